@@ -1,0 +1,22 @@
+#pragma once
+// The Open/Save question behind the shared Dialog window, injectable for tests.
+
+#include <QtCore/QString>
+
+namespace molvane {
+
+struct FileRequest {
+    bool open = true;      // true: choose a file to open; false: a name to save under
+    QString title;         // full title, "Open ..." or "Save ..."
+    QString filter;        // "Description (*.ext) files|*.ext" (bar-separated pairs)
+    QString folder;        // initial folder
+};
+
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    // The chosen path, or an empty text when the user cancels.
+    virtual QString choose(const FileRequest& request) = 0;
+};
+
+}  // namespace molvane

@@ -1,0 +1,27 @@
+#include "core/file_lookup.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace molvane {
+
+QString FindFileNoCase(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    if (name.contains(QLatin1Char('/')) || QDir::isAbsolutePath(name)) return dir.filePath(name);
+    const QString exact = dir.filePath(name);
+    if (QFileInfo::exists(exact)) return exact;
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    }
+    return exact;
+}
+
+qint64 FileLengthOf(const QString& path) {
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return 0;
+    return f.size();
+}
+
+}  // namespace molvane

@@ -1,0 +1,86 @@
+#include "core/program_context.h"
+
+#include "core/file_lookup.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <cmath>
+
+namespace molvane {
+
+namespace {
+
+class SteadyClock final : public Clock {
+public:
+    SteadyClock() { timer_.start(); }
+    double monotonicSeconds() const override { return double(timer_.nsecsElapsed()) / 1e9; }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
+// Until a window system is up nobody can answer: take the default button.
+class DefaultAnswerPrompter final : public Prompter {
+public:
+    int message(const MessageRequest& r) override {
+        if (r.defaultAnswer != 0) return r.defaultAnswer;
+        switch (r.buttons) {
+            case MsgButtons::Ok:
+            case MsgButtons::OkCancel: return answer::Ok;
+            case MsgButtons::YesNo:
+            case MsgButtons::YesNoCancel: return answer::Yes;
+            case MsgButtons::RetryCancel: return answer::Retry;
+        }
+        return answer::Ok;
+    }
+    std::optional<QString> input(const InputRequest&) override { return std::nullopt; }
+};
+
+class NoFileChooser final : public FileChooser {
+public:
+    QString choose(const FileRequest&) override { return {}; }
+};
+
+class NoLauncher final : public Launcher {
+public:
+    bool startDetached(const QString&, const QStringList&, const QString&) override { return false; }
+    bool openUrl(const QString&) override { return false; }
+};
+
+ProgramContext g_default;
+
+}  // namespace
+
+ProgramContext* ProgramContext::s_current = nullptr;
+
+ProgramContext::ProgramContext()
+    : DegPerRad(180.0 / (4.0 * std::atan(1.0))),
+      // The sixteen standard colours with an extra dark red placed after the fifth.
+      QbColorTable{{{0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128}, {128, 0, 0},
+                    {192, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
+                    {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255}, {255, 0, 0},
+                    {255, 0, 255},   {255, 255, 0},   {255, 255, 255}}},
+      ProgramFolder(QDir::currentPath()),
+      prompter(std::make_shared<DefaultAnswerPrompter>()),
+      fileChooser(std::make_shared<NoFileChooser>()),
+      launcher(std::make_shared<NoLauncher>()),
+      clock(std::make_shared<SteadyClock>()) {
+    settings = Settings::imperialDefaults();
+    settings.Gravity = GravityFor(settings);
+}
+
+ProgramContext::~ProgramContext() = default;
+
+ProgramContext& ProgramContext::current() { return s_current ? *s_current : g_default; }
+
+QString ProgramContext::programFile(const QString& name) const { return FindFileNoCase(ProgramFolder, name); }
+
+ScopedProgramContext::ScopedProgramContext()
+    : ctx_(std::make_unique<ProgramContext>()), previous_(ProgramContext::s_current) {
+    ProgramContext::s_current = ctx_.get();
+}
+
+ScopedProgramContext::~ScopedProgramContext() { ProgramContext::s_current = previous_; }
+
+}  // namespace molvane

@@ -1,0 +1,183 @@
+#pragma once
+// The program-wide state that windows really share: settings, the registers some
+// protocols still carry, the case-file and hand-over flags, and the services that
+// stand in for the desktop. One instance per program run; tests install a fresh one
+// per test (ScopedProgramContext). Pure routines never read it: windows pass the
+// pieces they need as arguments.
+
+#include "core/clock.h"
+#include "core/colour.h"
+#include "core/file_chooser.h"
+#include "core/launcher.h"
+#include "core/prompter.h"
+#include "core/settings.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace molvane {
+
+// Codes of the main window's command mailbox.
+namespace mailbox {
+inline constexpr double None = 0;
+inline constexpr double ApplySettings = -57;       // re-apply settings, graphics caption
+inline constexpr double SizeMainWindow = -111111;  // resize the main window
+inline constexpr double ShowConfiguration = -99999.9;
+}  // namespace mailbox
+
+// ResultValue codes that carry protocol between windows.
+namespace code {
+inline constexpr double EndProgram = 13;    // end without the exit question
+inline constexpr double AdfTransferred = 777;
+}  // namespace code
+
+// Animated graph of the window in front.
+enum class AnimState : std::int16_t { Running = 0, Paused = 1, Finished = 3 };
+
+class ProgramContext {
+public:
+    ProgramContext();
+    ~ProgramContext();
+    ProgramContext(const ProgramContext&) = delete;
+    ProgramContext& operator=(const ProgramContext&) = delete;
+
+    // The instance in force. Always valid: a default one exists from the start.
+    static ProgramContext& current();
+
+    // ---- Constants of the run -------------------------------------------------
+    QString ProgramTitle = QStringLiteral("Molvane");
+    QString BuildDate = QStringLiteral("20230609");
+    QString SmacEngineName = QStringLiteral("smacMO");
+    double DegPerRad;                                 // 180 / pi
+    std::array<Rgb, 17> QbColorTable;                 // 16 standard colours + dark red at 5
+    QString OsVersionText;
+    int OsMajorVersion = 0;
+
+    // ---- Folders and files ----------------------------------------------------
+    // The writable per-user folder every file named without a folder lives in.
+    QString ProgramFolder;
+    // Read-only resources installed with the program (next to the executable).
+    QString InstallFolder;
+    // Absolute path of a program file named without a folder, matched without regard
+    // to letter case when a file of that name already exists in ProgramFolder.
+    QString programFile(const QString& name) const;
+
+    // ---- Settings ---------------------------------------------------------------
+    Settings settings;                     // CfgOpt, DecimalPlaces, Gravity
+    QString WordProcessorPath, PaintProgramPath, BrowserPath, PdfReaderPath;
+    QString VehicleProgramsFolder, MediaPlayerPath = QStringLiteral("None");
+    QString BrowserUrl;
+    bool ToolbarHidden = false, StatusBarHidden = false;
+    double EnhancedGraphics = 0;           // 0: enhanced graphics on
+    bool FullScreen = false;
+    QString UserDrawColor;                 // empty: the graphics scheme's colour
+    QString UserName;
+    double StoredBuildDate = 0;
+
+    // ---- Registers ----------------------------------------------------------------
+    double ResultValue = 0, ResultValue2 = 0;
+    QString ArgText;
+    double DisplayValue = 0;
+    double CallResult = 0;
+    double ScanPos = 0;
+    double MainCommand = mailbox::None;
+
+    // ---- Start-up and session ---------------------------------------------------
+    bool SecondPass = false;
+    bool OutputFilesOn = true;
+    bool OnlineCheckDone = false;
+    QString CommandLineFile;
+    bool SilentConfigSave = false;
+    bool SuppressEvents = false;
+    bool ComputeReady = true;
+    bool PictureRefreshHold = false;
+    QString LastResizedForm;
+    bool MaximizeOnResize = false;
+
+    // ---- Case files and hand-overs -----------------------------------------------
+    QString CaseFileName;
+    bool LoadOnOpen = false;
+    bool AutoLoadOn = true, AutoSaveOn = true, SavedAutoLoad = true;
+    std::int16_t CaseFileFormat = 0;       // format marker the last reader read
+    bool DialogOpenMode = true;
+    QString DialogTitle, DialogFilter, DialogExt, DialogFileName;
+    // Receivers' own transfer flags.
+    bool VectorToPdof = false, VectorToDlm = false, TransferToLM = false, VimToLM = false;
+    bool TdcafToTdme = false, TdcafToTcb = false, LmToSmac = false, LmTransferPending = false;
+    std::array<QString, 2> TransferVehicleNames;
+    bool CsvMetric = false;
+
+    // ---- Drag-factor request ---------------------------------------------------------
+    int AdfTargetIndex = 0;
+    bool AdfReady = false;
+    bool AdfRequested = false;
+    // The asking window's identity, so the factor reaches that window and no other.
+    const void* AdfRequester = nullptr;
+
+    // ---- Editing -------------------------------------------------------------------
+    int EditLabelIndex = 0, EditFrameIndex = 0;
+    int EditOffsetTop = 0, EditOffsetLeft = 0;
+    QString HelpPdf, HelpAnchor;
+
+    // ---- Tables and uncertainty ------------------------------------------------------
+    int LoopIndex = 0;
+    double TolBase = 0, TolStep = 0, TolRange = 0;
+    bool FiniteDiffShown = false;
+    int CycleOption1 = 0, CycleOption2 = 0, CycleOption3 = 0;
+    bool FdaAnimationPass = false;
+
+    // ---- Graphics -------------------------------------------------------------------
+    std::array<Rgb, 19> GraphPalette{};
+    Rgb LineColor{}, ShapeColor{};
+    std::int16_t SketchOn = 0;
+    std::int32_t SketchX = 0, SketchY = 0;
+    AnimState AnimationState = AnimState::Finished;
+    std::int16_t DragOffsetX = 0, DragOffsetY = 0;
+    double XUnit = 0, YUnit = 0;
+    QString OutlineCaller;
+
+    // ---- Reports and printing ---------------------------------------------------------
+    QString DocLink;                        // "Word", "WordPad", "PDF" or empty
+    bool ReportToPrinter = false, ReportAborted = false;
+    std::int16_t PrintCopies = 0, PrintOrientation = 1;
+    QString SessionPrinter;                 // the program's own report printer
+
+    // ---- Trucks -------------------------------------------------------------------------
+    bool PushrodChartNew = true;
+    QStringList ChamberTypes;
+
+    // ---- Services -------------------------------------------------------------------------
+    // Lets queued window events run (the classic "yield once"). A no-op until the
+    // application installs the real one.
+    std::function<void()> yieldEvents = [] {};
+    std::shared_ptr<Prompter> prompter;
+    std::shared_ptr<FileChooser> fileChooser;
+    std::shared_ptr<Launcher> launcher;
+    std::shared_ptr<Clock> clock;
+
+private:
+    friend class ScopedProgramContext;
+    static ProgramContext* s_current;
+};
+
+// Installs a fresh context for the lifetime of the guard (tests, tools), restoring
+// the previous one afterwards.
+class ScopedProgramContext {
+public:
+    ScopedProgramContext();
+    ~ScopedProgramContext();
+    ProgramContext& operator*() { return *ctx_; }
+    ProgramContext* operator->() { return ctx_.get(); }
+
+private:
+    std::unique_ptr<ProgramContext> ctx_;
+    ProgramContext* previous_;
+};
+
+inline ProgramContext& ctx() { return ProgramContext::current(); }
+
+}  // namespace molvane

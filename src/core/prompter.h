@@ -1,0 +1,41 @@
+#pragma once
+// Every modal question of the program goes through a Prompter, so tests can answer
+// them from a script and never block on a dialog.
+
+#include <QtCore/QString>
+#include <optional>
+
+namespace molvane {
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+
+// Answers as the classic message box gave them.
+namespace answer {
+inline constexpr int Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
+}
+
+struct MessageRequest {
+    QString title;                     // usually ProgramTitle
+    QString text;                      // line breaks as the caller wrote them (CR or LF)
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+    int defaultAnswer = 0;             // 0: the first button
+};
+
+struct InputRequest {
+    QString title;
+    QString prompt;
+    QString defaultText;
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // Shows a message box and returns the answer (answer::Ok, answer::Yes, ...).
+    virtual int message(const MessageRequest& request) = 0;
+    // Asks for a line of text; nullopt when the user cancels.
+    virtual std::optional<QString> input(const InputRequest& request) = 0;
+};
+
+}  // namespace molvane

@@ -1,0 +1,37 @@
+// MOLVANE: the main window with its multiple-document area.
+
+#include "core/program_context.h"
+#include "forms/dialog_prompter.h"
+#include "platform/desktop_launcher.h"
+#include "shell/program_folder.h"
+
+#include <QtCore/QDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMessageBox>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("MOLVANE"));
+
+    molvane::ProgramContext& ctx = molvane::ctx();
+    ctx.InstallFolder = QCoreApplication::applicationDirPath();
+    ctx.ProgramFolder = molvane::ResolveProgramFolder();
+    if (ctx.ProgramFolder.isEmpty() || !QDir::setCurrent(ctx.ProgramFolder)) {
+        QMessageBox::critical(nullptr, ctx.ProgramTitle,
+                              QStringLiteral("The program folder cannot be created or entered."));
+        return 1;
+    }
+    ctx.yieldEvents = [] { QCoreApplication::processEvents(); };
+    ctx.launcher = std::make_shared<molvane::DesktopLauncher>();
+
+    QMainWindow mainWindow;
+    mainWindow.setWindowTitle(ctx.ProgramTitle);
+    auto* mdi = new QMdiArea(&mainWindow);
+    mainWindow.setCentralWidget(mdi);
+    ctx.prompter = std::make_shared<molvane::DialogPrompter>(&mainWindow);
+    mainWindow.resize(1024, 720);
+    mainWindow.show();
+    return app.exec();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The headless test fixture: a fresh program context per test, a temporary program
+// folder that is also the current folder, and scripted stand-ins for every question
+// and outside launch. An unexpected question fails the test instead of blocking it.
+
+#include "core/program_context.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace molvane::test {
+
+class ScriptedPrompter final : public Prompter {
+public:
+    // Answers given in order; a question with no scripted answer fails the test.
+    std::deque<int> answers;
+    std::deque<std::optional<QString>> inputs;
+    std::vector<MessageRequest> shown;        // every message asked, in order
+    std::vector<InputRequest> asked;
+
+    int message(const MessageRequest& r) override;
+    std::optional<QString> input(const InputRequest& r) override;
+};
+
+class ScriptedFileChooser final : public FileChooser {
+public:
+    std::deque<QString> answers;              // "" stands for Cancel
+    std::vector<FileRequest> requests;
+    QString choose(const FileRequest& r) override;
+};
+
+class RecordingLauncher final : public Launcher {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString workingFolder;
+    };
+    std::vector<Start> started;
+    std::vector<QString> urls;
+    bool succeed = true;
+    bool startDetached(const QString& p, const QStringList& a, const QString& w) override;
+    bool openUrl(const QString& url) override;
+};
+
+class FakeClock final : public Clock {
+public:
+    double seconds = 0;
+    QDateTime time = QDateTime(QDate(2026, 12, 15), QTime(14, 5, 9));
+    double monotonicSeconds() const override { return seconds; }
+    QDateTime now() const override { return time; }
+    void advance(double s) {
+        seconds += s;
+        time = time.addMSecs(qint64(s * 1000));
+    }
+};
+
+class MolvaneTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ProgramContext& context() { return *scope_; }
+    QString folder() const { return dir_.path(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    // Writes bytes to a file in the program folder.
+    void writeFile(const QString& name, const QByteArray& bytes);
+    QByteArray readFile(const QString& name) const;
+
+    std::shared_ptr<ScriptedPrompter> prompter = std::make_shared<ScriptedPrompter>();
+    std::shared_ptr<ScriptedFileChooser> chooser = std::make_shared<ScriptedFileChooser>();
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+
+private:
+    ScopedProgramContext scope_;
+    QTemporaryDir dir_;
+    QString previousCwd_;
+};
+
+}  // namespace molvane::test

@@ -1,0 +1,34 @@
+// Shared main of every test executable: a QApplication on the offscreen platform
+// (widgets need one) and a watchdog that fails the run if a test hangs.
+
+#include <QtWidgets/QApplication>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// A test that waits on a dialog or loops forever must fail, not stall CI.
+void startWatchdog(int seconds) {
+    std::thread([seconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        std::fprintf(stderr, "watchdog: test run exceeded %d s, aborting\n", seconds);
+        std::fflush(stderr);
+        std::_Exit(3);
+    }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    startWatchdog(qEnvironmentVariableIntValue("MOLVANE_TEST_WATCHDOG") > 0
+                      ? qEnvironmentVariableIntValue("MOLVANE_TEST_WATCHDOG")
+                      : 600);
+    return RUN_ALL_TESTS();
+}
