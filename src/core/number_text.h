@@ -1,0 +1,27 @@
+#pragma once
+// The two text forms of numbers every window and file shares:
+//  - NumberText: a sign place (blank or "-"), the shortest form with at most 15
+//    significant digits, no trailing zeros, no zero before the point (" .5", "-.25",
+//    " 100"); exponent form from 1E+15 up and below 1E-04 (" 1E-05", " 1.5E+20").
+//  - Val: the number at the start of a text, 0 when there is none, as typed values
+//    and case files are read.
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+
+namespace molvane {
+
+QString NumberText(double value);
+
+// Reads the number at the start of text: blanks, tabs and line ends anywhere are
+// ignored, an optional sign, digits with one decimal point, an optional exponent
+// (E or D); reading stops at the first character that cannot continue the number.
+// "&H" and "&O" prefixes read hexadecimal and octal whole numbers. 0 when the text
+// does not start with a number.
+double Val(QStringView text);
+
+// As Val, but also says whether any digit was read (a text such as "abc" or "-"
+// holds no number at all).
+double Val(QStringView text, bool* found);
+
+}  // namespace molvane

@@ -1,0 +1,46 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+using molvane::NumberText;
+using molvane::Val;
+
+TEST(NumberText, ClassicForms) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.5, " .5"},         {-0.5, "-.5"},       {0, " 0"},
+        {-0.0, " 0"},         {12.3456, " 12.3456"}, {100, " 100"},
+        {-0.25, "-.25"},      {1e15, " 1E+15"},    {1.5e20, " 1.5E+20"},
+        {1e-5, " 1E-05"},     {0.0001, " .0001"},  {-99.9999, "-99.9999"},
+        {2000, " 2000"},      {0.1 + 0.2, " .3"},  {123456789012345.0, " 123456789012345"},
+        {999999999999999.9, " 1E+15"}, {1.0 / 3.0, " .333333333333333"}, {-1234.5e-8, "-1.2345E-05"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value).toStdString(), c.text) << c.value;
+}
+
+TEST(Val, ReadsTheNumberAtTheStart) {
+    const struct {
+        const char* text;
+        double value;
+        bool found;
+    } cases[] = {
+        {"12.5", 12.5, true},   {"  -3", -3, true},     {"1.25abc", 1.25, true}, {".5", 0.5, true},
+        {"abc", 0, false},      {"", 0, false},         {"-", 0, false},         {"1 2 3", 123, true},
+        {"1e3", 1000, true},    {"1D2", 100, true},     {"2e", 2, true},         {"2e+", 2, true},
+        {"-.75x", -0.75, true}, {"1.2.3", 1.2, true},   {"&HFF", 255, true},     {"&HFFFF", -1, true},
+        {"&O17", 15, true},     {"+4", 4, true},        {"-0", 0, true},         {" -99.9999 ", -99.9999, true},
+    };
+    for (const auto& c : cases) {
+        bool found = !c.found;
+        EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text), &found), c.value) << c.text;
+        EXPECT_EQ(found, c.found) << c.text;
+    }
+    EXPECT_FALSE(std::signbit(Val(u"-0")));
+}
+
+TEST(NumberText, RoundTripsThroughVal) {
+    for (double v : {0.7, -12.345678901234, 1e-7, 3.0e17, 44.0, -99.9999, 0.0113})
+        EXPECT_DOUBLE_EQ(Val(NumberText(v)), std::stod(NumberText(v).toStdString())) << v;
+}
