@@ -1,11 +1,11 @@
 #include "platform/help.h"
 
-#include "core/file_lookup.h"
-#include "core/program_context.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
+
+#include "core/file_lookup.h"
+#include "core/program_context.h"
 
 namespace molvane {
 
@@ -32,7 +32,8 @@ bool openDocument(const QString& path) {
     if (!c.launcher) return false;
     const QString reader = c.PdfReaderPath.trimmed();
     if (!reader.isEmpty()) return c.launcher->startDetached(reader, {QFileInfo(path).absoluteFilePath()}, folder);
-    return c.launcher->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString());
+    // Fully encoded, so a folder or name with blanks, "#" or "%" stays one valid address.
+    return c.launcher->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded));
 }
 
 // The Sisters and Clones document: installed as "sc.pdf" or "Sisters&Clones.pdf",
@@ -48,8 +49,9 @@ bool openSistersAndClones(const QString& home) {
     }
     MessageRequest box;
     box.title = QStringLiteral("Sisters and Clones");
-    box.text = QStringLiteral("  Please retry this selection after the SC file has been downloaded.\n\n"
-                              "SC.pdf must be installed in the MOLVANE folder.");
+    box.text = QStringLiteral(
+        "  Please retry this selection after the SC file has been downloaded.\n\n"
+        "SC.pdf must be installed in the MOLVANE folder.");
     box.icon = MsgIcon::Information;
     box.buttons = MsgButtons::OkCancel;
     c.ResultValue = c.prompter ? c.prompter->message(box) : answer::Cancel;
@@ -111,8 +113,7 @@ void OpenOnlineHelpPage(const QString& page) {
 QString MailtoUrl(const QString& address, const QString& subject, const QString& body) {
     QString s = address;
     if (s.left(7).toLower() != QLatin1String("mailto:")) s.prepend(QLatin1String("mailto:"));
-    if (!subject.isEmpty())
-        s += QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    if (!subject.isEmpty()) s += QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
     if (!body.isEmpty()) {
         s += subject.isEmpty() ? QLatin1Char('?') : QLatin1Char('&');
         s += QStringLiteral("body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
@@ -158,15 +159,32 @@ QString FindUnderProgramFiles(const QString& relativePath) {
 bool HelpKey(int keyCode, const QString& moduleHelpPdf, const QString& moduleAnchor) {
     switch (keyCode) {
         case keycode::F1:
-        case keycode::F6: OpenHelpPdf(moduleHelpPdf); return true;
-        case keycode::F2: OpenHelpPdf(QStringLiteral("mofda.pdf")); return true;
-        case keycode::F3: OpenHelpPdf(QStringLiteral("moame.pdf")); return true;
-        case keycode::F4: OpenHelpPdf(QStringLiteral("Inside_MolvaneMenu.pdf")); return true;
-        case keycode::F5: OpenOnlineManual(moduleAnchor); return true;
-        case keycode::F7: OpenOnlineHelpPage(moduleHelpPdf); return true;
-        case keycode::F8: OpenHelpPdf(QStringLiteral("Inside_Molvane.pdf")); return true;
-        case keycode::F9: OpenHelpPdf(QStringLiteral("MolvaneStartupGuide.pdf")); return true;
-        default: return false;
+        case keycode::F6:
+            OpenHelpPdf(moduleHelpPdf);
+            return true;
+        case keycode::F2:
+            OpenHelpPdf(QStringLiteral("mofda.pdf"));
+            return true;
+        case keycode::F3:
+            OpenHelpPdf(QStringLiteral("moame.pdf"));
+            return true;
+        case keycode::F4:
+            OpenHelpPdf(QStringLiteral("Inside_MolvaneMenu.pdf"));
+            return true;
+        case keycode::F5:
+            OpenOnlineManual(moduleAnchor);
+            return true;
+        case keycode::F7:
+            OpenOnlineHelpPage(moduleHelpPdf);
+            return true;
+        case keycode::F8:
+            OpenHelpPdf(QStringLiteral("Inside_Molvane.pdf"));
+            return true;
+        case keycode::F9:
+            OpenHelpPdf(QStringLiteral("MolvaneStartupGuide.pdf"));
+            return true;
+        default:
+            return false;
     }
 }
 

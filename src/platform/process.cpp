@@ -1,7 +1,5 @@
 #include "platform/process.h"
 
-#include "core/program_context.h"
-
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -9,11 +7,11 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
+#include "core/program_context.h"
+
 namespace molvane {
 
-int ClampWindowStyle(int style) {
-    return (style < 0 || style > 6) ? window_style::MinimizedNoFocus : style;
-}
+int ClampWindowStyle(int style) { return (style < 0 || style > 6) ? window_style::MinimizedNoFocus : style; }
 
 namespace {
 

@@ -13,20 +13,20 @@ class QNetworkAccessManager;
 namespace molvane {
 
 enum class WebFetchError {
-    None,      // the page arrived (HTTP 2xx)
-    BadUrl,    // not an http or https address
-    Timeout,   // no complete answer within the time-out
-    Http,      // the server answered with an error status (text holds its page)
-    Network,   // no connection, name not found, refused, reset, TLS failure...
-    Aborted,   // cancelled by the program
+    None,     // the page arrived (HTTP 2xx)
+    BadUrl,   // not an http or https address
+    Timeout,  // no complete answer within the time-out
+    Http,     // the server answered with an error status (text holds its page)
+    Network,  // no connection, name not found, refused, reset, TLS failure...
+    Aborted,  // cancelled by the program
 };
 
 struct WebFetchResult {
     QUrl url;
     WebFetchError error = WebFetchError::None;
-    int httpStatus = 0;   // 0 when no answer came
-    QString text;         // the page body, decoded by its charset (UTF-8 by default)
-    QString errorText;    // empty on success
+    int httpStatus = 0;  // 0 when no answer came
+    QString text;        // the page body, decoded by its charset (UTF-8 by default)
+    QString errorText;   // empty on success
     bool ok() const { return error == WebFetchError::None; }
 };
 

@@ -1,10 +1,11 @@
 #include "platform/help.h"
 
-#include "core/program_context.h"
-#include "support/molvane_test.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
+
+#include "core/program_context.h"
+#include "platform/desktop_launcher.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -18,7 +19,9 @@ protected:
         ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("Manual-PDF")));
     }
     QString manual(const QString& name) const { return QStringLiteral("Manual-PDF/") + name; }
-    QString fileUrl(const QString& relative) const { return QUrl::fromLocalFile(path(relative)).toString(); }
+    QString fileUrl(const QString& relative) const {
+        return QUrl::fromLocalFile(path(relative)).toString(QUrl::FullyEncoded);
+    }
     // The program folder, wherever a routine left the current folder.
     void expectHome() const { EXPECT_EQ(QDir::current().canonicalPath(), QDir(folder()).canonicalPath()); }
 };
@@ -51,6 +54,16 @@ TEST_F(HelpTest, DocumentIsFoundWhateverTheLetterCaseOnDisk) {
     ASSERT_EQ(launcher->urls.size(), 2u);
     EXPECT_EQ(launcher->urls[0], fileUrl(manual(QStringLiteral("MOMNL.pdf"))));
     EXPECT_EQ(launcher->urls[1], fileUrl(manual(QStringLiteral("Inside_Molvanemenu.pdf"))));
+}
+
+TEST_F(HelpTest, DocumentNameWithBlanksAndSignsGivesOneValidFileAddress) {
+    const QString name = QStringLiteral("Crash #2 100% & more.pdf");
+    writeFile(manual(name), "%PDF");
+    EXPECT_TRUE(OpenHelpPdf(name));
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    const QUrl u(launcher->urls[0], QUrl::StrictMode);
+    ASSERT_TRUE(u.isValid()) << launcher->urls[0].toStdString();
+    EXPECT_EQ(u.toLocalFile(), path(manual(name)));
 }
 
 TEST_F(HelpTest, MissingOrEmptyDocumentGivesOneBoxAfterTheRepeatedLook) {
@@ -175,8 +188,7 @@ TEST(MailtoUrl, Forms) {
             << c.address << " / " << c.subject;
     }
     // Encoded texts come back unchanged from the URL.
-    const QUrl u(MailtoUrl(QStringLiteral("a@b.example"), QStringLiteral("Ünfall & Co"), QString()),
-                 QUrl::StrictMode);
+    const QUrl u(MailtoUrl(QStringLiteral("a@b.example"), QStringLiteral("Ünfall & Co"), QString()), QUrl::StrictMode);
     ASSERT_TRUE(u.isValid());
     EXPECT_EQ(u.query(QUrl::FullyDecoded), QStringLiteral("subject=Ünfall & Co"));
 }
@@ -208,6 +220,13 @@ TEST_F(HelpTest, FindUnderProgramFilesTakesTheFirstFolderHoldingTheProgramElseTh
     EXPECT_EQ(FindUnderProgramFiles(QStringLiteral("no-such-program-xyz")), QStringLiteral("/opt/no-such-program-xyz"));
     EXPECT_TRUE(FindUnderProgramFiles(QStringLiteral("sh")).endsWith(QStringLiteral("/sh")));
     EXPECT_NE(FindUnderProgramFiles(QStringLiteral("sh")), QStringLiteral("/opt/sh"));
+}
+
+TEST(DesktopLauncher, RefusesWhatCannotBeStartedOrIsNoAddress) {
+    DesktopLauncher desktop;
+    EXPECT_FALSE(desktop.startDetached(QString(), {}, QString()));
+    EXPECT_FALSE(desktop.startDetached(QStringLiteral("/nonexistent/molvane-viewer"), {QStringLiteral("x.pdf")}, {}));
+    EXPECT_FALSE(desktop.openUrl(QStringLiteral("http://exa mple.example/a b")));
 }
 
 }  // namespace

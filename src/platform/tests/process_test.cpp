@@ -1,11 +1,11 @@
 #include "platform/process.h"
 
-#include "core/program_context.h"
-#include "support/molvane_test.h"
-
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QSysInfo>
+
+#include "core/program_context.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -127,13 +127,15 @@ TEST(COpSysInfo, LinuxRecord) {
     EXPECT_EQ(os.OsMajorVersion(), 6);
     EXPECT_EQ(os.CSDVersion(), QStringLiteral("6.8.12-amd64"));
     EXPECT_FALSE(os.IsWinNT() || os.IsWin2K() || os.IsWin9x());
-    EXPECT_EQ(COpSysInfo(OsVersionRecord{6, 8, 12, COpSysInfo::PlatformLinux, {}, {}}).Platform(), QStringLiteral("Linux"));
+    EXPECT_EQ(COpSysInfo(OsVersionRecord{6, 8, 12, COpSysInfo::PlatformLinux, {}, {}}).Platform(),
+              QStringLiteral("Linux"));
 
     // This machine: the kernel's own numbers.
     const COpSysInfo here;
     EXPECT_EQ(here.PlatformID(), COpSysInfo::PlatformLinux);
     EXPECT_FALSE(here.Platform().isEmpty());
-    EXPECT_TRUE(QSysInfo::kernelVersion().startsWith(QStringLiteral("%1.%2").arg(here.MajorVersion()).arg(here.MinorVersion())));
+    EXPECT_TRUE(QSysInfo::kernelVersion().startsWith(
+        QStringLiteral("%1.%2").arg(here.MajorVersion()).arg(here.MinorVersion())));
     EXPECT_GT(here.MajorVersion(), 2);
     EXPECT_TRUE(here.Version().startsWith(here.Platform() + QStringLiteral(" v")));
 }

@@ -1,11 +1,12 @@
 #include "platform/web_fetch.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
-#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -87,7 +88,9 @@ TEST(WebFetcher, PageArrivesAsText) {
 }
 
 TEST(WebFetcher, TextIsDecodedByTheServersCharset) {
-    CannedServer server(httpResponse("200 OK", "text/html; charset=ISO-8859-1", "Stra\xDF" "e"));
+    CannedServer server(httpResponse("200 OK", "text/html; charset=ISO-8859-1",
+                                     "Stra\xDF"
+                                     "e"));
     ASSERT_TRUE(server.listening());
     WebFetcher fetcher;
     const auto r = fetch(fetcher, server.url(QStringLiteral("moplusmsg.html")));
@@ -144,7 +147,8 @@ TEST(WebFetcher, AbortedOrDestroyedFetchesEndQuietly) {
     std::vector<WebFetchError> reports;
     {
         WebFetcher fetcher;
-        fetcher.fetchText(server.url(QStringLiteral("a")), [&](const WebFetchResult& r) { reports.push_back(r.error); });
+        fetcher.fetchText(server.url(QStringLiteral("a")),
+                          [&](const WebFetchResult& r) { reports.push_back(r.error); });
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec();
@@ -152,7 +156,8 @@ TEST(WebFetcher, AbortedOrDestroyedFetchesEndQuietly) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0], WebFetchError::Aborted);
 
-        fetcher.fetchText(server.url(QStringLiteral("b")), [&](const WebFetchResult& r) { reports.push_back(r.error); });
+        fetcher.fetchText(server.url(QStringLiteral("b")),
+                          [&](const WebFetchResult& r) { reports.push_back(r.error); });
     }  // destroyed while the second fetch runs: no report
     QEventLoop loop;
     QTimer::singleShot(100, &loop, &QEventLoop::quit);
