@@ -71,6 +71,8 @@ public:
     QString WordProcessorPath, PaintProgramPath, BrowserPath, PdfReaderPath;
     QString VehicleProgramsFolder, MediaPlayerPath = QStringLiteral("None");
     QString BrowserUrl;
+    // Base address of the maker's web site (online manual, help pages, version check).
+    QString MakerSiteUrl = QStringLiteral("https://www.molvane.example/");
     bool ToolbarHidden = false, StatusBarHidden = false;
     double EnhancedGraphics = 0;           // 0: enhanced graphics on
     bool FullScreen = false;
