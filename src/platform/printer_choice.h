@@ -49,7 +49,6 @@ private:
 };
 
 class frmPrinter final : public QDialog {
-    Q_OBJECT
 public:
     // printers / inUse stand in for the print system (tests); defaults ask it.
     explicit frmPrinter(QWidget* parent = nullptr, std::function<QStringList()> printers = InstalledPrinterNames,

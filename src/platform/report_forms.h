@@ -15,7 +15,6 @@ namespace molvane {
 // "Report Options": a click on one of the five choices puts its index into
 // ctx().ResultValue and closes the window (the caller acts on 1, 2 and 3).
 class frmDocument final : public QDialog {
-    Q_OBJECT
 public:
     explicit frmDocument(QWidget* parent = nullptr);
     void Option1_Click(int index);
@@ -26,7 +25,6 @@ public:
 
 // "Printing Reports & Graphics": a page of instructions; "Exit" hides it.
 class frmReports final : public QDialog {
-    Q_OBJECT
 public:
     explicit frmReports(QWidget* parent = nullptr);
     void Command1_Click();

@@ -2,6 +2,7 @@
 
 #include "platform/printer_choice.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -45,10 +46,15 @@ const QString kNoLinkText =
     QStringLiteral("Click on Report Form and Open a document link after clicking on Cancel.");
 
 bool WriteDocument(QTextDocument& document, const QString& path) {
+    // The ODF writer closes its device when done, so it writes into memory first; the
+    // file is then replaced in one step, never left half written.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&document)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    QTextDocumentWriter writer(&file, "odf");
-    if (!writer.write(&document)) {
+    if (file.write(buffer.data()) != buffer.data().size()) {
         file.cancelWriting();
         return false;
     }
