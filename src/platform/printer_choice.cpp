@@ -146,7 +146,7 @@ void frmPrinter::accept_choice() {
     // and the window stays open so it can be corrected.
     const std::optional<std::int16_t> copies = CopiesFromText(Text1->text());
     if (!copies) {
-        Tell(QStringLiteral("The Number of Copies must be a whole number from 0 to 32767."), MsgIcon::Warning);
+        Tell(QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."), MsgIcon::Warning);
         return;
     }
     hide();

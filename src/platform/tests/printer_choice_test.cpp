@@ -86,6 +86,7 @@ TEST_F(PrinterChoiceTest, CountOutsideSixteenBitsIsRefusedAndNothingChanges) {
     choose(2, QStringLiteral("99999"));
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
+    EXPECT_EQ(prompter->shown[0].text, QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."));
     EXPECT_EQ(context().PrintCopies, 3);
     EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
 }
