@@ -21,6 +21,8 @@
 
 namespace molvane {
 
+class ReportSession;  // the open report documents and the printing services (platform)
+
 // Codes of the main window's command mailbox.
 namespace mailbox {
 inline constexpr double None = 0;
@@ -147,6 +149,8 @@ public:
     bool ReportToPrinter = false, ReportAborted = false;
     std::int16_t PrintCopies = 0, PrintOrientation = 1;
     QString SessionPrinter;                 // the program's own report printer
+    // Open report documents, printer choice and capture; created at first use.
+    std::shared_ptr<ReportSession> reportSession;
 
     // ---- Trucks -------------------------------------------------------------------------
     bool PushrodChartNew = true;
