@@ -21,6 +21,8 @@
 
 namespace molvane {
 
+class ModuleRegistry;
+
 // Codes of the main window's command mailbox.
 namespace mailbox {
 inline constexpr double None = 0;
@@ -158,6 +160,8 @@ public:
     std::shared_ptr<FileChooser> fileChooser;
     std::shared_ptr<Launcher> launcher;
     std::shared_ptr<Clock> clock;
+    // The module windows the program knows (menus, open-file router, hand-overs).
+    std::shared_ptr<ModuleRegistry> modules;
 
 private:
     friend class ScopedProgramContext;
