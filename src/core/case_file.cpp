@@ -198,33 +198,34 @@ QString CaseFilePath(const QString& name) {
     return ctx().programFile(name);
 }
 
-SaveResult SaveCaseFile(const QString& path, const std::function<void(CaseWriter&)>& write) {
+SaveResult SaveFileBytes(const QString& path, const QByteArray& bytes) {
     SaveResult result;
     const QString target = CaseFilePath(path);
     if (target.isEmpty()) {
         result.message = QStringLiteral("No file name was given; nothing was saved.");
         return result;
     }
-    CaseWriter writer;
-    if (write) write(writer);
-    const QByteArray bytes = writer.bytes();
-
     QSaveFile file(target);
-    const auto fail = [&](const QString& why) {
-        file.cancelWriting();
-        result.message = QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.")
-                             .arg(QDir::toNativeSeparators(target), why);
-        return result;
-    };
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) return fail(file.errorString());
-    if (!file.commit()) {
-        result.message = QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.")
-                             .arg(QDir::toNativeSeparators(target), file.errorString());
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    // A short write (disk full, a size limit) can reach the temporary file without
+    // QSaveFile noticing: commit() would then put a cut file in place of the old one.
+    // Flush and compare the size before committing.
+    written = written && file.flush() && file.size() == bytes.size();
+    if (written && file.commit()) {
+        result.ok = true;
         return result;
     }
-    result.ok = true;
+    const QString why = file.errorString();
+    file.cancelWriting();
+    result.message = QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.")
+                         .arg(QDir::toNativeSeparators(target), why);
     return result;
+}
+
+SaveResult SaveCaseFile(const QString& path, const std::function<void(CaseWriter&)>& write) {
+    CaseWriter writer;
+    if (write) write(writer);
+    return SaveFileBytes(path, writer.bytes());
 }
 
 bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& read) {

@@ -131,6 +131,9 @@ QString CaseFilePath(const QString& name);
 // leaves the previous file as it was and says why.
 SaveResult SaveCaseFile(const QString& path, const std::function<void(CaseWriter&)>& write);
 
+// The same frame for bytes already formed (the factor file, other one-line files).
+SaveResult SaveFileBytes(const QString& path, const QByteArray& bytes);
+
 // Reads the file through `read`. A file that cannot be opened (or is too large to be
 // a case file) changes nothing: `read` is not called and the result is false.
 bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& read);

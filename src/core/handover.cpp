@@ -6,7 +6,6 @@
 #include "core/program_context.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <cmath>
 
 namespace molvane {
@@ -104,15 +103,7 @@ SaveResult TransferAdf(double factor) {
     if (!std::isfinite(factor)) {
         result.message = QStringLiteral("There is no factor to transfer.");
     } else {
-        const QString path = c.programFile(QLatin1String(AdfFileName));
-        QSaveFile file(path);
-        const QByteArray text = AdfFileText(factor);
-        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) {
-            result.ok = true;
-        } else {
-            file.cancelWriting();
-            result.message = QStringLiteral("Unable to write the factor file %1: %2.").arg(path, file.errorString());
-        }
+        result = SaveFileBytes(QString::fromLatin1(AdfFileName), AdfFileText(factor));
     }
     c.AutoLoadOn = c.SavedAutoLoad;
     c.AdfRequested = false;
