@@ -1,6 +1,7 @@
 #include "core/program_context.h"
 
 #include "core/file_lookup.h"
+#include "core/module_registry.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -65,7 +66,8 @@ ProgramContext::ProgramContext()
       prompter(std::make_shared<DefaultAnswerPrompter>()),
       fileChooser(std::make_shared<NoFileChooser>()),
       launcher(std::make_shared<NoLauncher>()),
-      clock(std::make_shared<SteadyClock>()) {
+      clock(std::make_shared<SteadyClock>()),
+      modules(std::make_shared<ModuleRegistry>()) {
     settings = Settings::imperialDefaults();
     settings.Gravity = GravityFor(settings);
 }

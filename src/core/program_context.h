@@ -22,6 +22,7 @@
 namespace molvane {
 
 class ReportSession;  // the open report documents and the printing services (platform)
+class ModuleRegistry;
 
 // Codes of the main window's command mailbox.
 namespace mailbox {
@@ -164,6 +165,8 @@ public:
     std::shared_ptr<FileChooser> fileChooser;
     std::shared_ptr<Launcher> launcher;
     std::shared_ptr<Clock> clock;
+    // The module windows the program knows (menus, open-file router, hand-overs).
+    std::shared_ptr<ModuleRegistry> modules;
 
 private:
     friend class ScopedProgramContext;

@@ -1,0 +1,254 @@
+#include "core/case_file.h"
+
+#include "core/file_lookup.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStringDecoder>
+#include <cmath>
+#include <limits>
+
+namespace molvane {
+
+// ---- Writer ----------------------------------------------------------------------------
+
+void CaseWriter::put(const QString& item) {
+    out_ += item;
+    column_ += int(item.size());
+}
+
+CaseWriter& CaseWriter::number(double value) {
+    put(NumberText(value) + QLatin1Char(' '));
+    return *this;
+}
+
+CaseWriter& CaseWriter::number(std::optional<double> value) { return number(value ? *value : BlankMarker); }
+
+CaseWriter& CaseWriter::blank() { return number(BlankMarker); }
+
+CaseWriter& CaseWriter::text(const QString& value) {
+    QString t = value;
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    put(t);
+    return *this;
+}
+
+CaseWriter& CaseWriter::boolean(bool value) {
+    put(value ? QStringLiteral("True") : QStringLiteral("False"));
+    return *this;
+}
+
+CaseWriter& CaseWriter::zone() {
+    // Zone starts are 1, 15, 29, ...: the first one at or after the current column.
+    const int next = ((column_ - 1 + ZoneWidth - 1) / ZoneWidth) * ZoneWidth + 1;
+    if (next > column_) out_ += QString(next - column_, QLatin1Char(' '));
+    column_ = next;
+    return *this;
+}
+
+CaseWriter& CaseWriter::endLine() {
+    out_ += QLatin1String("\r\n");
+    column_ = 1;
+    return *this;
+}
+
+// ---- Reader ----------------------------------------------------------------------------
+
+namespace {
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+}  // namespace
+
+QString CaseReader::decode(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    else if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+}
+
+CaseReader::CaseReader(const QByteArray& bytes) : text_(decode(bytes)) {}
+
+CaseReader::CaseReader(QString text) : text_(std::move(text)) {}
+
+bool CaseReader::skipToToken() {
+    while (pos_ < text_.size() && (isBlank(text_[pos_]) || isLineEnd(text_[pos_]))) ++pos_;
+    return pos_ < text_.size();
+}
+
+void CaseReader::consumeLineEnd() {
+    if (pos_ < text_.size() && text_[pos_] == u'\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+}
+
+void CaseReader::consumeSeparatorAfterToken() {
+    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    if (pos_ >= text_.size()) return;
+    if (text_[pos_] == u',') ++pos_;
+    else if (isLineEnd(text_[pos_])) consumeLineEnd();
+}
+
+QStringView CaseReader::takeToken() {
+    const qsizetype start = pos_;
+    while (pos_ < text_.size()) {
+        const QChar c = text_[pos_];
+        if (isBlank(c) || isLineEnd(c) || c == u',') break;
+        ++pos_;
+    }
+    const QStringView token = QStringView(text_).mid(start, pos_ - start);
+    consumeSeparatorAfterToken();
+    return token;
+}
+
+bool CaseReader::read(double& value) {
+    if (!skipToToken()) return false;
+    const QStringView token = takeToken();
+    // An empty field between two commas is no number.
+    if (token.isEmpty()) return false;
+    bool found = false;
+    const double v = Val(token, &found);
+    if (!found || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool CaseReader::read(int& value) {
+    double v = 0;
+    if (!read(v)) return false;
+    const double r = std::nearbyint(v);
+    if (r < double(std::numeric_limits<int>::min()) || r > double(std::numeric_limits<int>::max())) return false;
+    value = int(r);
+    return true;
+}
+
+bool CaseReader::read(std::int16_t& value) {
+    double v = 0;
+    if (!read(v)) return false;
+    const double r = std::nearbyint(v);
+    if (r < -32768.0 || r > 32767.0) return false;
+    value = std::int16_t(r);
+    return true;
+}
+
+bool CaseReader::readBlankable(std::optional<double>& value) {
+    double v = 0;
+    if (!read(v)) return false;
+    value = IsBlankMarker(v) ? std::nullopt : std::optional<double>(v);
+    return true;
+}
+
+bool CaseReader::readText(QString& value) {
+    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    if (pos_ >= text_.size()) return false;
+    const qsizetype start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+    qsizetype end = pos_;
+    while (end > start && isBlank(text_[end - 1])) --end;
+    value = text_.mid(start, end - start);
+    if (pos_ < text_.size()) {
+        if (text_[pos_] == u',') ++pos_;
+        else consumeLineEnd();
+    }
+    return true;
+}
+
+bool CaseReader::readBool(bool& value) {
+    if (!skipToToken()) return false;
+    const QStringView token = takeToken();
+    if (token.compare(u"True", Qt::CaseInsensitive) == 0 || token.compare(u"#TRUE#", Qt::CaseInsensitive) == 0) {
+        value = true;
+        return true;
+    }
+    if (token.compare(u"False", Qt::CaseInsensitive) == 0 || token.compare(u"#FALSE#", Qt::CaseInsensitive) == 0) {
+        value = false;
+        return true;
+    }
+    bool found = false;
+    const double v = Val(token, &found);
+    if (token.isEmpty() || !found) return false;
+    value = v != 0;
+    return true;
+}
+
+bool CaseReader::readLine(QString& value) {
+    if (pos_ >= text_.size()) return false;
+    const qsizetype start = pos_;
+    while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
+    value = text_.mid(start, pos_ - start);
+    consumeLineEnd();
+    return true;
+}
+
+bool CaseReader::atEnd() const {
+    for (qsizetype i = pos_; i < text_.size(); ++i) {
+        if (!isBlank(text_[i]) && !isLineEnd(text_[i])) return false;
+    }
+    return true;
+}
+
+// ---- Frames ----------------------------------------------------------------------------
+
+QString CaseFilePath(const QString& name) {
+    if (name.isEmpty()) return {};
+    if (name.contains(QLatin1Char('/')) || QDir::isAbsolutePath(name)) return name;
+    return ctx().programFile(name);
+}
+
+SaveResult SaveFileBytes(const QString& path, const QByteArray& bytes) {
+    SaveResult result;
+    const QString target = CaseFilePath(path);
+    if (target.isEmpty()) {
+        result.message = QStringLiteral("No file name was given; nothing was saved.");
+        return result;
+    }
+    QSaveFile file(target);
+    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    // A short write (disk full, a size limit) can reach the temporary file without
+    // QSaveFile noticing: commit() would then put a cut file in place of the old one.
+    // Flush and compare the size before committing.
+    written = written && file.flush() && file.size() == bytes.size();
+    if (written && file.commit()) {
+        result.ok = true;
+        return result;
+    }
+    const QString why = file.errorString();
+    file.cancelWriting();
+    result.message = QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.")
+                         .arg(QDir::toNativeSeparators(target), why);
+    return result;
+}
+
+SaveResult SaveCaseFile(const QString& path, const std::function<void(CaseWriter&)>& write) {
+    CaseWriter writer;
+    if (write) write(writer);
+    return SaveFileBytes(path, writer.bytes());
+}
+
+bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& read) {
+    const QString source = CaseFilePath(path);
+    if (source.isEmpty()) return false;
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // A special file (a pipe, a device) reports no size; read at most one byte past the
+    // limit so an endless source cannot hold the program.
+    if (file.size() > MaxCaseFileBytes) return false;
+    const QByteArray bytes = file.read(MaxCaseFileBytes + 1);
+    if (bytes.size() > MaxCaseFileBytes) return false;
+    CaseReader reader(bytes);
+    if (read) read(reader);
+    return true;
+}
+
+QString LastFileName(const QString& ext) {
+    QString e = ext.trimmed();
+    if (e.startsWith(QLatin1Char('.'))) e.remove(0, 1);
+    return QStringLiteral("LastFile.") + e.toLower();
+}
+
+qint64 FileLength(const QString& path) { return FileLengthOf(CaseFilePath(path)); }
+
+}  // namespace molvane

@@ -1,0 +1,167 @@
+#include "core/handover.h"
+
+#include "core/file_lookup.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+
+#include <QtCore/QFile>
+#include <cmath>
+
+namespace molvane {
+
+// ---- Hand-over -------------------------------------------------------------------------
+
+HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry) {
+    ProgramContext& c = ctx();
+    HandOverResult result;
+    bool& flag = request.receiverFlag ? c.*(request.receiverFlag) : c.LoadOnOpen;
+
+    c.SavedAutoLoad = c.AutoLoadOn;
+    c.AutoLoadOn = false;
+    c.CaseFileName = request.transferFileName;
+    flag = true;
+
+    const SaveResult saved = SaveCaseFile(request.transferFileName, request.writeTransfer);
+    result.written = saved.ok;
+    if (!saved.ok) {
+        flag = false;
+        result.message = saved.message;
+    } else {
+        c.yieldEvents();
+        if (QObject* open = registry.defaultWindow(request.receiverTag)) {
+            result.alreadyOpen = true;
+            result.receiver = open;
+            const ModuleInfo* info = registry.byTag(request.receiverTag);
+            if (info && info->receive) {
+                info->receive(open);
+                result.received = true;
+            }
+        } else {
+            result.receiver = registry.openDefault(request.receiverTag);
+            result.received = result.receiver != nullptr;
+        }
+    }
+
+    c.AutoLoadOn = c.SavedAutoLoad;
+    c.LoadOnOpen = false;
+    return result;
+}
+
+HandOverResult HandOver(const HandOverRequest& request) { return HandOver(request, *ctx().modules); }
+
+// ---- Drag-factor request -----------------------------------------------------------------
+
+AdfState CurrentAdfState() {
+    const ProgramContext& c = ctx();
+    if (c.AdfReady) return AdfState::Ready;
+    if (c.AdfTargetIndex > 0) return AdfState::Requested;
+    return AdfState::Idle;
+}
+
+bool BeginAdfRequest(int targetIndex, const void* requester) {
+    ProgramContext& c = ctx();
+    if (c.AdfReady || targetIndex < 1) return false;
+    c.AdfTargetIndex = targetIndex;
+    c.EditLabelIndex = targetIndex;
+    c.AdfRequester = requester;
+    return true;
+}
+
+QObject* LoadAdfForm(ModuleRegistry& registry) {
+    ProgramContext& c = ctx();
+    c.yieldEvents();
+    c.SavedAutoLoad = c.AutoLoadOn;
+    return registry.openDefault(QString::fromLatin1(AdfTag));
+}
+
+QObject* LoadAdfForm() { return LoadAdfForm(*ctx().modules); }
+
+bool AdfTransferOffered() {
+    const ProgramContext& c = ctx();
+    return c.AdfTargetIndex > 0 || c.AdfRequested;
+}
+
+QByteArray AdfFileText(double factor) { return NumberText(factor).trimmed().toLatin1() + "\r\n"; }
+
+std::optional<double> ReadAdfFile() {
+    const QString path = ctx().programFile(QLatin1String(AdfFileName));
+    if (FileLengthOf(path) <= 0) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // One line is all the file holds; a longer first line is not a factor file.
+    const QByteArray line = file.readLine(4096);
+    bool found = false;
+    const double v = Val(QString::fromLatin1(line), &found);
+    if (!found || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+SaveResult TransferAdf(double factor) {
+    ProgramContext& c = ctx();
+    SaveResult result;
+    if (!std::isfinite(factor)) {
+        result.message = QStringLiteral("There is no factor to transfer.");
+    } else {
+        result = SaveFileBytes(QString::fromLatin1(AdfFileName), AdfFileText(factor));
+    }
+    c.AutoLoadOn = c.SavedAutoLoad;
+    c.AdfRequested = false;
+    if (result.ok) {
+        c.AdfReady = true;
+        c.ResultValue = code::AdfTransferred;
+    } else {
+        c.AdfReady = false;
+        c.ResultValue = 0;
+    }
+    return result;
+}
+
+void ExitAdfWithoutTransfer() {
+    ProgramContext& c = ctx();
+    c.AutoLoadOn = c.SavedAutoLoad;
+    c.AdfTargetIndex = 0;
+    c.AdfReady = false;
+    c.AdfRequested = false;
+    c.AdfRequester = nullptr;
+    c.ResultValue = 0;
+}
+
+void AdfFormClosed() {
+    ProgramContext& c = ctx();
+    c.AutoLoadOn = c.SavedAutoLoad;
+    c.AdfRequested = false;
+    if (c.ResultValue != code::AdfTransferred) {
+        c.AdfReady = false;
+        c.AdfTargetIndex = 0;
+        c.AdfRequester = nullptr;
+    }
+}
+
+bool AdfReadyFor(const void* window) {
+    const ProgramContext& c = ctx();
+    return c.AdfReady && (c.AdfRequester == nullptr || c.AdfRequester == window);
+}
+
+std::optional<AdfTaken> TakeAdf(const void* window) {
+    if (!AdfReadyFor(window)) return std::nullopt;
+    ProgramContext& c = ctx();
+    AdfTaken taken;
+    taken.targetIndex = c.AdfTargetIndex;
+    c.EditLabelIndex = c.AdfTargetIndex;
+    taken.factor = ReadAdfFile();
+    c.AdfTargetIndex = 0;
+    c.AdfReady = false;
+    c.AdfRequester = nullptr;
+    return taken;
+}
+
+void AdfRequesterGone(const void* window) {
+    ProgramContext& c = ctx();
+    if (window == nullptr || c.AdfRequester != window) return;
+    c.AdfTargetIndex = 0;
+    c.AdfReady = false;
+    c.AdfRequester = nullptr;
+}
+
+}  // namespace molvane

@@ -1,0 +1,114 @@
+#pragma once
+// How one module hands a case to another, and how a module asks the drag-factor
+// window for a factor. Both run on the window thread and work through the shared
+// fields of the program context, which receivers read in their load.
+
+#include "core/case_file.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <functional>
+#include <optional>
+
+namespace molvane {
+
+class ModuleRegistry;
+class ProgramContext;
+
+// ---- Hand-over -------------------------------------------------------------------------
+
+struct HandOverRequest {
+    QString receiverTag;          // registry tag of the receiving module, e.g. "TDD"
+    QString transferFileName;     // e.g. "LMVectorTransfer.vec"; bare names live in ProgramFolder
+    // Writes the transfer file in the receiver's case-file layout.
+    std::function<void(CaseWriter&)> writeTransfer;
+    // The receiver's own transfer flag in the context (e.g. &ctx().VectorToDlm);
+    // null: LoadOnOpen.
+    bool ProgramContext::*receiverFlag = nullptr;
+};
+
+struct HandOverResult {
+    bool written = false;         // the transfer file is in place
+    QObject* receiver = nullptr;  // the receiver's default window, null when it could not be made
+    bool alreadyOpen = false;     // the default window existed before the hand-over
+    bool received = false;        // the receiver read the transfer (loaded or took it while open)
+    QString message;              // for the user when the transfer file could not be written
+};
+
+// Hands the case over:
+//  1. SavedAutoLoad := AutoLoadOn, AutoLoadOn := False (the receiver must not reload
+//     its own last case over the transfer);
+//  2. CaseFileName := the transfer file's name; LoadOnOpen (or the receiver's flag) set;
+//  3. the transfer file is written through the atomic save frame;
+//  4. events are let run, then the receiver's default window is opened through the
+//     registry; its load reads CaseFileName and clears the flag. A default window
+//     that is already open is asked to take the file through its `receive` entry;
+//  5. AutoLoadOn := SavedAutoLoad; LoadOnOpen cleared.
+// When the transfer file cannot be written the receiver is not opened (it would read
+// an older transfer file), the receiver's flag is cleared and the message says why.
+HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry);
+HandOverResult HandOver(const HandOverRequest& request);   // the program's registry
+
+// ---- Drag-factor request -----------------------------------------------------------------
+
+// Registry tag of the drag-factor window and the file that carries the factor back.
+inline constexpr const char* AdfTag = "ADF";
+inline constexpr const char* AdfFileName = "ADF";
+
+// idle (AdfTargetIndex 0, AdfReady off) → requested (AdfTargetIndex > 0, factor window
+// open) → ready (AdfReady, ResultValue 777, "ADF" written) → taken (the asking window
+// enters the factor; back to idle).
+enum class AdfState { Idle, Requested, Ready };
+AdfState CurrentAdfState();
+
+// Starts a request from the asking window `requester` for its input `targetIndex`:
+// AdfTargetIndex and EditLabelIndex := targetIndex, the requester is recorded.
+// False (nothing changed) while a factor is ready and not yet taken, or for an index
+// below 1. The window then starts editing that input and calls LoadAdfForm.
+bool BeginAdfRequest(int targetIndex, const void* requester);
+
+// Lets events run, keeps AutoLoadOn in SavedAutoLoad and opens the factor window's
+// default instance. Null when the factor window is not registered or cannot be made.
+QObject* LoadAdfForm(ModuleRegistry& registry);
+QObject* LoadAdfForm();
+
+// Whether the factor window shows "Transfer Factor and Exit" and "Exit without
+// Transfer".
+bool AdfTransferOffered();
+
+// The factor file's text: the factor's number text without its sign blank, CR LF.
+QByteArray AdfFileText(double factor);
+// The factor in "ADF": the number at the start of its first line. Empty when the file
+// is missing, empty, unreadable or does not start with a number.
+std::optional<double> ReadAdfFile();
+
+// "Transfer Factor and Exit": writes "ADF", restores AutoLoadOn, sets AdfReady,
+// clears AdfRequested and sets ResultValue to 777. When "ADF" cannot be written no
+// factor is ready (AdfReady stays off, ResultValue is not 777) and the result says why.
+SaveResult TransferAdf(double factor);
+
+// "Exit without Transfer": restores AutoLoadOn, clears the request, ResultValue := 0.
+void ExitAdfWithoutTransfer();
+
+// The factor window closes, however: restores AutoLoadOn, clears AdfRequested, and
+// unless ResultValue is exactly 777 clears AdfReady and AdfTargetIndex too.
+void AdfFormClosed();
+
+// Whether a factor is ready for this window (and for no other).
+bool AdfReadyFor(const void* window);
+
+struct AdfTaken {
+    int targetIndex = 0;              // the input the factor is meant for
+    std::optional<double> factor;     // empty: nothing to enter
+};
+
+// The asking window's refresh found a factor ready: takes it (EditLabelIndex :=
+// AdfTargetIndex, AdfTargetIndex := 0, AdfReady cleared, requester forgotten). Empty,
+// and nothing changed, when no factor is ready for this window.
+std::optional<AdfTaken> TakeAdf(const void* window);
+
+// An asking window is going away: its open request ends so no later window at the
+// same address can take the factor.
+void AdfRequesterGone(const void* window);
+
+}  // namespace molvane

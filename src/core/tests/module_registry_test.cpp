@@ -1,0 +1,57 @@
+#include "core/module_registry.h"
+
+#include "support/molvane_test.h"
+
+using namespace molvane;
+
+namespace {
+
+ModuleInfo deceleration(int* created) {
+    ModuleInfo m;
+    m.tag = QStringLiteral("TDD");
+    m.extensions = {QStringLiteral(".tdd")};
+    m.title = QStringLiteral("Time Distance Deceleration");
+    m.formName = QStringLiteral("frmTDDec");
+    m.create = [created] {
+        ++*created;
+        return new QObject;
+    };
+    return m;
+}
+
+}  // namespace
+
+using ModuleRegistryTest = molvane::test::MolvaneTest;
+
+TEST_F(ModuleRegistryTest, LooksUpByTagAndExtensionWithoutRegardToCase) {
+    int created = 0;
+    ModuleRegistry& r = *context().modules;
+    ASSERT_TRUE(r.add(deceleration(&created)));
+    EXPECT_FALSE(r.add(deceleration(&created))) << "tags are unique";
+    ModuleInfo none;
+    EXPECT_FALSE(r.add(none));
+    ASSERT_NE(r.byTag(u"tdd"), nullptr);
+    EXPECT_EQ(r.byTag(u"tdd")->formName, QStringLiteral("frmTDDec"));
+    EXPECT_EQ(r.byExtension(u"TDD"), r.byTag(u"TDD"));
+    EXPECT_EQ(r.byExtension(u".Tdd"), r.byTag(u"TDD"));
+    EXPECT_EQ(r.byExtension(u"cam"), nullptr);
+    EXPECT_EQ(r.byExtension(u""), nullptr);
+    EXPECT_EQ(r.byTag(u"CAM"), nullptr);
+    EXPECT_EQ(r.modules().size(), 1u);
+}
+
+TEST_F(ModuleRegistryTest, TracksTheSingleDefaultWindow) {
+    int created = 0;
+    ModuleRegistry& r = *context().modules;
+    r.add(deceleration(&created));
+    EXPECT_EQ(r.defaultWindow(u"TDD"), nullptr);
+    QObject* first = r.openDefault(u"tdd");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(r.openDefault(u"TDD"), first) << "an open default window is reused";
+    EXPECT_EQ(created, 1);
+    delete first;
+    EXPECT_EQ(r.defaultWindow(u"TDD"), nullptr) << "a closed default window is forgotten";
+    std::unique_ptr<QObject> second(r.openDefault(u"TDD"));
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(r.openDefault(u"nosuch"), nullptr);
+}
