@@ -379,7 +379,10 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
     StartupSettingsOutcome out;
     Settings& s = c.settings;
 
-    if (s.CfgOpt[0] < 1) {
+    // The first pass always reads. The second reads again only when the first stopped
+    // before the options (the context may start with usable options of its own, so
+    // option 0 alone cannot tell whether the file was read).
+    if (!secondPass || s.CfgOpt[0] < 1) {
         out.readRan = true;
         const QString path = c.programFile(QString::fromLatin1(SettingsFileName));
         SettingsFileData d = TakeSettingsData(c);

@@ -132,7 +132,7 @@ bool WriteSettingsFile(ProgramContext& c);
 
 // The start-up settings step of the main window.
 struct StartupSettingsOutcome {
-    bool readRan = false;             // CfgOpt index 0 was below 1, so the file was read
+    bool readRan = false;             // the file was read (first pass, or option 0 below 1)
     SettingsReadResult read;          // what the read found (when it ran)
     bool defaultsPath = false;        // the read failed: options 27/28 reset, file set aside
     QString keptAs;                   // where an unreadable file was kept ("" when none)
@@ -140,7 +140,8 @@ struct StartupSettingsOutcome {
     bool repairNeeded = false;        // second pass: no coordinate-system / angle choice
 };
 
-// Reads the settings when CfgOpt index 0 is below 1, applies them with their
+// Reads the settings on the first pass, and on the second when CfgOpt index 0 is
+// still below 1 (the first read stopped before line 8); applies them with their
 // follow-ups (DecimalPlaces := option 0; option 40 stored 0 reads 1; 35 beats 34 for
 // AutoLoadOn, 37 beats 36 for FullScreen), and on failure takes the defaults path:
 // options 27 := 0, 28 := 1, values read before the failure stay in force, and a file
