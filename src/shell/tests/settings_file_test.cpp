@@ -201,6 +201,28 @@ TEST(ReadSettingsText, DamagedFilesStopWhereTheyFail) {
     }
 }
 
+TEST(ReadSettingsText, NeverFailsHardOnMangledFiles) {
+    // Each byte of a good file flipped in turn, and the file cut at every length:
+    // the reader must report, never crash or read past the end.
+    const QByteArray good = DefaultFileBytes();
+    int failures = 0;
+    for (qsizetype i = 0; i < good.size(); ++i) {
+        for (char b : {'\0', '\xff', ',', '\n', 'x', '9'}) {
+            QByteArray bytes = good;
+            bytes[i] = b;
+            SettingsFileData d;
+            const auto r = ReadSettingsText(bytes, d);
+            EXPECT_LE(r.fieldsRead, SettingsFieldCount);
+            failures += r.ok() ? 0 : 1;
+        }
+        SettingsFileData d;
+        const auto r = ReadSettingsText(good.left(i), d);
+        // Cut before the last number, the file is short; after it, whole.
+        EXPECT_EQ(r.ok(), i > good.size() - 4) << "cut at " << i;
+    }
+    EXPECT_GT(failures, 0);
+}
+
 // ---- Start-up read, defaults path and writer ------------------------------------------------
 
 class SettingsStartupTest : public MolvaneTest {
