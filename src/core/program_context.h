@@ -30,6 +30,8 @@ inline constexpr double None = 0;
 inline constexpr double ApplySettings = -57;       // re-apply settings, graphics caption
 inline constexpr double SizeMainWindow = -111111;  // resize the main window
 inline constexpr double ShowConfiguration = -99999.9;
+// The same code by what its tick does: show the tools of the outside programs present.
+inline constexpr double SetupOutsidePrograms = ShowConfiguration;
 }  // namespace mailbox
 
 // ResultValue codes that carry protocol between windows.
@@ -82,6 +84,9 @@ public:
     QString UserDrawColor;                 // empty: the graphics scheme's colour
     QString UserName;
     double StoredBuildDate = 0;
+    // Id of the last start-up news message the user declined: read from the settings
+    // file into both, written back from SuppressedNewsIdOut.
+    QString SuppressedNewsId, SuppressedNewsIdOut;
 
     // ---- Registers ----------------------------------------------------------------
     double ResultValue = 0, ResultValue2 = 0;
