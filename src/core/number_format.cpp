@@ -18,12 +18,8 @@ QString FixedText(double value, int places) {
     if (std::fabs(value) >= 1e15) {
         // Doubles carry 15 significant digits: beyond them the integer part is
         // written with zeros, not with the binary expansion's noise digits.
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-        const char* e = std::strchr(buf, 'e');
-        const int exponent = e ? std::atoi(e + 1) : 15;
-        QString digits = QString::fromLatin1(buf, 1) + QString::fromLatin1(buf + 2, int(e ? e - buf - 2 : 14));
-        digits = digits.leftJustified(exponent + 1, u'0');
+        const DecimalDigits sig = SignificantDigits(value);
+        QString digits = QString::fromLatin1(sig.digits).leftJustified(sig.exponent + 1, u'0');
         return (value < 0 ? QStringLiteral("-") : QString()) + digits + u'.' + QString(places, u'0');
     }
     QString text = QString::number(value, 'f', places);

@@ -1,24 +1,34 @@
 #include "core/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace molvane {
 
+DecimalDigits SignificantDigits(double value, int significant) {
+    // One digit before the point and significant - 1 after, in exponent form.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                 significant - 1);
+    const std::string s(buf, r.ptr);
+    const auto ePos = s.find('e');
+    DecimalDigits d;
+    d.digits = s.substr(0, 1) + (ePos > 2 ? s.substr(2, ePos - 2) : std::string());
+    d.exponent = std::atoi(s.c_str() + ePos + 1);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
 QString NumberText(double value) {
     if (std::isnan(value)) return QStringLiteral(" NaN");
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral(" Inf");
 
-    // 15 significant digits: one before the point and 14 after in exponent form.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    const std::string s(buf);
-    const auto ePos = s.find('e');
-    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
-    int exponent = std::atoi(s.c_str() + ePos + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    // 15 significant digits, as the classic text form carried.
+    const DecimalDigits sig = SignificantDigits(value);
+    const std::string& digits = sig.digits;
+    const int exponent = sig.exponent;
 
     const bool zero = digits == "0";
     std::string out = (value < 0 && !zero) ? "-" : " ";
@@ -27,9 +37,8 @@ QString NumberText(double value) {
     if (exponent >= 15 || exponent < -4) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
-        char exp[16];
-        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += exp;
+        const std::string e = std::to_string(std::abs(exponent));
+        out += std::string("E") + (exponent < 0 ? '-' : '+') + (e.size() < 2 ? "0" + e : e);
     } else if (exponent >= 0) {
         const std::size_t intDigits = std::size_t(exponent) + 1;
         if (digits.size() <= intDigits) {
@@ -126,7 +135,22 @@ double Val(QStringView text, bool* found) {
         }
         break;
     }
-    const double v = std::strtod(number.c_str(), nullptr);
+    // from_chars reads with a point whatever the C locale; it takes no leading '+'.
+    const char* first = number.c_str();
+    if (*first == '+') ++first;
+    double v = 0;
+    const auto r = std::from_chars(first, number.c_str() + number.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Beyond the double range: too small reads as 0, too large as an infinity of
+        // its sign (which readers reject as not a usable number).
+        const auto e = number.find('e');
+        const bool negativeExponent = e != std::string::npos && e + 1 < number.size() && number[e + 1] == '-';
+        const std::string mantissa = number.substr(0, e);
+        const auto point = mantissa.find('.');
+        const bool wholePart = mantissa.substr(0, point).find_first_of("123456789") != std::string::npos;
+        const bool huge = e != std::string::npos ? !negativeExponent : wholePart;
+        v = huge ? (number[0] == '-' ? -HUGE_VAL : HUGE_VAL) : 0.0;
+    }
     return v == 0 ? 0.0 : v;  // never a negative zero
 }
 

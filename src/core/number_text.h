@@ -8,10 +8,21 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
+#include <string>
 
 namespace molvane {
 
 QString NumberText(double value);
+
+// The magnitude of a finite value rounded to `significant` digits: the digits
+// without trailing zeros ("12345" for 123.45) and the decimal exponent of the
+// first one (2). Independent of the C locale, which the GUI library sets from the
+// user's regional settings.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+DecimalDigits SignificantDigits(double value, int significant = 15);
 
 // Reads the number at the start of text: blanks, tabs and line ends anywhere are
 // ignored, an optional sign, digits with one decimal point, an optional exponent

@@ -1,6 +1,9 @@
 #include "core/number_text.h"
 
+#include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 
 using molvane::NumberText;
 using molvane::Val;
@@ -43,4 +46,28 @@ TEST(Val, ReadsTheNumberAtTheStart) {
 TEST(NumberText, RoundTripsThroughVal) {
     for (double v : {0.7, -12.345678901234, 1e-7, 3.0e17, 44.0, -99.9999, 0.0113})
         EXPECT_DOUBLE_EQ(Val(NumberText(v)), std::stod(NumberText(v).toStdString())) << v;
+}
+
+TEST(NumberText, IgnoresTheRegionalDecimalComma) {
+    // The GUI library sets the C locale from the user's regional settings; number
+    // texts in files and labels must keep the point regardless.
+    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous ? previous : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
+        // No comma locale installed here: the point is the only separator anyway.
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        EXPECT_EQ(NumberText(0.5).toStdString(), " .5");
+        return;
+    }
+    EXPECT_EQ(NumberText(12.3456).toStdString(), " 12.3456");
+    EXPECT_EQ(NumberText(1.5e20).toStdString(), " 1.5E+20");
+    EXPECT_DOUBLE_EQ(Val(u".5"), 0.5);
+    EXPECT_DOUBLE_EQ(Val(u"-12.25"), -12.25);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Val, OutOfRangeNumbers) {
+    EXPECT_TRUE(std::isinf(Val(u"1e999")));
+    EXPECT_LT(Val(u"-1e999"), 0);
+    EXPECT_EQ(Val(u"1e-999"), 0);
 }
