@@ -152,7 +152,9 @@ TEST_F(FormTest, PadMovesLikeTheKeysWithoutChangingTheInput) {
     // Coming back to input 2 copies its caption into the edit box, which stores the
     // same value again; nothing else touches it.
     for (const auto& s : w->stores) {
-        if (s.index == 2) EXPECT_EQ(s.text, "30");
+        if (s.index == 2) {
+            EXPECT_EQ(s.text, "30");
+        }
     }
 }
 
