@@ -265,3 +265,46 @@ TEST(CaptionWithCaseFile, ReplacesWhatFollowsTheBase) {
 
 }  // namespace
 }  // namespace molvane
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace molvane {
+namespace {
+
+TEST(ClassicKeyCode, Table) {
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Return), 13);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Enter), 13);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Escape), 27);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Up), 38);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Down), 40);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_F1), 112);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_F10), 121);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_A), 65);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_5), 53);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Eacute), 0);
+    EXPECT_EQ(ClassicShift(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+TEST_F(FormTest, InAnMdiAreaActivationAndCloseGoThroughTheSubWindow) {
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* form = new TestWindow;
+    form->HelpPdf = QStringLiteral("moADF.pdf");
+    form->setCaption(QStringLiteral("ADF (1) - Acceleration"));
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    form->load();
+    area.setActiveSubWindow(nullptr);
+    area.setActiveSubWindow(sub);
+    EXPECT_EQ(ctx().HelpPdf, "moADF.pdf");
+    EXPECT_EQ(sub->windowTitle(), "ADF (1) - Acceleration");
+    form->refuseUnload = true;
+    EXPECT_FALSE(sub->close());
+    form->refuseUnload = false;
+    EXPECT_TRUE(sub->close());
+    EXPECT_EQ(form->autoSaves, 1);
+}
+
+}  // namespace
+}  // namespace molvane
