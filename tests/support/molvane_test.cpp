@@ -2,6 +2,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMessageBox>
 
 namespace molvane::test {
 
@@ -22,9 +26,13 @@ std::optional<QString> ScriptedPrompter::input(const InputRequest& r) {
         ADD_FAILURE() << "unexpected input box: " << r.prompt.toStdString();
         return std::nullopt;
     }
-    auto a = inputs.front();
+    // Built from its parts: GCC warns falsely (maybe-uninitialized) on a copy of the
+    // optional itself.
+    const bool has = inputs.front().has_value();
+    const QString text = has ? *inputs.front() : QString();
     inputs.pop_front();
-    return a;
+    if (!has) return std::nullopt;
+    return text;
 }
 
 QString ScriptedFileChooser::choose(const FileRequest& r) {
@@ -46,6 +54,26 @@ bool RecordingLauncher::startDetached(const QString& p, const QStringList& a, co
 bool RecordingLauncher::openUrl(const QString& url) {
     urls.push_back(url);
     return succeed;
+}
+
+void InstallModalDialogWatchdog(int pollMilliseconds) {
+    // The timer lives in the main thread, so it also fires inside the nested event
+    // loop a modal dialog runs.
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(pollMilliseconds);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        QString what = modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) what += QStringLiteral(" / ") + box->text();
+        ADD_FAILURE() << "unexpected modal dialog: " << modal->metaObject()->className() << " "
+                      << what.toStdString();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    timer->start();
 }
 
 void MolvaneTest::SetUp() {

@@ -59,6 +59,12 @@ public:
     }
 };
 
+// Fails the running test when a real modal dialog (a QDialog, QMessageBox, file
+// dialog, ...) opens, and closes it, so the test ends instead of waiting for a user.
+// Installed once by the shared test main; every question of the program is meant to
+// go through the scripted stand-ins above.
+void InstallModalDialogWatchdog(int pollMilliseconds = 50);
+
 class MolvaneTest : public ::testing::Test {
 protected:
     void SetUp() override;

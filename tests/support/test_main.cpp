@@ -1,5 +1,8 @@
 // Shared main of every test executable: a QApplication on the offscreen platform
-// (widgets need one) and a watchdog that fails the run if a test hangs.
+// (widgets need one), a watchdog that fails the run if a test hangs, and one that
+// fails a test which opens a real modal dialog.
+
+#include "support/molvane_test.h"
 
 #include <QtWidgets/QApplication>
 #include <atomic>
@@ -27,6 +30,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    molvane::test::InstallModalDialogWatchdog();
     startWatchdog(qEnvironmentVariableIntValue("MOLVANE_TEST_WATCHDOG") > 0
                       ? qEnvironmentVariableIntValue("MOLVANE_TEST_WATCHDOG")
                       : 600);

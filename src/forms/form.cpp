@@ -1,0 +1,301 @@
+#include "forms/form.h"
+
+#include "core/keypad.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "forms/inline_editor.h"
+#include "forms/number_pad.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace molvane {
+
+QString CaptionWithCaseFile(const QString& caption, const QString& path) {
+    qsizetype cut = -1;
+    for (const QString& mark : {QStringLiteral("  |  "), QStringLiteral("   ")}) {
+        const qsizetype at = caption.indexOf(mark, 1);
+        if (at >= 0 && (cut < 0 || at < cut)) cut = at;
+    }
+    return (cut < 0 ? caption : caption.left(cut)) + QStringLiteral("   ") + path;
+}
+
+Form::Form(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+    TextS = new QLineEdit(this);
+    TextS->setObjectName(QStringLiteral("TextS"));
+    TextS->hide();
+    connect(TextS, &QLineEdit::textChanged, this, [this] { TextS_Change(); });
+    Label.onClick([this](int i) { Label_Click(i); });
+}
+
+Form::~Form() = default;
+
+// ---- Life cycle -----------------------------------------------------------------------
+
+void Form::load() {
+    if (loaded_ || unloaded_) return;
+    loaded_ = true;
+    show();
+    hookSubWindow();
+    try {
+        autoLoadCase();
+        Form_Load();
+        loadOnOpenCase();
+    } catch (...) {
+    }
+    watchKeys(this);
+    emit loaded();
+}
+
+void Form::refresh() {
+    if (!loaded_ || unloaded_) return;
+    RunGuarded(resizeDepth_, [this] { Form_Resize(); });
+}
+
+void Form::activate() {
+    ProgramContext& c = ctx();
+    c.HelpPdf = HelpPdf;
+    c.HelpAnchor = HelpAnchor;
+    // The editing fields are shared by all windows and hold the last label clicked in
+    // any of them; this window's handlers work on its own input again from here on.
+    if (editLabelIndex_ >= 0) c.EditLabelIndex = editLabelIndex_;
+    try {
+        Form_Activate();
+    } catch (...) {
+    }
+}
+
+void Form::hookSubWindow() {
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || sub == hookedSubWindow_) return;
+    hookedSubWindow_ = sub;
+    connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { activate(); });
+}
+
+bool Form::event(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::WindowActivate:
+            if (isWindow()) activate();
+            break;
+        case QEvent::ParentChange: hookSubWindow(); break;
+        case QEvent::ChildAdded:
+            if (loaded_) watchKeys(static_cast<QChildEvent*>(e)->child());
+            break;
+        default: break;
+    }
+    return QWidget::event(e);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    refresh();
+    // Keep the edit box over its label when the layout moved it.
+    if (TextS->isVisible()) {
+        if (ValueLabel* l = Label(editLabelIndex_)) {
+            int top = 0, left = 0;
+            const QRect at(l->mapTo(this, QPoint(0, 0)), l->size());
+            TextS->setGeometry(ToPixels(InlineEditorRect(ToTwips(at), 0, 0, top, left)));
+        }
+    }
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    if (!loaded_ || unloaded_) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    try {
+        Form_Unload(cancel);
+    } catch (...) {
+    }
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    unloaded_ = true;
+    try {
+        autoSaveCase();
+    } catch (...) {
+    }
+    TextS->hide();
+    e->accept();
+    emit unloaded();
+}
+
+// ---- Controls ---------------------------------------------------------------------------
+
+NumberPad* Form::frameNP() {
+    if (!frameNP_) {
+        frameNP_ = new NumberPad(this);
+        frameNP_->setVisible(checkNP_ && checkNP_->isChecked());
+        frameNP_->CommandNP.onClick([this](int k) { CommandNP_Click(k); });
+    }
+    return frameNP_;
+}
+
+QCheckBox* Form::checkNP() {
+    if (!checkNP_) {
+        checkNP_ = new QCheckBox(QStringLiteral("N"), this);
+        checkNP_->setObjectName(QStringLiteral("CheckNP"));
+        checkNP_->setFocusPolicy(Qt::NoFocus);
+        checkNP_->setToolTip(tr("Number pad"));
+        connect(checkNP_, &QCheckBox::toggled, this, [this](bool on) { frameNP()->setVisible(on); });
+    }
+    return checkNP_;
+}
+
+// ---- Editing frame ----------------------------------------------------------------------
+
+int Form::outerFrameIndexOf(const QWidget* w) const {
+    int found = -1;
+    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && p != this; p = p->parentWidget()) {
+        const int i = Frame.indexOf(p);
+        if (i >= 0) found = i;  // keep climbing: the outermost frame of the array
+    }
+    return found;
+}
+
+void Form::Label_Click(int i) {
+    ValueLabel* label = Label(i);
+    ProgramContext& c = ctx();
+    if (label) {
+        const int f = outerFrameIndexOf(label);
+        if (f >= 0) c.EditFrameIndex = f;
+    }
+    try {
+        prepareEdit(i);
+    } catch (...) {
+    }
+    editLabelIndex_ = i;
+    c.EditLabelIndex = i;
+    ShowInlineEditor(TextS, label);
+}
+
+void Form::TextS_Change() {
+    RunGuarded(textDepth_, [this] {
+        const QString text = TextS->text();
+        if (text == QStringLiteral(" ")) {
+            TextS->setText(QString());  // runs this handler again with the empty text
+            return;
+        }
+        ProgramContext& c = ctx();
+        c.ResultValue = Val(text);
+        const int i = editLabelIndex_;
+        if (ValueLabel* label = Label(i)) label->setCaption(text);
+        if (i >= 0) inputChanged(i, text, c.ResultValue);
+    });
+}
+
+void Form::CommandNP_Click(int k) {
+    ProgramContext& c = ctx();
+    KeypadChar(k, c.ArgText);
+    const int i = editLabelIndex_;
+    ValueLabel* label = Label(i);
+    if (k >= 0 && k <= keypad::Point) {
+        if (label) label->setCaption(label->caption() + c.ArgText);
+    } else if (k == keypad::Clear) {
+        if (label) label->setCaption(QString());
+    } else if (k == keypad::Up) {
+        Form_KeyDown(key::Up, 0);
+        return;
+    } else if (k == keypad::Enter) {
+        Form_KeyDown(key::Enter, 0);
+        return;
+    } else {
+        return;
+    }
+    // Editing the input again copies the new caption into the edit box, which stores
+    // the value through TextS_Change.
+    Label_Click(i);
+}
+
+std::vector<int> Form::inputGroup(int) const {
+    std::vector<int> group;
+    for (int i : Label.indices())
+        if (ValueLabel* l = Label(i); l && l->isVisibleTo(this)) group.push_back(i);
+    return group;
+}
+
+void Form::walkInputs(int step) {
+    const int next = NextInputIndex(inputGroup(editLabelIndex_), editLabelIndex_, step);
+    if (next >= 0) Label_Click(next);
+}
+
+// ---- Keys -------------------------------------------------------------------------------
+
+bool Form::Form_KeyDown(int keyCode, int) {
+    switch (keyCode) {
+        case key::Enter:
+        case key::Down: walkInputs(+1); return true;
+        case key::Up: walkInputs(-1); return true;
+        default: break;
+    }
+    if (keyCode >= key::F1 && keyCode <= key::F9) {
+        try {
+            helpKey(keyCode);
+        } catch (...) {
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Form::Form_KeyPress(int) { return false; }
+
+bool Form::previewKey(QKeyEvent* e) {
+    bool handled = false;
+    RunGuarded(keyDepth_, [&] {
+        const int code = ClassicKeyCode(e->key());
+        if (code && Form_KeyDown(code, ClassicShift(e->modifiers()))) {
+            handled = true;
+            return;
+        }
+        const QString t = e->text();
+        if (t.size() == 1 && t.at(0).unicode() < 256 && Form_KeyPress(t.at(0).unicode())) handled = true;
+    });
+    return handled;
+}
+
+void Form::watchKeys(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return;
+    if (w != this) {
+        w->removeEventFilter(this);  // at most once
+        w->installEventFilter(this);
+    }
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        child->removeEventFilter(this);
+        child->installEventFilter(this);
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && !unloaded_) {
+        if (previewKey(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+    } else if (e->type() == QEvent::ChildAdded && loaded_) {
+        watchKeys(static_cast<QChildEvent*>(e)->child());
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    // A key whose receiver was a control of this window went through the preview
+    // already (eventFilter); only a key aimed at the window itself is previewed here.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool previewed = focus && focus != this && isAncestorOf(focus);
+    if (!previewed && previewKey(e)) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace molvane

@@ -1,0 +1,140 @@
+#pragma once
+// Form: the base of every module window. A QWidget that lives in an MDI sub-window
+// (or stands alone, as in tests) with the classic life cycle and key preview, the
+// inputs-as-value-labels editing frame (one edit box TextS, the number pad) and the
+// caption with its case-file suffix.
+//
+// Life cycle, as a module sees it:
+//   load()        once: shows the window, autoLoadCase(), Form_Load(), loadOnOpenCase()
+//   activation    help context recorded in ctx(), then Form_Activate()
+//   resize        Form_Resize() (also refresh(), when code asks for a re-display)
+//   close         Form_Unload(cancel) may refuse; otherwise autoSaveCase(), unloaded()
+// Keys reach Form_KeyDown / Form_KeyPress before the control that has the focus.
+
+#include "forms/control_array.h"
+#include "forms/key_codes.h"
+#include "forms/value_label.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+#include <vector>
+
+namespace molvane {
+
+class NumberPad;
+
+// The caption `caption` showing `path`: its base part (what stands before the first
+// "  |  " or three blanks found from its second character on) + three blanks + path.
+QString CaptionWithCaseFile(const QString& caption, const QString& path);
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // ---- Life cycle ---------------------------------------------------------------
+    // Loads the window once (later calls do nothing): shows it, then runs the load.
+    void load();
+    bool isLoaded() const { return loaded_; }
+    bool isUnloaded() const { return unloaded_; }
+    // Re-displays the window as a resize does (runs Form_Resize).
+    void refresh();
+    // Runs the activation: help context, this window's editing fields, Form_Activate.
+    void activate();
+
+    // ---- Caption --------------------------------------------------------------------
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    // Shows `path` after the caption's base part (three blanks between).
+    void setCaptionFileName(const QString& path) { setCaption(CaptionWithCaseFile(caption(), path)); }
+
+    // ---- Help context, recorded in ctx() on activation -------------------------------
+    QString HelpPdf;     // e.g. "moTDD.pdf"
+    QString HelpAnchor;  // e.g. "#Module3"
+
+    // ---- Controls every module window shares -----------------------------------------
+    ControlArray<ValueLabel> Label;  // the inputs
+    ControlArray<QGroupBox> Frame;   // the panels holding them
+    QLineEdit* TextS = nullptr;      // the one edit box, laid over the input being edited
+    // The number pad and its "N" check box, made on first use; the window places them.
+    NumberPad* frameNP();
+    QCheckBox* checkNP();
+
+    // ---- Editing frame ----------------------------------------------------------------
+    // Starts editing input i: frame and preparation, then the edit box over the label.
+    // Other code starts editing an input by calling it as a click would.
+    virtual void Label_Click(int i);
+    // The edit box's change: one blank empties it; else ResultValue := Val(text), the
+    // input's caption := text, then inputChanged() stores and recomputes.
+    void TextS_Change();
+    // A number-pad button: digits, "+", "-", "." append; "C" blanks; "^" is the Up key
+    // and "<" the Enter key.
+    void CommandNP_Click(int k);
+    // The input this window edits (-1 before the first).
+    int editLabelIndex() const { return editLabelIndex_; }
+
+    // ---- Keys --------------------------------------------------------------------------
+    // Classic key codes and shift mask. Returns true when the key was handled (then it
+    // goes no further). The base walks the inputs on Enter/Down/Up and sends F1-F9 to
+    // helpKey(); overrides call it for what they do not handle themselves.
+    virtual bool Form_KeyDown(int keyCode, int shift);
+    virtual bool Form_KeyPress(int ascii);
+
+signals:
+    void loaded();
+    void unloaded();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_Unload(bool& cancel) { (void)cancel; }
+
+    // F1 to F9. The integrator wires them to the help launchers.
+    virtual void helpKey(int keyCode) { (void)keyCode; }
+
+    // The module's preparation in Label_Click, before the edit box is placed.
+    virtual void prepareEdit(int index) { (void)index; }
+    // The module converts and stores the value of input `index` and recomputes when
+    // it is a main input. `text` is the caption as typed (empty: a blank input).
+    virtual void inputChanged(int index, const QString& text, double value) {
+        (void)index, (void)text, (void)value;
+    }
+    // The inputs that the keys walk through from `current`, in order: by default every
+    // input whose label is on show (a hidden input or hidden panel drops out).
+    virtual std::vector<int> inputGroup(int current) const;
+
+    // Case-file skeleton, joined by the integrator with the case-file core.
+    virtual void autoLoadCase() {}    // after the window shows, before Form_Load
+    virtual void loadOnOpenCase() {}  // after Form_Load: read CaseFileName when LoadOnOpen
+    virtual void autoSaveCase() {}    // on an unload that was not refused
+    virtual void openCaseCommand() {}
+    virtual void saveCaseCommand() {}
+
+    // Walks to the next (+1) or previous (-1) input of the group on show.
+    void walkInputs(int step);
+
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool previewKey(QKeyEvent* e);
+    void watchKeys(QObject* o);
+    void hookSubWindow();
+    int outerFrameIndexOf(const QWidget* w) const;
+
+    bool loaded_ = false, unloaded_ = false;
+    int editLabelIndex_ = -1;
+    int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;
+    NumberPad* frameNP_ = nullptr;
+    QCheckBox* checkNP_ = nullptr;
+    QObject* hookedSubWindow_ = nullptr;
+};
+
+}  // namespace molvane

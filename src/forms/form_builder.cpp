@@ -1,0 +1,101 @@
+#include "forms/form_builder.h"
+
+namespace molvane {
+
+GridBuilder::GridBuilder(QWidget* container) : container_(container) {
+    grid_ = qobject_cast<QGridLayout*>(container->layout());
+    if (grid_) {
+        row_ = grid_->rowCount();
+    } else {
+        grid_ = new QGridLayout(container);
+        grid_->setColumnStretch(1, 1);
+        grid_->setHorizontalSpacing(6);
+        grid_->setVerticalSpacing(3);
+    }
+}
+
+InputRow GridBuilder::input(ControlArray<ValueLabel>& labels, int index, const QString& caption, const QString& unit,
+                            const QString& tip, ControlArray<QLabel>* captions, ControlArray<QLabel>* units) {
+    InputRow r;
+    r.caption = new QLabel(caption, container_);
+    r.value = new ValueLabel(container_);
+    r.value->setObjectName(QStringLiteral("Label%1").arg(index));
+    r.value->setToolTip(tip);
+    r.unit = new QLabel(unit, container_);
+    r.caption->setBuddy(r.value);
+    grid_->addWidget(r.caption, row_, 0);
+    grid_->addWidget(r.value, row_, 1);
+    grid_->addWidget(r.unit, row_, 2);
+    labels.add(index, r.value);
+    if (captions) captions->add(index, r.caption);
+    if (units) units->add(index, r.unit);
+    ++row_;
+    return r;
+}
+
+QLabel* GridBuilder::output(ControlArray<QLabel>& outputs, int index, const QString& caption) {
+    auto* out = new QLabel(container_);
+    out->setObjectName(QStringLiteral("Dataout%1").arg(index));
+    out->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (caption.isEmpty()) {
+        grid_->addWidget(out, row_, 0, 1, 3);
+    } else {
+        grid_->addWidget(new QLabel(caption, container_), row_, 0);
+        grid_->addWidget(out, row_, 1, 1, 2);
+    }
+    outputs.add(index, out);
+    ++row_;
+    return out;
+}
+
+QLabel* GridBuilder::text(const QString& text) {
+    auto* l = new QLabel(text, container_);
+    l->setWordWrap(true);
+    span(l);
+    return l;
+}
+
+QPushButton* GridBuilder::button(ControlArray<QPushButton>& buttons, int index, const QString& caption) {
+    auto* b = new QPushButton(caption, container_);
+    b->setObjectName(QStringLiteral("Command%1").arg(index));
+    b->setAutoDefault(false);
+    buttons.add(index, b);
+    return static_cast<QPushButton*>(span(b));
+}
+
+QCheckBox* GridBuilder::check(ControlArray<QCheckBox>& checks, int index, const QString& caption) {
+    auto* c = new QCheckBox(caption, container_);
+    checks.add(index, c);
+    return static_cast<QCheckBox*>(span(c));
+}
+
+void GridBuilder::options(ControlArray<QRadioButton>& group, std::initializer_list<std::pair<int, QString>> items) {
+    // The container's own auto-exclusivity makes the options of one container a group.
+    for (const auto& [index, caption] : items) {
+        auto* o = new QRadioButton(caption, container_);
+        group.add(index, o);
+        span(o);
+    }
+}
+
+GridBuilder GridBuilder::frame(ControlArray<QGroupBox>& frames, int index, const QString& title) {
+    auto* f = new QGroupBox(title, container_);
+    f->setObjectName(QStringLiteral("Frame%1").arg(index));
+    frames.add(index, f);
+    span(f);
+    return GridBuilder(f);
+}
+
+QWidget* GridBuilder::span(QWidget* w) {
+    w->setParent(container_);
+    grid_->addWidget(w, row_, 0, 1, 3);
+    ++row_;
+    return w;
+}
+
+void GridBuilder::stretch() {
+    grid_->setRowStretch(row_, 1);
+    ++row_;
+}
+
+}  // namespace molvane

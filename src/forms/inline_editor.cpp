@@ -1,0 +1,61 @@
+#include "forms/inline_editor.h"
+
+#include "core/program_context.h"
+#include "forms/value_label.h"
+
+#include <QtWidgets/QLineEdit>
+#include <algorithm>
+
+namespace molvane {
+
+TwipRect InlineEditorRect(const TwipRect& label, int frameTop, int frameLeft, int& offsetTop, int& offsetLeft) {
+    TwipRect r;
+    r.top = label.top + 30 + frameTop + offsetTop;
+    r.left = label.left + 30 + frameLeft + offsetLeft;
+    r.height = label.height - 65;
+    r.width = label.width - 65;
+    offsetTop = 0;
+    offsetLeft = 0;
+    return r;
+}
+
+int NextInputIndex(const std::vector<int>& group, int current, int step) {
+    if (group.empty()) return -1;
+    const auto it = std::find(group.begin(), group.end(), current);
+    if (it == group.end()) return step >= 0 ? group.front() : group.back();
+    const int n = int(group.size());
+    const int pos = int(it - group.begin());
+    return group[((pos + (step >= 0 ? 1 : -1)) % n + n) % n];
+}
+
+bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label) {
+    if (!textS || !label) return false;
+    QWidget* host = textS->parentWidget();
+    textS->setText(label->caption());
+    textS->setToolTip(label->toolTip());
+    // The label's place in the edit box's parent already runs through every frame
+    // that holds it, inner frames included.
+    const QPoint at = host ? label->mapTo(host, QPoint(0, 0)) : label->pos();
+    int& offTop = ctx().EditOffsetTop;
+    int& offLeft = ctx().EditOffsetLeft;
+    offTop = 0;  // part of `at` already
+    offLeft = 0;
+    const TwipRect r = InlineEditorRect(ToTwips(QRect(at, label->size())), 0, 0, offTop, offLeft);
+    QRect px = ToPixels(r);
+    px.setWidth(std::max(px.width(), 1));
+    px.setHeight(std::max(px.height(), 1));
+    textS->setGeometry(px);
+    textS->raise();
+    SelectAllAndFocus(textS);
+    return true;
+}
+
+void SelectAllAndFocus(QLineEdit* control) {
+    if (!control) return;
+    control->setVisible(true);
+    control->selectAll();
+    control->raise();
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace molvane

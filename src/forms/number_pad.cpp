@@ -1,0 +1,33 @@
+#include "forms/number_pad.h"
+
+#include "core/keypad.h"
+
+#include <QtWidgets/QGridLayout>
+
+namespace molvane {
+
+NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("FrameNP"));
+    setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(2);
+    grid->setContentsMargins(3, 3, 3, 3);
+    // Calculator order: digits in a block, the clear and moving keys on the right.
+    static constexpr int kLayout[4][4] = {
+        {7, 8, 9, keypad::Clear}, {4, 5, 6, keypad::Up}, {1, 2, 3, keypad::Enter}, {0, keypad::Point, keypad::Plus, keypad::Minus}};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            const int k = kLayout[r][c];
+            auto* b = new QPushButton(KeypadCaption(k), this);
+            b->setObjectName(QStringLiteral("CommandNP%1").arg(k));
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoDefault(false);
+            b->setMinimumSize(24, 22);
+            b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+            grid->addWidget(b, r, c);
+            CommandNP.add(k, b);
+        }
+    }
+}
+
+}  // namespace molvane

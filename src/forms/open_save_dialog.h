@@ -1,0 +1,34 @@
+#pragma once
+// The shared Open/Save window every module's Open and Save commands go through, and
+// the real file chooser behind it.
+
+#include "core/file_chooser.h"
+
+class QWidget;
+
+namespace molvane {
+
+// One request of the shared Open/Save window. Reads DialogOpenMode, DialogTitle,
+// DialogFilter and DialogExt; asks ctx().fileChooser ("Open " or "Save " + title,
+// starting in ProgramFolder); puts the chosen path into DialogFileName and
+// CaseFileName, or empties both after Cancel (or without a chooser). A name with
+// another extension is returned unchanged. The current folder is ProgramFolder again
+// afterwards, whatever happened. Returns the chosen path.
+QString Dialog();
+
+// The filter "desc|pattern|desc|pattern" in Qt's form "desc (pattern);;...". Patterns
+// separated by ";" are kept, "*.*" matches every file; a lone pattern without a
+// description describes itself.
+QString QtFileFilter(const QString& classicFilter);
+
+// The real chooser: Qt's file dialog. Saving over an existing file asks first.
+class QtFileChooser final : public FileChooser {
+public:
+    explicit QtFileChooser(QWidget* parent = nullptr) : parent_(parent) {}
+    QString choose(const FileRequest& request) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace molvane

@@ -1,0 +1,310 @@
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/form_builder.h"
+#include "forms/inline_editor.h"
+#include "forms/number_pad.h"
+#include "core/keypad.h"
+#include "support/molvane_test.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+
+namespace molvane {
+namespace {
+
+// A small window: frame 1 holds inputs 1 to 3, frame 2 holds input 4 in an inner
+// frame 5. Every store is recorded.
+class TestWindow : public Form {
+public:
+    struct Store {
+        int index;
+        QString text;
+        double value;
+    };
+    std::vector<Store> stores;
+    std::vector<int> helpKeys;
+    int loads = 0, activations = 0, resizes = 0, autoSaves = 0;
+    bool refuseUnload = false;
+
+    TestWindow() {
+        GridBuilder top(this);
+        GridBuilder a = top.frame(Frame, 1, QStringLiteral("Vehicle"));
+        a.input(Label, 1, QStringLiteral("Speed"), QStringLiteral("M/H"), QStringLiteral("Initial speed"));
+        a.input(Label, 2, QStringLiteral("Distance"), QStringLiteral("ft"));
+        a.input(Label, 3, QStringLiteral("Time"), QStringLiteral("s"));
+        GridBuilder b = top.frame(Frame, 2, QStringLiteral("Surface"));
+        GridBuilder inner = b.frame(Frame, 5, QStringLiteral("Grade"));
+        inner.input(Label, 4, QStringLiteral("Grade"), QStringLiteral("%"));
+        top.span(checkNP());
+        top.span(frameNP());
+        resize(400, 300);
+    }
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activations; }
+    void Form_Resize() override { ++resizes; }
+    void Form_Unload(bool& cancel) override { cancel = refuseUnload; }
+    void autoSaveCase() override { ++autoSaves; }
+    void helpKey(int code) override { helpKeys.push_back(code); }
+    void inputChanged(int index, const QString& text, double value) override {
+        stores.push_back({index, text, value});
+    }
+};
+
+void pressKey(QWidget* target, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods);
+    QApplication::sendEvent(target, &press);
+}
+
+class FormTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        test::MolvaneTest::SetUp();
+        w = std::make_unique<TestWindow>();
+        w->load();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        w.reset();
+        test::MolvaneTest::TearDown();
+    }
+    std::unique_ptr<TestWindow> w;
+};
+
+TEST(InlineEditorRect, WorkedExampleAndOffsetsAreConsumedOnce) {
+    int top = 0, left = 0;
+    EXPECT_EQ(InlineEditorRect({1000, 2000, 300, 1200}, 500, 100, top, left), (TwipRect{1530, 2130, 235, 1135}));
+    // A label in an inner frame at 200/300: offsets once, then back to 0.
+    top = 200, left = 300;
+    EXPECT_EQ(InlineEditorRect({1000, 2000, 300, 1200}, 500, 100, top, left), (TwipRect{1730, 2430, 235, 1135}));
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(InlineEditorRect({1000, 2000, 300, 1200}, 500, 100, top, left), (TwipRect{1530, 2130, 235, 1135}));
+}
+
+TEST(InlineEditorRect, WalkingWrapsWithinTheGroup) {
+    const std::vector<int> g{1, 2, 4};
+    EXPECT_EQ(NextInputIndex(g, 2, +1), 4);
+    EXPECT_EQ(NextInputIndex(g, 4, +1), 1);
+    EXPECT_EQ(NextInputIndex(g, 1, -1), 4);
+    EXPECT_EQ(NextInputIndex(g, 3, +1), 1);  // not in the group (hidden meanwhile)
+    EXPECT_EQ(NextInputIndex(g, 3, -1), 4);
+    EXPECT_EQ(NextInputIndex({}, 1, +1), -1);
+}
+
+TEST_F(FormTest, EditorLiesOverTheLabelThroughEveryFrame) {
+    // Laid out by hand in pixels (15 twips each): frame at left 10, top 20; label at
+    // left 40, top 30 in it, 80 × 20. Label 2100/2250 twips... the editor goes 30 twips
+    // in and is 65 twips smaller: top (20+30)*15+30 = 780 tw = 52 px, height 235 tw.
+    Form f;
+    auto* frame = f.Frame.add(1, new QGroupBox(&f));
+    frame->setGeometry(10, 20, 200, 100);
+    auto* label = f.Label.add(7, new ValueLabel(frame));
+    label->setGeometry(40, 30, 80, 20);
+    label->setCaption(QStringLiteral(" 12.5"));
+    label->setToolTip(QStringLiteral("Speed"));
+    f.resize(300, 200);
+    f.load();
+    ctx().EditOffsetTop = 99;
+    f.Label_Click(7);
+    EXPECT_EQ(f.TextS->geometry(), QRect(52, 52, 76, 16));
+    EXPECT_TRUE(f.TextS->isVisible());
+    EXPECT_EQ(f.TextS->text(), " 12.5");
+    EXPECT_EQ(f.TextS->toolTip(), "Speed");
+    EXPECT_EQ(f.TextS->selectedText(), " 12.5");
+    EXPECT_EQ(ctx().EditLabelIndex, 7);
+    EXPECT_EQ(ctx().EditFrameIndex, 1);
+    EXPECT_EQ(ctx().EditOffsetTop, 0);
+}
+
+TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {
+    w->Label(1)->setCaption(QStringLiteral("1.2"));
+    w->Label_Click(1);
+    w->stores.clear();
+    w->frameNP()->CommandNP.click(5);
+    EXPECT_EQ(w->Label(1)->caption(), "1.25");
+    EXPECT_EQ(w->TextS->text(), "1.25");
+    ASSERT_FALSE(w->stores.empty());
+    EXPECT_EQ(w->stores.back().index, 1);
+    EXPECT_DOUBLE_EQ(w->stores.back().value, 1.25);
+    EXPECT_DOUBLE_EQ(ctx().ResultValue, 1.25);
+    for (int k : {keypad::Point, keypad::Minus, keypad::Plus}) w->CommandNP_Click(k);
+    EXPECT_EQ(w->Label(1)->caption(), "1.25.-+");
+    // "C" blanks the input and stores the blank.
+    w->CommandNP_Click(keypad::Clear);
+    EXPECT_EQ(w->Label(1)->caption(), "");
+    EXPECT_EQ(w->TextS->text(), "");
+    EXPECT_EQ(w->stores.back().text, "");
+    EXPECT_DOUBLE_EQ(w->stores.back().value, 0);
+}
+
+TEST_F(FormTest, PadMovesLikeTheKeysWithoutChangingTheInput) {
+    w->Label(2)->setCaption(QStringLiteral("30"));
+    w->Label_Click(2);
+    w->stores.clear();
+    w->CommandNP_Click(keypad::Enter);
+    EXPECT_EQ(w->editLabelIndex(), 3);
+    w->CommandNP_Click(keypad::Up);
+    w->CommandNP_Click(keypad::Up);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    EXPECT_EQ(w->Label(2)->caption(), "30");
+    // Coming back to input 2 copies its caption into the edit box, which stores the
+    // same value again; nothing else touches it.
+    for (const auto& s : w->stores) {
+        if (s.index == 2) {
+            EXPECT_EQ(s.text, "30");
+        }
+    }
+}
+
+TEST_F(FormTest, CheckBoxShowsThePad) {
+    EXPECT_FALSE(w->frameNP()->isVisible());
+    w->checkNP()->setChecked(true);
+    EXPECT_TRUE(w->frameNP()->isVisible());
+    w->checkNP()->setChecked(false);
+    EXPECT_FALSE(w->frameNP()->isVisible());
+}
+
+TEST_F(FormTest, KeysWalkTheInputsOnShowAndWrap) {
+    w->Label(3)->hide();
+    w->Label_Click(2);
+    pressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 4);  // 3 is hidden
+    pressKey(w->TextS, Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), 1);  // wraps
+    pressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 4);
+    pressKey(w->TextS, Qt::Key_Enter);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    EXPECT_EQ(ctx().EditLabelIndex, 1);
+}
+
+TEST_F(FormTest, HelpKeysGoToTheHookOnlyF1ToF9) {
+    w->Label_Click(1);
+    pressKey(w->TextS, Qt::Key_F1);
+    pressKey(w->TextS, Qt::Key_F5);
+    pressKey(w->TextS, Qt::Key_F9);
+    pressKey(w->TextS, Qt::Key_F10);
+    EXPECT_EQ(w->helpKeys, (std::vector<int>{112, 116, 120}));
+}
+
+TEST_F(FormTest, TypedTextIsStoredByTheEditFrame) {
+    w->Label_Click(1);
+    w->stores.clear();
+    // Exactly one blank empties the box, which blanks the input.
+    w->TextS->setText(QStringLiteral(" "));
+    EXPECT_EQ(w->TextS->text(), "");
+    EXPECT_EQ(w->Label(1)->caption(), "");
+    ASSERT_EQ(w->stores.size(), 1u);
+    EXPECT_EQ(w->stores[0].text, "");
+    // Text that is no number stores 0 while the label shows it as typed.
+    w->TextS->setText(QStringLiteral("abc"));
+    EXPECT_EQ(w->Label(1)->caption(), "abc");
+    EXPECT_DOUBLE_EQ(w->stores.back().value, 0);
+    w->TextS->setText(QStringLiteral("45 mph"));
+    EXPECT_DOUBLE_EQ(w->stores.back().value, 45);
+    EXPECT_EQ(w->Label(1)->caption(), "45 mph");
+    // A text of two blanks is kept (only exactly one blank is emptied).
+    w->TextS->setText(QStringLiteral("  "));
+    EXPECT_EQ(w->TextS->text(), "  ");
+}
+
+TEST_F(FormTest, EachWindowEditsItsOwnInputAfterAnotherWindowWasUsed) {
+    TestWindow other;
+    other.load();
+    w->Label_Click(1);
+    other.Label_Click(3);  // the shared field now says 3
+    w->stores.clear();
+    w->TextS->setText(QStringLiteral("7"));
+    EXPECT_EQ(w->Label(1)->caption(), "7");
+    EXPECT_EQ(w->Label(3)->caption(), "");
+    ASSERT_EQ(w->stores.size(), 1u);
+    EXPECT_EQ(w->stores[0].index, 1);
+    w->activate();
+    EXPECT_EQ(ctx().EditLabelIndex, 1);
+}
+
+TEST_F(FormTest, LifeCycle) {
+    EXPECT_EQ(w->loads, 1);
+    w->load();
+    EXPECT_EQ(w->loads, 1);
+    EXPECT_TRUE(w->isVisible());
+    w->HelpPdf = QStringLiteral("moTDD.pdf");
+    w->HelpAnchor = QStringLiteral("#Module3");
+    const int activations = w->activations;
+    w->activate();
+    EXPECT_EQ(ctx().HelpPdf, "moTDD.pdf");
+    EXPECT_EQ(ctx().HelpAnchor, "#Module3");
+    EXPECT_EQ(w->activations, activations + 1);
+    const int resizes = w->resizes;
+    w->refresh();
+    EXPECT_EQ(w->resizes, resizes + 1);
+    w->resize(500, 400);
+    EXPECT_GT(w->resizes, resizes + 1);
+
+    w->refuseUnload = true;
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(w->autoSaves, 0);
+    w->refuseUnload = false;
+    int unloadedSignals = 0;
+    QObject::connect(w.get(), &Form::unloaded, [&] { ++unloadedSignals; });
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(w->autoSaves, 1);
+    EXPECT_EQ(unloadedSignals, 1);
+}
+
+TEST(CaptionWithCaseFile, ReplacesWhatFollowsTheBase) {
+    EXPECT_EQ(CaptionWithCaseFile("TDD (1) - Time Distance Deceleration*", "/x/a.tdd"),
+              "TDD (1) - Time Distance Deceleration*   /x/a.tdd");
+    EXPECT_EQ(CaptionWithCaseFile("TDD (1) - Deceleration   /x/a.tdd", "LastFile.tdd"),
+              "TDD (1) - Deceleration   LastFile.tdd");
+    EXPECT_EQ(CaptionWithCaseFile("Crush  |  one   two", "b"), "Crush   b");
+    EXPECT_EQ(CaptionWithCaseFile("   x", "b"), "   x   b");  // searched from the second character
+}
+
+}  // namespace
+}  // namespace molvane
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace molvane {
+namespace {
+
+TEST(ClassicKeyCode, Table) {
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Return), 13);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Enter), 13);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Escape), 27);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Up), 38);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Down), 40);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_F1), 112);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_F10), 121);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_A), 65);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_5), 53);
+    EXPECT_EQ(ClassicKeyCode(Qt::Key_Eacute), 0);
+    EXPECT_EQ(ClassicShift(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+TEST_F(FormTest, InAnMdiAreaActivationAndCloseGoThroughTheSubWindow) {
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* form = new TestWindow;
+    form->HelpPdf = QStringLiteral("moADF.pdf");
+    form->setCaption(QStringLiteral("ADF (1) - Acceleration"));
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    form->load();
+    area.setActiveSubWindow(nullptr);
+    area.setActiveSubWindow(sub);
+    EXPECT_EQ(ctx().HelpPdf, "moADF.pdf");
+    EXPECT_EQ(sub->windowTitle(), "ADF (1) - Acceleration");
+    form->refuseUnload = true;
+    EXPECT_FALSE(sub->close());
+    form->refuseUnload = false;
+    EXPECT_TRUE(sub->close());
+    EXPECT_EQ(form->autoSaves, 1);
+}
+
+}  // namespace
+}  // namespace molvane

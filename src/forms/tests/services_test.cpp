@@ -1,0 +1,91 @@
+#include "forms/autofill_question.h"
+#include "forms/open_save_dialog.h"
+#include "support/molvane_test.h"
+
+#include <QtCore/QDir>
+
+namespace molvane {
+namespace {
+
+using Services = test::MolvaneTest;
+
+TEST_F(Services, AutoFillQuestionTextAndAnswers) {
+    prompter->answers = {answer::Yes, answer::No};
+    EXPECT_EQ(ConfirmAutoFillMismatch(), 6);
+    EXPECT_DOUBLE_EQ(context().ResultValue, 6);
+    EXPECT_EQ(ConfirmAutoFillMismatch(), 7);
+    EXPECT_DOUBLE_EQ(context().ResultValue, 7);
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    const MessageRequest& r = prompter->shown[0];
+    EXPECT_EQ(r.title, context().ProgramTitle);
+    EXPECT_EQ(r.icon, MsgIcon::Information);
+    EXPECT_EQ(r.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(r.defaultAnswer, answer::No);
+    EXPECT_EQ(r.text,
+              "Menu Table Values Do Not Match AutoFill Values.\r\r"
+              "This message will not appear if Range (or Interval) is set to Zero (0) or left Blank.\r"
+              "A Zero (0) will load when a file is opened, while a Blank uses the \"Default\" values.\r\r"
+              "Do you wish to Continue?");
+    EXPECT_FALSE(r.text.contains(QLatin1Char('\n')));
+}
+
+TEST_F(Services, AutoFillQuestionClosedWithoutYesIsNo) {
+    prompter->answers = {answer::Cancel};
+    context().ResultValue = 6;
+    EXPECT_EQ(ConfirmAutoFillMismatch(), 7);
+    EXPECT_DOUBLE_EQ(context().ResultValue, 7);
+}
+
+class DialogTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        test::MolvaneTest::SetUp();
+        ProgramContext& c = context();
+        c.DialogTitle = QStringLiteral("Time Distance Deceleration File");
+        c.DialogFilter = QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd");
+        c.DialogExt = QStringLiteral("TDD");
+        QDir(folder()).mkdir(QStringLiteral("elsewhere"));
+    }
+};
+
+TEST_F(DialogTest, AnswerGoesToBothFieldsAndTheFolderComesBack) {
+    context().DialogOpenMode = true;
+    chooser->answers = {path("case1.tdd")};
+    QDir::setCurrent(path("elsewhere"));  // the user browsed away
+    EXPECT_EQ(Dialog(), path("case1.tdd"));
+    EXPECT_EQ(context().DialogFileName, path("case1.tdd"));
+    EXPECT_EQ(context().CaseFileName, path("case1.tdd"));
+    EXPECT_EQ(QDir::current(), QDir(folder()));
+    ASSERT_EQ(chooser->requests.size(), 1u);
+    EXPECT_TRUE(chooser->requests[0].open);
+    EXPECT_EQ(chooser->requests[0].title, "Open Time Distance Deceleration File");
+    EXPECT_EQ(chooser->requests[0].filter, context().DialogFilter);
+    EXPECT_EQ(chooser->requests[0].folder, folder());
+}
+
+TEST_F(DialogTest, CancelEmptiesBothAndOtherExtensionsPassUnchanged) {
+    context().DialogOpenMode = false;
+    context().CaseFileName = QStringLiteral("LastFile.tdd");
+    chooser->answers = {QString(), path("notes.txt")};
+    QDir::setCurrent(path("elsewhere"));
+    EXPECT_EQ(Dialog(), "");
+    EXPECT_EQ(context().DialogFileName, "");
+    EXPECT_EQ(context().CaseFileName, "");
+    EXPECT_EQ(QDir::current(), QDir(folder()));
+    EXPECT_EQ(chooser->requests[0].title, "Save Time Distance Deceleration File");
+    EXPECT_FALSE(chooser->requests[0].open);
+
+    EXPECT_EQ(Dialog(), path("notes.txt"));
+    EXPECT_EQ(context().CaseFileName, path("notes.txt"));
+}
+
+TEST(QtFileFilter, ConvertsBarSeparatedPairs) {
+    EXPECT_EQ(QtFileFilter("Time Distance Deceleration (*.tdd) files|*.tdd"),
+              "Time Distance Deceleration (*.tdd) files (*.tdd)");
+    EXPECT_EQ(QtFileFilter("Pictures|*.bmp;*.gif;*.jpg|All files|*.*"), "Pictures (*.bmp *.gif *.jpg);;All files (*)");
+    EXPECT_EQ(QtFileFilter("*.*"), "*.* (*)");
+    EXPECT_EQ(QtFileFilter(""), "");
+}
+
+}  // namespace
+}  // namespace molvane

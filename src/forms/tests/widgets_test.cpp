@@ -1,0 +1,190 @@
+#include "forms/animation_runner.h"
+#include "forms/control_array.h"
+#include "forms/form.h"
+#include "forms/label_grid.h"
+#include "support/molvane_test.h"
+
+#include <QtWidgets/QLabel>
+
+namespace molvane {
+namespace {
+
+using Widgets = test::MolvaneTest;
+
+TEST_F(Widgets, SettingControlsInCodeRunsTheirHandlersOnce) {
+    QWidget host;
+    ControlArray<QRadioButton> Option2;
+    ControlArray<QCheckBox> Check;
+    ControlArray<QLineEdit> Text;
+    std::vector<int> clicks, checks, changes;
+    Option2.onClick([&](int i) { clicks.push_back(i); });
+    Check.onClick([&](int i) { checks.push_back(i); });
+    Text.onChange([&](int i) { changes.push_back(i); });
+    Option2.add(3, new QRadioButton(&host));
+    Option2.add(5, new QRadioButton(&host));
+    Check.add(1, new QCheckBox(&host));
+    Text.add(0, new QLineEdit(&host));
+
+    Option2(5)->setChecked(true);  // becomes selected: its click runs
+    Option2(5)->setChecked(true);  // already selected: nothing
+    Option2(3)->setChecked(true);  // 5 is deselected: only 3's click
+    EXPECT_EQ(clicks, (std::vector<int>{5, 3}));
+    Check(1)->setChecked(true);
+    Check(1)->setChecked(false);
+    EXPECT_EQ(checks, (std::vector<int>{1, 1}));
+    Text(0)->setText(QStringLiteral("a"));
+    Text(0)->setText(QStringLiteral("a"));  // no change, no handler
+    Text(0)->setText(QStringLiteral("b"));
+    EXPECT_EQ(changes, (std::vector<int>{0, 0}));
+    EXPECT_EQ(Option2(4), nullptr);
+    EXPECT_EQ(Option2.indices(), (std::vector<int>{3, 5}));
+}
+
+TEST_F(Widgets, AHandlerThatKeepsChangingItsOwnControlIsStopped) {
+    QWidget host;
+    ControlArray<QLineEdit> Text;
+    int runs = 0;
+    Text.onChange([&](int i) {
+        ++runs;
+        Text(i)->setText(Text(i)->text() + QLatin1Char('x'));  // would recurse forever
+    });
+    Text.add(2, new QLineEdit(&host));
+    Text(2)->setText(QStringLiteral("a"));
+    EXPECT_EQ(runs, HandlerGuard::kMaxDepth);
+    // The guard is released: the next change runs the handler again.
+    runs = 0;
+    Text(2)->setText(QStringLiteral("b"));
+    EXPECT_EQ(runs, HandlerGuard::kMaxDepth);
+}
+
+TEST(HandlerGuard, CountsNesting) {
+    int depth = 0;
+    {
+        HandlerGuard a(depth);
+        EXPECT_TRUE(a.allowed());
+        EXPECT_EQ(depth, 1);
+    }
+    EXPECT_EQ(depth, 0);
+    int calls = 0;
+    std::function<void()> recurse = [&] { RunGuarded(depth, [&] { ++calls, recurse(); }); };
+    recurse();
+    EXPECT_EQ(calls, HandlerGuard::kMaxDepth);
+    EXPECT_EQ(depth, 0);
+}
+
+class AnimationTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        test::MolvaneTest::SetUp();
+        window = new Form;
+        window->load();
+        runner = new AnimationRunner(window);
+        runner->setFrame([this](double s, int f) {
+            times.push_back(s);
+            return f < lastFrame;
+        });
+    }
+    void TearDown() override {
+        delete window;
+        test::MolvaneTest::TearDown();
+    }
+    Form* window = nullptr;
+    AnimationRunner* runner = nullptr;
+    std::vector<double> times;
+    int lastFrame = 1000;
+};
+
+TEST_F(AnimationTest, PauseStopsTheClockAndFramesUntilResumed) {
+    runner->start();
+    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    clock->advance(0.5);
+    runner->tick();
+    runner->pause();
+    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    clock->advance(10);
+    runner->tick();  // paused: no frame
+    runner->resume();
+    clock->advance(0.25);
+    runner->tick();
+    EXPECT_EQ(times, (std::vector<double>{0.5, 0.75}));
+}
+
+TEST_F(AnimationTest, FinishesWhenTheFrameSaysSoOrAtTheBound) {
+    lastFrame = 2;
+    runner->start();
+    for (int i = 0; i < 10; ++i) runner->tick();
+    EXPECT_EQ(times.size(), 3u);
+    EXPECT_EQ(runner->state(), AnimState::Finished);
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+
+    lastFrame = 1000;
+    times.clear();
+    runner->setMaxFrames(4);
+    runner->start();
+    for (int i = 0; i < 10; ++i) runner->tick();
+    EXPECT_EQ(times.size(), 4u);
+    EXPECT_EQ(runner->state(), AnimState::Finished);
+}
+
+TEST_F(AnimationTest, StopsWhenItsWindowClosesOrIsDestroyed) {
+    runner->start();
+    runner->tick();
+    window->close();
+    EXPECT_EQ(runner->state(), AnimState::Finished);
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    runner->tick();
+    EXPECT_EQ(times.size(), 1u);
+    runner->start();  // a closed window does not animate again
+    EXPECT_EQ(runner->state(), AnimState::Finished);
+
+    auto* plain = new QWidget;
+    plain->show();
+    QPointer<AnimationRunner> other = new AnimationRunner(plain);
+    other->setFrame([](double, int) { return true; });
+    other->start();
+    plain->close();
+    EXPECT_EQ(other->state(), AnimState::Finished);
+    other->start();
+    delete plain;
+    EXPECT_TRUE(other.isNull());
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+}
+
+TEST(PageCount, AtLeastOnePage) {
+    EXPECT_EQ(PageCount(0, 10), 1);
+    EXPECT_EQ(PageCount(10, 10), 1);
+    EXPECT_EQ(PageCount(11, 10), 2);
+    EXPECT_EQ(PageCount(25, 0), 1);
+}
+
+TEST_F(Widgets, LabelGridPagesThroughItsRows) {
+    LabelGrid grid(10, 3);
+    grid.setHeadings({QStringLiteral("Time"), QStringLiteral("Speed"), QStringLiteral("Distance")});
+    for (int r = 0; r < 25; ++r)
+        grid.appendRow({QString::number(r), QString::number(r * 2), QString::number(r * 3)});
+    EXPECT_EQ(grid.pageCount(), 3);
+    EXPECT_EQ(grid.label(0, 1)->text(), "0");
+    grid.pageDown();
+    EXPECT_EQ(grid.page(), 1);
+    EXPECT_EQ(grid.label(0, 0)->text(), "10");
+    grid.pageDown();
+    grid.pageDown();  // stays on the last page
+    EXPECT_EQ(grid.page(), 2);
+    EXPECT_EQ(grid.label(4, 2)->text(), "72");
+    EXPECT_EQ(grid.label(5, 0)->text(), "");  // past the end: empty
+    grid.setCell(24, 0, QStringLiteral("last"));
+    EXPECT_EQ(grid.label(4, 0)->text(), "last");
+    grid.setRowCount(12);  // the page no longer exists: the last one shows
+    EXPECT_EQ(grid.page(), 1);
+    EXPECT_EQ(grid.label(1, 0)->text(), "11");
+    grid.pageUp();
+    grid.pageUp();
+    EXPECT_EQ(grid.page(), 0);
+    EXPECT_EQ(grid.label(10, 0), nullptr);
+    grid.clear();
+    EXPECT_EQ(grid.pageCount(), 1);
+    EXPECT_EQ(grid.label(0, 0)->text(), "");
+}
+
+}  // namespace
+}  // namespace molvane

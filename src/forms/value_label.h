@@ -1,0 +1,33 @@
+#pragma once
+// A value label: shows one input's value as text and starts editing it when clicked.
+// An empty caption is a blank input.
+
+#include <QtGui/QColor>
+#include <QtWidgets/QLabel>
+
+namespace molvane {
+
+class ValueLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ValueLabel(QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    // Emits captionChanged when the text differs.
+    void setCaption(const QString& caption);
+    bool isBlank() const { return text().isEmpty(); }
+
+    void setBold(bool bold);
+    bool bold() const { return font().bold(); }
+    void setForeColor(const QColor& colour);
+    void setBackColor(const QColor& colour);
+
+signals:
+    void clicked();
+    void captionChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+}  // namespace molvane
