@@ -21,6 +21,8 @@
 
 namespace molvane {
 
+class ReportSession;  // the open report documents and the printing services (platform)
+
 // Codes of the main window's command mailbox.
 namespace mailbox {
 inline constexpr double None = 0;
@@ -71,6 +73,8 @@ public:
     QString WordProcessorPath, PaintProgramPath, BrowserPath, PdfReaderPath;
     QString VehicleProgramsFolder, MediaPlayerPath = QStringLiteral("None");
     QString BrowserUrl;
+    // Base address of the maker's web site (online manual, help pages, version check).
+    QString MakerSiteUrl = QStringLiteral("https://www.molvane.example/");
     bool ToolbarHidden = false, StatusBarHidden = false;
     double EnhancedGraphics = 0;           // 0: enhanced graphics on
     bool FullScreen = false;
@@ -145,6 +149,8 @@ public:
     bool ReportToPrinter = false, ReportAborted = false;
     std::int16_t PrintCopies = 0, PrintOrientation = 1;
     QString SessionPrinter;                 // the program's own report printer
+    // Open report documents, printer choice and capture; created at first use.
+    std::shared_ptr<ReportSession> reportSession;
 
     // ---- Trucks -------------------------------------------------------------------------
     bool PushrodChartNew = true;

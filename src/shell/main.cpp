@@ -6,6 +6,7 @@
 #include "shell/program_folder.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
@@ -33,5 +34,7 @@ int main(int argc, char** argv) {
     ctx.prompter = std::make_shared<molvane::DialogPrompter>(&mainWindow);
     mainWindow.resize(1024, 720);
     mainWindow.show();
+    // Start-up measurements end the program as soon as the main window is shown.
+    if (qEnvironmentVariableIsSet("MOLVANE_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

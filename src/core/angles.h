@@ -1,0 +1,65 @@
+#pragma once
+// Angle conventions and the small trigonometric helpers the collision modules share.
+//
+// Internal angles are degrees in the left-hand system with approach angles taken as
+// radial (from), turned by the scene's offset angle. The user may type angles in the
+// right-hand (SAE) system and approach angles as headings (to); only the right-hand
+// and heading options change anything. Every procedure takes the angle and the
+// offset in degrees and returns the converted angle.
+
+#include "core/settings.h"
+
+#include <array>
+#include <optional>
+
+namespace molvane {
+
+double Pi();  // 4 * arctan(1)
+
+// Radians in [-pi/2, pi/2]; no value for |x| > 1 (or a value that is not a number).
+std::optional<double> ArcSin(double x);
+// ArcSin(x) + pi/2, that is pi minus the arc cosine of x: 0 for -1, pi for 1.
+// Callers take 180 - ArcCos(r) * DegPerRad for the angle whose cosine is r.
+std::optional<double> ArcCos(double x);
+
+// The drag factor on a level surface from a factor measured on a grade (rise over
+// run, 0.05 for 5 percent).
+double LevelFactorFromGrade(double f, double grade);
+// The effective drag factor of a surface factor mu on a grade with pct percent of
+// full braking: a positive grade raises it, a negative one lowers it.
+double GradeDragFactor(double mu, double grade, double pct);
+
+// Adds or subtracts whole turns until the angle lies in [0, 360). Angles that are
+// not finite come back unchanged.
+double NormaliseDegrees(double angle);
+
+// Typed approach angle -> internal.
+double HeadingToInternal(double angle, double offset, const Settings& s);
+// Internal -> the user's approach-angle convention (inverse of HeadingToInternal).
+double AngleDiffConvention(double angle, double offset, const Settings& s);
+// Typed angle that is not an approach angle -> internal.
+double AngleSumConvention(double angle, double offset, const Settings& s);
+// Internal -> the user's convention for angles that are not approach angles.
+double AngleDiffRhcs(double angle, double offset, const Settings& s);
+
+// From a reference approach angle, the offset that turns that reference to 180
+// degrees internally, and the reference as converted on the way.
+struct ConventionOffset {
+    double reference;  // the converted reference angle
+    double offset;     // HeadingToInternal(typed reference, offset) == 180
+};
+ConventionOffset AngleFromConvention(double reference, const Settings& s);
+
+// Four magnitudes with their directions, as the restitution check uses them.
+struct SineRatio {
+    std::array<double, 4> SineRatioMagnitudes{};  // set by the caller, scaled in place
+    std::array<double, 4> SineRatioOffsets{};     // degrees, set by the caller
+    std::array<double, 4> SineRatioAngles{};      // degrees, written by the call
+    double SineRatioBase = 0;                     // degrees, commonly 90 minus a heading
+};
+// Angle i := (base - offset i) + arg; magnitude i := sin(angle i) * magnitude i;
+// then |(M2 - M3) / (M0 - M1)| cut (not rounded) to 4 decimals. No value when
+// M0 equals M1 after scaling; the angles and magnitudes are written in every case.
+std::optional<double> FourAngleSineRatio(SineRatio& r, double arg);
+
+}  // namespace molvane

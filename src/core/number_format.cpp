@@ -1,0 +1,100 @@
+#include "core/number_format.h"
+
+#include "core/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace molvane {
+
+namespace {
+
+QString FixedText(double value, int places) {
+    if (std::isnan(value)) return QStringLiteral("NaN");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    if (value == 0) value = 0;  // a zero of either sign is written as zero
+    if (std::fabs(value) >= 1e15) {
+        // Doubles carry 15 significant digits: beyond them the integer part is
+        // written with zeros, not with the binary expansion's noise digits.
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+        const char* e = std::strchr(buf, 'e');
+        const int exponent = e ? std::atoi(e + 1) : 15;
+        QString digits = QString::fromLatin1(buf, 1) + QString::fromLatin1(buf + 2, int(e ? e - buf - 2 : 14));
+        digits = digits.leftJustified(exponent + 1, u'0');
+        return (value < 0 ? QStringLiteral("-") : QString()) + digits + u'.' + QString(places, u'0');
+    }
+    QString text = QString::number(value, 'f', places);
+    // No zero before the point: "0.5000" -> ".5000", "-0.5000" -> "-.5000".
+    if (text.startsWith(QLatin1String("0."))) {
+        text.remove(0, 1);
+    } else if (text.startsWith(QLatin1String("-0."))) {
+        text.remove(1, 1);
+    }
+    // A negative value that still prints as zero keeps no sign.
+    if (text.startsWith(u'-')) {
+        bool allZero = true;
+        for (qsizetype i = 1; i < text.size() && allZero; ++i) allZero = text[i] == u'0' || text[i] == u'.';
+        if (allZero) text.remove(0, 1);
+    }
+    return text;
+}
+
+Shown ShowCut(double& value, Settings& s, const QString& suffix) {
+    Shown r;
+    r.display = value;
+    const QString fixed = FormatDecimals(value, s);
+    r.value = std::isfinite(value) ? Val(fixed) : value;
+    r.text = NumberText(r.value) + suffix;
+    return r;
+}
+
+}  // namespace
+
+QString FormatDecimalsAt(double& value, int places) {
+    if (places < 1) places = 1;
+    if (!std::isfinite(value)) return FixedText(value, places);
+    const double p = std::pow(10.0, places);
+    const double sign = value > 0 ? 1.0 : (value < 0 ? -1.0 : 0.0);
+    // The lift of one hundred-thousandth of the last kept digit keeps a digit whose
+    // scaled product lands a hair below a whole number (1.13 * 100 = 112.99999...).
+    const double scaled = value * p + sign * 0.00001;
+    if (std::isfinite(scaled) && std::isfinite(p)) {
+        double cut = std::trunc(scaled) / p;
+        if (cut == 0) cut = 0;  // never keep a negative zero
+        value = cut;
+    }
+    return FixedText(value, places);
+}
+
+QString FormatDecimals(double& value, Settings& s) {
+    if (s.DecimalPlaces < 1) s.DecimalPlaces = 4;
+    if (s.CfgOpt[opt::DecimalPlacesInForce] < 1) s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
+    return FormatDecimalsAt(value, s.CfgOpt[opt::DecimalPlacesInForce]);
+}
+
+Shown ShowValue(double converted, Settings& s, const QString& label) {
+    Shown r;
+    r.display = converted;
+    r.value = converted;
+    const QString fixed = FormatDecimals(r.value, s);
+    r.text = (std::isfinite(r.value) ? NumberText(Val(fixed)) : NumberText(r.value)) + label;
+    return r;
+}
+
+Shown FmtSeconds(double& value, Settings& s) { return ShowCut(value, s, QStringLiteral("  seconds")); }
+Shown FmtSecondsShort(double& value, Settings& s) { return ShowCut(value, s, QStringLiteral("  s")); }
+Shown FmtDegreesText(double& value, Settings& s) { return ShowCut(value, s, QStringLiteral("  degrees")); }
+Shown FmtPlain(double& value, Settings& s) { return ShowCut(value, s, QString()); }
+
+Shown FmtDegrees(double value, Settings& s) {
+    Shown r;
+    r.display = value;
+    r.value = value;
+    r.text = FormatDecimals(r.value, s) + QStringLiteral("  degrees");
+    return r;
+}
+
+}  // namespace molvane

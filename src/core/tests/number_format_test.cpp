@@ -1,0 +1,143 @@
+#include "core/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace molvane;
+
+namespace {
+Settings AtPlaces(int n) {
+    Settings s = Settings::imperialDefaults();
+    s.DecimalPlaces = std::int16_t(n);
+    s.CfgOpt[0] = std::int16_t(n);
+    return s;
+}
+}  // namespace
+
+TEST(FormatDecimals, CutsAndWritesBackAtFourPlaces) {
+    const struct {
+        double in, back;
+        const char* text;
+    } cases[] = {
+        {0.5, 0.5, ".5000"},           {-0.5, -0.5, "-.5000"},
+        {0, 0, ".0000"},               {-0.0, 0, ".0000"},
+        {12.34567, 12.3456, "12.3456"}, {-12.34567, -12.3456, "-12.3456"},
+        {100, 100, "100.0000"},        {0.99999, 0.9999, ".9999"},
+        {0.00004, 0, ".0000"},         {-0.00004, 0, ".0000"},
+        {123456.78912, 123456.7891, "123456.7891"}, {0.0113, 0.0113, ".0113"},
+        {-0.99999, -0.9999, "-.9999"}, {1e20, 1e20, "100000000000000000000.0000"},
+        {-3.3e22, -3.3e22, "-33000000000000000000000.0000"}, {1e15, 1e15, "1000000000000000.0000"},
+    };
+    for (const auto& c : cases) {
+        Settings s = AtPlaces(4);
+        double v = c.in;
+        EXPECT_EQ(FormatDecimals(v, s).toStdString(), c.text) << c.in;
+        EXPECT_EQ(v, c.back) << c.in;
+        EXPECT_FALSE(std::signbit(v) && v == 0) << "negative zero kept for " << c.in;
+    }
+}
+
+TEST(FormatDecimals, OtherPrecisionsTruncateNotRound) {
+    const struct {
+        int places;
+        double in;
+        const char* text;
+        double back;
+    } cases[] = {
+        {1, 12.34567, "12.3", 12.3}, {2, 12.34567, "12.34", 12.34}, {3, 12.34567, "12.345", 12.345},
+        {1, 0.5, ".5", 0.5},         {2, 0.5, ".50", 0.5},          {3, 0.5, ".500", 0.5},
+        {2, 1.13, "1.13", 1.13},     {2, 2.675, "2.67", 2.67},      {2, -2.675, "-2.67", -2.67},
+        {2, 0.29, ".29", 0.29},      {2, -1.13, "-1.13", -1.13},    {2, 3.14159, "3.14", 3.14},
+    };
+    for (const auto& c : cases) {
+        Settings s = AtPlaces(c.places);
+        double v = c.in;
+        EXPECT_EQ(FormatDecimals(v, s).toStdString(), c.text) << c.in << " at " << c.places;
+        EXPECT_EQ(v, c.back) << c.in << " at " << c.places;
+    }
+}
+
+TEST(FormatDecimals, RepairsThePrecisionSettings) {
+    Settings s = AtPlaces(0);
+    s.DecimalPlaces = 3;
+    double v = 12.34567;
+    EXPECT_EQ(FormatDecimals(v, s), QStringLiteral("12.345"));
+    EXPECT_EQ(s.CfgOpt[0], 3);
+    EXPECT_EQ(s.DecimalPlaces, 3);
+
+    s.CfgOpt[0] = 0;
+    s.DecimalPlaces = 0;
+    v = 12.34567;
+    EXPECT_EQ(FormatDecimals(v, s), QStringLiteral("12.3456"));
+    EXPECT_EQ(s.CfgOpt[0], 4);
+    EXPECT_EQ(s.DecimalPlaces, 4);
+
+    s.CfgOpt[0] = -2;
+    s.DecimalPlaces = -1;
+    v = 1;
+    EXPECT_EQ(FormatDecimals(v, s), QStringLiteral("1.0000"));
+    EXPECT_EQ(s.CfgOpt[0], 4);
+}
+
+TEST(FormatDecimals, ValuesOutsideTheRangeAreKept) {
+    Settings s = AtPlaces(4);
+    double nan = std::nan("");
+    FormatDecimals(nan, s);
+    EXPECT_TRUE(std::isnan(nan));
+
+    double inf = INFINITY;
+    EXPECT_EQ(FormatDecimals(inf, s), QStringLiteral("Inf"));
+    EXPECT_TRUE(std::isinf(inf));
+
+    // The scaled product overflows: the value stays and shows with 4 decimals.
+    double huge = 1e305;
+    const QString text = FormatDecimals(huge, s);
+    EXPECT_EQ(huge, 1e305);
+    EXPECT_EQ(text, QStringLiteral("1") + QString(305, u'0') + QStringLiteral(".0000"));
+}
+
+TEST(DisplayWithoutUnit, CutsTheCallersValue) {
+    Settings s = AtPlaces(2);
+    double v = 3.14159;
+    Shown r = FmtSeconds(v, s);
+    EXPECT_EQ(v, 3.14);
+    EXPECT_EQ(r.text, QStringLiteral(" 3.14  seconds"));
+    EXPECT_EQ(r.value, 3.14);
+    EXPECT_EQ(r.display, 3.14159);
+
+    v = 3.14159;
+    r = FmtDegrees(v, s);
+    EXPECT_EQ(r.text, QStringLiteral("3.14  degrees"));
+    EXPECT_EQ(v, 3.14159);
+    EXPECT_EQ(r.value, 3.14);
+
+    s = AtPlaces(4);
+    const struct {
+        Shown (*fmt)(double&, Settings&);
+        double in;
+        const char* text;
+    } cases[] = {
+        {FmtSeconds, 12.34567, " 12.3456  seconds"}, {FmtSecondsShort, 12.34567, " 12.3456  s"},
+        {FmtDegreesText, 12.34567, " 12.3456  degrees"}, {FmtPlain, 12.34567, " 12.3456"},
+        {FmtPlain, 2, " 2"}, {FmtPlain, -0.00004, " 0"}, {FmtPlain, 0.5, " .5"}, {FmtSecondsShort, -0.25, "-.25  s"},
+    };
+    for (const auto& c : cases) {
+        double x = c.in;
+        EXPECT_EQ(c.fmt(x, s).text.toStdString(), c.text) << c.in;
+    }
+    EXPECT_EQ(FmtDegrees(12.34567, s).text, QStringLiteral("12.3456  degrees"));
+    EXPECT_EQ(FmtDegrees(2, s).text, QStringLiteral("2.0000  degrees"));
+    EXPECT_EQ(FmtDegrees(-0.00001, s).text, QStringLiteral(".0000  degrees"));
+}
+
+TEST(ShowValue, NumberTextOfTheCutValueBeforeTheLabel) {
+    Settings s = AtPlaces(4);
+    const Shown r = ShowValue(-0.00004, s, QStringLiteral("  f/s"));
+    EXPECT_EQ(r.text, QStringLiteral(" 0  f/s"));
+    EXPECT_EQ(r.display, -0.00004);
+    EXPECT_EQ(r.value, 0);
+    EXPECT_FALSE(std::signbit(r.value));
+    EXPECT_EQ(ShowValue(1e-7, s, {}).text, QStringLiteral(" 0"));
+    EXPECT_EQ(ShowValue(1234567.891234, s, {}).text, QStringLiteral(" 1234567.8912"));
+}

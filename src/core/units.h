@@ -1,0 +1,105 @@
+#pragma once
+// Conversions between the units the user chose and the fixed internal units every
+// computation works in: speed ft/s; length ft or in; weight lb; force lbf; energy
+// ft*lbf; pressure psi; temperature F; acceleration as a factor of g; moment of
+// inertia lb*ft*s^2; stiffness lbf/in and lbf/in^2; illuminance foot-candles.
+//
+//  - In routines convert a typed value in place into its internal unit.
+//  - Fmt routines show an internal value in the configured unit (see Shown).
+//    `previousText` is what the text held before: when no option of the group is
+//    set, the number is shown unconverted in front of it.
+//  - Lbl routines give the configured unit's label, or `previous` when no option
+//    of the group is set.
+// Options of a group are tested one after another, each on its own: with two set
+// (invalid settings), the later one wins.
+
+#include "core/number_format.h"
+#include "core/settings.h"
+
+#include <QtCore/QString>
+
+namespace molvane {
+
+// Conversion constants, exactly as the program has always used them.
+namespace unit {
+inline constexpr double LbPerKg = 2.2045855;
+inline constexpr double NPerLbf = 4.448221615;
+inline constexpr double CmPerFt = 30.48;
+inline constexpr double CmPerIn = 2.54;
+inline constexpr double MPerIn = 0.0254;
+inline constexpr double FtPerNauticalMile = 2315000.0 / 381.0;
+inline constexpr double PsiPerBar = 14.7;
+inline constexpr double KgM2PerSlugFt2 = 1.355;  // kg*m^2 per lb*ft*s^2
+inline constexpr double MetricG = 9.81;          // m/s^2
+inline constexpr double LuxPerFootCandle = 11;
+}  // namespace unit
+
+// ---- Input routines: typed value -> internal unit, in place -------------------
+void InSpeed(double& v, const Settings& s);               // primary speed unit -> ft/s
+void InSpeedPerSecond(double& v, const Settings& s);      // m/s (primary m/s or K/H) -> ft/s
+void InAccel(double& v, const Settings& s);               // factor or rate -> factor of g
+void InWeight(double& v, const Settings& s);              // kg -> lb
+void InForce(double& v, const Settings& s);               // N -> lbf
+void InMomentOfInertia(double& v, const Settings& s);     // kg*m^2 -> lb*ft*s^2
+void InLengthFt(double& v, const Settings& s);            // m -> ft
+void InLengthToFeet(double& v, const Settings& s);        // in or cm -> ft
+void InLengthIn(double& v, const Settings& s);            // cm -> in
+void InIdentity(double& v, const Settings& s);            // unchanged
+void InPathMetric(double& v, const Settings& s);          // lux -> foot-candles
+void InTemperature(double& v, const Settings& s);         // C -> F
+void InPressure(double& v, const Settings& s);            // bar -> psi
+void InStiffnessPerLength(double& v, const Settings& s);  // -> lbf/in
+void InStiffnessPerArea(double& v, const Settings& s);    // -> lbf/in^2
+// Energy in ft*lbf; the typed value is left alone (windows keep it as the
+// register of the second result and of the last display value).
+double InEnergy(double v, const Settings& s);
+// Whatever the settings: metres to feet, km/h to ft/s.
+double MetersToFeetR(double v);
+double KmhToFpsR(double v);
+
+// ---- Display routines ----------------------------------------------------------
+Shown FmtSpeedPrimary(double v, Settings& s, const QString& previousText = {});
+Shown FmtSpeedSecondary(double v, Settings& s, const QString& previousText = {});
+Shown FmtSpeedPrimaryPerSecond(double v, Settings& s, const QString& previousText = {});
+Shown FmtSpeedSecondaryPerSecond(double v, Settings& s, const QString& previousText = {});
+Shown FmtSpeedFps(double v, Settings& s, const QString& previousText = {});
+Shown FmtSpeedMph(double v, Settings& s, const QString& previousText = {});
+Shown FmtMomentum(double v, Settings& s, const QString& previousText = {});
+Shown FmtAccel(double v, Settings& s, const QString& previousText = {});
+Shown FmtAccelPrimary(double v, Settings& s, const QString& previousText = {});
+Shown FmtAccelSecondary(double v, Settings& s, const QString& previousText = {});
+Shown FmtAccelSecondaryDist(double v, Settings& s, const QString& previousText = {});
+Shown FmtWeight(double v, Settings& s, const QString& previousText = {});
+Shown FmtWeightLbs(double v, Settings& s, const QString& previousText = {});
+Shown FmtForce(double v, Settings& s, const QString& previousText = {});
+Shown FmtMass(double v, Settings& s, const QString& previousText = {});
+// Shown at one decimal place; afterwards the precision in force is DecimalPlaces.
+Shown FmtMomentOfInertia(double v, Settings& s, const QString& previousText = {});
+Shown FmtLengthFt(double v, Settings& s, const QString& previousText = {});
+Shown FmtLengthLabelOnly(double v, Settings& s, const QString& previousText = {});
+Shown FmtFeetAsInches(double v, Settings& s, const QString& previousText = {});
+Shown FmtLengthIn(double v, Settings& s, const QString& previousText = {});
+Shown FmtLengthInOnly(double v, Settings& s, const QString& previousText = {});
+Shown FmtArea(double v, Settings& s, const QString& previousText = {});
+Shown FmtTemperature(double v, Settings& s, const QString& previousText = {});
+Shown FmtPressure(double v, Settings& s, const QString& previousText = {});
+Shown FmtEnergy(double v, Settings& s, const QString& previousText = {});
+// Label only: text is the label alone; display and value are the converted value,
+// not truncated.
+Shown FmtMassPerLength(double v, const Settings& s, const QString& previousText = {});
+Shown FmtStiffnessPerLength(double v, const Settings& s, const QString& previousText = {});
+Shown FmtStiffnessPerArea(double v, const Settings& s, const QString& previousText = {});
+
+// ---- Label routines --------------------------------------------------------------
+QString LblSpeedPrimary(const Settings& s, const QString& previous = {});
+QString LblSpeedSecondary(const Settings& s, const QString& previous = {});
+QString LblAccelPrimary(const Settings& s, const QString& previous = {});
+QString LblAccelSecondary(const Settings& s, const QString& previous = {});
+QString LblWeight(const Settings& s, const QString& previous = {});
+QString LblLengthFt(const Settings& s, const QString& previous = {});
+QString LblLengthIn(const Settings& s, const QString& previous = {});
+QString LblPressure(const Settings& s, const QString& previous = {});
+QString LblTemperature(const Settings& s, const QString& previous = {});
+QString LblEnergy(const Settings& s, const QString& previous = {});
+
+}  // namespace molvane

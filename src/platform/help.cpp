@@ -1,0 +1,191 @@
+#include "platform/help.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
+
+#include "core/file_lookup.h"
+#include "core/program_context.h"
+
+namespace molvane {
+
+namespace {
+
+// Leaves the current folder at ProgramFolder however the caller returns.
+class BackToProgramFolder {
+public:
+    explicit BackToProgramFolder(QString folder) : folder_(std::move(folder)) {}
+    ~BackToProgramFolder() { QDir::setCurrent(folder_); }
+    BackToProgramFolder(const BackToProgramFolder&) = delete;
+    BackToProgramFolder& operator=(const BackToProgramFolder&) = delete;
+
+private:
+    QString folder_;
+};
+
+// Hands a document to the configured PDF reader, or to the desktop's viewer for PDF
+// files; the current folder is the document's folder meanwhile.
+bool openDocument(const QString& path) {
+    ProgramContext& c = ctx();
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir::setCurrent(folder);
+    if (!c.launcher) return false;
+    const QString reader = c.PdfReaderPath.trimmed();
+    if (!reader.isEmpty()) return c.launcher->startDetached(reader, {QFileInfo(path).absoluteFilePath()}, folder);
+    // Fully encoded, so a folder or name with blanks, "#" or "%" stays one valid address.
+    return c.launcher->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded));
+}
+
+// The Sisters and Clones document: installed as "sc.pdf" or "Sisters&Clones.pdf",
+// in the program folder or the help folder.
+bool openSistersAndClones(const QString& home) {
+    ProgramContext& c = ctx();
+    const QStringList folders{home, QDir(home).filePath(QLatin1String(kHelpFolder))};
+    for (const QString& folder : folders) {
+        for (const QString& name : {QStringLiteral("sc.pdf"), QStringLiteral("Sisters&Clones.pdf")}) {
+            const QString path = FindFileNoCase(folder, name);
+            if (FileLengthOf(path) > 0) return openDocument(path);
+        }
+    }
+    MessageRequest box;
+    box.title = QStringLiteral("Sisters and Clones");
+    box.text = QStringLiteral(
+        "  Please retry this selection after the SC file has been downloaded.\n\n"
+        "SC.pdf must be installed in the MOLVANE folder.");
+    box.icon = MsgIcon::Information;
+    box.buttons = MsgButtons::OkCancel;
+    c.ResultValue = c.prompter ? c.prompter->message(box) : answer::Cancel;
+    return false;
+}
+
+}  // namespace
+
+bool OpenHelpPdf(const QString& name) {
+    ProgramContext& c = ctx();
+    const QString home = c.ProgramFolder;
+    BackToProgramFolder restore(home);
+    if (!QDir::setCurrent(home)) return false;
+
+    if (name.compare(QLatin1String("sc.pdf"), Qt::CaseInsensitive) == 0) return openSistersAndClones(home);
+
+    // A document being copied in may not be there at the first look: look twice.
+    const QString manual = QDir(home).filePath(QLatin1String(kHelpFolder));
+    for (int look = 0; look < 2; ++look) {
+        if (!QDir::setCurrent(manual)) return false;  // no help folder: nothing to show
+        c.yieldEvents();
+        const QString path = FindFileNoCase(manual, name);
+        if (FileLengthOf(path) > 0) return openDocument(path);
+    }
+    if (c.prompter) {
+        MessageRequest box;
+        box.title = c.ProgramTitle;
+        box.text = QStringLiteral("Unable to find file");
+        box.icon = MsgIcon::Error;
+        c.prompter->message(box);
+    }
+    return false;
+}
+
+bool OpenUrl() {
+    ProgramContext& c = ctx();
+    if (!c.launcher || c.BrowserUrl.isEmpty()) return false;
+    const QString browser = c.BrowserPath.trimmed();
+    if (browser.isEmpty()) return c.launcher->openUrl(c.BrowserUrl);
+    return c.launcher->startDetached(browser, {c.BrowserUrl}, QString());
+}
+
+void OpenOnlineManual(const QString& anchor) {
+    ProgramContext& c = ctx();
+    const bool metric = c.settings.on(opt::SpeedMps) || c.settings.on(opt::SpeedKph);
+    c.BrowserUrl = c.MakerSiteUrl +
+                   (metric ? QStringLiteral("mInside_Molvane.htm") : QStringLiteral("Inside_Molvane.htm")) + anchor;
+    OpenUrl();
+    c.yieldEvents();
+}
+
+void OpenOnlineHelpPage(const QString& page) {
+    ProgramContext& c = ctx();
+    c.BrowserUrl = c.MakerSiteUrl + QStringLiteral("F1Help/") + page;
+    OpenUrl();
+    c.yieldEvents();
+}
+
+QString MailtoUrl(const QString& address, const QString& subject, const QString& body) {
+    QString s = address;
+    if (s.left(7).toLower() != QLatin1String("mailto:")) s.prepend(QLatin1String("mailto:"));
+    if (!subject.isEmpty()) s += QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
+    if (!body.isEmpty()) {
+        s += subject.isEmpty() ? QLatin1Char('?') : QLatin1Char('&');
+        s += QStringLiteral("body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
+    }
+    return s;
+}
+
+bool SendEmail(const QString& address, const QString& subject, const QString& body) {
+    ProgramContext& c = ctx();
+    if (!c.launcher) return false;
+    return c.launcher->openUrl(MailtoUrl(address, subject, body));
+}
+
+QString FindUnderProgramFiles(const QString& relativePath, const QStringList& folders) {
+    QString p = relativePath;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (p.startsWith(QLatin1Char('/'))) p.remove(0, 1);
+    QString candidate = p;
+    for (const QString& folder : folders) {
+        candidate = QDir(folder).filePath(p);
+        if (FileLengthOf(candidate) >= 1) return candidate;
+    }
+    return candidate;
+}
+
+QStringList ProgramFolders() {
+    QStringList folders;
+    const QString path = qEnvironmentVariable("PATH");
+    for (const QString& f : path.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!folders.contains(f)) folders << f;
+    }
+    for (const QString& f : {QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"), QStringLiteral("/opt")}) {
+        folders.removeAll(f);
+        folders << f;
+    }
+    return folders;
+}
+
+QString FindUnderProgramFiles(const QString& relativePath) {
+    return FindUnderProgramFiles(relativePath, ProgramFolders());
+}
+
+bool HelpKey(int keyCode, const QString& moduleHelpPdf, const QString& moduleAnchor) {
+    switch (keyCode) {
+        case keycode::F1:
+        case keycode::F6:
+            OpenHelpPdf(moduleHelpPdf);
+            return true;
+        case keycode::F2:
+            OpenHelpPdf(QStringLiteral("mofda.pdf"));
+            return true;
+        case keycode::F3:
+            OpenHelpPdf(QStringLiteral("moame.pdf"));
+            return true;
+        case keycode::F4:
+            OpenHelpPdf(QStringLiteral("Inside_MolvaneMenu.pdf"));
+            return true;
+        case keycode::F5:
+            OpenOnlineManual(moduleAnchor);
+            return true;
+        case keycode::F7:
+            OpenOnlineHelpPage(moduleHelpPdf);
+            return true;
+        case keycode::F8:
+            OpenHelpPdf(QStringLiteral("Inside_Molvane.pdf"));
+            return true;
+        case keycode::F9:
+            OpenHelpPdf(QStringLiteral("MolvaneStartupGuide.pdf"));
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace molvane

@@ -1,0 +1,321 @@
+#include "platform/report_output.h"
+
+#include "platform/printer_choice.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QUrl>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextDocumentWriter>
+#include <QtGui/QTextImageFormat>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+
+namespace molvane {
+
+namespace {
+
+// Widest picture in the report document, in the document's pixels: about the text
+// width of an A4 or Letter page.
+constexpr double kDocumentPictureWidth = 640;
+
+void Tell(const QString& text) {
+    if (!ctx().prompter) return;
+    ctx().prompter->message({ctx().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+}
+
+void Abort(const QString& text) {
+    ctx().ReportAborted = true;
+    Tell(text);
+}
+
+bool IsDocumentLink(const QString& link) {
+    return link == QLatin1String("Word") || link == QLatin1String("WordPad");
+}
+
+const QString kNoLinkText =
+    QStringLiteral("No Open document link exists.  Click on OK to send this data to your printer.") +
+    QStringLiteral("\r\r") +
+    QStringLiteral("Note:  Clicking on Cancel will terminate this process.  To send this data to a document") +
+    QStringLiteral("Click on Report Form and Open a document link after clicking on Cancel.");
+
+bool WriteDocument(QTextDocument& document, const QString& path) {
+    // The ODF writer closes its device when done, so it writes into memory first; the
+    // file is then replaced in one step, never left half written.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&document)) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(buffer.data()) != buffer.data().size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+// ---- ReportSession ---------------------------------------------------------------------
+
+ReportSession::ReportSession()
+    : captureActiveWindow(&CaptureActiveWindow), makePrinter(&MakeSessionPrinter) {}
+
+ReportSession::~ReportSession() {
+    if (!QCoreApplication::instance()) {
+        // At the very end of the process the window system is gone; windows and
+        // painters can no longer be taken down, and the process ends anyway.
+        new std::shared_ptr<PrinterChoice>(std::move(printerChoice));
+        (void)pdfPainter_.release();
+        (void)pdf_.release();
+        (void)document_.release();
+        return;
+    }
+    if (pdfPainter_ && pdfPainter_->isActive()) pdfPainter_->end();
+}
+
+bool ReportSession::pdfOpen() const { return pdfPainter_ && pdfPainter_->isActive(); }
+
+ReportSession& reportSession() {
+    auto& session = ctx().reportSession;
+    if (!session) session = std::make_shared<ReportSession>();
+    return *session;
+}
+
+// ---- The report road ---------------------------------------------------------------------
+
+void BeginReportOutput() {
+    ProgramContext& c = ctx();
+    c.ReportToPrinter = false;
+    c.ReportAborted = false;
+    c.yieldEvents();
+
+    // The document links are the program's own files and cannot have been closed
+    // behind its back; the PDF document opens at its first page.
+    if (IsDocumentLink(c.DocLink) || c.DocLink == QLatin1String("PDF")) return;
+
+    c.yieldEvents();
+    const int answer = c.prompter ? c.prompter->message({c.ProgramTitle, kNoLinkText, MsgIcon::None,
+                                                         MsgButtons::OkCancel, 0})
+                                  : answer::Cancel;
+    c.ResultValue = answer;
+    if (answer == answer::Ok) {
+        c.ReportToPrinter = true;
+        ReportSession& session = reportSession();
+        if (!session.printerChoice)
+            session.printerChoice = std::make_shared<DialogPrinterChoice>(QApplication::activeWindow());
+        session.printerChoice->choose();
+        if (ctx().PrintCopies >= 1) return;
+    }
+    ctx().ReportAborted = true;
+}
+
+void SendPictureToDocument(PictureHolder& holder) {
+    ProgramContext& c = ctx();
+    c.yieldEvents();
+    if (c.ReportToPrinter) {
+        if (!PrintPicture(holder)) ctx().ReportAborted = true;
+        return;
+    }
+    c.ReportAborted = false;
+    if (!CaptureFormPicture(holder)) {
+        Abort(QStringLiteral("The picture of the window could not be taken. The report has been stopped."));
+        return;
+    }
+    const QString link = ctx().DocLink;
+    if (IsDocumentLink(link)) {
+        if (!AppendToReportDocument(holder.picture())) return;  // told and aborted there
+    } else if (link == QLatin1String("PDF")) {
+        if (!AddPictureToPdfDocument(holder.picture())) return;  // told and aborted there
+        holder.setPicture({});
+        ClearClipboard();
+        ctx().yieldEvents();
+    }
+    ctx().yieldEvents();
+    holder.setPicture({});
+    ClearClipboard();
+    ctx().yieldEvents();
+}
+
+bool SendTextToDocument(const QString& text) {
+    if (!IsDocumentLink(ctx().DocLink)) return true;
+    return AppendToReportDocument({}, text);
+}
+
+bool PrintPicture(PictureHolder& holder) {
+    holder.setPicture(reportSession().captureActiveWindow ? reportSession().captureActiveWindow() : QImage());
+    if (holder.picture().isNull()) {
+        Tell(QStringLiteral("The picture of the window could not be taken. Nothing has been printed."));
+        return false;
+    }
+    const int copies = ctx().PrintCopies;
+    if (copies >= 1) {
+        std::unique_ptr<QPrinter> printer = reportSession().makePrinter ? reportSession().makePrinter() : nullptr;
+        QPainter painter;
+        if (!printer || !painter.begin(printer.get())) {
+            Tell(QStringLiteral("The printer ") + (printer ? printer->printerName() : QString()) +
+                 QStringLiteral(" could not print this page."));
+            return false;
+        }
+        for (int copy = 1; copy <= copies; ++copy) {
+            if (copy > 1) printer->newPage();
+            PrintPictureFit(painter, holder.picture());
+            ctx().yieldEvents();
+        }
+        if (!painter.end() || printer->printerState() == QPrinter::Error) {
+            Tell(QStringLiteral("The printer ") + printer->printerName() +
+                 QStringLiteral(" could not print this page."));
+            return false;
+        }
+    }
+    holder.setPicture({});
+    ClearClipboard();
+    ctx().yieldEvents();
+    return true;
+}
+
+// ---- Fitted drawing -------------------------------------------------------------------------
+
+std::optional<QSizeF> FitPictureSize(QSizeF picture, QSizeF area) {
+    if (picture.height() == 0 || area.height() == 0) return std::nullopt;
+    const double r = picture.width() / picture.height();
+    if (r >= area.width() / area.height()) return QSizeF(area.width(), area.width() / r);
+    return QSizeF(area.height() * r, area.height());
+}
+
+bool PrintPictureFit(QPainter& painter, const QImage& picture, int /*orientation*/) {
+    QPaintDevice* device = painter.device();
+    if (!device || picture.isNull()) return false;
+    const std::optional<QSizeF> size = FitPictureSize(QSizeF(picture.size()), QSizeF(device->width(), device->height()));
+    if (!size) return false;
+    painter.drawImage(QRectF(QPointF(0, 0), *size), picture);
+    return true;
+}
+
+std::unique_ptr<QPrinter> MakeSessionPrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!ctx().SessionPrinter.isEmpty()) printer->setPrinterName(ctx().SessionPrinter);
+    printer->setDocName(ctx().ProgramTitle + QStringLiteral(" Report"));
+    return printer;
+}
+
+// ---- The PDF link ----------------------------------------------------------------------------
+
+bool AddPictureToPdfDocument(const QImage& picture) {
+    ReportSession& session = reportSession();
+    const auto fail = [&session] {
+        Abort(QStringLiteral("The PDF document ") + QDir::toNativeSeparators(session.pdfPath) +
+              QStringLiteral(" could not be written. The report has been stopped."));
+        return false;
+    };
+    if (!session.pdfOpen()) {
+        session.pdfPath = FreeReportFileName(kReportPdfName);
+        if (session.pdfPath.isEmpty()) return fail();
+        auto writer = std::make_unique<QPdfWriter>(session.pdfPath);
+        writer->setCreator(ctx().ProgramTitle);
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(writer.get())) return fail();
+        session.pdf_ = std::move(writer);
+        session.pdfPainter_ = std::move(painter);
+        session.pdfPages = 0;
+    }
+    // A page is started before every picture but the first, so the document never
+    // ends with an empty page.
+    if (session.pdfPages > 0 && !session.pdf_->newPage()) return fail();
+    PrintPictureFit(*session.pdfPainter_, picture);
+    ++session.pdfPages;
+    return true;
+}
+
+bool EndPdfDocument() {
+    ReportSession& session = reportSession();
+    if (!session.pdfOpen()) return false;
+    const bool ended = session.pdfPainter_->end();
+    session.pdfPainter_.reset();
+    session.pdf_.reset();
+    const bool written = ended && QFileInfo(session.pdfPath).size() > 0;
+    if (!written)
+        Tell(QStringLiteral("The PDF document ") + QDir::toNativeSeparators(session.pdfPath) +
+             QStringLiteral(" could not be written."));
+    return written;
+}
+
+// ---- The word-processor link -------------------------------------------------------------------
+
+bool AppendToReportDocument(const QImage& picture, const QString& text) {
+    ReportSession& session = reportSession();
+    if (!session.document_) {
+        session.documentPath = FreeReportFileName(kReportDocumentName);
+        session.document_ = std::make_unique<QTextDocument>();
+        session.documentPictures = 0;
+    }
+    QTextDocument& document = *session.document_;
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    const bool empty = document.isEmpty();
+    if (!text.isEmpty()) {
+        if (!empty) cursor.insertBlock();
+        cursor.insertText(text);
+    }
+    if (!picture.isNull()) {
+        // The picture stands in its own paragraph with an empty one after it.
+        if (!empty || !text.isEmpty()) cursor.insertBlock();
+        const QString name = QStringLiteral("picture-%1.png").arg(session.documentPictures + 1);
+        document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        QTextImageFormat format;
+        format.setName(name);
+        const double scale = picture.width() > kDocumentPictureWidth ? kDocumentPictureWidth / picture.width() : 1.0;
+        format.setWidth(picture.width() * scale);
+        format.setHeight(picture.height() * scale);
+        cursor.insertImage(format);
+        cursor.insertBlock();
+        ++session.documentPictures;
+    }
+    if (session.documentPath.isEmpty() || !WriteDocument(document, session.documentPath)) {
+        Abort(QStringLiteral("The report document ") + QDir::toNativeSeparators(session.documentPath) +
+              QStringLiteral(" could not be written. The report has been stopped."));
+        return false;
+    }
+    return true;
+}
+
+bool OpenReportDocument() {
+    ProgramContext& c = ctx();
+    const QString path = reportSession().documentPath;
+    if (path.isEmpty() || !QFileInfo::exists(path) || !c.launcher) return false;
+    const bool started = c.WordProcessorPath.trimmed().isEmpty()
+                             ? c.launcher->openUrl(QUrl::fromLocalFile(path).toString())
+                             : c.launcher->startDetached(c.WordProcessorPath, {path}, c.ProgramFolder);
+    if (!started)
+        Tell(QStringLiteral("The report document ") + QDir::toNativeSeparators(path) +
+             QStringLiteral(" could not be opened in the word processor."));
+    return started;
+}
+
+bool EndReportDocument() {
+    ReportSession& session = reportSession();
+    if (!session.document_) return false;
+    session.document_.reset();
+    return OpenReportDocument();
+}
+
+QString FreeReportFileName(const QString& name) {
+    const QDir folder(ctx().ProgramFolder.isEmpty() ? QDir::currentPath() : ctx().ProgramFolder);
+    QString path = folder.filePath(name);
+    if (!QFileInfo::exists(path)) return path;
+    const QFileInfo info(name);
+    for (int n = 2; n <= 9999; ++n) {
+        path = folder.filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(n).arg(info.suffix()));
+        if (!QFileInfo::exists(path)) return path;
+    }
+    return {};
+}
+
+}  // namespace molvane

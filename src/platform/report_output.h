@@ -1,0 +1,120 @@
+#pragma once
+// "Send to Doc": a report is a run of pictures of the program's window. A module calls
+// BeginReportOutput once, stops when ReportAborted is set, and otherwise calls
+// SendPictureToDocument for every page it lays out. Where the pages go depends on
+// ctx().DocLink:
+//   "Word", "WordPad"  appended to the report document (OpenDocument text) in the
+//                      program folder, opened in the word processor when the link ends;
+//   "PDF"              one page each of one open PDF document, ended by EndPdfDocument;
+//   empty              after the user's OK, to the session printer, PrintCopies pages each.
+
+#include "core/program_context.h"
+#include "platform/capture.h"
+
+#include <QtCore/QSizeF>
+#include <QtGui/QImage>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+class QTextDocument;
+
+namespace molvane {
+
+class PrinterChoice;
+
+inline const QString kReportDocumentName = QStringLiteral("MolvaneReport.odt");
+inline const QString kReportPdfName = QStringLiteral("MolvaneReport.pdf");
+
+// The open report documents and the services the report road uses. One per program
+// run, held in the program context; tests replace the services.
+class ReportSession {
+public:
+    ReportSession();
+    ~ReportSession();
+    ReportSession(const ReportSession&) = delete;
+    ReportSession& operator=(const ReportSession&) = delete;
+
+    // The printer choice (default: frmPrinter shown modally).
+    std::shared_ptr<PrinterChoice> printerChoice;
+    // Picture of the active window (default: CaptureActiveWindow).
+    std::function<QImage()> captureActiveWindow;
+    // A printer for one print job (default: the session printer).
+    std::function<std::unique_ptr<QPrinter>()> makePrinter;
+
+    // The PDF link's open document.
+    QString pdfPath;
+    int pdfPages = 0;
+    bool pdfOpen() const;
+
+    // The word-processor link's document; written after every page.
+    QString documentPath;
+    int documentPictures = 0;
+    bool documentOpen() const { return document_ != nullptr; }
+
+private:
+    friend bool AddPictureToPdfDocument(const QImage&);
+    friend bool EndPdfDocument();
+    friend bool AppendToReportDocument(const QImage&, const QString&);
+    friend bool EndReportDocument();
+    std::unique_ptr<QPagedPaintDevice> pdf_;
+    std::unique_ptr<QPainter> pdfPainter_;
+    std::unique_ptr<QTextDocument> document_;
+};
+
+// The report session of the program context in force, made at first use.
+ReportSession& reportSession();
+
+// Prepares a report: sets ctx().ReportToPrinter and ctx().ReportAborted.
+void BeginReportOutput();
+
+// Sends one page: the picture of the active window goes to the link or the printer.
+// A failure sets ctx().ReportAborted and tells the user.
+void SendPictureToDocument(PictureHolder& holder);
+
+// Adds a paragraph of text to the word-processor link's document (other links: nothing).
+// False, with ReportAborted set and the user told, when the document cannot be written.
+bool SendTextToDocument(const QString& text);
+
+// Prints the active window PrintCopies times, one page each, as one print job.
+// False (the user told) when the printer could not print.
+bool PrintPicture(PictureHolder& holder);
+
+// Drawn size of a picture fitted into an area with its proportions kept: a picture
+// relatively wider than the area (ties included) fills the width, else the height.
+// nullopt for a picture of height 0.
+std::optional<QSizeF> FitPictureSize(QSizeF picture, QSizeF area);
+
+// Draws the picture at the top-left of the painter's device, as large as fits.
+// The orientation is not applied here (the caller sets up the printer). False when
+// nothing was drawn.
+bool PrintPictureFit(QPainter& painter, const QImage& picture, int orientation = 0);
+
+// A printer for the program's session printer (ctx().SessionPrinter).
+std::unique_ptr<QPrinter> MakeSessionPrinter();
+
+// Adds a page with the picture to the PDF link's document, opening the document
+// (under a new, unused file name in the program folder) at its first page. False, with
+// ReportAborted set and the user told, when it cannot be written.
+bool AddPictureToPdfDocument(const QImage& picture);
+// Ends the PDF link's document; its pages are then in the file. False when none was
+// open or it could not be finished.
+bool EndPdfDocument();
+
+// Appends a picture (and/or text) to the word-processor link's document and writes it.
+bool AppendToReportDocument(const QImage& picture, const QString& text = {});
+// Opens the report document in the configured word processor (or the desktop's
+// default opener for .odt when none is configured).
+bool OpenReportDocument();
+// Ends the word-processor link: the document is opened in the word processor, and
+// the next page starts a new document. False when no document was open.
+bool EndReportDocument();
+
+// The file in the program folder with that name, or, when it already exists, the first
+// free name "stem-2.ext", "stem-3.ext", ... so an earlier report is never overwritten.
+QString FreeReportFileName(const QString& name);
+
+}  // namespace molvane

@@ -1,0 +1,256 @@
+#include "platform/printer_choice.h"
+#include "platform/report_output.h"
+#include "support/molvane_test.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+
+namespace molvane::test {
+namespace {
+
+// Pages of a PDF written by Qt: one page object each.
+int PdfPages(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = f.readAll();
+    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));
+    int n = 0;
+    auto it = page.globalMatch(QString::fromLatin1(bytes));
+    while (it.hasNext()) {
+        it.next();
+        ++n;
+    }
+    return n;
+}
+
+// Names in a zip archive's central directory.
+QStringList ZipEntryNames(const QByteArray& zip) {
+    QStringList names;
+    const auto u16 = [&zip](qsizetype at) {
+        return int(quint8(zip[at])) | (int(quint8(zip[at + 1])) << 8);
+    };
+    for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0 && at + 46 <= zip.size();
+         at = zip.indexOf("PK\x01\x02", at + 4)) {
+        const int length = u16(at + 28);
+        if (at + 46 + length > zip.size()) break;
+        names << QString::fromUtf8(zip.mid(at + 46, length));
+    }
+    return names;
+}
+
+// The printer choice answered by driving the real window without its modal loop.
+class DrivenPrinterChoice final : public PrinterChoice {
+public:
+    frmPrinter form{nullptr, [] { return QStringList{QStringLiteral("Office"), QStringLiteral("Lab")}; },
+                    [] { return QStringLiteral("Office"); }};
+    std::function<void(frmPrinter&)> act;
+    int shown = 0;
+    void choose() override {
+        ++shown;
+        form.ensureLoaded();
+        if (act) act(form);
+    }
+};
+
+class ReportOutputTest : public MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        ReportSession& s = reportSession();
+        s.printerChoice = choice;
+        s.captureActiveWindow = [this] {
+            ++captures;
+            QImage image(160, 90, QImage::Format_RGB32);
+            image.fill(QColor(20, 90, 200));
+            return image;
+        };
+        s.makePrinter = [this] {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            jobs.push_back(path(QStringLiteral("job-%1.pdf").arg(jobs.size() + 1)));
+            printer->setOutputFileName(jobs.back());
+            jobPrinters.push_back(context().SessionPrinter);
+            return printer;
+        };
+    }
+
+    std::shared_ptr<DrivenPrinterChoice> choice = std::make_shared<DrivenPrinterChoice>();
+    int captures = 0;
+    std::vector<QString> jobs;
+    std::vector<QString> jobPrinters;
+    ImageHolder holder;
+};
+
+TEST_F(ReportOutputTest, NoLinkAskedWithExactTextAndCancelInPrinterChoiceStopsTheReport) {
+    prompter->answers = {answer::Ok};
+    choice->act = [](frmPrinter& f) { f.Command1_Click(0); };
+    context().PrintCopies = 3;  // an earlier choice must not carry over
+    BeginReportOutput();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    const MessageRequest& box = prompter->shown[0];
+    EXPECT_EQ(box.title, context().ProgramTitle);
+    EXPECT_EQ(box.buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(box.text,
+              QStringLiteral("No Open document link exists.  Click on OK to send this data to your printer.\r\r"
+                             "Note:  Clicking on Cancel will terminate this process.  To send this data to a "
+                             "documentClick on Report Form and Open a document link after clicking on Cancel."));
+    EXPECT_TRUE(context().ReportToPrinter);
+    EXPECT_EQ(context().PrintCopies, 0);
+    EXPECT_TRUE(context().ReportAborted);
+    EXPECT_EQ(choice->shown, 1);
+}
+
+TEST_F(ReportOutputTest, CancelInTheNoLinkBoxStopsWithoutPrinterChoice) {
+    prompter->answers = {answer::Cancel};
+    BeginReportOutput();
+    EXPECT_FALSE(context().ReportToPrinter);
+    EXPECT_TRUE(context().ReportAborted);
+    EXPECT_EQ(context().ResultValue, answer::Cancel);
+    EXPECT_EQ(choice->shown, 0);
+}
+
+TEST_F(ReportOutputTest, PrinterRoadPrintsEveryPageAsOneJobOfCopiesPages) {
+    prompter->answers = {answer::Ok};
+    choice->act = [](frmPrinter& f) {
+        f.List1->item(1)->setSelected(true);  // "Lab"
+        f.Text1->setText(QStringLiteral("3"));
+        f.Command1_Click(1);
+    };
+    BeginReportOutput();
+    ASSERT_FALSE(context().ReportAborted);
+    ASSERT_TRUE(context().ReportToPrinter);
+    for (int page = 0; page < 2 && !context().ReportAborted; ++page) SendPictureToDocument(holder);
+    EXPECT_FALSE(context().ReportAborted);
+    EXPECT_EQ(captures, 2);
+    ASSERT_EQ(jobs.size(), 2u);
+    for (const QString& job : jobs) EXPECT_EQ(PdfPages(job), 3) << job.toStdString();
+    EXPECT_EQ(jobPrinters, (std::vector<QString>{QStringLiteral("Lab"), QStringLiteral("Lab")}));
+    EXPECT_TRUE(holder.picture().isNull());
+}
+
+TEST_F(ReportOutputTest, PdfLinkCollectsOnePagePerPictureUntilEnded) {
+    context().DocLink = QStringLiteral("PDF");
+    BeginReportOutput();  // no question: the scripted prompter fails the test on one
+    EXPECT_FALSE(context().ReportToPrinter);
+    EXPECT_FALSE(context().ReportAborted);
+    for (int page = 0; page < 3; ++page) SendPictureToDocument(holder);
+    EXPECT_FALSE(context().ReportAborted);
+    EXPECT_TRUE(reportSession().pdfOpen());
+    EXPECT_EQ(reportSession().pdfPages, 3);
+    ASSERT_TRUE(EndPdfDocument());
+    EXPECT_EQ(reportSession().pdfPath, path(kReportPdfName));
+    EXPECT_EQ(PdfPages(reportSession().pdfPath), 3);
+    EXPECT_TRUE(jobs.empty());
+
+    // A second document never overwrites the first.
+    SendPictureToDocument(holder);
+    ASSERT_TRUE(EndPdfDocument());
+    EXPECT_EQ(reportSession().pdfPath, path(QStringLiteral("MolvaneReport-2.pdf")));
+    EXPECT_EQ(PdfPages(path(kReportPdfName)), 3);
+    EXPECT_EQ(PdfPages(reportSession().pdfPath), 1);
+    EXPECT_FALSE(EndPdfDocument());  // nothing open
+}
+
+TEST_F(ReportOutputTest, WordLinkWritesAnOdtWithEveryPictureAndOpensItWhenEnded) {
+    context().DocLink = QStringLiteral("Word");
+    context().WordProcessorPath = QStringLiteral("/usr/bin/lowriter");
+    BeginReportOutput();
+    EXPECT_FALSE(context().ReportAborted);
+    SendPictureToDocument(holder);
+    EXPECT_TRUE(QFile::exists(path(kReportDocumentName)));  // written after every page
+    ASSERT_TRUE(SendTextToDocument(QStringLiteral("Speed from skid: 52.3 mph")));
+    SendPictureToDocument(holder);
+    EXPECT_FALSE(context().ReportAborted);
+    EXPECT_TRUE(launcher->started.empty());
+
+    const QByteArray odt = readFile(kReportDocumentName);
+    ASSERT_TRUE(odt.startsWith("PK"));
+    EXPECT_TRUE(odt.contains("application/vnd.oasis.opendocument.text"));
+    QStringList pictures;
+    for (const QString& name : ZipEntryNames(odt))
+        if (name.startsWith(QStringLiteral("Pictures/"))) pictures << name;
+    EXPECT_EQ(pictures.size(), 2) << pictures.join(',').toStdString();
+
+    ASSERT_TRUE(EndReportDocument());
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, QStringLiteral("/usr/bin/lowriter"));
+    EXPECT_EQ(launcher->started[0].arguments, QStringList{path(kReportDocumentName)});
+    EXPECT_TRUE(launcher->urls.empty());
+    EXPECT_FALSE(EndReportDocument());
+}
+
+TEST_F(ReportOutputTest, WordPadLinkWithoutWordProcessorOpensWithTheDesktopOpener) {
+    context().DocLink = QStringLiteral("WordPad");
+    writeFile(kReportDocumentName, "an earlier report");
+    BeginReportOutput();
+    SendPictureToDocument(holder);
+    ASSERT_TRUE(EndReportDocument());
+    const QString written = path(QStringLiteral("MolvaneReport-2.odt"));
+    EXPECT_EQ(launcher->urls, std::vector<QString>{QUrl::fromLocalFile(written).toString()});
+    EXPECT_EQ(readFile(kReportDocumentName), QByteArray("an earlier report"));
+}
+
+TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
+    context().DocLink = QStringLiteral("Word");
+    reportSession().captureActiveWindow = [] { return QImage(); };
+    prompter->answers = {answer::Ok};
+    holder.setPicture(QImage(4, 4, QImage::Format_RGB32));
+    SendPictureToDocument(holder);
+    EXPECT_TRUE(context().ReportAborted);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("could not be taken")));
+
+    // A document that cannot be written.
+    reportSession().captureActiveWindow = [] {
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    };
+    context().ProgramFolder = path(QStringLiteral("no/such/folder"));
+    prompter->answers = {answer::Ok};
+    SendPictureToDocument(holder);
+    EXPECT_TRUE(context().ReportAborted);
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    EXPECT_TRUE(prompter->shown[1].text.contains(QStringLiteral("could not be written")));
+}
+
+TEST(PrintPictureFitTest, FitsByProportionTiesFillTheWidth) {
+    struct Case {
+        QSizeF picture, area, drawn;
+    };
+    const Case cases[] = {
+        {{400, 100}, {200, 200}, {200, 50}},   // wider: fills the width
+        {{100, 400}, {200, 200}, {50, 200}},   // taller: fills the height
+        {{300, 150}, {200, 100}, {200, 100}},  // same proportion: both
+        {{0, 50}, {200, 100}, {0, 100}},       // no width: a line down the height
+    };
+    for (const Case& c : cases) {
+        const auto drawn = FitPictureSize(c.picture, c.area);
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_DOUBLE_EQ(drawn->width(), c.drawn.width());
+        EXPECT_DOUBLE_EQ(drawn->height(), c.drawn.height());
+    }
+    EXPECT_FALSE(FitPictureSize({100, 0}, {200, 100}).has_value());
+}
+
+TEST(PrintPictureFitTest, DrawsAtTheTopLeftAndNothingForAZeroHeightPicture) {
+    QImage page(200, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QImage picture(30, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    {
+        QPainter painter(&page);
+        EXPECT_TRUE(PrintPictureFit(painter, picture, 2));
+        EXPECT_FALSE(PrintPictureFit(painter, QImage(), 1));
+    }
+    EXPECT_EQ(page.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(95, 95), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(105, 50), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace molvane::test

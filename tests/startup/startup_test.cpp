@@ -1,0 +1,53 @@
+// MOLVANE must reach its shown main window within twice the time a bare Qt window
+// takes on the same machine. Runs are interleaved and the medians compared, so a
+// busy machine slows both alike.
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
+#include <QtCore/QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+double runOnce(const QString& program, const QString& home) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("MOLVANE_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+    env.insert(QStringLiteral("MOLVANE_HOME"), home);
+    p.setProcessEnvironment(env);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, {});
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return 1e9;
+    }
+    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+TEST(Startup, WithinTwiceABareQtWindow) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    std::vector<double> bare, molvane;
+    for (int i = 0; i < 7; ++i) {
+        bare.push_back(runOnce(QStringLiteral(BARE_WINDOW_PATH), home.path()));
+        molvane.push_back(runOnce(QStringLiteral(MOLVANE_PATH), home.path()));
+    }
+    const double b = median(bare), m = median(molvane);
+    RecordProperty("bare_ms", std::to_string(b));
+    RecordProperty("molvane_ms", std::to_string(m));
+    EXPECT_LE(m, 2.0 * b) << "MOLVANE " << m << " ms, bare Qt window " << b << " ms";
+}
