@@ -203,6 +203,23 @@ TEST_F(PictureBoxTest, PrintAdvancesTheCurrentPointAndDraws) {
     EXPECT_NEAR(box.TextWidth(QStringLiteral("Hello")), w / 150, 1e-9);
 }
 
+TEST_F(PictureBoxTest, FarAwayAndDashedMarksDrawSafely) {
+    box.Line(-1e12, 300, 1e12, 300, Red);  // clipped to the picture
+    EXPECT_EQ(pixel(0, 20), Red);
+    EXPECT_EQ(pixel(99, 20), Red);
+    box.Circle(1e13, 1e13, 1e14);
+    box.SetDrawStyle(DrawStyle::Dash);
+    box.Line(0, 600, 1485, 600, Blue);
+    int ink = 0;
+    const QImage image = box.Render();
+    for (int x = 0; x < 100; ++x) ink += at(image, x, 40) == Blue;
+    EXPECT_GT(ink, 30);
+    EXPECT_LT(ink, 95);  // gaps between the dashes
+    box.SetDrawStyle(DrawStyle::Transparent);
+    box.Line(0, 150, 1485, 150, Blue);
+    EXPECT_EQ(pixel(50, 10), White);
+}
+
 TEST_F(PictureBoxTest, DrawingSurvivesResize) {
     box.Line(150, 300, 900, 300, Red);
     box.resize(300, 200);
