@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <cmath>
+
+#include "core/drawing_recorder.h"
+#include "core/graph_scheme.h"
+#include "core/program_context.h"
 
 namespace molvane {
 namespace {
@@ -218,6 +223,37 @@ TEST_F(PictureBoxTest, FarAwayAndDashedMarksDrawSafely) {
     box.SetDrawStyle(DrawStyle::Transparent);
     box.Line(0, 150, 1485, 150, Blue);
     EXPECT_EQ(pixel(50, 10), White);
+}
+
+// What a recorder keeps, replayed with PaintPrimitive, is what the widget shows.
+TEST_F(PictureBoxTest, ReplayedRecordingMatchesTheWidget) {
+    box.resize(400, 300);
+    DrawingRecorder recorder(400 * TwipsPerPixel, 300 * TwipsPerPixel);
+    const auto draw = [](Surface& s) {
+        Settings settings = Settings::imperialDefaults();
+        settings.CfgOpt[opt::BlueBackground] = 1;
+        GraphColours palette{};
+        ApplyGraphicsScheme(s, settings, ProgramContext::current().QbColorTable, palette);
+        Rgb lineColor{};
+        DrawTimeDistanceGrid(s, 1, 6000, 44, 10, 10, 1, settings, palette, lineColor);
+        s.SetDrawMode(DrawMode::XorPen);
+        s.Circle(3000, 2000, 900, palette[9], -0.5, -2.0);
+    };
+    draw(box);
+    draw(recorder);
+
+    QImage replay(400, 300, QImage::Format_RGB32);
+    QPainter painter(&replay);
+    for (const Primitive& p : recorder.primitives()) {
+        if (p.shape == Primitive::Shape::Clear)
+            replay.fill(QColor(p.colour.r, p.colour.g, p.colour.b));
+        else
+            PaintPrimitive(painter, p);
+    }
+    painter.end();
+    EXPECT_EQ(replay, box.Render());
+    EXPECT_EQ(at(replay, 0, 0), (Rgb{255, 255, 255}));  // the frame, white on blue
+    EXPECT_EQ(at(replay, 200, 100), Blue);
 }
 
 TEST_F(PictureBoxTest, DrawingSurvivesResize) {
