@@ -1,0 +1,302 @@
+#include "forms/picture_box.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace molvane {
+
+namespace {
+
+QColor qcolour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+double px(double twips) { return twips / TwipsPerPixel; }
+
+Qt::BrushStyle brushStyle(FillStyle s) {
+    switch (s) {
+        case FillStyle::Solid:
+            return Qt::SolidPattern;
+        case FillStyle::Transparent:
+            return Qt::NoBrush;
+        case FillStyle::HorizontalLine:
+            return Qt::HorPattern;
+        case FillStyle::VerticalLine:
+            return Qt::VerPattern;
+        case FillStyle::UpwardDiagonal:
+            return Qt::BDiagPattern;
+        case FillStyle::DownwardDiagonal:
+            return Qt::FDiagPattern;
+        case FillStyle::Cross:
+            return Qt::CrossPattern;
+        case FillStyle::DiagonalCross:
+            return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
+// Dashes and dots apply to one-pixel lines only; wider lines are solid.
+QPen penOf(const Primitive& p, Rgb colour) {
+    QPen pen(qcolour(colour));
+    pen.setWidth(p.width);
+    if (p.width > 1) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (p.style == DrawStyle::Transparent) pen.setStyle(Qt::NoPen);
+        return pen;
+    }
+    switch (p.style) {
+        case DrawStyle::Solid:
+        case DrawStyle::InsideSolid:
+            pen.setStyle(Qt::SolidLine);
+            break;
+        case DrawStyle::Dash:
+            pen.setStyle(Qt::DashLine);
+            break;
+        case DrawStyle::Dot:
+            pen.setStyle(Qt::DotLine);
+            break;
+        case DrawStyle::DashDot:
+            pen.setStyle(Qt::DashDotLine);
+            break;
+        case DrawStyle::DashDotDot:
+            pen.setStyle(Qt::DashDotDotLine);
+            break;
+        case DrawStyle::Transparent:
+            pen.setStyle(Qt::NoPen);
+            break;
+    }
+    return pen;
+}
+
+// The mode's colour and composition; false when nothing is to be drawn.
+bool applyMode(QPainter& painter, const Primitive& p, Rgb& colour) {
+    switch (p.mode) {
+        case DrawMode::Nop:
+            return false;
+        case DrawMode::Blackness:
+            colour = Rgb{0, 0, 0};
+            break;
+        case DrawMode::Whiteness:
+            colour = Rgb{255, 255, 255};
+            break;
+        case DrawMode::Invert:
+            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+            break;
+        case DrawMode::XorPen:
+            painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            break;
+        case DrawMode::NotXorPen:
+            painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            break;
+        case DrawMode::CopyPen:
+            break;
+    }
+    return true;
+}
+
+bool rasterMode(DrawMode m) { return m == DrawMode::Invert || m == DrawMode::XorPen || m == DrawMode::NotXorPen; }
+
+// A box from corner to corner, both corner pixels included.
+QRectF boxRect(const Primitive& p) {
+    const double l = std::floor(px(std::min(p.x1, p.x2))), t = std::floor(px(std::min(p.y1, p.y2)));
+    const double r = std::floor(px(std::max(p.x1, p.x2))), b = std::floor(px(std::max(p.y1, p.y2)));
+    return QRectF(l, t, r - l, b - t);
+}
+
+QPointF onEllipse(const QPointF& c, double rx, double ry, double angle) {
+    return {c.x() + rx * std::cos(angle), c.y() - ry * std::sin(angle)};
+}
+
+}  // namespace
+
+QFont QFontOf(const SurfaceFont& font) {
+    QFont f(font.name);
+    f.setPixelSize(std::max(1, int(std::lround(font.size * 20 / TwipsPerPixel))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+void PaintPrimitive(QPainter& painter, const Primitive& p) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    Rgb colour = p.colour;
+    if (!applyMode(painter, p, colour)) {
+        painter.restore();
+        return;
+    }
+    const QPen pen = penOf(p, colour);
+    switch (p.shape) {
+        case Primitive::Shape::Clear:
+            break;  // the owner of the target clears it
+        case Primitive::Shape::Line:
+            painter.setPen(pen);
+            painter.drawLine(QPointF(px(p.x1), px(p.y1)), QPointF(px(p.x2), px(p.y2)));
+            break;
+        case Primitive::Shape::Point:
+            painter.setPen(pen);
+            painter.drawPoint(QPointF(px(p.x1), px(p.y1)));
+            break;
+        case Primitive::Shape::Box: {
+            const QRectF r = boxRect(p);
+            if (p.filledBox) {
+                painter.fillRect(r.adjusted(0, 0, 1, 1), qcolour(colour));
+                break;
+            }
+            if (p.fillStyle != FillStyle::Transparent)
+                painter.fillRect(r.adjusted(0, 0, 1, 1), QBrush(qcolour(p.fillColour), brushStyle(p.fillStyle)));
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r);
+            break;
+        }
+        case Primitive::Shape::Circle: {
+            const QPointF c(px(p.x1), px(p.y1));
+            const double rx = px(p.rx), ry = px(p.ry);
+            const QRectF r(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+            painter.setPen(pen);
+            const QBrush brush(qcolour(p.fillColour), brushStyle(p.fillStyle));
+            if (!p.partial) {
+                painter.setBrush(brush);
+                painter.drawEllipse(r);
+                break;
+            }
+            const double a0 = std::fmod(std::abs(p.start), 2 * M_PI), a1 = std::fmod(std::abs(p.end), 2 * M_PI);
+            double span = a1 - a0;
+            if (span <= 0) span += 2 * M_PI;
+            const int start16 = int(std::lround(a0 * 180 / M_PI * 16));
+            const int span16 = int(std::lround(span * 180 / M_PI * 16));
+            if (p.start < 0 && p.end < 0) {
+                painter.setBrush(brush);
+                painter.drawPie(r, start16, span16);
+                break;
+            }
+            painter.setBrush(Qt::NoBrush);
+            painter.drawArc(r, start16, span16);
+            if (p.start < 0) painter.drawLine(c, onEllipse(c, rx, ry, a0));
+            if (p.end < 0) painter.drawLine(c, onEllipse(c, rx, ry, a1));
+            break;
+        }
+        case Primitive::Shape::Text: {
+            const QFont font = QFontOf(p.font);
+            painter.setFont(font);
+            painter.setPen(qcolour(colour));
+            painter.drawText(QPointF(px(p.x1), px(p.y1) + QFontMetricsF(font).ascent()), p.text);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PictureBox::ensureImages() {
+    const qreal dpr = image_.isNull() ? devicePixelRatioF() : image_.devicePixelRatio();
+    const QSize want = size() * dpr;
+    const QSize have = image_.size();
+    if (!image_.isNull() && have.width() >= want.width() && have.height() >= want.height()) return;
+    const QSize grown(std::max({want.width(), have.width(), 1}), std::max({want.height(), have.height(), 1}));
+
+    QImage image(grown, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(qcolour(BackColor()));
+    QImage overlay(grown, QImage::Format_ARGB32_Premultiplied);
+    overlay.setDevicePixelRatio(dpr);
+    overlay.fill(Qt::transparent);
+    if (!image_.isNull()) {
+        QPainter(&image).drawImage(QPointF(0, 0), image_);
+        QPainter(&overlay).drawImage(QPointF(0, 0), overlay_);
+    }
+    image_ = std::move(image);
+    overlay_ = std::move(overlay);
+}
+
+void PictureBox::draw(const Primitive& p) {
+    ensureImages();
+    if (p.shape == Primitive::Shape::Clear) {
+        image_.fill(qcolour(p.colour));
+        overlay_.fill(Qt::transparent);
+    } else {
+        QImage& target = autoRedraw_ || rasterMode(p.mode) ? image_ : overlay_;
+        QPainter painter(&target);
+        PaintPrimitive(painter, p);
+    }
+    update();
+}
+
+void PictureBox::ClearOverlay() {
+    ensureImages();
+    overlay_.fill(Qt::transparent);
+    update();
+}
+
+QImage PictureBox::Render() {
+    ensureImages();
+    const qreal dpr = image_.devicePixelRatio();
+    QImage out(size() * dpr, QImage::Format_RGB32);
+    out.setDevicePixelRatio(dpr);
+    QPainter painter(&out);
+    painter.drawImage(QPointF(0, 0), image_);
+    painter.drawImage(QPointF(0, 0), overlay_);
+    return out;
+}
+
+double PictureBox::textWidthTwips(const QString& text, const SurfaceFont& font) const {
+    const QFontMetricsF metrics(QFontOf(font));
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest * TwipsPerPixel;
+}
+
+double PictureBox::textHeightTwips(const QString& text, const SurfaceFont& font) const {
+    const QFontMetricsF metrics(QFontOf(font));
+    return double(text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing() * TwipsPerPixel;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    ensureImages();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), image_);
+    painter.drawImage(QPointF(0, 0), overlay_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    ensureImages();
+    QWidget::resizeEvent(event);
+}
+
+namespace {
+int classicButtons(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+int classicShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+}  // namespace
+
+void PictureBox::reportMouse(QMouseEvent* event, int button, void (PictureBox::*signal)(int, int, double, double)) {
+    const QPointF at = event->position();
+    emit(this->*signal)(button, classicShift(event->modifiers()), UnitsX(at.x() * TwipsPerPixel),
+                        UnitsY(at.y() * TwipsPerPixel));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    reportMouse(event, classicButtons(event->button()), &PictureBox::MouseDown);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    reportMouse(event, classicButtons(event->buttons()), &PictureBox::MouseMove);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    reportMouse(event, classicButtons(event->button()), &PictureBox::MouseUp);
+}
+
+}  // namespace molvane

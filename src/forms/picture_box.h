@@ -1,0 +1,71 @@
+#pragma once
+// The drawing surface as a widget. Two layers:
+//  - the persistent image, which every drawing goes to while AutoRedraw is on (the
+//    default); it survives repaints, and resizing only ever grows it, so what was
+//    drawn is still there after the window shrinks and grows again;
+//  - a transparent overlay for transient marks (AutoRedraw off), cleared by
+//    ClearOverlay or Cls.
+// Raster-operation modes (XOR, NotXor, Invert) always act on the persistent image,
+// since they must combine with what lies there: a cursor line drawn twice in XOR
+// leaves the image exactly as it was.
+// Mouse events are reported in scale units, with the classic button and shift codes
+// (buttons: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt).
+
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+
+#include "core/surface.h"
+
+class QPainter;
+
+namespace molvane {
+
+// Draws one primitive with a painter whose coordinates are logical pixels (15 twips
+// each). Raster-operation modes need a painter on a QImage.
+void PaintPrimitive(QPainter& painter, const Primitive& p);
+// The font a surface font is drawn with: pixel-sized, so text is the same size on
+// every screen (a point is 20 twips).
+QFont QFontOf(const SurfaceFont& font);
+
+class PictureBox : public QWidget, public Surface {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    bool AutoRedraw() const { return autoRedraw_; }
+    void SetAutoRedraw(bool on) { autoRedraw_ = on; }
+    void ClearOverlay();
+
+    // What the widget shows (the image with the overlay on top), at the widget's
+    // size.
+    QImage Render();
+    QSize sizeHint() const override { return {320, 240}; }
+
+signals:
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+
+protected:
+    // Surface back end.
+    double widthTwips() const override { return width() * TwipsPerPixel; }
+    double heightTwips() const override { return height() * TwipsPerPixel; }
+    double textWidthTwips(const QString& text, const SurfaceFont& font) const override;
+    double textHeightTwips(const QString& text, const SurfaceFont& font) const override;
+    void draw(const Primitive& p) override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ensureImages();
+    void reportMouse(QMouseEvent* event, int button, void (PictureBox::*signal)(int, int, double, double));
+
+    QImage image_, overlay_;
+    bool autoRedraw_ = true;
+};
+
+}  // namespace molvane
