@@ -1,10 +1,15 @@
 #include "forms/form.h"
 
+#include "core/caption.h"
+#include "core/case_file.h"
+#include "core/handover.h"
 #include "core/keypad.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "forms/inline_editor.h"
 #include "forms/number_pad.h"
+#include "forms/open_save_dialog.h"
+#include "platform/help.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -12,15 +17,6 @@
 #include <QtWidgets/QMdiSubWindow>
 
 namespace molvane {
-
-QString CaptionWithCaseFile(const QString& caption, const QString& path) {
-    qsizetype cut = -1;
-    for (const QString& mark : {QStringLiteral("  |  "), QStringLiteral("   ")}) {
-        const qsizetype at = caption.indexOf(mark, 1);
-        if (at >= 0 && (cut < 0 || at < cut)) cut = at;
-    }
-    return (cut < 0 ? caption : caption.left(cut)) + QStringLiteral("   ") + path;
-}
 
 Form::Form(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -53,7 +49,117 @@ void Form::load() {
 
 void Form::refresh() {
     if (!loaded_ || unloaded_) return;
-    RunGuarded(resizeDepth_, [this] { Form_Resize(); });
+    RunGuarded(resizeDepth_, [this] {
+        Form_Resize();
+        takeDragFactor();
+    });
+}
+
+void Form::setCaptionFileName(const QString& path) { setCaption(SetCaptionFileName(caption(), path)); }
+
+void Form::helpKey(int keyCode) { HelpKey(keyCode, HelpPdf, HelpAnchor); }
+
+void Form::caseLoaded() {
+    const std::vector<int> group = inputGroup(-1);
+    if (!group.empty()) Label_Click(group.front());
+}
+
+bool Form::loadCase(const QString& name) {
+    ProgramContext& c = ctx();
+    setCaptionFileName(name);
+    resetCase();
+    // The input handlers must not recompute while the labels are being filled.
+    c.ComputeReady = false;
+    if (TextS) TextS->hide();
+    const bool read = LoadCaseFile(CaseFilePath(name), [this](CaseReader& r) { readCase(r); });
+    c.ComputeReady = true;
+    if (read) caseLoaded();
+    return read;
+}
+
+bool Form::saveCase(const QString& name) {
+    ProgramContext& c = ctx();
+    QString target = name;
+    if (target == QLatin1String("LastFile")) {
+        target = LastFileName(CaseExt);
+    } else {
+        setCaptionFileName(target);
+    }
+    const SaveResult r = SaveCaseFile(CaseFilePath(target), [this](CaseWriter& w) { writeCase(w); });
+    if (!r.ok) {
+        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        return false;
+    }
+    return true;
+}
+
+void Form::autoLoadCase() {
+    ProgramContext& c = ctx();
+    if (CaseExt.isEmpty() || !c.AutoLoadOn) return;
+    const QString last = LastFileName(CaseExt);
+    if (FileLength(last) > 0) {
+        c.LoadOnOpen = true;
+        c.CaseFileName = last;
+    }
+}
+
+void Form::loadOnOpenCase() {
+    ProgramContext& c = ctx();
+    if (CaseExt.isEmpty() || !c.LoadOnOpen) return;
+    loadCase(c.CaseFileName);
+    refresh();
+    c.LoadOnOpen = false;
+}
+
+void Form::autoSaveCase() {
+    ProgramContext& c = ctx();
+    AdfRequesterGone(this);
+    if (CaseExt.isEmpty()) return;
+    c.CaseFileName = QStringLiteral("LastFile");
+    if (c.AutoSaveOn && saveCase(c.CaseFileName)) c.CaseFileName = LastFileName(CaseExt);
+}
+
+void Form::openCaseCommand() {
+    ProgramContext& c = ctx();
+    c.DialogOpenMode = true;
+    c.DialogTitle = CaseDialogTitle;
+    c.DialogFilter = CaseDialogFilter;
+    c.DialogExt = CaseExt.toUpper();
+    if (!Dialog().isEmpty() && !c.CaseFileName.isEmpty()) {
+        loadCase(c.CaseFileName);
+        refresh();
+    }
+}
+
+void Form::saveCaseCommand() {
+    ProgramContext& c = ctx();
+    c.DialogOpenMode = false;
+    c.DialogTitle = CaseDialogTitle;
+    c.DialogFilter = CaseDialogFilter;
+    c.DialogExt = CaseExt.toUpper();
+    if (!Dialog().isEmpty() && !c.CaseFileName.isEmpty()) saveCase(c.CaseFileName);
+}
+
+void Form::requestDragFactor(int index) {
+    if (CurrentAdfState() == AdfState::Ready) return;
+    if (!BeginAdfRequest(index, this)) return;
+    ctx().EditLabelIndex = index;
+    Label_Click(index);
+    LoadAdfForm();
+}
+
+void Form::takeDragFactor() {
+    if (!AdfReadyFor(this)) return;
+    const std::optional<AdfTaken> taken = TakeAdf(this);
+    if (!taken) return;
+    if (taken->factor && Label.contains(taken->targetIndex)) {
+        Label_Click(taken->targetIndex);
+        if (TextS) {
+            TextS->setText(NumberText(*taken->factor).trimmed());
+            TextS->hide();
+        }
+    }
+    dragFactorDone(taken->targetIndex);
 }
 
 void Form::activate() {

@@ -24,10 +24,8 @@
 namespace molvane {
 
 class NumberPad;
-
-// The caption `caption` showing `path`: its base part (what stands before the first
-// "  |  " or three blanks found from its second character on) + three blanks + path.
-QString CaptionWithCaseFile(const QString& caption, const QString& path);
+class CaseReader;
+class CaseWriter;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -49,7 +47,7 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     // Shows `path` after the caption's base part (three blanks between).
-    void setCaptionFileName(const QString& path) { setCaption(CaptionWithCaseFile(caption(), path)); }
+    void setCaptionFileName(const QString& path);
 
     // ---- Help context, recorded in ctx() on activation -------------------------------
     QString HelpPdf;     // e.g. "moTDD.pdf"
@@ -76,6 +74,30 @@ public:
     // The input this window edits (-1 before the first).
     int editLabelIndex() const { return editLabelIndex_; }
 
+    // ---- Case files ---------------------------------------------------------------------
+    // The module's case-file extension in lower case ("tdd"); empty: the window keeps
+    // no case files. With it, the load reloads "LastFile.<ext>" when AutoLoad is on,
+    // reads CaseFileName when LoadOnOpen is set, and closing saves the last case when
+    // AutoSave is on.
+    QString CaseExt;
+    QString CaseDialogTitle;   // the module's file words, "Time Distance Deceleration File"
+    QString CaseDialogFilter;  // "Time Distance Deceleration (*.tdd) files|*.tdd"
+    // Reads the case file `name` into the window: caption, reset, values in layout
+    // order, module corrections. False (nothing read) when it cannot be opened.
+    bool loadCase(const QString& name);
+    // Writes the window's case under `name`; "LastFile" stands for "LastFile.<ext>".
+    // A failed save keeps the old file and tells the user; returns false then.
+    bool saveCase(const QString& name);
+    // The Open and Save commands, through the shared Open/Save window.
+    void openCaseCommand();
+    void saveCaseCommand();
+
+    // ---- Drag factor ---------------------------------------------------------------------
+    // The "Optional Input Data" pick-up beside a factor input: asks the factor window
+    // for a factor for input `index`. The factor is entered at the next refresh, into
+    // this window only.
+    void requestDragFactor(int index);
+
     // ---- Keys --------------------------------------------------------------------------
     // Classic key codes and shift mask. Returns true when the key was handled (then it
     // goes no further). The base walks the inputs on Enter/Down/Up and sends F1-F9 to
@@ -93,8 +115,8 @@ protected:
     virtual void Form_Resize() {}
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
-    // F1 to F9. The integrator wires them to the help launchers.
-    virtual void helpKey(int keyCode) { (void)keyCode; }
+    // F1 to F9: the help documents and pages of this window's help context.
+    virtual void helpKey(int keyCode);
 
     // The module's preparation in Label_Click, before the edit box is placed.
     virtual void prepareEdit(int index) { (void)index; }
@@ -107,12 +129,23 @@ protected:
     // input whose label is on show (a hidden input or hidden panel drops out).
     virtual std::vector<int> inputGroup(int current) const;
 
-    // Case-file skeleton, joined by the integrator with the case-file core.
-    virtual void autoLoadCase() {}    // after the window shows, before Form_Load
-    virtual void loadOnOpenCase() {}  // after Form_Load: read CaseFileName when LoadOnOpen
-    virtual void autoSaveCase() {}    // on an unload that was not refused
-    virtual void openCaseCommand() {}
-    virtual void saveCaseCommand() {}
+    // The module's case layout. resetCase sets the values a file may not reach;
+    // readCase and writeCase list the values in layout order, the format marker
+    // first; caseLoaded applies the module's corrections after a load (by default it
+    // starts editing the first input).
+    virtual void resetCase() {}
+    virtual void readCase(CaseReader& reader) { (void)reader; }
+    virtual void writeCase(CaseWriter& writer) { (void)writer; }
+    virtual void caseLoaded();
+    // After a factor was entered (or the request ended empty): the module clears its
+    // pick-up option.
+    virtual void dragFactorDone(int index) { (void)index; }
+
+    void autoLoadCase();    // after the window shows, before Form_Load
+    void loadOnOpenCase();  // after Form_Load: read CaseFileName when LoadOnOpen
+    void autoSaveCase();    // on an unload that was not refused
+    // At a refresh: enters a factor the factor window handed back for this window.
+    void takeDragFactor();
 
     // Walks to the next (+1) or previous (-1) input of the group on show.
     void walkInputs(int step);

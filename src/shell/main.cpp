@@ -2,7 +2,9 @@
 
 #include "core/program_context.h"
 #include "forms/dialog_prompter.h"
+#include "forms/open_save_dialog.h"
 #include "platform/desktop_launcher.h"
+#include "platform/report_output.h"
 #include "shell/program_folder.h"
 
 #include <QtCore/QDir>
@@ -32,9 +34,15 @@ int main(int argc, char** argv) {
     auto* mdi = new QMdiArea(&mainWindow);
     mainWindow.setCentralWidget(mdi);
     ctx.prompter = std::make_shared<molvane::DialogPrompter>(&mainWindow);
+    ctx.fileChooser = std::make_shared<molvane::QtFileChooser>(&mainWindow);
     mainWindow.resize(1024, 720);
     mainWindow.show();
     // Start-up measurements end the program as soon as the main window is shown.
     if (qEnvironmentVariableIsSet("MOLVANE_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    const int code = app.exec();
+    // Open report documents are finished while the application still exists.
+    molvane::EndPdfDocument();
+    molvane::EndReportDocument();
+    ctx.reportSession.reset();
+    return code;
 }

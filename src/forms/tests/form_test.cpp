@@ -1,4 +1,5 @@
 #include "core/program_context.h"
+#include "core/case_file.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
@@ -38,6 +39,7 @@ public:
         top.span(checkNP());
         top.span(frameNP());
         resize(400, 300);
+        CaseExt = QStringLiteral("tst");
     }
 
 protected:
@@ -45,7 +47,10 @@ protected:
     void Form_Activate() override { ++activations; }
     void Form_Resize() override { ++resizes; }
     void Form_Unload(bool& cancel) override { cancel = refuseUnload; }
-    void autoSaveCase() override { ++autoSaves; }
+    void writeCase(CaseWriter& w) override {
+        ++autoSaves;
+        w.number(2000).endLine();
+    }
     void helpKey(int code) override { helpKeys.push_back(code); }
     void inputChanged(int index, const QString& text, double value) override {
         stores.push_back({index, text, value});
@@ -254,14 +259,6 @@ TEST_F(FormTest, LifeCycle) {
     EXPECT_EQ(unloadedSignals, 1);
 }
 
-TEST(CaptionWithCaseFile, ReplacesWhatFollowsTheBase) {
-    EXPECT_EQ(CaptionWithCaseFile("TDD (1) - Time Distance Deceleration*", "/x/a.tdd"),
-              "TDD (1) - Time Distance Deceleration*   /x/a.tdd");
-    EXPECT_EQ(CaptionWithCaseFile("TDD (1) - Deceleration   /x/a.tdd", "LastFile.tdd"),
-              "TDD (1) - Deceleration   LastFile.tdd");
-    EXPECT_EQ(CaptionWithCaseFile("Crush  |  one   two", "b"), "Crush   b");
-    EXPECT_EQ(CaptionWithCaseFile("   x", "b"), "   x   b");  // searched from the second character
-}
 
 }  // namespace
 }  // namespace molvane

@@ -1,0 +1,187 @@
+// The case-file skeleton every module window shares (last case reloaded and saved,
+// Open and Save through the shared window, hand-over reads) and the drag-factor
+// pick-up that enters a handed-back factor into the asking window only.
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/form_builder.h"
+#include "support/molvane_test.h"
+
+#include <QtWidgets/QApplication>
+#include <optional>
+
+namespace molvane {
+namespace {
+
+// A module with two inputs stored as numbers, blank ones as the blank marker.
+class CaseWindow : public Form {
+public:
+    std::optional<double> speed, factor;
+    int resets = 0, doneIndex = -1;
+
+    CaseWindow() {
+        GridBuilder top(this);
+        top.input(Label, 1, QStringLiteral("Speed"), QStringLiteral("f/s"));
+        top.input(Label, 2, QStringLiteral("Drag factor"), QString());
+        CaseExt = QStringLiteral("tst");
+        CaseDialogTitle = QStringLiteral("Test File");
+        CaseDialogFilter = QStringLiteral("Test (*.tst) files|*.tst");
+    }
+
+protected:
+    void inputChanged(int index, const QString& text, double value) override {
+        std::optional<double> v;
+        if (!text.isEmpty()) v = value;
+        (index == 1 ? speed : factor) = v;
+    }
+    void resetCase() override {
+        ++resets;
+        speed.reset();
+        factor.reset();
+    }
+    void writeCase(CaseWriter& w) override { w.number(2000).endLine().number(speed).zone().number(factor).endLine(); }
+    void readCase(CaseReader& r) override {
+        double marker = 0;
+        r.read(marker);
+        r.readBlankable(speed);
+        r.readBlankable(factor);
+        Label(1)->setCaption(speed ? NumberText(*speed).trimmed() : QString());
+        Label(2)->setCaption(factor ? NumberText(*factor).trimmed() : QString());
+    }
+    void dragFactorDone(int index) override { doneIndex = index; }
+};
+
+class FormCaseTest : public test::MolvaneTest {};
+
+TEST_F(FormCaseTest, LastCaseIsSavedOnCloseAndReloadedOnOpen) {
+    {
+        CaseWindow w;
+        w.load();
+        w.Label_Click(1);
+        w.TextS->setText(QStringLiteral("44"));
+        w.close();
+    }
+    EXPECT_EQ(readFile("LastFile.tst"), QByteArray(" 2000 \r\n 44           -99.9999 \r\n"));
+    EXPECT_EQ(context().CaseFileName, QStringLiteral("LastFile.tst"));
+
+    CaseWindow again;
+    again.setCaption(QStringLiteral("TST (2) - Test"));
+    again.load();
+    EXPECT_EQ(again.speed, std::optional<double>(44));
+    EXPECT_FALSE(again.factor.has_value());
+    EXPECT_EQ(again.Label(1)->caption(), QStringLiteral("44"));
+    EXPECT_TRUE(again.caption().endsWith(QStringLiteral("   LastFile.tst")));
+    EXPECT_FALSE(context().LoadOnOpen);
+}
+
+TEST_F(FormCaseTest, EmptyLastFileOrAutoLoadOffLoadsNothing) {
+    writeFile("LastFile.tst", QByteArray());
+    CaseWindow w;
+    w.load();
+    EXPECT_EQ(w.resets, 0);
+
+    writeFile("LastFile.tst", " 2000 \r\n 5 \r\n");
+    context().AutoLoadOn = false;
+    CaseWindow off;
+    off.load();
+    EXPECT_EQ(off.resets, 0);
+    EXPECT_FALSE(off.speed.has_value());
+}
+
+TEST_F(FormCaseTest, OpenAndSaveGoThroughTheSharedWindow) {
+    CaseWindow w;
+    w.load();
+    w.Label_Click(1);
+    w.TextS->setText(QStringLiteral("12.5"));
+    chooser->answers = {path(QStringLiteral("case1.tst"))};
+    w.saveCaseCommand();
+    ASSERT_EQ(chooser->requests.size(), 1u);
+    EXPECT_FALSE(chooser->requests[0].open);
+    EXPECT_EQ(chooser->requests[0].title, QStringLiteral("Save Test File"));
+    EXPECT_EQ(readFile("case1.tst"), QByteArray(" 2000 \r\n 12.5         -99.9999 \r\n"));
+    EXPECT_TRUE(w.caption().endsWith(QStringLiteral("   ") + path(QStringLiteral("case1.tst"))));
+
+    CaseWindow other;
+    other.load();
+    chooser->answers = {QString()};  // Cancel: nothing read
+    other.openCaseCommand();
+    EXPECT_FALSE(other.speed.has_value());
+    chooser->answers = {path(QStringLiteral("case1.tst"))};
+    other.openCaseCommand();
+    EXPECT_EQ(other.speed, std::optional<double>(12.5));
+}
+
+// Keeping the old file is the core save's business (tested there); the window must
+// say that the save failed instead of carrying on as if it had worked.
+TEST_F(FormCaseTest, FailedSaveTellsTheUser) {
+    CaseWindow w;
+    w.load();
+    const QString blocked = path(QStringLiteral("nofolder/inner.tst"));
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(w.saveCase(blocked));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error);
+    EXPECT_FALSE(prompter->shown[0].text.isEmpty());
+}
+
+// The factor window stand-in: a plain object the registry makes as the default
+// "ADF" window; the test plays its "Transfer Factor and Exit".
+TEST_F(FormCaseTest, HandedBackFactorReachesTheAskingWindowOnly) {
+    int factorWindows = 0;
+    ModuleInfo adf;
+    adf.tag = QStringLiteral("ADF");
+    adf.extensions = {QStringLiteral("adf")};
+    adf.create = [&factorWindows]() -> QObject* {
+        ++factorWindows;
+        return new QObject();
+    };
+    ASSERT_TRUE(context().modules->add(adf));
+
+    CaseWindow asking, bystander;
+    asking.load();
+    bystander.load();
+    asking.requestDragFactor(2);
+    EXPECT_EQ(factorWindows, 1);
+    EXPECT_EQ(context().AdfTargetIndex, 2);
+
+    ASSERT_TRUE(TransferAdf(0.72).ok);
+    AdfFormClosed();
+    bystander.refresh();
+    EXPECT_FALSE(bystander.factor.has_value());
+    asking.refresh();
+    EXPECT_EQ(asking.factor, std::optional<double>(0.72));
+    EXPECT_EQ(asking.Label(2)->caption(), QStringLiteral(".72"));
+    EXPECT_EQ(asking.doneIndex, 2);
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    EXPECT_FALSE(context().AdfReady);
+    // Entered exactly once: a later refresh changes nothing.
+    asking.Label(2)->setCaption(QStringLiteral(".5"));
+    asking.refresh();
+    EXPECT_EQ(asking.Label(2)->caption(), QStringLiteral(".5"));
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
+    ModuleInfo adf;
+    adf.tag = QStringLiteral("ADF");
+    adf.create = []() -> QObject* { return new QObject(); };
+    ASSERT_TRUE(context().modules->add(adf));
+    CaseWindow asking;
+    asking.load();
+    asking.Label_Click(2);
+    asking.TextS->setText(QStringLiteral(".6"));
+    asking.requestDragFactor(2);
+    ExitAdfWithoutTransfer();
+    AdfFormClosed();
+    asking.refresh();
+    EXPECT_EQ(asking.factor, std::optional<double>(0.6));
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+}  // namespace
+}  // namespace molvane
