@@ -119,25 +119,25 @@ void Form::autoSaveCase() {
     if (c.AutoSaveOn && saveCase(c.CaseFileName)) c.CaseFileName = LastFileName(CaseExt);
 }
 
-void Form::openCaseCommand() {
+QString Form::askCaseFileName(bool open) {
     ProgramContext& c = ctx();
-    c.DialogOpenMode = true;
+    c.DialogOpenMode = open;
     c.DialogTitle = CaseDialogTitle;
     c.DialogFilter = CaseDialogFilter;
     c.DialogExt = CaseExt.toUpper();
-    if (!Dialog().isEmpty() && !c.CaseFileName.isEmpty()) {
-        loadCase(c.CaseFileName);
-        refresh();
-    }
+    return Dialog();
+}
+
+void Form::openCaseCommand() {
+    const QString name = askCaseFileName(true);
+    if (name.isEmpty()) return;
+    loadCase(name);
+    refresh();
 }
 
 void Form::saveCaseCommand() {
-    ProgramContext& c = ctx();
-    c.DialogOpenMode = false;
-    c.DialogTitle = CaseDialogTitle;
-    c.DialogFilter = CaseDialogFilter;
-    c.DialogExt = CaseExt.toUpper();
-    if (!Dialog().isEmpty() && !c.CaseFileName.isEmpty()) saveCase(c.CaseFileName);
+    const QString name = askCaseFileName(false);
+    if (!name.isEmpty()) saveCase(name);
 }
 
 void Form::requestDragFactor(int index) {

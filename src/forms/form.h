@@ -146,6 +146,8 @@ protected:
     void autoSaveCase();    // on an unload that was not refused
     // At a refresh: enters a factor the factor window handed back for this window.
     void takeDragFactor();
+    // One request of the shared Open/Save window with this module's words.
+    QString askCaseFileName(bool open);
 
     // Walks to the next (+1) or previous (-1) input of the group on show.
     void walkInputs(int step);
