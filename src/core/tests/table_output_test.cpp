@@ -98,3 +98,29 @@ TEST_F(TableOutputFilesTest, WrittenOnlyWhileOutputFilesOn) {
     r = WriteTableOutputFiles(f, true, path("missing/folder"));
     EXPECT_EQ(r.failed.size(), 3);
 }
+
+TEST(TableOutput, EveryRowOfEveryPageGoesToTheFiles) {
+    Settings s = Settings::imperialDefaults();
+    IterationBuild b;
+    b.range = {0, 19, 1};  // 20 rows, two pages
+    b.allRows = true;
+    const IterationPage p = BuildIterationPage(
+        b,
+        [&](const TableRowRequest& q) {
+            TableRowResult r;
+            double t = q.value;
+            r.fileItems = {FormatDecimals(t, s)};
+            r.motion = MotionRecord{t, 2 * t, 0, 0, 0, 0, 0};
+            return r;
+        },
+        {}, s);
+    EXPECT_EQ(p.rows.size(), 15u);  // page 1 shown
+    TableOutputSpec spec;
+    spec.outputName = "Fake";
+    spec.title = "T";
+    TableOutputFiles f(spec, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    f.addRows(p.allRows, s);
+    const QList<QByteArray> lines = f.csvBytes().split('\n');
+    EXPECT_EQ(lines.size(), 3 + 20 + 1);  // title, blank, heads, rows, after the last CR LF
+    EXPECT_EQ(lines[3 + 19], "19,38,0,0,0,0,0\r");
+}
