@@ -1,8 +1,8 @@
 #include "core/finite_difference.h"
 
-#include "core/number_text.h"
-
 #include <cmath>
+
+#include "core/number_text.h"
 
 namespace molvane {
 

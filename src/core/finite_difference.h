@@ -14,20 +14,20 @@
 // stay as they were. The result struct lists every row with its status; each window
 // lays it out its own way.
 
-#include "core/iteration_table.h"
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/iteration_table.h"
+#include "core/settings.h"
+
 namespace molvane {
 
 struct FdInput {
     QString name;
-    QString highCaption, lowCaption;   // cell captions; "" is a blank cell
-    InConverter in;                    // cell number -> evaluator's unit (empty: none)
+    QString highCaption, lowCaption;  // cell captions; "" is a blank cell
+    InConverter in;                   // cell number -> evaluator's unit (empty: none)
 };
 
 // The result for a perturbation: input index and its value, or input -1 for the
@@ -43,8 +43,8 @@ FdEvaluator MakeFdEvaluator(const Data& nominal, F evaluate) {
 }
 
 enum class FdOrder {
-    HighsThenLows,     // every High, then every Low (time-distance windows, factor window)
-    HighLowPerInput,   // High then Low of each input in turn
+    HighsThenLows,    // every High, then every Low (time-distance windows, factor window)
+    HighLowPerInput,  // High then Low of each input in turn
 };
 
 enum class FdBlankRule {
@@ -68,18 +68,18 @@ struct FdRow {
     int input = 0;
     bool high = true;
     FdRowStatus status = FdRowStatus::Blank;
-    QString valueText;       // the cell's caption as it stands ("" for a blank cell)
-    double value = 0;        // the converted cell number
-    double result = 0;       // display unit of the result, unrounded
-    double difference = 0;   // result - nominal
+    QString valueText;      // the cell's caption as it stands ("" for a blank cell)
+    double value = 0;       // the converted cell number
+    double result = 0;      // display unit of the result, unrounded
+    double difference = 0;  // result - nominal
     double square = 0;
 };
 
 struct FdInputSummary {
     double highSquare = 0, lowSquare = 0;
     double average = 0;
-    bool varied = true;      // false when skipped
-    bool failed = false;     // one of its solves failed
+    bool varied = true;   // false when skipped
+    bool failed = false;  // one of its solves failed
 };
 
 struct FdResult {
@@ -99,8 +99,8 @@ struct FdResult {
 
 // Runs the analysis. With a failed nominal solve no perturbation is solved: the
 // result says so and holds no rows.
-FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluator& evaluate,
-                             const Settings& s, const FdOptions& options = {});
+FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluator& evaluate, const Settings& s,
+                             const FdOptions& options = {});
 
 // A row's result text for a failed solve.
 QString FdFailedText();

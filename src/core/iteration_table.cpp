@@ -1,10 +1,10 @@
 #include "core/iteration_table.h"
 
-#include "core/number_text.h"
-
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
+
+#include "core/number_text.h"
 
 namespace molvane {
 
@@ -17,8 +17,7 @@ double CellNumber(const QString& caption, const InConverter& in, const Settings&
 }
 
 bool ReadsAsNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?\\s*$"));
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?\\s*$"));
     return number.match(text).hasMatch();
 }
 
@@ -78,8 +77,8 @@ TableRowResult SolveRow(const TableRowSolver& solve, const IterationRange& r, in
 
 }  // namespace
 
-IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolver& solve,
-                                 const FmtConverter& fmt, Settings& s) {
+IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolver& solve, const FmtConverter& fmt,
+                                 Settings& s) {
     IterationPage p;
     p.range = build.range;
     const std::optional<int> rows = IterationRowCount(build.range, build.rule);
@@ -116,8 +115,8 @@ IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolv
 
 // ---- AutoFill ------------------------------------------------------------------------------
 
-Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCaption,
-                          ToleranceReading reading, const ToleranceLimits& limits) {
+Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCaption, ToleranceReading reading,
+                          const ToleranceLimits& limits) {
     Tolerances t;
     auto read = [&](const QString& caption, double limit, std::optional<QString>& replaced) {
         double v = Val(caption);
@@ -131,8 +130,7 @@ Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCa
     t.TolStep = read(rangeCaption, limits.range, t.rangeCaption) * 0.01;
     if (limits.hasInterval) {
         t.TolRange = read(intervalCaption, limits.interval, t.intervalCaption) * 0.01;
-        if (limits.limitIntervalToTwiceRange && reading == ToleranceReading::AutoFill &&
-            2 * t.TolStep < t.TolRange) {
+        if (limits.limitIntervalToTwiceRange && reading == ToleranceReading::AutoFill && 2 * t.TolStep < t.TolRange) {
             t.TolRange = 2 * t.TolStep;
             t.intervalCaption = NumberText(t.TolRange * 100).trimmed();
         }
@@ -171,8 +169,8 @@ AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, 
     return c;
 }
 
-bool CellsMatchAutoFill(const QString& minimumCaption, const QString& maximumCaption,
-                        const QString& intervalCaption, const AutoFillCells& expected, bool compareInterval) {
+bool CellsMatchAutoFill(const QString& minimumCaption, const QString& maximumCaption, const QString& intervalCaption,
+                        const AutoFillCells& expected, bool compareInterval) {
     if (Val(minimumCaption) != Val(expected.minimumText)) return false;
     if (Val(maximumCaption) != Val(expected.maximumText)) return false;
     if (compareInterval && Val(intervalCaption) != Val(expected.intervalText)) return false;

@@ -16,14 +16,14 @@
 // for the output files) and fills the AutoFill cells and the mismatch test.
 // Every loop is bounded: a table holds at most `MaxTableRows` rows.
 
-#include "core/number_format.h"
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "core/number_format.h"
+#include "core/settings.h"
 
 namespace molvane {
 
@@ -77,16 +77,16 @@ QString PageCaption(int page, int pageCount);
 // ---- Variables and rows --------------------------------------------------------------
 
 struct TableVariable {
-    QString code;         // "T", "D", "S", "F", ... as the window names it
-    QString heading;      // range-column heading, e.g. "Time (sec)"
-    InConverter in;       // display -> internal for its cells (empty: none)
-    FmtConverter fmt;     // internal -> display for the range column (empty: FmtPlain)
+    QString code;      // "T", "D", "S", "F", ... as the window names it
+    QString heading;   // range-column heading, e.g. "Time (sec)"
+    InConverter in;    // display -> internal for its cells (empty: none)
+    FmtConverter fmt;  // internal -> display for the range column (empty: FmtPlain)
     RangeRule rule;
 };
 
 struct TableRowRequest {
-    int row = 1;          // table row number from 1 (the first row has its own rules)
-    double value = 0;     // the variable's value for this row, internal units
+    int row = 1;       // table row number from 1 (the first row has its own rules)
+    double value = 0;  // the variable's value for this row, internal units
 };
 
 // One record of the motion history files (display units, seconds).
@@ -95,9 +95,9 @@ struct MotionRecord {
 };
 
 struct TableRowResult {
-    bool solved = true;            // false: the row solver failed; cells say so
-    QStringList cells;             // one text per column of the window's layout
-    QStringList fileItems;         // the row of the "O.out" table file
+    bool solved = true;                  // false: the row solver failed; cells say so
+    QStringList cells;                   // one text per column of the window's layout
+    QStringList fileItems;               // the row of the "O.out" table file
     std::optional<MotionRecord> motion;  // the row of "C.csv" / "S.asc"
 };
 
@@ -116,17 +116,17 @@ TableRowSolver MakeTableRowSolver(const Data& data, F solve) {
 // ---- One build -----------------------------------------------------------------------
 
 struct IterationPage {
-    bool usable = false;            // false: "Insufficient Variable Data"
+    bool usable = false;  // false: "Insufficient Variable Data"
     IterationRange range;
     int rowCount = 0;
     int pageCount = 1;
-    int page = 0;                   // the page shown, kept within the table
-    QString caption;                // "Page  1 of  2"
+    int page = 0;     // the page shown, kept within the table
+    QString caption;  // "Page  1 of  2"
     bool previousEnabled = false;
     bool nextEnabled = false;
     // Range column texts (minimum, maximum, interval with their unit labels).
     QString minimumText, maximumText, intervalText;
-    std::vector<int> rowNumbers;    // table row numbers of the page, from 1
+    std::vector<int> rowNumbers;  // table row numbers of the page, from 1
     std::vector<TableRowResult> rows;
     // Every row of the table in order, when asked for (the output files need them).
     std::vector<TableRowResult> allRows;
@@ -135,14 +135,14 @@ struct IterationPage {
 struct IterationBuild {
     IterationRange range;
     RangeRule rule;
-    int page = 0;                   // wanted page, from 0
-    bool allRows = false;           // also solve every row (for the output files)
+    int page = 0;          // wanted page, from 0
+    bool allRows = false;  // also solve every row (for the output files)
 };
 
 // Solves the page (and, when asked, every row) with `solve`. With an unusable range
 // nothing is solved and `usable` is false.
-IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolver& solve,
-                                 const FmtConverter& fmt, Settings& s);
+IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolver& solve, const FmtConverter& fmt,
+                                 Settings& s);
 
 // Range-column text of a value: the converter's text with its unit label.
 QString IterationValueText(double value, const FmtConverter& fmt, Settings& s);
@@ -151,26 +151,26 @@ QString IterationValueText(double value, const FmtConverter& fmt, Settings& s);
 
 // How the range (+/-) and interval percentages are read.
 enum class ToleranceReading {
-    AutoFill,           // a text that is not a number, or above the limit, becomes the limit
-    LeadingNumber,      // the leading number; above the limit becomes the limit
+    AutoFill,       // a text that is not a number, or above the limit, becomes the limit
+    LeadingNumber,  // the leading number; above the limit becomes the limit
 };
 
 struct ToleranceLimits {
     double range = 100;
     double interval = 200;
-    bool hasInterval = true;                 // the factor window has none
-    bool limitIntervalToTwiceRange = true;   // AutoFill: TolRange <= 2 x TolStep
+    bool hasInterval = true;                // the factor window has none
+    bool limitIntervalToTwiceRange = true;  // AutoFill: TolRange <= 2 x TolStep
 };
 
 struct Tolerances {
-    double TolStep = 0;    // range (+/-) as a fraction
-    double TolRange = 0;   // interval as a fraction
+    double TolStep = 0;   // range (+/-) as a fraction
+    double TolRange = 0;  // interval as a fraction
     // New captions of the range and interval labels when they had to change.
     std::optional<QString> rangeCaption, intervalCaption;
 };
 
-Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCaption,
-                          ToleranceReading reading, const ToleranceLimits& limits = {});
+Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCaption, ToleranceReading reading,
+                          const ToleranceLimits& limits = {});
 
 enum class AutoFillKind {
     Percent,          // (1 -/+ TolStep) x base, interval base x TolRange
@@ -178,8 +178,8 @@ enum class AutoFillKind {
 };
 
 struct AutoFillCells {
-    QString minimumText, maximumText, intervalText;     // display, FormatDecimals texts
-    double minimum = 0, maximum = 0, interval = 0;      // internal, truncated
+    QString minimumText, maximumText, intervalText;  // display, FormatDecimals texts
+    double minimum = 0, maximum = 0, interval = 0;   // internal, truncated
 };
 
 // The cells AutoFill writes for one variable. `TolBase` is the nominal in display
@@ -190,9 +190,8 @@ AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, 
 
 // True when every given cell reads the same number as AutoFill's text. An empty
 // interval list entry is not compared (windows without an interval cell).
-bool CellsMatchAutoFill(const QString& minimumCaption, const QString& maximumCaption,
-                        const QString& intervalCaption, const AutoFillCells& expected,
-                        bool compareInterval = true);
+bool CellsMatchAutoFill(const QString& minimumCaption, const QString& maximumCaption, const QString& intervalCaption,
+                        const AutoFillCells& expected, bool compareInterval = true);
 
 // Whether the mismatch question is asked: only with a positive range (and, where
 // there is an interval, a positive interval) and a mismatch.

@@ -1,10 +1,10 @@
 #include "core/table_output.h"
 
+#include <QtCore/QDir>
+
 #include "core/case_file.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-
-#include <QtCore/QDir>
 
 namespace molvane {
 
@@ -39,8 +39,8 @@ QString CommaNumber(double value) { return NumberText(value).trimmed(); }
 QString CommaText(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 QString TableTitleLine(const QString& title, const QDateTime& when) {
-    return PrintZoneLine({title, when.date().toString(QStringLiteral("yyyy-MM-dd")),
-                          when.time().toString(QStringLiteral("HH:mm:ss"))});
+    return PrintZoneLine(
+        {title, when.date().toString(QStringLiteral("yyyy-MM-dd")), when.time().toString(QStringLiteral("HH:mm:ss"))});
 }
 
 TableOutputFiles::TableOutputFiles(TableOutputSpec spec, const QDateTime& when)
@@ -72,9 +72,12 @@ QByteArray TableOutputFiles::tableFileBytes() const {
 
 namespace {
 QStringList MotionHeads(const QString& unit) {
-    return {QStringLiteral("Time"),          QStringLiteral("XPos(") + unit + QLatin1Char(')'),
-            QStringLiteral("YPos(") + unit + QLatin1Char(')'), QStringLiteral("ZPos(") + unit + QLatin1Char(')'),
-            QStringLiteral("Pitch"),         QStringLiteral("Roll"),
+    return {QStringLiteral("Time"),
+            QStringLiteral("XPos(") + unit + QLatin1Char(')'),
+            QStringLiteral("YPos(") + unit + QLatin1Char(')'),
+            QStringLiteral("ZPos(") + unit + QLatin1Char(')'),
+            QStringLiteral("Pitch"),
+            QStringLiteral("Roll"),
             QStringLiteral("Yaw")};
 }
 }  // namespace

@@ -16,15 +16,15 @@
 // through the atomic save, so a failed write leaves an older file whole. Nothing is
 // written while OutputFilesOn is clear.
 
-#include "core/iteration_table.h"
-#include "core/settings.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
 #include <vector>
+
+#include "core/iteration_table.h"
+#include "core/settings.h"
 
 namespace molvane {
 
@@ -38,12 +38,12 @@ QString CommaText(const QString& text);
 QString TableTitleLine(const QString& title, const QDateTime& when);
 
 struct TableOutputSpec {
-    QString outputName;        // "TDDec"
-    QString title;             // "Molvane Time-Distance Deceleration"
-    QStringList tableHeads;    // heads of "O.out"
-    bool tableFile = true;     // write "O.out"
-    bool motionHistory = true; // write "C.csv" and "S.asc"
-    QString lengthUnit;        // "ft" or "m", for the motion-history heads
+    QString outputName;         // "TDDec"
+    QString title;              // "Molvane Time-Distance Deceleration"
+    QStringList tableHeads;     // heads of "O.out"
+    bool tableFile = true;      // write "O.out"
+    bool motionHistory = true;  // write "C.csv" and "S.asc"
+    QString lengthUnit;         // "ft" or "m", for the motion-history heads
 };
 
 class TableOutputFiles {
@@ -71,8 +71,8 @@ private:
 };
 
 struct TableOutputResult {
-    QStringList written;   // names written
-    QStringList failed;    // names that could not be written (old file kept)
+    QStringList written;  // names written
+    QStringList failed;   // names that could not be written (old file kept)
 };
 
 // Writes the files into `folder` when OutputFilesOn is set; otherwise touches nothing.

@@ -1,13 +1,13 @@
 #include "forms/table_panel.h"
 
-#include "core/program_context.h"
-#include "forms/autofill_question.h"
-
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include "core/program_context.h"
+#include "forms/autofill_question.h"
 
 namespace molvane {
 
@@ -169,8 +169,7 @@ void TableMenuCells::addTo(ControlArray<ValueLabel>& Label, int firstIndex, int 
 
 QStringList TableMenuCells::rowCaptions(int row) const {
     QStringList out;
-    for (int c = 0; c < (hasInterval_ ? 3 : 2); ++c)
-        out.append(cell(row, c) ? cell(row, c)->caption() : QString());
+    for (int c = 0; c < (hasInterval_ ? 3 : 2); ++c) out.append(cell(row, c) ? cell(row, c)->caption() : QString());
     return out;
 }
 

@@ -13,14 +13,14 @@
 // window adds the cells to its Label array under its own indices, so editing them
 // runs through the window's inline editor as every other input does.
 
+#include <QtWidgets/QWidget>
+#include <vector>
+
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
 #include "forms/control_array.h"
 #include "forms/label_grid.h"
 #include "forms/value_label.h"
-
-#include <QtWidgets/QWidget>
-#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -87,8 +87,8 @@ public:
     bool hasInterval() const { return hasInterval_; }
     // column 0 Minimum, 1 Maximum, 2 Interval.
     ValueLabel* cell(int row, int column) const;
-    ValueLabel* rangeLabel() const { return range_; }          // "Range (+/-)" percent
-    ValueLabel* intervalLabel() const { return interval_; }    // "Interval" percent; nullptr without
+    ValueLabel* rangeLabel() const { return range_; }        // "Range (+/-)" percent
+    ValueLabel* intervalLabel() const { return interval_; }  // "Interval" percent; nullptr without
     QPushButton* autoFillButton() const { return autoFill_; }
     QPushButton* clearTableButton() const { return clear_; }
 

@@ -9,9 +9,9 @@ using namespace molvane;
 TEST(AutoCycler, StepsToTheNextQualifyingOptionAndWraps) {
     const std::set<int> withData{2, 4};
     auto has = [&](int o) { return withData.count(o) > 0; };
-    EXPECT_EQ(NextCycleOption(0, 5, has), 2);   // below 1 starts at 1: 2 is tried first
+    EXPECT_EQ(NextCycleOption(0, 5, has), 2);  // below 1 starts at 1: 2 is tried first
     EXPECT_EQ(NextCycleOption(2, 5, has), 4);
-    EXPECT_EQ(NextCycleOption(4, 5, has), 2);   // after 5 comes 1
+    EXPECT_EQ(NextCycleOption(4, 5, has), 2);  // after 5 comes 1
     EXPECT_EQ(NextCycleOption(9, 5, has), 2);
     // The only option with data is found again after a whole cycle.
     EXPECT_EQ(NextCycleOption(3, 5, [](int o) { return o == 3; }), 3);
@@ -19,7 +19,12 @@ TEST(AutoCycler, StepsToTheNextQualifyingOptionAndWraps) {
 
 TEST(AutoCycler, StopsAfterOneCycleWhenNothingQualifies) {
     int asked = 0;
-    EXPECT_EQ(NextCycleOption(3, 5, [&](int) { ++asked; return false; }), 0);
+    EXPECT_EQ(NextCycleOption(3, 5,
+                              [&](int) {
+                                  ++asked;
+                                  return false;
+                              }),
+              0);
     EXPECT_EQ(asked, 5);
     EXPECT_EQ(NextCycleOption(1, 0, [](int) { return true; }), 0);
 }

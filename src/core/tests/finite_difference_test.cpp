@@ -1,11 +1,11 @@
 #include "core/finite_difference.h"
 
-#include "core/units.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/units.h"
 
 using namespace molvane;
 
@@ -105,7 +105,11 @@ TEST(FiniteDifference, AFailedSolveIsMarkedAndNeverReusesAnotherResult) {
 
     // An infinite result counts as failed.
     const FdResult inf = RunFiniteDifference(
-        inputs, [](int input, double) -> std::optional<double> { return input == 0 ? std::numeric_limits<double>::infinity() : 1.0; }, s);
+        inputs,
+        [](int input, double) -> std::optional<double> {
+            return input == 0 ? std::numeric_limits<double>::infinity() : 1.0;
+        },
+        s);
     EXPECT_EQ(inf.row(0, true)->status, FdRowStatus::Failed);
 }
 

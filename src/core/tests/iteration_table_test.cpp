@@ -1,12 +1,12 @@
 #include "core/iteration_table.h"
 
-#include "core/number_format.h"
-#include "core/units.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "core/number_format.h"
+#include "core/units.h"
 
 using namespace molvane;
 
@@ -16,8 +16,8 @@ Settings Imperial() { return Settings::imperialDefaults(); }
 
 // A small module: distance d = v*t - a*t^2/2 over a range of times.
 struct FakeData {
-    double speed = 20;      // ft/s
-    double decel = 4;       // ft/s^2
+    double speed = 20;          // ft/s
+    double decel = 4;           // ft/s^2
     double shownDistance = 32;  // what the window's own solver showed
 };
 
@@ -46,9 +46,9 @@ TEST(IterationTable, RowCountAndClampFollowTheRange) {
         {0, 10, 3, 5, {0, 3, 6, 9, 10}},
         {20, 31, 5, 4, {20, 25, 30, 31}},
         {20, 30, 5, 3, {20, 25, 30}},
-        {10, 10, 1, 1, {10}},     // minimum at the maximum: one row showing it
-        {10.5, 10, 1, 1, {10}},   // above, but below maximum + interval: clamped
-        {12, 10, 1, 1, {}},       // at or above maximum + interval: no row, one page
+        {10, 10, 1, 1, {10}},    // minimum at the maximum: one row showing it
+        {10.5, 10, 1, 1, {10}},  // above, but below maximum + interval: clamped
+        {12, 10, 1, 1, {}},      // at or above maximum + interval: no row, one page
     };
     Settings s = Imperial();
     for (const auto& c : cases) {
@@ -57,7 +57,12 @@ TEST(IterationTable, RowCountAndClampFollowTheRange) {
         b.range = {c.min, c.max, c.interval};
         std::vector<double> seen;
         IterationPage p = BuildIterationPage(
-            b, [&](const TableRowRequest& q) { seen.push_back(q.value); return TableRowResult{}; }, {}, s);
+            b,
+            [&](const TableRowRequest& q) {
+                seen.push_back(q.value);
+                return TableRowResult{};
+            },
+            {}, s);
         ASSERT_TRUE(p.usable);
         EXPECT_EQ(p.rowCount, c.rows);
         EXPECT_EQ(p.pageCount, 1);
@@ -80,7 +85,12 @@ TEST(IterationTable, PagesOfFifteenRowsAndTheirButtons) {
     b.page = 1;
     std::vector<int> rows;
     IterationPage p = BuildIterationPage(
-        b, [&](const TableRowRequest& q) { rows.push_back(q.row); return TableRowResult{}; }, {}, s);
+        b,
+        [&](const TableRowRequest& q) {
+            rows.push_back(q.row);
+            return TableRowResult{};
+        },
+        {}, s);
     EXPECT_EQ(p.caption, "Page  2 of  2");
     EXPECT_TRUE(p.previousEnabled);
     EXPECT_FALSE(p.nextEnabled);
@@ -103,9 +113,8 @@ TEST(IterationTable, UnusableRangesAreRefusedWithoutLooping) {
         IterationRange r;
         RangeRule rule;
     } bad[] = {
-        {{0, 10, 0}, {}},        {{0, 10, -1}, {}},       {{0, 10, nan}, {}},
-        {{nan, 10, 1}, {}},      {{0, inf, 1}, {}},       {{0, 10, inf}, {}},
-        {{0, 1e9, 1e-3}, {}},    // more rows than a table holds
+        {{0, 10, 0}, {}},           {{0, 10, -1}, {}},  {{0, 10, nan}, {}},   {{nan, 10, 1}, {}},
+        {{0, inf, 1}, {}},          {{0, 10, inf}, {}}, {{0, 1e9, 1e-3}, {}},  // more rows than a table holds
         {{0, 10, 1}, {true, true}},  // a factor table wants every value above 0
         {{1, 0, 1}, {false, true}},
     };
@@ -117,7 +126,12 @@ TEST(IterationTable, UnusableRangesAreRefusedWithoutLooping) {
         b.rule = c.rule;
         int calls = 0;
         const IterationPage p = BuildIterationPage(
-            b, [&](const TableRowRequest&) { ++calls; return TableRowResult{}; }, {}, s);
+            b,
+            [&](const TableRowRequest&) {
+                ++calls;
+                return TableRowResult{};
+            },
+            {}, s);
         EXPECT_FALSE(p.usable);
         EXPECT_EQ(calls, 0);
     }
@@ -134,9 +148,8 @@ TEST(IterationTable, RowsComeFromACopyAndAreHandComputed) {
     IterationBuild b;
     b.range = {0, 2, 0.5};
     b.allRows = true;
-    const IterationPage p = BuildIterationPage(b, TimeRows(data, s), [](double v, Settings& st) {
-        return FmtSeconds(v, st);
-    }, s);
+    const IterationPage p = BuildIterationPage(
+        b, TimeRows(data, s), [](double v, Settings& st) { return FmtSeconds(v, st); }, s);
     ASSERT_EQ(p.rows.size(), 5u);
     // d = 20 t - 2 t^2
     const char* expected[][3] = {{".0000", ".0000", "20.0000"},
@@ -159,7 +172,9 @@ TEST(IterationTable, RangeCellsConvertFromDisplayUnits) {
     Settings s = Imperial();
     s.set(opt::Imperial, 0);
     s.set(opt::Metric, 1);
-    EXPECT_NEAR(CellNumber("30.48m", [](double& v, const Settings& st) { InLengthFt(v, st); }, s), 100, 1e-9);
+    EXPECT_NEAR(CellNumber(
+                    "30.48m", [](double& v, const Settings& st) { InLengthFt(v, st); }, s),
+                100, 1e-9);
     EXPECT_TRUE(ReadsAsNumber(" -.5 "));
     EXPECT_TRUE(ReadsAsNumber("1E3"));
     for (const char* t : {"", "1-100", "12 ft", ".", "-", "abc"}) EXPECT_FALSE(ReadsAsNumber(t)) << t;

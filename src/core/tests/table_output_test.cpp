@@ -1,11 +1,12 @@
 #include "core/table_output.h"
 
-#include "core/number_format.h"
-#include "support/molvane_test.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <gtest/gtest.h>
+
+#include "core/number_format.h"
+#include "support/molvane_test.h"
 
 using namespace molvane;
 
@@ -40,7 +41,8 @@ TEST(TableOutput, PrintZonesAndCommaItems) {
     EXPECT_EQ(PrintZoneLine({"1234567890123", "x"}), "1234567890123 x");
     EXPECT_EQ(PrintZoneLine({"", "x"}), QString(14, ' ') + "x");
     // The deceleration title is 34 characters: the date begins in column 43.
-    const QString title = TableTitleLine("Molvane Time-Distance Deceleration", QDateTime(QDate(2026, 3, 7), QTime(9, 5, 1)));
+    const QString title =
+        TableTitleLine("Molvane Time-Distance Deceleration", QDateTime(QDate(2026, 3, 7), QTime(9, 5, 1)));
     EXPECT_EQ(title.indexOf("2026-03-07"), 42);
     EXPECT_EQ(title.indexOf("09:05:01"), 56);
     EXPECT_EQ(CommaNumber(0.5), ".5");
@@ -70,11 +72,12 @@ TEST(TableOutput, TheThreeFilesByteForByte) {
                                 ".5,9.5,0,0,0,0,0\r\n"
                                 "1,18.12,0,0,0,0,0\r\n");
     // With two decimals the zero columns read .00 in the ASC file.
-    EXPECT_EQ(f.ascBytes(), title +
-                                "Time          XPos(ft)      YPos(ft)      ZPos(ft)      Pitch         Roll          Yaw\r\n"
-                                ".00           .00           .00           .00           .00           .00           .00\r\n"
-                                ".50           9.50          .00           .00           .00           .00           .00\r\n"
-                                "1.00          18.12         .00           .00           .00           .00           .00\r\n");
+    EXPECT_EQ(f.ascBytes(),
+              title +
+                  "Time          XPos(ft)      YPos(ft)      ZPos(ft)      Pitch         Roll          Yaw\r\n"
+                  ".00           .00           .00           .00           .00           .00           .00\r\n"
+                  ".50           9.50          .00           .00           .00           .00           .00\r\n"
+                  "1.00          18.12         .00           .00           .00           .00           .00\r\n");
 }
 
 class TableOutputFilesTest : public test::MolvaneTest {};

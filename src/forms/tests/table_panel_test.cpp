@@ -1,13 +1,13 @@
 #include "forms/table_panel.h"
 
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
 #include "core/auto_cycler.h"
 #include "core/program_context.h"
 #include "core/table_output.h"
 #include "core/units.h"
 #include "support/molvane_test.h"
-
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 
 namespace molvane {
 namespace {
@@ -31,8 +31,14 @@ public:
 
     FakeTableWindow() {
         menu.addTo(Label, 16, 3, 14, 15);
-        QObject::connect(&panel, &TablePanel::nextPageClicked, [this] { ++page; buildTables(); });
-        QObject::connect(&panel, &TablePanel::previousPageClicked, [this] { if (page > 0) --page; buildTables(); });
+        QObject::connect(&panel, &TablePanel::nextPageClicked, [this] {
+            ++page;
+            buildTables();
+        });
+        QObject::connect(&panel, &TablePanel::previousPageClicked, [this] {
+            if (page > 0) --page;
+            buildTables();
+        });
         QObject::connect(&panel, &TablePanel::autoCyclerClicked, [this] { autoCycler(); });
     }
 
@@ -40,8 +46,8 @@ public:
     std::vector<double> nominals() const { return {data.v, data.t, data.a}; }
 
     void autoFill() {
-        const Tolerances t = ReadTolerances(menu.rangeLabel()->caption(), menu.intervalLabel()->caption(),
-                                            ToleranceReading::AutoFill);
+        const Tolerances t =
+            ReadTolerances(menu.rangeLabel()->caption(), menu.intervalLabel()->caption(), ToleranceReading::AutoFill);
         if (t.rangeCaption) menu.rangeLabel()->setCaption(*t.rangeCaption);
         if (t.intervalCaption) menu.intervalLabel()->setCaption(*t.intervalCaption);
         const std::vector<double> n = nominals();
@@ -78,7 +84,8 @@ public:
     }
 
     void autoCycler() {
-        const int next = NextCycleOption(variable, 3, [this](int o) { return AnyCellNonZero(menu.rowCaptions(o - 1)); });
+        const int next =
+            NextCycleOption(variable, 3, [this](int o) { return AnyCellNonZero(menu.rowCaptions(o - 1)); });
         if (next == 0) return;
         variable = next;
         page = 0;
@@ -92,16 +99,19 @@ public:
         if (!ConfirmTableValues(!menu.matchAutoFill(nominals(), t, settings()), t)) return false;
         std::vector<FdInput> inputs;
         const QStringList names{"Speed", "Time", "Decel"};
-        for (int r = 0; r < 3; ++r) inputs.push_back({names[r], menu.cell(r, 1)->caption(), menu.cell(r, 0)->caption(), {}});
-        const FdResult fd = RunFiniteDifference(
-            inputs, MakeFdEvaluator(data, [](FakeData& w, int i, double v) -> std::optional<double> {
-                if (i == 0) w.v = v;
-                if (i == 1) w.t = v;
-                if (i == 2) w.a = v;
-                if (w.t <= 0) return std::nullopt;
-                return w.v * w.t - w.a * w.t * w.t / 2;
-            }),
-            settings());
+        for (int r = 0; r < 3; ++r)
+            inputs.push_back({names[r], menu.cell(r, 1)->caption(), menu.cell(r, 0)->caption(), {}});
+        const FdResult fd =
+            RunFiniteDifference(inputs,
+                                MakeFdEvaluator(data,
+                                                [](FakeData& w, int i, double v) -> std::optional<double> {
+                                                    if (i == 0) w.v = v;
+                                                    if (i == 1) w.t = v;
+                                                    if (i == 2) w.a = v;
+                                                    if (w.t <= 0) return std::nullopt;
+                                                    return w.v * w.t - w.a * w.t * w.t / 2;
+                                                }),
+                                settings());
         panel.clearTable();
         panel.setHeadings({"", "Variable", "Result", "Difference"});
         int row = 1;
