@@ -250,6 +250,32 @@ TEST_F(OutlineTest, MalformedOrMissingCrushFileNeverCrashes) {
     EXPECT_TRUE(rec.primitives().empty());
 }
 
+TEST(CrushVehicleParseTest, ArbitraryBytesNeverBreakTheReader) {
+    // Deterministic noise biased towards the characters the layout uses.
+    const char alphabet[] = " \r\n,.-+0123456789eETruefalsFxyz\"\xff";
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes;
+        const int length = int(seed % 400);
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            bytes.append(alphabet[(seed >> 16) % (sizeof(alphabet) - 1)]);
+        }
+        seed = seed * 1664525u + 1013904223u;
+        CaseReader reader(bytes);
+        bool complete = true;
+        const VehicleGeometry g = ParseCrushVehicle(reader, &complete);
+        EXPECT_GE(g.crushDepths.size(), 2u);
+        EXPECT_LE(g.crushDepths.size(), 20u);
+        OutlineArgs a;
+        a.tag = outline_tag::DLM;
+        a.vehicle = g;
+        a.drawDamage = true;
+        const OutlinePlan plan = PlanVehicleOutline(a, g, OutlineEnvironment{});
+        EXPECT_GE(plan.strokes.size(), 22u);
+    }
+}
+
 // ---- Tags ------------------------------------------------------------------------------
 
 TEST_F(OutlineTest, TagsDecideMarkerZoomAndPlacement) {
@@ -289,6 +315,29 @@ TEST_F(OutlineTest, TagsDecideMarkerZoomAndPlacement) {
         EXPECT_NEAR((front.x1 + front.x2) / 2, k.frontX, 1e-9);
         EXPECT_NEAR((front.y1 + front.y2) / 2, k.frontY, 1e-9);
         EXPECT_NEAR(std::abs(front.y2 - front.y1), 75 * (k.circle ? 2 : 1), 1e-9);
+    }
+}
+
+TEST_F(OutlineTest, RotationFollowsTheHeadingClockwise) {
+    CrsContent c;
+    c.dims = Car();
+    const QString file = writeCrs(c);
+    for (double heading : {0.0, 30.0, 135.0, 270.0}) {
+        SCOPED_TRACE(heading);
+        OutlineArgs a = Args(outline_tag::SMAC, file);
+        a.heading = heading;
+        a.scale = 12;
+        a.x = 3000;
+        a.y = 2000;
+        DrawingRecorder rec;
+        DrawVehicleOutline(a, &rec);
+        const Primitive front = Lines(rec)[5];
+        const double t = heading / ctx().DegPerRad;
+        EXPECT_NEAR((front.x1 + front.x2) / 2, 3000 + 93 * std::sin(t), 1e-9);
+        EXPECT_NEAR((front.y1 + front.y2) / 2, 2000 - 93 * std::cos(t), 1e-9);
+        // The side at negative v lies to the vehicle's left.
+        const Primitive left = Lines(rec)[7];
+        EXPECT_NEAR(left.x1, 3000 + 93 * std::sin(t) - 37.5 * std::cos(t), 1e-9);
     }
 }
 
