@@ -247,3 +247,32 @@ TEST_F(FKeysTest, LinkBoardStartsAnInstalledMapProgram) {
 
 }  // namespace
 }  // namespace molvane
+
+namespace molvane {
+namespace {
+
+TEST_F(HelpMenusTest, MenuBarInOrderWithInertDividers) {
+    QMenuBar bar;
+    ModuleOpening op;
+    OutsidePrograms programs;
+    QMenu* setupSeen = nullptr;
+    BuildMenuBar(&bar, op, programs, HelpMenuHooks{}, [&setupSeen](QMenu* setup) { setupSeen = setup; });
+    QStringList texts;
+    for (QAction* a : bar.actions()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Molvane", "|", "Files", "Setup", "Tools", "Vehicles", "Internet", "Documentation",
+                                  "Google", "|", "Help (F1)", "Manual/Tutorial (F5)", "DrawPad", "|"}));
+    ASSERT_NE(setupSeen, nullptr);
+    EXPECT_EQ(setupSeen->title(), "Setup");
+    bar.actions()[1]->trigger();  // a divider does nothing
+    EXPECT_TRUE(launcher->urls.empty() && launcher->started.empty());
+    // DrawPad and the Tools "Conversions" wait for their modules.
+    EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("MnuDrawPad"))->isEnabled());
+    EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("mnuConvert"))->isEnabled());
+    RegisterHelpWindows(*context().modules);
+    RefreshModuleMenus(&bar);
+    EXPECT_TRUE(FindMenuAction(&bar, QStringLiteral("mnuILinks"))->isEnabled());
+    EXPECT_TRUE(FindMenuAction(&bar, QStringLiteral("mnuPRG"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace molvane
