@@ -1,0 +1,186 @@
+#include "shell/module_menu.h"
+
+#include "shell/module_catalog.h"
+#include "shell/help_menus.h"
+#include "shell/module_opening.h"
+#include "shell/open_router.h"
+#include "shell/outside_programs.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+namespace molvane {
+
+namespace {
+
+void fillWindowList(QMenu* list, ModuleOpening& op) {
+    list->clear();
+    if (!op.area) return;
+    QMdiSubWindow* active = op.area->activeSubWindow();
+    for (QMdiSubWindow* sub : op.area->subWindowList()) {
+        QWidget* w = sub->widget();
+        QAction* a = list->addAction(PlainMenuText(w ? w->windowTitle() : sub->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sub == active);
+        QPointer<QMdiSubWindow> target(sub);
+        QMdiArea* area = op.area;
+        QObject::connect(a, &QAction::triggered, list, [target, area] {
+            if (target) PlaceInArea(target->widget() ? target->widget() : target.data(), area);
+        });
+    }
+}
+
+QAction* addItem(QMenu* menu, QMenuBar* bar, const CatalogItem& item, ModuleOpening& op) {
+    const QString text = PlainMenuText(MenuCaption(item, QString()));
+    QAction* a = menu ? menu->addAction(text) : bar->addAction(text);
+    a->setObjectName(QString::fromUtf8(item.menuName));
+    const QString name = QString::fromUtf8(item.menuName);
+    QObject::connect(a, &QAction::triggered, a, [name, &op] { RunCatalogItem(name, op); });
+    return a;
+}
+
+}  // namespace
+
+QString PlainMenuText(const QString& caption) {
+    QString s = caption;
+    s.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return s;
+}
+
+QMenu* BuildModuleMenus(QMenuBar* bar, ModuleOpening& op) {
+    QMenu* root = bar->addMenu(QStringLiteral("Molvane"));
+    root->setObjectName(QStringLiteral("mnuMOLVANE"));
+    root->menuAction()->setObjectName(QStringLiteral("mnuMOLVANE"));
+
+    QHash<QString, QMenu*> menus{{QStringLiteral("mnuMOLVANE"), root}};
+    QHash<QMenu*, const CatalogItem*> previous;  // the last entry placed in each menu
+
+    for (const CatalogItem& item : ModuleMenuItems()) {
+        QMenu* parent = menus.value(QString::fromUtf8(item.parent));
+        if (!parent) continue;
+        if (const CatalogItem* prev = previous.value(parent)) {
+            if (!prev->noSeparatorAfter) {
+                QAction* sep = parent->addSeparator();
+                if (QLatin1String(prev->menuName) == QLatin1String("mnuCurrent")) {
+                    sep->setObjectName(QStringLiteral("mnuCbar"));
+                    sep->setVisible(false);
+                } else if (QLatin1String(item.menuName) == QLatin1String("mnuSMAC")) {
+                    sep->setObjectName(QStringLiteral("mnuMCBar"));
+                    sep->setVisible(false);
+                }
+            }
+        }
+        previous[parent] = &item;
+
+        switch (item.kind) {
+            case ItemKind::Submenu: {
+                QMenu* sub = parent->addMenu(PlainMenuText(QString::fromUtf8(item.caption)));
+                sub->setObjectName(QString::fromUtf8(item.menuName));
+                sub->menuAction()->setObjectName(QString::fromUtf8(item.menuName));
+                menus.insert(QString::fromUtf8(item.menuName), sub);
+                break;
+            }
+            case ItemKind::WindowList: {
+                QMenu* list = parent->addMenu(QString::fromUtf8(item.caption));
+                list->setObjectName(QStringLiteral("mnuCurrentList"));
+                list->menuAction()->setObjectName(QString::fromUtf8(item.menuName));
+                list->menuAction()->setVisible(false);
+                QObject::connect(list, &QMenu::aboutToShow, list, [list, &op] { fillWindowList(list, op); });
+                break;
+            }
+            default: {
+                QAction* a = addItem(parent, nullptr, item, op);
+                if (QLatin1String(item.menuName) == QLatin1String("mnuSMAC")) a->setVisible(false);
+                break;
+            }
+        }
+    }
+
+    QPointer<QMenu> guard(root);
+    op.showWindowList = [guard] {
+        if (!guard) return;
+        if (QAction* a = FindMenuAction(guard, QStringLiteral("mnuCurrent"))) a->setVisible(true);
+        if (QAction* a = FindMenuAction(guard, QStringLiteral("mnuCbar"))) a->setVisible(true);
+    };
+    QObject::connect(root, &QMenu::aboutToShow, root, [root] { RefreshModuleMenus(root); });
+    RefreshModuleMenus(root);
+    return root;
+}
+
+QAction* AddCatalogAction(QMenu* menu, QMenuBar* bar, const QString& menuName, ModuleOpening& op) {
+    const CatalogItem* item = FindCatalogItem(menuName);
+    if (!item || (!menu && !bar)) return nullptr;
+    QAction* a = addItem(menu, bar, *item, op);
+    if (menu) QObject::connect(menu, &QMenu::aboutToShow, a, [a] { RefreshModuleMenus(a); });
+    RefreshModuleMenus(a);
+    return a;
+}
+
+void RefreshModuleMenus(QObject* root) {
+    if (!root) return;
+    QList<QAction*> actions = root->findChildren<QAction*>();
+    if (auto* self = qobject_cast<QAction*>(root)) actions << self;
+    for (QAction* a : actions) {
+        const CatalogItem* item = FindCatalogItem(a->objectName());
+        if (!item || item->kind == ItemKind::Submenu || item->kind == ItemKind::WindowList) continue;
+        const CatalogItem* target = ResolveCatalogItem(a->objectName());
+        a->setEnabled(target && RegisteredModuleFor(*target));
+    }
+}
+
+void ShowSmacItem(QObject* root, const QString& engineName) {
+    if (QAction* a = FindMenuAction(root, QStringLiteral("mnuSMAC"))) {
+        if (const CatalogItem* item = FindCatalogItem(u"mnuSMAC")) a->setText(PlainMenuText(MenuCaption(*item, engineName)));
+        a->setVisible(true);
+    }
+    if (QAction* a = FindMenuAction(root, QStringLiteral("mnuMCBar"))) a->setVisible(true);
+}
+
+QAction* FindMenuAction(QObject* root, const QString& menuName) {
+    if (!root) return nullptr;
+    for (QAction* a : root->findChildren<QAction*>()) {
+        if (a->objectName() == menuName) return a;
+    }
+    return nullptr;
+}
+
+void BuildMenuBar(QMenuBar* bar, ModuleOpening& op, OutsidePrograms& programs, const HelpMenuHooks& help,
+                  const std::function<void(QMenu* setup)>& fillSetup) {
+    // The bar's dividers: choosing one does nothing.
+    auto divider = [bar] { bar->addAction(QStringLiteral("|"))->setObjectName(QStringLiteral("mnuBarDivider")); };
+
+    BuildModuleMenus(bar, op);
+    divider();
+    BuildFilesMenu(bar, op);
+
+    QMenu* setup = bar->addMenu(QStringLiteral("Setup"));
+    setup->setObjectName(QStringLiteral("mnuSETUP"));
+    if (fillSetup) fillSetup(setup);
+
+    QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    AddToolsProgramItems(tools);
+    tools->addSeparator();
+    AddCatalogAction(tools, nullptr, QStringLiteral("mnuConvert"), op);
+    tools->addSeparator();
+    AddToolsDocumentItems(tools);
+
+    QMenu* vehicles = bar->addMenu(QStringLiteral("Vehicles"));
+    vehicles->setObjectName(QStringLiteral("mnuVRCL"));
+    AddVehiclesWebItems(vehicles);
+    AddVehicleProgramItems(vehicles, programs);
+
+    BuildInternetMenu(bar, op, help);
+    BuildDocumentationMenu(bar, op, help);
+    AddGoogleItem(bar);
+    divider();
+    AddHelpBarItems(bar);
+    AddCatalogAction(nullptr, bar, QStringLiteral("MnuDrawPad"), op);
+    divider();
+}
+
+}  // namespace molvane

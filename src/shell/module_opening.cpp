@@ -1,0 +1,160 @@
+#include "shell/module_opening.h"
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "shell/module_catalog.h"
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QWidget>
+
+namespace molvane {
+
+namespace {
+
+// A factory runs a window's load, which is module code: nothing it throws may leave
+// a menu handler.
+QObject* makeWindow(const ModuleInfo& module) {
+    const auto create = module.create;  // a copy: the load may register modules
+    if (!create) return nullptr;
+    try {
+        return create();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+QMdiSubWindow* subWindowOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void MinimiseSubWindows(QMdiArea* area) {
+    if (!area) return;
+    ProgramContext& c = ctx();
+    std::vector<QPointer<QMdiSubWindow>> subs;
+    for (QMdiSubWindow* s : area->subWindowList()) subs.emplace_back(s);
+    const bool before = c.SuppressEvents;
+    c.SuppressEvents = true;
+    for (const QPointer<QMdiSubWindow>& s : subs) {
+        // A closed window (during an earlier yield) is gone; a hidden one stays hidden,
+        // since a sub-window cannot take a window state without showing, and whoever
+        // shows it again gives it its state then.
+        if (!s || s->isHidden()) continue;
+        s->showMinimized();
+        c.yieldEvents();
+    }
+    c.SuppressEvents = before;
+}
+
+void ModuleCaptionSuffix(ModuleOpening& op) {
+    ProgramContext& c = ctx();
+    if (op.minimiseOthers) {
+        op.minimiseOthers();
+    } else {
+        MinimiseSubWindows(op.area);
+    }
+    if (op.showWindowList) op.showWindowList();
+    c.ArgText = (op.OpenedThroughFiles && !c.CaseFileName.isEmpty()) ? QStringLiteral("   ") + c.CaseFileName
+                                                                       : QString();
+    op.OpenedThroughFiles = op.OpenMultipleFiles;
+}
+
+QString NumberedCaption(const CatalogItem& item, int n) {
+    return QString::fromUtf8(item.captionHead) + QString::number(n) + CaptionTail(item, ctx().SmacEngineName);
+}
+
+QMdiSubWindow* PlaceInArea(QWidget* window, QMdiArea* area) {
+    if (!window) return nullptr;
+    QMdiSubWindow* sub = subWindowOf(window);
+    if (!sub && area && window->isWindow()) {
+        const QSize size = window->size();
+        sub = area->addSubWindow(window);
+        sub->resize(sub->sizeHint().expandedTo(size));
+    }
+    if (!sub) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return nullptr;
+    }
+    if (window->isHidden()) window->show();  // a window that hid itself comes back
+    if (sub->isMinimized() || !sub->isVisible()) sub->showNormal();
+    sub->raise();
+    if (QMdiArea* a = sub->mdiArea()) a->setActiveSubWindow(sub);
+    return sub;
+}
+
+QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op) {
+    const CatalogItem* item = ResolveCatalogItem(itemName);
+    if (!item) item = FindNumberedItem(itemName);
+    if (!item || item->kind != ItemKind::Numbered) return nullptr;
+    const ModuleInfo* module = RegisteredModuleFor(*item);
+    if (!module) return nullptr;
+    const ModuleInfo info = *module;  // the registry may grow while windows load
+
+    ProgramContext& c = ctx();
+    c.yieldEvents();
+
+    // The number belongs to this opening even when another opening of the module
+    // runs during one of the yields below.
+    const QString key = QString::fromUtf8(item->menuName);
+    const int n = ++op.ModuleWindowCount[key];
+
+    ModuleCaptionSuffix(op);
+    const QString caption = NumberedCaption(*item, n) + (item->noFileSuffix ? QString() : c.ArgText);
+
+    QObject* window = makeWindow(info);
+    auto& list = op.ModuleWindowList[key];
+    if (list.size() < std::size_t(n)) list.resize(std::size_t(n));
+    list[std::size_t(n) - 1] = window;
+    if (!window) return nullptr;
+
+    if (auto* w = qobject_cast<QWidget*>(window)) {
+        w->setWindowTitle(caption);
+        if (QMdiSubWindow* sub = PlaceInArea(w, op.area)) sub->setWindowTitle(caption);
+    }
+    return window;
+}
+
+QObject* OpenModuleWindow(const QString& item, ModuleOpening& op, bool throughFiles) {
+    op.OpenedThroughFiles = throughFiles;
+    return OpenModuleWindow(item, op);
+}
+
+QObject* ShowSharedWindow(const QString& itemName, ModuleOpening& op) {
+    const CatalogItem* item = ResolveCatalogItem(itemName);
+    if (!item) {
+        for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
+            for (const CatalogItem& i : *list) {
+                if (i.kind == ItemKind::Shared && itemName.compare(QLatin1String(i.formName), Qt::CaseInsensitive) == 0)
+                    item = &i;
+            }
+        }
+    }
+    if (!item || item->kind != ItemKind::Shared) return nullptr;
+    const ModuleInfo* module = RegisteredModuleFor(*item);
+    if (!module || !ctx().modules) return nullptr;
+    const QString tag = module->tag;
+    QObject* window = nullptr;
+    try {
+        window = ctx().modules->openDefault(tag);
+    } catch (...) {
+        window = nullptr;
+    }
+    if (auto* w = qobject_cast<QWidget*>(window)) PlaceInArea(w, op.area);
+    return window;
+}
+
+QObject* RunCatalogItem(const QString& menuName, ModuleOpening& op) {
+    const CatalogItem* item = ResolveCatalogItem(menuName);
+    if (!item) return nullptr;
+    if (item->kind == ItemKind::Shared) return ShowSharedWindow(QString::fromUtf8(item->menuName), op);
+    return OpenModuleWindow(QString::fromUtf8(item->menuName), op);
+}
+
+}  // namespace molvane

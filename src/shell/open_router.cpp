@@ -1,0 +1,215 @@
+#include "shell/open_router.h"
+
+#include "core/file_lookup.h"
+#include "core/program_context.h"
+#include "platform/help.h"
+#include "shell/module_catalog.h"
+#include "shell/module_opening.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+namespace molvane {
+
+namespace {
+
+// Turns AutoLoad off for a scope and restores what it was, also when the scope is
+// left early.
+class AutoLoadOff {
+public:
+    AutoLoadOff() : saved_(ctx().AutoLoadOn) {
+        ctx().SavedAutoLoad = saved_;
+        ctx().AutoLoadOn = false;
+    }
+    ~AutoLoadOff() { ctx().AutoLoadOn = saved_; }
+    AutoLoadOff(const AutoLoadOff&) = delete;
+    AutoLoadOff& operator=(const AutoLoadOff&) = delete;
+
+private:
+    bool saved_;
+};
+
+void showUnableToFind() {
+    ProgramContext& c = ctx();
+    if (!c.prompter) return;
+    MessageRequest box;
+    box.title = c.ProgramTitle;
+    box.text = QStringLiteral("Unable to find file");
+    box.icon = MsgIcon::Error;
+    c.prompter->message(box);
+}
+
+QString chooseFile(const QString& title, const QString& filter, const QString& folder) {
+    ProgramContext& c = ctx();
+    if (!c.fileChooser) return {};
+    FileRequest r;
+    r.open = true;
+    r.title = title;
+    r.filter = filter;
+    r.folder = folder;
+    return c.fileChooser->choose(r);
+}
+
+// The most files one "Open Multiple Files" run routes before it stops asking.
+constexpr int kMaxMultipleFiles = 10000;
+
+}  // namespace
+
+bool RouteCaseFile(const QString& path, ModuleOpening& op) {
+    ProgramContext& c = ctx();
+    AutoLoadOff autoLoad;
+    op.OpenedThroughFiles = true;
+    c.CaseFileName = path;
+    c.LoadOnOpen = true;
+    QObject* window = nullptr;
+    if (const ExtensionKey* key = FindExtensionKey(ExtensionKeyOf(path))) {
+        window = OpenModuleWindow(QString::fromUtf8(key->menuName), op);
+    }
+    c.LoadOnOpen = false;
+    op.OpenedThroughFiles = op.OpenMultipleFiles;
+    return window != nullptr;
+}
+
+void OpenCaseFiles(ModuleOpening& op) {
+    ProgramContext& c = ctx();
+    const QString title = op.OpenMultipleFiles ? QStringLiteral("Open Multiple Files") : QStringLiteral("Open Single File");
+    const QString filter = CaseFileFilter(c.ProgramTitle);
+    for (int round = 0; round < kMaxMultipleFiles; ++round) {
+        const QString path = chooseFile(title, filter, QDir::currentPath());
+        if (path.isEmpty()) {
+            op.OpenMultipleFiles = false;
+            op.OpenedThroughFiles = false;
+            c.DialogFileName.clear();
+            c.CaseFileName.clear();
+            return;
+        }
+        c.DialogFileName = path;
+        RouteCaseFile(path, op);
+        if (!op.OpenMultipleFiles) return;
+    }
+    op.OpenMultipleFiles = false;
+    op.OpenedThroughFiles = false;
+}
+
+void mnuLoadSingle_Click(ModuleOpening& op) {
+    AutoLoadOff autoLoad;
+    OpenCaseFiles(op);
+}
+
+void mnuLoadMultiple_Click(ModuleOpening& op) {
+    AutoLoadOff autoLoad;
+    op.OpenMultipleFiles = true;
+    OpenCaseFiles(op);
+}
+
+// ---- Viewers ------------------------------------------------------------------------------
+
+std::vector<OutputViewer> OutputViewers() {
+    const QString title = ctx().ProgramTitle;
+    return {
+        {"AnimaeX", "Animation (Movie) Files", "Animation Video Files", title + QStringLiteral(" Animation files"),
+         "*.mpg;*.mpeg;*.avi;*.wmv", true, false},
+        {"Animae", "Animation Output Files", "Animation Output Files",
+         QStringLiteral("Animation Output (.asc/.csv) files"), "*C.csv;*S.asc", false, false},
+        {"ASCtextfiles", "ASCII Text Files", "ASCII Text Files", QStringLiteral("ASCII Text (.asc) files"), ";*.asc",
+         false, false},
+        {"mnuCVTF", "Crush Vehicle Text Files", "Crush Vehicle Text Files",
+         QStringLiteral("Crush Vehicle Text files (*.asc)"), "*1.asc;*2.asc", false, false},
+        {"tOutput", "Table Output Files", "Table Output Files", title + QStringLiteral(" Table Output files(*O.out)"),
+         "*O.out", false, true},
+    };
+}
+
+void RunOutputViewer(const OutputViewer& viewer) {
+    ProgramContext& c = ctx();
+    const QString home = c.ProgramFolder;
+    if (viewer.enterProgramFolder) {
+        QDir::setCurrent(home);
+        c.yieldEvents();
+    }
+    const QString path = chooseFile(QString::fromUtf8(viewer.title),
+                                    viewer.filterLabel + QLatin1Char('|') + QString::fromUtf8(viewer.pattern), home);
+    c.DialogFileName = path;
+    c.CaseFileName = path;
+    if (!path.isEmpty()) {
+        c.ArgText = path;
+        if (FileLengthOf(path) == 0) {
+            showUnableToFind();
+        } else {
+            // The file goes as one argument, by its full path, so a name with blanks
+            // stays one word and no folder the dialog left behind is relied on.
+            const QString program = (viewer.mediaPlayer ? c.MediaPlayerPath : c.WordProcessorPath).trimmed();
+            const bool none = program.isEmpty() || program.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
+            if (!none && c.launcher) {
+                const QFileInfo file(path);
+                c.launcher->startDetached(program, {file.absoluteFilePath()}, file.absolutePath());
+            }
+        }
+    }
+    QDir::setCurrent(home);
+}
+
+namespace {
+void runViewer(const char* menuName) {
+    for (const OutputViewer& v : OutputViewers()) {
+        if (QLatin1String(v.menuName) == QLatin1String(menuName)) RunOutputViewer(v);
+    }
+}
+}  // namespace
+
+void AnimaeX_Click() { runViewer("AnimaeX"); }
+void Animae_Click() { runViewer("Animae"); }
+void ASCtextfiles_Click() { runViewer("ASCtextfiles"); }
+void mnuCVTF_Click() { runViewer("mnuCVTF"); }
+void tOutput_Click() { runViewer("tOutput"); }
+
+void mnuAllFiles_Click() {
+    ProgramContext& c = ctx();
+    const QString home = c.ProgramFolder;
+    QDir::setCurrent(home);
+    const QString manual = FindFileNoCase(home, QLatin1String(kHelpFolder));
+    QDir::setCurrent(manual);
+    c.yieldEvents();
+    const QString path = chooseFile(QStringLiteral("[All][F1] Key (Help).PDF Files"),
+                                    QStringLiteral("All ") + c.ProgramTitle + QStringLiteral(" .pdf files|*.pdf"),
+                                    manual);
+    if (path.isEmpty()) {
+        QDir::setCurrent(home);
+        return;
+    }
+    c.DialogFileName = path;
+    c.CaseFileName = path;
+    c.ArgText = path;
+    if (FileLengthOf(path) > 0) {
+        c.ArgText = QFileInfo(path).fileName();
+        OpenHelpPdf(c.ArgText);
+    }
+    QDir::setCurrent(home);
+}
+
+QMenu* BuildFilesMenu(QMenuBar* bar, ModuleOpening& op) {
+    QMenu* files = bar->addMenu(QStringLiteral("Files"));
+    files->setObjectName(QStringLiteral("mnuFiles"));
+    QAction* single = files->addAction(QStringLiteral("Open Single File"));
+    single->setObjectName(QStringLiteral("mnuLoadSingle"));
+    QObject::connect(single, &QAction::triggered, files, [&op] { mnuLoadSingle_Click(op); });
+    QAction* multiple = files->addAction(QStringLiteral("Open Multiple Files"));
+    multiple->setObjectName(QStringLiteral("mnuLoadMultiple"));
+    QObject::connect(multiple, &QAction::triggered, files, [&op] { mnuLoadMultiple_Click(op); });
+    files->addSeparator();
+    for (const OutputViewer& v : OutputViewers()) {
+        QAction* a = files->addAction(QString::fromUtf8(v.caption));
+        a->setObjectName(QString::fromUtf8(v.menuName));
+        const QString name = QString::fromUtf8(v.menuName);
+        QObject::connect(a, &QAction::triggered, files, [name] {
+            for (const OutputViewer& each : OutputViewers()) {
+                if (QString::fromUtf8(each.menuName) == name) RunOutputViewer(each);
+            }
+        });
+    }
+    return files;
+}
+
+}  // namespace molvane

@@ -1,0 +1,242 @@
+#include "shell/module_catalog.h"
+#include "shell/module_menu.h"
+#include "shell/module_opening.h"
+
+#include "shell_fakes.h"
+#include "support/molvane_test.h"
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <set>
+
+namespace molvane {
+namespace {
+
+using test::FakeModuleWindow;
+using test::RegisterFakeModule;
+
+int countKind(const std::vector<CatalogItem>& items, ItemKind kind) {
+    return int(std::count_if(items.begin(), items.end(), [kind](const CatalogItem& i) { return i.kind == kind; }));
+}
+
+TEST(ModuleCatalog, HoldsEveryItemOfTheMenuTree) {
+    const auto& menu = ModuleMenuItems();
+    EXPECT_EQ(countKind(menu, ItemKind::Numbered), 61);
+    EXPECT_EQ(countKind(menu, ItemKind::Shared), 7);
+    EXPECT_EQ(countKind(menu, ItemKind::Forward), 4);
+    EXPECT_EQ(countKind(OtherMenuItems(), ItemKind::Shared), 3);
+    EXPECT_EQ(countKind(OtherMenuItems(), ItemKind::Forward), 1);
+
+    std::set<QString> names, forms;
+    int titleFirst = 0;
+    for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
+        for (const CatalogItem& i : *list) {
+            EXPECT_TRUE(names.insert(QString::fromUtf8(i.menuName).toLower()).second) << i.menuName;
+            if (i.kind == ItemKind::Forward) {
+                const CatalogItem* target = ResolveCatalogItem(QString::fromUtf8(i.menuName));
+                ASSERT_NE(target, nullptr) << i.menuName;
+            }
+            if (i.kind == ItemKind::Numbered || i.kind == ItemKind::Shared) {
+                EXPECT_TRUE(forms.insert(QString::fromUtf8(i.formName)).second) << i.formName;
+            }
+            if (i.kind == ItemKind::Numbered && QLatin1String(i.captionTail) == QLatin1String(")")) ++titleFirst;
+            // Every submenu or item hangs under a menu that exists.
+            if (QLatin1String(i.parent) != QLatin1String("mnuMOLVANE") && list == &ModuleMenuItems()) {
+                EXPECT_NE(FindCatalogItem(QString::fromUtf8(i.parent)), nullptr) << i.menuName;
+            }
+        }
+    }
+    EXPECT_EQ(titleFirst, 6);
+    EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCSR")->menuName, std::string("mnuMOTimeDec"));
+    EXPECT_EQ(ResolveCatalogItem(u"mnuTurn")->menuName, std::string("mnuMOTimeCAM"));
+    EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCMA")->menuName, std::string("mnuMOTimeMA"));
+    EXPECT_EQ(ResolveCatalogItem(u"mnuHTtdEDM2")->menuName, std::string("mnuHTtdEDM"));
+    EXPECT_EQ(ResolveCatalogItem(u"mnuConvert")->formName, std::string("frmConvert"));
+}
+
+TEST(ModuleCatalog, EveryExtensionKeyOnceAndToANumberedWindow) {
+    std::set<QString> keys, windows;
+    for (const ExtensionKey& k : ExtensionKeys()) {
+        EXPECT_TRUE(keys.insert(QString::fromLatin1(k.key)).second) << k.key;
+        const CatalogItem* item = FindCatalogItem(QString::fromUtf8(k.menuName));
+        ASSERT_NE(item, nullptr) << k.key;
+        EXPECT_EQ(item->kind, ItemKind::Numbered) << k.key;
+        windows.insert(QString::fromUtf8(item->formName));
+        // The label names its own pattern.
+        EXPECT_TRUE(QString::fromUtf8(k.filterLabel).contains(QStringLiteral("*.") + QString::fromLatin1(k.key).toLower()))
+            << k.key;
+    }
+    EXPECT_EQ(keys.size(), 60u);
+    EXPECT_EQ(windows.size(), 59u);
+    // Every numbered window but the two traffic-engineering ones opens case files.
+    for (const CatalogItem& i : ModuleMenuItems()) {
+        if (i.kind != ItemKind::Numbered) continue;
+        const bool opensFiles = windows.count(QString::fromUtf8(i.formName)) > 0;
+        const bool traffic = QLatin1String(i.parent) == QLatin1String("mnuTEng");
+        EXPECT_NE(opensFiles, traffic) << i.menuName;
+    }
+    EXPECT_EQ(FindExtensionKey(u"ped")->menuName, std::string("mnuMOFVPed"));
+    EXPECT_EQ(FindExtensionKey(u"P2D")->menuName, std::string("mnuMOFVPed"));
+}
+
+TEST(ModuleCatalog, FilterAndKeys) {
+    const QStringList parts = CaseFileFilter(QStringLiteral("Molvane")).split(QLatin1Char('|'));
+    ASSERT_EQ(parts.size(), 2 * 61);
+    EXPECT_EQ(parts[0], "All Molvane files");
+    const QStringList all = parts[1].split(QLatin1Char(';'));
+    EXPECT_EQ(all.size(), 57);
+    for (const char* missing : {"*.ava", "*.lsc", "*.vim"}) EXPECT_FALSE(all.contains(QLatin1String(missing)));
+    const qsizetype h2o = parts.indexOf(QStringLiteral("Hydroplaning Speed (*.h2o) files"));
+    EXPECT_EQ(parts.value(h2o + 1), "*.h2o");
+    const qsizetype vfl = parts.indexOf(QStringLiteral("Vehicle Following (*.vfl) files"));
+    EXPECT_EQ(parts.value(vfl + 1), "*.vfl");
+
+    struct Case { const char* path; const char* key; };
+    for (const Case& c : {Case{"case.tdd", "TDD"}, Case{"/a/CASE.TDD", "TDD"}, Case{"Case.TdD", "TDD"},
+                          Case{"ab", "AB"}, Case{"/dir.tdd/ab", "AB"}, Case{"C:\\x\\run.H2o", "H2O"}}) {
+        EXPECT_EQ(ExtensionKeyOf(QString::fromUtf8(c.path)), c.key) << c.path;
+    }
+    EXPECT_EQ(FindExtensionKey(u"AB"), nullptr);
+}
+
+class ModuleOpeningTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        area.resize(900, 700);
+        area.show();
+        op.area = &area;
+    }
+    QString captionOf(QObject* w) const { return w ? qobject_cast<QWidget*>(w)->windowTitle() : QString(); }
+
+    QMdiArea area;
+    ModuleOpening op;
+};
+
+TEST_F(ModuleOpeningTest, NumbersPerModuleNeverReusedWithExactCaptions) {
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec"), QStringLiteral("TDD")));
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmCOE")));
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmSMAC")));
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmSchoolBus")));
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmPedVault2")));
+
+    QObject* w1 = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    EXPECT_EQ(captionOf(w1), "TDD (1) - Time Distance Deceleration*");  // replaces the load's caption
+    EXPECT_EQ(captionOf(OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op)), "TDD (2) - Time Distance Deceleration*");
+    // Swerve shares the deceleration counter; a window class or a tag opens the same.
+    EXPECT_EQ(captionOf(OpenModuleWindow(QStringLiteral("mnuMOYCSR"), op)), "TDD (3) - Time Distance Deceleration*");
+    EXPECT_EQ(captionOf(OpenModuleWindow(QStringLiteral("TDD"), op)), "TDD (4) - Time Distance Deceleration*");
+    EXPECT_EQ(captionOf(OpenModuleWindow(QStringLiteral("mnuMOEnergyCon"), op)), "CoE (1) - Conservation of Energy");
+    EXPECT_EQ(captionOf(OpenModuleWindow(QStringLiteral("mnuSMAC"), op)), "Si5 (1) - smacMO");
+    EXPECT_EQ(captionOf(OpenModuleWindow(QStringLiteral("mnuSBus"), op)), "School Bus Stop (1)");
+    EXPECT_EQ(captionOf(OpenModuleWindow(QStringLiteral("mnuMOFVPed"), op)), "P2D  (1) - Pedestrian-Cyclist Vault II");
+
+    // Closing every window does not give numbers back.
+    area.closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(captionOf(OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op)), "TDD (5) - Time Distance Deceleration*");
+    EXPECT_EQ(op.ModuleWindowCount[QStringLiteral("mnuMOTimeDec")], 5);
+    EXPECT_EQ(op.ModuleWindowList[QStringLiteral("mnuMOTimeDec")].size(), 5u);
+}
+
+TEST_F(ModuleOpeningTest, UnregisteredModuleOpensNothingAndFailedFactorySpendsItsNumber) {
+    EXPECT_EQ(OpenModuleWindow(QStringLiteral("mnuMOTimeAcc"), op), nullptr);
+    EXPECT_EQ(op.ModuleWindowCount[QStringLiteral("mnuMOTimeAcc")], 0);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDAcc"), QString(), nullptr, /*fail=*/true));
+    EXPECT_EQ(OpenModuleWindow(QStringLiteral("mnuMOTimeAcc"), op), nullptr);
+    EXPECT_EQ(op.ModuleWindowCount[QStringLiteral("mnuMOTimeAcc")], 1);
+}
+
+TEST_F(ModuleOpeningTest, OthersMinimisedNewWindowActive) {
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmConvert")));
+    QObject* shared = ShowSharedWindow(QStringLiteral("mnuMOConvSV"), op);
+    ASSERT_NE(shared, nullptr);
+    // A loaded but hidden window (the Configuration window, say) stays hidden: it is
+    // given its window state again when it is shown.
+    QMdiSubWindow* hidden = area.addSubWindow(new QWidget);
+    hidden->hide();
+
+    QObject* first = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    QObject* second = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    auto subOf = [](QObject* w) { return qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(w)->parentWidget()); };
+    EXPECT_TRUE(subOf(shared)->isMinimized());
+    EXPECT_TRUE(subOf(first)->isMinimized());
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_FALSE(subOf(second)->isMinimized());
+    EXPECT_EQ(area.activeSubWindow(), subOf(second));
+    EXPECT_FALSE(context().SuppressEvents);
+
+    // The caller's own minimiser replaces the default one.
+    int calls = 0;
+    op.minimiseOthers = [&calls] { ++calls; };
+    OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ModuleOpeningTest, SharedWindowShowsOneWindowWithoutCountingOrMinimising) {
+    int made = 0;
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmConvert"), QString(), &made));
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
+    QObject* module = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    QObject* a = RunCatalogItem(QStringLiteral("mnuMOConvSV"), op);
+    QObject* b = RunCatalogItem(QStringLiteral("mnuConvert"), op);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(captionOf(a), "set by the load");
+    auto* moduleSub = qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(module)->parentWidget());
+    EXPECT_FALSE(moduleSub->isMinimized());
+    EXPECT_EQ(op.ModuleWindowCount.count(QStringLiteral("mnuMOConvSV")), 0u);
+    // Minimised by a later numbered opening, it comes back to the front.
+    OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
+    auto* sharedSub = qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(a)->parentWidget());
+    EXPECT_TRUE(sharedSub->isMinimized());
+    RunCatalogItem(QStringLiteral("mnuConvert"), op);
+    EXPECT_FALSE(sharedSub->isMinimized());
+    EXPECT_EQ(area.activeSubWindow(), sharedSub);
+}
+
+TEST_F(ModuleOpeningTest, MenuItemsDisabledUntilRegisteredAndWindowListAfterFirstOpening) {
+    QMenuBar bar;
+    QMenu* menu = BuildModuleMenus(&bar, op);
+    ASSERT_NE(menu, nullptr);
+    QAction* dec = FindMenuAction(menu, QStringLiteral("mnuMOTimeDec"));
+    QAction* swerve = FindMenuAction(menu, QStringLiteral("mnuMOYCSR"));
+    QAction* current = FindMenuAction(menu, QStringLiteral("mnuCurrent"));
+    QAction* smac = FindMenuAction(menu, QStringLiteral("mnuSMAC"));
+    ASSERT_TRUE(dec && swerve && current && smac);
+    EXPECT_FALSE(dec->isEnabled());
+    EXPECT_FALSE(swerve->isEnabled());
+    EXPECT_FALSE(current->isVisible());
+    EXPECT_FALSE(smac->isVisible());
+
+    dec->trigger();  // a disabled item does nothing
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTOFF")));
+    RefreshModuleMenus(menu);
+    EXPECT_TRUE(dec->isEnabled());
+    EXPECT_TRUE(swerve->isEnabled());
+    EXPECT_FALSE(FindMenuAction(menu, QStringLiteral("mnuMOTimeAcc"))->isEnabled());
+
+    FindMenuAction(menu, QStringLiteral("mnuMOMiscTO"))->trigger();
+    EXPECT_FALSE(current->isVisible());  // a shared window does not show the list
+    swerve->trigger();
+    EXPECT_TRUE(current->isVisible());
+    EXPECT_TRUE(FindMenuAction(menu, QStringLiteral("mnuCbar"))->isVisible());
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    EXPECT_EQ(area.activeSubWindow()->widget()->windowTitle(), "TDD (1) - Time Distance Deceleration*");
+
+    ShowSmacItem(menu, QStringLiteral("smacMO"));
+    EXPECT_TRUE(smac->isVisible());
+    EXPECT_EQ(smac->text(), "S M A C - [smacMO]*");
+    EXPECT_EQ(FindMenuAction(menu, QStringLiteral("mnuMOHTwb"))->text(), "Weight && Balance");
+}
+
+}  // namespace
+}  // namespace molvane
