@@ -1,6 +1,7 @@
 #include "shell/config_window.h"
 
 #include "core/program_context.h"
+#include "platform/help.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
 
@@ -180,6 +181,15 @@ TEST_F(ConfigWindowTest, WebButtonOpensThePageInTheBrowser) {
     w->Command3_Click(1);
     ASSERT_EQ(launcher->urls.size(), 1u);
     EXPECT_EQ(launcher->urls[0], QStringLiteral("https://librecad.org/"));
+}
+
+TEST_F(ConfigWindowTest, HelpKeysF1ToF9Only) {
+    frmCfgMO* w = ShowConfiguration(nullptr);
+    EXPECT_TRUE(w->Form_KeyDown(keycode::F5));
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    EXPECT_TRUE(launcher->urls[0].endsWith(QStringLiteral("#Configuration"))) << launcher->urls[0].toStdString();
+    EXPECT_FALSE(w->Form_KeyDown(keycode::F10));
+    EXPECT_EQ(launcher->urls.size(), 1u);
 }
 
 TEST_F(ConfigWindowTest, LivesInTheMdiArea) {
