@@ -10,6 +10,7 @@ struct FileRequest {
     QString title;         // full title, "Open ..." or "Save ..."
     QString filter;        // "Description (*.ext) files|*.ext" (bar-separated pairs)
     QString folder;        // initial folder
+    bool chooseFolder = false;  // choose a folder (title is the prompt), not a file
 };
 
 class FileChooser {

@@ -37,6 +37,8 @@ int DialogPrompter::message(const MessageRequest& r) {
     box.setWindowTitle(r.title);
     QString text = r.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Messages are plain text: a text from outside (a web page) never renders as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (r.icon) {
         case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -58,6 +58,10 @@ QString QtFileChooser::choose(const FileRequest& request) {
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // Replacing a case file destroys the one that was there: the user confirms it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (request.chooseFolder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    }
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.front());

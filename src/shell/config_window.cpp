@@ -1,0 +1,373 @@
+#include "shell/config_window.h"
+
+#include "core/program_context.h"
+#include "platform/help.h"
+#include "shell/desktop_entry.h"
+#include "shell/settings_file.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace molvane {
+
+namespace {
+
+QPointer<frmCfgMO> s_window;
+QPointer<QWidget> s_parent;  // where a window created by a silent save belongs
+
+void RunQuietly(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+frmCfgMO::frmCfgMO(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QString::fromLatin1(ConfigWindowCaption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    s_window = this;
+}
+
+frmCfgMO::~frmCfgMO() = default;
+
+frmCfgMO* frmCfgMO::instance() { return s_window.data(); }
+
+QRadioButton* frmCfgMO::Opt(int index) const {
+    const auto it = opt_.find(index);
+    return it == opt_.end() ? nullptr : it->second;
+}
+
+QLineEdit* frmCfgMO::Label(int row) const {
+    const auto it = label_.find(row);
+    return it == label_.end() ? nullptr : it->second;
+}
+
+QPushButton* frmCfgMO::Command5(int button) const {
+    const auto it = command5_.find(button);
+    return it == command5_.end() ? nullptr : it->second;
+}
+
+QWidget* frmCfgMO::frame() const {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
+    return const_cast<frmCfgMO*>(this);
+}
+
+void frmCfgMO::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
+    const auto& frames = ConfigFrames();
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        auto* box = new QGroupBox(frames[f].caption, this);
+        box->setObjectName(frames[f].name);
+        auto* col = new QVBoxLayout(box);
+        for (int index : frames[f].options) {
+            auto* b = new QRadioButton(ConfigOptionCaption(index), box);
+            // Groups are kept by ConfigOptions: the buttons only show its state.
+            b->setAutoExclusive(false);
+            b->setObjectName(QStringLiteral("Opt(%1)").arg(index));
+            col->addWidget(b);
+            opt_[index] = b;
+            connect(b, &QRadioButton::clicked, this, [this, index] { Opt_Click(index); });
+        }
+        col->addStretch();
+        grid->addWidget(box, int(f) / 5, int(f) % 5);
+    }
+
+    // Drawing colours: sixteen buttons without captions.
+    auto* colours = new QGroupBox(QStringLiteral("Graphics Draw Color"), this);
+    colours->setObjectName(QStringLiteral("Frame1(1)"));
+    auto* colourRow = new QHBoxLayout(colours);
+    for (int i = 1; i <= 16; ++i) {
+        auto* b = new QPushButton(colours);
+        b->setFixedSize(24, 24);
+        b->setStyleSheet(QStringLiteral("background-color: %1;").arg(ConfigDrawColor(i, ctx())));
+        colourRow->addWidget(b);
+        command5_[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
+    }
+    grid->addWidget(colours, 2, 4, 1, 1);
+
+    // Path rows: title, the path (typed or browsed), Browse.
+    auto* paths = new QWidget(this);
+    auto* pathGrid = new QGridLayout(paths);
+    int line = 0;
+    for (const ConfigPathRow& r : ConfigPathRows()) {
+        pathGrid->addWidget(new QLabel(r.title, paths), line, 0);
+        auto* edit = new QLineEdit(paths);
+        edit->setObjectName(QStringLiteral("Label(%1)").arg(r.row));
+        edit->setPlaceholderText(r.folder ? QString() : QStringLiteral("(the desktop's default program)"));
+        pathGrid->addWidget(edit, line, 1);
+        label_[r.row] = edit;
+        const int row = r.row;
+        connect(edit, &QLineEdit::textEdited, this, [this, row](const QString& t) { TextS_Change(row, t); });
+        auto* browse = new QPushButton(QStringLiteral("Browse"), paths);
+        pathGrid->addWidget(browse, line, 2);
+        connect(browse, &QPushButton::clicked, this, [this, row] { Command2_Click(row); });
+        ++line;
+    }
+    pathGrid->setColumnStretch(1, 1);
+    outer->addWidget(paths);
+
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(ConfigWebButtons()[std::size_t(i)].caption, this);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { Command3_Click(i); });
+    }
+    buttons->addStretch();
+    auto* icon = new QPushButton(QString::fromLatin1(ConfigDesktopIconCaption), this);
+    buttons->addWidget(icon);
+    connect(icon, &QPushButton::clicked, this, [this] { Command1_Click(0); });
+    accept_ = new QPushButton(QString::fromLatin1(ConfigAcceptCaption), this);
+    accept_->setDefault(true);
+    buttons->addWidget(accept_);
+    connect(accept_, &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    outer->addLayout(buttons);
+    outer->addStretch();
+    syncControls();
+}
+
+void frmCfgMO::syncControls() {
+    syncing_ = true;
+    for (auto& [index, b] : opt_) {
+        const QSignalBlocker block(b);
+        b->setChecked(options_.selected(index));
+        b->setEnabled(options_.enabled(index));
+    }
+    ProgramContext& c = ctx();
+    for (auto& [row, edit] : label_) {
+        const QString* value = ConfigPathVariable(row, c);
+        const QString text = value ? *value : QString();
+        if (edit->text() != text) {
+            const QSignalBlocker block(edit);
+            edit->setText(text);
+        }
+    }
+    syncing_ = false;
+}
+
+void frmCfgMO::hideWindow() { frame()->hide(); }
+
+void frmCfgMO::showInFront() {
+    QWidget* f = frame();
+    f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    f->show();
+    f->raise();
+    if (f->isWindow()) f->activateWindow();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f))
+        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+// ---- Life cycle ---------------------------------------------------------------------------
+
+void frmCfgMO::Form_Load() {
+    ProgramContext& c = ctx();
+    RunQuietly([&] {
+        QDir::setCurrent(c.ProgramFolder);
+        const QByteArray bytes = (c.settings.DecimalPlaces < 1 || c.SuppressEvents) ? QByteArray() : ReadConfigBytes(c);
+        const ConfigLoadOutcome outcome = ConfigLoad(options_, bytes, c);
+        syncControls();
+        if (outcome == ConfigLoadOutcome::Defaults && c.SilentConfigSave) {
+            hideWindow();  // a silent save never writes the defaults
+            lastWriteOk_ = false;
+            return;
+        }
+        Accept();
+        if (c.SilentConfigSave) hideWindow();
+    });
+}
+
+void frmCfgMO::Form_Resize() {
+    if (resizeDepth_ > 0) return;
+    ++resizeDepth_;
+    ProgramContext& c = ctx();
+    RunQuietly([&] {
+        QDir::setCurrent(c.ProgramFolder);
+        if (c.settings.CfgOpt[0] <= 0) Form_Load();
+        if (SkipNextResize) {
+            SkipNextResize = false;
+            return;
+        }
+        if (c.SilentConfigSave) {
+            QWidget* f = frame();
+            f->hide();
+            f->setWindowState(f->windowState() | Qt::WindowMinimized);
+            options_.MatchAutoLoad(c);
+            syncControls();
+            Accept();
+            return;
+        }
+        if (QLineEdit* first = Label(1)) first->setFocus();
+        QWidget* f = frame();
+        if (f->isVisible()) {
+            f->raise();
+            if (!(f->windowState() & Qt::WindowMaximized)) f->setWindowState(f->windowState() | Qt::WindowMaximized);
+        }
+    });
+    --resizeDepth_;
+}
+
+void frmCfgMO::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Resize();
+}
+
+void frmCfgMO::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible()) Form_Resize();
+}
+
+// ---- Controls --------------------------------------------------------------------------------
+
+void frmCfgMO::Accept() {
+    ProgramContext& c = ctx();
+    RunQuietly([&] {
+        lastWriteOk_ = ConfigAccept(options_, c);
+        if (c.SilentConfigSave) SkipNextResize = true;
+        hideWindow();
+    });
+}
+
+void frmCfgMO::Opt_Click(int index) {
+    if (syncing_) return;
+    RunQuietly([&] { options_.Click(index, ctx()); });
+    syncControls();
+}
+
+void frmCfgMO::TextS_Change(int row, const QString& text) {
+    if (syncing_) return;
+    RunQuietly([&] {
+        const QString kept = ConfigPathEdited(row, text, ctx());
+        if (QLineEdit* edit = Label(row); edit && edit->text() != kept) {
+            const QSignalBlocker block(edit);
+            edit->setText(kept);
+        }
+    });
+}
+
+void frmCfgMO::Command2_Click(int row) {
+    RunQuietly([&] {
+        ConfigBrowse(row, ctx());
+        syncControls();
+        if (QLineEdit* edit = Label(row)) edit->setFocus();
+    });
+}
+
+void frmCfgMO::Command5_Click(int button) {
+    ProgramContext& c = ctx();
+    const QString colour = ConfigDrawColor(button, c);
+    if (!colour.isEmpty()) c.UserDrawColor = colour;
+}
+
+void frmCfgMO::Command3_Click(int button) {
+    if (button < 0 || button > 2) return;
+    RunQuietly([&] {
+        ctx().BrowserUrl = ConfigWebButtons()[std::size_t(button)].url;
+        OpenUrl();
+    });
+}
+
+void frmCfgMO::Command1_Click(int index) {
+    if (index == 1) {
+        Accept();
+    } else if (index == 0) {
+        // The desktop entry: nothing is shown, whether it could be written or not.
+        RunQuietly([] { WriteDesktopEntry(); });
+    }
+}
+
+bool frmCfgMO::Form_KeyDown(int keyCode) {
+    if (keyCode < keycode::F1 || keyCode > keycode::F9) return false;
+    RunQuietly([&] { HelpKey(keyCode, QString::fromLatin1(ConfigHelpPdf), QString::fromLatin1(ConfigHelpAnchor)); });
+    QDir::setCurrent(ctx().ProgramFolder);
+    return true;
+}
+
+void frmCfgMO::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F9 && Form_KeyDown(keycode::F1 + (key - Qt::Key_F1))) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- Entry points ------------------------------------------------------------------------------
+
+namespace {
+
+frmCfgMO* CreateWindow(QWidget* parent) {
+    if (auto* area = qobject_cast<QMdiArea*>(parent)) {
+        auto* w = new frmCfgMO;
+        QMdiSubWindow* sub = area->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->hide();
+        return w;
+    }
+    auto* w = new frmCfgMO(parent);
+    if (parent) w->setWindowFlag(Qt::Window, true);
+    return w;
+}
+
+}  // namespace
+
+frmCfgMO* ShowConfiguration(QWidget* parent) {
+    if (parent) s_parent = parent;
+    frmCfgMO* w = frmCfgMO::instance();
+    if (!w) {
+        w = CreateWindow(parent ? parent : s_parent.data());
+        w->Form_Load();
+    } else if (ctx().settings.CfgOpt[0] <= 0) {
+        w->Form_Load();  // Reset Defaults: the load runs before the window shows
+    }
+    w->showInFront();
+    w->Form_Resize();
+    return w;
+}
+
+bool SilentConfigSave(bool suppressEvents) {
+    ProgramContext& c = ctx();
+    c.SilentConfigSave = true;
+    if (suppressEvents) c.SuppressEvents = true;
+    bool written = false;
+    if (frmCfgMO* w = frmCfgMO::instance()) {
+        w->Form_Resize();
+        written = w->lastWriteOk();
+    } else {
+        w = CreateWindow(s_parent.data());
+        w->Form_Load();
+        written = w->lastWriteOk();
+    }
+    // The window is not shown: the display that would have consumed this is skipped.
+    if (frmCfgMO* w = frmCfgMO::instance()) w->SkipNextResize = false;
+    c.SilentConfigSave = false;
+    if (suppressEvents) c.SuppressEvents = false;
+    return written;
+}
+
+frmCfgMO* ResetDefaults(QWidget* parent) {
+    ProgramContext& c = ctx();
+    QDir::setCurrent(c.ProgramFolder);
+    QFile::remove(c.programFile(QString::fromLatin1(SettingsFileName)));
+    c.settings.CfgOpt[0] = 0;
+    return ShowConfiguration(parent);
+}
+
+}  // namespace molvane

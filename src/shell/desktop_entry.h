@@ -1,0 +1,33 @@
+#pragma once
+// "Create Desktop Icon": a freedesktop desktop entry that starts MOLVANE in its
+// program folder. The text is built by a pure function so its quoting can be tested.
+
+#include <QtCore/QString>
+
+namespace molvane {
+
+inline constexpr auto DesktopEntryFileName = "Molvane.desktop";
+
+// One argument of an Exec line, quoted by the desktop-entry rules when it needs it
+// (blanks, quotes, backslashes, "$", "`" ...), so a path with blanks stays one argument.
+// A literal "%" is doubled, quoted or not, so it is never taken for a field code.
+QString DesktopExecArgument(const QString& argument);
+
+// Escapes a value of a string key (Path, Name): backslash, line breaks and tabs.
+QString DesktopStringValue(const QString& value);
+
+// The entry's text: Type Application, Name "Molvane", Exec the program (quoted),
+// Path its folder (the program's folder, where it keeps its files), Terminal false.
+QString DesktopEntryText(const QString& executable, const QString& workingFolder, const QString& name = QStringLiteral("Molvane"));
+
+// Where the entry goes: the desktop folder when the system has one that exists, else
+// the user's applications folder (~/.local/share/applications).
+QString DesktopEntryFolder();
+
+// Writes "Molvane.desktop" (replacing one of that name) into `folder` (the default:
+// DesktopEntryFolder()) for the running executable, with ctx().ProgramFolder as its
+// working folder, and marks it executable as desktops require. Shows nothing; false
+// when it could not be written.
+bool WriteDesktopEntry(const QString& folder = QString());
+
+}  // namespace molvane

@@ -1,0 +1,209 @@
+#include "shell/config_window.h"
+
+#include "core/program_context.h"
+#include "platform/help.h"
+#include "shell/settings_file.h"
+#include "support/molvane_test.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <gtest/gtest.h>
+
+namespace molvane {
+namespace {
+
+using test::MolvaneTest;
+
+// What typing into a path row does: the text changes and the edit signal follows.
+void type(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
+class ConfigWindowTest : public MolvaneTest {
+protected:
+    void TearDown() override {
+        delete frmCfgMO::instance();
+        MolvaneTest::TearDown();
+    }
+    QByteArray expectedFile() {
+        SettingsFileData d = TakeSettingsData(context());
+        d.BuildDate = context().BuildDate;
+        return SettingsFileText(d);
+    }
+};
+
+TEST_F(ConfigWindowTest, FirstShowRewritesTheFileAndShowsTheWindowMaximised) {
+    ProgramContext& c = context();
+    SettingsFileData d = TakeSettingsData(c);
+    ApplySettingsDefaults(d);
+    d.CfgOpt[2] = 0, d.CfgOpt[4] = 1, d.CfgOpt[5] = 0, d.CfgOpt[7] = 1, d.CfgOpt[13] = 0, d.CfgOpt[14] = 1;
+    d.CfgOpt[19] = 0, d.CfgOpt[20] = 1, d.CfgOpt[38] = 0, d.CfgOpt[40] = 1;
+    d.BuildDate = QStringLiteral("20190101");
+    writeFile(QStringLiteral("MOLVANE.CFG"), SettingsFileText(d));
+
+    frmCfgMO* w = ShowConfiguration(nullptr);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Configuration "));
+    EXPECT_TRUE(w->Opt(4)->isChecked());
+    EXPECT_TRUE(w->Opt(7)->isChecked());
+    EXPECT_FALSE(w->Opt(8)->isEnabled());
+    const QByteArray file = readFile(QStringLiteral("MOLVANE.CFG"));
+    EXPECT_EQ(file, expectedFile());
+    EXPECT_TRUE(file.contains("\r\n20230609\r\n"));
+    EXPECT_EQ(c.settings.CfgOpt[38], 1);
+    EXPECT_EQ(c.settings.CfgOpt[40], 6);
+    EXPECT_DOUBLE_EQ(c.settings.Gravity, 9.81 * 100 / 2.54 / 12);
+    EXPECT_EQ(c.MainCommand, mailbox::SizeMainWindow);
+    EXPECT_EQ(frmCfgMO::instance(), w);
+}
+
+TEST_F(ConfigWindowTest, UserClicksThenAcceptWritesAndHides) {
+    ProgramContext& c = context();
+    frmCfgMO* w = ShowConfiguration(nullptr);
+    w->Opt(4)->click();  // primary K/H
+    EXPECT_TRUE(w->Opt(7)->isChecked());
+    EXPECT_TRUE(w->Opt(14)->isChecked());
+    EXPECT_TRUE(w->Opt(20)->isChecked());
+    EXPECT_FALSE(w->Opt(8)->isEnabled());
+    EXPECT_FALSE(w->Opt(13)->isEnabled());
+    EXPECT_FALSE(w->Opt(19)->isEnabled());
+    w->Opt(4)->click();  // a second click keeps it selected
+    EXPECT_TRUE(w->Opt(4)->isChecked());
+    EXPECT_EQ(c.settings.CfgOpt[4], 0);
+    w->AcceptButton()->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(c.settings.CfgOpt[4], 1);
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());
+    EXPECT_NE(c.settings.Gravity, 32.2);
+    // Shown again: the same window, choices kept.
+    EXPECT_EQ(ShowConfiguration(nullptr), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Opt(4)->isChecked());
+}
+
+TEST_F(ConfigWindowTest, ClosingDropsUnacceptedChoicesAndTheWindow) {
+    ProgramContext& c = context();
+    QPointer<frmCfgMO> w = ShowConfiguration(nullptr);
+    const QByteArray before = readFile(QStringLiteral("MOLVANE.CFG"));
+    w->Opt(3)->click();
+    w->Opt(24)->click();  // precision changes at the click
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(frmCfgMO::instance(), nullptr);
+    EXPECT_EQ(c.settings.CfgOpt[3], 0);
+    EXPECT_EQ(c.settings.DecimalPlaces, 2);
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), before);
+}
+
+TEST_F(ConfigWindowTest, SilentSaveWithoutAWindowWritesMemoryAndShowsNothing) {
+    ProgramContext& c = context();
+    c.settings.CfgOpt = DefaultCfgOpt();
+    c.settings.CfgOpt[16] = 1, c.settings.CfgOpt[15] = 0;  // BAR
+    c.AutoLoadOn = false;
+    c.ToolbarHidden = true;
+    c.SuppressedNewsIdOut = QStringLiteral("00042");
+    ASSERT_TRUE(SilentConfigSave());
+    frmCfgMO* w = frmCfgMO::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(c.SilentConfigSave);
+    EXPECT_FALSE(c.SuppressEvents);
+    EXPECT_EQ(c.settings.CfgOpt[16], 1);
+    EXPECT_EQ(c.settings.CfgOpt[35], 1);
+    EXPECT_EQ(c.settings.CfgOpt[34], 0);
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());
+    EXPECT_TRUE(readFile(QStringLiteral("MOLVANE.CFG")).contains("\r\nTrue\r\nFalse\r\n00042\r\n"));
+
+    // A second silent save runs on the hidden window; the next display is a normal one.
+    c.AutoLoadOn = true;
+    ASSERT_TRUE(SilentConfigSave());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(c.settings.CfgOpt[34], 1);
+    EXPECT_EQ(c.MainCommand, mailbox::ApplySettings);
+    ShowConfiguration(nullptr);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(ConfigWindowTest, SilentSaveOfDefaultsWritesNothing) {
+    context().settings.DecimalPlaces = 0;
+    EXPECT_FALSE(SilentConfigSave());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("MOLVANE.CFG"))));
+    EXPECT_EQ(context().settings.DecimalPlaces, 4);
+}
+
+TEST_F(ConfigWindowTest, ResetDefaultsWritesTheFreshFile) {
+    ProgramContext& c = context();
+    frmCfgMO* w = ShowConfiguration(nullptr);
+    w->Opt(3)->click();
+    w->Opt(37)->click();
+    w->AcceptButton()->click();
+    c.WordProcessorPath = QStringLiteral("/usr/bin/abiword");
+    EXPECT_EQ(ResetDefaults(nullptr), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(c.settings.CfgOpt, DefaultCfgOpt());
+    EXPECT_EQ(c.settings.DecimalPlaces, 4);
+    EXPECT_TRUE(c.AutoLoadOn);
+    EXPECT_FALSE(c.FullScreen);
+    EXPECT_EQ(c.MainCommand, mailbox::None);
+    EXPECT_TRUE(c.WordProcessorPath.isEmpty());
+    EXPECT_TRUE(w->Label(1)->text().isEmpty());
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());
+}
+
+TEST_F(ConfigWindowTest, PathRowsAndColoursThroughTheControls) {
+    ProgramContext& c = context();
+    frmCfgMO* w = ShowConfiguration(nullptr);
+    type(w->Label(4), QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(c.BrowserPath, QStringLiteral("/usr/bin/firefox"));
+    chooser->answers = {QString()};
+    w->Command2_Click(4);  // Cancel in the browser's Browse
+    EXPECT_EQ(c.BrowserPath, QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(w->Label(4)->text(), QStringLiteral("/usr/bin/firefox"));
+    type(w->Label(1), QStringLiteral(" "));  // one blank empties the row
+    EXPECT_TRUE(c.WordProcessorPath.isEmpty());
+    EXPECT_TRUE(w->Label(1)->text().isEmpty());
+    w->Command5(6)->click();
+    EXPECT_EQ(c.UserDrawColor, QStringLiteral("#800080"));
+}
+
+TEST_F(ConfigWindowTest, WebButtonOpensThePageInTheBrowser) {
+    frmCfgMO* w = ShowConfiguration(nullptr);
+    w->Command3_Click(1);
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    EXPECT_EQ(launcher->urls[0], QStringLiteral("https://librecad.org/"));
+}
+
+TEST_F(ConfigWindowTest, HelpKeysF1ToF9Only) {
+    frmCfgMO* w = ShowConfiguration(nullptr);
+    EXPECT_TRUE(w->Form_KeyDown(keycode::F5));
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    EXPECT_TRUE(launcher->urls[0].endsWith(QStringLiteral("#Configuration"))) << launcher->urls[0].toStdString();
+    EXPECT_FALSE(w->Form_KeyDown(keycode::F10));
+    EXPECT_EQ(launcher->urls.size(), 1u);
+}
+
+TEST_F(ConfigWindowTest, LivesInTheMdiArea) {
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    frmCfgMO* w = ShowConfiguration(&area);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_TRUE(w->frame()->isVisible());
+    EXPECT_TRUE(w->frame()->windowState() & Qt::WindowMaximized);
+    w->Accept();
+    EXPECT_FALSE(w->frame()->isVisible());
+    delete w->frame();
+}
+
+}  // namespace
+}  // namespace molvane
