@@ -64,12 +64,15 @@ frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
 QString frmTDADF::ctx_CaseFileName() { return ctx().CaseFileName; }
 
 void frmTDADF::buildControls() {
-    auto* outer = new QHBoxLayout(this);
+    // Panels that share a place overlap in one grid cell, and every panel keeps its
+    // room while hidden: changing the mode never changes the window's size (a resize
+    // re-displays the window and closes the menu and the table).
+    // Nor does a longer text in a label: the layout does not drive the window's size.
+    auto* outer = new QGridLayout(this);
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Left column: the time-distance inputs, or the sled inputs in their place.
-    auto* left = new QWidget(this);
-    auto* leftBox = new QVBoxLayout(left);
-    leftBox->setContentsMargins(0, 0, 0, 0);
+    auto* left = this;
     auto* f1 = Frame.add(1, new QGroupBox(QStringLiteral("Time Distance (Acc/Dec)"), left));
     {
         GridBuilder g(f1);
@@ -90,9 +93,8 @@ void frmTDADF::buildControls() {
                          QStringLiteral("Click to Select Test Configuration")));
         g.stretch();
     }
-    leftBox->addWidget(f1);
-    leftBox->addWidget(f4);
-    outer->addWidget(left);
+    outer->addWidget(f1, 0, 0);
+    outer->addWidget(f4, 0, 0);
 
     // Middle: the outputs and the two hand-back buttons.
     auto* f2 = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
@@ -134,11 +136,11 @@ void frmTDADF::buildControls() {
                                   QStringLiteral("Transfers Computed Factor to Module")),
                         14, 0, 1, 2);
     }
-    outer->addWidget(f2);
+    outer->addWidget(f2, 0, 1);
 
     // Right column: the menu or the formula panel, then the command bar.
     auto* right = new QWidget(this);
-    auto* rightBox = new QVBoxLayout(right);
+    auto* rightBox = new QGridLayout(right);
     rightBox->setContentsMargins(0, 0, 0, 0);
     auto* f0 = Frame.add(0, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), right));
     {
@@ -194,11 +196,11 @@ void frmTDADF::buildControls() {
         grid->addWidget(checkNP(), 3, 0);
         grid->addWidget(frameNP(), 3, 1);
     }
-    rightBox->addWidget(f0);
-    rightBox->addWidget(FrameF);
-    rightBox->addStretch();
-    rightBox->addWidget(f3);
-    outer->addWidget(right);
+    rightBox->addWidget(f0, 0, 0, Qt::AlignTop);
+    rightBox->addWidget(FrameF, 0, 0, Qt::AlignTop);
+    rightBox->setRowStretch(0, 1);
+    rightBox->addWidget(f3, 1, 0);
+    outer->addWidget(right, 0, 2);
 
     // The uncertainty table, shown alone.
     auto* f5 = Frame.add(5, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));
@@ -230,7 +232,16 @@ void frmTDADF::buildControls() {
         grid->addWidget(AddButton(CommandTA, 7, QStringLiteral("Return"), f5), 22, 5);
         grid->setRowStretch(23, 1);
     }
-    outer->addWidget(f5);
+    outer->addWidget(f5, 0, 0, 1, 3);
+    for (QWidget* panel : {static_cast<QWidget*>(f0), static_cast<QWidget*>(f1), static_cast<QWidget*>(f2),
+                           static_cast<QWidget*>(f3), static_cast<QWidget*>(f4), static_cast<QWidget*>(f5),
+                           static_cast<QWidget*>(FrameF)}) {
+        QSizePolicy p = panel->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        panel->setSizePolicy(p);
+    }
+
+    resize(sizeHint().expandedTo(QSize(900, 520)));
 
     // Design state: the time-distance mode.
     Frame(0)->hide();
