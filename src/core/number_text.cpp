@@ -73,13 +73,11 @@ double Val(QStringView text, bool* found) {
             int count = 0;
             for (; i < n; ++i) {
                 if (isSkip(text[i])) continue;
-                const int d = QChar(text[i]).digitValue() >= 0 && base == 8 && QChar(text[i]).digitValue() < 8
-                                  ? QChar(text[i]).digitValue()
-                              : base == 16 && QChar(text[i]).isDigit() ? QChar(text[i]).digitValue()
-                              : base == 16 && QStringLiteral("ABCDEF").contains(text[i].toUpper())
+                const int d = QChar(text[i]).digitValue() >= 0 ? QChar(text[i]).digitValue()
+                              : (text[i].toUpper() >= u'A' && text[i].toUpper() <= u'F')
                                   ? 10 + (text[i].toUpper().unicode() - u'A')
                                   : -1;
-                if (d < 0) break;
+                if (d < 0 || d >= base) break;
                 v = v * unsigned(base) + unsigned(d);
                 ++count;
                 if (v > 0xFFFFFFFFull) break;

@@ -1,0 +1,95 @@
+#include "core/finite_difference.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace molvane {
+
+QString FdFailedText() { return QStringLiteral("No Solution"); }
+
+const FdRow* FdResult::row(int input, bool high) const {
+    for (const FdRow& r : rows)
+        if (r.input == input && r.high == high) return &r;
+    return nullptr;
+}
+
+namespace {
+
+std::optional<double> Evaluate(const FdEvaluator& evaluate, int input, double value) {
+    if (!evaluate) return std::nullopt;
+    std::optional<double> r = evaluate(input, value);
+    if (r && !std::isfinite(*r)) return std::nullopt;
+    return r;
+}
+
+bool BlankOrZero(const QString& caption) { return caption.isEmpty() || Val(caption) == 0; }
+
+}  // namespace
+
+FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluator& evaluate, const Settings& s,
+                             const FdOptions& options) {
+    FdResult out;
+    out.inputs.resize(inputs.size());
+    const std::optional<double> nominal = Evaluate(evaluate, -1, 0);
+    if (!nominal) return out;
+    out.nominalSolved = true;
+    out.nominal = *nominal;
+
+    auto perturb = [&](int i, bool high) {
+        const FdInput& in = inputs[size_t(i)];
+        FdInputSummary& sum = out.inputs[size_t(i)];
+        FdRow row;
+        row.input = i;
+        row.high = high;
+        const QString& caption = high ? in.highCaption : in.lowCaption;
+        if (options.blank == FdBlankRule::SkipBothBlankOrZero && BlankOrZero(in.highCaption) &&
+            BlankOrZero(in.lowCaption)) {
+            sum.varied = false;
+            row.status = FdRowStatus::Skipped;
+            row.result = out.nominal;
+            out.rows.push_back(row);
+            return;
+        }
+        row.valueText = caption;
+        if (caption.isEmpty()) {
+            row.status = FdRowStatus::Blank;
+            row.result = out.nominal;
+        } else {
+            row.value = CellNumber(caption, in.in, s);
+            const std::optional<double> r = Evaluate(evaluate, i, row.value);
+            if (!r) {
+                row.status = FdRowStatus::Failed;
+                sum.failed = true;
+                ++out.failedRows;
+                out.rows.push_back(row);
+                return;
+            }
+            row.status = FdRowStatus::Solved;
+            row.result = *r;
+        }
+        row.difference = row.result - out.nominal;
+        row.square = row.difference * row.difference;
+        (high ? sum.highSquare : sum.lowSquare) = row.square;
+        out.rows.push_back(row);
+    };
+
+    const int n = int(inputs.size());
+    if (options.order == FdOrder::HighsThenLows) {
+        for (int i = 0; i < n; ++i) perturb(i, true);
+        for (int i = 0; i < n; ++i) perturb(i, false);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            perturb(i, true);
+            perturb(i, false);
+        }
+    }
+    for (FdInputSummary& sum : out.inputs) {
+        sum.average = sum.varied ? (sum.highSquare + sum.lowSquare) / 2 : 0;
+        out.sum += sum.average;
+    }
+    out.uncertainty = std::sqrt(out.sum);
+    return out;
+}
+
+}  // namespace molvane

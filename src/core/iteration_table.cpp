@@ -1,0 +1,185 @@
+#include "core/iteration_table.h"
+
+#include <QtCore/QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace molvane {
+
+QString InsufficientVariableDataText() { return QStringLiteral("Insufficient Variable Data"); }
+
+double CellNumber(const QString& caption, const InConverter& in, const Settings& s) {
+    double v = Val(caption);
+    if (in) in(v, s);
+    return v;
+}
+
+bool ReadsAsNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+std::optional<int> IterationRowCount(const IterationRange& r, const RangeRule& rule) {
+    if (!std::isfinite(r.minimum) || !std::isfinite(r.maximum) || !std::isfinite(r.interval)) return std::nullopt;
+    if (!(r.interval > 0)) return std::nullopt;
+    if (rule.minimumAboveZero && !(r.minimum > 0)) return std::nullopt;
+    if (rule.maximumAboveZero && !(r.maximum > 0)) return std::nullopt;
+    // n is one more than the first k whose value reaches the maximum; an interval
+    // too small to reach it within the table's limit makes the range unusable.
+    for (int k = 0; k < MaxTableRows; ++k) {
+        if (r.minimum + double(k) * r.interval >= r.maximum) return k + 1;
+    }
+    return std::nullopt;
+}
+
+double IterationRowValue(const IterationRange& r, int row) {
+    const double v = double(row - 1) * r.interval + r.minimum;
+    return v >= r.maximum ? r.maximum : v;
+}
+
+int TablePageCount(int rows) {
+    if (rows < 1) return 1;
+    return rows / TableRowsPerPage + (rows % TableRowsPerPage != 0 ? 1 : 0);
+}
+
+QString PageCaption(int page, int pageCount) {
+    return QStringLiteral("Page ") + NumberText(page + 1) + QStringLiteral(" of ") + NumberText(pageCount);
+}
+
+QString IterationValueText(double value, const FmtConverter& fmt, Settings& s) {
+    if (fmt) return fmt(value, s).text;
+    return FmtPlain(value, s).text;
+}
+
+namespace {
+
+// A row exists when it lies within the count and its raw value is below the maximum
+// plus the interval (a minimum far above the maximum yields no row at all).
+bool RowExists(const IterationRange& r, int rowCount, int row) {
+    if (row < 1 || row > rowCount) return false;
+    const double v = double(row - 1) * r.interval + r.minimum;
+    return v < r.maximum + r.interval;
+}
+
+TableRowResult SolveRow(const TableRowSolver& solve, const IterationRange& r, int row) {
+    TableRowRequest q;
+    q.row = row;
+    q.value = IterationRowValue(r, row);
+    if (!solve) {
+        TableRowResult failed;
+        failed.solved = false;
+        return failed;
+    }
+    return solve(q);
+}
+
+}  // namespace
+
+IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolver& solve, const FmtConverter& fmt,
+                                 Settings& s) {
+    IterationPage p;
+    p.range = build.range;
+    const std::optional<int> rows = IterationRowCount(build.range, build.rule);
+    if (!rows) return p;
+    p.usable = true;
+    p.rowCount = *rows;
+    p.pageCount = TablePageCount(p.rowCount);
+    p.page = std::clamp(build.page, 0, p.pageCount - 1);
+    p.caption = PageCaption(p.page, p.pageCount);
+    p.previousEnabled = p.page > 0;
+    p.nextEnabled = p.page + 1 < p.pageCount;
+    p.minimumText = IterationValueText(build.range.minimum, fmt, s);
+    p.maximumText = IterationValueText(build.range.maximum, fmt, s);
+    p.intervalText = IterationValueText(build.range.interval, fmt, s);
+
+    if (build.allRows) {
+        p.allRows.reserve(size_t(p.rowCount));
+        for (int j = 1; j <= p.rowCount; ++j) {
+            if (!RowExists(build.range, p.rowCount, j)) continue;
+            p.allRows.push_back(SolveRow(solve, build.range, j));
+        }
+    }
+    const int first = TableRowsPerPage * p.page + 1;
+    for (int j = first; j < first + TableRowsPerPage; ++j) {
+        if (!RowExists(build.range, p.rowCount, j)) continue;
+        p.rowNumbers.push_back(j);
+        if (build.allRows && size_t(j - 1) < p.allRows.size())
+            p.rows.push_back(p.allRows[size_t(j - 1)]);
+        else
+            p.rows.push_back(SolveRow(solve, build.range, j));
+    }
+    return p;
+}
+
+// ---- AutoFill ------------------------------------------------------------------------------
+
+Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCaption, ToleranceReading reading,
+                          const ToleranceLimits& limits) {
+    Tolerances t;
+    auto read = [&](const QString& caption, double limit, std::optional<QString>& replaced) {
+        double v = Val(caption);
+        const bool number = reading == ToleranceReading::LeadingNumber || ReadsAsNumber(caption);
+        if (!number || v > limit) {
+            v = limit;
+            replaced = NumberText(limit).trimmed();
+        }
+        return v;
+    };
+    t.TolStep = read(rangeCaption, limits.range, t.rangeCaption) * 0.01;
+    if (limits.hasInterval) {
+        t.TolRange = read(intervalCaption, limits.interval, t.intervalCaption) * 0.01;
+        if (limits.limitIntervalToTwiceRange && reading == ToleranceReading::AutoFill && 2 * t.TolStep < t.TolRange) {
+            t.TolRange = 2 * t.TolStep;
+            t.intervalCaption = NumberText(t.TolRange * 100).trimmed();
+        }
+    }
+    return t;
+}
+
+AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, Settings& s, AutoFillKind kind) {
+    AutoFillCells c;
+    double dMin, dMax, dInt, iMin, iMax, iInt;
+    if (kind == AutoFillKind::AdditiveDegrees) {
+        const double range = t.TolStep * 100, interval = t.TolRange * 100;
+        dMin = TolBase - range;
+        dMax = TolBase + range;
+        dInt = interval;
+        iMin = internal - range;
+        iMax = internal + range;
+        iInt = interval;
+    } else {
+        dMin = (1 - t.TolStep) * TolBase;
+        dMax = (1 + t.TolStep) * TolBase;
+        dInt = TolBase * t.TolRange;
+        iMin = (1 - t.TolStep) * internal;
+        iMax = (1 + t.TolStep) * internal;
+        iInt = internal * t.TolRange;
+    }
+    c.minimumText = FormatDecimals(dMin, s).trimmed();
+    c.maximumText = FormatDecimals(dMax, s).trimmed();
+    c.intervalText = FormatDecimals(dInt, s).trimmed();
+    FormatDecimals(iMin, s);
+    FormatDecimals(iMax, s);
+    FormatDecimals(iInt, s);
+    c.minimum = iMin;
+    c.maximum = iMax;
+    c.interval = iInt;
+    return c;
+}
+
+bool CellsMatchAutoFill(const QString& minimumCaption, const QString& maximumCaption, const QString& intervalCaption,
+                        const AutoFillCells& expected, bool compareInterval) {
+    if (Val(minimumCaption) != Val(expected.minimumText)) return false;
+    if (Val(maximumCaption) != Val(expected.maximumText)) return false;
+    if (compareInterval && Val(intervalCaption) != Val(expected.intervalText)) return false;
+    return true;
+}
+
+bool AskAutoFillMismatch(bool mismatch, const Tolerances& t, bool requireInterval) {
+    if (!mismatch || !(t.TolStep > 0)) return false;
+    return !requireInterval || t.TolRange > 0;
+}
+
+}  // namespace molvane

@@ -1,0 +1,81 @@
+#pragma once
+// The table output files of windows that build time tables: the output name
+// followed by "O.out" (the table), "C.csv" and "S.asc" (the motion history: time,
+// X, Y, Z, pitch, roll, yaw). Plain text, CR LF line ends.
+//
+//  - Print-zone lines ("O.out", "S.asc", and lines 1 and 2 of "C.csv"): the items as
+//    they are; after each item but the last, the next begins at the next zone start
+//    (columns 1, 15, 29, ...). An item that ends exactly at a zone's last column
+//    pushes the next one a whole zone on, so items never run together.
+//  - Comma lines ("C.csv" from line 3): texts in double quotes, numbers in their
+//    shortest form without a leading blank (".5", "0", "12.25"), one comma between.
+// Line 1 is the title, the date and the time of day; line 2 is empty; line 3 the
+// heads; then one line per table row.
+//
+// The files are formed in memory while the rows are computed and written at the end
+// through the atomic save, so a failed write leaves an older file whole. Nothing is
+// written while OutputFilesOn is clear.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
+#include <vector>
+
+#include "core/iteration_table.h"
+#include "core/settings.h"
+
+namespace molvane {
+
+// One print-zone line, without its line end.
+QString PrintZoneLine(const QStringList& items);
+// A number of a comma line: its shortest decimal form, no leading blank.
+QString CommaNumber(double value);
+// A text of a comma line: in double quotes.
+QString CommaText(const QString& text);
+// The title line: title, date (yyyy-MM-dd) and time of day (HH:mm:ss) in print zones.
+QString TableTitleLine(const QString& title, const QDateTime& when);
+
+struct TableOutputSpec {
+    QString outputName;         // "TDDec"
+    QString title;              // "Molvane Time-Distance Deceleration"
+    QStringList tableHeads;     // heads of "O.out"
+    bool tableFile = true;      // write "O.out"
+    bool motionHistory = true;  // write "C.csv" and "S.asc"
+    QString lengthUnit;         // "ft" or "m", for the motion-history heads
+};
+
+class TableOutputFiles {
+public:
+    TableOutputFiles(TableOutputSpec spec, const QDateTime& when);
+
+    // One table row: the "O.out" items as the window shows them, and the motion
+    // record in display units (each value is cut to the precision in force).
+    void addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion, Settings& s);
+    // Every solved row of a table build, in order; rows that failed are left out.
+    void addRows(const std::vector<TableRowResult>& rows, Settings& s);
+
+    const TableOutputSpec& spec() const { return spec_; }
+    QString tableFileName() const { return spec_.outputName + QStringLiteral("O.out"); }
+    QString csvFileName() const { return spec_.outputName + QStringLiteral("C.csv"); }
+    QString ascFileName() const { return spec_.outputName + QStringLiteral("S.asc"); }
+    QByteArray tableFileBytes() const;
+    QByteArray csvBytes() const;
+    QByteArray ascBytes() const;
+
+private:
+    TableOutputSpec spec_;
+    QString title_;
+    QStringList out_, csv_, asc_;  // row lines
+};
+
+struct TableOutputResult {
+    QStringList written;  // names written
+    QStringList failed;   // names that could not be written (old file kept)
+};
+
+// Writes the files into `folder` when OutputFilesOn is set; otherwise touches nothing.
+TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool OutputFilesOn, const QString& folder);
+
+}  // namespace molvane

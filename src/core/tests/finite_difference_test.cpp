@@ -1,0 +1,128 @@
+#include "core/finite_difference.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/units.h"
+
+using namespace molvane;
+
+namespace {
+
+// d = v*t - a*t^2/2; inputs 0 speed, 1 time, 2 deceleration. A time of 0 cannot be
+// solved (the evaluator divides by it, as the real windows' solvers do).
+struct Fake {
+    double v = 20, t = 2, a = 4;
+    int solves = 0;
+};
+
+FdEvaluator Distance(const Fake& nominal, int* calls = nullptr) {
+    return MakeFdEvaluator(nominal, [calls](Fake& w, int input, double value) -> std::optional<double> {
+        if (calls) ++*calls;
+        ++w.solves;
+        if (w.solves != 1) return std::nullopt;  // would reveal a shared working set
+        if (input == 0) w.v = value;
+        if (input == 1) w.t = value;
+        if (input == 2) w.a = value;
+        if (w.t == 0) return std::nullopt;
+        return w.v * w.t - w.a * w.t * w.t / 2;
+    });
+}
+
+}  // namespace
+
+TEST(FiniteDifference, UncertaintyAgainstAHandComputation) {
+    Settings s = Settings::imperialDefaults();
+    const Fake nominal;
+    // Speed 18..22, time 1.8..2.2, deceleration high 4.4 with the low cell blank.
+    const std::vector<FdInput> inputs{{"Speed", "22", "18", {}}, {"Time", "2.2", "1.8", {}}, {"Decel", "4.4", "", {}}};
+    const FdResult r = RunFiniteDifference(inputs, Distance(nominal), s);
+    ASSERT_TRUE(r.complete());
+    EXPECT_DOUBLE_EQ(r.nominal, 32);
+    // Highs first, then lows.
+    ASSERT_EQ(r.rows.size(), 6u);
+    EXPECT_TRUE(r.rows[0].high && r.rows[1].high && r.rows[2].high && !r.rows[3].high);
+    EXPECT_EQ(r.rows[2].input, 2);
+    EXPECT_NEAR(r.row(0, true)->difference, 4, 1e-12);
+    EXPECT_NEAR(r.row(0, false)->difference, -4, 1e-12);
+    EXPECT_NEAR(r.row(1, true)->result, 34.32, 1e-12);
+    EXPECT_NEAR(r.row(1, false)->result, 29.52, 1e-12);
+    EXPECT_NEAR(r.row(2, true)->difference, -0.8, 1e-12);
+    EXPECT_EQ(r.row(2, false)->status, FdRowStatus::Blank);
+    EXPECT_EQ(r.row(2, false)->result, 32);
+    EXPECT_EQ(r.row(2, false)->valueText, "");
+    EXPECT_NEAR(r.inputs[0].average, 16, 1e-12);
+    EXPECT_NEAR(r.inputs[1].average, (2.32 * 2.32 + 2.48 * 2.48) / 2, 1e-12);
+    EXPECT_NEAR(r.inputs[2].average, 0.32, 1e-12);  // half the High square
+    EXPECT_NEAR(r.sum, 22.0864, 1e-12);
+    EXPECT_NEAR(r.uncertainty, std::sqrt(22.0864), 1e-12);
+    EXPECT_EQ(r.row(0, true)->valueText, "22");
+}
+
+TEST(FiniteDifference, CellsAreConvertedAndOrderIsAnOption) {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph, 1);
+    Fake nominal;
+    const std::vector<FdInput> inputs{{"Speed", "15", "", [](double& v, const Settings& st) { InSpeed(v, st); }},
+                                      {"Time", "", "", {}}};
+    FdOptions o;
+    o.order = FdOrder::HighLowPerInput;
+    const FdResult r = RunFiniteDifference(inputs, Distance(nominal), s, o);
+    EXPECT_NEAR(r.row(0, true)->value, 22, 1e-12);  // 15 M/H is 22 ft/s
+    EXPECT_TRUE(r.rows[0].high && !r.rows[1].high && r.rows[1].input == 0);
+    EXPECT_EQ(r.inputs[1].average, 0);
+}
+
+TEST(FiniteDifference, AFailedSolveIsMarkedAndNeverReusesAnotherResult) {
+    Settings s = Settings::imperialDefaults();
+    Fake nominal;
+    // Time low 0 cannot be solved; the row before it (speed low) solved to 28.
+    const std::vector<FdInput> inputs{{"Speed", "22", "18", {}}, {"Time", "2.2", "0", {}}};
+    const FdResult r = RunFiniteDifference(inputs, Distance(nominal), s);
+    const FdRow* failed = r.row(1, false);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->status, FdRowStatus::Failed);
+    EXPECT_EQ(failed->result, 0);
+    EXPECT_EQ(failed->difference, 0);
+    EXPECT_EQ(r.failedRows, 1);
+    EXPECT_FALSE(r.complete());
+    EXPECT_TRUE(r.inputs[1].failed);
+    // The uncertainty holds what did solve: speed 16 and the time High half square.
+    EXPECT_NEAR(r.sum, 16 + 2.32 * 2.32 / 2, 1e-12);
+    EXPECT_EQ(FdFailedText(), "No Solution");
+
+    // A failed nominal: nothing else is solved.
+    Fake broken;
+    broken.t = 0;
+    int calls = 0;
+    const FdResult n = RunFiniteDifference(inputs, Distance(broken, &calls), s);
+    EXPECT_FALSE(n.nominalSolved);
+    EXPECT_TRUE(n.rows.empty());
+    EXPECT_EQ(calls, 1);
+
+    // An infinite result counts as failed.
+    const FdResult inf = RunFiniteDifference(
+        inputs,
+        [](int input, double) -> std::optional<double> {
+            return input == 0 ? std::numeric_limits<double>::infinity() : 1.0;
+        },
+        s);
+    EXPECT_EQ(inf.row(0, true)->status, FdRowStatus::Failed);
+}
+
+TEST(FiniteDifference, SkipRuleLeavesUnvariedInputsOut) {
+    Settings s = Settings::imperialDefaults();
+    Fake nominal;
+    FdOptions o;
+    o.blank = FdBlankRule::SkipBothBlankOrZero;
+    int calls = 0;
+    const std::vector<FdInput> inputs{{"Speed", "0", "", {}}, {"Time", "2.2", "", {}}};
+    const FdResult r = RunFiniteDifference(inputs, Distance(nominal, &calls), s, o);
+    EXPECT_FALSE(r.inputs[0].varied);
+    EXPECT_EQ(r.row(0, true)->status, FdRowStatus::Skipped);
+    EXPECT_EQ(calls, 2);  // nominal and time high
+    EXPECT_NEAR(r.sum, 2.32 * 2.32 / 2, 1e-12);
+}

@@ -1,0 +1,212 @@
+#include "forms/table_panel.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/program_context.h"
+#include "forms/autofill_question.h"
+
+namespace molvane {
+
+namespace {
+constexpr int GridRows = TableRowsPerPage + 1;  // fifteen rows and the totals row
+
+void SetBold(QLabel* l, bool bold) {
+    if (!l) return;
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+}
+}  // namespace
+
+TablePanel::TablePanel(int columns, QWidget* parent) : QWidget(parent) {
+    auto* outer = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body);
+
+    auto* summaryBox = new QVBoxLayout;
+    for (int i = 0; i < TableSummaryPlaces; ++i) {
+        auto* l = new QLabel(this);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        summaryBox->addWidget(l);
+        summary_.push_back(l);
+    }
+    SetBold(summary_[0], true);
+    summaryBox->addStretch(1);
+    body->addLayout(summaryBox);
+
+    grid_ = new LabelGrid(GridRows, columns, this);
+    body->addWidget(grid_, 1);
+
+    auto* bar = new QHBoxLayout;
+    page_ = new QLabel(this);
+    bar->addWidget(page_);
+    bar->addStretch(1);
+    const char* captions[] = {"Auto~Cycler", "Return", "Previous Page", "Next Page"};
+    for (int i = 0; i < 4; ++i) {
+        buttons_[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+        bar->addWidget(buttons_[i]);
+    }
+    outer->addLayout(bar);
+    connect(buttons_[0], &QPushButton::clicked, this, [this] { emit autoCyclerClicked(); });
+    connect(buttons_[1], &QPushButton::clicked, this, [this] { emit returnClicked(); });
+    connect(buttons_[2], &QPushButton::clicked, this, [this] { emit previousPageClicked(); });
+    connect(buttons_[3], &QPushButton::clicked, this, [this] { emit nextPageClicked(); });
+}
+
+QLabel* TablePanel::summary(int place) const {
+    return place >= 0 && place < int(summary_.size()) ? summary_[size_t(place)] : nullptr;
+}
+
+void TablePanel::clearTable() {
+    grid_->clear();
+    grid_->setRowCount(GridRows);
+    grid_->setHeadings({});
+    for (int r = 0; r < GridRows; ++r)
+        for (int c = 0; c < grid_->columns(); ++c) SetBold(grid_->label(r, c), false);
+    for (QLabel* l : summary_) l->clear();
+}
+
+void TablePanel::setHeadings(const QStringList& headings) { grid_->setHeadings(headings); }
+
+void TablePanel::setCell(int row, int column, const QString& text) {
+    if (row < 1 || row > GridRows) return;
+    grid_->setCell(row - 1, column, text);
+}
+
+QString TablePanel::cell(int row, int column) const { return grid_->cell(row - 1, column); }
+
+void TablePanel::setCellBold(int row, int column, bool bold) { SetBold(grid_->label(row - 1, column), bold); }
+
+void TablePanel::showIterationPage(const QString& variableHeading, const QStringList& headings,
+                                   const IterationPage& p) {
+    clearTable();
+    setHeadings(headings);
+    summary_[0]->setText(variableHeading);
+    summary_[1]->setText(QStringLiteral("Minimum:"));
+    summary_[3]->setText(QStringLiteral("Maximum:"));
+    summary_[5]->setText(QStringLiteral("Interval:"));
+    summary_[2]->setText(p.minimumText);
+    summary_[4]->setText(p.maximumText);
+    summary_[6]->setText(p.intervalText);
+    for (size_t i = 0; i < p.rows.size() && i < p.rowNumbers.size(); ++i) {
+        const int row = p.rowNumbers[i] - TableRowsPerPage * p.page;
+        const TableRowResult& r = p.rows[i];
+        if (!r.solved && r.cells.isEmpty()) {
+            setCell(row, 0, FdFailedText());
+            continue;
+        }
+        for (int c = 0; c < r.cells.size(); ++c) setCell(row, c, r.cells[c]);
+    }
+    page_->setText(p.caption);
+    previousPageButton()->setEnabled(p.previousEnabled);
+    nextPageButton()->setEnabled(p.nextEnabled);
+}
+
+void TablePanel::showSinglePage() {
+    page_->setText(PageCaption(0, 1));
+    previousPageButton()->setEnabled(false);
+    nextPageButton()->setEnabled(false);
+}
+
+// ---- Menu cells -------------------------------------------------------------------------
+
+TableMenuCells::TableMenuCells(const QStringList& rowNames, bool hasInterval, QWidget* parent)
+    : QWidget(parent), hasInterval_(hasInterval) {
+    auto* grid = new QGridLayout(this);
+    const int columns = hasInterval ? 3 : 2;
+    const char* heads[] = {"Minimum", "Maximum", "Interval"};
+    for (int c = 0; c < columns; ++c) {
+        auto* h = new QLabel(QString::fromLatin1(heads[c]), this);
+        SetBold(h, true);
+        grid->addWidget(h, 0, c + 1);
+    }
+    for (int r = 0; r < rowNames.size(); ++r) {
+        grid->addWidget(new QLabel(rowNames[r], this), r + 1, 0);
+        std::vector<ValueLabel*> row;
+        for (int c = 0; c < columns; ++c) {
+            auto* v = new ValueLabel(this);
+            grid->addWidget(v, r + 1, c + 1);
+            row.push_back(v);
+        }
+        cells_.push_back(row);
+    }
+    int line = int(rowNames.size()) + 1;
+    grid->addWidget(new QLabel(QStringLiteral("Range (+/-)"), this), line, 0);
+    range_ = new ValueLabel(this);
+    range_->setCaption(QStringLiteral("1-100"));
+    range_->setToolTip(QStringLiteral("Range Above and Below Baseline"));
+    grid->addWidget(range_, line, 1);
+    if (hasInterval) {
+        grid->addWidget(new QLabel(QStringLiteral("Interval"), this), line, 2);
+        interval_ = new ValueLabel(this);
+        interval_->setCaption(QStringLiteral("1-200"));
+        grid->addWidget(interval_, line, 3);
+    }
+    ++line;
+    autoFill_ = new QPushButton(QStringLiteral("AutoFill"), this);
+    autoFill_->setToolTip(QStringLiteral("Sets Min/Max/Interval for all Variables based on Percentage"));
+    clear_ = new QPushButton(QStringLiteral("Clear Table"), this);
+    grid->addWidget(autoFill_, line, 1);
+    grid->addWidget(clear_, line, 2);
+}
+
+ValueLabel* TableMenuCells::cell(int row, int column) const {
+    if (row < 0 || row >= rows() || column < 0 || column >= int(cells_[size_t(row)].size())) return nullptr;
+    return cells_[size_t(row)][size_t(column)];
+}
+
+void TableMenuCells::addTo(ControlArray<ValueLabel>& Label, int firstIndex, int stride, int rangeIndex,
+                           int intervalIndex) {
+    for (int r = 0; r < rows(); ++r)
+        for (int c = 0; c < int(cells_[size_t(r)].size()); ++c) Label.add(firstIndex + r * stride + c, cell(r, c));
+    Label.add(rangeIndex, range_);
+    if (interval_) Label.add(intervalIndex, interval_);
+}
+
+QStringList TableMenuCells::rowCaptions(int row) const {
+    QStringList out;
+    for (int c = 0; c < (hasInterval_ ? 3 : 2); ++c) out.append(cell(row, c) ? cell(row, c)->caption() : QString());
+    return out;
+}
+
+void TableMenuCells::fill(int row, const AutoFillCells& c) {
+    if (ValueLabel* l = cell(row, 0)) l->setCaption(c.minimumText);
+    if (ValueLabel* l = cell(row, 1)) l->setCaption(c.maximumText);
+    if (ValueLabel* l = cell(row, 2)) l->setCaption(c.intervalText);
+}
+
+void TableMenuCells::clearCells() {
+    for (auto& row : cells_)
+        for (ValueLabel* l : row) l->setCaption(QString());
+}
+
+bool TableMenuCells::matchAutoFill(const std::vector<double>& TolBase, const Tolerances& t, Settings& s) const {
+    for (int r = 0; r < rows() && size_t(r) < TolBase.size(); ++r) {
+        const AutoFillCells expected = AutoFillRow(TolBase[size_t(r)], 0, t, s);
+        const QStringList c = rowCaptions(r);
+        if (!CellsMatchAutoFill(c.value(0), c.value(1), c.value(2), expected, hasInterval_)) return false;
+    }
+    return true;
+}
+
+void ShowInsufficientVariableData() {
+    ProgramContext& c = ctx();
+    if (!c.prompter) return;
+    MessageRequest r;
+    r.title = c.ProgramTitle;
+    r.text = InsufficientVariableDataText();
+    r.icon = MsgIcon::Warning;
+    r.buttons = MsgButtons::Ok;
+    c.prompter->message(r);
+}
+
+bool ConfirmTableValues(bool mismatch, const Tolerances& t, bool requireInterval) {
+    if (!AskAutoFillMismatch(mismatch, t, requireInterval)) return true;
+    return ConfirmAutoFillMismatch() == answer::Yes;
+}
+
+}  // namespace molvane
