@@ -1,5 +1,7 @@
 #include "timedistance/adf/adf_uncertainty.h"
 
+#include "core/finite_difference.h"
+#include "core/iteration_table.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -29,40 +31,40 @@ QString ResultText(double v, Settings& s) {
     return FormatDecimals(v, s);
 }
 
+const ToleranceLimits AdfToleranceLimits{100, 200, false, false};
+
 }  // namespace
 
 double ReadAdfRange(QString& rangeText) {
-    double percent = Val(rangeText);
-    if (percent > 100) {
-        rangeText = QStringLiteral("100");
-        percent = 100;
-    }
-    return percent * 0.01;
+    // The factor window has no interval cell; both AutoFill and the analysis read the
+    // range by its leading number, so the initial "1-100" stands for 1 %.
+    const Tolerances t = ReadTolerances(rangeText, QString(), ToleranceReading::LeadingNumber, AdfToleranceLimits);
+    if (t.rangeCaption) rangeText = *t.rangeCaption;
+    return t.TolStep;
 }
 
 std::array<AdfCellFill, 13> ComputeAdfAutoFill(const std::array<double, 16>& inputValues, double tolStep,
                                                  Settings& s) {
+    Tolerances t;
+    t.TolStep = tolStep;
     std::array<AdfCellFill, 13> fill;
     for (const AdfVariable& v : AdfVariables) {
         const double nominal = inputValues[size_t(v.input)];
-        const double base = DisplayNominal(v.input, nominal, s);
-        const auto cell = [&](double factor) {
-            AdfCellFill f;
-            double shown = factor * base;
-            f.text = FormatDecimals(shown, s).trimmed();
-            f.value = factor * nominal;
-            FormatDecimals(f.value, s);
-            return f;
-        };
-        fill[size_t(v.minCell)] = cell(1 - tolStep);
-        fill[size_t(v.maxCell)] = cell(1 + tolStep);
+        const AutoFillCells cells = AutoFillRow(DisplayNominal(v.input, nominal, s), nominal, t, s);
+        fill[size_t(v.minCell)] = {cells.minimumText, cells.minimum};
+        fill[size_t(v.maxCell)] = {cells.maximumText, cells.maximum};
     }
     return fill;
 }
 
 bool AdfCellsMatchAutoFill(const std::array<QString, 16>& texts, const std::array<AdfCellFill, 13>& fill) {
-    for (int i = adf::FirstCell; i <= adf::LastCell; ++i)
-        if (Val(texts[size_t(i)]) != Val(fill[size_t(i)].text)) return false;
+    for (const AdfVariable& v : AdfVariables) {
+        AutoFillCells expected;
+        expected.minimumText = fill[size_t(v.minCell)].text;
+        expected.maximumText = fill[size_t(v.maxCell)].text;
+        if (!CellsMatchAutoFill(texts[size_t(v.minCell)], texts[size_t(v.maxCell)], QString(), expected, false))
+            return false;
+    }
     return true;
 }
 
@@ -95,45 +97,41 @@ AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& text
         T[Nominal][size_t(highRow[k])] = T[Nominal][size_t(lowRow[k])] = texts[size_t(AdfVariables[k].input)];
     }
 
-    const auto reload = [&] {
-        std::array<double, 5> w{};
-        for (int i = 1; i <= 4; ++i) w[size_t(i)] = Val(texts[size_t(i)]);
-        return w;
-    };
-    const auto factorOf = [&](const std::array<double, 5>& w) { return TableFactor(w[1], w[2], w[3], w[4], s); };
-
-    t.nominal = factorOf(reload());
-    std::array<double, 4> dHigh{}, dLow{};
-    for (int pass = 1; pass <= 8; ++pass) {
-        const bool high = pass <= 4;
-        const size_t k = size_t((pass - 1) % 4);
-        const AdfVariable& v = AdfVariables[k];
-        const size_t row = size_t(high ? highRow[k] : lowRow[k]);
-        const QString& cellText = texts[size_t(high ? v.maxCell : v.minCell)];
-        double r = t.nominal;
-        if (!cellText.isEmpty()) {
-            std::array<double, 5> w = reload();
-            w[size_t(v.input)] = Val(cellText);
-            T[Value][row] = cellText;
-            r = factorOf(w);
+    // The cells are in the display units the table's factor routine takes: no converter.
+    std::vector<FdInput> inputs;
+    for (const AdfVariable& v : AdfVariables)
+        inputs.push_back({QString::fromLatin1(v.name), texts[size_t(v.maxCell)], texts[size_t(v.minCell)], {}});
+    std::array<double, 5> nominal{};
+    for (int i = 1; i <= 4; ++i) nominal[size_t(i)] = Val(texts[size_t(i)]);
+    const FdEvaluator evaluate =
+        MakeFdEvaluator(nominal, [&s](std::array<double, 5>& w, int input, double value) -> std::optional<double> {
+            if (input >= 0) w[size_t(input + 1)] = value;
+            return TableFactor(w[1], w[2], w[3], w[4], s);
+        });
+    const FdResult fd = RunFiniteDifference(inputs, evaluate, s);
+    t.nominal = fd.nominal;
+    for (size_t k = 0; k < 4; ++k) {
+        for (bool high : {true, false}) {
+            const FdRow* r = fd.row(int(k), high);
+            if (!r) continue;
+            const size_t row = size_t(high ? highRow[k] : lowRow[k]);
+            t.results[(high ? 1 : 5) + k] = r->result;
+            T[Value][row] = r->valueText;
+            double shown = r->result, dShown = r->difference, sqShown = r->square;
+            T[Result][row] = FormatDecimals(shown, s);
+            T[Diff][row] = FormatDecimals(dShown, s);
+            T[DiffSq][row] = FormatDecimals(sqShown, s);
         }
-        t.results[size_t(pass)] = r;
-        const double d = r - t.nominal;
-        (high ? dHigh : dLow)[k] = d;
-        double shown = r, dShown = d, sqShown = d * d;
-        T[Result][row] = FormatDecimals(shown, s);
-        T[Diff][row] = FormatDecimals(dShown, s);
-        T[DiffSq][row] = FormatDecimals(sqShown, s);
     }
 
     T[Nominal][11] = QStringLiteral("Average Squares:");
-    for (size_t k = 0; k < 4; ++k) {
-        t.meanSquares[k] = (dHigh[k] * dHigh[k] + dLow[k] * dLow[k]) / 2;
+    for (size_t k = 0; k < 4 && k < fd.inputs.size(); ++k) {
+        t.meanSquares[k] = fd.inputs[k].average;
         double shown = t.meanSquares[k];
         T[Value][11 + k] = FormatDecimals(shown, s);
-        t.sumOfSquares += t.meanSquares[k];
     }
-    t.uncertainty = std::sqrt(t.sumOfSquares);
+    t.sumOfSquares = fd.sum;
+    t.uncertainty = fd.uncertainty;
     double sumShown = t.sumOfSquares, rootShown = t.uncertainty;
     T[Diff][13] = QStringLiteral("Sum of Squares:");
     T[DiffSq][13] = FormatDecimals(sumShown, s);

@@ -2,6 +2,7 @@
 
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/iteration_table.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
@@ -572,7 +573,11 @@ void frmTDADF::FiniteDifferenceAnalysis() {
     std::array<QString, 16> texts;
     for (int i = 1; i <= adf::LastCell; ++i) texts[size_t(i)] = inputText(i);
     const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, c.TolStep, c.settings);
-    if (c.TolStep > 0 && !AdfCellsMatchAutoFill(texts, fill) && ConfirmAutoFillMismatch() != answer::Yes) return;
+    Tolerances tolerances;
+    tolerances.TolStep = c.TolStep;
+    if (AskAutoFillMismatch(!AdfCellsMatchAutoFill(texts, fill), tolerances, false) &&
+        ConfirmAutoFillMismatch() != answer::Yes)
+        return;
     Frame(0)->hide();
     Frame(1)->hide();
     Frame(2)->hide();
