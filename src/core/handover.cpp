@@ -138,6 +138,16 @@ void AdfFormClosed() {
     }
 }
 
+void AdfFormClosed(bool transferred) {
+    ProgramContext& c = ctx();
+    c.AutoLoadOn = c.SavedAutoLoad;
+    c.AdfRequested = false;
+    if (!transferred && !c.AdfReady) {
+        c.AdfTargetIndex = 0;
+        c.AdfRequester = nullptr;
+    }
+}
+
 bool AdfReadyFor(const void* window) {
     const ProgramContext& c = ctx();
     return c.AdfReady && (c.AdfRequester == nullptr || c.AdfRequester == window);

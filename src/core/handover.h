@@ -93,6 +93,11 @@ void ExitAdfWithoutTransfer();
 // The factor window closes, however: restores AutoLoadOn, clears AdfRequested, and
 // unless ResultValue is exactly 777 clears AdfReady and AdfTargetIndex too.
 void AdfFormClosed();
+// The same for a factor window that knows whether it closed through its own transfer,
+// so a stray 777 in the shared register decides nothing: a window closed without
+// transferring ends the pending request, unless a factor is already ready (handed
+// back by another copy and not yet taken), which stays for its asking window.
+void AdfFormClosed(bool transferred);
 
 // Whether a factor is ready for this window (and for no other).
 bool AdfReadyFor(const void* window);

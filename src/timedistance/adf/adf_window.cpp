@@ -1,0 +1,634 @@
+#include "timedistance/adf/adf_window.h"
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/iteration_table.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/autofill_question.h"
+#include "forms/form_builder.h"
+#include "forms/number_pad.h"
+#include "platform/help.h"
+#include "timedistance/adf/adf_file.h"
+#include "timedistance/adf/adf_uncertainty.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QVBoxLayout>
+
+namespace molvane {
+namespace {
+
+const QColor DarkRed(192, 0, 0);
+const QColor DarkBlue(0, 0, 192);
+
+QPushButton* AddButton(ControlArray<QPushButton>& buttons, int index, const QString& caption, QWidget* parent,
+                       const QString& tip = {}) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QStringLiteral("Command%1").arg(index));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!tip.isEmpty()) b->setToolTip(tip);
+    return buttons.add(index, b);
+}
+
+void SetBold(QLabel* l, bool bold) {
+    if (!l) return;
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+}
+
+void SetColour(QLabel* l, const QColor& colour) {
+    if (!l) return;
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+}
+
+}  // namespace
+
+frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
+    setCaption(BaseCaption());
+    HelpPdf = QStringLiteral("moadf.pdf");
+    HelpAnchor = QStringLiteral("#Module1");
+    CaseExt = QString::fromLatin1(AdfCaseExt);
+    CaseDialogTitle = QStringLiteral("Acceleration-Deceleration File");
+    CaseDialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
+    buildControls();
+    Command.onClick([this](int i) { Command_Click(i); });
+    CommandTA.onClick([this](int i) { CommandTA_Click(i); });
+}
+
+QString frmTDADF::ctx_CaseFileName() { return ctx().CaseFileName; }
+
+void frmTDADF::buildControls() {
+    // Panels that share a place overlap in one grid cell, and every panel keeps its
+    // room while hidden: changing the mode never changes the window's size (a resize
+    // re-displays the window and closes the menu and the table).
+    // Nor does a longer text in a label: the layout does not drive the window's size.
+    auto* outer = new QGridLayout(this);
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
+
+    // Left column: the time-distance inputs, or the sled inputs in their place.
+    auto* left = this;
+    auto* f1 = Frame.add(1, new QGroupBox(QStringLiteral("Time Distance (Acc/Dec)"), left));
+    {
+        GridBuilder g(f1);
+        Label77 = g.input(Label, 1, QStringLiteral("Speed (Initial) "), QString(), QStringLiteral("Initial Speed")).unit;
+        Label88 = g.input(Label, 2, QStringLiteral("Speed (Final)"), QString(), QStringLiteral("Final Speed")).unit;
+        Label55 = g.input(Label, 3, QStringLiteral("Distance"), QString(), QStringLiteral("Feet / Meters")).unit;
+        g.input(Label, 4, QStringLiteral("Time"), QStringLiteral("seconds"), QStringLiteral("Seconds"));
+        g.span(AddButton(Command, 5, QStringLiteral("Deceleration (Sled)"), f1,
+                         QStringLiteral("Click to Select Sled Configuration")));
+        g.stretch();
+    }
+    auto* f4 = Frame.add(4, new QGroupBox(QStringLiteral("Drag Factor (Sled)"), left));
+    {
+        GridBuilder g(f4);
+        g.input(Label, 13, QStringLiteral("Pull Weight"), QString(), QStringLiteral("Pull Weight"));
+        g.input(Label, 14, QStringLiteral("Weight of Sled"), QString(), QStringLiteral("Weight of Sled"));
+        g.span(AddButton(Command, 7, QStringLiteral("Acceleration - Deceleration"), f4,
+                         QStringLiteral("Click to Select Test Configuration")));
+        g.stretch();
+    }
+    outer->addWidget(f1, 0, 0);
+    outer->addWidget(f4, 0, 0);
+
+    // Middle: the outputs and the two hand-back buttons.
+    auto* f2 = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    {
+        auto* grid = new QGridLayout(f2);
+        static const char* tips[] = {"",
+                                     "Acceleration Factor",
+                                     "Acceleration Rate",
+                                     "Acceleration Rate",
+                                     "Seconds",
+                                     "Feet / Meters",
+                                     "Greater than Speed 2",
+                                     "Greater than Speed 2",
+                                     "Greater than Initial Speed",
+                                     "Greater than Initial Speed",
+                                     "Less than Initial Speed",
+                                     "Less than Initial Speed",
+                                     "Alternate Distance"};
+        static const char* captions[] = {"",         "Factor:",          "Rate:",           "Rate:",
+                                         "Time:",    "Distance:",        "Speed (Initial):", "Speed (Initial):",
+                                         "Speed (Final):", "Speed (Final):", "Speed (Final):", "Speed (Final):",
+                                         "Distance  (Alt):"};
+        for (int i = 1; i <= 12; ++i) {
+            auto* cap = LabelD.add(i, new QLabel(QString::fromLatin1(captions[i]), f2));
+            cap->setToolTip(QString::fromLatin1(tips[i]));
+            auto* out = Dataout.add(i, new QLabel(f2));
+            out->setObjectName(QStringLiteral("Dataout%1").arg(i));
+            out->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            grid->addWidget(cap, i - 1, 0);
+            grid->addWidget(out, i - 1, 1);
+        }
+        Dataout(12)->setText(QStringLiteral("Test"));
+        Dataout(12)->setToolTip(QStringLiteral("Alternate Distance"));
+        grid->setRowStretch(12, 1);
+        grid->addWidget(AddButton(Command, 10, QStringLiteral("Exit without Transfer"), f2,
+                                  QStringLiteral("Returns to Module without Transfer")),
+                        13, 0, 1, 2);
+        grid->addWidget(AddButton(Command, 9, QStringLiteral("Transfer Factor and Exit"), f2,
+                                  QStringLiteral("Transfers Computed Factor to Module")),
+                        14, 0, 1, 2);
+    }
+    outer->addWidget(f2, 0, 1);
+
+    // Right column: the menu or the formula panel, then the command bar.
+    auto* right = new QWidget(this);
+    auto* rightBox = new QGridLayout(right);
+    rightBox->setContentsMargins(0, 0, 0, 0);
+    auto* f0 = Frame.add(0, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), right));
+    {
+        auto* grid = new QGridLayout(f0);
+        grid->addWidget(new QLabel(QStringLiteral("Variable"), f0), 0, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Minimum"), f0), 0, 1);
+        grid->addWidget(new QLabel(QStringLiteral("Maximum"), f0), 0, 2);
+        for (size_t k = 0; k < AdfVariables.size(); ++k) {
+            const AdfVariable& v = AdfVariables[k];
+            const int row = int(k) + 1;
+            grid->addWidget(new QLabel(QString::fromLatin1(v.name), f0), row, 0);
+            for (int cell : {v.minCell, v.maxCell}) {
+                auto* l = Label.add(cell, new ValueLabel(f0));
+                l->setObjectName(QStringLiteral("Label%1").arg(cell));
+                grid->addWidget(l, row, cell == v.minCell ? 1 : 2);
+            }
+        }
+        Frame2 = new QGroupBox(f0);
+        {
+            GridBuilder g(Frame2);
+            g.input(Label, 15, QStringLiteral("Range (+/-)"), QStringLiteral("%"),
+                    QStringLiteral("Range Above and Below Baseline"));
+            g.span(AddButton(Command, 12, QStringLiteral("AutoFill"), Frame2,
+                             QStringLiteral("Sets Min/Max/Interval for all Variables based on Percentage")));
+            g.span(AddButton(Command, 11, QStringLiteral("Clear Table"), Frame2,
+                             QStringLiteral("Clears Table Input Variables ")));
+        }
+        grid->addWidget(Frame2, 5, 0, 1, 3);
+        grid->addWidget(AddButton(Command, 8, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1, 3);
+        grid->addWidget(AddButton(Command, 6, QStringLiteral("Cancel"), f0), 7, 0, 1, 3);
+    }
+    FrameF = new QGroupBox(QStringLiteral("Formula"), right);
+    {
+        auto* box = new QVBoxLayout(FrameF);
+        for (int i = 1; i <= 3; ++i) {
+            auto* l = LabelF.add(i, new QLabel(FrameF));
+            l->setWordWrap(true);
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            box->addWidget(l);
+        }
+        LabelF(1)->setText(QStringLiteral("Basic Formula"));
+        box->addStretch();
+    }
+    auto* f3 = Frame.add(3, new QGroupBox(right));
+    {
+        auto* grid = new QGridLayout(f3);
+        grid->addWidget(AddButton(Command, 0, QStringLiteral("Open .ADF File"), f3), 0, 0);
+        grid->addWidget(AddButton(Command, 1, QStringLiteral("Save .ADF File"), f3), 0, 1);
+        grid->addWidget(AddButton(Command, 2, QStringLiteral("Formulae"), f3), 1, 0);
+        grid->addWidget(AddButton(Command, 3, QStringLiteral("Formulae*"), f3), 1, 1);
+        grid->addWidget(AddButton(Command, 4, QStringLiteral("Finite Difference Analysis Menu"), f3), 2, 0, 1, 2);
+        checkNP()->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
+        grid->addWidget(checkNP(), 3, 0);
+        grid->addWidget(frameNP(), 3, 1);
+    }
+    rightBox->addWidget(f0, 0, 0, Qt::AlignTop);
+    rightBox->addWidget(FrameF, 0, 0, Qt::AlignTop);
+    rightBox->setRowStretch(0, 1);
+    rightBox->addWidget(f3, 1, 0);
+    outer->addWidget(right, 0, 2);
+
+    // The uncertainty table, shown alone.
+    auto* f5 = Frame.add(5, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));
+    {
+        auto* grid = new QGridLayout(f5);
+        grid->setVerticalSpacing(1);
+        // Columns left to right: variable, nominal, value, result, difference, squared.
+        constexpr std::array<int, 6> order{1, 6, 2, 3, 4, 5};
+        auto* title = TDA[0].add(0, new QLabel(f5));
+        grid->addWidget(title, 0, 0, 1, 6);
+        for (int col = 0; col < 6; ++col) {
+            auto* r = TDA[0].add(col + 1, new QLabel(f5));
+            grid->addWidget(r, 1, col);
+        }
+        for (int col = 0; col < 6; ++col) {
+            const size_t a = size_t(order[size_t(col)]);
+            for (int row = 0; row <= 15; ++row) {
+                auto* l = TDA[a].add(row, new QLabel(f5));
+                l->setObjectName(QStringLiteral("TDA%1_%2").arg(a).arg(row));
+                // Blocks of five body rows with a small gap between them.
+                const int at = row == 0 ? 2 : 3 + row + (row - 1) / 5;
+                grid->addWidget(l, at, col);
+            }
+        }
+        grid->setRowMinimumHeight(9, 8);
+        grid->setRowMinimumHeight(15, 8);
+        Label23 = new QLabel(f5);
+        grid->addWidget(Label23, 22, 0, 1, 3);
+        grid->addWidget(AddButton(CommandTA, 7, QStringLiteral("Return"), f5), 22, 5);
+        grid->setRowStretch(23, 1);
+    }
+    outer->addWidget(f5, 0, 0, 1, 3);
+    for (QWidget* panel : {static_cast<QWidget*>(f0), static_cast<QWidget*>(f1), static_cast<QWidget*>(f2),
+                           static_cast<QWidget*>(f3), static_cast<QWidget*>(f4), static_cast<QWidget*>(f5),
+                           static_cast<QWidget*>(FrameF)}) {
+        QSizePolicy p = panel->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        panel->setSizePolicy(p);
+    }
+
+    resize(sizeHint().expandedTo(QSize(900, 520)));
+
+    // Design state: the time-distance mode.
+    Frame(0)->hide();
+    Frame(4)->hide();
+    Frame(5)->hide();
+    FrameF->hide();
+    Command(9)->hide();
+    Command(10)->hide();
+    Label(15)->setCaption(adf::InitialRangeText);
+    ClearFiniteDifferenceTable();
+}
+
+QString frmTDADF::inputText(int i) const {
+    const ValueLabel* l = Label(i);
+    return l ? l->caption() : QString();
+}
+
+void frmTDADF::setInputText(int i, const QString& text) {
+    if (ValueLabel* l = Label(i)) l->setCaption(text);
+}
+
+void frmTDADF::setOutputsEmpty(int first, int last, bool captionsToo) {
+    for (int i = first; i <= last; ++i) {
+        if (QLabel* d = Dataout(i)) d->clear();
+        if (captionsToo)
+            if (QLabel* l = LabelD(i)) l->clear();
+    }
+}
+
+// ---- Life cycle -----------------------------------------------------------------------
+
+void frmTDADF::Form_Load() {
+    ProgramContext& c = ctx();
+    c.yieldEvents();
+    // The open-file router switches AutoLoad off while it opens a case and keeps the
+    // user's choice in SavedAutoLoad: that choice is the one to restore on closing.
+    savedAutoLoad_ = (c.LoadOnOpen && !c.AutoLoadOn) ? c.SavedAutoLoad : c.AutoLoadOn;
+    c.SavedAutoLoad = savedAutoLoad_;
+    const bool offered = AdfTransferOffered();
+    Command(9)->setVisible(offered);
+    Command(10)->setVisible(offered);
+    Command(4)->setEnabled(true);
+    Command(8)->setEnabled(true);
+}
+
+void frmTDADF::Form_Resize() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
+    c.yieldEvents();
+    if (c.SuppressEvents) return;
+    c.ComputeReady = false;
+    raise();
+    const bool sled = shown(Frame(4));
+    Frame(0)->hide();
+    Frame(5)->hide();
+    Command(4)->setEnabled(true);
+    Frame(1)->setVisible(!sled);
+    Frame(2)->show();
+    Frame(3)->setVisible(!sled);
+    for (int i = 1; i <= 14; ++i) {
+        if (inputText(i).isEmpty()) continue;
+        setInputText(i, InputDisplayText(i, InputValues[size_t(i)], s));
+    }
+    Label55->setText(LblLengthFt(s));
+    Label77->setText(LblSpeedPrimary(s));
+    Label88->setText(LblSpeedPrimary(s));
+    c.ComputeReady = true;
+    if (sled) {
+        Command_Click(5);
+        return;
+    }
+    ComputeFactor();
+    for (int i = 1; i <= 3; ++i)
+        if (!inputText(i).isEmpty()) Label_Click(i);
+    Label_Click(1);
+}
+
+void frmTDADF::Form_Unload(bool&) {
+    ProgramContext& c = ctx();
+    c.SavedAutoLoad = savedAutoLoad_;
+    AdfFormClosed(transferred_);
+    c.CaseFileName = QStringLiteral("LastFile");
+}
+
+void frmTDADF::closeWindow() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+// ---- Editing ----------------------------------------------------------------------------
+
+void frmTDADF::inputChanged(int index, const QString&, double) { StoreInputValue(index); }
+
+void frmTDADF::StoreInputValue(int index) {
+    ProgramContext& c = ctx();
+    if (!c.ComputeReady || index < 1 || index > adf::InputCount) return;
+    const double number = Val(inputText(index));
+    if (index == adf::SledPull || index == adf::SledWeight) {
+        InputValues[size_t(index)] = number;
+        (index == adf::SledPull ? SledPull : SledWeight) = number;
+        ShowSledFactor();
+        return;
+    }
+    InputValues[size_t(index)] = StoredInputValue(index, number, c.settings);
+    ComputeFactor();
+}
+
+void frmTDADF::ShowSledFactor() {
+    const std::optional<SledOutputs> sled = ComputeSledFactor(SledPull, SledWeight, ctx().settings);
+    if (!sled) {
+        setOutputsEmpty(1, 3, false);
+        return;
+    }
+    SledFactor = sled->factor;
+    Dataout(1)->setText(sled->factorText);
+    Command(9)->setText(sled->transferCaption);
+    Dataout(2)->setText(sled->ratePrimary);
+    Dataout(3)->setText(sled->rateSecondary);
+}
+
+void frmTDADF::ComputeFactor() {
+    FactorInputs in;
+    for (int i = 1; i <= 4; ++i) {
+        in.text[size_t(i)] = inputText(i);
+        in.value[size_t(i)] = InputValues[size_t(i)];
+    }
+    const FactorResult r = molvane::ComputeFactor(in, ctx().settings);
+    InputValues[adf::Distance] = r.distance;
+    InputValues[adf::Time] = r.time;
+    const int last = r.computed ? 12 : 11;
+    for (int i = 1; i <= last; ++i) {
+        LabelD(i)->setText(r.LabelD[size_t(i)]);
+        Dataout(i)->setText(r.Dataout[size_t(i)]);
+    }
+    if (!r.computed) return;
+    WorkSpeedInitial = r.workSpeedInitial;
+    WorkSpeedFinal = r.workSpeedFinal;
+    WorkDistance = r.workDistance;
+    for (int i = 6; i <= 11; ++i)
+        SetColour(Dataout(i), r.red[size_t(i)] ? DarkRed : palette().color(QPalette::ButtonText));
+    if (r.formula)
+        for (int i = 1; i <= 3; ++i) LabelF(i)->setText((*r.formula)[size_t(i - 1)]);
+    Command(9)->setText(r.transferCaption);
+}
+
+// ---- Keys ---------------------------------------------------------------------------------
+
+bool frmTDADF::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return Form::Form_KeyDown(keyCode, shift);
+    int e = editLabelIndex();
+    const bool forward = keyCode != key::Up;
+    if (shown(Frame(0))) {
+        if (forward && e + 1 > 12) e = 0;
+        if (!forward && e - 1 < 1) e = 13;
+    } else if (shown(Frame(4))) {
+        if (forward && e + 1 > 14) e = 12;
+        if (!forward && e - 1 < 13) e = 15;
+    } else {
+        if (forward && e + 1 > 4) e = 0;
+        if (!forward && e - 1 < 1) e = 5;
+    }
+    Label_Click(forward ? e + 1 : e - 1);
+    return true;
+}
+
+bool frmTDADF::Form_KeyPress(int ascii) { return ascii == key::Enter; }
+
+// ---- Commands ---------------------------------------------------------------------------
+
+void frmTDADF::Command_Click(int index) {
+    switch (index) {
+        case 0: openCaseCommand(); break;
+        case 1: saveCaseCommand(); break;
+        case 2: OpenHelpPdf(QStringLiteral("adfactor.pdf")); break;
+        case 3:
+            Frame(0)->hide();
+            Command(4)->setEnabled(true);
+            FrameF->setVisible(FrameF->isHidden());
+            break;
+        case 4: openMenu(); break;
+        case 5: enterSledMode(); break;
+        case 6:
+            Frame(0)->hide();
+            Frame(3)->show();
+            Command(4)->setEnabled(true);
+            Label_Click(1);
+            break;
+        case 7: leaveSledMode(); break;
+        case 8: FiniteDifferenceAnalysis(); break;
+        case 9: transferFactor(); break;
+        case 10: exitWithoutTransfer(); break;
+        case 11:
+            TextS->hide();
+            for (int i = adf::FirstCell; i <= adf::LastCell; ++i) {
+                setInputText(i, QString());
+                InputValues[size_t(i)] = BlankMarker;
+            }
+            break;
+        case 12: AutoFill(); break;
+        default: break;
+    }
+}
+
+void frmTDADF::CommandTA_Click(int index) {
+    if (index != 7) return;
+    for (int i = 0; i <= 3; ++i) Frame(i)->show();
+    Frame(5)->hide();
+    Label_Click(1);
+}
+
+void frmTDADF::openMenu() {
+    for (int i = adf::FirstCell; i <= adf::LastCell; ++i) Label(i)->setEnabled(true);
+    Frame(0)->show();
+    FrameF->hide();
+    Command(4)->setEnabled(false);
+    Label_Click(inputText(1).isEmpty() ? 7 : 5);
+}
+
+void frmTDADF::enterSledMode() {
+    FrameF->hide();
+    Frame(0)->hide();
+    Frame(3)->hide();
+    Frame(5)->hide();
+    Command(4)->setEnabled(true);
+    Frame(1)->hide();
+    Frame(4)->show();
+    setOutputsEmpty(1, 3, false);
+    setOutputsEmpty(4, 12, true);
+    ctx().yieldEvents();
+    Label_Click(14);
+    Label_Click(13);
+}
+
+void frmTDADF::leaveSledMode() {
+    Frame(3)->show();
+    Frame(4)->hide();
+    Frame(1)->show();
+    setOutputsEmpty(1, 3, false);
+    Label_Click(1);
+    ComputeFactor();
+}
+
+// ---- Hand-back -----------------------------------------------------------------------------
+
+void frmTDADF::transferFactor() {
+    ProgramContext& c = ctx();
+    // The factor as shown is what goes back; with none shown nothing is handed over,
+    // so the asking window never receives a factor of 0 it did not ask for.
+    bool found = false;
+    const double factor = Val(Dataout(1)->text(), &found);
+    if (!found) {
+        c.prompter->message({c.ProgramTitle, QStringLiteral("There is no factor to transfer."), MsgIcon::Information,
+                             MsgButtons::Ok, 0});
+        return;
+    }
+    c.SavedAutoLoad = savedAutoLoad_;
+    const SaveResult written = TransferAdf(factor);
+    if (!written.ok) {
+        // The request stays open: the user may try again or leave without a transfer.
+        c.prompter->message({c.ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        return;
+    }
+    transferred_ = true;
+    closeWindow();
+}
+
+void frmTDADF::exitWithoutTransfer() {
+    ctx().SavedAutoLoad = savedAutoLoad_;
+    ExitAdfWithoutTransfer();
+    closeWindow();
+}
+
+// ---- Case file -----------------------------------------------------------------------------
+
+void frmTDADF::resetCase() {
+    // What a file that cannot be read leaves: every input blank, the range 5.
+    for (int i = 1; i <= adf::InputCount; ++i) {
+        InputValues[size_t(i)] = 0;
+        setInputText(i, QString());
+    }
+    InputValues[adf::Range] = AdfDefaultRange;
+    setInputText(adf::Range, QStringLiteral("5"));
+}
+
+void frmTDADF::readCase(CaseReader& reader) {
+    ProgramContext& c = ctx();
+    const AdfCase loaded = ReadAdfCase(reader, &c.CaseFileFormat);
+    for (int i = 1; i <= adf::InputCount; ++i) {
+        const std::optional<double>& v = loaded.values[size_t(i)];
+        InputValues[size_t(i)] = v.value_or(0);
+        setInputText(i, v ? LoadedInputText(i, *v, c.settings) : QString());
+    }
+    if (loaded.rangeDefaulted) setInputText(adf::Range, QStringLiteral("5"));
+}
+
+void frmTDADF::writeCase(CaseWriter& writer) {
+    AdfCase out;
+    for (int i = 1; i <= adf::InputCount; ++i)
+        if (!inputText(i).isEmpty()) out.values[size_t(i)] = InputValues[size_t(i)];
+    WriteAdfCase(writer, out);
+}
+
+void frmTDADF::caseLoaded() { refresh(); }
+
+// ---- Uncertainty ------------------------------------------------------------------------------
+
+void frmTDADF::AutoFill() {
+    ProgramContext& c = ctx();
+    TextS->hide();
+    QString range = inputText(adf::Range);
+    c.TolStep = ReadAdfRange(range);
+    setInputText(adf::Range, range);
+    const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, c.TolStep, c.settings);
+    for (int i = adf::FirstCell; i <= adf::LastCell; ++i) {
+        setInputText(i, fill[size_t(i)].text);
+        InputValues[size_t(i)] = fill[size_t(i)].value;
+    }
+}
+
+void frmTDADF::FiniteDifferenceAnalysis() {
+    ProgramContext& c = ctx();
+    QString range = inputText(adf::Range);
+    c.TolStep = ReadAdfRange(range);
+    setInputText(adf::Range, range);
+    std::array<QString, 16> texts;
+    for (int i = 1; i <= adf::LastCell; ++i) texts[size_t(i)] = inputText(i);
+    const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, c.TolStep, c.settings);
+    Tolerances tolerances;
+    tolerances.TolStep = c.TolStep;
+    if (AskAutoFillMismatch(!AdfCellsMatchAutoFill(texts, fill), tolerances, false) &&
+        ConfirmAutoFillMismatch() != answer::Yes)
+        return;
+    Frame(0)->hide();
+    Frame(1)->hide();
+    Frame(2)->hide();
+    FrameF->hide();
+    TextS->hide();
+    Frame(5)->show();
+    BuildFiniteDifferenceTable();
+}
+
+void frmTDADF::ClearFiniteDifferenceTable() {
+    for (size_t a = 1; a <= 6; ++a)
+        for (int row = 0; row <= 15; ++row)
+            if (QLabel* l = TDA[a](row)) {
+                l->clear();
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                SetBold(l, row == 0);
+                SetColour(l, row == 0 ? DarkBlue : palette().color(QPalette::WindowText));
+            }
+    for (int i = 2; i <= 6; ++i)
+        if (QLabel* l = TDA[0](i)) l->clear();
+    for (int i : {1, 3, 5}) {
+        QLabel* l = TDA[0](i);
+        if (!l) continue;
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        SetBold(l, true);
+        SetColour(l, DarkRed);
+    }
+    SetBold(TDA[0](0), true);
+}
+
+void frmTDADF::BuildFiniteDifferenceTable() {
+    ProgramContext& c = ctx();
+    Label23->setText(QStringLiteral("Page 1 of 1"));
+    Frame(3)->hide();
+    ClearFiniteDifferenceTable();
+    std::array<QString, 16> texts;
+    for (int i = 1; i <= adf::LastCell; ++i) texts[size_t(i)] = inputText(i);
+    const AdfUncertaintyTable table = BuildAdfUncertaintyTable(texts, c.settings);
+    for (size_t a = 0; a <= 6; ++a)
+        for (int row = 0; row <= 15; ++row)
+            if (QLabel* l = TDA[a](row); l && !(a == 0 && row == 1)) l->setText(table.TDA[a][size_t(row)]);
+    for (int row = 1; row <= 15; ++row) TDA[1](row)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TDA[1](0)->setAlignment(Qt::AlignCenter);
+    SetBold(TDA[6](11), true);
+    SetBold(TDA[4](13), true);
+    SetBold(TDA[4](15), true);
+    WorkSpeedInitial = Val(texts[1]);
+    WorkSpeedFinal = Val(texts[2]);
+    WorkDistance = Val(texts[3]);
+    WorkTime = Val(texts[4]);
+    WorkFactor = table.nominal;
+}
+
+}  // namespace molvane

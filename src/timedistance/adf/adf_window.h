@@ -1,0 +1,89 @@
+#pragma once
+// frmTDADF: the acceleration-deceleration factor window. Computes a factor from a
+// motion (time-distance mode) or a sled test, tables its uncertainty, keeps ".adf"
+// cases and hands the factor back to the window that asked for it.
+
+#include "forms/form.h"
+#include "timedistance/adf/adf_model.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <array>
+
+namespace molvane {
+
+class frmTDADF : public Form {
+    Q_OBJECT
+public:
+    explicit frmTDADF(QWidget* parent = nullptr);
+
+    // The window's caption as the shared copy shows it.
+    static QString BaseCaption() { return QStringLiteral("Acceleration-Deceleration (Factor/Rate)"); }
+
+    // ---- Controls -----------------------------------------------------------------
+    ControlArray<QLabel> LabelD, Dataout, LabelF;
+    ControlArray<QPushButton> Command, CommandTA;
+    QGroupBox* FrameF = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label55 = nullptr;  // distance unit
+    QLabel* Label77 = nullptr;  // initial-speed unit
+    QLabel* Label88 = nullptr;  // final-speed unit
+    QLabel* Label23 = nullptr;  // table page
+    // The uncertainty table: TDA[0] has rows 0 to 6, TDA[1] to TDA[6] rows 0 to 15.
+    std::array<ControlArray<QLabel>, 7> TDA;
+
+    // ---- Window data ----------------------------------------------------------------
+    std::array<double, 16> InputValues{};  // 1 to 15, internal units
+    double WorkSpeedInitial = 0, WorkSpeedFinal = 0, WorkDistance = 0, WorkTime = 0, WorkFactor = 0;
+    double SledPull = 0, SledWeight = 0, SledFactor = 0;
+
+    // ---- Handlers ---------------------------------------------------------------------
+    void Command_Click(int index);
+    void CommandTA_Click(int index);
+    bool Form_KeyDown(int keyCode, int shift) override;
+    bool Form_KeyPress(int ascii) override;
+
+    // ---- Procedures ---------------------------------------------------------------------
+    void StoreInputValue(int index);
+    void ComputeFactor();
+    void ShowSledFactor();
+    void AutoFill();
+    void FiniteDifferenceAnalysis();
+    void BuildFiniteDifferenceTable();
+    void ClearFiniteDifferenceTable();
+    void SaveAdfFile() { saveCase(ctx_CaseFileName()); }
+    void LoadAdfFile() { loadCase(ctx_CaseFileName()); }
+
+    // The text of input i (empty: blank).
+    QString inputText(int i) const;
+    // Whether the window closed through "Transfer Factor and Exit".
+    bool transferred() const { return transferred_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+
+private:
+    static QString ctx_CaseFileName();
+    void buildControls();
+    void setInputText(int i, const QString& text);
+    void setOutputsEmpty(int first, int last, bool captionsToo);
+    void openMenu();
+    void enterSledMode();
+    void leaveSledMode();
+    void transferFactor();
+    void exitWithoutTransfer();
+    void closeWindow();
+    bool shown(QWidget* w) const { return w && !w->isHidden(); }
+
+    bool transferred_ = false;
+    bool savedAutoLoad_ = true;
+};
+
+}  // namespace molvane

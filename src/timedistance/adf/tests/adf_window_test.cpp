@@ -1,0 +1,239 @@
+// The factor window: the hand-back to the window that asked, its last case, and the
+// uncertainty table from the menu.
+
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/form_builder.h"
+#include "support/molvane_test.h"
+#include "timedistance/adf/adf_module.h"
+#include "timedistance/adf/adf_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QFile>
+
+namespace molvane {
+namespace {
+
+// An asking window stand-in: one drag-factor input, counting what reaches it.
+class AskingWindow : public Form {
+public:
+    std::vector<double> entered;
+    int done = 0;
+    AskingWindow() {
+        GridBuilder g(this);
+        g.input(Label, 1, QStringLiteral("Speed"), QStringLiteral("f/s"));
+        g.input(Label, 2, QStringLiteral("Drag factor"), QString());
+    }
+
+protected:
+    void inputChanged(int index, const QString& text, double value) override {
+        if (index == 2 && !text.isEmpty()) entered.push_back(value);
+    }
+    void dragFactorDone(int) override { ++done; }
+};
+
+class AdfWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings.DecimalPlaces = 2;
+        RegisterAdfModule(*context().modules);
+    }
+    void TearDown() override {
+        if (QObject* w = context().modules->defaultWindow(QStringLiteral("ADF"))) delete w;
+        settle();
+        MolvaneTest::TearDown();
+    }
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    frmTDADF* factorWindow() {
+        return qobject_cast<frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
+    }
+    static void type(frmTDADF* w, int index, const QString& text) {
+        w->Label_Click(index);
+        w->TextS->setText(text);
+    }
+};
+
+TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
+    AskingWindow asking, sameModule;
+    asking.load();
+    sameModule.load();
+    asking.requestDragFactor(2);
+    frmTDADF* w = factorWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->caption(), frmTDADF::BaseCaption());
+    EXPECT_FALSE(w->Command(9)->isHidden());
+    EXPECT_FALSE(w->Command(10)->isHidden());
+
+    type(w, 1, QStringLiteral("30"));
+    type(w, 3, QStringLiteral("50"));
+    EXPECT_EQ(w->Dataout(1)->text(), QStringLiteral(" .27"));
+    EXPECT_EQ(w->Command(9)->text(), QStringLiteral("Transfer Factor (.27) and Exit"));
+    w->Command_Click(9);
+    settle();
+    EXPECT_EQ(factorWindow(), nullptr);
+    EXPECT_EQ(readFile(QStringLiteral("ADF")), QByteArray(".27\r\n"));
+    EXPECT_TRUE(context().AdfReady);
+
+    sameModule.refresh();
+    EXPECT_TRUE(sameModule.entered.empty());
+    asking.refresh();
+    asking.refresh();
+    ASSERT_EQ(asking.entered.size(), 1u);
+    EXPECT_DOUBLE_EQ(asking.entered[0], 0.27);
+    EXPECT_EQ(asking.done, 1);
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    EXPECT_FALSE(context().AdfReady);
+}
+
+TEST_F(AdfWindowTest, SledFactorGoesBackWithoutItsRate) {
+    AskingWindow asking;
+    asking.load();
+    asking.requestDragFactor(2);
+    frmTDADF* w = factorWindow();
+    ASSERT_NE(w, nullptr);
+    w->Command_Click(5);
+    type(w, 13, QStringLiteral("50"));
+    type(w, 14, QStringLiteral("200"));
+    EXPECT_EQ(w->Dataout(1)->text(), QStringLiteral(".25"));
+    EXPECT_EQ(w->Dataout(2)->text(), QStringLiteral(" 8.05  f/s/s"));
+    w->Command_Click(9);
+    settle();
+    asking.refresh();
+    ASSERT_EQ(asking.entered.size(), 1u);
+    EXPECT_DOUBLE_EQ(asking.entered[0], 0.25);
+}
+
+TEST_F(AdfWindowTest, NoFactorShownHandsNothingBack) {
+    AskingWindow asking;
+    asking.load();
+    asking.requestDragFactor(2);
+    frmTDADF* w = factorWindow();
+    ASSERT_NE(w, nullptr);
+    // All four inputs filled in: the factor output is empty.
+    for (int i = 1; i <= 4; ++i) type(w, i, QStringLiteral("3"));
+    EXPECT_TRUE(w->Dataout(1)->text().isEmpty());
+    prompter->answers.push_back(1);
+    w->Command_Click(9);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, QStringLiteral("There is no factor to transfer."));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("ADF"))));
+    EXPECT_EQ(factorWindow(), w);  // still open, the request still pending
+    EXPECT_EQ(context().AdfTargetIndex, 2);
+
+    // Closed by its close box: the request ends and the asking window gets nothing.
+    w->close();
+    settle();
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    EXPECT_FALSE(context().AdfReady);
+    asking.refresh();
+    EXPECT_TRUE(asking.entered.empty());
+    EXPECT_EQ(asking.done, 0);
+}
+
+TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
+    AskingWindow asking;
+    asking.load();
+    asking.requestDragFactor(2);
+    frmTDADF* w = factorWindow();
+    ASSERT_NE(w, nullptr);
+    type(w, 1, QStringLiteral("777"));  // leaves 777 in the shared register
+    EXPECT_EQ(context().ResultValue, 777);
+    w->close();
+    settle();
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+
+    asking.requestDragFactor(2);
+    w = factorWindow();
+    ASSERT_NE(w, nullptr);
+    w->Command_Click(10);
+    settle();
+    EXPECT_EQ(factorWindow(), nullptr);
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    EXPECT_FALSE(context().AdfReady);
+}
+
+TEST_F(AdfWindowTest, MenuCopyOffersNoTransferAndRestoresAutoLoad) {
+    auto* w = new frmTDADF();
+    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    w->load();
+    EXPECT_TRUE(w->Command(9)->isHidden());
+    context().AutoLoadOn = false;  // switched in the Configuration window meanwhile
+    w->close();
+    settle();
+    EXPECT_TRUE(context().AutoLoadOn);
+}
+
+TEST_F(AdfWindowTest, LastCaseRoundTrips) {
+    context().settings.set(opt::SpeedFps, 0);
+    context().settings.set(opt::SpeedMph, 1);
+    context().settings.set(opt::Speed2Mph, 0);
+    context().settings.set(opt::Speed2Fps, 1);
+    auto* w = new frmTDADF();
+    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    w->load();
+    type(w, 1, QStringLiteral("30"));
+    type(w, 4, QStringLiteral("2.5"));
+    w->Command_Click(11);  // cells cleared: saved blank
+    w->close();
+    settle();
+    const QByteArray saved = readFile(QStringLiteral("LastFile.adf"));
+    EXPECT_TRUE(saved.startsWith(" 2000 \r\n 44 ")) << saved.constData();
+    // Never edited, the range "1-100" holds 0.
+    EXPECT_TRUE(saved.contains(" 0 ")) << saved.constData();
+
+    auto* again = new frmTDADF();
+    again->setAttribute(Qt::WA_DeleteOnClose, true);
+    again->load();
+    EXPECT_EQ(again->inputText(1), QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(again->InputValues[1], 44);
+    EXPECT_EQ(again->inputText(4), QStringLiteral("2.5"));
+    EXPECT_TRUE(again->inputText(2).isEmpty());
+    EXPECT_TRUE(again->inputText(5).isEmpty());
+    EXPECT_EQ(again->inputText(15), QStringLiteral(" 0"));
+    delete again;
+}
+
+TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
+    context().AutoSaveOn = false;
+    frmTDADF w;
+    w.load();
+    type(&w, 1, QStringLiteral("30"));
+    type(&w, 3, QStringLiteral("50"));
+    w.Command_Click(4);
+    EXPECT_FALSE(w.Frame(0)->isHidden());
+    type(&w, 15, QStringLiteral("10"));
+    w.Command_Click(12);
+    EXPECT_EQ(w.inputText(5), QStringLiteral("27.00"));
+    EXPECT_EQ(w.inputText(6), QStringLiteral("33.00"));
+    EXPECT_EQ(w.inputText(9), QStringLiteral("45.00"));
+
+    // Cells as AutoFill left them: no question.
+    w.Command_Click(8);
+    EXPECT_FALSE(w.Frame(5)->isHidden());
+    EXPECT_TRUE(w.Frame(2)->isHidden());
+    EXPECT_EQ(w.Label23->text(), QStringLiteral("Page 1 of 1"));
+    EXPECT_EQ(w.TDA[1](1)->text(), QStringLiteral("High         Speed (I)"));
+    EXPECT_EQ(w.TDA[6](1)->text(), QStringLiteral("30"));
+    EXPECT_EQ(w.TDA[2](1)->text(), QStringLiteral("33.00"));
+    EXPECT_EQ(w.TDA[0](3)->text(), QStringLiteral("f/fa"));
+    EXPECT_EQ(w.TDA[0](4)->text(), QStringLiteral(".27"));
+    EXPECT_FALSE(w.TDA[0](6)->text().isEmpty());
+
+    // A typed cell that differs: the question, and No leaves the menu as it was.
+    w.CommandTA_Click(7);
+    w.Command_Click(4);
+    type(&w, 6, QStringLiteral("40"));
+    prompter->answers.push_back(answer::No);
+    w.Command_Click(8);
+    EXPECT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(w.Frame(5)->isHidden());
+    EXPECT_FALSE(w.Frame(0)->isHidden());
+}
+
+}  // namespace
+}  // namespace molvane
