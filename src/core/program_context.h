@@ -128,6 +128,12 @@ public:
     // The asking window's identity, so the factor reaches that window and no other.
     const void* AdfRequester = nullptr;
 
+    // ---- Vehicle look-up request ------------------------------------------------------
+    // The code an asking module sets just before it opens the vehicle look-up window
+    // (crush 321321, SMAC editor 123123, digital momentum 998877); the window takes it
+    // when it is created and clears it. 0: no request.
+    int DazRequest = 0;
+
     // ---- Editing -------------------------------------------------------------------
     int EditLabelIndex = 0, EditFrameIndex = 0;
     int EditOffsetTop = 0, EditOffsetLeft = 0;

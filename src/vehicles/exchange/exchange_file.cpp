@@ -1,0 +1,92 @@
+#include "vehicles/exchange/exchange_file.h"
+
+#include "core/case_file.h"
+#include "core/file_lookup.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+
+namespace molvane {
+
+QString ExchangeFilePath(const QString& folder, int n) {
+    return FindFileNoCase(folder, QStringLiteral("ASVeh") + QString::number(n) + QStringLiteral(".4N6"));
+}
+
+QStringList ReadExchangeItems(const QByteArray& bytes) {
+    QStringList items;
+    CaseReader reader(bytes);
+    // Every read consumes at least one character or fails, so the file's length bounds
+    // the loop.
+    for (qsizetype guard = 0; guard <= bytes.size() && !reader.atEnd(); ++guard) {
+        QString item;
+        if (!reader.readText(item)) break;
+        item = item.trimmed();
+        if (item.size() >= 2 && item.startsWith(QLatin1Char('"')) && item.endsWith(QLatin1Char('"')))
+            item = item.mid(1, item.size() - 2);
+        items << item;
+    }
+    return items;
+}
+
+QString ExchangeButtonCaption(const QString& path, const std::optional<QByteArray>& bytes) {
+    if (!bytes) return path;
+    const QStringList items = ReadExchangeItems(*bytes);
+    if (items.size() >= 2) return items[1].trimmed();
+    if (items.size() == 1) return items[0].trimmed();
+    return path;
+}
+
+namespace {
+
+// A whole item that is a number: its value.
+std::optional<double> NumericItem(const QString& item) {
+    bool found = false;
+    const double v = Val(item, &found);
+    if (!found) return std::nullopt;
+    // Only a text that is nothing but the number counts ("4X4" is a text).
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?$"));
+    if (!number.match(item.trimmed()).hasMatch()) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+ExchangeVehicle ShowExchangeVehicle(const QByteArray& bytes) {
+    ExchangeVehicle v;
+    const QStringList items = ReadExchangeItems(bytes);
+    if (items.size() >= 1) v.version = items[0], v.hasVersion = true;
+    if (items.size() >= 2) v.name = items[1], v.hasName = true;
+    for (int j = 2; j < ExchangeLastShownItem; ++j) {
+        const int item = j + 1;  // 1-based item number
+        if (item > items.size()) break;
+        const QString& text = items[item - 1];
+        if (j > 10) {
+            if (auto value = NumericItem(text)) {
+                double cut = *value;
+                FormatDecimalsAt(cut, 2);
+                v.labels[std::size_t(j)] = NumberText(cut).trimmed();
+                continue;
+            }
+        }
+        v.labels[std::size_t(j)] = text;
+    }
+    return v;
+}
+
+std::optional<QString> ExchangeProgramPath(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return std::nullopt;
+    for (const char* program : {"aswin", "autostat"}) {
+        for (const QString& name : {QString::fromLatin1(program), QString::fromLatin1(program) + ".exe"}) {
+            const QString path = FindFileNoCase(folder, name);
+            const QFileInfo info(path);
+            if (info.exists() && info.isFile()) return path;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace molvane

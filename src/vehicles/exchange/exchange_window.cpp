@@ -1,0 +1,189 @@
+#include "vehicles/exchange/exchange_window.h"
+
+#include "core/case_file.h"
+#include "core/graph_scheme.h"
+#include "core/program_context.h"
+#include "forms/picture_box.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
+
+#include <QtCore/QFile>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace molvane {
+
+namespace {
+
+const QColor ButtonColours[] = {{},
+                                {255, 192, 255}, {192, 192, 255}, {192, 255, 255},
+                                {192, 255, 192}, {255, 255, 192}, {255, 224, 192}};
+
+// Caption of each shown item, by label index (item = index + 1).
+const char* const ItemCaptions[ExchangeLastShownItem] = {
+    "", "", "Model Year", "Manufacturer", "Model", "# of Doors", "Body Style", "Curb Weight",
+    "Weight (% on Front Axle) ", "Weight (% on Rear Axle)", "Drive Axle", "Length", "Height", "Width", "Wheelbase",
+    "Front (Bumper to Axle)", "Rear (Bumper to Axle)", "Front Track", "Rear Track", "Transmission",
+    "0 - 30 mph (ft/sec/sec)", "0 - 60 mph (ft/sec/sec)", "45 - 65 mph (ft/sec/sec)", "60 - 0 mph (ft/sec/sec)",
+    "Steering Factor", "Turning circle (feet)", "Front (Bumper to Hood)", "Front Bumper to WShield (Base)",
+    "Front Bumper to WShield (Top)", "Ground to Front Bumper (Top)", "Ground to Center of Headlights",
+    "Ground to Hood (Front)", "Ground to Front Window (Base)", "Ground to Front Window (Top)",
+    "Rear (Bumper to Trunk)", "Rear Bumper to Window (Base)", "Ground to Rear Bumper (Top)", "Ground to Trunk",
+    "Ground to Rear Window (Base)", "Yaw Moment of Inertia", "Pitch Moment of Inertia", "Roll Moment of Inertia",
+    "Ground to Center of Gravity"};
+
+bool IsDescriptive(int j) { return (j >= 2 && j <= 6) || j == 19 || j == 10; }
+
+std::optional<QByteArray> ReadFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.read(1 << 20);
+}
+
+}  // namespace
+
+frmAS::frmAS(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("ZezoVadur® Vehicle Exchange Files"));
+    setObjectName(QStringLiteral("frmAS"));
+    auto* layout = new QVBoxLayout(this);
+    auto* frameAS = Frame.add(0, new QGroupBox(QStringLiteral("ZezoVadur® Vehicle Exchange Files"), this));
+    auto* buttons = new QHBoxLayout(frameAS);
+    buttons->addWidget(CommandAS.add(0, new QPushButton(QStringLiteral("AS"), frameAS)));
+    for (int n = 1; n <= ExchangeFileCount; ++n) {
+        QPushButton* b = CommandAS.add(n, new QPushButton(QStringLiteral("V") + QString::number(n), frameAS));
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, ButtonColours[n]);
+        b->setPalette(p);
+        b->setAutoFillBackground(true);
+        buttons->addWidget(b);
+    }
+    layout->addWidget(frameAS);
+
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    auto* descriptive = Frame.add(1, new QGroupBox(QStringLiteral("Descriptive Data"), this));
+    auto* data = Frame.add(2, new QGroupBox(QStringLiteral("Vehicle Data"), this));
+    auto* gd = new QGridLayout(descriptive);
+    auto* gv = new QGridLayout(data);
+    int rd = 0, rv = 0;
+    for (int j = 2; j < ExchangeLastShownItem; ++j) {
+        QGroupBox* frame = IsDescriptive(j) ? descriptive : data;
+        QGridLayout* g = IsDescriptive(j) ? gd : gv;
+        int& r = IsDescriptive(j) ? rd : rv;
+        const int column = IsDescriptive(j) ? 0 : (r / 18) * 2;
+        const int line = IsDescriptive(j) ? r : r % 18;
+        g->addWidget(Label1.add(j, new QLabel(QString::fromLatin1(ItemCaptions[j]), frame)), line, column);
+        ValueLabel* value = Label.add(j, new ValueLabel(frame));
+        value->setMinimumWidth(110);
+        g->addWidget(value, line, column + 1);
+        ++r;
+    }
+    CommandAS.add(7, new QPushButton(QStringLiteral("Vehicle Diagram"), data));
+    gv->addWidget(CommandAS(7), 19, 0);
+    Slider1 = new QSlider(Qt::Horizontal, data);
+    Slider1->setRange(1, 10);
+    Slider1->setValue(5);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(5);
+    gv->addWidget(Slider1, 19, 1, 1, 3);
+    row->addWidget(descriptive);
+    row->addWidget(data, 1);
+
+    Picture1 = new PictureBox(this);
+    Picture1->setMinimumSize(640, 400);
+    Label13 = new QLabel(Picture1);
+    Label13->move(8, 8);
+    layout->addWidget(Picture1, 1);
+    Picture1->hide();
+    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double, double) {
+        ctx().SketchOn = 1;
+        if (button == 2) ShowVehicleDiagram();
+        else if (button != 1) HideVehicleDiagram(4);
+    });
+    CommandAS.onClick([this](int i) { CommandAS_Click(i); });
+}
+
+void frmAS::ReadButtonCaptions() {
+    const QString folder = ctx().VehicleProgramsFolder;
+    for (int n = 1; n <= ExchangeFileCount; ++n) {
+        const QString path = ExchangeFilePath(folder, n);
+        CommandAS(n)->setText(ExchangeButtonCaption(path, ReadFile(path)));
+    }
+}
+
+void frmAS::CommandAS_Click(int index) {
+    if (index == 0) {
+        StartOutsideProgram();
+        return;
+    }
+    if (index == 7) {
+        ShowVehicleDiagram();
+        return;
+    }
+    if (index < 1 || index > ExchangeFileCount) return;
+    const QColor colour = ButtonColours[index];
+    for (int j : {2, 3, 4, 5, 6, 19, 10}) Label(j)->setBackColor(colour);
+    for (int j = 2; j < ExchangeLastShownItem; ++j) Label(j)->setCaption(QString());
+    const auto bytes = ReadFile(ExchangeFilePath(ctx().VehicleProgramsFolder, index));
+    if (!bytes) return;  // the labels stay empty; the button shows the path already
+    const ExchangeVehicle v = ShowExchangeVehicle(*bytes);
+    if (v.hasVersion) Frame(1)->setTitle(QStringLiteral("ZezoVadur Version ") + v.version);
+    if (v.hasName) VehicleName = v.name;
+    for (int j = 2; j < ExchangeLastShownItem; ++j) Label(j)->setCaption(v.labels[std::size_t(j)]);
+}
+
+bool frmAS::StartOutsideProgram() {
+    const QString folder = ctx().VehicleProgramsFolder;
+    const auto program = ExchangeProgramPath(folder);
+    if (!program || !ctx().launcher) return false;
+    if (!ctx().launcher->startDetached(*program, {}, folder)) return false;
+    // The program runs on its own; the buttons are read again now and whenever this
+    // window comes to the front, so vehicles it leaves show up.
+    ReadButtonCaptions();
+    return true;
+}
+
+bool frmAS::WriteVehicleDisplayFile() {
+    const ExchangeLabels l{Label(14)->caption(), Label(11)->caption(), Label(13)->caption(),
+                           Label(17)->caption(), Label(18)->caption(), Label(8)->caption(),
+                           Label(9)->caption(),  Label(15)->caption()};
+    const DisplayFileValues values = DisplayValuesFromExchange(l, VehicleName);
+    return bool(SaveCaseFile(ctx().programFile(VehicleDisplayName),
+                             [&](CaseWriter& w) { molvane::WriteVehicleDisplayFile(w, values); }));
+}
+
+void frmAS::ShowVehicleDiagram() {
+    for (int f : {0, 1, 2}) Frame(f)->hide();
+    if (!WriteVehicleDisplayFile()) {
+        HideVehicleDiagram(4);
+        return;
+    }
+    ProgramContext& c = ctx();
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    Picture1->show();
+    Picture1->raise();
+    c.OutlineCaller = QStringLiteral("SMAC");
+    // INTEGRATOR: draw the plan-view outline here once DrawVehicleOutline has landed,
+    // as the look-up window does, with scale Slider1->value() * 5, colour
+    // Slider1->value() and damage drawing off.
+    Label13->setText(VehicleName);
+    Label13->adjustSize();
+    Label13->raise();
+}
+
+void frmAS::HideVehicleDiagram(int code) {
+    if (code != 4) return;
+    Picture1->hide();
+    for (int f : {0, 1, 2}) Frame(f)->show();
+}
+
+bool frmAS::Form_KeyPress(int ascii) {
+    if (Picture1->isVisibleTo(this) && (ascii == 27 || ascii == 17 || ascii == 32)) {
+        HideVehicleDiagram(ascii == 32 ? 2 : 4);
+        return true;
+    }
+    return Form::Form_KeyPress(ascii);
+}
+
+}  // namespace molvane

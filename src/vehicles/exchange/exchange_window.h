@@ -1,0 +1,46 @@
+#pragma once
+// frmAS, the exchange-files window: one button per exchange file of the outside
+// vehicle-data program, all values of the vehicle whose button is pressed, the start
+// of the outside program, and the vehicle diagram at a size set with a slider.
+
+#include "forms/form.h"
+#include "vehicles/exchange/exchange_file.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+
+namespace molvane {
+
+class PictureBox;
+
+class frmAS : public Form {
+    Q_OBJECT
+public:
+    explicit frmAS(QWidget* parent = nullptr);
+
+    ControlArray<QPushButton> CommandAS;   // 0 start the program, 1 to 6 vehicles, 7 diagram
+    ControlArray<QLabel> Label1;           // captions beside the value labels
+    QSlider* Slider1 = nullptr;
+    PictureBox* Picture1 = nullptr;
+    QLabel* Label13 = nullptr;
+    QString VehicleName;
+
+    void CommandAS_Click(int index);
+    // Re-reads the six button captions.
+    void ReadButtonCaptions();
+    bool WriteVehicleDisplayFile();
+    void ShowVehicleDiagram();
+    void HideVehicleDiagram(int code);
+    // Starts the outside program (no shell, its folder as working folder). False, and
+    // the window as it was, when the program is not there or cannot start.
+    bool StartOutsideProgram();
+    bool Form_KeyPress(int ascii) override;
+
+protected:
+    void Form_Load() override { ReadButtonCaptions(); }
+    void Form_Activate() override { ReadButtonCaptions(); }
+    std::vector<int> inputGroup(int) const override { return {}; }
+};
+
+}  // namespace molvane

@@ -1,0 +1,74 @@
+#include "vehicles/exchange/exchange_window.h"
+
+#include "forms/picture_box.h"
+#include "support/molvane_test.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+namespace molvane {
+namespace {
+
+class ExchangeWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        QDir(folder()).mkdir("vehicles");
+        context().VehicleProgramsFolder = path("vehicles");
+        context().launcher = launcher;
+    }
+    void put(const QString& name, const QByteArray& bytes) { writeFile("vehicles/" + name, bytes); }
+};
+
+TEST_F(ExchangeWindowTest, FixtureFolderFillsTheButtons) {
+    put("ASVeh1.4N6", "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+                      "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+    put("asveh3.4n6", "4.2,Generic Cargo Van\r\n");
+    frmAS w;
+    w.load();
+    EXPECT_EQ(w.CommandAS(1)->text(), "Generic Minivan");
+    EXPECT_EQ(w.CommandAS(2)->text(), QDir(path("vehicles")).filePath("ASVeh2.4N6"));
+    EXPECT_EQ(w.CommandAS(3)->text(), "Generic Cargo Van");
+
+    w.CommandAS_Click(1);
+    EXPECT_EQ(w.Frame(1)->title(), "ZezoVadur Version 4.2");
+    EXPECT_EQ(w.VehicleName, "Generic Minivan");
+    EXPECT_EQ(w.Label(2)->caption(), "2005");
+    EXPECT_EQ(w.Label(11)->caption(), "200.45");
+    EXPECT_EQ(w.Label(19)->caption(), "AUTOMATIC");
+
+    w.CommandAS_Click(7);
+    const QStringList lines = QString::fromUtf8(readFile("Vdisplay.si5")).split("\r\n");
+    ASSERT_GE(lines.size(), 45);
+    EXPECT_EQ(lines[27], "Generic Minivan");
+    EXPECT_EQ(lines[32], "120");
+    EXPECT_EQ(lines[33], " 52.8 ");     // 120 x 44 / 100
+    EXPECT_TRUE(w.Picture1->isVisibleTo(&w));
+    w.Form_KeyPress(27);
+    EXPECT_FALSE(w.Picture1->isVisibleTo(&w));
+
+    // A missing file empties the values and keeps the name read before.
+    w.CommandAS_Click(2);
+    EXPECT_EQ(w.Label(2)->caption(), "");
+    EXPECT_EQ(w.VehicleName, "Generic Minivan");
+}
+
+TEST_F(ExchangeWindowTest, OutsideProgramStartsDirectlyOrNotAtAll) {
+    frmAS w;
+    w.load();
+    EXPECT_FALSE(w.StartOutsideProgram());
+    EXPECT_TRUE(launcher->started.empty());
+
+    put("autostat", "#!/bin/sh\n");
+    put("ASVeh4.4N6", "4.2,Generic Pickup\r\n");
+    EXPECT_TRUE(w.StartOutsideProgram());
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, QDir(path("vehicles")).filePath("autostat"));
+    EXPECT_TRUE(launcher->started[0].arguments.isEmpty());
+    EXPECT_EQ(launcher->started[0].workingFolder, path("vehicles"));
+    EXPECT_EQ(w.CommandAS(4)->text(), "Generic Pickup");
+    EXPECT_FALSE(QFile::exists(path("autostat.bat")));
+}
+
+}  // namespace
+}  // namespace molvane

@@ -1,0 +1,162 @@
+#include "vehicles/lookup/lookup_window.h"
+#include "vehicles/lookup/tests/vehicle_fixture.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
+#include "vehicles/vehicle_registration.h"
+
+#include "core/module_registry.h"
+#include "forms/picture_box.h"
+#include "support/molvane_test.h"
+
+#include <QtCore/QFile>
+
+namespace molvane {
+namespace {
+
+class LookupWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+#ifdef MOLVANE_VEHICLE_DATA_DIR
+        // The database as installed beside the program.
+        context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+#endif
+    }
+
+    std::unique_ptr<frmDAZ> open(int request) {
+        context().DazRequest = request;
+        auto w = std::make_unique<frmDAZ>();
+        w->load();
+        return w;
+    }
+
+    static void choose(QComboBox* c, const QString& text) {
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        c->setCurrentIndex(i);
+    }
+};
+
+TEST_F(LookupWindowTest, ShippedVehicleGoesToTheCrushModule) {
+    auto w = open(daz_request::Crush);
+    EXPECT_EQ(context().DazRequest, 0);  // taken by the window
+    EXPECT_TRUE(w->CrushAsked);
+    ASSERT_GE(w->cmbMake->count(), 2);
+    choose(w->cmbMake, "GENERIC CARS");
+    w->cmbMake_Click();
+    EXPECT_EQ(w->cmbYear->itemText(0), "2020");
+    choose(w->cmbYear, "2000");
+    w->cmbYear_Click();
+    EXPECT_TRUE(w->Option1(1)->isEnabled());
+    EXPECT_FALSE(w->Option1(2)->isEnabled());
+    choose(w->cmbModel, "Generic Midsize Sedan    4 Door   SEDAN");
+    w->cmbModel_Click();
+    EXPECT_EQ(w->txtJ1->text(), "59/41");
+    EXPECT_EQ(w->txtCw[1]->text(), " 1451.5  kg");
+    EXPECT_EQ(w->txtCGl[0]->text(), " 63.53  in");
+    EXPECT_TRUE(w->Command(6)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Command(6)->text(), "Return to CRUSH with current data");
+    const QString model = QString("Generic Midsize Sedan").leftJustified(40, ' ');
+    EXPECT_EQ(readFile("DAZ2Crush.txt"),
+              ("2000 GENERIC CARS " + model +
+               "\r\n 3200 \r\n 107 \r\n 43 \r\n 81 \r\n 190 \r\n 71 \r\n 61 \r\n 60 \r\n")
+                  .toUtf8());
+
+    // The diagram's display file, from the boxes as shown.
+    w->Command2_Click();
+    const QStringList lines = QString::fromUtf8(readFile("Vdisplay.si5")).split("\r\n");
+    ASSERT_GE(lines.size(), 45);
+    EXPECT_EQ(lines[27], "2000  GENERIC CARS  Generic Midsize Sedan    4 Door   SEDAN");
+    EXPECT_EQ(lines[33], " 43.46875 ");
+    EXPECT_EQ(lines[34], " 81.46875 ");
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(10)->isVisibleTo(w.get()));
+    w->Form_KeyPress(27);
+    EXPECT_TRUE(w->Frame(10)->isVisibleTo(w.get()));
+}
+
+TEST_F(LookupWindowTest, StaleTransferFilesGoAndUnfoundModelsHandOverNothing) {
+    writeFile("DAZ2SMAC.txt", "old vehicle\r\n");
+    writeFile("DAZ2Crush.txt", "old vehicle\r\n");
+    writeFile("DAZ2DigMo.txt", "other asker\r\n");
+    auto w = open(daz_request::Smac);
+    EXPECT_FALSE(QFile::exists(path("DAZ2SMAC.txt")));
+    EXPECT_FALSE(QFile::exists(path("DAZ2Crush.txt")));
+    EXPECT_TRUE(QFile::exists(path("DAZ2DigMo.txt")));  // not this asker's
+
+    choose(w->cmbMake, "GENERIC TRUCKS");
+    w->cmbMake_Click();
+    choose(w->cmbYear, "2005");
+    w->cmbYear_Click();
+    choose(w->cmbModel, "Generic Minivan    4 Door   MINI VAN");
+    w->cmbModel_Click();
+    EXPECT_TRUE(QFile::exists(path("DAZ2SMAC.txt")));
+    // A chosen record that is no longer a vehicle of that year: nothing is shown or handed over.
+    w->SelectedYear = 1980;
+    w->filldata(w->cmbModel->currentData().toInt());
+    EXPECT_FALSE(w->shownRecord.has_value());
+    EXPECT_TRUE(w->txtCw[0]->text().isEmpty());
+    EXPECT_FALSE(QFile::exists(path("DAZ2SMAC.txt")));
+    EXPECT_FALSE(w->StatusText->text().isEmpty());
+}
+
+TEST_F(LookupWindowTest, WithoutARequestNoTransferFileAndMissingDatabaseIsSaid) {
+    context().InstallFolder.clear();
+    writeFile("molvaneas2.txt", "TESTMAKE\r\n");
+    auto w = open(0);
+    EXPECT_NE(w->StatusText->text().indexOf("could not be read"), -1);
+    choose(w->cmbMake, "TESTMAKE");
+    w->cmbMake_Click();
+    EXPECT_EQ(w->cmbYear->count(), 1);   // the single year 0
+    EXPECT_EQ(w->txtStartYr->text(), " 0");
+
+    writeFile("molvaneas1.txt", test::DatabaseBytes({test::MidsizeSedan()}));
+    w->cmdRestart_Click();
+    choose(w->cmbMake, "TESTMAKE");
+    w->cmbMake_Click();
+    choose(w->cmbYear, "1994");
+    w->cmbYear_Click();
+    w->cmbModel->setCurrentIndex(0);
+    w->cmbModel_Click();
+    EXPECT_EQ(w->txtOl[1]->text(), " 472.4  cm");
+    EXPECT_FALSE(w->Command(6)->isVisibleTo(w.get()));
+    for (const char* f : {"DAZ2Crush.txt", "DAZ2SMAC.txt", "DAZ2DigMo.txt"}) EXPECT_FALSE(QFile::exists(path(f)));
+}
+
+TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
+    auto w = open(0);
+    w->Command_Click(1);
+    EXPECT_TRUE(w->orderFormShown());
+    EXPECT_FALSE(w->cmdRestart->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->TextS->setText("Ann Example");
+    w->Form_KeyDown(key::Up, 0);
+    EXPECT_EQ(w->editLabelIndex(), 18);   // wraps from the first field to the last
+    w->Form_KeyDown(key::Enter, 0);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Label_Click(12);
+    w->Form_KeyDown(key::Down, 0);
+    EXPECT_EQ(w->editLabelIndex(), 14);   // the card number is never typed in
+    w->Label(13)->setCaption("4111111111111111");  // even if it were on show
+    w->SavePersonalData();
+    const QByteArray saved = readFile("ASLite.CCD");
+    EXPECT_TRUE(saved.startsWith("Ann Example\r\n"));
+    EXPECT_FALSE(saved.contains("4111"));
+    w->Label(1)->setCaption("");
+    w->LoadPersonalData();
+    EXPECT_EQ(w->Label(1)->caption(), "Ann Example");
+    w->Command_Click(2);
+    EXPECT_FALSE(w->orderFormShown());
+    EXPECT_TRUE(w->cmdRestart->isEnabled());
+}
+
+TEST_F(LookupWindowTest, Registration) {
+    ModuleRegistry registry;
+    RegisterVehicleModules(registry);
+    ASSERT_NE(registry.byTag(u"DAZ"), nullptr);
+    ASSERT_NE(registry.byTag(u"AS"), nullptr);
+    EXPECT_EQ(registry.byTag(u"DAZ")->formName, "frmDAZ");
+    EXPECT_EQ(registry.byTag(u"AS")->title, "ZezoVadur® Vehicle Exchange Files");
+}
+
+}  // namespace
+}  // namespace molvane

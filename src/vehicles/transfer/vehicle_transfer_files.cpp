@@ -1,0 +1,148 @@
+#include "vehicles/transfer/vehicle_transfer_files.h"
+
+#include "core/case_file.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+
+namespace molvane {
+
+std::optional<DazRequestInfo> DazRequestOf(int code) {
+    switch (code) {
+    case daz_request::Crush:
+        return DazRequestInfo{CrushTransferName, QStringLiteral("Return to CRUSH with current data")};
+    case daz_request::Smac:
+        return DazRequestInfo{SmacTransferName, QStringLiteral("Return to m-smacMO with current data")};
+    case daz_request::DigitalMomentum:
+        return DazRequestInfo{DigitalMomentumTransferName,
+                              QStringLiteral("Return to Vozedev Arizevad with current data")};
+    default:
+        return std::nullopt;
+    }
+}
+
+VehicleTransferValues TransferValuesOf(const VehicleRecord& r, const DerivedVehicleValues& v, int year,
+                                       const QString& make, const QString& yearText, const QString& makeText,
+                                       const QString& modelItemText) {
+    VehicleTransferValues t;
+    t.description = QString::number(year) + QLatin1Char(' ') + make + QLatin1Char(' ') + r.model;
+    t.digMoName = yearText + QStringLiteral("  ") + makeText + QStringLiteral("  ") + modelItemText;
+    t.W = v.W;
+    t.L = v.L;
+    t.B = r.overallWidth;
+    t.WB = r.wheelbase;
+    t.OF = r.frontOverhang;
+    t.TF = r.frontTrack;
+    t.TR = r.rearTrack;
+    t.a = v.frontAxleToCg;
+    t.yaw = v.yaw;
+    return t;
+}
+
+void WriteCrushTransfer(CaseWriter& w, const VehicleTransferValues& v) {
+    w.textLine(v.description);
+    w.numberLine(v.W).numberLine(v.WB).numberLine(v.a).numberLine(v.a + v.OF);
+    w.numberLine(v.L).numberLine(v.B).numberLine(v.TF).numberLine(v.TR);
+}
+
+void WriteSmacTransfer(CaseWriter& w, const VehicleTransferValues& v) {
+    double yaw = v.yaw;
+    if (yaw > 0) FormatDecimalsAt(yaw, 2);
+    w.textLine(v.description);
+    w.numberLine(v.a).numberLine(v.WB - v.a).numberLine((v.TF + v.TR) / 2.0).numberLine(yaw);
+    w.numberLine(v.W).numberLine(v.a + v.OF).numberLine(v.L - (v.a + v.OF)).numberLine(v.B);
+}
+
+void WriteDigitalMomentumTransfer(CaseWriter& w, const VehicleTransferValues& v) {
+    w.textLine(v.digMoName);
+    w.numberLine(v.W).numberLine(v.a + v.OF).numberLine(v.L - (v.a + v.OF)).numberLine(v.B);
+}
+
+bool WriteTransferFor(int code, CaseWriter& w, const VehicleTransferValues& v) {
+    switch (code) {
+    case daz_request::Crush: WriteCrushTransfer(w, v); return true;
+    case daz_request::Smac: WriteSmacTransfer(w, v); return true;
+    case daz_request::DigitalMomentum: WriteDigitalMomentumTransfer(w, v); return true;
+    default: return false;
+    }
+}
+
+namespace {
+
+DisplayFileValues::Length NumberLength(double value) { return {value, {}, value > 0}; }
+
+DisplayFileValues::Length CaptionLength(const QString& caption) {
+    const double v = Val(caption);
+    return {v, caption, v > 0};
+}
+
+void PutLength(CaseWriter& w, const DisplayFileValues::Length& l) {
+    if (!l.present)
+        w.blank().endLine();
+    else if (!l.text.isEmpty())
+        w.textLine(l.text);
+    else
+        w.numberLine(l.value);
+}
+
+}  // namespace
+
+DisplayFileValues DisplayValuesFromLookup(const LookupBoxes& b, const QString& diagramCaption) {
+    DisplayFileValues d;
+    d.description = diagramCaption;
+    const double WBt = Val(b.wheelbase), Lt = Val(b.length), Bt = Val(b.width);
+    const double TFt = Val(b.frontTrack), TRt = Val(b.rearTrack);
+    const double Wt = Val(b.curbWeight), Wft = Val(b.frontWeight), OFt = Val(b.frontOverhang);
+    d.wheelbase = NumberLength(WBt);
+    d.length = NumberLength(Lt);
+    d.width = NumberLength(Bt);
+    d.frontTrack = NumberLength(TFt);
+    d.rearTrack = NumberLength(TRt);
+    double ac;
+    if (Wft > 0)
+        ac = WBt * (Wt > 0 ? 1 - Wft / Wt : 0);
+    else
+        ac = WBt * 0.5;
+    const double OFc = OFt > 0 ? OFt : (Lt - WBt) / 2;
+    d.frontAxleToCg = ac;
+    d.frontBumperToCg = OFc + ac;
+    return d;
+}
+
+DisplayFileValues DisplayValuesFromExchange(const ExchangeLabels& l, const QString& vehicleName) {
+    DisplayFileValues d;
+    d.description = vehicleName;
+    d.wheelbase = CaptionLength(l.wheelbase);
+    d.length = CaptionLength(l.length);
+    d.width = CaptionLength(l.width);
+    d.frontTrack = CaptionLength(l.frontTrack);
+    d.rearTrack = CaptionLength(l.rearTrack);
+    const double wb = Val(l.wheelbase), len = Val(l.length);
+    const double ac = Val(l.frontPercent) > 0 ? wb * Val(l.rearPercent) / 100 : wb * 0.5;
+    const double ofb = Val(l.frontOverhang);
+    const double OFc = ofb > 0 ? ofb : (len - wb) / 2;
+    d.frontAxleToCg = ac;
+    d.frontBumperToCg = OFc + ac;
+    return d;
+}
+
+void WriteVehicleDisplayFile(CaseWriter& w, const DisplayFileValues& v) {
+    w.numberLine(DefaultFormatMarker);
+    w.numberLine(1).numberLine(1);                         // stiffness A, B
+    for (int i = 0; i < 20; ++i) w.blank().endLine();      // crush depths C1 to C20
+    for (int i = 0; i < 4; ++i) w.boolean(false).endLine();  // damaged sides
+    w.textLine(v.description);
+    w.blank().endLine().blank().endLine();                 // category, weight
+    w.numberLine(1).numberLine(1);                         // direction of force, yaw radius
+    PutLength(w, v.wheelbase);
+    w.numberLine(v.frontAxleToCg);
+    w.numberLine(v.frontBumperToCg);
+    PutLength(w, v.length);
+    PutLength(w, v.width);
+    w.blank().endLine().blank().endLine();                 // damage width, offset
+    PutLength(w, v.frontTrack);
+    PutLength(w, v.rearTrack);
+    w.numberLine(15).numberLine(15);                       // tire radius front, rear
+    w.numberLine(8).numberLine(8);                         // tire width front, rear
+}
+
+}  // namespace molvane

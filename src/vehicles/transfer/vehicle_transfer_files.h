@@ -1,0 +1,93 @@
+#pragma once
+// The files the vehicle windows hand vehicle data over with: the transfer files of the
+// crush module, the SMAC input editor and the digital-momentum module, and the vehicle
+// display file "Vdisplay.si5" in the crush vehicle file layout, which the vehicle
+// diagram is drawn from. Layouts only: each writer lists its values in order on a
+// CaseWriter; saving is the caller's (atomically, through SaveCaseFile).
+
+#include "vehicles/lookup/vehicle_values.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
+
+namespace molvane {
+
+class CaseWriter;
+
+// The look-up request an asking module puts into ctx().DazRequest before it opens the
+// look-up window.
+namespace daz_request {
+inline constexpr int None = 0;
+inline constexpr int Crush = 321321;
+inline constexpr int Smac = 123123;
+inline constexpr int DigitalMomentum = 998877;
+}  // namespace daz_request
+
+inline const QString CrushTransferName = QStringLiteral("DAZ2Crush.txt");
+inline const QString SmacTransferName = QStringLiteral("DAZ2SMAC.txt");
+inline const QString DigitalMomentumTransferName = QStringLiteral("DAZ2DigMo.txt");
+inline const QString VehicleDisplayName = QStringLiteral("Vdisplay.si5");
+
+// The transfer file and return-button caption of a request; none for an unknown code.
+struct DazRequestInfo {
+    QString transferFile;
+    QString returnCaption;
+};
+std::optional<DazRequestInfo> DazRequestOf(int code);
+
+// The values every transfer file draws from, in inches and pounds.
+struct VehicleTransferValues {
+    QString description;   // year, make and stored model text (crush and SMAC files)
+    QString digMoName;     // year, make and model item, two blanks between (digital momentum)
+    int W = 0, L = 0, B = 0, WB = 0, OF = 0, TF = 0, TR = 0;
+    int a = 0;             // front axle to CG: Int(WB - Wf / W x WB), 0 without weights
+    double yaw = 0;        // yaw moment of inertia as the window worked it out
+};
+
+// Takes the values from a record. `year`, `make` and the combo texts as the window
+// shows them.
+VehicleTransferValues TransferValuesOf(const VehicleRecord& r, const DerivedVehicleValues& v, int year,
+                                       const QString& make, const QString& yearText, const QString& makeText,
+                                       const QString& modelItemText);
+
+void WriteCrushTransfer(CaseWriter& w, const VehicleTransferValues& v);
+void WriteSmacTransfer(CaseWriter& w, const VehicleTransferValues& v);
+void WriteDigitalMomentumTransfer(CaseWriter& w, const VehicleTransferValues& v);
+// The writer of the file a request asks for; false for an unknown code.
+bool WriteTransferFor(int code, CaseWriter& w, const VehicleTransferValues& v);
+
+// The vehicle lines of the display file. Each optional length is written as the blank
+// marker when absent; `wheelbaseText` etc. hold a text written as it stands instead of
+// a number (the exchange-files window copies captions).
+struct DisplayFileValues {
+    QString description;
+    struct Length {
+        double value = 0;
+        QString text;      // non-empty: written as this text
+        bool present = false;
+    };
+    Length wheelbase, length, width, frontTrack, rearTrack;
+    double frontAxleToCg = 0;        // ac
+    double frontBumperToCg = 0;      // OFc + ac
+};
+
+// From the look-up window's box texts (the inch or pound box of each pair, as shown;
+// "N/A" counts 0).
+struct LookupBoxes {
+    QString wheelbase, length, width, frontTrack, rearTrack, curbWeight, frontWeight, frontOverhang;
+};
+DisplayFileValues DisplayValuesFromLookup(const LookupBoxes& boxes, const QString& diagramCaption);
+
+// From the exchange-files window's value labels (wheelbase Label(14), length
+// Label(11), width Label(13), front and rear track Label(17), Label(18), front and
+// rear axle weight percent Label(8), Label(9), front bumper to axle Label(15)).
+struct ExchangeLabels {
+    QString wheelbase, length, width, frontTrack, rearTrack, frontPercent, rearPercent, frontOverhang;
+};
+DisplayFileValues DisplayValuesFromExchange(const ExchangeLabels& labels, const QString& vehicleName);
+
+// The 45 lines of "Vdisplay.si5".
+void WriteVehicleDisplayFile(CaseWriter& w, const DisplayFileValues& v);
+
+}  // namespace molvane
