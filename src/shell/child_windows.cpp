@@ -31,14 +31,11 @@ std::vector<QMdiSubWindow*> NormalSubWindows() {
 }
 
 void ApplyState(QWidget* w, int state) {
-    const bool shown = w->isVisible();
-    if (state == child_state::Minimized) {
-        if (shown) w->showMinimized();
-        else w->setWindowState((w->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
-    } else {
-        if (shown) w->showNormal();
-        else w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    }
+    // A hidden window keeps hiding: a document area's sub-window would show itself on
+    // a state change, and a state nobody sees changes nothing. It still closes with -1.
+    if (w->isHidden()) return;
+    if (state == child_state::Minimized) w->showMinimized();
+    else w->showNormal();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ QMdiArea* ChildWindowArea();
 // The windows concerned, in order (the main window is never among them).
 std::vector<QWidget*> ChildWindows();
 
-// 0: normal, 1: minimised (a hidden window stays hidden, in that state), -1: closed,
+// 0: normal, 1: minimised (a hidden window stays as it is, hidden), -1: closed,
 // so a module window's own unload runs and saves its last case when AutoSaveOn is set.
 // SuppressEvents is raised meanwhile; waiting events run after each window.
 void SetChildWindowState(int state);
