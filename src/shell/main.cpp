@@ -1,17 +1,19 @@
-// MOLVANE: the main window with its multiple-document area.
+// MOLVANE: the entry procedure. Fixes the program's folders and services, creates the
+// main window, runs its first start-up pass while it loads and shows it; the window's
+// timer runs the second pass about a second later.
 
 #include "core/program_context.h"
 #include "forms/dialog_prompter.h"
 #include "forms/open_save_dialog.h"
 #include "platform/desktop_launcher.h"
 #include "platform/report_output.h"
+#include "shell/main_window.h"
 #include "shell/program_folder.h"
+#include "shell/startup.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
-#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMessageBox>
 
 int main(int argc, char** argv) {
@@ -28,19 +30,28 @@ int main(int argc, char** argv) {
     }
     ctx.yieldEvents = [] { QCoreApplication::processEvents(); };
     ctx.launcher = std::make_shared<molvane::DesktopLauncher>();
+    ctx.CommandLineFile = molvane::CommandLineFileFromArguments(QCoreApplication::arguments());
 
-    QMainWindow mainWindow;
-    mainWindow.setWindowTitle(ctx.ProgramTitle);
-    auto* mdi = new QMdiArea(&mainWindow);
-    mainWindow.setCentralWidget(mdi);
+    molvane::frmMain mainWindow;
     ctx.prompter = std::make_shared<molvane::DialogPrompter>(&mainWindow);
     ctx.fileChooser = std::make_shared<molvane::QtFileChooser>(&mainWindow);
-    mainWindow.resize(1024, 720);
+    // Start-up measurements end the program as soon as the main window is shown,
+    // before the second pass could open a window or reach the network.
+    const bool exitWhenShown = qEnvironmentVariableIsSet("MOLVANE_EXIT_WHEN_SHOWN");
+
+    // The integrator connects mainWindow.hooks here (menus, Configuration window,
+    // version check, open-file router, F-keys window, outside programs).
+
+    mainWindow.MDIForm_Load();   // the first pass, before the window is visible
+    if (mainWindow.isEnding()) return 1;   // a fatal end of the first pass
     mainWindow.show();
-    // Start-up measurements end the program as soon as the main window is shown.
-    if (qEnvironmentVariableIsSet("MOLVANE_EXIT_WHEN_SHOWN")) QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    if (exitWhenShown) {
+        mainWindow.Timer1->stop();
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    }
     const int code = app.exec();
-    // Open report documents are finished while the application still exists.
+    // Open report documents are finished while the application still exists (the exit
+    // has done so already after its confirmation; nothing is left open then).
     molvane::EndPdfDocument();
     molvane::EndReportDocument();
     ctx.reportSession.reset();

@@ -1,0 +1,121 @@
+#include "shell/child_windows.h"
+
+#include "core/program_context.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QWidget>
+
+namespace molvane {
+namespace {
+
+QPointer<QMdiArea> g_area;
+
+// Raises SuppressEvents for the life of the guard and lowers it again.
+class SuppressGuard {
+public:
+    SuppressGuard() { ctx().SuppressEvents = true; }
+    ~SuppressGuard() { ctx().SuppressEvents = false; }
+    SuppressGuard(const SuppressGuard&) = delete;
+    SuppressGuard& operator=(const SuppressGuard&) = delete;
+};
+
+std::vector<QMdiSubWindow*> NormalSubWindows() {
+    std::vector<QMdiSubWindow*> out;
+    if (!g_area) return out;
+    for (QMdiSubWindow* sub : g_area->subWindowList(QMdiArea::CreationOrder))
+        if (sub->isVisible() && !sub->isMinimized()) out.push_back(sub);
+    return out;
+}
+
+void ApplyState(QWidget* w, int state) {
+    // A hidden window keeps hiding: a document area's sub-window would show itself on
+    // a state change, and a state nobody sees changes nothing. It still closes with -1.
+    if (w->isHidden()) return;
+    if (state == child_state::Minimized) w->showMinimized();
+    else w->showNormal();
+}
+
+}  // namespace
+
+void SetChildWindowArea(QMdiArea* area) { g_area = area; }
+QMdiArea* ChildWindowArea() { return g_area; }
+
+std::vector<QWidget*> ChildWindows() {
+    std::vector<QWidget*> out;
+    if (g_area)
+        for (QMdiSubWindow* sub : g_area->subWindowList(QMdiArea::CreationOrder)) out.push_back(sub);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->property(ChildWindowProperty).toBool()) out.push_back(w);
+    return out;
+}
+
+void SetChildWindowState(int state) {
+    SuppressGuard guard;
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : ChildWindows()) windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w) continue;   // closed by an earlier window's unload
+        if (state == child_state::Close) w->close();
+        else ApplyState(w, state);
+        ctx().yieldEvents();
+    }
+}
+
+void RestoreAllWindows() { SetChildWindowState(child_state::Normal); }
+void MinimizeAllWindows() { SetChildWindowState(child_state::Minimized); }
+void CloseAllWindows() { SetChildWindowState(child_state::Close); }
+
+void CascadeWindows() {
+    SuppressGuard guard;
+    if (g_area) g_area->cascadeSubWindows();
+}
+
+std::vector<QRect> TileRects(const QRect& area, int n, bool horizontal) {
+    std::vector<QRect> out;
+    if (n <= 0 || area.isEmpty()) return out;
+    const int extent = horizontal ? area.height() : area.width();
+    const int step = std::max(1, extent / n);
+    for (int i = 0; i < n; ++i) {
+        const int start = i * step;
+        const int size = (i == n - 1) ? extent - start : step;
+        out.push_back(horizontal ? QRect(area.left(), area.top() + start, area.width(), size)
+                                 : QRect(area.left() + start, area.top(), size, area.height()));
+    }
+    return out;
+}
+
+namespace {
+void Tile(bool horizontal) {
+    SuppressGuard guard;
+    if (!g_area) return;
+    const std::vector<QMdiSubWindow*> subs = NormalSubWindows();
+    const std::vector<QRect> rects = TileRects(g_area->viewport()->rect(), int(subs.size()), horizontal);
+    for (std::size_t i = 0; i < subs.size() && i < rects.size(); ++i) subs[i]->setGeometry(rects[i]);
+}
+}  // namespace
+
+void TileWindowsHorizontal() { Tile(true); }
+void TileWindowsVertical() { Tile(false); }
+
+void ArrangeWindowIcons() {
+    SuppressGuard guard;
+    if (!g_area) return;
+    const QRect area = g_area->viewport()->rect();
+    int x = area.left();
+    int y = area.bottom();
+    for (QMdiSubWindow* sub : g_area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isVisible() || !sub->isMinimized()) continue;
+        const QSize size = sub->size();
+        if (x > area.left() && x + size.width() > area.right()) {   // next row up
+            x = area.left();
+            y -= size.height();
+        }
+        sub->move(x, y - size.height() + 1);
+        x += size.width();
+    }
+}
+
+}  // namespace molvane

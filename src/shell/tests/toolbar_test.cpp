@@ -1,0 +1,171 @@
+#include "shell/toolbar.h"
+
+#include "core/module_registry.h"
+#include "platform/report_output.h"
+#include "shell/main_window.h"
+#include "support/molvane_test.h"
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace molvane {
+namespace {
+
+TEST(GraphicsCaption, FromTheGraphicsSettings) {
+    struct Case {
+        int blue, width;
+        double enhanced;
+        const char* caption;
+        int widthAfter;
+        double enhancedAfter;
+    };
+    const Case cases[] = {
+        {1, 3, 0, "eGraphics [B/3] ", 3, 0},
+        {0, 3, 0, "eGraphics [W/3] ", 3, 0},
+        {0, 3, 1, "Graphics [W/3] ", 3, 1},
+        {0, 0, 1, "Graphics [W/1] ", 1, 1},     // a width of 0 becomes 1
+        {1, 2, 2, "eGraphics [B/2] ", 2, 0},    // 2 from an edited file becomes 0
+        {0, 1, 0.5, "Graphics [W/1] ", 1, 0.5},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.CfgOpt[27] = std::int16_t(c.blue);
+        s.CfgOpt[50] = std::int16_t(c.width);
+        double e = c.enhanced;
+        EXPECT_EQ(ApplyGraphicsCaptionValues(s, e), QString::fromLatin1(c.caption));
+        EXPECT_EQ(s.CfgOpt[50], c.widthAfter);
+        EXPECT_EQ(e, c.enhancedAfter);
+    }
+}
+
+class ToolbarTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        w = std::make_unique<frmMain>();
+        w->endApplication = [] {};
+        w->hooks.silentConfigSave = [this] { ++saves; };
+        w->captureMainWindow = [] {
+            QImage i(40, 30, QImage::Format_RGB32);
+            i.fill(Qt::red);
+            return i;
+        };
+    }
+    std::unique_ptr<frmMain> w;
+    int saves = 0;
+};
+
+TEST_F(ToolbarTest, GraphicsTogglesFaceAndMenuDiffer) {
+    context().settings.CfgOpt[27] = 1;
+    context().settings.CfgOpt[28] = 1;
+    context().settings.CfgOpt[50] = 3;
+    context().EnhancedGraphics = 0;
+    context().UserDrawColor = QStringLiteral("red");
+    w->Toolbar_ButtonClick(tb::Graphics);
+    EXPECT_EQ(context().settings.CfgOpt[27], 0);
+    EXPECT_EQ(context().settings.CfgOpt[28], 0);
+    EXPECT_TRUE(context().UserDrawColor.isEmpty());
+    EXPECT_EQ(w->Toolbar->caption(tb::Graphics), QStringLiteral("eGraphics [W/3] "));
+    EXPECT_EQ(w->backgroundColour(), QColor(Qt::white));
+
+    context().settings.CfgOpt[27] = 1;
+    context().settings.CfgOpt[28] = 1;
+    w->Toolbar_ButtonMenuClick(QStringLiteral("bgBlue"));
+    EXPECT_EQ(context().settings.CfgOpt[27], 0);
+    EXPECT_EQ(context().settings.CfgOpt[28], 1);
+
+    w->Toolbar_ButtonMenuClick(QStringLiteral("gLine5"));
+    w->Toolbar_ButtonMenuClick(QStringLiteral("eGraphics"));
+    EXPECT_EQ(w->Toolbar->caption(tb::Graphics), QStringLiteral("Graphics [W/5] "));
+    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(saves, 1);   // only the enhanced-graphics toggle is saved
+}
+
+TEST_F(ToolbarTest, AutoLoadAndAutoSave) {
+    context().AutoLoadOn = true;
+    w->Toolbar_ButtonClick(tb::AutoLoad);
+    EXPECT_FALSE(context().AutoLoadOn);
+    EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [Off] "));
+    EXPECT_EQ(saves, 0);
+    w->Toolbar_ButtonMenuClick(QStringLiteral("ALon"));
+    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [On] "));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+
+    w->Toolbar_ButtonClick(tb::AutoSave);
+    EXPECT_FALSE(context().AutoSaveOn);
+    EXPECT_EQ(w->Toolbar->caption(tb::AutoSave), QStringLiteral("AutoSave [Off] "));
+    w->Toolbar_ButtonMenuClick(QStringLiteral("ASon"));
+    EXPECT_TRUE(context().AutoSaveOn);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ToolbarTest, CaptureAndPrintQuestions) {
+    // An empty capture area: the preview warns and changes nothing.
+    prompter->answers = {answer::Ok};
+    w->Toolbar_ButtonMenuClick(QStringLiteral("PVW"));
+    EXPECT_EQ(prompter->shown.back().text, QStringLiteral("No Captured Image"));
+    EXPECT_EQ(prompter->shown.back().icon, MsgIcon::Warning);
+
+    w->Toolbar_ButtonClick(tb::Copy);
+    EXPECT_TRUE(w->CapturePanel()->holdsPicture());
+
+    // Print with a captured picture, answer No: cleared, no printer choice.
+    prompter->answers = {answer::No};
+    w->Toolbar_ButtonClick(tb::Print);
+    EXPECT_EQ(prompter->shown.back().defaultAnswer, answer::No);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith(QStringLiteral("A Captured Image exists.")));
+    EXPECT_FALSE(w->CapturePanel()->holdsPicture());
+    EXPECT_TRUE(w->CapturePanel()->isHidden());
+
+    // The active form with no module window: nothing captured, no message.
+    const auto asked = prompter->shown.size();
+    w->Toolbar_ButtonMenuClick(QStringLiteral("MOF"));
+    EXPECT_FALSE(w->CapturePanel()->holdsPicture());
+    EXPECT_EQ(prompter->shown.size(), asked);
+}
+
+TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
+    int asked = 0;
+    w->askDocumentChoice = [&] {
+        ++asked;
+        return 0;   // "Cancel this operation"
+    };
+    w->Toolbar_ButtonClick(tb::Image);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(context().DocLink.isEmpty());
+    EXPECT_FALSE(reportSession().documentOpen());
+
+    w->askDocumentChoice = [] { return 3; };
+    w->Toolbar_ButtonClick(tb::Image);
+    EXPECT_EQ(context().DocLink, QStringLiteral("PDF"));
+    w->Toolbar_ButtonClick(tb::Image);
+    EXPECT_TRUE(reportSession().pdfOpen());
+    EXPECT_EQ(reportSession().pdfPages, 1);
+    w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
+    EXPECT_TRUE(context().DocLink.isEmpty());
+    EXPECT_FALSE(reportSession().pdfOpen());
+}
+
+TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {
+    w->Toolbar_ButtonClick(tb::Vehicles);   // no "DAZ" registered: nothing happens
+    int made = 0;
+    ModuleInfo daz;
+    daz.tag = QStringLiteral("DAZ");
+    daz.create = [&]() -> QObject* {
+        ++made;
+        return new QObject(w.get());
+    };
+    context().modules->add(daz);
+    w->Toolbar_ButtonClick(tb::Vehicles);
+    w->Toolbar_ButtonMenuClick(QStringLiteral("ASLite"));
+    EXPECT_EQ(made, 1);   // the one default window
+    w->Toolbar_ButtonMenuClick(QStringLiteral("ASEFiles"));   // "AS" not registered
+
+    w->Toolbar_ButtonMenuClick(QStringLiteral("MCSpecs"));
+    EXPECT_EQ(context().BrowserUrl, MotorcycleSpecsUrl);
+}
+
+}  // namespace
+}  // namespace molvane
