@@ -32,9 +32,19 @@ Form::~Form() = default;
 
 // ---- Life cycle -----------------------------------------------------------------------
 
+namespace {
+std::function<void(Form&)>& Placer() {
+    static std::function<void(Form&)> placer;
+    return placer;
+}
+}  // namespace
+
+void Form::setPlacer(std::function<void(Form&)> placer) { Placer() = std::move(placer); }
+
 void Form::load() {
     if (loaded_ || unloaded_) return;
     loaded_ = true;
+    if (!parentWidget() && Placer()) Placer()(*this);
     show();
     hookSubWindow();
     try {

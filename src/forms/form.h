@@ -19,6 +19,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <vector>
 
 namespace molvane {
@@ -36,6 +37,9 @@ public:
     // ---- Life cycle ---------------------------------------------------------------
     // Loads the window once (later calls do nothing): shows it, then runs the load.
     void load();
+    // Where a window that has no parent goes before it first shows (the program puts
+    // module windows into its multiple-document area). Empty: it shows on its own.
+    static void setPlacer(std::function<void(Form&)> placer);
     bool isLoaded() const { return loaded_; }
     bool isUnloaded() const { return unloaded_; }
     // Re-displays the window as a resize does (runs Form_Resize).

@@ -9,6 +9,7 @@
 #include "platform/report_output.h"
 #include "shell/main_window.h"
 #include "shell/program_folder.h"
+#include "shell/program_wiring.h"
 #include "shell/startup.h"
 
 #include <QtCore/QDir>
@@ -39,8 +40,7 @@ int main(int argc, char** argv) {
     // before the second pass could open a window or reach the network.
     const bool exitWhenShown = qEnvironmentVariableIsSet("MOLVANE_EXIT_WHEN_SHOWN");
 
-    // The integrator connects mainWindow.hooks here (menus, Configuration window,
-    // version check, open-file router, F-keys window, outside programs).
+    molvane::ProgramWiring wiring(mainWindow);
 
     mainWindow.MDIForm_Load();   // the first pass, before the window is visible
     if (mainWindow.isEnding()) return 1;   // a fatal end of the first pass

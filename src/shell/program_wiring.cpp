@@ -1,0 +1,82 @@
+#include "shell/program_wiring.h"
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "shell/child_windows.h"
+#include "shell/config_window.h"
+#include "shell/fkeys_window.h"
+#include "shell/help_menus.h"
+#include "shell/main_window.h"
+#include "shell/module_menu.h"
+#include "shell/open_router.h"
+#include "shell/toolbar.h"
+#include "shell/version_check.h"
+#include "timedistance/adf/adf_module.h"
+#include "timedistance/deceleration/deceleration_window.h"
+#include "vehicles/vehicle_registration.h"
+
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenuBar>
+
+namespace molvane {
+
+void RegisterAllModules(ModuleRegistry& registry) {
+    RegisterHelpWindows(registry);
+    RegisterVehicleModules(registry);
+    RegisterAdfModule(registry);
+    RegisterDecelerationModule(registry);
+}
+
+ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {
+    ProgramContext& c = ctx();
+    RegisterAllModules(*c.modules);
+
+    opening.area = window.mdiArea();
+    opening.minimiseOthers = [] { SetChildWindowState(1); };
+    // A module window goes into the main window's area before it first shows, so it
+    // never flashes up as a window of its own.
+    Form::setPlacer([area = window.mdiArea()](Form& form) {
+        if (!form.parentWidget() && area) area->addSubWindow(&form);
+    });
+
+    programs.toolsChanged = [&window](const VehicleProgramsFound& found) {
+        if (!window.Toolbar) return;
+        for (const char* key : {"4N6AS", "ASEFiles"})
+            if (QAction* a = window.Toolbar->menuItem(QString::fromLatin1(key))) a->setVisible(found.zezoVadur);
+        if (QAction* a = window.Toolbar->menuItem(QStringLiteral("4N6SC"))) a->setVisible(found.stifCalcs);
+    };
+
+    MainWindowHooks& h = window.hooks;
+    h.installMenus = [this](frmMain& m) {
+        QMenu* view = m.mnuView;
+        HelpMenuHooks help;
+        help.showCoordinateSystems = [&m] { m.mnuHelpAboutCC_Click(); };
+        help.endProgram = [&m] { m.EndProgram(); };
+        BuildMenuBar(m.menuBar(), opening, programs, help, [&m, view](QMenu* setup) {
+            QAction* cfg = setup->addAction(QStringLiteral("Molvane"));
+            cfg->setObjectName(QStringLiteral("mnuSETCfgMO"));
+            QObject::connect(cfg, &QAction::triggered, &m, [&m] { ShowConfiguration(m.mdiArea()); });
+            QAction* reset = setup->addAction(QStringLiteral("Reset Defaults"));
+            QObject::connect(reset, &QAction::triggered, &m, [&m] { ResetDefaults(m.mdiArea()); });
+            if (view) setup->addMenu(view);
+        });
+        ShowSmacItem(m.menuBar(), ctx().SmacEngineName);
+    };
+    h.showConfiguration = [&window] { ShowConfiguration(window.mdiArea()); };
+    h.resetDefaults = [&window] { ResetDefaults(window.mdiArea()); };
+    h.silentConfigSave = [] { SilentConfigSave(); };
+    h.startVersionCheck = [this](std::function<void()> done) { versionCheck_->start(std::move(done)); };
+    h.routeCaseFile = [this](const QString& path) { RouteCaseFile(path, opening); };
+    h.setupOutsideProgramTools = [this, &window] { SetupOutsideProgramTools(programs, window.menuBar()); };
+    h.showFKeysWindow = [&window] { ShowFKeysWindow(window.mdiArea()); };
+    h.startOutsideProgram = [this](const QString& key) {
+        if (key == QLatin1String("4N6AS")) mnuVspecs4n6AS_Click(programs);
+        else if (key == QLatin1String("4N6SC")) mnuVspecs4n6SC_Click(programs);
+        else if (key == QLatin1String("CVSWin")) StartWinSpecs();
+    };
+}
+
+ProgramWiring::~ProgramWiring() { Form::setPlacer({}); }
+
+}  // namespace molvane
