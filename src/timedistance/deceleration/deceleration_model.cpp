@@ -1,0 +1,274 @@
+#include "timedistance/deceleration/deceleration_model.h"
+
+#include "core/angles.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/units.h"
+
+#include <cmath>
+
+namespace molvane {
+
+namespace {
+
+double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+// A step whose value cannot be formed (a division by zero, the root of a negative
+// number, an overflow) is skipped: its target keeps what it had.
+bool Set(double& target, double value) {
+    if (!std::isfinite(value)) return false;
+    target = value;
+    return true;
+}
+
+constexpr double DegPerRad = 180.0 / 3.14159265358979323846;
+
+}  // namespace
+
+QString InputDisplayText(double value, Settings& s) {
+    FormatDecimals(value, s);
+    return NumberText(value).trimmed();
+}
+
+InputCheck CheckInputCount(const TddCaptions& c) {
+    InputCheck r;
+    if (Val(c[8]) > 0 && !c[7].isEmpty() && !(Val(c[7]) > Val(c[8]))) {
+        r.SpeedOrderError = true;
+        r.speedOrderMessage = QStringLiteral("ERROR: Speed 1 <= Speed 2");
+    }
+    r.FrictionInputCount = Val(c[1]) != 0 ? 1 : 0;
+    const double f = GradeDragFactor(LevelFactorFromGrade(Val(c[1]), Val(c[2])), Val(c[3]), Val(c[4]));
+    if (Val(c[4]) * f != 0) r.FrictionInputCount += 1;
+    r.MotionInputCount = (Val(c[5]) != 0) + (Val(c[6]) != 0) + (Val(c[7]) != 0) + (!c[8].isEmpty());
+    if (r.MotionInputCount > 2)
+        r.countMessage = QStringLiteral("Decrease by %1").arg(r.MotionInputCount - 2);
+    else if (r.MotionInputCount < 2)
+        r.countMessage = QStringLiteral("Increase by %1").arg(2 - r.MotionInputCount);
+    return r;
+}
+
+double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool returning, bool& found) {
+    double high = 500, low = 0, V = high * 0.5;
+    found = false;
+    // 200 halvings take the interval far below the resolution of a double.
+    for (int i = 0; i < 200; ++i) {
+        const double B = std::abs(V * V / (2 * g * f));
+        const double H = std::abs(V * V / (2 * g * ffull));
+        const double S = returning ? std::sqrt(std::abs((4 * H - L / 2) * 4 * L / 2))
+                                   : std::sqrt(std::abs((4 * H - L) * 4 * L)) / 2;
+        if (!std::isfinite(B) || !std::isfinite(S)) break;
+        if (std::abs(S - B) < 1e-6) {
+            found = true;
+            break;
+        }
+        if (S >= B)
+            low = V;
+        else
+            high = V;
+        V = high - (high - low) / 2;
+    }
+    return V;
+}
+
+DecelerationDisplay SolveDeceleration(DecelerationData& d, const TddCaptions& c, Settings& s) {
+    DecelerationDisplay out;
+    s.CfgOpt[0] = s.DecimalPlaces;
+    const double g = s.Gravity;
+    auto& iv = d.InputValues;
+
+    // Inputs, from the captions as they stand.
+    iv[2] = Val(c[2]);
+    iv[3] = Val(c[3]);
+    iv[4] = Val(c[4]);
+    iv[6] = Val(c[6]);
+    auto in = [&](int i, void (*conv)(double&, const Settings&)) {
+        double v = c[i].isEmpty() ? 0 : Val(c[i]);
+        conv(v, s);
+        iv[i] = v;
+    };
+    in(1, InAccel);
+    in(5, InLengthFt);
+    in(7, InSpeed);
+    in(8, InSpeed);
+    in(9, InLengthFt);
+
+    Set(iv[10], LevelFactorFromGrade(iv[1], iv[2]));
+    Set(iv[11], GradeDragFactor(iv[10], iv[3], iv[4]));
+    Set(iv[12], GradeDragFactor(iv[10], iv[3], 100));
+
+    if (d.FrictionInputCount != 2 || d.MotionInputCount != 2 || d.SpeedOrderError) return out;
+    out.solved = true;
+
+    SolvedResults& r = d.Solved;
+    r.StopDistanceMu = r.StopTimeMu = r.StopDistance = 0;
+    d.EventTime = 0;
+    r.SwerveReturnChord = r.SwerveChord = r.SwerveReturnDistance = r.SwerveDistance = 0;
+
+    const double mu = iv[1], f = iv[11], ffull = iv[12];
+    double &D = iv[5], &T = iv[6], &Vi = iv[7], &Vf = iv[8];
+    const double L = iv[9];
+
+    if (Val(c[7]) == 0) {
+        if (Val(c[5]) > 0 && Val(c[6]) > 0)
+            Set(Vi, D / T + g * f * T / 2);
+        else if (Val(c[6]) > 0)
+            Set(Vi, g * f * T + Vf);
+        else if (Val(c[5]) != 0)
+            Set(Vi, std::sqrt(Vf * Vf + g * D * 2 * f));
+    }
+
+    for (int pass = 0; pass < 3; ++pass) {
+        if (!(r.StopDistanceMu > 0)) {
+            Set(r.StopDistanceMu, Vi * Vi / (2 * g * mu));
+            Set(r.StopTimeMu, std::sqrt(r.StopDistanceMu / (g * mu / 2)));
+            Set(r.StopDistance, Vi * Vi / (2 * g * f));
+            Set(d.EventTime, std::sqrt(r.StopDistance / (g * f / 2)));
+            Set(r.StopDistanceFull, Vi * Vi / (2 * g * ffull));
+            Set(r.StopTimeFull, std::sqrt(r.StopDistanceFull / (g * ffull / 2)));
+        }
+        if (L != 0 && !(r.SwerveDistance > 0)) {
+            Set(r.SwerveDistance,
+                std::sqrt(std::abs(4 * L * r.StopDistanceFull - L * L)) * Sgn(r.StopDistanceMu - L));
+            Set(r.SwerveReturnDistance,
+                2 * std::sqrt(std::abs((L / 2) * 4 * r.StopDistanceFull - (L / 2) * (L / 2))) *
+                    Sgn(r.StopDistanceFull - L / 2));
+        }
+        if (T > 0 && c[8].isEmpty()) Set(Vf, Vi - g * f * T);
+        if (T > 0 && D == 0) Set(D, Vi * T - T * T * g * f / 2);
+        if ((!(D > 0) || Vf != 0) && !(T > 0)) Set(T, (Vi - Vf) / (g * f));
+        if (D != 0 && !(Val(c[6]) > 0)) {
+            const double q = Vi * Vi - g * f * 2 * D;
+            Set(T, (Vi - Sgn(q) * std::sqrt(std::abs(q))) / (g * f));
+        }
+    }
+
+    BuildMotionFormulae(d.Formulae, iv, c, s);
+
+    if (L > 0) {
+        Set(r.SwerveReturnChord, std::sqrt(r.SwerveReturnDistance * r.SwerveReturnDistance + (L / 2) * (L / 2)));
+        Set(r.SwerveChord, std::sqrt(r.SwerveDistance * r.SwerveDistance + L * L));
+        Set(r.SwerveRadius, L / 2 + (2 * r.SwerveDistance) * (2 * r.SwerveDistance) / (8 * L));
+        // An arc sine that cannot be formed (ratio of 1 or more) keeps the one held
+        // before: the swerve and return starts from 0, the swerve takes the swerve and
+        // return's of this run.
+        double asinHeld = 0;
+        double ratio = r.SwerveReturnChord / 2 / r.SwerveRadius;
+        Set(asinHeld, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
+        out.SwerveReturnAngle = 2 * asinHeld * DegPerRad;
+        Set(r.SwerveReturnArcLength, asinHeld * r.SwerveRadius * 2);
+        ratio = r.SwerveChord / 2 / r.SwerveRadius;
+        Set(asinHeld, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
+        out.SwerveAngle = 2 * asinHeld * DegPerRad;
+        Set(r.SwerveArcLength, asinHeld * r.SwerveRadius * 2);
+        Set(r.SwerveReturnArcTime, r.SwerveReturnArcLength / Vi);
+        Set(r.SwerveArcTime, r.SwerveArcLength / Vi);
+        BuildSwerveFormulae(d.Formulae, iv, r.SwerveDistance, r.SwerveReturnDistance, s);
+
+        d.SwerveSolved = true;
+        out.TurnawaySpeed = CriticalTurnawaySpeed(L, f, ffull, g, false, out.TurnawayFound);
+        out.TurnawayReturnSpeed = CriticalTurnawaySpeed(L, f, ffull, g, true, out.TurnawayReturnFound);
+        Set(out.TurnawayDistance, out.TurnawaySpeed * out.TurnawaySpeed / (2 * g * f));
+        Set(out.TurnawayReturnDistance, out.TurnawayReturnSpeed * out.TurnawayReturnSpeed / (2 * g * f));
+        Set(r.TurnawayStopTime, std::sqrt(out.TurnawayDistance / (g * f / 2)));
+        Set(r.TurnawayReturnStopTime, std::sqrt(out.TurnawayReturnDistance / (g * f / 2)));
+    } else {
+        d.SwerveSolved = false;
+    }
+
+    // Output panel.
+    out.Dataout[1] = InputDisplayText(iv[1], s);
+    out.Dataout[2] = InputDisplayText(iv[2], s);
+    out.Dataout[3] = InputDisplayText(iv[10], s);
+    out.Dataout[4] = InputDisplayText(iv[3], s);
+    out.Dataout[5] = InputDisplayText(iv[4], s);
+    out.Dataout[6] = InputDisplayText(iv[11], s);
+    out.Dataout[7] = FmtAccelPrimary(iv[11], s).text;
+    out.Dataout[8] = FmtAccelSecondary(iv[11], s).text;
+    out.Dataout[9] = FmtLengthFt(D, s).text;
+    out.Dataout[10] = FmtLengthFt(r.StopDistance, s).text;
+    double t = T;
+    out.Dataout[11] = FmtSeconds(t, s).text;
+    t = d.EventTime;
+    out.Dataout[12] = FmtSeconds(t, s).text;
+    s.CfgOpt[0] = s.DecimalPlaces;
+    out.Dataout[13] = FmtSpeedPrimary(Vi, s).text;
+    out.Dataout[14] = FmtSpeedSecondary(Vi, s).text;
+    out.Dataout[15] = FmtSpeedPrimary(Vf, s).text;
+    out.Dataout[16] = FmtSpeedSecondary(Vf, s).text;
+    s.CfgOpt[0] = s.DecimalPlaces;
+
+    // Swerve panels.
+    out.showSwervePanels = d.SwerveSolved;
+    if (d.SwerveSolved) {
+        auto seconds = [&](double v) { return FmtSeconds(v, s).text; };
+        auto len = [&](double v) { return FmtLengthFt(v, s).text; };
+        auto& a = out.Labela;
+        a[21] = len(r.SwerveDistance);
+        a[31] = len(r.SwerveReturnDistance);
+        a[22] = len(r.SwerveChord);
+        a[32] = len(r.SwerveReturnChord);
+        a[23] = FmtDegrees(out.SwerveAngle, s).text;
+        a[33] = FmtDegrees(out.SwerveReturnAngle, s).text;
+        a[24] = a[34] = len(r.SwerveRadius);
+        a[25] = len(r.SwerveArcLength);
+        a[35] = len(r.SwerveReturnArcLength);
+        a[26] = seconds(r.SwerveArcTime);
+        a[36] = seconds(r.SwerveReturnArcTime);
+        // A turnaway search that could not meet its tolerance inside 0..500 ft/s
+        // shows nothing rather than the edge of the search interval.
+        if (out.TurnawayFound) {
+            a[27] = len(out.TurnawayDistance);
+            a[28] = seconds(r.TurnawayStopTime);
+            a[29] = FmtSpeedPrimary(out.TurnawaySpeed, s).text;
+            a[30] = FmtSpeedSecondary(out.TurnawaySpeed, s).text;
+        }
+        if (out.TurnawayReturnFound) {
+            a[37] = len(out.TurnawayReturnDistance);
+            a[38] = seconds(r.TurnawayReturnStopTime);
+            a[39] = FmtSpeedPrimary(out.TurnawayReturnSpeed, s).text;
+            a[40] = FmtSpeedSecondary(out.TurnawayReturnSpeed, s).text;
+        }
+        out.Frame3Caption = "Given Lateral Distance: " + len(L);
+        const double R = r.SwerveRadius, half = r.StopDistanceFull;
+        Set(out.MaxLateralSwerve, R - std::sqrt(R * R - half * half));
+        Set(out.MaxLateralLaneChange, 2 * (R - std::sqrt(R * R - (half / 2) * (half / 2))));
+        a[9] = len(out.MaxLateralSwerve);
+        a[0] = len(out.MaxLateralLaneChange);
+    }
+    return out;
+}
+
+DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, Settings& s) {
+    const InputCheck chk = CheckInputCount(captions);
+    d.FrictionInputCount = chk.FrictionInputCount;
+    d.MotionInputCount = chk.MotionInputCount;
+    d.SpeedOrderError = chk.SpeedOrderError;
+    return SolveDeceleration(d, captions, s);
+}
+
+ReplayPoint SlowMotionReplayPoint(int basis, double timeEntry, double distanceEntryFt, double f, double Vi,
+                                  double eventTime, double stopDistance, double g) {
+    ReplayPoint p;
+    if (basis == 1) {
+        const double t = timeEntry;
+        if (t < eventTime)
+            p.point = t * t * f * g / 2;
+        else if (t > eventTime)
+            p.point = (t - eventTime) * Vi + stopDistance;
+        p.time = t;
+    } else if (basis == 2) {
+        p.point = distanceEntryFt;
+        if (p.point > stopDistance)
+            p.time = (p.point - stopDistance) / Vi + eventTime;
+        else
+            p.time = std::sqrt(p.point / (g * f / 2));
+    } else {
+        return p;
+    }
+    // No replay of a case without a speed or a factor (the point or time cannot be formed).
+    p.ok = std::isfinite(p.point) && std::isfinite(p.time);
+    if (!p.ok) p.point = p.time = 0;
+    return p;
+}
+
+}  // namespace molvane

@@ -1,0 +1,132 @@
+#pragma once
+// The single-surface deceleration case: the window's data as a plain struct, the
+// input-count check and the solver. No widgets: the window hands in the captions of
+// its input labels and shows what comes back.
+//
+// Internal units: ft, s, ft/s, drag factors in g. InputValues is indexed like the
+// window's input labels: 1 Mu (or base rate), 2 test grade, 3 scene grade, 4 braking
+// percent, 5 distance, 6 time, 7 initial speed, 8 final speed, 9 lateral distance,
+// 10 level factor, 11 drag factor f, 12 full-braking factor, 14/15 table range and
+// interval percent, 16..30 the iteration cells (min, max, interval of Mu, distance,
+// time, initial speed, final speed), 31..33 perception-reaction time min/max/nominal.
+
+#include "core/settings.h"
+#include "timedistance/deceleration/deceleration_formulae.h"
+
+#include <QtCore/QString>
+#include <array>
+
+namespace molvane {
+
+inline constexpr int TddInputCount = 34;
+// The captions of input labels 1 to 9 (index 0 unused); an empty caption is a value
+// the user did not give.
+using TddCaptions = std::array<QString, 10>;
+
+struct SolvedResults {
+    double StopDistanceMu = 0;    // stop from Vi at Mu
+    double StopTimeMu = 0;
+    double StopDistance = 0;      // stop from Vi at the drag factor f
+    double StopDistanceFull = 0;  // stop from Vi at the full-braking factor
+    double StopTimeFull = 0;
+    double SwerveDistance = 0;         // longitudinal run of a swerve to L (signed)
+    double SwerveReturnDistance = 0;   // the same for swerve and return (signed)
+    double SwerveChord = 0;
+    double SwerveReturnChord = 0;
+    double SwerveRadius = 0;
+    double SwerveArcLength = 0;
+    double SwerveArcTime = 0;
+    double SwerveReturnArcLength = 0;
+    double SwerveReturnArcTime = 0;
+    double TurnawayStopTime = 0;
+    double TurnawayReturnStopTime = 0;
+};
+
+// Values the cursor read-out and the graphs share.
+struct GraphReadout {
+    double TimeSpan = 0, DistanceSpan = 0;
+    std::array<double, 4> PanelTop{}, PanelBottom{};
+    std::array<double, 3> SpeedTop{};
+    double PlotWidth = 0, ValueScale = 0;
+};
+
+// One deceleration window's data; everything starts at zero, empty or false.
+struct DecelerationData {
+    std::array<double, TddInputCount> InputValues{};
+    int ActiveGraph = 1;
+    int CursorMode = 0;
+    int FrictionInputCount = 0;
+    int MotionInputCount = 0;
+    bool SpeedOrderError = false;
+    bool SwerveSolved = false;
+    QString IterationVariable;
+    int SolveFor = 1;
+    int IterationColumn = 0;
+    int SlowMotionBasis = 0;
+    int TablePage = 0, TablePageCount = 0;
+    int AutoCycleStep = 0;
+    bool FirstTablePass = false;
+    SolvedResults Solved;
+    double EventTime = 0;        // stop time from Vi at the drag factor
+    double SlowMotionPoint = 0;  // ft; 0 = none
+    double GraphScaleX = 0, GraphScaleY = 0;
+    GraphReadout Readout;
+    // The formula texts of the last run that passed the gate.
+    TddFormulae Formulae;
+};
+
+// ---- Input counts ----------------------------------------------------------------------
+struct InputCheck {
+    int FrictionInputCount = 0;
+    int MotionInputCount = 0;
+    bool SpeedOrderError = false;
+    QString countMessage;       // "Increase by 1", "Decrease by 2" or empty
+    QString speedOrderMessage;  // "ERROR: Speed 1 <= Speed 2" or empty
+};
+InputCheck CheckInputCount(const TddCaptions& captions);
+
+// ---- Solver ------------------------------------------------------------------------------
+// What a solving run shows. Texts are empty where the window shows nothing.
+struct DecelerationDisplay {
+    bool solved = false;                 // the gate let the run through
+    std::array<QString, 17> Dataout;     // 1..16
+    std::array<QString, 41> Labela;      // 0, 9, 21..40
+    QString Frame3Caption;
+    bool showSwervePanels = false;
+    // Values shown but not kept in the window data.
+    double TurnawaySpeed = 0, TurnawayReturnSpeed = 0;
+    double TurnawayDistance = 0, TurnawayReturnDistance = 0;
+    bool TurnawayFound = false, TurnawayReturnFound = false;
+    double SwerveAngle = 0, SwerveReturnAngle = 0;  // degrees
+    double MaxLateralSwerve = 0, MaxLateralLaneChange = 0;
+};
+
+// Re-reads InputValues 1..9 from the captions, derives the factors 10..12 and, when
+// the counts in `d` allow, solves the two missing motion values, stopping distances
+// and times, swerve geometry and critical turnaway, and builds the formula texts.
+// The precision in force (CfgOpt 0) is set to DecimalPlaces.
+DecelerationDisplay SolveDeceleration(DecelerationData& d, const TddCaptions& captions, Settings& s);
+
+// Convenience for callers without a window: the count check, then the solver.
+DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, Settings& s);
+
+// The critical turnaway speed: the speed at which steering around the lateral
+// distance L takes as far as braking to a stop at f. Bisection over 0..500 ft/s to
+// within 1e-6 ft, bounded; `found` is false when the bound ended it first.
+double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool returning, bool& found);
+
+// The number text of a value cut to the precision in force, without a leading blank
+// (".75", "30", "-1.5"): how inputs and plain results are written.
+QString InputDisplayText(double value, Settings& s);
+
+// The replay point and the replay time of the slow-motion panel: basis 1 is a time
+// t (s) counted back from the stop, basis 2 a distance (ft) before the stop.
+struct ReplayPoint {
+    bool ok = false;      // false: basis 0, or the case cannot be replayed (no speed or factor)
+    double point = 0;     // SlowMotionPoint, ft (0 = the whole stopping distance)
+    double time = 0;      // the replay time, s
+};
+ReplayPoint SlowMotionReplayPoint(int basis, double timeEntry, double distanceEntryFt, double f, double Vi,
+                                  double eventTime, double stopDistance, double g);
+
+}  // namespace molvane

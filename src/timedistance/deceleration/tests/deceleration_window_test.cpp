@@ -1,0 +1,203 @@
+#include "timedistance/deceleration/deceleration_window.h"
+
+#include "core/case_file.h"
+#include "core/drawing_recorder.h"
+#include "core/module_registry.h"
+#include "forms/animation_runner.h"
+#include "forms/picture_box.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/time_distance_graph.h"
+
+#include <QtTest/QTest>
+#include <cmath>
+#include <memory>
+
+namespace molvane {
+namespace {
+
+class DecelerationWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings s = Settings::imperialDefaults();
+        s.set(opt::Speed2Mph, 0);
+        s.set(opt::Speed2Fps);
+        s.Gravity = 32.2;
+        context().settings = s;
+    }
+    std::unique_ptr<frmTDDec> open() {
+        auto w = std::make_unique<frmTDDec>();
+        w->resize(1000, 700);
+        w->load();
+        return w;
+    }
+    static void type(frmTDDec& w, int index, const QString& text) {
+        w.Label_Click(index);
+        w.TextS->setText(text);
+    }
+    static void typeExample(frmTDDec& w) {
+        type(w, 1, ".7");
+        type(w, 4, "100");
+        type(w, 6, "2");
+        type(w, 7, "60");
+    }
+};
+
+TEST_F(DecelerationWindowTest, TypedExampleShowsResultsAndFormulae) {
+    auto w = open();
+    EXPECT_EQ(w->Label(16)->caption(), "0");  // a new window shows its cells as 0
+    typeExample(*w);
+    EXPECT_EQ(w->Label89->text(), "");
+    EXPECT_EQ(w->Dataout(9)->text(), " 74.92  ft");
+    EXPECT_EQ(w->Dataout(10)->text(), " 79.858  ft");
+    EXPECT_EQ(w->Dataout(12)->text(), " 2.6619  seconds");
+    EXPECT_EQ(w->Dataout(15)->text(), " 14.92  f/s");
+    EXPECT_EQ(w->LabelF1(3)->text(), "74.92 = 60*2-.7*32.2*4/2");
+    EXPECT_EQ(w->LabelF2(3)->text(), "14.92 = 60 - 2*22.54");
+    EXPECT_FALSE(w->Frame(4)->isVisible());
+
+    type(*w, 9, "12");
+    EXPECT_TRUE(w->Frame(4)->isVisible());
+    EXPECT_FALSE(w->Labela(29)->text().isEmpty());
+
+    type(*w, 5, "10");  // three motion values
+    EXPECT_EQ(w->Label89->text(), "Decrease by 1");
+    EXPECT_TRUE(w->Dataout(10)->text().isEmpty());
+    EXPECT_FALSE(w->Frame(4)->isVisible());
+
+    type(*w, 5, "");
+    type(*w, 8, "60");
+    EXPECT_EQ(w->Label90(0)->text(), "ERROR: Speed 1 <= Speed 2");
+}
+
+TEST_F(DecelerationWindowTest, MetricUnitsAfterResize) {
+    auto w = open();
+    typeExample(*w);
+    Settings& s = context().settings;
+    s.set(opt::Imperial, 0);
+    s.set(opt::Metric);
+    w->refresh();
+    EXPECT_EQ(w->Dataout(9)->text(), " 22.8356  m");  // 74.92 ft
+    EXPECT_EQ(w->Label(7)->caption(), "60");          // speeds stay in f/s
+}
+
+TEST_F(DecelerationWindowTest, KeysWalkTheInputs) {
+    auto w = open();
+    w->Label_Click(9);
+    w->Form_KeyDown(key::Enter, 0);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Form_KeyDown(key::Up, 0);
+    EXPECT_EQ(w->editLabelIndex(), 9);
+    w->Command_Click(1);  // the slow-motion frame adds 10..12
+    w->Label_Click(9);
+    w->Form_KeyDown(key::Down, 0);
+    EXPECT_EQ(w->editLabelIndex(), 10);
+}
+
+TEST_F(DecelerationWindowTest, CaseFileRoundTripWithBlanks) {
+    {
+        auto w = open();
+        typeExample(*w);
+        type(*w, 8, "");
+        w->Command_Click(3);  // Clear Table: cells blank
+        ASSERT_TRUE(w->saveCase(path("case.tdd")));
+    }
+    auto w = open();
+    ASSERT_TRUE(w->loadCase(path("case.tdd")));
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), ".7");
+    EXPECT_TRUE(w->Label(3)->isBlank());
+    EXPECT_TRUE(w->Label(8)->isBlank());
+    EXPECT_TRUE(w->Label(20)->isBlank());
+    EXPECT_EQ(w->Label(14)->caption(), "0");  // the design caption "1-100" holds no stored value
+    EXPECT_EQ(w->Dataout(10)->text(), " 79.858  ft");
+    // A closed window leaves its case in LastFile.tdd, which the next one reloads.
+    w->close();
+    EXPECT_GT(FileLength(QStringLiteral("LastFile.tdd")), 0);
+    auto again = open();
+    EXPECT_EQ(again->Dataout(10)->text(), " 79.858  ft");
+}
+
+TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(6);
+    PictureBox* pic = w->Picture1(2);
+    ASSERT_TRUE(pic->isVisible());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    const QImage img = pic->Render();
+    int coloured = 0;
+    const QRgb bg = img.pixel(img.width() / 3, img.height() / 4 + 3);
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3) coloured += img.pixel(x, y) != bg;
+    EXPECT_GT(coloured, 50);
+
+    // The pointer at the left edge of the upper half reads the whole time and distance.
+    w->Picture1_MouseMove(2, 0, 0, 0, pic->Height() / 4);
+    EXPECT_EQ(w->Label11(2)->text(), " 2  seconds");
+    EXPECT_EQ(w->Label22(2)->text(), " 74.92  ft");
+    w->Picture1_MouseMove(2, 0, 0, pic->Width(), pic->Height() * 3 / 4);
+    EXPECT_EQ(w->Label11(2)->text(), " 0  seconds");
+    // Esc closes the graph and brings back the inputs.
+    w->Form_KeyPress(27);
+    EXPECT_FALSE(pic->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+}
+
+TEST(SpeedCurves, CurveRunsFromInitialToFinalSpeed) {
+    DrawingRecorder rec(9600, 7200);
+    Settings s = Settings::imperialDefaults();
+    GraphColours palette{};
+    palette[10] = Rgb{1, 2, 3};
+    const SpeedCurveCase c{2, 74.92, 60, 14.92, .7, 32.2};
+    const SpeedCurveLayout l = DrawSpeedCurves(rec, c, s, palette);
+    std::vector<Primitive> curve;
+    for (const Primitive& p : rec.Of(Primitive::Shape::Line))
+        if (p.colour == palette[10] && p.x1 != p.x2) curve.push_back(p);
+    ASSERT_GT(l.segments, 100);
+    const double X = 9600 / 640.0;
+    // Upper half: starts at the left edge at Vi, ends at W - 4X at Vf.
+    const double vs = std::abs((7200 - 2 * 7200 / 480.0 - 64 * 7200 / 480.0) / 2 / 60);
+    EXPECT_NEAR(l.SpeedTop[0], 3600 - 60 * vs, 1e-6);
+    double maxX = 0;
+    for (const Primitive& p : curve) maxX = std::max(maxX, p.x2);
+    EXPECT_NEAR(maxX, 9600 - 4 * X, 1e-6);
+}
+
+TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
+    context().clock = clock;
+    auto w = open();
+    typeExample(*w);
+    type(*w, 9, "12");
+    w->Command_Click(1);
+    w->Command1_Click(1);  // Execute: time basis, default time = stop time
+    AnimationRunner* r = w->replayRunner();
+    ASSERT_EQ(r->state(), AnimState::Running);
+    for (int i = 0; i < 100 && r->state() != AnimState::Finished; ++i) {
+        clock->advance(0.1);
+        r->tick();
+    }
+    EXPECT_EQ(r->state(), AnimState::Finished);
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_TRUE(w->Picture1(1)->isVisible());
+    // Right click after the end replays.
+    w->Picture1_MouseDown(1, 2, 0, 10, 10);
+    EXPECT_EQ(r->state(), AnimState::Running);
+    w->Picture1_MouseDown(1, 2, 0, 10, 10);
+    EXPECT_EQ(r->state(), AnimState::Paused);
+    w->Picture1_MouseDown(1, 4, 0, 10, 10);
+    EXPECT_FALSE(w->Picture1(1)->isVisible());
+}
+
+TEST_F(DecelerationWindowTest, Registration) {
+    ModuleRegistry reg;
+    RegisterDecelerationModule(reg);
+    const ModuleInfo* m = reg.byExtension(u"tdd");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->tag, "TDD");
+    EXPECT_EQ(m->formName, "frmTDDec");
+    EXPECT_EQ(m->helpPdf, "motdd.pdf");
+}
+
+}  // namespace
+}  // namespace molvane
