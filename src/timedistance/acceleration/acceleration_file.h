@@ -13,7 +13,7 @@
 namespace molvane {
 
 struct TdaCase {
-    AccelerationValues values{};      // frmTDAcc.InputValues
+    AccelerationValues values{};                // frmTDAcc.InputValues
     std::array<bool, tda::ValueCount> blank{};  // the label of that element is empty
 };
 

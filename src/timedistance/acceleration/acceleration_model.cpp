@@ -173,58 +173,60 @@ std::optional<double> SolveFdResult(FdWorkingSet& w, int FdResultChoice, const F
     if (fa == 0 && FdResultChoice >= 1 && FdResultChoice <= 4) return std::nullopt;
     double result = 0;
     switch (FdResultChoice) {
-    case 1: {
-        if (!given.time) w.FdTime = T = (Vf - Vi) / (g * fa);
-        const double d = given.speedInitial ? g * fa * T * T / 2 + Vi * T : g * fa * T * T / 2 + T * (Vf - g * fa * T);
-        result = FmtLengthFt(d, s).display;
-        break;
-    }
-    case 2:
-        if (!given.speedInitial) {
-            if (given.speedFinalNumber > 0 && given.timeNumber > 0) {
-                w.FdSpeedInitial = Vi = Vf - T * fa * g;
-            } else if (given.speedFinalNumber > 0 && given.distanceNumber > 0) {
+        case 1: {
+            if (!given.time) w.FdTime = T = (Vf - Vi) / (g * fa);
+            const double d =
+                given.speedInitial ? g * fa * T * T / 2 + Vi * T : g * fa * T * T / 2 + T * (Vf - g * fa * T);
+            result = FmtLengthFt(d, s).display;
+            break;
+        }
+        case 2:
+            if (!given.speedInitial) {
+                if (given.speedFinalNumber > 0 && given.timeNumber > 0) {
+                    w.FdSpeedInitial = Vi = Vf - T * fa * g;
+                } else if (given.speedFinalNumber > 0 && given.distanceNumber > 0) {
+                    const double q = Vf * Vf - 2 * D * fa * g;
+                    if (q < 0) return std::nullopt;
+                    w.FdSpeedInitial = Vi = std::sqrt(q);
+                }
+            }
+            result = !given.distance ? (Vf - Vi) / (g * fa)
+                                     : (std::sqrt(std::abs(Vi * Vi + 2 * g * fa * D)) - Vi) / (g * fa);
+            break;
+        case 3: {
+            double v = 0;
+            if (!given.distance) {
+                v = Vf - T * fa * g;
+            } else if (!given.time) {
                 const double q = Vf * Vf - 2 * D * fa * g;
                 if (q < 0) return std::nullopt;
-                w.FdSpeedInitial = Vi = std::sqrt(q);
+                v = std::sqrt(q);
+            } else {
+                // Distance and time given (the final speed as well or not): from both.
+                if (T == 0) return std::nullopt;
+                v = D / T - T * fa * g / 2;
             }
+            result = FmtSpeedPrimary(v, s).display;
+            break;
         }
-        result = !given.distance ? (Vf - Vi) / (g * fa) : (std::sqrt(std::abs(Vi * Vi + 2 * g * fa * D)) - Vi) / (g * fa);
-        break;
-    case 3: {
-        double v = 0;
-        if (!given.distance) {
-            v = Vf - T * fa * g;
-        } else if (!given.time) {
-            const double q = Vf * Vf - 2 * D * fa * g;
-            if (q < 0) return std::nullopt;
-            v = std::sqrt(q);
-        } else {
-            // Distance and time given (the final speed as well or not): from both.
-            if (T == 0) return std::nullopt;
-            v = D / T - T * fa * g / 2;
+        case 4: {
+            if (!given.speedInitial) {
+                if (T == 0) return std::nullopt;
+                w.FdSpeedInitial = Vi = D / T - T * fa * g / 2;
+            }
+            double v = 0;
+            if (!given.distance) {
+                v = T * fa * g + Vi;
+            } else {
+                const double q = Vi * Vi + 2 * D * fa * g;
+                if (q < 0) return std::nullopt;
+                v = std::sqrt(q);
+            }
+            result = FmtSpeedPrimary(v, s).display;
+            break;
         }
-        result = FmtSpeedPrimary(v, s).display;
-        break;
-    }
-    case 4: {
-        if (!given.speedInitial) {
-            if (T == 0) return std::nullopt;
-            w.FdSpeedInitial = Vi = D / T - T * fa * g / 2;
-        }
-        double v = 0;
-        if (!given.distance) {
-            v = T * fa * g + Vi;
-        } else {
-            const double q = Vi * Vi + 2 * D * fa * g;
-            if (q < 0) return std::nullopt;
-            v = std::sqrt(q);
-        }
-        result = FmtSpeedPrimary(v, s).display;
-        break;
-    }
-    default:
-        return std::nullopt;
+        default:
+            return std::nullopt;
     }
     if (!std::isfinite(result)) return std::nullopt;
     return result;

@@ -57,7 +57,7 @@ struct AccelerationSolution {
     // fa, D, T, Vi, Vf in internal units as read and completed (T cut to the display
     // decimals once the formulae were written, as the window keeps it).
     double fa = 0, D = 0, T = 0, Vi = 0, Vf = 0;
-    double S0 = 0, T0 = 0;  // distance and time from rest to the final speed
+    double S0 = 0, T0 = 0;            // distance and time from rest to the final speed
     std::array<QString, 12> Dataout;  // 1..11; all empty unless solved
     AccelerationFormulae formulae;    // empty unless solved
 };

@@ -49,8 +49,8 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
     TableRowResult r;
     const QString factor = Cut(FmtAccel(fa, s).display, s);
     const bool ok = SolveTableRow(fa, D, T, Vi, Vf, s.Gravity);
-    const QString d = Cut(FmtLengthFt(D, s).display, s), t = Cut(T, s),
-                  vi = Cut(FmtSpeedPrimary(Vi, s).display, s), vf = Cut(FmtSpeedPrimary(Vf, s).display, s);
+    const QString d = Cut(FmtLengthFt(D, s).display, s), t = Cut(T, s), vi = Cut(FmtSpeedPrimary(Vi, s).display, s),
+                  vf = Cut(FmtSpeedPrimary(Vf, s).display, s);
     if (!ok) {
         // What was known before the solve stays; the rest says the row has no solution.
         r.solved = false;
@@ -109,8 +109,9 @@ AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Sett
         b.range = {CellNumber(c[size_t(k)], in, s), CellNumber(c[size_t(k + 1)], in, s),
                    CellNumber(c[size_t(k + 2)], in, s)};
         usable = q.SolveFor > 0;
-        t.variableHeading = (q.IterationColumn == 0 ? QStringLiteral("Initial Speed (") : QStringLiteral("Final Speed (")) +
-                            Unit(LblSpeedPrimary(s)) + ")";
+        t.variableHeading =
+            (q.IterationColumn == 0 ? QStringLiteral("Initial Speed (") : QStringLiteral("Final Speed (")) +
+            Unit(LblSpeedPrimary(s)) + ")";
         fmt = [](double v, Settings& st) { return FmtSpeedPrimary(v, st); };
     } else if (q.variable == u"F") {
         // InAccel leaves a factor alone and turns a rate into a factor.
@@ -168,14 +169,14 @@ std::pair<double, double> AutoFillBase(int r, const AccelerationValues& v, const
     if (c[size_t(n)].isEmpty()) return {0, 0};
     const double x = v[size_t(n)];
     switch (r) {
-    case 1:
-        return {FmtAccel(x, s).display, x};
-    case 2:
-        return {FmtLengthFt(x, s).display, x};
-    case 3:
-        return {x, x};
-    default:
-        return {FmtSpeedPrimary(x, s).display, x};
+        case 1:
+            return {FmtAccel(x, s).display, x};
+        case 2:
+            return {FmtLengthFt(x, s).display, x};
+        case 3:
+            return {x, x};
+        default:
+            return {FmtSpeedPrimary(x, s).display, x};
     }
 }
 
@@ -259,13 +260,12 @@ AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const A
     data.given.speedFinalNumber = CaptionNumber(c[tda::SpeedFinal]);
     data.choice = FdResultChoice;
     data.s = &s;
-    const FdEvaluator evaluate =
-        MakeFdEvaluator(data, [](FdData& w, int input, double value) -> std::optional<double> {
-            double* field[5] = {&w.set.FdFactor, &w.set.FdDistance, &w.set.FdTime, &w.set.FdSpeedInitial,
-                                &w.set.FdSpeedFinal};
-            if (input >= 0 && input < 5) *field[input] = value;
-            return SolveFdResult(w.set, w.choice, w.given, *w.s);
-        });
+    const FdEvaluator evaluate = MakeFdEvaluator(data, [](FdData& w, int input, double value) -> std::optional<double> {
+        double* field[5] = {&w.set.FdFactor, &w.set.FdDistance, &w.set.FdTime, &w.set.FdSpeedInitial,
+                            &w.set.FdSpeedFinal};
+        if (input >= 0 && input < 5) *field[input] = value;
+        return SolveFdResult(w.set, w.choice, w.given, *w.s);
+    });
     g.fd = RunFiniteDifference(inputs, evaluate, s);
     const FdResult& fd = g.fd;
 

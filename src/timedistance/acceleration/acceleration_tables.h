@@ -34,9 +34,9 @@ struct AccelerationTableRequest {
 };
 
 struct AccelerationTable {
-    IterationPage page;           // usable == false: "Insufficient Variable Data"
-    QString variableHeading;      // TDD0(0)
-    QStringList headings;         // TDD1(0)..TDD9(0)
+    IterationPage page;       // usable == false: "Insufficient Variable Data"
+    QString variableHeading;  // TDD0(0)
+    QStringList headings;     // TDD1(0)..TDD9(0)
 };
 
 AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Settings& s);

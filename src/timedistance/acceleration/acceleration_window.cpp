@@ -14,9 +14,9 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
-#include "forms/twips.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "forms/twips.h"
 #include "platform/help.h"
 #include "platform/report_output.h"
 #include "timedistance/acceleration/acceleration_file.h"
@@ -57,8 +57,10 @@ void frmTDAcc::build() {
     const struct {
         int i;
         const char *caption, *tip;
-    } rows[] = {{1, "Acceleration", "Acceleration Factor"}, {5, "Distance", "Feet / Meters"},
-                {6, "Time", "Seconds"},                     {7, "Speed (Initial) ", "Initial Speed"},
+    } rows[] = {{1, "Acceleration", "Acceleration Factor"},
+                {5, "Distance", "Feet / Meters"},
+                {6, "Time", "Seconds"},
+                {7, "Speed (Initial) ", "Initial Speed"},
                 {8, "Speed (Final)", "Final Speed"}};
     for (const auto& r : rows) {
         InputRow row = in.input(Label, r.i, QString::fromLatin1(r.caption), {}, QString::fromLatin1(r.tip));
@@ -204,9 +206,7 @@ AccelerationCaptionArray frmTDAcc::captionArray() const {
     return a;
 }
 
-void frmTDAcc::Form_Load() {
-    Option1_Click(1);
-}
+void frmTDAcc::Form_Load() { Option1_Click(1); }
 
 void frmTDAcc::Form_Activate() {}
 
@@ -230,7 +230,7 @@ void frmTDAcc::Form_Resize() {
             continue;
         }
         const double v = InputValues[size_t(n)];
-        const double d = n == 1 ? FmtAccel(v, s).display
+        const double d = n == 1   ? FmtAccel(v, s).display
                          : n == 5 ? FmtLengthFt(v, s).display
                          : n == 6 ? v
                                   : FmtSpeedPrimary(v, s).display;
@@ -242,7 +242,7 @@ void frmTDAcc::Form_Resize() {
             Label(n)->setCaption({});
             continue;
         }
-        const double d = n <= 18 ? FmtAccel(v, s).display
+        const double d = n <= 18   ? FmtAccel(v, s).display
                          : n <= 21 ? FmtLengthFt(v, s).display
                          : n <= 24 ? v
                                    : FmtSpeedPrimary(v, s).display;
@@ -356,46 +356,47 @@ void frmTDAcc::Option2_Click(int index) {
     for (int i = 1; i <= 3; ++i) Option1(i)->show();
     ShowInputFrames();
     Frame(0)->show();
-    Label1(0)->setText(index == 1 ? QStringLiteral("Solve for:") : index == 3 ? QStringLiteral("As Interval")
-                                                                              : QStringLiteral("Solve Using:"));
+    Label1(0)->setText(index == 1   ? QStringLiteral("Solve for:")
+                       : index == 3 ? QStringLiteral("As Interval")
+                                    : QStringLiteral("Solve Using:"));
     if (QRadioButton* o = Option2(index)) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
     switch (index) {
-    case 1:
-        IterationVariable = QStringLiteral("F");
-        Option1(1)->setText(QStringLiteral("Initial Speed  [K: D and S2]"));
-        Option1(1)->setToolTip(QStringLiteral("Caution - Distance and Final Speed held Constant"));
-        Option1(2)->setText(QStringLiteral("Final Speed  [K: D and S1]"));
-        Option1(2)->setToolTip(QStringLiteral("Caution - Distance and Initial Speed held Constant"));
-        Option1(3)->setText(QStringLiteral("Dist + Time  [K: S1 and S2]"));
-        Option1(3)->setToolTip(QStringLiteral("Caution - Initial and Final Speed held Constant"));
-        Label_Click(16);
-        break;
-    case 2:
-        IterationVariable = QStringLiteral("D");
-        Option1(1)->setText(QStringLiteral("As Variable"));
-        Option1(1)->setToolTip(QStringLiteral("Caution - Distance as Variable"));
-        Option1(2)->setText(QStringLiteral("As Interval"));
-        Option1(2)->setToolTip(QStringLiteral("Caution - Distance as Interval"));
-        Option1(3)->hide();
-        Label_Click(19);
-        break;
-    case 3:
-        IterationVariable = QStringLiteral("T");
-        for (int i = 1; i <= 3; ++i) Option1(i)->hide();
-        Label_Click(24);
-        break;
-    case 4:
-    case 5:
-        IterationColumn = index - 4;
-        IterationVariable = QStringLiteral("S");
-        for (int i = 1; i <= 3; ++i) Option1(i)->hide();
-        Label_Click(3 * index + 13);
-        break;
-    default:
-        break;
+        case 1:
+            IterationVariable = QStringLiteral("F");
+            Option1(1)->setText(QStringLiteral("Initial Speed  [K: D and S2]"));
+            Option1(1)->setToolTip(QStringLiteral("Caution - Distance and Final Speed held Constant"));
+            Option1(2)->setText(QStringLiteral("Final Speed  [K: D and S1]"));
+            Option1(2)->setToolTip(QStringLiteral("Caution - Distance and Initial Speed held Constant"));
+            Option1(3)->setText(QStringLiteral("Dist + Time  [K: S1 and S2]"));
+            Option1(3)->setToolTip(QStringLiteral("Caution - Initial and Final Speed held Constant"));
+            Label_Click(16);
+            break;
+        case 2:
+            IterationVariable = QStringLiteral("D");
+            Option1(1)->setText(QStringLiteral("As Variable"));
+            Option1(1)->setToolTip(QStringLiteral("Caution - Distance as Variable"));
+            Option1(2)->setText(QStringLiteral("As Interval"));
+            Option1(2)->setToolTip(QStringLiteral("Caution - Distance as Interval"));
+            Option1(3)->hide();
+            Label_Click(19);
+            break;
+        case 3:
+            IterationVariable = QStringLiteral("T");
+            for (int i = 1; i <= 3; ++i) Option1(i)->hide();
+            Label_Click(24);
+            break;
+        case 4:
+        case 5:
+            IterationColumn = index - 4;
+            IterationVariable = QStringLiteral("S");
+            for (int i = 1; i <= 3; ++i) Option1(i)->hide();
+            Label_Click(3 * index + 13);
+            break;
+        default:
+            break;
     }
 }
 
@@ -442,139 +443,139 @@ void frmTDAcc::autoFill() {
 void frmTDAcc::Command_Click(int index) {
     ProgramContext& c = ctx();
     c.FiniteDiffShown = false;
-    for (int i = 1; i <= 3; ++i) Option1(i)->setVisible(IterationVariable == u"F" || (i < 3 && IterationVariable == u"D"));
+    for (int i = 1; i <= 3; ++i)
+        Option1(i)->setVisible(IterationVariable == u"F" || (i < 3 && IterationVariable == u"D"));
     if (FrameF->isVisible()) {
         FrameF->hide();
         if (index == 10) return;
     }
     ShowInputFrames();
     switch (index) {
-    case 0:
-        Command(2)->setEnabled(true);
-        Frame(0)->hide();
-        Label_Click(1);
-        break;
-    case 1: {
-        const bool toDoc = Check1->isChecked();
-        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
-        Frame(5)->show();
-        TablePage = 0;
-        if (TextS) TextS->hide();
-        AutoCycleStep = 0;
-        if (c.OutputFilesOn && IterationVariable == u"T") FirstTablePass = true;
-        if (toDoc) {
-            BeginReportOutput();
-            if (c.ReportAborted) {
-                Check1->setChecked(false);
-                ShowInputFrames();
-                Frame(5)->hide();
-                break;
+        case 0:
+            Command(2)->setEnabled(true);
+            Frame(0)->hide();
+            Label_Click(1);
+            break;
+        case 1: {
+            const bool toDoc = Check1->isChecked();
+            for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+            Frame(5)->show();
+            TablePage = 0;
+            if (TextS) TextS->hide();
+            AutoCycleStep = 0;
+            if (c.OutputFilesOn && IterationVariable == u"T") FirstTablePass = true;
+            if (toDoc) {
+                BeginReportOutput();
+                if (c.ReportAborted) {
+                    Check1->setChecked(false);
+                    ShowInputFrames();
+                    Frame(5)->hide();
+                    break;
+                }
             }
-        }
-        BuildIterationTables();
-        for (int guard = 0; toDoc && guard < MaxTableRows && Frame(5)->isVisible(); ++guard) {
-            ImageHolder page;
-            page.setPicture(Frame(5)->grab().toImage());
-            SendPictureToDocument(page);
-            if (TablePage + 1 >= TablePageCount || c.ReportAborted) break;
-            ++TablePage;
             BuildIterationTables();
+            for (int guard = 0; toDoc && guard < MaxTableRows && Frame(5)->isVisible(); ++guard) {
+                ImageHolder page;
+                page.setPicture(Frame(5)->grab().toImage());
+                SendPictureToDocument(page);
+                if (TablePage + 1 >= TablePageCount || c.ReportAborted) break;
+                ++TablePage;
+                BuildIterationTables();
+            }
+            Check1->setChecked(false);
+            break;
         }
-        Check1->setChecked(false);
-        break;
-    }
-    case 2:
-        IterationVariable = QStringLiteral("F");
-        Label1(0)->setText(QStringLiteral("Solve for:"));
-        Option2_Click(1);
-        Command(2)->setEnabled(false);
-        Frame(0)->show();
-        Label_Click(16);
-        break;
-    case 3:
-        if (TextS) TextS->hide();
-        menu->clearCells();
-        for (int n = tda::FirstCell; n <= tda::LastCell; ++n) InputValues[size_t(n)] = tda::BlankMarker;
-        break;
-    case 4:
-        autoFill();
-        break;
-    case 6:
-        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
-        DrawAccelerationGraph();
-        break;
-    case 7:
-        OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
-        break;
-    case 8:
-        openCaseCommand();
-        break;
-    case 9:
-        saveCaseCommand();
-        break;
-    case 10:
-        FrameF->show();
-        break;
-    case 12: {
-        c.FiniteDiffShown = true;
-        Settings& s = c.settings;
-        const Tolerances t = ReadTolerances(menu->rangeLabel()->caption(), menu->intervalLabel()->caption(),
-                                            ToleranceReading::LeadingNumber);
-        if (t.rangeCaption) menu->rangeLabel()->setCaption(*t.rangeCaption);
-        if (t.intervalCaption) menu->intervalLabel()->setCaption(*t.intervalCaption);
-        std::vector<double> bases;
-        const AccelerationCaptionArray ca = captionArray();
-        for (int r = 1; r <= 5; ++r) bases.push_back(AutoFillBase(r, InputValues, ca, s).first);
-        if (!ConfirmTableValues(!menu->matchAutoFill(bases, t, s), t)) break;
-        c.FiniteDiffShown = true;
-        BuildFiniteDifferenceTable();
-        break;
-    }
-    default:
-        break;
+        case 2:
+            IterationVariable = QStringLiteral("F");
+            Label1(0)->setText(QStringLiteral("Solve for:"));
+            Option2_Click(1);
+            Command(2)->setEnabled(false);
+            Frame(0)->show();
+            Label_Click(16);
+            break;
+        case 3:
+            if (TextS) TextS->hide();
+            menu->clearCells();
+            for (int n = tda::FirstCell; n <= tda::LastCell; ++n) InputValues[size_t(n)] = tda::BlankMarker;
+            break;
+        case 4:
+            autoFill();
+            break;
+        case 6:
+            for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+            DrawAccelerationGraph();
+            break;
+        case 7:
+            OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
+            break;
+        case 8:
+            openCaseCommand();
+            break;
+        case 9:
+            saveCaseCommand();
+            break;
+        case 10:
+            FrameF->show();
+            break;
+        case 12: {
+            c.FiniteDiffShown = true;
+            Settings& s = c.settings;
+            const Tolerances t = ReadTolerances(menu->rangeLabel()->caption(), menu->intervalLabel()->caption(),
+                                                ToleranceReading::LeadingNumber);
+            if (t.rangeCaption) menu->rangeLabel()->setCaption(*t.rangeCaption);
+            if (t.intervalCaption) menu->intervalLabel()->setCaption(*t.intervalCaption);
+            std::vector<double> bases;
+            const AccelerationCaptionArray ca = captionArray();
+            for (int r = 1; r <= 5; ++r) bases.push_back(AutoFillBase(r, InputValues, ca, s).first);
+            if (!ConfirmTableValues(!menu->matchAutoFill(bases, t, s), t)) break;
+            c.FiniteDiffShown = true;
+            BuildFiniteDifferenceTable();
+            break;
+        }
+        default:
+            break;
     }
 }
 
 void frmTDAcc::CommandTA_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
-    case 0: {
-        if (!c.FiniteDiffShown) {
-            if (c.CycleOption2 < 1) c.CycleOption2 = 1;
-            const int next = NextCycleOption(c.CycleOption2, 5, [this](int r) {
-                return AllCellsNumbersAnyNonZero(menu->rowCaptions(r - 1));
-            });
-            if (next == 0) return;
-            Option2_Click(next);
-            Command_Click(1);
-        } else {
-            if (c.CycleOption3 < 1) c.CycleOption3 = 1;
-            const int next = NextCycleOption(c.CycleOption3, 4, [this](int k) {
-                return NotVaried(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
-            });
-            if (next == 0) return;
-            if (QRadioButton* o = Option3(next)) o->setChecked(true);
-            Option3_Click(next);
-            Command_Click(12);
+        case 0: {
+            if (!c.FiniteDiffShown) {
+                if (c.CycleOption2 < 1) c.CycleOption2 = 1;
+                const int next = NextCycleOption(
+                    c.CycleOption2, 5, [this](int r) { return AllCellsNumbersAnyNonZero(menu->rowCaptions(r - 1)); });
+                if (next == 0) return;
+                Option2_Click(next);
+                Command_Click(1);
+            } else {
+                if (c.CycleOption3 < 1) c.CycleOption3 = 1;
+                const int next = NextCycleOption(c.CycleOption3, 4, [this](int k) {
+                    return NotVaried(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
+                });
+                if (next == 0) return;
+                if (QRadioButton* o = Option3(next)) o->setChecked(true);
+                Option3_Click(next);
+                Command_Click(12);
+            }
+            break;
         }
-        break;
-    }
-    case 1:
-        Frame(5)->hide();
-        for (int f = 0; f <= 3; ++f) Frame(f)->show();
-        Option2_Click(1);
-        Label_Click(16);
-        break;
-    case 2:
-        if (TablePage > 0) --TablePage;
-        BuildIterationTables();
-        break;
-    case 3:
-        if (TablePage + 1 < TablePageCount) ++TablePage;
-        BuildIterationTables();
-        break;
-    default:
-        break;
+        case 1:
+            Frame(5)->hide();
+            for (int f = 0; f <= 3; ++f) Frame(f)->show();
+            Option2_Click(1);
+            Label_Click(16);
+            break;
+        case 2:
+            if (TablePage > 0) --TablePage;
+            BuildIterationTables();
+            break;
+        case 3:
+            if (TablePage + 1 < TablePageCount) ++TablePage;
+            BuildIterationTables();
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,3 +1,5 @@
+#include "timedistance/acceleration/acceleration_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "core/case_file.h"
 #include "core/units.h"
 #include "timedistance/acceleration/acceleration_file.h"
-#include "timedistance/acceleration/acceleration_model.h"
 #include "timedistance/acceleration/acceleration_tables.h"
 
 namespace molvane {
@@ -27,7 +28,7 @@ TEST(AccelerationCount, MessagesAndSpeedConflict) {
         {{"0.3", "100", "2", "", ""}, 2, "", false},
         {{"0.3", "100", "", "", ""}, 1, "Increase by 1", false},
         {{"0.3", "100", "2", "10", "40"}, 4, "Decrease by 2", false},
-        {{"0.3", "", "2", "0", ""}, 2, "", false},   // initial speed 0 counts
+        {{"0.3", "", "2", "0", ""}, 2, "", false},               // initial speed 0 counts
         {{"0.3", "", "2", "", "0"}, 1, "Increase by 1", false},  // final speed 0 does not
         {{"0.3", "", "", "30", "30"}, 2, "", true},
     };
@@ -73,7 +74,9 @@ TEST(AccelerationSolver, EveryPairSolvesTheSameEvent) {
         {{".25", "", "3", "10", ""}, "D = Vi * T + fa * g * T^2 / 2", "Vf = Vi + T * fa * g"},
         {{".25", "", "3", "", vf}, "D = (Vf - fa * g * T) * T + fa * g * T^2 / 2", "Vi = Vf - T * fa * g"},
         {{".25", "", "", "10", vf}, "D = Vi * T + fa * g * T^2 / 2", "T = (Vf - Vi) / (fa * g)"},
-        {{".25", d, "", "10", ""}, "T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)", "Vf = Sqr(Vi^2 + D * fa * g * 2)"},
+        {{".25", d, "", "10", ""},
+         "T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)",
+         "Vf = Sqr(Vi^2 + D * fa * g * 2)"},
         {{".25", d, "", "", vf}, "T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)", "Vi = Sqr(Vf^2 - D * fa * g * 2)"},
         {{".25", d, "3", "", ""}, "Vi = D/T - T * fa * g/2", "Vf = Vi + T * fa * g"},
     };
