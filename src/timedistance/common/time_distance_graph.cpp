@@ -1,10 +1,10 @@
 #include "timedistance/common/time_distance_graph.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/number_format.h"
 #include "core/units.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace molvane {
 
@@ -43,8 +43,8 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
         for (int k = 0; k <= n && k <= 200000; ++k) {
             const double u = std::max(0.0, full - k * step);
             const double q = u / hs * a;
-            const double height =
-                half == 1 ? std::sqrt(std::abs(2 * q + c.Vf * c.Vf)) * vs : std::abs((std::abs(c.Vf) + q) * vs);
+            const double height = half == 1 ? std::sqrt(std::abs(2 * q + c.Vf * c.Vf)) * vs
+                                            : std::abs((std::abs(c.Vf) + q) * vs);
             if (k == 0) {
                 out.SpeedTop[half] = b - height;
                 pic.SetCurrentX(0);
@@ -60,7 +60,8 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
 }
 
 CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const SpeedCurveCase& c,
-                              const SpeedCurveLayout& layout, double lateral, const LabelSizes& z, Settings& s) {
+                              const SpeedCurveLayout& layout, double lateral, const LabelSizes& z,
+                              Settings& s) {
     CursorReadout r;
     r.x = X;
     r.y = Y;

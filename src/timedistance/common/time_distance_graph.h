@@ -5,20 +5,20 @@
 // shared grid and a mark at the final speed. Also the cursor read-out that goes with
 // it: where the pointer is, in time, distance and speed.
 
-#include <QtCore/QString>
-#include <array>
-
 #include "core/graph_scheme.h"
 #include "core/settings.h"
 #include "core/surface.h"
 
+#include <QtCore/QString>
+#include <array>
+
 namespace molvane {
 
 struct SpeedCurveCase {
-    double time = 0;        // s, the event's duration (upper half's extent)
-    double distance = 0;    // ft (lower half's extent)
+    double time = 0;      // s, the event's duration (upper half's extent)
+    double distance = 0;  // ft (lower half's extent)
     double Vi = 0, Vf = 0;  // ft/s
-    double factor = 0;      // drag factor f in g (negative for acceleration)
+    double factor = 0;    // drag factor f in g (negative for acceleration)
     double g = 32.2;
     // The acceleration page: the final-speed mark is offset in horizontal layout units,
     // and the read-out takes its speed from the final-speed height (scaled by Vf) and
@@ -28,11 +28,11 @@ struct SpeedCurveCase {
 };
 
 struct SpeedCurveLayout {
-    double scaleX = 0, scaleY = 0;      // picture width / 640, height / 480
-    std::array<double, 2> SpeedTop{};   // y of the initial-speed level of each half
-    std::array<double, 2> PanelBase{};  // y of the zero-speed line of each half (H/2, H)
-    int segments = 0;                   // curve segments drawn
-    std::array<double, 2> SpeedEnd{};   // y of the last plotted point of each half
+    double scaleX = 0, scaleY = 0;             // picture width / 640, height / 480
+    std::array<double, 2> SpeedTop{};          // y of the initial-speed level of each half
+    std::array<double, 2> PanelBase{};         // y of the zero-speed line of each half (H/2, H)
+    int segments = 0;                          // curve segments drawn
+    std::array<double, 2> SpeedEnd{};          // y of the last plotted point of each half
 };
 
 // Draws both halves on `pic` (boxes, grid, final-speed marks, curves). The picture's
@@ -42,8 +42,8 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
 
 // ---- Cursor read-out on the time-distance graph ----------------------------------------
 struct CursorReadout {
-    bool inside = false;            // pointer in the plot: labels and hair lines on show
-    QString time, distance, speed;  // label texts (kept from before when not recomputed)
+    bool inside = false;           // pointer in the plot: labels and hair lines on show
+    QString time, distance, speed; // label texts (kept from before when not recomputed)
     bool timeSet = false;
     // Hair lines: vertical at x in each half, horizontal at y and at the lower half's top.
     bool verticalUpper = false, verticalLower = false, horizontal = false, horizontalLower = false;
