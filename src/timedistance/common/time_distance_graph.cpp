@@ -30,7 +30,8 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
         DrawTimeDistanceGrid(pic, half + 1, hs, vs, Y, X, 1, settings, palette, lineColor);
         if (std::isfinite(vs)) {
             const double yf = b - std::abs(c.Vf) * vs;
-            pic.Line(W - 30 * Y, yf, W - 20 * Y, yf, palette[8]);
+            const double unit = c.accelerating ? X : Y;
+            pic.Line(W - 30 * unit, yf, W - 20 * unit, yf, palette[8]);
         }
         out.SpeedTop[half] = b;
         // Curve: about one segment per twip of width; nothing when the extent is 0.
@@ -50,6 +51,7 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
                 pic.SetCurrentY(b - height);
             }
             pic.LineTo(2 * (full - u), b - height, palette[10]);
+            out.SpeedEnd[half] = b - height;
             ++out.segments;
             if (u == 0) break;
         }
@@ -74,6 +76,14 @@ CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const Spee
         double t = T * (1 - X / W);
         r.time = FmtSeconds(t, s).text;
         r.timeSet = true;
+    } else if (Y < H && c.accelerating) {
+        const double a = -gf;  // the acceleration, fa x g
+        const double q = Vi * Vi + 2 * a * d;
+        if (q >= 0 && a != 0) {
+            double t = (std::sqrt(q) - Vi) / a;
+            r.time = FmtSeconds(t, s).text;
+            r.timeSet = true;
+        }
     } else if (Y < H) {
         const double q = Vf * Vf + 2 * gf * d;
         if (q >= 0 && gf != 0) {
@@ -82,8 +92,13 @@ CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const Spee
             r.timeSet = true;
         }
     }
-    const double valueScale = bottom - speedTop;
-    if (valueScale != 0) r.speed = FmtSpeedPrimary(std::abs(Y - bottom) / valueScale * Vi, s).text;
+    if (c.accelerating) {
+        const double endScale = bottom - layout.SpeedEnd[upper ? 0 : 1];
+        if (endScale != 0) r.speed = FmtSpeedPrimary(std::abs(Y - bottom) / endScale * Vf, s).text;
+    } else {
+        const double valueScale = bottom - speedTop;
+        if (valueScale != 0) r.speed = FmtSpeedPrimary(std::abs(Y - bottom) / valueScale * Vi, s).text;
+    }
 
     const bool inX = X > 0 && X < W;
     r.verticalUpper = inX;

@@ -20,6 +20,11 @@ struct SpeedCurveCase {
     double Vi = 0, Vf = 0;  // ft/s
     double factor = 0;    // drag factor f in g (negative for acceleration)
     double g = 32.2;
+    // The acceleration page: the final-speed mark is offset in horizontal layout units,
+    // and the read-out takes its speed from the final-speed height (scaled by Vf) and
+    // its lower-half time as the time in which the acceleration from Vi covers the
+    // distance to go.
+    bool accelerating = false;
 };
 
 struct SpeedCurveLayout {
@@ -27,6 +32,7 @@ struct SpeedCurveLayout {
     std::array<double, 2> SpeedTop{};          // y of the initial-speed level of each half
     std::array<double, 2> PanelBase{};         // y of the zero-speed line of each half (H/2, H)
     int segments = 0;                          // curve segments drawn
+    std::array<double, 2> SpeedEnd{};          // y of the last plotted point of each half
 };
 
 // Draws both halves on `pic` (boxes, grid, final-speed marks, curves). The picture's
