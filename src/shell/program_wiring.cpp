@@ -12,6 +12,7 @@
 #include "shell/open_router.h"
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
+#include "timedistance/acceleration/acceleration_window.h"
 #include "timedistance/adf/adf_module.h"
 #include "timedistance/deceleration/deceleration_window.h"
 #include "vehicles/vehicle_registration.h"
@@ -26,6 +27,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterVehicleModules(registry);
     RegisterAdfModule(registry);
     RegisterDecelerationModule(registry);
+    RegisterAccelerationModule(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {
