@@ -17,6 +17,7 @@
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/report_output.h"
+#include "timedistance/common/freehand_marking.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
@@ -1040,11 +1041,8 @@ void frmTDDec::CloseGraph() {
 
 void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
     ProgramContext& c = ctx();
-    c.SketchOn = 1;
-    if (button == 1) {
-        c.SketchX = std::int32_t(std::nearbyint(x));
-        c.SketchY = std::int32_t(std::nearbyint(y));
-    } else if (button == 2) {
+    FreehandDown(button, x, y);
+    if (button == 2) {
         if (data.ActiveGraph == 1 && runner_->state() != AnimState::Finished) {
             if (runner_->state() == AnimState::Running)
                 runner_->pause();
@@ -1062,7 +1060,7 @@ void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
             c.ArgText = Label(12)->caption();
             DrawDecelerationGraphs();
         }
-    } else {
+    } else if (button != 1) {
         CloseGraph();
     }
 }
@@ -1099,28 +1097,58 @@ void frmTDDec::placeReadout(int k, const CursorReadout& r) {
     Line2(6)->hide();
 }
 
+void frmTDDec::placeReplayReadout(const ReplayReadout& r) {
+    auto px = [](double twips) { return int(std::lround(twips / TwipsPerPixel)); };
+    const QColor fore = ToQColor(ctx().GraphPalette[1]);
+    for (auto* a : {&Label11, &Label22, &Label33})
+        (*a)(1)->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(fore.name()));
+    if (r.timeSet) Label11(1)->setText(r.time);
+    Label22(1)->setText(r.distance);
+    if (r.valueSet) Label33(1)->setText(r.value);
+    for (auto* a : {&Label11, &Label22, &Label33}) (*a)(1)->adjustSize();
+    for (int i = 1; i <= 6; ++i) {
+        QFrame* line = Line1(i);
+        line->setStyleSheet(QStringLiteral("color: %1").arg(fore.name()));
+        const auto& p = r.at[size_t(i)];
+        if (i % 2)
+            line->setGeometry(px(p[0]), px(p[1]), 1, std::max(1, px(p[3]) - px(p[1])));
+        else
+            line->setGeometry(px(p[0]), px(p[1]), std::max(1, px(p[2]) - px(p[0])), 1);
+        line->setVisible(r.line[size_t(i)]);
+    }
+    if (!r.inside) {
+        HideCursorLabels();
+        return;
+    }
+    ShowCursorLabels();
+    Label11(1)->move(px(r.timeLeft), px(r.timeTop));
+    Label22(1)->move(px(r.timeLeft), px(r.distanceTop));
+    Label33(1)->move(px(r.valueLeft), px(r.valueTop));
+}
+
 void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
     ProgramContext& c = ctx();
     const int k = data.ActiveGraph;
     PictureBox* pic = Picture1(k);
     if (!pic) return;
-    if (button == 1 && c.SketchOn == 1) {
-        // Freehand marks go on the overlay: the next drawing of the graph removes them.
-        pic->SetAutoRedraw(false);
-        const int width = c.settings.CfgOpt[opt::LineWidth];
-        pic->SetDrawWidth(width + 1);
-        const QColor user(c.UserDrawColor);
-        const Rgb colour = c.UserDrawColor.isEmpty() || !user.isValid()
-                               ? c.GraphPalette[1]
-                               : Rgb{std::uint8_t(user.red()), std::uint8_t(user.green()), std::uint8_t(user.blue())};
-        pic->Line(c.SketchX, c.SketchY, x, y, colour);
-        pic->SetDrawWidth(width);
-        c.SketchX = std::int32_t(std::nearbyint(x));
-        c.SketchY = std::int32_t(std::nearbyint(y));
-        pic->update();
+    if (FreehandMove(*pic, button, x, y)) return;
+    if (c.EnhancedGraphics > 0 || data.CursorMode > 0) return;
+    if (k == 1) {
+        ReplayReadCase rc;
+        rc.stopDistance = data.Solved.StopDistance;
+        rc.Vi = data.InputValues[7];
+        rc.f = data.InputValues[11];
+        rc.g = c.settings.Gravity;
+        rc.lateral = data.InputValues[9];
+        rc.sx = data.GraphScaleX;
+        rc.sy = data.GraphScaleY;
+        LabelSizes sizes;
+        sizes.height = Label11(1)->height() * TwipsPerPixel;
+        sizes.width = Label11(1)->width() * TwipsPerPixel;
+        sizes.speedWidth = Label33(1)->width() * TwipsPerPixel;
+        placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, sizes, c.settings));
         return;
     }
-    if (c.EnhancedGraphics > 0 || data.CursorMode > 0) return;
     if (k == 2) {
         const CursorReadout r = ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_,
                                                 data.InputValues[9], {}, c.settings);

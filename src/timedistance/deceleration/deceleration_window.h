@@ -21,6 +21,7 @@ class ModuleRegistry;
 class PictureBox;
 class AnimationRunner;
 class ReplayGraph;
+struct ReplayReadout;
 class TablePanel;
 class PictureHolder;
 struct TddTableCase;
@@ -101,6 +102,7 @@ private:
     double captionValue(int index) const;
     bool graphVisible() const;
     void placeReadout(int k, const CursorReadout& r);
+    void placeReplayReadout(const ReplayReadout& r);
     void iterationTablesCommand();
     void finiteDifferenceCommand();
     TddTableCase tableCase() const;

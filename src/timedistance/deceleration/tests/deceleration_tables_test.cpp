@@ -4,6 +4,7 @@
 #include "timedistance/deceleration/deceleration_window.h"
 
 #include "core/program_context.h"
+#include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
@@ -359,6 +360,33 @@ TEST_F(DecelerationTablesTest, SendToDocSendsEveryPageAndStopsWhenCancelled) {
     EXPECT_EQ(captures, 2);
     EXPECT_FALSE(w->Check1->isChecked());
     EXPECT_FALSE(w->Frame(8)->isVisible());
+}
+
+TEST_F(DecelerationTablesTest, AnimationReadoutAndFreehandMarking) {
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(1);
+    w->Command1_Click(1);  // the replay graph on Picture1(1)
+    PictureBox* pic = w->Picture1(1);
+    const double sx = w->data.GraphScaleX, sy = w->data.GraphScaleY;
+    ASSERT_GT(sx, 0);
+    w->Picture1_MouseMove(1, 0, 0, 25.6 * sx, 100 * sy);
+    EXPECT_EQ(w->Label22(1)->text(), " 79.858  ft");
+    EXPECT_EQ(w->Label11(1)->text(), " 2.6619  seconds");
+    EXPECT_FALSE(w->Label11(1)->isHidden());
+    EXPECT_TRUE(w->Line1(3)->isHidden());  // no lateral distance
+    w->Picture1_MouseMove(1, 0, 0, pic->Width() + 100, 100 * sy);  // outside: all hidden
+    EXPECT_TRUE(w->Label11(1)->isHidden());
+    EXPECT_TRUE(w->Line1(1)->isHidden());
+
+    // A left drag marks the overlay and shows no read-out; the next drawing clears it.
+    w->Picture1_MouseDown(1, 1, 0, 3000, 1500);
+    w->Picture1_MouseMove(1, 1, 0, 4000, 2500);
+    EXPECT_FALSE(pic->AutoRedraw());
+    EXPECT_EQ(context().SketchX, 4000);
+    EXPECT_TRUE(w->Label11(1)->isHidden());
+    w->DrawDecelerationGraphs();
+    EXPECT_TRUE(pic->AutoRedraw());
 }
 
 TEST_F(DecelerationTablesTest, RateSettingSwitchesEveryDragFactorCaption) {
