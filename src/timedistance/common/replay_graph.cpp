@@ -181,3 +181,83 @@ void ReplayGraph::Finish(Surface& pic, Settings& s) {
 }
 
 }  // namespace molvane
+
+namespace molvane {
+
+ReplayReadout ReadReplayPanels(double X, double Y, double W, const ReplayReadCase& c, const LabelSizes& sizes,
+                               Settings& s) {
+    ReplayReadout r;
+    const double sx = c.sx, sy = c.sy, L = c.lateral, gf = c.g * c.f;
+    const double x0 = 25.6 * sx, x1 = W - 30.7251 * sx, plot = x1 - x0;
+    const double tops[] = {0, 12.8 * sy, 140.8234 * sy, 268.8447 * sy};
+    const double bottoms[] = {0, 128.02 * sy, 256.04 * sy, 385 * sy};
+    const double along = plot != 0 ? (X - x0) / plot : 0;
+
+    const double d = c.stopDistance * (1 - along);
+    r.distance = FmtLengthFt(d, s).text;
+    r.panel = Y < bottoms[1] ? 1 : Y < bottoms[2] ? 2 : Y < bottoms[3] ? 3 : 0;
+    double top = 0, bottom = 0;
+    if (r.panel == 1 || (r.panel > 1 && L > 0)) {
+        top = tops[r.panel];
+        bottom = bottoms[r.panel];
+    }
+    const double scale = 0.891 * (bottom - top);
+    if (r.panel == 1) {
+        if (d >= 0 && gf != 0) {
+            double t = std::sqrt(2 * gf * d) / gf;
+            r.time = FmtSeconds(t, s).text;
+            r.timeSet = true;
+        }
+        if (scale != 0) {
+            r.value = FmtSpeedPrimary(std::abs(Y - bottom) / scale * c.Vi, s).text;
+            r.valueSet = true;
+        }
+    } else if (r.panel > 1) {
+        if (L > 0) {
+            if (c.Vi != 0) {
+                double t = c.stopDistance / c.Vi * (1 - along);
+                r.time = FmtSeconds(t, s).text;
+                r.timeSet = true;
+            }
+            if (scale != 0) {
+                r.value = FmtLengthFt(L + (Y - bottom) / scale * L, s).text;
+                r.valueSet = true;
+            }
+        } else {
+            // Without a lateral distance the swerve panels read nothing.
+            r.time.clear();
+            r.distance.clear();
+            r.value.clear();
+            r.timeSet = r.valueSet = true;
+        }
+    }
+
+    const bool vertical = x0 < X && X < x1, horizontal = top < Y && Y < bottom;
+    r.line[1] = vertical;
+    r.line[3] = r.line[5] = vertical && L > 0;
+    r.line[2] = horizontal;
+    r.line[4] = r.line[6] = horizontal && L > 0;
+    r.at[1] = {X, tops[1], X, bottoms[1]};
+    r.at[3] = {X, tops[2], X, bottoms[2]};
+    r.at[5] = {X, tops[3], X, bottoms[3]};
+    r.at[2] = {x0, Y, x1, Y};
+    r.at[4] = {x0, tops[2], x1, tops[2]};
+    r.at[6] = {x0, tops[3], x1, tops[3]};
+    r.inside = x0 <= X && X <= x1 && tops[1] <= Y && Y <= bottoms[3];
+
+    const double h = sizes.height, w = sizes.width, w3 = sizes.speedWidth;
+    if (Y + 950 + h > bottom) {
+        r.timeTop = Y - (h + 500);
+        r.distanceTop = Y - (h + 100);
+        r.valueTop = r.distanceTop;
+    } else {
+        r.timeTop = h + Y + 100;
+        r.distanceTop = h + Y + 500;
+        r.valueTop = r.timeTop;
+    }
+    r.timeLeft = X + 1500 + w > W ? X - (w + 400) : X + 250;
+    r.valueLeft = float(X) > w3 + 1100 ? 1000 : W - 1200 - w3;
+    return r;
+}
+
+}  // namespace molvane

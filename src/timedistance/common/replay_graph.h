@@ -6,6 +6,7 @@
 // adds one segment per curve. Live read-outs come back as texts by data-panel index.
 
 #include "core/graph_scheme.h"
+#include "timedistance/common/time_distance_graph.h"
 #include "core/settings.h"
 #include "core/surface.h"
 
@@ -56,5 +57,32 @@ private:
     double p1x_ = 0, p1y_ = 0, p2x_ = 0, p2y_ = 0;
     double swx_ = 0, swy_ = 0, rtx_ = 0, rty_ = 0;
 };
+
+// ---- Cursor read-out on the replay graph ------------------------------------------------
+//
+// The three panels share one distance axis from the stopping distance at the plot's
+// left edge (x0 = 25.6 sx) to 0 at its right edge (x1 = W - 30.7251 sx). Panel 1 reads
+// the time to the stop and the speed; panels 2 and 3 the time at the initial speed and
+// the lateral offset (only with a lateral distance).
+
+struct ReplayReadCase {
+    double stopDistance = 0, Vi = 0, f = 0, g = 32.2, lateral = 0;  // ft, ft/s, g, ft
+    double sx = 0, sy = 0;  // the layout units of the drawing
+};
+
+struct ReplayReadout {
+    bool inside = false;  // pointer in the plot: labels and hair lines on show
+    int panel = 0;        // 1..3 under the pointer, 0 none
+    QString time, distance, value;
+    bool timeSet = false, valueSet = false;  // texts recomputed (else kept from before)
+    // Hair lines 1..6 (odd vertical, one per panel; even horizontal): shown and where
+    // (x1, y1) - (x2, y2) in twips.
+    std::array<bool, 7> line{};
+    std::array<std::array<double, 4>, 7> at{};
+    double timeTop = 0, distanceTop = 0, valueTop = 0, timeLeft = 0, valueLeft = 0;
+};
+
+ReplayReadout ReadReplayPanels(double X, double Y, double W, const ReplayReadCase& c, const LabelSizes& sizes,
+                               Settings& s);
 
 }  // namespace molvane

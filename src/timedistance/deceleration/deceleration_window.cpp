@@ -1,19 +1,26 @@
 #include "timedistance/deceleration/deceleration_window.h"
 
+#include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/file_lookup.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/table_output.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "platform/capture.h"
 #include "platform/help.h"
+#include "platform/report_output.h"
+#include "timedistance/common/freehand_marking.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/deceleration/deceleration_file.h"
+#include "timedistance/deceleration/deceleration_tables.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -50,6 +57,7 @@ void frmTDDec::build() {
     // Inputs.
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Deceleration"), this)));
     Label4 = in.text(QStringLiteral("Inputs:  (2 of 4)"));
+    Label57 = in.text(QStringLiteral("Surface"));
     const struct {
         int i;
         const char* caption;
@@ -83,9 +91,11 @@ void frmTDDec::build() {
                             "Rate:",     "Distance (Event):",  "Distance (Stop):", "Time (Event):",
                             "Time (Stop):", "Speed (Initial):", "Speed (Initial):", "Speed (Final):",
                             "Speed (Final):"};
-    for (int i = 1; i <= 16; ++i) Labelo.add(i, new QLabel);
     for (int i = 1; i <= 16; ++i) {
         out.output(Dataout, i, QString::fromLatin1(titles[i]));
+        // The caption beside Dataout(i) is Labelo(i).
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelo.add(i, caption);
         if (i == 13 || i == 15) {
             auto* copy = OptionCopy.add(i, new QRadioButton(QStringLiteral("Copy")));
             copy->setAutoExclusive(false);
@@ -169,6 +179,18 @@ void frmTDDec::build() {
     right->addWidget(Frame(0));
     Frame(0)->hide();
 
+    // Tables.
+    auto* tablesFrame = Frame.add(8, new QGroupBox(QStringLiteral("Time Distance (Deceleration) Tables"), this));
+    auto* tablesLayout = new QVBoxLayout(tablesFrame);
+    Tables = new TablePanel(TddTableColumns, tablesFrame);
+    tablesLayout->addWidget(Tables);
+    CommandTA.add(0, Tables->autoCyclerButton());
+    CommandTA.add(1, Tables->returnButton());
+    CommandTA.add(2, Tables->previousPageButton());
+    CommandTA.add(3, Tables->nextPageButton());
+    right->addWidget(tablesFrame);
+    tablesFrame->hide();
+
     // Slow motion.
     GridBuilder slow(Frame.add(9, new QGroupBox(this)));
     slow.options(OptnT, {{1, QStringLiteral("Time")}, {2, QStringLiteral("Distance ")}});
@@ -210,6 +232,7 @@ void frmTDDec::build() {
 
     Command.onClick([this](int i) { Command_Click(i); });
     Command1.onClick([this](int i) { Command1_Click(i); });
+    CommandTA.onClick([this](int i) { CommandTA_Click(i); });
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
     Option3.onClick([this](int i) { Option3_Click(i); });
@@ -217,6 +240,7 @@ void frmTDDec::build() {
 
     runner_ = new AnimationRunner(this);
     replay_ = std::make_unique<ReplayGraph>();
+    reportPicture_ = std::make_unique<ImageHolder>();
 }
 
 // ---- Life cycle ----------------------------------------------------------------------------
@@ -472,6 +496,12 @@ void frmTDDec::DragFactorCaptions() {
                                                        : QStringLiteral("meters/second/second"))
                                 : QStringLiteral("Required"));
     LabelZ(40)->setText(rate ? QStringLiteral("Percent") : QStringLiteral("Braking"));
+    Label57->setText(rate ? QStringLiteral("Rate") : QStringLiteral("Surface"));
+    // Output captions, by the index of the output beside them.
+    Labelo(1)->setText(rate ? QStringLiteral("G-Decel (Base):") : QStringLiteral("Mu (Surface):"));
+    Labelo(5)->setText(rate ? QStringLiteral("Percent (%):") : QStringLiteral("Braking (%):"));
+    Labelo(3)->setText(rate ? QStringLiteral("G-Decel (Level):") : QStringLiteral("f (Level):"));
+    Labelo(6)->setText(rate ? QStringLiteral("G-Decel (Actual):") : QStringLiteral("f (Drag):"));
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -519,6 +549,9 @@ void frmTDDec::Command_Click(int index) {
                 data.InputValues[i] = BlankMarker;
             }
             break;
+        case 4: AutoFill(); break;
+        case 8: iterationTablesCommand(); break;
+        case 12: finiteDifferenceCommand(); break;
         case 6:
             TextS->hide();
             data.ActiveGraph = 2;
@@ -608,6 +641,287 @@ void frmTDDec::Option4_Click() {
 void frmTDDec::dragFactorDone(int) {
     const QSignalBlocker block(Option4);
     Option4->setChecked(false);
+}
+
+// ---- Tables ----------------------------------------------------------------------------------
+
+void frmTDDec::rowBase(int row, double& display, double& internal) const {
+    Settings& s = ctx().settings;
+    static const int input[] = {0, 1, 5, 6, 7, 8};
+    display = internal = 0;
+    if (row < 1 || row > 5 || Label(input[row])->isBlank()) return;
+    const auto& iv = data.InputValues;
+    switch (row) {
+        case 1: internal = iv[11]; display = FmtAccel(internal, s).display; break;
+        case 2: internal = iv[5]; display = FmtLengthFt(internal, s).display; break;
+        case 3: internal = display = iv[6]; break;
+        case 4: internal = iv[7]; display = FmtSpeedPrimary(internal, s).display; break;
+        default: internal = iv[8]; display = FmtSpeedPrimary(internal, s).display; break;
+    }
+}
+
+void frmTDDec::AutoFill() {
+    Settings& s = ctx().settings;
+    TextS->hide();
+    const Tolerances t =
+        ReadTolerances(Label(14)->caption(), Label(15)->caption(), ToleranceReading::AutoFill);
+    if (t.rangeCaption) Label(14)->setCaption(*t.rangeCaption);
+    if (t.intervalCaption) Label(15)->setCaption(*t.intervalCaption);
+    data.InputValues[14] = captionValue(14);
+    data.InputValues[15] = captionValue(15);
+    for (int row = 1; row <= 5; ++row) {
+        double display = 0, internal = 0;
+        rowBase(row, display, internal);
+        const AutoFillCells a = AutoFillRow(display, internal, t, s);
+        const int c = 3 * row + 13;
+        Label(c)->setCaption(a.minimumText);
+        Label(c + 1)->setCaption(a.maximumText);
+        Label(c + 2)->setCaption(a.intervalText);
+        data.InputValues[size_t(c)] = a.minimum;
+        data.InputValues[size_t(c + 1)] = a.maximum;
+        data.InputValues[size_t(c + 2)] = a.interval;
+    }
+}
+
+TddTableCase frmTDDec::tableCase() const {
+    TddTableCase c;
+    c.InputValues = data.InputValues;
+    for (int i = 5; i <= 8; ++i) c.given[size_t(i)] = !Label(i)->isBlank();
+    c.IterationVariable = data.IterationVariable.isEmpty() ? QStringLiteral("F") : data.IterationVariable;
+    c.SolveFor = data.SolveFor;
+    c.IterationColumn = data.IterationColumn;
+    c.g = ctx().settings.Gravity;
+    return c;
+}
+
+void frmTDDec::iterationTablesCommand() {
+    ProgramContext& c = ctx();
+    CommandTA(0)->show();
+    c.FiniteDiffShown = false;
+    const bool send = Check1->isChecked();
+    if (send) {
+        BeginReportOutput();
+        activateWindow();
+        if (c.ReportAborted) {
+            Check1->setChecked(false);
+            return;
+        }
+    }
+    SolveDeceleration();
+    for (int f = 0; f <= 6; ++f)
+        if (Frame(f)) Frame(f)->hide();
+    data.TablePage = 0;
+    TextS->hide();
+    Frame(8)->show();
+    data.AutoCycleStep = 0;
+    if (c.OutputFilesOn && data.IterationVariable == QLatin1String("T")) data.FirstTablePass = true;
+    if (!send) {
+        BuildIterationTables();
+        return;
+    }
+    // One document page per table page; the page count bounds the loop.
+    for (int guard = 0; guard <= MaxTableRows / TableRowsPerPage + 1; ++guard) {
+        BuildIterationTables();
+        if (!Frame(8)->isVisible()) break;  // the range was refused
+        SendPictureToDocument(*reportPicture_);
+        activateWindow();
+        if (c.ReportAborted || data.TablePage + 1 >= data.TablePageCount) break;
+        ++data.TablePage;
+    }
+    Check1->setChecked(false);
+    reportPicture_->setPicture(QImage());
+}
+
+void frmTDDec::BuildIterationTables() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    s.CfgOpt[0] = s.DecimalPlaces;
+    const TddTableCase tc = tableCase();
+    const TddTableRange r = TddIterationRange(tc, Option2(4)->isChecked(),
+                                              [this](int n) { return Label(n) ? Label(n)->caption() : QString(); }, s);
+    IterationBuild b;
+    b.range = r.range;
+    b.rule = r.rule;
+    b.page = data.TablePage;
+    const bool firstPass = data.FirstTablePass && tc.IterationVariable == QLatin1String("T");
+    b.allRows = firstPass && c.OutputFilesOn;
+    IterationPage p;
+    if (r.choiceMade)
+        p = BuildIterationPage(b, MakeTableRowSolver(tc, [&s](TddTableCase& w, const TableRowRequest& q) {
+                                   return TddTableRow(w, q, s);
+                               }),
+                               {}, s);
+    if (!p.usable) {
+        Tables->clearTable();
+        Frame(8)->hide();
+        ShowInsufficientVariableData();
+        ShowInputFrames();
+        Label_Click(1);
+        return;
+    }
+    TddRangeTexts(tc.IterationVariable, p, s);
+    data.TablePage = p.page;
+    data.TablePageCount = p.pageCount;
+    if (firstPass) {
+        if (b.allRows) {
+            TableOutputFiles files(TddTableOutputSpec(s), c.clock->now());
+            files.addRows(p.allRows, s);
+            WriteTableOutputFiles(files, c.OutputFilesOn, c.ProgramFolder);
+        }
+        data.FirstTablePass = false;
+        data.AutoCycleStep = 1;
+    }
+    Tables->showIterationPage(r.heading, TddTableHeadings(tc, s), p);
+}
+
+void frmTDDec::finiteDifferenceCommand() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    CommandTA(0)->show();
+    c.FiniteDiffShown = true;
+    ToleranceLimits limits;
+    limits.limitIntervalToTwiceRange = false;
+    const Tolerances t =
+        ReadTolerances(Label(14)->caption(), Label(15)->caption(), ToleranceReading::LeadingNumber, limits);
+    if (t.rangeCaption) Label(14)->setCaption(*t.rangeCaption);
+    if (t.intervalCaption) Label(15)->setCaption(*t.intervalCaption);
+    bool mismatch = false;
+    for (int row = 1; row <= 5; ++row) {
+        double display = 0, internal = 0;
+        rowBase(row, display, internal);
+        const int k = 3 * row + 13;
+        if (!CellsMatchAutoFill(Label(k)->caption(), Label(k + 1)->caption(), Label(k + 2)->caption(),
+                                AutoFillRow(display, internal, t, s)))
+            mismatch = true;
+    }
+    if (!ConfirmTableValues(mismatch, t)) return;
+    BuildFiniteDifferenceTable();
+}
+
+void frmTDDec::BuildFiniteDifferenceTable() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    HideAllFrames();
+    s.CfgOpt[0] = s.DecimalPlaces;
+    for (int i = 1; i <= 4; ++i)
+        if (Option3(i)->isChecked()) data.FdResultChoice = i;
+    const int choice = data.FdResultChoice;
+
+    TddFdCase fc;
+    fc.InputValues = data.InputValues;
+    for (int n = 1; n < TddInputCount; ++n)
+        if (const ValueLabel* l = Label(n)) fc.captions[size_t(n)] = l->caption();
+    fc.ResultChoice = choice;
+    const TddFdTable table = RunTddFiniteDifference(fc, s);
+    const FdResult& fd = table.fd;
+
+    TablePanel& P = *Tables;
+    P.clearTable();
+    const QString name = TddFdResultName(choice);
+    P.setHeadings({QString(), QStringLiteral("Variable"), QStringLiteral("Nominal"), QStringLiteral("Value"), name,
+                   QStringLiteral("Difference"), QStringLiteral("Difference^2"), QStringLiteral("Average"),
+                   QStringLiteral("Square Root")});
+    P.summary(0)->setText(QStringLiteral("Finite Difference Analysis"));
+    P.summary(3)->setText(name);
+    P.setCell(16, 6, QStringLiteral("Sum"));
+    P.setCellBold(16, 6, true);
+
+    const QStringList names{s.on(opt::AccelRate) ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)"),
+                            QStringLiteral("Distance"),
+                            QStringLiteral("Time"),
+                            QStringLiteral("Speed (I)"),
+                            QStringLiteral("Speed (F)"),
+                            QStringLiteral("PRTime")};
+    double factor = table.nominalFactor;
+    const QStringList nominals{FormatDecimals(factor, s), Label(5)->caption(), Label(6)->caption(),
+                               Label(7)->caption(), Label(8)->caption(), NumberText(captionValue(33))};
+    for (int i = 0; i < table.inputs; ++i) {
+        for (bool high : {true, false}) {
+            const int row = TddFdRow(i, high);
+            P.setCell(row, 0, high ? QStringLiteral("High:") : QStringLiteral("Low:"));
+            P.setCell(row, 1, names[i]);
+            P.setCell(row, 2, nominals[i]);
+        }
+    }
+    const bool prt = choice == 1;
+    Label(31)->setVisible(prt);
+    Label(32)->setVisible(prt);
+
+    for (const FdRow& r : fd.rows) {
+        const int row = TddFdRow(r.input, r.high);
+        if (r.status == FdRowStatus::Skipped) continue;
+        if (r.status != FdRowStatus::Blank) P.setCell(row, 3, r.valueText);
+        if (r.status == FdRowStatus::Failed) {
+            // The solve failed: the row says so and adds nothing to the sum.
+            P.setCell(row, 4, FdFailedText());
+            continue;
+        }
+        double result = r.result, d = r.difference, sq = r.square;
+        P.setCell(row, 4, FormatDecimals(result, s));
+        P.setCell(row, 5, FormatDecimals(d, s));
+        P.setCell(row, 6, FormatDecimals(sq, s));
+    }
+    if (fd.nominalSolved) {
+        for (int i = 0; i < table.inputs && size_t(i) < fd.inputs.size(); ++i) {
+            double average = fd.inputs[size_t(i)].average;
+            P.setCell(TddFdRow(i, false), 7, FormatDecimals(average, s));
+        }
+        double sum = fd.sum, root = fd.uncertainty;
+        P.setCell(16, 7, FormatDecimals(sum, s));
+        P.setCell(16, 8, FormatDecimals(root, s));
+        P.summary(4)->setText(TddFdResultText(choice, fd.nominal, s));
+        P.summary(6)->setText(TddFdResultText(choice, fd.uncertainty, s));
+    } else {
+        P.summary(4)->setText(FdFailedText());
+        P.summary(6)->setText(FdFailedText());
+    }
+    P.summary(5)->setText(QStringLiteral("Uncertainty (+/-) ="));
+    P.showSinglePage();
+    Frame(8)->show();
+    TextS->hide();
+}
+
+void frmTDDec::CommandTA_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0: {
+            if (c.FiniteDiffShown) {
+                const int k = NextCycleOption(c.CycleOption3, 4, [this](int k) {
+                    return BothReadZero(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
+                });
+                if (k == 0) return;  // every result has values: nothing to cycle to
+                Option3(k)->setChecked(true);
+                Option3_Click(k);
+                Command_Click(12);
+            } else {
+                const int k = NextCycleOption(c.CycleOption2, 5, [this](int k) {
+                    return AnyCellNonZero(
+                        {Label(3 * k + 13)->caption(), Label(3 * k + 14)->caption(), Label(3 * k + 15)->caption()});
+                });
+                if (k == 0) return;  // no row has a value: nothing to cycle to
+                Option2(k)->setChecked(true);
+                Option2_Click(k);
+                Command_Click(8);
+            }
+            break;
+        }
+        case 1:
+            ShowInputFrames();
+            Frame(8)->hide();
+            Frame(0)->show();
+            Option2(1)->setChecked(true);
+            Option2_Click(1);
+            break;
+        case 2:
+            if (data.TablePage > 0) --data.TablePage;
+            BuildIterationTables();
+            break;
+        case 3:
+            if (data.TablePage + 1 < data.TablePageCount) ++data.TablePage;
+            BuildIterationTables();
+            break;
+        default: break;
+    }
 }
 
 // ---- Case file -------------------------------------------------------------------------------
@@ -727,11 +1041,8 @@ void frmTDDec::CloseGraph() {
 
 void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
     ProgramContext& c = ctx();
-    c.SketchOn = 1;
-    if (button == 1) {
-        c.SketchX = std::int32_t(std::nearbyint(x));
-        c.SketchY = std::int32_t(std::nearbyint(y));
-    } else if (button == 2) {
+    FreehandDown(button, x, y);
+    if (button == 2) {
         if (data.ActiveGraph == 1 && runner_->state() != AnimState::Finished) {
             if (runner_->state() == AnimState::Running)
                 runner_->pause();
@@ -749,7 +1060,7 @@ void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
             c.ArgText = Label(12)->caption();
             DrawDecelerationGraphs();
         }
-    } else {
+    } else if (button != 1) {
         CloseGraph();
     }
 }
@@ -786,28 +1097,58 @@ void frmTDDec::placeReadout(int k, const CursorReadout& r) {
     Line2(6)->hide();
 }
 
+void frmTDDec::placeReplayReadout(const ReplayReadout& r) {
+    auto px = [](double twips) { return int(std::lround(twips / TwipsPerPixel)); };
+    const QColor fore = ToQColor(ctx().GraphPalette[1]);
+    for (auto* a : {&Label11, &Label22, &Label33})
+        (*a)(1)->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(fore.name()));
+    if (r.timeSet) Label11(1)->setText(r.time);
+    Label22(1)->setText(r.distance);
+    if (r.valueSet) Label33(1)->setText(r.value);
+    for (auto* a : {&Label11, &Label22, &Label33}) (*a)(1)->adjustSize();
+    for (int i = 1; i <= 6; ++i) {
+        QFrame* line = Line1(i);
+        line->setStyleSheet(QStringLiteral("color: %1").arg(fore.name()));
+        const auto& p = r.at[size_t(i)];
+        if (i % 2)
+            line->setGeometry(px(p[0]), px(p[1]), 1, std::max(1, px(p[3]) - px(p[1])));
+        else
+            line->setGeometry(px(p[0]), px(p[1]), std::max(1, px(p[2]) - px(p[0])), 1);
+        line->setVisible(r.line[size_t(i)]);
+    }
+    if (!r.inside) {
+        HideCursorLabels();
+        return;
+    }
+    ShowCursorLabels();
+    Label11(1)->move(px(r.timeLeft), px(r.timeTop));
+    Label22(1)->move(px(r.timeLeft), px(r.distanceTop));
+    Label33(1)->move(px(r.valueLeft), px(r.valueTop));
+}
+
 void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
     ProgramContext& c = ctx();
     const int k = data.ActiveGraph;
     PictureBox* pic = Picture1(k);
     if (!pic) return;
-    if (button == 1 && c.SketchOn == 1) {
-        // Freehand marks go on the overlay: the next drawing of the graph removes them.
-        pic->SetAutoRedraw(false);
-        const int width = c.settings.CfgOpt[opt::LineWidth];
-        pic->SetDrawWidth(width + 1);
-        const QColor user(c.UserDrawColor);
-        const Rgb colour = c.UserDrawColor.isEmpty() || !user.isValid()
-                               ? c.GraphPalette[1]
-                               : Rgb{std::uint8_t(user.red()), std::uint8_t(user.green()), std::uint8_t(user.blue())};
-        pic->Line(c.SketchX, c.SketchY, x, y, colour);
-        pic->SetDrawWidth(width);
-        c.SketchX = std::int32_t(std::nearbyint(x));
-        c.SketchY = std::int32_t(std::nearbyint(y));
-        pic->update();
+    if (FreehandMove(*pic, button, x, y)) return;
+    if (c.EnhancedGraphics > 0 || data.CursorMode > 0) return;
+    if (k == 1) {
+        ReplayReadCase rc;
+        rc.stopDistance = data.Solved.StopDistance;
+        rc.Vi = data.InputValues[7];
+        rc.f = data.InputValues[11];
+        rc.g = c.settings.Gravity;
+        rc.lateral = data.InputValues[9];
+        rc.sx = data.GraphScaleX;
+        rc.sy = data.GraphScaleY;
+        LabelSizes sizes;
+        sizes.height = Label11(1)->height() * TwipsPerPixel;
+        sizes.width = Label11(1)->width() * TwipsPerPixel;
+        sizes.speedWidth = Label33(1)->width() * TwipsPerPixel;
+        placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, sizes, c.settings));
         return;
     }
-    if (c.EnhancedGraphics > 0 || data.CursorMode > 0) return;
     if (k == 2) {
         const CursorReadout r = ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_,
                                                 data.InputValues[9], {}, c.settings);

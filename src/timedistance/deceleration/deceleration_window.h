@@ -21,6 +21,10 @@ class ModuleRegistry;
 class PictureBox;
 class AnimationRunner;
 class ReplayGraph;
+struct ReplayReadout;
+class TablePanel;
+class PictureHolder;
+struct TddTableCase;
 
 class frmTDDec : public Form {
     Q_OBJECT
@@ -40,6 +44,9 @@ public:
     QLabel *Label4 = nullptr, *Label89 = nullptr, *Label52 = nullptr, *Label54 = nullptr, *Label55 = nullptr,
            *Label56 = nullptr, *Label57 = nullptr;
     QGroupBox* FrameF = nullptr;
+    // The tables page of Frame(8): TDD0 is its summary column, TDD1..TDD9 its grid
+    // columns 0..8, Label2 its page caption; CommandTA are its four buttons.
+    TablePanel* Tables = nullptr;
     ControlArray<PictureBox> Picture1;
     // Cursor read-out labels and hair lines, element = graph.
     ControlArray<QLabel> Label11, Label22, Label33;
@@ -52,6 +59,10 @@ public:
     void SolveDeceleration();
     void Command_Click(int index);
     void Command1_Click(int index);
+    void CommandTA_Click(int index);
+    void AutoFill();
+    void BuildIterationTables();
+    void BuildFiniteDifferenceTable();
     void Option1_Click(int index);
     void Option2_Click(int index);
     void Option3_Click(int index);
@@ -91,12 +102,20 @@ private:
     double captionValue(int index) const;
     bool graphVisible() const;
     void placeReadout(int k, const CursorReadout& r);
+    void placeReplayReadout(const ReplayReadout& r);
+    void iterationTablesCommand();
+    void finiteDifferenceCommand();
+    TddTableCase tableCase() const;
+    // Each menu row's base value in display units (0 where its input is empty) and
+    // the same value in internal units.
+    void rowBase(int row, double& display, double& internal) const;
 
     DecelerationDisplay display_;
     SpeedCurveLayout tdLayout_;
     SpeedCurveCase tdCase_;
     AnimationRunner* runner_ = nullptr;
     std::unique_ptr<ReplayGraph> replay_;
+    std::unique_ptr<PictureHolder> reportPicture_;  // the capture picture of "Send to Doc"
 };
 
 // Registers the deceleration window (tag "TDD", extension "tdd").

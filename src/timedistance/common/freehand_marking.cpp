@@ -1,0 +1,38 @@
+#include "timedistance/common/freehand_marking.h"
+
+#include "core/program_context.h"
+#include "forms/picture_box.h"
+
+#include <QtGui/QColor>
+#include <cmath>
+#include <cstdint>
+
+namespace molvane {
+
+void FreehandDown(int button, double x, double y) {
+    ProgramContext& c = ctx();
+    c.SketchOn = 1;
+    if (button != 1) return;
+    c.SketchX = std::int32_t(std::nearbyint(x));
+    c.SketchY = std::int32_t(std::nearbyint(y));
+}
+
+bool FreehandMove(PictureBox& pic, int button, double x, double y) {
+    ProgramContext& c = ctx();
+    if (button != 1 || c.SketchOn != 1) return false;
+    pic.SetAutoRedraw(false);
+    const int width = c.settings.CfgOpt[opt::LineWidth];
+    pic.SetDrawWidth(width + 1);
+    const QColor user(c.UserDrawColor);
+    const Rgb colour = c.UserDrawColor.isEmpty() || !user.isValid()
+                           ? c.GraphPalette[1]
+                           : Rgb{std::uint8_t(user.red()), std::uint8_t(user.green()), std::uint8_t(user.blue())};
+    pic.Line(c.SketchX, c.SketchY, x, y, colour);
+    pic.SetDrawWidth(width);
+    c.SketchX = std::int32_t(std::nearbyint(x));
+    c.SketchY = std::int32_t(std::nearbyint(y));
+    pic.update();
+    return true;
+}
+
+}  // namespace molvane

@@ -1,0 +1,272 @@
+#include "timedistance/deceleration/deceleration_tables.h"
+
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/units.h"
+#include "timedistance/deceleration/deceleration_table_rows.h"
+
+namespace molvane {
+
+namespace {
+
+QString Dec(double v, Settings& s) { return FormatDecimals(v, s); }
+QString LengthText(double ft, Settings& s) { return Dec(FmtLengthFt(ft, s).display, s); }
+QString SpeedText(double fps, Settings& s) { return Dec(FmtSpeedPrimary(fps, s).display, s); }
+QString FactorText(double g, Settings& s) { return Dec(FmtAccel(g, s).display, s); }
+QString LengthUnit(const Settings& s) { return LblLengthFt(s).trimmed(); }
+
+bool Is(const QString& variable, const char* code) { return variable == QLatin1String(code); }
+
+}  // namespace
+
+TableRowResult TddTableRow(TddTableCase& c, const TableRowRequest& q, Settings& s) {
+    const auto& iv = c.InputValues;
+    const QString& var = c.IterationVariable;
+    auto shown = [&](int i) { return c.given[size_t(i)] ? iv[size_t(i)] : 0.0; };
+    const double v = q.value;
+
+    TableRow r;
+    r.L = iv[9];
+    r.Mu = iv[1];
+    if (Is(var, "T")) {
+        r.T = v;
+        r.Vi = iv[7];
+    } else if (Is(var, "D")) {
+        if (c.SolveFor == 3) {
+            r.D = iv[5];
+            r.T = iv[6];
+            r.Vi = iv[7];
+            r.Vf = iv[8];
+            r.L = v;
+        } else {
+            r.D = v;
+            r.Vi = c.given[7] ? iv[7] : 0.0;
+            r.Vf = c.given[7] ? 0.0 : iv[8];
+        }
+    } else if (Is(var, "S")) {
+        r.D = shown(5);
+        r.T = shown(6);
+        r.Vi = c.IterationColumn == 0 ? v : shown(7);
+        r.Vf = c.IterationColumn == 0 ? shown(8) : v;
+    } else if (Is(var, "F")) {
+        r.Mu = v;
+        if (c.SolveFor == 1) {
+            r.D = iv[5];
+            r.Vf = iv[8];
+        } else if (c.SolveFor == 2) {
+            r.D = iv[5];
+            r.Vi = iv[7];
+        } else {
+            r.Vi = iv[7];
+            r.Vf = iv[8];
+        }
+    }
+
+    TableRowResult out;
+    QStringList cells;
+    for (int i = 0; i < TddTableColumns; ++i) cells.append(QString());
+    cells[0] = FactorText(r.Mu, s);
+    // Cells that show the row value itself, written before the solve.
+    const bool distanceWritten = Is(var, "D");
+    const int speedWritten = Is(var, "S") ? 7 + c.IterationColumn : -1;
+    if (distanceWritten) cells[1] = LengthText(v, s);
+    if (speedWritten >= 0) cells[speedWritten] = SpeedText(v, s);
+
+    TableRowContext k;
+    k.testGrade = iv[2];
+    k.sceneGrade = iv[3];
+    k.braking = iv[4];
+    k.iterationVariable = var;
+    k.solveFor = c.SolveFor;
+    k.rowNumber = q.row;
+    k.g = c.g;
+    TableRowResults res;
+    if (!SolveTableRow(r, k, res)) {
+        // A row that cannot be solved (a drag factor of 0, ...) says so; it never
+        // shows another row's values.
+        out.solved = false;
+        cells[2] = FdFailedText();
+        out.cells = cells;
+        return out;
+    }
+    if (!distanceWritten) cells[1] = LengthText(r.D, s);
+    cells[2] = Dec(r.T, s);
+    if (speedWritten != 7) cells[7] = SpeedText(r.Vi, s);
+    if (speedWritten != 8) cells[8] = SpeedText(r.Vf, s);
+    cells[3] = LengthText(res.StopDistance, s);
+    cells[4] = Dec(res.EventTime, s);
+    cells[5] = LengthText(res.SwerveDistance, s);
+    cells[6] = LengthText(res.SwerveReturnDistance, s);
+    out.cells = cells;
+    out.fileItems = cells;
+    MotionRecord m;
+    m.time = r.T;
+    m.x = FmtLengthFt(r.D, s).display;
+    out.motion = m;
+    return out;
+}
+
+TddTableRange TddIterationRange(const TddTableCase& c, bool initialSpeedOption,
+                                const std::function<QString(int)>& caption, const Settings& s) {
+    TddTableRange t;
+    const QString& var = c.IterationVariable;
+    auto cell = [&](int n) { return InIterationValue(var, CellNumber(caption(n), {}, s), s); };
+    if (Is(var, "T")) {
+        t.range = {0, c.InputValues[6], CellNumber(caption(24), {}, s)};
+        t.heading = QStringLiteral("Time (sec)");
+    } else if (Is(var, "D")) {
+        t.range = {cell(19), cell(20), cell(21)};
+        if (c.SolveFor == 2) {
+            t.range.minimum = 0;
+            t.range.maximum = c.InputValues[5];
+        }
+        t.rule.maximumAboveZero = true;
+        t.choiceMade = c.SolveFor > 0;
+        t.heading = c.SolveFor == 3 ? QStringLiteral("Lateral Distance")
+                                    : QStringLiteral("Distance (") + LengthUnit(s) + QLatin1Char(')');
+    } else if (Is(var, "S")) {
+        const int k = 25 + 3 * c.IterationColumn;
+        t.range = {cell(k), cell(k + 1), cell(k + 2)};
+        t.choiceMade = c.SolveFor > 0;
+        t.heading = (initialSpeedOption ? QStringLiteral("Initial Speed (") : QStringLiteral("Final Speed (")) +
+                    LblSpeedPrimary(s).trimmed() + QLatin1Char(')');
+    } else {
+        t.range = {cell(16), cell(17), cell(18)};
+        t.rule.minimumAboveZero = true;
+        t.rule.maximumAboveZero = true;
+        t.choiceMade = c.SolveFor > 0;
+        t.heading = s.on(opt::AccelFactor) ? QStringLiteral("mu (Surface)") : QStringLiteral("Rate (Dec)");
+    }
+    return t;
+}
+
+QStringList TddTableHeadings(const TddTableCase& c, const Settings& s) {
+    const bool lateral = Is(c.IterationVariable, "D") && c.SolveFor == 3;
+    return {s.on(opt::AccelFactor) ? QStringLiteral("mu (Surface)") : QStringLiteral("Rate (Dec)"),
+            lateral ? QStringLiteral("Dist (Lat)") : QStringLiteral("Distance"),
+            QStringLiteral("Time"),
+            QStringLiteral("Stop (Dist)"),
+            QStringLiteral("Stop (Time)"),
+            QStringLiteral("Dist (Srv)"),
+            QStringLiteral("Dist (S+R)"),
+            QStringLiteral("Initial Speed"),
+            QStringLiteral("Final Speed")};
+}
+
+void TddRangeTexts(const QString& variable, IterationPage& p, Settings& s) {
+    const IterationRange& r = p.range;
+    if (Is(variable, "F")) {
+        // The factor's range reads as bare numbers; the interval in its general form.
+        p.minimumText = FactorText(r.minimum, s);
+        p.maximumText = FactorText(r.maximum, s);
+        p.intervalText = QString::number(FmtAccel(r.interval, s).display, 'g', 15);
+        return;
+    }
+    p.minimumText = FmtIterationValue(variable, r.minimum, s);
+    p.maximumText = FmtIterationValue(variable, r.maximum, s);
+    p.intervalText = FmtIterationValue(variable, r.interval, s);
+}
+
+TableOutputSpec TddTableOutputSpec(const Settings& s) {
+    TableOutputSpec o;
+    o.outputName = QStringLiteral("TDDec");
+    o.title = QStringLiteral("Molvane Time-Distance Deceleration");
+    o.lengthUnit = LengthUnit(s);
+    o.tableHeads = {QStringLiteral("f-Surface"),
+                    QStringLiteral("Dist(") + o.lengthUnit + QLatin1Char(')'),
+                    QStringLiteral("Time"),
+                    QStringLiteral("Stop Dist"),
+                    QStringLiteral("Stop Time"),
+                    QStringLiteral("Dist(Srv)"),
+                    QStringLiteral("Dist(S+R)"),
+                    QStringLiteral("Initial Spd"),
+                    QStringLiteral("Final Spd")};
+    return o;
+}
+
+// ---- Uncertainty table ---------------------------------------------------------------
+
+QString TddFdResultName(int choice) {
+    switch (choice) {
+        case 1: return QStringLiteral("Distance");
+        case 2: return QStringLiteral("Time");
+        case 3: return QStringLiteral("Speed (I)");
+        case 4: return QStringLiteral("Speed (F)");
+        default: return {};
+    }
+}
+
+QString TddFdResultText(int choice, double value, Settings& s) {
+    if (choice == 1) {
+        InLengthFt(value, s);
+        return FmtLengthFt(value, s).text;
+    }
+    if (choice == 2) return FormatDecimals(value, s) + QStringLiteral(" s");
+    InSpeed(value, s);
+    return FmtSpeedPrimary(value, s).text;
+}
+
+int TddFdRow(int input, bool high) {
+    static const int highRows[] = {1, 4, 6, 9, 11, 14};
+    static const int lowRows[] = {2, 5, 7, 10, 12, 15};
+    if (input < 0 || input > 5) return 0;
+    return high ? highRows[input] : lowRows[input];
+}
+
+TddFdTable RunTddFiniteDifference(const TddFdCase& c, Settings& s) {
+    TddFdTable t;
+    const auto& iv = c.InputValues;
+    const auto& cap = c.captions;
+    t.nominalFactor = s.on(opt::AccelRate) ? FmtAccel(iv[11], s).display : iv[11];
+
+    FdGiven given;
+    given.distance = !cap[5].isEmpty();
+    given.time = !cap[6].isEmpty();
+    given.initial = !cap[7].isEmpty();
+    given.final_ = !cap[8].isEmpty();
+    given.distancePositive = Val(cap[5]) > 0;
+    given.timePositive = Val(cap[6]) > 0;
+    given.finalPositive = Val(cap[8]) > 0;
+
+    std::vector<FdInput> inputs{
+        {QStringLiteral("Factor"), cap[17], cap[16], {}},
+        {QStringLiteral("Distance"), cap[20], cap[19], InLengthFt},
+        {QStringLiteral("Time"), cap[23], cap[22], {}},
+        {QStringLiteral("Speed (I)"), cap[26], cap[25], InSpeed},
+        {QStringLiteral("Speed (F)"), cap[29], cap[28], InSpeed},
+    };
+    if (c.ResultChoice == 1) inputs.push_back({QStringLiteral("PRTime"), cap[32], cap[31], {}});
+    t.inputs = int(inputs.size());
+
+    // The nominal working set: every solve starts from a fresh copy of it.
+    FdWorkingSet nominal;
+    nominal.Factor = t.nominalFactor;
+    nominal.SpeedInitial = iv[7];
+    nominal.SpeedFinal = iv[8];
+    nominal.Distance = iv[5];
+    nominal.Time = iv[6];
+    nominal.ReactionTime = Val(cap[33]);
+    nominal.ResultChoice = c.ResultChoice;
+    Settings* settings = &s;
+    const FdEvaluator evaluate =
+        MakeFdEvaluator(nominal, [given, settings](FdWorkingSet& w, int input, double v) -> std::optional<double> {
+            switch (input) {
+                case FdFactorInput: w.Factor = v; break;
+                case FdDistanceInput: w.Distance = v; break;
+                case FdTimeInput: w.Time = v; break;
+                case FdInitialInput: w.SpeedInitial = v; break;
+                case FdFinalInput: w.SpeedFinal = v; break;
+                case FdReactionInput: w.ReactionTime = v; break;
+                default: break;
+            }
+            if (!SolveFdResult(w, given, *settings)) return std::nullopt;
+            return w.Result;
+        });
+    FdOptions options;
+    options.order = FdOrder::HighsThenLows;
+    options.blank = FdBlankRule::BlankIsNominal;
+    t.fd = RunFiniteDifference(inputs, evaluate, s, options);
+    return t;
+}
+
+}  // namespace molvane

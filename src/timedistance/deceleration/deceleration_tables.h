@@ -1,0 +1,88 @@
+#pragma once
+// The deceleration window's iteration and uncertainty tables as plain computations:
+// the range of the chosen variable, one table row (the texts of its nine columns, its
+// "TDDecO.out" items and its motion record), the column headings, the output-file
+// description, and the finite-difference run of the chosen result. The window reads
+// its labels into these structs, calls the shared table engine and shows the texts.
+//
+// Every row and every uncertainty solve works on its own copy of the case: nothing
+// here can change what the window's solver showed.
+
+#include "core/finite_difference.h"
+#include "core/iteration_table.h"
+#include "core/settings.h"
+#include "core/table_output.h"
+#include "timedistance/deceleration/deceleration_model.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <array>
+#include <functional>
+
+namespace molvane {
+
+// The columns of the iteration table (TDD1 to TDD9).
+inline constexpr int TddTableColumns = 9;
+
+// What a table row needs of the window: the input values (internal units), which of
+// inputs 5 to 8 are given (caption not empty), and the table choices.
+struct TddTableCase {
+    std::array<double, TddInputCount> InputValues{};
+    std::array<bool, 10> given{};  // index 5 distance, 6 time, 7 initial, 8 final speed
+    QString IterationVariable;     // "T", "D", "S", "F"
+    int SolveFor = 1;
+    int IterationColumn = 0;
+    double g = 32.2;
+};
+
+// One row of the table for the variable's value `q.value` (internal units).
+TableRowResult TddTableRow(TddTableCase& row, const TableRowRequest& q, Settings& s);
+
+// The range of the variable, read from the menu cells (`caption(n)` gives the caption
+// of Label(n)), with the rule it must meet and the heading of the range column.
+struct TddTableRange {
+    IterationRange range;
+    RangeRule rule;
+    bool choiceMade = true;  // SolveFor above 0 where the variable needs it
+    QString heading;         // "Time (sec)", "Distance (ft)", ...
+};
+TddTableRange TddIterationRange(const TddTableCase& c, bool initialSpeedOption,
+                                const std::function<QString(int)>& caption, const Settings& s);
+
+// The nine column headings.
+QStringList TddTableHeadings(const TddTableCase& c, const Settings& s);
+
+// The range column's texts of a usable range (minimum, maximum, interval).
+void TddRangeTexts(const QString& variable, IterationPage& page, Settings& s);
+
+// "TDDecO.out" / "TDDecC.csv" / "TDDecS.asc".
+TableOutputSpec TddTableOutputSpec(const Settings& s);
+
+// ---- Uncertainty table ---------------------------------------------------------------
+
+// Inputs of the uncertainty table, in the order of its High rows.
+enum TddFdInput { FdFactorInput = 0, FdDistanceInput, FdTimeInput, FdInitialInput, FdFinalInput, FdReactionInput };
+
+struct TddFdCase {
+    std::array<double, TddInputCount> InputValues{};
+    std::array<QString, TddInputCount> captions;  // captions of Label(n); 5..8 and 16..33 are read
+    int ResultChoice = 0;                         // 1 Distance, 2 Time, 3 Speed (I), 4 Speed (F)
+};
+
+struct TddFdTable {
+    FdResult fd;
+    double nominalFactor = 0;  // the factor row's nominal in its cells' unit (factor or rate)
+    int inputs = 5;            // 6 with the perception-reaction time (Distance result)
+};
+
+TddFdTable RunTddFiniteDifference(const TddFdCase& c, Settings& s);
+
+// The result name ("Distance", "Time", "Speed (I)", "Speed (F)"; empty for another choice).
+QString TddFdResultName(int choice);
+// A result (in its display unit) as text with its unit: length or speed text, or the
+// fixed-decimal seconds followed by " s".
+QString TddFdResultText(int choice, double value, Settings& s);
+// The table rows of an input's High and Low ends (1..15).
+int TddFdRow(int input, bool high);
+
+}  // namespace molvane
