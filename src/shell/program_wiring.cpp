@@ -52,6 +52,8 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
     MainWindowHooks& h = window.hooks;
     h.installMenus = [this](frmMain& m) {
         QMenu* view = m.mnuView;
+        // The catalogue's bar brings its own Setup menu; the window's View items move there.
+        if (m.mnuSetup) m.menuBar()->removeAction(m.mnuSetup->menuAction());
         HelpMenuHooks help;
         help.showCoordinateSystems = [&m] { m.mnuHelpAboutCC_Click(); };
         help.endProgram = [&m] { m.EndProgram(); };
