@@ -176,4 +176,14 @@ private:
     QObject* hookedSubWindow_ = nullptr;
 };
 
+// The factory a module registers for its windows: a new window of class W, deleted
+// when it closes (so the registry never hands a case to a closed window), then loaded.
+template <class W>
+QObject* NewModuleWindow() {
+    auto* w = new W;
+    w->setAttribute(Qt::WA_DeleteOnClose, true);
+    w->load();
+    return w;
+}
+
 }  // namespace molvane

@@ -225,22 +225,14 @@ void RegisterHelpWindows(ModuleRegistry& registry) {
     fkeys.tag = QStringLiteral("FKeys");
     fkeys.title = QStringLiteral("FKeys");
     fkeys.formName = QStringLiteral("frmF1");
-    fkeys.create = []() -> QObject* {
-        auto* w = new frmF1;
-        w->load();
-        return w;
-    };
+    fkeys.create = &NewModuleWindow<frmF1>;
     registry.add(std::move(fkeys));
 
     ModuleInfo links;
     links.tag = QStringLiteral("ILink");
     links.title = QStringLiteral("Internet Links");
     links.formName = QStringLiteral("frmILink");
-    links.create = []() -> QObject* {
-        auto* w = new frmILink;
-        w->load();
-        return w;
-    };
+    links.create = &NewModuleWindow<frmILink>;
     registry.add(std::move(links));
 
     ModuleInfo reports;

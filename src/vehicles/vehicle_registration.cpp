@@ -12,24 +12,14 @@ void RegisterVehicleModules(ModuleRegistry& registry) {
     daz.title = QStringLiteral("ZezoVadur® Lite");
     daz.formName = QStringLiteral("frmDAZ");
     daz.helpPdf = QStringLiteral("asdef-v4.2.pdf");
-    daz.create = []() -> QObject* {
-        auto* w = new frmDAZ;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->load();
-        return w;
-    };
+    daz.create = &NewModuleWindow<frmDAZ>;
     registry.add(std::move(daz));
 
     ModuleInfo as;
     as.tag = QStringLiteral("AS");
     as.title = QStringLiteral("ZezoVadur® Vehicle Exchange Files");
     as.formName = QStringLiteral("frmAS");
-    as.create = []() -> QObject* {
-        auto* w = new frmAS;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->load();
-        return w;
-    };
+    as.create = &NewModuleWindow<frmAS>;
     registry.add(std::move(as));
 }
 

@@ -9,6 +9,7 @@
 #include "shell/program_wiring.h"
 #include "support/molvane_test.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -48,6 +49,27 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
     EXPECT_EQ(m.mdiArea()->subWindowList().back()->windowTitle(), QStringLiteral("TDD (2) - Time Distance Deceleration*"));
     EXPECT_TRUE(m.mdiArea()->subWindowList().front()->isMinimized());
     for (QMdiSubWindow* s : m.mdiArea()->subWindowList()) s->close();
+}
+
+// A hand-over or factor request must never reach a window the user has closed.
+TEST_F(ProgramWiringTest, AClosedDefaultWindowIsNeverHandedACase) {
+    frmMain m;
+    ProgramWiring wiring(m);
+    m.show();
+    QObject* first = context().modules->openDefault(QStringLiteral("TDD"));
+    ASSERT_NE(first, nullptr);
+    QPointer<QObject> watch(first);
+    ASSERT_EQ(m.mdiArea()->subWindowList().size(), 1);
+    m.mdiArea()->subWindowList().front()->close();  // the window's close box
+    for (int i = 0; i < 3 && !watch.isNull(); ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(watch.isNull());
+    QObject* second = context().modules->openDefault(QStringLiteral("TDD"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(qobject_cast<QWidget*>(second)->isVisible());
+    qobject_cast<QWidget*>(second)->close();
 }
 
 }  // namespace

@@ -857,11 +857,7 @@ void RegisterAccelerationModule(ModuleRegistry& registry) {
     m.dialogFilter = QStringLiteral("Time Distance Acceleration (*.tda) files|*.tda");
     m.helpPdf = QStringLiteral("motda.pdf");
     m.helpAnchor = QStringLiteral("#Module2");
-    m.create = [] {
-        auto* w = new frmTDAcc;
-        w->load();
-        return static_cast<QObject*>(w);
-    };
+    m.create = &NewModuleWindow<frmTDAcc>;
     registry.add(std::move(m));
 }
 

@@ -16,13 +16,7 @@ void RegisterAdfModule(ModuleRegistry& registry) {
     info.dialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
     info.helpPdf = QStringLiteral("moadf.pdf");
     info.helpAnchor = QStringLiteral("#Module1");
-    info.create = []() -> QObject* {
-        auto* window = new frmTDADF();
-        // A closed window is gone, so the next request opens a fresh shared copy.
-        window->setAttribute(Qt::WA_DeleteOnClose, true);
-        window->load();
-        return window;
-    };
+    info.create = &NewModuleWindow<frmTDADF>;
     info.receive = [](QObject* window) {
         auto* w = qobject_cast<frmTDADF*>(window);
         if (!w) return;

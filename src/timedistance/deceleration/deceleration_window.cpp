@@ -1168,11 +1168,7 @@ void RegisterDecelerationModule(ModuleRegistry& registry) {
     m.dialogFilter = QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd");
     m.helpPdf = QStringLiteral("motdd.pdf");
     m.helpAnchor = QStringLiteral("#Module3");
-    m.create = [] {
-        auto* w = new frmTDDec;
-        w->load();
-        return static_cast<QObject*>(w);
-    };
+    m.create = &NewModuleWindow<frmTDDec>;
     registry.add(std::move(m));
 }
 
