@@ -123,6 +123,7 @@ TableMenuCells::TableMenuCells(const QStringList& rowNames, bool hasInterval, QW
         auto* h = new QLabel(QString::fromLatin1(heads[c]), this);
         SetBold(h, true);
         grid->addWidget(h, 0, c + 1);
+        heads_.push_back(h);
     }
     for (int r = 0; r < rowNames.size(); ++r) {
         grid->addWidget(new QLabel(rowNames[r], this), r + 1, 0);

@@ -91,6 +91,11 @@ public:
     ValueLabel* intervalLabel() const { return interval_; }  // "Interval" percent; nullptr without
     QPushButton* autoFillButton() const { return autoFill_; }
     QPushButton* clearTableButton() const { return clear_; }
+    // The column heads: 0 "Minimum", 1 "Maximum", 2 "Interval" (nullptr for a column
+    // the menu does not have).
+    QLabel* columnHead(int column) const {
+        return column >= 0 && column < int(heads_.size()) ? heads_[size_t(column)] : nullptr;
+    }
 
     // Adds the cells to the window's Label array: row r, column c under
     // firstIndex + r * stride + c; the percentages under their own indices.
@@ -112,6 +117,7 @@ private:
     ValueLabel* interval_ = nullptr;
     QPushButton* autoFill_;
     QPushButton* clear_;
+    std::vector<QLabel*> heads_;
 };
 
 // "Insufficient Variable Data" with the warning icon and the program title.

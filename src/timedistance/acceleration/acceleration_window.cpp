@@ -8,6 +8,7 @@
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -20,6 +21,7 @@
 #include "platform/help.h"
 #include "platform/report_output.h"
 #include "timedistance/acceleration/acceleration_file.h"
+#include "timedistance/common/freehand_marking.h"
 
 namespace molvane {
 
@@ -125,6 +127,8 @@ void frmTDAcc::build() {
     menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
     menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
     m.span(menu);
+    for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
+    Label1(3)->setToolTip(QStringLiteral("Required For Iteration"));
     m.options(Option2, {{1, QStringLiteral("fa/Rate")},
                         {2, QStringLiteral("Distance")},
                         {3, QStringLiteral("Time")},
@@ -206,7 +210,12 @@ AccelerationCaptionArray frmTDAcc::captionArray() const {
     return a;
 }
 
-void frmTDAcc::Form_Load() { Option1_Click(1); }
+void frmTDAcc::Form_Load() {
+    // The finite-difference command may have been switched off while a table ran in
+    // an earlier life of these controls; a window always opens with it available.
+    Command(12)->setEnabled(true);
+    Option1_Click(1);
+}
 
 void frmTDAcc::Form_Activate() {}
 
@@ -250,12 +259,12 @@ void frmTDAcc::Form_Resize() {
     }
     c.ComputeReady = true;
     CheckInputCount();
-    takeDragFactor();
-}
-
-void frmTDAcc::Label_Click(int index) {
-    if (!Label(index)) return;
-    Form::Label_Click(index);
+    if (AdfReadyFor(this)) {
+        takeDragFactor();
+    } else {
+        Label_Click(1);
+        dragFactorDone(tda::Factor);
+    }
 }
 
 void frmTDAcc::inputChanged(int index, const QString&, double) {
@@ -353,7 +362,16 @@ void frmTDAcc::dragFactorDone(int) {
 void frmTDAcc::Option2_Click(int index) {
     ctx().CycleOption2 = index;
     Option1_Click(1);
-    for (int i = 1; i <= 3; ++i) Option1(i)->show();
+    for (int i = 1; i <= 3; ++i) {
+        Option1(i)->show();
+        Label1(i)->show();
+    }
+    // Minimum and Maximum cells show the panel through them; only the time row, which
+    // iterates on its Interval alone, fills them in (below).
+    for (int r = 1; r <= 5; ++r) {
+        Label(tda::RowCell(r))->setAutoFillBackground(false);
+        Label(tda::RowCell(r) + 1)->setAutoFillBackground(false);
+    }
     ShowInputFrames();
     Frame(0)->show();
     Label1(0)->setText(index == 1   ? QStringLiteral("Solve for:")
@@ -386,6 +404,10 @@ void frmTDAcc::Option2_Click(int index) {
         case 3:
             IterationVariable = QStringLiteral("T");
             for (int i = 1; i <= 3; ++i) Option1(i)->hide();
+            Label1(1)->hide();
+            Label1(2)->hide();
+            Label(22)->setAutoFillBackground(true);
+            Label(23)->setAutoFillBackground(true);
             Label_Click(24);
             break;
         case 4:
@@ -466,6 +488,7 @@ void frmTDAcc::Command_Click(int index) {
             if (c.OutputFilesOn && IterationVariable == u"T") FirstTablePass = true;
             if (toDoc) {
                 BeginReportOutput();
+                activateWindow();  // the pages are pictures of the active window
                 if (c.ReportAborted) {
                     Check1->setChecked(false);
                     ShowInputFrames();
@@ -474,10 +497,10 @@ void frmTDAcc::Command_Click(int index) {
                 }
             }
             BuildIterationTables();
+            ImageHolder page;
             for (int guard = 0; toDoc && guard < MaxTableRows && Frame(5)->isVisible(); ++guard) {
-                ImageHolder page;
-                page.setPicture(Frame(5)->grab().toImage());
                 SendPictureToDocument(page);
+                activateWindow();
                 if (TablePage + 1 >= TablePageCount || c.ReportAborted) break;
                 ++TablePage;
                 BuildIterationTables();
@@ -709,35 +732,17 @@ void frmTDAcc::CloseGraph() {
 }
 
 void frmTDAcc::Picture1_MouseDown(int button, int, double x, double y) {
-    ProgramContext& c = ctx();
-    c.SketchOn = 1;
-    if (button == 1) {
-        c.SketchX = std::int32_t(std::lround(x));
-        c.SketchY = std::int32_t(std::lround(y));
-    } else if (button == 2) {
+    FreehandDown(button, x, y);  // the left button starts a mark
+    if (button == 2)
         DrawAccelerationGraph();
-    } else {
+    else if (button != 1)
         CloseGraph();
-    }
 }
 
 void frmTDAcc::Picture1_MouseMove(int button, int, double x, double y) {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
-    if (button == 1 && c.SketchOn == 1) {
-        // The sketch goes to the screen only: a redraw of the graph removes it.
-        Picture1->SetAutoRedraw(false);
-        Rgb ink = c.GraphPalette[1];
-        if (const QColor chosen(c.UserDrawColor); !c.UserDrawColor.isEmpty() && chosen.isValid())
-            ink = Rgb{std::uint8_t(chosen.red()), std::uint8_t(chosen.green()), std::uint8_t(chosen.blue())};
-        Picture1->SetDrawWidth(s.CfgOpt[opt::LineWidth] + 1);
-        Picture1->Line(c.SketchX, c.SketchY, x, y, ink);
-        Picture1->SetDrawWidth(s.CfgOpt[opt::LineWidth]);
-        c.SketchX = std::int32_t(std::lround(x));
-        c.SketchY = std::int32_t(std::lround(y));
-        Picture1->update();
-        return;
-    }
+    if (FreehandMove(*Picture1, button, x, y)) return;  // marks, not a read-out
     if (c.EnhancedGraphics > 0 || CursorMode > 0) return;
     const double W = Picture1->Width(), H = Picture1->Height();
     LabelSizes z;
@@ -778,33 +783,22 @@ bool frmTDAcc::Form_KeyDown(int keyCode, int shift) {
     }
     if (keyCode >= key::F1 && keyCode <= key::F9) return Form::Form_KeyDown(keyCode, shift);
     if (graphVisible()) return false;
+    if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return false;
+    const bool forward = keyCode != key::Up;
     const int i = editLabelIndex();
-    if (Frame(0)->isVisible() && i >= 9) {
-        if (keyCode == key::Enter || keyCode == key::Down) {
-            int next = i + 1 > 30 ? 16 : i + 1;
-            if (next >= 11 && next <= 15) next = 16;
-            Label_Click(next);
-            return true;
-        }
-        if (keyCode == key::Up) {
-            Label_Click(i - 1 < 16 ? 30 : i - 1);
-            return true;
-        }
-        return false;
+    int next;
+    if (Frame(0)->isVisible()) {
+        // The menu walk runs over 16..30 and round; from the percentages it passes
+        // 11 to 15, which have no cell, before it reaches 16.
+        next = forward ? (i + 1 > 30 ? 16 : i + 1) : (i - 1 < 16 ? 30 : i - 1);
+    } else if (forward) {
+        // Inputs 1, 5, 6, 7, 8 and round: 2 to 4 have no label here.
+        next = i + 1 > 8 ? 1 : i + 1 == 2 ? 5 : i + 1;
+    } else {
+        next = i - 1 < 1 ? 8 : i - 1 == 4 ? 1 : i - 1;
     }
-    static const int walk[5] = {1, 5, 6, 7, 8};
-    int pos = 0;
-    for (int k = 0; k < 5; ++k)
-        if (walk[k] == i) pos = k;
-    if (keyCode == key::Enter || keyCode == key::Down) {
-        Label_Click(walk[(pos + 1) % 5]);
-        return true;
-    }
-    if (keyCode == key::Up) {
-        Label_Click(walk[(pos + 4) % 5]);
-        return true;
-    }
-    return false;
+    Label_Click(next);
+    return true;
 }
 
 bool frmTDAcc::Form_KeyPress(int ascii) {

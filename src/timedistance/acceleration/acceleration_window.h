@@ -77,7 +77,6 @@ public:
     void CloseGraph();
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
-    void Label_Click(int index) override;
 
     const SpeedCurveLayout& graphLayout() const { return layout_; }
 

@@ -2,13 +2,19 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <memory>
 
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "platform/report_output.h"
 #include "support/molvane_test.h"
+#include "support/pdf_pages.h"
+#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane {
 namespace {
@@ -17,27 +23,15 @@ class AccelerationWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings s = Settings::imperialDefaults();
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
-        context().settings = s;
+        context().settings = test::ImperialFpsSettings();
     }
-    std::unique_ptr<frmTDAcc> open() {
-        auto w = std::make_unique<frmTDAcc>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
-    static void type(frmTDAcc& w, int index, const QString& text) {
-        w.Label_Click(index);
-        w.TextS->setText(text);
-    }
+    static std::unique_ptr<frmTDAcc> open() { return test::OpenWindow<frmTDAcc>(); }
+    static void type(frmTDAcc& w, int index, const QString& text) { test::Type(w, index, text); }
 };
 
 TEST_F(AccelerationWindowTest, TypedCaseShowsResultsFormulaeAndCounts) {
     auto w = open();
-    type(*w, 1, ".3");
-    type(*w, 7, "10");
+    test::Type(*w, {{1, ".3"}, {7, "10"}});
     EXPECT_EQ(w->Label0(2)->text(), "Increase by 1");
     type(*w, 6, "2");
     EXPECT_EQ(w->Label0(2)->text(), "");
@@ -60,12 +54,9 @@ TEST_F(AccelerationWindowTest, TypedCaseShowsResultsFormulaeAndCounts) {
 
 TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     auto w = open();
-    type(*w, 1, ".25");
-    type(*w, 5, "100");
-    type(*w, 7, "10");
+    test::Type(*w, {{1, ".25"}, {5, "100"}, {7, "10"}});
     w->Command_Click(2);
-    type(*w, 9, "5");
-    type(*w, 10, "1");
+    test::Type(*w, {{9, "5"}, {10, "1"}});
     w->Command_Click(4);
     EXPECT_EQ(w->Label(19)->caption(), "95.0000");
     EXPECT_EQ(w->Label(20)->caption(), "105.0000");
@@ -95,9 +86,7 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
 
 TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
     auto w = open();
-    type(*w, 1, ".2");
-    type(*w, 6, "2");
-    type(*w, 7, "0");
+    test::Type(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
     w->Command_Click(2);
     w->Option2_Click(3);
     type(*w, 24, "1");
@@ -124,9 +113,7 @@ TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
 TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
     {
         auto w = open();
-        type(*w, 1, ".5");
-        type(*w, 5, "100");
-        type(*w, 8, "60");
+        test::Type(*w, {{1, ".5"}, {5, "100"}, {8, "60"}});
         w->Command_Click(2);
         type(*w, 19, "90");
         ASSERT_TRUE(w->saveCase(QDir(ctx().ProgramFolder).filePath("case.tda")));
@@ -145,9 +132,7 @@ TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
 
 TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     auto w = open();
-    type(*w, 1, ".25");
-    type(*w, 6, "3");
-    type(*w, 7, "10");
+    test::Type(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
     w->Command_Click(6);
     ASSERT_TRUE(w->Picture1->isVisible());
     EXPECT_EQ(w->Label26[0]->text(), "TD - Acceleration");
@@ -163,6 +148,175 @@ TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     w->Form_KeyPress(27);
     EXPECT_FALSE(w->Picture1->isVisible());
     EXPECT_EQ(w->editLabelIndex(), 1);
+}
+
+TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
+    auto w = open();
+    EXPECT_TRUE(w->Command(12)->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), 1);  // a re-display puts the editor on the factor
+    w->Command_Click(2);
+    // Time iterates on its Interval alone: no Minimum/Maximum heads, those cells filled.
+    w->Option2_Click(3);
+    EXPECT_EQ(w->editLabelIndex(), 24);
+    EXPECT_FALSE(w->Label1(1)->isVisibleTo(w->Frame(0)));
+    EXPECT_FALSE(w->Label1(2)->isVisibleTo(w->Frame(0)));
+    EXPECT_TRUE(w->Label1(3)->isVisibleTo(w->Frame(0)));
+    EXPECT_TRUE(w->Label(22)->autoFillBackground());
+    EXPECT_TRUE(w->Label(23)->autoFillBackground());
+    EXPECT_FALSE(w->Label(16)->autoFillBackground());
+    // Another variable brings the heads back and clears the time row's fill.
+    w->Option2_Click(5);
+    EXPECT_EQ(w->editLabelIndex(), 28);
+    EXPECT_TRUE(w->Label1(1)->isVisibleTo(w->Frame(0)));
+    EXPECT_TRUE(w->Label1(2)->isVisibleTo(w->Frame(0)));
+    EXPECT_FALSE(w->Label(22)->autoFillBackground());
+    EXPECT_TRUE(w->Label(24)->autoFillBackground());  // Interval cells keep theirs
+
+    // From the interval percentage Enter passes 11 to 15 with the editor left in place.
+    w->Label_Click(10);
+    const QRect at = w->TextS->geometry();
+    const QString text = w->TextS->text();
+    for (int i = 11; i <= 15; ++i) {
+        w->Form_KeyDown(13, 0);
+        EXPECT_EQ(w->editLabelIndex(), i);
+        EXPECT_EQ(w->TextS->geometry(), at);
+    }
+    w->TextS->setText(text + "9");  // typing meanwhile reaches no cell
+    EXPECT_EQ(w->Label(10)->caption(), text);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), 16);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), 30);
+    w->Form_KeyDown(40, 0);
+    EXPECT_EQ(w->editLabelIndex(), 16);
+
+    // Without the menu: Up walks 8, 7, 6, 5, 1, 8.
+    w->Command_Click(0);
+    w->Label_Click(8);
+    std::vector<int> walked;
+    for (int k = 0; k < 5; ++k) {
+        w->Form_KeyDown(38, 0);
+        walked.push_back(w->editLabelIndex());
+    }
+    EXPECT_EQ(walked, (std::vector<int>{7, 6, 5, 1, 8}));
+}
+
+// The factor window stand-in: the registry's default "ADF" window; the test plays the
+// user's transfer through the shared hand-over.
+TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
+    int factorWindows = 0;
+    ModuleInfo adf;
+    adf.tag = QStringLiteral("ADF");
+    adf.extensions = {QStringLiteral("adf")};
+    adf.create = [&factorWindows]() -> QObject* {
+        ++factorWindows;
+        return new QObject();
+    };
+    ASSERT_TRUE(context().modules->add(adf));
+    auto w = open();
+    auto bystander = open();
+    test::Type(*w, {{5, "100"}, {7, "10"}});
+    w->activate();
+    w->Option4->setChecked(true);
+    EXPECT_EQ(factorWindows, 1);
+    EXPECT_EQ(context().AdfTargetIndex, 1);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    EXPECT_TRUE(w->Option4->isChecked());
+
+    ASSERT_TRUE(TransferAdf(0.3).ok);
+    AdfFormClosed();
+    bystander->refresh();
+    EXPECT_EQ(bystander->Label(1)->caption(), "");
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), ".3");
+    EXPECT_EQ(w->Dataout(1)->text(), ".3");  // entered as typed: counted and solved
+    EXPECT_EQ(w->Label0(2)->text(), "");
+    EXPECT_FALSE(w->Option4->isChecked());
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    EXPECT_FALSE(context().AdfReady);
+    type(*w, 1, ".5");
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), ".5");
+
+    // Leaving the factor window without a transfer enters nothing.
+    w->Option4->setChecked(true);
+    ExitAdfWithoutTransfer();
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), ".5");
+    EXPECT_FALSE(w->Option4->isChecked());
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+TEST_F(AccelerationWindowTest, FunctionKeysOpenTheHelpDocumentsAndPages) {
+    ASSERT_TRUE(QDir(folder()).mkdir("Manual-PDF"));
+    const struct {
+        Qt::Key key;
+        const char* document;
+    } documents[] = {{Qt::Key_F1, "motda.pdf"},          {Qt::Key_F6, "motda.pdf"},
+                     {Qt::Key_F2, "mofda.pdf"},          {Qt::Key_F3, "moame.pdf"},
+                     {Qt::Key_F4, "Inside_MolvaneMenu.pdf"}, {Qt::Key_F8, "Inside_Molvane.pdf"},
+                     {Qt::Key_F9, "MolvaneStartupGuide.pdf"}};
+    for (const auto& d : documents) writeFile(QStringLiteral("Manual-PDF/") + d.document, "%PDF-1.4");
+    auto w = open();
+    test::Type(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
+    // Pressed in the edit box, as a user does: the window sees the key first.
+    const auto press = [&w](Qt::Key key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->TextS, &e);
+    };
+    for (const auto& d : documents) {
+        press(d.key);
+        ASSERT_FALSE(launcher->urls.empty());
+        EXPECT_TRUE(launcher->urls.back().endsWith(QStringLiteral("Manual-PDF/") + d.document))
+            << launcher->urls.back().toStdString();
+    }
+    EXPECT_EQ(w->Label(1)->caption(), ".25");  // the keys typed nothing
+    const size_t before = launcher->urls.size();
+    press(Qt::Key_F5);
+    press(Qt::Key_F7);
+    ASSERT_EQ(launcher->urls.size(), before + 2);
+    EXPECT_TRUE(launcher->urls[before].endsWith("#Module2")) << launcher->urls[before].toStdString();
+    EXPECT_TRUE(launcher->urls[before + 1].contains("motda")) << launcher->urls[before + 1].toStdString();
+    EXPECT_FALSE(launcher->urls[before + 1].startsWith("file:"));
+    // With the graph shown the help keys still work and Enter walks nothing.
+    w->Command_Click(6);
+    ASSERT_TRUE(w->Picture1->isVisible());
+    w->Form_KeyDown(112, 0);
+    EXPECT_EQ(launcher->urls.size(), before + 3);
+    const int editing = w->editLabelIndex();
+    EXPECT_FALSE(w->Form_KeyDown(13, 0));
+    EXPECT_EQ(w->editLabelIndex(), editing);
+}
+
+TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
+    context().DocLink = QStringLiteral("PDF");
+    auto w = open();
+    // Each page is a picture of the window as it shows that page.
+    QStringList pictured;
+    reportSession().captureActiveWindow = [&w, &pictured] {
+        pictured << w->table->pageLabel()->text();
+        return w->grab().toImage();
+    };
+    test::Type(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
+    w->Command_Click(2);
+    w->Option2_Click(3);
+    type(*w, 24, ".1");  // 21 rows: two pages
+    w->Check1->setChecked(true);
+    w->Command_Click(1);
+    EXPECT_EQ(w->TablePageCount, 2);
+    EXPECT_EQ(w->TablePage, 1);
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(pictured, (QStringList{"Page  1 of  2", "Page  2 of  2"}));
+    EXPECT_EQ(reportSession().pdfPages, 2);
+    ASSERT_TRUE(EndPdfDocument());
+    EXPECT_EQ(test::PdfPageCount(reportSession().pdfPath), 2);
+    // Without the box the table shows and nothing more is sent.
+    w->CommandTA_Click(1);
+    w->Option2_Click(3);
+    w->Command_Click(1);
+    EXPECT_FALSE(reportSession().pdfOpen());
 }
 
 TEST_F(AccelerationWindowTest, RegistersItsModule) {

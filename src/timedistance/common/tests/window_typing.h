@@ -1,0 +1,44 @@
+#pragma once
+// Driving a time-distance window in tests as a user does: the settings the windows'
+// worked examples are stated in, opening a window, and typing into an input.
+
+#include <QtCore/QString>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "core/program_context.h"
+#include "forms/form.h"
+
+namespace molvane::test {
+
+// Imperial lengths, f/s primary and secondary speeds, g = 32.2.
+inline Settings ImperialFpsSettings() {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::Speed2Mph, 0);
+    s.set(opt::Speed2Fps);
+    s.Gravity = 32.2;
+    return s;
+}
+
+// A window of class W, sized and loaded as the program opens one.
+template <class W>
+std::unique_ptr<W> OpenWindow(int width = 1100, int height = 700) {
+    auto w = std::make_unique<W>();
+    w->resize(width, height);
+    w->load();
+    return w;
+}
+
+// Clicks input `index` and types `text` over its caption.
+inline void Type(Form& w, int index, const QString& text) {
+    w.Label_Click(index);
+    w.TextS->setText(text);
+}
+
+// Types a case, input by input in the order given.
+inline void Type(Form& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+    for (const auto& [index, text] : inputs) Type(w, index, QString::fromUtf8(text));
+}
+
+}  // namespace molvane::test
