@@ -9,23 +9,11 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 
+#include "support/pdf_pages.h"
+
 namespace molvane::test {
 namespace {
 
-// Pages of a PDF written by Qt: one page object each.
-int PdfPages(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray bytes = f.readAll();
-    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));
-    int n = 0;
-    auto it = page.globalMatch(QString::fromLatin1(bytes));
-    while (it.hasNext()) {
-        it.next();
-        ++n;
-    }
-    return n;
-}
 
 // Names in a zip archive's central directory.
 QStringList ZipEntryNames(const QByteArray& zip) {
@@ -127,7 +115,7 @@ TEST_F(ReportOutputTest, PrinterRoadPrintsEveryPageAsOneJobOfCopiesPages) {
     EXPECT_FALSE(context().ReportAborted);
     EXPECT_EQ(captures, 2);
     ASSERT_EQ(jobs.size(), 2u);
-    for (const QString& job : jobs) EXPECT_EQ(PdfPages(job), 3) << job.toStdString();
+    for (const QString& job : jobs) EXPECT_EQ(PdfPageCount(job), 3) << job.toStdString();
     EXPECT_EQ(jobPrinters, (std::vector<QString>{QStringLiteral("Lab"), QStringLiteral("Lab")}));
     EXPECT_TRUE(holder.picture().isNull());
 }
@@ -143,15 +131,15 @@ TEST_F(ReportOutputTest, PdfLinkCollectsOnePagePerPictureUntilEnded) {
     EXPECT_EQ(reportSession().pdfPages, 3);
     ASSERT_TRUE(EndPdfDocument());
     EXPECT_EQ(reportSession().pdfPath, path(kReportPdfName));
-    EXPECT_EQ(PdfPages(reportSession().pdfPath), 3);
+    EXPECT_EQ(PdfPageCount(reportSession().pdfPath), 3);
     EXPECT_TRUE(jobs.empty());
 
     // A second document never overwrites the first.
     SendPictureToDocument(holder);
     ASSERT_TRUE(EndPdfDocument());
     EXPECT_EQ(reportSession().pdfPath, path(QStringLiteral("MolvaneReport-2.pdf")));
-    EXPECT_EQ(PdfPages(path(kReportPdfName)), 3);
-    EXPECT_EQ(PdfPages(reportSession().pdfPath), 1);
+    EXPECT_EQ(PdfPageCount(path(kReportPdfName)), 3);
+    EXPECT_EQ(PdfPageCount(reportSession().pdfPath), 1);
     EXPECT_FALSE(EndPdfDocument());  // nothing open
 }
 
