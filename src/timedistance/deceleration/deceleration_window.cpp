@@ -1165,6 +1165,9 @@ void frmTDDec::placeReadout(int k, const CursorReadout& r) {
         HideCursorLabels();
         return;
     }
+    // The read-out's line flags already hold what showing the labels does to the lines
+    // (line 1 always, every line with a lateral distance), so setting them afterwards
+    // leaves the same lines on show.
     ShowCursorLabels();
     Line2(1)->setVisible(r.verticalUpper);
     Line2(3)->setVisible(r.verticalLower);

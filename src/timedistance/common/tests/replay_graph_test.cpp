@@ -121,6 +121,15 @@ TEST_F(ReplayGraphTest, DataPanelValuesAtAKnownTime) {
     EXPECT_EQ(r[15], "2.6619");
     EXPECT_EQ(r[8], "12");  // both lateral read-outs end at the full lateral distance
     EXPECT_EQ(r[9], "12");
+
+    // In metric every distance read-out is in metres, the replay point included.
+    Settings metric = s;
+    metric.set(opt::Imperial, 0);
+    metric.set(opt::Metric);
+    g.Setup(rec, c, metric, palette, qb);
+    EXPECT_EQ(r[3], "24.3407");
+    EXPECT_EQ(r[6], "9.144");
+    EXPECT_EQ(r[10], "3.6576");
 }
 
 TEST(ReplayPanels, LetterColumnsAndDataPanelScaleWithThePicture) {
