@@ -56,7 +56,8 @@ double ReplayGraph::Setup(Surface& pic, const ReplayCase& c, const Settings& set
     xR_ = Whole(W_ - 30.7251 * X);
     pic.Box(W_ - 3 * X, H_ - 4 * Y, 0, 0, palette[1]);
     T_ = c.span == 0 ? c.eventTime : c.span;
-    readouts = {};
+    speedScale_ = 0;
+    latS_ = latR_ = 0;
     StateAt(T_, s);
 
     // Distance ticks every 10 display length units, every tenth one longer in colour.
@@ -67,6 +68,36 @@ double ReplayGraph::Setup(Surface& pic, const ReplayCase& c, const Settings& set
         for (double x = xR_ - pitch; x >= xL_ && n < 100000; x -= pitch, ++n) {
             const Rgb col = n % 10 == 0 ? palette[10] : palette[9];
             for (double b : {128.02 * Y, 256.04 * Y, 384.06 * Y}) pic.Line(x, b - 4.8 * Y, x, b, col);
+        }
+    }
+    // Time ticks every 0.1 s (every whole second in colour): where the braking vehicle
+    // is at the top of the deceleration panel, where a vehicle at constant speed is at
+    // the tops of the swerve panels.
+    const double band = xR_ - xL_;
+    const double perFoot = band / d_;
+    if (perFoot > 0 && std::isfinite(perFoot)) {
+        int n = 1;
+        for (double t = 0.1; t <= T_ && n < 100000; t += 0.1, ++n) {
+            const Rgb col = n % 10 == 0 ? palette[10] : palette[9];
+            StateAt(t, s);
+            const double x = W_ - 30.7251 * X - d_ * perFoot;
+            pic.Line(x, 17.6 * Y, x, 12.8 * Y, col);
+            const double xc = W_ - 30.7251 * X - c.Vi * t * perFoot;
+            if (xc > 25.6 * X) {
+                pic.Line(xc, 145.6234 * Y, xc, 140.8234 * Y, col);
+                pic.Line(xc, 273.6447 * Y, xc, 268.8447 * Y, col);
+            }
+        }
+    }
+    // Speed ticks every 10 primary speed units on both sides of the deceleration panel.
+    const double speedStep = 1024.17 * Y / FmtSpeedPrimary(c.Vi, s).display;
+    if (speedStep > 0 && std::isfinite(speedStep)) {
+        int n = 1;
+        for (double y = speedStep; y <= 115.2191 * Y && n < 100000; y += speedStep, ++n) {
+            const Rgb col = n % 10 == 0 ? palette[10] : palette[9];
+            const double at = 128.02 * Y - y;
+            pic.Line(xL_ + 1.28 * X, at, xL_ + 4.8 * X, at, col);
+            pic.Line(xR_ - 0.64 * X, at, xR_ - 4.8 * X, at, col);
         }
     }
     // Lateral ticks every display length unit.
@@ -91,6 +122,9 @@ double ReplayGraph::Setup(Surface& pic, const ReplayCase& c, const Settings& set
     pic.Box(25.6 * X, 268.8447 * Y, W_ - 30.7251 * X, 385 * Y, frame);
     pic.Box(9.6 * X, 396.866 * Y, W_ - 14.7224 * X, 470 * Y, frame);
 
+    // The panel's values start empty; the fixed ones are written once, the live ones
+    // follow the replay.
+    readouts = {};
     readouts[0] = ShortText(c.eventTime, s);
     readouts[1] = ShortText(c.swerveTime, s);
     readouts[2] = ShortText(c.swerveReturnTime, s);
@@ -98,6 +132,7 @@ double ReplayGraph::Setup(Surface& pic, const ReplayCase& c, const Settings& set
     readouts[4] = LengthText(c.swerveDistance, s);
     readouts[5] = LengthText(c.swerveReturnDistance, s);
     readouts[19] = ShortText(c.f, s);
+    readouts[6] = LengthText(c.slowMotionPoint > 0 ? c.slowMotionPoint : c.stopDistance, s);
     readouts[10] = LengthText(c.lateral, s);
     readouts[14] = SpeedText(c.Vi, s);
     readouts[18] = SpeedText(0, s);

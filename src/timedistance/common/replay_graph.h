@@ -24,6 +24,7 @@ struct ReplayCase {
     double swerveTime = 0, swerveReturnTime = 0;
     bool swerveSolved = false;
     double span = 0;                         // replay span T, s (0: the whole braking)
+    double slowMotionPoint = 0;              // ft before the point of rest (0: none)
 };
 
 class ReplayGraph {

@@ -13,12 +13,14 @@
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/twips.h"
 #include "forms/table_panel.h"
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/report_output.h"
 #include "timedistance/common/freehand_marking.h"
 #include "timedistance/common/replay_graph.h"
+#include "timedistance/common/replay_panels.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
@@ -223,6 +225,22 @@ void frmTDDec::build() {
             line->setFrameShape(i % 2 ? QFrame::VLine : QFrame::HLine);
             line->hide();
             (k == 1 ? Line1 : Line2).add(i, line);
+        }
+        if (k == 1) {
+            for (int f = 0; f <= 6; ++f) {
+                auto* frame = Frame1.add(f, new QFrame(pic));
+                frame->setAutoFillBackground(true);
+                frame->hide();
+                // The frames pass the mouse on, so the read-out and the buttons work over
+                // them as over the drawing.
+                frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            const ReplayPanels design = ReplayPanelLayout(ReplayDesignWidth, ReplayDesignHeight, {}, {});
+            for (int i = 1; i <= 37; ++i) Label3.add(i, new QLabel(Frame1(design.letters[size_t(i)].frame)));
+            for (int i = 0; i <= 19; ++i) {
+                Label5.add(i, new QLabel(Frame1(0)));
+                Label6.add(i, new QLabel(Frame1(0)));
+            }
         }
         connect(pic, &PictureBox::MouseDown, this,
                 [this, k](int b, int sh, double x, double y) { Picture1_MouseDown(k, b, sh, x, y); });
@@ -951,6 +969,7 @@ void frmTDDec::writeCase(CaseWriter& writer) {
 void frmTDDec::DrawDecelerationGraphs() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
+    for (int f = 0; f <= 6; ++f) Frame1(f)->hide();
     HideCursorLabels();
     TextS->hide();
     const int k = data.ActiveGraph == 2 ? 2 : 1;
@@ -991,23 +1010,81 @@ void frmTDDec::DrawDecelerationGraphs() {
     rc.swerveReturnTime = data.Solved.SwerveReturnArcTime;
     rc.swerveSolved = data.SwerveSolved;
     rc.span = c.ResultValue;
+    rc.slowMotionPoint = data.SlowMotionPoint;
     double factor = Val(c.ArgText);
     if (factor == 0) factor = 1;
     const double T = replay_->Setup(*pic, rc, s, c.GraphPalette, c.QbColorTable);
     data.GraphScaleX = replay_->scaleX();
     data.GraphScaleY = replay_->scaleY();
+    showReplayPanels(*pic);
     const double span = T * factor;
     runner_->setFrame([this, pic, span, factor](double seconds, int) {
         Settings& st = ctx().settings;
         const double t = (span - seconds) / factor;
         replay_->Frame(*pic, t, st);
+        showReplayValues();
         pic->update();
         if (seconds < span) return true;
         replay_->Finish(*pic, st);
+        showReplayValues();
         ctx().AnimationState = AnimState::Finished;
         return false;
     });
     runner_->start();
+}
+
+void frmTDDec::showReplayPanels(PictureBox& pic) {
+    const ProgramContext& c = ctx();
+    const ReplayPanels p = ReplayPanelLayout(pic.Width(), pic.Height(), c.GraphPalette, c.QbColorTable);
+    auto px = [](const PanelRect& r) {
+        return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), std::max(1, TwipsToPixels(r.width)),
+                     std::max(1, TwipsToPixels(r.height)));
+    };
+    const double ky = pic.Height() / ReplayDesignHeight;
+    QFont font = this->font();
+    font.setPixelSize(std::max(7, int(std::lround(11 * ky))));
+    QFont letterFont = font;
+    letterFont.setBold(true);
+    auto style = [](QLabel* l, Rgb colour) {
+        l->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent").arg(ToQColor(colour).name()));
+    };
+    for (int f = 0; f <= 6; ++f) {
+        QFrame* frame = Frame1(f);
+        frame->setGeometry(px(p.frames[size_t(f)]));
+        QPalette pal = frame->palette();
+        pal.setColor(QPalette::Window, ToQColor(p.background));
+        frame->setPalette(pal);
+    }
+    for (int i = 1; i <= 37; ++i) {
+        const ReplayPanelLabel& l = p.letters[size_t(i)];
+        QLabel* label = Label3(i);
+        label->setText(l.text);
+        label->setFont(letterFont);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setGeometry(px(l.at));
+        style(label, l.colour);
+        label->show();
+    }
+    for (int i = 0; i <= 19; ++i) {
+        const ReplayPanelLabel& cap = p.captions[size_t(i)];
+        Label5(i)->setText(cap.text);
+        Label5(i)->setFont(font);
+        Label5(i)->setGeometry(px(cap.at));
+        style(Label5(i), cap.colour);
+        Label5(i)->show();
+        const ReplayPanelLabel& val = p.values[size_t(i)];
+        Label6(i)->setFont(font);
+        Label6(i)->setGeometry(px(val.at));
+        style(Label6(i), val.colour);
+        Label6(i)->show();
+    }
+    showReplayValues();
+    for (int f = 0; f <= 6; ++f) Frame1(f)->show();
+}
+
+void frmTDDec::showReplayValues() {
+    for (int i = 0; i <= 19; ++i) Label6(i)->setText(replay_->readouts[size_t(i)]);
 }
 
 void frmTDDec::HideCursorLabels() {
@@ -1088,6 +1165,9 @@ void frmTDDec::placeReadout(int k, const CursorReadout& r) {
         HideCursorLabels();
         return;
     }
+    // The read-out's line flags already hold what showing the labels does to the lines
+    // (line 1 always, every line with a lateral distance), so setting them afterwards
+    // leaves the same lines on show.
     ShowCursorLabels();
     Line2(1)->setVisible(r.verticalUpper);
     Line2(3)->setVisible(r.verticalLower);

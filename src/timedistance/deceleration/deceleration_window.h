@@ -51,6 +51,10 @@ public:
     // Cursor read-out labels and hair lines, element = graph.
     ControlArray<QLabel> Label11, Label22, Label33;
     ControlArray<QFrame> Line1, Line2;
+    // The replay graph's controls: Frame1(1..6) hold its letter columns Label3(1..37),
+    // Frame1(0) its data panel of captions Label5(0..19) and values Label6(0..19).
+    ControlArray<QFrame> Frame1;
+    ControlArray<QLabel> Label3, Label5, Label6;
 
     // ---- Operations ----------------------------------------------------------------------
     void Label_Click(int index) override;
@@ -103,6 +107,8 @@ private:
     bool graphVisible() const;
     void placeReadout(int k, const CursorReadout& r);
     void placeReplayReadout(const ReplayReadout& r);
+    void showReplayPanels(PictureBox& pic);
+    void showReplayValues();
     void iterationTablesCommand();
     void finiteDifferenceCommand();
     TddTableCase tableCase() const;

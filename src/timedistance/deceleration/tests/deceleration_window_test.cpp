@@ -189,6 +189,81 @@ TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
     EXPECT_FALSE(w->Picture1(1)->isVisible());
 }
 
+TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
+    context().clock = clock;
+    auto w = open();
+    typeExample(*w);
+    type(*w, 9, "12");
+    w->Command_Click(1);
+    w->Command1_Click(1);  // the whole braking, 2.6619 s, at 1:1
+    AnimationRunner* r = w->replayRunner();
+    ASSERT_EQ(r->state(), AnimState::Running);
+    PictureBox* pic = w->Picture1(1);
+    for (int f = 0; f <= 6; ++f) EXPECT_TRUE(w->Frame1(f)->isVisible()) << f;
+
+    // The letter columns stand in the strips beside the plotting band.
+    const double kx = pic->Width() / 11715.0, ky = pic->Height() / 7515.0;
+    EXPECT_EQ(w->Frame1(1)->geometry().topLeft(),
+              QPoint(int(std::lround(180 * kx / 15)), int(std::lround(360 * ky / 15))));
+    EXPECT_EQ(w->Frame1(5)->geometry().topLeft(),
+              QPoint(int(std::lround(11280 * kx / 15)), int(std::lround(4260 * ky / 15))));
+    QString decel, swvrtn, lateral;
+    for (int i = 1; i <= 5; ++i) decel += w->Label3(i)->text();
+    for (int i = 12; i <= 18; ++i) swvrtn += w->Label3(i)->text();
+    for (int i = 31; i <= 37; ++i) lateral += w->Label3(i)->text();
+    EXPECT_EQ(decel, "DECEL");
+    EXPECT_EQ(swvrtn, "SWV+RTN");
+    EXPECT_EQ(lateral, "LATERAL");
+    EXPECT_EQ(w->Label3(18)->parentWidget(), w->Frame1(3));
+    EXPECT_GT(w->Label3(5)->y(), w->Label3(4)->y());
+    EXPECT_EQ(w->Label5(0)->text(), "Deceleration      Time:");
+    EXPECT_EQ(w->Label5(19)->text(), "General Data      D(f):");
+
+    // Fixed values at the start.
+    EXPECT_EQ(w->Label6(0)->text(), "2.6619");
+    EXPECT_EQ(w->Label6(3)->text(), "79.858");
+    EXPECT_EQ(w->Label6(6)->text(), "79.8559");  // the replay point at the time entry 2.6619 s
+    EXPECT_EQ(w->Label6(10)->text(), "12");
+    EXPECT_EQ(w->Label6(14)->text(), "60");
+    EXPECT_EQ(w->Label6(18)->text(), "0");
+    EXPECT_EQ(w->Label6(19)->text(), ".7");
+
+    // One second before rest: 22.54 f/s, 11.27 ft braked, 1.6619 s elapsed.
+    clock->advance(2.6619 - 1);
+    r->tick();
+    EXPECT_EQ(w->Label6(7)->text(), "22.54");
+    EXPECT_EQ(w->Label6(11)->text(), "68.588");
+    EXPECT_EQ(w->Label6(15)->text(), "1.6619");
+
+    // Speed ticks every 10 f/s beside the band's left edge, in the tick colour.
+    const QImage img = pic->Render();
+    const double X = pic->ScaleWidth() / 640 * .85, Y = pic->ScaleHeight() / 480 * .997;
+    const int x = int((std::round(25.6 * X) + 3 * X) / 15);
+    const Rgb t9 = context().GraphPalette[9];
+    const QRgb tick = qRgb(t9.r, t9.g, t9.b);
+    for (int n = 1; n <= 6; ++n) {
+        const double y = 128.02 * Y - n * 1024.17 * Y / 60;
+        bool found = false;
+        for (int dy = -1; dy <= 1; ++dy) found = found || img.pixel(x, int(std::lround(y / 15)) + dy) == tick;
+        EXPECT_TRUE(found) << n;
+        const double between = y + 512.085 * Y / 60;  // half a step below: no tick
+        EXPECT_NE(img.pixel(x, int(std::lround(between / 15))), tick) << n;
+    }
+
+    for (int i = 0; i < 100 && r->state() != AnimState::Finished; ++i) {
+        clock->advance(0.5);
+        r->tick();
+    }
+    EXPECT_EQ(w->Label6(7)->text(), "0");
+    EXPECT_EQ(w->Label6(15)->text(), "2.6619");
+    EXPECT_EQ(w->Label6(8)->text(), "12");
+    EXPECT_EQ(w->Label6(9)->text(), "12");
+
+    // The time-distance graph has no panel controls.
+    w->Command_Click(6);
+    for (int f = 0; f <= 6; ++f) EXPECT_TRUE(w->Frame1(f)->isHidden()) << f;
+}
+
 TEST_F(DecelerationWindowTest, Registration) {
     ModuleRegistry reg;
     RegisterDecelerationModule(reg);

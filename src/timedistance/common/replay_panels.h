@@ -1,0 +1,40 @@
+#pragma once
+// The controls around the replay graph's drawing: the letter columns in the strips
+// left and right of the plotting band (DECEL / SWERVE / S W V + R T N on the left,
+// SPEED / LATERAL / LATERAL on the right) and the data panel of twenty captioned
+// read-outs under the three curves. Their places are laid out on a design picture of
+// 11715 x 7515 twips and scale with the picture, as every control on it does.
+
+#include "core/colour.h"
+#include "core/graph_scheme.h"
+
+#include <QtCore/QString>
+#include <array>
+
+namespace molvane {
+
+inline constexpr double ReplayDesignWidth = 11715, ReplayDesignHeight = 7515;
+
+struct PanelRect {
+    double left = 0, top = 0, width = 0, height = 0;  // twips
+};
+
+struct ReplayPanelLabel {
+    QString text;
+    PanelRect at;  // inside its frame
+    Rgb colour{};
+    int frame = 0;  // the Frame1 element that holds it
+};
+
+struct ReplayPanels {
+    std::array<PanelRect, 7> frames{};           // Frame1(0..6), on the picture
+    std::array<ReplayPanelLabel, 38> letters{};  // Label3(1..37); element 0 unused
+    std::array<ReplayPanelLabel, 20> captions{}; // Label5(0..19), in Frame1(0)
+    std::array<ReplayPanelLabel, 20> values{};   // Label6(0..19), in Frame1(0), no text
+    Rgb background{};                            // of the frames
+};
+
+// The controls for a picture of W x H twips in the colours of the current scheme.
+ReplayPanels ReplayPanelLayout(double W, double H, const GraphColours& palette, const StandardColours& qb);
+
+}  // namespace molvane
