@@ -6,6 +6,7 @@
 #include "platform/report_output.h"
 #include "shell/child_windows.h"
 #include "shell/coordinate_drawing.h"
+#include "shell/module_menu.h"
 #include "shell/settings_file.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -222,6 +223,7 @@ void frmMain::firstPassHead() {
     info_->Cls();
     capture_->setPicture({});
     if (hooks.installMenus) hooks.installMenus(*this);
+    SetSmacCaption(menuBar(), c.SmacEngineName);
     SizeMainWindow();
 }
 
@@ -235,7 +237,10 @@ void frmMain::secondPassHead() {
 void frmMain::sharedTail(bool second) {
     ProgramContext& c = ctx();
     if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
-    if (!second) setWindowTitle(c.ProgramTitle);
+    if (!second) {
+        setWindowTitle(c.ProgramTitle);
+        ShowSmacItem(menuBar());
+    }
     if (second && !c.OnlineCheckDone && !versionCheckStarted_) {
         versionCheckStarted_ = true;
         if (hooks.startVersionCheck) {
@@ -251,6 +256,7 @@ void frmMain::sharedTail(bool second) {
     settingsStep(second);
     Timer1->start();
     c.OutputFilesOn = true;
+    EnableStartMenus(menuBar());
     if (second) openCommandLineFile();
     c.settings.CfgOpt[0] = c.settings.DecimalPlaces;
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -266,6 +272,7 @@ void frmMain::sharedTail(bool second) {
             if (hooks.showConfiguration) hooks.showConfiguration();
         }
     }
+    EnableInsideMolvanePdf(menuBar());
     c.MainCommand = mailbox::ApplySettings;
     c.yieldEvents();
 }
