@@ -7,6 +7,7 @@
 #include "shell/child_windows.h"
 #include "shell/coordinate_drawing.h"
 #include "shell/module_menu.h"
+#include "shell/open_router.h"
 #include "shell/settings_file.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -309,7 +310,7 @@ void frmMain::openCommandLineFile() {
     if (file.isFile() && file.size() > 0) {
         if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
     } else {
-        Message(c.ProgramTitle, QString::fromLatin1(MissingCommandLineFileMessage), MsgIcon::Error);
+        ShowUnableToFindFile();
     }
     c.AutoLoadOn = c.SavedAutoLoad;
     if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
