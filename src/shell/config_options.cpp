@@ -1,6 +1,7 @@
 #include "shell/config_options.h"
 
 #include "core/program_context.h"
+#include "shell/outside_programs.h"
 #include "shell/settings_file.h"
 
 #include <QtCore/QDir>

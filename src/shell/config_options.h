@@ -24,8 +24,6 @@ inline constexpr auto ConfigAcceptCaption = "A c c e p t";
 inline constexpr auto ConfigDesktopIconCaption = "Create Desktop Icon";
 inline constexpr auto ConfigHelpPdf = "mocfg.pdf";
 inline constexpr auto ConfigHelpAnchor = "#Configuration";
-// The outside vehicle-data programs' vendor as the folder row names it.
-inline constexpr auto VehicleDataVendorName = "Vehicle Data";
 
 // ---- Option groups ------------------------------------------------------------------------
 // One frame of option buttons; selecting one of them deselects the others.

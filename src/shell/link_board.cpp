@@ -3,6 +3,7 @@
 #include "core/file_lookup.h"
 #include "core/program_context.h"
 #include "shell/help_menus.h"
+#include "shell/outside_programs.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QGridLayout>
@@ -41,7 +42,7 @@ std::vector<LinkButton> LinkButtons() {
         {18, "U.S. Naval Observatory", s("https://www.usno.navy.mil/")},
         {19, "Sun and Moon Data", s("https://aa.usno.navy.mil/data/RS_OneDay")},
         {20, "NASA", s("https://www.nasa.gov/")},
-        {21, "ZezoVadur Vehicle Data", s("https://www.zezovadur.example/")},
+        {21, VehicleDataVendorName, s("https://www.zezovadur.example/")},
         {22, "ARC Network", s("https://www.accidentreconstruction.com/")},
         {23, "Compu-Weather", s("https://www.compuweather.com/")},
         {24, "Neptune Engineering", s("https://www.neptuneeng.com/")},

@@ -6,6 +6,8 @@
 #include "platform/report_output.h"
 #include "shell/child_windows.h"
 #include "shell/coordinate_drawing.h"
+#include "shell/module_menu.h"
+#include "shell/open_router.h"
 #include "shell/settings_file.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -222,6 +224,7 @@ void frmMain::firstPassHead() {
     info_->Cls();
     capture_->setPicture({});
     if (hooks.installMenus) hooks.installMenus(*this);
+    SetSmacCaption(menuBar(), c.SmacEngineName);
     SizeMainWindow();
 }
 
@@ -235,7 +238,10 @@ void frmMain::secondPassHead() {
 void frmMain::sharedTail(bool second) {
     ProgramContext& c = ctx();
     if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
-    if (!second) setWindowTitle(c.ProgramTitle);
+    if (!second) {
+        setWindowTitle(c.ProgramTitle);
+        ShowSmacItem(menuBar());
+    }
     if (second && !c.OnlineCheckDone && !versionCheckStarted_) {
         versionCheckStarted_ = true;
         if (hooks.startVersionCheck) {
@@ -251,6 +257,7 @@ void frmMain::sharedTail(bool second) {
     settingsStep(second);
     Timer1->start();
     c.OutputFilesOn = true;
+    EnableStartMenus(menuBar());
     if (second) openCommandLineFile();
     c.settings.CfgOpt[0] = c.settings.DecimalPlaces;
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -266,6 +273,7 @@ void frmMain::sharedTail(bool second) {
             if (hooks.showConfiguration) hooks.showConfiguration();
         }
     }
+    EnableInsideMolvanePdf(menuBar());
     c.MainCommand = mailbox::ApplySettings;
     c.yieldEvents();
 }
@@ -302,7 +310,7 @@ void frmMain::openCommandLineFile() {
     if (file.isFile() && file.size() > 0) {
         if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
     } else {
-        Message(c.ProgramTitle, QString::fromLatin1(MissingCommandLineFileMessage), MsgIcon::Error);
+        ShowUnableToFindFile();
     }
     c.AutoLoadOn = c.SavedAutoLoad;
     if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);

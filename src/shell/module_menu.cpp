@@ -132,12 +132,28 @@ void RefreshModuleMenus(QObject* root) {
     }
 }
 
-void ShowSmacItem(QObject* root, const QString& engineName) {
-    if (QAction* a = FindMenuAction(root, QStringLiteral("mnuSMAC"))) {
-        if (const CatalogItem* item = FindCatalogItem(u"mnuSMAC")) a->setText(PlainMenuText(MenuCaption(*item, engineName)));
-        a->setVisible(true);
+void SetSmacCaption(QObject* root, const QString& engineName) {
+    QAction* a = FindMenuAction(root, QStringLiteral("mnuSMAC"));
+    const CatalogItem* item = FindCatalogItem(u"mnuSMAC");
+    if (a && item) a->setText(PlainMenuText(MenuCaption(*item, engineName)));
+}
+
+void ShowSmacItem(QObject* root) {
+    for (const char* name : {"mnuSMAC", "mnuMCBar"})
+        if (QAction* a = FindMenuAction(root, QString::fromLatin1(name))) a->setVisible(true);
+}
+
+void EnableStartMenus(QObject* root) {
+    for (const char* name : {"mnuLoadSingle", "mnuLoadMultiple"})
+        if (QAction* a = FindMenuAction(root, QString::fromLatin1(name))) a->setEnabled(true);
+    for (QMenu* m : root ? root->findChildren<QMenu*>() : QList<QMenu*>()) {
+        if (FindCatalogItem(m->objectName())) m->menuAction()->setEnabled(true);
     }
-    if (QAction* a = FindMenuAction(root, QStringLiteral("mnuMCBar"))) a->setVisible(true);
+    RefreshModuleMenus(root);
+}
+
+void EnableInsideMolvanePdf(QObject* root) {
+    if (QAction* a = FindMenuAction(root, QStringLiteral("IRPDF"))) a->setEnabled(true);
 }
 
 QAction* FindMenuAction(QObject* root, const QString& menuName) {

@@ -38,9 +38,15 @@ QAction* AddCatalogAction(QMenu* menu, QMenuBar* bar, const QString& menuName, M
 // registered, and disables the others. The menus also do this each time they open.
 void RefreshModuleMenus(QObject* root);
 
-// Start-up names the SMAC engine: the item reads "S M A C - [" + engine + "]*" and it
-// and its separator show.
-void ShowSmacItem(QObject* root, const QString& engineName);
+// Start-up names the SMAC engine: the item reads "S M A C - [" + engine + "]*".
+void SetSmacCaption(QObject* root, const QString& engineName);
+// Shows the SMAC item and the separator above it (hidden until start-up has named it).
+void ShowSmacItem(QObject* root);
+// What every start-up pass enables once the settings are in: the Files menu's two
+// Open items and the module tree (items of modules not built stay disabled, since
+// they could open nothing), and the "[F8] key Inside Molvane (PDF)" item.
+void EnableStartMenus(QObject* root);
+void EnableInsideMolvanePdf(QObject* root);
 
 // The action or submenu action named `menuName` under `root`; null if none.
 QAction* FindMenuAction(QObject* root, const QString& menuName);

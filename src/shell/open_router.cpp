@@ -13,6 +13,16 @@
 
 namespace molvane {
 
+void ShowUnableToFindFile() {
+    ProgramContext& c = ctx();
+    if (!c.prompter) return;
+    MessageRequest box;
+    box.title = c.ProgramTitle;
+    box.text = QString::fromLatin1(UnableToFindFileMessage);
+    box.icon = MsgIcon::Error;
+    c.prompter->message(box);
+}
+
 namespace {
 
 // Turns AutoLoad off for a scope and restores what it was, also when the scope is
@@ -31,15 +41,6 @@ private:
     bool saved_;
 };
 
-void showUnableToFind() {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return;
-    MessageRequest box;
-    box.title = c.ProgramTitle;
-    box.text = QStringLiteral("Unable to find file");
-    box.icon = MsgIcon::Error;
-    c.prompter->message(box);
-}
 
 QString chooseFile(const QString& title, const QString& filter, const QString& folder) {
     ProgramContext& c = ctx();
@@ -136,7 +137,7 @@ void RunOutputViewer(const OutputViewer& viewer) {
     if (!path.isEmpty()) {
         c.ArgText = path;
         if (FileLengthOf(path) == 0) {
-            showUnableToFind();
+            ShowUnableToFindFile();
         } else {
             // The file goes as one argument, by its full path, so a name with blanks
             // stays one word and no folder the dialog left behind is relied on.

@@ -14,6 +14,10 @@ namespace molvane {
 
 struct ModuleOpening;
 
+inline constexpr auto UnableToFindFileMessage = "Unable to find file";
+// The error box for a named file that is missing (title ProgramTitle, OK only).
+void ShowUnableToFindFile();
+
 // Routes one case file: OpenedThroughFiles and LoadOnOpen set, CaseFileName := path
 // (as given), AutoLoad off while the window loads, then the numbered opening of the
 // module the extension key selects; afterwards LoadOnOpen is clear, AutoLoad back as

@@ -149,7 +149,7 @@ void AddVehicleProgramItems(QMenu* vehicles, OutsidePrograms& programs) {
     QAction* sep = vehicles->addSeparator();
     sep->setObjectName(QStringLiteral("mnubar16"));
     sep->setVisible(false);
-    QMenu* sub = vehicles->addMenu(QString::fromLatin1(kVehicleVendorName));
+    QMenu* sub = vehicles->addMenu(QString::fromLatin1(VehicleDataVendorName));
     sub->setObjectName(QStringLiteral("mnuVspecs4n6"));
     sub->menuAction()->setObjectName(QStringLiteral("mnuVspecs4n6"));
     sub->menuAction()->setVisible(false);

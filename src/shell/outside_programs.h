@@ -69,8 +69,10 @@ inline constexpr char kCanadianSpecsUrl[] =
     "https://tc.canada.ca/en/road-transportation/motor-vehicle-safety/canadian-vehicle-specifications";
 void StartWinSpecs();
 
-// The outside vendor's name on the Vehicles submenu.
-inline constexpr char kVehicleVendorName[] = "ZezoVadur Vehicle Data";
+// The outside vehicle-data vendor's company name, one name wherever it shows: the
+// Vehicles submenu, the toolbar's vehicle items, the Configuration folder row and
+// the link board.
+inline constexpr char VehicleDataVendorName[] = "ZezoVadur Vehicle Data";
 
 // Adds `mnubar16` and the submenu `mnuVspecs4n6` with its six items to `vehicles`.
 void AddVehicleProgramItems(QMenu* vehicles, OutsidePrograms& programs);

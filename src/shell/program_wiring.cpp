@@ -65,7 +65,6 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
             QObject::connect(reset, &QAction::triggered, &m, [&m] { ResetDefaults(m.mdiArea()); });
             if (view) setup->addMenu(view);
         });
-        ShowSmacItem(m.menuBar(), ctx().SmacEngineName);
     };
     h.showConfiguration = [&window] { ShowConfiguration(window.mdiArea()); };
     h.resetDefaults = [&window] { ResetDefaults(window.mdiArea()); };

@@ -96,6 +96,16 @@ public:
 
     enum class Status { Ok, End, NotNumber };
 
+    // The number that begins at `at` in `s`; `at` moves past it.
+    static Status token(const QString& s, qsizetype& at, double& value) {
+        const qsizetype start = at;
+        while (at < s.size() && !IsNumberSeparator(s[at])) ++at;
+        const auto v = ParseNumberToken(s.mid(start, at - start));
+        if (!v) return Status::NotNumber;
+        value = *v;
+        return Status::Ok;
+    }
+
     // The next number; blanks, commas and line ends separate numbers.
     Status number(double& value) {
         for (std::size_t guard = 0; guard <= lines_.size(); ++guard) {
@@ -106,12 +116,7 @@ public:
                 nextLine();
                 continue;
             }
-            const qsizetype start = col_;
-            while (col_ < s.size() && !IsNumberSeparator(s[col_])) ++col_;
-            const auto v = ParseNumberToken(s.mid(start, col_ - start));
-            if (!v) return Status::NotNumber;
-            value = *v;
-            return Status::Ok;
+            return token(s, col_, value);
         }
         return Status::End;
     }
@@ -124,12 +129,7 @@ public:
         nextLine();
         qsizetype i = 0;
         while (i < s.size() && IsNumberSeparator(s[i])) ++i;
-        const qsizetype start = i;
-        while (i < s.size() && !IsNumberSeparator(s[i])) ++i;
-        const auto v = ParseNumberToken(s.mid(start, i - start));
-        if (!v) return Status::NotNumber;
-        value = *v;
-        return Status::Ok;
+        return token(s, i, value);
     }
 
     // After the last number of a line the next field begins on the next line.

@@ -44,7 +44,6 @@ QString OsWarningMessage(const QString& programTitle, const QString& platform);
 QString CommandLineFileFromArguments(const QStringList& arguments);
 
 // The message for a command-line file that does not exist (or is empty).
-inline constexpr auto MissingCommandLineFileMessage = "Unable to find file";
 
 // The main window's size in twips from the primary screen's size in twips: 0.775 of
 // the screen high (less 425 twips without toolbar and 270 more without status bar),

@@ -9,6 +9,7 @@
 #include "platform/report_output.h"
 #include "shell/child_windows.h"
 #include "shell/main_window.h"
+#include "shell/outside_programs.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
@@ -77,9 +78,10 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(QStringLiteral("Toolbar"), 
 
     b = addDropDown(tb::Vehicles, QStringLiteral("Vehicle Specs  "), QStringLiteral("Vehicle Specifications and Data"));
     addItem(b, QStringLiteral("ASLite"), QStringLiteral("ZezoVadur\u00ae Lite (Windows)"));
-    addItem(b, QStringLiteral("4N6AS"), QStringLiteral("ZezoVadur\u00ae (vendor)"))->setVisible(false);
+    const QString vendor = QStringLiteral(" (") + QString::fromLatin1(VehicleDataVendorName) + QLatin1Char(')');
+    addItem(b, QStringLiteral("4N6AS"), QStringLiteral("ZezoVadur\u00ae") + vendor)->setVisible(false);
     addItem(b, QStringLiteral("ASEFiles"), QStringLiteral("ZezoVadur\u00ae Vehicle Exchange Files"))->setVisible(false);
-    addItem(b, QStringLiteral("4N6SC"), QStringLiteral("StifCalcs\u00ae (vendor)"))->setVisible(false);
+    addItem(b, QStringLiteral("4N6SC"), QStringLiteral("StifCalcs\u00ae") + vendor)->setVisible(false);
     b->menu()->addSeparator();
     addItem(b, QStringLiteral("CVSWin"), QStringLiteral("Canadian Vehicle Specs (Windows)"));
     b->menu()->addSeparator();

@@ -39,7 +39,7 @@ TEST(ConfigTables, CaptionsKeepTheirAlignmentBlanks) {
     EXPECT_EQ(ConfigFrameOf(0), -1);
     EXPECT_EQ(ConfigFrameOf(40), -1);
     EXPECT_EQ(ConfigFrames()[std::size_t(ConfigFrameOf(22))].caption, QStringLiteral("Acceleration (Selected Modules)"));
-    EXPECT_EQ(ConfigPathRows()[3].title, QStringLiteral("Vehicle Data Program Files (Folder)"));
+    EXPECT_EQ(ConfigPathRows()[3].title, QStringLiteral("ZezoVadur Vehicle Data Program Files (Folder)"));
 }
 
 // Clicking a primary speed unit: the secondary unit it brings, the secondary that is

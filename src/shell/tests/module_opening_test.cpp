@@ -232,7 +232,9 @@ TEST_F(ModuleOpeningTest, MenuItemsDisabledUntilRegisteredAndWindowListAfterFirs
     ASSERT_EQ(area.subWindowList().size(), 2);
     EXPECT_EQ(area.activeSubWindow()->widget()->windowTitle(), "TDD (1) - Time Distance Deceleration*");
 
-    ShowSmacItem(menu, QStringLiteral("smacMO"));
+    SetSmacCaption(menu, QStringLiteral("smacMO"));
+    EXPECT_FALSE(smac->isVisible());
+    ShowSmacItem(menu);
     EXPECT_TRUE(smac->isVisible());
     EXPECT_EQ(smac->text(), "S M A C - [smacMO]*");
     EXPECT_EQ(FindMenuAction(menu, QStringLiteral("mnuMOHTwb"))->text(), "Weight && Balance");

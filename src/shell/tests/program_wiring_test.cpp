@@ -3,11 +3,23 @@
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/value_label.h"
+#include "shell/config_window.h"
 #include "shell/main_window.h"
+#include "shell/module_catalog.h"
 #include "shell/module_menu.h"
 #include "shell/module_opening.h"
+#include "shell/open_router.h"
 #include "shell/program_wiring.h"
+#include "shell/settings_file.h"
+#include "shell/toolbar.h"
 #include "support/molvane_test.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
@@ -18,7 +30,171 @@
 namespace molvane {
 namespace {
 
-class ProgramWiringTest : public test::MolvaneTest {};
+class ProgramWiringTest : public test::MolvaneTest {
+protected:
+    void TearDown() override {
+        delete frmCfgMO::instance();
+        MolvaneTest::TearDown();
+    }
+};
+
+// A program start as main() makes it, short of the event loop and the network: the
+// real wiring, both start-up passes (the load, then the first tick).
+struct StartedProgram {
+    frmMain window;
+    std::unique_ptr<ProgramWiring> wiring;
+    StartedProgram() {
+        window.screenSize = [] { return QSize(1280, 1024); };
+        window.endApplication = [] {};
+        wiring = std::make_unique<ProgramWiring>(window);
+        window.hooks.startVersionCheck = [](std::function<void()> done) { done(); };  // no network
+        window.MDIForm_Load();
+        window.show();
+    }
+    void secondPass() { window.Timer1_Timer(); }
+    ~StartedProgram() {
+        window.endApplication = [] {};
+        for (QMdiSubWindow* s : window.mdiArea()->subWindowList()) {
+            if (!dynamic_cast<frmCfgMO*>(s->widget())) s->close();
+        }
+    }
+};
+
+TEST_F(ProgramWiringTest, FirstStartConfiguresWritesTheFileAndTheNextStartReadsItBack) {
+    QByteArray written;
+    Settings accepted;
+    {
+        StartedProgram p;
+        QMenuBar* bar = p.window.menuBar();
+        // The first pass names the SMAC item, shows it and enables what it enables.
+        QAction* smac = FindMenuAction(bar, QStringLiteral("mnuSMAC"));
+        ASSERT_NE(smac, nullptr);
+        EXPECT_EQ(smac->text(), QStringLiteral("S M A C - [smacMO]*"));
+        EXPECT_TRUE(smac->isVisible());
+        EXPECT_TRUE(FindMenuAction(bar, QStringLiteral("mnuMCBar"))->isVisible());
+        for (const char* name : {"mnuLoadSingle", "mnuLoadMultiple", "IRPDF"})
+            EXPECT_TRUE(FindMenuAction(bar, QString::fromLatin1(name))->isEnabled()) << name;
+        EXPECT_EQ(frmCfgMO::instance(), nullptr);  // nothing modal or slow before it shows
+
+        p.secondPass();
+        frmCfgMO* cfg = frmCfgMO::instance();
+        ASSERT_NE(cfg, nullptr);  // a new user confirms the settings first
+        EXPECT_TRUE(cfg->isVisible());
+        EXPECT_FALSE(cfg->isWindow());  // inside the main window's area
+        cfg->Opt(4)->click();   // a choice of the user's own: primary K/H
+        cfg->AcceptButton()->click();
+        EXPECT_TRUE(cfg->lastWriteOk());
+        written = readFile(QStringLiteral("MOLVANE.CFG"));
+        ASSERT_FALSE(written.isEmpty());
+        accepted = context().settings;
+        EXPECT_EQ(accepted.CfgOpt[4], 1);
+    }
+    delete frmCfgMO::instance();
+
+    ScopedProgramContext next;  // the next run of the program
+    next->ProgramFolder = folder();
+    next->InstallFolder = folder();
+    next->prompter = prompter;
+    next->fileChooser = chooser;
+    next->launcher = launcher;
+    next->clock = clock;
+    StartedProgram again;
+    again.secondPass();
+    EXPECT_EQ(frmCfgMO::instance(), nullptr);  // the settings were read: nothing to confirm
+    for (int i = 0; i < opt::Count; ++i) EXPECT_EQ(next->settings.CfgOpt[i], accepted.CfgOpt[i]) << i;
+    EXPECT_EQ(next->settings.Gravity, accepted.Gravity);
+    ASSERT_TRUE(WriteSettingsFile(*next));
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")).toStdString(), written.toStdString());
+}
+
+TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabled) {
+    StartedProgram p;
+    p.secondPass();
+    int listed = 0;
+    for (const CatalogItem& item : ModuleMenuItems()) {
+        if (item.kind == ItemKind::Submenu || !RegisteredModuleFor(item)) continue;
+        QAction* a = FindMenuAction(p.window.menuBar(), QString::fromUtf8(item.menuName));
+        ASSERT_NE(a, nullptr) << item.menuName;
+        EXPECT_TRUE(a->isEnabled()) << item.menuName;
+        ++listed;
+    }
+    // Every registered module with a case file is reachable from the module menu.
+    for (const ModuleInfo& m : context().modules->modules()) {
+        if (m.extensions.isEmpty()) continue;
+        const CatalogItem* item = FindNumberedItem(m.formName);
+        ASSERT_NE(item, nullptr) << m.tag.toStdString();
+        EXPECT_NE(FindMenuAction(p.window.menuBar(), QString::fromUtf8(item->menuName)), nullptr) << m.tag.toStdString();
+    }
+    EXPECT_GE(listed, 3);
+}
+
+// Each registered case-file extension: a case saved by its module's window comes back
+// through the router in a new numbered window showing the saved values.
+TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
+    StartedProgram p;
+    p.secondPass();
+    delete frmCfgMO::instance();  // the first start's Configuration window is not needed
+    QStringList routed;
+    for (const ModuleInfo& m : context().modules->modules()) {
+        for (const QString& ext : m.extensions) {
+            SCOPED_TRACE(m.tag.toStdString() + " ." + ext.toStdString());
+            const QString file = path(QStringLiteral("Case %1.%2").arg(m.tag, ext));
+            std::map<int, QString> shown;
+            int first = -1;
+            {
+                auto* source = qobject_cast<Form*>(OpenModuleWindow(m.tag, p.wiring->opening, false));
+                ASSERT_NE(source, nullptr);
+                const std::vector<int> inputs = source->Label.indices();
+                ASSERT_FALSE(inputs.empty());
+                first = inputs.front();
+                source->Label_Click(first);
+                source->TextS->setText(QStringLiteral("37"));
+                source->TextS_Change();
+                // The inputs on show (hidden cells may carry design captions no file holds).
+                for (int i : inputs)
+                    if (source->Label(i)->isVisibleTo(source)) shown[i] = source->Label(i)->caption();
+                ASSERT_TRUE(source->saveCase(file));
+                source->close();
+            }
+            const int before = int(p.window.mdiArea()->subWindowList().size());
+            ASSERT_TRUE(RouteCaseFile(file, p.wiring->opening));
+            ASSERT_EQ(int(p.window.mdiArea()->subWindowList().size()), before + 1);
+            auto* opened = qobject_cast<Form*>(p.window.mdiArea()->subWindowList().back()->widget());
+            ASSERT_NE(opened, nullptr);
+            EXPECT_TRUE(opened->caption().startsWith(m.tag + QStringLiteral(" ("))) << opened->caption().toStdString();
+            EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
+            EXPECT_EQ(shown.at(first), QStringLiteral("37"));
+            for (const auto& [i, caption] : shown) EXPECT_EQ(opened->Label(i)->caption(), caption) << i;
+            EXPECT_FALSE(context().LoadOnOpen);
+            routed << ext;
+        }
+    }
+    for (const char* ext : {"tdd", "tda", "adf"}) EXPECT_TRUE(routed.contains(QString::fromLatin1(ext))) << ext;
+}
+
+// The toolbar's vehicle items follow every look-up of the vehicle-programs folder.
+TEST_F(ProgramWiringTest, VehicleDropDownFollowsTheOutsideProgramLookUp) {
+    StartedProgram p;
+    auto item = [&](const char* key) { return p.window.Toolbar->menuItem(QString::fromLatin1(key)); };
+    p.secondPass();
+    QDir(folder()).mkpath(QStringLiteral("veh/StifCalc"));
+    context().VehicleProgramsFolder = path(QStringLiteral("veh"));
+    context().MainCommand = mailbox::SetupOutsidePrograms;
+    p.window.Timer1_Timer();
+    for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_FALSE(item(key)->isVisible()) << key;
+
+    writeFile(QStringLiteral("veh/AUTOSTAT.EXE"), "program");
+    writeFile(QStringLiteral("veh/StifCalc/stifcalc.exe"), "program");
+    context().MainCommand = mailbox::SetupOutsidePrograms;
+    p.window.Timer1_Timer();
+    for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_TRUE(item(key)->isVisible()) << key;
+    EXPECT_TRUE(item("4N6AS")->text().endsWith(QStringLiteral("(ZezoVadur Vehicle Data)")));
+
+    context().VehicleProgramsFolder = folder();  // a folder without them hides them again
+    context().MainCommand = mailbox::SetupOutsidePrograms;
+    p.window.Timer1_Timer();
+    for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_FALSE(item(key)->isVisible()) << key;
+}
 
 TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
     frmMain m;
