@@ -6,6 +6,7 @@
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
+#include "vehicles/diagram/tests/diagram_pixels.h"
 
 #include <QtCore/QFile>
 
@@ -72,6 +73,46 @@ TEST_F(LookupWindowTest, ShippedVehicleGoesToTheCrushModule) {
     EXPECT_FALSE(w->Frame(10)->isVisibleTo(w.get()));
     w->Form_KeyPress(27);
     EXPECT_TRUE(w->Frame(10)->isVisibleTo(w.get()));
+}
+
+TEST_F(LookupWindowTest, DiagramDrawsTheChosenVehicleAndTakesFreehandMarks) {
+    auto w = open(daz_request::None);
+    choose(w->cmbMake, "GENERIC CARS");
+    w->cmbMake_Click();
+    choose(w->cmbYear, "2000");
+    w->cmbYear_Click();
+    choose(w->cmbModel, "Generic Midsize Sedan    4 Door   SEDAN");
+    w->cmbModel_Click();
+    w->Command2_Click();
+    ASSERT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label13->text(), "2000  GENERIC CARS  Generic Midsize Sedan    4 Door   SEDAN");
+
+    // The body outline: 190 in by 71 in at 25 units a foot, front to the right.
+    const double pixelsPerInch = test::DiagramPixelsPerInch(25, w->Picture1->width(), w->Picture1->height());
+    const QRect body = test::PixelsNear(w->Picture1->Render(), test::DiagramBody);
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_NEAR(body.width(), 190 * pixelsPerInch, 3);
+    EXPECT_NEAR(body.height(), 71 * pixelsPerInch, 3);
+    // The centre of gravity (81.46875 in behind the front) in the picture's middle.
+    EXPECT_NEAR(body.right(), w->Picture1->width() / 2.0 + 81.46875 * pixelsPerInch, 3);
+    EXPECT_NEAR(body.top(), w->Picture1->height() / 2.0 - 35.5 * pixelsPerInch, 3);
+
+    // A left drag marks in the graph's foreground colour; a right click draws the
+    // diagram again without the marks.
+    const Rgb pen = context().GraphPalette[1];
+    emit w->Picture1->MouseDown(1, 0, 5 * 15, 5 * 15);
+    emit w->Picture1->MouseMove(1, 0, 25 * 15, 5 * 15);
+    const QRect marks = test::PixelsNear(w->Picture1->Render().copy(0, 0, 30, 10), pen, 0);
+    EXPECT_TRUE(marks.contains(QRect(5, 5, 21, 1)));
+    EXPECT_LE(marks.height(), 3);  // one pixel wider than the configured line
+    emit w->Picture1->MouseDown(2, 0, 0, 0);
+    EXPECT_TRUE(test::PixelsNear(w->Picture1->Render().copy(0, 0, 30, 10), pen, 0).isEmpty());
+    EXPECT_EQ(test::PixelsNear(w->Picture1->Render(), test::DiagramBody), body);
+
+    // Any other button leaves the diagram.
+    emit w->Picture1->MouseDown(4, 0, 0, 0);
+    EXPECT_FALSE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Frame(11)->isVisibleTo(w.get()));
 }
 
 TEST_F(LookupWindowTest, StaleTransferFilesGoAndUnfoundModelsHandOverNothing) {
