@@ -86,10 +86,13 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
     return status;
 }
 
-std::optional<int> VehicleDiagramKey(int ascii) {
-    if (ascii == key::Escape || ascii == CtrlQ) return 4;
-    if (ascii == key::Space) return 2;
-    return std::nullopt;
+bool VehicleDiagramKeyPress(const QWidget& picture, const QWidget& window, int ascii,
+                            const std::function<void(int)>& hide) {
+    if (!picture.isVisibleTo(&window)) return false;
+    if (ascii == key::Escape || ascii == CtrlQ) hide(4);
+    else if (ascii == key::Space) hide(2);
+    else return false;
+    return true;
 }
 
 }  // namespace molvane

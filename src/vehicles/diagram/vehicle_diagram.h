@@ -13,7 +13,6 @@
 
 #include <QtCore/QString>
 #include <functional>
-#include <optional>
 
 class QLabel;
 class QWidget;
@@ -49,9 +48,10 @@ VehicleDiagramPicture MakeVehicleDiagramPicture(QWidget* owner, std::function<vo
 OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QString& captionText, double scale,
                                  Rgb colour);
 
-// A key pressed while the diagram is shown: the code the window's HideVehicleDiagram
-// gets (4 for Esc and Ctrl+Q, 2 for the space bar; both keys are swallowed), or none
-// for a key the window handles as usual.
-std::optional<int> VehicleDiagramKey(int ascii);
+// A key pressed in a window with a diagram: while `picture` shows in `window`, Esc
+// and Ctrl+Q call hide(4) and the space bar hide(2), and the key is swallowed (true).
+// Any other key, or any key while the diagram is not shown, is the window's (false).
+bool VehicleDiagramKeyPress(const QWidget& picture, const QWidget& window, int ascii,
+                            const std::function<void(int)>& hide);
 
 }  // namespace molvane

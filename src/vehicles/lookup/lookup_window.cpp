@@ -599,12 +599,7 @@ void frmDAZ::HideVehicleDiagram(int code) {
 }
 
 bool frmDAZ::Form_KeyPress(int ascii) {
-    if (Picture1->isVisibleTo(this)) {
-        if (const auto code = VehicleDiagramKey(ascii)) {
-            HideVehicleDiagram(*code);
-            return true;
-        }
-    }
+    if (VehicleDiagramKeyPress(*Picture1, *this, ascii, [this](int code) { HideVehicleDiagram(code); })) return true;
     return Form::Form_KeyPress(ascii);
 }
 

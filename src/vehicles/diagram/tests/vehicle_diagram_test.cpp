@@ -1,6 +1,8 @@
 #include "vehicles/diagram/vehicle_diagram.h"
 
+#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace molvane {
 namespace {
@@ -27,11 +29,20 @@ TEST(VehicleDiagramTest, PlacementCentresAndFitsTheDrawingOnAnyPicture) {
 }
 
 TEST(VehicleDiagramTest, KeysThatLeaveTheDiagram) {
-    EXPECT_EQ(VehicleDiagramKey(27), 4);   // Esc
-    EXPECT_EQ(VehicleDiagramKey(17), 4);   // Ctrl+Q
-    EXPECT_EQ(VehicleDiagramKey(32), 2);   // space: swallowed, the diagram stays
-    EXPECT_EQ(VehicleDiagramKey(13), std::nullopt);
-    EXPECT_EQ(VehicleDiagramKey('q'), std::nullopt);
+    QWidget window;
+    QWidget picture(&window);
+    std::vector<int> codes;
+    const auto hide = [&](int code) { codes.push_back(code); };
+    // Not shown: every key is the window's.
+    picture.hide();
+    EXPECT_FALSE(VehicleDiagramKeyPress(picture, window, 27, hide));
+    picture.show();
+    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 27, hide));   // Esc
+    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 17, hide));   // Ctrl+Q
+    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 32, hide));   // space: swallowed
+    EXPECT_FALSE(VehicleDiagramKeyPress(picture, window, 13, hide));
+    EXPECT_FALSE(VehicleDiagramKeyPress(picture, window, 'q', hide));
+    EXPECT_EQ(codes, (std::vector<int>{4, 4, 2}));
 }
 
 }  // namespace

@@ -35,6 +35,15 @@ protected:
         ASSERT_GE(i, 0) << text.toStdString();
         c->setCurrentIndex(i);
     }
+    // Make, year and model, each as the user picks it.
+    static void pick(frmDAZ& w, const QString& make, const QString& year, const QString& model) {
+        choose(w.cmbMake, make);
+        w.cmbMake_Click();
+        choose(w.cmbYear, year);
+        w.cmbYear_Click();
+        choose(w.cmbModel, model);
+        w.cmbModel_Click();
+    }
 };
 
 TEST_F(LookupWindowTest, ShippedVehicleGoesToTheCrushModule) {
@@ -77,12 +86,7 @@ TEST_F(LookupWindowTest, ShippedVehicleGoesToTheCrushModule) {
 
 TEST_F(LookupWindowTest, DiagramDrawsTheChosenVehicleAndTakesFreehandMarks) {
     auto w = open(daz_request::None);
-    choose(w->cmbMake, "GENERIC CARS");
-    w->cmbMake_Click();
-    choose(w->cmbYear, "2000");
-    w->cmbYear_Click();
-    choose(w->cmbModel, "Generic Midsize Sedan    4 Door   SEDAN");
-    w->cmbModel_Click();
+    pick(*w, "GENERIC CARS", "2000", "Generic Midsize Sedan    4 Door   SEDAN");
     w->Command2_Click();
     ASSERT_TRUE(w->Picture1->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label13->text(), "2000  GENERIC CARS  Generic Midsize Sedan    4 Door   SEDAN");
@@ -124,12 +128,7 @@ TEST_F(LookupWindowTest, StaleTransferFilesGoAndUnfoundModelsHandOverNothing) {
     EXPECT_FALSE(QFile::exists(path("DAZ2Crush.txt")));
     EXPECT_TRUE(QFile::exists(path("DAZ2DigMo.txt")));  // not this asker's
 
-    choose(w->cmbMake, "GENERIC TRUCKS");
-    w->cmbMake_Click();
-    choose(w->cmbYear, "2005");
-    w->cmbYear_Click();
-    choose(w->cmbModel, "Generic Minivan    4 Door   MINI VAN");
-    w->cmbModel_Click();
+    pick(*w, "GENERIC TRUCKS", "2005", "Generic Minivan    4 Door   MINI VAN");
     EXPECT_TRUE(QFile::exists(path("DAZ2SMAC.txt")));
     // A chosen record that is no longer a vehicle of that year: nothing is shown or handed over.
     w->SelectedYear = 1980;
