@@ -2,7 +2,6 @@
 
 #include "core/case_file.h"
 #include "core/file_lookup.h"
-#include "core/graph_scheme.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "forms/picture_box.h"
