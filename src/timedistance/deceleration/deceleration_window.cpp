@@ -18,7 +18,7 @@
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/report_output.h"
-#include "timedistance/common/freehand_marking.h"
+#include "forms/freehand_marking.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/deceleration/deceleration_file.h"

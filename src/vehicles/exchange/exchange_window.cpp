@@ -1,9 +1,9 @@
 #include "vehicles/exchange/exchange_window.h"
 
 #include "core/case_file.h"
-#include "core/graph_scheme.h"
 #include "core/program_context.h"
 #include "forms/picture_box.h"
+#include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
 #include <QtCore/QFile>
@@ -90,17 +90,11 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
     row->addWidget(descriptive);
     row->addWidget(data, 1);
 
-    Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(640, 400);
-    Label13 = new QLabel(Picture1);
-    Label13->move(8, 8);
+    const VehicleDiagramPicture diagram =
+        MakeVehicleDiagramPicture(this, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+    Picture1 = diagram.picture;
+    Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
-    Picture1->hide();
-    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double, double) {
-        ctx().SketchOn = 1;
-        if (button == 2) ShowVehicleDiagram();
-        else if (button != 1) HideVehicleDiagram(4);
-    });
     CommandAS.onClick([this](int i) { CommandAS_Click(i); });
 }
 
@@ -159,17 +153,10 @@ void frmAS::ShowVehicleDiagram() {
         HideVehicleDiagram(4);
         return;
     }
-    ProgramContext& c = ctx();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Picture1->show();
-    Picture1->raise();
-    c.OutlineCaller = QStringLiteral("SMAC");
-    // INTEGRATOR: draw the plan-view outline here once DrawVehicleOutline has landed,
-    // as the look-up window does, with scale Slider1->value() * 5, colour
-    // Slider1->value() and damage drawing off.
-    Label13->setText(VehicleName);
-    Label13->adjustSize();
-    Label13->raise();
+    // The slider sets the size; its position is also the colour argument, which the
+    // diagram's own colours replace unless it matches the background.
+    const int size = Slider1->value();
+    DrawVehicleDiagram(*Picture1, *Label13, VehicleName, size * 5.0, Rgb::fromValue(std::uint32_t(size)));
 }
 
 void frmAS::HideVehicleDiagram(int code) {
@@ -179,10 +166,7 @@ void frmAS::HideVehicleDiagram(int code) {
 }
 
 bool frmAS::Form_KeyPress(int ascii) {
-    if (Picture1->isVisibleTo(this) && (ascii == 27 || ascii == 17 || ascii == 32)) {
-        HideVehicleDiagram(ascii == 32 ? 2 : 4);
-        return true;
-    }
+    if (VehicleDiagramKeyPress(*Picture1, *this, ascii, [this](int code) { HideVehicleDiagram(code); })) return true;
     return Form::Form_KeyPress(ascii);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/case_file.h"
 #include "core/file_lookup.h"
-#include "core/graph_scheme.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "forms/picture_box.h"
@@ -10,6 +9,7 @@
 #include "platform/help.h"
 #include "platform/printer_choice.h"
 #include "platform/report_output.h"
+#include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/lookup/personal_data_file.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
@@ -78,16 +78,11 @@ frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     layout->addWidget(order);
     order->hide();
 
-    Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(640, 400);
-    Label13 = new QLabel(Picture1);
-    Label13->move(8, 8);
+    const VehicleDiagramPicture diagram =
+        MakeVehicleDiagramPicture(this, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+    Picture1 = diagram.picture;
+    Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
-    Picture1->hide();
-    connect(Picture1, &PictureBox::MouseDown, this,
-            [this](int button, int, double x, double y) { Picture1_MouseDown(button, x, y); });
-    connect(Picture1, &PictureBox::MouseMove, this,
-            [this](int button, int, double x, double y) { Picture1_MouseMove(button, x, y); });
 
     TextS = new QLineEdit(order);
     TextS->hide();
@@ -592,21 +587,7 @@ void frmDAZ::ShowVehicleDiagram() {
         HideVehicleDiagram(4);
         return;
     }
-    ProgramContext& c = ctx();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Picture1->show();
-    Picture1->raise();
-    c.OutlineCaller = QStringLiteral("SMAC");
-    // INTEGRATOR: draw the plan-view outline here once DrawVehicleOutline has landed:
-    //   z = Picture1->ScaleWidth() / 640; x = ScaleWidth / screen width * 320;
-    //   y = ScaleHeight / screen height * 240;
-    //   DrawVehicleOutline(tag "SMAC", *Picture1, file Vdisplay.si5, heading 90,
-    //                      angle offset 0, damage off, scale 25, x, y, z, z, colour 5, vehicle 1)
-    Label13->setStyleSheet(QStringLiteral("color: %1").arg(QColor(c.GraphPalette[1].r, c.GraphPalette[1].g,
-                                                                  c.GraphPalette[1].b).name()));
-    Label13->setText(DiagramCaption);
-    Label13->adjustSize();
-    Label13->raise();
+    DrawVehicleDiagram(*Picture1, *Label13, DiagramCaption, 25, Rgb::fromValue(5));
 }
 
 void frmDAZ::HideVehicleDiagram(int code) {
@@ -617,46 +598,8 @@ void frmDAZ::HideVehicleDiagram(int code) {
 }
 
 bool frmDAZ::Form_KeyPress(int ascii) {
-    if (Picture1->isVisibleTo(this)) {
-        if (ascii == key::Escape || ascii == 17) {
-            HideVehicleDiagram(4);
-            return true;
-        }
-        if (ascii == key::Space) {
-            HideVehicleDiagram(2);
-            return true;
-        }
-    }
+    if (VehicleDiagramKeyPress(*Picture1, *this, ascii, [this](int code) { HideVehicleDiagram(code); })) return true;
     return Form::Form_KeyPress(ascii);
-}
-
-void frmDAZ::Picture1_MouseDown(int button, double x, double y) {
-    ProgramContext& c = ctx();
-    c.SketchOn = 1;
-    if (button == 1) {
-        c.SketchX = std::int32_t(x);
-        c.SketchY = std::int32_t(y);
-    } else if (button == 2) {
-        ShowVehicleDiagram();
-    } else {
-        HideVehicleDiagram(4);
-    }
-}
-
-void frmDAZ::Picture1_MouseMove(int button, double x, double y) {
-    ProgramContext& c = ctx();
-    if (button != 1 || c.SketchOn != 1) return;
-    const int width = c.settings.CfgOpt[opt::LineWidth] > 0 ? int(c.settings.CfgOpt[opt::LineWidth]) : 1;
-    Picture1->SetDrawWidth(width + 1);
-    std::optional<Rgb> colour;
-    if (!c.UserDrawColor.isEmpty()) {
-        const QColor q(c.UserDrawColor);
-        if (q.isValid()) colour = Rgb{std::uint8_t(q.red()), std::uint8_t(q.green()), std::uint8_t(q.blue())};
-    }
-    Picture1->Line(c.SketchX, c.SketchY, x, y, colour.value_or(c.GraphPalette[1]));
-    Picture1->SetDrawWidth(width);
-    c.SketchX = std::int32_t(x);
-    c.SketchY = std::int32_t(y);
 }
 
 }  // namespace molvane

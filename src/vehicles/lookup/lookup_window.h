@@ -106,8 +106,6 @@ private:
     void writeTransfer(const VehicleRecord& r, const DerivedVehicleValues& v);
     void removeStaleTransfer();
     void printOrderForm();
-    void Picture1_MouseDown(int button, double x, double y);
-    void Picture1_MouseMove(int button, double x, double y);
 };
 
 }  // namespace molvane

@@ -2,6 +2,7 @@
 
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
+#include "vehicles/diagram/tests/diagram_pixels.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -51,6 +52,51 @@ TEST_F(ExchangeWindowTest, FixtureFolderFillsTheButtons) {
     w.CommandAS_Click(2);
     EXPECT_EQ(w.Label(2)->caption(), "");
     EXPECT_EQ(w.VehicleName, "Generic Minivan");
+}
+
+TEST_F(ExchangeWindowTest, DiagramDrawsTheVehicleAtTheSliderSize) {
+    put("ASVeh1.4N6", "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+                      "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+    frmAS w;
+    w.load();
+    w.CommandAS_Click(1);
+    w.CommandAS_Click(7);
+    ASSERT_TRUE(w.Picture1->isVisibleTo(&w));
+    EXPECT_EQ(w.Label13->text(), "Generic Minivan");
+
+    // Slider at 5: 25 units a foot; the body is 200.45 in by 77 in, front to the right.
+    const auto inches = [&](int slider) {
+        return test::DiagramPixelsPerInch(slider * 5.0, w.Picture1->width(), w.Picture1->height());
+    };
+    QRect body = test::PixelsNear(w.Picture1->Render(), test::DiagramBody);
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_NEAR(body.width(), 200.45 * inches(5), 3);
+    EXPECT_NEAR(body.height(), 77 * inches(5), 3);
+
+    // Freehand marks, as in every graph.
+    const Rgb pen = context().GraphPalette[1];
+    emit w.Picture1->MouseDown(1, 0, 5 * 15, 5 * 15);
+    emit w.Picture1->MouseMove(1, 0, 25 * 15, 5 * 15);
+    const QRect marks = test::PixelsNear(w.Picture1->Render().copy(0, 0, 30, 10), pen, 0);
+    EXPECT_TRUE(marks.contains(QRect(5, 5, 21, 1)));
+    EXPECT_LE(marks.height(), 3);  // one pixel wider than the configured line
+
+    // The slider changes nothing until the diagram is drawn again (a right click),
+    // which also removes the marks.
+    w.Slider1->setValue(2);
+    EXPECT_EQ(test::PixelsNear(w.Picture1->Render(), test::DiagramBody), body);
+    emit w.Picture1->MouseDown(2, 0, 0, 0);
+    body = test::PixelsNear(w.Picture1->Render(), test::DiagramBody);
+    EXPECT_NEAR(body.width(), 200.45 * inches(2), 3);
+    EXPECT_NEAR(body.height(), 77 * inches(2), 3);
+    EXPECT_TRUE(test::PixelsNear(w.Picture1->Render().copy(0, 0, 30, 10), pen, 0).isEmpty());
+
+    // Space keeps the diagram; Ctrl+Q leaves it.
+    EXPECT_TRUE(w.Form_KeyPress(32));
+    EXPECT_TRUE(w.Picture1->isVisibleTo(&w));
+    EXPECT_TRUE(w.Form_KeyPress(17));
+    EXPECT_FALSE(w.Picture1->isVisibleTo(&w));
+    EXPECT_TRUE(w.Frame(2)->isVisibleTo(&w));
 }
 
 TEST_F(ExchangeWindowTest, OutsideProgramStartsDirectlyOrNotAtAll) {

@@ -6,6 +6,7 @@
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
+#include "vehicles/diagram/tests/diagram_pixels.h"
 
 #include <QtCore/QFile>
 
@@ -33,6 +34,15 @@ protected:
         const int i = c->findText(text);
         ASSERT_GE(i, 0) << text.toStdString();
         c->setCurrentIndex(i);
+    }
+    // Make, year and model, each as the user picks it.
+    static void pick(frmDAZ& w, const QString& make, const QString& year, const QString& model) {
+        choose(w.cmbMake, make);
+        w.cmbMake_Click();
+        choose(w.cmbYear, year);
+        w.cmbYear_Click();
+        choose(w.cmbModel, model);
+        w.cmbModel_Click();
     }
 };
 
@@ -74,6 +84,41 @@ TEST_F(LookupWindowTest, ShippedVehicleGoesToTheCrushModule) {
     EXPECT_TRUE(w->Frame(10)->isVisibleTo(w.get()));
 }
 
+TEST_F(LookupWindowTest, DiagramDrawsTheChosenVehicleAndTakesFreehandMarks) {
+    auto w = open(daz_request::None);
+    pick(*w, "GENERIC CARS", "2000", "Generic Midsize Sedan    4 Door   SEDAN");
+    w->Command2_Click();
+    ASSERT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label13->text(), "2000  GENERIC CARS  Generic Midsize Sedan    4 Door   SEDAN");
+
+    // The body outline: 190 in by 71 in at 25 units a foot, front to the right.
+    const double pixelsPerInch = test::DiagramPixelsPerInch(25, w->Picture1->width(), w->Picture1->height());
+    const QRect body = test::PixelsNear(w->Picture1->Render(), test::DiagramBody);
+    ASSERT_FALSE(body.isEmpty());
+    EXPECT_NEAR(body.width(), 190 * pixelsPerInch, 3);
+    EXPECT_NEAR(body.height(), 71 * pixelsPerInch, 3);
+    // The centre of gravity (81.46875 in behind the front) in the picture's middle.
+    EXPECT_NEAR(body.right(), w->Picture1->width() / 2.0 + 81.46875 * pixelsPerInch, 3);
+    EXPECT_NEAR(body.top(), w->Picture1->height() / 2.0 - 35.5 * pixelsPerInch, 3);
+
+    // A left drag marks in the graph's foreground colour; a right click draws the
+    // diagram again without the marks.
+    const Rgb pen = context().GraphPalette[1];
+    emit w->Picture1->MouseDown(1, 0, 5 * 15, 5 * 15);
+    emit w->Picture1->MouseMove(1, 0, 25 * 15, 5 * 15);
+    const QRect marks = test::PixelsNear(w->Picture1->Render().copy(0, 0, 30, 10), pen, 0);
+    EXPECT_TRUE(marks.contains(QRect(5, 5, 21, 1)));
+    EXPECT_LE(marks.height(), 3);  // one pixel wider than the configured line
+    emit w->Picture1->MouseDown(2, 0, 0, 0);
+    EXPECT_TRUE(test::PixelsNear(w->Picture1->Render().copy(0, 0, 30, 10), pen, 0).isEmpty());
+    EXPECT_EQ(test::PixelsNear(w->Picture1->Render(), test::DiagramBody), body);
+
+    // Any other button leaves the diagram.
+    emit w->Picture1->MouseDown(4, 0, 0, 0);
+    EXPECT_FALSE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Frame(11)->isVisibleTo(w.get()));
+}
+
 TEST_F(LookupWindowTest, StaleTransferFilesGoAndUnfoundModelsHandOverNothing) {
     writeFile("DAZ2SMAC.txt", "old vehicle\r\n");
     writeFile("DAZ2Crush.txt", "old vehicle\r\n");
@@ -83,12 +128,7 @@ TEST_F(LookupWindowTest, StaleTransferFilesGoAndUnfoundModelsHandOverNothing) {
     EXPECT_FALSE(QFile::exists(path("DAZ2Crush.txt")));
     EXPECT_TRUE(QFile::exists(path("DAZ2DigMo.txt")));  // not this asker's
 
-    choose(w->cmbMake, "GENERIC TRUCKS");
-    w->cmbMake_Click();
-    choose(w->cmbYear, "2005");
-    w->cmbYear_Click();
-    choose(w->cmbModel, "Generic Minivan    4 Door   MINI VAN");
-    w->cmbModel_Click();
+    pick(*w, "GENERIC TRUCKS", "2005", "Generic Minivan    4 Door   MINI VAN");
     EXPECT_TRUE(QFile::exists(path("DAZ2SMAC.txt")));
     // A chosen record that is no longer a vehicle of that year: nothing is shown or handed over.
     w->SelectedYear = 1980;

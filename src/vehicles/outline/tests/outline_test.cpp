@@ -658,11 +658,17 @@ TEST_F(CadRecordsTest, OtherTagsAndNoExportWriteNoRecords) {
     CrsContent c;
     c.dims = Car();
     const QString file = writeCrs(c);
-    CadExport cad;
-    OutlineArgs a = Args(outline_tag::LM, file);
-    a.drawDamage = true;
-    DrawVehicleOutline(a, nullptr, &cad);
-    EXPECT_TRUE(cad.first().content().isEmpty());
+    // Every tag but "DLM" (also "dlm", of another case) writes no record.
+    for (const QString& tag : {outline_tag::LM, outline_tag::ZSTRIDE, outline_tag::ROT, outline_tag::AM,
+                               outline_tag::SMAC, QStringLiteral("dlm")}) {
+        CadExport cad;
+        OutlineArgs a = Args(tag, file);
+        a.drawDamage = true;
+        DrawingRecorder rec;
+        DrawVehicleOutline(a, &rec, &cad);
+        EXPECT_TRUE(cad.first().content().isEmpty()) << tag.toStdString();
+        EXPECT_FALSE(Lines(rec).empty()) << tag.toStdString();
+    }
     // "DLM" on screen without an export in progress draws the whole vehicle.
     OutlineArgs d = dlm(file, true);
     DrawingRecorder rec;

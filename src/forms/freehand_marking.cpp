@@ -1,4 +1,4 @@
-#include "timedistance/common/freehand_marking.h"
+#include "forms/freehand_marking.h"
 
 #include "core/program_context.h"
 #include "forms/picture_box.h"

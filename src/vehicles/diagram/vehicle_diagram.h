@@ -1,0 +1,57 @@
+#pragma once
+// The vehicle diagram both vehicle windows show: the plan view of the vehicle in the
+// display file "Vdisplay.si5" drawn across a picture, its caption in the top corner,
+// and freehand marking on it. A window hides its own frames, writes the display file
+// and then draws through DrawVehicleDiagram; the picture itself (made by
+// MakeVehicleDiagramPicture) handles the mouse the same way in both windows:
+//   left button   marks freehand (the next drawing removes the marks),
+//   right button  draws the diagram again,
+//   other buttons leave the diagram.
+
+#include "core/colour.h"
+#include "vehicles/outline/outline.h"
+
+#include <QtCore/QString>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace molvane {
+
+class PictureBox;
+
+// Where the vehicle goes: the reference point (x, y) in drawing units and the zoom
+// (picture units per drawing unit) for a picture of the given scale size. The vehicle
+// sits in the picture's middle, and 640 by 480 drawing units fit the picture, so a
+// vehicle up to 25 ft long at 25 units a foot is seen whole whatever the window's
+// shape. On a 4:3 picture this is the zoom width / 640 and the point (320, 240).
+struct DiagramPlacement {
+    double x = 0, y = 0, zoom = 0;
+};
+DiagramPlacement VehicleDiagramPlacement(double scaleWidth, double scaleHeight);
+
+// The picture of a diagram and its caption label, made as children of `owner` and
+// hidden. `redraw` runs on a right click, `leave` on any button but left and right.
+struct VehicleDiagramPicture {
+    PictureBox* picture = nullptr;
+    QLabel* caption = nullptr;
+};
+VehicleDiagramPicture MakeVehicleDiagramPicture(QWidget* owner, std::function<void()> redraw,
+                                                std::function<void()> leave);
+
+// Shows `picture` in front, clears it in the graphics scheme and draws the vehicle of
+// the display file just written, with the scale (drawing units per foot) and colour
+// argument the window passes; the caption label shows `captionText` in the graph's
+// foreground colour. The drawing is not kept for repainting, so freehand marks and
+// the vehicle both go with the next drawing.
+OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QString& captionText, double scale,
+                                 Rgb colour);
+
+// A key pressed in a window with a diagram: while `picture` shows in `window`, Esc
+// and Ctrl+Q call hide(4) and the space bar hide(2), and the key is swallowed (true).
+// Any other key, or any key while the diagram is not shown, is the window's (false).
+bool VehicleDiagramKeyPress(const QWidget& picture, const QWidget& window, int ascii,
+                            const std::function<void(int)>& hide);
+
+}  // namespace molvane
