@@ -1,6 +1,7 @@
 // MOLVANE must reach its shown main window within twice the time a bare Qt window
-// takes on the same machine. Runs are interleaved and the medians compared, so a
-// busy machine slows both alike.
+// takes on the same machine. Runs are interleaved and the fastest of each compared:
+// the fastest run is the program's own cost, the slower ones carry whatever else the
+// machine was doing at that moment.
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
@@ -31,10 +32,7 @@ double runOnce(const QString& program, const QString& home) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 }  // namespace
 
@@ -42,11 +40,11 @@ TEST(Startup, WithinTwiceABareQtWindow) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     std::vector<double> bare, molvane;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
         bare.push_back(runOnce(QStringLiteral(BARE_WINDOW_PATH), home.path()));
         molvane.push_back(runOnce(QStringLiteral(MOLVANE_PATH), home.path()));
     }
-    const double b = median(bare), m = median(molvane);
+    const double b = fastest(bare), m = fastest(molvane);
     RecordProperty("bare_ms", std::to_string(b));
     RecordProperty("molvane_ms", std::to_string(m));
     EXPECT_LE(m, 2.0 * b) << "MOLVANE " << m << " ms, bare Qt window " << b << " ms";

@@ -21,7 +21,7 @@
 #include "platform/help.h"
 #include "platform/report_output.h"
 #include "timedistance/acceleration/acceleration_file.h"
-#include "timedistance/common/freehand_marking.h"
+#include "forms/freehand_marking.h"
 
 namespace molvane {
 
