@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <cmath>
+
 #include "core/caption.h"
 #include "core/case_file.h"
 #include "core/handover.h"
@@ -15,6 +17,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
+#include <cmath>
 
 namespace molvane {
 
@@ -300,8 +303,16 @@ void Form::TextS_Change() {
             return;
         }
         ProgramContext& c = ctx();
-        c.ResultValue = Val(text);
+        const double value = Val(text);
         const int i = editLabelIndex_;
+        if (!std::isfinite(value)) {
+            // A number too large to hold ("1e999", a long row of digits) is refused as
+            // the keystroke that made it: the input keeps its last caption, so no
+            // window computes with, or shows, an infinite value.
+            TextS->setText(Label(i) ? Label(i)->caption() : QString());
+            return;
+        }
+        c.ResultValue = value;
         if (ValueLabel* label = Label(i)) label->setCaption(text);
         if (i >= 0) inputChanged(i, text, c.ResultValue);
     });

@@ -6,6 +6,7 @@
 #include "shell/help_menus.h"
 #include "shell/module_opening.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtWidgets/QMdiArea>

@@ -3,6 +3,7 @@
 // catalogue; each item is named (QObject::objectName) after its menu name. Items of
 // modules that have not registered themselves are disabled.
 
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <functional>
 

@@ -4,6 +4,7 @@
 // configured drawing program and word processor. Each starts directly with an
 // argument list and its working folder: no batch file, no shell.
 
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>

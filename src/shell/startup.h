@@ -3,6 +3,7 @@
 // pass, the main window's size rule, the command-line file and the companion tool.
 // The window (main_window.cpp) runs them in order and shows what they return.
 
+#include <QtCore/QDateTime>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -60,7 +61,7 @@ inline constexpr int ToolbarToggleTwips = 410;
 inline constexpr int StatusBarToggleTwips = 270;
 
 // The text of the exit confirmation: "Molvane will now close: 14:05:09  12-15-2026".
-QString ExitConfirmationText(const QString& programTitle, const class QDateTime& now);
+QString ExitConfirmationText(const QString& programTitle, const QDateTime& now);
 // The question asked when the main window is closed during the start-up online check.
 QString TerminateNowText(const QString& programTitle);
 

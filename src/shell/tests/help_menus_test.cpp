@@ -8,6 +8,8 @@
 
 #include "support/molvane_test.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtWidgets/QMdiArea>

@@ -5,6 +5,8 @@
 #include "shell_fakes.h"
 #include "support/molvane_test.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>

@@ -1,0 +1,422 @@
+// Bad input never crashes, hangs or shows a broken number in any window the program
+// registers: nasty texts typed into every input, every button clicked with blank and
+// with typical inputs, and malformed case files loaded and saved again.
+//
+// Every question is answered with its default answer (and recorded), every file
+// question is cancelled and every outside launch is recorded, so the windows walk
+// their ordinary paths without a user.
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/value_label.h"
+#include "platform/printer_choice.h"
+#include "platform/report_output.h"
+#include "shell/config_window.h"
+#include "shell/program_wiring.h"
+#include "support/molvane_test.h"
+#include "vehicles/lookup/lookup_window.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QPageLayout>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+namespace molvane {
+namespace {
+
+// Answers every message with its default button and every text question with its
+// default text. A window that keeps asking (a retry loop) is cut off and reported.
+class DefaultAnswerPrompter final : public Prompter {
+public:
+    std::vector<MessageRequest> shown;
+    std::vector<InputRequest> asked;
+    int sinceReset = 0;
+
+    int message(const MessageRequest& r) override {
+        shown.push_back(r);
+        if (++sinceReset > 100) {
+            ADD_FAILURE() << "question asked again and again: " << r.text.toStdString();
+            return answer::Cancel;
+        }
+        if (r.defaultAnswer) return r.defaultAnswer;
+        switch (r.buttons) {
+        case MsgButtons::Ok:
+        case MsgButtons::OkCancel: return answer::Ok;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel: return answer::Yes;
+        case MsgButtons::RetryCancel: return answer::Retry;
+        }
+        return answer::Ok;
+    }
+    std::optional<QString> input(const InputRequest& r) override {
+        asked.push_back(r);
+        if (++sinceReset > 100) {
+            ADD_FAILURE() << "input asked again and again: " << r.prompt.toStdString();
+            return std::nullopt;
+        }
+        return r.defaultText;
+    }
+};
+
+class CancellingChooser final : public FileChooser {
+public:
+    std::vector<FileRequest> requests;
+    QString choose(const FileRequest& r) override {
+        requests.push_back(r);
+        return {};
+    }
+};
+
+// The printer question left as it was (no copies); print jobs go to PDF files.
+class SilentPrinterChoice final : public PrinterChoice {
+public:
+    void choose() override {}
+};
+
+QStringList NastyTexts() {
+    return {"",    " ",   "abc", "-",            ".",   "1e999", "-1e999", "1e-999", "0",
+            "-0",  "999999999999", "nan", "inf", "1,5", "  12  ", QString(10000, QLatin1Char('9')),
+            "&HFFFF"};
+}
+
+// A number the user could take for a result but that is none.
+const QRegularExpression& BrokenNumber() {
+    static const QRegularExpression re(QStringLiteral(R"((?<![A-Za-z])(-?nan|-?inf|-?infinity)(?![A-Za-z]))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// Texts on show in `w` that carry "nan" or "inf" as a number, leaving out what the
+// user typed (the input being edited and the edit box).
+QStringList BrokenTexts(QWidget* w, const QWidget* typedInto) {
+    QStringList out;
+    const auto* form = qobject_cast<const Form*>(w);
+    auto check = [&](const QWidget* c, const QString& text) {
+        if (c == typedInto || (form && typedInto && c == form->TextS)) return;
+        // Free text (a name on the order form) echoed as typed is the user's own word.
+        if (form && typedInto && form->TextS && text == form->TextS->text()) return;
+        if (text.contains(BrokenNumber())) out << (c->objectName() + ": " + text.left(80));
+    };
+    for (QLabel* l : w->findChildren<QLabel*>()) check(l, l->text());
+    for (QLineEdit* e : w->findChildren<QLineEdit*>()) check(e, e->text());
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b, b->text());
+    check(w, w->windowTitle());
+    return out;
+}
+
+// A typical case of each module, typed into its inputs.
+const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
+    static const std::map<QString, std::vector<std::pair<int, QString>>> m = {
+        {"TDD", {{1, ".7"}, {4, "100"}, {6, "2"}, {7, "60"}}},
+        {"TDA", {{1, ".3"}, {7, "10"}, {6, "2"}}},
+        {"ADF", {{1, "30"}, {3, "50"}}},
+    };
+    return m;
+}
+
+class RobustnessTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().prompter = answers;
+        context().fileChooser = files;
+        context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+        QDir(folder()).mkdir(QStringLiteral("vehicles"));
+        context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
+                  "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+                  "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+        writeFile(QStringLiteral("vehicles/ASVeh2.4N6"), "4.2,Garbage,x,y,1e999,-,abc\r\n");
+        ReportSession& s = reportSession();
+        s.printerChoice = std::make_shared<SilentPrinterChoice>();
+        s.captureActiveWindow = [] {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        };
+        s.makePrinter = [this] {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path(QStringLiteral("job.pdf")));
+            return printer;
+        };
+        RegisterAllModules(*context().modules);
+    }
+    void TearDown() override {
+        closeStrayWindows();
+        MolvaneTest::TearDown();
+    }
+
+    // Every top-level window left over (graphs, reports, module windows) closes.
+    static void closeStrayWindows() {
+        for (int round = 0; round < 3; ++round) {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible()) t->close();
+            QApplication::processEvents();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QPointer<QWidget> make(const ModuleInfo& m) {
+        answers->sinceReset = 0;
+        QObject* o = m.create();
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w) w->resize(1100, 700);
+        QApplication::processEvents();
+        return w;
+    }
+
+    void typeCase(const ModuleInfo& m, QWidget* w) {
+        auto* form = qobject_cast<Form*>(w);
+        auto it = TypicalInputs().find(m.tag);
+        if (form && it != TypicalInputs().end())
+            for (const auto& [i, text] : it->second) {
+                form->Label_Click(i);
+                if (form->TextS) form->TextS->setText(text);
+            }
+        // Look-up: the second make, year and model there are (the first is a heading).
+        if (auto* daz = qobject_cast<frmDAZ*>(w)) {
+            auto pick = [](QComboBox* c) {
+                if (!c || c->count() == 0) return false;
+                c->setCurrentIndex(std::min(1, c->count() - 1));
+                return true;
+            };
+            if (pick(daz->cmbMake)) daz->cmbMake_Click();
+            if (pick(daz->cmbYear)) daz->cmbYear_Click();
+            if (pick(daz->cmbModel)) daz->cmbModel_Click();
+        }
+        QApplication::processEvents();
+    }
+
+    // Types every nasty text into every input of `form`, each input brought back to
+    // `restore` afterwards; the window must go on answering and show no broken number.
+    void typeEverywhere(const QString& tag, Form* form, const std::map<int, QString>& restore) {
+        const QPointer<Form> guard(form);
+        for (int i : form->Label.indices()) {
+            for (const QString& text : NastyTexts()) {
+                answers->sinceReset = 0;
+                form->Label_Click(i);
+                ASSERT_TRUE(guard) << tag.toStdString() << " closed on typing into " << i;
+                if (!form->TextS) continue;
+                form->TextS->setText(text);
+                form->refresh();
+                ASSERT_TRUE(guard);
+                const QStringList broken = BrokenTexts(form, form->Label(i));
+                EXPECT_TRUE(broken.isEmpty()) << tag.toStdString() << " input " << i << " typed \""
+                                              << text.left(20).toStdString() << "\": "
+                                              << broken.join(" | ").toStdString();
+            }
+            form->Label_Click(i);
+            if (form->TextS) form->TextS->setText(restore.count(i) ? restore.at(i) : QString());
+        }
+    }
+
+    // Clicks each button on show, in order, reopening the window whenever one closed it.
+    void clickEveryButton(const ModuleInfo& m, bool typical) {
+        QPointer<QWidget> w = make(m);
+        ASSERT_TRUE(w) << m.tag.toStdString();
+        if (typical) typeCase(m, w);
+        const int count = int(w->findChildren<QAbstractButton*>().size());
+        for (int k = 0; k < count; ++k) {
+            if (!w) {
+                closeStrayWindows();
+                w = make(m);
+                ASSERT_TRUE(w);
+                if (typical) typeCase(m, w);
+            }
+            const auto buttons = w->findChildren<QAbstractButton*>();
+            if (k >= buttons.size()) break;
+            QAbstractButton* b = buttons[k];
+            if (!b->isVisibleTo(w) || !b->isEnabled()) continue;
+            const std::string what = m.tag.toStdString() + " button " + std::to_string(k) + " \"" +
+                                     b->text().toStdString() + "\"" + (typical ? " (typical case)" : " (blank)");
+            answers->sinceReset = 0;
+            b->click();
+            QApplication::processEvents();
+            if (w) {
+                const QStringList broken = BrokenTexts(w, nullptr);
+                EXPECT_TRUE(broken.isEmpty()) << what << ": " << broken.join(" | ").toStdString();
+            }
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != w && t->isVisible()) {
+                    const QStringList broken = BrokenTexts(t, nullptr);
+                    EXPECT_TRUE(broken.isEmpty()) << what << " opened " << t->metaObject()->className() << ": "
+                                                  << broken.join(" | ").toStdString();
+                    t->close();
+                }
+            QApplication::processEvents();
+        }
+        if (w) w->close();
+        closeStrayWindows();
+    }
+
+    std::shared_ptr<DefaultAnswerPrompter> answers = std::make_shared<DefaultAnswerPrompter>();
+    std::shared_ptr<CancellingChooser> files = std::make_shared<CancellingChooser>();
+};
+
+TEST_F(RobustnessTest, EveryRegisteredWindowSurvivesNastyTyping) {
+    int windows = 0;
+    for (const ModuleInfo& m : context().modules->modules()) {
+        if (!m.create) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        for (bool typical : {false, true}) {
+            QPointer<QWidget> w = make(m);
+            ASSERT_TRUE(w);
+            ++windows;
+            std::map<int, QString> restore;
+            if (typical) {
+                typeCase(m, w);
+                auto it = TypicalInputs().find(m.tag);
+                if (it != TypicalInputs().end())
+                    for (const auto& [i, text] : it->second) restore[i] = text;
+            }
+            if (auto* form = qobject_cast<Form*>(w.data())) typeEverywhere(m.tag, form, restore);
+            if (w) w->close();
+            closeStrayWindows();
+        }
+    }
+    EXPECT_GE(windows, 2 * 5);
+}
+
+// A number too large to hold once showed "Inf" and "NaN" in results and formulae.
+TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
+    for (const QString tag : {"TDD", "ADF", "TDA"}) {
+        QPointer<QWidget> w = make(*context().modules->byTag(tag));
+        auto* form = qobject_cast<Form*>(w.data());
+        ASSERT_TRUE(form);
+        for (const QString& big : {QStringLiteral("1e999"), QStringLiteral("-1e999"), QString(400, QLatin1Char('9'))}) {
+            form->Label_Click(1);
+            form->TextS->setText(QStringLiteral("30"));
+            form->TextS->setText(big);
+            EXPECT_EQ(form->Label(1)->caption(), "30") << tag.toStdString() << " " << big.left(8).toStdString();
+            EXPECT_EQ(form->TextS->text(), "30");
+            EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << tag.toStdString();
+        }
+        w->close();
+        closeStrayWindows();
+    }
+}
+
+TEST_F(RobustnessTest, EveryButtonWithBlankAndTypicalInputs) {
+    for (const ModuleInfo& m : context().modules->modules()) {
+        if (!m.create) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        clickEveryButton(m, false);
+        clickEveryButton(m, true);
+    }
+}
+
+TEST_F(RobustnessTest, ConfigurationWindowTakesNastyPathsAndEveryButton) {
+    // The desktop entry the window can write goes into this test's folder.
+    const QByteArray home = qgetenv("HOME"), data = qgetenv("XDG_DATA_HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", folder().toUtf8());
+    qputenv("XDG_DATA_HOME", path("share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", path("config").toUtf8());
+    {
+        QPointer<frmCfgMO> w = ShowConfiguration(nullptr);
+        ASSERT_TRUE(w);
+        for (int row = 0; row < 40; ++row) {
+            if (!w->Label(row)) continue;
+            for (const QString& text : NastyTexts()) w->TextS_Change(row, text);
+        }
+        const int count = int(w->findChildren<QAbstractButton*>().size());
+        for (int k = 0; k < count && w; ++k) {
+            const auto buttons = w->findChildren<QAbstractButton*>();
+            if (k >= buttons.size()) break;
+            if (!buttons[k]->isVisibleTo(w) || !buttons[k]->isEnabled()) continue;
+            answers->sinceReset = 0;
+            buttons[k]->click();
+            QApplication::processEvents();
+        }
+        if (w) {
+            EXPECT_TRUE(BrokenTexts(w, nullptr).isEmpty());
+            w->close();
+        }
+    }
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_HOME", data);
+    qputenv("XDG_CONFIG_HOME", config);
+    // The settings file it wrote reads back.
+    EXPECT_FALSE(readFile("MOLVANE.CFG").isEmpty());
+}
+
+// Malformed case files, seeded so every run writes the same bytes.
+std::vector<std::pair<std::string, QByteArray>> MalformedCases() {
+    QRandomGenerator random(20260101);
+    QByteArray garbage(4096, '\0');
+    for (char& c : garbage) c = char(random.bounded(256));
+    QByteArray words;
+    for (int i = 0; i < 200; ++i) words += "\"word\"\r\nabc\r\n";
+    QByteArray huge;
+    for (int i = 0; i < 200; ++i) huge += (i % 2 ? "-1e999\r\n" : "1e308,999999999999999999999,nan,inf\r\n");
+    QByteArray nuls("2\r\n");
+    nuls += QByteArray(64, '\0') + "\r\n1\0" "5\r\n" + QByteArray(300, '\0');
+    return {
+        {"empty", QByteArray()},
+        {"garbage", garbage},
+        {"truncated", QByteArray("2\r\n.7\r\n10")},
+        {"words", words},
+        {"huge numbers", huge},
+        {"NUL bytes", nuls},
+        {"1 MB of commas", QByteArray(1 << 20, ',')},
+        {"zeros", QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n")},
+    };
+}
+
+TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
+    int modules = 0;
+    for (const ModuleInfo& m : context().modules->modules()) {
+        if (!m.create || m.extensions.isEmpty()) continue;
+        ++modules;
+        const QString ext = m.extensions.front();
+        for (const auto& [name, bytes] : MalformedCases()) {
+            SCOPED_TRACE(m.tag.toStdString() + " " + name);
+            // As the last case, reloaded when the window opens.
+            context().AutoLoadOn = true;
+            writeFile("LastFile." + ext, bytes);
+            QPointer<QWidget> w = make(m);
+            ASSERT_TRUE(w);
+            auto* form = qobject_cast<Form*>(w.data());
+            ASSERT_TRUE(form);
+            EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << BrokenTexts(form, nullptr).join(" | ").toStdString();
+            // Opened by name.
+            writeFile("bad." + ext, bytes);
+            form->loadCase(path("bad." + ext));
+            ASSERT_TRUE(w);
+            EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << BrokenTexts(form, nullptr).join(" | ").toStdString();
+            // Saving afterwards works, and what it wrote loads again.
+            EXPECT_TRUE(form->saveCase(path("again." + ext)));
+            EXPECT_FALSE(readFile("again." + ext).isEmpty());
+            EXPECT_TRUE(form->loadCase(path("again." + ext)));
+            // A save into a folder that does not exist says so and changes nothing.
+            const QByteArray before = readFile("again." + ext);
+            const size_t asked = answers->shown.size();
+            EXPECT_FALSE(form->saveCase(path("missing/folder/again." + ext)));
+            EXPECT_GT(answers->shown.size(), asked);
+            EXPECT_FALSE(QFileInfo::exists(path("missing")));
+            EXPECT_EQ(readFile("again." + ext), before);
+            // Closing saves the last case over the malformed one.
+            context().AutoSaveOn = true;
+            w->close();
+            closeStrayWindows();
+            EXPECT_FALSE(w);
+            QPointer<QWidget> again = make(m);
+            ASSERT_TRUE(again);
+            again->close();
+            closeStrayWindows();
+        }
+    }
+    EXPECT_EQ(modules, 3);
+}
+
+}  // namespace
+}  // namespace molvane
