@@ -38,7 +38,7 @@ function(molvane_test target)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS} molvane_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} molvane_test_support Qt6::Test GTest::gtest GTest::gmock)
   molvane_pch(${target} "${ARG_LAYER}")
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES

@@ -392,6 +392,13 @@ void frmTDDec::showDisplay() {
     for (int i = 1; i <= 16; ++i) Dataout(i)->setText(d.Dataout[i]);
     if (!d.solved) {
         for (int f : {3, 4, 5}) Frame(f)->hide();
+        // The formulae belong to the last solved case: they must not stay on show
+        // beside cleared results as if they described the inputs now typed.
+        for (int i = 1; i <= 3; ++i) {
+            LabelF1(i)->clear();
+            LabelF2(i)->clear();
+        }
+        for (int i = 1; i <= 6; ++i) LabelF3(i)->clear();
         return;
     }
     const TddFormulae& f = data.Formulae;

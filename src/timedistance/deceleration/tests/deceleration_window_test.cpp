@@ -43,6 +43,18 @@ protected:
     }
 };
 
+TEST_F(DecelerationWindowTest, FormulaeDoNotOutliveTheCaseTheyDescribe) {
+    auto w = open();
+    typeExample(*w);
+    ASSERT_FALSE(w->LabelF1(3)->text().isEmpty());
+    type(*w, 6, "");  // too few inputs now: nothing is solved
+    EXPECT_EQ(w->Dataout(9)->text(), "");
+    EXPECT_EQ(w->LabelF1(3)->text(), "");
+    EXPECT_EQ(w->LabelF2(3)->text(), "");
+    type(*w, 6, "2");
+    EXPECT_EQ(w->LabelF1(3)->text(), "74.92 = 60*2-.7*32.2*4/2");
+}
+
 TEST_F(DecelerationWindowTest, TypedExampleShowsResultsAndFormulae) {
     auto w = open();
     EXPECT_EQ(w->Label(16)->caption(), "0");  // a new window shows its cells as 0
