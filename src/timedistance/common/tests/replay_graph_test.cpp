@@ -3,6 +3,7 @@
 
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
 
 #include <cmath>
 
@@ -14,11 +15,7 @@ class ReplayGraphTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings s = Settings::imperialDefaults();
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
-        s.Gravity = 32.2;
-        context().settings = s;
+        context().settings = test::ImperialFpsSettings();
         c.Vi = 60;
         c.f = .7;
         c.eventTime = 60 / (32.2 * .7);

@@ -1,6 +1,7 @@
 #include "timedistance/common/replay_graph.h"
 
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
 
 #include <cmath>
 
@@ -11,11 +12,7 @@ class ReplayReadoutTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings s = Settings::imperialDefaults();
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
-        s.Gravity = 32.2;
-        context().settings = s;
+        context().settings = test::ImperialFpsSettings();
         // 60 f/s at .7: stops in 79.858 ft and 2.6619 s.
         c.Vi = 60;
         c.f = .7;

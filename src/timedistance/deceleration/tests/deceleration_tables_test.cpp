@@ -8,6 +8,7 @@
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
 
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
@@ -22,23 +23,11 @@ class DecelerationTablesTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings s = Settings::imperialDefaults();
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
-        s.Gravity = 32.2;
-        context().settings = s;
+        context().settings = test::ImperialFpsSettings();
         context().clock = clock;
     }
-    std::unique_ptr<frmTDDec> open() {
-        auto w = std::make_unique<frmTDDec>();
-        w->resize(1000, 700);
-        w->load();
-        return w;
-    }
-    static void type(frmTDDec& w, int index, const QString& text) {
-        w.Label_Click(index);
-        w.TextS->setText(text);
-    }
+    std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
+    static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }
     // Mu .7 at full braking, 2 seconds from 60 f/s: distance 74.92 ft, final 14.92 f/s.
     static void typeExample(frmTDDec& w) {
         type(w, 1, ".7");

@@ -6,6 +6,7 @@
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/common/time_distance_graph.h"
 
 #include <QtTest/QTest>
@@ -19,22 +20,10 @@ class DecelerationWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings s = Settings::imperialDefaults();
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
-        s.Gravity = 32.2;
-        context().settings = s;
+        context().settings = test::ImperialFpsSettings();
     }
-    std::unique_ptr<frmTDDec> open() {
-        auto w = std::make_unique<frmTDDec>();
-        w->resize(1000, 700);
-        w->load();
-        return w;
-    }
-    static void type(frmTDDec& w, int index, const QString& text) {
-        w.Label_Click(index);
-        w.TextS->setText(text);
-    }
+    std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
+    static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }
     static void typeExample(frmTDDec& w) {
         type(w, 1, ".7");
         type(w, 4, "100");
