@@ -3,6 +3,7 @@
 #include "core/module_registry.h"
 #include "core/program_context.h"
 
+#include <QtCore/QHash>
 #include <algorithm>
 
 namespace molvane {
@@ -208,12 +209,19 @@ const std::vector<CatalogItem>& OtherMenuItems() {
 }
 
 const CatalogItem* FindCatalogItem(QStringView menuName) {
-    for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
-        for (const CatalogItem& i : *list) {
-            if (same(menuName, i.menuName)) return &i;
+    // Menus look items up by name for every action they build and refresh; an index
+    // made once keeps that from growing with the square of the menu's size.
+    static const QHash<QString, const CatalogItem*> index = [] {
+        QHash<QString, const CatalogItem*> h;
+        for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
+            for (const CatalogItem& i : *list) {
+                const QString key = QString::fromLatin1(i.menuName).toLower();
+                if (!h.contains(key)) h.insert(key, &i);  // the first of a name wins
+            }
         }
-    }
-    return nullptr;
+        return h;
+    }();
+    return index.value(menuName.toString().toLower(), nullptr);
 }
 
 const CatalogItem* ResolveCatalogItem(QStringView menuName) {

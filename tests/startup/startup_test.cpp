@@ -8,6 +8,7 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -45,6 +46,7 @@ TEST(Startup, WithinTwiceABareQtWindow) {
         molvane.push_back(runOnce(QStringLiteral(MOLVANE_PATH), home.path()));
     }
     const double b = fastest(bare), m = fastest(molvane);
+    std::printf("start-up: MOLVANE %.1f ms, bare Qt window %.1f ms (fastest of %zu runs each)\n", m, b, bare.size());
     RecordProperty("bare_ms", std::to_string(b));
     RecordProperty("molvane_ms", std::to_string(m));
     EXPECT_LE(m, 2.0 * b) << "MOLVANE " << m << " ms, bare Qt window " << b << " ms";
