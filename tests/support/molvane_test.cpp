@@ -1,5 +1,7 @@
 #include "support/molvane_test.h"
 
+#include "core/module_registry.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -74,6 +76,19 @@ void InstallModalDialogWatchdog(int pollMilliseconds) {
             modal->close();
     });
     timer->start();
+}
+
+std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramContext& context) {
+    auto made = std::make_shared<int>(0);
+    ModuleInfo adf;
+    adf.tag = QStringLiteral("ADF");
+    adf.extensions = {QStringLiteral("adf")};
+    adf.create = [made]() -> QObject* {
+        ++*made;
+        return new QObject();
+    };
+    EXPECT_TRUE(context.modules->add(std::move(adf)));
+    return made;
 }
 
 void MolvaneTest::SetUp() {

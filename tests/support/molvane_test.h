@@ -65,6 +65,11 @@ public:
 // go through the scripted stand-ins above.
 void InstallModalDialogWatchdog(int pollMilliseconds = 50);
 
+// The factor window stand-in: the registry's default "ADF" window becomes a plain
+// object, and the test plays the user's transfer through the shared protocol. The
+// counter says how many stand-ins the registry made.
+std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramContext& context);
+
 class MolvaneTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -131,21 +131,13 @@ TEST_F(FormCaseTest, FailedSaveTellsTheUser) {
 // The factor window stand-in: a plain object the registry makes as the default
 // "ADF" window; the test plays its "Transfer Factor and Exit".
 TEST_F(FormCaseTest, HandedBackFactorReachesTheAskingWindowOnly) {
-    int factorWindows = 0;
-    ModuleInfo adf;
-    adf.tag = QStringLiteral("ADF");
-    adf.extensions = {QStringLiteral("adf")};
-    adf.create = [&factorWindows]() -> QObject* {
-        ++factorWindows;
-        return new QObject();
-    };
-    ASSERT_TRUE(context().modules->add(adf));
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
 
     CaseWindow asking, bystander;
     asking.load();
     bystander.load();
     asking.requestDragFactor(2);
-    EXPECT_EQ(factorWindows, 1);
+    EXPECT_EQ(*factorWindows, 1);
     EXPECT_EQ(context().AdfTargetIndex, 2);
 
     ASSERT_TRUE(TransferAdf(0.72).ok);
@@ -166,10 +158,7 @@ TEST_F(FormCaseTest, HandedBackFactorReachesTheAskingWindowOnly) {
 }
 
 TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
-    ModuleInfo adf;
-    adf.tag = QStringLiteral("ADF");
-    adf.create = []() -> QObject* { return new QObject(); };
-    ASSERT_TRUE(context().modules->add(adf));
+    test::RegisterFactorWindowStandIn(context());
     CaseWindow asking;
     asking.load();
     asking.Label_Click(2);

@@ -204,21 +204,13 @@ TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
 // The factor window stand-in: the registry's default "ADF" window; the test plays the
 // user's transfer through the shared hand-over.
 TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
-    int factorWindows = 0;
-    ModuleInfo adf;
-    adf.tag = QStringLiteral("ADF");
-    adf.extensions = {QStringLiteral("adf")};
-    adf.create = [&factorWindows]() -> QObject* {
-        ++factorWindows;
-        return new QObject();
-    };
-    ASSERT_TRUE(context().modules->add(adf));
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
     auto w = open();
     auto bystander = open();
     test::Type(*w, {{5, "100"}, {7, "10"}});
     w->activate();
     w->Option4->setChecked(true);
-    EXPECT_EQ(factorWindows, 1);
+    EXPECT_EQ(*factorWindows, 1);
     EXPECT_EQ(context().AdfTargetIndex, 1);
     EXPECT_EQ(w->editLabelIndex(), 1);
     EXPECT_TRUE(w->Option4->isChecked());
