@@ -141,12 +141,15 @@ QString ConfigOptionCaption(int index) {
 
 const std::vector<ConfigPathRow>& ConfigPathRows() {
     static const std::vector<ConfigPathRow> rows = {
-        {1, QStringLiteral("Word Processor    [Wordpad is default]"), QStringLiteral("as Word Processor"), false},
-        {3, QStringLiteral("CAD / Paint Program   [Paint is default]"), QStringLiteral("as CAD/Drawing Program"), false},
-        {4, QStringLiteral("Browser   [Internet Explorer is default]"), QStringLiteral("as Internet Browser"), false},
+        // The kinds of program, not the names of one desktop's programs: an empty row
+        // stands for the desktop's own choice, as its placeholder says.
+        {1, QStringLiteral("Word Processor"), QStringLiteral("as Word Processor"), false},
+        {2, QStringLiteral("PDF Reader"), QStringLiteral("as PDF Reader"), false},
+        {3, QStringLiteral("CAD / Paint Program"), QStringLiteral("as CAD/Drawing Program"), false},
+        {4, QStringLiteral("Web Browser"), QStringLiteral("as Internet Browser"), false},
         {5, QLatin1String(VehicleDataVendorName) + QStringLiteral(" Program Files (Folder)"),
          QStringLiteral("Select folder and Click OK"), true},
-        {6, QStringLiteral("Media Player   [Windows Media Player]"), QStringLiteral("as Media Player"), false},
+        {6, QStringLiteral("Media Player"), QStringLiteral("as Media Player"), false},
     };
     return rows;
 }
@@ -154,6 +157,7 @@ const std::vector<ConfigPathRow>& ConfigPathRows() {
 QString* ConfigPathVariable(int row, ProgramContext& c) {
     switch (row) {
         case 1: return &c.WordProcessorPath;
+        case 2: return &c.PdfReaderPath;
         case 3: return &c.PaintProgramPath;
         case 4: return &c.BrowserPath;
         case 5: return &c.VehicleProgramsFolder;

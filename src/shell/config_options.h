@@ -42,7 +42,7 @@ const std::vector<int>& ConfigOptionIndices();
 
 // ---- Path rows ------------------------------------------------------------------------------
 struct ConfigPathRow {
-    int row;              // Label / Command2 index: 1, 3, 4, 5, 6
+    int row;              // Label / Command2 index: 1 to 6
     QString title;        // Label2 caption
     QString browseSuffix; // Open dialog title after "Open "; the folder prompt for row 5
     bool folder;          // row 5: a folder, not a program

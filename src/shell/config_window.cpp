@@ -19,6 +19,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 namespace molvane {
@@ -38,6 +39,7 @@ void RunQuietly(const std::function<void()>& f) {
 }  // namespace
 
 frmCfgMO::frmCfgMO(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmCfgMO"));
     setWindowTitle(QString::fromLatin1(ConfigWindowCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -69,12 +71,21 @@ QWidget* frmCfgMO::frame() const {
 }
 
 void frmCfgMO::buildControls() {
+    // The options and path rows scroll when the window is smaller than they need (a
+    // laptop screen, large scaling); the buttons stay in view below them, so Accept
+    // can always be reached.
     auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ConfigScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget(scroll);
+    auto* pageLayout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
-    outer->addLayout(grid);
+    pageLayout->addLayout(grid);
     const auto& frames = ConfigFrames();
     for (std::size_t f = 0; f < frames.size(); ++f) {
-        auto* box = new QGroupBox(frames[f].caption, this);
+        auto* box = new QGroupBox(frames[f].caption, page);
         box->setObjectName(frames[f].name);
         auto* col = new QVBoxLayout(box);
         for (int index : frames[f].options) {
@@ -90,22 +101,25 @@ void frmCfgMO::buildControls() {
         grid->addWidget(box, int(f) / 5, int(f) % 5);
     }
 
-    // Drawing colours: sixteen buttons without captions.
-    auto* colours = new QGroupBox(QStringLiteral("Graphics Draw Color"), this);
+    // Drawing colours: sixteen buttons without captions, two rows of eight, each as
+    // high as a line of text.
+    auto* colours = new QGroupBox(QStringLiteral("Graphics Draw Color"), page);
     colours->setObjectName(QStringLiteral("Frame1(1)"));
-    auto* colourRow = new QHBoxLayout(colours);
+    auto* colourGrid = new QGridLayout(colours);
+    const int side = fontMetrics().height() + 6;
     for (int i = 1; i <= 16; ++i) {
         auto* b = new QPushButton(colours);
-        b->setFixedSize(24, 24);
+        b->setFixedSize(side, side);
         b->setStyleSheet(QStringLiteral("background-color: %1;").arg(ConfigDrawColor(i, ctx())));
-        colourRow->addWidget(b);
+        colourGrid->addWidget(b, (i - 1) / 8, (i - 1) % 8);
         command5_[i] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { Command5_Click(i); });
     }
-    grid->addWidget(colours, 2, 4, 1, 1);
+    grid->addWidget(colours, int(frames.size()) / 5, int(frames.size()) % 5, 1, 5 - int(frames.size()) % 5,
+                    Qt::AlignLeft | Qt::AlignTop);
 
     // Path rows: title, the path (typed or browsed), Browse.
-    auto* paths = new QWidget(this);
+    auto* paths = new QWidget(page);
     auto* pathGrid = new QGridLayout(paths);
     int line = 0;
     for (const ConfigPathRow& r : ConfigPathRows()) {
@@ -113,6 +127,8 @@ void frmCfgMO::buildControls() {
         auto* edit = new QLineEdit(paths);
         edit->setObjectName(QStringLiteral("Label(%1)").arg(r.row));
         edit->setPlaceholderText(r.folder ? QString() : QStringLiteral("(the desktop's default program)"));
+        // Room for a usual path at least; wider when the window allows.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
         pathGrid->addWidget(edit, line, 1);
         label_[r.row] = edit;
         const int row = r.row;
@@ -123,7 +139,10 @@ void frmCfgMO::buildControls() {
         ++line;
     }
     pathGrid->setColumnStretch(1, 1);
-    outer->addWidget(paths);
+    pageLayout->addWidget(paths);
+    pageLayout->addStretch();
+    scroll->setWidget(page);
+    outer->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
@@ -140,7 +159,6 @@ void frmCfgMO::buildControls() {
     buttons->addWidget(accept_);
     connect(accept_, &QPushButton::clicked, this, [this] { Command1_Click(1); });
     outer->addLayout(buttons);
-    outer->addStretch();
     syncControls();
 }
 

@@ -39,7 +39,13 @@ TEST(ConfigTables, CaptionsKeepTheirAlignmentBlanks) {
     EXPECT_EQ(ConfigFrameOf(0), -1);
     EXPECT_EQ(ConfigFrameOf(40), -1);
     EXPECT_EQ(ConfigFrames()[std::size_t(ConfigFrameOf(22))].caption, QStringLiteral("Acceleration (Selected Modules)"));
-    EXPECT_EQ(ConfigPathRows()[3].title, QStringLiteral("ZezoVadur Vehicle Data Program Files (Folder)"));
+    EXPECT_EQ(ConfigPathRows()[4].title, QStringLiteral("ZezoVadur Vehicle Data Program Files (Folder)"));
+    // The rows name kinds of program, never one desktop's programs.
+    QStringList titles;
+    for (const ConfigPathRow& r : ConfigPathRows()) titles << r.title;
+    EXPECT_EQ(titles.mid(0, 4), (QStringList{"Word Processor", "PDF Reader", "CAD / Paint Program", "Web Browser"}));
+    for (const char* windowsName : {"Wordpad", "Internet Explorer", "Paint is", "Windows Media"})
+        EXPECT_FALSE(titles.join('|').contains(QLatin1String(windowsName))) << windowsName;
 }
 
 // Clicking a primary speed unit: the secondary unit it brings, the secondary that is
@@ -124,7 +130,7 @@ TEST_F(ConfigOptionsTest, DefaultsReproduceTheFreshFileAndEmptyTheMailbox) {
     EXPECT_TRUE(c.AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);
     EXPECT_EQ(c.WordProcessorPath, DefaultWordProcessorPath);
-    EXPECT_EQ(c.PdfReaderPath, QStringLiteral("/usr/bin/evince"));  // no row: kept
+    EXPECT_EQ(c.PdfReaderPath, QStringLiteral("/usr/bin/evince"));  // the defaults keep it
     o.TakeInto(c.settings);
     EXPECT_EQ(c.settings.CfgOpt, DefaultCfgOpt());
 }
@@ -243,6 +249,13 @@ TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
     ConfigPathEdited(5, QStringLiteral("/srv/vehicle"), c);
     EXPECT_EQ(c.VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
     EXPECT_EQ(c.MainCommand, mailbox::None);  // typing a folder posts nothing
+    // The PDF reader row edits the reader the help documents open with; the settings
+    // file keeps it on its own line as before.
+    ConfigPathEdited(2, QStringLiteral("/usr/bin/okular"), c);
+    EXPECT_EQ(c.PdfReaderPath, QStringLiteral("/usr/bin/okular"));
+    ASSERT_TRUE(WriteSettingsFile(c));
+    EXPECT_EQ(QString::fromLatin1(readFile(QStringLiteral("MOLVANE.CFG"))).split(QStringLiteral("\r\n")).value(4),
+              QStringLiteral("/usr/bin/okular"));
 
     // Cancel keeps every row, the browser's included.
     chooser->answers = {QString(), QString(), QString()};

@@ -1,0 +1,56 @@
+// Typing into the factor window with the keyboard only: a click on an input, then key
+// events, the way a user enters a case.
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/adf/adf_module.h"
+#include "timedistance/adf/adf_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
+namespace molvane {
+namespace {
+
+using test::KeyPad;
+using test::TypeIntoInput;
+
+class FactorTypingTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings.DecimalPlaces = 2;
+        RegisterAdfModule(*context().modules);
+    }
+    void TearDown() override {
+        delete context().modules->defaultWindow(QStringLiteral("ADF"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MolvaneTest::TearDown();
+    }
+    frmTDADF* open() {
+        return qobject_cast<frmTDADF*>(context().modules->openDefault(QStringLiteral("ADF")));
+    }
+};
+
+TEST_F(FactorTypingTest, DigitsPointAndBackspaceFromBothKeyboardsReachTheInputs) {
+    frmTDADF* w = open();
+    ASSERT_NE(w, nullptr);
+
+    // Main keyboard, with a slip corrected by Backspace.
+    EXPECT_EQ(TypeIntoInput(*w, 1, QStringLiteral("300\b")), w->TextS);
+    EXPECT_EQ(w->Label(1)->caption(), QStringLiteral("30"));
+    // Numeric keypad, decimal point included.
+    EXPECT_EQ(TypeIntoInput(*w, 3, QStringLiteral("50.0"), KeyPad::Numeric), w->TextS);
+    EXPECT_EQ(w->Label(3)->caption(), QStringLiteral("50.0"));
+    EXPECT_EQ(w->Dataout(1)->text(), QStringLiteral(" .27"));  // the factor of 30 and 50
+
+    // Typing over a value replaces it: the click selects the whole caption.
+    TypeIntoInput(*w, 1, QStringLiteral(".5\b75"));
+    EXPECT_EQ(w->Label(1)->caption(), QStringLiteral(".75"));
+    EXPECT_EQ(w->inputText(1), QStringLiteral(".75"));
+}
+
+}  // namespace
+}  // namespace molvane

@@ -1,0 +1,63 @@
+#pragma once
+// Typing into a window as a user does: a click on an input puts the window's edit box
+// over it with the focus, and every character then arrives as a real key event
+// (press and release, through the window's key preview) at the control that has the
+// focus. Nothing sets the edit box's text directly, so a window that swallows keys
+// fails the test that types into it.
+//
+// Header only: a test executable that uses it links the window toolkit and Qt Test.
+
+#include "forms/form.h"
+
+#include <QtCore/QString>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+namespace molvane::test {
+
+// Which keys digits and the decimal point come from.
+enum class KeyPad { Main, Numeric };
+
+// The control that receives the window's keys: the application's focus widget when
+// the window is active, else the window's own focus widget (what becomes focused as
+// soon as the window is activated). Null when nothing in the window has the focus.
+inline QWidget* FocusedControl(QWidget& window) {
+    QWidget* top = window.window();
+    if (QWidget* f = QApplication::focusWidget(); f && (f == top || top->isAncestorOf(f))) return f;
+    return top->focusWidget();
+}
+
+// One key with its text, as the keyboard sends it.
+inline void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (target) QTest::keyClick(target, key, modifiers);
+}
+
+// Types `text` into the focused control with one key event per character. Digits,
+// "." "+" "-" "*" "/" come from the numeric keypad when `pad` says so; '\b' is
+// Backspace and '\r' Enter.
+inline void TypeKeys(QWidget* target, const QString& text, KeyPad pad = KeyPad::Main) {
+    if (!target) return;
+    for (const QChar ch : text) {
+        if (ch == u'\b') {
+            QTest::keyClick(target, Qt::Key_Backspace);
+        } else if (ch == u'\r') {
+            QTest::keyClick(target, Qt::Key_Return);
+        } else {
+            const bool onPad = pad == KeyPad::Numeric && (ch.isDigit() || QStringLiteral(".+-*/").contains(ch));
+            QTest::keyClick(target, ch.toLatin1(), onPad ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+    }
+}
+
+// Clicks input `index` of the window as the user does and types `text` into the
+// control that then has the focus. Returns that control (the window's edit box when
+// the click started editing), so a test can say where the keys went.
+inline QWidget* TypeIntoInput(Form& window, int index, const QString& text, KeyPad pad = KeyPad::Main) {
+    if (ValueLabel* input = window.Label(index)) QTest::mouseClick(input, Qt::LeftButton);
+    QWidget* target = FocusedControl(window);
+    TypeKeys(target, text, pad);
+    return target;
+}
+
+}  // namespace molvane::test

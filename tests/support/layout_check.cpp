@@ -1,0 +1,500 @@
+#include "support/layout_check.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QAbstractSlider>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace molvane::test {
+
+namespace {
+
+constexpr char ScreenVariable[] = "MOLVANE_LAYOUT_SCREEN";
+
+// ---- What a widget is called in an offence -------------------------------------------------
+
+QString Displayed(QString text) {
+    // Mnemonic markers are not shown: "&&" shows one ampersand, a single one nothing.
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
+QString TextOf(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return Displayed(b->text());
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return Displayed(g->title());
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    return {};
+}
+
+QString ClassName(const QWidget* w) {
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    const qsizetype colons = name.lastIndexOf(QLatin1String("::"));
+    return colons >= 0 ? name.mid(colons + 2) : name;
+}
+
+QString Short(const QString& text) {
+    QString one = text.simplified();
+    return one.size() > 48 ? one.left(45) + QStringLiteral("...") : one;
+}
+
+QString NameOf(const QWidget* w) {
+    QString s = ClassName(w);
+    if (!w->objectName().isEmpty()) s += QLatin1Char(' ') + w->objectName();
+    const QString text = TextOf(w);
+    if (!text.isEmpty()) s += QStringLiteral(" \"") + Short(text) + QLatin1Char('"');
+    return s;
+}
+
+// The widget and the nearest ancestor that has a name or a caption, so two labels of
+// the same text in different frames can be told apart.
+QString Describe(const QWidget* w) {
+    QString s = NameOf(w);
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (!p->objectName().isEmpty() || !TextOf(p).isEmpty() || p->isWindow()) {
+            s += QStringLiteral(" in ") + NameOf(p);
+            break;
+        }
+    }
+    return s;
+}
+
+QString SizeText(const QSize& s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+
+// ---- Which widgets count ---------------------------------------------------------------------
+
+// Controls whose children are their own parts, not controls of the window.
+bool IsAtomic(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QMenuBar*>(w);
+}
+
+bool IsDecoration(const QWidget* w) {
+    static const char* const names[] = {"QRubberBand", "QFocusFrame", "QSizeGrip", "QToolBarExtension",
+                                        "QMainWindowLayoutSeparatorHelper"};
+    for (const char* n : names)
+        if (w->inherits(n)) return true;
+    return false;
+}
+
+// The children of `w` that are controls of the window, on show.
+std::vector<const QWidget*> ShownChildren(const QWidget* w) {
+    std::vector<const QWidget*> out;
+    if (IsAtomic(w)) return out;
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
+        // Only the scrolled contents; the scroll bars are the area's own parts.
+        if (area->viewport() && !area->viewport()->isHidden()) out.push_back(area->viewport());
+        return out;
+    }
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w)) {
+        if (sub->widget() && !sub->widget()->isHidden()) out.push_back(sub->widget());
+        return out;
+    }
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isWindow() || c->isHidden() || IsDecoration(c)) continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+const QAbstractScrollArea* AreaOfViewport(const QWidget* w) {
+    auto* area = qobject_cast<const QAbstractScrollArea*>(w ? w->parentWidget() : nullptr);
+    return area && area->viewport() == w ? area : nullptr;
+}
+
+// What a scroll area's viewport can show of its contents by scrolling, in viewport
+// coordinates. A direction whose scroll bar is switched off does not scroll.
+QRect ScrollableExtent(const QAbstractScrollArea* area) {
+    const QRect view = area->viewport()->rect();
+    const QScrollBar* h = area->horizontalScrollBar();
+    const QScrollBar* v = area->verticalScrollBar();
+    const bool hOn = area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const bool vOn = area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int left = hOn ? h->minimum() - h->value() : 0;
+    const int top = vOn ? v->minimum() - v->value() : 0;
+    const int extraW = hOn ? h->maximum() - h->minimum() : 0;
+    const int extraH = vOn ? v->maximum() - v->minimum() : 0;
+    return QRect(view.left() + left, view.top() + top, view.width() + extraW, view.height() + extraH);
+}
+
+// The part of `w` (its own coordinates) that can be seen or scrolled to: its rect cut
+// by every ancestor (a scroll area's viewport by what it can scroll to) and by the
+// work area.
+QRect ReachablePart(const QWidget* w, const QRect& workArea) {
+    QRect r = w->rect();
+    QPoint offset;  // of w in the coordinates of `cur`
+    const QWidget* cur = w;
+    while (!cur->isWindow() && cur->parentWidget()) {
+        const QWidget* parent = cur->parentWidget();
+        offset += cur->pos();
+        r.translate(cur->pos());
+        if (const QAbstractScrollArea* area = AreaOfViewport(parent)) {
+            // Whatever can be scrolled into the viewport is reachable as far as the
+            // viewport itself is.
+            r &= ScrollableExtent(area);
+            const QRect view = ReachablePart(parent, workArea);
+            if (view != parent->rect()) r &= view;
+            return r.translated(-offset);
+        }
+        r &= parent->rect();
+        if (r.isEmpty()) return {};
+        cur = parent;
+    }
+    if (workArea.isValid()) r &= QRect(cur->mapFromGlobal(workArea.topLeft()), workArea.size());
+    return r.translated(-offset);
+}
+
+// ---- Text that does not fit ------------------------------------------------------------------
+
+struct Need {
+    QSize text;  // the text's extent in the widget's font
+    QRect room;  // where the widget draws it
+    bool wraps = false;
+};
+
+std::optional<Need> LabelNeed(const QLabel* l) {
+    const QString text = l->text();
+    if (text.isEmpty() || !l->pixmap().isNull()) return std::nullopt;
+    QRect room = l->contentsRect();
+    const int m = l->margin();
+    room.adjust(m, m, -m, -m);
+    const QFontMetrics fm(l->font());
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0) indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) room.setWidth(room.width() - indent);
+    Need n{{}, room, l->wordWrap()};
+    const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        if (n.wraps) doc.setTextWidth(room.width());
+        n.text = QSize(int(std::ceil(n.wraps ? doc.size().width() : doc.idealWidth())), int(std::ceil(doc.size().height())));
+        return n;
+    }
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (n.wraps ? Qt::TextWordWrap : 0) |
+                      (l->buddy() ? Qt::TextShowMnemonic : 0);
+    const QRect bound = n.wraps ? QRect(0, 0, std::max(1, room.width()), 1 << 20) : QRect(0, 0, 1 << 20, 1 << 20);
+    n.text = fm.boundingRect(bound, flags, text).size();
+    return n;
+}
+
+std::optional<Need> ButtonNeed(const QAbstractButton* b) {
+    const QString text = Displayed(b->text());
+    if (text.isEmpty()) return std::nullopt;
+    QStyle::SubElement part;
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    if (auto* p = qobject_cast<const QPushButton*>(b)) {
+        part = QStyle::SE_PushButtonContents;
+        if (p->isFlat()) opt.features |= QStyleOptionButton::Flat;
+        if (p->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    } else if (qobject_cast<const QCheckBox*>(b)) {
+        part = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton*>(b)) {
+        part = QStyle::SE_RadioButtonContents;
+    } else if (auto* t = qobject_cast<const QToolButton*>(b)) {
+        if (t->toolButtonStyle() == Qt::ToolButtonIconOnly || t->toolButtonStyle() == Qt::ToolButtonFollowStyle)
+            return std::nullopt;
+        part = QStyle::SE_PushButtonContents;
+    } else {
+        return std::nullopt;
+    }
+    const QFontMetrics fm(b->font());
+    QSize text_ = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
+                                  b->text())
+                      .size();
+    if (!opt.icon.isNull()) text_.rwidth() += opt.iconSize.width() + 4;
+    return Need{text_, b->style()->subElementRect(part, &opt, b), false};
+}
+
+std::optional<Need> GroupBoxNeed(const QGroupBox* g) {
+    if (g->title().isEmpty()) return std::nullopt;
+    const QFontMetrics fm(g->font());
+    const int textWidth = fm.horizontalAdvance(Displayed(g->title()));
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = Qt::Alignment(g->alignment());
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+    // The title starts where the style puts it and must end inside the frame.
+    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+    const QRect room(label.left(), label.top(), g->width() - label.left() - std::max(0, label.left()), label.height());
+    return Need{QSize(textWidth, fm.height()), room, false};
+}
+
+std::optional<Need> ValueBoxNeed(const QLineEdit* e) {
+    if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return std::nullopt;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->contentsRect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins tm = e->textMargins();
+    room.adjust(tm.left() + 2, tm.top(), -(tm.right() + 2), -tm.bottom());  // the box's own text margin
+    const QFontMetrics fm(e->font());
+    return Need{QSize(fm.horizontalAdvance(e->text()), fm.height()), room, false};
+}
+
+void CheckText(const QWidget* w, QStringList& out) {
+    std::optional<Need> need;
+    if (auto* l = qobject_cast<const QLabel*>(w)) need = LabelNeed(l);
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w)) need = ButtonNeed(b);
+    else if (auto* g = qobject_cast<const QGroupBox*>(w)) need = GroupBoxNeed(g);
+    else if (auto* e = qobject_cast<const QLineEdit*>(w)) need = ValueBoxNeed(e);
+    if (!need) return;
+    const bool narrow = need->text.width() > need->room.width();
+    const bool low = need->text.height() > need->room.height();
+    if (!narrow && !low) return;
+    out << QStringLiteral("%1 shows %2 of text that needs %3%4")
+               .arg(Describe(w), SizeText(need->room.size()), SizeText(need->text),
+                    need->wraps ? QStringLiteral(" (word-wrapped)") : QString());
+}
+
+// ---- Controls over each other ----------------------------------------------------------------
+
+bool IsEditBox(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) && w->objectName() == QLatin1String("TextS"); }
+
+// The inline edit box lies over the value label it edits, by design.
+bool OverValueLabel(const QWidget* box, const QWidget* window) {
+    const QRect r(box->mapToGlobal(QPoint(0, 0)), box->size());
+    for (const QLabel* l : window->findChildren<const QLabel*>()) {
+        if (!l->inherits("molvane::ValueLabel") || !l->isVisibleTo(window)) continue;
+        if (QRect(l->mapToGlobal(QPoint(0, 0)), l->size()).contains(r)) return true;
+    }
+    return false;
+}
+
+void CheckOverlaps(const QWidget* parent, const std::vector<const QWidget*>& kids, QStringList& out) {
+    // Sub-windows of a document area lie over each other as the user arranges them.
+    if (const QAbstractScrollArea* area = AreaOfViewport(parent); area && area->inherits("QMdiArea")) return;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        for (std::size_t j = i + 1; j < kids.size(); ++j) {
+            const QWidget* a = kids[i];
+            const QWidget* b = kids[j];
+            const QRect common = a->geometry() & b->geometry();
+            if (common.isEmpty()) continue;
+            if ((IsEditBox(a) && OverValueLabel(a, a->window())) || (IsEditBox(b) && OverValueLabel(b, b->window())))
+                continue;
+            out << QStringLiteral("%1 and %2 overlap by %3").arg(Describe(a), NameOf(b), SizeText(common.size()));
+        }
+    }
+}
+
+// ---- The walk ----------------------------------------------------------------------------------
+
+void Walk(const QWidget* w, const QRect& workArea, bool insideCut, QStringList& out) {
+    const std::vector<const QWidget*> kids = ShownChildren(w);
+    CheckOverlaps(w, kids, out);
+    for (const QWidget* c : kids) {
+        if (c->width() <= 0 || c->height() <= 0) {
+            if (qobject_cast<const QAbstractButton*>(c) || !TextOf(c).isEmpty())
+                out << QStringLiteral("%1 has no room at all (%2)").arg(Describe(c), SizeText(c->size()));
+            continue;
+        }
+        CheckText(c, out);
+        const QRect part = ReachablePart(c, workArea);
+        bool cut = insideCut;
+        if (part != c->rect()) {
+            const bool button = qobject_cast<const QAbstractButton*>(c) != nullptr;
+            if (button)
+                out << QStringLiteral("%1 cannot be reached: %2 of its %3 can be seen")
+                           .arg(Describe(c), SizeText(part.size()), SizeText(c->size()));
+            else if (!insideCut)
+                out << QStringLiteral("%1 is cut off: %2 of its %3 can be seen")
+                           .arg(Describe(c), SizeText(part.size()), SizeText(c->size()));
+            cut = true;
+        }
+        Walk(c, workArea, cut, out);
+    }
+}
+
+}  // namespace
+
+// ---- Screens -------------------------------------------------------------------------------------
+
+const std::vector<LayoutScreen>& LayoutScreens() {
+    static const std::vector<LayoutScreen> screens = {
+        {QStringLiteral("1366x768 at 100%"), 1366, 768, 1.0},
+        {QStringLiteral("2560x1600 at 200%"), 2560, 1600, 2.0},
+    };
+    return screens;
+}
+
+const LayoutScreen* CurrentLayoutScreen() {
+    const QString name = qEnvironmentVariable(ScreenVariable);
+    for (const LayoutScreen& s : LayoutScreens())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void OnLayoutScreens(const std::function<void()>& body) {
+    if (CurrentLayoutScreen()) {
+        body();
+        return;
+    }
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ASSERT_NE(info, nullptr);
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2")
+                               .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int n = 0;
+    for (const LayoutScreen& s : LayoutScreens()) {
+        const QJsonObject screen{{"name", s.name},
+                                 {"x", 0},
+                                 {"y", 0},
+                                 {"width", s.width},
+                                 {"height", s.height},
+                                 {"logicalDpi", 96},
+                                 {"logicalBaseDpi", 96},
+                                 {"dpr", s.scale}};
+        const QString config = dir.filePath(QStringLiteral("screen%1.json").arg(++n));
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson());
+        f.close();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        env.insert(QString::fromLatin1(ScreenVariable), s.name);
+        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {filter, QStringLiteral("--gtest_color=no")});
+        const bool finished = child.waitForFinished(300000);
+        if (!finished) child.kill(), child.waitForFinished(5000);
+        const QString output = QString::fromUtf8(child.readAll());
+        const bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                            output.contains(QLatin1String("[  PASSED  ] 1 test"));
+        if (passed) continue;
+        QStringList relayed;
+        for (const QString& line : output.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('[')) || line.startsWith(QLatin1String("Note: Google Test filter")) ||
+                line.trimmed().isEmpty())
+                continue;
+            relayed << line;
+        }
+        ADD_FAILURE() << "on the screen " << s.name.toStdString()
+                      << (finished ? "" : " (the run did not finish)") << ":\n"
+                      << relayed.join(QLatin1Char('\n')).left(20000).toStdString();
+    }
+}
+
+QRect WorkArea() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+void SettleLayouts() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+void ShowInWorkArea(QWidget* window) {
+    SettleLayouts();
+    const QRect area = WorkArea();
+    const QSize wanted = window->size().isValid() && window->testAttribute(Qt::WA_Resized)
+                             ? window->size()
+                             : window->sizeHint().expandedTo(window->minimumSizeHint());
+    window->show();
+    SettleLayouts();
+    // The frame the platform adds around the window takes its share of the work area.
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+    const QSize room = area.size() - frame;
+    window->resize(wanted.boundedTo(room));
+    window->move(area.topLeft());
+    SettleLayouts();
+}
+
+QStringList LayoutOffences(const QWidget* widget, const QRect& workArea) {
+    QStringList out;
+    if (!widget) return out;
+    const QWidget* window = widget->window();
+    if (!window->isVisible()) {
+        out << QStringLiteral("%1 is not on show").arg(Describe(widget));
+        return out;
+    }
+    const QRect frame = window->frameGeometry();
+    if (workArea.isValid() && !workArea.contains(frame))
+        out << QStringLiteral("the window %1 (%2 at %3,%4 with its frame) is not inside the work area %5")
+                   .arg(NameOf(window), SizeText(frame.size()))
+                   .arg(frame.x())
+                   .arg(frame.y())
+                   .arg(SizeText(workArea.size()));
+    if (widget != window) {
+        const QRect part = ReachablePart(widget, workArea);
+        if (part != widget->rect())
+            out << QStringLiteral("%1 is cut off: %2 of its %3 can be seen")
+                       .arg(Describe(widget), SizeText(part.size()), SizeText(widget->size()));
+    }
+    Walk(widget, workArea, false, out);
+    out.removeDuplicates();
+    return out;
+}
+
+bool ExpectLayoutFits(const QWidget* widget, const QString& view) {
+    SettleLayouts();
+    const LayoutScreen* screen = CurrentLayoutScreen();
+    const QString where = view + QStringLiteral(" on ") +
+                          (screen ? screen->name : QStringLiteral("the default screen (%1)").arg(SizeText(WorkArea().size())));
+    const QStringList offences = LayoutOffences(widget, WorkArea());
+    for (const QString& o : offences) ADD_FAILURE() << where.toStdString() << ": " << o.toStdString();
+    return offences.isEmpty();
+}
+
+bool IsReachable(const QWidget* widget) {
+    if (!widget || !widget->isVisible()) return false;
+    const QRect area = WorkArea();
+    return ReachablePart(widget, area) == widget->rect() && area.contains(widget->window()->frameGeometry());
+}
+
+}  // namespace molvane::test

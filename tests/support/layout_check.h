@@ -1,0 +1,78 @@
+#pragma once
+// The layout check every window passes: on the screens users really have, a window
+// shows all of its captions and values whole, no control lies over another, and
+// everything (above all every button) can be seen or scrolled to.
+//
+// Typical use, once per view of a window:
+//
+//     OnLayoutScreens([&] {
+//         auto w = ...;                 // open the window as the program does
+//         ShowInWorkArea(w.get());      // for a window of its own
+//         ExpectLayoutFits(w.get(), "inputs");
+//         ...switch to the next view...
+//         ExpectLayoutFits(w.get(), "tables");
+//     });
+//
+// OnLayoutScreens runs the body once per screen of LayoutScreens(), each in a child
+// run of the same test executable whose offscreen platform has that screen, so the
+// scaling is the platform's own and not a simulation.
+
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace molvane::test {
+
+struct LayoutScreen {
+    QString name;       // as offences name it
+    int width, height;  // in device pixels
+    double scale;       // device pixels per logical pixel
+};
+
+// A common laptop (1366x768 at 100%) and a high-density screen at 200% (2560x1600,
+// 1280x800 logical).
+const std::vector<LayoutScreen>& LayoutScreens();
+
+// The screen of this run, or nullptr outside OnLayoutScreens.
+const LayoutScreen* CurrentLayoutScreen();
+
+// Runs `body` on every layout screen (see above). Every failure of a child run fails
+// the calling test with the child's messages.
+void OnLayoutScreens(const std::function<void()>& body);
+
+// The work area windows may use: the primary screen's available geometry, in
+// logical pixels.
+QRect WorkArea();
+
+// Shows a window of its own as a window manager places it: its preferred size, held
+// to the work area (a window cannot be made smaller than its minimum size), at the
+// work area's top-left corner; then lets its layouts settle.
+void ShowInWorkArea(QWidget* window);
+
+// Lets pending layout requests run (layouts settle without running timers).
+void SettleLayouts();
+
+// Every offence of the window that holds `widget`, one readable line each:
+// - a visible label, button caption, frame title or read-only value box narrower
+//   (word-wrapped labels: lower) than its text in its own font;
+// - two visible sibling controls lying over each other (the inline edit box may lie
+//   over a value label);
+// - a control partly or wholly outside what its window can show or scroll to, and a
+//   button that therefore cannot be reached;
+// - a window larger than the work area.
+// Only what is on show counts; the check changes nothing.
+QStringList LayoutOffences(const QWidget* widget, const QRect& workArea);
+
+// Fails the running test with one line per offence, each prefixed with the view and
+// the screen. True when there was none.
+bool ExpectLayoutFits(const QWidget* widget, const QString& view);
+
+// True when the widget is on show and every pixel of it can be seen or scrolled to
+// inside its window, and the window lies within the work area.
+bool IsReachable(const QWidget* widget);
+
+}  // namespace molvane::test
