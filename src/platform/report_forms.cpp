@@ -2,11 +2,14 @@
 
 #include "core/program_context.h"
 
+#include <QtGui/QScreen>
+
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 namespace molvane {
@@ -114,17 +117,31 @@ frmReports::frmReports(QWidget* parent) : QDialog(parent) {
     Command1 = new QPushButton(QStringLiteral("Exit"), this);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
-    auto* frames = new QHBoxLayout;
+    // The two columns of instructions scroll when the window is lower than they need
+    // (a laptop screen); the window opens wide enough for short wrapped lines, and
+    // never larger than the screen's work area.
+    auto* columns = new QWidget;
+    auto* frames = new QHBoxLayout(columns);
+    frames->setContentsMargins(0, 0, 0, 0);
     frames->addWidget(Frame1[0], 1);
     frames->addWidget(Frame1[1], 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(columns);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1[0]);
     layout->addWidget(Label1[1]);
-    layout->addLayout(frames, 1);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
+    const QFontMetrics fm = fontMetrics();
+    QSize size(fm.averageCharWidth() * 150, fm.height() * 40);
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 void frmReports::Command1_Click() { hide(); }

@@ -5,6 +5,7 @@
 #include "forms/picture_box.h"
 #include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
+#include "vehicles/window_fit.h"
 
 #include <QtCore/QFile>
 #include <QtWidgets/QGridLayout>
@@ -46,8 +47,11 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 frmAS::frmAS(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("ZezoVadur® Vehicle Exchange Files"));
     setObjectName(QStringLiteral("frmAS"));
-    auto* layout = new QVBoxLayout(this);
-    auto* frameAS = Frame.add(0, new QGroupBox(QStringLiteral("ZezoVadur® Vehicle Exchange Files"), this));
+    // Everything lives on one page that scrolls when the window is smaller than the
+    // page needs (a laptop screen, large scaling).
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* frameAS = Frame.add(0, new QGroupBox(QStringLiteral("ZezoVadur® Vehicle Exchange Files"), page));
     auto* buttons = new QHBoxLayout(frameAS);
     buttons->addWidget(CommandAS.add(0, new QPushButton(QStringLiteral("AS"), frameAS)));
     for (int n = 1; n <= ExchangeFileCount; ++n) {
@@ -62,8 +66,8 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    auto* descriptive = Frame.add(1, new QGroupBox(QStringLiteral("Descriptive Data"), this));
-    auto* data = Frame.add(2, new QGroupBox(QStringLiteral("Vehicle Data"), this));
+    auto* descriptive = Frame.add(1, new QGroupBox(QStringLiteral("Descriptive Data"), page));
+    auto* data = Frame.add(2, new QGroupBox(QStringLiteral("Vehicle Data"), page));
     auto* gd = new QGridLayout(descriptive);
     auto* gv = new QGridLayout(data);
     int rd = 0, rv = 0;
@@ -91,11 +95,17 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
     row->addWidget(data, 1);
 
     const VehicleDiagramPicture diagram =
-        MakeVehicleDiagramPicture(this, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+        MakeVehicleDiagramPicture(page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
+    PutOnScrollingPage(this, page);
     CommandAS.onClick([this](int i) { CommandAS_Click(i); });
+}
+
+void frmAS::Form_Load() {
+    FitIntoDocumentArea(this);
+    ReadButtonCaptions();
 }
 
 void frmAS::ReadButtonCaptions() {

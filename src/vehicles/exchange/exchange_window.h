@@ -38,7 +38,7 @@ public:
     bool Form_KeyPress(int ascii) override;
 
 protected:
-    void Form_Load() override { ReadButtonCaptions(); }
+    void Form_Load() override;
     void Form_Activate() override { ReadButtonCaptions(); }
     std::vector<int> inputGroup(int) const override { return {}; }
 };

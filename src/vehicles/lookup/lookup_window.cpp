@@ -12,6 +12,7 @@
 #include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/lookup/personal_data_file.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
+#include "vehicles/window_fit.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -62,29 +63,34 @@ frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("DAZ"));
     setObjectName(QStringLiteral("frmDAZ"));
     HelpPdf = QStringLiteral("asdef-v4.2.pdf");
-    auto* layout = new QVBoxLayout(this);
+    // Everything lives on one page that scrolls when the window is smaller than the
+    // page needs (a laptop screen, large scaling).
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
 
-    auto* frame1 = Frame.add(10, new QGroupBox(QStringLiteral("ZezoVadur® Lite"), this));
+    auto* frame1 = Frame.add(10, new QGroupBox(QStringLiteral("ZezoVadur® Lite"), page));
     buildSelection(frame1);
     top->addWidget(frame1);
-    auto* frame2 = Frame.add(11, new QGroupBox(QString(), this));
+    auto* frame2 = Frame.add(11, new QGroupBox(QString(), page));
     buildValues(frame2);
     top->addWidget(frame2, 1);
 
-    auto* order = Frame.add(2, new QGroupBox(this));
+    auto* order = Frame.add(2, new QGroupBox(page));
     buildOrderForm(order);
     layout->addWidget(order);
     order->hide();
 
     const VehicleDiagramPicture diagram =
-        MakeVehicleDiagramPicture(this, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+        MakeVehicleDiagramPicture(page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
+    PutOnScrollingPage(this, page);
 
     TextS = new QLineEdit(order);
+    TextS->setObjectName(QStringLiteral("TextS"));
     TextS->hide();
     connect(TextS, &QLineEdit::textChanged, this, [this] { TextS_Change(); });
 }
@@ -234,6 +240,7 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
 // ---- Opening ------------------------------------------------------------------------
 
 void frmDAZ::Form_Load() {
+    FitIntoDocumentArea(this);
     // The request travels in the context and is taken once, so a later opening from the
     // toolbar cannot be mistaken for a request.
     ProgramContext& c = ctx();

@@ -1,0 +1,170 @@
+// The program's own windows and dialogs as a user meets them on a laptop screen and
+// on a high-density screen at 200%: opened the way the program opens them, each of
+// their views shows every caption whole, nothing lies over anything and every button
+// can be reached.
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "platform/printer_choice.h"
+#include "platform/report_forms.h"
+#include "shell/config_window.h"
+#include "shell/fkeys_window.h"
+#include "shell/link_board.h"
+#include "shell/main_window.h"
+#include "shell/program_wiring.h"
+#include "support/layout_check.h"
+#include "support/molvane_test.h"
+#include "vehicles/exchange/exchange_window.h"
+#include "vehicles/lookup/lookup_window.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+namespace molvane {
+namespace {
+
+using test::ExpectLayoutFits;
+using test::OnLayoutScreens;
+
+class LayoutFitTest : public test::MolvaneTest {
+protected:
+    void TearDown() override {
+        delete frmCfgMO::instance();
+        MolvaneTest::TearDown();
+    }
+};
+
+// The program as main() starts it on the screen of this run, short of the event loop
+// and the network: the main window at the size it gives itself, at the top left of
+// the work area.
+struct Program {
+    frmMain window;
+    std::unique_ptr<ProgramWiring> wiring;
+    Program() {
+        window.endApplication = [] {};
+        wiring = std::make_unique<ProgramWiring>(window);
+        window.hooks.startVersionCheck = [](std::function<void()> done) { done(); };
+        window.MDIForm_Load();
+        window.move(test::WorkArea().topLeft());
+        window.show();
+        test::SettleLayouts();
+    }
+    ~Program() {
+        window.endApplication = [] {};
+        for (QMdiSubWindow* s : window.mdiArea()->subWindowList()) {
+            if (!dynamic_cast<frmCfgMO*>(s->widget())) s->close();
+        }
+    }
+    // Opens the registered window `tag` as the menus and the toolbar do.
+    template <class W>
+    W* open(const char* tag) {
+        auto* w = qobject_cast<W*>(ctx().modules->openDefault(QString::fromLatin1(tag)));
+        test::SettleLayouts();
+        return w;
+    }
+};
+
+TEST_F(LayoutFitTest, FirstStartReachesAccept) {
+    OnLayoutScreens([&] {
+        Program p;
+        p.window.Timer1_Timer();  // the second pass shows the Configuration window
+        frmCfgMO* cfg = frmCfgMO::instance();
+        ASSERT_NE(cfg, nullptr);
+        ExpectLayoutFits(cfg, QStringLiteral("Configuration window at the first start"));
+        QPushButton* accept = cfg->AcceptButton();
+        ASSERT_TRUE(test::IsReachable(accept));
+        QTest::mouseClick(accept, Qt::LeftButton);
+        EXPECT_TRUE(cfg->lastWriteOk());
+        EXPECT_FALSE(cfg->frame()->isVisible());
+    });
+}
+
+TEST_F(LayoutFitTest, MainWindow) {
+    OnLayoutScreens([&] {
+        Program p;
+        ExpectLayoutFits(&p.window, QStringLiteral("main window"));
+    });
+}
+
+TEST_F(LayoutFitTest, PrinterAndReportChoices) {
+    OnLayoutScreens([&] {
+        frmPrinter printer(nullptr, [] { return QStringList{QStringLiteral("Office Laser"), QStringLiteral("PDF")}; },
+                           [] { return QStringLiteral("Office Laser"); });
+        printer.setModal(false);  // shown, not run: the test goes on meanwhile
+        printer.ensureLoaded();
+        test::ShowInWorkArea(&printer);
+        ExpectLayoutFits(&printer, QStringLiteral("printer choice"));
+
+        frmDocument document;
+        document.setModal(false);
+        test::ShowInWorkArea(&document);
+        ExpectLayoutFits(&document, QStringLiteral("report options"));
+    });
+}
+
+TEST_F(LayoutFitTest, HelpWindows) {
+    OnLayoutScreens([&] {
+        Program p;
+        ExpectLayoutFits(p.open<frmILink>("ILink"), QStringLiteral("Internet links"));
+        ExpectLayoutFits(p.open<QWidget>("Reports"), QStringLiteral("printing reports and graphics"));
+        ExpectLayoutFits(ShowFKeysWindow(p.window.mdiArea()), QStringLiteral("F-keys window"));
+    });
+}
+
+TEST_F(LayoutFitTest, VehicleLookupInEachView) {
+#ifdef MOLVANE_VEHICLE_DATA_DIR
+    context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+#endif
+    OnLayoutScreens([&] {
+        Program p;
+        context().DazRequest = daz_request::Crush;  // shows the way back to the asker too
+        auto* w = p.open<frmDAZ>("DAZ");
+        ASSERT_NE(w, nullptr);
+        ExpectLayoutFits(w, QStringLiteral("vehicle look-up, nothing chosen"));
+
+        const auto choose = [](QComboBox* c, const QString& text) {
+            c->setCurrentIndex(c->findText(text));
+            return c->currentIndex() >= 0;
+        };
+        ASSERT_TRUE(choose(w->cmbMake, QStringLiteral("GENERIC CARS")));
+        w->cmbMake_Click();
+        ASSERT_TRUE(choose(w->cmbYear, QStringLiteral("2000")));
+        w->cmbYear_Click();
+        ASSERT_TRUE(choose(w->cmbModel, QStringLiteral("Generic Midsize Sedan    4 Door   SEDAN")));
+        w->cmbModel_Click();
+        ExpectLayoutFits(w, QStringLiteral("vehicle look-up, vehicle chosen"));
+
+        w->Command_Click(1);
+        ExpectLayoutFits(w, QStringLiteral("vehicle look-up, order form"));
+        w->Command_Click(2);
+
+        w->Command2_Click();
+        ExpectLayoutFits(w, QStringLiteral("vehicle look-up, diagram"));
+    });
+}
+
+TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
+    OnLayoutScreens([&] {
+        QDir(folder()).mkdir(QStringLiteral("vehicles"));
+        context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
+                  "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+                  "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+        Program p;
+        auto* w = p.open<frmAS>("AS");
+        ASSERT_NE(w, nullptr);
+        ExpectLayoutFits(w, QStringLiteral("exchange files, nothing chosen"));
+        w->CommandAS_Click(1);
+        ExpectLayoutFits(w, QStringLiteral("exchange files, vehicle chosen"));
+        w->CommandAS_Click(7);
+        ExpectLayoutFits(w, QStringLiteral("exchange files, diagram"));
+    });
+}
+
+}  // namespace
+}  // namespace molvane
