@@ -24,6 +24,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
+#include <algorithm>
 
 namespace molvane {
 namespace {
@@ -520,7 +521,9 @@ void frmMain::mnuHelpAboutCC_Click() {
         l->adjustSize();
         const QPointF at = CoordinateLabelPlace(n, W, H);
         const int x = int(info_->TwipsX(at.x()) / TwipsPerPixel), y = int(info_->TwipsY(at.y()) / TwipsPerPixel);
-        l->move(x - l->width() / 2, y - l->height() / 2);
+        // Centred on its place, but never past the panel's edge on a low screen.
+        l->move(std::clamp(x - l->width() / 2, 0, std::max(0, info_->width() - l->width())),
+                std::clamp(y - l->height() / 2, 0, std::max(0, info_->height() - l->height())));
         l->show();
     }
 }

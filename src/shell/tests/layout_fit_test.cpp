@@ -88,6 +88,8 @@ TEST_F(LayoutFitTest, MainWindow) {
     OnLayoutScreens([&] {
         Program p;
         ExpectLayoutFits(&p.window, QStringLiteral("main window"));
+        p.window.mnuHelpAboutCC_Click();
+        ExpectLayoutFits(&p.window, QStringLiteral("main window, about coordinate systems"));
     });
 }
 
