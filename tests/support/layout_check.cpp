@@ -373,7 +373,15 @@ const LayoutScreen* CurrentLayoutScreen() {
 }
 
 void OnLayoutScreens(const std::function<void()>& body) {
-    if (CurrentLayoutScreen()) {
+    if (const LayoutScreen* wanted = CurrentLayoutScreen()) {
+        // The child run: the platform must really have the screen asked for.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        ASSERT_NE(screen, nullptr);
+        const double ratio = screen->devicePixelRatio();
+        ASSERT_DOUBLE_EQ(ratio, wanted->scale) << wanted->name.toStdString();
+        ASSERT_EQ(QSize(qRound(screen->size().width() * ratio), qRound(screen->size().height() * ratio)),
+                  QSize(wanted->width, wanted->height))
+            << wanted->name.toStdString();
         body();
         return;
     }
@@ -388,8 +396,9 @@ void OnLayoutScreens(const std::function<void()>& body) {
         const QJsonObject screen{{"name", s.name},
                                  {"x", 0},
                                  {"y", 0},
-                                 {"width", s.width},
-                                 {"height", s.height},
+                                 // The platform takes the size in logical pixels.
+                                 {"width", qRound(s.width / s.scale)},
+                                 {"height", qRound(s.height / s.scale)},
                                  {"logicalDpi", 96},
                                  {"logicalBaseDpi", 96},
                                  {"dpr", s.scale}};
