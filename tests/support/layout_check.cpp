@@ -82,7 +82,8 @@ QString NameOf(const QWidget* w) {
 QString Describe(const QWidget* w) {
     QString s = NameOf(w);
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        if (!p->objectName().isEmpty() || !TextOf(p).isEmpty() || p->isWindow()) {
+        const bool internal = p->objectName().startsWith(QLatin1String("qt_"));  // Qt's own parts
+        if ((!p->objectName().isEmpty() && !internal) || !TextOf(p).isEmpty() || p->isWindow()) {
             s += QStringLiteral(" in ") + NameOf(p);
             break;
         }
