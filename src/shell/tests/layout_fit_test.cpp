@@ -76,6 +76,7 @@ TEST_F(LayoutFitTest, FirstStartReachesAccept) {
         frmCfgMO* cfg = frmCfgMO::instance();
         ASSERT_NE(cfg, nullptr);
         ExpectLayoutFits(cfg, QStringLiteral("Configuration window at the first start"));
+        EXPECT_TRUE(test::IsReachable(cfg->Label(6)));  // the last path row scrolls into view
         QPushButton* accept = cfg->AcceptButton();
         ASSERT_TRUE(test::IsReachable(accept));
         QTest::mouseClick(accept, Qt::LeftButton);
