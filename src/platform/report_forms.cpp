@@ -127,6 +127,6 @@ frmReports::frmReports(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 }
 
-void frmReports::Command1_Click() { hide(); }
+void frmReports::Command1_Click() { close(); }
 
 }  // namespace molvane
