@@ -5,8 +5,6 @@
 #include "core/program_context.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -199,27 +197,8 @@ QString CaseFilePath(const QString& name) {
 }
 
 SaveResult SaveFileBytes(const QString& path, const QByteArray& bytes) {
-    SaveResult result;
     const QString target = CaseFilePath(path);
-    if (target.isEmpty()) {
-        result.message = QStringLiteral("No file name was given; nothing was saved.");
-        return result;
-    }
-    QSaveFile file(target);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    // A short write (disk full, a size limit) can reach the temporary file without
-    // QSaveFile noticing: commit() would then put a cut file in place of the old one.
-    // Flush and compare the size before committing.
-    written = written && file.flush() && file.size() == bytes.size();
-    if (written && file.commit()) {
-        result.ok = true;
-        return result;
-    }
-    const QString why = file.errorString();
-    file.cancelWriting();
-    result.message = QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.")
-                         .arg(QDir::toNativeSeparators(target), why);
-    return result;
+    return SaveFileSafely(target, bytes);
 }
 
 SaveResult SaveCaseFile(const QString& path, const std::function<void(CaseWriter&)>& write) {
@@ -228,17 +207,17 @@ SaveResult SaveCaseFile(const QString& path, const std::function<void(CaseWriter
     return SaveFileBytes(path, writer.bytes());
 }
 
-bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& read) {
+bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& read, QString* refusal) {
     const QString source = CaseFilePath(path);
-    if (source.isEmpty()) return false;
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    // A special file (a pipe, a device) reports no size; read at most one byte past the
-    // limit so an endless source cannot hold the program.
-    if (file.size() > MaxCaseFileBytes) return false;
-    const QByteArray bytes = file.read(MaxCaseFileBytes + 1);
-    if (bytes.size() > MaxCaseFileBytes) return false;
-    CaseReader reader(bytes);
+    const ReadResult file = ReadRegularFile(source, MaxCaseFileBytes);
+    if (!file.ok()) {
+        // A file that is not there loads nothing without a word; one that is there
+        // but cannot be read (a pipe, a device, too large, no permission) is named.
+        if (refusal) *refusal = file.status == ReadStatus::Missing ? QString() : file.message;
+        return false;
+    }
+    if (refusal) refusal->clear();
+    CaseReader reader(file.bytes);
     if (read) read(reader);
     return true;
 }

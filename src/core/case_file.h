@@ -23,6 +23,8 @@
 // written by older 8-bit tools still load. A leading UTF-8 byte-order mark is
 // ignored.
 
+#include "core/file_io.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <cstdint>
@@ -116,12 +118,6 @@ private:
 
 // ---- Save and load frames ------------------------------------------------------------
 
-struct SaveResult {
-    bool ok = false;
-    QString message;   // for the user when ok is false
-    explicit operator bool() const { return ok; }
-};
-
 // Where a case file of that name lives: a name without a folder is looked up in
 // ProgramFolder whatever its letter case on disk; a path is used as it stands.
 QString CaseFilePath(const QString& name);
@@ -135,8 +131,11 @@ SaveResult SaveCaseFile(const QString& path, const std::function<void(CaseWriter
 SaveResult SaveFileBytes(const QString& path, const QByteArray& bytes);
 
 // Reads the file through `read`. A file that cannot be opened (or is too large to be
-// a case file) changes nothing: `read` is not called and the result is false.
-bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& read);
+// a case file) changes nothing: `read` is not called and the result is false. Only a
+// regular file is opened: a named pipe or a device is refused, never waited on.
+// `refusal`, when given, receives the message for the user when the file exists but
+// could not be read, and is emptied otherwise (a missing file needs no word).
+bool LoadCaseFile(const QString& path, const std::function<void(CaseReader&)>& read, QString* refusal = nullptr);
 
 // The last-case name of a module: "LastFile." + the extension in lower case (a
 // leading point in `ext` is ignored). A bare name: the case-file routines find it

@@ -1,7 +1,8 @@
 #include "core/file_lookup.h"
 
+#include "core/file_io.h"
+
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace molvane {
@@ -18,10 +19,6 @@ QString FindFileNoCase(const QString& folder, const QString& name) {
     return exact;
 }
 
-qint64 FileLengthOf(const QString& path) {
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) return 0;
-    return f.size();
-}
+qint64 FileLengthOf(const QString& path) { return RegularFileLength(path); }
 
 }  // namespace molvane

@@ -13,7 +13,8 @@ namespace molvane {
 // joined to `folder` unchanged.
 QString FindFileNoCase(const QString& folder, const QString& name);
 
-// The file's length in bytes, 0 when it is missing, unreadable or empty.
+// The file's length in bytes, 0 when it is missing, unreadable, empty or not a regular
+// file (a pipe or a device is never opened, so the test cannot block).
 // The program's existence test: an empty file counts as missing.
 qint64 FileLengthOf(const QString& path);
 

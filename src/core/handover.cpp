@@ -1,11 +1,11 @@
 #include "core/handover.h"
 
+#include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 
-#include <QtCore/QFile>
 #include <cmath>
 
 namespace molvane {
@@ -87,10 +87,12 @@ QByteArray AdfFileText(double factor) { return NumberText(factor).trimmed().toLa
 std::optional<double> ReadAdfFile() {
     const QString path = ctx().programFile(QLatin1String(AdfFileName));
     if (FileLengthOf(path) <= 0) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // One line is all the file holds; a longer first line is not a factor file.
-    const QByteArray line = file.readLine(4096);
+    constexpr qint64 kMaxLine = 4095;
+    const QByteArray head = ReadRegularFile(path, kMaxLine, OverLimit::Cut).bytes;
+    if (head.isEmpty()) return std::nullopt;
+    const qsizetype end = head.indexOf('\n');
+    const QByteArray line = end < 0 ? head : head.left(end + 1);
     bool found = false;
     const double v = Val(QString::fromLatin1(line), &found);
     if (!found || !std::isfinite(v)) return std::nullopt;

@@ -99,10 +99,13 @@ TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool Outp
     if (!OutputFilesOn) return r;
     const QDir dir(folder);
     auto write = [&](const QString& name, const QByteArray& bytes) {
-        if (SaveFileBytes(dir.filePath(name), bytes))
+        const SaveResult saved = SaveFileBytes(dir.filePath(name), bytes);
+        if (saved) {
             r.written.append(name);
-        else
+        } else {
             r.failed.append(name);
+            r.messages.append(saved.message);
+        }
     };
     if (files.spec().tableFile) write(files.tableFileName(), files.tableFileBytes());
     if (files.spec().motionHistory) {

@@ -73,6 +73,7 @@ private:
 struct TableOutputResult {
     QStringList written;  // names written
     QStringList failed;   // names that could not be written (old file kept)
+    QStringList messages; // for each failed name, the message with the system's reason
 };
 
 // Writes the files into `folder` when OutputFilesOn is set; otherwise touches nothing.

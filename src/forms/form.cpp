@@ -84,9 +84,12 @@ bool Form::loadCase(const QString& name) {
     // The input handlers must not recompute while the labels are being filled.
     c.ComputeReady = false;
     if (TextS) TextS->hide();
-    const bool read = LoadCaseFile(CaseFilePath(name), [this](CaseReader& r) { readCase(r); });
+    QString refusal;
+    const bool read = LoadCaseFile(CaseFilePath(name), [this](CaseReader& r) { readCase(r); }, &refusal);
     c.ComputeReady = true;
     if (read) caseLoaded();
+    if (!refusal.isEmpty() && c.prompter)
+        c.prompter->message({c.ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     return read;
 }
 

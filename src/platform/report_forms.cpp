@@ -144,6 +144,6 @@ frmReports::frmReports(QWidget* parent) : QDialog(parent) {
     resize(size);
 }
 
-void frmReports::Command1_Click() { hide(); }
+void frmReports::Command1_Click() { close(); }
 
 }  // namespace molvane

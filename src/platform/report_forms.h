@@ -23,7 +23,8 @@ public:
     std::array<QRadioButton*, 5> Option1{};
 };
 
-// "Printing Reports & Graphics": a page of instructions; "Exit" hides it.
+// "Printing Reports & Graphics": a page of instructions; "Exit" closes it (and so
+// ends it when it was opened with Qt::WA_DeleteOnClose).
 class frmReports final : public QDialog {
 public:
     explicit frmReports(QWidget* parent = nullptr);

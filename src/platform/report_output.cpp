@@ -2,11 +2,12 @@
 
 #include "platform/printer_choice.h"
 
+#include "core/file_io.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -16,6 +17,8 @@
 #include <QtGui/QTextImageFormat>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
+
+#include <cerrno>
 
 namespace molvane {
 
@@ -35,6 +38,12 @@ void Abort(const QString& text) {
     Tell(text);
 }
 
+// "The PDF document <path> could not be written (<the system's reason>)".
+QString NotWritten(const QString& what, const QString& path, const QString& reason) {
+    return QStringLiteral("The %1 %2 could not be written").arg(what, QDir::toNativeSeparators(path)) +
+           (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')');
+}
+
 bool IsDocumentLink(const QString& link) {
     return link == QLatin1String("Word") || link == QLatin1String("WordPad");
 }
@@ -45,20 +54,26 @@ const QString kNoLinkText =
     QStringLiteral("Note:  Clicking on Cancel will terminate this process.  To send this data to a document") +
     QStringLiteral("Click on Report Form and Open a document link after clicking on Cancel.");
 
-bool WriteDocument(QTextDocument& document, const QString& path) {
-    // The ODF writer closes its device when done, so it writes into memory first; the
-    // file is then replaced in one step, never left half written.
+// The report document in its file format, in memory (the ODF writer closes its
+// device when done), or empty when it cannot be formed.
+QByteArray DocumentBytes(QTextDocument& document) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
-    if (!writer.write(&document)) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(buffer.data()) != buffer.data().size()) {
-        file.cancelWriting();
-        return false;
+    if (!writer.write(&document)) return {};
+    return buffer.data();
+}
+
+// The file is replaced in one step, never left half written; the reason for a failure
+// is in the message.
+SaveResult WriteDocument(QTextDocument& document, const QString& path) {
+    const QByteArray bytes = DocumentBytes(document);
+    if (bytes.isEmpty()) {
+        SaveResult r;
+        r.reason = QStringLiteral("the document could not be formed");
+        return r;
     }
-    return file.commit();
+    return SaveFileSafely(path, bytes);
 }
 
 }  // namespace
@@ -210,25 +225,32 @@ std::unique_ptr<QPrinter> MakeSessionPrinter() {
 
 bool AddPictureToPdfDocument(const QImage& picture) {
     ReportSession& session = reportSession();
-    const auto fail = [&session] {
-        Abort(QStringLiteral("The PDF document ") + QDir::toNativeSeparators(session.pdfPath) +
-              QStringLiteral(" could not be written. The report has been stopped."));
+    const auto fail = [&session](const QString& reason) {
+        Abort(NotWritten(QStringLiteral("PDF document"), session.pdfPath, reason) +
+              QStringLiteral(". The report has been stopped."));
         return false;
     };
     if (!session.pdfOpen()) {
         session.pdfPath = FreeReportFileName(kReportPdfName);
-        if (session.pdfPath.isEmpty()) return fail();
-        auto writer = std::make_unique<QPdfWriter>(session.pdfPath);
+        if (session.pdfPath.isEmpty()) return fail({});
+        // The pages collect in memory and reach the file in one save when the document
+        // ends; a folder that cannot take the file is found out now, not pages later.
+        const QString folder = QFileInfo(session.pdfPath).absolutePath();
+        if (!QFileInfo(folder).isDir()) return fail(SystemErrorText(ENOENT));
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->open(QIODevice::WriteOnly);
+        auto writer = std::make_unique<QPdfWriter>(buffer.get());
         writer->setCreator(ctx().ProgramTitle);
         auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(writer.get())) return fail();
+        if (!painter->begin(writer.get())) return fail({});
+        session.pdfBuffer_ = std::move(buffer);
         session.pdf_ = std::move(writer);
         session.pdfPainter_ = std::move(painter);
         session.pdfPages = 0;
     }
     // A page is started before every picture but the first, so the document never
     // ends with an empty page.
-    if (session.pdfPages > 0 && !session.pdf_->newPage()) return fail();
+    if (session.pdfPages > 0 && !session.pdf_->newPage()) return fail({});
     PrintPictureFit(*session.pdfPainter_, picture);
     ++session.pdfPages;
     return true;
@@ -240,11 +262,13 @@ bool EndPdfDocument() {
     const bool ended = session.pdfPainter_->end();
     session.pdfPainter_.reset();
     session.pdf_.reset();
-    const bool written = ended && QFileInfo(session.pdfPath).size() > 0;
-    if (!written)
-        Tell(QStringLiteral("The PDF document ") + QDir::toNativeSeparators(session.pdfPath) +
-             QStringLiteral(" could not be written."));
-    return written;
+    const QByteArray bytes = session.pdfBuffer_ ? session.pdfBuffer_->data() : QByteArray();
+    session.pdfBuffer_.reset();
+    SaveResult saved;
+    if (ended && !bytes.isEmpty()) saved = SaveFileSafely(session.pdfPath, bytes);
+    if (!saved.ok)
+        Tell(NotWritten(QStringLiteral("PDF document"), session.pdfPath, saved.reason) + u'.');
+    return saved.ok;
 }
 
 // ---- The word-processor link -------------------------------------------------------------------
@@ -278,9 +302,10 @@ bool AppendToReportDocument(const QImage& picture, const QString& text) {
         cursor.insertBlock();
         ++session.documentPictures;
     }
-    if (session.documentPath.isEmpty() || !WriteDocument(document, session.documentPath)) {
-        Abort(QStringLiteral("The report document ") + QDir::toNativeSeparators(session.documentPath) +
-              QStringLiteral(" could not be written. The report has been stopped."));
+    const SaveResult saved = session.documentPath.isEmpty() ? SaveResult{} : WriteDocument(document, session.documentPath);
+    if (!saved.ok) {
+        Abort(NotWritten(QStringLiteral("report document"), session.documentPath, saved.reason) +
+              QStringLiteral(". The report has been stopped."));
         return false;
     }
     return true;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class QBuffer;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
@@ -60,6 +61,7 @@ private:
     friend bool EndPdfDocument();
     friend bool AppendToReportDocument(const QImage&, const QString&);
     friend bool EndReportDocument();
+    std::unique_ptr<QBuffer> pdfBuffer_;    // the PDF's bytes until the document ends
     std::unique_ptr<QPagedPaintDevice> pdf_;
     std::unique_ptr<QPainter> pdfPainter_;
     std::unique_ptr<QTextDocument> document_;

@@ -61,6 +61,20 @@ void WebFetcher::fetchText(const QUrl& url, std::function<void(const WebFetchRes
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Molvane"));
     QNetworkReply* reply = network_->get(request);
+    // The body is taken as it arrives, up to the cap; past it the fetch ends at once.
+    reply->setReadBufferSize(64 * 1024);
+    auto body = std::make_shared<QByteArray>();
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto take = [reply, body, tooLarge] {
+        if (*tooLarge || !reply->isOpen()) return;
+        body->append(reply->read(kMaxBodyBytes + 1 - body->size()));
+        if (body->size() > kMaxBodyBytes) {
+            *tooLarge = true;
+            body->truncate(kMaxBodyBytes);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::readyRead, this, take);
 
     // One deadline for the whole fetch: a server that trickles bytes cannot hold it open.
     auto timedOut = std::make_shared<bool>(false);
@@ -72,14 +86,17 @@ void WebFetcher::fetchText(const QUrl& url, std::function<void(const WebFetchRes
     });
     deadline->start(timeoutMs_);
 
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, timedOut, done = std::move(done)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, timedOut, body, tooLarge, take, done = std::move(done)] {
         WebFetchResult r;
         r.url = url;
         r.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->isOpen())
-            r.text = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
+        take();
+        r.text = decodeBody(*body, reply->header(QNetworkRequest::ContentTypeHeader).toString());
         const QNetworkReply::NetworkError error = reply->error();
-        if (*timedOut) {
+        if (*tooLarge) {
+            r.error = WebFetchError::TooLarge;
+            r.errorText = QStringLiteral("The page is larger than %1 KB").arg(kMaxBodyBytes / 1024);
+        } else if (*timedOut) {
             r.error = WebFetchError::Timeout;
             r.errorText = QStringLiteral("Request timed out");
         } else if (error == QNetworkReply::OperationCanceledError) {

@@ -19,6 +19,7 @@ enum class WebFetchError {
     Http,     // the server answered with an error status (text holds its page)
     Network,  // no connection, name not found, refused, reset, TLS failure...
     Aborted,  // cancelled by the program
+    TooLarge, // the page is larger than kMaxBodyBytes (text holds its first part)
 };
 
 struct WebFetchResult {
@@ -35,6 +36,9 @@ struct WebFetchResult {
 class WebFetcher final : public QObject {
 public:
     static constexpr int kDefaultTimeoutMs = 60000;
+    // The most of a page body that is read: the pages the program reads are a few
+    // kilobytes, and a server sending more is not holding the program's memory.
+    static constexpr qint64 kMaxBodyBytes = 512 * 1024;
 
     explicit WebFetcher(QObject* parent = nullptr);
     ~WebFetcher() override;

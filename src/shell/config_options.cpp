@@ -5,7 +5,6 @@
 #include "shell/settings_file.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
 #include <algorithm>
@@ -276,9 +275,7 @@ void ConfigOptions::TakeInto(Settings& s) const {
 // ---- Load, defaults, Accept ------------------------------------------------------------------
 
 QByteArray ReadConfigBytes(const ProgramContext& c) {
-    QFile file(c.programFile(QString::fromLatin1(SettingsFileName)));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxConfigBytes) return {};
-    return file.read(MaxConfigBytes);
+    return ReadRegularFile(c.programFile(QString::fromLatin1(SettingsFileName)), MaxConfigBytes).bytes;
 }
 
 void ConfigDefaults(ConfigOptions& o, ProgramContext& c) {
@@ -387,9 +384,9 @@ ConfigLoadOutcome ConfigLoad(ConfigOptions& o, QByteArrayView bytes, ProgramCont
     return ConfigLoadOutcome::FromFile;
 }
 
-bool ConfigAccept(const ConfigOptions& o, ProgramContext& c) {
+SaveResult ConfigAccept(const ConfigOptions& o, ProgramContext& c) {
     o.TakeInto(c.settings);
-    const bool written = WriteSettingsFile(c);
+    SaveResult written = WriteSettingsFile(c);
     c.settings.Gravity = GravityFor(c.settings);
     c.PictureRefreshHold = true;
     return written;

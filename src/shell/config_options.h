@@ -8,6 +8,7 @@
 // primary's coupling, NM/H after all the others), so the load replays them in the
 // file's order exactly.
 
+#include "core/file_io.h"
 #include "core/settings.h"
 
 #include <QtCore/QByteArrayView>
@@ -121,9 +122,9 @@ QByteArray ReadConfigBytes(const ProgramContext& c);
 void ConfigDefaults(ConfigOptions& o, ProgramContext& c);
 
 // Accept without the window: the option states into CfgOpt, MOLVANE.CFG written,
-// Gravity from the primary unit, PictureRefreshHold raised. False when the file could
-// not be written (the old file then stays as it was).
-bool ConfigAccept(const ConfigOptions& o, ProgramContext& c);
+// Gravity from the primary unit, PictureRefreshHold raised. Not ok, with the reason,
+// when the file could not be written (the old file then stays as it was).
+SaveResult ConfigAccept(const ConfigOptions& o, ProgramContext& c);
 
 // A path row edited by typing: one blank empties the row (the edit box is emptied,
 // which edits again); otherwise the row's setting := text. Returns the text the edit

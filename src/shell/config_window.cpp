@@ -257,7 +257,12 @@ void frmCfgMO::resizeEvent(QResizeEvent* event) {
 void frmCfgMO::Accept() {
     ProgramContext& c = ctx();
     RunQuietly([&] {
-        lastWriteOk_ = ConfigAccept(options_, c);
+        const SaveResult written = ConfigAccept(options_, c);
+        lastWriteOk_ = written.ok;
+        // A silent save has nobody to tell; an Accept the user sees says why the
+        // settings could not be kept (the old file stays as it was).
+        if (!written.ok && !c.SilentConfigSave && c.prompter)
+            c.prompter->message({c.ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
         if (c.SilentConfigSave) SkipNextResize = true;
         hideWindow();
     });

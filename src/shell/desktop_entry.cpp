@@ -1,12 +1,11 @@
 #include "shell/desktop_entry.h"
 
+#include "core/file_io.h"
 #include "core/program_context.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
 namespace molvane {
@@ -66,19 +65,23 @@ QString DesktopEntryFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("applications"));
 }
 
-bool WriteDesktopEntry(const QString& folder) {
+SaveResult WriteDesktopEntry(const QString& folder) {
     const QString target = folder.isEmpty() ? DesktopEntryFolder() : folder;
-    if (target.isEmpty() || !QDir().mkpath(target)) return false;
+    const QString entry = QDir(target).filePath(QString::fromLatin1(DesktopEntryFileName));
     const QString executable = QCoreApplication::applicationFilePath().trimmed();
-    if (executable.isEmpty()) return false;
+    const auto refuse = [&](const QString& reason) {
+        SaveResult r;
+        r.reason = reason;
+        r.message = QStringLiteral("Unable to save %1: %2.").arg(QDir::toNativeSeparators(entry), reason);
+        return r;
+    };
+    if (target.isEmpty() || !QDir().mkpath(target)) return refuse(QStringLiteral("the folder cannot be created"));
+    if (executable.isEmpty()) return refuse(QStringLiteral("the program's own file is not known"));
     const QString text = DesktopEntryText(executable, ctx().ProgramFolder);
-    QSaveFile file(QDir(target).filePath(QString::fromLatin1(DesktopEntryFileName)));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) return false;
     // Desktops start only entries marked executable ("trusted").
-    QFile entry(file.fileName());
-    return entry.setPermissions(entry.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    SaveOptions options;
+    options.executable = true;
+    return SaveFileSafely(entry, text.toUtf8(), options);
 }
 
 }  // namespace molvane

@@ -2,6 +2,8 @@
 // "Create Desktop Icon": a freedesktop desktop entry that starts MOLVANE in its
 // program folder. The text is built by a pure function so its quoting can be tested.
 
+#include "core/file_io.h"
+
 #include <QtCore/QString>
 
 namespace molvane {
@@ -26,8 +28,8 @@ QString DesktopEntryFolder();
 
 // Writes "Molvane.desktop" (replacing one of that name) into `folder` (the default:
 // DesktopEntryFolder()) for the running executable, with ctx().ProgramFolder as its
-// working folder, and marks it executable as desktops require. Shows nothing; false
-// when it could not be written.
-bool WriteDesktopEntry(const QString& folder = QString());
+// working folder, and marks it executable as desktops require. Shows nothing; not ok,
+// with the reason, when it could not be written (an entry already there stays).
+SaveResult WriteDesktopEntry(const QString& folder = QString());
 
 }  // namespace molvane

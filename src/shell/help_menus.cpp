@@ -241,6 +241,8 @@ void RegisterHelpWindows(ModuleRegistry& registry) {
     reports.formName = QStringLiteral("frmReports");
     reports.create = []() -> QObject* {
         auto* w = new frmReports;
+        // Nothing else owns the window: closing it (its Exit) ends it.
+        w->setAttribute(Qt::WA_DeleteOnClose);
         w->setModal(false);
         w->show();
         return w;

@@ -2,6 +2,7 @@
 // main window, runs its first start-up pass while it loads and shows it; the window's
 // timer runs the second pass about a second later.
 
+#include "core/file_io.h"
 #include "core/program_context.h"
 #include "forms/dialog_prompter.h"
 #include "forms/open_save_dialog.h"
@@ -18,6 +19,9 @@
 #include <QtWidgets/QMessageBox>
 
 int main(int argc, char** argv) {
+    // A save beyond the user's file-size limit then fails with a message instead of
+    // ending the program.
+    molvane::IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MOLVANE"));
 

@@ -1,5 +1,6 @@
 #include "shell/settings_file.h"
 
+#include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -8,7 +9,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QStringDecoder>
 #include <cmath>
 #include <optional>
@@ -341,20 +341,11 @@ void ApplySettingsData(const SettingsFileData& d, ProgramContext& c) {
     c.EnhancedGraphics = d.EnhancedGraphics;
 }
 
-bool WriteSettingsFile(ProgramContext& c) {
+SaveResult WriteSettingsFile(ProgramContext& c) {
     if (c.MediaPlayerPath.isEmpty()) c.MediaPlayerPath = QStringLiteral("None");
     SettingsFileData d = TakeSettingsData(c);
     d.BuildDate = c.BuildDate;
-    // Written beside the old file and renamed over it, so a full disk or a failed
-    // write never leaves the user with a half file or none.
-    QSaveFile file(c.programFile(QString::fromLatin1(SettingsFileName)));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = SettingsFileText(d);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFileSafely(c.programFile(QString::fromLatin1(SettingsFileName)), SettingsFileText(d));
 }
 
 QString SetAsideSettingsFile(const QString& programFolder) {
@@ -386,15 +377,14 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
         out.readRan = true;
         const QString path = c.programFile(QString::fromLatin1(SettingsFileName));
         SettingsFileData d = TakeSettingsData(c);
-        if (FileLengthOf(path) <= 0) {
+        if (IsSpecialFile(path)) {
+            out.read.failure = SettingsReadFailure::Unreadable;   // a pipe or a device: left alone
+        } else if (FileLengthOf(path) <= 0) {
             out.read.failure = SettingsReadFailure::Missing;
+        } else if (const ReadResult file = ReadRegularFile(path, MaxSettingsFileBytes); !file.ok()) {
+            out.read.failure = SettingsReadFailure::Unreadable;
         } else {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSettingsFileBytes) {
-                out.read.failure = SettingsReadFailure::Unreadable;
-            } else {
-                out.read = ReadSettingsText(file.read(MaxSettingsFileBytes), d);
-            }
+            out.read = ReadSettingsText(file.bytes, d);
         }
         // A browser named only "Internet Explorer" (a file from a Windows
         // installation) means the system's own browser.

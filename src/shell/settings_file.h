@@ -17,6 +17,7 @@
 // SettingsFileData; the file half moves it between the program folder and the
 // program context.
 
+#include "core/file_io.h"
 #include "core/settings.h"
 
 #include <QtCore/QByteArray>
@@ -127,8 +128,8 @@ void ApplySettingsData(const SettingsFileData& data, ProgramContext& c);
 // Writes MOLVANE.CFG in the program folder from the context. An empty
 // MediaPlayerPath becomes "None" in the context too; line 18 is the running
 // program's BuildDate. The new file replaces the old one only once it is complete:
-// a write that fails leaves the old file as it was and returns false.
-bool WriteSettingsFile(ProgramContext& c);
+// a write that fails leaves the old file as it was and says why.
+SaveResult WriteSettingsFile(ProgramContext& c);
 
 // The start-up settings step of the main window.
 struct StartupSettingsOutcome {

@@ -49,5 +49,11 @@ TEST(Startup, WithinTwiceABareQtWindow) {
     std::printf("start-up: MOLVANE %.1f ms, bare Qt window %.1f ms (fastest of %zu runs each)\n", m, b, bare.size());
     RecordProperty("bare_ms", std::to_string(b));
     RecordProperty("molvane_ms", std::to_string(m));
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // Under the sanitizers the comparison would measure their cost, not the program's:
+    // what counts there is that every start above ended cleanly (a leak or a fault at
+    // exit turns the exit code non-zero).
+#else
     EXPECT_LE(m, 2.0 * b) << "MOLVANE " << m << " ms, bare Qt window " << b << " ms";
+#endif
 }

@@ -4,6 +4,8 @@
 
 #include "support/molvane_test.h"
 
+#include "core/file_io.h"
+
 #include <QtWidgets/QApplication>
 #include <atomic>
 #include <chrono>
@@ -27,6 +29,9 @@ void startWatchdog(int seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start, so tests see what a user's save beyond the
+    // file-size limit does.
+    molvane::IgnoreFileSizeLimitSignal();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,7 +1,9 @@
+#include "core/file_io.h"
 #include "platform/printer_choice.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
@@ -10,6 +12,9 @@
 #include <QtWidgets/QListWidget>
 
 #include "support/pdf_pages.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace molvane::test {
 namespace {
@@ -204,6 +209,41 @@ TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
     EXPECT_TRUE(context().ReportAborted);
     ASSERT_EQ(prompter->shown.size(), 2u);
     EXPECT_TRUE(prompter->shown[1].text.contains(QStringLiteral("could not be written")));
+}
+
+// On a full disk the report document written so far stays whole, the PDF document is
+// not claimed as written, and the user reads the system's reason.
+TEST_F(ReportOutputTest, FullDiskKeepsTheDocumentAndGivesTheReason) {
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    context().DocLink = QStringLiteral("Word");
+    BeginReportOutput();
+    SendPictureToDocument(holder);
+    ASSERT_FALSE(context().ReportAborted);
+    const QByteArray firstPage = readFile(kReportDocumentName);
+    ASSERT_TRUE(firstPage.startsWith("PK"));
+    {
+        const SaveFaultInjection fault(SaveStep::Write, ENOSPC);
+        prompter->answers = {answer::Ok};
+        SendPictureToDocument(holder);
+    }
+    EXPECT_TRUE(context().ReportAborted);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains(full)) << prompter->shown[0].text.toStdString();
+    EXPECT_EQ(readFile(kReportDocumentName), firstPage);
+
+    context().DocLink = QStringLiteral("PDF");
+    BeginReportOutput();
+    SendPictureToDocument(holder);
+    ASSERT_FALSE(context().ReportAborted);
+    {
+        const SaveFaultInjection fault(SaveStep::Sync, ENOSPC);
+        prompter->answers = {answer::Ok};
+        EXPECT_FALSE(EndPdfDocument());
+    }
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    EXPECT_TRUE(prompter->shown[1].text.contains(full)) << prompter->shown[1].text.toStdString();
+    EXPECT_FALSE(QFile::exists(path(kReportPdfName)));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{kReportDocumentName});
 }
 
 TEST(PrintPictureFitTest, FitsByProportionTiesFillTheWidth) {

@@ -141,6 +141,35 @@ TEST(WebFetcher, ErrorsAreReportedNotMistakenForPages) {
     EXPECT_TRUE(bad->text.isEmpty());
 }
 
+TEST(WebFetcher, BodyIsReadUpToTheCapAndNoFurther) {
+    constexpr qint64 cap = WebFetcher::kMaxBodyBytes;
+    WebFetcher fetcher;
+    {
+        // A page of exactly the cap arrives whole.
+        CannedServer server(httpResponse("200 OK", "text/plain", QByteArray(cap, 'a')));
+        ASSERT_TRUE(server.listening());
+        const auto r = fetch(fetcher, server.url(QStringLiteral("Version.html")));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(r->ok()) << r->errorText.toStdString();
+        EXPECT_EQ(r->text.size(), cap);
+    }
+    {
+        // A server announcing a huge page: reading stops at the cap, long before the
+        // page (or the time-out) would end.
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000000000\r\n\r\n";
+        CannedServer server(head + QByteArray(4 * cap, 'b'));
+        ASSERT_TRUE(server.listening());
+        QElapsedTimer t;
+        t.start();
+        const auto r = fetch(fetcher, server.url(QStringLiteral("Version.html")));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->error, WebFetchError::TooLarge) << r->errorText.toStdString();
+        EXPECT_FALSE(r->ok());
+        EXPECT_EQ(r->text, QString(cap, u'b'));
+        EXPECT_LT(t.elapsed(), 10000);
+    }
+}
+
 TEST(WebFetcher, AbortedOrDestroyedFetchesEndQuietly) {
     CannedServer server{QByteArray()};
     ASSERT_TRUE(server.listening());

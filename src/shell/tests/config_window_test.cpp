@@ -2,9 +2,11 @@
 
 #include "core/program_context.h"
 #include "platform/help.h"
+#include "shell/desktop_entry.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
@@ -14,6 +16,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace molvane {
 namespace {
@@ -88,6 +93,46 @@ TEST_F(ConfigWindowTest, UserClicksThenAcceptWritesAndHides) {
     EXPECT_EQ(ShowConfiguration(nullptr), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->Opt(4)->isChecked());
+}
+
+// On a full disk a good MOLVANE.CFG and desktop entry stay as they were, and the
+// caller learns the system's reason; an Accept the user sees says so.
+TEST_F(ConfigWindowTest, FullDiskKeepsTheSettingsAndTheDesktopEntryAndSaysWhy) {
+    ProgramContext& c = context();
+    const QString desktop = path(QStringLiteral("Desktop"));
+    ASSERT_TRUE(WriteSettingsFile(c).ok);
+    ASSERT_TRUE(WriteDesktopEntry(desktop).ok);
+    const QByteArray settings = readFile(QStringLiteral("MOLVANE.CFG"));
+    const QByteArray entry = readFile(QStringLiteral("Desktop/Molvane.desktop"));
+    ASSERT_GT(settings.size(), 100);
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    for (SaveStep step : {SaveStep::Write, SaveStep::Sync}) {
+        const SaveFaultInjection fault(step, ENOSPC);
+        const SaveResult s = WriteSettingsFile(c);
+        EXPECT_FALSE(s.ok);
+        EXPECT_EQ(s.reason, full);
+        const SaveResult e = WriteDesktopEntry(desktop);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.reason, full);
+        EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), settings);
+    }
+    {
+        frmCfgMO* w = ShowConfiguration(nullptr);   // its first load writes the file
+        const QByteArray shown = readFile(QStringLiteral("MOLVANE.CFG"));
+        w->Opt(4)->click();
+        const SaveFaultInjection fault(SaveStep::Write, ENOSPC);
+        prompter->answers = {answer::Ok};
+        w->AcceptButton()->click();
+        EXPECT_FALSE(w->lastWriteOk());
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.contains(full)) << prompter->shown[0].text.toStdString();
+        EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("MOLVANE.CFG")));
+        EXPECT_FALSE(SilentConfigSave()) << "a silent save fails without a word";
+        EXPECT_EQ(prompter->shown.size(), 1u);
+        EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), shown);
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Desktop/Molvane.desktop")), entry);
+    EXPECT_EQ(QDir(desktop).entryList(QDir::Files), QStringList{QStringLiteral("Molvane.desktop")});
 }
 
 TEST_F(ConfigWindowTest, ClosingDropsUnacceptedChoicesAndTheWindow) {

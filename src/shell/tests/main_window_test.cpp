@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdenticall
         EXPECT_EQ(shown, 0);
         for (int i = 0; i < opt::Count; ++i) EXPECT_EQ(next->settings.CfgOpt[i], before.CfgOpt[i]) << i;
         EXPECT_EQ(next->settings.Gravity, before.Gravity);
-        EXPECT_EQ(WriteSettingsFile(*next), true);
+        EXPECT_TRUE(WriteSettingsFile(*next).ok);
         EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")).toStdString(), written.toStdString());
     }
 }

@@ -7,7 +7,6 @@
 #include "vehicles/transfer/vehicle_transfer_files.h"
 #include "vehicles/window_fit.h"
 
-#include <QtCore/QFile>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -37,9 +36,9 @@ const char* const ItemCaptions[ExchangeLastShownItem] = {
 bool IsDescriptive(int j) { return (j >= 2 && j <= 6) || j == 19 || j == 10; }
 
 std::optional<QByteArray> ReadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return f.read(1 << 20);
+    ReadResult file = ReadRegularFile(path, 1 << 20, OverLimit::Cut);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 }  // namespace

@@ -36,9 +36,7 @@ const char* const OrderCaptions[] = {"",
                                      "Billing Address", "Zip Code"};
 
 QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.read(qint64(MaxVehicleRecords + 1) * VehicleRecordBytes);
+    return ReadRegularFile(path, qint64(MaxVehicleRecords + 1) * VehicleRecordBytes, OverLimit::Cut).bytes;
 }
 
 QLineEdit* Box(QWidget* parent) {
@@ -282,9 +280,9 @@ void frmDAZ::removeStaleTransfer() {
 
 void frmDAZ::readMakeList() {
     cmbMake->clear();
-    QFile f(VehicleResourcePath(VehicleMakeListName));
-    if (!f.open(QIODevice::ReadOnly)) return;
-    cmbMake->addItems(ParseMakeList(f.read(1 << 20)));
+    const ReadResult list = ReadRegularFile(VehicleResourcePath(VehicleMakeListName), 1 << 20, OverLimit::Cut);
+    if (!list.ok()) return;
+    cmbMake->addItems(ParseMakeList(list.bytes));
     cmbMake->setCurrentIndex(-1);
 }
 
@@ -542,9 +540,9 @@ void frmDAZ::SavePersonalData() {
 }
 
 void frmDAZ::LoadPersonalData() {
-    QFile f(ctx().programFile(PersonalDataFileName));
-    if (!f.open(QIODevice::ReadOnly)) return;  // no file: nothing changes
-    const PersonalData d = ReadPersonalData(f.read(1 << 20));
+    const ReadResult file = ReadRegularFile(ctx().programFile(PersonalDataFileName), 1 << 20, OverLimit::Cut);
+    if (!file.ok()) return;  // no file: nothing changes
+    const PersonalData d = ReadPersonalData(file.bytes);
     for (int i = 1; i <= d.fieldsRead; ++i)
         if (!IsPaymentSecretField(i)) Label(i)->setCaption(d.fields[std::size_t(i)]);
     if (d.fieldsRead > 0) {

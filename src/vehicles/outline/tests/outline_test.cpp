@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "core/drawing_recorder.h"
 #include "core/program_context.h"
@@ -554,6 +556,15 @@ TEST_F(CadRecordsTest, SmallVehicleFirstFileByteForByte) {
     ASSERT_TRUE(cad.save());
     EXPECT_EQ(readFile(CadFirstFileName), expected);
     EXPECT_TRUE(readFile(CadSecondFileName).isEmpty());
+
+    // A full disk: the point files stay as they were and the caller has the reason.
+    CadExport next;
+    next.write({PointRecord{1, 2, QStringLiteral("X")}});
+    const SaveFaultInjection fault(SaveStep::Write, ENOSPC);
+    const SaveResult failed = next.save();
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(readFile(CadFirstFileName), expected);
 }
 
 TEST_F(CadRecordsTest, RecordsPerFileAndDamage) {

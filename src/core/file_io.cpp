@@ -1,0 +1,232 @@
+#include "core/file_io.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace molvane {
+
+namespace {
+
+std::atomic<int> g_faultStep{-1};
+std::atomic<int> g_faultError{0};
+
+// The errno a test asked this step to fail with, or 0.
+int InjectedFault(SaveStep step) {
+    return g_faultStep.load() == int(step) ? g_faultError.load() : 0;
+}
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// A symbolic link keeps being a link: the file it points to is what gets replaced.
+// A chain of links that does not end (or is too long) is saved over as it stands,
+// where the rename replaces the first link.
+QString FollowLinks(const QString& path) {
+    QString current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        const QString target = QFile::symLinkTarget(current);
+        if (target.isEmpty()) return current;
+        current = target;
+    }
+    return path;
+}
+
+// Writes all of `data`, however many calls the system needs; 0 or the errno.
+int WriteAll(int fd, const char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        if (const int e = InjectedFault(SaveStep::Write)) return e;
+        const qint64 chunk = std::min<qint64>(size - done, qint64(1) << 30);
+        const ssize_t n = ::write(fd, data + done, size_t(chunk));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        done += n;
+    }
+    return 0;
+}
+
+// Creates a new file beside `target` that no other save can be using. 0 or the errno.
+int CreateTemporary(const QString& target, mode_t mode, QString& name, int& fd) {
+    if (const int e = InjectedFault(SaveStep::Create)) return e;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0) return 0;
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
+}
+
+void SyncFolderOf(const QString& path) {
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);  // the rename is in place either way; this only makes it durable sooner
+    ::close(dir);
+}
+
+}  // namespace
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+SaveFaultInjection::SaveFaultInjection(SaveStep step, int error) {
+    g_faultError = error;
+    g_faultStep = int(step);
+}
+
+SaveFaultInjection::~SaveFaultInjection() {
+    g_faultStep = -1;
+    g_faultError = 0;
+}
+
+SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options) {
+    SaveResult result;
+    if (path.isEmpty()) {
+        result.message = QStringLiteral("No file name was given; nothing was saved.");
+        result.reason = SystemErrorText(ENOENT);
+        return result;
+    }
+    const auto fail = [&](const QString& reason) {
+        result.reason = reason;
+        result.message = QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.")
+                             .arg(Native(path), reason);
+        return result;
+    };
+
+    const QString target = FollowLinks(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    const mode_t extra = options.executable ? S_IXUSR : 0;
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists) {
+        if (S_ISDIR(old.st_mode)) return fail(SystemErrorText(EISDIR));
+        if (!S_ISREG(old.st_mode)) return fail(QStringLiteral("it is not a regular file"));
+        // A file the user made read-only is not replaced behind their back.
+        if (::access(targetName.constData(), W_OK) != 0) return fail(SystemErrorText(errno));
+    }
+
+    QString temporary;
+    int fd = -1;
+    if (const int e = CreateTemporary(target, 0666 | (extra ? 0111 : 0), temporary, fd)) return fail(SystemErrorText(e));
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const auto discard = [&](const QString& reason) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporaryName.constData());
+        return fail(reason);
+    };
+
+    // The new file takes the old one's permissions; a file new to the folder gets the
+    // usual ones under the user's creation mask.
+    if (exists && ::fchmod(fd, (old.st_mode & 07777) | extra) != 0) return discard(SystemErrorText(errno));
+
+    if (const int e = WriteAll(fd, bytes.constData(), bytes.size())) return discard(SystemErrorText(e));
+    // A file system may accept the data and still store less of it; compare before the
+    // old file is given up.
+    struct stat written {};
+    if (::fstat(fd, &written) != 0) return discard(SystemErrorText(errno));
+    if (qint64(written.st_size) != bytes.size())
+        return discard(QStringLiteral("only %1 of %2 bytes reached the disk").arg(qint64(written.st_size)).arg(bytes.size()));
+    if (const int e = InjectedFault(SaveStep::Sync)) return discard(SystemErrorText(e));
+    if (::fsync(fd) != 0) return discard(SystemErrorText(errno));
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return discard(SystemErrorText(errno));
+    if (const int e = InjectedFault(SaveStep::Rename)) return discard(SystemErrorText(e));
+    if (::rename(temporaryName.constData(), targetName.constData()) != 0) return discard(SystemErrorText(errno));
+    SyncFolderOf(target);
+    result.ok = true;
+    return result;
+}
+
+ReadResult ReadRegularFile(const QString& path, qint64 maxBytes, OverLimit overLimit) {
+    ReadResult result;
+    const auto refuse = [&](ReadStatus status, const QString& message) {
+        result.status = status;
+        result.message = message;
+        result.bytes.clear();
+        return result;
+    };
+    const auto failed = [&](int error) {
+        return refuse(error == ENOENT || error == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed,
+                      QStringLiteral("The file %1 cannot be read: %2.").arg(Native(path), SystemErrorText(error)));
+    };
+    const QString notRegular =
+        QStringLiteral("%1 is not a regular file (a folder, a pipe or a device) and was not opened.").arg(Native(path));
+    const QString tooLarge = QStringLiteral("The file %1 is too large to be read.").arg(Native(path));
+
+    if (path.isEmpty()) return failed(ENOENT);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return failed(errno);
+    // Opening a pipe waits for a writer and a device may never end: neither is opened.
+    if (!S_ISREG(st.st_mode)) return refuse(ReadStatus::NotRegular, notRegular);
+    const bool cut = overLimit == OverLimit::Cut;
+    if (qint64(st.st_size) > maxBytes && !cut) return refuse(ReadStatus::TooLarge, tooLarge);
+
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return failed(errno);
+    // The name may have been swapped for something else since the look above.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(ReadStatus::NotRegular, notRegular);
+    }
+    // One byte past the limit tells a file that grew since from one that fits.
+    QByteArray bytes(qsizetype(std::min<qint64>(qint64(st.st_size), maxBytes) + 1), Qt::Uninitialized);
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes) break;
+            bytes.resize(qsizetype(std::min<qint64>(got * 2 + 4096, maxBytes + 1)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd);
+            return failed(e);
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > maxBytes && !cut) return refuse(ReadStatus::TooLarge, tooLarge);
+    bytes.resize(qsizetype(std::min(got, maxBytes)));
+    result.status = ReadStatus::Ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+qint64 RegularFileLength(const QString& path) {
+    if (path.isEmpty()) return 0;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return 0;  // unreadable counts as missing
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular ? qint64(st.st_size) : 0;
+}
+
+bool IsSpecialFile(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+}  // namespace molvane

@@ -1,0 +1,87 @@
+#pragma once
+// The program's one way to put a file on disk and its one way to read a file a user
+// chose. Every writer of the program saves through SaveFileSafely (a test checks that
+// no other file-writing path exists in the sources).
+//
+// Saving: the bytes go into a new temporary file beside the target; it is flushed,
+// its size compared with what was meant to be written, synced to the disk, and only
+// then renamed over the old file. On any failure the temporary file is removed, the
+// old file stays exactly as it was, and the result carries the system's own reason
+// ("No space left on device", "File too large", "Permission denied"). A target that is
+// a symbolic link keeps the link: the file it points to is replaced. A target that
+// exists keeps its permissions; a target the user may not write is refused.
+//
+// Reading: only regular files are opened (a named pipe or a device would block the
+// window or never end); anything else is refused with a reason, never waited on.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+namespace molvane {
+
+struct SaveResult {
+    bool ok = false;
+    QString message;   // for the user when ok is false: names the file and the reason
+    QString reason;    // the system's reason alone ("No space left on device")
+    explicit operator bool() const { return ok; }
+};
+
+struct SaveOptions {
+    bool executable = false;   // also mark the file executable for its owner
+};
+
+SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options = {});
+
+// The steps of a save at which a test can make the system fail.
+enum class SaveStep { Create, Write, Sync, Rename };
+
+// While one exists, every save fails at `step` as if the system had returned
+// `error` (an errno value such as ENOSPC). For tests of the callers' handling.
+class SaveFaultInjection {
+public:
+    SaveFaultInjection(SaveStep step, int error);
+    ~SaveFaultInjection();
+    SaveFaultInjection(const SaveFaultInjection&) = delete;
+    SaveFaultInjection& operator=(const SaveFaultInjection&) = delete;
+};
+
+enum class ReadStatus {
+    Ok,
+    Missing,      // no such file
+    NotRegular,   // a folder, a named pipe, a device, a socket
+    TooLarge,     // larger than the caller's limit
+    Failed,       // could not be opened or read (permission, input/output error)
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    QByteArray bytes;   // the whole file when ok
+    QString message;    // for the user when not ok: names the file and the reason
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+
+enum class OverLimit {
+    Refuse,   // a file larger than the limit is refused (TooLarge)
+    Cut,      // only its first `maxBytes` bytes are read
+};
+
+// Reads the file at `path` when it is a regular file: all of it when it holds at most
+// `maxBytes`, else as `overLimit` says.
+ReadResult ReadRegularFile(const QString& path, qint64 maxBytes, OverLimit overLimit = OverLimit::Refuse);
+
+// The length of the regular file at `path`; 0 when it is missing, empty, unreadable
+// or not a regular file. Never opens anything that could block.
+qint64 RegularFileLength(const QString& path);
+
+// True when `path` names something that exists but is not a regular file.
+bool IsSpecialFile(const QString& path);
+
+// A write beyond the user's file-size limit (ulimit -f) ends the process with a
+// signal unless the signal is ignored; ignored, the write fails with "File too large"
+// and the save says so. Called once at start-up, before any file is written.
+void IgnoreFileSizeLimitSignal();
+
+// The system's text for an errno value.
+QString SystemErrorText(int error);
+
+}  // namespace molvane
