@@ -21,11 +21,20 @@ enum class WebFetchError {
     Aborted,  // cancelled by the program
 };
 
+// The pages the program fetches hold a date or a short message; a body is cut at
+// this size and nothing past it is read, so a wrong or hostile server cannot fill
+// the memory.
+inline constexpr qint64 MaxWebPageBytes = 256 * 1024;
+
+// The body as text by the charset the content type names: UTF-8 when it names none,
+// and Latin-1 (which never fails) for a charset this build cannot decode.
+QString decodeBody(const QByteArray& body, const QString& contentType);
+
 struct WebFetchResult {
     QUrl url;
     WebFetchError error = WebFetchError::None;
     int httpStatus = 0;  // 0 when no answer came
-    QString text;        // the page body, decoded by its charset (UTF-8 by default)
+    QString text;        // the page body (at most MaxWebPageBytes of it), decoded by its charset
     QString errorText;   // empty on success
     bool ok() const { return error == WebFetchError::None; }
 };

@@ -393,7 +393,7 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
             if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSettingsFileBytes) {
                 out.read.failure = SettingsReadFailure::Unreadable;
             } else {
-                out.read = ReadSettingsText(file.read(MaxSettingsFileBytes), d);
+                out.read = ReadSettingsText(file.read(file.size()), d);
             }
         }
         // A browser named only "Internet Explorer" (a file from a Windows
