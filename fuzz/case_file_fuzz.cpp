@@ -1,50 +1,72 @@
 // Feeds arbitrary bytes to the case-file reader. Besides staying inside its memory
-// and ending, the reader must give back what the writer wrote: every number it reads
-// is written again and must read back to the same text.
+// and ending, the reader must give back what the writer wrote: the first numbers it
+// reads are written again in one file and must read back to the same texts. One
+// round trip per input is enough for libFuzzer to try the property on millions of
+// numbers, and keeps the reader itself what the run measures.
 #include "core/case_file.h"
 #include "core/number_text.h"
+#include "fuzz_support.h"
 
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
+#include <array>
 
 using namespace molvane;
+using fuzz::Require;
+
+namespace {
+
+constexpr std::size_t RoundTripCount = 8;
+
+void RequireRoundTrip(const std::array<double, RoundTripCount>& numbers, std::size_t count) {
+    if (count == 0) return;
+    CaseWriter w;
+    for (std::size_t i = 0; i < count; ++i) w.number(numbers[i]).zone();
+    w.text(QStringLiteral("x")).endLine();
+    CaseReader again(w.bytes());
+    for (std::size_t i = 0; i < count; ++i) {
+        double back = 0;
+        Require(again.read(back), "a written number reads back");
+        Require(NumberText(back) == NumberText(numbers[i]), "a number reads back to the same text");
+    }
+    QString x;
+    Require(again.readText(x) && x == QStringLiteral("x"), "the text after the numbers reads back");
+    Require(again.atEnd(), "nothing follows the written line");
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    CaseReader reader(bytes);
+    CaseReader reader(fuzz::Bytes(data, size));
     // The first byte picks the mix of reads so every reader path meets every input.
     const unsigned pattern = size ? data[0] : 0;
-    double number = 0;
+    std::array<double, RoundTripCount> numbers{};
+    std::size_t count = 0;
     QString text;
     bool flag = false;
     int whole = 0;
+    std::int16_t small = 0;
     std::optional<double> blankable;
     for (std::size_t i = 0; i < size + 2 && !reader.atEnd(); ++i) {
         switch ((pattern >> (2 * (i % 4))) & 3u) {
             case 0: {
                 double v = 0;
                 if (reader.read(v)) {
-                    if (!std::isfinite(v)) std::abort();
-                    number = v;
-                    CaseWriter w;
-                    w.number(v).zone().text(QStringLiteral("x")).endLine();
-                    CaseReader again(w.bytes());
-                    double back = 0;
-                    QString x;
-                    if (!again.read(back) || !again.readText(x) || x != QStringLiteral("x")) std::abort();
-                    if (NumberText(back) != NumberText(v)) std::abort();
+                    fuzz::RequireFinite(v, "a number read is finite");
+                    if (count < RoundTripCount) numbers[count++] = v;
                 }
                 break;
             }
-            case 1: reader.readText(text); break;
+            case 1:
+                reader.readText(text);
+                reader.readLine(text);
+                break;
             case 2: reader.readBool(flag); break;
             default:
                 reader.read(whole);
-                reader.readBlankable(blankable);
+                reader.read(small);
+                if (reader.readBlankable(blankable) && blankable) fuzz::RequireFinite(*blankable, "a value read is finite");
                 break;
         }
     }
-    (void)number;
+    RequireRoundTrip(numbers, count);
     return 0;
 }

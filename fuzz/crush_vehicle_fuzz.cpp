@@ -2,17 +2,13 @@
 // from. Besides staying inside its memory and ending, the reader must keep its
 // promises for any file: at least two crush depths, a damaged side within its range,
 // and only finite lengths, so no outline is ever drawn from a NaN or an infinity.
+#include "fuzz_support.h"
 #include "vehicles/outline/crush_vehicle_file.h"
-
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
 
 using namespace molvane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    CaseReader reader(bytes);
+    CaseReader reader(fuzz::Bytes(data, size));
     bool complete = false;
     const VehicleGeometry g = ParseCrushVehicle(reader, &complete);
     if (g.crushDepths.size() < 2 || g.crushDepths.size() > 20) std::abort();

@@ -10,10 +10,6 @@
 
 namespace molvane {
 
-namespace {
-
-// The body as text by the charset the server names: UTF-8 when it names none, and
-// Latin-1 (which never fails) for a charset this build cannot decode.
 QString decodeBody(const QByteArray& body, const QString& contentType) {
     static const QRegularExpression charsetRx(QStringLiteral("charset\\s*=\\s*\"?([^\";\\s]+)"),
                                               QRegularExpression::CaseInsensitiveOption);
@@ -22,6 +18,19 @@ QString decodeBody(const QByteArray& body, const QString& contentType) {
     QStringDecoder decoder(m.captured(1).toLatin1().constData());
     if (!decoder.isValid()) return QString::fromLatin1(body);
     return decoder.decode(body);
+}
+
+namespace {
+
+// Takes what the reply holds into `body` up to one byte past the cap; a body that
+// passes the cap is cut to it and the rest of the page is not fetched.
+void TakeBody(QNetworkReply* reply, QByteArray& body, bool& capped) {
+    if (capped || !reply->isOpen()) return;
+    body += reply->read(MaxWebPageBytes + 1 - body.size());
+    if (body.size() <= MaxWebPageBytes) return;
+    body.truncate(MaxWebPageBytes);
+    capped = true;
+    reply->abort();
 }
 
 bool isWebAddress(const QUrl& url) {
@@ -61,20 +70,10 @@ void WebFetcher::fetchText(const QUrl& url, std::function<void(const WebFetchRes
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Molvane"));
     QNetworkReply* reply = network_->get(request);
-    // The body is taken as it arrives, up to the cap; past it the fetch ends at once.
-    reply->setReadBufferSize(64 * 1024);
+    reply->setReadBufferSize(MaxWebPageBytes);
     auto body = std::make_shared<QByteArray>();
-    auto tooLarge = std::make_shared<bool>(false);
-    const auto take = [reply, body, tooLarge] {
-        if (*tooLarge || !reply->isOpen()) return;
-        body->append(reply->read(kMaxBodyBytes + 1 - body->size()));
-        if (body->size() > kMaxBodyBytes) {
-            *tooLarge = true;
-            body->truncate(kMaxBodyBytes);
-            reply->abort();
-        }
-    };
-    connect(reply, &QNetworkReply::readyRead, this, take);
+    auto capped = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body, capped] { TakeBody(reply, *body, *capped); });
 
     // One deadline for the whole fetch: a server that trickles bytes cannot hold it open.
     auto timedOut = std::make_shared<bool>(false);
@@ -86,17 +85,17 @@ void WebFetcher::fetchText(const QUrl& url, std::function<void(const WebFetchRes
     });
     deadline->start(timeoutMs_);
 
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, timedOut, body, tooLarge, take, done = std::move(done)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, timedOut, body, capped, done = std::move(done)] {
         WebFetchResult r;
         r.url = url;
         r.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        take();
-        r.text = decodeBody(*body, reply->header(QNetworkRequest::ContentTypeHeader).toString());
-        const QNetworkReply::NetworkError error = reply->error();
-        if (*tooLarge) {
-            r.error = WebFetchError::TooLarge;
-            r.errorText = QStringLiteral("The page is larger than %1 KB").arg(kMaxBodyBytes / 1024);
-        } else if (*timedOut) {
+        // An aborted or timed-out fetch has no page, only what had arrived.
+        const bool whole = *capped || reply->isOpen();
+        TakeBody(reply, *body, *capped);
+        if (whole) r.text = decodeBody(*body, reply->header(QNetworkRequest::ContentTypeHeader).toString());
+        // A body cut at the cap was ended by the fetcher itself, not by the network.
+        const QNetworkReply::NetworkError error = *capped ? QNetworkReply::NoError : reply->error();
+        if (*timedOut) {
             r.error = WebFetchError::Timeout;
             r.errorText = QStringLiteral("Request timed out");
         } else if (error == QNetworkReply::OperationCanceledError) {

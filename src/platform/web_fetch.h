@@ -19,14 +19,22 @@ enum class WebFetchError {
     Http,     // the server answered with an error status (text holds its page)
     Network,  // no connection, name not found, refused, reset, TLS failure...
     Aborted,  // cancelled by the program
-    TooLarge, // the page is larger than kMaxBodyBytes (text holds its first part)
 };
+
+// The pages the program fetches hold a date or a short message; a body is cut at
+// this size and nothing past it is read, so a wrong or hostile server cannot fill
+// the memory.
+inline constexpr qint64 MaxWebPageBytes = 256 * 1024;
+
+// The body as text by the charset the content type names: UTF-8 when it names none,
+// and Latin-1 (which never fails) for a charset this build cannot decode.
+QString decodeBody(const QByteArray& body, const QString& contentType);
 
 struct WebFetchResult {
     QUrl url;
     WebFetchError error = WebFetchError::None;
     int httpStatus = 0;  // 0 when no answer came
-    QString text;        // the page body, decoded by its charset (UTF-8 by default)
+    QString text;        // the page body (at most MaxWebPageBytes of it), decoded by its charset
     QString errorText;   // empty on success
     bool ok() const { return error == WebFetchError::None; }
 };
@@ -36,9 +44,6 @@ struct WebFetchResult {
 class WebFetcher final : public QObject {
 public:
     static constexpr int kDefaultTimeoutMs = 60000;
-    // The most of a page body that is read: the pages the program reads are a few
-    // kilobytes, and a server sending more is not holding the program's memory.
-    static constexpr qint64 kMaxBodyBytes = 512 * 1024;
 
     explicit WebFetcher(QObject* parent = nullptr);
     ~WebFetcher() override;

@@ -98,6 +98,31 @@ TEST(WebFetcher, TextIsDecodedByTheServersCharset) {
     EXPECT_EQ(r->text, QStringLiteral("Straße"));
 }
 
+TEST(WebFetcher, OversizedPageIsCutAtTheCap) {
+    // The page's head is what the program reads; four times the cap follows it.
+    const QByteArray head = "<html>20240101 Important00042NewsZZZ";
+    const QByteArray body = head + QByteArray(4 * MaxWebPageBytes, 'x');
+    CannedServer server(httpResponse("200 OK", "text/html", body));
+    ASSERT_TRUE(server.listening());
+    WebFetcher fetcher;
+    const auto r = fetch(fetcher, server.url(QStringLiteral("index.html")));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->ok()) << r->errorText.toStdString();
+    EXPECT_EQ(r->httpStatus, 200);
+    EXPECT_EQ(r->text.size(), MaxWebPageBytes);
+    EXPECT_TRUE(r->text.startsWith(QString::fromLatin1(head)));
+}
+
+TEST(WebFetcher, PageBodyDecoding) {
+    // Charset names as servers write them; a name this build does not know reads as
+    // Latin-1, so no page is ever lost to its encoding.
+    const QByteArray latin = "Stra\xDF" "e";
+    EXPECT_EQ(decodeBody(latin, QStringLiteral("text/html; charset=\"ISO-8859-1\"")), QStringLiteral("Straße"));
+    EXPECT_EQ(decodeBody("Stra\xC3\x9F" "e", QStringLiteral("text/html")), QStringLiteral("Straße"));
+    EXPECT_EQ(decodeBody(latin, QStringLiteral("text/html; charset=no-such-set")), QStringLiteral("Straße"));
+    EXPECT_EQ(decodeBody(QByteArray(), QStringLiteral("text/html; charset=utf-8")), QString());
+}
+
 TEST(WebFetcher, ServerThatNeverAnswersTimesOut) {
     CannedServer server{QByteArray()};
     ASSERT_TRUE(server.listening());
@@ -142,7 +167,7 @@ TEST(WebFetcher, ErrorsAreReportedNotMistakenForPages) {
 }
 
 TEST(WebFetcher, BodyIsReadUpToTheCapAndNoFurther) {
-    constexpr qint64 cap = WebFetcher::kMaxBodyBytes;
+    constexpr qint64 cap = MaxWebPageBytes;
     WebFetcher fetcher;
     {
         // A page of exactly the cap arrives whole.
@@ -163,8 +188,7 @@ TEST(WebFetcher, BodyIsReadUpToTheCapAndNoFurther) {
         t.start();
         const auto r = fetch(fetcher, server.url(QStringLiteral("Version.html")));
         ASSERT_TRUE(r.has_value());
-        EXPECT_EQ(r->error, WebFetchError::TooLarge) << r->errorText.toStdString();
-        EXPECT_FALSE(r->ok());
+        EXPECT_TRUE(r->ok()) << r->errorText.toStdString();
         EXPECT_EQ(r->text, QString(cap, u'b'));
         EXPECT_LT(t.elapsed(), 10000);
     }

@@ -1,0 +1,75 @@
+#pragma once
+// What every fuzz target shares: the input as a byte array (a copy, so a reader that
+// counts on the terminating zero of a real file's bytes sees one) and the check that
+// ends the run on a broken promise, so libFuzzer keeps the input that broke it.
+
+#include "core/settings.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QString>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace molvane::fuzz {
+
+inline QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+inline void Require(bool kept, const char* promise) {
+    if (kept) return;
+    std::fprintf(stderr, "broken promise: %s\n", promise);
+    std::abort();
+}
+
+inline void RequireFinite(double value, const char* what) { Require(std::isfinite(value), what); }
+
+// Puts `bytes` into a new file at `path` (the old one removed first: truncating a
+// file makes some file systems flush it on close, which would make the run measure
+// the disk).
+inline void PutFile(const QString& path, const QByteArray& bytes) {
+    QFile::remove(path);
+    QFile file(path);
+    Require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "the input file can be written");
+}
+
+// Splits the input at its first line end: the head (without the line end) and the
+// rest. Targets that need two inputs (a header and a body) take them this way.
+inline void SplitFirstLine(const QByteArray& bytes, QByteArray& head, QByteArray& rest) {
+    const qsizetype end = bytes.indexOf('\n');
+    if (end < 0) {
+        head = bytes;
+        rest.clear();
+        return;
+    }
+    head = bytes.left(end);
+    rest = bytes.mid(end + 1);
+}
+
+// Settings a run solves under, chosen by the input so both unit systems and every
+// precision meet every file: bit 0 picks metric units, bits 1-2 the precision,
+// bit 3 the acceleration shown as a rate.
+inline Settings SettingsFor(std::uint8_t choice) {
+    Settings s = Settings::imperialDefaults();
+    if (choice & 1u) {
+        for (int i : {opt::SpeedFps, opt::Speed2Mph, opt::Imperial, opt::Psi, opt::Fahrenheit, opt::Pounds})
+            s.CfgOpt[i] = 0;
+        for (int i : {opt::SpeedKph, opt::Speed2Mps, opt::Metric, opt::Bar, opt::Celsius, opt::Kilograms})
+            s.CfgOpt[i] = 1;
+    }
+    s.DecimalPlaces = std::int16_t(1 + ((choice >> 1) & 3u));
+    s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
+    if (choice & 8u) {
+        s.CfgOpt[opt::AccelFactor] = 0;
+        s.CfgOpt[opt::AccelRate] = 1;
+    }
+    s.Gravity = GravityFor(s);
+    return s;
+}
+
+inline std::uint8_t LastByte(const std::uint8_t* data, std::size_t size) { return size ? data[size - 1] : 0; }
+
+}  // namespace molvane::fuzz
