@@ -23,7 +23,7 @@
 #include "timedistance/acceleration/acceleration_file.h"
 #include "forms/freehand_marking.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 namespace {
 constexpr int InputIndices[5] = {tda::Factor, tda::Distance, tda::Time, tda::SpeedInitial, tda::SpeedFinal};
@@ -276,7 +276,7 @@ void frmTDAcc::inputChanged(int index, const QString&, double) {
 }
 
 void frmTDAcc::CheckInputCount() {
-    const InputCount n = molvane::CheckInputCount(captions());
+    const InputCount n = tda::CheckInputCount(captions());
     SpeedError = n.SpeedError;
     FactorGiven = n.FactorGiven;
     GivenCount = n.GivenCount;
@@ -301,7 +301,7 @@ void frmTDAcc::StoreInputValue(int index) {
 void frmTDAcc::SolveAcceleration() {
     Settings& s = ctx().settings;
     const AccelerationCaptions cap = captions();
-    const AccelerationSolution r = molvane::SolveAcceleration(cap, molvane::CheckInputCount(cap), s);
+    const AccelerationSolution r = tda::SolveAcceleration(cap, tda::CheckInputCount(cap), s);
     lastStatus = r.status;
     InputValues[tda::Factor] = r.fa;
     InputValues[tda::Distance] = r.D;
@@ -855,4 +855,4 @@ void RegisterAccelerationModule(ModuleRegistry& registry) {
     registry.add(std::move(m));
 }
 
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -15,11 +15,14 @@
 #include "timedistance/common/time_distance_graph.h"
 
 namespace molvane {
-
 class ModuleRegistry;
 class PictureBox;
 class TablePanel;
 class TableMenuCells;
+}  // namespace molvane
+
+namespace molvane::tda {
+
 
 class frmTDAcc : public Form {
     Q_OBJECT
@@ -102,4 +105,4 @@ private:
 // Registers the acceleration window (tag "TDA", extension "tda").
 void RegisterAccelerationModule(ModuleRegistry& registry);
 
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -18,7 +18,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QVBoxLayout>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 const QColor DarkRed(192, 0, 0);
@@ -372,7 +372,7 @@ void frmTDADF::ComputeFactor() {
         in.text[size_t(i)] = inputText(i);
         in.value[size_t(i)] = InputValues[size_t(i)];
     }
-    const FactorResult r = molvane::ComputeFactor(in, ctx().settings);
+    const FactorResult r = adf::ComputeFactor(in, ctx().settings);
     InputValues[adf::Distance] = r.distance;
     InputValues[adf::Time] = r.time;
     const int last = r.computed ? 12 : 11;
@@ -631,4 +631,4 @@ void frmTDADF::BuildFiniteDifferenceTable() {
     WorkFactor = table.nominal;
 }
 
-}  // namespace molvane
+}  // namespace molvane::adf

@@ -10,7 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <array>
 
-namespace molvane {
+namespace molvane::adf {
 
 class frmTDADF : public Form {
     Q_OBJECT
@@ -86,4 +86,4 @@ private:
     bool savedAutoLoad_ = true;
 };
 
-}  // namespace molvane
+}  // namespace molvane::adf

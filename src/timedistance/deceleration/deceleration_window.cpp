@@ -30,7 +30,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
-namespace molvane {
+namespace molvane::tdd {
 
 namespace {
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -367,7 +367,7 @@ void frmTDDec::StoreInputValue(int index) {
 }
 
 void frmTDDec::CheckInputCount(int) {
-    const InputCheck r = molvane::CheckInputCount(captions());
+    const InputCheck r = tdd::CheckInputCount(captions());
     data.FrictionInputCount = r.FrictionInputCount;
     data.MotionInputCount = r.MotionInputCount;
     data.SpeedOrderError = r.SpeedOrderError;
@@ -383,7 +383,7 @@ void frmTDDec::CheckInputCount(int) {
 }
 
 void frmTDDec::SolveDeceleration() {
-    display_ = molvane::SolveDeceleration(data, captions(), ctx().settings);
+    display_ = tdd::SolveDeceleration(data, captions(), ctx().settings);
     showDisplay();
 }
 
@@ -1259,4 +1259,4 @@ void RegisterDecelerationModule(ModuleRegistry& registry) {
     registry.add(std::move(m));
 }
 
-}  // namespace molvane
+}  // namespace molvane::tdd

@@ -16,7 +16,6 @@
 #include <memory>
 
 namespace molvane {
-
 class ModuleRegistry;
 class PictureBox;
 class AnimationRunner;
@@ -24,6 +23,10 @@ class ReplayGraph;
 struct ReplayReadout;
 class TablePanel;
 class PictureHolder;
+}  // namespace molvane
+
+namespace molvane::tdd {
+
 struct TddTableCase;
 
 class frmTDDec : public Form {
@@ -127,4 +130,4 @@ private:
 // Registers the deceleration window (tag "TDD", extension "tdd").
 void RegisterDecelerationModule(ModuleRegistry& registry);
 
-}  // namespace molvane
+}  // namespace molvane::tdd

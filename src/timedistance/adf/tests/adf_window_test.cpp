@@ -15,7 +15,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 // An asking window stand-in: one drag-factor input, counting what reaches it.
@@ -236,4 +236,4 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::adf

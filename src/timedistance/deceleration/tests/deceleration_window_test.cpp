@@ -13,7 +13,7 @@
 #include <cmath>
 #include <memory>
 
-namespace molvane {
+namespace molvane::tdd {
 namespace {
 
 class DecelerationWindowTest : public test::MolvaneTest {
@@ -276,4 +276,4 @@ TEST_F(DecelerationWindowTest, Registration) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tdd
