@@ -1,11 +1,12 @@
 #pragma once
-// The vehicle windows the program knows: the vehicle look-up "DAZ" and the
-// exchange-files window "AS". The program calls this once at start.
+// Registration of the vehicle windows: the one place the program learns which
+// windows this area has.
 
 namespace molvane {
 
 class ModuleRegistry;
 
+// Registers the vehicle look-up ("DAZ") and the exchange-file window ("AS").
 void RegisterVehicleModules(ModuleRegistry& registry);
 
 }  // namespace molvane

@@ -16,7 +16,7 @@
 #include <memory>
 
 namespace molvane {
-class ModuleRegistry;
+struct ModuleInfo;
 class PictureBox;
 class AnimationRunner;
 class ReplayGraph;
@@ -33,6 +33,8 @@ class frmTDDec : public Form {
     Q_OBJECT
 public:
     explicit frmTDDec(QWidget* parent = nullptr);
+    // The module this window class is: tag "TDD", case files ".tdd".
+    static ModuleInfo moduleInfo();
     ~frmTDDec() override;
 
     DecelerationData data;
@@ -127,7 +129,5 @@ private:
     std::unique_ptr<PictureHolder> reportPicture_;  // the capture picture of "Send to Doc"
 };
 
-// Registers the deceleration window (tag "TDD", extension "tdd").
-void RegisterDecelerationModule(ModuleRegistry& registry);
 
 }  // namespace molvane::tdd
