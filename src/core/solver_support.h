@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces every solver shares: its status, the sign function, a store that
+// Small helpers every solver shares: its status, the sign function, a store that
 // keeps a target when a step cannot be formed, and the message that asks for more
 // or fewer given values.
 
