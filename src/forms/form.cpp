@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/caption.h"
+#include "core/handler_failure.h"
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/keypad.h"
@@ -50,12 +51,11 @@ void Form::load() {
     if (!parentWidget() && Placer()) Placer()(*this);
     show();
     hookSubWindow();
-    try {
+    RunReported([&] {
         autoLoadCase();
         Form_Load();
         loadOnOpenCase();
-    } catch (...) {
-    }
+    });
     watchKeys(this);
     emit loaded();
 }
@@ -185,10 +185,7 @@ void Form::activate() {
     // The editing fields are shared by all windows and hold the last label clicked in
     // any of them; this window's handlers work on its own input again from here on.
     if (editLabelIndex_ >= 0) c.EditLabelIndex = editLabelIndex_;
-    try {
-        Form_Activate();
-    } catch (...) {
-    }
+    RunReported([&] { Form_Activate(); });
 }
 
 void Form::hookSubWindow() {
@@ -231,19 +228,13 @@ void Form::closeEvent(QCloseEvent* e) {
         return;
     }
     bool cancel = false;
-    try {
-        Form_Unload(cancel);
-    } catch (...) {
-    }
+    RunReported([&] { Form_Unload(cancel); });
     if (cancel) {
         e->ignore();
         return;
     }
     unloaded_ = true;
-    try {
-        autoSaveCase();
-    } catch (...) {
-    }
+    RunReported([&] { autoSaveCase(); });
     TextS->hide();
     e->accept();
     emit unloaded();
@@ -289,10 +280,7 @@ void Form::Label_Click(int i) {
         const int f = outerFrameIndexOf(label);
         if (f >= 0) c.EditFrameIndex = f;
     }
-    try {
-        prepareEdit(i);
-    } catch (...) {
-    }
+    RunReported([&] { prepareEdit(i); });
     editLabelIndex_ = i;
     c.EditLabelIndex = i;
     ShowInlineEditor(TextS, label);
@@ -366,10 +354,7 @@ bool Form::Form_KeyDown(int keyCode, int) {
         default: break;
     }
     if (keyCode >= key::F1 && keyCode <= key::F9) {
-        try {
-            helpKey(keyCode);
-        } catch (...) {
-        }
+        RunReported([&] { helpKey(keyCode); });
         return true;
     }
     return false;

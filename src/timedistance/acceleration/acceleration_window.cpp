@@ -14,6 +14,7 @@
 #include "core/program_context.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -23,26 +24,16 @@
 #include "timedistance/acceleration/acceleration_file.h"
 #include "forms/freehand_marking.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 namespace {
 constexpr int InputIndices[5] = {tda::Factor, tda::Distance, tda::Time, tda::SpeedInitial, tda::SpeedFinal};
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-// A value in display units as the labels show it: cut, shortest text, no blank.
-QString DisplayNumber(double v, Settings& s) {
-    FormatDecimals(v, s);
-    QString t = NumberText(v);
-    return t.startsWith(u' ') ? t.mid(1) : t;
-}
 }  // namespace
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
-    CaseExt = QStringLiteral("tda");
-    CaseDialogTitle = QStringLiteral("Time Distance Acceleration File");
-    CaseDialogFilter = QStringLiteral("Time Distance Acceleration (*.tda) files|*.tda");
-    HelpPdf = QStringLiteral("motda.pdf");
-    HelpAnchor = QStringLiteral("#Module2");
+    ApplyModuleInfo(*this, moduleInfo());
     for (int n = tda::FirstCell; n <= tda::LastCell; ++n) InputValues[size_t(n)] = 0;
     build();
 }
@@ -223,7 +214,6 @@ void frmTDAcc::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     ClearCopySelection();
-    s.CfgOpt[0] = s.DecimalPlaces;
     Frame(5)->hide();
     Picture1->hide();
     ShowInputFrames();
@@ -243,7 +233,7 @@ void frmTDAcc::Form_Resize() {
                          : n == 5 ? FmtLengthFt(v, s).display
                          : n == 6 ? v
                                   : FmtSpeedPrimary(v, s).display;
-        l->setCaption(DisplayNumber(d, s));
+        l->setCaption(TrimmedNumberText(d, s));
     }
     for (int n = tda::FirstCell; n <= tda::LastCell; ++n) {
         const double v = InputValues[size_t(n)];
@@ -255,7 +245,7 @@ void frmTDAcc::Form_Resize() {
                          : n <= 21 ? FmtLengthFt(v, s).display
                          : n <= 24 ? v
                                    : FmtSpeedPrimary(v, s).display;
-        Label(n)->setCaption(DisplayNumber(d, s));
+        Label(n)->setCaption(TrimmedNumberText(d, s));
     }
     c.ComputeReady = true;
     CheckInputCount();
@@ -276,7 +266,7 @@ void frmTDAcc::inputChanged(int index, const QString&, double) {
 }
 
 void frmTDAcc::CheckInputCount() {
-    const InputCount n = molvane::CheckInputCount(captions());
+    const InputCount n = tda::CheckInputCount(captions());
     SpeedError = n.SpeedError;
     FactorGiven = n.FactorGiven;
     GivenCount = n.GivenCount;
@@ -301,7 +291,7 @@ void frmTDAcc::StoreInputValue(int index) {
 void frmTDAcc::SolveAcceleration() {
     Settings& s = ctx().settings;
     const AccelerationCaptions cap = captions();
-    const AccelerationSolution r = molvane::SolveAcceleration(cap, molvane::CheckInputCount(cap), s);
+    const AccelerationSolution r = tda::SolveAcceleration(cap, tda::CheckInputCount(cap), s);
     lastStatus = r.status;
     InputValues[tda::Factor] = r.fa;
     InputValues[tda::Distance] = r.D;
@@ -318,7 +308,6 @@ void frmTDAcc::SolveAcceleration() {
     } else if (r.status == SolveStatus::NoSolution) {
         for (int i = 1; i <= 3; ++i) LabelF1(i)->clear(), LabelF2(i)->clear();
     }
-    s.CfgOpt[0] = s.DecimalPlaces;
 }
 
 void frmTDAcc::ShowInputFrames() {
@@ -841,7 +830,7 @@ void frmTDAcc::writeCase(CaseWriter& writer) {
     WriteTdaFile(writer, tc);
 }
 
-void RegisterAccelerationModule(ModuleRegistry& registry) {
+ModuleInfo frmTDAcc::moduleInfo() {
     ModuleInfo m;
     m.tag = QStringLiteral("TDA");
     m.extensions = {QStringLiteral("tda")};
@@ -851,8 +840,7 @@ void RegisterAccelerationModule(ModuleRegistry& registry) {
     m.dialogFilter = QStringLiteral("Time Distance Acceleration (*.tda) files|*.tda");
     m.helpPdf = QStringLiteral("motda.pdf");
     m.helpAnchor = QStringLiteral("#Module2");
-    m.create = &NewModuleWindow<frmTDAcc>;
-    registry.add(std::move(m));
+    return m;
 }
 
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -15,16 +15,21 @@
 #include "timedistance/common/time_distance_graph.h"
 
 namespace molvane {
-
-class ModuleRegistry;
+struct ModuleInfo;
 class PictureBox;
 class TablePanel;
 class TableMenuCells;
+}  // namespace molvane
+
+namespace molvane::tda {
+
 
 class frmTDAcc : public Form {
     Q_OBJECT
 public:
     explicit frmTDAcc(QWidget* parent = nullptr);
+    // The module this window class is: tag "TDA", case files ".tda".
+    static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
     AccelerationValues InputValues{};
@@ -99,7 +104,5 @@ private:
     SpeedCurveLayout layout_;
 };
 
-// Registers the acceleration window (tag "TDA", extension "tda").
-void RegisterAccelerationModule(ModuleRegistry& registry);
 
-}  // namespace molvane
+}  // namespace molvane::tda

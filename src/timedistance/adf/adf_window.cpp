@@ -3,11 +3,13 @@
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/iteration_table.h"
+#include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
 #include "forms/form_builder.h"
+#include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "platform/help.h"
 #include "timedistance/adf/adf_file.h"
@@ -18,7 +20,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QVBoxLayout>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 const QColor DarkRed(192, 0, 0);
@@ -52,14 +54,29 @@ void SetColour(QLabel* l, const QColor& colour) {
 
 frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
     setCaption(BaseCaption());
-    HelpPdf = QStringLiteral("moadf.pdf");
-    HelpAnchor = QStringLiteral("#Module1");
-    CaseExt = QString::fromLatin1(AdfCaseExt);
-    CaseDialogTitle = QStringLiteral("Acceleration-Deceleration File");
-    CaseDialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
+    ApplyModuleInfo(*this, moduleInfo());
     buildControls();
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
+}
+
+ModuleInfo frmTDADF::moduleInfo() {
+    ModuleInfo info;
+    info.tag = QString::fromLatin1(AdfTag);
+    info.extensions = {QString::fromLatin1(AdfCaseExt)};
+    info.title = QStringLiteral("Acceleration-Deceleration Factor");
+    info.formName = QStringLiteral("frmTDADF");
+    info.dialogTitle = QStringLiteral("Acceleration-Deceleration File");
+    info.dialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
+    info.helpPdf = QStringLiteral("moadf.pdf");
+    info.helpAnchor = QStringLiteral("#Module1");
+    info.receive = [](QObject* window) {
+        auto* w = qobject_cast<frmTDADF*>(window);
+        if (!w) return;
+        w->LoadAdfFile();
+        w->raise();
+    };
+    return info;
 }
 
 QString frmTDADF::ctx_CaseFileName() { return ctx().CaseFileName; }
@@ -291,7 +308,6 @@ void frmTDADF::Form_Load() {
 void frmTDADF::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
-    s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
     c.yieldEvents();
     if (c.SuppressEvents) return;
     c.ComputeReady = false;
@@ -372,7 +388,7 @@ void frmTDADF::ComputeFactor() {
         in.text[size_t(i)] = inputText(i);
         in.value[size_t(i)] = InputValues[size_t(i)];
     }
-    const FactorResult r = molvane::ComputeFactor(in, ctx().settings);
+    const FactorResult r = adf::ComputeFactor(in, ctx().settings);
     InputValues[adf::Distance] = r.distance;
     InputValues[adf::Time] = r.time;
     const int last = r.computed ? 12 : 11;
@@ -631,4 +647,4 @@ void frmTDADF::BuildFiniteDifferenceTable() {
     WorkFactor = table.nominal;
 }
 
-}  // namespace molvane
+}  // namespace molvane::adf

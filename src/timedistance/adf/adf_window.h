@@ -11,11 +11,18 @@
 #include <array>
 
 namespace molvane {
+struct ModuleInfo;
+}  // namespace molvane
+
+namespace molvane::adf {
 
 class frmTDADF : public Form {
     Q_OBJECT
 public:
     explicit frmTDADF(QWidget* parent = nullptr);
+    // The module this window class is: tag "ADF", case files ".adf". Its default
+    // window is the one shared copy that drag-factor requests open.
+    static ModuleInfo moduleInfo();
 
     // The window's caption as the shared copy shows it.
     static QString BaseCaption() { return QStringLiteral("Acceleration-Deceleration (Factor/Rate)"); }
@@ -86,4 +93,4 @@ private:
     bool savedAutoLoad_ = true;
 };
 
-}  // namespace molvane
+}  // namespace molvane::adf

@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
+#include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/twips.h"
@@ -30,7 +31,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
-namespace molvane {
+namespace molvane::tdd {
 
 namespace {
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -38,11 +39,7 @@ QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
-    CaseExt = QStringLiteral("tdd");
-    CaseDialogTitle = QStringLiteral("Time Distance Deceleration File");
-    CaseDialogFilter = QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd");
-    HelpPdf = QStringLiteral("motdd.pdf");
-    HelpAnchor = QStringLiteral("#Module3");
+    ApplyModuleInfo(*this, moduleInfo());
     data.ActiveGraph = 1;
     build();
 }
@@ -278,7 +275,6 @@ void frmTDDec::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     ClearCopySelection();
-    s.CfgOpt[0] = s.DecimalPlaces;
     if (Frame(8)) Frame(8)->hide();
     ShowInputFrames();
     if (PictureBox* p = Picture1(data.ActiveGraph)) p->hide();
@@ -301,7 +297,7 @@ void frmTDDec::Form_Resize() {
         if (i == 5 || i == 9) shown = FmtLengthFt(iv[i], s).display;
         if (i == 7 || i == 8) shown = FmtSpeedPrimary(iv[i], s).display;
         if (i == 4 && iv[4] == 0) shown = iv[4] = 100;
-        l->setCaption(InputDisplayText(shown, s));
+        l->setCaption(TrimmedNumberText(shown, s));
     }
     for (int i = 16; i <= 30; ++i) {
         if (IsBlankMarker(iv[i])) {
@@ -312,7 +308,7 @@ void frmTDDec::Form_Resize() {
         if (i <= 18) shown = FmtAccel(iv[i], s).display;
         else if (i <= 21) shown = FmtLengthFt(iv[i], s).display;
         else if (i >= 25) shown = FmtSpeedPrimary(iv[i], s).display;
-        Label(i)->setCaption(InputDisplayText(shown, s));
+        Label(i)->setCaption(TrimmedNumberText(shown, s));
     }
     c.ComputeReady = true;
     SolveDeceleration();
@@ -328,9 +324,9 @@ void frmTDDec::Form_Resize() {
 void frmTDDec::prepareEdit(int index) {
     if (index < 13 || index > 15) return;
     Settings& s = ctx().settings;
-    if (Label(10)->isBlank()) Label(10)->setCaption(InputDisplayText(data.EventTime, s));
+    if (Label(10)->isBlank()) Label(10)->setCaption(TrimmedNumberText(data.EventTime, s));
     if (Label(11)->isBlank())
-        Label(11)->setCaption(InputDisplayText(FmtLengthFt(data.Solved.StopDistance, s).display, s));
+        Label(11)->setCaption(TrimmedNumberText(FmtLengthFt(data.Solved.StopDistance, s).display, s));
     if (Label(12)->isBlank()) Label(12)->setCaption(QStringLiteral("1"));
 }
 
@@ -367,7 +363,7 @@ void frmTDDec::StoreInputValue(int index) {
 }
 
 void frmTDDec::CheckInputCount(int) {
-    const InputCheck r = molvane::CheckInputCount(captions());
+    const InputCheck r = tdd::CheckInputCount(captions());
     data.FrictionInputCount = r.FrictionInputCount;
     data.MotionInputCount = r.MotionInputCount;
     data.SpeedOrderError = r.SpeedOrderError;
@@ -383,14 +379,16 @@ void frmTDDec::CheckInputCount(int) {
 }
 
 void frmTDDec::SolveDeceleration() {
-    display_ = molvane::SolveDeceleration(data, captions(), ctx().settings);
+    const DecelerationSolution r = tdd::SolveDeceleration(captions(), CountsOf(data), ctx().settings);
+    StoreSolution(data, r);
+    display_ = r.display;
     showDisplay();
 }
 
 void frmTDDec::showDisplay() {
     const DecelerationDisplay& d = display_;
     for (int i = 1; i <= 16; ++i) Dataout(i)->setText(d.Dataout[i]);
-    if (!d.solved) {
+    if (!d.solved()) {
         for (int f : {3, 4, 5}) Frame(f)->hide();
         // The formulae belong to the last solved case: they must not stay on show
         // beside cleared results as if they described the inputs now typed.
@@ -760,7 +758,6 @@ void frmTDDec::iterationTablesCommand() {
 void frmTDDec::BuildIterationTables() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
-    s.CfgOpt[0] = s.DecimalPlaces;
     const TddTableCase tc = tableCase();
     const TddTableRange r = TddIterationRange(tc, Option2(4)->isChecked(),
                                               [this](int n) { return Label(n) ? Label(n)->caption() : QString(); }, s);
@@ -827,7 +824,6 @@ void frmTDDec::BuildFiniteDifferenceTable() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     HideAllFrames();
-    s.CfgOpt[0] = s.DecimalPlaces;
     for (int i = 1; i <= 4; ++i)
         if (Option3(i)->isChecked()) data.FdResultChoice = i;
     const int choice = data.FdResultChoice;
@@ -1245,7 +1241,7 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
 
 // ---- Registration ----------------------------------------------------------------------------
 
-void RegisterDecelerationModule(ModuleRegistry& registry) {
+ModuleInfo frmTDDec::moduleInfo() {
     ModuleInfo m;
     m.tag = QStringLiteral("TDD");
     m.extensions = {QStringLiteral("tdd")};
@@ -1255,8 +1251,7 @@ void RegisterDecelerationModule(ModuleRegistry& registry) {
     m.dialogFilter = QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd");
     m.helpPdf = QStringLiteral("motdd.pdf");
     m.helpAnchor = QStringLiteral("#Module3");
-    m.create = &NewModuleWindow<frmTDDec>;
-    registry.add(std::move(m));
+    return m;
 }
 
-}  // namespace molvane
+}  // namespace molvane::tdd

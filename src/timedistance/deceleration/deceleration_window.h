@@ -16,20 +16,25 @@
 #include <memory>
 
 namespace molvane {
-
-class ModuleRegistry;
+struct ModuleInfo;
 class PictureBox;
 class AnimationRunner;
 class ReplayGraph;
 struct ReplayReadout;
 class TablePanel;
 class PictureHolder;
+}  // namespace molvane
+
+namespace molvane::tdd {
+
 struct TddTableCase;
 
 class frmTDDec : public Form {
     Q_OBJECT
 public:
     explicit frmTDDec(QWidget* parent = nullptr);
+    // The module this window class is: tag "TDD", case files ".tdd".
+    static ModuleInfo moduleInfo();
     ~frmTDDec() override;
 
     DecelerationData data;
@@ -124,7 +129,5 @@ private:
     std::unique_ptr<PictureHolder> reportPicture_;  // the capture picture of "Send to Doc"
 };
 
-// Registers the deceleration window (tag "TDD", extension "tdd").
-void RegisterDecelerationModule(ModuleRegistry& registry);
 
-}  // namespace molvane
+}  // namespace molvane::tdd

@@ -16,7 +16,7 @@
 #include "support/pdf_pages.h"
 #include "timedistance/common/tests/window_typing.h"
 
-namespace molvane {
+namespace molvane::tda {
 namespace {
 
 class AccelerationWindowTest : public test::MolvaneTest {
@@ -311,15 +311,5 @@ TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
     EXPECT_FALSE(reportSession().pdfOpen());
 }
 
-TEST_F(AccelerationWindowTest, RegistersItsModule) {
-    ModuleRegistry r;
-    RegisterAccelerationModule(r);
-    const ModuleInfo* m = r.byExtension(u"tda");
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->tag, "TDA");
-    EXPECT_EQ(m->formName, "frmTDAcc");
-    EXPECT_EQ(m->dialogFilter, "Time Distance Acceleration (*.tda) files|*.tda");
-}
-
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -8,14 +8,14 @@
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "support/molvane_test.h"
-#include "timedistance/adf/adf_module.h"
+#include "forms/module_window.h"
 #include "timedistance/adf/adf_window.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 // An asking window stand-in: one drag-factor input, counting what reaches it.
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         context().settings.DecimalPlaces = 2;
-        RegisterAdfModule(*context().modules);
+        RegisterModule<frmTDADF>(*context().modules);
     }
     void TearDown() override {
         if (QObject* w = context().modules->defaultWindow(QStringLiteral("ADF"))) delete w;
@@ -236,4 +236,4 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::adf

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <memory>
 
-namespace molvane {
+namespace molvane::tdd {
 namespace {
 
 class DecelerationTablesTest : public test::MolvaneTest {
@@ -394,4 +394,4 @@ TEST_F(DecelerationTablesTest, RateSettingSwitchesEveryDragFactorCaption) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tdd
