@@ -1,22 +1,42 @@
 # Helpers shared by every area folder.
 
-# Precompiled headers: the Qt headers every file of a layer pulls in anyway.
+# Precompiled headers: one per layer, built once by the layer's lowest library and
+# reused by every other target of that layer (`REUSE_FROM`). GCC accepts a reused header
+# only when every macro defined while it was built is defined the same way in the
+# compilation that uses it (extra definitions are fine), so the donor is the library
+# with the fewest Qt modules: molvane_core for the core layer, molvane_platform for the
+# widgets layer (every widgets target links it). A header the compiler refuses shows
+# as a -Winvalid-pch warning.
 set(MOLVANE_PCH_CORE    ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
 set(MOLVANE_PCH_WIDGETS ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
-
-if(CCACHE_PROGRAM)
-  # ccache only reuses objects built against a precompiled header with these.
-  set(ENV{CCACHE_SLOPPINESS} "pch_defines,time_macros,include_file_mtime,include_file_ctime")
-endif()
 
 function(molvane_pch target layer)
   if(NOT MOLVANE_PCH)
     return()
   endif()
-  if(layer STREQUAL "widgets")
+  get_property(donor GLOBAL PROPERTY MOLVANE_PCH_DONOR_${layer})
+  if(donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  elseif(layer STREQUAL "widgets")
     target_precompile_headers(${target} PRIVATE ${MOLVANE_PCH_WIDGETS})
+    set_property(GLOBAL PROPERTY MOLVANE_PCH_DONOR_${layer} ${target})
   else()
     target_precompile_headers(${target} PRIVATE ${MOLVANE_PCH_CORE})
+    set_property(GLOBAL PROPERTY MOLVANE_PCH_DONOR_${layer} ${target})
+  endif()
+endfunction()
+
+# Unity builds: a target's sources are compiled in batches, so the Qt headers are read
+# once per batch instead of once per file. A file that cannot share a batch (a name
+# clash in an anonymous namespace, say) gets SKIP_UNITY_BUILD_INCLUSION. GCC's
+# -Wsubobject-linkage is meant for headers and takes every batched file for one.
+function(molvane_unity target)
+  if(MOLVANE_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MOLVANE_UNITY_BATCH})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 
@@ -28,6 +48,8 @@ function(molvane_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   molvane_pch(${target} "${ARG_LAYER}")
+  molvane_unity(${target})
+  molvane_odr_objects(${target} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
 endfunction()
 
 # molvane_test(<target> LAYER core|widgets SOURCES ... LINKS ...)
@@ -40,6 +62,7 @@ function(molvane_test target)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} molvane_test_support Qt6::Test GTest::gtest GTest::gmock)
   molvane_pch(${target} "${ARG_LAYER}")
+  molvane_unity(${target})
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

@@ -9,7 +9,7 @@
 namespace molvane::adf {
 namespace {
 
-Settings Imperial2() {
+Settings ImperialTwoPlaces() {
     Settings s = Settings::imperialDefaults();
     s.DecimalPlaces = 2;
     s.CfgOpt[0] = 2;
@@ -33,7 +33,7 @@ TEST(AdfUncertainty, RangeReading) {
 }
 
 TEST(AdfUncertainty, AutoFillAtTheLimitsAndNegativeRange) {
-    Settings s = Imperial2();
+    Settings s = ImperialTwoPlaces();
     std::array<double, 16> values{};
     values[1] = 30;
     values[4] = 3;
@@ -47,7 +47,7 @@ TEST(AdfUncertainty, AutoFillAtTheLimitsAndNegativeRange) {
 }
 
 TEST(AdfUncertainty, EmptyCellsGiveNoUncertainty) {
-    Settings s = Imperial2();
+    Settings s = ImperialTwoPlaces();
     const AdfUncertaintyTable t = BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "50"}}), s);
     EXPECT_NEAR(t.nominal, 900.0 / (2 * 50 * 32.2), 1e-12);
     EXPECT_DOUBLE_EQ(t.uncertainty, 0);
@@ -59,7 +59,7 @@ TEST(AdfUncertainty, EmptyCellsGiveNoUncertainty) {
 }
 
 TEST(AdfUncertainty, OnlyAMaximumCountsHalf) {
-    Settings s = Imperial2();
+    Settings s = ImperialTwoPlaces();
     const AdfUncertaintyTable t = BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "50"}, {6, "33"}}), s);
     const double high = 33.0 * 33 / (2 * 50 * 32.2) - t.nominal;
     EXPECT_NEAR(t.meanSquares[0], high * high / 2, 1e-12);
@@ -69,7 +69,7 @@ TEST(AdfUncertainty, OnlyAMaximumCountsHalf) {
 }
 
 TEST(AdfUncertainty, SpeedNominalsHiddenWithDistanceAndTimeAndZeroTimeSwitchesFormula) {
-    Settings s = Imperial2();
+    Settings s = ImperialTwoPlaces();
     const AdfUncertaintyTable t =
         BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "60"}, {4, "3"}, {11, "0"}}), s);
     EXPECT_TRUE(t.TDA[6][1].isEmpty());
@@ -79,7 +79,7 @@ TEST(AdfUncertainty, SpeedNominalsHiddenWithDistanceAndTimeAndZeroTimeSwitchesFo
 }
 
 TEST(AdfUncertainty, RateMode) {
-    Settings s = Imperial2();
+    Settings s = ImperialTwoPlaces();
     s.CfgOpt[opt::AccelFactor] = 0;
     s.CfgOpt[opt::AccelRate] = 1;
     const AdfUncertaintyTable t = BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "50"}}), s);
