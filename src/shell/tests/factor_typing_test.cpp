@@ -5,7 +5,7 @@
 #include "core/program_context.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/adf/adf_module.h"
+#include "forms/module_window.h"
 #include "timedistance/adf/adf_window.h"
 
 #include <QtCore/QCoreApplication>
@@ -22,20 +22,20 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         context().settings.DecimalPlaces = 2;
-        RegisterAdfModule(*context().modules);
+        RegisterModule<adf::frmTDADF>(*context().modules);
     }
     void TearDown() override {
         delete context().modules->defaultWindow(QStringLiteral("ADF"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
     }
-    frmTDADF* open() {
-        return qobject_cast<frmTDADF*>(context().modules->openDefault(QStringLiteral("ADF")));
+    adf::frmTDADF* open() {
+        return qobject_cast<adf::frmTDADF*>(context().modules->openDefault(QStringLiteral("ADF")));
     }
 };
 
 TEST_F(FactorTypingTest, DigitsPointAndBackspaceFromBothKeyboardsReachTheInputs) {
-    frmTDADF* w = open();
+    adf::frmTDADF* w = open();
     ASSERT_NE(w, nullptr);
 
     // Main keyboard, with a slip corrected by Backspace.
