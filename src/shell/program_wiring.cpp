@@ -25,9 +25,9 @@ namespace molvane {
 void RegisterAllModules(ModuleRegistry& registry) {
     RegisterHelpWindows(registry);
     RegisterVehicleModules(registry);
-    RegisterAdfModule(registry);
-    RegisterDecelerationModule(registry);
-    RegisterAccelerationModule(registry);
+    adf::RegisterAdfModule(registry);
+    tdd::RegisterDecelerationModule(registry);
+    tda::RegisterAccelerationModule(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

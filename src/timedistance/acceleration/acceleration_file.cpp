@@ -1,6 +1,6 @@
 #include "timedistance/acceleration/acceleration_file.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 const std::array<int, 25>& TdaLayout() {
     static const std::array<int, 25> order{1,  2,  3,  4,  5,  6,  7,  8,  16, 17, 18, 19, 20,
@@ -43,4 +43,4 @@ void ReadTdaFile(CaseReader& r, TdaCase& c) {
     }
 }
 
-}  // namespace molvane
+}  // namespace molvane::tda

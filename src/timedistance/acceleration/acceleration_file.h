@@ -10,7 +10,7 @@
 #include "core/case_file.h"
 #include "timedistance/acceleration/acceleration_model.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 struct TdaCase {
     AccelerationValues values{};                // frmTDAcc.InputValues
@@ -27,4 +27,4 @@ void WriteTdaFile(CaseWriter& w, const TdaCase& c);
 // 100 or blank becomes 5, an interval above 200 or blank becomes 1.
 void ReadTdaFile(CaseReader& r, TdaCase& c);
 
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -3,7 +3,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 QString FormulaNumber(double x, Settings& s) {
     FormatDecimals(x, s);
@@ -58,4 +58,4 @@ std::array<QString, 3> FormulaLines(FormulaBlock b, const FormulaNumbers& n, Set
     return {};
 }
 
-}  // namespace molvane
+}  // namespace molvane::tda

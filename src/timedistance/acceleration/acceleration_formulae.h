@@ -9,7 +9,7 @@
 
 #include "core/settings.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 // The shown numbers the blocks are built from (already cut to the decimals).
 struct FormulaNumbers {
@@ -27,4 +27,4 @@ std::array<QString, 3> FormulaLines(FormulaBlock b, const FormulaNumbers& n, Set
 // trailing zeros, no zero before the point (".3").
 QString FormulaNumber(double x, Settings& s);
 
-}  // namespace molvane
+}  // namespace molvane::tda

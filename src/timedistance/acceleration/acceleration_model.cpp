@@ -7,7 +7,7 @@
 #include "core/units.h"
 #include "timedistance/acceleration/acceleration_formulae.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 double CaptionNumber(const QString& caption) { return caption.isEmpty() ? 0.0 : Val(caption); }
 
@@ -232,4 +232,4 @@ std::optional<double> SolveFdResult(FdWorkingSet& w, int FdResultChoice, const F
     return result;
 }
 
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -11,10 +11,9 @@
 
 #include "core/settings.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 // Indices of frmTDAcc.InputValues (and of the window's Label array).
-namespace tda {
 inline constexpr int Factor = 1, Distance = 5, Time = 6, SpeedInitial = 7, SpeedFinal = 8;
 inline constexpr int RangePercent = 9, IntervalPercent = 10;
 inline constexpr int FirstCell = 16, LastCell = 30;
@@ -23,7 +22,6 @@ inline constexpr double BlankMarker = -99.9999;
 // First cell (Minimum) of menu row r (1 factor, 2 distance, 3 time, 4 initial speed,
 // 5 final speed); Maximum and Interval follow it.
 constexpr int RowCell(int r) { return 3 * r + 13; }
-}  // namespace tda
 
 using AccelerationValues = std::array<double, tda::ValueCount>;
 
@@ -88,4 +86,4 @@ struct FdGiven {
 // display unit (seconds for a time); nullopt when it cannot be computed.
 std::optional<double> SolveFdResult(FdWorkingSet& w, int FdResultChoice, const FdGiven& given, Settings& s);
 
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -5,7 +5,7 @@
 #include "core/number_format.h"
 #include "core/units.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 namespace {
 
@@ -293,4 +293,4 @@ AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const A
     return g;
 }
 
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -14,7 +14,7 @@
 #include "core/table_output.h"
 #include "timedistance/acceleration/acceleration_model.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 // Captions of the window's labels by index (inputs 1..8, percentages 9 and 10,
 // cells 16..30); "" is an empty label.
@@ -63,4 +63,4 @@ struct AccelerationFdGrid {
 AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const AccelerationCaptionArray& c,
                                             int FdResultChoice, Settings& s);
 
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -28,7 +28,7 @@
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/cursor_overlay.h"
 
-namespace molvane {
+namespace molvane::tda {
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
@@ -286,7 +286,7 @@ KeyWalk frmTDAcc::keyWalk() const {
 }
 
 void frmTDAcc::CheckInputCount() {
-    const InputCount n = molvane::CheckInputCount(captions());
+    const InputCount n = tda::CheckInputCount(captions());
     SpeedError = n.SpeedError;
     FactorGiven = n.FactorGiven;
     GivenCount = n.GivenCount;
@@ -302,7 +302,7 @@ void frmTDAcc::CheckInputCount() {
 void frmTDAcc::SolveAcceleration() {
     Settings& s = ctx().settings;
     const AccelerationCaptions cap = captions();
-    const AccelerationSolution r = molvane::SolveAcceleration(cap, molvane::CheckInputCount(cap), s);
+    const AccelerationSolution r = tda::SolveAcceleration(cap, tda::CheckInputCount(cap), s);
     lastStatus = r.status;
     InputValues[tda::Factor] = r.fa;
     InputValues[tda::Distance] = r.D;
@@ -618,4 +618,4 @@ void RegisterAccelerationModule(ModuleRegistry& registry) {
     registry.add(std::move(m));
 }
 
-}  // namespace molvane
+}  // namespace molvane::tda

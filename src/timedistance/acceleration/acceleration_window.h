@@ -25,6 +25,9 @@ class PictureBox;
 class TablePanel;
 class TableMenuCells;
 class TableWorkflow;
+}  // namespace molvane
+
+namespace molvane::tda {
 
 class frmTDAcc : public Form {
     Q_OBJECT
@@ -100,4 +103,4 @@ private:
 // Registers the acceleration window (tag "TDA", extension "tda").
 void RegisterAccelerationModule(ModuleRegistry& registry);
 
-}  // namespace molvane
+}  // namespace molvane::tda

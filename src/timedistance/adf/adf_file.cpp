@@ -6,7 +6,7 @@
 #include "core/units.h"
 #include "timedistance/adf/adf_model.h"
 
-namespace molvane {
+namespace molvane::adf {
 
 void WriteAdfCase(CaseWriter& w, const AdfCase& c) {
     w.number(DefaultFormatMarker).endLine();
@@ -41,4 +41,4 @@ QString LoadedInputText(int index, double value, Settings& s) {
     return NumberText(value);
 }
 
-}  // namespace molvane
+}  // namespace molvane::adf

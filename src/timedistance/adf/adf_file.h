@@ -11,9 +11,12 @@
 #include <optional>
 
 namespace molvane {
-
 class CaseReader;
 class CaseWriter;
+}  // namespace molvane
+
+namespace molvane::adf {
+
 
 inline constexpr const char* AdfCaseExt = "adf";
 
@@ -39,4 +42,4 @@ inline constexpr double AdfDefaultRange = 5;
 // sign blank.
 QString LoadedInputText(int index, double value, Settings& s);
 
-}  // namespace molvane
+}  // namespace molvane::adf

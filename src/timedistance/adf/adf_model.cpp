@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 bool IsSpeed(int i) { return i == 1 || i == 2 || (i >= 5 && i <= 8); }
@@ -233,4 +233,4 @@ double TableFactor(double speedInitial, double speedFinal, double distance, doub
     return F;
 }
 
-}  // namespace molvane
+}  // namespace molvane::adf

@@ -10,17 +10,15 @@
 #include <array>
 #include <optional>
 
-namespace molvane {
+namespace molvane::adf {
 
 // Indices of the window's inputs.
-namespace adf {
 inline constexpr int SpeedInitial = 1, SpeedFinal = 2, Distance = 3, Time = 4;
 inline constexpr int FirstCell = 5, LastCell = 12;
 inline constexpr int SledPull = 13, SledWeight = 14, Range = 15;
 inline constexpr int InputCount = 15;
 // The range input's text until it is edited or a case is loaded.
 inline const QString InitialRangeText = QStringLiteral("1-100");
-}  // namespace adf
 
 // The number text of a value: cut to the precision in force and written in short
 // decimal form without the sign blank (".8016", "150", "0", "-1.5").
@@ -91,4 +89,4 @@ FactorResult ComputeFactor(const FactorInputs& in, Settings& s);
 // time greater than 0 no formula applies and the factor is 0, as the window shows it.
 double TableFactor(double speedInitial, double speedFinal, double distance, double time, Settings& s);
 
-}  // namespace molvane
+}  // namespace molvane::adf

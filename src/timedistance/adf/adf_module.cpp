@@ -4,7 +4,7 @@
 #include "core/module_registry.h"
 #include "timedistance/adf/adf_window.h"
 
-namespace molvane {
+namespace molvane::adf {
 
 void RegisterAdfModule(ModuleRegistry& registry) {
     ModuleInfo info;
@@ -26,4 +26,4 @@ void RegisterAdfModule(ModuleRegistry& registry) {
     registry.add(std::move(info));
 }
 
-}  // namespace molvane
+}  // namespace molvane::adf

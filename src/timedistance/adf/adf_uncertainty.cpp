@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 // The nominal value of input 1 to 4 in display units.
@@ -146,4 +146,4 @@ AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& text
     return t;
 }
 
-}  // namespace molvane
+}  // namespace molvane::adf

@@ -11,7 +11,7 @@
 #include <QtCore/QString>
 #include <array>
 
-namespace molvane {
+namespace molvane::adf {
 
 // The four varied inputs in table order, with their minimum and maximum cells.
 struct AdfVariable {
@@ -58,4 +58,4 @@ struct AdfUncertaintyTable {
 // Builds the table from the texts of inputs 1 to 4 and cells 5 to 12 (`texts`).
 AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& texts, Settings& s);
 
-}  // namespace molvane
+}  // namespace molvane::adf

@@ -19,7 +19,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QVBoxLayout>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 const QColor DarkRed(192, 0, 0);
@@ -375,7 +375,7 @@ void frmTDADF::ComputeFactor() {
         in.text[size_t(i)] = inputText(i);
         in.value[size_t(i)] = InputValues[size_t(i)];
     }
-    const FactorResult r = molvane::ComputeFactor(in, ctx().settings);
+    const FactorResult r = adf::ComputeFactor(in, ctx().settings);
     InputValues[adf::Distance] = r.distance;
     InputValues[adf::Time] = r.time;
     const int last = r.computed ? 12 : 11;
@@ -624,4 +624,4 @@ void frmTDADF::BuildFiniteDifferenceTable() {
     WorkFactor = table.nominal;
 }
 
-}  // namespace molvane
+}  // namespace molvane::adf

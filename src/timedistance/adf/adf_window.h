@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace molvane {
+namespace molvane::adf {
 
 class frmTDADF : public Form {
     Q_OBJECT
@@ -86,4 +86,4 @@ private:
     bool savedAutoLoad_ = true;
 };
 
-}  // namespace molvane
+}  // namespace molvane::adf

@@ -1,6 +1,6 @@
 #include "timedistance/deceleration/deceleration_file.h"
 
-namespace molvane {
+namespace molvane::tdd {
 
 namespace {
 
@@ -48,4 +48,4 @@ void ReadTddFile(CaseReader& r, TddCase& c) {
     }
 }
 
-}  // namespace molvane
+}  // namespace molvane::tdd

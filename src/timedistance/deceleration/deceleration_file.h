@@ -10,7 +10,7 @@
 #include <QtCore/QString>
 #include <array>
 
-namespace molvane {
+namespace molvane::tdd {
 
 // The InputValues slots after the marker, in file order.
 inline constexpr std::array<int, 29> TddFileSlots = {1,  2,  3,  4,  5,  6,  7,  8,  9,  16, 17, 18, 19, 20, 21,
@@ -35,4 +35,4 @@ void ResetTddCase(TddCase& c);
 // back to 5 and 1 when blank or above 100 and 200.
 void ReadTddFile(CaseReader& r, TddCase& c);
 
-}  // namespace molvane
+}  // namespace molvane::tdd

@@ -4,7 +4,7 @@
 #include "core/number_text.h"
 #include "core/units.h"
 
-namespace molvane {
+namespace molvane::tdd {
 
 namespace {
 
@@ -172,4 +172,4 @@ void BuildSwerveFormulae(TddFormulae& out, const std::array<double, 34>& values,
                 Num(n.Lv / 2 * (n.Lv / 2), s) + "))";
 }
 
-}  // namespace molvane
+}  // namespace molvane::tdd

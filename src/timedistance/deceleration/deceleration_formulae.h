@@ -12,7 +12,7 @@
 #include <QtCore/QString>
 #include <array>
 
-namespace molvane {
+namespace molvane::tdd {
 
 struct TddFormulae {
     std::array<QString, 4> F1;  // 1..3: first solved quantity
@@ -33,4 +33,4 @@ void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values,
 void BuildSwerveFormulae(TddFormulae& out, const std::array<double, 34>& values, double swerveDistance,
                          double swerveReturnDistance, Settings& s);
 
-}  // namespace molvane
+}  // namespace molvane::tdd

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace molvane {
+namespace molvane::tdd {
 
 namespace {
 
@@ -271,4 +271,4 @@ ReplayPoint SlowMotionReplayPoint(int basis, double timeEntry, double distanceEn
     return p;
 }
 
-}  // namespace molvane
+}  // namespace molvane::tdd

@@ -16,7 +16,7 @@
 #include <QtCore/QString>
 #include <array>
 
-namespace molvane {
+namespace molvane::tdd {
 
 inline constexpr int TddInputCount = 34;
 // The captions of input labels 1 to 9 (index 0 unused); an empty caption is a value
@@ -127,4 +127,4 @@ struct ReplayPoint {
 ReplayPoint SlowMotionReplayPoint(int basis, double timeEntry, double distanceEntryFt, double f, double Vi,
                                   double eventTime, double stopDistance, double g);
 
-}  // namespace molvane
+}  // namespace molvane::tdd

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace molvane {
+namespace molvane::tdd {
 
 namespace {
 double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
@@ -136,4 +136,4 @@ QString FmtIterationValue(const QString& variable, double v, Settings& s) {
     return {};
 }
 
-}  // namespace molvane
+}  // namespace molvane::tdd

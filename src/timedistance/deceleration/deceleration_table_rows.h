@@ -7,7 +7,7 @@
 
 #include <QtCore/QString>
 
-namespace molvane {
+namespace molvane::tdd {
 
 // What one table row leaves besides its completed values.
 struct TableRowResults {
@@ -59,4 +59,4 @@ bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, Settings& s);
 double InIterationValue(const QString& variable, double value, const Settings& s);
 QString FmtIterationValue(const QString& variable, double value, Settings& s);
 
-}  // namespace molvane
+}  // namespace molvane::tdd

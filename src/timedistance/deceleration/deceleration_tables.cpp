@@ -5,7 +5,7 @@
 #include "core/units.h"
 #include "timedistance/deceleration/deceleration_table_rows.h"
 
-namespace molvane {
+namespace molvane::tdd {
 
 namespace {
 
@@ -269,4 +269,4 @@ TddFdTable RunTddFiniteDifference(const TddFdCase& c, Settings& s) {
     return t;
 }
 
-}  // namespace molvane
+}  // namespace molvane::tdd

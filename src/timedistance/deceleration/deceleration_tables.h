@@ -19,7 +19,7 @@
 #include <array>
 #include <functional>
 
-namespace molvane {
+namespace molvane::tdd {
 
 // The columns of the iteration table (TDD1 to TDD9).
 inline constexpr int TddTableColumns = 9;
@@ -85,4 +85,4 @@ QString TddFdResultText(int choice, double value, Settings& s);
 // The table rows of an input's High and Low ends (1..15).
 int TddFdRow(int input, bool high);
 
-}  // namespace molvane
+}  // namespace molvane::tdd

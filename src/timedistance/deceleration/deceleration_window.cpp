@@ -36,7 +36,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
-namespace molvane {
+namespace molvane::tdd {
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
@@ -394,7 +394,7 @@ TddCaptions frmTDDec::captions() const {
 }
 
 void frmTDDec::CheckInputCount(int) {
-    const InputCheck r = molvane::CheckInputCount(captions());
+    const InputCheck r = tdd::CheckInputCount(captions());
     data.FrictionInputCount = r.FrictionInputCount;
     data.MotionInputCount = r.MotionInputCount;
     data.SpeedOrderError = r.SpeedOrderError;
@@ -410,7 +410,7 @@ void frmTDDec::CheckInputCount(int) {
 }
 
 void frmTDDec::SolveDeceleration() {
-    display_ = molvane::SolveDeceleration(data, captions(), ctx().settings);
+    display_ = tdd::SolveDeceleration(data, captions(), ctx().settings);
     showDisplay();
 }
 
@@ -987,4 +987,4 @@ void RegisterDecelerationModule(ModuleRegistry& registry) {
     registry.add(std::move(m));
 }
 
-}  // namespace molvane
+}  // namespace molvane::tdd

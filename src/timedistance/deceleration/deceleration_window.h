@@ -26,6 +26,10 @@ class ReplayGraph;
 struct ReplayReadout;
 class TablePanel;
 class TableWorkflow;
+}  // namespace molvane
+
+namespace molvane::tdd {
+
 struct TddTableCase;
 
 class frmTDDec : public Form {
@@ -125,4 +129,4 @@ private:
 // Registers the deceleration window (tag "TDD", extension "tdd").
 void RegisterDecelerationModule(ModuleRegistry& registry);
 
-}  // namespace molvane
+}  // namespace molvane::tdd

@@ -9,7 +9,7 @@
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/acceleration/acceleration_tables.h"
 
-namespace molvane {
+namespace molvane::tda {
 namespace {
 
 Settings Imperial() { return Settings::imperialDefaults(); }
@@ -282,4 +282,4 @@ TEST(AccelerationFile, RoundTripAndLoaderRules) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tda

@@ -24,7 +24,7 @@
 #include "support/pdf_pages.h"
 #include "timedistance/common/tests/window_typing.h"
 
-namespace molvane {
+namespace molvane::tda {
 namespace {
 
 class AccelerationWindowTest : public test::MolvaneTest {
@@ -352,4 +352,4 @@ TEST_F(AccelerationWindowTest, RegistersItsModule) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tda

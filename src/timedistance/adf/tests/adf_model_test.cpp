@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 // f/s primary, M/H secondary, Imperial, 2 decimal places, g 32.2.
@@ -215,4 +215,4 @@ TEST(AdfCaseFile, LoadedTextsShowDisplayUnits) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::adf

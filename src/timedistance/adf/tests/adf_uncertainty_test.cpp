@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 Settings Imperial2() {
@@ -89,4 +89,4 @@ TEST(AdfUncertainty, RateMode) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::adf

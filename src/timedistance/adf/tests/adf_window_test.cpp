@@ -22,7 +22,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
-namespace molvane {
+namespace molvane::adf {
 namespace {
 
 // An asking window stand-in: one drag-factor input, counting what reaches it.
@@ -243,4 +243,4 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::adf

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace molvane {
+namespace molvane::tdd {
 namespace {
 
 TddCase Sample() {
@@ -102,4 +102,4 @@ TEST(DecelerationFile, TolerantReading) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tdd

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace molvane {
+namespace molvane::tdd {
 namespace {
 
 Settings Imperial(bool fpsSecondary = true) {
@@ -213,4 +213,4 @@ TEST(DecelerationSolver, SlowMotionReplayPoint) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tdd

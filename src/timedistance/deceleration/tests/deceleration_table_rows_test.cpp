@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-namespace molvane {
+namespace molvane::tdd {
 namespace {
 
 TEST(DecelerationTableRows, TimeTableRows) {
@@ -72,4 +72,4 @@ TEST(DecelerationTableRows, FdResults) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tdd

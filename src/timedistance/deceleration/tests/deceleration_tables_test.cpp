@@ -23,7 +23,7 @@
 #include <cmath>
 #include <memory>
 
-namespace molvane {
+namespace molvane::tdd {
 namespace {
 
 class DecelerationTablesTest : public test::MolvaneTest {
@@ -401,4 +401,4 @@ TEST_F(DecelerationTablesTest, RateSettingSwitchesEveryDragFactorCaption) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tdd

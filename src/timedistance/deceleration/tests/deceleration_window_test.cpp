@@ -19,7 +19,7 @@
 #include <cmath>
 #include <memory>
 
-namespace molvane {
+namespace molvane::tdd {
 namespace {
 
 class DecelerationWindowTest : public test::MolvaneTest {
@@ -284,4 +284,4 @@ TEST_F(DecelerationWindowTest, Registration) {
 }
 
 }  // namespace
-}  // namespace molvane
+}  // namespace molvane::tdd
