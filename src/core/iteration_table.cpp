@@ -48,7 +48,7 @@ QString PageCaption(int page, int pageCount) {
     return QStringLiteral("Page ") + NumberText(page + 1) + QStringLiteral(" of ") + NumberText(pageCount);
 }
 
-QString IterationValueText(double value, const FmtConverter& fmt, Settings& s) {
+QString IterationValueText(double value, const FmtConverter& fmt, const Settings& s) {
     if (fmt) return fmt(value, s).text;
     return FmtPlain(value, s).text;
 }
@@ -78,7 +78,7 @@ TableRowResult SolveRow(const TableRowSolver& solve, const IterationRange& r, in
 }  // namespace
 
 IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolver& solve, const FmtConverter& fmt,
-                                 Settings& s) {
+                                 const Settings& s) {
     IterationPage p;
     p.range = build.range;
     const std::optional<int> rows = IterationRowCount(build.range, build.rule);
@@ -138,7 +138,7 @@ Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCa
     return t;
 }
 
-AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, Settings& s, AutoFillKind kind) {
+AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, const Settings& s, AutoFillKind kind) {
     AutoFillCells c;
     double dMin, dMax, dInt, iMin, iMax, iInt;
     if (kind == AutoFillKind::AdditiveDegrees) {

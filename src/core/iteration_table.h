@@ -36,7 +36,7 @@ QString InsufficientVariableDataText();
 // A display-to-internal converter (InSpeed, InLengthFt, InAccel, ...).
 using InConverter = std::function<void(double&, const Settings&)>;
 // An internal-to-display converter (FmtSpeedPrimary, FmtLengthFt, FmtAccel, ...).
-using FmtConverter = std::function<Shown(double, Settings&)>;
+using FmtConverter = std::function<Shown(double, const Settings&)>;
 
 // ---- Range ---------------------------------------------------------------------------
 
@@ -142,10 +142,10 @@ struct IterationBuild {
 // Solves the page (and, when asked, every row) with `solve`. With an unusable range
 // nothing is solved and `usable` is false.
 IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolver& solve, const FmtConverter& fmt,
-                                 Settings& s);
+                                 const Settings& s);
 
 // Range-column text of a value: the converter's text with its unit label.
-QString IterationValueText(double value, const FmtConverter& fmt, Settings& s);
+QString IterationValueText(double value, const FmtConverter& fmt, const Settings& s);
 
 // ---- AutoFill ------------------------------------------------------------------------
 
@@ -185,7 +185,7 @@ struct AutoFillCells {
 // The cells AutoFill writes for one variable. `TolBase` is the nominal in display
 // units and `internal` the same value in internal units (both 0 when the input is
 // not given).
-AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, Settings& s,
+AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, const Settings& s,
                           AutoFillKind kind = AutoFillKind::Percent);
 
 // True when every given cell reads the same number as AutoFill's text. An empty

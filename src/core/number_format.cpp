@@ -38,7 +38,7 @@ QString FixedText(double value, int places) {
     return text;
 }
 
-Shown ShowCut(double& value, Settings& s, const QString& suffix) {
+Shown ShowCut(double& value, const Settings& s, const QString& suffix) {
     Shown r;
     r.display = value;
     const QString fixed = FormatDecimals(value, s);
@@ -65,27 +65,34 @@ QString FormatDecimalsAt(double& value, int places) {
     return FixedText(value, places);
 }
 
+QString FormatDecimals(double& value, NumberFormat fmt) { return FormatDecimalsAt(value, fmt.places); }
+
 QString FormatDecimals(double& value, Settings& s) {
     if (s.DecimalPlaces < 1) s.DecimalPlaces = 4;
     if (s.CfgOpt[opt::DecimalPlacesInForce] < 1) s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
-    return FormatDecimalsAt(value, s.CfgOpt[opt::DecimalPlacesInForce]);
+    return FormatDecimals(value, NumberFormat::From(s));
 }
 
-Shown ShowValue(double converted, Settings& s, const QString& label) {
+QString TrimmedNumberText(double value, NumberFormat fmt) {
+    FormatDecimals(value, fmt);
+    return NumberText(value).trimmed();
+}
+
+Shown ShowValue(double converted, NumberFormat fmt, const QString& label) {
     Shown r;
     r.display = converted;
     r.value = converted;
-    const QString fixed = FormatDecimals(r.value, s);
+    const QString fixed = FormatDecimals(r.value, fmt);
     r.text = (std::isfinite(r.value) ? NumberText(Val(fixed)) : NumberText(r.value)) + label;
     return r;
 }
 
-Shown FmtSeconds(double& value, Settings& s) { return ShowCut(value, s, QStringLiteral("  seconds")); }
-Shown FmtSecondsShort(double& value, Settings& s) { return ShowCut(value, s, QStringLiteral("  s")); }
-Shown FmtDegreesText(double& value, Settings& s) { return ShowCut(value, s, QStringLiteral("  degrees")); }
-Shown FmtPlain(double& value, Settings& s) { return ShowCut(value, s, QString()); }
+Shown FmtSeconds(double& value, const Settings& s) { return ShowCut(value, s, QStringLiteral("  seconds")); }
+Shown FmtSecondsShort(double& value, const Settings& s) { return ShowCut(value, s, QStringLiteral("  s")); }
+Shown FmtDegreesText(double& value, const Settings& s) { return ShowCut(value, s, QStringLiteral("  degrees")); }
+Shown FmtPlain(double& value, const Settings& s) { return ShowCut(value, s, QString()); }
 
-Shown FmtDegrees(double value, Settings& s) {
+Shown FmtDegrees(double value, const Settings& s) {
     Shown r;
     r.display = value;
     r.value = value;

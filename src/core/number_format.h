@@ -1,5 +1,5 @@
 #pragma once
-// Shown numbers are cut (never rounded) to the precision in force and then written
+// Shown numbers are cut (never rounded) to the display precision and then written
 // as text. FormatDecimals gives the fixed-decimal form (".5000"); the display
 // routines put the number text (" .5") of the cut value in front of a unit label.
 //
@@ -19,28 +19,48 @@ struct Shown {
     QString text;        // NumberText(value) + label
 };
 
-// Cuts value toward zero to the precision in force (CfgOpt index 0) and writes it
-// back; returns it with exactly that many decimals, no zero before the point
-// (".5000", "-12.3456") and never a minus sign on zero. Repairs the settings for
-// good: DecimalPlaces below 1 becomes 4, a precision below 1 becomes DecimalPlaces.
-// A value that is not a number is left as it is; so is one whose scaled product
-// leaves the double range (its text then shows it with the decimals in force).
+// The number of decimals shown: the configured display precision (DecimalPlaces),
+// a setting below 1 counting as 4. Routines that show a value at another precision
+// pass their own.
+struct NumberFormat {
+    int places = 4;
+    static NumberFormat From(const Settings& s) { return NumberFormat{s.DecimalPlaces >= 1 ? s.DecimalPlaces : 4}; }
+};
+
+// Cuts value toward zero to the precision and writes it back; returns it with
+// exactly that many decimals, no zero before the point (".5000", "-12.3456") and
+// never a minus sign on zero. A value that is not a number is left as it is; so is
+// one whose scaled product leaves the double range (its text then shows it with the
+// decimals in force).
+QString FormatDecimals(double& value, NumberFormat fmt);
+inline QString FormatDecimals(double& value, const Settings& s) { return FormatDecimals(value, NumberFormat::From(s)); }
+// The same on the program's own settings, which it also repairs for good:
+// DecimalPlaces below 1 becomes 4, a stored precision (CfgOpt 0) below 1 becomes
+// DecimalPlaces.
 QString FormatDecimals(double& value, Settings& s);
+
+// The number text of a value cut to the precision, without the sign blank (".75",
+// "30", "-1.5"): how inputs and plain results are written into labels and formulae.
+QString TrimmedNumberText(double value, NumberFormat fmt);
+inline QString TrimmedNumberText(double value, const Settings& s) { return TrimmedNumberText(value, NumberFormat::From(s)); }
 
 // The same cut and text at a given number of decimals (1 or more), settings aside.
 QString FormatDecimalsAt(double& value, int places);
 
 // The second half of every display routine: cuts the converted value and puts its
 // number text in front of label.
-Shown ShowValue(double converted, Settings& s, const QString& label);
+Shown ShowValue(double converted, NumberFormat fmt, const QString& label);
+inline Shown ShowValue(double converted, const Settings& s, const QString& label) {
+    return ShowValue(converted, NumberFormat::From(s), label);
+}
 
 // Display routines without a unit conversion. The first four cut the caller's value.
-Shown FmtSeconds(double& value, Settings& s);       // " 12.3456  seconds"
-Shown FmtSecondsShort(double& value, Settings& s);  // " 12.3456  s"
-Shown FmtDegreesText(double& value, Settings& s);   // " 12.3456  degrees"
-Shown FmtPlain(double& value, Settings& s);         // " 12.3456"
+Shown FmtSeconds(double& value, const Settings& s);       // " 12.3456  seconds"
+Shown FmtSecondsShort(double& value, const Settings& s);  // " 12.3456  s"
+Shown FmtDegreesText(double& value, const Settings& s);   // " 12.3456  degrees"
+Shown FmtPlain(double& value, const Settings& s);         // " 12.3456"
 // Leaves the caller's value alone and shows the fixed-decimal text itself:
 // "12.3456  degrees", "2.0000  degrees".
-Shown FmtDegrees(double value, Settings& s);
+Shown FmtDegrees(double value, const Settings& s);
 
 }  // namespace molvane

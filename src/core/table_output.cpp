@@ -46,7 +46,7 @@ QString TableTitleLine(const QString& title, const QDateTime& when) {
 TableOutputFiles::TableOutputFiles(TableOutputSpec spec, const QDateTime& when)
     : spec_(std::move(spec)), title_(TableTitleLine(spec_.title, when)) {}
 
-void TableOutputFiles::addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion, Settings& s) {
+void TableOutputFiles::addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion, const Settings& s) {
     if (spec_.tableFile) out_.append(PrintZoneLine(tableItems));
     if (spec_.motionHistory && motion) {
         QStringList numbers, texts;
@@ -60,7 +60,7 @@ void TableOutputFiles::addRow(const QStringList& tableItems, const std::optional
     }
 }
 
-void TableOutputFiles::addRows(const std::vector<TableRowResult>& rows, Settings& s) {
+void TableOutputFiles::addRows(const std::vector<TableRowResult>& rows, const Settings& s) {
     for (const TableRowResult& r : rows)
         if (r.solved) addRow(r.fileItems, r.motion, s);
 }

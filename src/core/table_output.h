@@ -52,9 +52,9 @@ public:
 
     // One table row: the "O.out" items as the window shows them, and the motion
     // record in display units (each value is cut to the precision in force).
-    void addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion, Settings& s);
+    void addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion, const Settings& s);
     // Every solved row of a table build, in order; rows that failed are left out.
-    void addRows(const std::vector<TableRowResult>& rows, Settings& s);
+    void addRows(const std::vector<TableRowResult>& rows, const Settings& s);
 
     const TableOutputSpec& spec() const { return spec_; }
     QString tableFileName() const { return spec_.outputName + QStringLiteral("O.out"); }

@@ -56,7 +56,7 @@ Choice SpeedPerSecondIn(const SpeedGroup& g, double v, const Settings& s, const 
     return c;
 }
 
-Shown AccelIn(const SpeedGroup& g, double v, Settings& s, const QString& previous) {
+Shown AccelIn(const SpeedGroup& g, double v, const Settings& s, const QString& previous) {
     const double G = s.Gravity;
     Choice c(v, previous);
     c.when(s.on(g.fps), "  f/s/s", v * G);
@@ -67,7 +67,7 @@ Shown AccelIn(const SpeedGroup& g, double v, Settings& s, const QString& previou
     return ShowValue(c.value, s, c.label);
 }
 
-Shown Show(const Choice& c, Settings& s) { return ShowValue(c.value, s, c.label); }
+Shown Show(const Choice& c, const Settings& s) { return ShowValue(c.value, s, c.label); }
 
 Shown LabelOnly(const Choice& c) { return Shown{c.value, c.value, c.label}; }
 
@@ -181,24 +181,24 @@ double KmhToFpsR(double v) { return v / (30.48 / 100000 * 3600); }
 
 // ---- Display routines ---------------------------------------------------------------
 
-Shown FmtSpeedPrimary(double v, Settings& s, const QString& previousText) {
+Shown FmtSpeedPrimary(double v, const Settings& s, const QString& previousText) {
     return Show(SpeedIn(Primary, v, s, previousText), s);
 }
-Shown FmtSpeedSecondary(double v, Settings& s, const QString& previousText) {
+Shown FmtSpeedSecondary(double v, const Settings& s, const QString& previousText) {
     return Show(SpeedIn(Secondary, v, s, previousText), s);
 }
-Shown FmtSpeedPrimaryPerSecond(double v, Settings& s, const QString& previousText) {
+Shown FmtSpeedPrimaryPerSecond(double v, const Settings& s, const QString& previousText) {
     return Show(SpeedPerSecondIn(Primary, v, s, previousText), s);
 }
-Shown FmtSpeedSecondaryPerSecond(double v, Settings& s, const QString& previousText) {
+Shown FmtSpeedSecondaryPerSecond(double v, const Settings& s, const QString& previousText) {
     return Show(SpeedPerSecondIn(Secondary, v, s, previousText), s);
 }
-Shown FmtSpeedFps(double v, Settings& s, const QString&) { return ShowValue(v, s, QStringLiteral("  f/s")); }
-Shown FmtSpeedMph(double v, Settings& s, const QString&) {
+Shown FmtSpeedFps(double v, const Settings& s, const QString&) { return ShowValue(v, s, QStringLiteral("  f/s")); }
+Shown FmtSpeedMph(double v, const Settings& s, const QString&) {
     return ShowValue(v * 3600 / 5280, s, QStringLiteral("  M/H"));
 }
 
-Shown FmtMomentum(double v, Settings& s, const QString& previousText) {
+Shown FmtMomentum(double v, const Settings& s, const QString& previousText) {
     Choice c = SpeedIn(Primary, v, s, previousText);
     const double speed = c.value;
     if (s.on(opt::Pounds)) {
@@ -212,20 +212,20 @@ Shown FmtMomentum(double v, Settings& s, const QString& previousText) {
     return Show(c, s);
 }
 
-Shown FmtAccel(double v, Settings& s, const QString& previousText) {
+Shown FmtAccel(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::AccelFactor), " Mu Surface", v);
     c.when(s.on(opt::AccelRate), " Rate", v * RateG(s));
     return Show(c, s);
 }
-Shown FmtAccelPrimary(double v, Settings& s, const QString& previousText) {
+Shown FmtAccelPrimary(double v, const Settings& s, const QString& previousText) {
     return AccelIn(Primary, v, s, previousText);
 }
-Shown FmtAccelSecondary(double v, Settings& s, const QString& previousText) {
+Shown FmtAccelSecondary(double v, const Settings& s, const QString& previousText) {
     return AccelIn(Secondary, v, s, previousText);
 }
 
-Shown FmtAccelSecondaryDist(double v, Settings& s, const QString& previousText) {
+Shown FmtAccelSecondaryDist(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Speed2Fps) || s.on(opt::Speed2Mph), "  f/s/s", v);
     c.when(s.on(opt::Speed2Mps) || s.on(opt::Speed2Kph), "  m/s/s", v * 12 * 2.54 / 100);
@@ -235,22 +235,22 @@ Shown FmtAccelSecondaryDist(double v, Settings& s, const QString& previousText) 
     return Show(c, s);
 }
 
-Shown FmtWeight(double v, Settings& s, const QString& previousText) {
+Shown FmtWeight(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Pounds), "  lbs", v);
     c.when(s.on(opt::Kilograms), "  kgs", v / LbPerKg);
     return Show(c, s);
 }
-Shown FmtWeightLbs(double v, Settings& s, const QString&) { return ShowValue(v, s, QStringLiteral("  lbs")); }
+Shown FmtWeightLbs(double v, const Settings& s, const QString&) { return ShowValue(v, s, QStringLiteral("  lbs")); }
 
-Shown FmtForce(double v, Settings& s, const QString& previousText) {
+Shown FmtForce(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Pounds), "  lbf", v);
     c.when(s.on(opt::Kilograms), "  N", v * NPerLbf);
     return Show(c, s);
 }
 
-Shown FmtMass(double v, Settings& s, const QString& previousText) {
+Shown FmtMass(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(LbImperial(s), "  lb/ft/sec^2", v / s.Gravity);
     c.when(LbMetric(s), "  lb/ft/sec^2", v / s.Gravity);
@@ -269,63 +269,60 @@ Shown FmtMassPerLength(double v, const Settings& s, const QString& previousText)
     return LabelOnly(c);
 }
 
-Shown FmtMomentOfInertia(double v, Settings& s, const QString&) {
+Shown FmtMomentOfInertia(double v, const Settings& s, const QString&) {
     Choice c(v, QString());
     if (s.on(opt::SpeedMph) || s.on(opt::SpeedFps)) {
         c.when(true, "  lb/ft/sec^2", v);
     } else {
         c.when(true, "  kg*m^2", v * KgM2PerSlugFt2);
     }
-    s.CfgOpt[opt::DecimalPlacesInForce] = 1;
-    Shown r = Show(c, s);
-    s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
-    return r;
+    return ShowValue(c.value, NumberFormat{1}, c.label);
 }
 
-Shown FmtLengthFt(double v, Settings& s, const QString& previousText) {
+Shown FmtLengthFt(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Imperial), "  ft", v);
     c.when(s.on(opt::Metric), "  m", v * 12 * 2.54 / 100);
     return Show(c, s);
 }
-Shown FmtLengthLabelOnly(double v, Settings& s, const QString& previousText) {
+Shown FmtLengthLabelOnly(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Imperial), "  ft", v);
     c.when(s.on(opt::Metric), "  m", v);
     return Show(c, s);
 }
-Shown FmtFeetAsInches(double v, Settings& s, const QString& previousText) {
+Shown FmtFeetAsInches(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Imperial), "  in", v * 12);
     c.when(s.on(opt::Metric), "  cm", v * 12 * 2.54);
     return Show(c, s);
 }
-Shown FmtLengthIn(double v, Settings& s, const QString& previousText) {
+Shown FmtLengthIn(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Imperial), "  in", v);
     c.when(s.on(opt::Metric), "  cm", v * 2.54);
     return Show(c, s);
 }
-Shown FmtLengthInOnly(double v, Settings& s, const QString&) { return ShowValue(v, s, QStringLiteral("  in")); }
-Shown FmtArea(double v, Settings& s, const QString& previousText) {
+Shown FmtLengthInOnly(double v, const Settings& s, const QString&) { return ShowValue(v, s, QStringLiteral("  in")); }
+Shown FmtArea(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Imperial), "  in^2", v);
     c.when(s.on(opt::Metric), "  cm^2", v * (2.54 * 2.54));
     return Show(c, s);
 }
-Shown FmtTemperature(double v, Settings& s, const QString& previousText) {
+Shown FmtTemperature(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Fahrenheit), "  F", v);
     c.when(s.on(opt::Celsius), "  C", (v - 32) / 1.8);
     return Show(c, s);
 }
-Shown FmtPressure(double v, Settings& s, const QString& previousText) {
+Shown FmtPressure(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(s.on(opt::Psi), "  PSI", v);
     c.when(s.on(opt::Bar), "  BAR", v / PsiPerBar);
     return Show(c, s);
 }
-Shown FmtEnergy(double v, Settings& s, const QString& previousText) {
+Shown FmtEnergy(double v, const Settings& s, const QString& previousText) {
     Choice c(v, previousText);
     c.when(LbImperial(s), "  ft*lbf", v);
     c.when(LbMetric(s), "  lbf*m", v * 12 * 0.0254);

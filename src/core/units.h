@@ -58,32 +58,32 @@ double MetersToFeetR(double v);
 double KmhToFpsR(double v);
 
 // ---- Display routines ----------------------------------------------------------
-Shown FmtSpeedPrimary(double v, Settings& s, const QString& previousText = {});
-Shown FmtSpeedSecondary(double v, Settings& s, const QString& previousText = {});
-Shown FmtSpeedPrimaryPerSecond(double v, Settings& s, const QString& previousText = {});
-Shown FmtSpeedSecondaryPerSecond(double v, Settings& s, const QString& previousText = {});
-Shown FmtSpeedFps(double v, Settings& s, const QString& previousText = {});
-Shown FmtSpeedMph(double v, Settings& s, const QString& previousText = {});
-Shown FmtMomentum(double v, Settings& s, const QString& previousText = {});
-Shown FmtAccel(double v, Settings& s, const QString& previousText = {});
-Shown FmtAccelPrimary(double v, Settings& s, const QString& previousText = {});
-Shown FmtAccelSecondary(double v, Settings& s, const QString& previousText = {});
-Shown FmtAccelSecondaryDist(double v, Settings& s, const QString& previousText = {});
-Shown FmtWeight(double v, Settings& s, const QString& previousText = {});
-Shown FmtWeightLbs(double v, Settings& s, const QString& previousText = {});
-Shown FmtForce(double v, Settings& s, const QString& previousText = {});
-Shown FmtMass(double v, Settings& s, const QString& previousText = {});
+Shown FmtSpeedPrimary(double v, const Settings& s, const QString& previousText = {});
+Shown FmtSpeedSecondary(double v, const Settings& s, const QString& previousText = {});
+Shown FmtSpeedPrimaryPerSecond(double v, const Settings& s, const QString& previousText = {});
+Shown FmtSpeedSecondaryPerSecond(double v, const Settings& s, const QString& previousText = {});
+Shown FmtSpeedFps(double v, const Settings& s, const QString& previousText = {});
+Shown FmtSpeedMph(double v, const Settings& s, const QString& previousText = {});
+Shown FmtMomentum(double v, const Settings& s, const QString& previousText = {});
+Shown FmtAccel(double v, const Settings& s, const QString& previousText = {});
+Shown FmtAccelPrimary(double v, const Settings& s, const QString& previousText = {});
+Shown FmtAccelSecondary(double v, const Settings& s, const QString& previousText = {});
+Shown FmtAccelSecondaryDist(double v, const Settings& s, const QString& previousText = {});
+Shown FmtWeight(double v, const Settings& s, const QString& previousText = {});
+Shown FmtWeightLbs(double v, const Settings& s, const QString& previousText = {});
+Shown FmtForce(double v, const Settings& s, const QString& previousText = {});
+Shown FmtMass(double v, const Settings& s, const QString& previousText = {});
 // Shown at one decimal place; afterwards the precision in force is DecimalPlaces.
-Shown FmtMomentOfInertia(double v, Settings& s, const QString& previousText = {});
-Shown FmtLengthFt(double v, Settings& s, const QString& previousText = {});
-Shown FmtLengthLabelOnly(double v, Settings& s, const QString& previousText = {});
-Shown FmtFeetAsInches(double v, Settings& s, const QString& previousText = {});
-Shown FmtLengthIn(double v, Settings& s, const QString& previousText = {});
-Shown FmtLengthInOnly(double v, Settings& s, const QString& previousText = {});
-Shown FmtArea(double v, Settings& s, const QString& previousText = {});
-Shown FmtTemperature(double v, Settings& s, const QString& previousText = {});
-Shown FmtPressure(double v, Settings& s, const QString& previousText = {});
-Shown FmtEnergy(double v, Settings& s, const QString& previousText = {});
+Shown FmtMomentOfInertia(double v, const Settings& s, const QString& previousText = {});
+Shown FmtLengthFt(double v, const Settings& s, const QString& previousText = {});
+Shown FmtLengthLabelOnly(double v, const Settings& s, const QString& previousText = {});
+Shown FmtFeetAsInches(double v, const Settings& s, const QString& previousText = {});
+Shown FmtLengthIn(double v, const Settings& s, const QString& previousText = {});
+Shown FmtLengthInOnly(double v, const Settings& s, const QString& previousText = {});
+Shown FmtArea(double v, const Settings& s, const QString& previousText = {});
+Shown FmtTemperature(double v, const Settings& s, const QString& previousText = {});
+Shown FmtPressure(double v, const Settings& s, const QString& previousText = {});
+Shown FmtEnergy(double v, const Settings& s, const QString& previousText = {});
 // Label only: text is the label alone; display and value are the converted value,
 // not truncated.
 Shown FmtMassPerLength(double v, const Settings& s, const QString& previousText = {});

@@ -1,5 +1,6 @@
 #include "forms/animation_runner.h"
 
+#include "core/handler_failure.h"
 #include "forms/form.h"
 
 #include <QtCore/QElapsedTimer>
@@ -83,6 +84,7 @@ void AnimationRunner::tick() {
     try {
         more = frame_(elapsedSeconds(), frames_);
     } catch (...) {
+        ReportHandlerFailure();
         more = false;
     }
     inFrame_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/caption.h"
+#include "core/handler_failure.h"
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/keypad.h"
@@ -56,12 +57,11 @@ void Form::load() {
     if (!parentWidget() && Placer()) Placer()(*this);
     show();
     hookSubWindow();
-    try {
+    RunReported([&] {
         autoLoadCase();
         Form_Load();
         loadOnOpenCase();
-    } catch (...) {
-    }
+    });
     watchKeys(this);
     emit loaded();
 }
@@ -212,12 +212,6 @@ void Kept(InputUnit unit, double& v, const Settings& s) {
     }
 }
 
-// A value as an input label shows it: cut to the display precision, shortest text.
-QString InputText(double v, Settings& s) {
-    FormatDecimals(v, s);
-    return NumberText(v).trimmed();
-}
-
 }  // namespace
 
 InputRow Form::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
@@ -248,7 +242,7 @@ void Form::showInputsInUnits() {
         if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
         double& v = *f.value;
         if (f.kind == InputField::Kind::Cell) {
-            l->setCaption(IsBlankMarker(v) ? QString() : InputText(Displayed(f.unit, v, s), s));
+            l->setCaption(IsBlankMarker(v) ? QString() : TrimmedNumberText(Displayed(f.unit, v, s), s));
             continue;
         }
         if (l->isBlank()) {
@@ -257,7 +251,7 @@ void Form::showInputsInUnits() {
         }
         double shown = Displayed(f.unit, v, s);
         if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
-        l->setCaption(InputText(shown, s));
+        l->setCaption(TrimmedNumberText(shown, s));
     }
     c.ComputeReady = ready;
 }
@@ -283,10 +277,7 @@ void Form::activate() {
     // The editing fields are shared by all windows and hold the last label clicked in
     // any of them; this window's handlers work on its own input again from here on.
     if (editLabelIndex_ >= 0) c.EditLabelIndex = editLabelIndex_;
-    try {
-        Form_Activate();
-    } catch (...) {
-    }
+    RunReported([&] { Form_Activate(); });
 }
 
 void Form::hookSubWindow() {
@@ -329,19 +320,13 @@ void Form::closeEvent(QCloseEvent* e) {
         return;
     }
     bool cancel = false;
-    try {
-        Form_Unload(cancel);
-    } catch (...) {
-    }
+    RunReported([&] { Form_Unload(cancel); });
     if (cancel) {
         e->ignore();
         return;
     }
     unloaded_ = true;
-    try {
-        autoSaveCase();
-    } catch (...) {
-    }
+    RunReported([&] { autoSaveCase(); });
     TextS->hide();
     e->accept();
     emit unloaded();
@@ -387,10 +372,7 @@ void Form::Label_Click(int i) {
         const int f = outerFrameIndexOf(label);
         if (f >= 0) c.EditFrameIndex = f;
     }
-    try {
-        prepareEdit(i);
-    } catch (...) {
-    }
+    RunReported([&] { prepareEdit(i); });
     editLabelIndex_ = i;
     c.EditLabelIndex = i;
     ShowInlineEditor(TextS, label);
@@ -478,10 +460,7 @@ void Form::walkInputs(int step) {
 
 bool Form::Form_KeyDown(int keyCode, int) {
     if (keyCode >= key::F1 && keyCode <= key::F9) {
-        try {
-            helpKey(keyCode);
-        } catch (...) {
-        }
+        RunReported([&] { helpKey(keyCode); });
         return true;
     }
     if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return false;

@@ -8,6 +8,8 @@
 // control, or two handlers that set each other's, would recurse without end: the
 // guard counts the nesting of one handler and refuses to go deeper than a bound.
 
+#include "core/handler_failure.h"
+
 namespace molvane {
 
 class HandlerGuard {
@@ -28,16 +30,14 @@ private:
     int& depth_;
 };
 
-// Runs `handler` under the guard of `depth`; does nothing past the bound. Nothing
-// escapes: a handler that throws is stopped here, never in the event loop.
+// Runs `handler` under the guard of `depth`; does nothing past the bound. A handler
+// that throws is stopped here, never in the event loop, and the failure is reported
+// (core/handler_failure.h): the user is told, a test fails.
 template <class F>
 void RunGuarded(int& depth, F&& handler) {
     HandlerGuard guard(depth);
     if (!guard.allowed()) return;
-    try {
-        handler();
-    } catch (...) {
-    }
+    RunReported(handler);
 }
 
 }  // namespace molvane

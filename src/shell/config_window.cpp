@@ -1,5 +1,6 @@
 #include "shell/config_window.h"
 
+#include "core/handler_failure.h"
 #include "core/program_context.h"
 #include "platform/help.h"
 #include "shell/desktop_entry.h"
@@ -28,12 +29,7 @@ namespace {
 QPointer<frmCfgMO> s_window;
 QPointer<QWidget> s_parent;  // where a window created by a silent save belongs
 
-void RunQuietly(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
+void RunQuietly(const std::function<void()>& f) { RunReported(f); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "shell/fkeys_window.h"
 
+#include "core/handler_failure.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "platform/help.h"
@@ -42,14 +43,13 @@ void frmF1::Form_Resize() {
 
 bool frmF1::Form_KeyDown(int keyCode, int shift) {
     (void)shift;
-    try {
+    RunReported([&] {
         if (keyCode == keycode::F10) {
             OpenWebPage(MakerPage(QStringLiteral("Version.html")));
         } else {
             HelpKey(keyCode, QStringLiteral("momnl.pdf"), QStringLiteral("#Introduction"));
         }
-    } catch (...) {
-    }
+    });
     return true;  // every key ends here
 }
 

@@ -1,5 +1,6 @@
 #include "shell/module_opening.h"
 
+#include "core/handler_failure.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "shell/module_catalog.h"
@@ -20,6 +21,7 @@ QObject* makeWindow(const ModuleInfo& module) {
     try {
         return create();
     } catch (...) {
+        ReportHandlerFailure();
         return nullptr;
     }
 }
@@ -144,6 +146,7 @@ QObject* ShowSharedWindow(const QString& itemName, ModuleOpening& op) {
     try {
         window = ctx().modules->openDefault(tag);
     } catch (...) {
+        ReportHandlerFailure();
         window = nullptr;
     }
     if (auto* w = qobject_cast<QWidget*>(window)) PlaceInArea(w, op.area);

@@ -12,10 +12,8 @@
 #include "shell/open_router.h"
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
-#include "timedistance/acceleration/acceleration_window.h"
-#include "timedistance/adf/adf_module.h"
-#include "timedistance/deceleration/deceleration_window.h"
-#include "vehicles/vehicle_registration.h"
+#include "timedistance/register.h"
+#include "vehicles/register.h"
 
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenuBar>
@@ -25,9 +23,7 @@ namespace molvane {
 void RegisterAllModules(ModuleRegistry& registry) {
     RegisterHelpWindows(registry);
     RegisterVehicleModules(registry);
-    adf::RegisterAdfModule(registry);
-    tdd::RegisterDecelerationModule(registry);
-    tda::RegisterAccelerationModule(registry);
+    RegisterTimeDistanceModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

@@ -1,5 +1,6 @@
 #include "shell/version_check.h"
 
+#include "core/handler_failure.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "platform/help.h"
@@ -134,6 +135,7 @@ void VersionCheck::versionPageArrived(int site, const WebFetchResult& r) {
         }
         fetchVersionSite(site + 1);
     } catch (...) {
+        ReportHandlerFailure();
         versionOutcome_ = VersionOutcome::Unreachable;
         startNews();
     }
@@ -162,6 +164,7 @@ void VersionCheck::decideVersion(const QString& pageDate) {
             }
         }
     } catch (...) {
+        ReportHandlerFailure();
     }
     startNews();
 }
@@ -205,6 +208,7 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
             }
         }
     } catch (...) {
+        ReportHandlerFailure();
     }
     finish();
 }

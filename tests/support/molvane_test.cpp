@@ -1,5 +1,6 @@
 #include "support/molvane_test.h"
 
+#include "core/handler_failure.h"
 #include "core/module_registry.h"
 
 #include <QtCore/QDir>
@@ -56,6 +57,12 @@ bool RecordingLauncher::startDetached(const QString& p, const QStringList& a, co
 bool RecordingLauncher::openUrl(const QString& url) {
     urls.push_back(url);
     return succeed;
+}
+
+void InstallHandlerFailureCheck() {
+    SetHandlerFailureHook([](const QString& description) {
+        ADD_FAILURE() << "an exception reached the edge of a handler: " << description.toStdString();
+    });
 }
 
 void InstallModalDialogWatchdog(int pollMilliseconds) {

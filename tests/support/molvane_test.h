@@ -65,6 +65,11 @@ public:
 // go through the scripted stand-ins above.
 void InstallModalDialogWatchdog(int pollMilliseconds = 50);
 
+// Makes an exception stopped at a handler's edge fail the running test instead of
+// asking the user. Installed once by the shared test main; a test of the program's
+// own report may replace the hook and call this again to put it back.
+void InstallHandlerFailureCheck();
+
 // The factor window stand-in: the registry's default "ADF" window becomes a plain
 // object, and the test plays the user's transfer through the shared protocol. The
 // counter says how many stand-ins the registry made.

@@ -1,6 +1,7 @@
 // Shared main of every test executable: a QApplication on the offscreen platform
 // (widgets need one), a watchdog that fails the run if a test hangs, and one that
-// fails a test which opens a real modal dialog.
+// fails a test which opens a real modal dialog; an exception stopped at the edge of a
+// handler fails the test that caused it.
 
 #include "support/molvane_test.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     molvane::test::InstallModalDialogWatchdog();
+    molvane::test::InstallHandlerFailureCheck();
     startWatchdog(qEnvironmentVariableIntValue("MOLVANE_TEST_WATCHDOG") > 0
                       ? qEnvironmentVariableIntValue("MOLVANE_TEST_WATCHDOG")
                       : 600);

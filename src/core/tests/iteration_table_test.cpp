@@ -149,7 +149,7 @@ TEST(IterationTable, RowsComeFromACopyAndAreHandComputed) {
     b.range = {0, 2, 0.5};
     b.allRows = true;
     const IterationPage p = BuildIterationPage(
-        b, TimeRows(data, s), [](double v, Settings& st) { return FmtSeconds(v, st); }, s);
+        b, TimeRows(data, s), [](double v, const Settings& st) { return FmtSeconds(v, st); }, s);
     ASSERT_EQ(p.rows.size(), 5u);
     // d = 20 t - 2 t^2
     const char* expected[][3] = {{".0000", ".0000", "20.0000"},

@@ -80,6 +80,20 @@ TEST(FormatDecimals, RepairsThePrecisionSettings) {
     EXPECT_EQ(s.CfgOpt[0], 4);
 }
 
+TEST(FormatDecimals, ThePrecisionIsAValueTheStoredRegisterDoesNotChange) {
+    Settings s = AtPlaces(2);
+    s.CfgOpt[0] = 4;  // the register no routine reads any more
+    const Settings& fixed = s;
+    double v = 1.23456;
+    EXPECT_EQ(FormatDecimals(v, fixed), QStringLiteral("1.23"));
+    v = 1.23456;
+    EXPECT_EQ(FormatDecimals(v, NumberFormat{3}), QStringLiteral("1.234"));
+    EXPECT_EQ(TrimmedNumberText(-0.456789, fixed), QStringLiteral("-.45"));
+    EXPECT_EQ(TrimmedNumberText(30, NumberFormat{4}), QStringLiteral("30"));
+    s.DecimalPlaces = 0;
+    EXPECT_EQ(NumberFormat::From(fixed).places, 4);
+}
+
 TEST(FormatDecimals, ValuesOutsideTheRangeAreKept) {
     Settings s = AtPlaces(4);
     double nan = std::nan("");
@@ -114,7 +128,7 @@ TEST(DisplayWithoutUnit, CutsTheCallersValue) {
 
     s = AtPlaces(4);
     const struct {
-        Shown (*fmt)(double&, Settings&);
+        Shown (*fmt)(double&, const Settings&);
         double in;
         const char* text;
     } cases[] = {

@@ -173,7 +173,7 @@ TEST(Units, TypingTheShownValueGivesTheInternalValueBack) {
     for (int w : {opt::Pounds, opt::Kilograms}) {
         for (int l : {opt::Imperial, opt::Metric}) {
             Settings s = WeightLength(w, l);
-            const auto back = [&](Shown (*fmt)(double, Settings&, const QString&), void (*in)(double&, const Settings&)) {
+            const auto back = [&](Shown (*fmt)(double, const Settings&, const QString&), void (*in)(double&, const Settings&)) {
                 double t = fmt(v, s, {}).display;
                 in(t, s);
                 return t;
@@ -202,14 +202,15 @@ TEST(Units, TypingTheShownValueGivesTheInternalValueBack) {
     }
 }
 
-TEST(Units, MomentOfInertiaAtOneDecimalThenThePrecisionInForce) {
+TEST(Units, MomentOfInertiaAtOneDecimalWhateverThePrecision) {
     Settings s = Primary(opt::SpeedFps);
-    s.CfgOpt[0] = 2;  // a caller's own precision
+    s.DecimalPlaces = 3;
     Shown r = FmtMomentOfInertia(123.456, s);
     EXPECT_EQ(r.text, QStringLiteral(" 123.4  lb/ft/sec^2"));
     EXPECT_EQ(r.display, 123.456);
     EXPECT_EQ(r.value, 123.4);
-    EXPECT_EQ(s.CfgOpt[0], 4);
+    double plain = 123.456;
+    EXPECT_EQ(FmtPlain(plain, s).text, QStringLiteral(" 123.456"));
 
     s = Primary(opt::SpeedKph);
     EXPECT_EQ(FmtMomentOfInertia(100, s).text, QStringLiteral(" 135.5  kg*m^2"));

@@ -109,15 +109,32 @@ TEST_F(ProgramWiringTest, FirstStartConfiguresWritesTheFileAndTheNextStartReadsI
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")).toStdString(), written.toStdString());
 }
 
-TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabled) {
+// The window class of an MDI child, without its namespace ("frmTDDec").
+QString ClassOf(const QMdiSubWindow* s) {
+    const QString name = QString::fromLatin1(s->widget()->metaObject()->className());
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWindow) {
     StartedProgram p;
     p.secondPass();
     int listed = 0;
     for (const CatalogItem& item : ModuleMenuItems()) {
         if (item.kind == ItemKind::Submenu || !RegisteredModuleFor(item)) continue;
+        SCOPED_TRACE(item.menuName);
         QAction* a = FindMenuAction(p.window.menuBar(), QString::fromUtf8(item.menuName));
-        ASSERT_NE(a, nullptr) << item.menuName;
-        EXPECT_TRUE(a->isEnabled()) << item.menuName;
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isEnabled());
+        const QString formName = RegisteredModuleFor(item)->formName;
+        a->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* opened = nullptr;
+        for (QMdiSubWindow* s : p.window.mdiArea()->subWindowList())
+            if (ClassOf(s) == formName) opened = s;
+        ASSERT_NE(opened, nullptr) << formName.toStdString();
+        EXPECT_TRUE(opened->widget()->isVisible());
+        opened->close();
+        QApplication::processEvents();
         ++listed;
     }
     // Every registered module with a case file is reachable from the module menu.

@@ -5,14 +5,14 @@
 
 namespace molvane::tda {
 
-QString FormulaNumber(double x, Settings& s) {
+QString FormulaNumber(double x, const Settings& s) {
     FormatDecimals(x, s);
     QString t = NumberText(x);
     if (t.startsWith(u' ')) t.remove(0, 1);
     return t;
 }
 
-std::array<QString, 3> FormulaLines(FormulaBlock b, const FormulaNumbers& n, Settings& s) {
+std::array<QString, 3> FormulaLines(FormulaBlock b, const FormulaNumbers& n, const Settings& s) {
     auto N = [&s](double x) { return FormulaNumber(x, s); };
     const QString g = n.gText;
     const QString fa = N(n.fa), T = N(n.T), D = N(n.D), Vi = N(n.Vi), Vf = N(n.Vf);

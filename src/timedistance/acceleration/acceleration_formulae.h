@@ -21,10 +21,10 @@ struct FormulaNumbers {
 enum class FormulaBlock { None, A, B, C, D, E, F, G, H1, H2 };
 
 // Three lines of one block ("" for None).
-std::array<QString, 3> FormulaLines(FormulaBlock b, const FormulaNumbers& n, Settings& s);
+std::array<QString, 3> FormulaLines(FormulaBlock b, const FormulaNumbers& n, const Settings& s);
 
 // The number text of a shown number: cut to the decimals, no leading blank, no
 // trailing zeros, no zero before the point (".3").
-QString FormulaNumber(double x, Settings& s);
+QString FormulaNumber(double x, const Settings& s);
 
 }  // namespace molvane::tda

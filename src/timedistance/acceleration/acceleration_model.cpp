@@ -21,12 +21,7 @@ InputCount CheckInputCount(const AccelerationCaptions& c) {
     r.FactorGiven = CaptionNumber(c.factor) != 0 ? 1 : 0;
     r.GivenCount = int(CaptionNumber(c.distance) != 0) + int(CaptionNumber(c.time) != 0) +
                    int(!c.speedInitial.isEmpty()) + int(sf != 0);
-    if (!(r.FactorGiven == 1 && r.GivenCount == 2)) {
-        if (r.GivenCount > 2)
-            r.countMessage = QStringLiteral("Decrease by %1").arg(r.GivenCount - 2);
-        else if (r.GivenCount < 2)
-            r.countMessage = QStringLiteral("Increase by %1").arg(2 - r.GivenCount);
-    }
+    if (!(r.FactorGiven == 1 && r.GivenCount == 2)) r.countMessage = InputCountMessage(r.GivenCount, 2);
     return r;
 }
 
@@ -64,8 +59,7 @@ std::pair<FormulaBlock, FormulaBlock> ChooseBlocks(const AccelerationCaptions& c
 
 }  // namespace
 
-AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const InputCount& count, Settings& s) {
-    s.CfgOpt[0] = s.DecimalPlaces;
+AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const InputCount& count, const Settings& s) {
     AccelerationSolution r;
     const double g = s.Gravity;
     double fa = CaptionNumber(c.factor), D = CaptionNumber(c.distance), Vi = CaptionNumber(c.speedInitial),
@@ -136,7 +130,6 @@ AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const Inpu
     double t = T, t0 = T0;
     r.Dataout[6] = FmtSeconds(t, s).text;
     r.Dataout[7] = FmtSeconds(t0, s).text;
-    s.CfgOpt[0] = s.DecimalPlaces;
     r.Dataout[8] = FmtSpeedPrimary(Vi, s).text;
     r.Dataout[9] = FmtSpeedSecondary(Vi, s).text;
     r.Dataout[10] = FmtSpeedPrimary(Vf, s).text;
@@ -166,7 +159,7 @@ bool SolveTableRow(double fa, double& D, double& T, double& Vi, double& Vf, doub
     return Finite({D, T, Vi, Vf});
 }
 
-std::optional<double> SolveFdResult(FdWorkingSet& w, int FdResultChoice, const FdGiven& given, Settings& s) {
+std::optional<double> SolveFdResult(FdWorkingSet& w, int FdResultChoice, const FdGiven& given, const Settings& s) {
     if (s.on(opt::AccelRate)) InAccel(w.FdFactor, s);
     const double fa = w.FdFactor, g = s.Gravity, Vf = w.FdSpeedFinal, D = w.FdDistance;
     double Vi = w.FdSpeedInitial, T = w.FdTime;

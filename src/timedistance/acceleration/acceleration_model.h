@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::tda {
 
@@ -44,13 +45,9 @@ struct AccelerationFormulae {
     std::array<QString, 3> first, second;  // LabelF1(1..3), LabelF2(1..3)
 };
 
-enum class SolveStatus {
-    Solved,
-    NotEnoughInputs,  // factor missing, count not two, or the speed conflict
-    NoSolution,       // the inputs admit no uniform acceleration (e.g. Vf^2 < 2 g fa D)
-};
-
 struct AccelerationSolution {
+    // NotEnoughInputs: factor missing, count not two, or the speed conflict;
+    // NoSolution: the inputs admit no uniform acceleration (e.g. Vf^2 < 2 g fa D).
     SolveStatus status = SolveStatus::NotEnoughInputs;
     // fa, D, T, Vi, Vf in internal units as read and completed (T cut to the display
     // decimals once the formulae were written, as the window keeps it).
@@ -64,7 +61,7 @@ struct AccelerationSolution {
 double CaptionNumber(const QString& caption);
 
 // The solver. `count` comes from CheckInputCount on the same captions.
-AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const InputCount& count, Settings& s);
+AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const InputCount& count, const Settings& s);
 
 // ---- Table rows ---------------------------------------------------------------------
 
@@ -84,6 +81,6 @@ struct FdGiven {
 };
 // The chosen result (1 distance, 2 time, 3 initial speed, 4 final speed) in its
 // display unit (seconds for a time); nullopt when it cannot be computed.
-std::optional<double> SolveFdResult(FdWorkingSet& w, int FdResultChoice, const FdGiven& given, Settings& s);
+std::optional<double> SolveFdResult(FdWorkingSet& w, int FdResultChoice, const FdGiven& given, const Settings& s);
 
 }  // namespace molvane::tda

@@ -13,7 +13,7 @@ constexpr int InputIndex[6] = {0, tda::Factor, tda::Distance, tda::Time, tda::Sp
 
 QString Unit(const QString& label) { return label.trimmed(); }
 
-QString Cut(double v, Settings& s) { return FormatDecimals(v, s); }
+QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
 
 // Everything one table row needs, copied for every row.
 struct RowData {
@@ -21,11 +21,11 @@ struct RowData {
     bool shownD = false, shownT = false, shownVi = false, shownVf = false;
     QString variable;
     int SolveFor = 1, IterationColumn = 0;
-    Settings* s = nullptr;
+    const Settings* s = nullptr;
 };
 
 TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
-    Settings& s = *w.s;
+    const Settings& s = *w.s;
     double fa = w.fa, D = 0, T = 0, Vi = 0, Vf = 0;
     const double x = q.value;
     if (w.variable == u"T") {
@@ -72,8 +72,7 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
 
 }  // namespace
 
-AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Settings& s) {
-    s.CfgOpt[0] = s.DecimalPlaces;
+AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, const Settings& s) {
     AccelerationTable t;
     const bool factorShown = s.on(opt::AccelFactor);
     t.headings = {factorShown ? QStringLiteral("f (Acc)") : QStringLiteral("Rate (Acc)"),
@@ -94,7 +93,7 @@ AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Sett
     if (q.variable == u"T") {
         b.range = {0, q.values[tda::Time], CellNumber(c[24], {}, s)};
         t.variableHeading = QStringLiteral("Time (sec)");
-        fmt = [](double v, Settings& st) { return FmtSeconds(v, st); };
+        fmt = [](double v, const Settings& st) { return FmtSeconds(v, st); };
     } else if (q.variable == u"D") {
         const InConverter in = InLengthFt;
         b.range = {CellNumber(c[19], in, s), CellNumber(c[20], in, s), CellNumber(c[21], in, s)};
@@ -102,7 +101,7 @@ AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Sett
         b.rule.maximumAboveZero = true;
         usable = q.SolveFor > 0;
         t.variableHeading = "Distance (" + Unit(LblLengthFt(s)) + ")";
-        fmt = [](double v, Settings& st) { return FmtLengthFt(v, st); };
+        fmt = [](double v, const Settings& st) { return FmtLengthFt(v, st); };
     } else if (q.variable == u"S") {
         const int k = 25 + 3 * q.IterationColumn;
         const InConverter in = InSpeed;
@@ -112,7 +111,7 @@ AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Sett
         t.variableHeading =
             (q.IterationColumn == 0 ? QStringLiteral("Initial Speed (") : QStringLiteral("Final Speed (")) +
             Unit(LblSpeedPrimary(s)) + ")";
-        fmt = [](double v, Settings& st) { return FmtSpeedPrimary(v, st); };
+        fmt = [](double v, const Settings& st) { return FmtSpeedPrimary(v, st); };
     } else if (q.variable == u"F") {
         // InAccel leaves a factor alone and turns a rate into a factor.
         const InConverter in = InAccel;
@@ -120,7 +119,7 @@ AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Sett
         b.rule.minimumAboveZero = b.rule.maximumAboveZero = true;
         usable = q.SolveFor > 0;
         t.variableHeading = factorShown ? QStringLiteral("Factor (Acc)") : QStringLiteral("Rate (Acc)");
-        fmt = [](double v, Settings& st) {
+        fmt = [](double v, const Settings& st) {
             Shown sh = FmtAccel(v, st);
             double d = sh.display;
             sh.text = FormatDecimals(d, st);
@@ -149,7 +148,7 @@ AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Sett
     return t;
 }
 
-TableOutputFiles AccelerationOutputFiles(const IterationPage& page, const QDateTime& when, Settings& s) {
+TableOutputFiles AccelerationOutputFiles(const IterationPage& page, const QDateTime& when, const Settings& s) {
     const QString unit = Unit(LblLengthFt(s));
     TableOutputSpec spec;
     spec.outputName = QStringLiteral("TDAcc");
@@ -163,7 +162,7 @@ TableOutputFiles AccelerationOutputFiles(const IterationPage& page, const QDateT
 }
 
 std::pair<double, double> AutoFillBase(int r, const AccelerationValues& v, const AccelerationCaptionArray& c,
-                                       Settings& s) {
+                                       const Settings& s) {
     if (r < 1 || r > 5) return {0, 0};
     const int n = InputIndex[r];
     if (c[size_t(n)].isEmpty()) return {0, 0};
@@ -182,7 +181,7 @@ std::pair<double, double> AutoFillBase(int r, const AccelerationValues& v, const
 
 namespace {
 
-QString FormatFdResultText(double x, int choice, Settings& s) {
+QString FormatFdResultText(double x, int choice, const Settings& s) {
     if (choice == 1) {
         InLengthFt(x, s);
         return FmtLengthFt(x, s).text;
@@ -196,14 +195,13 @@ struct FdData {
     FdWorkingSet set;
     FdGiven given;
     int choice = 0;
-    Settings* s = nullptr;
+    const Settings* s = nullptr;
 };
 
 }  // namespace
 
 AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const AccelerationCaptionArray& c,
-                                            int FdResultChoice, Settings& s) {
-    s.CfgOpt[0] = s.DecimalPlaces;
+                                            int FdResultChoice, const Settings& s) {
     AccelerationFdGrid g;
     const bool rate = s.on(opt::AccelRate);
     const QString factorName = rate ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)");

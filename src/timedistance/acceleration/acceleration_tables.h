@@ -39,17 +39,17 @@ struct AccelerationTable {
     QStringList headings;     // TDD1(0)..TDD9(0)
 };
 
-AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, Settings& s);
+AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, const Settings& s);
 
 // The three table output files of a time table's rows.
-TableOutputFiles AccelerationOutputFiles(const IterationPage& page, const QDateTime& when, Settings& s);
+TableOutputFiles AccelerationOutputFiles(const IterationPage& page, const QDateTime& when, const Settings& s);
 
 // ---- AutoFill --------------------------------------------------------------------
 
 // The nominal of menu row r (1..5) in display units and internal units; both 0 when
 // the row's input label is empty.
 std::pair<double, double> AutoFillBase(int r, const AccelerationValues& v, const AccelerationCaptionArray& c,
-                                       Settings& s);
+                                       const Settings& s);
 
 // ---- Finite differences ----------------------------------------------------------
 
@@ -61,6 +61,6 @@ struct AccelerationFdGrid {
 };
 
 AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const AccelerationCaptionArray& c,
-                                            int FdResultChoice, Settings& s);
+                                            int FdResultChoice, const Settings& s);
 
 }  // namespace molvane::tda

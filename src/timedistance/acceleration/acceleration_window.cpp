@@ -18,6 +18,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
@@ -32,11 +33,7 @@ namespace molvane::tda {
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
-    CaseExt = QStringLiteral("tda");
-    CaseDialogTitle = QStringLiteral("Time Distance Acceleration File");
-    CaseDialogFilter = QStringLiteral("Time Distance Acceleration (*.tda) files|*.tda");
-    HelpPdf = QStringLiteral("motda.pdf");
-    HelpAnchor = QStringLiteral("#Module2");
+    ApplyModuleInfo(*this, moduleInfo());
     for (int n = tda::FirstCell; n <= tda::LastCell; ++n) InputValues[size_t(n)] = 0;
     build();
     describeTables();
@@ -262,7 +259,6 @@ void frmTDAcc::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     ClearCopySelection();
-    s.CfgOpt[0] = s.DecimalPlaces;
     Frame(5)->hide();
     Picture1->hide();
     ShowInputFrames();
@@ -319,7 +315,6 @@ void frmTDAcc::SolveAcceleration() {
     } else if (r.status == SolveStatus::NoSolution) {
         for (int i = 1; i <= 3; ++i) LabelF1(i)->clear(), LabelF2(i)->clear();
     }
-    s.CfgOpt[0] = s.DecimalPlaces;
 }
 
 void frmTDAcc::ShowInputFrames() {
@@ -604,7 +599,7 @@ void frmTDAcc::writeCase(CaseWriter& writer) {
     WriteTdaFile(writer, tc);
 }
 
-void RegisterAccelerationModule(ModuleRegistry& registry) {
+ModuleInfo frmTDAcc::moduleInfo() {
     ModuleInfo m;
     m.tag = QStringLiteral("TDA");
     m.extensions = {QStringLiteral("tda")};
@@ -614,8 +609,7 @@ void RegisterAccelerationModule(ModuleRegistry& registry) {
     m.dialogFilter = QStringLiteral("Time Distance Acceleration (*.tda) files|*.tda");
     m.helpPdf = QStringLiteral("motda.pdf");
     m.helpAnchor = QStringLiteral("#Module2");
-    m.create = &NewModuleWindow<frmTDAcc>;
-    registry.add(std::move(m));
+    return m;
 }
 
 }  // namespace molvane::tda

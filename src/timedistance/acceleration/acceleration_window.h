@@ -20,7 +20,7 @@ class QRadioButton;
 namespace molvane {
 
 class CursorOverlay;
-class ModuleRegistry;
+struct ModuleInfo;
 class PictureBox;
 class TablePanel;
 class TableMenuCells;
@@ -34,6 +34,8 @@ class frmTDAcc : public Form {
 public:
     explicit frmTDAcc(QWidget* parent = nullptr);
     ~frmTDAcc() override;
+    // The module this window class is: tag "TDA", case files ".tda".
+    static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
     AccelerationValues InputValues{};
@@ -100,7 +102,5 @@ private:
     SpeedCurveLayout layout_;
 };
 
-// Registers the acceleration window (tag "TDA", extension "tda").
-void RegisterAccelerationModule(ModuleRegistry& registry);
 
 }  // namespace molvane::tda

@@ -30,7 +30,7 @@ AdfCase ReadAdfCase(CaseReader& r, std::int16_t* marker) {
     return c;
 }
 
-QString LoadedInputText(int index, double value, Settings& s) {
+QString LoadedInputText(int index, double value, const Settings& s) {
     const bool speed = index == 1 || index == 2 || (index >= 5 && index <= 8);
     const bool length = index == 3 || index == 9 || index == 10;
     if (speed || length) {

@@ -40,6 +40,6 @@ inline constexpr double AdfDefaultRange = 5;
 // The text a loaded value shows until the refresh re-displays it: speeds and lengths
 // in display units, cut; times, sled weights and the range as read; each with the
 // sign blank.
-QString LoadedInputText(int index, double value, Settings& s);
+QString LoadedInputText(int index, double value, const Settings& s);
 
 }  // namespace molvane::adf

@@ -39,17 +39,12 @@ double FactorByFormula(double vi, double vf, double d, double t, double g, int& 
     return 0;
 }
 
-QString Squared(const QString& numberText, Settings& s) {
+QString Squared(const QString& numberText, const Settings& s) {
     const double v = Val(numberText);
-    return AdfNumberText(v * v, s);
+    return TrimmedNumberText(v * v, s);
 }
 
 }  // namespace
-
-QString AdfNumberText(double value, Settings& s) {
-    FormatDecimals(value, s);
-    return NumberText(value).trimmed();
-}
 
 double StoredInputValue(int index, double typed, const Settings& s) {
     if (IsSpeed(index)) InSpeed(typed, s);
@@ -57,17 +52,17 @@ double StoredInputValue(int index, double typed, const Settings& s) {
     return typed;
 }
 
-QString InputDisplayText(int index, double value, Settings& s) {
-    if (IsSpeed(index)) return AdfNumberText(FmtSpeedPrimary(value, s).display, s);
-    if (IsLength(index)) return AdfNumberText(FmtLengthFt(value, s).display, s);
-    return AdfNumberText(value, s);
+QString InputDisplayText(int index, double value, const Settings& s) {
+    if (IsSpeed(index)) return TrimmedNumberText(FmtSpeedPrimary(value, s).display, s);
+    if (IsLength(index)) return TrimmedNumberText(FmtLengthFt(value, s).display, s);
+    return TrimmedNumberText(value, s);
 }
 
 QString TransferCaption(const QString& factorText) {
     return QStringLiteral("Transfer Factor (") + factorText + QStringLiteral(") and Exit");
 }
 
-std::optional<SledOutputs> ComputeSledFactor(double pull, double weight, Settings& s) {
+std::optional<SledOutputs> ComputeSledFactor(double pull, double weight, const Settings& s) {
     if (!(pull > 0 && weight > 0)) return std::nullopt;
     SledOutputs out;
     out.factor = pull / weight;
@@ -80,9 +75,8 @@ std::optional<SledOutputs> ComputeSledFactor(double pull, double weight, Setting
     return out;
 }
 
-FactorResult ComputeFactor(const FactorInputs& in, Settings& s) {
+FactorResult ComputeFactor(const FactorInputs& in, const Settings& s) {
     FactorResult r;
-    s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
     r.distance = in.value[adf::Distance];
     r.time = in.value[adf::Time];
 
@@ -100,13 +94,13 @@ FactorResult ComputeFactor(const FactorInputs& in, Settings& s) {
 
     const QString gFigure = s.on(opt::Imperial) ? QStringLiteral("32.2") : QStringLiteral("9.81");
     const bool feetSpeed = s.on(opt::SpeedFps) || s.on(opt::SpeedMph) || s.on(opt::SpeedKnots);
-    const QString halfG = AdfNumberText((feetSpeed ? 32.2 : 9.81) / 2, s);
+    const QString halfG = TrimmedNumberText((feetSpeed ? 32.2 : 9.81) / 2, s);
 
-    const QString sVi = AdfNumberText(FmtSpeedSecondaryPerSecond(r.workSpeedInitial, s).display, s);
-    const QString sVf = AdfNumberText(FmtSpeedSecondaryPerSecond(r.workSpeedFinal, s).display, s);
-    const QString sD = AdfNumberText(FmtLengthFt(r.workDistance, s).display, s);
+    const QString sVi = TrimmedNumberText(FmtSpeedSecondaryPerSecond(r.workSpeedInitial, s).display, s);
+    const QString sVf = TrimmedNumberText(FmtSpeedSecondaryPerSecond(r.workSpeedFinal, s).display, s);
+    const QString sD = TrimmedNumberText(FmtLengthFt(r.workDistance, s).display, s);
     FormatDecimals(r.time, s);
-    const QString sT = AdfNumberText(r.time, s);
+    const QString sT = TrimmedNumberText(r.time, s);
     const double d = r.distance, t = r.time;
 
     r.LabelD[1] = QStringLiteral("Factor:");
@@ -118,7 +112,7 @@ FactorResult ComputeFactor(const FactorInputs& in, Settings& s) {
 
     const double F = FactorByFormula(vi, vf, d, t, g, r.formulaNumber);
     r.factor = F;
-    const QString sF = AdfNumberText(F, s);
+    const QString sF = TrimmedNumberText(F, s);
     switch (r.formulaNumber) {
         case 3:
         case 4: {
@@ -223,7 +217,7 @@ FactorResult ComputeFactor(const FactorInputs& in, Settings& s) {
     return r;
 }
 
-double TableFactor(double speedInitial, double speedFinal, double distance, double time, Settings& s) {
+double TableFactor(double speedInitial, double speedFinal, double distance, double time, const Settings& s) {
     InSpeed(speedInitial, s);
     InSpeed(speedFinal, s);
     InLengthFt(distance, s);

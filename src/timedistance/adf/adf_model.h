@@ -20,9 +20,6 @@ inline constexpr int InputCount = 15;
 // The range input's text until it is edited or a case is loaded.
 inline const QString InitialRangeText = QStringLiteral("1-100");
 
-// The number text of a value: cut to the precision in force and written in short
-// decimal form without the sign blank (".8016", "150", "0", "-1.5").
-QString AdfNumberText(double value, Settings& s);
 
 // The value input `index` keeps for the number typed into it: speeds (1, 2, 5 to 8)
 // from the primary speed unit to ft/s, lengths (3, 9, 10) from m to ft when the length
@@ -31,7 +28,7 @@ double StoredInputValue(int index, double typed, const Settings& s);
 
 // The text a refresh shows for a non-blank input holding `value`: the value in display
 // units, cut, short form, no unit label.
-QString InputDisplayText(int index, double value, Settings& s);
+QString InputDisplayText(int index, double value, const Settings& s);
 
 // The sled panel's outputs for a pull and a sled weight; empty unless both are
 // greater than 0.
@@ -43,7 +40,7 @@ struct SledOutputs {
     QString rateSecondary;      // Dataout(3)
     QString transferCaption;    // Command(9)
 };
-std::optional<SledOutputs> ComputeSledFactor(double pull, double weight, Settings& s);
+std::optional<SledOutputs> ComputeSledFactor(double pull, double weight, const Settings& s);
 
 // The caption of "Transfer Factor and Exit" once a factor is shown.
 QString TransferCaption(const QString& factorText);
@@ -81,12 +78,12 @@ struct FactorResult {
 
 // Sets the precision in force to DecimalPlaces, then chooses the formula from the
 // distance and time given, computes the factor and everything derived from it.
-FactorResult ComputeFactor(const FactorInputs& in, Settings& s);
+FactorResult ComputeFactor(const FactorInputs& in, const Settings& s);
 
 // The table's factor routine: the same five formulae on values in display units
 // (speeds in the primary speed unit, distance in ft or m, time in s). In rate mode the
 // result is the rate in the primary speed unit per second. With neither distance nor
 // time greater than 0 no formula applies and the factor is 0, as the window shows it.
-double TableFactor(double speedInitial, double speedFinal, double distance, double time, Settings& s);
+double TableFactor(double speedInitial, double speedFinal, double distance, double time, const Settings& s);
 
 }  // namespace molvane::adf

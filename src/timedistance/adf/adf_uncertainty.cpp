@@ -13,7 +13,7 @@ namespace molvane::adf {
 namespace {
 
 // The nominal value of input 1 to 4 in display units.
-double DisplayNominal(int input, double internal, Settings& s) {
+double DisplayNominal(int input, double internal, const Settings& s) {
     if (input <= 2) return FmtSpeedPrimary(internal, s).display;
     if (input == 3) return FmtLengthFt(internal, s).display;
     return internal;
@@ -22,7 +22,7 @@ double DisplayNominal(int input, double internal, Settings& s) {
 // Table columns.
 enum Col { Title = 0, Variable = 1, Value = 2, Result = 3, Diff = 4, DiffSq = 5, Nominal = 6 };
 
-QString ResultText(double v, Settings& s) {
+QString ResultText(double v, const Settings& s) {
     if (s.on(opt::AccelRate)) {
         double fps = v;
         InSpeed(fps, s);
@@ -44,7 +44,7 @@ double ReadAdfRange(QString& rangeText) {
 }
 
 std::array<AdfCellFill, 13> ComputeAdfAutoFill(const std::array<double, 16>& inputValues, double tolStep,
-                                                 Settings& s) {
+                                                 const Settings& s) {
     Tolerances t;
     t.TolStep = tolStep;
     std::array<AdfCellFill, 13> fill;
@@ -68,7 +68,7 @@ bool AdfCellsMatchAutoFill(const std::array<QString, 16>& texts, const std::arra
     return true;
 }
 
-AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& texts, Settings& s) {
+AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& texts, const Settings& s) {
     AdfUncertaintyTable t;
     auto& T = t.TDA;
     const bool rate = s.on(opt::AccelRate);

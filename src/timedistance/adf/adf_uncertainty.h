@@ -38,7 +38,7 @@ struct AdfCellFill {
 // The eight cells AutoFill gives (indices 5 to 12) for stored inputs 1 to 4
 // (`inputValues`, internal units) and a range `tolStep` (fraction).
 std::array<AdfCellFill, 13> ComputeAdfAutoFill(const std::array<double, 16>& inputValues, double tolStep,
-                                                 Settings& s);
+                                                 const Settings& s);
 
 // Whether every cell text (indices 5 to 12) reads as the number AutoFill would give.
 bool AdfCellsMatchAutoFill(const std::array<QString, 16>& texts, const std::array<AdfCellFill, 13>& fill);
@@ -56,6 +56,6 @@ struct AdfUncertaintyTable {
 };
 
 // Builds the table from the texts of inputs 1 to 4 and cells 5 to 12 (`texts`).
-AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& texts, Settings& s);
+AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& texts, const Settings& s);
 
 }  // namespace molvane::adf

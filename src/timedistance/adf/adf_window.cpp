@@ -3,11 +3,13 @@
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/iteration_table.h"
+#include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
 #include "forms/form_builder.h"
+#include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "platform/help.h"
 #include "timedistance/adf/adf_file.h"
@@ -53,11 +55,7 @@ void SetColour(QLabel* l, const QColor& colour) {
 
 frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
     setCaption(BaseCaption());
-    HelpPdf = QStringLiteral("moadf.pdf");
-    HelpAnchor = QStringLiteral("#Module1");
-    CaseExt = QString::fromLatin1(AdfCaseExt);
-    CaseDialogTitle = QStringLiteral("Acceleration-Deceleration File");
-    CaseDialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
+    ApplyModuleInfo(*this, moduleInfo());
     buildControls();
     // Every input keeps what is typed: speeds (1, 2, 5 to 8) in ft/s, lengths (3, 9,
     // 10) in feet, the rest as typed.
@@ -74,6 +72,25 @@ frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
     addUnitLabel(Label88, InputUnit::Speed);
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
+}
+
+ModuleInfo frmTDADF::moduleInfo() {
+    ModuleInfo info;
+    info.tag = QString::fromLatin1(AdfTag);
+    info.extensions = {QString::fromLatin1(AdfCaseExt)};
+    info.title = QStringLiteral("Acceleration-Deceleration Factor");
+    info.formName = QStringLiteral("frmTDADF");
+    info.dialogTitle = QStringLiteral("Acceleration-Deceleration File");
+    info.dialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
+    info.helpPdf = QStringLiteral("moadf.pdf");
+    info.helpAnchor = QStringLiteral("#Module1");
+    info.receive = [](QObject* window) {
+        auto* w = qobject_cast<frmTDADF*>(window);
+        if (!w) return;
+        w->LoadAdfFile();
+        w->raise();
+    };
+    return info;
 }
 
 QString frmTDADF::ctx_CaseFileName() { return ctx().CaseFileName; }
@@ -305,7 +322,6 @@ void frmTDADF::Form_Load() {
 void frmTDADF::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
-    s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
     c.yieldEvents();
     if (c.SuppressEvents) return;
     c.ComputeReady = false;

@@ -10,6 +10,9 @@
 
 class QLabel;
 class QPushButton;
+namespace molvane {
+struct ModuleInfo;
+}  // namespace molvane
 
 namespace molvane::adf {
 
@@ -17,6 +20,9 @@ class frmTDADF : public Form {
     Q_OBJECT
 public:
     explicit frmTDADF(QWidget* parent = nullptr);
+    // The module this window class is: tag "ADF", case files ".adf". Its default
+    // window is the one shared copy that drag-factor requests open.
+    static ModuleInfo moduleInfo();
 
     // The window's caption as the shared copy shows it.
     static QString BaseCaption() { return QStringLiteral("Acceleration-Deceleration (Factor/Rate)"); }

@@ -10,15 +10,15 @@ namespace molvane {
 
 namespace {
 double Whole(double v) { return double(WholeTwips(v).value_or(0)); }
-QString ShortText(double v, Settings& s) {
+QString ShortText(double v, const Settings& s) {
     FormatDecimals(v, s);
     return NumberText(v).trimmed();
 }
-QString LengthText(double ft, Settings& s) { return ShortText(FmtLengthFt(ft, s).display, s); }
-QString SpeedText(double fps, Settings& s) { return ShortText(FmtSpeedPrimary(fps, s).display, s); }
+QString LengthText(double ft, const Settings& s) { return ShortText(FmtLengthFt(ft, s).display, s); }
+QString SpeedText(double fps, const Settings& s) { return ShortText(FmtSpeedPrimary(fps, s).display, s); }
 }  // namespace
 
-void ReplayGraph::StateAt(double t, Settings& s) {
+void ReplayGraph::StateAt(double t, const Settings& s) {
     past_ = c_.eventTime > 0 && c_.eventTime < t;
     tb_ = past_ ? c_.eventTime : t;
     v_ = c_.g * c_.f * tb_;
@@ -154,7 +154,7 @@ double ReplayGraph::Setup(Surface& pic, const ReplayCase& c, const Settings& set
     return T_;
 }
 
-void ReplayGraph::Frame(Surface& pic, double t, Settings& s) {
+void ReplayGraph::Frame(Surface& pic, double t, const Settings& s) {
     const double X = X_, Y = Y_;
     if (t > T_) t = T_;
     if (t < 0) t = 0;
@@ -207,7 +207,7 @@ void ReplayGraph::Frame(Surface& pic, double t, Settings& s) {
     }
 }
 
-void ReplayGraph::Finish(Surface& pic, Settings& s) {
+void ReplayGraph::Finish(Surface& pic, const Settings& s) {
     StateAt(0, s);
     if (c_.swerveSolved) {
         pic.Line(swx_, swy_, W_ - 30.7251 * X_, 256.04 * Y_, cyan_);
@@ -220,7 +220,7 @@ void ReplayGraph::Finish(Surface& pic, Settings& s) {
 namespace molvane {
 
 ReplayReadout ReadReplayPanels(double X, double Y, double W, const ReplayReadCase& c, const LabelSizes& sizes,
-                               Settings& s) {
+                               const Settings& s) {
     ReplayReadout r;
     const double sx = c.sx, sy = c.sy, L = c.lateral, gf = c.g * c.f;
     const double x0 = 25.6 * sx, x1 = W - 30.7251 * sx, plot = x1 - x0;

@@ -33,9 +33,9 @@ public:
     double Setup(Surface& pic, const ReplayCase& c, const Settings& s, const GraphColours& palette,
                  const StandardColours& qb);
     // One frame at replay time t (seconds still to run, clamped to 0..T).
-    void Frame(Surface& pic, double t, Settings& s);
+    void Frame(Surface& pic, double t, const Settings& s);
     // The end: read-outs at t = 0 and the closing segments of the lateral curves.
-    void Finish(Surface& pic, Settings& s);
+    void Finish(Surface& pic, const Settings& s);
 
     double scaleX() const { return X_; }
     double scaleY() const { return Y_; }
@@ -46,7 +46,7 @@ public:
     bool brakeCircle = false, finalCircle = false, swerveCircle = false, returnCircle = false;
 
 private:
-    void StateAt(double t, Settings& s);
+    void StateAt(double t, const Settings& s);
 
     ReplayCase c_;
     GraphColours palette_{};
@@ -84,6 +84,6 @@ struct ReplayReadout {
 };
 
 ReplayReadout ReadReplayPanels(double X, double Y, double W, const ReplayReadCase& c, const LabelSizes& sizes,
-                               Settings& s);
+                               const Settings& s);
 
 }  // namespace molvane

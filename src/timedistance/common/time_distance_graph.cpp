@@ -61,7 +61,7 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
 
 CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const SpeedCurveCase& c,
                               const SpeedCurveLayout& layout, double lateral, const LabelSizes& z,
-                              Settings& s) {
+                              const Settings& s) {
     CursorReadout r;
     r.x = X;
     r.y = Y;

@@ -60,6 +60,6 @@ struct LabelSizes {
 // `lateral` above 0 shows the lower half's lines with the upper ones.
 CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const SpeedCurveCase& c,
                               const SpeedCurveLayout& layout, double lateral, const LabelSizes& sizes,
-                              Settings& settings);
+                              const Settings& settings);
 
 }  // namespace molvane

@@ -10,11 +10,11 @@ namespace {
 
 // Shortest number text of the value cut to the precision in force; the cut value
 // goes back into `v` so later terms are computed from what is shown.
-QString Num(double& v, Settings& s) {
+QString Num(double& v, const Settings& s) {
     FormatDecimals(v, s);
     return NumberText(v).trimmed();
 }
-QString Num(double&& v, Settings& s) {
+QString Num(double&& v, const Settings& s) {
     double c = v;
     return Num(c, s);
 }
@@ -24,7 +24,7 @@ struct Numbers {
     double gv = 32.2, Dv = 0, Tv = 0, Viv = 0, Vfv = 0, fv = 0, Lv = 0, Muv = 0;
 };
 
-Numbers TakeShown(const std::array<double, 34>& v, Settings& s) {
+Numbers TakeShown(const std::array<double, 34>& v, const Settings& s) {
     Numbers n;
     const bool imperial = s.on(opt::Imperial);
     n.gv = imperial ? 32.2 : 9.81;
@@ -49,13 +49,13 @@ Numbers TakeShown(const std::array<double, 34>& v, Settings& s) {
 
 using Lines = std::array<QString, 4>;
 
-void DistanceFromInitial(Lines& l, const Numbers& n, Settings& s) {
+void DistanceFromInitial(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("D = Vi * T - f * g * T^2 / 2");
     l[2] = "D = " + n.Vi + "*" + n.T + "-" + n.f + "*" + n.g + "*" + n.T + "^2/2";
     l[3] = n.D + " = " + n.Vi + "*" + n.T + "-" + n.f + "*" + n.g + "*" + Num(n.Tv * n.Tv, s) + "/2";
 }
 
-void DistanceFromFinal(Lines& l, const Numbers& n, Settings& s) {
+void DistanceFromFinal(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("D = (Vf + f * g * T) * T - f * g * T^2 / 2");
     l[2] = "D = (" + n.Vf + "+" + n.f + "*" + n.g + "*" + n.T + ")*" + n.T + "-" + n.f + "*" + n.g + "*" + n.T +
            "^2/2";
@@ -63,13 +63,13 @@ void DistanceFromFinal(Lines& l, const Numbers& n, Settings& s) {
            n.T + "^2/2";
 }
 
-void TimeFromSpeeds(Lines& l, const Numbers& n, Settings& s) {
+void TimeFromSpeeds(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("T = (Vi - Vf) / (f * g)");
     l[2] = "T = (" + n.Vi + "-" + n.Vf + ")/(" + n.f + "*" + n.g + ")";
     l[3] = n.T + " = (" + Num(n.Viv - n.Vfv, s) + ")/(" + Num(n.fv * n.gv, s) + ")";
 }
 
-void TimeFromDistance(Lines& l, const Numbers& n, Settings& s) {
+void TimeFromDistance(Lines& l, const Numbers& n, const Settings& s) {
     const bool first = n.Viv * n.Viv - n.gv * n.fv * 2 * n.Dv > 0;
     const QString tail = n.f + "*" + n.g + "*2*" + n.D + "))+" + n.Vi + ")/(" + n.f + "*" + n.g + ")";
     if (first) {
@@ -84,19 +84,19 @@ void TimeFromDistance(Lines& l, const Numbers& n, Settings& s) {
     }
 }
 
-void InitialFromTime(Lines& l, const Numbers& n, const QString& timeCaption, Settings& s) {
+void InitialFromTime(Lines& l, const Numbers& n, const QString& timeCaption, const Settings& s) {
     l[1] = QStringLiteral("Vi = Vf + T * f * g");
     l[2] = "Vi = " + n.Vf + "+" + n.T + "*" + n.f + "*" + n.g;
     l[3] = n.Vi + " = " + n.Vf + "+" + timeCaption.trimmed() + "*" + Num(n.fv * n.gv, s);
 }
 
-void InitialFromDistance(Lines& l, const Numbers& n, Settings& s) {
+void InitialFromDistance(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("Vi = Sqr(Vf^2 + D * f * g * 2)");
     l[2] = "Vi = Sqr(" + n.Vf + "^2+" + n.D + "*" + n.f + "*" + n.g + "*2)";
     l[3] = n.Vi + " = Sqr(" + Num(n.Vfv * n.Vfv, s) + "+" + n.D + "*" + n.f + "*" + n.g2 + ")";
 }
 
-void InitialFromDistanceAndTime(Lines& l, const Numbers& n, Settings& s) {
+void InitialFromDistanceAndTime(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("Vi = D/T + T * f * g/2");
     l[2] = "Vi = " + n.D + "/" + n.T + "+" + n.T + "*" + n.f + "*" + n.g + "/2";
     QString dt;
@@ -104,13 +104,13 @@ void InitialFromDistanceAndTime(Lines& l, const Numbers& n, Settings& s) {
     l[3] = n.Vi + " = " + dt + "+" + n.T + "*" + Num(n.fv * n.gv, s) + "/2";
 }
 
-void FinalFromDistance(Lines& l, const Numbers& n, Settings& s) {
+void FinalFromDistance(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("Vf = Sqr(Vi^2 - D * f * g * 2)");
     l[2] = "Vf = Sqr(" + n.Vi + "^2 - " + n.D + "*" + n.f + "*" + n.g + "*2)";
     l[3] = n.Vf + " = Sqr(" + Num(n.Viv * n.Viv, s) + "-" + n.D + "*" + Num(n.fv * 2 * n.gv, s) + ")";
 }
 
-void FinalFromTime(Lines& l, const Numbers& n, Settings& s) {
+void FinalFromTime(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("Vf = Vi - T * f * g");
     l[2] = "Vf = " + n.Vi + " - " + n.T + "*" + n.f + "*" + n.g;
     l[3] = n.Vf + " = " + n.Vi + " - " + n.T + "*" + Num(n.fv * n.gv, s);
@@ -119,7 +119,7 @@ void FinalFromTime(Lines& l, const Numbers& n, Settings& s) {
 }  // namespace
 
 void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values,
-                         const std::array<QString, 10>& c, Settings& s) {
+                         const std::array<QString, 10>& c, const Settings& s) {
     const Numbers n = TakeShown(values, s);
     out.built = true;
     out.F1 = {};
@@ -158,7 +158,7 @@ void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values,
 }
 
 void BuildSwerveFormulae(TddFormulae& out, const std::array<double, 34>& values, double swerveDistance,
-                         double swerveReturnDistance, Settings& s) {
+                         double swerveReturnDistance, const Settings& s) {
     const Numbers n = TakeShown(values, s);
     const QString xs = Num(FmtLengthFt(swerveDistance, s).display, s);
     const QString xr = Num(FmtLengthFt(swerveReturnDistance, s).display, s);

@@ -27,10 +27,10 @@ struct TddFormulae {
 // the visibility of the swerve lines (lateral caption 9 not empty). `values` are
 // InputValues after the solver's passes.
 void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values,
-                         const std::array<QString, 10>& captions, Settings& s);
+                         const std::array<QString, 10>& captions, const Settings& s);
 
 // The second group, for a run with a lateral distance above 0.
 void BuildSwerveFormulae(TddFormulae& out, const std::array<double, 34>& values, double swerveDistance,
-                         double swerveReturnDistance, Settings& s);
+                         double swerveReturnDistance, const Settings& s);
 
 }  // namespace molvane::tdd

@@ -3,32 +3,19 @@
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/solver_support.h"
 #include "core/units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace molvane::tdd {
 
 namespace {
 
-double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
-// A step whose value cannot be formed (a division by zero, the root of a negative
-// number, an overflow) is skipped: its target keeps what it had.
-bool Set(double& target, double value) {
-    if (!std::isfinite(value)) return false;
-    target = value;
-    return true;
-}
-
 constexpr double DegPerRad = 180.0 / 3.14159265358979323846;
 
 }  // namespace
-
-QString InputDisplayText(double value, Settings& s) {
-    FormatDecimals(value, s);
-    return NumberText(value).trimmed();
-}
 
 InputCheck CheckInputCount(const TddCaptions& c) {
     InputCheck r;
@@ -40,10 +27,7 @@ InputCheck CheckInputCount(const TddCaptions& c) {
     const double f = GradeDragFactor(LevelFactorFromGrade(Val(c[1]), Val(c[2])), Val(c[3]), Val(c[4]));
     if (Val(c[4]) * f != 0) r.FrictionInputCount += 1;
     r.MotionInputCount = (Val(c[5]) != 0) + (Val(c[6]) != 0) + (Val(c[7]) != 0) + (!c[8].isEmpty());
-    if (r.MotionInputCount > 2)
-        r.countMessage = QStringLiteral("Decrease by %1").arg(r.MotionInputCount - 2);
-    else if (r.MotionInputCount < 2)
-        r.countMessage = QStringLiteral("Increase by %1").arg(2 - r.MotionInputCount);
+    r.countMessage = InputCountMessage(r.MotionInputCount, 2);
     return r;
 }
 
@@ -70,13 +54,16 @@ double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool re
     return V;
 }
 
-DecelerationDisplay SolveDeceleration(DecelerationData& d, const TddCaptions& c, Settings& s) {
-    DecelerationDisplay out;
-    s.CfgOpt[0] = s.DecimalPlaces;
+DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& counts, const Settings& s) {
+    DecelerationSolution result;
+    DecelerationDisplay& out = result.display;
     const double g = s.Gravity;
-    auto& iv = d.InputValues;
+    std::array<double, TddInputCount> iv{};
+    const auto keepValues = [&] { std::copy_n(iv.begin(), result.values.size(), result.values.begin()); };
 
-    // Inputs, from the captions as they stand.
+    // Inputs, from the captions as they stand. A step whose value cannot be formed (a
+    // division by zero, the root of a negative number, an overflow) is skipped: its
+    // target keeps what it had.
     iv[2] = Val(c[2]);
     iv[3] = Val(c[3]);
     iv[4] = Val(c[4]);
@@ -92,17 +79,17 @@ DecelerationDisplay SolveDeceleration(DecelerationData& d, const TddCaptions& c,
     in(8, InSpeed);
     in(9, InLengthFt);
 
-    Set(iv[10], LevelFactorFromGrade(iv[1], iv[2]));
-    Set(iv[11], GradeDragFactor(iv[10], iv[3], iv[4]));
-    Set(iv[12], GradeDragFactor(iv[10], iv[3], 100));
+    StoreIfFinite(iv[10], LevelFactorFromGrade(iv[1], iv[2]));
+    StoreIfFinite(iv[11], GradeDragFactor(iv[10], iv[3], iv[4]));
+    StoreIfFinite(iv[12], GradeDragFactor(iv[10], iv[3], 100));
 
-    if (d.FrictionInputCount != 2 || d.MotionInputCount != 2 || d.SpeedOrderError) return out;
-    out.solved = true;
+    if (counts.FrictionInputCount != 2 || counts.MotionInputCount != 2 || counts.SpeedOrderError) {
+        keepValues();
+        return result;
+    }
+    out.status = SolveStatus::Solved;
 
-    SolvedResults& r = d.Solved;
-    r.StopDistanceMu = r.StopTimeMu = r.StopDistance = 0;
-    d.EventTime = 0;
-    r.SwerveReturnChord = r.SwerveChord = r.SwerveReturnDistance = r.SwerveDistance = 0;
+    SolvedResults& r = result.Solved;
 
     const double mu = iv[1], f = iv[11], ffull = iv[12];
     double &D = iv[5], &T = iv[6], &Vi = iv[7], &Vf = iv[8];
@@ -110,96 +97,92 @@ DecelerationDisplay SolveDeceleration(DecelerationData& d, const TddCaptions& c,
 
     if (Val(c[7]) == 0) {
         if (Val(c[5]) > 0 && Val(c[6]) > 0)
-            Set(Vi, D / T + g * f * T / 2);
+            StoreIfFinite(Vi, D / T + g * f * T / 2);
         else if (Val(c[6]) > 0)
-            Set(Vi, g * f * T + Vf);
+            StoreIfFinite(Vi, g * f * T + Vf);
         else if (Val(c[5]) != 0)
-            Set(Vi, std::sqrt(Vf * Vf + g * D * 2 * f));
+            StoreIfFinite(Vi, std::sqrt(Vf * Vf + g * D * 2 * f));
     }
 
     for (int pass = 0; pass < 3; ++pass) {
         if (!(r.StopDistanceMu > 0)) {
-            Set(r.StopDistanceMu, Vi * Vi / (2 * g * mu));
-            Set(r.StopTimeMu, std::sqrt(r.StopDistanceMu / (g * mu / 2)));
-            Set(r.StopDistance, Vi * Vi / (2 * g * f));
-            Set(d.EventTime, std::sqrt(r.StopDistance / (g * f / 2)));
-            Set(r.StopDistanceFull, Vi * Vi / (2 * g * ffull));
-            Set(r.StopTimeFull, std::sqrt(r.StopDistanceFull / (g * ffull / 2)));
+            StoreIfFinite(r.StopDistanceMu, Vi * Vi / (2 * g * mu));
+            StoreIfFinite(r.StopTimeMu, std::sqrt(r.StopDistanceMu / (g * mu / 2)));
+            StoreIfFinite(r.StopDistance, Vi * Vi / (2 * g * f));
+            StoreIfFinite(result.EventTime, std::sqrt(r.StopDistance / (g * f / 2)));
+            StoreIfFinite(r.StopDistanceFull, Vi * Vi / (2 * g * ffull));
+            StoreIfFinite(r.StopTimeFull, std::sqrt(r.StopDistanceFull / (g * ffull / 2)));
         }
         if (L != 0 && !(r.SwerveDistance > 0)) {
-            Set(r.SwerveDistance,
+            StoreIfFinite(r.SwerveDistance,
                 std::sqrt(std::abs(4 * L * r.StopDistanceFull - L * L)) * Sgn(r.StopDistanceMu - L));
-            Set(r.SwerveReturnDistance,
+            StoreIfFinite(r.SwerveReturnDistance,
                 2 * std::sqrt(std::abs((L / 2) * 4 * r.StopDistanceFull - (L / 2) * (L / 2))) *
                     Sgn(r.StopDistanceFull - L / 2));
         }
-        if (T > 0 && c[8].isEmpty()) Set(Vf, Vi - g * f * T);
-        if (T > 0 && D == 0) Set(D, Vi * T - T * T * g * f / 2);
-        if ((!(D > 0) || Vf != 0) && !(T > 0)) Set(T, (Vi - Vf) / (g * f));
+        if (T > 0 && c[8].isEmpty()) StoreIfFinite(Vf, Vi - g * f * T);
+        if (T > 0 && D == 0) StoreIfFinite(D, Vi * T - T * T * g * f / 2);
+        if ((!(D > 0) || Vf != 0) && !(T > 0)) StoreIfFinite(T, (Vi - Vf) / (g * f));
         if (D != 0 && !(Val(c[6]) > 0)) {
             const double q = Vi * Vi - g * f * 2 * D;
-            Set(T, (Vi - Sgn(q) * std::sqrt(std::abs(q))) / (g * f));
+            StoreIfFinite(T, (Vi - Sgn(q) * std::sqrt(std::abs(q))) / (g * f));
         }
     }
 
-    BuildMotionFormulae(d.Formulae, iv, c, s);
+    BuildMotionFormulae(result.Formulae, iv, c, s);
 
     if (L > 0) {
-        Set(r.SwerveReturnChord, std::sqrt(r.SwerveReturnDistance * r.SwerveReturnDistance + (L / 2) * (L / 2)));
-        Set(r.SwerveChord, std::sqrt(r.SwerveDistance * r.SwerveDistance + L * L));
-        Set(r.SwerveRadius, L / 2 + (2 * r.SwerveDistance) * (2 * r.SwerveDistance) / (8 * L));
+        StoreIfFinite(r.SwerveReturnChord, std::sqrt(r.SwerveReturnDistance * r.SwerveReturnDistance + (L / 2) * (L / 2)));
+        StoreIfFinite(r.SwerveChord, std::sqrt(r.SwerveDistance * r.SwerveDistance + L * L));
+        StoreIfFinite(r.SwerveRadius, L / 2 + (2 * r.SwerveDistance) * (2 * r.SwerveDistance) / (8 * L));
         // An arc sine that cannot be formed (ratio of 1 or more) keeps the one held
         // before: the swerve and return starts from 0, the swerve takes the swerve and
         // return's of this run.
         double asinHeld = 0;
         double ratio = r.SwerveReturnChord / 2 / r.SwerveRadius;
-        Set(asinHeld, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
+        StoreIfFinite(asinHeld, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
         out.SwerveReturnAngle = 2 * asinHeld * DegPerRad;
-        Set(r.SwerveReturnArcLength, asinHeld * r.SwerveRadius * 2);
+        StoreIfFinite(r.SwerveReturnArcLength, asinHeld * r.SwerveRadius * 2);
         ratio = r.SwerveChord / 2 / r.SwerveRadius;
-        Set(asinHeld, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
+        StoreIfFinite(asinHeld, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
         out.SwerveAngle = 2 * asinHeld * DegPerRad;
-        Set(r.SwerveArcLength, asinHeld * r.SwerveRadius * 2);
-        Set(r.SwerveReturnArcTime, r.SwerveReturnArcLength / Vi);
-        Set(r.SwerveArcTime, r.SwerveArcLength / Vi);
-        BuildSwerveFormulae(d.Formulae, iv, r.SwerveDistance, r.SwerveReturnDistance, s);
+        StoreIfFinite(r.SwerveArcLength, asinHeld * r.SwerveRadius * 2);
+        StoreIfFinite(r.SwerveReturnArcTime, r.SwerveReturnArcLength / Vi);
+        StoreIfFinite(r.SwerveArcTime, r.SwerveArcLength / Vi);
+        BuildSwerveFormulae(result.Formulae, iv, r.SwerveDistance, r.SwerveReturnDistance, s);
 
-        d.SwerveSolved = true;
+        result.SwerveSolved = true;
         out.TurnawaySpeed = CriticalTurnawaySpeed(L, f, ffull, g, false, out.TurnawayFound);
         out.TurnawayReturnSpeed = CriticalTurnawaySpeed(L, f, ffull, g, true, out.TurnawayReturnFound);
-        Set(out.TurnawayDistance, out.TurnawaySpeed * out.TurnawaySpeed / (2 * g * f));
-        Set(out.TurnawayReturnDistance, out.TurnawayReturnSpeed * out.TurnawayReturnSpeed / (2 * g * f));
-        Set(r.TurnawayStopTime, std::sqrt(out.TurnawayDistance / (g * f / 2)));
-        Set(r.TurnawayReturnStopTime, std::sqrt(out.TurnawayReturnDistance / (g * f / 2)));
-    } else {
-        d.SwerveSolved = false;
+        StoreIfFinite(out.TurnawayDistance, out.TurnawaySpeed * out.TurnawaySpeed / (2 * g * f));
+        StoreIfFinite(out.TurnawayReturnDistance, out.TurnawayReturnSpeed * out.TurnawayReturnSpeed / (2 * g * f));
+        StoreIfFinite(r.TurnawayStopTime, std::sqrt(out.TurnawayDistance / (g * f / 2)));
+        StoreIfFinite(r.TurnawayReturnStopTime, std::sqrt(out.TurnawayReturnDistance / (g * f / 2)));
     }
 
     // Output panel.
-    out.Dataout[1] = InputDisplayText(iv[1], s);
-    out.Dataout[2] = InputDisplayText(iv[2], s);
-    out.Dataout[3] = InputDisplayText(iv[10], s);
-    out.Dataout[4] = InputDisplayText(iv[3], s);
-    out.Dataout[5] = InputDisplayText(iv[4], s);
-    out.Dataout[6] = InputDisplayText(iv[11], s);
+    out.Dataout[1] = TrimmedNumberText(iv[1], s);
+    out.Dataout[2] = TrimmedNumberText(iv[2], s);
+    out.Dataout[3] = TrimmedNumberText(iv[10], s);
+    out.Dataout[4] = TrimmedNumberText(iv[3], s);
+    out.Dataout[5] = TrimmedNumberText(iv[4], s);
+    out.Dataout[6] = TrimmedNumberText(iv[11], s);
     out.Dataout[7] = FmtAccelPrimary(iv[11], s).text;
     out.Dataout[8] = FmtAccelSecondary(iv[11], s).text;
     out.Dataout[9] = FmtLengthFt(D, s).text;
     out.Dataout[10] = FmtLengthFt(r.StopDistance, s).text;
     double t = T;
     out.Dataout[11] = FmtSeconds(t, s).text;
-    t = d.EventTime;
+    t = result.EventTime;
     out.Dataout[12] = FmtSeconds(t, s).text;
-    s.CfgOpt[0] = s.DecimalPlaces;
     out.Dataout[13] = FmtSpeedPrimary(Vi, s).text;
     out.Dataout[14] = FmtSpeedSecondary(Vi, s).text;
     out.Dataout[15] = FmtSpeedPrimary(Vf, s).text;
     out.Dataout[16] = FmtSpeedSecondary(Vf, s).text;
-    s.CfgOpt[0] = s.DecimalPlaces;
 
     // Swerve panels.
-    out.showSwervePanels = d.SwerveSolved;
-    if (d.SwerveSolved) {
+    out.showSwervePanels = result.SwerveSolved;
+    if (result.SwerveSolved) {
         auto seconds = [&](double v) { return FmtSeconds(v, s).text; };
         auto len = [&](double v) { return FmtLengthFt(v, s).text; };
         auto& a = out.Labela;
@@ -230,20 +213,40 @@ DecelerationDisplay SolveDeceleration(DecelerationData& d, const TddCaptions& c,
         }
         out.Frame3Caption = "Given Lateral Distance: " + len(L);
         const double R = r.SwerveRadius, half = r.StopDistanceFull;
-        Set(out.MaxLateralSwerve, R - std::sqrt(R * R - half * half));
-        Set(out.MaxLateralLaneChange, 2 * (R - std::sqrt(R * R - (half / 2) * (half / 2))));
+        StoreIfFinite(out.MaxLateralSwerve, R - std::sqrt(R * R - half * half));
+        StoreIfFinite(out.MaxLateralLaneChange, 2 * (R - std::sqrt(R * R - (half / 2) * (half / 2))));
         a[9] = len(out.MaxLateralSwerve);
         a[0] = len(out.MaxLateralLaneChange);
     }
-    return out;
+    keepValues();
+    return result;
 }
 
-DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, Settings& s) {
+void StoreSolution(DecelerationData& d, const DecelerationSolution& r) {
+    std::copy(r.values.begin() + 1, r.values.end(), d.InputValues.begin() + 1);
+    if (!r.solved()) return;
+    d.Solved = r.Solved;
+    d.EventTime = r.EventTime;
+    d.SwerveSolved = r.SwerveSolved;
+    d.Formulae = r.Formulae;
+}
+
+InputCheck CountsOf(const DecelerationData& d) {
+    InputCheck k;
+    k.FrictionInputCount = d.FrictionInputCount;
+    k.MotionInputCount = d.MotionInputCount;
+    k.SpeedOrderError = d.SpeedOrderError;
+    return k;
+}
+
+DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, const Settings& s) {
     const InputCheck chk = CheckInputCount(captions);
     d.FrictionInputCount = chk.FrictionInputCount;
     d.MotionInputCount = chk.MotionInputCount;
     d.SpeedOrderError = chk.SpeedOrderError;
-    return SolveDeceleration(d, captions, s);
+    const DecelerationSolution r = SolveDeceleration(captions, chk, s);
+    StoreSolution(d, r);
+    return r.display;
 }
 
 ReplayPoint SlowMotionReplayPoint(int basis, double timeEntry, double distanceEntryFt, double f, double Vi,

@@ -11,6 +11,7 @@
 // time, initial speed, final speed), 31..33 perception-reaction time min/max/nominal.
 
 #include "core/settings.h"
+#include "core/solver_support.h"
 #include "timedistance/deceleration/deceleration_formulae.h"
 
 #include <QtCore/QString>
@@ -86,7 +87,7 @@ InputCheck CheckInputCount(const TddCaptions& captions);
 // ---- Solver ------------------------------------------------------------------------------
 // What a solving run shows. Texts are empty where the window shows nothing.
 struct DecelerationDisplay {
-    bool solved = false;                 // the gate let the run through
+    SolveStatus status = SolveStatus::NotEnoughInputs;  // Solved: the gate let the run through
     std::array<QString, 17> Dataout;     // 1..16
     std::array<QString, 41> Labela;      // 0, 9, 21..40
     QString Frame3Caption;
@@ -97,25 +98,45 @@ struct DecelerationDisplay {
     bool TurnawayFound = false, TurnawayReturnFound = false;
     double SwerveAngle = 0, SwerveReturnAngle = 0;  // degrees
     double MaxLateralSwerve = 0, MaxLateralLaneChange = 0;
+    bool solved() const { return status == SolveStatus::Solved; }
 };
 
-// Re-reads InputValues 1..9 from the captions, derives the factors 10..12 and, when
-// the counts in `d` allow, solves the two missing motion values, stopping distances
-// and times, swerve geometry and critical turnaway, and builds the formula texts.
-// The precision in force (CfgOpt 0) is set to DecimalPlaces.
-DecelerationDisplay SolveDeceleration(DecelerationData& d, const TddCaptions& captions, Settings& s);
+// Everything a solving run produces: what the window keeps (the values read and
+// derived, and when solved the completed case) and what it shows.
+struct DecelerationSolution {
+    // InputValues 1..12 as read from the captions, with the derived factors 10..12
+    // and, when solved, the completed distance, time and speeds 5..8.
+    std::array<double, 13> values{};
+    // Only when solved:
+    SolvedResults Solved;
+    double EventTime = 0;
+    bool SwerveSolved = false;
+    TddFormulae Formulae;
+    DecelerationDisplay display;
+    bool solved() const { return display.solved(); }
+};
 
-// Convenience for callers without a window: the count check, then the solver.
-DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, Settings& s);
+// Reads InputValues 1..9 from the captions, derives the factors 10..12 and, when the
+// counts allow, solves the two missing motion values, stopping distances and times,
+// swerve geometry and critical turnaway, and builds the formula texts. `counts`
+// comes from CheckInputCount on the same captions.
+DecelerationSolution SolveDeceleration(const TddCaptions& captions, const InputCheck& counts, const Settings& s);
+
+// Keeps a run in the window data: the values read always, the solved case only when
+// the run solved (an unsolved run leaves the last solved case as it was).
+void StoreSolution(DecelerationData& d, const DecelerationSolution& r);
+
+// The counts of `d` as the window last checked them.
+InputCheck CountsOf(const DecelerationData& d);
+
+// Convenience for callers without a window: the count check into `d`, the solver and
+// the store.
+DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, const Settings& s);
 
 // The critical turnaway speed: the speed at which steering around the lateral
 // distance L takes as far as braking to a stop at f. Bisection over 0..500 ft/s to
 // within 1e-6 ft, bounded; `found` is false when the bound ended it first.
 double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool returning, bool& found);
-
-// The number text of a value cut to the precision in force, without a leading blank
-// (".75", "30", "-1.5"): how inputs and plain results are written.
-QString InputDisplayText(double value, Settings& s);
 
 // The replay point and the replay time of the slow-motion panel: basis 1 is a time
 // t (s) counted back from the stop, basis 2 a distance (ft) before the stop.

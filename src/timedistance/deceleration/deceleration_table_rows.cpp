@@ -2,22 +2,13 @@
 
 #include "core/angles.h"
 #include "core/number_format.h"
+#include "core/solver_support.h"
 #include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace molvane::tdd {
-
-namespace {
-double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-// Stores a value only when it could be formed.
-bool Put(double& target, double v) {
-    if (!std::isfinite(v)) return false;
-    target = v;
-    return true;
-}
-}  // namespace
 
 bool SolveTableRow(TableRow& r, const TableRowContext& k, TableRowResults& out) {
     const double g = k.g;
@@ -28,30 +19,30 @@ bool SolveTableRow(TableRow& r, const TableRowContext& k, TableRowResults& out) 
     const double f100 = GradeDragFactor(fl, k.sceneGrade, 100);
     r.f = f;
     if (!(r.Vi > 0)) {
-        if (r.T > 0 && !Put(r.Vi, r.Vf + r.T * g * f)) return false;
-        if (r.D > 0 && !Put(r.Vi, std::sqrt(r.Vf * r.Vf + 2 * g * r.D * f))) return false;
+        if (r.T > 0 && !StoreIfFinite(r.Vi, r.Vf + r.T * g * f)) return false;
+        if (r.D > 0 && !StoreIfFinite(r.Vi, std::sqrt(r.Vf * r.Vf + 2 * g * r.D * f))) return false;
     }
     for (int pass = 0; pass < 3; ++pass) {
         if (!(out.StopDistance > 0)) {
-            if (!Put(out.StopDistance, r.Vi * r.Vi / (2 * g * f))) return false;
-            if (!Put(out.EventTime, std::sqrt(out.StopDistance / (g * f / 2)))) return false;
-            if (!Put(out.StopDistanceFull, r.Vi * r.Vi / (2 * g * f100))) return false;
-            if (!Put(out.StopTimeFull, std::sqrt(out.StopDistanceFull / (g * f100 / 2)))) return false;
+            if (!StoreIfFinite(out.StopDistance, r.Vi * r.Vi / (2 * g * f))) return false;
+            if (!StoreIfFinite(out.EventTime, std::sqrt(out.StopDistance / (g * f / 2)))) return false;
+            if (!StoreIfFinite(out.StopDistanceFull, r.Vi * r.Vi / (2 * g * f100))) return false;
+            if (!StoreIfFinite(out.StopTimeFull, std::sqrt(out.StopDistanceFull / (g * f100 / 2)))) return false;
         }
         if (r.L != 0 && !(out.SwerveDistance > 0)) {
             const double R = out.StopDistanceFull, L = r.L;
             // The sign follows the main solver: the Mu stopping distance against L.
             const double stopMu = r.Vi * r.Vi / (2 * g * r.Mu);
-            if (!Put(out.SwerveDistance, Sgn(stopMu - L) * std::sqrt(std::abs(4 * R * L - L * L)))) return false;
-            if (!Put(out.SwerveReturnDistance,
+            if (!StoreIfFinite(out.SwerveDistance, Sgn(stopMu - L) * std::sqrt(std::abs(4 * R * L - L * L)))) return false;
+            if (!StoreIfFinite(out.SwerveReturnDistance,
                      2 * Sgn(R - L / 2) * std::sqrt(std::abs(4 * R * (L / 2) - (L / 2) * (L / 2)))))
                 return false;
         }
-        if (r.T > 0 && r.Vf == 0 && !Put(r.Vf, r.Vi - r.T * g * f)) return false;
-        if (r.T > 0 && r.D == 0 && !Put(r.D, r.T * r.Vi - g * f * r.T * r.T / 2)) return false;
-        if (!(r.T > 0 || (r.Vf == 0 && r.D > 0)) && !Put(r.T, (r.Vi - r.Vf) / (f * g))) return false;
+        if (r.T > 0 && r.Vf == 0 && !StoreIfFinite(r.Vf, r.Vi - r.T * g * f)) return false;
+        if (r.T > 0 && r.D == 0 && !StoreIfFinite(r.D, r.T * r.Vi - g * f * r.T * r.T / 2)) return false;
+        if (!(r.T > 0 || (r.Vf == 0 && r.D > 0)) && !StoreIfFinite(r.T, (r.Vi - r.Vf) / (f * g))) return false;
         if (!(r.T > 0 || r.D == 0) &&
-            !Put(r.T, (r.Vi - std::sqrt(std::max(r.Vi * r.Vi - 2 * f * g * r.D, 0.0))) / (g * f)))
+            !StoreIfFinite(r.T, (r.Vi - std::sqrt(std::max(r.Vi * r.Vi - 2 * f * g * r.D, 0.0))) / (g * f)))
             return false;
         if (k.iterationVariable == QLatin1String("T") && k.rowNumber == 1) {
             r.T = 0;
@@ -66,13 +57,13 @@ bool SolveTableRow(TableRow& r, const TableRowContext& k, TableRowResults& out) 
     return true;
 }
 
-bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, Settings& s) {
+bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, const Settings& s) {
     if (s.on(opt::AccelRate)) InAccel(w.Factor, s);
     const double f = w.Factor, g = s.Gravity, Vf = w.SpeedFinal, D = w.Distance;
     double Vi = w.SpeedInitial, T = w.Time, r = 0;
     switch (w.ResultChoice) {
         case 1: {
-            if (!given.time && !Put(T, (Vi - Vf) / (g * f))) return false;
+            if (!given.time && !StoreIfFinite(T, (Vi - Vf) / (g * f))) return false;
             w.Time = T;
             const double d = given.initial ? Vi * T - g * f * T * T / 2 : T * (Vf + g * f * T) - g * f * T * T / 2;
             if (!std::isfinite(d)) return false;
@@ -94,7 +85,7 @@ bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, Settings& s) {
                 const double q = Vi * Vi - 2 * g * f * D;
                 r = q > 0 ? (Vi - std::sqrt(std::abs(q))) / (g * f) : (Vi + std::sqrt(std::abs(q))) / (g * f);
             }
-            return Put(w.Result, r);
+            return StoreIfFinite(w.Result, r);
         }
         case 3:
             if (!given.distance)
@@ -110,7 +101,7 @@ bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, Settings& s) {
             return true;
         case 4:
             if (!given.initial) {
-                if (!Put(Vi, f * g * T / 2 + D / T)) return false;
+                if (!StoreIfFinite(Vi, f * g * T / 2 + D / T)) return false;
                 w.SpeedInitial = Vi;
             }
             r = !given.distance ? Vi - f * g * T : std::sqrt(Vi * Vi - 2 * D * f * g);
@@ -128,7 +119,7 @@ double InIterationValue(const QString& variable, double v, const Settings& s) {
     return v;
 }
 
-QString FmtIterationValue(const QString& variable, double v, Settings& s) {
+QString FmtIterationValue(const QString& variable, double v, const Settings& s) {
     if (variable == QLatin1String("T")) return FmtSeconds(v, s).text;
     if (variable == QLatin1String("F")) return FmtAccel(v, s).text;
     if (variable == QLatin1String("S")) return FmtSpeedPrimary(v, s).text;

@@ -53,10 +53,10 @@ struct FdGiven {
 };
 
 // Computes the chosen result; false (Result unchanged) when it cannot be formed.
-bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, Settings& s);
+bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, const Settings& s);
 
 // Iteration values between display and internal units by the iteration variable.
 double InIterationValue(const QString& variable, double value, const Settings& s);
-QString FmtIterationValue(const QString& variable, double value, Settings& s);
+QString FmtIterationValue(const QString& variable, double value, const Settings& s);
 
 }  // namespace molvane::tdd

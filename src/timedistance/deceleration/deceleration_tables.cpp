@@ -9,17 +9,17 @@ namespace molvane::tdd {
 
 namespace {
 
-QString Dec(double v, Settings& s) { return FormatDecimals(v, s); }
-QString LengthText(double ft, Settings& s) { return Dec(FmtLengthFt(ft, s).display, s); }
-QString SpeedText(double fps, Settings& s) { return Dec(FmtSpeedPrimary(fps, s).display, s); }
-QString FactorText(double g, Settings& s) { return Dec(FmtAccel(g, s).display, s); }
+QString Dec(double v, const Settings& s) { return FormatDecimals(v, s); }
+QString LengthText(double ft, const Settings& s) { return Dec(FmtLengthFt(ft, s).display, s); }
+QString SpeedText(double fps, const Settings& s) { return Dec(FmtSpeedPrimary(fps, s).display, s); }
+QString FactorText(double g, const Settings& s) { return Dec(FmtAccel(g, s).display, s); }
 QString LengthUnit(const Settings& s) { return LblLengthFt(s).trimmed(); }
 
 bool Is(const QString& variable, const char* code) { return variable == QLatin1String(code); }
 
 }  // namespace
 
-TableRowResult TddTableRow(TddTableCase& c, const TableRowRequest& q, Settings& s) {
+TableRowResult TddTableRow(TddTableCase& c, const TableRowRequest& q, const Settings& s) {
     const auto& iv = c.InputValues;
     const QString& var = c.IterationVariable;
     auto shown = [&](int i) { return c.given[size_t(i)] ? iv[size_t(i)] : 0.0; };
@@ -153,7 +153,7 @@ QStringList TddTableHeadings(const TddTableCase& c, const Settings& s) {
             QStringLiteral("Final Speed")};
 }
 
-void TddRangeTexts(const QString& variable, IterationPage& p, Settings& s) {
+void TddRangeTexts(const QString& variable, IterationPage& p, const Settings& s) {
     const IterationRange& r = p.range;
     if (Is(variable, "F")) {
         // The factor's range reads as bare numbers; the interval in its general form.
@@ -196,7 +196,7 @@ QString TddFdResultName(int choice) {
     }
 }
 
-QString TddFdResultText(int choice, double value, Settings& s) {
+QString TddFdResultText(int choice, double value, const Settings& s) {
     if (choice == 1) {
         InLengthFt(value, s);
         return FmtLengthFt(value, s).text;
@@ -213,7 +213,7 @@ int TddFdRow(int input, bool high) {
     return high ? highRows[input] : lowRows[input];
 }
 
-TddFdTable RunTddFiniteDifference(const TddFdCase& c, Settings& s) {
+TddFdTable RunTddFiniteDifference(const TddFdCase& c, const Settings& s) {
     TddFdTable t;
     const auto& iv = c.InputValues;
     const auto& cap = c.captions;
@@ -247,7 +247,7 @@ TddFdTable RunTddFiniteDifference(const TddFdCase& c, Settings& s) {
     nominal.Time = iv[6];
     nominal.ReactionTime = Val(cap[33]);
     nominal.ResultChoice = c.ResultChoice;
-    Settings* settings = &s;
+    const Settings* settings = &s;
     const FdEvaluator evaluate =
         MakeFdEvaluator(nominal, [given, settings](FdWorkingSet& w, int input, double v) -> std::optional<double> {
             switch (input) {

@@ -36,7 +36,7 @@ struct TddTableCase {
 };
 
 // One row of the table for the variable's value `q.value` (internal units).
-TableRowResult TddTableRow(TddTableCase& row, const TableRowRequest& q, Settings& s);
+TableRowResult TddTableRow(TddTableCase& row, const TableRowRequest& q, const Settings& s);
 
 // The range of the variable, read from the menu cells (`caption(n)` gives the caption
 // of Label(n)), with the rule it must meet and the heading of the range column.
@@ -53,7 +53,7 @@ TddTableRange TddIterationRange(const TddTableCase& c, bool initialSpeedOption,
 QStringList TddTableHeadings(const TddTableCase& c, const Settings& s);
 
 // The range column's texts of a usable range (minimum, maximum, interval).
-void TddRangeTexts(const QString& variable, IterationPage& page, Settings& s);
+void TddRangeTexts(const QString& variable, IterationPage& page, const Settings& s);
 
 // "TDDecO.out" / "TDDecC.csv" / "TDDecS.asc".
 TableOutputSpec TddTableOutputSpec(const Settings& s);
@@ -75,13 +75,13 @@ struct TddFdTable {
     int inputs = 5;            // 6 with the perception-reaction time (Distance result)
 };
 
-TddFdTable RunTddFiniteDifference(const TddFdCase& c, Settings& s);
+TddFdTable RunTddFiniteDifference(const TddFdCase& c, const Settings& s);
 
 // The result name ("Distance", "Time", "Speed (I)", "Speed (F)"; empty for another choice).
 QString TddFdResultName(int choice);
 // A result (in its display unit) as text with its unit: length or speed text, or the
 // fixed-decimal seconds followed by " s".
-QString TddFdResultText(int choice, double value, Settings& s);
+QString TddFdResultText(int choice, double value, const Settings& s);
 // The table rows of an input's High and Low ends (1..15).
 int TddFdRow(int input, bool high);
 

@@ -11,6 +11,7 @@
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
+#include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
@@ -40,11 +41,7 @@ namespace molvane::tdd {
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
-    CaseExt = QStringLiteral("tdd");
-    CaseDialogTitle = QStringLiteral("Time Distance Deceleration File");
-    CaseDialogFilter = QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd");
-    HelpPdf = QStringLiteral("motdd.pdf");
-    HelpAnchor = QStringLiteral("#Module3");
+    ApplyModuleInfo(*this, moduleInfo());
     data.ActiveGraph = 1;
     build();
     describeTables();
@@ -284,7 +281,6 @@ void frmTDDec::describeTables() {
     };
     d.buildPage = [this](int page, bool allRows) {
         Settings& s = ctx().settings;
-        s.CfgOpt[0] = s.DecimalPlaces;
         const TddTableCase tc = tableCase();
         const TddTableRange r = TddIterationRange(
             tc, Option2(4)->isChecked(), [this](int n) { return Label(n) ? Label(n)->caption() : QString(); }, s);
@@ -354,7 +350,6 @@ void frmTDDec::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     ClearCopySelection();
-    s.CfgOpt[0] = s.DecimalPlaces;
     if (Frame(8)) Frame(8)->hide();
     ShowInputFrames();
     if (PictureBox* p = Picture1(data.ActiveGraph)) p->hide();
@@ -370,9 +365,9 @@ void frmTDDec::Form_Resize() {
 void frmTDDec::prepareEdit(int index) {
     if (index < 13 || index > 15) return;
     Settings& s = ctx().settings;
-    if (Label(10)->isBlank()) Label(10)->setCaption(InputDisplayText(data.EventTime, s));
+    if (Label(10)->isBlank()) Label(10)->setCaption(TrimmedNumberText(data.EventTime, s));
     if (Label(11)->isBlank())
-        Label(11)->setCaption(InputDisplayText(FmtLengthFt(data.Solved.StopDistance, s).display, s));
+        Label(11)->setCaption(TrimmedNumberText(FmtLengthFt(data.Solved.StopDistance, s).display, s));
     if (Label(12)->isBlank()) Label(12)->setCaption(QStringLiteral("1"));
 }
 
@@ -410,14 +405,16 @@ void frmTDDec::CheckInputCount(int) {
 }
 
 void frmTDDec::SolveDeceleration() {
-    display_ = tdd::SolveDeceleration(data, captions(), ctx().settings);
+    const DecelerationSolution r = tdd::SolveDeceleration(captions(), CountsOf(data), ctx().settings);
+    StoreSolution(data, r);
+    display_ = r.display;
     showDisplay();
 }
 
 void frmTDDec::showDisplay() {
     const DecelerationDisplay& d = display_;
     for (int i = 1; i <= 16; ++i) Dataout(i)->setText(d.Dataout[i]);
-    if (!d.solved) {
+    if (!d.solved()) {
         for (int f : {3, 4, 5}) Frame(f)->hide();
         // The formulae belong to the last solved case: they must not stay on show
         // beside cleared results as if they described the inputs now typed.
@@ -674,7 +671,6 @@ TddTableCase frmTDDec::tableCase() const {
 
 void frmTDDec::showFiniteDifference(TablePanel& P) {
     Settings& s = ctx().settings;
-    s.CfgOpt[0] = s.DecimalPlaces;
     for (int i = 1; i <= 4; ++i)
         if (Option3(i)->isChecked()) data.FdResultChoice = i;
     const int choice = data.FdResultChoice;
@@ -973,7 +969,7 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
 
 // ---- Registration ----------------------------------------------------------------------------
 
-void RegisterDecelerationModule(ModuleRegistry& registry) {
+ModuleInfo frmTDDec::moduleInfo() {
     ModuleInfo m;
     m.tag = QStringLiteral("TDD");
     m.extensions = {QStringLiteral("tdd")};
@@ -983,8 +979,7 @@ void RegisterDecelerationModule(ModuleRegistry& registry) {
     m.dialogFilter = QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd");
     m.helpPdf = QStringLiteral("motdd.pdf");
     m.helpAnchor = QStringLiteral("#Module3");
-    m.create = &NewModuleWindow<frmTDDec>;
-    registry.add(std::move(m));
+    return m;
 }
 
 }  // namespace molvane::tdd

@@ -20,7 +20,7 @@ namespace molvane {
 
 class AnimationRunner;
 class CursorOverlay;
-class ModuleRegistry;
+struct ModuleInfo;
 class PictureBox;
 class ReplayGraph;
 struct ReplayReadout;
@@ -36,6 +36,8 @@ class frmTDDec : public Form {
     Q_OBJECT
 public:
     explicit frmTDDec(QWidget* parent = nullptr);
+    // The module this window class is: tag "TDD", case files ".tdd".
+    static ModuleInfo moduleInfo();
     ~frmTDDec() override;
 
     DecelerationData data;
@@ -126,7 +128,5 @@ private:
     QString slowMotion_ = QStringLiteral("0");
 };
 
-// Registers the deceleration window (tag "TDD", extension "tdd").
-void RegisterDecelerationModule(ModuleRegistry& registry);
 
 }  // namespace molvane::tdd

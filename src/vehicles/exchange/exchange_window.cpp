@@ -1,7 +1,9 @@
 #include "vehicles/exchange/exchange_window.h"
 
 #include "core/case_file.h"
+#include "core/module_registry.h"
 #include "core/program_context.h"
+#include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
@@ -43,9 +45,18 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 
 }  // namespace
 
+ModuleInfo frmAS::moduleInfo() {
+    ModuleInfo as;
+    as.tag = QStringLiteral("AS");
+    as.title = QStringLiteral("ZezoVadur® Vehicle Exchange Files");
+    as.formName = QStringLiteral("frmAS");
+    return as;
+}
+
 frmAS::frmAS(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("ZezoVadur® Vehicle Exchange Files"));
     setObjectName(QStringLiteral("frmAS"));
+    ApplyModuleInfo(*this, moduleInfo());
     auto* layout = new QVBoxLayout(this);
     auto* frameAS = Frame.add(0, new QGroupBox(QStringLiteral("ZezoVadur® Vehicle Exchange Files"), this));
     auto* buttons = new QHBoxLayout(frameAS);

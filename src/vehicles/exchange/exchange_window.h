@@ -13,11 +13,14 @@
 namespace molvane {
 
 class PictureBox;
+struct ModuleInfo;
 
 class frmAS : public Form {
     Q_OBJECT
 public:
     explicit frmAS(QWidget* parent = nullptr);
+    // The module this window class is: tag "AS".
+    static ModuleInfo moduleInfo();
 
     ControlArray<QPushButton> CommandAS;   // 0 start the program, 1 to 6 vehicles, 7 diagram
     ControlArray<QLabel> Label1;           // captions beside the value labels

@@ -2,8 +2,10 @@
 
 #include "core/case_file.h"
 #include "core/file_lookup.h"
+#include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "platform/capture.h"
 #include "platform/help.h"
@@ -62,10 +64,19 @@ QString VehicleResourcePath(const QString& name) {
     return own;
 }
 
+ModuleInfo frmDAZ::moduleInfo() {
+    ModuleInfo daz;
+    daz.tag = QStringLiteral("DAZ");
+    daz.title = QStringLiteral("ZezoVadur® Lite");
+    daz.formName = QStringLiteral("frmDAZ");
+    daz.helpPdf = QStringLiteral("asdef-v4.2.pdf");
+    return daz;
+}
+
 frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("DAZ"));
     setObjectName(QStringLiteral("frmDAZ"));
-    HelpPdf = QStringLiteral("asdef-v4.2.pdf");
+    ApplyModuleInfo(*this, moduleInfo());
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);

@@ -20,6 +20,7 @@
 namespace molvane {
 
 class PictureBox;
+struct ModuleInfo;
 
 // Where a file delivered with the program is read from: the user's own copy in the
 // program folder when there is one, else the copy installed beside the program.
@@ -29,6 +30,8 @@ class frmDAZ : public Form {
     Q_OBJECT
 public:
     explicit frmDAZ(QWidget* parent = nullptr);
+    // The module this window class is: tag "DAZ".
+    static ModuleInfo moduleInfo();
 
     // ---- Selection (Frame1) --------------------------------------------------------
     QComboBox *cmbMake = nullptr, *cmbYear = nullptr, *cmbModel = nullptr;

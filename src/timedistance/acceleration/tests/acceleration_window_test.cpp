@@ -341,15 +341,5 @@ TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
     EXPECT_FALSE(reportSession().pdfOpen());
 }
 
-TEST_F(AccelerationWindowTest, RegistersItsModule) {
-    ModuleRegistry r;
-    RegisterAccelerationModule(r);
-    const ModuleInfo* m = r.byExtension(u"tda");
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->tag, "TDA");
-    EXPECT_EQ(m->formName, "frmTDAcc");
-    EXPECT_EQ(m->dialogFilter, "Time Distance Acceleration (*.tda) files|*.tda");
-}
-
 }  // namespace
 }  // namespace molvane::tda

@@ -8,7 +8,7 @@
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "support/molvane_test.h"
-#include "timedistance/adf/adf_module.h"
+#include "forms/module_window.h"
 #include "timedistance/adf/adf_window.h"
 
 #include <QtCore/QCoreApplication>
@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         context().settings.DecimalPlaces = 2;
-        RegisterAdfModule(*context().modules);
+        RegisterModule<frmTDADF>(*context().modules);
     }
     void TearDown() override {
         if (QObject* w = context().modules->defaultWindow(QStringLiteral("ADF"))) delete w;

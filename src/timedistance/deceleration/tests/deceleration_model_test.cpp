@@ -27,7 +27,7 @@ TEST(DecelerationSolver, InitialSpeedAndTime) {
     Settings s = Imperial();
     DecelerationData d;
     const auto out = CheckAndSolve(d, Captions({{1, ".7"}, {4, "100"}, {6, "2"}, {7, "60"}}), s);
-    ASSERT_TRUE(out.solved);
+    ASSERT_TRUE(out.solved());
     EXPECT_DOUBLE_EQ(d.InputValues[10], 0.7);
     EXPECT_DOUBLE_EQ(d.InputValues[11], 0.7);
     EXPECT_NEAR(d.InputValues[8], 14.92, 1e-9);
@@ -80,7 +80,7 @@ TEST(DecelerationSolver, EveryPairOfGivenValues) {
         TddCaptions c = k.c;
         c[1] = ".7";
         c[4] = "100";
-        ASSERT_TRUE(CheckAndSolve(d, c, s).solved);
+        ASSERT_TRUE(CheckAndSolve(d, c, s).solved());
         EXPECT_NEAR(d.InputValues[5], 74.92, 1e-6);
         EXPECT_NEAR(d.InputValues[6], 2, 1e-6);
         EXPECT_NEAR(d.InputValues[7], 60, 1e-6);
@@ -114,7 +114,7 @@ TEST(DecelerationSolver, GateKeepsThePreviousRunAndEmptiesTheOutputs) {
     const TddFormulae before = d.Formulae;
     const double stop = d.Solved.StopDistance;
     const auto out = CheckAndSolve(d, Captions({{1, ".7"}, {4, "100"}, {5, "10"}, {6, "2"}, {7, "60"}}), s);
-    EXPECT_FALSE(out.solved);
+    EXPECT_FALSE(out.solved());
     for (int i = 1; i <= 16; ++i) EXPECT_TRUE(out.Dataout[i].isEmpty());
     EXPECT_FALSE(out.showSwervePanels);
     EXPECT_EQ(d.Formulae.F1[2], before.F1[2]);

@@ -273,15 +273,5 @@ TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
     for (int f = 0; f <= 6; ++f) EXPECT_TRUE(w->Frame1(f)->isHidden()) << f;
 }
 
-TEST_F(DecelerationWindowTest, Registration) {
-    ModuleRegistry reg;
-    RegisterDecelerationModule(reg);
-    const ModuleInfo* m = reg.byExtension(u"tdd");
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->tag, "TDD");
-    EXPECT_EQ(m->formName, "frmTDDec");
-    EXPECT_EQ(m->helpPdf, "motdd.pdf");
-}
-
 }  // namespace
 }  // namespace molvane::tdd

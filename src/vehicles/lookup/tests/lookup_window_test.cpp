@@ -1,11 +1,15 @@
 #include "vehicles/lookup/lookup_window.h"
+#include "vehicles/exchange/exchange_window.h"
 #include "vehicles/lookup/tests/vehicle_fixture.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
-#include "vehicles/vehicle_registration.h"
+#include "vehicles/register.h"
 
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include "vehicles/diagram/tests/diagram_pixels.h"
 
 #include <QtCore/QFile>
@@ -190,13 +194,16 @@ TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
     EXPECT_TRUE(w->cmdRestart->isEnabled());
 }
 
-TEST_F(LookupWindowTest, Registration) {
-    ModuleRegistry registry;
+TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
+    ModuleRegistry& registry = *context().modules;
     RegisterVehicleModules(registry);
-    ASSERT_NE(registry.byTag(u"DAZ"), nullptr);
-    ASSERT_NE(registry.byTag(u"AS"), nullptr);
-    EXPECT_EQ(registry.byTag(u"DAZ")->formName, "frmDAZ");
-    EXPECT_EQ(registry.byTag(u"AS")->title, "ZezoVadur® Vehicle Exchange Files");
+    auto* daz = qobject_cast<frmDAZ*>(registry.openDefault(u"DAZ"));
+    ASSERT_NE(daz, nullptr);
+    EXPECT_EQ(daz->HelpPdf, "asdef-v4.2.pdf");
+    EXPECT_NE(qobject_cast<frmAS*>(registry.openDefault(u"AS")), nullptr);
+    daz->close();
+    if (auto* as = qobject_cast<QWidget*>(registry.defaultWindow(u"AS"))) as->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "timedistance/register.h"
+
+#include "forms/module_window.h"
+#include "timedistance/acceleration/acceleration_window.h"
+#include "timedistance/adf/adf_window.h"
+#include "timedistance/deceleration/deceleration_window.h"
+
+namespace molvane {
+
+void RegisterTimeDistanceModules(ModuleRegistry& registry) {
+    RegisterModule<adf::frmTDADF>(registry);
+    RegisterModule<tdd::frmTDDec>(registry);
+    RegisterModule<tda::frmTDAcc>(registry);
+}
+
+}  // namespace molvane

@@ -1,0 +1,47 @@
+// What registering the area does: each window opens by its tag and by its case-file
+// extension, and a window made by the registry reads and writes that extension.
+
+#include "timedistance/register.h"
+
+#include "core/module_registry.h"
+#include "support/molvane_test.h"
+#include "timedistance/acceleration/acceleration_window.h"
+#include "timedistance/adf/adf_window.h"
+#include "timedistance/deceleration/deceleration_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
+namespace molvane {
+namespace {
+
+using RegistrationTest = test::MolvaneTest;
+
+template <class W>
+void ExpectOpens(ModuleRegistry& r, const char* tag, const char* ext) {
+    SCOPED_TRACE(tag);
+    const ModuleInfo* m = r.byExtension(QString::fromLatin1(ext));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->tag, QString::fromLatin1(tag));
+    QObject* window = r.openDefault(QString::fromLatin1(tag));
+    auto* w = qobject_cast<W*>(window);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CaseExt, QString::fromLatin1(ext));
+    EXPECT_FALSE(w->HelpPdf.isEmpty());
+    EXPECT_EQ(r.openDefault(QString::fromLatin1(tag)), window) << "one default window per class";
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(r.defaultWindow(QString::fromLatin1(tag)), nullptr) << "a closed window is gone";
+}
+
+TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
+    ModuleRegistry& r = *context().modules;
+    RegisterTimeDistanceModules(r);
+    ASSERT_EQ(r.modules().size(), 3u);
+    ExpectOpens<adf::frmTDADF>(r, "ADF", "adf");
+    ExpectOpens<tdd::frmTDDec>(r, "TDD", "tdd");
+    ExpectOpens<tda::frmTDAcc>(r, "TDA", "tda");
+}
+
+}  // namespace
+}  // namespace molvane
