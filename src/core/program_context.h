@@ -89,11 +89,18 @@ public:
     QString SuppressedNewsId, SuppressedNewsIdOut;
 
     // ---- Registers ----------------------------------------------------------------
-    double ResultValue = 0, ResultValue2 = 0;
+    // The few registers left are protocols between parts that do not know each other.
+    // No window keeps its own state here: a window's table page, Auto~Cycler position,
+    // replay span or slow-motion factor belongs to that window (two open windows must
+    // never share them), and a procedure hands a value to the next one as an argument.
+    //  - ResultValue: the hand-over codes (code::AdfTransferred, code::EndProgram), the
+    //    answer of the AutoFill question and of the report forms, and the value the
+    //    edit box last stored (input handlers that read it get the typed number).
+    //  - ArgText: the name the help and open-file commands of the shell pass on to the
+    //    document opener and to a new window's caption.
+    //  - MainCommand: the main window's command mailbox (mailbox::...).
+    double ResultValue = 0;
     QString ArgText;
-    double DisplayValue = 0;
-    double CallResult = 0;
-    double ScanPos = 0;
     double MainCommand = mailbox::None;
 
     // ---- Start-up and session ---------------------------------------------------
@@ -138,13 +145,6 @@ public:
     int EditLabelIndex = 0, EditFrameIndex = 0;
     int EditOffsetTop = 0, EditOffsetLeft = 0;
     QString HelpPdf, HelpAnchor;
-
-    // ---- Tables and uncertainty ------------------------------------------------------
-    int LoopIndex = 0;
-    double TolBase = 0, TolStep = 0, TolRange = 0;
-    bool FiniteDiffShown = false;
-    int CycleOption1 = 0, CycleOption2 = 0, CycleOption3 = 0;
-    bool FdaAnimationPass = false;
 
     // ---- Graphics -------------------------------------------------------------------
     std::array<Rgb, 19> GraphPalette{};

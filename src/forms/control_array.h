@@ -5,14 +5,9 @@
 // reach one handler together with the member's index.
 
 #include "forms/handler_guard.h"
-#include "forms/value_label.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QRadioButton>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,35 +17,11 @@ namespace molvane {
 
 namespace detail {
 
-// How a member's "click" and "change" reach the array's handler. A check box or an
-// option button set in code runs its click handler as a user's click would (an
-// option only when it becomes selected); an edit box's change runs on every change.
-inline void connectClick(ValueLabel* w, QObject* ctx, std::function<void()> f) {
-    QObject::connect(w, &ValueLabel::clicked, ctx, std::move(f));
-}
-inline void connectClick(QRadioButton* w, QObject* ctx, std::function<void()> f) {
-    QObject::connect(w, &QRadioButton::toggled, ctx, [f = std::move(f)](bool on) {
-        if (on) f();
-    });
-}
-inline void connectClick(QCheckBox* w, QObject* ctx, std::function<void()> f) {
-    QObject::connect(w, &QCheckBox::toggled, ctx, [f = std::move(f)](bool) { f(); });
-}
-inline void connectClick(QAbstractButton* w, QObject* ctx, std::function<void()> f) {
-    QObject::connect(w, &QAbstractButton::clicked, ctx, [f = std::move(f)](bool) { f(); });
-}
-inline void connectClick(QGroupBox* w, QObject* ctx, std::function<void()> f) {
-    QObject::connect(w, &QGroupBox::clicked, ctx, [f = std::move(f)](bool) { f(); });
-}
-inline void connectClick(QWidget*, QObject*, std::function<void()>) {}
-
-inline void connectChange(QLineEdit* w, QObject* ctx, std::function<void()> f) {
-    QObject::connect(w, &QLineEdit::textChanged, ctx, [f = std::move(f)](const QString&) { f(); });
-}
-inline void connectChange(ValueLabel* w, QObject* ctx, std::function<void()> f) {
-    QObject::connect(w, &ValueLabel::captionChanged, ctx, std::move(f));
-}
-inline void connectChange(QWidget*, QObject*, std::function<void()>) {}
+// How a member's "click" and "change" reach the array's handler, by the member's
+// kind. A check box or an option button set in code runs its click handler as a
+// user's click would (an option only when it becomes selected); an edit box's change
+// runs on every change; a value label reports clicks and caption changes.
+void ConnectMember(QObject* member, QObject* context, std::function<void()> click, std::function<void()> change);
 
 }  // namespace detail
 
@@ -68,8 +39,9 @@ public:
     W* add(int index, W* w) {
         if (!w || members_.count(index)) return w;
         members_[index] = w;
-        detail::connectClick(w, hub_.get(), [this, index] { dispatch(clickDepth_, onClick_, index); });
-        detail::connectChange(w, hub_.get(), [this, index] { dispatch(changeDepth_, onChange_, index); });
+        detail::ConnectMember(
+            w, hub_.get(), [this, index] { dispatch(clickDepth_, onClick_, index); },
+            [this, index] { dispatch(changeDepth_, onChange_, index); });
         return w;
     }
 

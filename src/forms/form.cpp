@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/caption.h"
@@ -9,6 +10,8 @@
 #include "core/keypad.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
@@ -16,9 +19,12 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
-#include <cmath>
 
 namespace molvane {
 
@@ -164,6 +170,95 @@ void Form::requestDragFactor(int index) {
     LoadAdfForm();
 }
 
+void Form::setDragFactorOption(QAbstractButton* option, int index) {
+    dragFactorOption_ = option;
+    if (!option) return;
+    connect(option, &QAbstractButton::toggled, this, [this, index](bool on) {
+        if (on && !AdfReadyFor(this)) requestDragFactor(index);
+    });
+}
+
+void Form::dragFactorDone(int) {
+    if (!dragFactorOption_) return;
+    const QSignalBlocker block(dragFactorOption_);
+    dragFactorOption_->setChecked(false);
+}
+
+void Form::endRedisplay(int firstInput) {
+    Label_Click(firstInput);
+    if (dragFactorOption_ && !AdfReadyFor(this)) {
+        const QSignalBlocker block(dragFactorOption_);
+        dragFactorOption_->setChecked(false);
+    }
+}
+
+// ---- Input table ------------------------------------------------------------------------
+
+namespace {
+
+double Displayed(InputUnit unit, double v, Settings& s) {
+    switch (unit) {
+        case InputUnit::Factor: return FmtAccel(v, s).display;
+        case InputUnit::Length: return FmtLengthFt(v, s).display;
+        case InputUnit::Speed: return FmtSpeedPrimary(v, s).display;
+        case InputUnit::None: break;
+    }
+    return v;
+}
+
+void Kept(InputUnit unit, double& v, const Settings& s) {
+    switch (unit) {
+        case InputUnit::Factor: InAccel(v, s); break;
+        case InputUnit::Length: InLengthFt(v, s); break;
+        case InputUnit::Speed: InSpeed(v, s); break;
+        case InputUnit::None: break;
+    }
+}
+
+}  // namespace
+
+InputRow Form::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
+    InputRow row = g.input(Label, field.index, caption, {}, tip);
+    inputFields_.push_back(field);
+    addUnitLabel(row.unit, field.unit);
+    return row;
+}
+
+const InputField* Form::inputField(int index) const {
+    for (const InputField& f : inputFields_)
+        if (f.index == index) return &f;
+    return nullptr;
+}
+
+void Form::showInputsInUnits() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    const bool ready = c.ComputeReady;
+    c.ComputeReady = false;
+    for (const auto& [label, unit] : unitLabels_) {
+        if (!label) continue;
+        if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
+        if (unit == InputUnit::Speed) label->setText(LblSpeedPrimary(s));
+    }
+    for (const InputField& f : inputFields_) {
+        ValueLabel* l = Label(f.index);
+        if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
+        double& v = *f.value;
+        if (f.kind == InputField::Kind::Cell) {
+            l->setCaption(IsBlankMarker(v) ? QString() : TrimmedNumberText(Displayed(f.unit, v, s), s));
+            continue;
+        }
+        if (l->isBlank()) {
+            if (f.kind == InputField::Kind::Input) v = 0;
+            continue;
+        }
+        double shown = Displayed(f.unit, v, s);
+        if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
+        l->setCaption(TrimmedNumberText(shown, s));
+    }
+    c.ComputeReady = ready;
+}
+
 void Form::takeDragFactor() {
     if (!AdfReadyFor(this)) return;
     const std::optional<AdfTaken> taken = TakeAdf(this);
@@ -304,18 +399,25 @@ void Form::TextS_Change() {
             return;
         }
         c.ResultValue = value;
-        if (ValueLabel* label = Label(i)) label->setCaption(text);
-        if (i >= 0) inputChanged(i, text, c.ResultValue);
+        ValueLabel* label = Label(i);
+        if (label) label->setCaption(text);
+        if (i < 0) return;
+        if (const InputField* f = inputField(i); f && f->value && f->kind != InputField::Kind::Input && label) {
+            double v = Val(label->caption());
+            Kept(f->unit, v, c.settings);
+            *f->value = v;
+        }
+        inputChanged(i, text, c.ResultValue);
     });
 }
 
 void Form::CommandNP_Click(int k) {
-    ProgramContext& c = ctx();
-    KeypadChar(k, c.ArgText);
+    QString typed;
+    KeypadChar(k, typed);
     const int i = editLabelIndex_;
     ValueLabel* label = Label(i);
     if (k >= 0 && k <= keypad::Point) {
-        if (label) label->setCaption(label->caption() + c.ArgText);
+        if (label) label->setCaption(label->caption() + typed);
     } else if (k == keypad::Clear) {
         if (label) label->setCaption(QString());
     } else if (k == keypad::Up) {
@@ -340,24 +442,34 @@ std::vector<int> Form::inputGroup(int) const {
 }
 
 void Form::walkInputs(int step) {
-    const int next = NextInputIndex(inputGroup(editLabelIndex_), editLabelIndex_, step);
-    if (next >= 0) Label_Click(next);
+    const KeyWalk walk = keyWalk();
+    if (walk.last < walk.first) {
+        const int next = NextInputIndex(inputGroup(editLabelIndex_), editLabelIndex_, step);
+        if (next >= 0) Label_Click(next);
+        return;
+    }
+    int next = editLabelIndex_;
+    // Bounded: the range and its skipped indices are passed at most once.
+    for (int guard = 0; guard <= walk.last - walk.first + 1; ++guard) {
+        next += step;
+        if (step > 0 && next > walk.last) next = walk.first;
+        if (step < 0 && next < walk.first) next = walk.last;
+        if (std::find(walk.skipped.begin(), walk.skipped.end(), next) == walk.skipped.end()) break;
+    }
+    Label_Click(next);
 }
 
 // ---- Keys -------------------------------------------------------------------------------
 
 bool Form::Form_KeyDown(int keyCode, int) {
-    switch (keyCode) {
-        case key::Enter:
-        case key::Down: walkInputs(+1); return true;
-        case key::Up: walkInputs(-1); return true;
-        default: break;
-    }
     if (keyCode >= key::F1 && keyCode <= key::F9) {
         RunReported([&] { helpKey(keyCode); });
         return true;
     }
-    return false;
+    if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return false;
+    if (!keysWalk()) return false;
+    walkInputs(keyCode == key::Up ? -1 : +1);
+    return true;
 }
 
 bool Form::Form_KeyPress(int) { return false; }

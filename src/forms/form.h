@@ -15,18 +15,61 @@
 #include "forms/key_codes.h"
 #include "forms/value_label.h"
 
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
 
 namespace molvane {
 
 class NumberPad;
 class CaseReader;
 class CaseWriter;
+class GridBuilder;
+struct InputRow;
+
+// The unit an input is typed in: its number is converted to the kept (internal) value
+// when typed and back to the configured unit when the window re-displays.
+enum class InputUnit {
+    None,    // kept as typed (seconds, percent, counts)
+    Factor,  // drag factor or rate, as configured; kept as a factor of g
+    Length,  // feet or metres; kept in feet
+    Speed,   // the primary speed unit; kept in feet per second
+};
+
+// One entry of a window's input table: the value label Label(index), the unit it is
+// typed in and where its value is kept.
+struct InputField {
+    enum class Kind {
+        Input,  // a main input: the window's solver keeps its value; re-displayed, a
+                // blank label keeps 0
+        Cell,   // a table cell: stored when typed; the blank marker shows an empty cell
+        Kept,   // stored when typed, never re-displayed (percentages, replay choices)
+        Typed,  // stored when typed; re-displayed unless blank (a blank keeps its value)
+    };
+    InputField(int index, InputUnit unit, double* value, Kind kind = Kind::Input,
+               std::optional<double> zeroShowsAs = std::nullopt)
+        : index(index), unit(unit), value(value), kind(kind), zeroShowsAs(zeroShowsAs) {}
+
+    int index = 0;
+    InputUnit unit = InputUnit::None;
+    double* value = nullptr;
+    Kind kind = Kind::Input;
+    // A main input whose kept value is 0 shows (and keeps) this value instead.
+    std::optional<double> zeroShowsAs;
+};
+
+// The inputs the keys walk through: first..last in steps of one, round at either end
+// (a walk that starts below `first` climbs into the range), `skipped` jumped over.
+struct KeyWalk {
+    int first = 0, last = -1;  // empty: every input on show, in index order
+    std::vector<int> skipped;
+};
 
 class Form : public QWidget {
     Q_OBJECT
@@ -96,16 +139,37 @@ public:
     void openCaseCommand();
     void saveCaseCommand();
 
+    // ---- Input table -----------------------------------------------------------------------
+    // The window's inputs: re-displayed in the current units by showInputsInUnits(),
+    // stored when typed (cells and kept values) before inputChanged() runs.
+    void addInputFields(const std::vector<InputField>& fields) {
+        inputFields_.insert(inputFields_.end(), fields.begin(), fields.end());
+    }
+    const InputField* inputField(int index) const;
+    // A unit label beside an input that shows the configured unit's label.
+    void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
+    // An input row on `g` (caption, Label(field.index), unit label) entered into the
+    // input table with its unit label.
+    InputRow addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip = {});
+    // Shows every input of the table in the current units (see InputField::Kind) and
+    // the unit labels; runs with ComputeReady off, so no input handler recomputes.
+    void showInputsInUnits();
+
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
     // for a factor for input `index`. The factor is entered at the next refresh, into
     // this window only.
     void requestDragFactor(int index);
+    // The option button that asks for a factor for input `index` when it is checked;
+    // it is cleared when the request ends (see dragFactorDone) and at a re-display.
+    void setDragFactorOption(QAbstractButton* option, int index);
 
     // ---- Keys --------------------------------------------------------------------------
     // Classic key codes and shift mask. Returns true when the key was handled (then it
-    // goes no further). The base walks the inputs on Enter/Down/Up and sends F1-F9 to
-    // helpKey(); overrides call it for what they do not handle themselves.
+    // goes no further). The base walks the inputs on Enter/Down/Up (see keyWalk and
+    // keysWalk) and sends F1-F9 to helpKey(); every other key goes on to the control
+    // that has the focus, so typing reaches the edit box. Overrides call it for what
+    // they do not handle themselves.
     virtual bool Form_KeyDown(int keyCode, int shift);
     virtual bool Form_KeyPress(int ascii);
 
@@ -141,9 +205,17 @@ protected:
     virtual void readCase(CaseReader& reader) { (void)reader; }
     virtual void writeCase(CaseWriter& writer) { (void)writer; }
     virtual void caseLoaded();
-    // After a factor was entered (or the request ended empty): the module clears its
-    // pick-up option.
-    virtual void dragFactorDone(int index) { (void)index; }
+    // After a factor was entered (or the request ended empty): clears the pick-up
+    // option (setDragFactorOption); a module may do more.
+    virtual void dragFactorDone(int index);
+    // The end of a re-display: editing starts on `firstInput` and the pick-up option is
+    // cleared unless a factor waits for this window (the refresh enters it).
+    void endRedisplay(int firstInput);
+
+    // The walk of Enter/Down/Up in the window's present state (default: every input on
+    // show), and whether the keys walk at all (not while a graph covers the inputs).
+    virtual KeyWalk keyWalk() const { return {}; }
+    virtual bool keysWalk() const { return true; }
 
     void autoLoadCase();    // after the window shows, before Form_Load
     void loadOnOpenCase();  // after Form_Load: read CaseFileName when LoadOnOpen
@@ -174,6 +246,9 @@ private:
     NumberPad* frameNP_ = nullptr;
     QCheckBox* checkNP_ = nullptr;
     QObject* hookedSubWindow_ = nullptr;
+    std::vector<InputField> inputFields_;
+    std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
+    QAbstractButton* dragFactorOption_ = nullptr;
 };
 
 // The factory a module registers for its windows: a new window of class W, deleted

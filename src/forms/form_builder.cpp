@@ -2,6 +2,19 @@
 
 namespace molvane {
 
+WindowColumns TwoColumns(QWidget* window) {
+    WindowColumns c;
+    c.root = new QHBoxLayout(window);
+    // The window keeps its size when panels show or hide: a resize re-displays a
+    // window (closing its menu and tables), so the layout must never resize it.
+    c.root->setSizeConstraint(QLayout::SetNoConstraint);
+    c.left = new QVBoxLayout;
+    c.right = new QVBoxLayout;
+    c.root->addLayout(c.left);
+    c.root->addLayout(c.right);
+    return c;
+}
+
 GridBuilder::GridBuilder(QWidget* container) : container_(container) {
     grid_ = qobject_cast<QGridLayout*>(container->layout());
     if (grid_) {

@@ -14,6 +14,8 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -29,6 +31,16 @@ struct InputRow {
     ValueLabel* value = nullptr;
     QLabel* unit = nullptr;
 };
+
+// The usual window body: two columns of panels side by side in the window's row
+// layout (more panels may follow the columns on the row). The layout never resizes
+// the window: showing a panel must not re-display it.
+struct WindowColumns {
+    QHBoxLayout* root = nullptr;
+    QVBoxLayout* left = nullptr;
+    QVBoxLayout* right = nullptr;
+};
+WindowColumns TwoColumns(QWidget* window);
 
 class GridBuilder {
 public:

@@ -13,6 +13,7 @@
 
 #include <QtWidgets/QApplication>
 #include <optional>
+#include <QtWidgets/QLineEdit>
 
 namespace molvane {
 namespace {

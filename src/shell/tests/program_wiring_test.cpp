@@ -20,6 +20,8 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>

@@ -1,77 +1,83 @@
 #include "timedistance/acceleration/acceleration_window.h"
 
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
-#include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/output_copy.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "forms/table_workflow.h"
 #include "forms/twips.h"
 #include "platform/help.h"
-#include "platform/report_output.h"
 #include "timedistance/acceleration/acceleration_file.h"
-#include "forms/freehand_marking.h"
+#include "timedistance/common/cursor_overlay.h"
 
 namespace molvane::tda {
-
-namespace {
-constexpr int InputIndices[5] = {tda::Factor, tda::Distance, tda::Time, tda::SpeedInitial, tda::SpeedFinal};
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-}  // namespace
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
     ApplyModuleInfo(*this, moduleInfo());
     for (int n = tda::FirstCell; n <= tda::LastCell; ++n) InputValues[size_t(n)] = 0;
     build();
+    describeTables();
 }
 
-void frmTDAcc::build() {
-    auto* root = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    root->addLayout(left);
-    root->addLayout(right);
+frmTDAcc::~frmTDAcc() = default;
 
+void frmTDAcc::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    // Inputs: index, caption, tip and unit, with where each value is kept.
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Acceleration"), this)));
     Label0.add(1, in.text(QStringLiteral("Inputs:  (2 of 4)")));
     const struct {
         int i;
         const char *caption, *tip;
-    } rows[] = {{1, "Acceleration", "Acceleration Factor"},
-                {5, "Distance", "Feet / Meters"},
-                {6, "Time", "Seconds"},
-                {7, "Speed (Initial) ", "Initial Speed"},
-                {8, "Speed (Final)", "Final Speed"}};
+        InputUnit unit;
+    } rows[] = {{tda::Factor, "Acceleration", "Acceleration Factor", InputUnit::Factor},
+                {tda::Distance, "Distance", "Feet / Meters", InputUnit::Length},
+                {tda::Time, "Time", "Seconds", InputUnit::None},
+                {tda::SpeedInitial, "Speed (Initial) ", "Initial Speed", InputUnit::Speed},
+                {tda::SpeedFinal, "Speed (Final)", "Final Speed", InputUnit::Speed}};
     for (const auto& r : rows) {
-        InputRow row = in.input(Label, r.i, QString::fromLatin1(r.caption), {}, QString::fromLatin1(r.tip));
-        if (r.i == 1) row.unit->setText(QStringLiteral(" Factor"));
-        if (r.i == 5) Label55 = row.unit;
-        if (r.i == 6) row.unit->setText(QStringLiteral("seconds"));
-        if (r.i == 7) Label77 = row.unit;
-        if (r.i == 8) Label88 = row.unit;
+        const InputRow row = addInput(in, {r.i, r.unit, &InputValues[size_t(r.i)]}, QString::fromLatin1(r.caption),
+                                      QString::fromLatin1(r.tip));
+        if (r.unit == InputUnit::Factor) row.unit->setText(QStringLiteral(" Factor"));
+        if (r.unit == InputUnit::None) row.unit->setText(QStringLiteral("seconds"));
     }
+    std::vector<InputField> fields;
+    for (int n : {tda::RangePercent, tda::IntervalPercent})
+        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
+    // Menu cells by row: factor, distance, time, initial and final speed.
+    const InputUnit cellUnits[5] = {InputUnit::Factor, InputUnit::Length, InputUnit::None, InputUnit::Speed,
+                                    InputUnit::Speed};
+    for (int n = tda::FirstCell; n <= tda::LastCell; ++n)
+        fields.push_back({n, cellUnits[(n - tda::FirstCell) / 3], &InputValues[size_t(n)], InputField::Kind::Cell});
+    addInputFields(fields);
     Label0.add(2, in.text({}));
     Label0.add(3, in.text({}));
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Click to Compute"));
     Option4->setAutoExclusive(false);
     in.span(Option4);
-    connect(Option4, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) requestDragFactor(tda::Factor);
-    });
+    setDragFactorOption(Option4, tda::Factor);
     left->addWidget(Frame(1));
 
     GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
@@ -149,10 +155,6 @@ void frmTDAcc::build() {
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(AccelerationTableColumns, tablesFrame);
     tl->addWidget(table);
-    connect(table, &TablePanel::autoCyclerClicked, this, [this] { CommandTA_Click(0); });
-    connect(table, &TablePanel::returnClicked, this, [this] { CommandTA_Click(1); });
-    connect(table, &TablePanel::previousPageClicked, this, [this] { CommandTA_Click(2); });
-    connect(table, &TablePanel::nextPageClicked, this, [this] { CommandTA_Click(3); });
     root->addWidget(tablesFrame);
     tablesFrame->hide();
 
@@ -173,19 +175,64 @@ void frmTDAcc::build() {
         Label26[size_t(i)] = new QLabel(Picture1);
         Label27[size_t(i)] = new QLabel(Picture1);
     }
-    Label11 = new QLabel(Picture1);
-    Label22 = new QLabel(Picture1);
-    Label33 = new QLabel(Picture1);
-    for (int i = 1; i <= 4; ++i) {
-        auto* line = Line2.add(i, new QFrame(Picture1));
-        line->setFrameShape(QFrame::NoFrame);
-        line->setAutoFillBackground(true);
-    }
-    HideCursorLabels();
+    readout = std::make_unique<CursorOverlay>(Picture1, 4);
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+void frmTDAcc::describeTables() {
+    TableDescription d;
+    d.rows = 5;
+    d.firstCell = tda::FirstCell;
+    d.rangeIndex = tda::RangePercent;
+    d.intervalIndex = tda::IntervalPercent;
+    d.nominal = [this](int r) { return AutoFillBase(r, InputValues, captionArray(), ctx().settings); };
+    d.store = [this](int n, double v) { InputValues[size_t(n)] = v; };
+    d.iterationOptions = 5;
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.selectIteration = [this](int r) { Option2_Click(r); };
+    d.buildPage = [this](int page, bool allRows) {
+        AccelerationTableRequest q;
+        q.values = InputValues;
+        q.captions = captionArray();
+        q.variable = IterationVariable;
+        q.SolveFor = SolveFor;
+        q.IterationColumn = IterationColumn;
+        q.page = page;
+        q.allRows = allRows;
+        const AccelerationTable t = BuildAccelerationTable(q, ctx().settings);
+        return IterationTablePage{t.page, t.variableHeading, t.headings};
+    };
+    d.writesOutputFiles = [this] { return IterationVariable == u"T"; };
+    d.outputFiles = [](const IterationPage& p, const QDateTime& when) {
+        return AccelerationOutputFiles(p, when, ctx().settings);
+    };
+    d.fdOptions = 4;
+    d.fdQualifies = [this](int k) {
+        return NotVaried(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
+    };
+    d.selectFd = [this](int k) {
+        if (QRadioButton* o = Option3(k)) o->setChecked(true);
+        Option3_Click(k);
+    };
+    d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
+    d.tablesFrame = Frame(5);
+    d.panel = table;
+    d.sendToDoc = Check1;
+    d.hideInputs = [this] {
+        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+    };
+    d.showInputs = [this] { ShowInputFrames(); };
+    d.returnToMenu = [this] {
+        for (int f = 0; f <= 3; ++f) Frame(f)->show();
+        Option2_Click(1);
+        Label_Click(16);
+    };
+    d.iterationCommand = [this] { Command_Click(1); };
+    d.fdCommand = [this] { Command_Click(12); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Inputs -------------------------------------------------------------------------
@@ -208,8 +255,6 @@ void frmTDAcc::Form_Load() {
     Option1_Click(1);
 }
 
-void frmTDAcc::Form_Activate() {}
-
 void frmTDAcc::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
@@ -218,51 +263,22 @@ void frmTDAcc::Form_Resize() {
     Picture1->hide();
     ShowInputFrames();
     if (c.SuppressEvents) return;
-    c.ComputeReady = false;
-    Label55->setText(LblLengthFt(s));
-    Label77->setText(LblSpeedPrimary(s));
-    Label88->setText(LblSpeedPrimary(s));
-    for (int n : InputIndices) {
-        ValueLabel* l = Label(n);
-        if (l->isBlank()) {
-            InputValues[size_t(n)] = 0;
-            continue;
-        }
-        const double v = InputValues[size_t(n)];
-        const double d = n == 1   ? FmtAccel(v, s).display
-                         : n == 5 ? FmtLengthFt(v, s).display
-                         : n == 6 ? v
-                                  : FmtSpeedPrimary(v, s).display;
-        l->setCaption(TrimmedNumberText(d, s));
-    }
-    for (int n = tda::FirstCell; n <= tda::LastCell; ++n) {
-        const double v = InputValues[size_t(n)];
-        if (v == tda::BlankMarker) {
-            Label(n)->setCaption({});
-            continue;
-        }
-        const double d = n <= 18   ? FmtAccel(v, s).display
-                         : n <= 21 ? FmtLengthFt(v, s).display
-                         : n <= 24 ? v
-                                   : FmtSpeedPrimary(v, s).display;
-        Label(n)->setCaption(TrimmedNumberText(d, s));
-    }
-    c.ComputeReady = true;
+    showInputsInUnits();
     CheckInputCount();
-    if (AdfReadyFor(this)) {
-        takeDragFactor();
-    } else {
-        Label_Click(1);
-        dragFactorDone(tda::Factor);
-    }
+    endRedisplay(tda::Factor);
 }
 
 void frmTDAcc::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
-    if (index >= 1 && index <= 8)
-        CheckInputCount();
-    else if (index == 9 || index == 10 || (index >= tda::FirstCell && index <= tda::LastCell))
-        StoreInputValue(index);
+    if (index >= 1 && index <= 8) CheckInputCount();
+}
+
+KeyWalk frmTDAcc::keyWalk() const {
+    // The menu walk runs over the cells 16..30 and round; from the percentages it
+    // passes 11 to 15, which have no cell, before it reaches 16. Without the menu:
+    // inputs 1, 5, 6, 7, 8 and round.
+    if (Frame(0)->isVisible()) return {tda::FirstCell, tda::LastCell, {}};
+    return {tda::Factor, tda::SpeedFinal, {2, 3, 4}};
 }
 
 void frmTDAcc::CheckInputCount() {
@@ -277,15 +293,6 @@ void frmTDAcc::CheckInputCount() {
     Command(2)->setEnabled(true);
     Frame(0)->hide();
     if (ctx().ComputeReady) SolveAcceleration();
-}
-
-void frmTDAcc::StoreInputValue(int index) {
-    Settings& s = ctx().settings;
-    double v = Val(Label(index)->caption());
-    if (index >= 16 && index <= 18) InAccel(v, s);
-    if (index >= 19 && index <= 21) InLengthFt(v, s);
-    if (index >= 25 && index <= 30) InSpeed(v, s);
-    if (index == 9 || index == 10 || (index >= 16 && index <= 30)) InputValues[size_t(index)] = v;
 }
 
 void frmTDAcc::SolveAcceleration() {
@@ -319,37 +326,15 @@ void frmTDAcc::ClearCopySelection() {
         const QSignalBlocker block(OptionCopy);
         OptionCopy->setChecked(false);
     }
-    if (QLabel* l = Dataout(10)) {
-        QFont f = l->font();
-        f.setBold(false);
-        l->setFont(f);
-        l->setStyleSheet({});
-    }
+    ClearCopyHighlight(Dataout(10));
 }
 
-void frmTDAcc::OptionCopy_Click() {
-    QClipboard* clip = QGuiApplication::clipboard();
-    if (clip) clip->clear();
-    QLabel* l = Dataout(10);
-    if (clip && !l->text().isEmpty()) {
-        QString t = NumberText(Val(l->text()));
-        clip->setText(t.startsWith(u' ') ? t.mid(1) : t);
-    }
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
-}
+void frmTDAcc::OptionCopy_Click() { CopyOutputToClipboard(Dataout(10)); }
 
-void frmTDAcc::dragFactorDone(int) {
-    const QSignalBlocker block(Option4);
-    Option4->setChecked(false);
-}
-
-// ---- Option groups ----------------------------------------------------------------
+// ---- Menu rules ---------------------------------------------------------------------
 
 void frmTDAcc::Option2_Click(int index) {
-    ctx().CycleOption2 = index;
+    tables->cycleIteration = index;
     Option1_Click(1);
     for (int i = 1; i <= 3; ++i) {
         Option1(i)->show();
@@ -425,35 +410,14 @@ void frmTDAcc::Option1_Click(int index) {
 }
 
 void frmTDAcc::Option3_Click(int index) {
-    ctx().CycleOption3 = index;
+    tables->cycleFd = index;
     FdResultChoice = index;
 }
 
 // ---- Commands ------------------------------------------------------------------------
 
-void frmTDAcc::autoFill() {
-    Settings& s = ctx().settings;
-    if (TextS) TextS->hide();
-    const Tolerances t =
-        ReadTolerances(menu->rangeLabel()->caption(), menu->intervalLabel()->caption(), ToleranceReading::AutoFill);
-    if (t.rangeCaption) menu->rangeLabel()->setCaption(*t.rangeCaption);
-    if (t.intervalCaption) menu->intervalLabel()->setCaption(*t.intervalCaption);
-    const AccelerationCaptionArray c = captionArray();
-    for (int r = 1; r <= 5; ++r) {
-        const auto [base, internal] = AutoFillBase(r, InputValues, c, s);
-        const AutoFillCells cells = AutoFillRow(base, internal, t, s);
-        const QSignalBlocker block(this);
-        menu->fill(r - 1, cells);
-        const int n = tda::RowCell(r);
-        InputValues[size_t(n)] = cells.minimum;
-        InputValues[size_t(n + 1)] = cells.maximum;
-        InputValues[size_t(n + 2)] = cells.interval;
-    }
-}
-
 void frmTDAcc::Command_Click(int index) {
-    ProgramContext& c = ctx();
-    c.FiniteDiffShown = false;
+    tables->fdShown = false;
     for (int i = 1; i <= 3; ++i)
         Option1(i)->setVisible(IterationVariable == u"F" || (i < 3 && IterationVariable == u"D"));
     if (FrameF->isVisible()) {
@@ -467,36 +431,7 @@ void frmTDAcc::Command_Click(int index) {
             Frame(0)->hide();
             Label_Click(1);
             break;
-        case 1: {
-            const bool toDoc = Check1->isChecked();
-            for (int f = 0; f <= 3; ++f) Frame(f)->hide();
-            Frame(5)->show();
-            TablePage = 0;
-            if (TextS) TextS->hide();
-            AutoCycleStep = 0;
-            if (c.OutputFilesOn && IterationVariable == u"T") FirstTablePass = true;
-            if (toDoc) {
-                BeginReportOutput();
-                activateWindow();  // the pages are pictures of the active window
-                if (c.ReportAborted) {
-                    Check1->setChecked(false);
-                    ShowInputFrames();
-                    Frame(5)->hide();
-                    break;
-                }
-            }
-            BuildIterationTables();
-            ImageHolder page;
-            for (int guard = 0; toDoc && guard < MaxTableRows && Frame(5)->isVisible(); ++guard) {
-                SendPictureToDocument(page);
-                activateWindow();
-                if (TablePage + 1 >= TablePageCount || c.ReportAborted) break;
-                ++TablePage;
-                BuildIterationTables();
-            }
-            Check1->setChecked(false);
-            break;
-        }
+        case 1: tables->runIterationTables(); break;
         case 2:
             IterationVariable = QStringLiteral("F");
             Label1(0)->setText(QStringLiteral("Solve for:"));
@@ -505,142 +440,38 @@ void frmTDAcc::Command_Click(int index) {
             Frame(0)->show();
             Label_Click(16);
             break;
-        case 3:
-            if (TextS) TextS->hide();
-            menu->clearCells();
-            for (int n = tda::FirstCell; n <= tda::LastCell; ++n) InputValues[size_t(n)] = tda::BlankMarker;
-            break;
-        case 4:
-            autoFill();
-            break;
+        case 3: tables->clearTable(); break;
+        case 4: tables->autoFill(); break;
         case 6:
             for (int f = 0; f <= 3; ++f) Frame(f)->hide();
             DrawAccelerationGraph();
             break;
-        case 7:
-            OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
-            break;
-        case 8:
-            openCaseCommand();
-            break;
-        case 9:
-            saveCaseCommand();
-            break;
-        case 10:
-            FrameF->show();
-            break;
-        case 12: {
-            c.FiniteDiffShown = true;
-            Settings& s = c.settings;
-            const Tolerances t = ReadTolerances(menu->rangeLabel()->caption(), menu->intervalLabel()->caption(),
-                                                ToleranceReading::LeadingNumber);
-            if (t.rangeCaption) menu->rangeLabel()->setCaption(*t.rangeCaption);
-            if (t.intervalCaption) menu->intervalLabel()->setCaption(*t.intervalCaption);
-            std::vector<double> bases;
-            const AccelerationCaptionArray ca = captionArray();
-            for (int r = 1; r <= 5; ++r) bases.push_back(AutoFillBase(r, InputValues, ca, s).first);
-            if (!ConfirmTableValues(!menu->matchAutoFill(bases, t, s), t)) break;
-            c.FiniteDiffShown = true;
-            BuildFiniteDifferenceTable();
-            break;
-        }
-        default:
-            break;
+        case 7: OpenHelpPdf(QStringLiteral("tdist1a.pdf")); break;
+        case 8: openCaseCommand(); break;
+        case 9: saveCaseCommand(); break;
+        case 10: FrameF->show(); break;
+        case 12: tables->runFiniteDifference(); break;
+        default: break;
     }
 }
 
-void frmTDAcc::CommandTA_Click(int index) {
-    ProgramContext& c = ctx();
-    switch (index) {
-        case 0: {
-            if (!c.FiniteDiffShown) {
-                if (c.CycleOption2 < 1) c.CycleOption2 = 1;
-                const int next = NextCycleOption(
-                    c.CycleOption2, 5, [this](int r) { return AllCellsNumbersAnyNonZero(menu->rowCaptions(r - 1)); });
-                if (next == 0) return;
-                Option2_Click(next);
-                Command_Click(1);
-            } else {
-                if (c.CycleOption3 < 1) c.CycleOption3 = 1;
-                const int next = NextCycleOption(c.CycleOption3, 4, [this](int k) {
-                    return NotVaried(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
-                });
-                if (next == 0) return;
-                if (QRadioButton* o = Option3(next)) o->setChecked(true);
-                Option3_Click(next);
-                Command_Click(12);
-            }
-            break;
-        }
-        case 1:
-            Frame(5)->hide();
-            for (int f = 0; f <= 3; ++f) Frame(f)->show();
-            Option2_Click(1);
-            Label_Click(16);
-            break;
-        case 2:
-            if (TablePage > 0) --TablePage;
-            BuildIterationTables();
-            break;
-        case 3:
-            if (TablePage + 1 < TablePageCount) ++TablePage;
-            BuildIterationTables();
-            break;
-        default:
-            break;
-    }
-}
+// ---- Uncertainty grid --------------------------------------------------------------------
 
-// ---- Tables ----------------------------------------------------------------------------
-
-void frmTDAcc::BuildIterationTables() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
-    AccelerationTableRequest q;
-    q.values = InputValues;
-    q.captions = captionArray();
-    q.variable = IterationVariable;
-    q.SolveFor = SolveFor;
-    q.IterationColumn = IterationColumn;
-    q.page = TablePage;
-    const bool pass = FirstTablePass && IterationVariable == u"T";
-    q.allRows = pass;
-    const AccelerationTable t = BuildAccelerationTable(q, s);
-    if (!t.page.usable) {
-        Frame(5)->hide();
-        ShowInsufficientVariableData();
-        ShowInputFrames();
-        Label_Click(1);
-        return;
-    }
-    if (pass) {
-        WriteTableOutputFiles(AccelerationOutputFiles(t.page, c.clock->now(), s), c.OutputFilesOn, c.ProgramFolder);
-        FirstTablePass = false;
-        AutoCycleStep = 1;
-    }
-    TablePage = t.page.page;
-    TablePageCount = t.page.pageCount;
-    table->showIterationPage(t.variableHeading, t.headings, t.page);
-}
-
-void frmTDAcc::BuildFiniteDifferenceTable() {
-    Settings& s = ctx().settings;
-    for (int f = 0; f <= 3; ++f) Frame(f)->hide();
-    Frame(5)->show();
-    if (TextS) TextS->hide();
+void frmTDAcc::showFiniteDifference(TablePanel& P) {
     for (int k = 1; k <= 4; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultChoice = k;
-    const AccelerationFdGrid g = BuildAccelerationFdTable(InputValues, captionArray(), FdResultChoice, s);
-    table->clearTable();
+    const AccelerationFdGrid g =
+        BuildAccelerationFdTable(InputValues, captionArray(), FdResultChoice, ctx().settings);
+    P.clearTable();
     QStringList headings;
     for (int col = 1; col <= 9; ++col) headings << g.cell[size_t(col)][0];
-    table->setHeadings(headings);
+    P.setHeadings(headings);
     for (int col = 1; col <= 9; ++col)
-        for (int row = 1; row <= 15; ++row) table->setCell(row, col - 1, g.cell[size_t(col)][size_t(row)]);
-    table->setCellBold(14, 7, true);
-    table->setCellBold(15, 7, true);
-    for (int i = 0; i < TableSummaryPlaces; ++i) table->summary(i)->setText(g.summary[size_t(i)]);
-    table->showSinglePage();
+        for (int row = 1; row <= 15; ++row) P.setCell(row, col - 1, g.cell[size_t(col)][size_t(row)]);
+    P.setCellBold(14, 7, true);
+    P.setCellBold(15, 7, true);
+    for (int i = 0; i < TableSummaryPlaces; ++i) P.summary(i)->setText(g.summary[size_t(i)]);
+    P.showSinglePage();
 }
 
 // ---- Graph -----------------------------------------------------------------------------
@@ -696,20 +527,7 @@ void frmTDAcc::DrawAccelerationGraph() {
     }
     Label26[4]->setText("Time:  " + time);
     Label27[4]->setText("Dist:  " + dist);
-    HideCursorLabels();
-}
-
-void frmTDAcc::HideCursorLabels() {
-    for (QLabel* l : {Label11, Label22, Label33})
-        if (l) l->hide();
-    for (int i = 1; i <= 4; ++i)
-        if (QFrame* l = Line2(i)) l->hide();
-}
-
-void frmTDAcc::ShowCursorLabels() {
-    for (QLabel* l : {Label11, Label22, Label33})
-        if (l) l->show();
-    for (int i = 1; i <= 4; ++i) Line2(i)->show();
+    readout->hide();
 }
 
 void frmTDAcc::CloseGraph() {
@@ -730,37 +548,12 @@ void frmTDAcc::Picture1_MouseDown(int button, int, double x, double y) {
 
 void frmTDAcc::Picture1_MouseMove(int button, int, double x, double y) {
     ProgramContext& c = ctx();
-    Settings& s = c.settings;
     if (FreehandMove(*Picture1, button, x, y)) return;  // marks, not a read-out
     if (c.EnhancedGraphics > 0 || CursorMode > 0) return;
     const double W = Picture1->Width(), H = Picture1->Height();
-    LabelSizes z;
-    z.height = Label11->height() * kTwipsPerPixel;
-    z.width = Label11->width() * kTwipsPerPixel;
-    z.speedWidth = Label33->width() * kTwipsPerPixel;
-    const CursorReadout r = ReadSpeedCurves(x, y, W, H, graphCase(), layout_, 1, z, s);
-    Label22->setText(r.distance);
-    if (r.timeSet) Label11->setText(r.time);
-    if (!r.speed.isEmpty()) Label33->setText(r.speed);
-    if (!r.inside || x < 1) {
-        HideCursorLabels();
-        return;
-    }
-    auto px = [](double twips) { return int(twips / kTwipsPerPixel); };
-    const QString ink = QStringLiteral("background: %1").arg(ToQColor(c.GraphPalette[1]).name());
-    for (int i = 1; i <= 4; ++i) Line2(i)->setStyleSheet(ink);
-    const int halfTop = px(H / 2 + 500), band = std::max(1, px(H / 2 - 500));
-    Line2(1)->setGeometry(px(x), px(500), 1, band);
-    Line2(3)->setGeometry(px(x), halfTop, 1, band);
-    Line2(2)->setGeometry(0, px(y), px(W), 1);
-    Line2(4)->setGeometry(0, halfTop, px(W), 1);
-    auto place = [](QLabel* l, double left, double top) {
-        l->move(int(left / kTwipsPerPixel), int(top / kTwipsPerPixel));
-    };
-    place(Label11, r.timeLeft, r.timeTop);
-    place(Label22, r.timeLeft, r.distanceTop);
-    place(Label33, r.speedLeft, r.speedTop);
-    ShowCursorLabels();
+    CursorReadout r = ReadSpeedCurves(x, y, W, H, graphCase(), layout_, 1, readout->sizes(), c.settings);
+    if (x < 1) r.inside = false;
+    ShowSpeedCurveReadout(*readout, r, W, H, c.GraphPalette[1]);
 }
 
 // ---- Keys --------------------------------------------------------------------------------
@@ -770,37 +563,13 @@ bool frmTDAcc::Form_KeyDown(int keyCode, int shift) {
         CursorMode = std::abs(CursorMode - 1);
         return false;
     }
-    if (keyCode >= key::F1 && keyCode <= key::F9) return Form::Form_KeyDown(keyCode, shift);
-    if (graphVisible()) return false;
-    if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return false;
-    const bool forward = keyCode != key::Up;
-    const int i = editLabelIndex();
-    int next;
-    if (Frame(0)->isVisible()) {
-        // The menu walk runs over 16..30 and round; from the percentages it passes
-        // 11 to 15, which have no cell, before it reaches 16.
-        next = forward ? (i + 1 > 30 ? 16 : i + 1) : (i - 1 < 16 ? 30 : i - 1);
-    } else if (forward) {
-        // Inputs 1, 5, 6, 7, 8 and round: 2 to 4 have no label here.
-        next = i + 1 > 8 ? 1 : i + 1 == 2 ? 5 : i + 1;
-    } else {
-        next = i - 1 < 1 ? 8 : i - 1 == 4 ? 1 : i - 1;
-    }
-    Label_Click(next);
-    return true;
+    return Form::Form_KeyDown(keyCode, shift);
 }
 
 bool frmTDAcc::Form_KeyPress(int ascii) {
-    if (!graphVisible()) return false;
-    if (ascii == 27 || ascii == 17) {
-        Picture1_MouseDown(4, 1, 1, 1);
-        return true;
-    }
-    if (ascii == 32) {
-        Picture1_MouseDown(2, 1, 1, 1);
-        return true;
-    }
-    return false;
+    const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
+    if (button) Picture1_MouseDown(button, 1, 1, 1);
+    return button != 0;
 }
 
 // ---- Case file ---------------------------------------------------------------------------

@@ -1,33 +1,39 @@
 #pragma once
 // frmTDAcc: the single-surface acceleration window. It binds its inputs to the
 // acceleration model, shows the results and formulae, runs the iteration and
-// finite-difference tables on the shared table panel, keeps ".tda" case files and
-// draws the time-distance graph with its cursor read-out.
+// finite-difference tables through the shared table workflow, keeps ".tda" case files
+// and draws the time-distance graph with its cursor read-out.
 
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
+#include <array>
+#include <memory>
 
 #include "forms/form.h"
 #include "timedistance/acceleration/acceleration_tables.h"
 #include "timedistance/common/time_distance_graph.h"
 
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
 namespace molvane {
+
+class CursorOverlay;
 struct ModuleInfo;
 class PictureBox;
 class TablePanel;
 class TableMenuCells;
+class TableWorkflow;
 }  // namespace molvane
 
 namespace molvane::tda {
-
 
 class frmTDAcc : public Form {
     Q_OBJECT
 public:
     explicit frmTDAcc(QWidget* parent = nullptr);
+    ~frmTDAcc() override;
     // The module this window class is: tag "TDA", case files ".tda".
     static ModuleInfo moduleInfo();
 
@@ -37,8 +43,6 @@ public:
     bool SpeedError = false;
     QString IterationVariable = QStringLiteral("F");
     int SolveFor = 1, IterationColumn = 0;
-    int TablePage = 0, TablePageCount = 1, AutoCycleStep = 0;
-    bool FirstTablePass = false;
     int CursorMode = 0;
     int FdResultChoice = 0;
     SolveStatus lastStatus = SolveStatus::NotEnoughInputs;
@@ -49,36 +53,29 @@ public:
     ControlArray<QRadioButton> Option1, Option2, Option3;
     QRadioButton *Option4 = nullptr, *OptionCopy = nullptr;
     QCheckBox* Check1 = nullptr;
-    QLabel *Label55 = nullptr, *Label77 = nullptr, *Label88 = nullptr;
     QGroupBox* FrameF = nullptr;
     TablePanel* table = nullptr;  // Frame(5)
     TableMenuCells* menu = nullptr;
+    std::unique_ptr<TableWorkflow> tables;
     PictureBox* Picture1 = nullptr;
-    QLabel *Label11 = nullptr, *Label22 = nullptr, *Label33 = nullptr;
+    std::unique_ptr<CursorOverlay> readout;
     std::array<QLabel*, 5> Label26{}, Label27{};
-    ControlArray<QFrame> Line2;
 
     // ---- Procedures -----------------------------------------------------------------
     AccelerationCaptions captions() const;
     AccelerationCaptionArray captionArray() const;
     void CheckInputCount();
-    void StoreInputValue(int index);
     void SolveAcceleration();
     void ShowInputFrames();
     void ClearCopySelection();
     void OptionCopy_Click();
     void Command_Click(int index);
-    void CommandTA_Click(int index);
     void Option1_Click(int index);
     void Option2_Click(int index);
     void Option3_Click(int index);
-    void BuildIterationTables();
-    void BuildFiniteDifferenceTable();
     void DrawAccelerationGraph();
     void Picture1_MouseDown(int button, int shift, double x, double y);
     void Picture1_MouseMove(int button, int shift, double x, double y);
-    void HideCursorLabels();
-    void ShowCursorLabels();
     void CloseGraph();
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
@@ -87,18 +84,19 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    void dragFactorDone(int index) override;
+    KeyWalk keyWalk() const override;
+    bool keysWalk() const override { return !graphVisible(); }
 
 private:
     void build();
+    void describeTables();
     bool graphVisible() const;
-    void autoFill();
+    void showFiniteDifference(TablePanel& panel);
     SpeedCurveCase graphCase() const;
 
     SpeedCurveLayout layout_;

@@ -16,6 +16,7 @@
 #include "timedistance/adf/adf_uncertainty.h"
 
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QVBoxLayout>
@@ -56,6 +57,19 @@ frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
     setCaption(BaseCaption());
     ApplyModuleInfo(*this, moduleInfo());
     buildControls();
+    // Every input keeps what is typed: speeds (1, 2, 5 to 8) in ft/s, lengths (3, 9,
+    // 10) in feet, the rest as typed.
+    std::vector<InputField> fields;
+    for (int i = 1; i <= adf::SledWeight; ++i) {
+        const bool speed = i <= 2 || (i >= 5 && i <= 8), length = i == 3 || i == 9 || i == 10;
+        fields.push_back({i, speed ? InputUnit::Speed : length ? InputUnit::Length : InputUnit::None,
+                          &InputValues[size_t(i)], InputField::Kind::Typed});
+    }
+    fields.push_back({adf::Range, InputUnit::None, &InputValues[adf::Range], InputField::Kind::Kept});
+    addInputFields(fields);
+    addUnitLabel(Label55, InputUnit::Length);
+    addUnitLabel(Label77, InputUnit::Speed);
+    addUnitLabel(Label88, InputUnit::Speed);
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
 }
@@ -319,13 +333,7 @@ void frmTDADF::Form_Resize() {
     Frame(1)->setVisible(!sled);
     Frame(2)->show();
     Frame(3)->setVisible(!sled);
-    for (int i = 1; i <= 14; ++i) {
-        if (inputText(i).isEmpty()) continue;
-        setInputText(i, InputDisplayText(i, InputValues[size_t(i)], s));
-    }
-    Label55->setText(LblLengthFt(s));
-    Label77->setText(LblSpeedPrimary(s));
-    Label88->setText(LblSpeedPrimary(s));
+    showInputsInUnits();
     c.ComputeReady = true;
     if (sled) {
         Command_Click(5);
@@ -353,19 +361,14 @@ void frmTDADF::closeWindow() {
 
 // ---- Editing ----------------------------------------------------------------------------
 
-void frmTDADF::inputChanged(int index, const QString&, double) { StoreInputValue(index); }
-
-void frmTDADF::StoreInputValue(int index) {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady || index < 1 || index > adf::InputCount) return;
-    const double number = Val(inputText(index));
+// The input table has kept the typed value; the factor follows it.
+void frmTDADF::inputChanged(int index, const QString&, double) {
+    if (!ctx().ComputeReady || index < 1 || index > adf::InputCount) return;
     if (index == adf::SledPull || index == adf::SledWeight) {
-        InputValues[size_t(index)] = number;
-        (index == adf::SledPull ? SledPull : SledWeight) = number;
+        (index == adf::SledPull ? SledPull : SledWeight) = InputValues[size_t(index)];
         ShowSledFactor();
         return;
     }
-    InputValues[size_t(index)] = StoredInputValue(index, number, c.settings);
     ComputeFactor();
 }
 
@@ -409,22 +412,12 @@ void frmTDADF::ComputeFactor() {
 
 // ---- Keys ---------------------------------------------------------------------------------
 
-bool frmTDADF::Form_KeyDown(int keyCode, int shift) {
-    if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return Form::Form_KeyDown(keyCode, shift);
-    int e = editLabelIndex();
-    const bool forward = keyCode != key::Up;
-    if (shown(Frame(0))) {
-        if (forward && e + 1 > 12) e = 0;
-        if (!forward && e - 1 < 1) e = 13;
-    } else if (shown(Frame(4))) {
-        if (forward && e + 1 > 14) e = 12;
-        if (!forward && e - 1 < 13) e = 15;
-    } else {
-        if (forward && e + 1 > 4) e = 0;
-        if (!forward && e - 1 < 1) e = 5;
-    }
-    Label_Click(forward ? e + 1 : e - 1);
-    return true;
+KeyWalk frmTDADF::keyWalk() const {
+    // The menu walks inputs and cells 1..12, the sled panel its two inputs, otherwise
+    // the four time-distance inputs.
+    if (shown(Frame(0))) return {1, adf::LastCell, {}};
+    if (shown(Frame(4))) return {adf::SledPull, adf::SledWeight, {}};
+    return {adf::SpeedInitial, adf::Time, {}};
 }
 
 bool frmTDADF::Form_KeyPress(int ascii) { return ascii == key::Enter; }
@@ -572,9 +565,9 @@ void frmTDADF::AutoFill() {
     ProgramContext& c = ctx();
     TextS->hide();
     QString range = inputText(adf::Range);
-    c.TolStep = ReadAdfRange(range);
+    const double TolStep = ReadAdfRange(range);
     setInputText(adf::Range, range);
-    const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, c.TolStep, c.settings);
+    const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, TolStep, c.settings);
     for (int i = adf::FirstCell; i <= adf::LastCell; ++i) {
         setInputText(i, fill[size_t(i)].text);
         InputValues[size_t(i)] = fill[size_t(i)].value;
@@ -584,13 +577,13 @@ void frmTDADF::AutoFill() {
 void frmTDADF::FiniteDifferenceAnalysis() {
     ProgramContext& c = ctx();
     QString range = inputText(adf::Range);
-    c.TolStep = ReadAdfRange(range);
+    const double TolStep = ReadAdfRange(range);
     setInputText(adf::Range, range);
     std::array<QString, 16> texts;
     for (int i = 1; i <= adf::LastCell; ++i) texts[size_t(i)] = inputText(i);
-    const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, c.TolStep, c.settings);
+    const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, TolStep, c.settings);
     Tolerances tolerances;
-    tolerances.TolStep = c.TolStep;
+    tolerances.TolStep = TolStep;
     if (AskAutoFillMismatch(!AdfCellsMatchAutoFill(texts, fill), tolerances, false) &&
         ConfirmAutoFillMismatch() != answer::Yes)
         return;

@@ -6,10 +6,10 @@
 #include "forms/form.h"
 #include "timedistance/adf/adf_model.h"
 
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <array>
 
+class QLabel;
+class QPushButton;
 namespace molvane {
 struct ModuleInfo;
 }  // namespace molvane
@@ -47,11 +47,9 @@ public:
     // ---- Handlers ---------------------------------------------------------------------
     void Command_Click(int index);
     void CommandTA_Click(int index);
-    bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
 
     // ---- Procedures ---------------------------------------------------------------------
-    void StoreInputValue(int index);
     void ComputeFactor();
     void ShowSledFactor();
     void AutoFill();
@@ -75,6 +73,7 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
+    KeyWalk keyWalk() const override;
 
 private:
     static QString ctx_CaseFileName();

@@ -64,10 +64,7 @@ struct DecelerationData {
     int SolveFor = 1;
     int IterationColumn = 0;
     int SlowMotionBasis = 0;
-    int TablePage = 0, TablePageCount = 0;
-    int AutoCycleStep = 0;
     int FdResultChoice = 0;  // the result of the last uncertainty table (1..4)
-    bool FirstTablePass = false;
     SolvedResults Solved;
     double EventTime = 0;        // stop time from Vi at the drag factor
     double SlowMotionPoint = 0;  // ft; 0 = none

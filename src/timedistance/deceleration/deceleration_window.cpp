@@ -13,58 +13,64 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/output_copy.h"
 #include "forms/picture_box.h"
 #include "forms/twips.h"
 #include "forms/table_panel.h"
-#include "platform/capture.h"
+#include "forms/table_workflow.h"
 #include "platform/help.h"
-#include "platform/report_output.h"
 #include "forms/freehand_marking.h"
+#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
 namespace molvane::tdd {
-
-namespace {
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-}  // namespace
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
     ApplyModuleInfo(*this, moduleInfo());
     data.ActiveGraph = 1;
     build();
+    describeTables();
 }
 
 frmTDDec::~frmTDDec() = default;
 
 void frmTDDec::build() {
-    auto* root = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    root->addLayout(left);
-    root->addLayout(right);
+    const auto [root, left, right] = TwoColumns(this);
 
     // Inputs.
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Deceleration"), this)));
     Label4 = in.text(QStringLiteral("Inputs:  (2 of 4)"));
     Label57 = in.text(QStringLiteral("Surface"));
+    // Inputs: index, caption and unit, with where each value is kept.
     const struct {
         int i;
         const char* caption;
-    } rows[] = {{1, "Mu "},      {2, "Grade"},          {3, "Grade"},           {4, "Braking"},
-                {5, "Distance"}, {6, "Time"},           {7, "Speed (Initial) "}, {8, "Speed (Final)"},
-                {9, "Lateral Distance"}};
+        InputUnit unit;
+    } rows[] = {{1, "Mu ", InputUnit::Factor},     {2, "Grade", InputUnit::None},
+                {3, "Grade", InputUnit::None},     {4, "Braking", InputUnit::None},
+                {5, "Distance", InputUnit::Length}, {6, "Time", InputUnit::None},
+                {7, "Speed (Initial) ", InputUnit::Speed}, {8, "Speed (Final)", InputUnit::Speed},
+                {9, "Lateral Distance", InputUnit::Length}};
     for (const auto& r : rows) {
-        InputRow row = in.input(Label, r.i, QString::fromLatin1(r.caption));
+        // A braking of 0 is full braking.
+        const InputField f(r.i, r.unit, &data.InputValues[r.i], InputField::Kind::Input,
+                           r.i == 4 ? std::optional<double>(100) : std::nullopt);
+        const InputRow row = addInput(in, f, QString::fromLatin1(r.caption));
         LabelZ.add(36 + r.i, row.caption);
         if (r.i == 4) row.unit->setText(QStringLiteral("%"));
         if (r.i == 6) row.unit->setText(QStringLiteral("seconds"));
@@ -73,14 +79,22 @@ void frmTDDec::build() {
         if (r.i == 8) Label55 = row.unit;
         if (r.i == 9) Label56 = row.unit;
     }
+    // Slow-motion choices, percentages and the reaction-time cells keep what is typed;
+    // the menu cells by row: factor, distance, time, initial and final speed.
+    std::vector<InputField> fields;
+    for (int i : {10, 11, 12, 14, 15, 31, 32, 33})
+        fields.push_back({i, InputUnit::None, &data.InputValues[i], InputField::Kind::Kept});
+    const InputUnit cellUnits[5] = {InputUnit::Factor, InputUnit::Length, InputUnit::None, InputUnit::Speed,
+                                    InputUnit::Speed};
+    for (int i = 16; i <= 30; ++i)
+        fields.push_back({i, cellUnits[(i - 16) / 3], &data.InputValues[i], InputField::Kind::Cell});
+    addInputFields(fields);
     Label89 = in.text({});
     Label90.add(0, in.text({}));
     Option4 = new QRadioButton(QStringLiteral("Optional Input Data"));
     Option4->setAutoExclusive(false);
     in.span(Option4);
-    connect(Option4, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Option4_Click();
-    });
+    setDragFactorOption(Option4, 1);
     left->addWidget(Frame(1));
 
     // Outputs.
@@ -183,10 +197,6 @@ void frmTDDec::build() {
     auto* tablesLayout = new QVBoxLayout(tablesFrame);
     Tables = new TablePanel(TddTableColumns, tablesFrame);
     tablesLayout->addWidget(Tables);
-    CommandTA.add(0, Tables->autoCyclerButton());
-    CommandTA.add(1, Tables->returnButton());
-    CommandTA.add(2, Tables->previousPageButton());
-    CommandTA.add(3, Tables->nextPageButton());
     right->addWidget(tablesFrame);
     tablesFrame->hide();
 
@@ -216,13 +226,7 @@ void frmTDDec::build() {
     for (int k = 1; k <= 2; ++k) {
         auto* pic = Picture1.add(k, new PictureBox(this));
         pic->hide();
-        for (auto* arr : {&Label11, &Label22, &Label33}) arr->add(k, new QLabel(pic))->hide();
-        for (int i = 1; i <= 6; ++i) {
-            auto* line = new QFrame(pic);
-            line->setFrameShape(i % 2 ? QFrame::VLine : QFrame::HLine);
-            line->hide();
-            (k == 1 ? Line1 : Line2).add(i, line);
-        }
+        (k == 1 ? replayReadout_ : graphReadout_) = std::make_unique<CursorOverlay>(pic, 6);
         if (k == 1) {
             for (int f = 0; f <= 6; ++f) {
                 auto* frame = Frame1.add(f, new QFrame(pic));
@@ -247,7 +251,6 @@ void frmTDDec::build() {
 
     Command.onClick([this](int i) { Command_Click(i); });
     Command1.onClick([this](int i) { Command1_Click(i); });
-    CommandTA.onClick([this](int i) { CommandTA_Click(i); });
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
     Option3.onClick([this](int i) { Option3_Click(i); });
@@ -255,7 +258,79 @@ void frmTDDec::build() {
 
     runner_ = new AnimationRunner(this);
     replay_ = std::make_unique<ReplayGraph>();
-    reportPicture_ = std::make_unique<ImageHolder>();
+}
+
+CursorOverlay* frmTDDec::readout(int graph) const {
+    return graph == 1 ? replayReadout_.get() : graph == 2 ? graphReadout_.get() : nullptr;
+}
+
+void frmTDDec::describeTables() {
+    TableDescription d;
+    d.rows = 5;
+    d.firstCell = 16;
+    d.rangeIndex = 14;
+    d.intervalIndex = 15;
+    d.autoFillKeepsPercentages = true;
+    d.nominal = [this](int row) { return rowBase(row); };
+    d.store = [this](int i, double v) { data.InputValues[i] = v; };
+    d.iterationOptions = 5;
+    d.iterationQualifies = [this](int k) { return AnyCellNonZero(tables->rowCaptions(k)); };
+    d.selectIteration = [this](int k) {
+        Option2(k)->setChecked(true);
+        Option2_Click(k);
+    };
+    d.buildPage = [this](int page, bool allRows) {
+        Settings& s = ctx().settings;
+        const TddTableCase tc = tableCase();
+        const TddTableRange r = TddIterationRange(
+            tc, Option2(4)->isChecked(), [this](int n) { return Label(n) ? Label(n)->caption() : QString(); }, s);
+        IterationBuild b;
+        b.range = r.range;
+        b.rule = r.rule;
+        b.page = page;
+        b.allRows = allRows;
+        IterationTablePage t;
+        if (!r.choiceMade) return t;
+        t.page = BuildIterationPage(b, MakeTableRowSolver(tc, [&s](TddTableCase& w, const TableRowRequest& q) {
+                                        return TddTableRow(w, q, s);
+                                    }),
+                                    {}, s);
+        if (t.page.usable) TddRangeTexts(tc.IterationVariable, t.page, s);
+        t.heading = r.heading;
+        t.headings = TddTableHeadings(tc, s);
+        return t;
+    };
+    d.writesOutputFiles = [this] { return data.IterationVariable == QLatin1String("T"); };
+    d.outputFiles = [](const IterationPage& p, const QDateTime& when) {
+        Settings& s = ctx().settings;
+        TableOutputFiles files(TddTableOutputSpec(s), when);
+        files.addRows(p.allRows, s);
+        return files;
+    };
+    d.fdOptions = 4;
+    d.fdQualifies = [this](int k) {
+        return BothReadZero(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
+    };
+    d.selectFd = [this](int k) {
+        Option3(k)->setChecked(true);
+        Option3_Click(k);
+    };
+    d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
+    d.tablesFrame = Frame(8);
+    d.panel = Tables;
+    d.sendToDoc = Check1;
+    d.beforeTables = [this] { SolveDeceleration(); };
+    d.hideInputs = [this] { HideAllFrames(); };
+    d.showInputs = [this] { ShowInputFrames(); };
+    d.returnToMenu = [this] {
+        ShowInputFrames();
+        Frame(0)->show();
+        Option2(1)->setChecked(true);
+        Option2_Click(1);
+    };
+    d.iterationCommand = [this] { Command_Click(8); };
+    d.fdCommand = [this] { Command_Click(12); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Life cycle ----------------------------------------------------------------------------
@@ -279,44 +354,10 @@ void frmTDDec::Form_Resize() {
     ShowInputFrames();
     if (PictureBox* p = Picture1(data.ActiveGraph)) p->hide();
     if (c.SuppressEvents) return;
-    c.ComputeReady = false;
     DragFactorCaptions();
-    Label52->setText(LblLengthFt(s));
-    Label56->setText(LblLengthFt(s));
-    Label54->setText(LblSpeedPrimary(s));
-    Label55->setText(LblSpeedPrimary(s));
-    auto& iv = data.InputValues;
-    for (int i = 1; i <= 9; ++i) {
-        ValueLabel* l = Label(i);
-        if (l->isBlank()) {
-            iv[i] = 0;
-            continue;
-        }
-        double shown = iv[i];
-        if (i == 1) shown = FmtAccel(iv[i], s).display;
-        if (i == 5 || i == 9) shown = FmtLengthFt(iv[i], s).display;
-        if (i == 7 || i == 8) shown = FmtSpeedPrimary(iv[i], s).display;
-        if (i == 4 && iv[4] == 0) shown = iv[4] = 100;
-        l->setCaption(TrimmedNumberText(shown, s));
-    }
-    for (int i = 16; i <= 30; ++i) {
-        if (IsBlankMarker(iv[i])) {
-            Label(i)->setCaption({});
-            continue;
-        }
-        double shown = iv[i];
-        if (i <= 18) shown = FmtAccel(iv[i], s).display;
-        else if (i <= 21) shown = FmtLengthFt(iv[i], s).display;
-        else if (i >= 25) shown = FmtSpeedPrimary(iv[i], s).display;
-        Label(i)->setCaption(TrimmedNumberText(shown, s));
-    }
-    c.ComputeReady = true;
+    showInputsInUnits();
     SolveDeceleration();
-    Label_Click(1);
-    if (Option4 && !AdfReadyFor(this)) {
-        const QSignalBlocker block(Option4);
-        Option4->setChecked(false);
-    }
+    endRedisplay(1);
 }
 
 // ---- Editing -------------------------------------------------------------------------------
@@ -330,14 +371,9 @@ void frmTDDec::prepareEdit(int index) {
     if (Label(12)->isBlank()) Label(12)->setCaption(QStringLiteral("1"));
 }
 
-void frmTDDec::Label_Click(int index) { Form::Label_Click(index); }
-
 void frmTDDec::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
-    if (index >= 1 && index <= 9)
-        CheckInputCount(index);
-    else if (index >= 13 && index <= 33)
-        StoreInputValue(index);
+    if (index >= 1 && index <= 9) CheckInputCount(index);
 }
 
 double frmTDDec::captionValue(int index) const {
@@ -350,16 +386,6 @@ TddCaptions frmTDDec::captions() const {
     for (int i = 1; i <= 9; ++i)
         if (const ValueLabel* l = Label(i)) c[i] = l->caption();
     return c;
-}
-
-void frmTDDec::StoreInputValue(int index) {
-    if (index == 13 || !Label(index)) return;
-    Settings& s = ctx().settings;
-    double v = captionValue(index);
-    if (index >= 16 && index <= 18) InAccel(v, s);
-    else if (index >= 19 && index <= 21) InLengthFt(v, s);
-    else if (index >= 25 && index <= 30) InSpeed(v, s);
-    data.InputValues[index] = v;
 }
 
 void frmTDDec::CheckInputCount(int) {
@@ -423,79 +449,39 @@ bool frmTDDec::graphVisible() const {
 }
 
 bool frmTDDec::Form_KeyDown(int keyCode, int shift) {
-    if (keyCode == 17) {
+    if (keyCode == key::Control) {
         data.CursorMode = 1 - data.CursorMode;
         return false;
     }
-    if (keyCode >= key::F1 && keyCode <= key::F9) return Form::Form_KeyDown(keyCode, shift);
-    if (graphVisible()) return false;
-    int e = editLabelIndex();
-    const bool down = keyCode == key::Enter || keyCode == key::Down, up = keyCode == key::Up;
-    if (Frame(0)->isVisible()) {
-        if (down) {
-            if (e + 1 > 33) e = 15;
-            Label_Click(e + 1);
-        } else if (up) {
-            if (e - 1 < 16) e = 34;
-            Label_Click(e - 1);
-        }
-    } else {
-        const bool slow = Frame(9)->isVisible();
-        if (down) {
-            if (e + 1 > 12) e = 0;
-            if (!slow && e + 1 == 10) e = 0;
-            Label_Click(e + 1);
-        } else if (up) {
-            if (e - 1 < 1) e = 13;
-            if (!slow && e - 1 == 12) e = 10;
-            Label_Click(e - 1);
-        }
-    }
-    return true;
+    return Form::Form_KeyDown(keyCode, shift);
+}
+
+KeyWalk frmTDDec::keyWalk() const {
+    // The menu walks its cells 16..33; otherwise inputs 1..9, and 10..12 with them
+    // while the slow-motion panel is on show.
+    if (Frame(0)->isVisible()) return {16, 33, {}};
+    return {1, Frame(9)->isVisible() ? 12 : 9, {}};
 }
 
 bool frmTDDec::Form_KeyPress(int ascii) {
-    if (!graphVisible()) return false;
-    if (ascii == 27 || ascii == 17) {
-        Picture1_MouseDown(data.ActiveGraph, 4, 1, 1, 1);
-        return true;
-    }
-    if (ascii == 32) {
-        Picture1_MouseDown(data.ActiveGraph, 2, 1, 1, 1);
-        return true;
-    }
-    return false;
+    const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
+    if (button) Picture1_MouseDown(data.ActiveGraph, button, 1, 1, 1);
+    return button != 0;
 }
 
 // ---- Views -----------------------------------------------------------------------------------
-
-void frmTDDec::ClearCopyHighlight() {
-    const QColor black = ToQColor(ctx().QbColorTable[0]);
-    for (int i : {13, 15}) {
-        QFont f = Dataout(i)->font();
-        f.setBold(false);
-        Dataout(i)->setFont(f);
-        Dataout(i)->setStyleSheet(QStringLiteral("color: %1").arg(black.name()));
-    }
-}
 
 void frmTDDec::ClearCopySelection() {
     for (int i : {13, 15}) {
         const QSignalBlocker block(OptionCopy(i));
         OptionCopy(i)->setChecked(false);
+        ClearCopyHighlight(Dataout(i));
     }
-    ClearCopyHighlight();
 }
 
 void frmTDDec::OptionCopy_Click(int index) {
-    ClearCopyHighlight();
-    QClipboard* clip = QGuiApplication::clipboard();
-    clip->clear();
-    if (!Dataout(index)->text().isEmpty()) clip->setText(NumberText(Val(Dataout(index)->text())).trimmed());
-    QFont f = Dataout(index)->font();
-    f.setBold(true);
-    Dataout(index)->setFont(f);
-    Dataout(index)->setStyleSheet(QStringLiteral("color: %1").arg(ToQColor(ctx().QbColorTable[5]).name()));
+    for (int i : {13, 15}) ClearCopyHighlight(Dataout(i));
+    CopyOutputToClipboard(Dataout(index));
 }
 
 void frmTDDec::ShowInputFrames() {
@@ -530,8 +516,7 @@ void frmTDDec::DragFactorCaptions() {
 // ---- Commands --------------------------------------------------------------------------------
 
 void frmTDDec::Command_Click(int index) {
-    ProgramContext& c = ctx();
-    c.FiniteDiffShown = false;
+    tables->fdShown = false;
     ShowInputFrames();
     for (int k = 1; k <= 3; ++k) Option1(k)->show();
     if (FrameF->isVisible()) {
@@ -565,20 +550,14 @@ void frmTDDec::Command_Click(int index) {
             }
             break;
         }
-        case 3:
-            TextS->hide();
-            for (int i = 16; i <= 30; ++i) {
-                Label(i)->setCaption({});
-                data.InputValues[i] = BlankMarker;
-            }
-            break;
-        case 4: AutoFill(); break;
-        case 8: iterationTablesCommand(); break;
-        case 12: finiteDifferenceCommand(); break;
+        case 3: tables->clearTable(); break;
+        case 4: tables->autoFill(); break;
+        case 8: tables->runIterationTables(); break;
+        case 12: tables->runFiniteDifference(); break;
         case 6:
             TextS->hide();
             data.ActiveGraph = 2;
-            c.AnimationState = AnimState::Running;
+            ctx().AnimationState = AnimState::Running;
             DrawDecelerationGraphs();
             break;
         case 7: OpenHelpPdf(QStringLiteral("tdist1d.pdf")); break;
@@ -589,10 +568,21 @@ void frmTDDec::Command_Click(int index) {
     }
 }
 
+void frmTDDec::takeSlowMotionPoint(bool keepSpanWithoutBasis) {
+    Settings& s = ctx().settings;
+    double dist = captionValue(11);
+    InLengthFt(dist, s);
+    const ReplayPoint p = SlowMotionReplayPoint(data.SlowMotionBasis, captionValue(10), dist, data.InputValues[11],
+                                                data.InputValues[7], data.EventTime, data.Solved.StopDistance,
+                                                s.Gravity);
+    data.SlowMotionPoint = p.point;
+    if (!keepSpanWithoutBasis || data.SlowMotionBasis != 0) replaySpan_ = p.time;
+}
+
 void frmTDDec::Command1_Click(int index) {
     ProgramContext& c = ctx();
-    c.ArgText = QStringLiteral("0");
-    c.ResultValue = 0;
+    slowMotion_ = QStringLiteral("0");
+    replaySpan_ = 0;
     data.SlowMotionPoint = 0;
     Frame(9)->hide();
     if (index == 1 && data.SlowMotionBasis == 0) {
@@ -600,18 +590,11 @@ void frmTDDec::Command1_Click(int index) {
                              MsgButtons::Ok, 0});
         return;
     }
-    Settings& s = c.settings;
-    double dist = captionValue(11);
-    InLengthFt(dist, s);
-    const ReplayPoint p = SlowMotionReplayPoint(data.SlowMotionBasis, captionValue(10), dist, data.InputValues[11],
-                                                data.InputValues[7], data.EventTime, data.Solved.StopDistance,
-                                                s.Gravity);
-    data.SlowMotionPoint = p.point;
-    c.ResultValue = p.time;
+    takeSlowMotionPoint(false);
     if (index == 0) {
         Label_Click(1);
     } else if (index == 1) {
-        if (!Label(12)->isBlank()) c.ArgText = Label(12)->caption();
+        if (!Label(12)->isBlank()) slowMotion_ = Label(12)->caption();
         data.ActiveGraph = 1;
         c.AnimationState = AnimState::Running;
         DrawDecelerationGraphs();
@@ -631,7 +614,7 @@ void frmTDDec::Option1_Click(int index) {
 }
 
 void frmTDDec::Option2_Click(int index) {
-    ctx().CycleOption2 = index;
+    tables->cycleIteration = index;
     ShowInputFrames();
     data.SolveFor = 1;
     Option1(1)->setChecked(true);
@@ -651,28 +634,19 @@ void frmTDDec::Option2_Click(int index) {
 }
 
 void frmTDDec::Option3_Click(int index) {
-    ctx().CycleOption3 = index;
+    tables->cycleFd = index;
     const bool prt = index == 1;
     Label1(6)->setVisible(prt);
     for (int i = 31; i <= 33; ++i) Label(i)->setVisible(prt);
 }
 
-void frmTDDec::Option4_Click() {
-    if (Option4->isChecked() && !AdfReadyFor(this)) requestDragFactor(1);
-}
-
-void frmTDDec::dragFactorDone(int) {
-    const QSignalBlocker block(Option4);
-    Option4->setChecked(false);
-}
-
 // ---- Tables ----------------------------------------------------------------------------------
 
-void frmTDDec::rowBase(int row, double& display, double& internal) const {
+std::pair<double, double> frmTDDec::rowBase(int row) const {
     Settings& s = ctx().settings;
     static const int input[] = {0, 1, 5, 6, 7, 8};
-    display = internal = 0;
-    if (row < 1 || row > 5 || Label(input[row])->isBlank()) return;
+    double display = 0, internal = 0;
+    if (row < 1 || row > 5 || Label(input[row])->isBlank()) return {display, internal};
     const auto& iv = data.InputValues;
     switch (row) {
         case 1: internal = iv[11]; display = FmtAccel(internal, s).display; break;
@@ -681,29 +655,7 @@ void frmTDDec::rowBase(int row, double& display, double& internal) const {
         case 4: internal = iv[7]; display = FmtSpeedPrimary(internal, s).display; break;
         default: internal = iv[8]; display = FmtSpeedPrimary(internal, s).display; break;
     }
-}
-
-void frmTDDec::AutoFill() {
-    Settings& s = ctx().settings;
-    TextS->hide();
-    const Tolerances t =
-        ReadTolerances(Label(14)->caption(), Label(15)->caption(), ToleranceReading::AutoFill);
-    if (t.rangeCaption) Label(14)->setCaption(*t.rangeCaption);
-    if (t.intervalCaption) Label(15)->setCaption(*t.intervalCaption);
-    data.InputValues[14] = captionValue(14);
-    data.InputValues[15] = captionValue(15);
-    for (int row = 1; row <= 5; ++row) {
-        double display = 0, internal = 0;
-        rowBase(row, display, internal);
-        const AutoFillCells a = AutoFillRow(display, internal, t, s);
-        const int c = 3 * row + 13;
-        Label(c)->setCaption(a.minimumText);
-        Label(c + 1)->setCaption(a.maximumText);
-        Label(c + 2)->setCaption(a.intervalText);
-        data.InputValues[size_t(c)] = a.minimum;
-        data.InputValues[size_t(c + 1)] = a.maximum;
-        data.InputValues[size_t(c + 2)] = a.interval;
-    }
+    return {display, internal};
 }
 
 TddTableCase frmTDDec::tableCase() const {
@@ -717,113 +669,8 @@ TddTableCase frmTDDec::tableCase() const {
     return c;
 }
 
-void frmTDDec::iterationTablesCommand() {
-    ProgramContext& c = ctx();
-    CommandTA(0)->show();
-    c.FiniteDiffShown = false;
-    const bool send = Check1->isChecked();
-    if (send) {
-        BeginReportOutput();
-        activateWindow();
-        if (c.ReportAborted) {
-            Check1->setChecked(false);
-            return;
-        }
-    }
-    SolveDeceleration();
-    for (int f = 0; f <= 6; ++f)
-        if (Frame(f)) Frame(f)->hide();
-    data.TablePage = 0;
-    TextS->hide();
-    Frame(8)->show();
-    data.AutoCycleStep = 0;
-    if (c.OutputFilesOn && data.IterationVariable == QLatin1String("T")) data.FirstTablePass = true;
-    if (!send) {
-        BuildIterationTables();
-        return;
-    }
-    // One document page per table page; the page count bounds the loop.
-    for (int guard = 0; guard <= MaxTableRows / TableRowsPerPage + 1; ++guard) {
-        BuildIterationTables();
-        if (!Frame(8)->isVisible()) break;  // the range was refused
-        SendPictureToDocument(*reportPicture_);
-        activateWindow();
-        if (c.ReportAborted || data.TablePage + 1 >= data.TablePageCount) break;
-        ++data.TablePage;
-    }
-    Check1->setChecked(false);
-    reportPicture_->setPicture(QImage());
-}
-
-void frmTDDec::BuildIterationTables() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
-    const TddTableCase tc = tableCase();
-    const TddTableRange r = TddIterationRange(tc, Option2(4)->isChecked(),
-                                              [this](int n) { return Label(n) ? Label(n)->caption() : QString(); }, s);
-    IterationBuild b;
-    b.range = r.range;
-    b.rule = r.rule;
-    b.page = data.TablePage;
-    const bool firstPass = data.FirstTablePass && tc.IterationVariable == QLatin1String("T");
-    b.allRows = firstPass && c.OutputFilesOn;
-    IterationPage p;
-    if (r.choiceMade)
-        p = BuildIterationPage(b, MakeTableRowSolver(tc, [&s](TddTableCase& w, const TableRowRequest& q) {
-                                   return TddTableRow(w, q, s);
-                               }),
-                               {}, s);
-    if (!p.usable) {
-        Tables->clearTable();
-        Frame(8)->hide();
-        ShowInsufficientVariableData();
-        ShowInputFrames();
-        Label_Click(1);
-        return;
-    }
-    TddRangeTexts(tc.IterationVariable, p, s);
-    data.TablePage = p.page;
-    data.TablePageCount = p.pageCount;
-    if (firstPass) {
-        if (b.allRows) {
-            TableOutputFiles files(TddTableOutputSpec(s), c.clock->now());
-            files.addRows(p.allRows, s);
-            WriteTableOutputFiles(files, c.OutputFilesOn, c.ProgramFolder);
-        }
-        data.FirstTablePass = false;
-        data.AutoCycleStep = 1;
-    }
-    Tables->showIterationPage(r.heading, TddTableHeadings(tc, s), p);
-}
-
-void frmTDDec::finiteDifferenceCommand() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
-    CommandTA(0)->show();
-    c.FiniteDiffShown = true;
-    ToleranceLimits limits;
-    limits.limitIntervalToTwiceRange = false;
-    const Tolerances t =
-        ReadTolerances(Label(14)->caption(), Label(15)->caption(), ToleranceReading::LeadingNumber, limits);
-    if (t.rangeCaption) Label(14)->setCaption(*t.rangeCaption);
-    if (t.intervalCaption) Label(15)->setCaption(*t.intervalCaption);
-    bool mismatch = false;
-    for (int row = 1; row <= 5; ++row) {
-        double display = 0, internal = 0;
-        rowBase(row, display, internal);
-        const int k = 3 * row + 13;
-        if (!CellsMatchAutoFill(Label(k)->caption(), Label(k + 1)->caption(), Label(k + 2)->caption(),
-                                AutoFillRow(display, internal, t, s)))
-            mismatch = true;
-    }
-    if (!ConfirmTableValues(mismatch, t)) return;
-    BuildFiniteDifferenceTable();
-}
-
-void frmTDDec::BuildFiniteDifferenceTable() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
-    HideAllFrames();
+void frmTDDec::showFiniteDifference(TablePanel& P) {
+    Settings& s = ctx().settings;
     for (int i = 1; i <= 4; ++i)
         if (Option3(i)->isChecked()) data.FdResultChoice = i;
     const int choice = data.FdResultChoice;
@@ -836,7 +683,6 @@ void frmTDDec::BuildFiniteDifferenceTable() {
     const TddFdTable table = RunTddFiniteDifference(fc, s);
     const FdResult& fd = table.fd;
 
-    TablePanel& P = *Tables;
     P.clearTable();
     const QString name = TddFdResultName(choice);
     P.setHeadings({QString(), QStringLiteral("Variable"), QStringLiteral("Nominal"), QStringLiteral("Value"), name,
@@ -898,51 +744,6 @@ void frmTDDec::BuildFiniteDifferenceTable() {
     }
     P.summary(5)->setText(QStringLiteral("Uncertainty (+/-) ="));
     P.showSinglePage();
-    Frame(8)->show();
-    TextS->hide();
-}
-
-void frmTDDec::CommandTA_Click(int index) {
-    ProgramContext& c = ctx();
-    switch (index) {
-        case 0: {
-            if (c.FiniteDiffShown) {
-                const int k = NextCycleOption(c.CycleOption3, 4, [this](int k) {
-                    return BothReadZero(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
-                });
-                if (k == 0) return;  // every result has values: nothing to cycle to
-                Option3(k)->setChecked(true);
-                Option3_Click(k);
-                Command_Click(12);
-            } else {
-                const int k = NextCycleOption(c.CycleOption2, 5, [this](int k) {
-                    return AnyCellNonZero(
-                        {Label(3 * k + 13)->caption(), Label(3 * k + 14)->caption(), Label(3 * k + 15)->caption()});
-                });
-                if (k == 0) return;  // no row has a value: nothing to cycle to
-                Option2(k)->setChecked(true);
-                Option2_Click(k);
-                Command_Click(8);
-            }
-            break;
-        }
-        case 1:
-            ShowInputFrames();
-            Frame(8)->hide();
-            Frame(0)->show();
-            Option2(1)->setChecked(true);
-            Option2_Click(1);
-            break;
-        case 2:
-            if (data.TablePage > 0) --data.TablePage;
-            BuildIterationTables();
-            break;
-        case 3:
-            if (data.TablePage + 1 < data.TablePageCount) ++data.TablePage;
-            BuildIterationTables();
-            break;
-        default: break;
-    }
 }
 
 // ---- Case file -------------------------------------------------------------------------------
@@ -1012,9 +813,9 @@ void frmTDDec::DrawDecelerationGraphs() {
     rc.swerveTime = data.Solved.SwerveArcTime;
     rc.swerveReturnTime = data.Solved.SwerveReturnArcTime;
     rc.swerveSolved = data.SwerveSolved;
-    rc.span = c.ResultValue;
+    rc.span = replaySpan_;
     rc.slowMotionPoint = data.SlowMotionPoint;
-    double factor = Val(c.ArgText);
+    double factor = Val(slowMotion_);
     if (factor == 0) factor = 1;
     const double T = replay_->Setup(*pic, rc, s, c.GraphPalette, c.QbColorTable);
     data.GraphScaleX = replay_->scaleX();
@@ -1091,26 +892,8 @@ void frmTDDec::showReplayValues() {
 }
 
 void frmTDDec::HideCursorLabels() {
-    for (int k = 1; k <= 2; ++k) {
-        for (auto* a : {&Label11, &Label22, &Label33})
-            if (QLabel* l = (*a)(k)) l->hide();
-    }
-    for (int i = 1; i <= 6; ++i) {
-        Line1(i)->hide();
-        Line2(i)->hide();
-    }
-}
-
-void frmTDDec::ShowCursorLabels() {
-    const int k = data.ActiveGraph;
-    for (auto* a : {&Label11, &Label22, &Label33})
-        if (QLabel* l = (*a)(k)) l->show();
-    for (int i = 1; i <= 6; ++i) {
-        if (i == 1 || data.InputValues[9] > 0) {
-            Line1(i)->show();
-            Line2(i)->show();
-        }
-    }
+    replayReadout_->hide();
+    graphReadout_->hide();
 }
 
 void frmTDDec::CloseGraph() {
@@ -1120,7 +903,6 @@ void frmTDDec::CloseGraph() {
 }
 
 void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
-    ProgramContext& c = ctx();
     FreehandDown(button, x, y);
     if (button == 2) {
         if (data.ActiveGraph == 1 && runner_->state() != AnimState::Finished) {
@@ -1129,15 +911,9 @@ void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
             else
                 runner_->resume();
         } else {
-            Settings& s = c.settings;
-            double dist = captionValue(11);
-            InLengthFt(dist, s);
-            const ReplayPoint p = SlowMotionReplayPoint(data.SlowMotionBasis, captionValue(10), dist,
-                                                        data.InputValues[11], data.InputValues[7], data.EventTime,
-                                                        data.Solved.StopDistance, s.Gravity);
-            data.SlowMotionPoint = p.point;
-            if (data.SlowMotionBasis != 0) c.ResultValue = p.time;
-            c.ArgText = Label(12)->caption();
+            // Without a basis the replay keeps the span it had.
+            takeSlowMotionPoint(true);
+            slowMotion_ = Label(12)->caption();
             DrawDecelerationGraphs();
         }
     } else if (button != 1) {
@@ -1145,68 +921,24 @@ void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
     }
 }
 
-void frmTDDec::placeReadout(int k, const CursorReadout& r) {
-    auto px = [](double twips) { return int(std::lround(twips / TwipsPerPixel)); };
-    const QColor fore = ToQColor(ctx().GraphPalette[1]);
-    for (auto* a : {&Label11, &Label22, &Label33}) {
-        (*a)(k)->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(fore.name()));
-    }
-    if (r.timeSet) Label11(k)->setText(r.time);
-    Label22(k)->setText(r.distance);
-    Label33(k)->setText(r.speed);
-    for (auto* a : {&Label11, &Label22, &Label33}) (*a)(k)->adjustSize();
-    Label11(k)->move(px(r.timeLeft), px(r.timeTop));
-    Label22(k)->move(px(r.timeLeft), px(r.distanceTop));
-    Label33(k)->move(px(r.speedLeft), px(r.speedTop));
-    PictureBox* pic = Picture1(k);
-    const int W = pic->width(), H = pic->height();
-    Line2(1)->setGeometry(px(r.x), px(500), 1, std::max(1, H / 2 - px(500)));
-    Line2(3)->setGeometry(px(r.x), H / 2 + px(500), 1, std::max(1, H / 2 - px(500)));
-    Line2(2)->setGeometry(0, px(r.y), W, 1);
-    Line2(4)->setGeometry(0, H / 2 + px(500), W, 1);
-    if (!r.inside) {
-        HideCursorLabels();
-        return;
-    }
-    // The read-out's line flags already hold what showing the labels does to the lines
-    // (line 1 always, every line with a lateral distance), so setting them afterwards
-    // leaves the same lines on show.
-    ShowCursorLabels();
-    Line2(1)->setVisible(r.verticalUpper);
-    Line2(3)->setVisible(r.verticalLower);
-    Line2(2)->setVisible(r.horizontal);
-    Line2(4)->setVisible(r.horizontalLower);
-    Line2(5)->hide();
-    Line2(6)->hide();
-}
-
 void frmTDDec::placeReplayReadout(const ReplayReadout& r) {
-    auto px = [](double twips) { return int(std::lround(twips / TwipsPerPixel)); };
-    const QColor fore = ToQColor(ctx().GraphPalette[1]);
-    for (auto* a : {&Label11, &Label22, &Label33})
-        (*a)(1)->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(fore.name()));
-    if (r.timeSet) Label11(1)->setText(r.time);
-    Label22(1)->setText(r.distance);
-    if (r.valueSet) Label33(1)->setText(r.value);
-    for (auto* a : {&Label11, &Label22, &Label33}) (*a)(1)->adjustSize();
-    for (int i = 1; i <= 6; ++i) {
-        QFrame* line = Line1(i);
-        line->setStyleSheet(QStringLiteral("color: %1").arg(fore.name()));
-        const auto& p = r.at[size_t(i)];
-        if (i % 2)
-            line->setGeometry(px(p[0]), px(p[1]), 1, std::max(1, px(p[3]) - px(p[1])));
-        else
-            line->setGeometry(px(p[0]), px(p[1]), std::max(1, px(p[2]) - px(p[0])), 1);
-        line->setVisible(r.line[size_t(i)]);
-    }
+    CursorOverlay& o = *replayReadout_;
+    o.setColour(ctx().GraphPalette[1]);
+    o.setTexts(r.timeSet ? &r.time : nullptr, r.distance, r.valueSet ? &r.value : nullptr);
     if (!r.inside) {
         HideCursorLabels();
         return;
     }
-    ShowCursorLabels();
-    Label11(1)->move(px(r.timeLeft), px(r.timeTop));
-    Label22(1)->move(px(r.timeLeft), px(r.distanceTop));
-    Label33(1)->move(px(r.valueLeft), px(r.valueTop));
+    // The first line always shows, and with a lateral distance every line.
+    const bool lateral = data.InputValues[9] > 0;
+    for (int i = 1; i <= 6; ++i) {
+        const auto& p = r.at[size_t(i)];
+        const int x = TwipsToPixels(p[0]), y = TwipsToPixels(p[1]);
+        const QRect at = i % 2 ? QRect(x, y, 1, TwipsToPixels(p[3]) - y) : QRect(x, y, TwipsToPixels(p[2]) - x, 1);
+        o.setLine(i, at, r.line[size_t(i)] || i == 1 || lateral);
+    }
+    o.showLabels();
+    o.moveLabels(r.timeLeft, r.timeTop, r.distanceTop, r.valueLeft, r.valueTop);
 }
 
 void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
@@ -1225,17 +957,13 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
         rc.lateral = data.InputValues[9];
         rc.sx = data.GraphScaleX;
         rc.sy = data.GraphScaleY;
-        LabelSizes sizes;
-        sizes.height = Label11(1)->height() * TwipsPerPixel;
-        sizes.width = Label11(1)->width() * TwipsPerPixel;
-        sizes.speedWidth = Label33(1)->width() * TwipsPerPixel;
-        placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, sizes, c.settings));
+        placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, replayReadout_->sizes(), c.settings));
         return;
     }
     if (k == 2) {
         const CursorReadout r = ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_,
                                                 data.InputValues[9], {}, c.settings);
-        placeReadout(2, r);
+        ShowSpeedCurveReadout(*graphReadout_, r, pic->Width(), pic->Height(), c.GraphPalette[1]);
     }
 }
 

@@ -8,21 +8,24 @@
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/deceleration/deceleration_model.h"
 
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 #include <memory>
 
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
 namespace molvane {
+
+class AnimationRunner;
+class CursorOverlay;
 struct ModuleInfo;
 class PictureBox;
-class AnimationRunner;
 class ReplayGraph;
 struct ReplayReadout;
 class TablePanel;
-class PictureHolder;
+class TableWorkflow;
 }  // namespace molvane
 
 namespace molvane::tdd {
@@ -42,7 +45,7 @@ public:
 
     // ---- Controls ----------------------------------------------------------------------
     ControlArray<QLabel> LabelZ, Dataout, Labela, LabelF1, LabelF2, LabelF3, Label90, Label1, Labelo;
-    ControlArray<QPushButton> Command, Command1, CommandTA;
+    ControlArray<QPushButton> Command, Command1;
     ControlArray<QRadioButton> Option1, Option2, Option3, OptnT, OptionCopy;
     QRadioButton* Option4 = nullptr;
     QCheckBox* Check1 = nullptr;
@@ -50,35 +53,27 @@ public:
            *Label56 = nullptr, *Label57 = nullptr;
     QGroupBox* FrameF = nullptr;
     // The tables page of Frame(8): TDD0 is its summary column, TDD1..TDD9 its grid
-    // columns 0..8, Label2 its page caption; CommandTA are its four buttons.
+    // columns 0..8, Label2 its page caption, and its four buttons.
     TablePanel* Tables = nullptr;
+    std::unique_ptr<TableWorkflow> tables;
     ControlArray<PictureBox> Picture1;
-    // Cursor read-out labels and hair lines, element = graph.
-    ControlArray<QLabel> Label11, Label22, Label33;
-    ControlArray<QFrame> Line1, Line2;
+    // The cursor read-out of graph 1 (the replay) and graph 2 (time-distance).
+    CursorOverlay* readout(int graph) const;
     // The replay graph's controls: Frame1(1..6) hold its letter columns Label3(1..37),
     // Frame1(0) its data panel of captions Label5(0..19) and values Label6(0..19).
     ControlArray<QFrame> Frame1;
     ControlArray<QLabel> Label3, Label5, Label6;
 
     // ---- Operations ----------------------------------------------------------------------
-    void Label_Click(int index) override;
     void CheckInputCount(int index);
-    void StoreInputValue(int index);
     void SolveDeceleration();
     void Command_Click(int index);
     void Command1_Click(int index);
-    void CommandTA_Click(int index);
-    void AutoFill();
-    void BuildIterationTables();
-    void BuildFiniteDifferenceTable();
     void Option1_Click(int index);
     void Option2_Click(int index);
     void Option3_Click(int index);
-    void Option4_Click();
     void OptionCopy_Click(int index);
     void ClearCopySelection();
-    void ClearCopyHighlight();
     void ShowInputFrames();
     void HideAllFrames();
     void DragFactorCaptions();
@@ -86,7 +81,6 @@ public:
     void Picture1_MouseDown(int index, int button, int shift, double x, double y);
     void Picture1_MouseMove(int index, int button, int shift, double x, double y);
     void HideCursorLabels();
-    void ShowCursorLabels();
     void CloseGraph();
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
@@ -103,30 +97,35 @@ protected:
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    void dragFactorDone(int index) override;
+    KeyWalk keyWalk() const override;
+    bool keysWalk() const override { return !graphVisible(); }
 
 private:
     void build();
+    void describeTables();
     void showDisplay();
     double captionValue(int index) const;
     bool graphVisible() const;
-    void placeReadout(int k, const CursorReadout& r);
     void placeReplayReadout(const ReplayReadout& r);
     void showReplayPanels(PictureBox& pic);
     void showReplayValues();
-    void iterationTablesCommand();
-    void finiteDifferenceCommand();
+    void showFiniteDifference(TablePanel& panel);
     TddTableCase tableCase() const;
     // Each menu row's base value in display units (0 where its input is empty) and
     // the same value in internal units.
-    void rowBase(int row, double& display, double& internal) const;
+    std::pair<double, double> rowBase(int row) const;
+    // The replay's start point from the slow-motion choices (Time or Distance).
+    void takeSlowMotionPoint(bool keepSpanWithoutBasis);
 
     DecelerationDisplay display_;
     SpeedCurveLayout tdLayout_;
     SpeedCurveCase tdCase_;
     AnimationRunner* runner_ = nullptr;
     std::unique_ptr<ReplayGraph> replay_;
-    std::unique_ptr<PictureHolder> reportPicture_;  // the capture picture of "Send to Doc"
+    std::unique_ptr<CursorOverlay> replayReadout_, graphReadout_;
+    // The replay's span (seconds from its start point) and its slow-motion text (X:1).
+    double replaySpan_ = 0;
+    QString slowMotion_ = QStringLiteral("0");
 };
 
 

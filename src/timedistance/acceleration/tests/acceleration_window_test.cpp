@@ -4,13 +4,21 @@
 #include <QtCore/QFile>
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <memory>
 
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "timedistance/common/cursor_overlay.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
 #include "support/pdf_pages.h"
@@ -77,11 +85,33 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     w->Command_Click(12);
     EXPECT_EQ(w->table->summary(5)->text(), "");
     // Auto~Cycler on the iteration tables: from the factor row to distance.
-    ctx().FiniteDiffShown = false;
-    ctx().CycleOption2 = 1;
-    w->CommandTA_Click(0);
+    w->tables->fdShown = false;
+    w->tables->cycleIteration = 1;
+    w->table->autoCyclerButton()->click();
     EXPECT_EQ(w->IterationVariable, "D");
     EXPECT_EQ(w->table->summary(0)->text(), "Distance (ft)");
+}
+
+TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
+    auto w = open();
+    auto other = open();
+    w->Command_Click(2);
+    other->Command_Click(2);
+    w->Option2_Click(4);
+    other->Option2_Click(2);
+    EXPECT_EQ(w->tables->cycleIteration, 4);
+    EXPECT_EQ(other->tables->cycleIteration, 2);
+    // The first window's Auto~Cycler goes on from its own row: the next row with
+    // values after 4 is 5, not 3 as the other window's position would give.
+    test::Type(*w, {{28, "10"}, {29, "20"}, {30, "5"}});
+    w->table->autoCyclerButton()->click();
+    EXPECT_EQ(w->tables->cycleIteration, 5);
+    EXPECT_EQ(other->tables->cycleIteration, 2);
+    w->table->returnButton()->click();
+    prompter->answers.push_back(answer::No);  // the cells are not AutoFill's: asked, and left
+    w->Command_Click(12);  // the uncertainty table's Auto~Cycler works in this window only
+    EXPECT_TRUE(w->tables->fdShown);
+    EXPECT_FALSE(other->tables->fdShown);
 }
 
 TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
@@ -94,12 +124,12 @@ TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
     EXPECT_EQ(w->table->cell(3, 2), "12.8800");
     EXPECT_EQ(w->table->cell(3, 8), "12.8800");
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
-    EXPECT_FALSE(w->FirstTablePass);
+    EXPECT_FALSE(w->tables->firstPass);
     QFile out(QDir(ctx().ProgramFolder).filePath("TDAccO.out"));
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(out.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 5);
     // Interval 0: "Insufficient Variable Data", back on the acceleration input.
-    w->CommandTA_Click(1);
+    w->table->returnButton()->click();
     w->Option2_Click(3);
     type(*w, 24, "0");
     prompter->answers.push_back(answer::Ok);
@@ -142,9 +172,9 @@ TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     const double H = w->Picture1->Height(), W = w->Picture1->Width();
     EXPECT_LT(L.SpeedEnd[0], H / 2);
     w->Picture1_MouseMove(0, 0, W / 2, L.SpeedEnd[0]);
-    EXPECT_TRUE(w->Label11->isVisibleTo(w->Picture1));
-    EXPECT_EQ(w->Label33->text(), " 34.15  f/s");
-    EXPECT_EQ(w->Label11->text(), " 1.5  seconds");
+    EXPECT_TRUE(w->readout->time()->isVisibleTo(w->Picture1));
+    EXPECT_EQ(w->readout->value()->text(), " 34.15  f/s");
+    EXPECT_EQ(w->readout->time()->text(), " 1.5  seconds");
     w->Form_KeyPress(27);
     EXPECT_FALSE(w->Picture1->isVisible());
     EXPECT_EQ(w->editLabelIndex(), 1);
@@ -297,15 +327,15 @@ TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
     type(*w, 24, ".1");  // 21 rows: two pages
     w->Check1->setChecked(true);
     w->Command_Click(1);
-    EXPECT_EQ(w->TablePageCount, 2);
-    EXPECT_EQ(w->TablePage, 1);
+    EXPECT_EQ(w->tables->pageCount, 2);
+    EXPECT_EQ(w->tables->page, 1);
     EXPECT_FALSE(w->Check1->isChecked());
     EXPECT_EQ(pictured, (QStringList{"Page  1 of  2", "Page  2 of  2"}));
     EXPECT_EQ(reportSession().pdfPages, 2);
     ASSERT_TRUE(EndPdfDocument());
     EXPECT_EQ(test::PdfPageCount(reportSession().pdfPath), 2);
     // Without the box the table shows and nothing more is sent.
-    w->CommandTA_Click(1);
+    w->table->returnButton()->click();
     w->Option2_Click(3);
     w->Command_Click(1);
     EXPECT_FALSE(reportSession().pdfOpen());

@@ -3,6 +3,8 @@
 // worked examples are stated in, opening a window, and typing into an input.
 
 #include <QtCore/QString>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -30,10 +32,17 @@ std::unique_ptr<W> OpenWindow(int width = 1100, int height = 700) {
     return w;
 }
 
-// Clicks input `index` and types `text` over its caption.
+// Clicks input `index` and types `text` over its caption with key events, as a user
+// does: the window previews every key, the edit box receives what it lets through.
+// An empty text deletes the caption.
 inline void Type(Form& w, int index, const QString& text) {
     w.Label_Click(index);
-    w.TextS->setText(text);
+    QLineEdit* box = w.TextS;
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
 }
 
 // Types a case, input by input in the order given.

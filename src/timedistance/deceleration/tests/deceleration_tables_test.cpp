@@ -6,12 +6,19 @@
 #include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "timedistance/common/cursor_overlay.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QPushButton>
 #include <cmath>
 #include <memory>
@@ -93,7 +100,7 @@ TEST_F(DecelerationTablesTest, TimeTableRowsAndOutputFilesByteForByte) {
 
     // Paging never writes the files again; with output off nothing is written at all.
     QFile::remove(path("TDDecO.out"));
-    w->CommandTA_Click(3);
+    w->Tables->nextPageButton()->click();
     EXPECT_FALSE(QFile::exists(path("TDDecO.out")));
     context().OutputFilesOn = false;
     w->Command_Click(8);
@@ -308,8 +315,8 @@ TEST_F(DecelerationTablesTest, AutoCyclerStepsToRowsWithValuesAndStopsWhenNoneQu
     w->Label(15)->setCaption("10");
     w->Command_Click(4);
     w->Command_Click(12);
-    EXPECT_TRUE(context().FiniteDiffShown);
-    context().CycleOption3 = 1;
+    EXPECT_TRUE(w->tables->fdShown);
+    w->tables->cycleFd = 1;
     w->Tables->autoCyclerButton()->click();  // distance (1) -> final speed (4): both cells 0
     EXPECT_TRUE(w->Option3(4)->isChecked());
     EXPECT_EQ(w->Tables->summary(3)->text(), "Speed (F)");
@@ -360,20 +367,20 @@ TEST_F(DecelerationTablesTest, AnimationReadoutAndFreehandMarking) {
     const double sx = w->data.GraphScaleX, sy = w->data.GraphScaleY;
     ASSERT_GT(sx, 0);
     w->Picture1_MouseMove(1, 0, 0, 25.6 * sx, 100 * sy);
-    EXPECT_EQ(w->Label22(1)->text(), " 79.858  ft");
-    EXPECT_EQ(w->Label11(1)->text(), " 2.6619  seconds");
-    EXPECT_FALSE(w->Label11(1)->isHidden());
-    EXPECT_TRUE(w->Line1(3)->isHidden());  // no lateral distance
+    EXPECT_EQ(w->readout(1)->distance()->text(), " 79.858  ft");
+    EXPECT_EQ(w->readout(1)->time()->text(), " 2.6619  seconds");
+    EXPECT_FALSE(w->readout(1)->time()->isHidden());
+    EXPECT_TRUE(w->readout(1)->line(3)->isHidden());  // no lateral distance
     w->Picture1_MouseMove(1, 0, 0, pic->Width() + 100, 100 * sy);  // outside: all hidden
-    EXPECT_TRUE(w->Label11(1)->isHidden());
-    EXPECT_TRUE(w->Line1(1)->isHidden());
+    EXPECT_TRUE(w->readout(1)->time()->isHidden());
+    EXPECT_TRUE(w->readout(1)->line(1)->isHidden());
 
     // A left drag marks the overlay and shows no read-out; the next drawing clears it.
     w->Picture1_MouseDown(1, 1, 0, 3000, 1500);
     w->Picture1_MouseMove(1, 1, 0, 4000, 2500);
     EXPECT_FALSE(pic->AutoRedraw());
     EXPECT_EQ(context().SketchX, 4000);
-    EXPECT_TRUE(w->Label11(1)->isHidden());
+    EXPECT_TRUE(w->readout(1)->time()->isHidden());
     w->DrawDecelerationGraphs();
     EXPECT_TRUE(pic->AutoRedraw());
 }

@@ -1,15 +1,21 @@
 #include "timedistance/deceleration/deceleration_window.h"
 
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
 #include "core/module_registry.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
-#include "timedistance/common/time_distance_graph.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <cmath>
 #include <memory>
 
@@ -95,6 +101,28 @@ TEST_F(DecelerationWindowTest, KeysWalkTheInputs) {
     EXPECT_EQ(w->editLabelIndex(), 10);
 }
 
+// Keys other than Enter, Up and Down reach the edit box: digits, the point and
+// Backspace type into the input as they do in any edit box.
+TEST_F(DecelerationWindowTest, KeysTypeIntoTheFocusedInput) {
+    auto w = open();
+    typeExample(*w);
+    w->Label_Click(1);
+    ASSERT_TRUE(w->TextS->isVisible());
+    QTest::keyClicks(w->TextS, ".79");
+    QTest::keyClick(w->TextS, Qt::Key_Backspace);
+    QTest::keyClicks(w->TextS, "5");
+    EXPECT_EQ(w->TextS->text(), ".75");
+    EXPECT_EQ(w->Label(1)->caption(), ".75");
+    EXPECT_EQ(w->Dataout(9)->text(), " 71.7  ft");  // 60*2 - .75*32.2*4/2
+    QTest::keyClick(w->TextS, Qt::Key_Home);
+    QTest::keyClick(w->TextS, Qt::Key_Delete);
+    EXPECT_EQ(w->Label(1)->caption(), "75");
+    // Enter still walks on; the typed text stays in the input it was typed into.
+    QTest::keyClick(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 2);
+    EXPECT_EQ(w->Label(1)->caption(), "75");
+}
+
 TEST_F(DecelerationWindowTest, CaseFileRoundTripWithBlanks) {
     {
         auto w = open();
@@ -135,34 +163,14 @@ TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
 
     // The pointer at the left edge of the upper half reads the whole time and distance.
     w->Picture1_MouseMove(2, 0, 0, 0, pic->Height() / 4);
-    EXPECT_EQ(w->Label11(2)->text(), " 2  seconds");
-    EXPECT_EQ(w->Label22(2)->text(), " 74.92  ft");
+    EXPECT_EQ(w->readout(2)->time()->text(), " 2  seconds");
+    EXPECT_EQ(w->readout(2)->distance()->text(), " 74.92  ft");
     w->Picture1_MouseMove(2, 0, 0, pic->Width(), pic->Height() * 3 / 4);
-    EXPECT_EQ(w->Label11(2)->text(), " 0  seconds");
+    EXPECT_EQ(w->readout(2)->time()->text(), " 0  seconds");
     // Esc closes the graph and brings back the inputs.
     w->Form_KeyPress(27);
     EXPECT_FALSE(pic->isVisible());
     EXPECT_TRUE(w->Frame(1)->isVisible());
-}
-
-TEST(SpeedCurves, CurveRunsFromInitialToFinalSpeed) {
-    DrawingRecorder rec(9600, 7200);
-    Settings s = Settings::imperialDefaults();
-    GraphColours palette{};
-    palette[10] = Rgb{1, 2, 3};
-    const SpeedCurveCase c{2, 74.92, 60, 14.92, .7, 32.2};
-    const SpeedCurveLayout l = DrawSpeedCurves(rec, c, s, palette);
-    std::vector<Primitive> curve;
-    for (const Primitive& p : rec.Of(Primitive::Shape::Line))
-        if (p.colour == palette[10] && p.x1 != p.x2) curve.push_back(p);
-    ASSERT_GT(l.segments, 100);
-    const double X = 9600 / 640.0;
-    // Upper half: starts at the left edge at Vi, ends at W - 4X at Vf.
-    const double vs = std::abs((7200 - 2 * 7200 / 480.0 - 64 * 7200 / 480.0) / 2 / 60);
-    EXPECT_NEAR(l.SpeedTop[0], 3600 - 60 * vs, 1e-6);
-    double maxX = 0;
-    for (const Primitive& p : curve) maxX = std::max(maxX, p.x2);
-    EXPECT_NEAR(maxX, 9600 - 4 * X, 1e-6);
 }
 
 TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {

@@ -13,6 +13,7 @@
 #include "vehicles/diagram/tests/diagram_pixels.h"
 
 #include <QtCore/QFile>
+#include <QtWidgets/QGroupBox>
 
 namespace molvane {
 namespace {

@@ -1,0 +1,38 @@
+#include "forms/output_copy.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QLabel>
+
+#include "core/number_text.h"
+#include "core/program_context.h"
+
+namespace molvane {
+
+namespace {
+void SetBold(QLabel* l, bool bold) {
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+}
+}  // namespace
+
+void CopyOutputToClipboard(QLabel* output) {
+    if (!output) return;
+    if (QClipboard* clip = QGuiApplication::clipboard()) {
+        clip->clear();
+        if (!output->text().isEmpty()) clip->setText(NumberText(Val(output->text())).trimmed());
+    }
+    SetBold(output, true);
+    const Rgb red = ctx().QbColorTable[5];
+    output->setStyleSheet(QStringLiteral("color: %1").arg(QColor(red.r, red.g, red.b).name()));
+}
+
+void ClearCopyHighlight(QLabel* output) {
+    if (!output) return;
+    SetBold(output, false);
+    output->setStyleSheet({});
+}
+
+}  // namespace molvane

@@ -1,0 +1,184 @@
+#include "forms/table_workflow.h"
+
+#include <QtCore/QDateTime>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include "core/auto_cycler.h"
+#include "core/case_file.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/table_output.h"
+#include "forms/form.h"
+#include "forms/table_panel.h"
+#include "platform/capture.h"
+#include "platform/report_output.h"
+
+namespace molvane {
+
+TableWorkflow::TableWorkflow(Form& window, TableDescription description) : w_(window), d_(std::move(description)) {
+    if (TablePanel* p = d_.panel) {
+        QObject::connect(p, &TablePanel::autoCyclerClicked, &w_, [this] { autoCycler(); });
+        QObject::connect(p, &TablePanel::returnClicked, &w_, [this] { returnFromTables(); });
+        QObject::connect(p, &TablePanel::previousPageClicked, &w_, [this] { previousPage(); });
+        QObject::connect(p, &TablePanel::nextPageClicked, &w_, [this] { nextPage(); });
+    }
+}
+
+QString TableWorkflow::caption(int index) const {
+    const ValueLabel* l = w_.Label(index);
+    return l ? l->caption() : QString();
+}
+
+QStringList TableWorkflow::rowCaptions(int row) const {
+    QStringList out;
+    for (int c = 0; c < (d_.limits.hasInterval ? 3 : 2); ++c) out << caption(cellIndex(row, c));
+    return out;
+}
+
+Tolerances TableWorkflow::readTolerances(ToleranceReading reading) {
+    const Tolerances t = ReadTolerances(caption(d_.rangeIndex), caption(d_.intervalIndex), reading, d_.limits);
+    if (ValueLabel* l = w_.Label(d_.rangeIndex); l && t.rangeCaption) l->setCaption(*t.rangeCaption);
+    if (ValueLabel* l = w_.Label(d_.intervalIndex); l && t.intervalCaption) l->setCaption(*t.intervalCaption);
+    return t;
+}
+
+void TableWorkflow::autoFill() {
+    Settings& s = ctx().settings;
+    w_.TextS->hide();
+    const Tolerances t = readTolerances(ToleranceReading::AutoFill);
+    if (d_.autoFillKeepsPercentages && d_.store) {
+        d_.store(d_.rangeIndex, Val(caption(d_.rangeIndex)));
+        d_.store(d_.intervalIndex, Val(caption(d_.intervalIndex)));
+    }
+    for (int r = 1; r <= d_.rows; ++r) {
+        const auto [display, internal] = d_.nominal(r);
+        const AutoFillCells a = AutoFillRow(display, internal, t, s);
+        const QString texts[3] = {a.minimumText, a.maximumText, a.intervalText};
+        const double values[3] = {a.minimum, a.maximum, a.interval};
+        for (int c = 0; c < 3; ++c) {
+            ValueLabel* l = w_.Label(cellIndex(r, c));
+            if (!l) continue;
+            l->setCaption(texts[c]);
+            if (d_.store) d_.store(cellIndex(r, c), values[c]);
+        }
+    }
+}
+
+void TableWorkflow::clearTable() {
+    w_.TextS->hide();
+    for (int r = 1; r <= d_.rows; ++r)
+        for (int c = 0; c < 3; ++c) {
+            ValueLabel* l = w_.Label(cellIndex(r, c));
+            if (!l) continue;
+            l->setCaption({});
+            if (d_.store) d_.store(cellIndex(r, c), BlankMarker);
+        }
+}
+
+void TableWorkflow::runIterationTables() {
+    ProgramContext& c = ctx();
+    if (d_.panel) d_.panel->autoCyclerButton()->show();
+    fdShown = false;
+    const bool send = d_.sendToDoc && d_.sendToDoc->isChecked();
+    if (send) {
+        BeginReportOutput();
+        w_.activateWindow();  // the pages are pictures of the active window
+        if (c.ReportAborted) {
+            d_.sendToDoc->setChecked(false);
+            return;
+        }
+    }
+    if (d_.beforeTables) d_.beforeTables();
+    if (d_.hideInputs) d_.hideInputs();
+    page = 0;
+    w_.TextS->hide();
+    d_.tablesFrame->show();
+    autoCycleStep = 0;
+    firstPass = c.OutputFilesOn && d_.writesOutputFiles && d_.writesOutputFiles();
+    // One document page per table page; the page count bounds the loop.
+    ImageHolder picture;
+    for (int guard = 0; guard <= MaxTableRows / TableRowsPerPage + 1; ++guard) {
+        if (!buildIterationPage() || !send) break;
+        SendPictureToDocument(picture);
+        w_.activateWindow();
+        if (c.ReportAborted || page + 1 >= pageCount) break;
+        ++page;
+    }
+    if (d_.sendToDoc) d_.sendToDoc->setChecked(false);
+}
+
+bool TableWorkflow::buildIterationPage() {
+    ProgramContext& c = ctx();
+    const bool pass = firstPass;
+    const IterationTablePage t = d_.buildPage(page, pass);
+    if (!t.page.usable) {
+        d_.panel->clearTable();
+        d_.tablesFrame->hide();
+        ShowInsufficientVariableData();
+        if (d_.showInputs) d_.showInputs();
+        w_.Label_Click(d_.firstInput);
+        return false;
+    }
+    if (pass) {
+        if (d_.outputFiles)
+            WriteTableOutputFiles(d_.outputFiles(t.page, c.clock->now()), c.OutputFilesOn, c.ProgramFolder);
+        firstPass = false;
+        autoCycleStep = 1;
+    }
+    page = t.page.page;
+    pageCount = t.page.pageCount;
+    d_.panel->showIterationPage(t.heading, t.headings, t.page);
+    return true;
+}
+
+void TableWorkflow::previousPage() {
+    if (page > 0) --page;
+    buildIterationPage();
+}
+
+void TableWorkflow::nextPage() {
+    if (page + 1 < pageCount) ++page;
+    buildIterationPage();
+}
+
+void TableWorkflow::runFiniteDifference() {
+    Settings& s = ctx().settings;
+    if (d_.panel) d_.panel->autoCyclerButton()->show();
+    fdShown = true;
+    const Tolerances t = readTolerances(ToleranceReading::LeadingNumber);
+    bool mismatch = false;
+    for (int r = 1; r <= d_.rows && !mismatch; ++r) {
+        const auto [display, internal] = d_.nominal(r);
+        const QStringList cells = rowCaptions(r);
+        mismatch = !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2),
+                                       AutoFillRow(display, internal, t, s), d_.limits.hasInterval);
+    }
+    if (!ConfirmTableValues(mismatch, t, d_.limits.hasInterval)) return;
+    if (d_.hideInputs) d_.hideInputs();
+    d_.showFiniteDifference(*d_.panel);
+    d_.tablesFrame->show();
+    w_.TextS->hide();
+}
+
+void TableWorkflow::autoCycler() {
+    if (!fdShown) {
+        const int next = NextCycleOption(cycleIteration, d_.iterationOptions, d_.iterationQualifies);
+        if (next == 0) return;  // no row has values: nothing to cycle to
+        d_.selectIteration(next);
+        d_.iterationCommand();
+    } else {
+        const int next = NextCycleOption(cycleFd, d_.fdOptions, d_.fdQualifies);
+        if (next == 0) return;  // every result has values: nothing to cycle to
+        d_.selectFd(next);
+        d_.fdCommand();
+    }
+}
+
+void TableWorkflow::returnFromTables() {
+    d_.tablesFrame->hide();
+    if (d_.returnToMenu) d_.returnToMenu();
+}
+
+}  // namespace molvane

@@ -1,0 +1,128 @@
+#pragma once
+// The table workflow every calculation window with an Iteration/FD menu shares. The
+// window describes its tables (TableDescription); the workflow runs them:
+//  - the menu cells: AutoFill (percentages read, each row filled from its input's
+//    nominal, cells kept in the window's data) and "Clear Table";
+//  - iteration tables: the page build, "Insufficient Variable Data" for an unusable
+//    range, paging, the output files of a first pass, and "Send to Doc" page by page;
+//  - the finite-difference table: the AutoFill question when the cells were typed
+//    over, then the window's grid;
+//  - the Auto~Cycler: the next menu row (or uncertainty result) that qualifies;
+//  - its own state: the page, the Auto~Cycler positions and which table is on show,
+//    so two open windows never share them.
+// The window keeps only what differs: its variables and row solver (the page build),
+// its uncertainty grid, its menu rules and which panels a table covers.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <functional>
+#include <utility>
+
+#include "core/iteration_table.h"
+
+class QAbstractButton;
+class QDateTime;
+class QWidget;
+
+namespace molvane {
+
+class Form;
+class TablePanel;
+class TableOutputFiles;
+
+// One page of an iteration table as the window's variables and row solver built it.
+struct IterationTablePage {
+    IterationPage page;       // usable == false: "Insufficient Variable Data"
+    QString heading;          // the range column's heading, "Time (sec)"
+    QStringList headings;     // the grid's column headings
+};
+
+struct TableDescription {
+    // ---- Menu cells: row r (1..rows) has its Minimum, Maximum and Interval cells at
+    // Label(firstCell + 3 (r - 1) + 0, 1, 2); the percentages at rangeIndex and
+    // intervalIndex.
+    int rows = 0;
+    int firstCell = 0;
+    int rangeIndex = 0, intervalIndex = 0;
+    ToleranceLimits limits;
+    // AutoFill also keeps the percentages it read (through `store`).
+    bool autoFillKeepsPercentages = false;
+    // The nominal of menu row r in display and internal units (both 0 when its input
+    // is blank).
+    std::function<std::pair<double, double>(int row)> nominal;
+    // Keeps the value of Label(index) (internal units) in the window's data.
+    std::function<void(int index, double value)> store;
+
+    // ---- Iteration tables
+    int iterationOptions = 0;                        // menu rows the Auto~Cycler steps through
+    std::function<bool(int option)> iterationQualifies;
+    std::function<void(int option)> selectIteration;  // as a click on the row's option
+    // The page `page` (from 0) of the table of the chosen variable; `allRows` also
+    // solves every row for the output files.
+    std::function<IterationTablePage(int page, bool allRows)> buildPage;
+    // Whether a table of the chosen variable writes the output files on its first pass.
+    std::function<bool()> writesOutputFiles;
+    std::function<TableOutputFiles(const IterationPage& page, const QDateTime& when)> outputFiles;
+
+    // ---- Finite-difference table
+    int fdOptions = 0;  // results the Auto~Cycler steps through
+    std::function<bool(int option)> fdQualifies;
+    std::function<void(int option)> selectFd;
+    // Lays out the uncertainty table of the chosen result on the panel.
+    std::function<void(TablePanel& panel)> showFiniteDifference;
+
+    // ---- Layout and commands
+    QWidget* tablesFrame = nullptr;  // shown while a table is on
+    TablePanel* panel = nullptr;
+    QAbstractButton* sendToDoc = nullptr;  // "Send to Doc"
+    int firstInput = 1;                    // editing returns here after a refusal
+    std::function<void()> beforeTables;    // e.g. solve the window's case once more
+    std::function<void()> hideInputs;      // the panels a table covers
+    std::function<void()> showInputs;      // the input panels, after a refusal
+    std::function<void()> returnToMenu;    // "Return"
+    // The window's commands as its buttons run them (the Auto~Cycler goes through them).
+    std::function<void()> iterationCommand, fdCommand;
+};
+
+class TableWorkflow {
+public:
+    // Connects the panel's buttons; the window outlives nothing of it.
+    TableWorkflow(Form& window, TableDescription description);
+
+    const TableDescription& description() const { return d_; }
+
+    // ---- The window's own table state
+    int page = 0, pageCount = 1;
+    bool firstPass = false;     // the next build writes the output files
+    int autoCycleStep = 0;
+    bool fdShown = false;       // the finite-difference table is the one on show
+    int cycleIteration = 0;     // the Auto~Cycler's menu row
+    int cycleFd = 0;            // the Auto~Cycler's uncertainty result
+
+    // ---- Menu cells
+    QString caption(int index) const;
+    QStringList rowCaptions(int row) const;  // Minimum, Maximum, Interval of row r (1..)
+    int cellIndex(int row, int column) const { return d_.firstCell + 3 * (row - 1) + column; }
+    void autoFill();
+    void clearTable();
+
+    // ---- Tables
+    // The iteration tables from page 1 (and every page into the report with "Send to Doc").
+    void runIterationTables();
+    // Builds the current page; false (and the refusal shown) for an unusable range.
+    bool buildIterationPage();
+    void previousPage();
+    void nextPage();
+    // The uncertainty table, after the AutoFill question when the cells differ.
+    void runFiniteDifference();
+    void autoCycler();
+    void returnFromTables();
+
+private:
+    Tolerances readTolerances(ToleranceReading reading);
+
+    Form& w_;
+    TableDescription d_;
+};
+
+}  // namespace molvane

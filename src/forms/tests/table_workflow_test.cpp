@@ -1,0 +1,191 @@
+// The table workflow a window describes: its menu cells, a page build that can be
+// refused, the walk of the keys and the input table of the Form base.
+
+#include "forms/table_workflow.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+#include <array>
+#include <memory>
+
+#include "core/case_file.h"
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/form_builder.h"
+#include "forms/table_panel.h"
+#include "support/molvane_test.h"
+
+namespace molvane {
+namespace {
+
+// Speed (ft/s, typed in the primary speed unit) and time; menu rows 1 and 2 with
+// their cells at 16..21, percentages at 14 and 15; the table runs the time.
+class SmallWindow : public Form {
+public:
+    std::array<double, 22> values{};
+    std::unique_ptr<TableWorkflow> tables;
+    TablePanel* panel = nullptr;
+    int builds = 0;
+
+    SmallWindow() {
+        const auto [root, left, right] = TwoColumns(this);
+        GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
+        addInput(in, {1, InputUnit::Speed, &values[1]}, QStringLiteral("Speed"));
+        addInput(in, {2, InputUnit::None, &values[2]}, QStringLiteral("Time"));
+        left->addWidget(Frame(1));
+        GridBuilder menu(Frame.add(0, new QGroupBox(QStringLiteral("Menu"), this)));
+        for (int i : {14, 15}) {
+            menu.input(Label, i, QStringLiteral("%"));
+            addInputFields({{i, InputUnit::None, &values[size_t(i)], InputField::Kind::Kept}});
+        }
+        for (int i = 16; i <= 21; ++i) {
+            menu.input(Label, i, QString::number(i));
+            addInputFields({{i, i <= 18 ? InputUnit::Speed : InputUnit::None, &values[size_t(i)],
+                             InputField::Kind::Cell}});
+        }
+        right->addWidget(Frame(0));
+        Frame(0)->hide();
+        auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Tables"), this));
+        panel = new TablePanel(2, tablesFrame);
+        (new QVBoxLayout(tablesFrame))->addWidget(panel);
+        root->addWidget(tablesFrame);
+        tablesFrame->hide();
+
+        TableDescription d;
+        d.rows = 2;
+        d.firstCell = 16;
+        d.rangeIndex = 14;
+        d.intervalIndex = 15;
+        d.nominal = [this](int r) {
+            const double v = values[size_t(r)];
+            return std::pair<double, double>{v, v};
+        };
+        d.store = [this](int i, double v) { values[size_t(i)] = v; };
+        d.buildPage = [this](int page, bool allRows) {
+            ++builds;
+            IterationBuild b;
+            b.range = {CellNumber(Label(19)->caption(), {}, ctx().settings),
+                       CellNumber(Label(20)->caption(), {}, ctx().settings),
+                       CellNumber(Label(21)->caption(), {}, ctx().settings)};
+            b.page = page;
+            b.allRows = allRows;
+            const double v = values[1];
+            IterationTablePage t;
+            t.page = BuildIterationPage(b,
+                                        MakeTableRowSolver(v,
+                                                           [](double& speed, const TableRowRequest& q) {
+                                                               TableRowResult r;
+                                                               r.cells = {QString::number(q.value),
+                                                                          QString::number(speed * q.value)};
+                                                               return r;
+                                                           }),
+                                        {}, ctx().settings);
+            t.heading = QStringLiteral("Time (sec)");
+            t.headings = {QStringLiteral("Time"), QStringLiteral("Distance")};
+            return t;
+        };
+        d.tablesFrame = tablesFrame;
+        d.panel = panel;
+        d.firstInput = 1;
+        d.hideInputs = [this] { Frame(0)->hide(), Frame(1)->hide(); };
+        d.showInputs = [this] { Frame(1)->show(); };
+        tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+    }
+
+protected:
+    // The "solver": the speed is kept as typed (feet per second here).
+    void inputChanged(int index, const QString&, double value) override {
+        if (index == 1) values[1] = value;
+    }
+    KeyWalk keyWalk() const override {
+        if (Frame(0)->isVisible()) return {16, 21, {}};
+        return {1, 2, {}};
+    }
+};
+
+class TableWorkflowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+    }
+    std::unique_ptr<SmallWindow> open() {
+        auto w = std::make_unique<SmallWindow>();
+        w->resize(700, 500);
+        w->load();
+        return w;
+    }
+};
+
+TEST_F(TableWorkflowTest, PagesThenARefusedRangeReturnsToTheFirstInput) {
+    auto w = open();
+    w->Label_Click(1);
+    w->TextS->setText(QStringLiteral("10"));
+    for (auto [i, text] : {std::pair{19, "0"}, {20, "2"}, {21, ".1"}}) {
+        w->Label_Click(i);
+        w->TextS->setText(QString::fromLatin1(text));
+    }
+    w->tables->runIterationTables();
+    EXPECT_TRUE(w->Frame(5)->isVisible());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->panel->pageLabel()->text(), "Page  1 of  2");
+    w->panel->nextPageButton()->click();
+    EXPECT_EQ(w->tables->page, 1);
+    EXPECT_EQ(w->panel->cell(6, 1), "20");  // row 21: t = 2
+    w->Label(21)->setCaption(QStringLiteral("0"));
+    prompter->answers.push_back(answer::Ok);
+    w->panel->previousPageButton()->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown.back().text, "Insufficient Variable Data");
+    EXPECT_FALSE(w->Frame(5)->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    EXPECT_EQ(w->panel->cell(1, 0), "");
+}
+
+TEST_F(TableWorkflowTest, AutoFillAndClearTableKeepTheCellsInTheWindowsData) {
+    auto w = open();
+    w->values[1] = 20;
+    w->values[2] = 2;
+    w->Label(14)->setCaption(QStringLiteral("10"));
+    w->Label(15)->setCaption(QStringLiteral("10"));
+    w->tables->autoFill();
+    EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"18.0000", "22.0000", "2.0000"}));
+    EXPECT_NEAR(w->values[17], 22, 1e-9);
+    EXPECT_NEAR(w->values[21], .2, 1e-9);
+    EXPECT_EQ(w->values[14], 0);  // the percentages are kept only when the window asks
+    w->tables->clearTable();
+    EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"", "", ""}));
+    EXPECT_EQ(w->values[16], BlankMarker);
+    // A re-display shows cleared cells empty and the speed in the configured unit.
+    context().settings.set(opt::SpeedFps, 0);
+    context().settings.set(opt::SpeedMph);
+    w->Label(1)->setCaption(QStringLiteral("x"));
+    w->values[1] = 22;  // ft/s: 15 mph
+    w->showInputsInUnits();
+    EXPECT_EQ(w->Label(1)->caption(), "15");
+    EXPECT_EQ(w->Label(16)->caption(), "");
+}
+
+TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEditBox) {
+    auto w = open();
+    w->Label_Click(2);
+    EXPECT_TRUE(w->Form_KeyDown(key::Enter, 0));
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    EXPECT_TRUE(w->Form_KeyDown(key::Up, 0));
+    EXPECT_EQ(w->editLabelIndex(), 2);
+    for (int code : {key::Back, key::Delete, key::Home, key::End, key::Left, key::Right, int('5'), int('A')})
+        EXPECT_FALSE(w->Form_KeyDown(code, 0)) << code;
+    // A typed cell is stored in internal units: 15 mph is 22 ft/s.
+    context().settings.set(opt::SpeedFps, 0);
+    context().settings.set(opt::SpeedMph);
+    w->Label_Click(16);
+    w->TextS->setText(QStringLiteral("15"));
+    EXPECT_NEAR(w->values[16], 22, 1e-9);
+}
+
+}  // namespace
+}  // namespace molvane
