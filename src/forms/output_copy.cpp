@@ -7,16 +7,9 @@
 
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "forms/label_style.h"
 
 namespace molvane {
-
-namespace {
-void SetBold(QLabel* l, bool bold) {
-    QFont f = l->font();
-    f.setBold(bold);
-    l->setFont(f);
-}
-}  // namespace
 
 void CopyOutputToClipboard(QLabel* output) {
     if (!output) return;
@@ -24,14 +17,14 @@ void CopyOutputToClipboard(QLabel* output) {
         clip->clear();
         if (!output->text().isEmpty()) clip->setText(NumberText(Val(output->text())).trimmed());
     }
-    SetBold(output, true);
+    SetLabelBold(output, true);
     const Rgb red = ctx().QbColorTable[5];
     output->setStyleSheet(QStringLiteral("color: %1").arg(QColor(red.r, red.g, red.b).name()));
 }
 
 void ClearCopyHighlight(QLabel* output) {
     if (!output) return;
-    SetBold(output, false);
+    SetLabelBold(output, false);
     output->setStyleSheet({});
 }
 

@@ -8,18 +8,12 @@
 
 #include "core/program_context.h"
 #include "forms/autofill_question.h"
+#include "forms/label_style.h"
 
 namespace molvane {
 
 namespace {
 constexpr int GridRows = TableRowsPerPage + 1;  // fifteen rows and the totals row
-
-void SetBold(QLabel* l, bool bold) {
-    if (!l) return;
-    QFont f = l->font();
-    f.setBold(bold);
-    l->setFont(f);
-}
 }  // namespace
 
 TablePanel::TablePanel(int columns, QWidget* parent) : QWidget(parent) {
@@ -34,7 +28,7 @@ TablePanel::TablePanel(int columns, QWidget* parent) : QWidget(parent) {
         summaryBox->addWidget(l);
         summary_.push_back(l);
     }
-    SetBold(summary_[0], true);
+    SetLabelBold(summary_[0], true);
     summaryBox->addStretch(1);
     body->addLayout(summaryBox);
 
@@ -66,7 +60,7 @@ void TablePanel::clearTable() {
     grid_->setRowCount(GridRows);
     grid_->setHeadings({});
     for (int r = 0; r < GridRows; ++r)
-        for (int c = 0; c < grid_->columns(); ++c) SetBold(grid_->label(r, c), false);
+        for (int c = 0; c < grid_->columns(); ++c) SetLabelBold(grid_->label(r, c), false);
     for (QLabel* l : summary_) l->clear();
 }
 
@@ -79,7 +73,7 @@ void TablePanel::setCell(int row, int column, const QString& text) {
 
 QString TablePanel::cell(int row, int column) const { return grid_->cell(row - 1, column); }
 
-void TablePanel::setCellBold(int row, int column, bool bold) { SetBold(grid_->label(row - 1, column), bold); }
+void TablePanel::setCellBold(int row, int column, bool bold) { SetLabelBold(grid_->label(row - 1, column), bold); }
 
 void TablePanel::showIterationPage(const QString& variableHeading, const QStringList& headings,
                                    const IterationPage& p) {
@@ -121,7 +115,7 @@ TableMenuCells::TableMenuCells(const QStringList& rowNames, bool hasInterval, QW
     const char* heads[] = {"Minimum", "Maximum", "Interval"};
     for (int c = 0; c < columns; ++c) {
         auto* h = new QLabel(QString::fromLatin1(heads[c]), this);
-        SetBold(h, true);
+        SetLabelBold(h, true);
         grid->addWidget(h, 0, c + 1);
         heads_.push_back(h);
     }
