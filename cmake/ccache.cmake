@@ -23,6 +23,10 @@ if(CCACHE_PROGRAM AND MOLVANE_ENV_PROGRAM)
   # A base folder of / would make system headers relative too, and differ by depth.
   if(NOT base_dir STREQUAL "/")
     list(APPEND ccache_settings "CCACHE_BASEDIR=${base_dir}")
+    # A unity batch includes its files by absolute path, so __FILE__ (test failure
+    # messages) and the debug information would carry the clone's path; written
+    # relative to the base folder they are the same in every clone.
+    add_compile_options(-ffile-prefix-map=${base_dir}/=)
   endif()
   set(CMAKE_CXX_COMPILER_LAUNCHER ${MOLVANE_ENV_PROGRAM} ${ccache_settings} ${CCACHE_PROGRAM})
 endif()
