@@ -1,6 +1,6 @@
 // One keystroke in the deceleration window: the worked example typed in, then the
-// initial speed edited. Each key overtypes the last character of "60." with "-" or
-// "." in turn: the speed stays 60, so every keystroke solves the same case.
+// initial speed edited. Each key overtypes the last digit of "60" with "0" or "5" in
+// turn, so every keystroke solves a case as a user typing a speed would.
 #include "timedistance/deceleration/deceleration_window.h"
 #include "window_keystroke.h"
 
@@ -10,11 +10,11 @@ using namespace molvane::bench;
 namespace {
 
 const KeystrokeCase& DecelerationCase() {
-    static const KeystrokeCase c{OpenWindowOf<frmTDDec>(1000, 700),
+    static const KeystrokeCase c{OpenWindowOf<tdd::frmTDDec>(1000, 700),
                                  {{1, QStringLiteral(".7")}, {4, QStringLiteral("100")}, {6, QStringLiteral("2")}},
                                  7,
-                                 QStringLiteral("60."),
-                                 QStringLiteral("-.")};
+                                 QStringLiteral("60"),
+                                 QStringLiteral("05")};
     return c;
 }
 

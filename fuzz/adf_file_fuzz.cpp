@@ -8,6 +8,7 @@
 #include "timedistance/adf/adf_model.h"
 
 using namespace molvane;
+using namespace molvane::adf;
 using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,6 +8,7 @@
 #include "timedistance/deceleration/deceleration_model.h"
 
 using namespace molvane;
+using namespace molvane::tdd;
 using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,10 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(c.values[14] <= 100 && c.values[15] <= 200, "the table percentages are in their ranges");
 
     Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    DecelerationData d;
-    d.InputValues = c.values;
     TddCaptions captions;
     for (int i = 1; i <= 9; ++i) captions[std::size_t(i)] = c.captions[std::size_t(i)];
-    CheckAndSolve(d, captions, s);
+    const DecelerationSolution r = SolveDeceleration(captions, CheckInputCount(captions), s);
+    DecelerationData d;
+    d.InputValues = c.values;
+    StoreSolution(d, r);
     return 0;
 }
