@@ -257,7 +257,6 @@ void frmTDAcc::Form_Load() {
 
 void frmTDAcc::Form_Resize() {
     ProgramContext& c = ctx();
-    Settings& s = c.settings;
     ClearCopySelection();
     Frame(5)->hide();
     Picture1->hide();

@@ -321,7 +321,6 @@ void frmTDADF::Form_Load() {
 
 void frmTDADF::Form_Resize() {
     ProgramContext& c = ctx();
-    Settings& s = c.settings;
     c.yieldEvents();
     if (c.SuppressEvents) return;
     c.ComputeReady = false;

@@ -348,7 +348,6 @@ void frmTDDec::Form_Activate() {
 
 void frmTDDec::Form_Resize() {
     ProgramContext& c = ctx();
-    Settings& s = c.settings;
     ClearCopySelection();
     if (Frame(8)) Frame(8)->hide();
     ShowInputFrames();
