@@ -1,5 +1,5 @@
 // One keystroke in the deceleration window: the worked example typed in, then the
-// initial speed edited. Each key overtypes the last digit of "60" with "0" or "5" in
+// initial speed edited. Each key overtypes the last digit of "60" with "5" or "0" in
 // turn, so every keystroke solves a case as a user typing a speed would.
 #include "timedistance/deceleration/deceleration_window.h"
 #include "window_keystroke.h"
@@ -14,7 +14,7 @@ const KeystrokeCase& DecelerationCase() {
                                  {{1, QStringLiteral(".7")}, {4, QStringLiteral("100")}, {6, QStringLiteral("2")}},
                                  7,
                                  QStringLiteral("60"),
-                                 QStringLiteral("05")};
+                                 QStringLiteral("50")};
     return c;
 }
 
