@@ -4,6 +4,7 @@
 #   base_dir    paths under the common folder of sources and build are hashed relative
 #   hash_dir    off: the working folder (only in debug information) is not hashed
 #   sloppiness  precompiled headers and fresh file times of a new clone are accepted
+#   ignoreoptions  Qt's test-data folder definitions, which name the clone
 find_program(CCACHE_PROGRAM ccache)
 find_program(MOLVANE_ENV_PROGRAM env)
 if(CCACHE_PROGRAM AND MOLVANE_ENV_PROGRAM)
@@ -19,7 +20,10 @@ if(CCACHE_PROGRAM AND MOLVANE_ENV_PROGRAM)
   endwhile()
   set(ccache_settings
     CCACHE_NOHASHDIR=1
-    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime")
+    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    # Qt's test library defines the clone's own folders for QFINDTESTDATA, which no
+    # test uses (they run on GoogleTest); hashed, they would make every test file miss.
+    "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*")
   # A base folder of / would make system headers relative too, and differ by depth.
   if(NOT base_dir STREQUAL "/")
     list(APPEND ccache_settings "CCACHE_BASEDIR=${base_dir}")
