@@ -68,3 +68,15 @@ function(molvane_test target)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT 900)
 endfunction()
+
+# molvane_source_paths(FILES ... DEFINITIONS ...)
+# A test that needs a folder of this checkout (the sources, the shipped data) gets
+# it as a definition on its own file only, compiled outside the unity batches: a
+# path differs in every clone, and on a whole target it would keep every file of
+# the target out of the compiler cache.
+function(molvane_source_paths)
+  cmake_parse_arguments(ARG "" "" "FILES;DEFINITIONS" ${ARGN})
+  set_source_files_properties(${ARG_FILES} PROPERTIES
+    COMPILE_DEFINITIONS "${ARG_DEFINITIONS}"
+    SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
