@@ -14,6 +14,7 @@
 #include "shell/program_wiring.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "started_program.h"
 #include "vehicles/exchange/exchange_window.h"
 #include "vehicles/lookup/lookup_window.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
@@ -39,26 +40,12 @@ protected:
     }
 };
 
-// The program as main() starts it on the screen of this run, short of the event loop
-// and the network: the main window at the size it gives itself, at the top left of
-// the work area.
-struct Program {
-    frmMain window;
-    std::unique_ptr<ProgramWiring> wiring;
-    Program() {
-        window.endApplication = [] {};
-        wiring = std::make_unique<ProgramWiring>(window);
-        window.hooks.startVersionCheck = [](std::function<void()> done) { done(); };
-        window.MDIForm_Load();
-        window.move(test::WorkArea().topLeft());
-        window.show();
+// The program as main() starts it on the screen of this run, at the size it gives
+// itself, at the top left of the work area.
+struct Program : test::StartedProgram {
+    Program()
+        : test::StartedProgram({}, [](frmMain& w) { w.move(test::WorkArea().topLeft()); }) {
         test::SettleLayouts();
-    }
-    ~Program() {
-        window.endApplication = [] {};
-        for (QMdiSubWindow* s : window.mdiArea()->subWindowList()) {
-            if (!dynamic_cast<frmCfgMO*>(s->widget())) s->close();
-        }
     }
     // Opens the registered window `tag` as the menus and the toolbar do.
     template <class W>

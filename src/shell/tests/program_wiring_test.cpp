@@ -15,6 +15,7 @@
 #include "shell/settings_file.h"
 #include "shell/toolbar.h"
 #include "support/molvane_test.h"
+#include "started_program.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -40,26 +41,9 @@ protected:
     }
 };
 
-// A program start as main() makes it, short of the event loop and the network: the
-// real wiring, both start-up passes (the load, then the first tick).
-struct StartedProgram {
-    frmMain window;
-    std::unique_ptr<ProgramWiring> wiring;
-    StartedProgram() {
-        window.screenSize = [] { return QSize(1280, 1024); };
-        window.endApplication = [] {};
-        wiring = std::make_unique<ProgramWiring>(window);
-        window.hooks.startVersionCheck = [](std::function<void()> done) { done(); };  // no network
-        window.MDIForm_Load();
-        window.show();
-    }
-    void secondPass() { window.Timer1_Timer(); }
-    ~StartedProgram() {
-        window.endApplication = [] {};
-        for (QMdiSubWindow* s : window.mdiArea()->subWindowList()) {
-            if (!dynamic_cast<frmCfgMO*>(s->widget())) s->close();
-        }
-    }
+// The program on a fixed 1280x1024 screen.
+struct StartedProgram : test::StartedProgram {
+    StartedProgram() : test::StartedProgram([](frmMain& w) { w.screenSize = [] { return QSize(1280, 1024); }; }) {}
 };
 
 TEST_F(ProgramWiringTest, FirstStartConfiguresWritesTheFileAndTheNextStartReadsItBack) {
