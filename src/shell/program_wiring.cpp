@@ -12,6 +12,7 @@
 #include "shell/open_router.h"
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
+#include "momentum/register.h"
 #include "timedistance/register.h"
 #include "vehicles/register.h"
 
@@ -24,6 +25,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterHelpWindows(registry);
     RegisterVehicleModules(registry);
     RegisterTimeDistanceModules(registry);
+    RegisterMomentumModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {
