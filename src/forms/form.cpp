@@ -17,6 +17,7 @@
 #include "forms/open_save_dialog.h"
 #include "platform/help.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
@@ -85,14 +86,36 @@ void Form::caseLoaded() {
 
 bool Form::loadCase(const QString& name) {
     ProgramContext& c = ctx();
-    setCaptionFileName(name);
-    resetCase();
-    // The input handlers must not recompute while the labels are being filled.
-    c.ComputeReady = false;
-    if (TextS) TextS->hide();
+    bool notCase = false;
+    auto start = [&] {
+        setCaptionFileName(name);
+        resetCase();
+        // The input handlers must not recompute while the labels are being filled.
+        c.ComputeReady = false;
+        if (TextS) TextS->hide();
+    };
     QString refusal;
-    const bool read = LoadCaseFile(CaseFilePath(name), [this](CaseReader& r) { readCase(r); }, &refusal);
+    const bool opened = LoadCaseFile(CaseFilePath(name), [&](CaseReader& r) {
+        // A case file begins with its format number. A file without one (a text, a
+        // picture, another program's file) is no case of this window: the case on
+        // show stays as it is.
+        CaseReader probe = r;
+        double marker = 0;
+        if (!probe.read(marker)) {
+            notCase = true;
+            return;
+        }
+        start();
+        readCase(r);
+    }, &refusal);
+    if (notCase) {
+        refusal = QStringLiteral("\"%1\" is not a %2 and was not opened.")
+                      .arg(QFileInfo(name).fileName(), CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
+    } else if (!opened) {
+        start();
+    }
     c.ComputeReady = true;
+    const bool read = opened && !notCase;
     if (read) caseLoaded();
     if (!refusal.isEmpty() && c.prompter)
         c.prompter->message({c.ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
@@ -101,17 +124,15 @@ bool Form::loadCase(const QString& name) {
 
 bool Form::saveCase(const QString& name) {
     ProgramContext& c = ctx();
-    QString target = name;
-    if (target == QLatin1String("LastFile")) {
-        target = LastFileName(CaseExt);
-    } else {
-        setCaptionFileName(target);
-    }
+    const bool last = name == QLatin1String("LastFile");
+    const QString target = last ? LastFileName(CaseExt) : name;
     const SaveResult r = SaveCaseFile(CaseFilePath(target), [this](CaseWriter& w) { writeCase(w); });
     if (!r.ok) {
+        // The caption stays on the file it showed: the case was not written here.
         c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return false;
     }
+    if (!last) setCaptionFileName(target);
     return true;
 }
 
@@ -206,6 +227,10 @@ double Displayed(InputUnit unit, double v, Settings& s) {
     return v;
 }
 
+// An input shown again: the kept value in the unit on show at full precision, so a
+// re-display (a resize, a change of units) never changes what the solver reads.
+QString InputDisplayText(double shown) { return NumberText(shown).trimmed(); }
+
 void Kept(InputUnit unit, double& v, const Settings& s) {
     switch (unit) {
         case InputUnit::Factor: InAccel(v, s); break;
@@ -245,7 +270,7 @@ void Form::showInputsInUnits() {
         if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
         double& v = *f.value;
         if (f.kind == InputField::Kind::Cell) {
-            l->setCaption(IsBlankMarker(v) ? QString() : TrimmedNumberText(Displayed(f.unit, v, s), s));
+            l->setCaption(IsBlankMarker(v) ? QString() : InputDisplayText(Displayed(f.unit, v, s)));
             continue;
         }
         if (l->isBlank()) {
@@ -254,7 +279,7 @@ void Form::showInputsInUnits() {
         }
         double shown = Displayed(f.unit, v, s);
         if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
-        l->setCaption(TrimmedNumberText(shown, s));
+        l->setCaption(InputDisplayText(shown));
     }
     c.ComputeReady = ready;
 }
@@ -281,6 +306,9 @@ void Form::activate() {
     // any of them; this window's handlers work on its own input again from here on.
     if (editLabelIndex_ >= 0) c.EditLabelIndex = editLabelIndex_;
     RunReported([&] { Form_Activate(); });
+    // A factor handed back while another window was in front is entered as soon as
+    // the asking window is in front again, not at its next re-display.
+    if (loaded_ && !unloaded_) RunReported([&] { takeDragFactor(); });
 }
 
 void Form::hookSubWindow() {
@@ -351,7 +379,7 @@ QCheckBox* Form::checkNP() {
         checkNP_ = new QCheckBox(QStringLiteral("N"), this);
         checkNP_->setObjectName(QStringLiteral("CheckNP"));
         checkNP_->setFocusPolicy(Qt::NoFocus);
-        checkNP_->setToolTip(tr("Number pad"));
+        checkNP_->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
         connect(checkNP_, &QCheckBox::toggled, this, [this](bool on) { frameNP()->setVisible(on); });
     }
     return checkNP_;

@@ -87,7 +87,8 @@ public:
     bool isUnloaded() const { return unloaded_; }
     // Re-displays the window as a resize does (runs Form_Resize).
     void refresh();
-    // Runs the activation: help context, this window's editing fields, Form_Activate.
+    // Runs the activation: help context, this window's editing fields, Form_Activate,
+    // then a factor handed back for this window is entered.
     void activate();
 
     // ---- Caption --------------------------------------------------------------------
@@ -130,10 +131,13 @@ public:
     QString CaseDialogTitle;   // the module's file words, "Time Distance Deceleration File"
     QString CaseDialogFilter;  // "Time Distance Deceleration (*.tdd) files|*.tdd"
     // Reads the case file `name` into the window: caption, reset, values in layout
-    // order, module corrections. False (nothing read) when it cannot be opened.
+    // order, module corrections. False (nothing read) when it cannot be opened, or
+    // when it is not a case file (no number where the format number stands): then
+    // the user is told which file it was and the window keeps its case and caption.
     bool loadCase(const QString& name);
     // Writes the window's case under `name`; "LastFile" stands for "LastFile.<ext>".
-    // A failed save keeps the old file and tells the user; returns false then.
+    // A failed save keeps the old file and the caption and tells the user; returns
+    // false then. A saved case shows its file in the caption.
     bool saveCase(const QString& name);
     // The Open and Save commands, through the shared Open/Save window.
     void openCaseCommand();

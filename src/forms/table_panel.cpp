@@ -124,20 +124,28 @@ TableMenuCells::TableMenuCells(const QStringList& rowNames, bool hasInterval, QW
         std::vector<ValueLabel*> row;
         for (int c = 0; c < columns; ++c) {
             auto* v = new ValueLabel(this);
+            if (c == 2) v->setToolTip(QStringLiteral("Required For Iteration"));
             grid->addWidget(v, r + 1, c + 1);
             row.push_back(v);
         }
         cells_.push_back(row);
     }
     int line = int(rowNames.size()) + 1;
-    grid->addWidget(new QLabel(QStringLiteral("Range (+/-)"), this), line, 0);
+    const QString rangeTip = QStringLiteral("Range Above and Below Baseline");
+    const QString intervalTip = QStringLiteral("Interval must be less than or equal to +/- range");
+    auto* rangeHead = new QLabel(QStringLiteral("Range (+/-)"), this);
+    rangeHead->setToolTip(rangeTip);
+    grid->addWidget(rangeHead, line, 0);
     range_ = new ValueLabel(this);
     range_->setCaption(QStringLiteral("1-100"));
-    range_->setToolTip(QStringLiteral("Range Above and Below Baseline"));
+    range_->setToolTip(rangeTip);
     grid->addWidget(range_, line, 1);
     if (hasInterval) {
-        grid->addWidget(new QLabel(QStringLiteral("Interval"), this), line, 2);
+        auto* intervalHead = new QLabel(QStringLiteral("Interval"), this);
+        intervalHead->setToolTip(intervalTip);
+        grid->addWidget(intervalHead, line, 2);
         interval_ = new ValueLabel(this);
+        interval_->setToolTip(intervalTip);
         interval_->setCaption(QStringLiteral("1-200"));
         grid->addWidget(interval_, line, 3);
     }
@@ -145,6 +153,7 @@ TableMenuCells::TableMenuCells(const QStringList& rowNames, bool hasInterval, QW
     autoFill_ = new QPushButton(QStringLiteral("AutoFill"), this);
     autoFill_->setToolTip(QStringLiteral("Sets Min/Max/Interval for all Variables based on Percentage"));
     clear_ = new QPushButton(QStringLiteral("Clear Table"), this);
+    clear_->setToolTip(QStringLiteral("Clears Table Input Variables "));
     grid->addWidget(autoFill_, line, 1);
     grid->addWidget(clear_, line, 2);
 }

@@ -28,6 +28,7 @@
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/solve_choices.h"
 
 namespace molvane::tda {
 
@@ -46,7 +47,7 @@ void frmTDAcc::build() {
 
     // Inputs: index, caption, tip and unit, with where each value is kept.
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Acceleration"), this)));
-    Label0.add(1, in.text(QStringLiteral("Inputs:  (2 of 4)")));
+    Label0.add(1, in.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
     const struct {
         int i;
         const char *caption, *tip;
@@ -59,8 +60,15 @@ void frmTDAcc::build() {
     for (const auto& r : rows) {
         const InputRow row = addInput(in, {r.i, r.unit, &InputValues[size_t(r.i)]}, QString::fromLatin1(r.caption),
                                       QString::fromLatin1(r.tip));
-        if (r.unit == InputUnit::Factor) row.unit->setText(QStringLiteral(" Factor"));
+        if (r.unit == InputUnit::Factor) {
+            row.unit->setText(QStringLiteral(" Factor"));
+            row.unit->setToolTip(QStringLiteral("Required"));
+        }
         if (r.unit == InputUnit::None) row.unit->setText(QStringLiteral("seconds"));
+        // The row titles name what the input needs.
+        if (r.i == tda::Factor) row.caption->setToolTip(QStringLiteral("Required "));
+        if (r.i == tda::Distance) row.caption->setToolTip(QStringLiteral("Feet / Meters"));
+        if (r.i == tda::Time) row.caption->setToolTip(QStringLiteral("Seconds"));
     }
     std::vector<InputField> fields;
     for (int n : {tda::RangePercent, tda::IntervalPercent})
@@ -93,7 +101,14 @@ void frmTDAcc::build() {
                             "Speed (Initial):",
                             "Speed (Final):",
                             "Speed (Final):"};
-    for (int i = 1; i <= 11; ++i) out.output(Dataout, i, QString::fromLatin1(titles[i]));
+    const char* tips[] = {"",        "Acceleration Factor", "Acceleration Rate", "Acceleration Rate",
+                          "Acceleration", "Acceleration from Stop", "Acceleration", "Acceleration from Stop",
+                          "Initial", "Initial", "Final", "Final"};
+    for (int i = 1; i <= 11; ++i) {
+        out.output(Dataout, i, QString::fromLatin1(titles[i]));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[i]));
+    }
     OptionCopy = new QRadioButton(QStringLiteral("Copy"));
     OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard -  Paste using (Right) Mouse Button"));
     OptionCopy->setAutoExclusive(false);
@@ -126,16 +141,20 @@ void frmTDAcc::build() {
     m.span(menu);
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
     Label1(3)->setToolTip(QStringLiteral("Required For Iteration"));
+    Label1.add(5, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
     m.options(Option2, {{1, QStringLiteral("fa/Rate")},
                         {2, QStringLiteral("Distance")},
                         {3, QStringLiteral("Time")},
                         {4, QStringLiteral("Speed (I)")},
                         {5, QStringLiteral("Speed (F)")}});
+    Label1.add(4, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference Target Variable"));
     m.options(Option3, {{1, QStringLiteral("Distance")},
                         {2, QStringLiteral("Time")},
                         {3, QStringLiteral("Speed (I)")},
                         {4, QStringLiteral("Speed (F)")}});
     m.options(Option1, {{1, {}}, {2, {}}, {3, {}}});
+    for (int k : Option2.indices()) Option2(k)->setToolTip(QStringLiteral("Iteration Variable"));
+    for (int k : Option3.indices()) Option3(k)->setToolTip(QStringLiteral("Finite Difference Target Variable"));
     Option2.onClick([this](int i) { Option2_Click(i); });
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option3.onClick([this](int i) { Option3_Click(i); });
@@ -143,6 +162,7 @@ void frmTDAcc::build() {
     m.button(Command, 12, QStringLiteral("Finite Differences"));
     m.button(Command, 0, QStringLiteral("Cancel"));
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
+    Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
     connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(4); });
     connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(3); });
@@ -171,10 +191,9 @@ void frmTDAcc::build() {
     Picture1->setMinimumSize(781, 501);  // 11715 x 7515 twips
     root->addWidget(Picture1);
     Picture1->hide();
-    for (int i = 0; i < 5; ++i) {
-        Label26[size_t(i)] = new QLabel(Picture1);
-        Label27[size_t(i)] = new QLabel(Picture1);
-    }
+    captionRows_ = std::make_unique<SpeedCurveCaptions>(Picture1);
+    Label26 = captionRows_->Label26;
+    Label27 = captionRows_->Label27;
     readout = std::make_unique<CursorOverlay>(Picture1, 4);
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
@@ -335,10 +354,6 @@ void frmTDAcc::OptionCopy_Click() { CopyOutputToClipboard(Dataout(10)); }
 void frmTDAcc::Option2_Click(int index) {
     tables->cycleIteration = index;
     Option1_Click(1);
-    for (int i = 1; i <= 3; ++i) {
-        Option1(i)->show();
-        Label1(i)->show();
-    }
     // Minimum and Maximum cells show the panel through them; only the time row, which
     // iterates on its Interval alone, fills them in (below).
     for (int r = 1; r <= 5; ++r) {
@@ -347,9 +362,7 @@ void frmTDAcc::Option2_Click(int index) {
     }
     ShowInputFrames();
     Frame(0)->show();
-    Label1(0)->setText(index == 1   ? QStringLiteral("Solve for:")
-                       : index == 3 ? QStringLiteral("As Interval")
-                                    : QStringLiteral("Solve Using:"));
+    ShowSolveChoices(Label1, Option1, index, false);
     if (QRadioButton* o = Option2(index)) {
         const QSignalBlocker block(o);
         o->setChecked(true);
@@ -357,28 +370,14 @@ void frmTDAcc::Option2_Click(int index) {
     switch (index) {
         case 1:
             IterationVariable = QStringLiteral("F");
-            Option1(1)->setText(QStringLiteral("Initial Speed  [K: D and S2]"));
-            Option1(1)->setToolTip(QStringLiteral("Caution - Distance and Final Speed held Constant"));
-            Option1(2)->setText(QStringLiteral("Final Speed  [K: D and S1]"));
-            Option1(2)->setToolTip(QStringLiteral("Caution - Distance and Initial Speed held Constant"));
-            Option1(3)->setText(QStringLiteral("Dist + Time  [K: S1 and S2]"));
-            Option1(3)->setToolTip(QStringLiteral("Caution - Initial and Final Speed held Constant"));
             Label_Click(16);
             break;
         case 2:
             IterationVariable = QStringLiteral("D");
-            Option1(1)->setText(QStringLiteral("As Variable"));
-            Option1(1)->setToolTip(QStringLiteral("Caution - Distance as Variable"));
-            Option1(2)->setText(QStringLiteral("As Interval"));
-            Option1(2)->setToolTip(QStringLiteral("Caution - Distance as Interval"));
-            Option1(3)->hide();
             Label_Click(19);
             break;
         case 3:
             IterationVariable = QStringLiteral("T");
-            for (int i = 1; i <= 3; ++i) Option1(i)->hide();
-            Label1(1)->hide();
-            Label1(2)->hide();
             Label(22)->setAutoFillBackground(true);
             Label(23)->setAutoFillBackground(true);
             Label_Click(24);
@@ -387,7 +386,6 @@ void frmTDAcc::Option2_Click(int index) {
         case 5:
             IterationColumn = index - 4;
             IterationVariable = QStringLiteral("S");
-            for (int i = 1; i <= 3; ++i) Option1(i)->hide();
             Label_Click(3 * index + 13);
             break;
         default:
@@ -502,30 +500,7 @@ void frmTDAcc::DrawAccelerationGraph() {
     layout_ = DrawSpeedCurves(*Picture1, gc, s, c.GraphPalette);
     Picture1->Box(W, H, 0, 0, c.GraphPalette[1]);
     Picture1->Box(W, H / 2, 0, 0, c.GraphPalette[1]);
-    double t = gc.time;
-    const QString time = FmtSeconds(t, s).text;
-    const QString s1 = FmtSpeedPrimary(gc.Vi, s).text, s2 = FmtSpeedPrimary(gc.Vf, s).text;
-    const QString avg = gc.time != 0 ? FmtSpeedPrimary(gc.distance / gc.time, s).text : QString();
-    const QString dist = FmtLengthFt(gc.distance, s).text;
-    const QString colour = QStringLiteral("color: %1; font: bold 8pt 'Tahoma'").arg(ToQColor(c.GraphPalette[1]).name());
-    const double scaleX = W / 11715, scaleY = H / 7515;
-    const int lefts[5] = {120, 2520, 4800, 7080, 9360}, widths[5] = {2415, 2295, 2295, 2295, 2175};
-    for (int i = 0; i < 5; ++i) {
-        for (auto* row : {Label26[size_t(i)], Label27[size_t(i)]}) {
-            row->setStyleSheet(colour);
-            const double top = row == Label26[size_t(i)] ? 60 : 3810;
-            row->setGeometry(int(lefts[i] * scaleX / kTwipsPerPixel), int(top * scaleY / kTwipsPerPixel),
-                             int(widths[i] * scaleX / kTwipsPerPixel), 17);
-            row->show();
-        }
-    }
-    const QString heads[4] = {QStringLiteral("TD - Acceleration"), "S1:  " + s1, "S2:  " + s2, "S(avg):  " + avg};
-    for (int i = 0; i < 4; ++i) {
-        Label26[size_t(i)]->setText(heads[i]);
-        Label27[size_t(i)]->setText(heads[i]);
-    }
-    Label26[4]->setText("Time:  " + time);
-    Label27[4]->setText("Dist:  " + dist);
+    captionRows_->show(QStringLiteral("TD - Acceleration"), gc, s, c.GraphPalette[1], W, H);
     readout->hide();
 }
 

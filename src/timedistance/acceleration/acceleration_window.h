@@ -21,6 +21,7 @@ namespace molvane {
 
 class CursorOverlay;
 struct ModuleInfo;
+class SpeedCurveCaptions;
 class PictureBox;
 class TablePanel;
 class TableMenuCells;
@@ -100,6 +101,7 @@ private:
     SpeedCurveCase graphCase() const;
 
     SpeedCurveLayout layout_;
+    std::unique_ptr<SpeedCurveCaptions> captionRows_;
 };
 
 

@@ -4,6 +4,7 @@
 // time-distance graph shows its read-out on one of these; the graph's own code only
 // computes where the pointer is (ReadSpeedCurves, ReadReplayPanels).
 
+#include <array>
 #include <vector>
 
 #include "core/colour.h"
@@ -49,6 +50,21 @@ public:
 private:
     QLabel *time_, *distance_, *value_;
     std::vector<QFrame*> lines_;
+};
+
+// The two caption rows of the time-distance graph: Label26(0..4) at the top of the
+// upper half and Label27(0..4) at the top of the lower half, each reading the title,
+// "S1:  ", "S2:  ", "S(avg):  " with the speeds, then "Time:  " (upper) or "Dist:  "
+// (lower) with the event's time or distance. Children of the picture, hidden until
+// shown.
+class SpeedCurveCaptions {
+public:
+    explicit SpeedCurveCaptions(QWidget* picture);
+
+    std::array<QLabel*, 5> Label26{}, Label27{};
+
+    // Texts for the case drawn, in `ink`, placed for a picture W x H twips.
+    void show(const QString& title, const SpeedCurveCase& c, const Settings& settings, Rgb ink, double W, double H);
 };
 
 // The mouse button a key stands for while a graph is on show: Esc or Ctrl+Q close it

@@ -15,6 +15,12 @@ namespace {
 
 constexpr double DegPerRad = 180.0 / 3.14159265358979323846;
 
+// The arc sine of a chord ratio, as a step of its own: a ratio of 1 or more (no arc
+// of that radius reaches across the chord) fails, and `held` keeps what it had.
+void ArcSineStep(double& held, double ratio) {
+    if (std::abs(ratio) < 1) StoreIfFinite(held, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
+}
+
 }  // namespace
 
 InputCheck CheckInputCount(const TddCaptions& c) {
@@ -87,6 +93,16 @@ DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& c
         keepValues();
         return result;
     }
+    // Values no vehicle can have give no results rather than impossible ones: a
+    // negative friction, braking, distance, time or speed, or a drag factor that does
+    // not slow the vehicle (a stopping distance below zero).
+    const bool impossible = iv[1] < 0 || iv[4] < 0 || iv[5] < 0 || iv[6] < 0 || iv[7] < 0 || iv[8] < 0 ||
+                            !(iv[11] > 0);
+    if (impossible) {
+        out.status = SolveStatus::NoSolution;
+        keepValues();
+        return result;
+    }
     out.status = SolveStatus::Solved;
 
     SolvedResults& r = result.Solved;
@@ -140,11 +156,11 @@ DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& c
         // return's of this run.
         double asinHeld = 0;
         double ratio = r.SwerveReturnChord / 2 / r.SwerveRadius;
-        StoreIfFinite(asinHeld, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
+        ArcSineStep(asinHeld, ratio);
         out.SwerveReturnAngle = 2 * asinHeld * DegPerRad;
         StoreIfFinite(r.SwerveReturnArcLength, asinHeld * r.SwerveRadius * 2);
         ratio = r.SwerveChord / 2 / r.SwerveRadius;
-        StoreIfFinite(asinHeld, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
+        ArcSineStep(asinHeld, ratio);
         out.SwerveAngle = 2 * asinHeld * DegPerRad;
         StoreIfFinite(r.SwerveArcLength, asinHeld * r.SwerveRadius * 2);
         StoreIfFinite(r.SwerveReturnArcTime, r.SwerveReturnArcLength / Vi);

@@ -23,6 +23,7 @@
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/replay_panels.h"
+#include "timedistance/common/solve_choices.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
@@ -73,6 +74,11 @@ void frmTDDec::build() {
         const InputRow row = addInput(in, f, QString::fromLatin1(r.caption));
         LabelZ.add(36 + r.i, row.caption);
         if (r.i == 4) row.unit->setText(QStringLiteral("%"));
+        // The two grades are told apart by their heads: the test surface and the scene.
+        if (r.i == 2) Label58 = row.unit;
+        if (r.i == 3) Label59 = row.unit;
+        if (r.i == 2) row.unit->setText(QStringLiteral("      Test"));
+        if (r.i == 3) row.unit->setText(QStringLiteral("Scene"));
         if (r.i == 6) row.unit->setText(QStringLiteral("seconds"));
         if (r.i == 5) Label52 = row.unit;
         if (r.i == 7) Label54 = row.unit;
@@ -165,22 +171,39 @@ void frmTDDec::build() {
     const char* rowNames[] = {"", "Mu", "Distance", "Time", "Speed (I)", "Speed (F)"};
     auto* cells = new QWidget;
     auto* grid = new QGridLayout(cells);
-    grid->addWidget(new QLabel(QStringLiteral("Minimum")), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Maximum")), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Interval")), 0, 3);
+    // Column heads: the iteration variable, the three cells, the finite-difference target.
+    const char* heads[] = {"I - Var", "Minimum", "Maximum", "Interval", "FD"};
+    const int headIndex[] = {5, 1, 2, 3, 4};
+    for (int c = 0; c < 5; ++c) grid->addWidget(Label1.add(headIndex[c], new QLabel(QString::fromLatin1(heads[c]))), 0, c);
+    Label1(5)->setToolTip(QStringLiteral("Iteration Variable"));
+    Label1(3)->setToolTip(QStringLiteral("Required For Iteration"));
+    Label1(4)->setToolTip(QStringLiteral("Finite Difference Target Variable"));
     for (int k = 1; k <= 6; ++k) {
+        // The reaction-time row has heads of its own: its cells are not a range.
+        const int line = k <= 5 ? k : 7;
+        if (k == 6) {
+            const char* prtHeads[] = {"Minimum", "Maximum", "Nominal"};
+            for (int j = 0; j < 3; ++j)
+                grid->addWidget(Label1.add(7 + j, new QLabel(QString::fromLatin1(prtHeads[j]))), 6, 1 + j);
+        }
         QWidget* head = k <= 5 ? static_cast<QWidget*>(Option2.add(k, new QRadioButton(QString::fromLatin1(rowNames[k]))))
                                : static_cast<QWidget*>(Label1.add(6, new QLabel(QStringLiteral("PRT (FD Only)"))));
-        grid->addWidget(head, k, 0);
+        head->setToolTip(k <= 5 ? QStringLiteral("Iteration Variable") : QString());
+        grid->addWidget(head, line, 0);
         for (int j = 0; j < 3; ++j) {
             auto* l = Label.add(3 * k + 13 + j, new ValueLabel);
             l->setCaption(QStringLiteral("0"));
             l->setMinimumWidth(60);
-            grid->addWidget(l, k, 1 + j);
+            grid->addWidget(l, line, 1 + j);
         }
-        if (k <= 4) grid->addWidget(Option3.add(k, new QRadioButton(QStringLiteral("FD"))), k + 1, 4);
+        if (k <= 4) {
+            auto* fd = Option3.add(k, new QRadioButton);
+            fd->setToolTip(QStringLiteral("Finite Difference Target Variable"));
+            grid->addWidget(fd, k + 1, 4);
+        }
     }
     menu.span(cells);
+    Label1.add(0, menu.text({}));
     for (int k = 1; k <= 3; ++k) menu.span(Option1.add(k, new QRadioButton));
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     menu.span(Check1);
@@ -227,6 +250,11 @@ void frmTDDec::build() {
         auto* pic = Picture1.add(k, new PictureBox(this));
         pic->hide();
         (k == 1 ? replayReadout_ : graphReadout_) = std::make_unique<CursorOverlay>(pic, 6);
+        if (k == 2) {
+            tdCaptions_ = std::make_unique<SpeedCurveCaptions>(pic);
+            Label26 = tdCaptions_->Label26;
+            Label27 = tdCaptions_->Label27;
+        }
         if (k == 1) {
             for (int f = 0; f <= 6; ++f) {
                 auto* frame = Frame1.add(f, new QFrame(pic));
@@ -517,7 +545,10 @@ void frmTDDec::DragFactorCaptions() {
 void frmTDDec::Command_Click(int index) {
     tables->fdShown = false;
     ShowInputFrames();
-    for (int k = 1; k <= 3; ++k) Option1(k)->show();
+    for (int k = 1; k <= 3; ++k) {
+        Option1(k)->show();
+        Label1(k)->show();
+    }
     if (FrameF->isVisible()) {
         FrameF->hide();
         if (index == 11) return;
@@ -535,9 +566,7 @@ void frmTDDec::Command_Click(int index) {
             break;
         case 2: {
             data.IterationVariable = QStringLiteral("F");
-            Option1(1)->setText(QStringLiteral("Initial Speed  [K: D and S2]"));
-            Option1(2)->setText(QStringLiteral("Final Speed  [K: D and S1]"));
-            Option1(3)->setText(QStringLiteral("Dist + Time  [K: S1 and S2]"));
+            ShowSolveChoices(Label1, Option1, 1, true);
             Option2(1)->setChecked(true);
             Command(2)->setEnabled(false);
             Frame(0)->show();
@@ -617,15 +646,25 @@ void frmTDDec::Option2_Click(int index) {
     ShowInputFrames();
     data.SolveFor = 1;
     Option1(1)->setChecked(true);
+    // Minimum and Maximum cells show the panel through them; the time row, which
+    // iterates on its Interval alone, fills them in.
+    for (int k = 1; k <= 5; ++k)
+        for (int j = 0; j < 2; ++j) Label(3 * k + 13 + j)->setAutoFillBackground(index == 3 && k == 3);
     static const char* vars[] = {"", "F", "D", "T", "S", "S"};
     if (index >= 1 && index <= 5) data.IterationVariable = QString::fromLatin1(vars[index]);
     if (index >= 4) data.IterationColumn = index - 4;
-    const bool options = index <= 2;
-    for (int k = 1; k <= 3; ++k) Option1(k)->setVisible(options);
+    ShowSolveChoices(Label1, Option1, index, true);
+    if (index == 1) {
+        // The Mu row is the menu as it opens, finite-difference choices aside.
+        if (QRadioButton* o = Option2(1)) {
+            const QSignalBlocker block(o);
+            o->setChecked(true);
+        }
+        Command(2)->setEnabled(false);
+    }
     if (index == 2) {
-        Option1(1)->setText(QStringLiteral("As Variable"));
-        Option1(2)->setText(QStringLiteral("As Interval"));
-        Option1(3)->setText(QStringLiteral("Lateral"));
+        Label(19)->show();
+        Label(20)->show();
     }
     Frame(0)->show();
     static const int first[] = {0, 16, 19, 24, 25, 28};
@@ -635,7 +674,7 @@ void frmTDDec::Option2_Click(int index) {
 void frmTDDec::Option3_Click(int index) {
     tables->cycleFd = index;
     const bool prt = index == 1;
-    Label1(6)->setVisible(prt);
+    for (int h = 6; h <= 9; ++h) Label1(h)->setVisible(prt);
     for (int i = 31; i <= 33; ++i) Label(i)->setVisible(prt);
 }
 
@@ -791,6 +830,8 @@ void frmTDDec::DrawDecelerationGraphs() {
     if (k == 2) {
         tdCase_ = {iv[6], iv[5], iv[7], iv[8], iv[11], s.Gravity};
         tdLayout_ = DrawSpeedCurves(*pic, tdCase_, s, c.GraphPalette);
+        tdCaptions_->show(QStringLiteral("TD - Deceleration"), tdCase_, s, c.GraphPalette[1], pic->Width(),
+                          pic->Height());
         data.GraphScaleX = tdLayout_.scaleX;
         data.GraphScaleY = tdLayout_.scaleY;
         data.Readout.SpeedTop = {0, tdLayout_.SpeedTop[0], tdLayout_.SpeedTop[1]};

@@ -8,6 +8,7 @@
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/deceleration/deceleration_model.h"
 
+#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -23,6 +24,7 @@ class CursorOverlay;
 struct ModuleInfo;
 class PictureBox;
 class ReplayGraph;
+class SpeedCurveCaptions;
 struct ReplayReadout;
 class TablePanel;
 class TableWorkflow;
@@ -50,7 +52,7 @@ public:
     QRadioButton* Option4 = nullptr;
     QCheckBox* Check1 = nullptr;
     QLabel *Label4 = nullptr, *Label89 = nullptr, *Label52 = nullptr, *Label54 = nullptr, *Label55 = nullptr,
-           *Label56 = nullptr, *Label57 = nullptr;
+           *Label56 = nullptr, *Label57 = nullptr, *Label58 = nullptr, *Label59 = nullptr;
     QGroupBox* FrameF = nullptr;
     // The tables page of Frame(8): TDD0 is its summary column, TDD1..TDD9 its grid
     // columns 0..8, Label2 its page caption, and its four buttons.
@@ -63,6 +65,8 @@ public:
     // Frame1(0) its data panel of captions Label5(0..19) and values Label6(0..19).
     ControlArray<QFrame> Frame1;
     ControlArray<QLabel> Label3, Label5, Label6;
+    // The time-distance graph's caption rows, over its upper and lower half.
+    std::array<QLabel*, 5> Label26{}, Label27{};
 
     // ---- Operations ----------------------------------------------------------------------
     void CheckInputCount(int index);
@@ -123,6 +127,7 @@ private:
     AnimationRunner* runner_ = nullptr;
     std::unique_ptr<ReplayGraph> replay_;
     std::unique_ptr<CursorOverlay> replayReadout_, graphReadout_;
+    std::unique_ptr<SpeedCurveCaptions> tdCaptions_;
     // The replay's span (seconds from its start point) and its slow-motion text (X:1).
     double replaySpan_ = 0;
     QString slowMotion_ = QStringLiteral("0");
