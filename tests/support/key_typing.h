@@ -11,6 +11,7 @@
 
 #include <QtCore/QString>
 #include <QtTest/QTest>
+#include <QtGui/QClipboard>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
@@ -58,6 +59,25 @@ inline QWidget* TypeIntoInput(Form& window, int index, const QString& text, KeyP
     QWidget* target = FocusedControl(window);
     TypeKeys(target, text, pad);
     return target;
+}
+
+// Starts editing input `index` as code does (the input need not be on show), then
+// types `text` over its caption with key events: the caption is selected and the
+// keys replace it; an empty text is Delete. A text longer than `pasteAbove`
+// characters arrives as the user pastes it, Ctrl+V, so a very long text takes one key.
+inline void TypeOver(Form& window, int index, const QString& text, int pasteAbove = 40) {
+    window.Label_Click(index);
+    QLineEdit* box = window.TextS;
+    if (!box) return;
+    box->selectAll();
+    if (text.isEmpty()) {
+        PressKey(box, Qt::Key_Delete);
+    } else if (text.size() > pasteAbove) {
+        QApplication::clipboard()->setText(text);
+        PressKey(box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        TypeKeys(box, text);
+    }
 }
 
 }  // namespace molvane::test

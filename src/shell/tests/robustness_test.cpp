@@ -1,5 +1,5 @@
 // Bad input never crashes, hangs or shows a broken number in any window the program
-// registers: nasty texts typed into every input, every button clicked with blank and
+// registers: nasty texts typed with key events into every input, every button clicked with blank and
 // with typical inputs, and malformed case files loaded and saved again.
 //
 // Every question is answered with its default answer (and recorded), every file
@@ -14,6 +14,7 @@
 #include "platform/report_output.h"
 #include "shell/config_window.h"
 #include "shell/program_wiring.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "vehicles/lookup/lookup_window.h"
 
@@ -179,10 +180,7 @@ protected:
         auto* form = qobject_cast<Form*>(w);
         auto it = TypicalInputs().find(m.tag);
         if (form && it != TypicalInputs().end())
-            for (const auto& [i, text] : it->second) {
-                form->Label_Click(i);
-                if (form->TextS) form->TextS->setText(text);
-            }
+            for (const auto& [i, text] : it->second) test::TypeOver(*form, i, text);
         // Look-up: the second make, year and model there are (the first is a heading).
         if (auto* daz = qobject_cast<frmDAZ*>(w)) {
             auto pick = [](QComboBox* c) {
@@ -204,10 +202,8 @@ protected:
         for (int i : form->Label.indices()) {
             for (const QString& text : NastyTexts()) {
                 answers->sinceReset = 0;
-                form->Label_Click(i);
+                test::TypeOver(*form, i, text);
                 ASSERT_TRUE(guard) << tag.toStdString() << " closed on typing into " << i;
-                if (!form->TextS) continue;
-                form->TextS->setText(text);
                 form->refresh();
                 ASSERT_TRUE(guard);
                 const QStringList broken = BrokenTexts(form, form->Label(i));
@@ -215,8 +211,7 @@ protected:
                                               << text.left(20).toStdString() << "\": "
                                               << broken.join(" | ").toStdString();
             }
-            form->Label_Click(i);
-            if (form->TextS) form->TextS->setText(restore.count(i) ? restore.at(i) : QString());
+            test::TypeOver(*form, i, restore.count(i) ? restore.at(i) : QString());
         }
     }
 
@@ -294,9 +289,8 @@ TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
         auto* form = qobject_cast<Form*>(w.data());
         ASSERT_TRUE(form);
         for (const QString& big : {QStringLiteral("1e999"), QStringLiteral("-1e999"), QString(400, QLatin1Char('9'))}) {
-            form->Label_Click(1);
-            form->TextS->setText(QStringLiteral("30"));
-            form->TextS->setText(big);
+            test::TypeOver(*form, 1, QStringLiteral("30"));
+            test::TypeOver(*form, 1, big, 0);  // pasted whole
             EXPECT_EQ(form->Label(1)->caption(), "30") << tag.toStdString() << " " << big.left(8).toStdString();
             EXPECT_EQ(form->TextS->text(), "30");
             EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << tag.toStdString();

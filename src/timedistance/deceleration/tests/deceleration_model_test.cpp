@@ -170,9 +170,45 @@ TEST(DecelerationSolver, SwerveAndTurnaway) {
     // A lateral distance equal to the Mu stopping distance gives a swerve distance of 0.
     d = {};
     Settings s2 = Imperial();
-    CheckAndSolve(d, Captions({{1, ".5"}, {4, "100"}, {6, "1"}, {7, "32.2"}, {9, "32.2"}}), s2);
+    const auto exact = CheckAndSolve(d, Captions({{1, ".5"}, {4, "100"}, {6, "1"}, {7, "32.2"}, {9, "32.2"}}), s2);
     EXPECT_DOUBLE_EQ(d.Solved.StopDistanceMu, 32.2);
     EXPECT_EQ(d.Solved.SwerveDistance, 0);
+    // The swerve's chord is then the arc's diameter: a ratio of exactly 1, which no
+    // arc sine step takes. The swerve keeps the arc sine held before (the swerve and
+    // return's, itself failed here), not a half circle.
+    EXPECT_DOUBLE_EQ(d.Solved.SwerveChord / 2 / d.Solved.SwerveRadius, 1);
+    EXPECT_EQ(exact.SwerveAngle, 0);
+    EXPECT_EQ(d.Solved.SwerveArcLength, 0);
+}
+
+// Values no vehicle can have show no results instead of impossible ones.
+TEST(DecelerationSolver, ImpossibleInputsGiveNoResults) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, const char*>> captions;
+    };
+    const Case cases[] = {
+        {"negative Mu", {{1, "-.5"}, {4, "100"}, {7, "60"}, {8, "0"}}},
+        {"negative time", {{1, ".7"}, {4, "100"}, {5, "90"}, {6, "-1.8"}}},
+        {"negative distance", {{1, ".7"}, {4, "100"}, {5, "-90"}, {7, "60"}}},
+        {"negative initial speed", {{1, ".7"}, {4, "100"}, {6, "2"}, {7, "-60"}}},
+        {"negative braking", {{1, ".7"}, {4, "-50"}, {6, "2"}, {7, "60"}}},
+        {"grade steeper than the friction", {{1, ".3"}, {3, "-.5"}, {4, "100"}, {6, "2"}, {7, "60"}}},
+    };
+    Settings s = Imperial();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecelerationData d;
+        const auto out = CheckAndSolve(d, Captions(c.captions), s);
+        EXPECT_EQ(out.status, SolveStatus::NoSolution);
+        for (int i = 1; i <= 16; ++i) EXPECT_EQ(out.Dataout[size_t(i)], "") << i;
+        EXPECT_FALSE(out.showSwervePanels);
+    }
+    // The same cases with possible values solve.
+    DecelerationData d;
+    EXPECT_TRUE(CheckAndSolve(d, Captions({{1, ".5"}, {4, "100"}, {7, "60"}, {8, "0"}}), s).solved());
+    EXPECT_TRUE(CheckAndSolve(d, Captions({{1, ".7"}, {4, "100"}, {5, "90"}, {6, "1.8"}}), s).solved());
+    EXPECT_TRUE(CheckAndSolve(d, Captions({{1, ".7"}, {3, "-.05"}, {4, "100"}, {6, "2"}, {7, "60"}}), s).solved());
 }
 
 TEST(DecelerationSolver, TurnawaySearchEndsOutsideItsRange) {

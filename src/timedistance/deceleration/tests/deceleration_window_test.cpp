@@ -4,11 +4,17 @@
 #include "core/module_registry.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
+#include "support/key_typing.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -123,6 +129,159 @@ TEST_F(DecelerationWindowTest, KeysTypeIntoTheFocusedInput) {
     EXPECT_EQ(w->Label(1)->caption(), "75");
 }
 
+// A user clicks an input and types: digits from either keyboard, the point, letters
+// and the editing keys all reach the edit box; only Enter, Up and Down walk.
+TEST_F(DecelerationWindowTest, ClickAndTypeWithKeysOnly) {
+    using test::KeyPad;
+    auto w = open();
+    EXPECT_EQ(test::TypeIntoInput(*w, 1, ".75"), w->TextS);
+    EXPECT_EQ(w->TextS->text(), ".75");
+    EXPECT_EQ(w->Label(1)->caption(), ".75");
+    test::TypeIntoInput(*w, 4, "100");
+    test::TypeIntoInput(*w, 6, "2", KeyPad::Numeric);
+    test::TypeIntoInput(*w, 7, "60", KeyPad::Numeric);
+    EXPECT_EQ(w->Label(7)->caption(), "60");
+    EXPECT_EQ(w->Dataout(9)->text(), " 71.7  ft");  // 60*2 - .75*32.2*4/2: solved
+
+    QWidget* box = test::TypeIntoInput(*w, 9, "12x4");
+    ASSERT_EQ(box, w->TextS);
+    EXPECT_EQ(w->Label(9)->caption(), "12x4");
+    test::PressKey(box, Qt::Key_Left);
+    test::TypeKeys(box, "\b");  // "124"
+    test::PressKey(box, Qt::Key_Home);
+    test::PressKey(box, Qt::Key_Delete);  // "24"
+    test::PressKey(box, Qt::Key_Right);
+    test::TypeKeys(box, "3", KeyPad::Numeric);  // "234"
+    test::PressKey(box, Qt::Key_End);
+    test::TypeKeys(box, "5\b\b");  // "23"
+    EXPECT_EQ(w->Label(9)->caption(), "23");
+    EXPECT_EQ(w->editLabelIndex(), 9);
+    test::PressKey(box, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+}
+
+// Escape closes the edit box's own menu (cut, copy, paste), as in any edit box.
+TEST_F(DecelerationWindowTest, EscapeClosesTheEditBoxMenu) {
+    auto w = open();
+    test::TypeIntoInput(*w, 1, ".7");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4), w->TextS->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(w->TextS, &menuKey);
+    QPointer<QWidget> menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!menu || !menu->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w->Label(1)->caption(), ".7");
+}
+
+// A re-display formats the kept values; it never changes them. Typed at full
+// precision, a speed stays so across resizes and changes of units, and the results
+// stay the same.
+TEST_F(DecelerationWindowTest, RedisplayKeepsEveryTypedDigit) {
+    auto w = open();
+    typeExample(*w);
+    type(*w, 7, "70");
+    const QString finalSpeed = w->Dataout(15)->text();
+    Settings& s = context().settings;
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph);
+    w->resize(1050, 720);
+    EXPECT_EQ(w->Label(7)->caption(), "47.7272727272727");
+    s.set(opt::SpeedMph, 0);
+    s.set(opt::SpeedFps);
+    w->resize(1000, 700);
+    EXPECT_EQ(w->Label(7)->caption(), "70");
+    EXPECT_EQ(w->Dataout(15)->text(), finalSpeed);
+
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph);
+    w->refresh();
+    type(*w, 7, "47.72727272727");
+    for (int size : {900, 1000, 1100}) {
+        w->resize(size, 700);
+        EXPECT_EQ(w->Label(7)->caption(), "47.72727272727") << size;
+    }
+}
+
+// Values no vehicle can have show no results: a negative friction, a negative time.
+TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResults) {
+    auto w = open();
+    test::Type(*w, {{1, "-.5"}, {4, "100"}, {7, "60"}, {8, "0"}});
+    EXPECT_EQ(w->Dataout(10)->text(), "");
+    test::Type(*w, {{1, ".7"}, {7, ""}, {8, ""}, {5, "90"}, {6, "-1.8"}});
+    EXPECT_EQ(w->Label89->text(), "");
+    EXPECT_EQ(w->Dataout(11)->text(), "");
+    EXPECT_EQ(w->Dataout(13)->text(), "");
+    type(*w, 6, "1.8");
+    EXPECT_EQ(w->Dataout(11)->text(), " 1.8  seconds");
+}
+
+// The heads of the inputs and of the Iteration/FD menu, and the solve choices the
+// menu offers for each table variable.
+TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
+    auto w = open();
+    typeExample(*w);
+    EXPECT_EQ(w->Label57->text(), "Surface");
+    EXPECT_EQ(w->Label58->text().trimmed(), "Test");
+    EXPECT_EQ(w->Label59->text(), "Scene");
+
+    w->Command_Click(2);
+    const char* heads[] = {"Solve for:", "Minimum", "Maximum", "Interval", "FD", "I - Var", "PRT (FD Only)",
+                           "Minimum", "Maximum", "Nominal"};
+    for (int h = 0; h <= 9; ++h) {
+        ASSERT_TRUE(w->Label1(h)) << h;
+        EXPECT_EQ(w->Label1(h)->text(), heads[h]) << h;
+    }
+    EXPECT_EQ(w->Label1(5)->toolTip(), "Iteration Variable");
+    auto options = [&] {
+        QStringList out;
+        for (int k = 1; k <= 3; ++k)
+            if (w->Option1(k)->isVisibleTo(w.get())) out << w->Option1(k)->text() + " | " + w->Option1(k)->toolTip();
+        return out;
+    };
+    const QStringList opening = options();
+    EXPECT_EQ(opening, (QStringList{"Initial Speed  [K: D and S2] | Caution - Distance and Final Speed held Constant",
+                                    "Final Speed  [K: D and S1] | Caution - Distance and Initial Speed held Constant",
+                                    "Dist + Time  [K: S1 and S2] | Caution - Initial and Final Speed held Constant"}));
+
+    w->Option2(2)->click();  // Distance
+    EXPECT_EQ(w->Label1(0)->text(), "Solve Using:");
+    EXPECT_EQ(options(), (QStringList{"As Variable | Caution - Distance as Variable",
+                                      "As Interval | Caution - Distance as Interval",
+                                      "Lateral | Caution - Lateral Distance as Variable"}));
+    w->Option2(1)->click();  // back to Mu: the captions come back
+    EXPECT_EQ(w->Label1(0)->text(), "Solve for:");
+    EXPECT_EQ(options(), opening);
+
+    w->Option2(3)->click();  // Time: its interval only
+    EXPECT_EQ(w->Label1(0)->text(), "As Interval");
+    EXPECT_TRUE(options().isEmpty());
+    EXPECT_FALSE(w->Label1(1)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Label1(2)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Label1(3)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->editLabelIndex(), 24);
+
+    // Tables, then Return: the menu is on the Mu row with its own choices again.
+    w->Option2(4)->click();  // Speed (I)
+    EXPECT_EQ(w->Label1(0)->text(), "Solve Using:");
+    w->Command_Click(4);  // AutoFill
+    w->Command_Click(8);  // Iteration Tables
+    ASSERT_TRUE(w->Frame(8)->isVisible());
+    w->Tables->returnButton()->click();
+    EXPECT_TRUE(w->Option2(1)->isChecked());
+    EXPECT_EQ(w->Label1(0)->text(), "Solve for:");
+    EXPECT_EQ(options(), opening);
+    EXPECT_TRUE(w->Label1(1)->isVisibleTo(w.get()));
+
+    // The reaction-time row and its heads belong to the distance target only.
+    w->Command_Click(2);
+    w->Option3(2)->click();
+    for (int h = 6; h <= 9; ++h) EXPECT_FALSE(w->Label1(h)->isVisibleTo(w.get())) << h;
+    w->Option3(1)->click();
+    for (int h = 6; h <= 9; ++h) EXPECT_TRUE(w->Label1(h)->isVisibleTo(w.get())) << h;
+}
+
 TEST_F(DecelerationWindowTest, CaseFileRoundTripWithBlanks) {
     {
         auto w = open();
@@ -160,6 +319,17 @@ TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
     for (int y = 0; y < img.height(); y += 3)
         for (int x = 0; x < img.width(); x += 3) coloured += img.pixel(x, y) != bg;
     EXPECT_GT(coloured, 50);
+
+    // The caption rows over each half.
+    const char* upper[] = {"TD - Deceleration", "S1:   60  f/s", "S2:   14.92  f/s", "S(avg):   37.46  f/s",
+                           "Time:   2  seconds"};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(w->Label26[i]->text(), upper[i]) << i;
+        EXPECT_TRUE(w->Label26[i]->isVisible()) << i;
+        if (i < 4) EXPECT_EQ(w->Label27[i]->text(), upper[i]) << i;
+    }
+    EXPECT_EQ(w->Label27[4]->text(), "Dist:   74.92  ft");
+    EXPECT_GT(w->Label27[0]->y(), pic->height() / 2 - 2);
 
     // The pointer at the left edge of the upper half reads the whole time and distance.
     w->Picture1_MouseMove(2, 0, 0, 0, pic->Height() / 4);

@@ -1,0 +1,58 @@
+// Every window the program registers, typed into with the keyboard alone: a click on
+// each input on show, then digits, a decimal point and Backspace as key events. The
+// input must read back what was typed. A window registered later is covered too;
+// windows without inputs (the look-up, the key and link boards) have nothing to type.
+
+#include "core/module_registry.h"
+#include "forms/form.h"
+#include "shell/program_wiring.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+
+namespace molvane {
+namespace {
+
+using WindowTypingTest = test::MolvaneTest;
+
+TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
+    context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+    RegisterAllModules(*context().modules);
+    int windows = 0, typedInto = 0;
+    for (const ModuleInfo& m : context().modules->modules()) {
+        if (!m.create) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        QPointer<QObject> made = m.create();
+        auto* w = qobject_cast<Form*>(made.data());
+        if (!w) {
+            delete made.data();
+            continue;
+        }
+        ++windows;
+        w->resize(1100, 700);
+        QApplication::processEvents();
+        int typed = 0;
+        for (int i : w->Label.indices()) {
+            ValueLabel* input = w->Label(i);
+            if (!input || !input->isVisibleTo(w)) continue;
+            // Both keyboards by turns; the last digit is taken back.
+            const auto pad = typed % 2 ? test::KeyPad::Numeric : test::KeyPad::Main;
+            QWidget* box = test::TypeIntoInput(*w, i, QStringLiteral("12.34\b"), pad);
+            ASSERT_TRUE(made);
+            EXPECT_EQ(box, w->TextS) << "input " << i;
+            EXPECT_EQ(w->TextS->text(), "12.3") << "input " << i;
+            EXPECT_EQ(input->caption(), "12.3") << "input " << i;
+            ++typed;
+        }
+        if (typed > 0) ++typedInto;
+        delete made.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GE(windows, 3);
+    EXPECT_GE(typedInto, 3);  // the deceleration, acceleration and factor windows at least
+}
+
+}  // namespace
+}  // namespace molvane

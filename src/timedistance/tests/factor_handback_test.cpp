@@ -1,0 +1,74 @@
+// The drag factor picked up in the factor window, as the user gets it in the program:
+// the deceleration window asks, the factor window computes and hands the factor back
+// on "Transfer Factor and Exit", and the asking window shows it as soon as it is in
+// front again, without waiting for a resize.
+
+#include "timedistance/register.h"
+
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "support/molvane_test.h"
+#include "timedistance/adf/adf_window.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "timedistance/deceleration/deceleration_window.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+namespace molvane {
+namespace {
+
+class FactorHandBackTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+        RegisterTimeDistanceModules(*context().modules);
+        area.resize(1400, 1000);
+        area.show();
+        Form::setPlacer([this](Form& f) { area.addSubWindow(&f)->show(); });
+    }
+    void TearDown() override {
+        Form::setPlacer({});
+        area.closeAllSubWindows();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MolvaneTest::TearDown();
+    }
+    QMdiArea area;
+};
+
+TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain) {
+    QPointer<tdd::frmTDDec> w = qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create());
+    ASSERT_TRUE(w);
+    test::Type(*w, {{4, "100"}, {6, "2"}, {7, "60"}});
+    QTest::mouseClick(w->Option4, Qt::LeftButton);
+    QPointer<adf::frmTDADF> factor = qobject_cast<adf::frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
+    ASSERT_TRUE(factor);
+    ASSERT_EQ(area.activeSubWindow(), factor->parentWidget());
+    test::Type(*factor, {{1, "30"}, {3, "50"}});
+    factor->Command(9)->click();  // "Transfer Factor and Exit"
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(factor && factor->isVisible());
+
+    ASSERT_EQ(area.activeSubWindow(), w->parentWidget());
+    const std::optional<double> handed = ReadAdfFile();
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(w->Label(1)->caption(), NumberText(*handed).trimmed());
+    EXPECT_FALSE(w->Option4->isChecked());
+    EXPECT_EQ(w->Label89->text(), "");
+    EXPECT_FALSE(w->Dataout(10)->text().isEmpty()) << "entered as typed: counted and solved";
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    EXPECT_FALSE(context().AdfReady);
+}
+
+}  // namespace
+}  // namespace molvane
