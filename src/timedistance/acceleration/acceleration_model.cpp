@@ -74,6 +74,9 @@ AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const Inpu
     if (!(count.FactorGiven == 1 && count.GivenCount == 2 && !count.SpeedError)) return r;
 
     r.status = SolveStatus::NoSolution;
+    // Values no vehicle can have give no results rather than impossible ones: a
+    // negative acceleration, distance, time or speed.
+    if (fa < 0 || D < 0 || T < 0 || Vi < 0 || Vf < 0) return r;
     const double nD = CaptionNumber(c.distance), nT = CaptionNumber(c.time), nVf = CaptionNumber(c.speedFinal);
     if (CaptionNumber(c.speedInitial) == 0) {
         if (nD > 0 && nT > 0) {

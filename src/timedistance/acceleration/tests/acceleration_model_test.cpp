@@ -124,6 +124,24 @@ TEST(AccelerationSolver, UnreachableFinalSpeedShowsNoStaleResults) {
     EXPECT_EQ(none.status, SolveStatus::NotEnoughInputs);
 }
 
+// Values no vehicle can have show no results rather than impossible ones.
+TEST(AccelerationSolver, ImpossibleInputsGiveNoResults) {
+    Settings s = Imperial();
+    const AccelerationCaptions cases[] = {
+        {"-0.3", "100", "2", "", ""},  // a negative acceleration
+        {"0.3", "100", "-2", "", ""},  // a negative time
+        {"0.3", "-100", "2", "", ""},  // a negative distance
+        {"0.3", "", "2", "-10", ""},   // a negative initial speed
+        {"0.3", "100", "", "", "-40"},
+    };
+    for (const AccelerationCaptions& c : cases) {
+        const AccelerationSolution r = Solve(c, s);
+        EXPECT_EQ(r.status, SolveStatus::NoSolution) << c.factor.toStdString() << " " << c.distance.toStdString();
+        for (const QString& t : r.Dataout) EXPECT_TRUE(t.isEmpty());
+    }
+    EXPECT_EQ(Solve({"0.3", "100", "2", "", ""}, s).status, SolveStatus::Solved);
+}
+
 TEST(AccelerationRows, TableRowCases) {
     const double g = 32.2;
     double D = 0, T = 0, Vi = 12, Vf = 0;

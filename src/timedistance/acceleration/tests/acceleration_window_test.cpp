@@ -180,6 +180,49 @@ TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     EXPECT_EQ(w->editLabelIndex(), 1);
 }
 
+// The tips the window gives its inputs, heads, options and buttons (the edit box
+// takes the tip of the input it edits), and the heads of the menu's option columns.
+TEST_F(AccelerationWindowTest, TipsAndOptionHeads) {
+    auto w = open();
+    EXPECT_EQ(w->Label1(5)->text(), "I - Var");
+    EXPECT_EQ(w->Label1(4)->text(), "FD");
+    auto caption = [&](const char* text) -> QWidget* {
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->text() == QLatin1String(text)) return l;
+        return nullptr;
+    };
+    const std::pair<QWidget*, const char*> tips[] = {
+        {w->Label(1), "Acceleration Factor"},
+        {w->Label(5), "Feet / Meters"},
+        {w->Label(6), "Seconds"},
+        {w->Label(9), "Range Above and Below Baseline"},
+        {caption("Range (+/-)"), "Range Above and Below Baseline"},
+        {w->Label(10), "Interval must be less than or equal to +/- range"},
+        {w->Label(18), "Required For Iteration"},
+        {w->Label(30), "Required For Iteration"},
+        {w->Option2(1), "Iteration Variable"},
+        {w->Option2(5), "Iteration Variable"},
+        {w->Label1(5), "Iteration Variable"},
+        {w->Option3(4), "Finite Difference Target Variable"},
+        {w->Label1(4), "Finite Difference Target Variable"},
+        {w->menu->autoFillButton(), "Sets Min/Max/Interval for all Variables based on Percentage"},
+        {w->menu->clearTableButton(), "Clears Table Input Variables "},
+        {w->Check1, "Use Report Form to OPEN document"},
+        {w->checkNP(), "Toggles Number Pad On/Off"},
+        {w->Label0(1), "Required"},
+        {caption(" Factor"), "Required"},
+        {caption("Acceleration"), "Required "},
+        {caption("Distance (0-->S2):"), "Acceleration from Stop"},
+        {caption("Acceleration (fa):"), "Acceleration Factor"},
+    };
+    for (const auto& [control, tip] : tips) {
+        ASSERT_NE(control, nullptr) << tip;
+        EXPECT_EQ(control->toolTip(), tip);
+    }
+    w->Label_Click(10);
+    EXPECT_EQ(w->TextS->toolTip(), "Interval must be less than or equal to +/- range");
+}
+
 TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     auto w = open();
     EXPECT_TRUE(w->Command(12)->isEnabled());
