@@ -95,7 +95,7 @@ bool Form::loadCase(const QString& name) {
         if (TextS) TextS->hide();
     };
     QString refusal;
-    const bool opened = LoadCaseFile(CaseFilePath(name), [&](CaseReader& r) {
+    const auto read = [&](CaseReader& r) {
         // A case file begins with its format number. A file without one (a text, a
         // picture, another program's file) is no case of this window: the case on
         // show stays as it is.
@@ -107,7 +107,8 @@ bool Form::loadCase(const QString& name) {
         }
         start();
         readCase(r);
-    }, &refusal);
+    };
+    const bool opened = LoadCaseFile(CaseFilePath(name), read, &refusal);
     if (notCase) {
         refusal = QStringLiteral("\"%1\" is not a %2 and was not opened.")
                       .arg(QFileInfo(name).fileName(), CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
@@ -115,11 +116,11 @@ bool Form::loadCase(const QString& name) {
         start();
     }
     c.ComputeReady = true;
-    const bool read = opened && !notCase;
-    if (read) caseLoaded();
+    const bool loaded = opened && !notCase;
+    if (loaded) caseLoaded();
     if (!refusal.isEmpty() && c.prompter)
         c.prompter->message({c.ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
-    return read;
+    return loaded;
 }
 
 bool Form::saveCase(const QString& name) {

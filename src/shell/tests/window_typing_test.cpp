@@ -1,6 +1,7 @@
 // Every window the program registers, typed into with the keyboard alone: a click on
 // each input on show, then digits, a decimal point and Backspace as key events. The
-// input must read back what was typed. A window registered later is covered too;
+// input must read back what was typed, and Escape closes the edit box's menu. A
+// window registered later is covered too;
 // windows without inputs (the look-up, the key and link boards) have nothing to type.
 
 #include "core/module_registry.h"
@@ -10,6 +11,8 @@
 #include "support/molvane_test.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 namespace molvane {
@@ -44,6 +47,17 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
             EXPECT_EQ(box, w->TextS) << "input " << i;
             EXPECT_EQ(w->TextS->text(), "12.3") << "input " << i;
             EXPECT_EQ(input->caption(), "12.3") << "input " << i;
+            if (typed == 0) {
+                // Escape closes the edit box's own menu, as in any edit box.
+                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+                QApplication::sendEvent(box, &menuKey);
+                QPointer<QWidget> menu = QApplication::activePopupWidget();
+                EXPECT_TRUE(menu) << "the edit box's menu";
+                if (menu) QTest::keyClick(menu, Qt::Key_Escape);
+                QApplication::processEvents();
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape left the menu open";
+                if (QWidget* open = QApplication::activePopupWidget()) open->close();
+            }
             ++typed;
         }
         if (typed > 0) ++typedInto;

@@ -174,7 +174,8 @@ void frmTDDec::build() {
     // Column heads: the iteration variable, the three cells, the finite-difference target.
     const char* heads[] = {"I - Var", "Minimum", "Maximum", "Interval", "FD"};
     const int headIndex[] = {5, 1, 2, 3, 4};
-    for (int c = 0; c < 5; ++c) grid->addWidget(Label1.add(headIndex[c], new QLabel(QString::fromLatin1(heads[c]))), 0, c);
+    for (int c = 0; c < 5; ++c)
+        grid->addWidget(Label1.add(headIndex[c], new QLabel(QString::fromLatin1(heads[c]))), 0, c);
     Label1(5)->setToolTip(QStringLiteral("Iteration Variable"));
     Label1(3)->setToolTip(QStringLiteral("Required For Iteration"));
     Label1(4)->setToolTip(QStringLiteral("Finite Difference Target Variable"));

@@ -46,11 +46,13 @@ protected:
 };
 
 TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain) {
-    QPointer<tdd::frmTDDec> w = qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create());
+    QPointer<tdd::frmTDDec> w =
+        qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create());
     ASSERT_TRUE(w);
     test::Type(*w, {{4, "100"}, {6, "2"}, {7, "60"}});
     QTest::mouseClick(w->Option4, Qt::LeftButton);
-    QPointer<adf::frmTDADF> factor = qobject_cast<adf::frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
+    QPointer<adf::frmTDADF> factor =
+        qobject_cast<adf::frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
     ASSERT_EQ(area.activeSubWindow(), factor->parentWidget());
     test::Type(*factor, {{1, "30"}, {3, "50"}});
