@@ -326,7 +326,9 @@ TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(w->Label26[i]->text(), upper[i]) << i;
         EXPECT_TRUE(w->Label26[i]->isVisible()) << i;
-        if (i < 4) EXPECT_EQ(w->Label27[i]->text(), upper[i]) << i;
+        if (i < 4) {
+            EXPECT_EQ(w->Label27[i]->text(), upper[i]) << i;
+        }
     }
     EXPECT_EQ(w->Label27[4]->text(), "Dist:   74.92  ft");
     EXPECT_GT(w->Label27[0]->y(), pic->height() / 2 - 2);
