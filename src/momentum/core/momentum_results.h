@@ -30,8 +30,8 @@ struct PdofConvention {
 //  - lateralAngle: the angle whose sine gives the exit vehicle's lateral momentum;
 //  - forwardAngle: the angle whose cosine gives its forward momentum (when that
 //    exceeds the momentum brought in, the PDOF is folded to the far side);
-//  - startPdof: the PDOF when no arcsine can be formed (0 for unit 1, -180 for
-//    unit 2);
+//  - startPdof: the PDOF without a momentum change, and the angle the cross-check
+//    starts from when the law of cosines gives none (0 for unit 1, -180 for unit 2);
 //  - crossCheckSign: +1 for unit 1, -1 for unit 2 (the mirror of unit 1's sign).
 struct UnitImpulseInput {
     double v = 0;       // impact speed of the unit
@@ -50,7 +50,7 @@ struct UnitImpulse {
     double deltaV = 0;       // ft/s, law of cosines on the velocities
     double deltaM = 0;       // momentum change, lb*ft/s
     double impulse = 0;      // deltaM / g, lbf*s
-    double pdof = 0;         // degrees from the unit's heading; startPdof when not formed
+    double pdof = 0;         // degrees from the unit's heading; -180 for a purely lateral change
     double crossCheck = 0;   // the law-of-cosines angle, signed and folded as the PDOF
     double lateral = 0;      // componentSign x sin(pdof) x deltaV
     double longitudinal = 0; // componentSign x cos(pdof) x deltaV

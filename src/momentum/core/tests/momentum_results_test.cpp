@@ -272,5 +272,36 @@ TEST(MomentumResultsTest, ExitOutsideTheApproachSector) {
     }
 }
 
+TEST(MomentumResultsTest, PlaneExampleImpulsesBalance) {
+    // The plane worked example: V1 along 0, V2 along 90, exit vehicles along 30 and 60.
+    const PlaneMomenta m = SolvePlaneTwoUnits({3000, 4000, 40, 30, 30, 60, 270, std::nullopt});
+    ImpulseInput in;
+    in.v1 = m.solution.v1;
+    in.v2 = m.solution.v2;
+    in.w1 = in.w3 = 3000;
+    in.w2 = in.w4 = 4000;
+    in.s3 = 40;
+    in.s4 = 30;
+    in.x3 = 30;
+    in.x4 = 60;
+    in.approachAngle2 = in.solverApproachAngle2 = 270;
+    const ImpulseResult r = ImpulseAndPdof(in, ResultSettings);
+    ASSERT_TRUE(r.unit1.computed && r.unit2.computed);
+    // Each delta-V is the difference of the velocity vectors...
+    EXPECT_NEAR(r.unit1.deltaV, std::hypot(40 * std::cos(Rad(30)) - in.v1, 40 * std::sin(Rad(30))), 1e-9);
+    EXPECT_NEAR(r.unit2.deltaV, std::hypot(30 * std::cos(Rad(60)), 30 * std::sin(Rad(60)) - in.v2), 1e-9);
+    // ...and the two impulses are equal, since momentum is conserved.
+    EXPECT_NEAR(r.unit1.impulse, r.unit2.impulse, 1e-6);
+    // The forces on the two units are opposite; each points along its heading + 180 -
+    // PDOF (unit 1 heads along 0, unit 2 along 90): 135 and 315 degrees.
+    EXPECT_NEAR(r.unit1.pdof, 45, 1e-9);
+    EXPECT_NEAR(r.unit2.pdof, -45, 1e-9);
+    const double force1 = 0 + 180 - r.unit1.pdof;
+    const double force2 = 90 + 180 - r.unit2.pdof;
+    EXPECT_NEAR(std::remainder(force2 - force1 - 180, 360), 0, 1e-6) << r.unit1.pdof << " " << r.unit2.pdof;
+    EXPECT_TRUE(r.unit1.crossCheckAgrees);
+    EXPECT_TRUE(r.unit2.crossCheckAgrees);
+}
+
 }  // namespace
 }  // namespace molvane::momentum
