@@ -5,6 +5,7 @@
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "forms/form.h"
 #include "platform/printer_choice.h"
 #include "platform/report_forms.h"
 #include "shell/config_window.h"
@@ -21,7 +22,9 @@
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
@@ -154,6 +157,69 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
         w->CommandAS_Click(7);
         ExpectLayoutFits(w, QStringLiteral("exchange files, diagram"));
     });
+}
+
+// Every window the registry knows, opened as the menus open it and walked through each
+// view it declares, with the number pad off and (where the view shows its switch) on.
+// A window registered later is walked without a line here.
+TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
+    OnLayoutScreens([&] {
+        Program p;
+        QStringList tags;
+        for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
+        ASSERT_FALSE(tags.isEmpty());
+        for (const QString& tag : tags) {
+            SCOPED_TRACE(tag.toStdString());
+            auto* w = qobject_cast<QWidget*>(ctx().modules->openDefault(tag));
+            ASSERT_NE(w, nullptr);
+            test::SettleLayouts();
+            auto* form = qobject_cast<Form*>(w);
+            if (!form) {
+                ExpectLayoutFits(w, tag + QStringLiteral(", as opened"));
+            } else {
+                for (const FormView& v : form->layoutViews()) {
+                    const QString view = tag + QStringLiteral(", ") + v.name;
+                    v.show();
+                    ExpectLayoutFits(form, view);
+                    if (!form->hasNumberPad() || !form->checkNP()->isVisible()) continue;
+                    form->checkNP()->setChecked(true);
+                    ExpectLayoutFits(form, view + QStringLiteral(", number pad"));
+                    form->checkNP()->setChecked(false);
+                }
+            }
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    });
+}
+
+// The edit box lies over the input it edits after the window is maximised and restored
+// (it kept the maximised width once and covered the buttons beside the input).
+TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
+    Program p;
+    for (const ModuleInfo& m : std::vector<ModuleInfo>(ctx().modules->modules())) {
+        auto* form = qobject_cast<Form*>(ctx().modules->openDefault(m.tag));
+        if (!form || form->editLabelIndex() < 0 || !form->TextS) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        const int input = form->editLabelIndex();
+        sub->showMaximized();
+        test::SettleLayouts();
+        form->Label_Click(input);
+        sub->showNormal();
+        test::SettleLayouts();
+        const ValueLabel* label = form->Label(input);
+        ASSERT_TRUE(form->TextS->isVisible());
+        const QRect box(form->TextS->mapToGlobal(QPoint(0, 0)), form->TextS->size());
+        const QRect over(label->mapToGlobal(QPoint(0, 0)), label->size());
+        EXPECT_TRUE(over.contains(box)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x"
+                                        << box.height() << " over label " << over.x() << "," << over.y() << " "
+                                        << over.width() << "x" << over.height();
+        EXPECT_GE(box.width(), over.width() - 8);
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

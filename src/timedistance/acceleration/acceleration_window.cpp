@@ -24,6 +24,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
@@ -493,6 +494,7 @@ void frmTDAcc::DrawAccelerationGraph() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     Picture1->show();
+    settleLayout();  // the graph is drawn at the size the picture gets
     if (TextS) TextS->hide();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
@@ -527,6 +529,8 @@ void frmTDAcc::DrawAccelerationGraph() {
     Label26[4]->setText("Time:  " + time);
     Label27[4]->setText("Dist:  " + dist);
     readout->hide();
+
+    FitPlacedLabels(Picture1);
 }
 
 void frmTDAcc::CloseGraph() {
@@ -569,6 +573,59 @@ bool frmTDAcc::Form_KeyPress(int ascii) {
     const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
     if (button) Picture1_MouseDown(button, 1, 1, 1);
     return button != 0;
+}
+
+// ---- Views ---------------------------------------------------------------------------------
+
+std::vector<FormView> frmTDAcc::layoutViews() {
+    // An acceleration case with every output; each view starts from the re-displayed
+    // inputs with the menu and formulae closed.
+    const auto start = [this] {
+        refresh();
+        Command_Click(0);
+        FrameF->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(tda::Factor, QStringLiteral(".35"));
+        enterInput(tda::Time, QStringLiteral("10.6477"));
+        enterInput(tda::SpeedInitial, QStringLiteral("0"));
+        Label_Click(tda::Factor);
+    };
+    const auto menuRow = [this, withCase](int row) {
+        return [this, withCase, row] {
+            withCase();
+            Command_Click(2);
+            Option2(row)->setChecked(true);
+            Option2_Click(row);
+        };
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(10); }},
+        {QStringLiteral("Iteration/FD menu"), [this, withCase] { withCase(), Command_Click(2); }},
+        {QStringLiteral("Iteration/FD menu, Distance row"), menuRow(2)},
+        {QStringLiteral("Iteration/FD menu, Time row"), menuRow(3)},
+        {QStringLiteral("Iteration/FD menu, final speed row"), menuRow(5)},
+        {QStringLiteral("iteration tables"),
+         [this, withCase] {
+             withCase();
+             Command_Click(2);
+             Command_Click(4);
+             Option2(3)->setChecked(true);
+             enterInput(24, QStringLiteral(".5"));
+             Command_Click(1);
+         }},
+        {QStringLiteral("finite difference table"),
+         [this, withCase] {
+             withCase();
+             Command_Click(2);
+             Command_Click(4);
+             Command_Click(12);
+         }},
+        {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(6); }},
+    };
 }
 
 // ---- Case file ---------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "forms/picture_box.h"
 #include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
-#include "vehicles/window_fit.h"
+#include "forms/window_fit.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>

@@ -14,7 +14,7 @@
 #include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/lookup/personal_data_file.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
-#include "vehicles/window_fit.h"
+#include "forms/window_fit.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

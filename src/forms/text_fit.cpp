@@ -1,0 +1,68 @@
+#include "forms/text_fit.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QLabel>
+#include <algorithm>
+
+namespace molvane {
+
+QFont FontToFit(QFont font, int largest, const std::vector<TextRoom>& texts, int smallest) {
+    smallest = std::max(1, smallest);
+    for (int px = std::max(largest, smallest); px >= smallest; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics fm(font);
+        const bool fits = std::all_of(texts.begin(), texts.end(), [&](const TextRoom& t) {
+            return fm.horizontalAdvance(t.text) <= t.room.width() && fm.height() <= t.room.height();
+        });
+        if (fits) return font;
+    }
+    font.setPixelSize(smallest);
+    return font;
+}
+
+namespace {
+
+// What the label's text needs, frame, margin and indent included.
+QSize TextNeed(QLabel* l) {
+    l->ensurePolished();
+    return l->minimumSizeHint();
+}
+
+bool SameLine(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
+}  // namespace
+
+void FitPlacedLabels(QWidget* surface) {
+    if (!surface) return;
+    struct Placed {
+        QLabel* label;
+        QRect at;
+        int need;  // width
+    };
+    std::vector<Placed> placed;
+    for (QObject* o : surface->children()) {
+        auto* l = qobject_cast<QLabel*>(o);
+        if (!l || l->isHidden() || l->text().isEmpty()) continue;
+        const QSize need = TextNeed(l);
+        placed.push_back({l, QRect(l->pos(), l->size().expandedTo(need)), need.width()});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.at.left() < b.at.left(); });
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            Placed& a = placed[i];
+            Placed& b = placed[j];
+            if (!SameLine(a.at, b.at) || a.at.right() < b.at.left()) continue;
+            if (b.at.left() - a.at.left() >= a.need)
+                a.at.setRight(b.at.left() - 1);
+            else
+                b.at.moveLeft(a.at.left() + a.need);
+        }
+    }
+    for (Placed& p : placed) {
+        if (p.at.right() >= surface->width()) p.at.moveRight(surface->width() - 1);
+        if (p.at.left() < 0) p.at.moveLeft(0);
+        if (p.label->geometry() != p.at) p.label->setGeometry(p.at);
+    }
+}
+
+}  // namespace molvane
