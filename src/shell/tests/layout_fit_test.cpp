@@ -180,6 +180,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
                 for (const FormView& v : form->layoutViews()) {
                     const QString view = tag + QStringLiteral(", ") + v.name;
                     v.show();
+                    test::SettleLayouts();
                     ExpectLayoutFits(form, view);
                     if (!form->hasNumberPad() || !form->checkNP()->isVisible()) continue;
                     form->checkNP()->setChecked(true);

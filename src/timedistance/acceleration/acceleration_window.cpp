@@ -29,6 +29,7 @@
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/table_views.h"
 
 namespace molvane::tda {
 
@@ -592,40 +593,26 @@ std::vector<FormView> frmTDAcc::layoutViews() {
         enterInput(tda::SpeedInitial, QStringLiteral("0"));
         Label_Click(tda::Factor);
     };
-    const auto menuRow = [this, withCase](int row) {
-        return [this, withCase, row] {
-            withCase();
-            Command_Click(2);
-            Option2(row)->setChecked(true);
-            Option2_Click(row);
-        };
-    };
-    return {
+    std::vector<FormView> views{
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(10); }},
-        {QStringLiteral("Iteration/FD menu"), [this, withCase] { withCase(), Command_Click(2); }},
-        {QStringLiteral("Iteration/FD menu, Distance row"), menuRow(2)},
-        {QStringLiteral("Iteration/FD menu, Time row"), menuRow(3)},
-        {QStringLiteral("Iteration/FD menu, final speed row"), menuRow(5)},
-        {QStringLiteral("iteration tables"),
-         [this, withCase] {
-             withCase();
-             Command_Click(2);
-             Command_Click(4);
-             Option2(3)->setChecked(true);
-             enterInput(24, QStringLiteral(".5"));
-             Command_Click(1);
-         }},
-        {QStringLiteral("finite difference table"),
-         [this, withCase] {
-             withCase();
-             Command_Click(2);
-             Command_Click(4);
-             Command_Click(12);
-         }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(6); }},
     };
+    TableViewCommands t;
+    t.withCase = withCase;
+    t.openMenu = [this] { Command_Click(2); };
+    t.chooseRow = [this](int row) {
+        Option2(row)->setChecked(true);
+        Option2_Click(row);
+    };
+    t.autoFill = [this] { Command_Click(4); };
+    t.iterate = [this] { Command_Click(1); };
+    t.finiteDifference = [this] { Command_Click(12); };
+    t.window = this;
+    t.timeIntervalCell = 24;
+    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    return views;
 }
 
 // ---- Case file ---------------------------------------------------------------------------

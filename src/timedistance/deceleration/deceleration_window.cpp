@@ -24,6 +24,7 @@
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/replay_panels.h"
+#include "timedistance/common/table_views.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
@@ -1003,48 +1004,22 @@ std::vector<FormView> frmTDDec::layoutViews() {
     const auto withCase = [this, start] {
         start();
         enterInput(1, QStringLiteral(".7"));
+        enterInput(4, QStringLiteral("100"));
+        enterInput(6, QStringLiteral("2"));
         enterInput(7, QStringLiteral("47.72727272727"));
-        enterInput(8, QStringLiteral("0"));
-        enterInput(9, QStringLiteral("6"));
+        enterInput(9, QStringLiteral("12"));
         Label_Click(1);
     };
-    const auto menuRow = [this, withCase](int row) {
-        return [this, withCase, row] {
-            withCase();
-            Command_Click(2);
-            Option2(row)->setChecked(true);
-        };
-    };
-    return {
+    std::vector<FormView> views{
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(11); }},
-        {QStringLiteral("Iteration/FD menu"), [this, withCase] { withCase(), Command_Click(2); }},
-        {QStringLiteral("Iteration/FD menu, Distance row"), menuRow(2)},
-        {QStringLiteral("Iteration/FD menu, Time row"), menuRow(3)},
-        {QStringLiteral("Iteration/FD menu, final speed row"), menuRow(5)},
         {QStringLiteral("Iteration/FD menu, PRT row"),
          [this, withCase] {
              withCase();
              Command_Click(2);
              Option3(1)->setChecked(true);
              Option3_Click(1);
-         }},
-        {QStringLiteral("iteration tables"),
-         [this, withCase] {
-             withCase();
-             Command_Click(2);
-             Command_Click(4);
-             Option2(3)->setChecked(true);
-             enterInput(24, QStringLiteral(".5"));
-             Command_Click(8);
-         }},
-        {QStringLiteral("finite difference table"),
-         [this, withCase] {
-             withCase();
-             Command_Click(2);
-             Command_Click(4);
-             Command_Click(12);
          }},
         {QStringLiteral("slow-motion choices"), [this, withCase] { withCase(), Command_Click(1); }},
         {QStringLiteral("time-distance graph"), [this, withCase] { withCase(), Command_Click(6); }},
@@ -1055,6 +1030,17 @@ std::vector<FormView> frmTDDec::layoutViews() {
              Command1_Click(1);
          }},
     };
+    TableViewCommands t;
+    t.withCase = withCase;
+    t.openMenu = [this] { Command_Click(2); };
+    t.chooseRow = [this](int row) { Option2(row)->setChecked(true); };
+    t.autoFill = [this] { Command_Click(4); };
+    t.iterate = [this] { Command_Click(8); };
+    t.finiteDifference = [this] { Command_Click(12); };
+    t.window = this;
+    t.timeIntervalCell = 24;
+    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    return views;
 }
 
 // ---- Registration ----------------------------------------------------------------------------
