@@ -46,7 +46,8 @@ void FitPlacedLabels(QWidget* surface) {
         const QSize need = TextNeed(l);
         placed.push_back({l, QRect(l->pos(), l->size().expandedTo(need)), need.width()});
     }
-    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.at.left() < b.at.left(); });
+    const auto byLeft = [](const Placed& a, const Placed& b) { return a.at.left() < b.at.left(); };
+    std::sort(placed.begin(), placed.end(), byLeft);
     for (size_t i = 0; i < placed.size(); ++i) {
         for (size_t j = i + 1; j < placed.size(); ++j) {
             Placed& a = placed[i];
@@ -58,9 +59,20 @@ void FitPlacedLabels(QWidget* surface) {
                 b.at.moveLeft(a.at.left() + a.need);
         }
     }
-    for (Placed& p : placed) {
-        if (p.at.right() >= surface->width()) p.at.moveRight(surface->width() - 1);
+    std::stable_sort(placed.begin(), placed.end(), byLeft);
+    // Right to left: each label ends before its right-hand neighbour (placed already)
+    // or the surface's edge, giving back spare room first and moving only then.
+    for (size_t i = placed.size(); i-- > 0;) {
+        Placed& p = placed[i];
+        int limit = surface->width() - 1;
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            if (SameLine(p.at, placed[j].at) && placed[j].at.left() > p.at.left())
+                limit = std::min(limit, placed[j].at.left() - 1);
+        if (p.at.right() > limit) p.at.setRight(std::max(limit, p.at.left() + p.need - 1));
+        if (p.at.right() > limit) p.at.moveRight(limit);
         if (p.at.left() < 0) p.at.moveLeft(0);
+    }
+    for (Placed& p : placed) {
         if (p.label->geometry() != p.at) p.label->setGeometry(p.at);
     }
 }

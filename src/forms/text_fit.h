@@ -26,7 +26,7 @@ QFont FontToFit(QFont font, int largest, const std::vector<TextRoom>& texts, int
 // layout): each grows to what its text needs in its own font, keeping its top left;
 // one that then reaches over its right-hand neighbour on the same line gives that
 // room back where its text allows, else the neighbour moves right; a label beyond the
-// surface's right edge moves back inside it.
+// surface's right edge (or its moved neighbour) moves back left.
 void FitPlacedLabels(QWidget* surface);
 
 }  // namespace molvane

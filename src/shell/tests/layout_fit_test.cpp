@@ -194,6 +194,32 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
     });
 }
 
+// The factor window as a window that asks for a factor opens it: its two hand-back
+// buttons show in every view and can be reached.
+TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
+    OnLayoutScreens([&] {
+        Program p;
+        auto* asker = p.open<Form>("TDD");
+        ASSERT_NE(asker, nullptr);
+        asker->requestDragFactor(1);
+        test::SettleLayouts();
+        auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
+        ASSERT_NE(adf, nullptr);
+        for (const FormView& v : adf->layoutViews()) {
+            const QString view = QStringLiteral("factor window asked for a factor, ") + v.name;
+            v.show();
+            test::SettleLayouts();
+            ExpectLayoutFits(adf, view);
+            if (v.name.contains(QLatin1String("table"))) continue;  // the table covers the window
+            for (const char* name : {"Command9", "Command10"}) {
+                auto* b = adf->findChild<QPushButton*>(QString::fromLatin1(name));
+                ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(test::IsReachable(b)) << view.toStdString() << ": " << name;
+            }
+        }
+    });
+}
+
 // The edit box lies over the input it edits after the window is maximised and restored
 // (it kept the maximised width once and covered the buttons beside the input).
 TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
