@@ -12,7 +12,10 @@ QFont FontToFit(QFont font, int largest, const std::vector<TextRoom>& texts, int
         font.setPixelSize(px);
         const QFontMetrics fm(font);
         const bool fits = std::all_of(texts.begin(), texts.end(), [&](const TextRoom& t) {
-            return fm.horizontalAdvance(t.text) <= t.room.width() && fm.height() <= t.room.height();
+            // The extent a label draws, which for some glyphs exceeds their advance.
+            const QSize drawn = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, t.text).size();
+            return std::max(drawn.width(), fm.horizontalAdvance(t.text)) <= t.room.width() &&
+                   std::max(drawn.height(), fm.height()) <= t.room.height();
         });
         if (fits) return font;
     }

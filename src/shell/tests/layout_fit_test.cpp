@@ -22,6 +22,7 @@
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -162,35 +163,53 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
 // Every window the registry knows, opened as the menus open it and walked through each
 // view it declares, with the number pad off and (where the view shows its switch) on.
 // A window registered later is walked without a line here.
-TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
-    OnLayoutScreens([&] {
-        Program p;
-        QStringList tags;
-        for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
-        ASSERT_FALSE(tags.isEmpty());
-        for (const QString& tag : tags) {
-            SCOPED_TRACE(tag.toStdString());
-            auto* w = qobject_cast<QWidget*>(ctx().modules->openDefault(tag));
-            ASSERT_NE(w, nullptr);
-            test::SettleLayouts();
-            auto* form = qobject_cast<Form*>(w);
-            if (!form) {
-                ExpectLayoutFits(w, tag + QStringLiteral(", as opened"));
-            } else {
-                for (const FormView& v : form->layoutViews()) {
-                    const QString view = tag + QStringLiteral(", ") + v.name;
-                    v.show();
-                    test::SettleLayouts();
-                    ExpectLayoutFits(form, view);
-                    if (!form->hasNumberPad() || !form->checkNP()->isVisible()) continue;
-                    form->checkNP()->setChecked(true);
-                    ExpectLayoutFits(form, view + QStringLiteral(", number pad"));
-                    form->checkNP()->setChecked(false);
-                }
+void WalkEveryRegisteredWindow(const QString& prefix) {
+    Program p;
+    QStringList tags;
+    for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
+    ASSERT_FALSE(tags.isEmpty());
+    for (const QString& tag : tags) {
+        SCOPED_TRACE(tag.toStdString());
+        auto* w = qobject_cast<QWidget*>(ctx().modules->openDefault(tag));
+        ASSERT_NE(w, nullptr);
+        test::SettleLayouts();
+        auto* form = qobject_cast<Form*>(w);
+        if (!form) {
+            ExpectLayoutFits(w, prefix + tag + QStringLiteral(", as opened"));
+        } else {
+            for (const FormView& v : form->layoutViews()) {
+                const QString view = prefix + tag + QStringLiteral(", ") + v.name;
+                v.show();
+                test::SettleLayouts();
+                ExpectLayoutFits(form, view);
+                if (!form->hasNumberPad() || !form->checkNP()->isVisible()) continue;
+                form->checkNP()->setChecked(true);
+                ExpectLayoutFits(form, view + QStringLiteral(", number pad"));
+                form->checkNP()->setChecked(false);
             }
-            w->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
+    OnLayoutScreens([&] { WalkEveryRegisteredWindow({}); });
+}
+
+// Sizes come from the user's font: a desktop font a third larger than the default
+// still shows every caption and value whole.
+TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInALargerFont) {
+    OnLayoutScreens([&] {
+        const QFont normal = QApplication::font();
+        QFont larger = normal;
+        if (larger.pointSizeF() > 0)
+            larger.setPointSizeF(larger.pointSizeF() * 4 / 3);
+        else
+            larger.setPixelSize(larger.pixelSize() * 4 / 3);
+        QApplication::setFont(larger);
+        WalkEveryRegisteredWindow(QStringLiteral("larger font, "));
+        QApplication::setFont(normal);
     });
 }
 
