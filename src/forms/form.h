@@ -66,8 +66,9 @@ struct InputField {
 };
 
 // One view of a window as a user meets it (inputs, formulae, a menu, tables, a graph):
-// `show` brings the window into it from whatever view it is in, through the window's
-// own commands. The layout check walks every view a window declares.
+// `show` brings the window into it through the window's own commands, from the view
+// declared before it (the first from the window as it opens). The layout check walks
+// every view a window declares, in order.
 struct FormView {
     QString name;
     std::function<void()> show;

@@ -21,12 +21,6 @@ QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
     return scroll;
 }
 
-void PutOnScrollingPage(QWidget* window, QWidget* page) {
-    PutPageInScrollArea(window, page);
-    // A scroll area asks for little room of its own; the window asks for the page's.
-    window->resize(page->sizeHint());
-}
-
 void FitIntoDocumentArea(QWidget* window) {
     auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;

@@ -14,10 +14,6 @@ namespace molvane {
 // shrinks below what its layout needs: below that the area scrolls.
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page);
 
-// As PutPageInScrollArea, and sizes the window to show the whole page where there is
-// room.
-void PutOnScrollingPage(QWidget* window, QWidget* page);
-
 // When `window` is the widget of a sub-window of a document area: shrinks the
 // sub-window to the area's size where it is larger and moves it back inside the area.
 // Anything else is left as it is.

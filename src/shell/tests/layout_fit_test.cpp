@@ -38,6 +38,7 @@ using test::OnLayoutScreens;
 
 class LayoutFitTest : public test::MolvaneTest {
 protected:
+    void walkEveryRegisteredWindow(const QString& prefix);
     void TearDown() override {
         delete frmCfgMO::instance();
         MolvaneTest::TearDown();
@@ -163,7 +164,17 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
 // Every window the registry knows, opened as the menus open it and walked through each
 // view it declares, with the number pad off and (where the view shows its switch) on.
 // A window registered later is walked without a line here.
-void WalkEveryRegisteredWindow(const QString& prefix) {
+void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix) {
+    // What the vehicle windows show a vehicle from: the shipped database and one
+    // exchange file.
+#ifdef MOLVANE_VEHICLE_DATA_DIR
+    context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+#endif
+    QDir(folder()).mkdir(QStringLiteral("vehicles"));
+    context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+    writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
+                "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+                "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
     Program p;
     QStringList tags;
     for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
@@ -194,7 +205,7 @@ void WalkEveryRegisteredWindow(const QString& prefix) {
 }
 
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
-    OnLayoutScreens([&] { WalkEveryRegisteredWindow({}); });
+    OnLayoutScreens([&] { walkEveryRegisteredWindow({}); });
 }
 
 // Sizes come from the user's font: a desktop font a third larger than the default
@@ -208,7 +219,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInALargerFont) {
         else
             larger.setPixelSize(larger.pixelSize() * 4 / 3);
         QApplication::setFont(larger);
-        WalkEveryRegisteredWindow(QStringLiteral("larger font, "));
+        walkEveryRegisteredWindow(QStringLiteral("larger font, "));
         QApplication::setFont(normal);
     });
 }
