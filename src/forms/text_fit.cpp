@@ -1,5 +1,7 @@
 #include "forms/text_fit.h"
 
+#include <QtCore/QRegularExpression>
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 #include <algorithm>
@@ -33,6 +35,48 @@ QSize TextNeed(QLabel* l) {
 
 bool SameLine(const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
 
+// Sets the label's font to `px` pixels, through its style sheet when that names the
+// font (a style sheet's font wins over setFont).
+void SetPixelSize(QLabel* l, int px) {
+    QString sheet = l->styleSheet();
+    if (sheet.contains(QLatin1String("font"))) {
+        static const QRegularExpression earlier(QStringLiteral(";\\s*font-size:\\s*\\d+px\\s*$"));
+        sheet.remove(earlier);
+        l->setStyleSheet(sheet + QStringLiteral("; font-size: %1px").arg(px));
+    } else {
+        QFont f = l->font();
+        f.setPixelSize(px);
+        l->setFont(f);
+    }
+}
+
+constexpr int SmallestPixels = 6;
+
+// Labels of one line that need more than the surface's width get a smaller font,
+// in proportion, until they fit or reach the smallest size.
+void ShrinkLinesToWidth(std::vector<QLabel*> labels, int width) {
+    std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+    std::vector<bool> done(labels.size(), false);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (done[i]) continue;
+        std::vector<QLabel*> line;
+        for (size_t j = i; j < labels.size(); ++j)
+            if (!done[j] && SameLine(labels[i]->geometry(), labels[j]->geometry())) line.push_back(labels[j]), done[j] = true;
+        for (int pass = 0; pass < 8; ++pass) {  // each pass shrinks every font: bounded
+            int need = 0;
+            for (QLabel* l : line) need += TextNeed(l).width();
+            if (need <= width) break;
+            bool shrunk = false;
+            for (QLabel* l : line) {
+                const int px = QFontInfo(l->font()).pixelSize();
+                const int smaller = std::max(SmallestPixels, std::min(px - 1, px * width / need));
+                if (smaller < px) SetPixelSize(l, smaller), shrunk = true;
+            }
+            if (!shrunk) break;
+        }
+    }
+}
+
 }  // namespace
 
 void FitPlacedLabels(QWidget* surface) {
@@ -42,10 +86,12 @@ void FitPlacedLabels(QWidget* surface) {
         QRect at;
         int need;  // width
     };
+    std::vector<QLabel*> shown;
+    for (QObject* o : surface->children())
+        if (auto* l = qobject_cast<QLabel*>(o); l && !l->isHidden() && !l->text().isEmpty()) shown.push_back(l);
+    ShrinkLinesToWidth(shown, surface->width());
     std::vector<Placed> placed;
-    for (QObject* o : surface->children()) {
-        auto* l = qobject_cast<QLabel*>(o);
-        if (!l || l->isHidden() || l->text().isEmpty()) continue;
+    for (QLabel* l : shown) {
         const QSize need = TextNeed(l);
         placed.push_back({l, QRect(l->pos(), l->size().expandedTo(need)), need.width()});
     }

@@ -8,6 +8,7 @@
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
@@ -132,6 +133,31 @@ TEST_F(PageFit, LabelsPlacedByHandKeepTheirTextWholeAndApart) {
     EXPECT_GT(next->x(), title->geometry().right());
     EXPECT_LE(last->geometry().right(), 399);
     EXPECT_EQ(below->geometry(), QRect(5, 40, 200, 17));
+}
+
+TEST_F(PageFit, ALineTooLongForItsSurfaceTakesASmallerFont) {
+    QWidget surface;
+    surface.resize(220, 60);
+    std::vector<QLabel*> line;
+    int left = 0;
+    for (const char* text : {"TD - Deceleration", "S1:  47.7272  f/s", "Time:  2  seconds"}) {
+        auto* l = new QLabel(QString::fromLatin1(text), &surface);
+        // As the graphs style their caption rows: the font named in the style sheet.
+        l->setStyleSheet(QStringLiteral("color: #102030; font: bold 8pt 'Tahoma'"));
+        l->setGeometry(left, 2, 70, 17);
+        left += 72;
+        line.push_back(l);
+    }
+    surface.show();
+    const int before = QFontInfo(line[0]->font()).pixelSize();
+    FitPlacedLabels(&surface);
+    const QStringList offences = test::LayoutOffences(&surface, QRect(0, 0, 4000, 4000));
+    EXPECT_TRUE(offences.isEmpty()) << offences.join('\n').toStdString();
+    EXPECT_LT(QFontInfo(line[0]->font()).pixelSize(), before);
+    // Drawn again in the same room, it keeps one font size (the style sheet does not
+    // pile up sizes).
+    FitPlacedLabels(&surface);
+    EXPECT_EQ(line[0]->styleSheet().count(QStringLiteral("font-size")), 1);
 }
 
 }  // namespace
