@@ -38,7 +38,8 @@ using test::OnLayoutScreens;
 
 class LayoutFitTest : public test::MolvaneTest {
 protected:
-    void walkEveryRegisteredWindow(const QString& prefix);
+    // `configure` runs once the program has started (after its settings are read).
+    void walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure = {});
     void TearDown() override {
         delete frmCfgMO::instance();
         MolvaneTest::TearDown();
@@ -164,7 +165,7 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
 // Every window the registry knows, opened as the menus open it and walked through each
 // view it declares, with the number pad off and (where the view shows its switch) on.
 // A window registered later is walked without a line here.
-void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix) {
+void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure) {
     // What the vehicle windows show a vehicle from: the shipped database and one
     // exchange file.
 #ifdef MOLVANE_VEHICLE_DATA_DIR
@@ -176,6 +177,7 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix) {
                 "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
                 "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
     Program p;
+    if (configure) configure();
     QStringList tags;
     for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
     ASSERT_FALSE(tags.isEmpty());
@@ -221,6 +223,22 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInALargerFont) {
         QApplication::setFont(larger);
         walkEveryRegisteredWindow(QStringLiteral("larger font, "));
         QApplication::setFont(normal);
+    });
+}
+
+// Other units and rates instead of factors change captions, units and values
+// ("G-Decel (Actual):", "meters/second/second", km/h): they fit as well.
+TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInMetricUnitsAndRates) {
+    OnLayoutScreens([&] {
+        walkEveryRegisteredWindow(QStringLiteral("metric and rates, "), [] {
+            Settings& s = ctx().settings;
+            for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
+                                   std::pair{opt::SpeedFps, opt::SpeedKph}, std::pair{opt::Speed2Mph, opt::Speed2Mps}}) {
+                s.set(off, 0);
+                s.set(on, 1);
+            }
+            s.Gravity = GravityFor(s);
+        });
     });
 }
 
