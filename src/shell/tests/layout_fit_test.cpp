@@ -174,8 +174,8 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
     QDir(folder()).mkdir(QStringLiteral("vehicles"));
     context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
     writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
-                "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
-                "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+              "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+              "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
     Program p;
     if (configure) configure();
     QStringList tags;
