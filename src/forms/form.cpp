@@ -15,6 +15,7 @@
 #include "forms/inline_editor.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 
 #include <QtCore/QFileInfo>
@@ -26,6 +27,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace molvane {
 
@@ -55,6 +58,9 @@ void Form::setPlacer(std::function<void(Form&)> placer) { Placer() = std::move(p
 void Form::load() {
     if (loaded_ || unloaded_) return;
     loaded_ = true;
+    // A window on a page opens at the page's size (where no size was given); the
+    // document area then holds it to its own size.
+    if (page_ && !testAttribute(Qt::WA_Resized)) resize(page_->sizeHint());
     if (!parentWidget() && Placer()) Placer()(*this);
     show();
     hookSubWindow();
@@ -64,6 +70,7 @@ void Form::load() {
         loadOnOpenCase();
     });
     watchKeys(this);
+    if (page_) FitIntoDocumentArea(this);
     emit loaded();
 }
 
@@ -336,14 +343,45 @@ bool Form::event(QEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     refresh();
-    // Keep the edit box over its label when the layout moved it.
-    if (TextS->isVisible()) {
-        if (ValueLabel* l = Label(editLabelIndex_)) {
-            int top = 0, left = 0;
-            const QRect at(l->mapTo(this, QPoint(0, 0)), l->size());
-            TextS->setGeometry(ToPixels(InlineEditorRect(ToTwips(at), 0, 0, top, left)));
-        }
+    followEditedInput(this);
+}
+
+void Form::followEditedInput(QObject* moved) {
+    if (!TextS || !TextS->isVisible()) return;
+    ValueLabel* l = editedLabel_;
+    auto* w = qobject_cast<QWidget*>(moved);
+    if (!l || !w || (w != l && !w->isAncestorOf(l))) return;
+    PlaceInlineEditor(TextS, l);
+}
+
+// ---- Page -------------------------------------------------------------------------------
+
+QWidget* Form::page() {
+    if (!page_) {
+        page_ = new QWidget;
+        page_->setObjectName(QStringLiteral("Page"));
+        PutPageInScrollArea(this, page_);
+        TextS->setParent(page_);
+        TextS->hide();
     }
+    return page_;
+}
+
+QRect Form::coverRect() {
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
+    if (!page_ || !scroll) return rect();
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->minimum());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->minimum());
+    return QRect(QPoint(0, 0), scroll->viewport()->size());
+}
+
+void Form::settleLayout() {
+    // Each pass may post a request of the next level up (a panel, the page, its area).
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+std::vector<FormView> Form::layoutViews() {
+    return {{QStringLiteral("as opened"), [] {}}};
 }
 
 void Form::closeEvent(QCloseEvent* e) {
@@ -407,7 +445,12 @@ void Form::Label_Click(int i) {
     RunReported([&] { prepareEdit(i); });
     editLabelIndex_ = i;
     c.EditLabelIndex = i;
-    ShowInlineEditor(TextS, label);
+    if (ShowInlineEditor(TextS, label)) editedLabel_ = label;
+}
+
+void Form::enterInput(int i, const QString& text) {
+    Label_Click(i);
+    if (TextS && editLabelIndex_ == i) TextS->setText(text);
 }
 
 void Form::TextS_Change() {
@@ -538,6 +581,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         }
     } else if (e->type() == QEvent::ChildAdded && loaded_) {
         watchKeys(static_cast<QChildEvent*>(e)->child());
+    } else if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
+        followEditedInput(watched);
     }
     return QWidget::eventFilter(watched, e);
 }

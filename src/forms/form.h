@@ -15,6 +15,7 @@
 #include "forms/key_codes.h"
 #include "forms/value_label.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <optional>
@@ -64,6 +65,15 @@ struct InputField {
     std::optional<double> zeroShowsAs;
 };
 
+// One view of a window as a user meets it (inputs, formulae, a menu, tables, a graph):
+// `show` brings the window into it through the window's own commands, from the view
+// declared before it (the first from the window as it opens). The layout check walks
+// every view a window declares, in order.
+struct FormView {
+    QString name;
+    std::function<void()> show;
+};
+
 // The inputs the keys walk through: first..last in steps of one, round at either end
 // (a walk that starts below `first` climbs into the range), `skipped` jumped over.
 struct KeyWalk {
@@ -108,6 +118,27 @@ public:
     // The number pad and its "N" check box, made on first use; the window places them.
     NumberPad* frameNP();
     QCheckBox* checkNP();
+    bool hasNumberPad() const { return checkNP_ != nullptr; }
+
+    // ---- Page ---------------------------------------------------------------------------
+    // The page the window's panels are laid out on, made on first use: it fills the
+    // window and scrolls where the window is smaller than its panels need, so no
+    // caption is ever squeezed and nothing lies out of reach. The edit box moves onto
+    // the page, so it scrolls with the inputs. A window sizes itself to the page when
+    // it loads and is then held to the document area it lives in.
+    QWidget* page();
+    // Where a picture goes that covers the window, in its page's coordinates: the page
+    // is scrolled back to its top left and the picture takes the room in view
+    // (without a page: the whole window).
+    QRect coverRect();
+    // Lets the layouts of the window place what was just shown or hidden at once (a
+    // drawing that follows takes the size its picture really gets).
+    void settleLayout();
+
+    // ---- Views --------------------------------------------------------------------------
+    // Every view of the window, for the layout check (see FormView). By default the one
+    // view the window opens in.
+    virtual std::vector<FormView> layoutViews();
 
     // ---- Editing frame ----------------------------------------------------------------
     // Starts editing input i: frame and preparation, then the edit box over the label.
@@ -119,6 +150,9 @@ public:
     // A number-pad button: digits, "+", "-", "." append; "C" blanks; "^" is the Up key
     // and "<" the Enter key.
     void CommandNP_Click(int k);
+    // Enters `text` into input i as the user does: editing starts on it and the edit
+    // box takes the text (its change handler stores the value and recomputes).
+    void enterInput(int i, const QString& text);
     // The input this window edits (-1 before the first).
     int editLabelIndex() const { return editLabelIndex_; }
 
@@ -242,11 +276,15 @@ private:
     bool previewKey(QKeyEvent* e);
     void watchKeys(QObject* o);
     void hookSubWindow();
+    // Lays the edit box over the input it edits again, wherever the layout moved it.
+    void followEditedInput(QObject* moved);
     int outerFrameIndexOf(const QWidget* w) const;
 
     bool loaded_ = false, unloaded_ = false;
     int editLabelIndex_ = -1;
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;
+    QWidget* page_ = nullptr;
+    QPointer<ValueLabel> editedLabel_;  // the label the edit box lies over
     NumberPad* frameNP_ = nullptr;
     QCheckBox* checkNP_ = nullptr;
     QObject* hookedSubWindow_ = nullptr;

@@ -1,9 +1,13 @@
 #include "forms/form_builder.h"
 
+#include "forms/form.h"
+
 namespace molvane {
 
 WindowColumns TwoColumns(QWidget* window) {
     WindowColumns c;
+    // A window of the toolkit lays its panels out on its page, which scrolls.
+    if (auto* form = qobject_cast<Form*>(window)) window = form->page();
     c.root = new QHBoxLayout(window);
     // The window keeps its size when panels show or hide: a resize re-displays a
     // window (closing its menu and tables), so the layout must never resize it.

@@ -30,24 +30,30 @@ int NextInputIndex(const std::vector<int>& group, int current, int step) {
 
 bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label) {
     if (!textS || !label) return false;
-    QWidget* host = textS->parentWidget();
     textS->setText(label->caption());
     textS->setToolTip(label->toolTip());
-    // The label's place in the edit box's parent already runs through every frame
-    // that holds it, inner frames included.
-    const QPoint at = host ? label->mapTo(host, QPoint(0, 0)) : label->pos();
-    int& offTop = ctx().EditOffsetTop;
-    int& offLeft = ctx().EditOffsetLeft;
-    offTop = 0;  // part of `at` already
-    offLeft = 0;
-    const TwipRect r = InlineEditorRect(ToTwips(QRect(at, label->size())), 0, 0, offTop, offLeft);
-    QRect px = ToPixels(r);
-    px.setWidth(std::max(px.width(), 1));
-    px.setHeight(std::max(px.height(), 1));
-    textS->setGeometry(px);
+    // The offsets are part of the label's place already (see PlaceInlineEditor).
+    ctx().EditOffsetTop = 0;
+    ctx().EditOffsetLeft = 0;
+    PlaceInlineEditor(textS, label);
     textS->raise();
     SelectAllAndFocus(textS);
     return true;
+}
+
+void PlaceInlineEditor(QLineEdit* textS, const QWidget* label) {
+    if (!textS || !label) return;
+    // The label's place in the edit box's parent already runs through every frame
+    // that holds it, inner frames included.
+    const QWidget* host = textS->parentWidget();
+    const QPoint at = !host                       ? label->pos()
+                      : host->isAncestorOf(label) ? label->mapTo(host, QPoint(0, 0))
+                                                  : host->mapFromGlobal(label->mapToGlobal(QPoint(0, 0)));
+    int top = 0, left = 0;
+    QRect px = ToPixels(InlineEditorRect(ToTwips(QRect(at, label->size())), 0, 0, top, left));
+    px.setWidth(std::max(px.width(), 1));
+    px.setHeight(std::max(px.height(), 1));
+    if (textS->geometry() != px) textS->setGeometry(px);
 }
 
 void SelectAllAndFocus(QLineEdit* control) {

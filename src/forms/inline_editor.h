@@ -33,6 +33,10 @@ int NextInputIndex(const std::vector<int>& group, int current, int step);
 // changing nothing, when there is no label or no edit box.
 bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label);
 
+// Lays `textS` over `label` as ShowInlineEditor does, changing nothing else (the edit
+// box follows its input when a resize or a layout moves the input).
+void PlaceInlineEditor(QLineEdit* textS, const QWidget* label);
+
 // Makes the control visible, selects all its text, brings it to the front and gives
 // it the focus; each step that cannot be done is skipped.
 void SelectAllAndFocus(QLineEdit* control);

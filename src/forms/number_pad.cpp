@@ -2,7 +2,9 @@
 
 #include "core/keypad.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QStyle>
 
 namespace molvane {
 
@@ -22,7 +24,10 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
             b->setObjectName(QStringLiteral("CommandNP%1").arg(k));
             b->setFocusPolicy(Qt::NoFocus);
             b->setAutoDefault(false);
-            b->setMinimumSize(24, 22);
+            // Small keys, but always room for a caption in the user's font.
+            const QFontMetrics fm(b->font());
+            const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+            b->setMinimumSize(fm.horizontalAdvance(QStringLiteral("00")) + 2 * margin, fm.height() + margin);
             b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
             grid->addWidget(b, r, c);
             CommandNP.add(k, b);

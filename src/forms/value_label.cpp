@@ -1,6 +1,7 @@
 #include "forms/value_label.h"
 
 #include <QtGui/QMouseEvent>
+#include <algorithm>
 
 namespace molvane {
 
@@ -9,9 +10,27 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent) {
     setFrameShadow(QFrame::Sunken);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
-    setMinimumWidth(60);
     setCursor(Qt::IBeamCursor);
     setTextFormat(Qt::PlainText);
+}
+
+namespace {
+// The width of a typical value in `fm`, with the label's frame and indent.
+int TypicalWidth(const QLabel& l) {
+    const QFontMetrics fm(l.font());
+    const int indent = l.indent() >= 0 ? l.indent() : fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    return fm.horizontalAdvance(QStringLiteral("-888.888")) + 2 * (l.frameWidth() + l.margin()) + indent;
+}
+}  // namespace
+
+QSize ValueLabel::sizeHint() const {
+    const QSize s = QLabel::sizeHint();
+    return {std::max(s.width(), TypicalWidth(*this)), s.height()};
+}
+
+QSize ValueLabel::minimumSizeHint() const {
+    const QSize s = QLabel::minimumSizeHint();
+    return {std::max(s.width(), TypicalWidth(*this)), s.height()};
 }
 
 void ValueLabel::setCaption(const QString& caption) {

@@ -22,6 +22,11 @@ public:
     void setForeColor(const QColor& colour);
     void setBackColor(const QColor& colour);
 
+    // Wide enough for its text in its own font, and never narrower than a typical
+    // number (so an empty input keeps the width of a filled one).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void clicked();
     void captionChanged();

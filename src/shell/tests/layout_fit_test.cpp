@@ -5,6 +5,7 @@
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "forms/form.h"
 #include "platform/printer_choice.h"
 #include "platform/report_forms.h"
 #include "shell/config_window.h"
@@ -21,7 +22,10 @@
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
@@ -34,6 +38,8 @@ using test::OnLayoutScreens;
 
 class LayoutFitTest : public test::MolvaneTest {
 protected:
+    // `configure` runs once the program has started (after its settings are read).
+    void walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure = {});
     void TearDown() override {
         delete frmCfgMO::instance();
         MolvaneTest::TearDown();
@@ -154,6 +160,141 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
         w->CommandAS_Click(7);
         ExpectLayoutFits(w, QStringLiteral("exchange files, diagram"));
     });
+}
+
+// Every window the registry knows, opened as the menus open it and walked through each
+// view it declares, with the number pad off and (where the view shows its switch) on.
+// A window registered later is walked without a line here.
+void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure) {
+    // What the vehicle windows show a vehicle from: the shipped database and one
+    // exchange file.
+#ifdef MOLVANE_VEHICLE_DATA_DIR
+    context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+#endif
+    QDir(folder()).mkdir(QStringLiteral("vehicles"));
+    context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+    writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
+              "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+              "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+    Program p;
+    if (configure) configure();
+    QStringList tags;
+    for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
+    ASSERT_FALSE(tags.isEmpty());
+    for (const QString& tag : tags) {
+        SCOPED_TRACE(tag.toStdString());
+        auto* w = qobject_cast<QWidget*>(ctx().modules->openDefault(tag));
+        ASSERT_NE(w, nullptr);
+        test::SettleLayouts();
+        auto* form = qobject_cast<Form*>(w);
+        if (!form) {
+            ExpectLayoutFits(w, prefix + tag + QStringLiteral(", as opened"));
+        } else {
+            for (const FormView& v : form->layoutViews()) {
+                const QString view = prefix + tag + QStringLiteral(", ") + v.name;
+                v.show();
+                test::SettleLayouts();
+                ExpectLayoutFits(form, view);
+                if (!form->hasNumberPad() || !form->checkNP()->isVisible()) continue;
+                form->checkNP()->setChecked(true);
+                ExpectLayoutFits(form, view + QStringLiteral(", number pad"));
+                form->checkNP()->setChecked(false);
+            }
+        }
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
+    OnLayoutScreens([&] { walkEveryRegisteredWindow({}); });
+}
+
+// Sizes come from the user's font: a desktop font a third larger than the default
+// still shows every caption and value whole.
+TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInALargerFont) {
+    OnLayoutScreens([&] {
+        const QFont normal = QApplication::font();
+        QFont larger = normal;
+        if (larger.pointSizeF() > 0)
+            larger.setPointSizeF(larger.pointSizeF() * 4 / 3);
+        else
+            larger.setPixelSize(larger.pixelSize() * 4 / 3);
+        QApplication::setFont(larger);
+        walkEveryRegisteredWindow(QStringLiteral("larger font, "));
+        QApplication::setFont(normal);
+    });
+}
+
+// Other units and rates instead of factors change captions, units and values
+// ("G-Decel (Actual):", "meters/second/second", km/h): they fit as well.
+TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInMetricUnitsAndRates) {
+    OnLayoutScreens([&] {
+        walkEveryRegisteredWindow(QStringLiteral("metric and rates, "), [] {
+            Settings& s = ctx().settings;
+            for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
+                                   std::pair{opt::SpeedFps, opt::SpeedKph}, std::pair{opt::Speed2Mph, opt::Speed2Mps}}) {
+                s.set(off, 0);
+                s.set(on, 1);
+            }
+            s.Gravity = GravityFor(s);
+        });
+    });
+}
+
+// The factor window as a window that asks for a factor opens it: its two hand-back
+// buttons show in every view and can be reached.
+TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
+    OnLayoutScreens([&] {
+        Program p;
+        auto* asker = p.open<Form>("TDD");
+        ASSERT_NE(asker, nullptr);
+        asker->requestDragFactor(1);
+        test::SettleLayouts();
+        auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
+        ASSERT_NE(adf, nullptr);
+        for (const FormView& v : adf->layoutViews()) {
+            const QString view = QStringLiteral("factor window asked for a factor, ") + v.name;
+            v.show();
+            test::SettleLayouts();
+            ExpectLayoutFits(adf, view);
+            if (v.name.contains(QLatin1String("table"))) continue;  // the table covers the window
+            for (const char* name : {"Command9", "Command10"}) {
+                auto* b = adf->findChild<QPushButton*>(QString::fromLatin1(name));
+                ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(test::IsReachable(b)) << view.toStdString() << ": " << name;
+            }
+        }
+    });
+}
+
+// The edit box lies over the input it edits after the window is maximised and restored
+// (it kept the maximised width once and covered the buttons beside the input).
+TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
+    Program p;
+    for (const ModuleInfo& m : std::vector<ModuleInfo>(ctx().modules->modules())) {
+        auto* form = qobject_cast<Form*>(ctx().modules->openDefault(m.tag));
+        if (!form || form->editLabelIndex() < 0 || !form->TextS) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        const int input = form->editLabelIndex();
+        sub->showMaximized();
+        test::SettleLayouts();
+        form->Label_Click(input);
+        sub->showNormal();
+        test::SettleLayouts();
+        const ValueLabel* label = form->Label(input);
+        ASSERT_TRUE(form->TextS->isVisible());
+        const QRect box(form->TextS->mapToGlobal(QPoint(0, 0)), form->TextS->size());
+        const QRect over(label->mapToGlobal(QPoint(0, 0)), label->size());
+        EXPECT_TRUE(over.contains(box)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x"
+                                        << box.height() << " over label " << over.x() << "," << over.y() << " "
+                                        << over.width() << "x" << over.height();
+        EXPECT_GE(box.width(), over.width() - 8);
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

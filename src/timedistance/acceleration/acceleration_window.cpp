@@ -24,11 +24,13 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/solve_choices.h"
+#include "timedistance/common/table_views.h"
 
 namespace molvane::tda {
 
@@ -491,6 +493,7 @@ void frmTDAcc::DrawAccelerationGraph() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     Picture1->show();
+    settleLayout();  // the graph is drawn at the size the picture gets
     if (TextS) TextS->hide();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
@@ -502,6 +505,8 @@ void frmTDAcc::DrawAccelerationGraph() {
     Picture1->Box(W, H / 2, 0, 0, c.GraphPalette[1]);
     captionRows_->show(QStringLiteral("TD - Acceleration"), gc, s, c.GraphPalette[1], W, H);
     readout->hide();
+
+    FitPlacedLabels(Picture1);
 }
 
 void frmTDAcc::CloseGraph() {
@@ -544,6 +549,45 @@ bool frmTDAcc::Form_KeyPress(int ascii) {
     const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
     if (button) Picture1_MouseDown(button, 1, 1, 1);
     return button != 0;
+}
+
+// ---- Views ---------------------------------------------------------------------------------
+
+std::vector<FormView> frmTDAcc::layoutViews() {
+    // An acceleration case with every output; each view starts from the re-displayed
+    // inputs with the menu and formulae closed.
+    const auto start = [this] {
+        refresh();
+        Command_Click(0);
+        FrameF->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(tda::Factor, QStringLiteral(".35"));
+        enterInput(tda::Time, QStringLiteral("10.6477"));
+        enterInput(tda::SpeedInitial, QStringLiteral("0"));
+        Label_Click(tda::Factor);
+    };
+    std::vector<FormView> views{
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(10); }},
+        {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(6); }},
+    };
+    TableViewCommands t;
+    t.withCase = withCase;
+    t.openMenu = [this] { Command_Click(2); };
+    t.chooseRow = [this](int row) {
+        Option2(row)->setChecked(true);
+        Option2_Click(row);
+    };
+    t.autoFill = [this] { Command_Click(4); };
+    t.iterate = [this] { Command_Click(1); };
+    t.finiteDifference = [this] { Command_Click(12); };
+    t.window = this;
+    t.timeIntervalCell = 24;
+    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    return views;
 }
 
 // ---- Case file ---------------------------------------------------------------------------

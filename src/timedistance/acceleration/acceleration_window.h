@@ -80,6 +80,7 @@ public:
     void CloseGraph();
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
 
     const SpeedCurveLayout& graphLayout() const { return layout_; }
 

@@ -100,7 +100,7 @@ void frmTDADF::buildControls() {
     // room while hidden: changing the mode never changes the window's size (a resize
     // re-displays the window and closes the menu and the table).
     // Nor does a longer text in a label: the layout does not drive the window's size.
-    auto* outer = new QGridLayout(this);
+    auto* outer = new QGridLayout(page());
     outer->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Left column: the time-distance inputs, or the sled inputs in their place.
@@ -171,8 +171,9 @@ void frmTDADF::buildControls() {
     outer->addWidget(f2, 0, 1);
 
     // Right column: the menu or the formula panel, then the command bar.
-    auto* right = new QWidget(this);
-    auto* rightBox = new QGridLayout(right);
+    // (a layout, not a widget: nothing of it may lie under the table when it shows)
+    auto* right = this;
+    auto* rightBox = new QGridLayout;
     rightBox->setContentsMargins(0, 0, 0, 0);
     auto* f0 = Frame.add(0, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), right));
     {
@@ -232,7 +233,7 @@ void frmTDADF::buildControls() {
     rightBox->addWidget(FrameF, 0, 0, Qt::AlignTop);
     rightBox->setRowStretch(0, 1);
     rightBox->addWidget(f3, 1, 0);
-    outer->addWidget(right, 0, 2);
+    outer->addLayout(rightBox, 0, 2);
 
     // The uncertainty table, shown alone.
     auto* f5 = Frame.add(5, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));
@@ -273,7 +274,7 @@ void frmTDADF::buildControls() {
         panel->setSizePolicy(p);
     }
 
-    resize(sizeHint().expandedTo(QSize(900, 520)));
+    resize(page()->sizeHint().expandedTo(QSize(900, 520)));
 
     // Design state: the time-distance mode.
     Frame(0)->hide();
@@ -464,6 +465,44 @@ void frmTDADF::CommandTA_Click(int index) {
     Label_Click(1);
 }
 
+std::vector<FormView> frmTDADF::layoutViews() {
+    // A time-distance case with every output; each view starts from the re-displayed
+    // time-distance inputs.
+    const auto start = [this] {
+        if (shown(Frame(4))) leaveSledMode();
+        CommandTA_Click(7);
+        FrameF->hide();
+        refresh();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(1, QStringLiteral("47.72727272727"));
+        enterInput(2, QStringLiteral("0"));
+        enterInput(3, QStringLiteral("90"));
+        Label_Click(1);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formula"), [this, withCase] { withCase(), Command_Click(3); }},
+        {QStringLiteral("finite difference menu"), [this, withCase] { withCase(), Command_Click(4); }},
+        {QStringLiteral("finite difference table"),
+         [this, withCase] {
+             withCase();
+             Command_Click(4);
+             Command_Click(12);
+             Command_Click(8);
+         }},
+        {QStringLiteral("sled inputs"),
+         [this, start] {
+             start();
+             Command_Click(5);
+             enterInput(13, QStringLiteral("60"));
+             enterInput(14, QStringLiteral("100"));
+         }},
+    };
+}
+
 void frmTDADF::openMenu() {
     for (int i = adf::FirstCell; i <= adf::LastCell; ++i) Label(i)->setEnabled(true);
     Frame(0)->show();
@@ -589,6 +628,7 @@ void frmTDADF::FiniteDifferenceAnalysis() {
     Frame(0)->hide();
     Frame(1)->hide();
     Frame(2)->hide();
+    Frame(3)->hide();  // the table covers the command bar too
     FrameF->hide();
     TextS->hide();
     Frame(5)->show();

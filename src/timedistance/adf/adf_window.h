@@ -64,6 +64,8 @@ public:
     // Whether the window closed through "Transfer Factor and Exit".
     bool transferred() const { return transferred_; }
 
+    std::vector<FormView> layoutViews() override;
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;

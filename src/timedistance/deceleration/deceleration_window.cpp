@@ -18,12 +18,14 @@
 #include "forms/twips.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/text_fit.h"
 #include "platform/help.h"
 #include "forms/freehand_marking.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/common/solve_choices.h"
+#include "timedistance/common/table_views.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
@@ -194,7 +196,6 @@ void frmTDDec::build() {
         for (int j = 0; j < 3; ++j) {
             auto* l = Label.add(3 * k + 13 + j, new ValueLabel);
             l->setCaption(QStringLiteral("0"));
-            l->setMinimumWidth(60);
             grid->addWidget(l, line, 1 + j);
         }
         if (k <= 4) {
@@ -248,7 +249,7 @@ void frmTDDec::build() {
 
     // Graph pictures over the whole window, hidden until a graph is drawn.
     for (int k = 1; k <= 2; ++k) {
-        auto* pic = Picture1.add(k, new PictureBox(this));
+        auto* pic = Picture1.add(k, new PictureBox(page()));
         pic->hide();
         (k == 1 ? replayReadout_ : graphReadout_) = std::make_unique<CursorOverlay>(pic, 6);
         if (k == 2) {
@@ -819,7 +820,8 @@ void frmTDDec::DrawDecelerationGraphs() {
     PictureBox* pic = Picture1(k);
     Picture1(3 - k)->hide();
     HideAllFrames();
-    pic->setGeometry(rect());
+    settleLayout();  // the panels just hidden give their room back first
+    pic->setGeometry(coverRect());
     pic->SetAutoRedraw(true);
     pic->ClearOverlay();
     pic->Cls();
@@ -836,6 +838,7 @@ void frmTDDec::DrawDecelerationGraphs() {
         data.GraphScaleX = tdLayout_.scaleX;
         data.GraphScaleY = tdLayout_.scaleY;
         data.Readout.SpeedTop = {0, tdLayout_.SpeedTop[0], tdLayout_.SpeedTop[1]};
+        FitPlacedLabels(pic);
         pic->update();
         c.AnimationState = AnimState::Finished;
         return;
@@ -886,10 +889,26 @@ void frmTDDec::showReplayPanels(PictureBox& pic) {
                      std::max(1, TwipsToPixels(r.height)));
     };
     const double ky = pic.Height() / ReplayDesignHeight;
-    QFont font = this->font();
-    font.setPixelSize(std::max(7, int(std::lround(11 * ky))));
-    QFont letterFont = font;
+    // Each label takes its line of the design (neighbours one pitch apart never lie
+    // over each other) and a font that fits its text there, captions, letters and a
+    // long value alike.
+    const double pitch = 240 * ky;
+    auto line = [&px, pitch](const PanelRect& r) {
+        QRect at = px(r);
+        at.setBottom(std::max(at.top(), TwipsToPixels(r.top + pitch) - 1));
+        return at;
+    };
+    std::vector<TextRoom> texts, letters;
+    for (int i = 0; i <= 19; ++i) {
+        texts.push_back({p.captions[size_t(i)].text, line(p.captions[size_t(i)].at).size()});
+        texts.push_back({QStringLiteral("-8888.8888"), line(p.values[size_t(i)].at).size()});
+    }
+    for (int i = 1; i <= 37; ++i) letters.push_back({p.letters[size_t(i)].text, line(p.letters[size_t(i)].at).size()});
+    const int wanted = std::max(7, int(std::lround(11 * ky)));
+    const QFont font = FontToFit(this->font(), wanted, texts);
+    QFont letterFont = this->font();
     letterFont.setBold(true);
+    letterFont = FontToFit(letterFont, wanted, letters);
     auto style = [](QLabel* l, Rgb colour) {
         l->setStyleSheet(
             QStringLiteral("color: %1; background: transparent").arg(ToQColor(colour).name()));
@@ -907,20 +926,25 @@ void frmTDDec::showReplayPanels(PictureBox& pic) {
         label->setText(l.text);
         label->setFont(letterFont);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setGeometry(px(l.at));
+        label->setGeometry(line(l.at));
         style(label, l.colour);
         label->show();
+    }
+    // A column frame holds all of its letters.
+    for (int f = 1; f <= 6; ++f) {
+        QFrame* frame = Frame1(f);
+        frame->resize(frame->width(), std::max(frame->height(), frame->childrenRect().bottom() + 1));
     }
     for (int i = 0; i <= 19; ++i) {
         const ReplayPanelLabel& cap = p.captions[size_t(i)];
         Label5(i)->setText(cap.text);
         Label5(i)->setFont(font);
-        Label5(i)->setGeometry(px(cap.at));
+        Label5(i)->setGeometry(line(cap.at));
         style(Label5(i), cap.colour);
         Label5(i)->show();
         const ReplayPanelLabel& val = p.values[size_t(i)];
         Label6(i)->setFont(font);
-        Label6(i)->setGeometry(px(val.at));
+        Label6(i)->setGeometry(line(val.at));
         style(Label6(i), val.colour);
         Label6(i)->show();
     }
@@ -1006,6 +1030,59 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
                                                 data.InputValues[9], {}, c.settings);
         ShowSpeedCurveReadout(*graphReadout_, r, pic->Width(), pic->Height(), c.GraphPalette[1]);
     }
+}
+
+// ---- Views ---------------------------------------------------------------------------------
+
+std::vector<FormView> frmTDDec::layoutViews() {
+    // A braking case with a swerve, so every output and the swerve panels show; each
+    // view starts from the re-displayed inputs with the menu and panels closed.
+    const auto start = [this] {
+        refresh();
+        Command_Click(0);
+        Frame(9)->hide();
+        FrameF->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(1, QStringLiteral(".7"));
+        enterInput(4, QStringLiteral("100"));
+        enterInput(6, QStringLiteral("2"));
+        enterInput(7, QStringLiteral("47.72727272727"));
+        enterInput(9, QStringLiteral("12"));
+        Label_Click(1);
+    };
+    std::vector<FormView> views{
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(11); }},
+        {QStringLiteral("Iteration/FD menu, PRT row"),
+         [this, withCase] {
+             withCase();
+             Command_Click(2);
+             Option3(1)->setChecked(true);
+             Option3_Click(1);
+         }},
+        {QStringLiteral("slow-motion choices"), [this, withCase] { withCase(), Command_Click(1); }},
+        {QStringLiteral("time-distance graph"), [this, withCase] { withCase(), Command_Click(6); }},
+        {QStringLiteral("replay with its data panel"),
+         [this, withCase] {
+             withCase();
+             Command_Click(1);
+             Command1_Click(1);
+         }},
+    };
+    TableViewCommands t;
+    t.withCase = withCase;
+    t.openMenu = [this] { Command_Click(2); };
+    t.chooseRow = [this](int row) { Option2(row)->setChecked(true); };
+    t.autoFill = [this] { Command_Click(4); };
+    t.iterate = [this] { Command_Click(8); };
+    t.finiteDifference = [this] { Command_Click(12); };
+    t.window = this;
+    t.timeIntervalCell = 24;
+    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    return views;
 }
 
 // ---- Registration ----------------------------------------------------------------------------

@@ -90,6 +90,7 @@ public:
     bool Form_KeyPress(int ascii) override;
 
     TddCaptions captions() const;
+    std::vector<FormView> layoutViews() override;
     AnimationRunner* replayRunner() const { return runner_; }
 
 protected:

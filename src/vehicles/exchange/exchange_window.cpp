@@ -7,7 +7,6 @@
 #include "forms/picture_box.h"
 #include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
-#include "vehicles/window_fit.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -57,9 +56,9 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("ZezoVadur® Vehicle Exchange Files"));
     setObjectName(QStringLiteral("frmAS"));
     ApplyModuleInfo(*this, moduleInfo());
-    // Everything lives on one page that scrolls when the window is smaller than the
-    // page needs (a laptop screen, large scaling).
-    auto* page = new QWidget;
+    // Everything lives on the window's page, which scrolls when the window is smaller
+    // than the page needs (a laptop screen, large scaling).
+    QWidget* page = this->page();
     auto* layout = new QVBoxLayout(page);
     auto* frameAS = Frame.add(0, new QGroupBox(QStringLiteral("ZezoVadur® Vehicle Exchange Files"), page));
     auto* buttons = new QHBoxLayout(frameAS);
@@ -109,12 +108,10 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
-    PutOnScrollingPage(this, page);
     CommandAS.onClick([this](int i) { CommandAS_Click(i); });
 }
 
 void frmAS::Form_Load() {
-    FitIntoDocumentArea(this);
     ReadButtonCaptions();
 }
 
@@ -145,6 +142,14 @@ void frmAS::CommandAS_Click(int index) {
     if (v.hasVersion) Frame(1)->setTitle(QStringLiteral("ZezoVadur Version ") + v.version);
     if (v.hasName) VehicleName = v.name;
     for (int j = 2; j < ExchangeLastShownItem; ++j) Label(j)->setCaption(v.labels[std::size_t(j)]);
+}
+
+std::vector<FormView> frmAS::layoutViews() {
+    return {
+        {QStringLiteral("nothing chosen"), [] {}},
+        {QStringLiteral("vehicle chosen"), [this] { CommandAS_Click(1); }},
+        {QStringLiteral("diagram"), [this] { CommandAS_Click(7); }},
+    };
 }
 
 bool frmAS::StartOutsideProgram() {

@@ -40,6 +40,8 @@ public:
     bool StartOutsideProgram();
     bool Form_KeyPress(int ascii) override;
 
+    std::vector<FormView> layoutViews() override;
+
 protected:
     void Form_Load() override;
     void Form_Activate() override { ReadButtonCaptions(); }

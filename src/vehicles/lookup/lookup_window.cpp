@@ -14,7 +14,6 @@
 #include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/lookup/personal_data_file.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
-#include "vehicles/window_fit.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -76,9 +75,9 @@ frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("DAZ"));
     setObjectName(QStringLiteral("frmDAZ"));
     ApplyModuleInfo(*this, moduleInfo());
-    // Everything lives on one page that scrolls when the window is smaller than the
-    // page needs (a laptop screen, large scaling).
-    auto* page = new QWidget;
+    // Everything lives on the window's page, which scrolls when the window is smaller
+    // than the page needs (a laptop screen, large scaling).
+    QWidget* page = this->page();
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
@@ -100,7 +99,6 @@ frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
-    PutOnScrollingPage(this, page);
 
     TextS = new QLineEdit(order);
     TextS->setObjectName(QStringLiteral("TextS"));
@@ -253,7 +251,6 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
 // ---- Opening ------------------------------------------------------------------------
 
 void frmDAZ::Form_Load() {
-    FitIntoDocumentArea(this);
     // The request travels in the context and is taken once, so a later opening from the
     // toolbar cannot be mistaken for a request.
     ProgramContext& c = ctx();
@@ -462,6 +459,31 @@ void frmDAZ::clearValues() {
         (*p)[0]->clear();
         (*p)[1]->clear();
     }
+}
+
+std::vector<FormView> frmDAZ::layoutViews() {
+    // The first vehicle of the database, chosen step by step as the user does (a step
+    // with nothing to choose is left as it is).
+    const auto choose = [this] {
+        const auto first = [](QComboBox* c) {
+            if (c->count() == 0) return false;
+            c->setCurrentIndex(0);
+            return true;
+        };
+        if (first(cmbMake)) cmbMake_Click();
+        if (first(cmbYear)) cmbYear_Click();
+        if (first(cmbModel)) cmbModel_Click();
+    };
+    return {
+        {QStringLiteral("nothing chosen"), [] {}},
+        {QStringLiteral("vehicle chosen"), choose},
+        {QStringLiteral("order form"), [this] { Command_Click(1); }},
+        {QStringLiteral("diagram"),
+         [this] {
+             Command_Click(2);
+             Command2_Click();
+         }},
+    };
 }
 
 void frmDAZ::cmdRestart_Click() {

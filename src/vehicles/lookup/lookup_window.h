@@ -93,6 +93,8 @@ public:
     bool Form_KeyPress(int ascii) override;
     void Label_Click(int i) override;
 
+    std::vector<FormView> layoutViews() override;
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;

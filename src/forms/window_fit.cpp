@@ -1,4 +1,4 @@
-#include "vehicles/window_fit.h"
+#include "forms/window_fit.h"
 
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -9,7 +9,7 @@
 
 namespace molvane {
 
-void PutOnScrollingPage(QWidget* window, QWidget* page) {
+QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
     auto* scroll = new QScrollArea(window);
     scroll->setObjectName(QStringLiteral("PageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -18,8 +18,7 @@ void PutOnScrollingPage(QWidget* window, QWidget* page) {
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    // A scroll area asks for little room of its own; the window asks for the page's.
-    window->resize(page->sizeHint());
+    return scroll;
 }
 
 void FitIntoDocumentArea(QWidget* window) {

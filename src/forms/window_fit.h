@@ -1,15 +1,18 @@
 #pragma once
 // Fitting a large window onto small screens: its contents on a page that scrolls, and
 // the window held to the document area it lives in, so what does not fit is reached
-// through the window's scroll bars instead of lying beyond the area's edge.
+// through the window's scroll bars instead of lying beyond the area's edge or being
+// squeezed below the size its captions need.
 
+class QScrollArea;
 class QWidget;
 
 namespace molvane {
 
 // Puts `page` (holding the window's whole layout) into a frameless scroll area that
-// fills `window`, and sizes the window to show the whole page where there is room.
-void PutOnScrollingPage(QWidget* window, QWidget* page);
+// fills `window` and returns the area. The page grows with the window and never
+// shrinks below what its layout needs: below that the area scrolls.
+QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page);
 
 // When `window` is the widget of a sub-window of a document area: shrinks the
 // sub-window to the area's size where it is larger and moves it back inside the area.

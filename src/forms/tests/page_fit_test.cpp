@@ -1,0 +1,164 @@
+// The page a window's panels lie on, and text sized from font metrics: a window smaller
+// than its panels scrolls instead of squeezing its captions, the edit box stays over
+// its input as the layout moves it, and labels placed by hand keep their text whole.
+
+#include "forms/form.h"
+#include "forms/form_builder.h"
+#include "forms/text_fit.h"
+#include "support/layout_check.h"
+#include "support/molvane_test.h"
+
+#include <QtGui/QFontInfo>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+namespace molvane {
+namespace {
+
+using PageFit = test::MolvaneTest;
+
+// Two panels side by side with long captions, like an analysis window.
+class PagedWindow : public Form {
+public:
+    PagedWindow() {
+        const auto [root, left, right] = TwoColumns(this);
+        GridBuilder a(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Acceleration"), this)));
+        a.input(Label, 1, QStringLiteral("Acceleration (Initial Estimate)"), QStringLiteral("Factor"));
+        a.input(Label, 2, QStringLiteral("Distance"), QStringLiteral("ft"));
+        left->addWidget(Frame(1));
+        GridBuilder b(Frame.add(2, new QGroupBox(QStringLiteral("Tables and Graphics"), this)));
+        b.text(QStringLiteral("Speed (Initial):"));
+        b.button(Command, 1, QStringLiteral("Iteration / Finite Difference Analysis Menu"));
+        b.span(checkNP());
+        b.span(frameNP());
+        right->addWidget(Frame(2));
+    }
+    ControlArray<QPushButton> Command;
+};
+
+TEST_F(PageFit, AWindowSmallerThanItsPanelsScrollsAndSqueezesNothing) {
+    PagedWindow w;
+    w.load();
+    test::SettleLayouts();
+    // It opens at the size its panels ask for, and the edit box lies on the page.
+    EXPECT_GE(w.width(), w.page()->minimumSizeHint().width());
+    EXPECT_EQ(w.TextS->parentWidget(), w.page());
+    EXPECT_TRUE(test::LayoutOffences(&w, QRect(0, 0, 4000, 4000)).isEmpty())
+        << test::LayoutOffences(&w, QRect(0, 0, 4000, 4000)).join('\n').toStdString();
+
+    // Far smaller, and with the pad shown: everything is still whole and can be
+    // scrolled to, the button too.
+    w.resize(180, 120);
+    w.checkNP()->setChecked(true);
+    test::SettleLayouts();
+    const QStringList offences = test::LayoutOffences(&w, QRect(0, 0, 4000, 4000));
+    EXPECT_TRUE(offences.isEmpty()) << offences.join('\n').toStdString();
+    EXPECT_GT(w.page()->width(), w.width());
+}
+
+TEST_F(PageFit, TheEditBoxFollowsItsInputWhenTheLayoutMovesOrWidensIt) {
+    PagedWindow w;
+    w.load();
+    w.Label_Click(2);
+    test::SettleLayouts();
+    const auto over = [&w] {
+        const ValueLabel* l = w.Label(2);
+        const QRect box(w.TextS->mapToGlobal(QPoint(0, 0)), w.TextS->size());
+        const QRect label(l->mapToGlobal(QPoint(0, 0)), l->size());
+        return label.contains(box) && box.width() >= label.width() - 6;
+    };
+    ASSERT_TRUE(over());
+    // The window grows (the columns move) and shrinks again.
+    w.resize(w.width() + 300, w.height() + 200);
+    test::SettleLayouts();
+    EXPECT_TRUE(over());
+    w.resize(w.width() - 300, w.height() - 200);
+    test::SettleLayouts();
+    EXPECT_TRUE(over());
+    // A long value widens its input, and the box with it.
+    w.TextS->setText(QStringLiteral("47.72727272727"));
+    test::SettleLayouts();
+    EXPECT_TRUE(over());
+    EXPECT_GE(w.Label(2)->width(), QFontMetrics(w.Label(2)->font()).horizontalAdvance(QStringLiteral("47.72727272727")));
+}
+
+TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {
+    ValueLabel l;
+    const int typical = QFontMetrics(l.font()).horizontalAdvance(QStringLiteral("-888.888"));
+    EXPECT_GE(l.minimumSizeHint().width(), typical);
+    l.setCaption(QStringLiteral("123456789.123456"));
+    EXPECT_GE(l.minimumSizeHint().width(), QFontMetrics(l.font()).horizontalAdvance(l.caption()));
+}
+
+TEST(FontToFit, LargestSizeWhereEveryTextFitsElseTheSmallest) {
+    QFont base = QApplication::font();
+    const QString text = QStringLiteral("Deceleration      Time:");
+    base.setPixelSize(11);
+    const int at11 = QFontMetrics(base).horizontalAdvance(text);
+    // Room for the text at 11 px: 11 px (never above the size asked for).
+    QFont f = FontToFit(base, 11, {{text, QSize(at11, 40)}});
+    EXPECT_EQ(f.pixelSize(), 11);
+    // Less room: a smaller size whose text fits, and the next size up does not.
+    f = FontToFit(base, 11, {{text, QSize(at11 * 2 / 3, 40)}});
+    EXPECT_LT(f.pixelSize(), 11);
+    EXPECT_LE(QFontMetrics(f).horizontalAdvance(text), at11 * 2 / 3);
+    QFont larger = f;
+    larger.setPixelSize(f.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(larger).horizontalAdvance(text), at11 * 2 / 3);
+    // A line must fit the height as well; no room at all gives the smallest size.
+    EXPECT_LT(FontToFit(base, 11, {{QStringLiteral("x"), QSize(100, 8)}}).pixelSize(), 11);
+    EXPECT_EQ(FontToFit(base, 11, {{text, QSize(1, 1)}}, 6).pixelSize(), 6);
+}
+
+TEST_F(PageFit, LabelsPlacedByHandKeepTheirTextWholeAndApart) {
+    QWidget surface;
+    surface.resize(400, 100);
+    const auto place = [&surface](const QString& text, QRect at) {
+        auto* l = new QLabel(text, &surface);
+        l->setGeometry(at);
+        return l;
+    };
+    QLabel* title = place(QStringLiteral("TD - Acceleration"), QRect(5, 5, 40, 17));         // too narrow
+    QLabel* next = place(QStringLiteral("S1:  0 f/s"), QRect(30, 5, 60, 17));                // over it
+    QLabel* last = place(QStringLiteral("Time:  10.6477 seconds"), QRect(380, 5, 100, 17));  // past the edge
+    QLabel* below = place(QStringLiteral("Dist:  638.8642 ft"), QRect(5, 40, 200, 17));     // fits: untouched
+    surface.show();
+    FitPlacedLabels(&surface);
+    const QStringList offences = test::LayoutOffences(&surface, QRect(0, 0, 4000, 4000));
+    EXPECT_TRUE(offences.isEmpty()) << offences.join('\n').toStdString();
+    EXPECT_EQ(title->pos(), QPoint(5, 5));
+    EXPECT_GT(next->x(), title->geometry().right());
+    EXPECT_LE(last->geometry().right(), 399);
+    EXPECT_EQ(below->geometry(), QRect(5, 40, 200, 17));
+}
+
+TEST_F(PageFit, ALineTooLongForItsSurfaceTakesASmallerFont) {
+    QWidget surface;
+    surface.resize(220, 60);
+    std::vector<QLabel*> line;
+    int left = 0;
+    for (const char* text : {"TD - Deceleration", "S1:  47.7272  f/s", "Time:  2  seconds"}) {
+        auto* l = new QLabel(QString::fromLatin1(text), &surface);
+        // As the graphs style their caption rows: the font named in the style sheet.
+        l->setStyleSheet(QStringLiteral("color: #102030; font: bold 8pt 'Tahoma'"));
+        l->setGeometry(left, 2, 70, 17);
+        left += 72;
+        line.push_back(l);
+    }
+    surface.show();
+    const int before = QFontInfo(line[0]->font()).pixelSize();
+    FitPlacedLabels(&surface);
+    const QStringList offences = test::LayoutOffences(&surface, QRect(0, 0, 4000, 4000));
+    EXPECT_TRUE(offences.isEmpty()) << offences.join('\n').toStdString();
+    EXPECT_LT(QFontInfo(line[0]->font()).pixelSize(), before);
+    // Drawn again in the same room, it keeps one font size (the style sheet does not
+    // pile up sizes).
+    FitPlacedLabels(&surface);
+    EXPECT_EQ(line[0]->styleSheet().count(QStringLiteral("font-size")), 1);
+}
+
+}  // namespace
+}  // namespace molvane
