@@ -68,3 +68,25 @@ CrushVehicleRead ReadCrushVehicleFile(const QString& path) {
 }
 
 }  // namespace molvane
+
+namespace molvane {
+
+bool CrushTestData::complete() const {
+    return speed > 0 && bo > 0 && averageCrush > 0 && weight > 0 && damageWidth > 0;
+}
+
+void WriteCrushVehicleFile(CaseWriter&, const CrushVehicleFile&) {}
+
+int ParseCrushVehicleFile(CaseReader&, CrushVehicleFile&) { return 0; }
+
+CrushFileLoad LoadCrushVehicleFile(const QString&, const CrushVehicleFile& current) {
+    CrushFileLoad load;
+    load.file = current;
+    return load;
+}
+
+SaveResult SaveCrushVehicleFile(const QString& path, const CrushVehicleFile& file) {
+    return SaveCaseFile(path, [&file](CaseWriter& w) { WriteCrushVehicleFile(w, file); });
+}
+
+}  // namespace molvane
