@@ -48,8 +48,10 @@ CrushVehicleRead ReadCrushVehicleFile(const QString& path);
 
 // ---- The whole file: one vehicle of the crush analysis --------------------------------
 
-// Line count of a crush vehicle file.
+// Line count of a crush vehicle file, and the number of values on them (each zone
+// row holds two).
 inline constexpr int CrushFileLines = 220;
+inline constexpr int CrushFileValues = 340;
 
 // The staged test a vehicle's stiffness may come from (blank: BlankMarker).
 struct CrushTestData {
@@ -114,13 +116,13 @@ void WriteCrushVehicleFile(CaseWriter& w, const CrushVehicleFile& file);
 // weight, PDOF, yaw radius and dimensions are taken only when not blank; segment
 // percentages and zone factors not above 0 become 100; the centroid is taken only
 // when the weight is not 0; the damaged surface is the last of the four flags that
-// reads "True" (none: unchanged). Returns the number of values read (220 when the
-// file was complete).
+// reads "True" in any letter case (none: unchanged). Returns the number of values
+// read (CrushFileValues when the file was complete).
 int ParseCrushVehicleFile(CaseReader& reader, CrushVehicleFile& into);
 
 struct CrushFileLoad {
     bool opened = false;    // false: missing or unreadable; `file` is then the current data
-    bool complete = false;  // all 220 values were present and readable
+    bool complete = false;  // all CrushFileValues values were present and readable
     int valuesRead = 0;
     QString refusal;        // why an existing file could not be read, for the user
     CrushVehicleFile file;
