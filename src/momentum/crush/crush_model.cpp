@@ -517,8 +517,9 @@ Crash3Texts FormatCrash3(const Crash3Result& r, const Crash3Input& in, const Set
 // ---- Balance of collision forces ----
 
 double CollisionForce(double a, double b, double averageCrush, double damageWidth, double interceptAngle) {
+    // An angle of 90 degrees leaves a cosine of about 6e-17 in floating point, not 0.
     const double cosine = CosDeg(interceptAngle);
-    if (cosine * cosine == 0) return UnboundedForce;
+    if (std::fabs(cosine) < 1e-12) return UnboundedForce;
     return (b * averageCrush + a) * damageWidth / cosine;
 }
 

@@ -231,7 +231,8 @@ Crash3Texts FormatCrash3(const Crash3Result& r, const Crash3Input& in, const Set
 
 // ---- Balance of collision forces -----------------------------------------------------------
 
-// F = (B C + A) w / cos(intercept); UnboundedForce when cos^2 of the angle is 0.
+// F = (B C + A) w / cos(intercept); UnboundedForce when the cosine is 0 (an intercept
+// angle of 90 degrees; below 1e-12 counts as 0).
 double CollisionForce(double a, double b, double averageCrush, double damageWidth, double interceptAngle);
 
 // The items the balance panel lists as missing for a vehicle: "Crush Measurements"
