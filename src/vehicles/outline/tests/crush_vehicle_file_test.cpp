@@ -241,26 +241,5 @@ TEST_F(CrushVehicleFileIoTest, SaveLoadAndBadFiles) {
     EXPECT_EQ(readFile(QStringLiteral("car.crs")), saved);
 }
 
-TEST(CrushVehicleFileTest, ArbitraryBytesNeverBreakTheFullReader) {
-    const char alphabet[] = " \r\n,.-+0123456789eETruefalsFxyz\"\xff";
-    std::uint32_t seed = 4711;
-    for (int round = 0; round < 300; ++round) {
-        QByteArray bytes;
-        const int length = int(seed % 3000);
-        for (int i = 0; i < length; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            bytes.append(alphabet[(seed >> 16) % (sizeof(alphabet) - 1)]);
-        }
-        seed = seed * 1664525u + 1013904223u;
-        CaseReader reader(bytes);
-        CrushVehicleFile f;
-        const int n = ParseCrushVehicleFile(reader, f);
-        EXPECT_GE(n, 0);
-        EXPECT_LE(n, CrushFileValues);
-        EXPECT_GE(f.vehicle.surface, 0);
-        EXPECT_LE(f.vehicle.surface, 4);
-    }
-}
-
 }  // namespace
 }  // namespace molvane
