@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(side >= 0 && side <= 5, "outline: damaged side in range");
     const VehicleDimensions& d = g.dims;
     for (double v : {d.wheelbase, d.cgToFrontAxle, d.cgToFront, d.length, d.width, d.damageWidth, d.damageOffset,
-                     d.frontTrack, d.rearTrack, d.frontTireRadius, d.rearTireRadius, d.frontTireWidth,
-                     d.rearTireWidth})
+                     d.frontTrack, d.rearTrack, d.frontTireRadius, d.rearTireRadius, d.frontTireWidth, d.rearTireWidth})
         fuzz::RequireFinite(v, "outline: finite length");
 
     CaseReader fullReader(bytes);

@@ -125,18 +125,12 @@ TEST(CrushModelTest, InterceptAngleAndPdofLimit) {
         const char* multiplier;
     };
     const Case cases[] = {
-        {SurfaceFront, 45, 45, false, 0, ""},
-        {SurfaceFront, 45.5, 45.5, true, 45.5, "2.0355"},
-        {SurfaceFront, -60, -60, true, -60, "4.0000"},
-        {SurfaceRear, -150, 30, false, 0, ""},
-        {SurfaceRear, -170, 10, false, 0, ""},
-        {SurfaceRear, 170, -10, false, 0, ""},
-        {SurfaceRear, 120, -60, true, 60, "4.0000"},
-        {SurfaceRight, 45, -45, false, 0, ""},
-        {SurfaceRight, 135, 45, false, 0, ""},
-        {SurfaceRight, 30, -60, true, 60, "4.0000"},
-        {SurfaceLeft, -45, 45, false, 0, ""},
-        {SurfaceLeft, -20, 70, true, 70, "8.5486"},
+        {SurfaceFront, 45, 45, false, 0, ""},          {SurfaceFront, 45.5, 45.5, true, 45.5, "2.0355"},
+        {SurfaceFront, -60, -60, true, -60, "4.0000"}, {SurfaceRear, -150, 30, false, 0, ""},
+        {SurfaceRear, -170, 10, false, 0, ""},         {SurfaceRear, 170, -10, false, 0, ""},
+        {SurfaceRear, 120, -60, true, 60, "4.0000"},   {SurfaceRight, 45, -45, false, 0, ""},
+        {SurfaceRight, 135, 45, false, 0, ""},         {SurfaceRight, 30, -60, true, 60, "4.0000"},
+        {SurfaceLeft, -45, 45, false, 0, ""},          {SurfaceLeft, -20, 70, true, 70, "8.5486"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.surface << " / " << c.pdof);
@@ -194,10 +188,10 @@ TEST(CrushModelTest, EqualCarsHeadOnFollowTheClosedForms) {
     const double e = 2 * *v1.energy;
     EXPECT_NEAR(*v1.deltaV, std::sqrt(2 * e / (2 * m)), 1e-9);
     EXPECT_NEAR(*r.vehicles[2].deltaV, *v1.deltaV, 1e-12);
-    EXPECT_NEAR(*r.impulse, m * *v1.deltaV, 1e-6);                  // J = m dV
-    EXPECT_NEAR(*v1.peakForce, (50 * 10 + 300) * 60, 1e-9);         // (B C + A) w
+    EXPECT_NEAR(*r.impulse, m * *v1.deltaV, 1e-6);           // J = m dV
+    EXPECT_NEAR(*v1.peakForce, (50 * 10 + 300) * 60, 1e-9);  // (B C + A) w
     EXPECT_TRUE(*r.forcesBalanced);
-    EXPECT_NEAR(*r.maxEnergy, *r.totalEnergy, 1e-6);                // plastic, central: all of it
+    EXPECT_NEAR(*r.maxEnergy, *r.totalEnergy, 1e-6);  // plastic, central: all of it
     EXPECT_NEAR(*v1.duration, *r.impulse / (*v1.peakForce / 2), 1e-12);
     EXPECT_NEAR(*v1.angularVelocity, 0, 1e-12);
     EXPECT_NEAR(*v1.longitudinalDeltaV, -*v1.deltaV, 1e-12);
@@ -302,8 +296,8 @@ TEST(CrushModelTest, CentralRowTexts) {
     EXPECT_EQ(r.colm.closingSpeed, r.centralClosingSpeed);
     const Crash3Texts t = FormatCrash3(r, in, Imperial);
     const QString deg(QChar(0xB0));
-    EXPECT_TRUE(t.anglesLine.startsWith(QStringLiteral(" 30") + deg + QStringLiteral(" | 210") + deg +
-                                        QStringLiteral(" |")));
+    EXPECT_TRUE(
+        t.anglesLine.startsWith(QStringLiteral(" 30") + deg + QStringLiteral(" | 210") + deg + QStringLiteral(" |")));
     in.vehicles[1].pdof = 90;
     EXPECT_TRUE(FormatCrash3(ComputeCrash3(in), in, Imperial).anglesLine.startsWith(QStringLiteral(" 450") + deg));
 }

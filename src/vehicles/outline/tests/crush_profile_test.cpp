@@ -94,7 +94,7 @@ TEST(CrushProfileTest, PointCountIsTheLastFilledCellOffered) {
     d[8] = 0;
     EXPECT_EQ(CountCrushPoints(d, 20), 8);
     EXPECT_EQ(CountCrushPoints(d, 6), 3);  // "ME" offers six rows
-    d[20] = -99;                            // a typed -99 is a value, the marker below it is not
+    d[20] = -99;                           // a typed -99 is a value, the marker below it is not
     EXPECT_EQ(CountCrushPoints(d, 20), 20);
 }
 

@@ -74,19 +74,18 @@ TEST(CrushVehicleFileTest, WriterLayoutByteForByte) {
     ASSERT_EQ(lines.size(), CrushFileLines);
     const QString blank = QStringLiteral("-99.9999 ");
     QStringList head = {QStringLiteral(" 2000 "), QStringLiteral(" 250.5 "), QStringLiteral(" 62.25 "),
-                        QStringLiteral(" 0 "), QStringLiteral(" 10.5 "), QStringLiteral(" 4 ")};
+                        QStringLiteral(" 0 "),    QStringLiteral(" 10.5 "),  QStringLiteral(" 4 ")};
     for (int i = 4; i <= 20; ++i) head << blank;
     head << QStringLiteral("False") << QStringLiteral("False") << QStringLiteral("True") << QStringLiteral("False")
          << QStringLiteral("Sedan, blue 4-door") << QStringLiteral(" 3 ") << QStringLiteral(" 3000 ")
          << QStringLiteral(" 60 ") << QStringLiteral(" 0 ") << QStringLiteral(" 106.8 ") << QStringLiteral(" 51.3 ")
-         << QStringLiteral(" 89.8 ") << QStringLiteral(" 196.2 ") << QStringLiteral(" 72.6 ")
-         << QStringLiteral(" 60 ") << QStringLiteral("-4 ") << QStringLiteral(" 58.9 ") << blank
-         << QStringLiteral(" 13 ") << QStringLiteral(" 13 ") << QStringLiteral(" 8 ") << QStringLiteral(" 8 ")
-         << QStringLiteral(" 44 ") << QStringLiteral(" 7.5 ") << QStringLiteral(" 20 ") << QStringLiteral(" 3000 ")
-         << QStringLiteral(" 60 ") << QStringLiteral(" 0 ") << QStringLiteral(" 0 ") << QStringLiteral(" 20 ")
-         << QStringLiteral(" 60 ");
-    for (int i = 4; i <= 20; ++i) head << blank;          // L04..L20
-    head << QStringLiteral(" 80 ");                        // segment 1
+         << QStringLiteral(" 89.8 ") << QStringLiteral(" 196.2 ") << QStringLiteral(" 72.6 ") << QStringLiteral(" 60 ")
+         << QStringLiteral("-4 ") << QStringLiteral(" 58.9 ") << blank << QStringLiteral(" 13 ")
+         << QStringLiteral(" 13 ") << QStringLiteral(" 8 ") << QStringLiteral(" 8 ") << QStringLiteral(" 44 ")
+         << QStringLiteral(" 7.5 ") << QStringLiteral(" 20 ") << QStringLiteral(" 3000 ") << QStringLiteral(" 60 ")
+         << QStringLiteral(" 0 ") << QStringLiteral(" 0 ") << QStringLiteral(" 20 ") << QStringLiteral(" 60 ");
+    for (int i = 4; i <= 20; ++i) head << blank;  // L04..L20
+    head << QStringLiteral(" 80 ");               // segment 1
     for (int i = 2; i <= 19; ++i) head << QStringLiteral(" 100 ");
     ASSERT_EQ(head.size(), 90);
     EXPECT_EQ(lines.mid(0, 90), head);
@@ -117,7 +116,7 @@ TEST(CrushVehicleFileTest, RoundTripKeepsEveryValueAndTheWholeDescription) {
 
     // What the file cannot hold back: blanks and the load's own rules.
     CrushVehicleData expected = written.vehicle;
-    expected.rearTrack = 0;                   // written blank, the field keeps its 0
+    expected.rearTrack = 0;  // written blank, the field keeps its 0
     expected.crush.zoneValues[21] = BlankMarker;
     expected.crush.zonePercents[2] = 100;
 
@@ -125,14 +124,26 @@ TEST(CrushVehicleFileTest, RoundTripKeepsEveryValueAndTheWholeDescription) {
     EXPECT_EQ(v.description, expected.description);  // the comma does not cut it
     EXPECT_EQ(v.surface, expected.surface);
     EXPECT_EQ(v.category, expected.category);
-    for (auto field : {&CrushVehicleData::stiffnessA, &CrushVehicleData::stiffnessB, &CrushVehicleData::weight,
-                       &CrushVehicleData::pdof, &CrushVehicleData::yawRadius, &CrushVehicleData::wheelbase,
-                       &CrushVehicleData::cgToFrontAxle, &CrushVehicleData::cgToFront,
-                       &CrushVehicleData::vehicleLength, &CrushVehicleData::vehicleWidth,
-                       &CrushVehicleData::damageWidth, &CrushVehicleData::damageOffset, &CrushVehicleData::frontTrack,
-                       &CrushVehicleData::rearTrack, &CrushVehicleData::tireRadiusFront,
-                       &CrushVehicleData::tireRadiusRear, &CrushVehicleData::tireWidthFront,
-                       &CrushVehicleData::tireWidthRear, &CrushVehicleData::codX, &CrushVehicleData::codY})
+    for (auto field : {&CrushVehicleData::stiffnessA,
+                       &CrushVehicleData::stiffnessB,
+                       &CrushVehicleData::weight,
+                       &CrushVehicleData::pdof,
+                       &CrushVehicleData::yawRadius,
+                       &CrushVehicleData::wheelbase,
+                       &CrushVehicleData::cgToFrontAxle,
+                       &CrushVehicleData::cgToFront,
+                       &CrushVehicleData::vehicleLength,
+                       &CrushVehicleData::vehicleWidth,
+                       &CrushVehicleData::damageWidth,
+                       &CrushVehicleData::damageOffset,
+                       &CrushVehicleData::frontTrack,
+                       &CrushVehicleData::rearTrack,
+                       &CrushVehicleData::tireRadiusFront,
+                       &CrushVehicleData::tireRadiusRear,
+                       &CrushVehicleData::tireWidthFront,
+                       &CrushVehicleData::tireWidthRear,
+                       &CrushVehicleData::codX,
+                       &CrushVehicleData::codY})
         EXPECT_EQ(v.*field, expected.*field);
     EXPECT_EQ(v.test.speed, 44);
     EXPECT_EQ(v.test.bo, 7.5);
@@ -184,13 +195,13 @@ TEST(CrushVehicleFileTest, LoadRulesOverTheCurrentVehicle) {
     CrushVehicleFile into = current;
     EXPECT_EQ(ParseCrushVehicleFile(reader, into), CrushFileValues);
     const CrushVehicleData& v = into.vehicle;
-    EXPECT_EQ(v.weight, 2500);              // a blank weight keeps the one shown
+    EXPECT_EQ(v.weight, 2500);               // a blank weight keeps the one shown
     EXPECT_EQ(v.surface, int(SurfaceLeft));  // four "False" keep the surface
-    EXPECT_EQ(v.energyMultiplier, 0);       // a load clears the chosen multiplier
+    EXPECT_EQ(v.energyMultiplier, 0);        // a load clears the chosen multiplier
     EXPECT_EQ(v.crush.segmentPercents[1], 100);
     EXPECT_EQ(v.crush.zonePercents[1], 100);
-    EXPECT_EQ(v.crush.zoneValues[5], 0);    // the zone grid is reset before reading
-    EXPECT_EQ(v.codX, 3.5);                  // the weight is not 0: the centroid is taken
+    EXPECT_EQ(v.crush.zoneValues[5], 0);  // the zone grid is reset before reading
+    EXPECT_EQ(v.codX, 3.5);               // the weight is not 0: the centroid is taken
     EXPECT_EQ(into.colmAngles, (std::array<double, 3>{210, 260, 310}));
 
     // Without a weight the centroid stays at its reset 0.
