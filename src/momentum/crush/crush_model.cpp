@@ -242,7 +242,7 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
         p.gravity = g;
         out.profile = ComputeCrushProfile(p);
         out.energyMultiplier = out.profile.multiplier;
-        if (out.stiffnessG) {
+        if (out.stiffnessG && out.profile.energyFormed) {
             out.energy = out.profile.energy;
             out.barrierSpeed = out.profile.barrierSpeed;
         }

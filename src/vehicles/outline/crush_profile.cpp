@@ -153,10 +153,12 @@ CrushProfileResult ComputeCrushProfile(const CrushProfileInput& in) {
         energy += factor(1) * e1 + factor(2) * (e2 - e1) + factor(3) * (e3 - e2);
     }
     p.multiplier = in.energyMultiplier == 0 ? PdofEnergyMultiplier(in.interceptAngle) : in.energyMultiplier;
-    p.energyInchPounds = std::isfinite(energy) ? energy : 0;
-    const double ftLbf = p.energyInchPounds * p.multiplier / 12;
-    p.energy = std::isfinite(ftLbf) ? ftLbf : 0;
-    if (in.weight > 0 && p.energy >= 0) p.barrierSpeed = IfFinite(std::sqrt(2 * in.gravity * p.energy / in.weight));
+    const double ftLbf = energy * p.multiplier / 12;
+    p.energyFormed = std::isfinite(ftLbf);
+    p.energyInchPounds = p.energyFormed ? energy : 0;
+    p.energy = p.energyFormed ? ftLbf : 0;
+    if (p.energyFormed && in.weight > 0 && p.energy >= 0)
+        p.barrierSpeed = IfFinite(std::sqrt(2 * in.gravity * p.energy / in.weight));
     return p;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/number_format.h"
 #include "core/units.h"
@@ -300,6 +301,47 @@ TEST(CrushModelTest, CentralRowTexts) {
         t.anglesLine.startsWith(QStringLiteral(" 30") + deg + QStringLiteral(" | 210") + deg + QStringLiteral(" |")));
     in.vehicles[1].pdof = 90;
     EXPECT_TRUE(FormatCrash3(ComputeCrash3(in), in, Imperial).anglesLine.startsWith(QStringLiteral(" 450") + deg));
+}
+
+TEST(CrushModelTest, DegenerateDataFormsOnlyFiniteResults) {
+    // Zero or missing weights, widths, stiffness, dimensions and crush, absurd sizes
+    // and angles: whatever is formed is a finite number and every text can be built.
+    const auto check = [](const std::optional<double>& v) { EXPECT_TRUE(!v || std::isfinite(*v)); };
+    const std::vector<std::function<void(CrushVehicleData&)>> damage = {
+        [](CrushVehicleData& v) { v.weight = 0; },
+        [](CrushVehicleData& v) { v.damageWidth = 0; },
+        [](CrushVehicleData& v) { v.stiffnessA = 0; },
+        [](CrushVehicleData& v) { v.crush.depths.fill(BlankMarker); },
+        [](CrushVehicleData& v) { v.crush.depths[1] = 0, v.crush.depths[2] = 0; },
+        [](CrushVehicleData& v) { v = CrushVehicleData{}; },
+        [](CrushVehicleData& v) { v.weight = -3000, v.yawRadius = -50; },
+        [](CrushVehicleData& v) { v.surface = 7, v.pdof = 1e300; },
+        [](CrushVehicleData& v) { v.pdof = 90, v.surface = SurfaceFront; },
+        [](CrushVehicleData& v) { v.crush.depths[2] = 1e300, v.stiffnessB = 1e300; },
+        [](CrushVehicleData& v) { v.energyMultiplier = 1e308, v.crush.depths[2] = 1e10; },
+        [](CrushVehicleData& v) { v.crush.zonesEnabled = true, v.crush.zoneValues[61] = -1e300; },
+    };
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        for (int vehicle = 1; vehicle <= 2; ++vehicle) {
+            SCOPED_TRACE(testing::Message() << "case " << i << " on vehicle " << vehicle);
+            Crash3Input in = TwoCars();
+            in.colmAngles = {120.0, 20.0, 60.0};
+            damage[i](in.vehicles[std::size_t(vehicle)]);
+            const Crash3Result r = ComputeCrash3(in);
+            for (int v = 1; v <= 2; ++v) {
+                const Crash3Vehicle& x = r.vehicles[std::size_t(v)];
+                for (const auto& q : {x.energy, x.barrierSpeed, x.momentArm, x.gamma, x.mass, x.effectiveBarrierSpeed,
+                                      x.deltaV, x.peakForce, x.duration, x.accelerationFactor, x.angularVelocity,
+                                      x.profile.codX, x.profile.codY, x.profile.averageDepth})
+                    check(q);
+            }
+            for (const auto& q : {r.impulse, r.totalEnergy, r.maxEnergy, r.colm.v1, r.colm.v2, r.colm.v3, r.colm.v4,
+                                  r.colm.closingSpeed, r.colm.restitution})
+                check(q);
+            const Crash3Texts t = FormatCrash3(r, in, Imperial);
+            EXPECT_FALSE(t.stiffnessG.isEmpty());
+        }
+    }
 }
 
 // ---- Balance of forces ------------------------------------------------------------------------

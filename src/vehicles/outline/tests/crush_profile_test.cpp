@@ -170,6 +170,15 @@ TEST(CrushProfileTest, QuantitiesThatCannotBeFormedStayEmpty) {
     ASSERT_TRUE(p.averageDepth);
     EXPECT_EQ(*p.averageDepth, 0);
 
+    // An energy that overflows is not formed, and no speed comes from it.
+    CrushProfileInput huge = Profile({10, 10}, 10, CentroidMethod::Molvane);
+    huge.stiffnessA = huge.stiffnessB = huge.stiffnessG = 100;
+    huge.energyMultiplier = 1e308;
+    huge.weight = 3000;
+    p = ComputeCrushProfile(huge);
+    EXPECT_FALSE(p.energyFormed);
+    EXPECT_FALSE(p.barrierSpeed);
+
     // A centroid moved by hand is taken as it stands, even without an area.
     in.codComputed = false;
     in.codX = 1.5;
