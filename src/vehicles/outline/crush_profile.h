@@ -99,7 +99,7 @@ struct CrushProfileResult {
     double energyInchPounds = 0;         // before the multiplier
     double multiplier = 1;               // the multiplier applied (the chosen one or the computed one)
     double energy = 0;                   // ft*lbf, multiplier applied
-    bool energyFormed = true;  // false: the energy overflowed (energy then 0, no barrier speed)
+    bool energyFormed = true;            // false: the energy overflowed (energy then 0, no barrier speed)
     std::optional<double> barrierSpeed;  // sqrt(2 g E / W); none when the weight is not above 0
 };
 
