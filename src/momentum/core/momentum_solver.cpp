@@ -183,7 +183,7 @@ InlineAcceptResult InlineAccept(const InlineAcceptInput& in) {
 DeltaVTriangleResult DeltaVTriangle(const DeltaVTriangleInput& in) {
     DeltaVTriangleResult out;
     if (in.w2 == 0) return out;
-    const double dv1 = in.deltaV / CosDeg(std::fabs(in.slipAngle) + in.pdof);
+    const double dv1 = in.alongPdof ? in.deltaV : in.deltaV / CosDeg(std::fabs(in.slipAngle) + in.pdof);
     const double dv2 = in.w1 / in.w2 * dv1;
     if (!Finite(dv1, dv2)) return out;
     out.status = MomentumStatus::Solved;
@@ -192,13 +192,19 @@ DeltaVTriangleResult DeltaVTriangle(const DeltaVTriangleInput& in) {
     const double angleA = in.a2 - in.a4;
     const double b = 180 - (in.a2 + in.pdof);
     const double angleB = 180 - (b + angleA);
-    if (in.a3 > 0) {
-        const double v = dv1 * SinDeg(in.pdof) / SinDeg(in.a3);
-        if (std::isfinite(v)) out.speed3 = v;
+    const auto passes = [&in](double angle) {
+        return in.angleTest == TriangleAngleTest::NonZero ? angle != 0 : angle > 0;
+    };
+    const auto store = [](std::optional<double>& target, double v) {
+        if (std::isfinite(v)) target = v;
+    };
+    if (passes(in.a3)) {
+        store(out.speed3, dv1 * SinDeg(in.pdof) / SinDeg(in.a3));
+        store(out.speed1, dv1 * SinDeg(180 - (in.a3 + in.pdof)) / SinDeg(in.a3));
     }
-    if (angleA > 0) {
-        const double v = dv2 * SinDeg(180 - (angleA + angleB)) / SinDeg(angleA);
-        if (std::isfinite(v)) out.speed4 = v;
+    if (passes(angleA)) {
+        store(out.speed4, dv2 * SinDeg(180 - (angleA + angleB)) / SinDeg(angleA));
+        store(out.speed2, dv2 * SinDeg(angleB) / SinDeg(angleA));
     }
     return out;
 }

@@ -186,17 +186,30 @@ InlineAcceptResult InlineAccept(const InlineAcceptInput& in);
 // convention (a2 approach of unit 2, a3 and a4 departures). A speed whose angle test
 // fails (a3 not above 0; the triangle angle A not above 0) has no value and the
 // caller keeps its previous one.
+//
+// The crush analysis solves the same triangle from its total delta-V along the PDOF
+// (`alongPdof`: no division by the cosine of slip and PDOF) and takes every angle that
+// is not 0 (`TriangleAngleTest::NonZero`); it also reads the impact speeds.
+enum class TriangleAngleTest {
+    Positive,  // a3 above 0 for speeds 1 and 3, A above 0 for speeds 2 and 4
+    NonZero,   // a3 not 0, A not 0
+};
 struct DeltaVTriangleInput {
     double deltaV = 0;      // ft/s
     double pdof = 0;        // degrees, as typed
     double slipAngle = 0;   // degrees, as typed (only its magnitude counts)
     double w1 = 0, w2 = 0;  // ExitWeights(1), ExitWeights(2)
     double a2 = 0, a3 = 0, a4 = 0;
+    bool alongPdof = false;  // deltaV is already the delta-V of unit 1 along its PDOF
+    TriangleAngleTest angleTest = TriangleAngleTest::Positive;
 };
 struct DeltaVTriangleResult {
     MomentumStatus status = MomentumStatus::NotSolved;  // NotSolved: w2 is 0 or a value not finite
     double dv1 = 0, dv2 = 0;                            // the delta-V of each unit along the triangle
     std::optional<double> speed3, speed4;               // ProposedSpeed3, ProposedSpeed4
+    // Impact speeds of units 1 and 2 from the same triangle, under the tests of
+    // speed 3 and speed 4: dv1 sin(180 - (a3 + PDOF)) / sin a3, dv2 sin B / sin A.
+    std::optional<double> speed1, speed2;
     bool solved() const { return status == MomentumStatus::Solved; }
 };
 DeltaVTriangleResult DeltaVTriangle(const DeltaVTriangleInput& in);

@@ -8,11 +8,17 @@
 //   33-45 wheelbase, CG to front axle, CG to front, length, width, damage width,
 //   damage offset, front and rear track, front and rear tyre radius, front and rear
 //   tyre width (inches).
-// Nothing after the 45th value is read.
+// Nothing after the 45th value is read by the outline; the crush analysis reads and
+// writes all 220 values (CrushVehicleData below). Line 28, the description, is read
+// as the whole line, so a description with a comma keeps every later value in step
+// (files written before read the same).
 
 #include <QtCore/QString>
+#include <array>
 
 #include "core/case_file.h"
+#include "core/file_io.h"
+#include "vehicles/outline/crush_profile.h"
 #include "vehicles/outline/vehicle_geometry.h"
 
 namespace molvane {
@@ -39,5 +45,93 @@ struct CrushVehicleRead {
 // Reads the file (a bare name is found in the program folder, whatever its letter
 // case). A missing file is reported by `opened`; nothing is ever thrown.
 CrushVehicleRead ReadCrushVehicleFile(const QString& path);
+
+// ---- The whole file: one vehicle of the crush analysis --------------------------------
+
+// Line count of a crush vehicle file, and the number of values on them (each zone
+// row holds two).
+inline constexpr int CrushFileLines = 220;
+inline constexpr int CrushFileValues = 340;
+
+// The staged test a vehicle's stiffness may come from (blank: BlankMarker).
+struct CrushTestData {
+    double speed = BlankMarker;         // test collision speed, ft/s
+    double bo = BlankMarker;            // no-damage speed Bo, ft/s
+    double averageCrush = BlankMarker;  // in
+    double weight = BlankMarker;        // lb
+    double damageWidth = BlankMarker;   // in
+    // All five values are above 0: only then can a stiffness be formed.
+    bool complete() const;
+};
+
+// Damaged surface.
+enum CrushSurface : int { SurfaceNone = 0, SurfaceFront = 1, SurfaceRear = 2, SurfaceRight = 3, SurfaceLeft = 4 };
+
+// One vehicle of the crush analysis in internal units, as the window keeps it and the
+// file holds it. The last group is working state that the file does not carry.
+struct CrushVehicleData {
+    double stiffnessA = 0;  // lbf/in
+    double stiffnessB = 0;  // lbf/in^2
+    int surface = SurfaceNone;
+    QString description;
+    int category = 0;      // 1..11; below 1 none
+    double weight = 0;     // lb
+    double pdof = 0;       // degrees
+    double yawRadius = 0;  // k^2 in in^2 as typed; 0 or less: from the dimensions
+    double wheelbase = 0, cgToFrontAxle = 0, cgToFront = 0, vehicleLength = 0, vehicleWidth = 0;
+    double damageWidth = 0, damageOffset = 0;
+    double frontTrack = 0, rearTrack = 0;
+    double tireRadiusFront = 0, tireRadiusRear = 0, tireWidthFront = 0, tireWidthRear = 0;
+    CrushTestData test;
+    CrushMeasurements crush;  // grid, zones, equidistant and zone switches
+    bool codComputed = true;  // false: the centroid was moved by hand
+    double codX = 0, codY = 0;
+    std::array<double, 2> codOffsets{};  // hand moves of the centroid in X and in Y
+
+    // Not in the file.
+    double cgToRear = 0;          // derived from the length and cgToFront
+    double stiffnessG = 0;        // A^2 / (2 B), lbf
+    double energyMultiplier = 0;  // 0: not chosen (computed from the intercept angle)
+    double interceptAngle = 0;    // degrees, kept while no surface is chosen
+    int sideSign = 1;             // +1 Front and Right, -1 Rear and Left
+};
+
+// A crush vehicle file: one vehicle and the window's three COLM angles (2, 3, 4).
+struct CrushVehicleFile {
+    CrushVehicleData vehicle;
+    std::array<double, 3> colmAngles{};
+};
+
+// Writes the 220 lines. Blank rules: C and L values and segment percentages below 0,
+// a category below 0, and the lengths, weight and test values that are not above 0
+// are written as -99.9999; a negative zone size as -99.9999 and a negative zone
+// factor as 100. Zone rows hold the size and, in the next print zone, the factor.
+void WriteCrushVehicleFile(CaseWriter& w, const CrushVehicleFile& file);
+
+// Reads a whole file into `into`, in file order, after the resets of a load (zone
+// sizes 0 and factors 100, zone unit not chosen, centroid computed at 0 with no hand
+// moves, equidistant on, zones off, energy multiplier 0, COLM angles 0). Tolerant as
+// the outline reader: a value that is not a number keeps what `into` held and the
+// rest is read in step; a value missing at the end keeps it too. Load rules: the
+// weight, PDOF, yaw radius and dimensions are taken only when not blank; segment
+// percentages and zone factors not above 0 become 100; the centroid is taken only
+// when the weight is not 0; the damaged surface is the last of the four flags that
+// reads "True" in any letter case (none: unchanged). Returns the number of values
+// read (CrushFileValues when the file was complete).
+int ParseCrushVehicleFile(CaseReader& reader, CrushVehicleFile& into);
+
+struct CrushFileLoad {
+    bool opened = false;    // false: missing or unreadable; `file` is then the current data
+    bool complete = false;  // all CrushFileValues values were present and readable
+    int valuesRead = 0;
+    QString refusal;  // why an existing file could not be read, for the user
+    CrushVehicleFile file;
+};
+// Loads the file at `path` over `current` (the vehicle as the window holds it, with
+// its COLM angles); the caller takes `file` when `opened`.
+CrushFileLoad LoadCrushVehicleFile(const QString& path, const CrushVehicleFile& current);
+
+// Saves through SaveCaseFile: the old file stays until the new one is complete.
+SaveResult SaveCrushVehicleFile(const QString& path, const CrushVehicleFile& file);
 
 }  // namespace molvane
