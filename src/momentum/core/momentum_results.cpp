@@ -1,0 +1,3 @@
+#include "momentum/core/momentum_results.h"
+
+namespace molvane::momentum {}  // namespace molvane::momentum

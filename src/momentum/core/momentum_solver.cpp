@@ -1,0 +1,3 @@
+#include "momentum/core/momentum_solver.h"
+
+namespace molvane::momentum {}  // namespace molvane::momentum

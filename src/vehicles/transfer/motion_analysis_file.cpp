@@ -1,0 +1,3 @@
+#include "vehicles/transfer/motion_analysis_file.h"
+
+namespace molvane {}  // namespace molvane
