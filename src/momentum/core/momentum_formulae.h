@@ -77,4 +77,9 @@ FormulaPanel InlineFormulae(const InlineFormulaInput& in, const Settings& s);
 // cross-check angle gives the same text at the display precision.
 QString PdofText(double pdof, bool crossCheckAgrees, const Settings& s);
 
+// The restitution along the PDOF as the output panel shows it: the plain number
+// text (" .5", " 1"), or "N/A" when the value cut to the display precision lies
+// outside 0..1.
+QString RestitutionText(double e, const Settings& s);
+
 }  // namespace molvane::momentum

@@ -30,8 +30,8 @@ struct PdofConvention {
 //  - lateralAngle: the angle whose sine gives the exit vehicle's lateral momentum;
 //  - forwardAngle: the angle whose cosine gives its forward momentum (when that
 //    exceeds the momentum brought in, the PDOF is folded to the far side);
-//  - startPdof: the PDOF when no arcsine can be formed (0 for unit 1, -180 for
-//    unit 2);
+//  - startPdof: the PDOF without a momentum change, and the angle the cross-check
+//    starts from when the law of cosines gives none (0 for unit 1, -180 for unit 2);
 //  - crossCheckSign: +1 for unit 1, -1 for unit 2 (the mirror of unit 1's sign).
 struct UnitImpulseInput {
     double v = 0;       // impact speed of the unit
@@ -50,7 +50,7 @@ struct UnitImpulse {
     double deltaV = 0;       // ft/s, law of cosines on the velocities
     double deltaM = 0;       // momentum change, lb*ft/s
     double impulse = 0;      // deltaM / g, lbf*s
-    double pdof = 0;         // degrees from the unit's heading; startPdof when not formed
+    double pdof = 0;         // degrees from the unit's heading; -180 for a purely lateral change
     double crossCheck = 0;   // the law-of-cosines angle, signed and folded as the PDOF
     double lateral = 0;      // componentSign x sin(pdof) x deltaV
     double longitudinal = 0; // componentSign x cos(pdof) x deltaV
@@ -108,8 +108,10 @@ struct EnergyInput {
     double exitAngleOf1 = 0, exitAngleOf2 = 0;        // ExitAngles(1), (2)
     double gravity = 32.2;
 };
-// Every value stops being filled at the first step that fails, in the order of the
-// fields; `failed` then says so. Values not reached keep 0 and their `has` flag false.
+// The steps run in the order of the fields; the first one that cannot be formed
+// ends the run (`failed`), and what it and the later steps would give is not set.
+// The window shows the panel values only when `panelShown` (a failure before them,
+// a zero weight sum, leaves the panel as it was).
 struct EnergyResult {
     double approachAngleDifference = 0;  // degrees, not folded
     double exitAngleDifference = 0;
@@ -121,11 +123,14 @@ struct EnergyResult {
     double energyBefore = 0;             // Eb, ft*lbf
     double energyAfter = 0;              // Ea
     double energyLost = 0;               // El = Eb - Ea
-    std::optional<double> largestLoss;   // Em; none when its root cannot be formed
-    // Vs / Vc; none in the inline EBS mode without a known V2 ("N/A") or when Vc is 0.
+    double largestLoss = 0;              // Em, the loss of a fully plastic impact
+    bool panelShown = false;             // the values above were all formed
+    // Inline EBS without a known V2: both restitution figures show "N/A".
+    bool restitutionNotApplicable = false;
+    // Vs / Vc, untruncated; none when not applicable or Vc is 0.
     std::optional<double> restitutionBySpeeds;
     // Restitution along the line of the PDOF, cut to 4 decimals; none when not
-    // reached (more than one fragment, inline EBS without a known V2) or not formed.
+    // reached (more than one fragment a unit in use, not applicable) or not formed.
     std::optional<double> restitutionAlongPdof;
     bool failed = false;                 // a step could not be formed and ended the run
 };

@@ -240,7 +240,8 @@ struct MomentumCase {
 struct MomentumSolution {
     MomentumStatus status = MomentumStatus::Incomplete;
     MomentumCaseKind kind = MomentumCaseKind::Plane;
-    // Per exit vehicle, for 1..DiagramExitVehicle (0 elsewhere).
+    // Per exit vehicle. Angles and weights for 1..8 from their inputs; drag factors,
+    // departure and post-impact speeds for 1..DiagramExitVehicle (0 elsewhere).
     PerExitVehicle<double> levelDragFactors{};
     PerExitVehicle<double> sceneDragFactors{};
     PerExitVehicle<double> departureSpeeds{};   // DepartureSpeeds

@@ -1,0 +1,218 @@
+#include "momentum/core/linear_momentum_transfer_file.h"
+
+#include "core/case_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <cerrno>
+
+namespace molvane::momentum {
+namespace {
+
+const Settings TransferSettings = Settings::imperialDefaults();
+
+LinearMomentumTransferFile CrushExample() {
+    LinearMomentumTransferFile f;
+    f.sender = transfer_sender::CrushName;
+    f.a1 = 0;
+    f.a2 = 90;
+    f.a3 = 30;
+    f.a4 = 60;
+    f.v3 = 44;  // ft/s: 30 mph
+    f.v4 = 22;
+    f.w1 = 3000;
+    f.w2 = 4000;
+    f.crsFile1 = QStringLiteral("car, front.crs");
+    f.knownV2 = 44;
+    return f;
+}
+
+QString Written(const LinearMomentumTransferFile& f, const Settings& s = TransferSettings) {
+    CaseWriter w;
+    WriteTransferFile(w, f, s);
+    return w.content();
+}
+
+TEST(TransferFileTest, WriterLayoutByteForByte) {
+    EXPECT_EQ(Written(CrushExample()),
+              "PlenkaV\r\n.0000\r\n90.0000\r\n30.0000\r\n60.0000\r\n 30 \r\n 15 \r\n 3000 \r\n 4000 \r\n 0 \r\n"
+              "None\r\nNone\r\ncar, front.crs\r\nNone\r\n44.0000\r\n");
+    // Blanks go out as the blank marker; no known speed, no line 15. The known speed
+    // is written in the primary display unit.
+    LinearMomentumTransferFile f = CrushExample();
+    f.a4.reset();
+    f.v3.reset();
+    f.w2.reset();
+    f.knownV2.reset();
+    const QString text = Written(f);
+    EXPECT_TRUE(text.contains("30.0000\r\n-99.9999 \r\n-99.9999 \r\n 15 \r\n 3000 \r\n-99.9999 \r\n")) << qPrintable(text);
+    EXPECT_TRUE(text.endsWith("None\r\n"));
+    Settings mph = TransferSettings;
+    mph.set(opt::SpeedFps, 0);
+    mph.set(opt::SpeedMph);
+    EXPECT_TRUE(Written(CrushExample(), mph).endsWith("\r\n30.0000\r\n"));
+}
+
+TEST(TransferFileTest, ReadsBackWhatTheWriterWrote) {
+    const QByteArray bytes = Written(CrushExample()).toUtf8();
+    const TransferReadResult r = ReadTransferFile(bytes, {TransferSource::HandOver, false});
+    ASSERT_TRUE(r.complete());
+    EXPECT_EQ(r.sender, "PlenkaV");
+    EXPECT_EQ(r.a1.value, 0.0);
+    EXPECT_EQ(r.a2.value, 90.0);
+    EXPECT_EQ(r.a3.value, 30.0);
+    EXPECT_EQ(r.a4.value, 60.0);
+    EXPECT_DOUBLE_EQ(*r.v3.value, 44);  // 30 mph
+    EXPECT_DOUBLE_EQ(*r.v4.value, 22);
+    EXPECT_EQ(r.w1.value, 3000.0);
+    EXPECT_EQ(r.w2.value, 4000.0);
+    EXPECT_EQ(r.offset, 0.0);
+    EXPECT_EQ(r.maFile1, "None");
+    EXPECT_EQ(r.maFile2, "None");
+    EXPECT_EQ(r.crsFile1, "car, front.crs") << "a file name is read whole, comma and all";
+    EXPECT_EQ(r.crsFile2, "");
+    EXPECT_FALSE(r.knownV2) << "both units move off: line 15 is not read";
+
+    // The same file twice gives the same data.
+    const TransferReadResult again = ReadTransferFile(bytes, {TransferSource::HandOver, false});
+    EXPECT_EQ(again.v3.value, r.v3.value);
+    EXPECT_EQ(again.crsFile1, r.crsFile1);
+
+    // Blank markers come back as blanks that were read.
+    LinearMomentumTransferFile f = CrushExample();
+    f.a3.reset();
+    f.v4.reset();
+    f.w1.reset();
+    const TransferReadResult b = ReadTransferFile(Written(f).toUtf8(), {});
+    EXPECT_TRUE(b.a3.read && !b.a3.value);
+    EXPECT_TRUE(b.v4.read && !b.v4.value);
+    EXPECT_TRUE(b.w1.read && !b.w1.value);
+}
+
+TEST(TransferFileTest, SpeedUnitsFollowWhereTheFileCameFrom) {
+    const QByteArray file = "Table\r\n0\r\n90\r\n0\r\n0\r\n48.28032\r\n-99.9999\r\n3000\r\n3000\r\n";
+    struct Case {
+        TransferSource source;
+        bool metric;
+        double v3;
+    };
+    const Case cases[] = {
+        {TransferSource::UserOpened, true, 44},  // km/h
+        {TransferSource::UserOpened, false, 48.28032 * 44 / 30},
+        // Hand-overs are always in mph, whatever the metric table setting holds.
+        {TransferSource::HandOver, true, 48.28032 * 44 / 30},
+        {TransferSource::InlineHandOver, true, 48.28032 * 44 / 30},
+    };
+    for (const Case& c : cases) {
+        const TransferReadResult r = ReadTransferFile(file, {c.source, c.metric});
+        ASSERT_TRUE(r.v3.value);
+        EXPECT_NEAR(*r.v3.value, c.v3, 1e-9) << int(c.source) << c.metric;
+        EXPECT_FALSE(r.v4.value);
+    }
+}
+
+TEST(TransferFileTest, KnownSpeedLine) {
+    struct Case {
+        TransferSource source;
+        const char* speeds;
+        bool read;
+    };
+    const Case cases[] = {
+        {TransferSource::HandOver, "0\r\n0.0001\r\n", true},  // neither unit moves off
+        {TransferSource::HandOver, "0\r\n0.0002\r\n", false},  // 0.00029 ft/s
+        {TransferSource::HandOver, "-99.9999\r\n-99.9999\r\n", true},
+        {TransferSource::InlineHandOver, "20\r\n10\r\n", true},
+        {TransferSource::UserOpened, "0\r\n0\r\n", false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray file = QByteArray("X\r\n0\r\n180\r\n0\r\n0\r\n") + c.speeds +
+                                "3000\r\n3000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n 37.5 \r\n";
+        const TransferReadResult r = ReadTransferFile(file, {c.source, false});
+        ASSERT_TRUE(r.complete());
+        EXPECT_EQ(r.knownV2.has_value(), c.read) << c.speeds;
+        if (c.read) {
+            EXPECT_EQ(*r.knownV2, 37.5);
+        }
+    }
+    // A file without line 15 leaves the known speed out.
+    const QByteArray short15 = "X\r\n0\r\n180\r\n0\r\n0\r\n0\r\n0\r\n3000\r\n3000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n";
+    EXPECT_FALSE(ReadTransferFile(short15, {TransferSource::HandOver, false}).knownV2);
+}
+
+TEST(TransferFileTest, ShortAndMalformedFiles) {
+    // Ends before W2: what was read stays, the rest is marked unread.
+    TransferReadResult r = ReadTransferFile(QByteArray("X\r\n10\r\n200\r\n5\r\n"), {});
+    EXPECT_EQ(r.status, TransferReadStatus::Stopped);
+    EXPECT_EQ(r.a1.value, 10.0);
+    EXPECT_EQ(r.a2.value, 200.0);
+    EXPECT_EQ(r.a3.value, 5.0);
+    EXPECT_FALSE(r.a4.read);
+    EXPECT_FALSE(r.w2.read);
+    EXPECT_FALSE(r.offset);
+
+    // A letter where a number belongs ends the import there.
+    r = ReadTransferFile(QByteArray("X\r\n10\r\nabc\r\n5\r\n6\r\n"), {});
+    EXPECT_EQ(r.status, TransferReadStatus::Stopped);
+    EXPECT_TRUE(r.a1.read);
+    EXPECT_FALSE(r.a2.read);
+
+    // Ends after line 10: complete, without file names.
+    r = ReadTransferFile(QByteArray("X\r\n0\r\n90\r\n0\r\n0\r\n10\r\n10\r\n1\r\n2\r\n15\r\n"), {});
+    EXPECT_TRUE(r.complete());
+    EXPECT_EQ(r.offset, 15.0);
+    EXPECT_FALSE(r.maFile1);
+    EXPECT_FALSE(r.crsFile2);
+
+    // A bad offset line is passed over; the names after it still come.
+    r = ReadTransferFile(QByteArray("X\r\n0\r\n90\r\n0\r\n0\r\n10\r\n10\r\n1\r\n2\r\nzz\r\na.spn\r\n"), {});
+    EXPECT_FALSE(r.offset);
+    EXPECT_EQ(r.maFile1, "a.spn");
+
+    // Numbers may share a line, separated by commas or blanks.
+    r = ReadTransferFile(QByteArray("X\n0,90,0,0\n30 30\n3000,3000\n"), {TransferSource::HandOver, false});
+    EXPECT_TRUE(r.complete());
+    EXPECT_DOUBLE_EQ(*r.v4.value, 44);
+
+    for (const QByteArray& junk : {QByteArray(), QByteArray("\0\0\xff", 3), QByteArray("\r\n\r\n")})
+        EXPECT_EQ(ReadTransferFile(junk, {}).status, TransferReadStatus::Stopped);
+}
+
+TEST(TransferFileTest, FilesOnDisk) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(transfer_sender::OmniFile);
+    ASSERT_TRUE(SaveTransferFile(path, CrushExample(), TransferSettings));
+    TransferReadResult r = ReadTransferFileAt(path, {TransferSource::HandOver, false});
+    EXPECT_TRUE(r.complete());
+    EXPECT_DOUBLE_EQ(*r.v3.value, 44);
+
+    // A save that fails leaves the previous file as it was.
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    {
+        SaveFaultInjection full(SaveStep::Write, ENOSPC);
+        LinearMomentumTransferFile other = CrushExample();
+        other.v3 = 10;
+        EXPECT_FALSE(SaveTransferFile(path, other, TransferSettings));
+    }
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+
+    // Missing: unreadable without a word; a folder: unreadable with the reason.
+    r = ReadTransferFileAt(dir.filePath("missing.csv"), {});
+    EXPECT_EQ(r.status, TransferReadStatus::Unreadable);
+    EXPECT_TRUE(r.message.isEmpty());
+    r = ReadTransferFileAt(dir.path(), {});
+    EXPECT_EQ(r.status, TransferReadStatus::Unreadable);
+    EXPECT_FALSE(r.message.isEmpty());
+}
+
+}  // namespace
+}  // namespace molvane::momentum
