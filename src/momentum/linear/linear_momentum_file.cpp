@@ -6,9 +6,9 @@ namespace molvane::lm {
 
 namespace {
 
-const QString NoneName = QStringLiteral("None");
+const QString LmoNoneName = QStringLiteral("None");
 
-QString NameOrNone(const QString& name) { return name.isEmpty() ? NoneName : name; }
+QString LmoNameOrNone(const QString& name) { return name.isEmpty() ? LmoNoneName : name; }
 
 }  // namespace
 
@@ -44,9 +44,9 @@ void WriteLmoFile(CaseWriter& w, const LinearMomentumData& d, const LmoExtras& x
         }
         w.endLine();
     }
-    for (int u = 1; u <= 2; ++u) w.textLine(NameOrNone(d.MaFileNames[size_t(u)]));
+    for (int u = 1; u <= 2; ++u) w.textLine(LmoNameOrNone(d.MaFileNames[size_t(u)]));
     for (int e : LmoGridOrder()) w.numberLine(x.grid[size_t(e)]);
-    for (int u = 1; u <= 2; ++u) w.textLine(NameOrNone(d.CrsFileNames[size_t(u)]));
+    for (int u = 1; u <= 2; ++u) w.textLine(LmoNameOrNone(d.CrsFileNames[size_t(u)]));
     w.numberLine(x.grid[19]);
     w.numberLine(x.grid[29]);
     w.number(x.knownV2).endLine();

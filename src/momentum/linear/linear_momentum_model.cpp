@@ -14,10 +14,10 @@ namespace {
 
 // The plain number text of an input shown as typed: shortest form, no leading blank,
 // a zero before the point (0.5, -0.25).
-QString PlainNumberText(double v) { return QString::number(v, 'g', 15); }
+QString LmPlainNumberText(double v) { return QString::number(v, 'g', 15); }
 
 // The trimmed fixed-decimal text of a display value.
-QString Decimals(double display, const Settings& s) { return FormatDecimals(display, s).trimmed(); }
+QString LmDecimals(double display, const Settings& s) { return FormatDecimals(display, s).trimmed(); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void StoreExitVehicle(LinearMomentumData& d, int ev, const std::array<QString, D
 
 QString ApproachAngleCaption(const LinearMomentumData& d, int unit, const Settings& s) {
     if (unit < 1 || unit > 2 || d.ApproachAngleTexts[size_t(unit)].isEmpty()) return {};
-    return Decimals(AngleDiffConvention(d.ApproachAngles[size_t(unit)], d.OffsetAngle, s), s);
+    return LmDecimals(AngleDiffConvention(d.ApproachAngles[size_t(unit)], d.OffsetAngle, s), s);
 }
 
 std::array<QString, DepartureItemCount> ExitVehicleCaptions(const LinearMomentumData& d, int ev, const Settings& s) {
@@ -74,13 +74,13 @@ std::array<QString, DepartureItemCount> ExitVehicleCaptions(const LinearMomentum
     const auto ev_ = size_t(ev);
     auto entered = [&](int item) { return !d.ExitTexts[size_t(item)][ev_].isEmpty(); };
     auto value = [&](int item) { return d.Exit[size_t(item)][ev_]; };
-    if (entered(Angle)) c[Angle] = Decimals(AngleDiffRhcs(value(Angle), d.OffsetAngle, s), s);
-    if (entered(Weight)) c[Weight] = Decimals(FmtWeight(value(Weight), s).display, s);
-    if (entered(Speed)) c[Speed] = Decimals(FmtSpeedPrimary(value(Speed), s).display, s);
-    if (entered(Mu)) c[Mu] = Decimals(FmtAccel(value(Mu), s).display, s);
-    if (entered(Distance)) c[Distance] = Decimals(FmtLengthFt(value(Distance), s).display, s);
+    if (entered(Angle)) c[Angle] = LmDecimals(AngleDiffRhcs(value(Angle), d.OffsetAngle, s), s);
+    if (entered(Weight)) c[Weight] = LmDecimals(FmtWeight(value(Weight), s).display, s);
+    if (entered(Speed)) c[Speed] = LmDecimals(FmtSpeedPrimary(value(Speed), s).display, s);
+    if (entered(Mu)) c[Mu] = LmDecimals(FmtAccel(value(Mu), s).display, s);
+    if (entered(Distance)) c[Distance] = LmDecimals(FmtLengthFt(value(Distance), s).display, s);
     for (int item : {GradeTest, GradeScene, Braking})
-        if (entered(item)) c[size_t(item)] = PlainNumberText(value(item));
+        if (entered(item)) c[size_t(item)] = LmPlainNumberText(value(item));
     return c;
 }
 
@@ -118,6 +118,36 @@ double GridToInternal(int column, int row, double typed, double offset, const Se
     else
         InWeight(v, s);
     return v;
+}
+
+momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOptions& o) {
+    momentum::MomentumCase mc;
+    for (int k = 1; k <= ExitVehicleCount; ++k) {
+        const auto k_ = size_t(k);
+        momentum::ExitVehicleInput& e = mc.exits[k_];
+        e.hasAngle = !d.ExitTexts[Angle][k_].isEmpty();
+        e.angle = d.Exit[Angle][k_];
+        e.hasWeight = !d.ExitTexts[Weight][k_].isEmpty();
+        e.weight = d.Exit[Weight][k_];
+        e.speed = d.Exit[Speed][k_];
+        e.mu = d.Exit[Mu][k_];
+        e.gradeTest = d.Exit[GradeTest][k_];
+        e.gradeScene = d.Exit[GradeScene][k_];
+        e.braking = d.Exit[Braking][k_];
+        e.distance = d.Exit[Distance][k_];
+    }
+    mc.approachAngle2 = d.ApproachAngles[2];
+    for (int u = 1; u <= 2; ++u) {
+        mc.hasApproachAngle[size_t(u)] = !d.ApproachAngleTexts[size_t(u)].isEmpty();
+        mc.selectedFragment[size_t(u)] = d.SelectedFragment[size_t(u)];
+    }
+    mc.inlineEbs = o.inlineEbs;
+    mc.inlineVPrime = o.inlineVPrime;
+    mc.knownV2 = o.knownV2;
+    mc.barrierSpeed1 = o.barrierSpeed1;
+    mc.barrierSpeed2 = o.barrierSpeed2;
+    mc.gravity = o.gravity;
+    return mc;
 }
 
 }  // namespace molvane::lm

@@ -15,8 +15,11 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "core/settings.h"
+#include "momentum/core/momentum_solver.h"
 
 namespace molvane::lm {
 
@@ -86,7 +89,13 @@ struct LinearMomentumData {
 
     // From the motion-analysis files.
     PerUnit<int> MaPointCounts{};
+    int MaLastPointCount = 0;
     PerUnit<double> MaSpeeds{}, MaDistances{};
+    double MaInitialSlipAngle = 0;
+    // Per unit and phase: linear distance, total offset, Z-axis height, final slip angle.
+    PerUnit<std::vector<std::array<double, 4>>> MotionPaths;
+    // The largest running distance and the largest offset magnitude of the file read last.
+    std::array<double, 2> MaExtents{};
 };
 
 // The text twin of a kept value: the short number text (" 30", " .5", "-2").
@@ -133,5 +142,18 @@ inline constexpr int GridElement(int column, int row) { return column - 1 + 10 *
 QString GridCaption(int column, int row, double kept, double offset, const Settings& s);
 // The kept value of a grid cell's typed number, as the case file writes it.
 double GridToInternal(int column, int row, double typed, double offset, const Settings& s);
+
+// ---- The solve -------------------------------------------------------------------------
+// What a solve reads besides the stored inputs: the inline options and the captions the
+// solver takes as they stand, in internal units.
+struct SolveOptions {
+    bool inlineEbs = false;             // "Inline Collision (EBS)"
+    bool inlineVPrime = false;          // "Inline Collision (V' && Ed or Dv1)"
+    std::optional<double> knownV2;      // "V2 Speed (Known)" holds text: its value, ft/s
+    double barrierSpeed1 = 0, barrierSpeed2 = 0;  // "EBSpeed 1", "EBSpeed 2", ft/s
+    double gravity = 32.2;
+};
+// The stored inputs as the momentum core takes them.
+momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOptions& o);
 
 }  // namespace molvane::lm

@@ -1,5 +1,6 @@
 #include "momentum/linear/linear_momentum_window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -15,13 +16,20 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/inline_editor.h"
+#include "forms/twips.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
 #include "momentum/linear/linear_momentum_file.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/core/momentum_formulae.h"
+#include "momentum/core/momentum_results.h"
+#include "vehicles/transfer/motion_analysis_file.h"
 #include "platform/help.h"
 #include "vehicles/window_fit.h"
 
@@ -29,14 +37,14 @@ namespace molvane::lm {
 
 namespace {
 
-const QString SpeedModePrompt = QStringLiteral("Enter 0 to use mu/Dist Input");
-const QString DragModePrompt = QStringLiteral("Enter 0 to Return to Speed Input");
-const QString DeltaVEnterPrompt = QStringLiteral("Enter X to use DeltaV Inputs");
-const QString DeltaVLeavePrompt = QStringLiteral("Enter X to Return to Speed Input");
-const QString NotAvailable = QStringLiteral("  N/A");
+const QString LmSpeedModePrompt = QStringLiteral("Enter 0 to use mu/Dist Input");
+const QString LmDragModePrompt = QStringLiteral("Enter 0 to Return to Speed Input");
+const QString LmDeltaVEnterPrompt = QStringLiteral("Enter X to use DeltaV Inputs");
+const QString LmDeltaVLeavePrompt = QStringLiteral("Enter X to Return to Speed Input");
+const QString LmNotAvailable = QStringLiteral("  N/A");
 
 // Which fragment option of a group is checked (0: none).
-int CheckedOption(const ControlArray<QRadioButton>& group) {
+int LmCheckedOption(const ControlArray<QRadioButton>& group) {
     for (int v = 1; v <= MaxFragments; ++v)
         if (QRadioButton* o = group(v); o && o->isChecked()) return v;
     return 0;
@@ -55,7 +63,7 @@ frmLM::~frmLM() = default;
 
 ModuleInfo frmLM::moduleInfo() {
     ModuleInfo m;
-    m.tag = QStringLiteral("LM");
+    m.tag = QStringLiteral("LMO");
     m.extensions = {QStringLiteral("lmo")};
     m.title = QStringLiteral("360 Linear Momentum");
     m.formName = QStringLiteral("frmLM");
@@ -227,14 +235,11 @@ void frmLM::build() {
     root->addWidget(Frame(26));
     Frame(26)->hide();
 
-    // Scale vehicles and drawing settings of the animation, kept with the case.
-    GridBuilder anim(Frame.add(25, new QGroupBox(QStringLiteral("Scale (Crush .CRS) Vehicle"), page)));
-    anim.input(Label, in::Crs1, QStringLiteral("Unit 1"), {}, QStringLiteral("Enter Crush Vehicle Filename"));
-    anim.input(Label, in::Crs2, QStringLiteral("Unit 2"), {}, QStringLiteral("Enter Crush Vehicle Filename"));
-    root->addWidget(Frame(25));
-    Frame(25)->hide();
+    // The scale-vehicle and motion-path settings of the animation come with the
+    // graphics; the crush vehicle files are kept with the case meanwhile.
 
     for (int f : {9, 10, 11, 24}) Frame(f)->hide();
+    for (int i : Label.indices()) Label(i)->installEventFilter(this);
     PutOnScrollingPage(this, page);
 
     Command.onClick([this](int i) { Command_Click(i); });
@@ -430,6 +435,34 @@ void frmLM::Form_Unload(bool&) {}
 
 // ---- Inputs ----------------------------------------------------------------------------
 
+void frmLM::Label_Click(int i) {
+    // The edit box lies in the panel of the input it edits, so it moves with that
+    // panel when another panel is shown or hidden.
+    if (ValueLabel* l = Label(i); l && TextS && l->parentWidget() != TextS->parentWidget()) {
+        TextS->hide();
+        TextS->setParent(l->parentWidget());
+    }
+    Form::Label_Click(i);
+}
+
+void frmLM::dragFactorDone(int index) {
+    if (QRadioButton* o = Option8(index)) {
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+    }
+}
+
+bool frmLM::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && TextS && TextS->isVisible() &&
+        watched == Label(editLabelIndex())) {
+        // Keep the edit box over its label when the panel's layout moved the label.
+        const ValueLabel* l = Label(editLabelIndex());
+        int top = 0, left = 0;
+        TextS->setGeometry(ToPixels(InlineEditorRect(ToTwips(QRect(l->pos(), l->size())), 0, 0, top, left)));
+    }
+    return Form::eventFilter(watched, e);
+}
+
 std::array<QString, DepartureItemCount> frmLM::departureCaptions(int unit) const {
     std::array<QString, DepartureItemCount> c;
     for (int item = 0; item < DepartureItemCount; ++item) c[size_t(item)] = Label(in::Departure(unit, item))->caption();
@@ -454,8 +487,8 @@ void frmLM::StoreInputs() {
 void frmLM::ReadFragmentSelection() {
     FragmentOptions o;
     for (int u = 1; u <= 2; ++u) {
-        o.count[size_t(u)] = CheckedOption(u == 1 ? Option1 : Option2);
-        o.selector[size_t(u)] = CheckedOption(u == 1 ? Option3 : Option4);
+        o.count[size_t(u)] = LmCheckedOption(u == 1 ? Option1 : Option2);
+        o.selector[size_t(u)] = LmCheckedOption(u == 1 ? Option3 : Option4);
     }
     lm::ReadFragmentSelection(data, o);
     for (int v = 1; v <= MaxFragments; ++v) {
@@ -489,7 +522,6 @@ void frmLM::inputChanged(int index, const QString& text, double) {
         case in::CommonSpeed: break;
         default:
             if ((index >= 1 && index <= 25) || (index >= 41 && index <= 70)) StoreInputs();
-            if (index >= in::Crs1 && index <= in::Crs2) data.CrsFileNames[size_t(index - in::Crs1 + 1)] = text;
             if (index >= in::Bound(1) && index <= in::Bound(8)) {
                 double v = Val(text);
                 InSpeed(v, ctx().settings);
@@ -512,9 +544,9 @@ bool frmLM::inputShown(int index) const {
 }
 
 void frmLM::ApplyInputModes() {
-    Label000(3)->setText(DeltaVEnterPrompt);
+    Label000(3)->setText(LmDeltaVEnterPrompt);
     if (Label(in::Speed1)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
-        Label000(3)->setText(DeltaVLeavePrompt);
+        Label000(3)->setText(LmDeltaVLeavePrompt);
         Label000(1)->clear();
         Label000(2)->clear();
         Frame(11)->show();
@@ -523,8 +555,8 @@ void frmLM::ApplyInputModes() {
         setInputShown(in::Speed2, false);
         Label_Click(in::DeltaV);
     } else if (Label(in::DeltaV)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
-        Label000(1)->setText(SpeedModePrompt);
-        Label000(2)->setText(SpeedModePrompt);
+        Label000(1)->setText(LmSpeedModePrompt);
+        Label000(2)->setText(LmSpeedModePrompt);
         Frame(11)->hide();
         Label(in::DeltaV)->setCaption({});
         setInputShown(in::Speed1, true);
@@ -534,7 +566,7 @@ void frmLM::ApplyInputModes() {
     for (int u = 1; u <= 2; ++u) {
         const int speed = in::Departure(u, Speed), mu = in::Departure(u, Mu);
         if (Label(speed)->caption() == QStringLiteral("0")) {
-            Label000(u)->setText(DragModePrompt);
+            Label000(u)->setText(LmDragModePrompt);
             if (u == 1) Label000(3)->hide();
             for (int n = mu; n <= in::Departure(u, Distance); ++n) setInputShown(n, true);
             Option8(mu)->show();
@@ -542,7 +574,7 @@ void frmLM::ApplyInputModes() {
             Label(speed)->setCaption({});
             Label_Click(mu);
         } else if (Label(mu)->caption() == QStringLiteral("0")) {
-            Label000(u)->setText(SpeedModePrompt);
+            Label000(u)->setText(LmSpeedModePrompt);
             if (u == 1) Label000(3)->show();
             for (int n = mu; n <= in::Departure(u, Distance); ++n) {
                 Label(n)->setCaption({});
@@ -719,9 +751,9 @@ void frmLM::Command_Click(int index) {
             Label_Click(in::Speed1);
             Frame(11)->hide();
             Label(in::DeltaV)->setCaption({});
-            Label000(1)->setText(SpeedModePrompt);
-            Label000(2)->setText(SpeedModePrompt);
-            Label000(3)->setText(DeltaVEnterPrompt);
+            Label000(1)->setText(LmSpeedModePrompt);
+            Label000(2)->setText(LmSpeedModePrompt);
+            Label000(3)->setText(LmDeltaVEnterPrompt);
             StoreInputs();
             SolveLinearMomentum();
             break;
@@ -743,7 +775,6 @@ void frmLM::Command_Click(int index) {
                 for (int u = 1; u <= 2; ++u) {
                     data.MaFileNames[size_t(u)].clear();
                     data.CrsFileNames[size_t(u)].clear();
-                    Label(25 + u)->setCaption({});
                 }
                 const QString name = askCaseFileName(true);
                 if (!name.isEmpty()) {
@@ -781,11 +812,122 @@ void frmLM::clearTable() {
 }
 
 void frmLM::autoFill() {
-    // Filled in with the solver binding.
+    const Settings& s = ctx().settings;
+    if (TextS) TextS->hide();
+    ValueLabel* range = Label(in::RangePercent);
+    ValueLabel* interval = Label(in::IntervalPercent);
+    if (Val(range->caption()) > 100) range->setCaption(QStringLiteral("100"));
+    if (Val(interval->caption()) > 200) interval->setCaption(QStringLiteral("200"));
+    // A setting that holds no number keeps the previous fraction.
+    bool found = false;
+    if (const double v = Val(range->caption(), &found); found) TolStep = v * 0.01;
+    if (const double v = Val(interval->caption(), &found); found) TolRange = v * 0.01;
+    if (2 * TolStep < TolRange) {
+        TolRange = 2 * TolStep;
+        interval->setCaption(QString::number(TolRange * 100, 'g', 15));
+    }
+    auto put = [&](int index, double v) {
+        const QString text = QString::number(Val(FormatDecimals(v, s)), 'g', 15);
+        Label(index)->setCaption(text);
+        data.GraphicsInputs[size_t(index - 41)] = Val(text);
+    };
+    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) {
+        Label(n)->setCaption(QStringLiteral("NA"));
+        data.GraphicsInputs[size_t(n - 41)] = 0;
+    }
+    const bool leftHand = s.on(opt::LeftHand);
+    for (int col = 2; col <= 8; ++col) {
+        double base = 0;
+        switch (col) {
+            case 2:
+                base = leftHand ? solved.SolverApproachAngle2 - data.OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
+                                : Val(Label(in::A2)->caption());
+                break;
+            case 3: base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle : Val(Label(in::A3)->caption()); break;
+            case 4: base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle : Val(Label(in::A4)->caption()); break;
+            case 5:
+            case 6: base = FmtSpeedPrimary(solved.PostImpactSpeeds[size_t(col - 4)], s).display; break;
+            default: base = FmtWeight(solved.SolverExitWeights[size_t(col - 6)], s).display; break;
+        }
+        if (col <= 4) {
+            if (base < 0) base += 360;
+            else if (base > 360) base -= 360;
+            put(in::Minimum(col), base - Val(range->caption()));
+            put(in::Maximum(col), base + Val(range->caption()));
+            put(in::Interval(col), Val(interval->caption()));
+        } else {
+            put(in::Minimum(col), (1 - TolStep) * base);
+            put(in::Maximum(col), (1 + TolStep) * base);
+            put(in::Interval(col), base * TolRange);
+        }
+    }
+    TolBase = 0;
 }
 
 void frmLM::inlineAccept() {
-    // Filled in with the solver binding.
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    const double typedCommon = Val(Label(in::CommonSpeed)->caption());
+    const double typedDv1 = Val(Label(in::InlineDeltaV1)->caption());
+    const double typedEnergy = Val(Label(in::InlineEnergy)->caption());
+    if (!(typedCommon > 0)) return;  // the panel stays open
+    Frame(10)->hide();
+    // V' becomes the departure speed of both units, in the unit it was typed in.
+    const QString common = QString::number(typedCommon, 'g', 15);
+    Label(in::Speed1)->setCaption(common);
+    Label_Click(in::Speed1);
+    Label(in::Speed2)->setCaption(common);
+    Label_Click(in::Speed2);
+    StoreInputs();
+    SolveLinearMomentum();
+
+    momentum::InlineAcceptInput q;
+    double v = typedCommon;
+    InSpeed(v, s);
+    q.commonSpeed = v;
+    if (typedDv1 != 0) {
+        double dv = typedDv1;
+        InSpeed(dv, s);
+        q.deltaV1 = dv;
+    }
+    if (typedEnergy != 0) q.energy = InEnergy(typedEnergy, s);
+    q.w1 = solved.UnitWeight1;
+    q.w2 = solved.UnitWeight2;
+    q.restitution = solved.RestitutionBySpeeds;
+    q.gravity = s.Gravity;
+    const momentum::InlineAcceptResult r = momentum::InlineAccept(q);
+    solved.InlineCommonSpeed = q.commonSpeed;
+    solved.InlineWeight1 = q.w1;
+    solved.InlineWeight2 = q.w2;
+    solved.ProposedSpeed3 = solved.ProposedSpeed4 = q.commonSpeed;
+    if (r.status == momentum::InlineAcceptStatus::LeaveInline) {
+        Check1(1)->setChecked(false);
+        return;
+    }
+    if (!r.solved()) {
+        // A weight of 0 leaves the speeds as they were; the panel returns for another try.
+        Frame(10)->show();
+        return;
+    }
+    if (q.deltaV1) solved.InlineDeltaV1 = *q.deltaV1;
+    if (!q.deltaV1 && q.energy) solved.InlineEnergy = *q.energy;
+    solved.InlineDeltaV2 = r.deltaV2;
+    solved.InlineClosingSpeed = r.closingSpeed;
+    // The collinear angles, entered as typed.
+    Label(in::A1)->setCaption(NumberText(r.a1).trimmed());
+    Label(in::A2)->setCaption(NumberText(r.a2).trimmed());
+    Label(in::A3)->setCaption(NumberText(r.a3).trimmed());
+    Label(in::A4)->setCaption(NumberText(r.a4).trimmed());
+    StoreInputs();
+    solved.ImpactSpeed1 = r.impactSpeed1;
+    solved.ImpactSpeed2 = r.impactSpeed2;
+    solved.SolverApproachAngle2 = data.ApproachAngles[2];
+    SolveLinearMomentum();
+    if (TextS) TextS->hide();
+    for (int u = 1; u <= 2; ++u) {
+        setInputShown(in::Approach(u), inline2Ticked());
+        setInputShown(in::Departure(u, Angle), inline2Ticked());
+    }
 }
 
 // ---- Files ----------------------------------------------------------------------------------
@@ -794,11 +936,7 @@ void frmLM::resetCase() {}
 
 void frmLM::readCase(CaseReader& reader) {
     ProgramContext& c = ctx();
-    {
-        const QSignalBlocker block(Check1(0));
-        Check1(0)->setChecked(false);
-    }
-    Check1_Click(0);
+    Check1(0)->setChecked(false);  // runs its handler when it was ticked
     Label(in::KnownV2)->setCaption({});
     data.MaSpeeds = {};
     c.ComputeReady = false;
@@ -809,7 +947,6 @@ void frmLM::readCase(CaseReader& reader) {
         auto& group = u == 1 ? Option1 : Option2;
         const QSignalBlocker block(group(count));
         if (QRadioButton* o = group(count)) o->setChecked(true);
-        Label(25 + u)->setCaption(data.CrsFileNames[size_t(u)]);
     }
     Label(in::RangePercent)->setCaption(NumberText(x.grid[19]).trimmed());
     Label(in::IntervalPercent)->setCaption(NumberText(x.grid[29]).trimmed());
@@ -865,7 +1002,6 @@ void frmLM::openTransferCommand() {
         for (int u = 1; u <= 2; ++u) {
             data.MaFileNames[size_t(u)].clear();
             data.CrsFileNames[size_t(u)].clear();
-            Label(25 + u)->setCaption({});
         }
         c.DialogOpenMode = true;
         c.DialogTitle = QStringLiteral("Linear Momentum (.csv/.txt) File");
@@ -881,14 +1017,94 @@ void frmLM::openTransferCommand() {
     returnToFirstInput();
 }
 
-void frmLM::importTransfer(const QString&, bool) {
-    // Filled in with the transfer-file reader.
+void frmLM::importTransfer(const QString& fileName, bool handedOver) {
+    ProgramContext& c = ctx();
+    UpdateCaption();
+    Check1(0)->setChecked(false);  // runs its handler when it was ticked
+    Label(in::KnownV2)->setCaption({});
+    data.MaSpeeds = {};
+    momentum::TransferReadOptions o;
+    o.source = !handedOver ? momentum::TransferSource::UserOpened
+               : c.VimToLM ? momentum::TransferSource::InlineHandOver
+                           : momentum::TransferSource::HandOver;
+    o.csvMetric = c.CsvMetric;
+    const momentum::TransferReadResult r = momentum::ReadTransferFileAt(CaseFilePath(fileName), o);
+    if (r.status == momentum::TransferReadStatus::Unreadable) {
+        if (!r.message.isEmpty() && c.prompter)
+            c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        return;
+    }
+    c.ComputeReady = false;
+    auto approach = [&](int u, const momentum::TransferValue& v) {
+        if (!v.read || !v.value) return;
+        data.ApproachAngles[size_t(u)] = *v.value + 180;
+        data.ApproachAngleTexts[size_t(u)] = TwinText(*v.value + 180);
+    };
+    auto exitValue = [&](int item, int ev, const momentum::TransferValue& v) {
+        if (!v.read) return;
+        data.Exit[size_t(item)][size_t(ev)] = v.value.value_or(0);
+        data.ExitTexts[size_t(item)][size_t(ev)] = v.value ? TwinText(*v.value) : QString();
+    };
+    if (r.a1.read) data.OffsetAngle = 0;
+    approach(1, r.a1);
+    approach(2, r.a2);
+    exitValue(Angle, 1, r.a3);
+    exitValue(Angle, 2, r.a4);
+    exitValue(Speed, 1, r.v3);
+    exitValue(Speed, 2, r.v4);
+    exitValue(Weight, 1, r.w1);
+    exitValue(Weight, 2, r.w2);
+    if (r.complete()) {
+        data.OffsetAngle = r.offset.value_or(0);
+        if (r.maFile1) data.MaFileNames[1] = *r.maFile1;
+        if (r.maFile2) data.MaFileNames[2] = *r.maFile2;
+        if (r.crsFile1) data.CrsFileNames[1] = *r.crsFile1;
+        if (r.crsFile2) data.CrsFileNames[2] = *r.crsFile2;
+        if (r.knownV2) Label(in::KnownV2)->setCaption(NumberText(*r.knownV2).trimmed());
+        for (int u = 1; u <= 2; ++u) {
+            QString& name = data.MaFileNames[size_t(u)];
+            if (name == momentum::UnsetMotionFileCaption) name.clear();
+        }
+        loadMotionAnalysisFiles();
+    }
+    c.ComputeReady = true;
+    refresh();
+    ApplyInputModes();
+    returnToFirstInput();
 }
 
 void frmLM::ReadTransferFile(bool handedOver) { importTransfer(ctx().CaseFileName, handedOver); }
 
-void frmLM::LoadMotionAnalysisFile(int, const QString&) {
-    // Filled in with the motion-analysis reader.
+void frmLM::LoadMotionAnalysisFile(int unit, const QString& fileName) {
+    if (unit < 1 || unit > 2) return;
+    const MotionAnalysisFile f = ReadMotionAnalysisFileAt(CaseFilePath(fileName));
+    if (f.status == MotionFileStatus::Unreadable) return;
+    const auto u = size_t(unit);
+    if (f.phaseCount) {
+        data.MaPointCounts[u] = *f.phaseCount;
+        data.MaLastPointCount = *f.phaseCount;
+    }
+    if (f.initialSlipAngle) data.MaInitialSlipAngle = *f.initialSlipAngle;
+    auto& paths = data.MotionPaths[u];
+    if (paths.size() < f.phases.size()) paths.resize(f.phases.size());
+    for (size_t i = 0; i < f.phases.size(); ++i)
+        if (f.phases[i].hasPathValues())
+            paths[i] = {f.phases[i].linearDistance(), f.phases[i].offsetTotal(), f.phases[i].zHeight(),
+                        f.phases[i].finalSlipAngle()};
+    const MotionPathExtents extents = PathExtentsOf(f.phases);
+    data.MaExtents = {extents.maxRunningDistance, extents.maxOffset};
+    if (f.totalDistance) data.MaDistances[u] = *f.totalDistance;
+    if (!f.startSpeed) return;
+    data.MaSpeeds[u] = *f.startSpeed;
+    // The file gives the first fragment's post-impact speed; its drag inputs go.
+    const auto ev = size_t(unit);
+    for (int item : {Mu, GradeTest, GradeScene, Braking, Distance}) {
+        data.Exit[size_t(item)][ev] = 0;
+        data.ExitTexts[size_t(item)][ev].clear();
+    }
+    data.Exit[Speed][ev] = *f.startSpeed;
+    data.ExitTexts[Speed][ev] = TwinText(*f.startSpeed);
+    if (GraphicsPage != 700 && ctx().ComputeReady) refresh();
 }
 
 void frmLM::loadMotionAnalysisFiles() {
@@ -903,10 +1119,10 @@ void frmLM::loadMotionAnalysisFiles() {
 void frmLM::clearOutputs() {
     for (int u = 1; u <= 2; ++u) {
         for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 15})
-            if (QLabel* l = Data[size_t(n)](u)) l->setText(NotAvailable);
+            if (QLabel* l = Data[size_t(n)](u)) l->setText(LmNotAvailable);
         for (int n : {3, 4})
             for (int k : {u, u + 2, u + 4})
-                if (QLabel* l = Data[size_t(n)](k)) l->setText(NotAvailable);
+                if (QLabel* l = Data[size_t(n)](k)) l->setText(LmNotAvailable);
     }
     for (int i = 1; i <= 9; ++i) {
         LabelF1(i)->clear();
@@ -920,9 +1136,250 @@ void frmLM::showOutputs(bool shown) {
     Frame(6)->setVisible(shown);
 }
 
+momentum::MomentumCase frmLM::momentumCase() const {
+    const Settings& s = ctx().settings;
+    SolveOptions o;
+    o.inlineEbs = inline1Ticked();
+    o.inlineVPrime = inline2Ticked();
+    if (!Label(in::KnownV2)->isBlank()) {
+        double v = Val(Label(in::KnownV2)->caption());
+        InSpeed(v, s);
+        o.knownV2 = v;
+    }
+    double eb1 = Val(Label(in::Ebs1)->caption()), eb2 = Val(Label(in::Ebs2)->caption());
+    InSpeed(eb1, s);
+    InSpeed(eb2, s);
+    o.barrierSpeed1 = eb1;
+    o.barrierSpeed2 = eb2;
+    o.gravity = s.Gravity;
+    return MomentumCaseOf(data, o);
+}
+
 void frmLM::SolveLinearMomentum() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
     clearOutputs();
-    showOutputs(false);
+    solved.RestitutionBySpeeds = 0;
+    for (int u = 1; u <= 2; ++u) {
+        // Only a motion-analysis file that is there shows as picked.
+        const QString& name = data.MaFileNames[size_t(u)];
+        const bool named = !name.isEmpty() && name != QLatin1String("None") && FileLength(CaseFilePath(name)) > 0;
+        Command1(u)->setStyleSheet(named ? QStringLiteral("background-color: rgb(128, 255, 128)") : QString());
+        Command1(u)->setToolTip(
+            named ? name
+                  : QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
+        if (named) Label25(u)->setText(name);
+    }
+
+    if (!Frame(11)->isHidden()) {
+        // The delta-V inputs propose the departure speeds of the first fragments.
+        data.SelectedFragment = {0, 1, 1};
+        const momentum::DeltaVModeAngles a = momentum::DeltaVAnglesFromInternal(
+            data.ApproachAngles[2], data.ExitAngles()[1], data.ExitAngles()[2], data.OffsetAngle, s);
+        const momentum::DeltaVTriangleResult t = momentum::DeltaVTriangle(
+            {data.DeltaVInput, data.PdofInput, data.SlipAngleInput, data.ExitWeights()[1], data.ExitWeights()[2], a.a2,
+             a.a3, a.a4});
+        if (t.speed3) solved.ProposedSpeed3 = *t.speed3;
+        if (t.speed4) solved.ProposedSpeed4 = *t.speed4;
+    }
+
+    const momentum::MomentumSolution r = momentum::SolveMomentumCase(momentumCase());
+    for (int u = 1; u <= 2; ++u) Label00(u)->setText(r.unitMessages[size_t(u)]);
+    for (int k = 1; k <= ExitVehicleCount; ++k) solved.DepartureSpeeds[size_t(k)] = r.departureSpeeds[size_t(k)];
+    const bool inlineVPrime = r.kind == momentum::MomentumCaseKind::InlineVPrime;
+    if (!inlineVPrime) {
+        solved.LevelDragFactors = r.levelDragFactors;
+        solved.SceneDragFactors = r.sceneDragFactors;
+        solved.SolverExitAngles = r.solverExitAngles;
+        solved.SolverExitWeights = r.solverExitWeights;
+        solved.PostImpactSpeeds = r.postImpactSpeeds;
+        solved.UnitWeight1 = r.unitWeight1;
+        solved.UnitWeight2 = r.unitWeight2;
+        solved.ImpactSpeed1 = r.impactSpeed1;
+        solved.ImpactSpeed2 = r.impactSpeed2;
+        solved.SolverApproachAngle2 = r.solverApproachAngle2;
+        solved.DiagramExitVehicle = r.diagramExitVehicle;
+        Label45->setVisible(r.showMinMax);
+        Label46->setVisible(r.showMinMax);
+    }
+    solved.status = r.solved() ? SolveStatus::Solved
+                    : r.status == momentum::MomentumStatus::Incomplete ? SolveStatus::NotEnoughInputs
+                                                                       : SolveStatus::NoSolution;
+    // Outputs belong to the current inputs only: a case that is not solved shows none.
+    if (!r.solved()) {
+        showOutputs(false);
+        return;
+    }
+    showFormulae(r);
+    if (data.Unit1FragmentCount == 1 && data.Unit2FragmentCount == 1) {
+        showResultPanels();
+        Frame(24)->hide();
+    } else {
+        Frame(24)->setVisible(data.SelectedFragment[1] != data.FragmentCount[1] ||
+                              data.SelectedFragment[2] != data.FragmentCount[2]);
+    }
+    for (int u = 1; u <= 2; ++u) {
+        const double d = solved.DepartureSpeeds[size_t(data.ExitVehicleIndex[size_t(u)])];
+        Data[5](u)->setText(FmtSpeedPrimary(d, s).text);
+        Data[6](u)->setText(FmtSpeedSecondary(d, s).text);
+    }
+    Data[13](1)->setText(FmtSpeedPrimary(solved.ImpactSpeed1, s).text);
+    Data[14](1)->setText(FmtSpeedSecondary(solved.ImpactSpeed1, s).text);
+    Data[13](2)->setText(FmtSpeedPrimary(solved.ImpactSpeed2, s).text);
+    Data[14](2)->setText(FmtSpeedSecondary(solved.ImpactSpeed2, s).text);
+    showOutputs(true);
+}
+
+void frmLM::showFormulae(const momentum::MomentumSolution& r) {
+    const Settings& s = ctx().settings;
+    momentum::FormulaPanel p;
+    switch (r.kind) {
+        case momentum::MomentumCaseKind::Plane:
+        case momentum::MomentumCaseKind::PlaneKnownV2:
+            if (r.diagramExitVehicle > 2) {
+                p = momentum::FragmentedFormulae();
+            } else {
+                momentum::PlaneFormulaInput q;
+                q.v3 = solved.PostImpactSpeeds[1];
+                q.v4 = solved.PostImpactSpeeds[2];
+                q.w1 = solved.UnitWeight1;
+                q.w2 = solved.UnitWeight2;
+                q.a3 = solved.SolverExitAngles[1];
+                q.a4 = solved.SolverExitAngles[2];
+                q.solverApproachAngle2 = solved.SolverApproachAngle2;
+                q.v1 = solved.ImpactSpeed1;
+                q.v2 = solved.ImpactSpeed2;
+                q.knownV2 = r.kind == momentum::MomentumCaseKind::PlaneKnownV2;
+                p = momentum::PlaneFormulae(q, s);
+            }
+            break;
+        case momentum::MomentumCaseKind::CommonVelocity:
+            p = momentum::CommonVelocityFormulae(
+                {solved.PostImpactSpeeds[1], solved.PostImpactSpeeds[2], solved.UnitWeight1, solved.UnitWeight2,
+                 solved.ImpactSpeed1},
+                s);
+            break;
+        case momentum::MomentumCaseKind::EbsIteration: break;
+        case momentum::MomentumCaseKind::InlineVPrime: {
+            momentum::InlineFormulaInput q;
+            q.closingSpeed = solved.InlineClosingSpeed;
+            q.commonSpeed = solved.InlineCommonSpeed;
+            q.deltaV1 = solved.InlineDeltaV1;
+            q.energy = solved.InlineEnergy;
+            q.w1 = solved.InlineWeight1;
+            q.w2 = solved.InlineWeight2;
+            q.v1 = solved.ImpactSpeed1;
+            q.v2 = solved.ImpactSpeed2;
+            q.hasDeltaV1 = !Label(in::InlineDeltaV1)->isBlank();
+            q.hasEnergy = !Label(in::InlineEnergy)->isBlank();
+            q.gravity = s.Gravity;
+            p = momentum::InlineFormulae(q, s);
+            break;
+        }
+    }
+    if (inline1Ticked()) p.F2[4] = momentum::EbsFormulae().F2[4];
+    for (int i = 1; i <= 9; ++i) LabelF1(i)->setText(p.F1[size_t(i)]);
+    for (int i = 0; i <= 9; ++i) LabelF2(i)->setText(p.F2[size_t(i)]);
+}
+
+void frmLM::showResultPanels() {
+    const Settings& s = ctx().settings;
+    const auto e1 = size_t(data.ExitVehicleIndex[1]), e2 = size_t(data.ExitVehicleIndex[2]);
+    momentum::ImpulseInput q;
+    q.v1 = solved.ImpactSpeed1;
+    q.v2 = solved.ImpactSpeed2;
+    q.w1 = solved.UnitWeight1;
+    q.w2 = solved.UnitWeight2;
+    q.s3 = solved.DepartureSpeeds[e1];
+    q.s4 = solved.DepartureSpeeds[e2];
+    q.w3 = solved.SolverExitWeights[e1];
+    q.w4 = solved.SolverExitWeights[e2];
+    q.x3 = solved.SolverExitAngles[e1];
+    q.x4 = solved.SolverExitAngles[e2];
+    q.approachAngle2 = data.ApproachAngles[2];
+    q.solverApproachAngle2 = solved.SolverApproachAngle2;
+    q.offset = data.OffsetAngle;
+    q.gravity = s.Gravity;
+    const momentum::ImpulseResult imp = momentum::ImpulseAndPdof(q, s);
+    solved.PostImpactSpeeds[e1] = solved.DepartureSpeeds[e1];
+    solved.PostImpactSpeeds[e2] = solved.DepartureSpeeds[e2];
+    if (imp.pdofAngle1) solved.PdofAngle1 = *imp.pdofAngle1;
+    const QString impulseTip = s.on(opt::Kilograms) ? QStringLiteral("Impulse Vector (DeltaM) = DeltaV(m/s)*Mass(Kgs)")
+                                                    : QStringLiteral("Impulse Vector (DeltaM) = DeltaV(f/s)*Weight/g");
+    for (int u = 1; u <= 2; ++u) {
+        const momentum::UnitImpulse& x = u == 1 ? imp.unit1 : imp.unit2;
+        (u == 1 ? solved.DeltaV1 : solved.DeltaV2) = x.deltaV;
+        if (!x.computed || (u == 2 && !imp.unit1.computed)) break;
+        Data[1](u)->setText(momentum::PdofText(x.pdof, x.crossCheckAgrees, s));
+        Data[2](u)->setText(FmtForce(x.impulse, s).text + QStringLiteral("*s"));
+        Data[2](u)->setToolTip(impulseTip);
+        Data[3](u)->setText(FmtSpeedPrimary(x.deltaV, s).text);
+        Data[4](u)->setText(FmtSpeedSecondary(x.deltaV, s).text);
+        Data[3](u + 2)->setText(FmtSpeedPrimary(x.lateral, s).text);
+        Data[4](u + 2)->setText(FmtSpeedSecondary(x.lateral, s).text);
+        Data[3](u + 4)->setText(FmtSpeedPrimary(x.longitudinal, s).text);
+        Data[4](u + 4)->setText(FmtSpeedSecondary(x.longitudinal, s).text);
+    }
+
+    momentum::EnergyInput e;
+    e.approachAngle1 = data.ApproachAngles[1];
+    e.approachAngle2 = data.ApproachAngles[2];
+    e.exitAngle1 = data.ExitAngles()[e1];
+    e.exitAngle2 = data.ExitAngles()[e2];
+    e.v1 = solved.ImpactSpeed1;
+    e.v2 = solved.ImpactSpeed2;
+    e.d1 = solved.DepartureSpeeds[e1];
+    e.d2 = solved.DepartureSpeeds[e2];
+    e.w1 = solved.SolverExitWeights[1];
+    e.w2 = solved.SolverExitWeights[2];
+    e.we1 = solved.SolverExitWeights[e1];
+    e.we2 = solved.SolverExitWeights[e2];
+    e.inlineEbs = inline1Ticked();
+    e.hasKnownV2 = !Label(in::KnownV2)->isBlank();
+    e.diagramExitVehicle = solved.DiagramExitVehicle;
+    e.pdofAngle1 = solved.PdofAngle1;
+    e.offset = data.OffsetAngle;
+    e.postImpact1 = solved.PostImpactSpeeds[1];
+    e.postImpact2 = solved.PostImpactSpeeds[2];
+    e.exitAngleOf1 = data.ExitAngles()[1];
+    e.exitAngleOf2 = data.ExitAngles()[2];
+    e.gravity = s.Gravity;
+    const momentum::EnergyResult en = momentum::EnergyAndRestitution(e);
+    solved.ApproachAngleDifference = en.approachAngleDifference;
+    solved.ExitAngleDifference = en.exitAngleDifference;
+    solved.ExitOutsideApproachSector = en.exitOutsideApproachSector;
+    solved.ClosingSpeed = en.closingSpeed;
+    solved.SeparationSpeed = en.separationSpeed;
+    if (en.panelShown) {
+        double a = en.approachAngleDifference, x = en.exitAngleDifference;
+        Data[7](1)->setText(FmtDegreesText(a, s).text);
+        Data[7](2)->setText(FmtDegreesText(x, s).text);
+        for (int u = 1; u <= 2; ++u) {
+            double p = u == 1 ? en.momentumBefore : en.momentumAfter;
+            Data[8](u)->setText(FmtPlain(p, s).text + QStringLiteral("  f/s*lbs"));
+        }
+        Data[9](1)->setText(FmtEnergy(en.energyBefore, s).text);
+        Data[9](2)->setText(FmtEnergy(en.energyAfter, s).text);
+        Data[10](1)->setText(FmtEnergy(en.energyLost, s).text);
+        Data[10](2)->setText(FmtEnergy(en.largestLoss, s).text);
+        Data[11](1)->setText(FmtSpeedPrimary(en.closingSpeed, s).text);
+        Data[12](1)->setText(FmtSpeedSecondary(en.closingSpeed, s).text);
+        Data[11](2)->setText(FmtSpeedPrimary(en.separationSpeed, s).text);
+        Data[12](2)->setText(FmtSpeedSecondary(en.separationSpeed, s).text);
+    }
+    if (en.restitutionNotApplicable) {
+        Data[15](1)->setText(QStringLiteral("N/A"));
+        Data[15](2)->setText(QStringLiteral("N/A"));
+        return;
+    }
+    if (!en.restitutionBySpeeds) return;
+    solved.RestitutionBySpeeds = *en.restitutionBySpeeds;
+    double r = *en.restitutionBySpeeds;
+    Data[15](2)->setText(FmtPlain(r, s).text + QStringLiteral("  -  (Vs/Vc)"));
+    if (solved.DiagramExitVehicle > 2) return;
+    solved.RestitutionText =
+        en.restitutionAlongPdof ? momentum::RestitutionText(*en.restitutionAlongPdof, s) : QStringLiteral("N/A");
+    Data[15](1)->setText(solved.RestitutionText + QStringLiteral("  -  (e)"));
 }
 
 }  // namespace molvane::lm

@@ -13,6 +13,7 @@
 
 #include "core/solver_support.h"
 #include "forms/form.h"
+#include "momentum/core/momentum_solver.h"
 #include "momentum/linear/linear_momentum_model.h"
 
 class QCheckBox;
@@ -53,7 +54,7 @@ class frmLM : public Form {
 public:
     explicit frmLM(QWidget* parent = nullptr);
     ~frmLM() override;
-    // The module this window class is: tag "LM", case files ".lmo".
+    // The module this window class is: tag "LMO", case files ".lmo".
     static ModuleInfo moduleInfo();
 
     // ---- Window data -------------------------------------------------------------------
@@ -61,6 +62,9 @@ public:
     SolverState solved;
     bool FragmentPicked = false;
     int GraphicsPage = 0;
+    // AutoFill: the nominal value, the range and the interval as fractions. The
+    // window's own, so two windows never share them.
+    double TolBase = 0, TolStep = 0, TolRange = 0;
 
     // ---- Controls ------------------------------------------------------------------------
     // Captions and unit labels beside the inputs, under the input's index.
@@ -99,6 +103,7 @@ public:
     void UpdateCaption();
 
     bool Form_KeyDown(int keyCode, int shift) override;
+    void Label_Click(int i) override;
 
     // Whether input `index` is on show (its own visibility and its panel's).
     bool inputShown(int index) const;
@@ -113,6 +118,8 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     std::vector<int> inputGroup(int current) const override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void dragFactorDone(int index) override;
 
 private:
     void build();
@@ -123,6 +130,9 @@ private:
     void showOutputs(bool shown);
     void clearOutputs();
     void inlineAccept();
+    momentum::MomentumCase momentumCase() const;
+    void showFormulae(const momentum::MomentumSolution& r);
+    void showResultPanels();
     void autoFill();
     void clearTable();
     void openTransferCommand();

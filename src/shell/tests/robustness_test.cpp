@@ -415,7 +415,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 3);
+    EXPECT_EQ(modules, 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "momentum/linear/linear_momentum_window.h"
 
+#include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -8,8 +9,13 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/handover.h"
+#include "core/module_registry.h"
 #include "core/program_context.h"
+#include "forms/module_window.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane::lm {
@@ -119,6 +125,310 @@ TEST_F(LinearMomentumWindowTest, SwitchTextsChangeTheInputModes) {
     // "X" in unit 2's speed switches nothing.
     type(*w, {{in::Speed2, "X"}});
     EXPECT_TRUE(w->Frame(11)->isHidden());
+}
+
+// The plane case of the worked example: unit 1 from 180, unit 2 from 270 (travelling
+// along 90), departures 40 ft/s at 30 and 30 ft/s at 60.
+void TypePlaneCase(frmLM& w) {
+    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
+                               {in::Speed1, "40"}, {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
+        TypeIntoInput(w, index, QString::fromLatin1(text));
+}
+
+TEST_F(LinearMomentumWindowTest, PlaneCaseShowsSpeedsPanelsAndFormulae) {
+    auto w = open();
+    TypePlaneCase(*w);
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 40.9807  f/s"));
+    EXPECT_EQ(w->Data[5](1)->text(), QStringLiteral(" 40  f/s"));
+    EXPECT_FALSE(w->Data[3](1)->text().contains(QStringLiteral("N/A")));  // the result panels ran
+    EXPECT_FALSE(w->Data[9](1)->text().contains(QStringLiteral("N/A")));
+    EXPECT_EQ(w->LabelF1(3)->text(), QStringLiteral("W2*sin(A2)"));
+    EXPECT_TRUE(w->LabelF1(8)->text().startsWith(QStringLiteral("40.9807 = ---")));
+
+    // A blank weight hides the outputs; a letter is read as its leading number (none).
+    TypeIntoInput(*w, in::Weight2, QStringLiteral("\b\b\b\b"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Frame(6)->isHidden());
+    TypeIntoInput(*w, in::Weight2, QStringLiteral("abc"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    TypeIntoInput(*w, in::Weight2, QStringLiteral("4000"));
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+    // Unit 1 without weight is not solved: no impact speeds, never the momentum sums.
+    TypeIntoInput(*w, in::Weight1, QStringLiteral("0"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
+    auto w = open();
+    w->Check1(0)->setChecked(true);
+    EXPECT_FALSE(w->Frame(9)->isHidden());
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+    const struct {
+        const char *w1, *w2, *v3, *v4, *eb1, *eb2, *v1, *v2;
+    } cases[] = {{"3000", "3000", "30", "40", "10", "10", " 46.1801  f/s", " 23.8196  f/s"},
+                 {"3000", "2000", "20", "35", "15", "12", " 38.8218  f/s", " 6.7671  f/s"}};
+    for (const auto& c : cases) {
+        type(*w, {{in::Ebs1, c.eb1}, {in::Ebs2, c.eb2}, {in::Weight1, c.w1}, {in::Speed1, c.v3},
+                  {in::Weight2, c.w2}, {in::Speed2, c.v4}});
+        EXPECT_EQ(w->Data[13](1)->text(), QString::fromLatin1(c.v1));
+        EXPECT_EQ(w->Data[13](2)->text(), QString::fromLatin1(c.v2));
+        EXPECT_EQ(w->LabelF2(4)->text(),
+                  QStringLiteral("Iteration Algorithm - Unavailable for Inline Collisions using EBS"));
+    }
+    // Barrier speeds of practically 0: no crossing, the outputs are hidden.
+    type(*w, {{in::Ebs1, "0.0001"}, {in::Ebs2, "0.0001"}, {in::Weight2, "3000"}, {in::Speed1, "30"},
+              {in::Speed2, "40"}});
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
+    const struct {
+        const char* deltaV1;
+        const char* energy;
+        const char *v1, *v2;
+        double closing;
+    } cases[] = {{"20", "", " 30  f/s", " 10  f/s", 40}, {"", "20000", " 24.6515  f/s", " 4.6515  f/s", 29.3030}};
+    for (const auto& c : cases) {
+        auto w = open();
+        type(*w, {{in::A1, "0"}, {in::A2, "180"}, {in::A3, "0"}, {in::Weight1, "3000"}, {in::Speed1, "10"},
+                  {in::A4, "0"}, {in::Weight2, "3000"}, {in::Speed2, "10"}});
+        w->Check1(1)->setChecked(true);
+        EXPECT_FALSE(w->Frame(10)->isHidden());
+        EXPECT_FALSE(w->inputShown(in::A1));
+        type(*w, {{in::CommonSpeed, "10"}});
+        if (*c.deltaV1) type(*w, {{in::InlineDeltaV1, c.deltaV1}});
+        if (*c.energy) type(*w, {{in::InlineEnergy, c.energy}});
+        w->Command_Click(4);
+        EXPECT_TRUE(w->Frame(10)->isHidden());
+        EXPECT_EQ(w->Data[13](1)->text(), QString::fromLatin1(c.v1));
+        EXPECT_EQ(w->Data[13](2)->text(), QString::fromLatin1(c.v2));
+        EXPECT_NEAR(w->solved.InlineClosingSpeed, c.closing, 5e-5);
+        EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("180"));
+        EXPECT_FALSE(w->LabelF1(7)->text().isEmpty());
+    }
+}
+
+TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
+    ModuleRegistry& registry = *context().modules;
+    RegisterModule<frmLM>(registry);
+    auto* w = qobject_cast<frmLM*>(registry.openDefault(QStringLiteral("LMO")));
+    ASSERT_NE(w, nullptr);
+    // The crush sender's file: 44 ft/s goes out as 30 mph and comes back as 44 ft/s.
+    momentum::LinearMomentumTransferFile f;
+    f.sender = momentum::transfer_sender::CrushName;
+    f.a1 = 0;
+    f.a2 = 90;
+    f.a3 = 30;
+    f.a4 = 60;
+    f.v3 = 44;
+    f.v4 = 22;
+    f.w1 = 3000;
+    f.w2 = 4000;
+    HandOverRequest h;
+    h.receiverTag = QStringLiteral("LMO");
+    h.transferFileName = momentum::transfer_sender::CrushFile;
+    h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, context().settings); };
+    h.receiverFlag = &ProgramContext::TransferToLM;
+    const HandOverResult r = HandOver(h, registry);
+    EXPECT_TRUE(r.alreadyOpen);
+    EXPECT_TRUE(r.received);
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 44);  // 30 mph
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 22);
+    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[1], 180);
+    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_FALSE(context().VimToLM);
+    // Once taken, "Open .CSV File" asks for a file again: cancelled, nothing is read.
+    TypeIntoInput(*w, in::Speed1, QStringLiteral("50"));
+    chooser->answers.push_back(QString());
+    w->Command_Click(0);
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 50);
+    ASSERT_EQ(chooser->requests.size(), 1u);
+    w->close();
+}
+
+TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSetting) {
+    auto w = open();
+    writeFile(QStringLiteral("metric.csv"), "Table\r\n0\r\n90\r\n30\r\n60\r\n48.28032\r\n-99.9999\r\n"
+                                             "3000\r\n4000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n");
+    context().CsvMetric = true;
+    for (int run = 0; run < 2; ++run) {  // the same file twice gives the same data
+        chooser->answers.push_back(path(QStringLiteral("metric.csv")));
+        w->Command_Click(0);
+        EXPECT_NEAR(w->data.ExitSpeeds()[1], 44, 1e-9);
+        EXPECT_TRUE(w->data.ExitTexts[Speed][2].isEmpty());
+        EXPECT_DOUBLE_EQ(w->data.ExitWeights()[2], 4000);
+    }
+}
+
+TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisplay) {
+    auto w = open();
+    TypePlaneCase(*w);
+    TypeIntoInput(*w, in::KnownV2, QStringLiteral("45"));
+    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 45  f/s"));
+    EXPECT_EQ(w->LabelF1(2)->text(), QStringLiteral("OVERRIDE"));
+    TypeIntoInput(*w, in::KnownV2, QStringLiteral("\b\b"));
+    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 40.9807  f/s"));
+
+    // Right-hand heading settings: the captions change, the kept angles do not.
+    const auto kept = w->data.ApproachAngles;
+    context().settings.set(opt::LeftHand, 0);
+    context().settings.set(opt::Radial, 0);
+    context().settings.set(opt::RightHand);
+    context().settings.set(opt::Heading);
+    w->refresh();
+    EXPECT_EQ(w->Label47(1)->text(), QStringLiteral("RHCS/H"));
+    EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90.0000"));
+    EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral(".0000"));
+    EXPECT_EQ(w->data.ApproachAngles, kept);
+    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+}
+
+TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
+    // Unit 1 in two fragments; the second fragment's speed typed, then taken away.
+    auto typed = open();
+    typed->Option1(2)->setChecked(true);
+    typed->refresh();
+    TypePlaneCase(*typed);  // fragment 2 of unit 1 and fragment 1 of unit 2
+    typed->Option3(1)->setChecked(true);
+    for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
+        TypeIntoInput(*typed, index, QString::fromLatin1(text));
+    typed->Option3(2)->setChecked(true);
+    TypeIntoInput(*typed, in::Speed1, QStringLiteral("\b\b"));
+    ASSERT_TRUE(typed->data.ExitTexts[Speed][3].isEmpty());
+
+    auto fresh = open();
+    fresh->Option1(2)->setChecked(true);
+    fresh->refresh();
+    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
+                               {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
+        TypeIntoInput(*fresh, index, QString::fromLatin1(text));
+    fresh->Option3(1)->setChecked(true);
+    for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
+        TypeIntoInput(*fresh, index, QString::fromLatin1(text));
+    fresh->Option3(2)->setChecked(true);
+    EXPECT_EQ(typed->Data[13](1)->text(), fresh->Data[13](1)->text());
+    EXPECT_EQ(typed->Data[13](2)->text(), fresh->Data[13](2)->text());
+    EXPECT_FALSE(typed->Frame(5)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
+    auto w = open();
+    TypePlaneCase(*w);
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
+    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+    w->Command_Click(21);
+    const struct {
+        int column;
+        const char *minimum, *maximum, *interval;
+    } cells[] = {{1, "NA", "NA", "NA"},   {2, "260", "280", "5"},     {3, "20", "40", "5"},
+                 {5, "36", "44", "2"},    {6, "27", "33", "1.5"},     {8, "3600", "4400", "200"}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(w->Label(in::Minimum(c.column))->caption(), QString::fromLatin1(c.minimum)) << c.column;
+        EXPECT_EQ(w->Label(in::Maximum(c.column))->caption(), QString::fromLatin1(c.maximum)) << c.column;
+        EXPECT_EQ(w->Label(in::Interval(c.column))->caption(), QString::fromLatin1(c.interval)) << c.column;
+    }
+    EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(5, 0))], 36);
+    // The grid is kept with the case, in internal units.
+    ASSERT_TRUE(w->saveCase(QStringLiteral("grid.lmo")));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(QStringLiteral("grid.lmo")));
+    again->refresh();
+    EXPECT_EQ(again->Label(in::Maximum(8))->caption(), QStringLiteral("4400"));
+    EXPECT_EQ(again->Label(in::Minimum(2))->caption(), QStringLiteral("260"));
+
+    // Settings beyond their limits are held to them.
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("150"));
+    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("250"));
+    w->Command_Click(21);
+    EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
+    EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("200"));
+
+    w->Command_Click(20);
+    for (int c = 1; c <= 8; ++c)
+        for (int n : {in::Minimum(c), in::Maximum(c), in::Interval(c), in::Bound(c)})
+            EXPECT_TRUE(w->Label(n)->isBlank()) << n;
+    EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
+}
+
+TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) {
+    // Marker, five common values, three phases of 14 values, three totals, flags.
+    QByteArray spn = " 2000 \r\n 3 \r\n 0 \r\n 50 \r\n 12 \r\n 1 \r\n";
+    const double phases[3][2] = {{10, 2}, {20, -7}, {5, 3}};
+    for (const auto& p : phases)
+        spn += QStringLiteral(" 0  0  %1  %2  0  15  0\r\n 0  0  0  0  0  0  0\r\n").arg(p[0]).arg(p[1]).toLatin1();
+    spn += " 33.5 \r\n 35 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    writeFile(QStringLiteral("unit2.spn"), spn);
+
+    auto w = open();
+    TypePlaneCase(*w);
+    TypeIntoInput(*w, in::Distance2, QStringLiteral("12"));
+    chooser->answers.push_back(path(QStringLiteral("unit2.spn")));
+    w->Command1(2)->click();
+    EXPECT_EQ(w->data.MaPointCounts[2], 3);
+    EXPECT_EQ(w->data.MotionPaths[2].size(), 3u);
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 33.5);
+    EXPECT_TRUE(w->data.ExitTexts[Distance][2].isEmpty());
+    EXPECT_DOUBLE_EQ(w->data.MaExtents[0], 35);
+    EXPECT_DOUBLE_EQ(w->data.MaExtents[1], 7);
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("33.5000"));
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);  // unit 1 unchanged
+    // A name that names no file changes nothing.
+    w->LoadMotionAnalysisFile(1, QStringLiteral("None"));
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);
+}
+
+TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow) {
+    context().AutoSaveOn = true;
+    context().AutoLoadOn = true;
+    {
+        auto w = open();
+        TypePlaneCase(*w);
+        w->close();
+    }
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("LastFile.lmo"))));
+    auto next = open();
+    EXPECT_EQ(next->Label(in::A2)->caption(), QStringLiteral("270.0000"));
+    EXPECT_EQ(next->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+}
+
+TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
+    auto w = open();
+    w->Label_Click(in::Distance2);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::A1);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
+    // With the barrier data on show the keys walk its two speeds.
+    w->Check1(0)->setChecked(true);
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs2);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+}
+
+TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
+    test::OnLayoutScreens([&] {
+        auto w = open();
+        test::ShowInWorkArea(w.get());
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, new window"));
+        TypePlaneCase(*w);
+        w->Command_Click(19);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, solved with formulae"));
+        w->Check1(0)->setChecked(true);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, barrier data"));
+        w->Check1(1)->setChecked(true);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, inline options"));
+        w->Check1(1)->setChecked(false);
+        TypeIntoInput(*w, in::Speed1, QStringLiteral("x"));
+        w->Option1(4)->setChecked(true);
+        w->refresh();
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, delta-V inputs and fragments"));
+    });
 }
 
 }  // namespace
