@@ -26,11 +26,13 @@ void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const 
     const double a1 = Val(a1Caption);
     d.OffsetAngle = AngleFromConvention(a1, s).offset;
     const double kept1 = HeadingToInternal(a1, d.OffsetAngle, s);
+    // An empty angle is kept as 0 in the user's frame but stays blank: a re-display
+    // shows it empty, and the case is not complete without it.
     d.ApproachAngles[1] = kept1;
-    d.ApproachAngleTexts[1] = TwinText(kept1);
+    d.ApproachAngleTexts[1] = a1Caption.isEmpty() ? QString() : TwinText(kept1);
     const double kept2 = HeadingToInternal(Val(a2Caption), d.OffsetAngle, s);
     d.ApproachAngles[2] = kept2;
-    d.ApproachAngleTexts[2] = TwinText(kept2);
+    d.ApproachAngleTexts[2] = a2Caption.isEmpty() ? QString() : TwinText(kept2);
 }
 
 void StoreExitVehicle(LinearMomentumData& d, int ev, const std::array<QString, DepartureItemCount>& captions,
@@ -39,7 +41,7 @@ void StoreExitVehicle(LinearMomentumData& d, int ev, const std::array<QString, D
     const auto ev_ = size_t(ev);
     const double angle = AngleSumConvention(Val(captions[Angle]), d.OffsetAngle, s);
     d.Exit[Angle][ev_] = angle;
-    d.ExitTexts[Angle][ev_] = TwinText(angle);
+    d.ExitTexts[Angle][ev_] = captions[Angle].isEmpty() ? QString() : TwinText(angle);
 
     // A value above 0 is converted and entered; anything else is kept as typed and
     // counts as blank through its empty twin.

@@ -110,7 +110,8 @@ void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const 
                          const Settings& s);
 
 // Stores the eight departure captions of exit vehicle `ev` (in DepartureItem order):
-// the angle always (an empty caption is 0 degrees in the user's frame); a weight,
+// the angle always (an empty caption is 0 degrees in the user's frame, with an empty
+// twin); a weight,
 // speed or distance above 0 converted with its twin, otherwise the number typed with an
 // empty twin; the drag factor likewise but with the twin "0" when not above 0; grades
 // and braking as typed.

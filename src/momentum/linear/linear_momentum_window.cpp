@@ -627,29 +627,25 @@ bool frmLM::inline1Ticked() const { return Check1(0)->isChecked(); }
 bool frmLM::inline2Ticked() const { return Check1(1)->isChecked(); }
 
 void frmLM::Check1_Click(int index) {
-    const bool v1Mode = inline2Ticked();
-    setInputShown(in::KnownV2, !v1Mode);
-    if (index == 0) {
-        if (inline1Ticked()) Check1(1)->setChecked(false);
-        if (Label(in::KnownV2)->isBlank()) Frame(9)->setVisible(inline1Ticked());
-        if (inline1Ticked()) {
-            Label_Click(in::Ebs1);
-        } else {
-            SolveLinearMomentum();
-            Label_Click(in::A1);
-        }
-        return;
+    // At most one inline option is ticked: ticking one unticks the other, whose panels
+    // then close as its own click would close them.
+    if (Check1(index)->isChecked()) {
+        QCheckBox* other = Check1(1 - index);
+        const QSignalBlocker block(other);
+        other->setChecked(false);
     }
-    if (inline2Ticked()) Check1(0)->setChecked(false);
-    const bool on = inline2Ticked();
-    Frame(10)->setVisible(on);
+    const bool ebs = inline1Ticked(), vPrime = inline2Ticked();
+    if (Label(in::KnownV2)->isBlank()) Frame(9)->setVisible(ebs);
+    Frame(10)->setVisible(vPrime);
     for (int u = 1; u <= 2; ++u) {
-        Label16(u)->setVisible(!on);
-        setInputShown(in::Approach(u), !on);
-        setInputShown(in::Departure(u, Angle), !on);
+        Label16(u)->setVisible(!vPrime);
+        setInputShown(in::Approach(u), !vPrime);
+        setInputShown(in::Departure(u, Angle), !vPrime);
     }
-    setInputShown(in::KnownV2, !on);
-    if (on) {
+    setInputShown(in::KnownV2, !vPrime);
+    if (index == 0 && ebs) {
+        Label_Click(in::Ebs1);
+    } else if (index == 1 && vPrime) {
         Label_Click(in::CommonSpeed);
     } else {
         SolveLinearMomentum();

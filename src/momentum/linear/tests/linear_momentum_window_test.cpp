@@ -1,6 +1,8 @@
 #include "momentum/linear/linear_momentum_window.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -409,6 +411,60 @@ TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
     EXPECT_EQ(w->editLabelIndex(), in::Ebs2);
     w->Form_KeyDown(13, 0);
     EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+}
+
+TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
+    auto w = open();
+    // A weight without its angles: the unit's message, no outputs.
+    TypeIntoInput(*w, in::Weight1, QStringLiteral("3000"));
+    EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Check Angles"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    // Parallel approaches (both units from 180): the speeds stay finite.
+    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "180"}, {in::A3, "0"}, {in::Speed1, "30"},
+                               {in::A4, "0"}, {in::Weight2, "2000"}, {in::Speed2, "30"}})
+        TypeIntoInput(*w, index, QString::fromLatin1(text));
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 0  f/s"));
+    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 50  f/s"));
+    // Copying an impact speed puts its number on the clipboard.
+    w->OptionCopy(1)->setChecked(true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("50"));
+    // A speed together with a slide distance is an error in that fragment.
+    TypeIntoInput(*w, in::Distance1, QStringLiteral("40"));
+    EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Error in Frag 1"));
+}
+
+TEST_F(LinearMomentumWindowTest, InlineOptionsExcludeEachOther) {
+    auto w = open();
+    w->Check1(0)->setChecked(true);
+    w->Check1(1)->setChecked(true);
+    EXPECT_FALSE(w->Check1(0)->isChecked());
+    EXPECT_TRUE(w->Frame(9)->isHidden());
+    EXPECT_FALSE(w->Frame(10)->isHidden());
+    EXPECT_FALSE(w->inputShown(in::A1));
+    w->Check1(0)->setChecked(true);
+    EXPECT_FALSE(w->Check1(1)->isChecked());
+    EXPECT_TRUE(w->Frame(10)->isHidden());
+    EXPECT_FALSE(w->Frame(9)->isHidden());
+    EXPECT_TRUE(w->inputShown(in::A1));
+    // With a known V2 the barrier panel keeps its state.
+    w->Check1(0)->setChecked(false);
+    TypeIntoInput(*w, in::KnownV2, QStringLiteral("20"));
+    w->Check1(0)->setChecked(true);
+    EXPECT_TRUE(w->Frame(9)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, DragFactorPickUpEntersTheFactorIntoItsInput) {
+    auto w = open();
+    TypePlaneCase(*w);
+    w->Option8(in::Mu2)->setChecked(true);
+    EXPECT_EQ(context().AdfTargetIndex, in::Mu2);
+    ASSERT_TRUE(TransferAdf(0.7).ok);
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Mu2)->caption(), QStringLiteral(".7"));
+    EXPECT_DOUBLE_EQ(w->data.Exit[Mu][2], 0.7);
+    EXPECT_FALSE(w->Option8(in::Mu2)->isChecked());
+    EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
 }
 
 TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
