@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireFinite(m.impactSpeed1, "a solved V1 is finite");
     RequireFinite(m.impactSpeed2, "a solved V2 is finite");
     if (m.kind == MomentumCaseKind::Plane || m.kind == MomentumCaseKind::PlaneKnownV2)
-        PlaneFormulae({m.postImpactSpeeds[1], m.postImpactSpeeds[2], m.unitWeight1, m.unitWeight2,
-                       m.solverExitAngles[1], m.solverExitAngles[2], m.solverApproachAngle2, m.impactSpeed1,
-                       m.impactSpeed2, c.knownV2.has_value()},
-                      s);
+        PlaneFormulae(
+            {m.postImpactSpeeds[1], m.postImpactSpeeds[2], m.unitWeight1, m.unitWeight2, m.solverExitAngles[1],
+             m.solverExitAngles[2], m.solverApproachAngle2, m.impactSpeed1, m.impactSpeed2, c.knownV2.has_value()},
+            s);
 
     ImpulseInput in;
     in.v1 = m.impactSpeed1;

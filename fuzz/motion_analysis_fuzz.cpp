@@ -1,10 +1,10 @@
 // The motion-analysis (".spn") reader on arbitrary bytes, and the path extents the
 // drawing scales to.
+#include <algorithm>
+
 #include "core/case_file.h"
 #include "fuzz_support.h"
 #include "vehicles/transfer/motion_analysis_file.h"
-
-#include <algorithm>
 
 using namespace molvane;
 using fuzz::Require;
@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(p.valuesRead >= 1 && p.valuesRead <= MotionPhaseValueCount, "a kept phase has 1 to 14 values");
         for (int i = 0; i < p.valuesRead; ++i) RequireFinite(p.values[std::size_t(i)], "a phase value is finite");
     }
-    for (const std::optional<double>* v : {&f.marker, &f.finalSpeed, &f.frontWeightPercent, &f.initialSlipAngle,
-                                           &f.shownPhase, &f.startSpeed, &f.totalDistance, &f.thirdTotal, &f.extra1,
-                                           &f.extra2})
+    for (const std::optional<double>* v :
+         {&f.marker, &f.finalSpeed, &f.frontWeightPercent, &f.initialSlipAngle, &f.shownPhase, &f.startSpeed,
+          &f.totalDistance, &f.thirdTotal, &f.extra1, &f.extra2})
         if (*v) RequireFinite(**v, "a common value is finite");
     Require(f.complete() == (f.reached == MotionFileStage::All), "complete exactly when everything was read");
     const MotionPathExtents e = PathExtentsOf(f.phases);

@@ -2,9 +2,9 @@
 // Sine and cosine of angles in degrees, as every momentum formula takes them
 // (degrees divided by 180/pi, pi from the shared angle helpers).
 
-#include "core/angles.h"
-
 #include <cmath>
+
+#include "core/angles.h"
 
 namespace molvane::momentum {
 

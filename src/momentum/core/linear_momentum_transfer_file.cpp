@@ -45,12 +45,16 @@ void WriteTransferFile(CaseWriter& w, const LinearMomentumTransferFile& f, const
         w.textLine(FormatDecimals(v, s));
     };
     auto speed = [&w](std::optional<double> v) {
-        if (v) w.numberLine(*v * MphPerFps);
-        else w.blank().endLine();
+        if (v)
+            w.numberLine(*v * MphPerFps);
+        else
+            w.blank().endLine();
     };
     auto weight = [&w](std::optional<double> v) {
-        if (v) w.numberLine(*v);
-        else w.blank().endLine();
+        if (v)
+            w.numberLine(*v);
+        else
+            w.blank().endLine();
     };
     w.textLine(f.sender);
     angle(f.a1);
@@ -109,8 +113,8 @@ TransferReadResult ReadTransferFile(CaseReader& r, const TransferReadOptions& op
     for (std::optional<QString>* crs : {&out.crsFile1, &out.crsFile2})
         if (*crs && **crs == NoFile) *crs = QString();
 
-    const bool standstill = out.v3.value.value_or(0) < TransferStandstill &&
-                            out.v4.value.value_or(0) < TransferStandstill;
+    const bool standstill =
+        out.v3.value.value_or(0) < TransferStandstill && out.v4.value.value_or(0) < TransferStandstill;
     if (options.source == TransferSource::InlineHandOver ||
         (options.source == TransferSource::HandOver && standstill)) {
         double known = 0;

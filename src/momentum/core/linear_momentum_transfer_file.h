@@ -21,12 +21,12 @@
 // always in the layout's units. Hand-over files are always in mph; only a file the
 // user opens is read in km/h when the metric table setting is on.
 
-#include "core/file_io.h"
-#include "core/settings.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <optional>
+
+#include "core/file_io.h"
+#include "core/settings.h"
 
 namespace molvane {
 class CaseWriter;
@@ -55,15 +55,15 @@ inline const QString UnsetMotionFileCaption = QStringLiteral("Load Motion Analys
 
 // The case a sender hands over, in internal units. An absent optional is a blank.
 struct LinearMomentumTransferFile {
-    QString sender;                      // line 1
-    double a1 = 0, a2 = 0;               // travel directions, degrees
-    std::optional<double> a3, a4;        // departure angles, degrees
-    std::optional<double> v3, v4;        // departure speeds, ft/s
-    std::optional<double> w1, w2;        // weights, lb
+    QString sender;                // line 1
+    double a1 = 0, a2 = 0;         // travel directions, degrees
+    std::optional<double> a3, a4;  // departure angles, degrees
+    std::optional<double> v3, v4;  // departure speeds, ft/s
+    std::optional<double> w1, w2;  // weights, lb
     double offset = 0;
-    QString maFile1, maFile2;            // empty is written as "None"
-    QString crsFile1, crsFile2;          // empty is written as "None"
-    std::optional<double> knownV2;       // ft/s; written in the primary display unit
+    QString maFile1, maFile2;       // empty is written as "None"
+    QString crsFile1, crsFile2;     // empty is written as "None"
+    std::optional<double> knownV2;  // ft/s; written in the primary display unit
 };
 
 // The layout's lines. `s` gives the display precision of the angles and the primary
@@ -75,9 +75,9 @@ SaveResult SaveTransferFile(const QString& path, const LinearMomentumTransferFil
 
 // How the file came.
 enum class TransferSource {
-    UserOpened,     // "Open .CSV File": km/h when `csvMetric`, no known speed
-    HandOver,       // a sender's hand-over (mph); known speed when neither unit moves off
-    InlineHandOver, // the inline momentum sender (mph); known speed always
+    UserOpened,      // "Open .CSV File": km/h when `csvMetric`, no known speed
+    HandOver,        // a sender's hand-over (mph); known speed when neither unit moves off
+    InlineHandOver,  // the inline momentum sender (mph); known speed always
 };
 struct TransferReadOptions {
     TransferSource source = TransferSource::UserOpened;
@@ -99,13 +99,13 @@ enum class TransferReadStatus {
 
 struct TransferReadResult {
     TransferReadStatus status = TransferReadStatus::Unreadable;
-    QString message;                 // the reason when Unreadable and the file exists
-    QString sender;                  // line 1 (not used by the window)
-    TransferValue a1, a2;            // travel directions as in the file (no blank rule)
-    TransferValue a3, a4;            // departure angles
-    TransferValue v3, v4;            // departure speeds, converted to ft/s
-    TransferValue w1, w2;            // weights, lb
-    std::optional<double> offset;    // line 10
+    QString message;                            // the reason when Unreadable and the file exists
+    QString sender;                             // line 1 (not used by the window)
+    TransferValue a1, a2;                       // travel directions as in the file (no blank rule)
+    TransferValue a3, a4;                       // departure angles
+    TransferValue v3, v4;                       // departure speeds, converted to ft/s
+    TransferValue w1, w2;                       // weights, lb
+    std::optional<double> offset;               // line 10
     std::optional<QString> maFile1, maFile2;    // lines 11, 12 as they stand ("None" kept)
     std::optional<QString> crsFile1, crsFile2;  // lines 13, 14; "None" gives the empty text
     // Line 15, the known speed of unit 2 in the primary display unit, unconverted;

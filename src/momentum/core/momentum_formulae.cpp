@@ -27,8 +27,12 @@ struct ShownDepartures {
     QString w1t, w2t;
 };
 ShownDepartures ShowDepartures(double v3, double v4, double w1, double w2, const Settings& s) {
-    ShownDepartures d{Cut(FmtSpeedPrimary(v3, s).display, s), Cut(FmtSpeedPrimary(v4, s).display, s),
-                      FmtWeight(w1, s).value, FmtWeight(w2, s).value, {}, {}};
+    ShownDepartures d{Cut(FmtSpeedPrimary(v3, s).display, s),
+                      Cut(FmtSpeedPrimary(v4, s).display, s),
+                      FmtWeight(w1, s).value,
+                      FmtWeight(w2, s).value,
+                      {},
+                      {}};
     d.w1t = TrimmedNumberText(d.w1, s);
     d.w2t = TrimmedNumberText(d.w2, s);
     return d;
@@ -56,8 +60,8 @@ FormulaPanel PlaneFormulae(const PlaneFormulaInput& in, const Settings& s) {
     p.F2[1] = QStringLiteral("V3*W1*cos(A3) + V4*W2*cos(A4) - V2*W2*cos(A2)");
     p.F2[2] = FormulaRule(v1Rule, SymbolRuleLength);
     p.F2[3] = QStringLiteral("W1");
-    p.F2[4] = Bracket(t(v3) + "*" + w1t + "*cos(" + t(a3) + ")") + " + " +
-              Bracket(t(v4) + "*" + w2t + "*cos(" + t(a4) + ")");
+    p.F2[4] =
+        Bracket(t(v3) + "*" + w1t + "*cos(" + t(a3) + ")") + " + " + Bracket(t(v4) + "*" + w2t + "*cos(" + t(a4) + ")");
     p.F2[0] = "- " + Bracket(t(v2) + "*" + w2t + "*cos(" + t(a2) + ")");
     p.F2[5] = FormulaRule(v1Rule, SymbolRuleLength);
     p.F2[6] = w1t;
@@ -75,8 +79,8 @@ FormulaPanel PlaneFormulae(const PlaneFormulaInput& in, const Settings& s) {
     p.F1[1] = QStringLiteral("V3*W1*sin(A3) + V4*W2*sin(A4)");
     p.F1[2] = FormulaRule(v2Rule, SymbolRuleLength);
     p.F1[3] = QStringLiteral("W2*sin(A2)");
-    p.F1[4] = Bracket(t(v3) + "*" + w1t + "*sin(" + t(a3) + ")") + " + " +
-              Bracket(t(v4) + "*" + w2t + "*sin(" + t(a4) + ")");
+    p.F1[4] =
+        Bracket(t(v3) + "*" + w1t + "*sin(" + t(a3) + ")") + " + " + Bracket(t(v4) + "*" + w2t + "*sin(" + t(a4) + ")");
     p.F1[5] = FormulaRule(v2Rule, SymbolRuleLength);
     p.F1[6] = Bracket(w2t + "*sin(" + t(a2) + ")");
     p.F1[7] = Bracket(t(w1 * v3 * SinDeg(a3))) + " + " + Bracket(t(w2 * v4 * SinDeg(a4)));

@@ -10,10 +10,10 @@
 // line 4 of F2 also holds the notices of cases without a formula. In the plane case
 // F1 holds V2 and F2 holds V1; in the inline cases F1 holds V1 and F2 holds V2.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/settings.h"
 
 namespace molvane::momentum {
 
@@ -22,8 +22,7 @@ struct FormulaPanel {
     std::array<QString, 10> F2;  // LabelF2(0..9)
 };
 
-inline const QString FragmentedNotice =
-    QStringLiteral("Expandable Algotithm - Unavailable on Fragmented Vehicles");
+inline const QString FragmentedNotice = QStringLiteral("Expandable Algotithm - Unavailable on Fragmented Vehicles");
 inline const QString EbsNotice = QStringLiteral("Iteration Algorithm - Unavailable for Inline Collisions using EBS");
 
 // The number as a formula shows it: cut to the display precision, no blanks, no
@@ -35,12 +34,12 @@ QString FormulaRule(const QString& head, int length);
 
 // Plane case, one fragment a unit. Speeds ft/s, weights lb, angles internal degrees.
 struct PlaneFormulaInput {
-    double v3 = 0, v4 = 0;           // PostImpactSpeeds(1), (2)
-    double w1 = 0, w2 = 0;           // UnitWeight1, UnitWeight2
-    double a3 = 0, a4 = 0;           // SolverExitAngles(1), (2)
-    double solverApproachAngle2 = 0; // the direction of unit 2 is this - 180
-    double v1 = 0, v2 = 0;           // ImpactSpeed1, ImpactSpeed2 as just solved
-    bool knownV2 = false;            // V2 was given: F1 shows "OVERRIDE"
+    double v3 = 0, v4 = 0;            // PostImpactSpeeds(1), (2)
+    double w1 = 0, w2 = 0;            // UnitWeight1, UnitWeight2
+    double a3 = 0, a4 = 0;            // SolverExitAngles(1), (2)
+    double solverApproachAngle2 = 0;  // the direction of unit 2 is this - 180
+    double v1 = 0, v2 = 0;            // ImpactSpeed1, ImpactSpeed2 as just solved
+    bool knownV2 = false;             // V2 was given: F1 shows "OVERRIDE"
 };
 FormulaPanel PlaneFormulae(const PlaneFormulaInput& in, const Settings& s);
 
@@ -61,14 +60,14 @@ FormulaPanel EbsFormulae();
 
 // Inline V' case, from the values the inline Accept kept.
 struct InlineFormulaInput {
-    double closingSpeed = 0;   // InlineClosingSpeed
-    double commonSpeed = 0;    // InlineCommonSpeed
-    double deltaV1 = 0;        // InlineDeltaV1
-    double energy = 0;         // InlineEnergy, ft*lbf (shown unconverted)
-    double w1 = 0, w2 = 0;     // InlineWeight1, InlineWeight2, lb (shown unconverted)
-    double v1 = 0, v2 = 0;     // ImpactSpeed1, ImpactSpeed2
-    bool hasDeltaV1 = false;   // the "DeltaV1" caption is not empty
-    bool hasEnergy = false;    // the "Energy (D)" caption is not empty
+    double closingSpeed = 0;  // InlineClosingSpeed
+    double commonSpeed = 0;   // InlineCommonSpeed
+    double deltaV1 = 0;       // InlineDeltaV1
+    double energy = 0;        // InlineEnergy, ft*lbf (shown unconverted)
+    double w1 = 0, w2 = 0;    // InlineWeight1, InlineWeight2, lb (shown unconverted)
+    double v1 = 0, v2 = 0;    // ImpactSpeed1, ImpactSpeed2
+    bool hasDeltaV1 = false;  // the "DeltaV1" caption is not empty
+    bool hasEnergy = false;   // the "Energy (D)" caption is not empty
     double gravity = 32.2;
 };
 FormulaPanel InlineFormulae(const InlineFormulaInput& in, const Settings& s);

@@ -1,10 +1,10 @@
 #include "momentum/core/momentum_results.h"
 
+#include <cmath>
+
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "momentum/core/degrees.h"
-
-#include <cmath>
 
 namespace molvane::momentum {
 
@@ -155,8 +155,7 @@ EnergyResult EnergyAndRestitution(const EnergyInput& in) {
     out.separationSpeed = ThirdSide(in.d1, in.d2, out.exitAngleDifference);
     out.momentumBefore =
         ThirdSide(std::fabs(in.w1 * in.v1), std::fabs(in.w2 * in.v2), 180 - out.approachAngleDifference);
-    out.momentumAfter =
-        ThirdSide(std::fabs(in.we1 * in.d1), std::fabs(in.we2 * in.d2), 180 - out.exitAngleDifference);
+    out.momentumAfter = ThirdSide(std::fabs(in.we1 * in.d1), std::fabs(in.we2 * in.d2), 180 - out.exitAngleDifference);
     const double g = in.gravity;
     out.energyBefore = in.v1 * in.v1 * (in.w1 / g) * 0.5 + in.v2 * in.v2 * (in.w2 / g) * 0.5;
     out.energyAfter = in.d1 * in.d1 * (in.we1 / g) * 0.5 + in.d2 * in.d2 * (in.we2 / g) * 0.5;
@@ -174,8 +173,8 @@ EnergyResult EnergyAndRestitution(const EnergyInput& in) {
     if (m2 + m1 == 0) return fail();
     out.largestLoss = relative2 * (m1 * 0.5 * m2) / (m2 + m1);
 
-    for (double v : {out.closingSpeed, out.separationSpeed, out.momentumBefore, out.momentumAfter,
-                     out.energyBefore, out.energyAfter, out.energyLost, out.largestLoss})
+    for (double v : {out.closingSpeed, out.separationSpeed, out.momentumBefore, out.momentumAfter, out.energyBefore,
+                     out.energyAfter, out.energyLost, out.largestLoss})
         if (!std::isfinite(v)) return fail();
     out.panelShown = true;
 

@@ -8,9 +8,9 @@
 // division by zero, an arc cosine outside its domain) is skipped and leaves its
 // value at the start value given below; nothing throws.
 
-#include "momentum/core/momentum_solver.h"
-
 #include <optional>
+
+#include "momentum/core/momentum_solver.h"
 
 namespace molvane::momentum {
 
@@ -34,10 +34,10 @@ struct PdofConvention {
 //    starts from when the law of cosines gives none (0 for unit 1, -180 for unit 2);
 //  - crossCheckSign: +1 for unit 1, -1 for unit 2 (the mirror of unit 1's sign).
 struct UnitImpulseInput {
-    double v = 0;       // impact speed of the unit
-    double w = 0;       // unit weight
-    double s = 0;       // departure speed of its exit vehicle
-    double ws = 0;      // weight of its exit vehicle
+    double v = 0;   // impact speed of the unit
+    double w = 0;   // unit weight
+    double s = 0;   // departure speed of its exit vehicle
+    double ws = 0;  // weight of its exit vehicle
     double headingChange = 0;
     double lateralAngle = 0;
     double forwardAngle = 0;
@@ -46,14 +46,14 @@ struct UnitImpulseInput {
     double gravity = 32.2;
 };
 struct UnitImpulse {
-    bool computed = false;   // false when the unit weight is not above 0 (nothing shown)
-    double deltaV = 0;       // ft/s, law of cosines on the velocities
-    double deltaM = 0;       // momentum change, lb*ft/s
-    double impulse = 0;      // deltaM / g, lbf*s
-    double pdof = 0;         // degrees from the unit's heading; -180 for a purely lateral change
-    double crossCheck = 0;   // the law-of-cosines angle, signed and folded as the PDOF
-    double lateral = 0;      // componentSign x sin(pdof) x deltaV
-    double longitudinal = 0; // componentSign x cos(pdof) x deltaV
+    bool computed = false;    // false when the unit weight is not above 0 (nothing shown)
+    double deltaV = 0;        // ft/s, law of cosines on the velocities
+    double deltaM = 0;        // momentum change, lb*ft/s
+    double impulse = 0;       // deltaM / g, lbf*s
+    double pdof = 0;          // degrees from the unit's heading; -180 for a purely lateral change
+    double crossCheck = 0;    // the law-of-cosines angle, signed and folded as the PDOF
+    double lateral = 0;       // componentSign x sin(pdof) x deltaV
+    double longitudinal = 0;  // componentSign x cos(pdof) x deltaV
     // The PDOF and the cross-check angle give the same text at the display
     // precision (the window appends "*"); set by ImpulseAndPdof.
     bool crossCheckAgrees = false;
@@ -69,14 +69,14 @@ DeltaVComponents ComponentsOf(double deltaV, double pdof, const PdofConvention& 
 
 // Both units of a two-unit case, one fragment each.
 struct ImpulseInput {
-    double v1 = 0, v2 = 0;         // ImpactSpeed1, ImpactSpeed2
-    double w1 = 0, w2 = 0;         // UnitWeight1, UnitWeight2
-    double s3 = 0, s4 = 0;         // departure speeds of the selected exit vehicles e1, e2
-    double w3 = 0, w4 = 0;         // SolverExitWeights(e1), (e2)
-    double x3 = 0, x4 = 0;         // SolverExitAngles(e1), (e2)
-    double approachAngle2 = 0;     // ApproachAngles(2)
+    double v1 = 0, v2 = 0;      // ImpactSpeed1, ImpactSpeed2
+    double w1 = 0, w2 = 0;      // UnitWeight1, UnitWeight2
+    double s3 = 0, s4 = 0;      // departure speeds of the selected exit vehicles e1, e2
+    double w3 = 0, w4 = 0;      // SolverExitWeights(e1), (e2)
+    double x3 = 0, x4 = 0;      // SolverExitAngles(e1), (e2)
+    double approachAngle2 = 0;  // ApproachAngles(2)
     double solverApproachAngle2 = 0;
-    double offset = 0;             // OffsetAngle
+    double offset = 0;  // OffsetAngle
     double gravity = 32.2;
 };
 struct ImpulseResult {
@@ -102,10 +102,10 @@ struct EnergyInput {
     bool hasKnownV2 = false;                          // "V2 Speed (Known)" holds text
     int diagramExitVehicle = 2;
     // For the restitution along the PDOF:
-    double pdofAngle1 = 0;                            // PdofAngle1 as ImpulseAndPdof left it
-    double offset = 0;                                // OffsetAngle
-    double postImpact1 = 0, postImpact2 = 0;          // PostImpactSpeeds(1), (2)
-    double exitAngleOf1 = 0, exitAngleOf2 = 0;        // ExitAngles(1), (2)
+    double pdofAngle1 = 0;                      // PdofAngle1 as ImpulseAndPdof left it
+    double offset = 0;                          // OffsetAngle
+    double postImpact1 = 0, postImpact2 = 0;    // PostImpactSpeeds(1), (2)
+    double exitAngleOf1 = 0, exitAngleOf2 = 0;  // ExitAngles(1), (2)
     double gravity = 32.2;
 };
 // The steps run in the order of the fields; the first one that cannot be formed
@@ -116,15 +116,15 @@ struct EnergyResult {
     double approachAngleDifference = 0;  // degrees, not folded
     double exitAngleDifference = 0;
     bool exitOutsideApproachSector = false;
-    double closingSpeed = 0;             // Vc
-    double separationSpeed = 0;          // Vs
-    double momentumBefore = 0;           // Pb, lb*ft/s
-    double momentumAfter = 0;            // Pa
-    double energyBefore = 0;             // Eb, ft*lbf
-    double energyAfter = 0;              // Ea
-    double energyLost = 0;               // El = Eb - Ea
-    double largestLoss = 0;              // Em, the loss of a fully plastic impact
-    bool panelShown = false;             // the values above were all formed
+    double closingSpeed = 0;     // Vc
+    double separationSpeed = 0;  // Vs
+    double momentumBefore = 0;   // Pb, lb*ft/s
+    double momentumAfter = 0;    // Pa
+    double energyBefore = 0;     // Eb, ft*lbf
+    double energyAfter = 0;      // Ea
+    double energyLost = 0;       // El = Eb - Ea
+    double largestLoss = 0;      // Em, the loss of a fully plastic impact
+    bool panelShown = false;     // the values above were all formed
     // Inline EBS without a known V2: both restitution figures show "N/A".
     bool restitutionNotApplicable = false;
     // Vs / Vc, untruncated; none when not applicable or Vc is 0.
@@ -132,7 +132,7 @@ struct EnergyResult {
     // Restitution along the line of the PDOF, cut to 4 decimals; none when not
     // reached (more than one fragment a unit in use, not applicable) or not formed.
     std::optional<double> restitutionAlongPdof;
-    bool failed = false;                 // a step could not be formed and ended the run
+    bool failed = false;  // a step could not be formed and ended the run
 };
 EnergyResult EnergyAndRestitution(const EnergyInput& in);
 

@@ -1,12 +1,12 @@
 #include "momentum/core/momentum_solver.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "momentum/core/degrees.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace molvane::momentum {
 
@@ -323,8 +323,8 @@ MomentumSolution SolveMomentumCase(const MomentumCase& c) {
             return out;
         }
         out.kind = MomentumCaseKind::CommonVelocity;
-        const auto v = CommonVelocity(out.postImpactSpeeds[1], out.unitWeight1, out.postImpactSpeeds[2],
-                                      out.unitWeight2);
+        const auto v =
+            CommonVelocity(out.postImpactSpeeds[1], out.unitWeight1, out.postImpactSpeeds[2], out.unitWeight2);
         if (!v) {
             out.status = MomentumStatus::NotSolved;
             return out;

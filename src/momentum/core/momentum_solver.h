@@ -14,12 +14,12 @@
 // fragment i of unit 2 is exit vehicle 2i. Arrays indexed by exit vehicle have 9
 // elements and leave element 0 unused.
 
-#include "core/settings.h"
-#include "core/solver_support.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+
+#include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::momentum {
 
@@ -152,11 +152,11 @@ std::optional<double> CommonVelocity(double v3, double w1, double v4, double w2)
 // The inline collision from the common post-impact velocity V' and either DeltaV1 or
 // the damage energy.
 struct InlineAcceptInput {
-    double commonSpeed = 0;            // V', ft/s
-    std::optional<double> deltaV1;     // ft/s, given when typed and not 0
-    std::optional<double> energy;      // ft*lbf, given when typed and not 0 (used without DeltaV1)
-    double w1 = 0, w2 = 0;             // UnitWeight1, UnitWeight2 of the last solve
-    double restitution = 0;            // e (RestitutionBySpeeds of the last solve)
+    double commonSpeed = 0;         // V', ft/s
+    std::optional<double> deltaV1;  // ft/s, given when typed and not 0
+    std::optional<double> energy;   // ft*lbf, given when typed and not 0 (used without DeltaV1)
+    double w1 = 0, w2 = 0;          // UnitWeight1, UnitWeight2 of the last solve
+    double restitution = 0;         // e (RestitutionBySpeeds of the last solve)
     double gravity = 32.2;
 };
 enum class InlineAcceptStatus {
@@ -167,12 +167,12 @@ enum class InlineAcceptStatus {
 };
 struct InlineAcceptResult {
     InlineAcceptStatus status = InlineAcceptStatus::NotSolved;
-    bool byDeltaV = false;       // true: from DeltaV1; false: from the energy
-    double impactSpeed1 = 0;     // V1
-    double impactSpeed2 = 0;     // |V2|, as stored
-    double signedSpeed2 = 0;     // V2 before it is made positive
-    double closingSpeed = 0;     // InlineClosingSpeed
-    double deltaV2 = 0;          // InlineDeltaV2 (DeltaV1 case only)
+    bool byDeltaV = false;    // true: from DeltaV1; false: from the energy
+    double impactSpeed1 = 0;  // V1
+    double impactSpeed2 = 0;  // |V2|, as stored
+    double signedSpeed2 = 0;  // V2 before it is made positive
+    double closingSpeed = 0;  // InlineClosingSpeed
+    double deltaV2 = 0;       // InlineDeltaV2 (DeltaV1 case only)
     // The collinear angles the window enters: A1 is 0; A2, A3, A4 are 0 or 180.
     double a1 = 0, a2 = 0, a3 = 0, a4 = 0;
     bool solved() const { return status == InlineAcceptStatus::Solved; }
@@ -195,8 +195,8 @@ struct DeltaVTriangleInput {
 };
 struct DeltaVTriangleResult {
     MomentumStatus status = MomentumStatus::NotSolved;  // NotSolved: w2 is 0 or a value not finite
-    double dv1 = 0, dv2 = 0;  // the delta-V of each unit along the triangle
-    std::optional<double> speed3, speed4;  // ProposedSpeed3, ProposedSpeed4
+    double dv1 = 0, dv2 = 0;                            // the delta-V of each unit along the triangle
+    std::optional<double> speed3, speed4;               // ProposedSpeed3, ProposedSpeed4
     bool solved() const { return status == MomentumStatus::Solved; }
 };
 DeltaVTriangleResult DeltaVTriangle(const DeltaVTriangleInput& in);
@@ -224,19 +224,21 @@ enum class MomentumCaseKind {
 // inputs (internal units and frame) on every solve.
 struct MomentumCase {
     PerExitVehicle<ExitVehicleInput> exits{};
-    double approachAngle2 = 0;               // ApproachAngles(2), internal frame
-    PerUnit<bool> hasApproachAngle{};        // the approach-angle text of each unit is not empty
-    PerUnit<int> selectedFragment{0, 1, 1};  // SelectedFragment(1), (2): 1..4
-    bool inlineEbs = false;                  // "Inline Collision (EBS)" ticked
-    bool inlineVPrime = false;               // "Inline Collision (V' && Ed or Dv1)" ticked
-    std::optional<double> knownV2;           // "V2 Speed (Known)" holds text: its value in ft/s
+    double approachAngle2 = 0;                    // ApproachAngles(2), internal frame
+    PerUnit<bool> hasApproachAngle{};             // the approach-angle text of each unit is not empty
+    PerUnit<int> selectedFragment{0, 1, 1};       // SelectedFragment(1), (2): 1..4
+    bool inlineEbs = false;                       // "Inline Collision (EBS)" ticked
+    bool inlineVPrime = false;                    // "Inline Collision (V' && Ed or Dv1)" ticked
+    std::optional<double> knownV2;                // "V2 Speed (Known)" holds text: its value in ft/s
     double barrierSpeed1 = 0, barrierSpeed2 = 0;  // EBSpeed 1, 2 in ft/s (used when both above 0)
     double gravity = 32.2;
 };
 
 // Everything one solve produces. Working values come from the current inputs only:
 // an exit vehicle without an angle, weight or departure speed adds nothing to the
-// sums, whatever an earlier solve found.
+// sums, whatever an earlier solve found (with EBS the angles are not needed, so a
+// blank angle there still lets the speed count, while the unit's message asks for
+// it).
 struct MomentumSolution {
     MomentumStatus status = MomentumStatus::Incomplete;
     MomentumCaseKind kind = MomentumCaseKind::Plane;
@@ -248,15 +250,15 @@ struct MomentumSolution {
     PerExitVehicle<double> solverExitAngles{};  // 0 in the inline EBS mode
     PerExitVehicle<double> solverExitWeights{};
     PerExitVehicle<double> postImpactSpeeds{};
-    PerUnit<QString> unitMessages;              // Label00(1), Label00(2): the last checked fragment's
+    PerUnit<QString> unitMessages;                     // Label00(1), Label00(2): the last checked fragment's
     int exitVehicleIndex1 = 1, exitVehicleIndex2 = 2;  // the selected exit vehicles e1, e2
     int diagramExitVehicle = 2;
     double unitWeight1 = 0, unitWeight2 = 0;
-    double px = 0, py = 0;                  // post-impact momentum sums, lb*ft/s
+    double px = 0, py = 0;                      // post-impact momentum sums, lb*ft/s
     double impactSpeed1 = 0, impactSpeed2 = 0;  // V1, V2 (0 when not solved)
     double solverApproachAngle2 = 0;
-    int ebsPasses = 0;                      // passes of the barrier-speed search
-    bool showMinMax = false;                // "(Minimum)"/"(Maximum)" beside the speeds
+    int ebsPasses = 0;        // passes of the barrier-speed search
+    bool showMinMax = false;  // "(Minimum)"/"(Maximum)" beside the speeds
     bool solved() const { return status == MomentumStatus::Solved; }
 };
 

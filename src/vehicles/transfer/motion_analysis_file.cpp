@@ -1,9 +1,9 @@
 #include "vehicles/transfer/motion_analysis_file.h"
 
+#include <cmath>
+
 #include "core/case_file.h"
 #include "core/file_io.h"
-
-#include <cmath>
 
 namespace molvane {
 
@@ -48,8 +48,7 @@ MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r) {
     }
 
     f.reached = MotionFileStage::Totals;
-    if (!ReadOptional(r, f.startSpeed) || !ReadOptional(r, f.totalDistance) || !ReadOptional(r, f.thirdTotal))
-        return f;
+    if (!ReadOptional(r, f.startSpeed) || !ReadOptional(r, f.totalDistance) || !ReadOptional(r, f.thirdTotal)) return f;
 
     f.reached = MotionFileStage::Flags;
     for (int i = 0; i < count; ++i) {

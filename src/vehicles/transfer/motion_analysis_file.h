@@ -47,11 +47,11 @@ enum class MotionFileStatus {
 
 // Where the reader got to, in layout order.
 enum class MotionFileStage {
-    Nothing,   // not even the marker
-    Common,    // marker and common values (some of them)
-    Phases,    // inside the phases
-    Totals,    // the three totals (some of them)
-    Flags,     // the airborne flags and the two last values
+    Nothing,  // not even the marker
+    Common,   // marker and common values (some of them)
+    Phases,   // inside the phases
+    Totals,   // the three totals (some of them)
+    Flags,    // the airborne flags and the two last values
     All,
 };
 
@@ -60,18 +60,18 @@ struct MotionAnalysisFile {
     MotionFileStage reached = MotionFileStage::Nothing;
     QString message;  // the reason when Unreadable and the file exists
 
-    std::optional<double> marker;             // 2000
-    std::optional<std::int16_t> phaseCount;   // "Number of Phases"
-    std::optional<double> finalSpeed;         // "Final Speed", ft/s
-    std::optional<double> frontWeightPercent; // "Front Weight (%)"
-    std::optional<double> initialSlipAngle;   // "Initial Slip Angle", degrees
-    std::optional<double> shownPhase;         // the phase shown in the editor
-    std::vector<MotionPhase> phases;          // as many as were (partly) read
-    std::optional<double> startSpeed;         // speed at the start of the motion, ft/s
-    std::optional<double> totalDistance;      // total distance of the motion, ft
+    std::optional<double> marker;              // 2000
+    std::optional<std::int16_t> phaseCount;    // "Number of Phases"
+    std::optional<double> finalSpeed;          // "Final Speed", ft/s
+    std::optional<double> frontWeightPercent;  // "Front Weight (%)"
+    std::optional<double> initialSlipAngle;    // "Initial Slip Angle", degrees
+    std::optional<double> shownPhase;          // the phase shown in the editor
+    std::vector<MotionPhase> phases;           // as many as were (partly) read
+    std::optional<double> startSpeed;          // speed at the start of the motion, ft/s
+    std::optional<double> totalDistance;       // total distance of the motion, ft
     std::optional<double> thirdTotal;
-    std::vector<int> airborne;                // one flag a phase, as far as read
-    std::optional<double> extra1, extra2;     // the last two values
+    std::vector<int> airborne;             // one flag a phase, as far as read
+    std::optional<double> extra1, extra2;  // the last two values
 
     bool complete() const { return status == MotionFileStatus::Complete; }
 };

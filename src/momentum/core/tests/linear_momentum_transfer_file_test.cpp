@@ -1,14 +1,13 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 
-#include "core/case_file.h"
-
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-
 #include <cerrno>
+
+#include "core/case_file.h"
 
 namespace molvane::momentum {
 namespace {
@@ -49,7 +48,8 @@ TEST(TransferFileTest, WriterLayoutByteForByte) {
     f.w2.reset();
     f.knownV2.reset();
     const QString text = Written(f);
-    EXPECT_TRUE(text.contains("30.0000\r\n-99.9999 \r\n-99.9999 \r\n 15 \r\n 3000 \r\n-99.9999 \r\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("30.0000\r\n-99.9999 \r\n-99.9999 \r\n 15 \r\n 3000 \r\n-99.9999 \r\n"))
+        << qPrintable(text);
     EXPECT_TRUE(text.endsWith("None\r\n"));
     Settings mph = TransferSettings;
     mph.set(opt::SpeedFps, 0);
@@ -122,7 +122,7 @@ TEST(TransferFileTest, KnownSpeedLine) {
         bool read;
     };
     const Case cases[] = {
-        {TransferSource::HandOver, "0\r\n0.0001\r\n", true},  // neither unit moves off
+        {TransferSource::HandOver, "0\r\n0.0001\r\n", true},   // neither unit moves off
         {TransferSource::HandOver, "0\r\n0.0002\r\n", false},  // 0.00029 ft/s
         {TransferSource::HandOver, "-99.9999\r\n-99.9999\r\n", true},
         {TransferSource::InlineHandOver, "20\r\n10\r\n", true},
@@ -139,7 +139,8 @@ TEST(TransferFileTest, KnownSpeedLine) {
         }
     }
     // A file without line 15 leaves the known speed out.
-    const QByteArray short15 = "X\r\n0\r\n180\r\n0\r\n0\r\n0\r\n0\r\n3000\r\n3000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n";
+    const QByteArray short15 =
+        "X\r\n0\r\n180\r\n0\r\n0\r\n0\r\n0\r\n3000\r\n3000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n";
     EXPECT_FALSE(ReadTransferFile(short15, {TransferSource::HandOver, false}).knownV2);
 }
 

@@ -256,12 +256,8 @@ TEST(MomentumResultsTest, ExitOutsideTheApproachSector) {
         bool outside;
     };
     const Case cases[] = {
-        {90, 300, 350, false},
-        {90, 0, 300, true},
-        {90, 300, 200, true},
-        {270, 30, 60, false},  // sector 0..90
-        {270, 30, 100, true},
-        {270, -30, 60, true},  // a negative heading is brought into 0..360 first
+        {90, 300, 350, false}, {90, 0, 300, true},   {90, 300, 200, true}, {270, 30, 60, false},  // sector 0..90
+        {270, 30, 100, true},  {270, -30, 60, true},  // a negative heading is brought into 0..360 first
     };
     for (const Case& c : cases) {
         EnergyInput in = Perpendicular();

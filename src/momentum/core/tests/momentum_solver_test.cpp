@@ -266,10 +266,10 @@ TEST(MomentumSolverTest, InlineAccept) {
         double a2;
     };
     const Angles angles[] = {
-        {10, 4, 3000, 3000, 0},     // V2 = 6
-        {1, 2, 100, 1000, 0},       // V2 = 0.8
-        {1, 10, 3000, 1000, 180},   // V2 = -29
-        {0.1, 0.1, 10, 10, 180},    // V2 = 0: not above 0
+        {10, 4, 3000, 3000, 0},    // V2 = 6
+        {1, 2, 100, 1000, 0},      // V2 = 0.8
+        {1, 10, 3000, 1000, 180},  // V2 = -29
+        {0.1, 0.1, 10, 10, 180},   // V2 = 0: not above 0
     };
     for (const Angles& k : angles) {
         InlineAcceptInput a;
@@ -306,7 +306,6 @@ TEST(MomentumSolverTest, InlineAccept) {
         k.w2 = c.w2;
         EXPECT_EQ(InlineAccept(k).status, c.status) << c.common << " " << c.w1 << " " << c.w2;
     }
-
 }
 
 TEST(MomentumSolverTest, DeltaVTriangle) {
@@ -323,7 +322,7 @@ TEST(MomentumSolverTest, DeltaVTriangle) {
     const double dv1 = 20 / std::cos(30 * M_PI / 180);
     EXPECT_NEAR(r.dv1, dv1, 1e-12);
     ASSERT_TRUE(r.speed3 && r.speed4);
-    EXPECT_NEAR(*r.speed3, dv1, 1e-9);                  // sin(PDOF) / sin(a3) = 1
+    EXPECT_NEAR(*r.speed3, dv1, 1e-9);                             // sin(PDOF) / sin(a3) = 1
     EXPECT_NEAR(*r.speed4, dv1 * std::sin(M_PI / 3) / 0.5, 1e-9);  // A = 30, B = 90
 
     // Only the magnitude of the slip angle counts; weights scale unit 2.
@@ -366,7 +365,7 @@ TEST(MomentumSolverTest, FragmentsAndWorkingValuesComeFromCurrentInputs) {
     // An exit vehicle without a weight text adds nothing, whatever value it holds.
     c.exits[3].hasWeight = false;
     c.selectedFragment[1] = 1;
-    c.selectedFragment[2] = 2;  // exit vehicles 1..4 in the sums; exit vehicle 3 is unit 1's unused fragment
+    c.selectedFragment[2] = 2;      // exit vehicles 1..4 in the sums; exit vehicle 3 is unit 1's unused fragment
     c.exits[4] = Exit(800, 0, 20);  // no speed and no distance: departs at 0
     r = SolveMomentumCase(c);
     ASSERT_TRUE(r.solved());

@@ -59,7 +59,8 @@ TEST(MotionAnalysisFileTest, ReadsEveryValueOfEveryPhase) {
     EXPECT_EQ(e.maxRunningDistance, 35);
     EXPECT_EQ(e.maxOffset, 7);
     // A path that turns back keeps its farthest point.
-    const MotionPathExtents back = PathExtentsOf(ReadMotionAnalysisFile(SpnFile({{10, 1, 0, 0}, {-4, 1, 0, 0}})).phases);
+    const MotionPathExtents back =
+        PathExtentsOf(ReadMotionAnalysisFile(SpnFile({{10, 1, 0, 0}, {-4, 1, 0, 0}})).phases);
     EXPECT_EQ(back.maxRunningDistance, 10);
 }
 
