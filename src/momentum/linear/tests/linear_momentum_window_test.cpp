@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/handover.h"
+#include "core/keypad.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "forms/module_window.h"
@@ -432,6 +433,34 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     // A speed together with a slide distance is an error in that fragment.
     TypeIntoInput(*w, in::Distance1, QStringLiteral("40"));
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Error in Frag 1"));
+}
+
+TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
+    auto w = open();
+    TypePlaneCase(*w);
+    type(*w, {{in::Speed1, "x"}, {in::DeltaV, "20"}, {in::Pdof, "30"}, {in::SlipAngle, "0"}});
+    // DV1 = 20 / cos 30; unit 2's from the weight ratio and the triangle of A2, A4 and
+    // the PDOF.
+    w->Command_Click(3);
+    EXPECT_TRUE(w->Frame(11)->isHidden());
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("23.0940"));
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("30.0000"));
+    EXPECT_TRUE(w->inputShown(in::Speed1));
+    EXPECT_TRUE(w->inputShown(in::Speed2));
+    EXPECT_EQ(w->Label000(3)->text(), QStringLiteral("Enter X to use DeltaV Inputs"));
+    EXPECT_NEAR(w->data.ExitSpeeds()[1], 23.094, 1e-3);
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, NumberPadEntersAndMovesOn) {
+    auto w = open();
+    TypeIntoInput(*w, in::Speed1, QStringLiteral("12"));
+    w->CommandNP_Click(keypad::Clear);
+    w->CommandNP_Click(7);
+    w->CommandNP_Click(keypad::Enter);
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 7);
+    EXPECT_EQ(w->editLabelIndex(), in::Mu1);
 }
 
 TEST_F(LinearMomentumWindowTest, InlineOptionsExcludeEachOther) {
