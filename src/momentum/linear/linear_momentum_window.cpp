@@ -179,6 +179,8 @@ void frmLM::build() {
         {6, "Vector Analysis"}, {7, "Velocity Vectors"}, {8, "Energy Momentum"}, {9, "Animation"},
         {10, "Graphics"},     {11, "Formulae"},       {19, "Formulae*"}};
     for (const auto& [i, text] : commands) cmd.button(Command, i, QString::fromLatin1(text));
+    cmd.button(Command4, 0, QStringLiteral("360ZU > smac-MO"));
+    cmd.button(Command5, 3, QStringLiteral("360ZU > Vectors"));
     auto* send = Frame.add(27, new QGroupBox(QString(), page));
     send->setFlat(true);
     cmd.span(checkNP());
@@ -188,6 +190,8 @@ void frmLM::build() {
     // Targets of these commands (graphics pages, the iteration and uncertainty menu,
     // the energy momentum analysis, the animation) come with their own modules.
     for (int i : {5, 6, 7, 8, 9, 10}) Command(i)->setEnabled(false);
+    Command4(0)->setEnabled(false);
+    Command5(3)->setEnabled(false);
     send->hide();
 
     // Formulae.
@@ -430,8 +434,6 @@ void frmLM::Form_Resize() {
             Option8(i)->setChecked(false);
         }
 }
-
-void frmLM::Form_Unload(bool&) {}
 
 // ---- Inputs ----------------------------------------------------------------------------
 
@@ -705,8 +707,6 @@ std::vector<int> frmLM::inputGroup(int) const {
     if (inputShown(in::KnownV2)) group.push_back(in::KnownV2);
     return group;
 }
-
-bool frmLM::Form_KeyDown(int keyCode, int shift) { return Form::Form_KeyDown(keyCode, shift); }
 
 void frmLM::returnToFirstInput() { Label_Click(inline1Ticked() ? in::KnownV2 : in::A1); }
 

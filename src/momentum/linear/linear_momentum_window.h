@@ -76,7 +76,7 @@ public:
     std::array<ControlArray<QLabel>, 16> Data;  // Data[n](i) is the window's DataN(i)
     ControlArray<QLabel> LabelF1, LabelF2;
     QLabel *Label45 = nullptr, *Label46 = nullptr;
-    ControlArray<QPushButton> Command, Command1, CommandTA;
+    ControlArray<QPushButton> Command, Command1, Command4, Command5;
     ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option8, OptionCopy;
     ControlArray<QCheckBox> Check1;
     QGroupBox* FrameF = nullptr;
@@ -102,7 +102,6 @@ public:
     void LoadMotionAnalysisFile(int unit, const QString& fileName);
     void UpdateCaption();
 
-    bool Form_KeyDown(int keyCode, int shift) override;
     void Label_Click(int i) override;
 
     // Whether input `index` is on show (its own visibility and its panel's).
@@ -111,7 +110,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;

@@ -234,6 +234,7 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     h.transferFileName = momentum::transfer_sender::CrushFile;
     h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, context().settings); };
     h.receiverFlag = &ProgramContext::TransferToLM;
+    context().CsvMetric = true;  // a sender's file is in mph whatever the table setting
     const HandOverResult r = HandOver(h, registry);
     EXPECT_TRUE(r.alreadyOpen);
     EXPECT_TRUE(r.received);
