@@ -2,6 +2,8 @@
 
 #include "core/number_text.h"
 
+#include <cmath>
+
 namespace molvane::lm {
 
 namespace {
@@ -62,6 +64,7 @@ void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x) {
         if (!r.readLine(line)) break;
         bool found = false;
         const double v = Val(line, &found);
+        found = found && std::isfinite(v);
         d.ApproachAngles[size_t(u)] = found ? v : 0;
         d.ApproachAngleTexts[size_t(u)] = found ? TwinText(v) : QString();
     }

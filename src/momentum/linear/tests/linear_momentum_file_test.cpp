@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace molvane::lm {
 namespace {
 
@@ -88,6 +90,7 @@ TEST(LinearMomentumFile, DamagedAndShortFiles) {
         {"abc\r\n 180 \r\n", 0, 5, 1},              // an unreadable marker resets the frame
         {" 2030 \r\n", 30, 5, 1},                   // ends after its marker
         {" 2000\r\n\r\n\r\nTrue\r\n", 0, 5, 1},     // ends inside the fragment options
+        {" 2010\r\n 1  2e50  300\r\n", 10, 5, 1},    // an angle too large to hold is blank
     };
     for (const Case& c : cases) {
         LinearMomentumData d = SmallCase(99);
@@ -99,6 +102,7 @@ TEST(LinearMomentumFile, DamagedAndShortFiles) {
         EXPECT_EQ(x.grid[19], c.range) << c.bytes;
         EXPECT_EQ(x.grid[29], c.step) << c.bytes;
         EXPECT_FALSE(x.knownV2) << c.bytes;
+        EXPECT_TRUE(std::isfinite(d.ApproachAngles[1])) << c.bytes;
         // Departure data the file lacks keep what the window held.
         EXPECT_EQ(d.ExitTexts[Weight][1], TwinText(3000)) << c.bytes;
     }

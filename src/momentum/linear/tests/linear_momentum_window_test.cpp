@@ -513,6 +513,7 @@ TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
         TypeIntoInput(*w, in::Speed1, QStringLiteral("x"));
         w->Option1(4)->setChecked(true);
         w->refresh();
+        w->Option3(2)->setChecked(true);  // not the last fragment: the warning shows
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, delta-V inputs and fragments"));
     });
 }
