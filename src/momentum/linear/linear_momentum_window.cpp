@@ -12,6 +12,7 @@
 
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -812,20 +813,16 @@ void frmLM::autoFill() {
     if (TextS) TextS->hide();
     ValueLabel* range = Label(in::RangePercent);
     ValueLabel* interval = Label(in::IntervalPercent);
-    if (Val(range->caption()) > 100) range->setCaption(QStringLiteral("100"));
-    if (Val(interval->caption()) > 200) interval->setCaption(QStringLiteral("200"));
-    // A setting that holds no number keeps the previous fraction.
-    bool found = false;
-    if (const double v = Val(range->caption(), &found); found) TolStep = v * 0.01;
-    if (const double v = Val(interval->caption(), &found); found) TolRange = v * 0.01;
-    if (2 * TolStep < TolRange) {
-        TolRange = 2 * TolStep;
-        interval->setCaption(QString::number(TolRange * 100, 'g', 15));
-    }
-    auto put = [&](int index, double v) {
-        const QString text = QString::number(Val(FormatDecimals(v, s)), 'g', 15);
-        Label(index)->setCaption(text);
-        data.GraphicsInputs[size_t(index - 41)] = Val(text);
+    const Tolerances t = ReadTolerances(range->caption(), interval->caption(), ToleranceReading::AutoFill);
+    if (t.rangeCaption) range->setCaption(*t.rangeCaption);
+    if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
+    TolStep = t.TolStep;
+    TolRange = t.TolRange;
+    // Each cell shows its truncated number as plain text and keeps that number.
+    auto put = [&](int index, const QString& text) {
+        const double v = Val(text);
+        Label(index)->setCaption(QString::number(v, 'g', 15));
+        data.GraphicsInputs[size_t(index - 41)] = v;
     };
     for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) {
         Label(n)->setCaption(QStringLiteral("NA"));
@@ -845,19 +842,16 @@ void frmLM::autoFill() {
             case 6: base = FmtSpeedPrimary(solved.PostImpactSpeeds[size_t(col - 4)], s).display; break;
             default: base = FmtWeight(solved.SolverExitWeights[size_t(col - 6)], s).display; break;
         }
-        if (col <= 4) {
-            if (base < 0) base += 360;
-            else if (base > 360) base -= 360;
-            put(in::Minimum(col), base - Val(range->caption()));
-            put(in::Maximum(col), base + Val(range->caption()));
-            put(in::Interval(col), Val(interval->caption()));
-        } else {
-            put(in::Minimum(col), (1 - TolStep) * base);
-            put(in::Maximum(col), (1 + TolStep) * base);
-            put(in::Interval(col), base * TolRange);
-        }
+        // An angle comes back into 0..360 once; its minimum and maximum are not wrapped.
+        if (col <= 4 && base < 0) base += 360;
+        else if (col <= 4 && base > 360) base -= 360;
+        TolBase = base;
+        const AutoFillCells c =
+            AutoFillRow(base, base, t, s, col <= 4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
+        put(in::Minimum(col), c.minimumText);
+        put(in::Maximum(col), c.maximumText);
+        put(in::Interval(col), c.intervalText);
     }
-    TolBase = 0;
 }
 
 void frmLM::inlineAccept() {

@@ -349,11 +349,19 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("200"));
 
+    // The interval never exceeds the full width of the range.
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("5"));
+    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("20"));
+    w->Command_Click(21);
+    EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
+    EXPECT_EQ(w->Label(in::Interval(5))->caption(), QStringLiteral("4"));
+
     w->Command_Click(20);
     for (int c = 1; c <= 8; ++c)
         for (int n : {in::Minimum(c), in::Maximum(c), in::Interval(c), in::Bound(c)})
             EXPECT_TRUE(w->Label(n)->isBlank()) << n;
-    EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
+    EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("5"));
+    EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
 }
 
 TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) {
