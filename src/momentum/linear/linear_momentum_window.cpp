@@ -664,24 +664,20 @@ void frmLM::Option2_Click(int) {
     if (ctx().ComputeReady) StoreInputs();
 }
 
-void frmLM::Option3_Click(int index) {
-    ProgramContext& c = ctx();
-    c.ComputeReady = false;
-    FragmentPicked = true;
-    refresh();
-    c.ComputeReady = true;
-    FragmentPicked = false;
-    Label8(1)->setText(QStringLiteral("Angle (%1)").arg(2 * index + 1));
-}
+void frmLM::Option3_Click(int index) { showFragment(1, index); }
 
-void frmLM::Option4_Click(int index) {
+void frmLM::Option4_Click(int index) { showFragment(2, index); }
+
+void frmLM::showFragment(int unit, int fragment) {
+    // The re-display shows the chosen fragment's stored values and stores and solves
+    // again; the selectors stay as chosen.
     ProgramContext& c = ctx();
     c.ComputeReady = false;
     FragmentPicked = true;
     refresh();
     c.ComputeReady = true;
     FragmentPicked = false;
-    Label8(2)->setText(QStringLiteral("Angle (%1)").arg(2 * index + 2));
+    Label8(unit)->setText(QStringLiteral("Angle (%1)").arg(ExitVehicleOf(unit, fragment) + 2));
 }
 
 std::vector<int> frmLM::inputGroup(int) const {

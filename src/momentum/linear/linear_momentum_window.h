@@ -123,6 +123,7 @@ private:
     void build();
     void buildUnitPanel(int unit);
     void buildOutputPanel(int unit);
+    void showFragment(int unit, int fragment);
     void setInputShown(int index, bool shown);
     void returnToFirstInput();
     void showOutputs(bool shown);
