@@ -814,15 +814,17 @@ void frmLM::autoFill() {
     if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
     TolStep = t.TolStep;
     TolRange = t.TolRange;
-    // Each cell shows its truncated number as plain text and keeps that number.
-    auto put = [&](int index, const QString& text) {
+    // Each cell shows its truncated number as plain text and keeps it in internal units
+    // and the internal frame, as a loaded case keeps it, so a re-display shows the same.
+    auto put = [&](int column, int row, const QString& text) {
         const double v = Val(text);
+        const int index = 40 + column + 10 * row;
         Label(index)->setCaption(QString::number(v, 'g', 15));
-        data.GraphicsInputs[size_t(index - 41)] = v;
+        data.GraphicsInputs[size_t(index - 41)] = GridToInternal(column, row, v, data.OffsetAngle, s);
     };
     for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) {
         Label(n)->setCaption(QStringLiteral("NA"));
-        data.GraphicsInputs[size_t(n - 41)] = 0;
+        data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
     }
     const bool leftHand = s.on(opt::LeftHand);
     for (int col = 2; col <= 8; ++col) {
@@ -844,9 +846,9 @@ void frmLM::autoFill() {
         TolBase = base;
         const AutoFillCells c =
             AutoFillRow(base, base, t, s, col <= 4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
-        put(in::Minimum(col), c.minimumText);
-        put(in::Maximum(col), c.maximumText);
-        put(in::Interval(col), c.intervalText);
+        put(col, 0, c.minimumText);
+        put(col, 1, c.maximumText);
+        put(col, 2, c.intervalText);
     }
 }
 

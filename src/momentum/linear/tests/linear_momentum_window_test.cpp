@@ -320,6 +320,7 @@ TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
 TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     auto w = open();
     TypePlaneCase(*w);
+    TypeIntoInput(*w, in::A1, QStringLiteral("150"));  // the frame turns by 30 degrees
     w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
     w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
     w->Command_Click(21);
@@ -334,6 +335,12 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
         EXPECT_EQ(w->Label(in::Interval(c.column))->caption(), QString::fromLatin1(c.interval)) << c.column;
     }
     EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(5, 0))], 36);
+    EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(2, 0))], 290);  // internal frame
+    // A re-display shows the cells as they were filled.
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Minimum(2))->caption(), QStringLiteral("260"));
+    EXPECT_EQ(w->Label(in::Maximum(3))->caption(), QStringLiteral("40"));
+    EXPECT_EQ(w->Label(in::Interval(8))->caption(), QStringLiteral("200"));
     // The grid is kept with the case, in internal units.
     ASSERT_TRUE(w->saveCase(QStringLiteral("grid.lmo")));
     auto again = open();
