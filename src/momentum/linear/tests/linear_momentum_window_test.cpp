@@ -1,5 +1,6 @@
 #include "momentum/linear/linear_momentum_window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -250,6 +251,17 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 50);
     ASSERT_EQ(chooser->requests.size(), 1u);
     w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // With no window open, the hand-over opens the default window, whose load imports.
+    const HandOverResult opened = HandOver(h, registry);
+    EXPECT_FALSE(opened.alreadyOpen);
+    auto* fresh = qobject_cast<frmLM*>(opened.receiver);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_DOUBLE_EQ(fresh->data.ExitSpeeds()[1], 44);
+    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_FALSE(fresh->Frame(5)->isHidden());  // imported, shown and solved
+    fresh->close();
 }
 
 TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSetting) {
