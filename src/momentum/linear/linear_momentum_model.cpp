@@ -6,6 +6,8 @@
 #include "core/number_text.h"
 #include "core/units.h"
 
+#include <cmath>
+
 namespace molvane::lm {
 
 QString TwinText(double value) { return NumberText(value); }
@@ -50,7 +52,11 @@ void StoreExitVehicle(LinearMomentumData& d, int ev, const std::array<QString, D
         QString text = blankText;
         if (v > 0) {
             convert(v, s);
-            text = TwinText(v);
+            // A number too large to hold in internal units is no entry.
+            if (std::isfinite(v))
+                text = TwinText(v);
+            else
+                v = 0;
         }
         d.Exit[size_t(item)][ev_] = v;
         d.ExitTexts[size_t(item)][ev_] = text;

@@ -461,6 +461,14 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     // A speed together with a slide distance is an error in that fragment.
     TypeIntoInput(*w, in::Distance1, QStringLiteral("40"));
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Error in Frag 1"));
+    // A weight in kilograms too large to hold in pounds is no weight.
+    context().settings.set(opt::Pounds, 0);
+    context().settings.set(opt::Kilograms);
+    TypeIntoInput(*w, in::Weight1, QStringLiteral("1e308"));
+    EXPECT_TRUE(w->data.ExitTexts[Weight][1].isEmpty());
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    w->refresh();
+    EXPECT_TRUE(w->Label(in::Weight1)->isBlank());
 }
 
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
