@@ -424,6 +424,29 @@ TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow)
     EXPECT_EQ(next->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
 }
 
+TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
+    auto w = open();
+    TypePlaneCase(*w);
+    chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
+    w->Command_Click(18);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("plane.lmo"))));
+    EXPECT_TRUE(w->caption().endsWith(QStringLiteral("   ") + path(QStringLiteral("plane.lmo"))));
+    // Typing after a save stores and solves at once.
+    TypeIntoInput(*w, in::Speed2, QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 20);
+
+    auto other = open();
+    chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
+    other->Command_Click(17);
+    EXPECT_EQ(other->Label(in::Speed2)->caption(), QStringLiteral("30.0000"));
+    EXPECT_EQ(other->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    EXPECT_EQ(other->editLabelIndex(), in::A1);
+    // A cancelled choice reads nothing and solves again.
+    chooser->answers.push_back(QString());
+    other->Command_Click(17);
+    EXPECT_EQ(other->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+}
+
 TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
     auto w = open();
     w->Label_Click(in::Distance2);
