@@ -27,6 +27,14 @@ struct ModuleInfo;
 
 namespace molvane::lm {
 
+// The prompts between a unit's two forms of departure data.
+namespace prompt {
+inline const QString SpeedInput = QStringLiteral("Enter 0 to use mu/Dist Input");
+inline const QString DragInput = QStringLiteral("Enter 0 to Return to Speed Input");
+inline const QString DeltaVEnter = QStringLiteral("Enter X to use DeltaV Inputs");
+inline const QString DeltaVLeave = QStringLiteral("Enter X to Return to Speed Input");
+}  // namespace prompt
+
 // What the last solve left: the values later commands (the inline Accept, AutoFill,
 // the delta-V Execute) and other windows read.
 struct SolverState {
