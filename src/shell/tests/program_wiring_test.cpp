@@ -2,6 +2,7 @@
 // from the catalogue, module windows opening numbered inside the main window's area.
 
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "core/program_context.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
@@ -167,7 +168,14 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             EXPECT_TRUE(opened->caption().startsWith(m.tag + QStringLiteral(" ("))) << opened->caption().toStdString();
             EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
             EXPECT_EQ(shown.at(first), QStringLiteral("37"));
-            for (const auto& [i, caption] : shown) EXPECT_EQ(opened->Label(i)->caption(), caption) << i;
+            // The same text, or the same number where a window shows its inputs at the
+            // configured decimals ("37.0000").
+            for (const auto& [i, caption] : shown) {
+                const QString again = opened->Label(i)->caption();
+                bool a = false, b = false;
+                if (again != caption && Val(again, &a) == Val(caption, &b) && a && b) continue;
+                EXPECT_EQ(again, caption) << i;
+            }
             EXPECT_FALSE(context().LoadOnOpen);
             routed << ext;
         }

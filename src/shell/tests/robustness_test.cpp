@@ -120,6 +120,7 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"TDD", {{1, ".7"}, {4, "100"}, {6, "2"}, {7, "60"}}},
         {"TDA", {{1, ".3"}, {7, "10"}, {6, "2"}}},
         {"ADF", {{1, "30"}, {3, "50"}}},
+        {"LMO", {{1, "180"}, {10, "270"}, {2, "30"}, {3, "3000"}, {4, "40"}, {11, "60"}, {12, "4000"}, {13, "30"}}},
     };
     return m;
 }
@@ -409,7 +410,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 3);
+    EXPECT_EQ(modules, 4);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The linear momentum window's read step on arbitrary bytes: the ".lmo" reader over a
+// window's starting data, the captions the window's refresh shows from what was read,
+// the inputs stored again from those captions, and the solve. What was read is written
+// and must read back the same.
+#include "core/case_file.h"
+#include "fuzz_support.h"
+#include "momentum/core/momentum_solver.h"
+#include "momentum/linear/linear_momentum_file.h"
+#include "momentum/linear/linear_momentum_model.h"
+
+using namespace molvane;
+using namespace molvane::lm;
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const Settings s = fuzz::SettingsFor(fuzz::LastByte(bytes, size));
+    CaseReader reader(fuzz::Bytes(bytes, size));
+    LinearMomentumData d;
+    LmoExtras x;
+    ReadLmoFile(reader, d, x);
+
+    fuzz::RequireFinite(d.OffsetAngle, "the offset angle is finite");
+    for (int u = 1; u <= 2; ++u) {
+        fuzz::RequireFinite(d.ApproachAngles[size_t(u)], "an approach angle is finite");
+        Require(d.FragmentCount[size_t(u)] >= 1 && d.FragmentCount[size_t(u)] <= MaxFragments,
+                "a fragment count is 1 to 4");
+        Require(!d.MaFileNames[size_t(u)].contains(QLatin1Char('\n')), "a file name is one line");
+    }
+    for (int item = 0; item < DepartureItemCount; ++item)
+        for (int ev = 1; ev <= ExitVehicleCount; ++ev)
+            fuzz::RequireFinite(d.Exit[size_t(item)][size_t(ev)], "a departure input is finite");
+    Require(x.grid[19] <= 100 && x.grid[29] <= 200, "the uncertainty settings are in their ranges");
+
+    // What was read is written, and the written file reads back to the same file.
+    CaseWriter w;
+    WriteLmoFile(w, d, x);
+    CaseReader again(w.bytes());
+    LinearMomentumData d2;
+    LmoExtras x2;
+    ReadLmoFile(again, d2, x2);
+    // (Numbers are written to 15 significant digits, so the values themselves may
+    // differ in their last digits; the file they give does not.)
+    Require(d2.FragmentCount == d.FragmentCount, "the fragment counts read back");
+    for (int u = 1; u <= 2; ++u) {
+        const QString name = d.CrsFileNames[size_t(u)].isEmpty() ? QStringLiteral("None") : d.CrsFileNames[size_t(u)];
+        Require(d2.CrsFileNames[size_t(u)] == name.simplified() || d2.CrsFileNames[size_t(u)] == name,
+                "a crush file name reads back whole");
+    }
+    CaseWriter w2;
+    WriteLmoFile(w2, d2, x2);
+    Require(w2.bytes() == w.bytes(), "a written file reads back to the same bytes");
+
+    // The refresh: the shown captions, stored again, then the solve.
+    std::array<std::array<QString, DepartureItemCount>, 3> shown;
+    for (int u = 1; u <= 2; ++u) shown[size_t(u)] = ExitVehicleCaptions(d, d.ExitVehicleIndex[size_t(u)], s);
+    const QString a1 = ApproachAngleCaption(d, 1, s), a2 = ApproachAngleCaption(d, 2, s);
+    for (int col = 1; col <= 8; ++col)
+        for (int row = 0; row < 3; ++row) GridCaption(col, row, x.grid[size_t(GridElement(col, row))], d.OffsetAngle, s);
+    StoreApproachAngles(d, a1, a2, s);
+    for (int u = 1; u <= 2; ++u) StoreExitVehicle(d, d.ExitVehicleIndex[size_t(u)], shown[size_t(u)], s);
+    SolveOptions o;
+    o.knownV2 = x.knownV2;
+    o.inlineEbs = (fuzz::LastByte(bytes, size) & 16u) != 0;
+    o.gravity = s.Gravity;
+    const momentum::MomentumSolution r = momentum::SolveMomentumCase(MomentumCaseOf(d, o));
+    if (r.solved()) {
+        fuzz::RequireFinite(r.impactSpeed1, "a solved V1 is finite");
+        fuzz::RequireFinite(r.impactSpeed2, "a solved V2 is finite");
+    }
+    return 0;
+}

@@ -1,0 +1,434 @@
+// The window's commands and files: the buttons, AutoFill and "Clear Table", the inline
+// Accept, the ".lmo" case, the transfer import and the motion-analysis pick-up.
+#include "momentum/linear/linear_momentum_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/iteration_table.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/inline_editor.h"
+#include "forms/twips.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/open_save_dialog.h"
+#include "forms/output_copy.h"
+#include "momentum/linear/linear_momentum_file.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/core/momentum_formulae.h"
+#include "momentum/core/momentum_results.h"
+#include "vehicles/transfer/motion_analysis_file.h"
+#include "platform/help.h"
+#include "vehicles/window_fit.h"
+
+namespace molvane::lm {
+
+// ---- Commands ----------------------------------------------------------------------------
+
+void frmLM::Command_Click(int index) {
+    GraphicsPage = index;
+    if (FrameF->isVisible()) {
+        FrameF->hide();
+        if (index == 19) return;
+    }
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0: openTransferCommand(); break;
+        case 1:
+            Label(in::Ebs1)->setCaption({});
+            Label(in::Ebs2)->setCaption({});
+            Frame(9)->hide();
+            SolveLinearMomentum();
+            Label_Click(in::KnownV2);
+            break;
+        case 2:
+            Frame(9)->hide();
+            SolveLinearMomentum();
+            Label_Click(in::KnownV2);
+            break;
+        case 3: {
+            const Settings& s = c.settings;
+            double v4 = FmtSpeedPrimary(solved.ProposedSpeed4, s).display;
+            Label(in::Speed2)->setCaption(FormatDecimals(v4, s));
+            setInputShown(in::Speed2, true);
+            Label_Click(in::Speed2);
+            double v3 = FmtSpeedPrimary(solved.ProposedSpeed3, s).display;
+            Label(in::Speed1)->setCaption(FormatDecimals(v3, s));
+            setInputShown(in::Speed1, true);
+            Label_Click(in::Speed1);
+            Frame(11)->hide();
+            Label(in::DeltaV)->setCaption({});
+            Label000(1)->setText(prompt::SpeedInput);
+            Label000(2)->setText(prompt::SpeedInput);
+            Label000(3)->setText(prompt::DeltaVEnter);
+            StoreInputs();
+            SolveLinearMomentum();
+            break;
+        }
+        case 4: inlineAccept(); break;
+        case 11: OpenHelpPdf(QStringLiteral("linearmo.pdf")); break;
+        case 14:
+            Check1(1)->setChecked(false);
+            Label(in::Ebs1)->setCaption({});
+            Label(in::Ebs2)->setCaption({});
+            Frame(10)->hide();
+            SolveLinearMomentum();
+            Label_Click(in::KnownV2);
+            break;
+        case 17:
+        case 18: {
+            c.SuppressEvents = false;
+            if (index == 17) {
+                for (int u = 1; u <= 2; ++u) {
+                    data.MaFileNames[size_t(u)].clear();
+                    data.CrsFileNames[size_t(u)].clear();
+                }
+                const QString name = askCaseFileName(true);
+                if (!name.isEmpty()) {
+                    loadCase(name);
+                    refresh();
+                    ApplyInputModes();
+                    returnToFirstInput();
+                    SolveLinearMomentum();
+                }
+            } else {
+                const QString name = askCaseFileName(false);
+                if (!name.isEmpty()) saveCase(name);
+            }
+            c.ComputeReady = true;
+            returnToFirstInput();
+            break;
+        }
+        case 19:
+            FrameF->show();
+            returnToFirstInput();
+            break;
+        case 20: clearTable(); break;
+        case 21: autoFill(); break;
+        default: break;
+    }
+}
+
+void frmLM::clearTable() {
+    if (TextS) TextS->hide();
+    for (int i = 1; i <= 8; ++i)
+        for (int n : {40 + i, 50 + i, 60 + i, 70 + i}) {
+            Label(n)->setCaption({});
+            data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
+        }
+}
+
+void frmLM::autoFill() {
+    const Settings& s = ctx().settings;
+    if (TextS) TextS->hide();
+    ValueLabel* range = Label(in::RangePercent);
+    ValueLabel* interval = Label(in::IntervalPercent);
+    const Tolerances t = ReadTolerances(range->caption(), interval->caption(), ToleranceReading::AutoFill);
+    if (t.rangeCaption) range->setCaption(*t.rangeCaption);
+    if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
+    TolStep = t.TolStep;
+    TolRange = t.TolRange;
+    // Each cell shows its truncated number as plain text and keeps it in internal units
+    // and the internal frame, as a loaded case keeps it, so a re-display shows the same.
+    auto put = [&](int column, int row, const QString& text) {
+        const double v = Val(text);
+        const int index = 40 + column + 10 * row;
+        Label(index)->setCaption(QString::number(v, 'g', 15));
+        data.GraphicsInputs[size_t(index - 41)] = GridToInternal(column, row, v, data.OffsetAngle, s);
+    };
+    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) {
+        Label(n)->setCaption(QStringLiteral("NA"));
+        data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
+    }
+    const bool leftHand = s.on(opt::LeftHand);
+    for (int col = 2; col <= 8; ++col) {
+        double base = 0;
+        switch (col) {
+            case 2:
+                base = leftHand ? solved.SolverApproachAngle2 - data.OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
+                                : Val(Label(in::A2)->caption());
+                break;
+            case 3: base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle : Val(Label(in::A3)->caption()); break;
+            case 4: base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle : Val(Label(in::A4)->caption()); break;
+            case 5:
+            case 6: base = FmtSpeedPrimary(solved.PostImpactSpeeds[size_t(col - 4)], s).display; break;
+            default: base = FmtWeight(solved.SolverExitWeights[size_t(col - 6)], s).display; break;
+        }
+        // An angle comes back into 0..360 once; its minimum and maximum are not wrapped.
+        if (col <= 4 && base < 0) base += 360;
+        else if (col <= 4 && base > 360) base -= 360;
+        TolBase = base;
+        const AutoFillCells c =
+            AutoFillRow(base, base, t, s, col <= 4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
+        put(col, 0, c.minimumText);
+        put(col, 1, c.maximumText);
+        put(col, 2, c.intervalText);
+    }
+}
+
+void frmLM::inlineAccept() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    const double typedCommon = Val(Label(in::CommonSpeed)->caption());
+    const double typedDv1 = Val(Label(in::InlineDeltaV1)->caption());
+    const double typedEnergy = Val(Label(in::InlineEnergy)->caption());
+    if (!(typedCommon > 0)) return;  // the panel stays open
+    Frame(10)->hide();
+    // V' becomes the departure speed of both units, in the unit it was typed in.
+    const QString common = QString::number(typedCommon, 'g', 15);
+    Label(in::Speed1)->setCaption(common);
+    Label_Click(in::Speed1);
+    Label(in::Speed2)->setCaption(common);
+    Label_Click(in::Speed2);
+    StoreInputs();
+    SolveLinearMomentum();
+
+    momentum::InlineAcceptInput q;
+    double v = typedCommon;
+    InSpeed(v, s);
+    q.commonSpeed = v;
+    if (typedDv1 != 0) {
+        double dv = typedDv1;
+        InSpeed(dv, s);
+        q.deltaV1 = dv;
+    }
+    if (typedEnergy != 0) q.energy = InEnergy(typedEnergy, s);
+    q.w1 = solved.UnitWeight1;
+    q.w2 = solved.UnitWeight2;
+    q.restitution = solved.RestitutionBySpeeds;
+    q.gravity = s.Gravity;
+    const momentum::InlineAcceptResult r = momentum::InlineAccept(q);
+    solved.InlineCommonSpeed = q.commonSpeed;
+    solved.InlineWeight1 = q.w1;
+    solved.InlineWeight2 = q.w2;
+    solved.ProposedSpeed3 = solved.ProposedSpeed4 = q.commonSpeed;
+    if (r.status == momentum::InlineAcceptStatus::LeaveInline) {
+        Check1(1)->setChecked(false);
+        return;
+    }
+    if (!r.solved()) {
+        // A weight of 0 leaves the speeds as they were; the panel returns for another try.
+        Frame(10)->show();
+        return;
+    }
+    if (q.deltaV1) solved.InlineDeltaV1 = *q.deltaV1;
+    if (!q.deltaV1 && q.energy) solved.InlineEnergy = *q.energy;
+    solved.InlineDeltaV2 = r.deltaV2;
+    solved.InlineClosingSpeed = r.closingSpeed;
+    // The collinear angles, entered as typed.
+    Label(in::A1)->setCaption(NumberText(r.a1).trimmed());
+    Label(in::A2)->setCaption(NumberText(r.a2).trimmed());
+    Label(in::A3)->setCaption(NumberText(r.a3).trimmed());
+    Label(in::A4)->setCaption(NumberText(r.a4).trimmed());
+    StoreInputs();
+    solved.ImpactSpeed1 = r.impactSpeed1;
+    solved.ImpactSpeed2 = r.impactSpeed2;
+    solved.SolverApproachAngle2 = data.ApproachAngles[2];
+    SolveLinearMomentum();
+    if (TextS) TextS->hide();
+    for (int u = 1; u <= 2; ++u) {
+        setInputShown(in::Approach(u), inline2Ticked());
+        setInputShown(in::Departure(u, Angle), inline2Ticked());
+    }
+}
+
+// ---- Files ----------------------------------------------------------------------------------
+
+void frmLM::resetCase() {}
+
+void frmLM::readCase(CaseReader& reader) {
+    ProgramContext& c = ctx();
+    Check1(0)->setChecked(false);  // runs its handler when it was ticked
+    Label(in::KnownV2)->setCaption({});
+    data.MaSpeeds = {};
+    c.ComputeReady = false;
+    LmoExtras x;
+    ReadLmoFile(reader, data, x);
+    for (int u = 1; u <= 2; ++u) {
+        const int count = data.FragmentCount[size_t(u)];
+        auto& group = u == 1 ? Option1 : Option2;
+        const QSignalBlocker block(group(count));
+        if (QRadioButton* o = group(count)) o->setChecked(true);
+    }
+    Label(in::RangePercent)->setCaption(NumberText(x.grid[19]).trimmed());
+    Label(in::IntervalPercent)->setCaption(NumberText(x.grid[29]).trimmed());
+    if (x.knownV2) {
+        const Settings& s = c.settings;
+        double shown = FmtSpeedPrimary(*x.knownV2, s).display;
+        Label(in::KnownV2)->setCaption(FormatDecimals(shown, s));
+    }
+    c.ComputeReady = true;
+}
+
+void frmLM::caseLoaded() {
+    loadMotionAnalysisFiles();
+    ApplyInputModes();
+    returnToFirstInput();
+}
+
+void frmLM::writeCase(CaseWriter& writer) {
+    const Settings& s = ctx().settings;
+    LmoExtras x;
+    x.grid.fill(BlankMarker);
+    for (int col = 1; col <= 8; ++col)
+        for (int row = 0; row < 3; ++row) {
+            const ValueLabel* l = Label(40 + col + 10 * row);
+            if (!l->isBlank())
+                x.grid[size_t(GridElement(col, row))] = GridToInternal(col, row, Val(l->caption()), data.OffsetAngle, s);
+        }
+    for (int n = 1; n <= 8; ++n) {
+        const ValueLabel* l = Label(in::Bound(n));
+        if (l->isBlank()) continue;
+        double v = Val(l->caption());
+        InSpeed(v, s);
+        x.grid[size_t(29 + n)] = v;
+    }
+    for (auto [index, element] : {std::pair{in::RangePercent, 19}, std::pair{in::IntervalPercent, 29}})
+        if (!Label(index)->isBlank()) x.grid[size_t(element)] = Val(Label(index)->caption());
+    if (!Label(in::KnownV2)->isBlank()) {
+        double v = Val(Label(in::KnownV2)->caption());
+        InSpeed(v, s);
+        x.knownV2 = v;
+    }
+    WriteLmoFile(writer, data, x);
+}
+
+void frmLM::openTransferCommand() {
+    ProgramContext& c = ctx();
+    const bool handedOver = c.TransferToLM || c.VimToLM;
+    QString name;
+    if (handedOver) {
+        name = c.CaseFileName;
+    } else {
+        c.SuppressEvents = false;
+        for (int u = 1; u <= 2; ++u) {
+            data.MaFileNames[size_t(u)].clear();
+            data.CrsFileNames[size_t(u)].clear();
+        }
+        c.DialogOpenMode = true;
+        c.DialogTitle = QStringLiteral("Linear Momentum (.csv/.txt) File");
+        c.DialogFilter = QStringLiteral("Linear Momentum (.csv/.txt) files|*.csv;*.txt");
+        c.DialogExt = QStringLiteral("CSV");
+        name = Dialog();
+    }
+    if (!name.isEmpty()) importTransfer(name, handedOver);
+    // The import takes a hand-over once, whatever it found in the file.
+    c.TransferToLM = false;
+    c.VimToLM = false;
+    SolveLinearMomentum();
+    returnToFirstInput();
+}
+
+void frmLM::importTransfer(const QString& fileName, bool handedOver) {
+    ProgramContext& c = ctx();
+    UpdateCaption();
+    Check1(0)->setChecked(false);  // runs its handler when it was ticked
+    Label(in::KnownV2)->setCaption({});
+    data.MaSpeeds = {};
+    momentum::TransferReadOptions o;
+    o.source = !handedOver ? momentum::TransferSource::UserOpened
+               : c.VimToLM ? momentum::TransferSource::InlineHandOver
+                           : momentum::TransferSource::HandOver;
+    o.csvMetric = c.CsvMetric;
+    const momentum::TransferReadResult r = momentum::ReadTransferFileAt(CaseFilePath(fileName), o);
+    if (r.status == momentum::TransferReadStatus::Unreadable) {
+        if (!r.message.isEmpty() && c.prompter)
+            c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        return;
+    }
+    c.ComputeReady = false;
+    auto approach = [&](int u, const momentum::TransferValue& v) {
+        if (!v.read || !v.value) return;
+        data.ApproachAngles[size_t(u)] = *v.value + 180;
+        data.ApproachAngleTexts[size_t(u)] = TwinText(*v.value + 180);
+    };
+    auto exitValue = [&](int item, int ev, const momentum::TransferValue& v) {
+        if (!v.read) return;
+        data.Exit[size_t(item)][size_t(ev)] = v.value.value_or(0);
+        data.ExitTexts[size_t(item)][size_t(ev)] = v.value ? TwinText(*v.value) : QString();
+    };
+    if (r.a1.read) data.OffsetAngle = 0;
+    approach(1, r.a1);
+    approach(2, r.a2);
+    exitValue(Angle, 1, r.a3);
+    exitValue(Angle, 2, r.a4);
+    exitValue(Speed, 1, r.v3);
+    exitValue(Speed, 2, r.v4);
+    exitValue(Weight, 1, r.w1);
+    exitValue(Weight, 2, r.w2);
+    if (r.complete()) {
+        data.OffsetAngle = r.offset.value_or(0);
+        if (r.maFile1) data.MaFileNames[1] = *r.maFile1;
+        if (r.maFile2) data.MaFileNames[2] = *r.maFile2;
+        if (r.crsFile1) data.CrsFileNames[1] = *r.crsFile1;
+        if (r.crsFile2) data.CrsFileNames[2] = *r.crsFile2;
+        if (r.knownV2) Label(in::KnownV2)->setCaption(NumberText(*r.knownV2).trimmed());
+        for (int u = 1; u <= 2; ++u) {
+            QString& name = data.MaFileNames[size_t(u)];
+            if (name == momentum::UnsetMotionFileCaption) name.clear();
+        }
+        loadMotionAnalysisFiles();
+    }
+    c.ComputeReady = true;
+    refresh();
+    ApplyInputModes();
+    returnToFirstInput();
+}
+
+void frmLM::ReadTransferFile(bool handedOver) { importTransfer(ctx().CaseFileName, handedOver); }
+
+void frmLM::LoadMotionAnalysisFile(int unit, const QString& fileName) {
+    if (unit < 1 || unit > 2) return;
+    const MotionAnalysisFile f = ReadMotionAnalysisFileAt(CaseFilePath(fileName));
+    if (f.status == MotionFileStatus::Unreadable) return;
+    const auto u = size_t(unit);
+    if (f.phaseCount) {
+        data.MaPointCounts[u] = *f.phaseCount;
+        data.MaLastPointCount = *f.phaseCount;
+    }
+    if (f.initialSlipAngle) data.MaInitialSlipAngle = *f.initialSlipAngle;
+    auto& paths = data.MotionPaths[u];
+    if (paths.size() < f.phases.size()) paths.resize(f.phases.size());
+    for (size_t i = 0; i < f.phases.size(); ++i)
+        if (f.phases[i].hasPathValues())
+            paths[i] = {f.phases[i].linearDistance(), f.phases[i].offsetTotal(), f.phases[i].zHeight(),
+                        f.phases[i].finalSlipAngle()};
+    const MotionPathExtents extents = PathExtentsOf(f.phases);
+    data.MaExtents = {extents.maxRunningDistance, extents.maxOffset};
+    if (f.totalDistance) data.MaDistances[u] = *f.totalDistance;
+    if (!f.startSpeed) return;
+    data.MaSpeeds[u] = *f.startSpeed;
+    // The file gives the first fragment's post-impact speed; its drag inputs go.
+    const auto ev = size_t(unit);
+    for (int item : {Mu, GradeTest, GradeScene, Braking, Distance}) {
+        data.Exit[size_t(item)][ev] = 0;
+        data.ExitTexts[size_t(item)][ev].clear();
+    }
+    data.Exit[Speed][ev] = *f.startSpeed;
+    data.ExitTexts[Speed][ev] = TwinText(*f.startSpeed);
+    if (GraphicsPage != 700 && ctx().ComputeReady) refresh();
+}
+
+void frmLM::loadMotionAnalysisFiles() {
+    for (int u = 1; u <= 2; ++u) {
+        const QString name = data.MaFileNames[size_t(u)];
+        if (!name.isEmpty() && name != QLatin1String("None")) LoadMotionAnalysisFile(u, name);
+    }
+}
+
+}  // namespace molvane::lm

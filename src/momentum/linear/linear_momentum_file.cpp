@@ -1,0 +1,112 @@
+#include "momentum/linear/linear_momentum_file.h"
+
+#include "core/number_text.h"
+
+#include <cmath>
+
+namespace molvane::lm {
+
+namespace {
+
+const QString LmoNoneName = QStringLiteral("None");
+
+QString LmoNameOrNone(const QString& name) { return name.isEmpty() ? LmoNoneName : name; }
+
+}  // namespace
+
+const std::array<int, 32>& LmoGridOrder() {
+    static const std::array<int, 32> order = [] {
+        std::array<int, 32> o{};
+        size_t n = 0;
+        for (int column = 1; column <= 8; ++column)
+            for (int row = 0; row < 3; ++row) o[n++] = GridElement(column, row);
+        for (int e = 30; e <= 37; ++e) o[n++] = e;
+        return o;
+    }();
+    return order;
+}
+
+void WriteLmoFile(CaseWriter& w, const LinearMomentumData& d, const LmoExtras& x) {
+    w.numberLine(DefaultFormatMarker + d.OffsetAngle);
+    for (int u = 1; u <= 2; ++u) {
+        if (d.ApproachAngleTexts[size_t(u)].isEmpty())
+            w.endLine();
+        else
+            w.numberLine(d.ApproachAngles[size_t(u)]);
+    }
+    for (int v = 1; v <= MaxFragments; ++v)
+        for (int u = 1; u <= 2; ++u) w.boolean(d.FragmentCount[size_t(u)] == v).endLine();
+    for (int ev = 1; ev <= ExitVehicleCount; ++ev) {
+        for (int item = 0; item < DepartureItemCount; ++item) {
+            if (d.ExitTexts[size_t(item)][size_t(ev)].isEmpty())
+                w.blank();
+            else
+                w.number(d.Exit[size_t(item)][size_t(ev)]);
+            if (item + 1 < DepartureItemCount) w.zone();
+        }
+        w.endLine();
+    }
+    for (int u = 1; u <= 2; ++u) w.textLine(LmoNameOrNone(d.MaFileNames[size_t(u)]));
+    for (int e : LmoGridOrder()) w.numberLine(x.grid[size_t(e)]);
+    for (int u = 1; u <= 2; ++u) w.textLine(LmoNameOrNone(d.CrsFileNames[size_t(u)]));
+    w.numberLine(x.grid[19]);
+    w.numberLine(x.grid[29]);
+    w.number(x.knownV2).endLine();
+}
+
+void ReadLmoFile(CaseReader& r, LinearMomentumData& d, LmoExtras& x) {
+    double marker = 0;
+    d.OffsetAngle = r.read(marker) ? marker - DefaultFormatMarker : 0;
+
+    // The approach angles stand on lines of their own; an empty line is a blank angle.
+    for (int u = 1; u <= 2; ++u) {
+        QString line;
+        if (!r.readLine(line)) break;
+        bool found = false;
+        const double v = Val(line, &found);
+        found = found && std::isfinite(v);
+        d.ApproachAngles[size_t(u)] = found ? v : 0;
+        d.ApproachAngleTexts[size_t(u)] = found ? TwinText(v) : QString();
+    }
+    for (int v = 1; v <= MaxFragments; ++v)
+        for (int u = 1; u <= 2; ++u) {
+            bool on = false;
+            if (r.readBool(on) && on) d.FragmentCount[size_t(u)] = v;
+        }
+    for (int ev = 1; ev <= ExitVehicleCount; ++ev)
+        for (int item = 0; item < DepartureItemCount; ++item) {
+            double v = 0;
+            if (!r.read(v)) continue;
+            const bool blank = IsBlankMarker(v);
+            d.Exit[size_t(item)][size_t(ev)] = blank ? 0 : v;
+            d.ExitTexts[size_t(item)][size_t(ev)] = blank ? QString() : TwinText(v);
+        }
+    for (int u = 1; u <= 2; ++u) {
+        QString name;
+        if (r.readLine(name)) d.MaFileNames[size_t(u)] = name;
+    }
+
+    x.grid.fill(BlankMarker);
+    for (int e : LmoGridOrder()) {
+        double v = BlankMarker;
+        if (r.read(v)) x.grid[size_t(e)] = v;
+    }
+    // read() leaves the reader at the start of the next line: the names follow whole.
+    for (int u = 1; u <= 2; ++u) {
+        QString name;
+        if (r.readLine(name)) d.CrsFileNames[size_t(u)] = name;
+    }
+    for (int e : {19, 29}) {
+        double v = BlankMarker;
+        if (r.read(v)) x.grid[size_t(e)] = v;
+    }
+    double known = BlankMarker;
+    r.read(known);
+    x.knownV2 = IsBlankMarker(known) ? std::nullopt : std::optional<double>(known);
+
+    if (x.grid[19] > 100 || IsBlankMarker(x.grid[19])) x.grid[19] = 5;
+    if (x.grid[29] > 200 || IsBlankMarker(x.grid[29])) x.grid[29] = 1;
+    d.GraphicsInputs = x.grid;
+}
+
+}  // namespace molvane::lm

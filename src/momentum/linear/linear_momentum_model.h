@@ -1,0 +1,160 @@
+#pragma once
+// The data of the 360 linear momentum window and the pure steps that fill it from the
+// shown inputs and show it again.
+//
+// Every value is kept in internal units (ft/s, ft, lb, factor of g, degrees) and in the
+// internal angle frame: typing A1 turns the frame by OffsetAngle so that the kept A1 is
+// 180 degrees. Each departure input of an exit vehicle is kept twice: the number and its
+// text twin, the short number text (" 30", " .5") or the empty text for a blank input.
+// Whether an input is entered is decided by its text twin alone.
+//
+// Units break into one to four fragments ("exit vehicles"): fragment k of unit 1 is
+// exit vehicle 2k-1, of unit 2 exit vehicle 2k. Arrays per exit vehicle hold elements
+// 1 to 8, arrays per unit elements 1 and 2 (element 0 is unused), so the numbering reads
+// as the users and the case file know it.
+
+#include <QtCore/QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/settings.h"
+#include "momentum/core/momentum_solver.h"
+
+namespace molvane::lm {
+
+inline constexpr int ExitVehicleCount = 8;
+inline constexpr int MaxFragments = 4;
+inline constexpr int GraphicsInputCount = 38;
+
+template <class T>
+using PerExit = std::array<T, ExitVehicleCount + 1>;  // elements 1..8
+template <class T>
+using PerUnit = std::array<T, 3>;  // elements 1, 2
+
+// Indices of the window's input labels.
+namespace in {
+inline constexpr int KnownV2 = 0;  // "V2 Speed (Known)"
+// Unit u's inputs start at 9u-8: approach angle, then the eight departure inputs.
+inline constexpr int Approach(int u) { return 9 * u - 8; }
+inline constexpr int Departure(int u, int item) { return 9 * u - 7 + item; }  // item 0..7
+inline constexpr int A1 = 1, A3 = 2, Weight1 = 3, Speed1 = 4, Mu1 = 5, Distance1 = 9;
+inline constexpr int A2 = 10, A4 = 11, Weight2 = 12, Speed2 = 13, Mu2 = 14, Distance2 = 18;
+inline constexpr int EnergyEbs1 = 19, EnergyEbs2 = 20;
+inline constexpr int Ebs1 = 21, Ebs2 = 22;
+inline constexpr int DeltaV = 23, Pdof = 24, SlipAngle = 25;
+inline constexpr int Crs1 = 26, Crs2 = 27, Size1 = 28, Size2 = 29, Rotate = 30, Tilt = 31, TimeFrame = 32;
+inline constexpr int CommonSpeed = 37, InlineDeltaV1 = 38, InlineEnergy = 39;
+inline constexpr int RangeCaption = 40, IntervalCaption = 50;
+inline constexpr int Minimum(int column) { return 40 + column; }   // columns 1..8
+inline constexpr int Maximum(int column) { return 50 + column; }
+inline constexpr int Interval(int column) { return 60 + column; }
+inline constexpr int RangePercent = 60, IntervalPercent = 70;
+inline constexpr int Bound(int n) { return 70 + n; }  // n 1..8: lower/upper dV1 Lat, dV2 Lat, dV1 Lng, dV2 Lng
+}  // namespace in
+
+// The departure inputs of one exit vehicle, in the order of the input rows and of the
+// case file's exit-vehicle lines.
+enum DepartureItem { Angle = 0, Weight, Speed, Mu, GradeTest, GradeScene, Braking, Distance, DepartureItemCount };
+
+struct LinearMomentumData {
+    double OffsetAngle = 0;
+    PerUnit<double> ApproachAngles{};
+    PerUnit<QString> ApproachAngleTexts;
+
+    // Per exit vehicle, indexed [item][exit vehicle]: ExitAngles, ExitWeights,
+    // ExitSpeeds, ExitMu, ExitGradeTest, ExitGradeScene, ExitBraking, ExitDistances and
+    // their text twins.
+    std::array<PerExit<double>, DepartureItemCount> Exit{};
+    std::array<PerExit<QString>, DepartureItemCount> ExitTexts;
+
+    PerExit<double>& ExitAngles() { return Exit[Angle]; }
+    const PerExit<double>& ExitAngles() const { return Exit[Angle]; }
+    PerExit<double>& ExitWeights() { return Exit[Weight]; }
+    const PerExit<double>& ExitWeights() const { return Exit[Weight]; }
+    PerExit<double>& ExitSpeeds() { return Exit[Speed]; }
+    const PerExit<double>& ExitSpeeds() const { return Exit[Speed]; }
+
+    PerUnit<int> FragmentCount{0, 1, 1};
+    int Unit1FragmentCount = 1, Unit2FragmentCount = 1;
+    PerUnit<int> SelectedFragment{0, 1, 1};
+    PerUnit<int> ExitVehicleIndex{0, 1, 2};
+
+    double DeltaVInput = 0, PdofInput = 0, SlipAngleInput = 0;
+
+    PerUnit<QString> MaFileNames, CrsFileNames;
+    // The iteration grid (0-7 "Minimum", 10-17 "Maximum", 20-27 "Interval"), the
+    // uncertainty range (19) and step (29) in percent, the delta-V bounds (30-37).
+    std::array<double, GraphicsInputCount> GraphicsInputs{};
+
+    // From the motion-analysis files.
+    PerUnit<int> MaPointCounts{};
+    int MaLastPointCount = 0;
+    PerUnit<double> MaSpeeds{}, MaDistances{};
+    double MaInitialSlipAngle = 0;
+    // Per unit and phase: linear distance, total offset, Z-axis height, final slip angle.
+    PerUnit<std::vector<std::array<double, 4>>> MotionPaths;
+    // The largest running distance and the largest offset magnitude of the file read last.
+    std::array<double, 2> MaExtents{};
+};
+
+// The text twin of a kept value: the short number text (" 30", " .5", "-2").
+QString TwinText(double value);
+
+// Exit vehicle of fragment k (1..4) of unit u (1, 2).
+inline constexpr int ExitVehicleOf(int unit, int fragment) { return unit == 1 ? 2 * fragment - 1 : 2 * fragment; }
+
+// Stores the approach angles as typed: A1 turns the frame (OffsetAngle), so the kept A1
+// is 180; A2 is kept in the turned frame. An empty caption counts as 0.
+void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const QString& a2Caption,
+                         const Settings& s);
+
+// Stores the eight departure captions of exit vehicle `ev` (in DepartureItem order):
+// the angle always (an empty caption is 0 degrees in the user's frame, with an empty
+// twin); a weight,
+// speed or distance above 0 converted with its twin, otherwise the number typed with an
+// empty twin; the drag factor likewise but with the twin "0" when not above 0; grades
+// and braking as typed.
+void StoreExitVehicle(LinearMomentumData& d, int ev, const std::array<QString, DepartureItemCount>& captions,
+                      const Settings& s);
+
+// The captions the resize shows for unit u's approach angle and for exit vehicle ev's
+// departure inputs: empty where the twin is empty; numbers truncated to the configured
+// decimals in the display units and the user's angle frame; grades and braking as
+// plain number text.
+QString ApproachAngleCaption(const LinearMomentumData& d, int unit, const Settings& s);
+std::array<QString, DepartureItemCount> ExitVehicleCaptions(const LinearMomentumData& d, int ev, const Settings& s);
+
+// The fragment options: count[u] is the checked "Number of Fragments" element (0: none,
+// which counts as 4), selector[u] the checked fragment (0: none, the selection stays).
+struct FragmentOptions {
+    PerUnit<int> count{0, 1, 1};
+    PerUnit<int> selector{0, 1, 1};
+};
+void ReadFragmentSelection(LinearMomentumData& d, const FragmentOptions& o);
+
+// ---- Iteration grid and delta-V bounds ---------------------------------------------
+// Columns 1..8: A1, A2, A3, A4, V3, V4, W1, W2. Rows 0 "Minimum", 1 "Maximum",
+// 2 "Interval". The element of GraphicsInputs of a cell.
+inline constexpr int GridElement(int column, int row) { return column - 1 + 10 * row; }
+// The caption shown for a kept grid value (empty for the blank marker): angles turned
+// back into the user's frame in the first two rows, short text untruncated; speeds and
+// weights in display units, truncated.
+QString GridCaption(int column, int row, double kept, double offset, const Settings& s);
+// The kept value of a grid cell's typed number, as the case file writes it.
+double GridToInternal(int column, int row, double typed, double offset, const Settings& s);
+
+// ---- The solve -------------------------------------------------------------------------
+// What a solve reads besides the stored inputs: the inline options and the captions the
+// solver takes as they stand, in internal units.
+struct SolveOptions {
+    bool inlineEbs = false;             // "Inline Collision (EBS)"
+    bool inlineVPrime = false;          // "Inline Collision (V' && Ed or Dv1)"
+    std::optional<double> knownV2;      // "V2 Speed (Known)" holds text: its value, ft/s
+    double barrierSpeed1 = 0, barrierSpeed2 = 0;  // "EBSpeed 1", "EBSpeed 2", ft/s
+    double gravity = 32.2;
+};
+// The stored inputs as the momentum core takes them.
+momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOptions& o);
+
+}  // namespace molvane::lm

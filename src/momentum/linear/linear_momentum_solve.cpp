@@ -1,0 +1,315 @@
+// The window's solve: the stored inputs to the momentum core, and what it returns to
+// the output panels, the result panels and the formula texts.
+#include "momentum/linear/linear_momentum_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/iteration_table.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/inline_editor.h"
+#include "forms/twips.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/open_save_dialog.h"
+#include "forms/output_copy.h"
+#include "momentum/linear/linear_momentum_file.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/core/momentum_formulae.h"
+#include "momentum/core/momentum_results.h"
+#include "vehicles/transfer/motion_analysis_file.h"
+#include "platform/help.h"
+#include "vehicles/window_fit.h"
+
+namespace molvane::lm {
+
+namespace {
+
+const QString LmSolveNotAvailable = QStringLiteral("  N/A");
+
+}  // namespace
+
+// ---- Solve ------------------------------------------------------------------------------------
+
+void frmLM::clearOutputs() {
+    for (int u = 1; u <= 2; ++u) {
+        for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 15})
+            if (QLabel* l = Data[size_t(n)](u)) l->setText(LmSolveNotAvailable);
+        for (int n : {3, 4})
+            for (int k : {u, u + 2, u + 4})
+                if (QLabel* l = Data[size_t(n)](k)) l->setText(LmSolveNotAvailable);
+    }
+    for (int i = 1; i <= 9; ++i) {
+        LabelF1(i)->clear();
+        LabelF2(i)->clear();
+    }
+    LabelF2(0)->clear();
+}
+
+void frmLM::showOutputs(bool shown) {
+    Frame(5)->setVisible(shown);
+    Frame(6)->setVisible(shown);
+}
+
+momentum::MomentumCase frmLM::momentumCase() const {
+    const Settings& s = ctx().settings;
+    SolveOptions o;
+    o.inlineEbs = inline1Ticked();
+    o.inlineVPrime = inline2Ticked();
+    if (!Label(in::KnownV2)->isBlank()) {
+        double v = Val(Label(in::KnownV2)->caption());
+        InSpeed(v, s);
+        o.knownV2 = v;
+    }
+    double eb1 = Val(Label(in::Ebs1)->caption()), eb2 = Val(Label(in::Ebs2)->caption());
+    InSpeed(eb1, s);
+    InSpeed(eb2, s);
+    o.barrierSpeed1 = eb1;
+    o.barrierSpeed2 = eb2;
+    o.gravity = s.Gravity;
+    return MomentumCaseOf(data, o);
+}
+
+void frmLM::SolveLinearMomentum() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    clearOutputs();
+    solved.RestitutionBySpeeds = 0;
+    for (int u = 1; u <= 2; ++u) {
+        // Only a motion-analysis file that is there shows as picked.
+        const QString& name = data.MaFileNames[size_t(u)];
+        const bool named = !name.isEmpty() && name != QLatin1String("None") && FileLength(CaseFilePath(name)) > 0;
+        Command1(u)->setStyleSheet(named ? QStringLiteral("background-color: rgb(128, 255, 128)") : QString());
+        Command1(u)->setToolTip(
+            named ? name
+                  : QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
+        if (named) Label25(u)->setText(name);
+    }
+
+    if (!Frame(11)->isHidden()) {
+        // The delta-V inputs propose the departure speeds of the first fragments.
+        data.SelectedFragment = {0, 1, 1};
+        const momentum::DeltaVModeAngles a = momentum::DeltaVAnglesFromInternal(
+            data.ApproachAngles[2], data.ExitAngles()[1], data.ExitAngles()[2], data.OffsetAngle, s);
+        const momentum::DeltaVTriangleResult t = momentum::DeltaVTriangle(
+            {data.DeltaVInput, data.PdofInput, data.SlipAngleInput, data.ExitWeights()[1], data.ExitWeights()[2], a.a2,
+             a.a3, a.a4});
+        if (t.speed3) solved.ProposedSpeed3 = *t.speed3;
+        if (t.speed4) solved.ProposedSpeed4 = *t.speed4;
+    }
+
+    const momentum::MomentumSolution r = momentum::SolveMomentumCase(momentumCase());
+    for (int u = 1; u <= 2; ++u) Label00(u)->setText(r.unitMessages[size_t(u)]);
+    for (int k = 1; k <= ExitVehicleCount; ++k) solved.DepartureSpeeds[size_t(k)] = r.departureSpeeds[size_t(k)];
+    const bool inlineVPrime = r.kind == momentum::MomentumCaseKind::InlineVPrime;
+    if (!inlineVPrime) {
+        solved.LevelDragFactors = r.levelDragFactors;
+        solved.SceneDragFactors = r.sceneDragFactors;
+        solved.SolverExitAngles = r.solverExitAngles;
+        solved.SolverExitWeights = r.solverExitWeights;
+        solved.PostImpactSpeeds = r.postImpactSpeeds;
+        solved.UnitWeight1 = r.unitWeight1;
+        solved.UnitWeight2 = r.unitWeight2;
+        solved.ImpactSpeed1 = r.impactSpeed1;
+        solved.ImpactSpeed2 = r.impactSpeed2;
+        solved.SolverApproachAngle2 = r.solverApproachAngle2;
+        solved.DiagramExitVehicle = r.diagramExitVehicle;
+        Label45->setVisible(r.showMinMax);
+        Label46->setVisible(r.showMinMax);
+    }
+    solved.status = r.solved() ? SolveStatus::Solved
+                    : r.status == momentum::MomentumStatus::Incomplete ? SolveStatus::NotEnoughInputs
+                                                                       : SolveStatus::NoSolution;
+    // Outputs belong to the current inputs only: a case that is not solved shows none.
+    if (!r.solved()) {
+        showOutputs(false);
+        return;
+    }
+    showFormulae(r);
+    if (data.Unit1FragmentCount == 1 && data.Unit2FragmentCount == 1) {
+        showResultPanels();
+        Frame(24)->hide();
+    } else {
+        Frame(24)->setVisible(data.SelectedFragment[1] != data.FragmentCount[1] ||
+                              data.SelectedFragment[2] != data.FragmentCount[2]);
+    }
+    for (int u = 1; u <= 2; ++u) {
+        const double d = solved.DepartureSpeeds[size_t(data.ExitVehicleIndex[size_t(u)])];
+        Data[5](u)->setText(FmtSpeedPrimary(d, s).text);
+        Data[6](u)->setText(FmtSpeedSecondary(d, s).text);
+    }
+    Data[13](1)->setText(FmtSpeedPrimary(solved.ImpactSpeed1, s).text);
+    Data[14](1)->setText(FmtSpeedSecondary(solved.ImpactSpeed1, s).text);
+    Data[13](2)->setText(FmtSpeedPrimary(solved.ImpactSpeed2, s).text);
+    Data[14](2)->setText(FmtSpeedSecondary(solved.ImpactSpeed2, s).text);
+    showOutputs(true);
+}
+
+void frmLM::showFormulae(const momentum::MomentumSolution& r) {
+    const Settings& s = ctx().settings;
+    momentum::FormulaPanel p;
+    switch (r.kind) {
+        case momentum::MomentumCaseKind::Plane:
+        case momentum::MomentumCaseKind::PlaneKnownV2:
+            if (r.diagramExitVehicle > 2) {
+                p = momentum::FragmentedFormulae();
+            } else {
+                momentum::PlaneFormulaInput q;
+                q.v3 = solved.PostImpactSpeeds[1];
+                q.v4 = solved.PostImpactSpeeds[2];
+                q.w1 = solved.UnitWeight1;
+                q.w2 = solved.UnitWeight2;
+                q.a3 = solved.SolverExitAngles[1];
+                q.a4 = solved.SolverExitAngles[2];
+                q.solverApproachAngle2 = solved.SolverApproachAngle2;
+                q.v1 = solved.ImpactSpeed1;
+                q.v2 = solved.ImpactSpeed2;
+                q.knownV2 = r.kind == momentum::MomentumCaseKind::PlaneKnownV2;
+                p = momentum::PlaneFormulae(q, s);
+            }
+            break;
+        case momentum::MomentumCaseKind::CommonVelocity:
+            p = momentum::CommonVelocityFormulae(
+                {solved.PostImpactSpeeds[1], solved.PostImpactSpeeds[2], solved.UnitWeight1, solved.UnitWeight2,
+                 solved.ImpactSpeed1},
+                s);
+            break;
+        case momentum::MomentumCaseKind::EbsIteration: break;
+        case momentum::MomentumCaseKind::InlineVPrime: {
+            momentum::InlineFormulaInput q;
+            q.closingSpeed = solved.InlineClosingSpeed;
+            q.commonSpeed = solved.InlineCommonSpeed;
+            q.deltaV1 = solved.InlineDeltaV1;
+            q.energy = solved.InlineEnergy;
+            q.w1 = solved.InlineWeight1;
+            q.w2 = solved.InlineWeight2;
+            q.v1 = solved.ImpactSpeed1;
+            q.v2 = solved.ImpactSpeed2;
+            q.hasDeltaV1 = !Label(in::InlineDeltaV1)->isBlank();
+            q.hasEnergy = !Label(in::InlineEnergy)->isBlank();
+            q.gravity = s.Gravity;
+            p = momentum::InlineFormulae(q, s);
+            break;
+        }
+    }
+    if (inline1Ticked()) p.F2[4] = momentum::EbsFormulae().F2[4];
+    for (int i = 1; i <= 9; ++i) LabelF1(i)->setText(p.F1[size_t(i)]);
+    for (int i = 0; i <= 9; ++i) LabelF2(i)->setText(p.F2[size_t(i)]);
+}
+
+void frmLM::showResultPanels() {
+    const Settings& s = ctx().settings;
+    const auto e1 = size_t(data.ExitVehicleIndex[1]), e2 = size_t(data.ExitVehicleIndex[2]);
+    momentum::ImpulseInput q;
+    q.v1 = solved.ImpactSpeed1;
+    q.v2 = solved.ImpactSpeed2;
+    q.w1 = solved.UnitWeight1;
+    q.w2 = solved.UnitWeight2;
+    q.s3 = solved.DepartureSpeeds[e1];
+    q.s4 = solved.DepartureSpeeds[e2];
+    q.w3 = solved.SolverExitWeights[e1];
+    q.w4 = solved.SolverExitWeights[e2];
+    q.x3 = solved.SolverExitAngles[e1];
+    q.x4 = solved.SolverExitAngles[e2];
+    q.approachAngle2 = data.ApproachAngles[2];
+    q.solverApproachAngle2 = solved.SolverApproachAngle2;
+    q.offset = data.OffsetAngle;
+    q.gravity = s.Gravity;
+    const momentum::ImpulseResult imp = momentum::ImpulseAndPdof(q, s);
+    solved.PostImpactSpeeds[e1] = solved.DepartureSpeeds[e1];
+    solved.PostImpactSpeeds[e2] = solved.DepartureSpeeds[e2];
+    if (imp.pdofAngle1) solved.PdofAngle1 = *imp.pdofAngle1;
+    const QString impulseTip = s.on(opt::Kilograms) ? QStringLiteral("Impulse Vector (DeltaM) = DeltaV(m/s)*Mass(Kgs)")
+                                                    : QStringLiteral("Impulse Vector (DeltaM) = DeltaV(f/s)*Weight/g");
+    for (int u = 1; u <= 2; ++u) {
+        const momentum::UnitImpulse& x = u == 1 ? imp.unit1 : imp.unit2;
+        (u == 1 ? solved.DeltaV1 : solved.DeltaV2) = x.deltaV;
+        if (!x.computed || (u == 2 && !imp.unit1.computed)) break;
+        Data[1](u)->setText(momentum::PdofText(x.pdof, x.crossCheckAgrees, s));
+        Data[2](u)->setText(FmtForce(x.impulse, s).text + QStringLiteral("*s"));
+        Data[2](u)->setToolTip(impulseTip);
+        Data[3](u)->setText(FmtSpeedPrimary(x.deltaV, s).text);
+        Data[4](u)->setText(FmtSpeedSecondary(x.deltaV, s).text);
+        Data[3](u + 2)->setText(FmtSpeedPrimary(x.lateral, s).text);
+        Data[4](u + 2)->setText(FmtSpeedSecondary(x.lateral, s).text);
+        Data[3](u + 4)->setText(FmtSpeedPrimary(x.longitudinal, s).text);
+        Data[4](u + 4)->setText(FmtSpeedSecondary(x.longitudinal, s).text);
+    }
+
+    momentum::EnergyInput e;
+    e.approachAngle1 = data.ApproachAngles[1];
+    e.approachAngle2 = data.ApproachAngles[2];
+    e.exitAngle1 = data.ExitAngles()[e1];
+    e.exitAngle2 = data.ExitAngles()[e2];
+    e.v1 = solved.ImpactSpeed1;
+    e.v2 = solved.ImpactSpeed2;
+    e.d1 = solved.DepartureSpeeds[e1];
+    e.d2 = solved.DepartureSpeeds[e2];
+    e.w1 = solved.SolverExitWeights[1];
+    e.w2 = solved.SolverExitWeights[2];
+    e.we1 = solved.SolverExitWeights[e1];
+    e.we2 = solved.SolverExitWeights[e2];
+    e.inlineEbs = inline1Ticked();
+    e.hasKnownV2 = !Label(in::KnownV2)->isBlank();
+    e.diagramExitVehicle = solved.DiagramExitVehicle;
+    e.pdofAngle1 = solved.PdofAngle1;
+    e.offset = data.OffsetAngle;
+    e.postImpact1 = solved.PostImpactSpeeds[1];
+    e.postImpact2 = solved.PostImpactSpeeds[2];
+    e.exitAngleOf1 = data.ExitAngles()[1];
+    e.exitAngleOf2 = data.ExitAngles()[2];
+    e.gravity = s.Gravity;
+    const momentum::EnergyResult en = momentum::EnergyAndRestitution(e);
+    solved.ApproachAngleDifference = en.approachAngleDifference;
+    solved.ExitAngleDifference = en.exitAngleDifference;
+    solved.ExitOutsideApproachSector = en.exitOutsideApproachSector;
+    solved.ClosingSpeed = en.closingSpeed;
+    solved.SeparationSpeed = en.separationSpeed;
+    if (en.panelShown) {
+        double a = en.approachAngleDifference, x = en.exitAngleDifference;
+        Data[7](1)->setText(FmtDegreesText(a, s).text);
+        Data[7](2)->setText(FmtDegreesText(x, s).text);
+        for (int u = 1; u <= 2; ++u) {
+            double p = u == 1 ? en.momentumBefore : en.momentumAfter;
+            Data[8](u)->setText(FmtPlain(p, s).text + QStringLiteral("  f/s*lbs"));
+        }
+        Data[9](1)->setText(FmtEnergy(en.energyBefore, s).text);
+        Data[9](2)->setText(FmtEnergy(en.energyAfter, s).text);
+        Data[10](1)->setText(FmtEnergy(en.energyLost, s).text);
+        Data[10](2)->setText(FmtEnergy(en.largestLoss, s).text);
+        Data[11](1)->setText(FmtSpeedPrimary(en.closingSpeed, s).text);
+        Data[12](1)->setText(FmtSpeedSecondary(en.closingSpeed, s).text);
+        Data[11](2)->setText(FmtSpeedPrimary(en.separationSpeed, s).text);
+        Data[12](2)->setText(FmtSpeedSecondary(en.separationSpeed, s).text);
+    }
+    if (en.restitutionNotApplicable) {
+        Data[15](1)->setText(QStringLiteral("N/A"));
+        Data[15](2)->setText(QStringLiteral("N/A"));
+        return;
+    }
+    if (!en.restitutionBySpeeds) return;
+    solved.RestitutionBySpeeds = *en.restitutionBySpeeds;
+    double r = *en.restitutionBySpeeds;
+    Data[15](2)->setText(FmtPlain(r, s).text + QStringLiteral("  -  (Vs/Vc)"));
+    if (solved.DiagramExitVehicle > 2) return;
+    solved.RestitutionText =
+        en.restitutionAlongPdof ? momentum::RestitutionText(*en.restitutionAlongPdof, s) : QStringLiteral("N/A");
+    Data[15](1)->setText(solved.RestitutionText + QStringLiteral("  -  (e)"));
+}
+
+}  // namespace molvane::lm

@@ -1,0 +1,706 @@
+#include "momentum/linear/linear_momentum_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/iteration_table.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/inline_editor.h"
+#include "forms/twips.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/open_save_dialog.h"
+#include "forms/output_copy.h"
+#include "momentum/linear/linear_momentum_file.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/core/momentum_formulae.h"
+#include "momentum/core/momentum_results.h"
+#include "vehicles/transfer/motion_analysis_file.h"
+#include "platform/help.h"
+#include "vehicles/window_fit.h"
+
+namespace molvane::lm {
+
+namespace {
+
+// Which fragment option of a group is checked (0: none).
+int LmCheckedOption(const ControlArray<QRadioButton>& group) {
+    for (int v = 1; v <= MaxFragments; ++v)
+        if (QRadioButton* o = group(v); o && o->isChecked()) return v;
+    return 0;
+}
+
+}  // namespace
+
+frmLM::frmLM(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("360 Linear Momentum"));
+    ApplyModuleInfo(*this, moduleInfo());
+    data.GraphicsInputs.fill(BlankMarker);
+    build();
+}
+
+frmLM::~frmLM() = default;
+
+ModuleInfo frmLM::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("LMO");
+    m.extensions = {QStringLiteral("lmo")};
+    m.title = QStringLiteral("360 Linear Momentum");
+    m.formName = QStringLiteral("frmLM");
+    m.dialogTitle = QStringLiteral("360 Linear Momentum File");
+    m.dialogFilter = QStringLiteral("360 Linear Momentum (*.lmo) files|*.lmo");
+    m.helpPdf = QStringLiteral("molmo.pdf");
+    m.helpAnchor = QStringLiteral("#Module24");
+    // An open default window takes a handed-over transfer file once: the import
+    // clears the hand-over flags on every way out.
+    m.receive = [](QObject* window) {
+        auto* w = qobject_cast<frmLM*>(window);
+        if (!w) return;
+        w->Command_Click(0);
+        w->raise();
+    };
+    return m;
+}
+
+// ---- Layout --------------------------------------------------------------------------
+
+void frmLM::build() {
+    auto* page = new QWidget;
+    const auto [root, left, right] = TwoColumns(page);
+
+    for (int u = 1; u <= 2; ++u) {
+        buildUnitPanel(u);
+        left->addWidget(Frame(u));
+    }
+
+    // Pop-up panels of the inline options and the delta-V inputs.
+    GridBuilder ebs(Frame.add(9, new QGroupBox(QStringLiteral("Equivalent Barrier Data"), page)));
+    ebs.input(Label, in::Ebs1, QStringLiteral("EBSpeed 1"), {}, QStringLiteral("Equivalent Barrier Speed #1"), &Labelx,
+              &Labelxx);
+    ebs.input(Label, in::Ebs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"), &Labelx,
+              &Labelxx);
+    ebs.button(Command, 2, QStringLiteral("Accept"));
+    ebs.button(Command, 1, QStringLiteral("Cancel"));
+    left->addWidget(Frame(9));
+
+    GridBuilder inl(Frame.add(10, new QGroupBox(QStringLiteral("Inline Collision Options"), page)));
+    inl.input(Label, in::CommonSpeed, QStringLiteral("V' (Common - Post-Impact)"), {},
+              QStringLiteral("V' (Common - Post-Impact) with DeltaV1 or Total Dissipated Damage Energy (ft*lbf)"),
+              &Labelx, &Labelxx);
+    inl.text(QStringLiteral("Plus Either"));
+    inl.input(Label, in::InlineDeltaV1, QStringLiteral("DeltaV1"), {},
+              QStringLiteral("Use Negative Number for Head-on Collision - DeltaV1 (with V' Common - Post-Impact)"),
+              &Labelx, &Labelxx);
+    inl.text(QStringLiteral("or"));
+    inl.input(Label, in::InlineEnergy, QStringLiteral("Energy (D)"), QStringLiteral("ft*lbf"),
+              QStringLiteral("Total Dissipated Damage Energy (ft*lbf) with (V' Common - Post-Impact)"), &Labelx,
+              &Labelxx);
+    inl.button(Command, 4, QStringLiteral("Accept"));
+    inl.button(Command, 14, QStringLiteral("Cancel"));
+    left->addWidget(Frame(10));
+
+    GridBuilder dv(Frame.add(11, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), page)));
+    dv.input(Label, in::DeltaV, QStringLiteral("DeltaV (X)"), {}, QStringLiteral("Longitudinal DeltaV"), &Labelx,
+             &Labelxx);
+    dv.input(Label, in::Pdof, QStringLiteral("PDOF1"), QStringLiteral("degrees"),
+             QStringLiteral("PDOF1 (User Specified) - Measured from Extended Horizontal clockwise to Extended PDOF"),
+             &Labelx, &Labelxx);
+    dv.input(Label, in::SlipAngle, QStringLiteral("Slip Angle"), QStringLiteral("degrees"),
+             QStringLiteral("Angle between the Longitudinal Axis of Vehicle1 and its Pre-Impact Direction of Travel"),
+             &Labelx, &Labelxx);
+    dv.button(Command, 3, QStringLiteral("Execute"));
+    left->addWidget(Frame(11));
+    left->addStretch(1);
+
+    // Fragments.
+    for (int u = 1; u <= 2; ++u) {
+        GridBuilder f(Frame.add(2 + u, new QGroupBox(
+                                           u == 1 ? QStringLiteral("Linear Momentum - Unit 1") : QStringLiteral("Unit 2"),
+                                           page)));
+        f.text(QStringLiteral("Number of Fragments"));
+        auto& count = u == 1 ? Option1 : Option2;
+        auto& pick = u == 1 ? Option3 : Option4;
+        auto* counts = new QWidget;
+        auto* cl = new QHBoxLayout(counts);
+        cl->setContentsMargins(0, 0, 0, 0);
+        for (int v = 1; v <= MaxFragments; ++v) cl->addWidget(count.add(v, new QRadioButton(QString::number(v))));
+        f.span(counts);
+        f.text(u == 1 ? QStringLiteral("Odd Fragments:") : QStringLiteral("Even Fragments:"));
+        auto* picks = new QWidget;
+        auto* pl = new QHBoxLayout(picks);
+        pl->setContentsMargins(0, 0, 0, 0);
+        for (int v = 1; v <= MaxFragments; ++v)
+            pl->addWidget(pick.add(v, new QRadioButton(QString::number(u == 1 ? 2 * v + 1 : 2 * v + 2))));
+        f.span(picks);
+        right->addWidget(Frame(2 + u));
+    }
+    Option1(1)->setChecked(true);
+    Option2(1)->setChecked(true);
+    Option3(1)->setChecked(true);
+    Option4(1)->setChecked(true);
+
+    for (int u = 1; u <= 2; ++u) {
+        buildOutputPanel(u);
+        right->addWidget(Frame(4 + u));
+    }
+
+    GridBuilder warn(Frame.add(24, new QGroupBox(QStringLiteral("Warning"), page)));
+    warn.text(QStringLiteral("If the Odd/Even Fragment Button  does not match the Number of"));
+    warn.text(QStringLiteral("Fragments, the Impact Speeds and the Graphics/Vector Sum are"));
+    warn.text(QStringLiteral("Incomplete and/or Unreliable"));
+    right->addWidget(Frame(24));
+
+    // Commands.
+    GridBuilder cmd(Frame.add(7, new QGroupBox(QString(), page)));
+    cmd.span(Check1.add(0, new QCheckBox(QStringLiteral("Inline Collision (EBS)"))));
+    cmd.span(Check1.add(1, new QCheckBox(QStringLiteral("Inline Collision (V' && Ed or Dv1)"))));
+    const std::pair<int, const char*> commands[] = {
+        {0, "Open .CSV File"}, {17, "Open .LMO File"}, {18, "Save .LMO File"}, {5, "Iteration/FDA"},
+        {6, "Vector Analysis"}, {7, "Velocity Vectors"}, {8, "Energy Momentum"}, {9, "Animation"},
+        {10, "Graphics"},     {11, "Formulae"},       {19, "Formulae*"}};
+    for (const auto& [i, text] : commands) cmd.button(Command, i, QString::fromLatin1(text));
+    cmd.button(Command4, 0, QStringLiteral("360ZU > smac-MO"));
+    cmd.button(Command5, 3, QStringLiteral("360ZU > Vectors"));
+    auto* send = Frame.add(27, new QGroupBox(QString(), page));
+    send->setFlat(true);
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    frameNP()->hide();
+    right->addWidget(Frame(7));
+    // Targets of these commands (graphics pages, the iteration and uncertainty menu,
+    // the energy momentum analysis, the animation) come with their own modules.
+    for (int i : {5, 6, 7, 8, 9, 10}) Command(i)->setEnabled(false);
+    Command4(0)->setEnabled(false);
+    Command5(3)->setEnabled(false);
+    send->hide();
+
+    // Formulae.
+    FrameF = new QGroupBox(QStringLiteral("Formula"), page);
+    auto* fl = new QVBoxLayout(FrameF);
+    QFont mono = font();
+    mono.setFamily(QStringLiteral("monospace"));
+    for (int i = 1; i <= 9; ++i) {
+        fl->addWidget(LabelF1.add(i, new QLabel(FrameF)));
+        LabelF1(i)->setFont(mono);
+    }
+    fl->addWidget(LabelF2.add(0, new QLabel(FrameF)));
+    LabelF2(0)->setFont(mono);
+    for (int i = 1; i <= 9; ++i) {
+        fl->addWidget(LabelF2.add(i, new QLabel(FrameF)));
+        LabelF2(i)->setFont(mono);
+    }
+    root->addWidget(FrameF);
+    FrameF->hide();
+
+    // The iteration grid and the delta-V bounds: kept with the case; their menu comes
+    // with the iteration tables.
+    GridBuilder grid(Frame.add(26, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), page)));
+    const char* heads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
+    for (int c = 1; c <= 8; ++c) {
+        grid.input(Label, in::Minimum(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Minimum"), {},
+                   QStringLiteral("Required if Variable Selected"));
+        grid.input(Label, in::Maximum(c), QStringLiteral("Maximum"), {}, QStringLiteral("Required if Variable Selected"));
+        grid.input(Label, in::Interval(c), QStringLiteral("Interval"), {},
+                   QStringLiteral("Not Required for Finite Difference Analysis"));
+    }
+    grid.input(Label, in::RangePercent, QStringLiteral("Range (+/-)"), QStringLiteral("%"),
+               QStringLiteral("Range Above and Below Baseline"));
+    grid.input(Label, in::IntervalPercent, QStringLiteral("Interval"), QStringLiteral("%"),
+               QStringLiteral("Interval must be less than or equal to +/- range"));
+    const char* bounds[] = {"", "dV1 Lat Low", "dV1 Lat High", "dV2 Lat Low", "dV2 Lat High",
+                            "dV1 Lng Low", "dV1 Lng High", "dV2 Lng Low", "dV2 Lng High"};
+    for (int n = 1; n <= 8; ++n)
+        grid.input(Label, in::Bound(n), QString::fromLatin1(bounds[n]), {},
+                   QStringLiteral("Not Required for Finite Difference Analysis"));
+    grid.button(Command, 21, QStringLiteral("AutoFill"));
+    grid.button(Command, 20, QStringLiteral("Clear Table"));
+    Label(in::RangePercent)->setCaption(QStringLiteral("1-100"));
+    Label(in::IntervalPercent)->setCaption(QStringLiteral("1-200"));
+    root->addWidget(Frame(26));
+    Frame(26)->hide();
+
+    // The scale-vehicle and motion-path settings of the animation come with the
+    // graphics; the crush vehicle files are kept with the case meanwhile.
+
+    for (int f : {9, 10, 11, 24}) Frame(f)->hide();
+    for (int i : Label.indices()) Label(i)->installEventFilter(this);
+    PutOnScrollingPage(this, page);
+
+    Command.onClick([this](int i) { Command_Click(i); });
+    Check1.onClick([this](int i) { Check1_Click(i); });
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Option2.onClick([this](int i) { Option2_Click(i); });
+    Option3.onClick([this](int i) { Option3_Click(i); });
+    Option4.onClick([this](int i) { Option4_Click(i); });
+    OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
+    Command1.onClick([this](int u) {
+        ProgramContext& c = ctx();
+        c.DialogOpenMode = true;
+        c.DialogTitle = QStringLiteral("Motion Analysis (.spn) File");
+        c.DialogFilter = QStringLiteral("Motion Analysis (*.spn) files|*.spn");
+        c.DialogExt = QStringLiteral("SPN");
+        const QString name = Dialog();
+        if (name.isEmpty()) return;
+        data.MaFileNames[size_t(u)] = name;
+        LoadMotionAnalysisFile(u, name);
+    });
+}
+
+void frmLM::buildUnitPanel(int u) {
+    GridBuilder g(Frame.add(u, new QGroupBox(u == 1 ? QStringLiteral("Unit 1") : QStringLiteral("Unit 2"), this)));
+    if (u == 2) {
+        const InputRow known = g.input(Label, in::KnownV2, QStringLiteral("V2 Speed (Known)"), {},
+                                       QStringLiteral("Leave Blank if Unknown"), &Labelx, &Labelxx);
+        Label43.add(1, known.caption);
+        known.unit->setToolTip(
+            QStringLiteral("Collinear Collisions Only - Bypasses V2 equation - Leave Blank if UnKnown"));
+    }
+    Label16.add(u, g.text(QStringLiteral("Approach Data:")));
+    const InputRow a = g.input(Label, in::Approach(u), QStringLiteral("Angle (%1)").arg(u), QStringLiteral("degrees"),
+                               u == 1 ? QStringLiteral("Approach Angle Unit 1") : QStringLiteral("Approach Angle Unit 2"),
+                               &Labelx, &Labelxx);
+    Label7.add(u, a.caption);
+    const InputRow d = g.input(Label, in::Departure(u, Angle), QStringLiteral("Angle (%1)").arg(u + 2),
+                               QStringLiteral("degrees"), QStringLiteral("Departure Angle (Fragment)"), &Labelx, &Labelxx);
+    Label8.add(u, d.caption);
+    g.input(Label, in::Departure(u, Weight), QStringLiteral("Weight"), {}, QStringLiteral("Weight (Fragment)"), &Labelx,
+            &Labelxx)
+        .unit->setToolTip(QStringLiteral("Use Weight or Ratio"));
+    g.input(Label, in::Departure(u, Speed), QStringLiteral("Speed (D)"), {}, QStringLiteral("Departure Speed (Fragment)"),
+            &Labelx, &Labelxx);
+    Label000.add(u, g.text(QStringLiteral("or")));
+    if (u == 1) Label000.add(3, g.text(QStringLiteral("or")));
+    const InputRow mu = g.input(Label, in::Departure(u, Mu), QStringLiteral("Mu"), QStringLiteral("Surface"),
+                                QStringLiteral("Required (Fragment)"), &Labelx, &Labelxx);
+    auto* pick = Option8.add(in::Departure(u, Mu), new QRadioButton);
+    pick->setToolTip(QStringLiteral("Click to Compute"));
+    pick->setAutoExclusive(false);
+    g.span(pick);
+    static_cast<void>(mu);
+    g.input(Label, in::Departure(u, GradeTest), QStringLiteral("Grade"), QStringLiteral("Test"),
+            QStringLiteral("Test (Tangent of Angle) (Fragment)"), &Labelx, &Labelxx);
+    g.input(Label, in::Departure(u, GradeScene), QStringLiteral("Grade"), QStringLiteral("Scene"),
+            QStringLiteral("Actual (Tangent of Angle) (Fragment)"), &Labelx, &Labelxx);
+    g.input(Label, in::Departure(u, Braking), QStringLiteral("Braking (100)"), QStringLiteral("%"),
+            QStringLiteral("Greater than Zero (ie. 100) (Fragment)"), &Labelx, &Labelxx);
+    g.input(Label, in::Departure(u, Distance), QStringLiteral("Distance"), {}, QStringLiteral("Post Impact (Fragment)"),
+            &Labelx, &Labelxx);
+    g.button(Command1, u, u == 1 ? QStringLiteral("M/A File") : QStringLiteral("M/A File "))
+        ->setToolTip(QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
+    Label25.add(u, g.text({}));
+    Label00.add(u, g.text({}));
+    Label47.add(u, g.text({}));
+    // The pick-up beside "Mu" asks the factor calculator for a factor for that input.
+    connect(pick, &QRadioButton::toggled, this, [this, u](bool on) {
+        if (on) requestDragFactor(in::Departure(u, Mu));
+    });
+}
+
+void frmLM::buildOutputPanel(int u) {
+    GridBuilder g(Frame.add(4 + u, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1")
+                                                         : QStringLiteral("Output - Unit 2"),
+                                                  this)));
+    const std::pair<int, const char*> rows[] = {
+        {13, "Impact Speed:"},   {14, "Impact Speed:"}, {5, "Departure Speed:"}, {6, "Departure Speed:"},
+        {1, "PDOF:"},            {2, "Impulse:"},       {3, "DeltaV:"},          {4, "DeltaV:"},
+        {7, u == 1 ? "Approach Angle Diff:" : "Departure Angle Diff:"},
+        {8, u == 1 ? "Momentum (Pre):" : "Momentum (Post):"},
+        {9, u == 1 ? "Energy (Pre):" : "Energy (Post):"},
+        {10, u == 1 ? "Energy Loss:" : "Energy Loss (Max):"},
+        {11, u == 1 ? "Closing Speed:" : "Separation Speed:"},
+        {12, u == 1 ? "Closing Speed:" : "Separation Speed:"},
+        {15, u == 1 ? "eVelocity:" : "rVelocity:"}};
+    for (const auto& [n, caption] : rows) {
+        g.output(Data[size_t(n)], u, QString::fromLatin1(caption));
+        if (n == 4) {
+            g.output(Data[3], u + 2, QStringLiteral("DeltaV-Lat:"));
+            g.output(Data[4], u + 2, QStringLiteral("DeltaV-Lat:"));
+            g.output(Data[3], u + 4, QStringLiteral("DeltaV-Lng:"));
+            g.output(Data[4], u + 4, QStringLiteral("DeltaV-Lng:"));
+        }
+    }
+    QLabel* range = g.text(u == 1 ? QStringLiteral("(Minimum)") : QStringLiteral("(Maximum)"));
+    (u == 1 ? Label45 : Label46) = range;
+    range->hide();
+    auto* copy = OptionCopy.add(u, new QRadioButton(QStringLiteral("Copy")));
+    copy->setToolTip(QStringLiteral("Copy Speed to Clipboard -  Paste using (Right) Mouse Button"));
+    copy->setAutoExclusive(false);
+    g.span(copy);
+}
+
+// ---- Life cycle -----------------------------------------------------------------------
+
+void frmLM::Form_Load() {
+    FitIntoDocumentArea(this);
+    ProgramContext& c = ctx();
+    c.SuppressEvents = false;
+    if (c.TransferToLM || c.VimToLM) {
+        // A hand-over: the load imports the transfer file instead of a last case.
+        c.LoadOnOpen = false;
+        Command_Click(0);
+        return;
+    }
+    if (!c.LoadOnOpen) {
+        refresh();
+        Label_Click(in::A1);
+    }
+}
+
+void frmLM::Form_Resize() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    ClearCopySelection();
+    for (int f = 1; f <= 7; ++f) Frame(f)->show();
+    if (c.SuppressEvents) return;
+    c.ComputeReady = false;
+    ReadFragmentSelection();
+    for (int u = 1; u <= 2; ++u) {
+        ShowDecelerationLabels(u);
+        Labelxx(in::Departure(u, Weight))->setText(LblWeight(s));
+        Labelxx(in::Departure(u, Speed))->setText(LblSpeedPrimary(s));
+        Labelxx(in::Departure(u, Distance))->setText(LblLengthFt(s));
+        Label47(u)->setText(QStringLiteral("%1/%2")
+                                .arg(s.on(opt::RightHand) ? QStringLiteral("RHCS") : QStringLiteral("LHCS"))
+                                .arg(s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R")));
+        Label(in::Approach(u))->setCaption(ApproachAngleCaption(data, u, s));
+        const auto captions = ExitVehicleCaptions(data, data.ExitVehicleIndex[size_t(u)], s);
+        for (int item = 0; item < DepartureItemCount; ++item)
+            Label(in::Departure(u, item))->setCaption(captions[size_t(item)]);
+    }
+    for (int i : {in::KnownV2, in::Ebs1, in::Ebs2, in::DeltaV, in::CommonSpeed, in::InlineDeltaV1})
+        Labelxx(i)->setText(LblSpeedPrimary(s));
+    if (!FragmentPicked) {
+        // Each unit's panel shows its last fragment.
+        const QSignalBlocker b3(Option3(1)), b4(Option4(1));
+        for (int v = 1; v <= MaxFragments; ++v) {
+            const QSignalBlocker block3(Option3(v)), block4(Option4(v));
+            Option3(v)->setChecked(Option1(v)->isChecked());
+            Option4(v)->setChecked(Option2(v)->isChecked());
+        }
+    }
+    c.ComputeReady = true;
+    bool anySet = false;
+    for (double v : data.GraphicsInputs) anySet = anySet || v != 0;
+    if (!anySet) data.GraphicsInputs.fill(BlankMarker);
+    for (int col = 1; col <= 8; ++col)
+        for (int row = 0; row < 3; ++row)
+            Label(40 + col + 10 * row)
+                ->setCaption(GridCaption(col, row, data.GraphicsInputs[size_t(GridElement(col, row))], data.OffsetAngle, s));
+    for (int n = 1; n <= 8; ++n) {
+        const double v = data.GraphicsInputs[size_t(29 + n)];
+        Label(in::Bound(n))->setCaption(IsBlankMarker(v) ? QString() : TrimmedNumberText(FmtSpeedPrimary(v, s).display, s));
+    }
+    if (!FragmentPicked) {
+        // The shown fragment may have changed: its inputs come from its exit vehicle.
+        ReadFragmentSelection();
+        for (int u = 1; u <= 2; ++u) {
+            const auto captions = ExitVehicleCaptions(data, data.ExitVehicleIndex[size_t(u)], s);
+            for (int item = 0; item < DepartureItemCount; ++item)
+                Label(in::Departure(u, item))->setCaption(captions[size_t(item)]);
+            Label8(u)->setText(QStringLiteral("Angle (%1)").arg(data.ExitVehicleIndex[size_t(u)] + 2));
+        }
+    }
+    StoreInputs();
+    SolveLinearMomentum();
+    if (CurrentAdfState() == AdfState::Idle) ApplyInputModes();
+    if (TextS) TextS->hide();
+    if (!inline1Ticked() && inputShown(in::A1))
+        Label_Click(in::A1);
+    else if (inline1Ticked() && inputShown(in::KnownV2))
+        Label_Click(in::KnownV2);
+    for (int i : {in::Mu1, in::Mu2})
+        if (!AdfReadyFor(this)) {
+            const QSignalBlocker block(Option8(i));
+            Option8(i)->setChecked(false);
+        }
+}
+
+// ---- Inputs ----------------------------------------------------------------------------
+
+void frmLM::Label_Click(int i) {
+    // The edit box lies in the panel of the input it edits, so it moves with that
+    // panel when another panel is shown or hidden.
+    if (ValueLabel* l = Label(i); l && TextS && l->parentWidget() != TextS->parentWidget()) {
+        TextS->hide();
+        TextS->setParent(l->parentWidget());
+    }
+    Form::Label_Click(i);
+}
+
+void frmLM::dragFactorDone(int index) {
+    if (QRadioButton* o = Option8(index)) {
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+    }
+}
+
+bool frmLM::eventFilter(QObject* watched, QEvent* e) {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && TextS && TextS->isVisible() &&
+        watched == Label(editLabelIndex())) {
+        // Keep the edit box over its label when the panel's layout moved the label.
+        const ValueLabel* l = Label(editLabelIndex());
+        int top = 0, left = 0;
+        TextS->setGeometry(ToPixels(InlineEditorRect(ToTwips(QRect(l->pos(), l->size())), 0, 0, top, left)));
+    }
+    return Form::eventFilter(watched, e);
+}
+
+std::array<QString, DepartureItemCount> frmLM::departureCaptions(int unit) const {
+    std::array<QString, DepartureItemCount> c;
+    for (int item = 0; item < DepartureItemCount; ++item) c[size_t(item)] = Label(in::Departure(unit, item))->caption();
+    return c;
+}
+
+void frmLM::StoreInputs() {
+    ProgramContext& c = ctx();
+    if (!c.ComputeReady) return;
+    const Settings& s = c.settings;
+    StoreApproachAngles(data, Label(in::A1)->caption(), Label(in::A2)->caption(), s);
+    ReadFragmentSelection();
+    for (int u = 1; u <= 2; ++u) StoreExitVehicle(data, data.ExitVehicleIndex[size_t(u)], departureCaptions(u), s);
+    double dv = Val(Label(in::DeltaV)->caption());
+    InSpeed(dv, s);
+    data.DeltaVInput = dv;
+    data.PdofInput = Val(Label(in::Pdof)->caption());
+    data.SlipAngleInput = Val(Label(in::SlipAngle)->caption());
+    c.ComputeReady = true;
+}
+
+void frmLM::ReadFragmentSelection() {
+    FragmentOptions o;
+    for (int u = 1; u <= 2; ++u) {
+        o.count[size_t(u)] = LmCheckedOption(u == 1 ? Option1 : Option2);
+        o.selector[size_t(u)] = LmCheckedOption(u == 1 ? Option3 : Option4);
+    }
+    lm::ReadFragmentSelection(data, o);
+    for (int v = 1; v <= MaxFragments; ++v) {
+        Option3(v)->setVisible(v <= data.FragmentCount[1]);
+        Option4(v)->setVisible(v <= data.FragmentCount[2]);
+    }
+}
+
+void frmLM::inputChanged(int index, const QString& text, double) {
+    ClearCopySelection();
+    const bool modeSwitch = text.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0 || text == QStringLiteral("0");
+    switch (index) {
+        case in::Speed1:
+        case in::Mu1:
+        case in::Speed2:
+        case in::Mu2:
+        case in::DeltaV:
+            if (modeSwitch) {
+                ApplyInputModes();
+                StoreInputs();
+                SolveLinearMomentum();
+                return;
+            }
+            StoreInputs();
+            break;
+        case in::InlineDeltaV1: Label(in::InlineEnergy)->setCaption({}); break;
+        case in::InlineEnergy: Label(in::InlineDeltaV1)->setCaption({}); break;
+        case in::KnownV2:
+        case in::Ebs1:
+        case in::Ebs2:
+        case in::CommonSpeed: break;
+        default:
+            if ((index >= 1 && index <= 25) || (index >= 41 && index <= 70)) StoreInputs();
+            if (index >= in::Bound(1) && index <= in::Bound(8)) {
+                double v = Val(text);
+                InSpeed(v, ctx().settings);
+                data.GraphicsInputs[size_t(index - 41)] = text.isEmpty() ? BlankMarker : v;
+            }
+            break;
+    }
+    SolveLinearMomentum();
+}
+
+void frmLM::setInputShown(int index, bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(Label(index)), static_cast<QWidget*>(Labelx(index)),
+                       static_cast<QWidget*>(Labelxx(index))})
+        if (w) w->setVisible(shown);
+}
+
+bool frmLM::inputShown(int index) const {
+    const ValueLabel* l = Label(index);
+    return l && !l->isHidden() && l->isVisibleTo(const_cast<frmLM*>(this)) ;
+}
+
+void frmLM::ApplyInputModes() {
+    Label000(3)->setText(prompt::DeltaVEnter);
+    if (Label(in::Speed1)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
+        Label000(3)->setText(prompt::DeltaVLeave);
+        Label000(1)->clear();
+        Label000(2)->clear();
+        Frame(11)->show();
+        Label(in::Speed1)->setCaption({});
+        setInputShown(in::Speed1, false);
+        setInputShown(in::Speed2, false);
+        Label_Click(in::DeltaV);
+    } else if (Label(in::DeltaV)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
+        Label000(1)->setText(prompt::SpeedInput);
+        Label000(2)->setText(prompt::SpeedInput);
+        Frame(11)->hide();
+        Label(in::DeltaV)->setCaption({});
+        setInputShown(in::Speed1, true);
+        setInputShown(in::Speed2, true);
+        Label_Click(in::Speed1);
+    }
+    for (int u = 1; u <= 2; ++u) {
+        const int speed = in::Departure(u, Speed), mu = in::Departure(u, Mu);
+        if (Label(speed)->caption() == QStringLiteral("0")) {
+            Label000(u)->setText(prompt::DragInput);
+            if (u == 1) Label000(3)->hide();
+            for (int n = mu; n <= in::Departure(u, Distance); ++n) setInputShown(n, true);
+            Option8(mu)->show();
+            setInputShown(speed, false);
+            Label(speed)->setCaption({});
+            Label_Click(mu);
+        } else if (Label(mu)->caption() == QStringLiteral("0")) {
+            Label000(u)->setText(prompt::SpeedInput);
+            if (u == 1) Label000(3)->show();
+            for (int n = mu; n <= in::Departure(u, Distance); ++n) {
+                Label(n)->setCaption({});
+                setInputShown(n, false);
+            }
+            Option8(mu)->hide();
+            setInputShown(speed, true);
+            Label_Click(speed);
+        }
+    }
+}
+
+void frmLM::ShowDecelerationLabels(int unit) {
+    const Settings& s = ctx().settings;
+    const int n = in::Departure(unit, Mu);
+    if (s.on(opt::AccelRate)) {
+        Label(n)->setToolTip(QStringLiteral("Baseline Deceleration Rate"));
+        Labelx(n)->setText(QStringLiteral("Deceleration"));
+        Labelx(n)->setToolTip(s.on(opt::Imperial) ? QStringLiteral("feet/second/second")
+                                                  : QStringLiteral("meters/second/second"));
+        Labelxx(n)->setText(QStringLiteral("Rate"));
+    } else {
+        Label(n)->setToolTip(QStringLiteral("Deceleration Factor"));
+        Labelx(n)->setText(QStringLiteral("Mu"));
+        Labelx(n)->setToolTip(QStringLiteral("Required"));
+        Labelxx(n)->setText(QStringLiteral("Surface"));
+    }
+}
+
+void frmLM::ClearCopySelection() {
+    for (int u = 1; u <= 2; ++u) {
+        if (QRadioButton* o = OptionCopy(u)) {
+            const QSignalBlocker block(o);
+            o->setChecked(false);
+        }
+        ClearCopyHighlight(Data[13](u));
+    }
+}
+
+void frmLM::OptionCopy_Click(int index) {
+    for (int u = 1; u <= 2; ++u) ClearCopyHighlight(Data[13](u));
+    if (QRadioButton* other = OptionCopy(3 - index)) {
+        const QSignalBlocker block(other);
+        other->setChecked(false);
+    }
+    if (QLabel* out = Data[13](index); out && !out->text().isEmpty()) CopyOutputToClipboard(out);
+}
+
+bool frmLM::inline1Ticked() const { return Check1(0)->isChecked(); }
+bool frmLM::inline2Ticked() const { return Check1(1)->isChecked(); }
+
+void frmLM::Check1_Click(int index) {
+    // At most one inline option is ticked: ticking one unticks the other, whose panels
+    // then close as its own click would close them.
+    if (Check1(index)->isChecked()) {
+        QCheckBox* other = Check1(1 - index);
+        const QSignalBlocker block(other);
+        other->setChecked(false);
+    }
+    const bool ebs = inline1Ticked(), vPrime = inline2Ticked();
+    if (Label(in::KnownV2)->isBlank()) Frame(9)->setVisible(ebs);
+    Frame(10)->setVisible(vPrime);
+    for (int u = 1; u <= 2; ++u) {
+        Label16(u)->setVisible(!vPrime);
+        setInputShown(in::Approach(u), !vPrime);
+        setInputShown(in::Departure(u, Angle), !vPrime);
+    }
+    setInputShown(in::KnownV2, !vPrime);
+    if (index == 0 && ebs) {
+        Label_Click(in::Ebs1);
+    } else if (index == 1 && vPrime) {
+        Label_Click(in::CommonSpeed);
+    } else {
+        SolveLinearMomentum();
+        Label_Click(in::A1);
+    }
+}
+
+void frmLM::Option1_Click(int) {
+    if (ctx().ComputeReady) StoreInputs();
+}
+
+void frmLM::Option2_Click(int) {
+    if (ctx().ComputeReady) StoreInputs();
+}
+
+void frmLM::Option3_Click(int index) { showFragment(1, index); }
+
+void frmLM::Option4_Click(int index) { showFragment(2, index); }
+
+void frmLM::showFragment(int unit, int fragment) {
+    // The re-display shows the chosen fragment's stored values and stores and solves
+    // again; the selectors stay as chosen.
+    ProgramContext& c = ctx();
+    c.ComputeReady = false;
+    FragmentPicked = true;
+    refresh();
+    c.ComputeReady = true;
+    FragmentPicked = false;
+    Label8(unit)->setText(QStringLiteral("Angle (%1)").arg(ExitVehicleOf(unit, fragment) + 2));
+}
+
+std::vector<int> frmLM::inputGroup(int) const {
+    std::vector<int> group;
+    auto add = [&](std::initializer_list<int> indices) {
+        for (int i : indices)
+            if (inputShown(i)) group.push_back(i);
+    };
+    if (Frame(26)->isVisible()) {
+        for (int col = 1; col <= 8; ++col) group.insert(group.end(), {in::Minimum(col), in::Maximum(col), in::Interval(col)});
+        return group;
+    }
+    if (Frame(9)->isVisible()) return {in::Ebs1, in::Ebs2};
+    if (Frame(11)->isVisible()) {
+        add({in::DeltaV, in::Pdof, in::SlipAngle});
+        if (!group.empty()) return group;
+    }
+    if (Frame(10)->isVisible()) {
+        add({in::CommonSpeed, in::InlineDeltaV1, in::InlineEnergy});
+        return group;
+    }
+    for (int i = 1; i <= 18; ++i)
+        if (inputShown(i)) group.push_back(i);
+    if (inputShown(in::KnownV2)) group.push_back(in::KnownV2);
+    return group;
+}
+
+void frmLM::returnToFirstInput() { Label_Click(inline1Ticked() ? in::KnownV2 : in::A1); }
+
+void frmLM::UpdateCaption() { setCaptionFileName(ctx().CaseFileName); }
+
+}  // namespace molvane::lm

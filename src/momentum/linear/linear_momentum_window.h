@@ -1,0 +1,153 @@
+#pragma once
+// frmLM: the 360 linear momentum window. It binds its inputs to the window data of
+// linear_momentum_model.h (two units, one to four fragments a unit), switches the input
+// modes (departure speed, friction and distance, delta-V inputs, the two inline
+// collision options), solves through the shared momentum core on every keystroke and
+// shows the impact speeds, the result panels and the formula texts. It keeps ".lmo"
+// case files, imports the linear momentum transfer file (a hand-over from another
+// module, or a file the user opens) and takes the post-impact speed of a unit from a
+// motion-analysis file.
+
+#include <QtCore/QString>
+#include <array>
+
+#include "core/solver_support.h"
+#include "forms/form.h"
+#include "momentum/core/momentum_solver.h"
+#include "momentum/linear/linear_momentum_model.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+}
+
+namespace molvane::lm {
+
+// The prompts between a unit's two forms of departure data.
+namespace prompt {
+inline const QString SpeedInput = QStringLiteral("Enter 0 to use mu/Dist Input");
+inline const QString DragInput = QStringLiteral("Enter 0 to Return to Speed Input");
+inline const QString DeltaVEnter = QStringLiteral("Enter X to use DeltaV Inputs");
+inline const QString DeltaVLeave = QStringLiteral("Enter X to Return to Speed Input");
+}  // namespace prompt
+
+// What the last solve left: the values later commands (the inline Accept, AutoFill,
+// the delta-V Execute) and other windows read.
+struct SolverState {
+    PerExit<double> SolverExitAngles{}, SolverExitWeights{}, PostImpactSpeeds{}, DepartureSpeeds{};
+    PerExit<double> LevelDragFactors{}, SceneDragFactors{};
+    double UnitWeight1 = 0, UnitWeight2 = 0;
+    double ImpactSpeed1 = 0, ImpactSpeed2 = 0;
+    double SolverApproachAngle2 = 0;
+    int DiagramExitVehicle = 2;
+    double RestitutionBySpeeds = 0;
+    double ProposedSpeed3 = 0, ProposedSpeed4 = 0;
+    // The inline collision of the "Accept" of "Inline Collision Options".
+    double InlineCommonSpeed = 0, InlineClosingSpeed = 0, InlineEnergy = 0, InlineDeltaV1 = 0, InlineDeltaV2 = 0;
+    double InlineWeight1 = 0, InlineWeight2 = 0;
+    // The result panels.
+    double DeltaV1 = 0, DeltaV2 = 0, PdofAngle1 = 0;
+    double ClosingSpeed = 0, SeparationSpeed = 0, ApproachAngleDifference = 0, ExitAngleDifference = 0;
+    bool ExitOutsideApproachSector = false;
+    QString RestitutionText;
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+};
+
+class frmLM : public Form {
+    Q_OBJECT
+public:
+    explicit frmLM(QWidget* parent = nullptr);
+    ~frmLM() override;
+    // The module this window class is: tag "LMO", case files ".lmo".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data -------------------------------------------------------------------
+    LinearMomentumData data;
+    SolverState solved;
+    bool FragmentPicked = false;
+    int GraphicsPage = 0;
+    // AutoFill: the nominal value, the range and the interval as fractions. The
+    // window's own, so two windows never share them.
+    double TolBase = 0, TolStep = 0, TolRange = 0;
+
+    // ---- Controls ------------------------------------------------------------------------
+    // Captions and unit labels beside the inputs, under the input's index.
+    ControlArray<QLabel> Labelx, Labelxx;
+    // Angle captions per unit: Label7 "Angle (1)/(2)", Label8 the departure angle
+    // ("Angle (3)", "Angle (5)", ...), Label16 "Approach Data:".
+    ControlArray<QLabel> Label7, Label8, Label16;
+    ControlArray<QLabel> Label000, Label00, Label25, Label43, Label47;
+    std::array<ControlArray<QLabel>, 16> Data;  // Data[n](i) is the window's DataN(i)
+    ControlArray<QLabel> LabelF1, LabelF2;
+    QLabel *Label45 = nullptr, *Label46 = nullptr;
+    ControlArray<QPushButton> Command, Command1, Command4, Command5;
+    ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option8, OptionCopy;
+    ControlArray<QCheckBox> Check1;
+    QGroupBox* FrameF = nullptr;
+
+    // ---- Procedures ----------------------------------------------------------------------
+    void StoreInputs();
+    void ReadFragmentSelection();
+    void ApplyInputModes();
+    void ShowDecelerationLabels(int unit);
+    void ClearCopySelection();
+    void OptionCopy_Click(int index);
+    void Check1_Click(int index);
+    void Option1_Click(int index);
+    void Option2_Click(int index);
+    void Option3_Click(int index);
+    void Option4_Click(int index);
+    void Command_Click(int index);
+    void SolveLinearMomentum();
+    // The transfer file named by CaseFileName; `handedOver` says a sending module wrote
+    // it (read in mph), otherwise the user chose it (km/h while CsvMetric is set).
+    void ReadTransferFile(bool handedOver);
+    // The motion-analysis file CaseFileName into unit CrsPicked.
+    void LoadMotionAnalysisFile(int unit, const QString& fileName);
+    void UpdateCaption();
+
+    void Label_Click(int i) override;
+
+    // Whether input `index` is on show (its own visibility and its panel's).
+    bool inputShown(int index) const;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    std::vector<int> inputGroup(int current) const override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void dragFactorDone(int index) override;
+
+private:
+    void build();
+    void buildUnitPanel(int unit);
+    void buildOutputPanel(int unit);
+    void showFragment(int unit, int fragment);
+    void setInputShown(int index, bool shown);
+    void returnToFirstInput();
+    void showOutputs(bool shown);
+    void clearOutputs();
+    void inlineAccept();
+    momentum::MomentumCase momentumCase() const;
+    void showFormulae(const momentum::MomentumSolution& r);
+    void showResultPanels();
+    void autoFill();
+    void clearTable();
+    void openTransferCommand();
+    void importTransfer(const QString& fileName, bool handedOver);
+    void loadMotionAnalysisFiles();
+    bool inline1Ticked() const;  // "Inline Collision (EBS)"
+    bool inline2Ticked() const;  // "Inline Collision (V' && Ed or Dv1)"
+    std::array<QString, DepartureItemCount> departureCaptions(int unit) const;
+};
+
+}  // namespace molvane::lm

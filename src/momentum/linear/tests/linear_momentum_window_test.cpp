@@ -1,0 +1,580 @@
+#include "momentum/linear/linear_momentum_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/handover.h"
+#include "core/keypad.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "forms/module_window.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "support/key_typing.h"
+#include "support/layout_check.h"
+#include "support/molvane_test.h"
+
+namespace molvane::lm {
+namespace {
+
+using test::TypeIntoInput;
+
+// Left-hand radial angles, f/s primary and secondary speeds, four decimals.
+Settings FpsSettings() {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::Speed2Mph, 0);
+    s.set(opt::Speed2Fps);
+    return s;
+}
+
+class LinearMomentumWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = FpsSettings();
+    }
+    static std::unique_ptr<frmLM> open() {
+        auto w = std::make_unique<frmLM>();
+        w->resize(1200, 760);
+        w->load();
+        return w;
+    }
+    static void type(frmLM& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [index, text] : inputs) {
+            QWidget* target = TypeIntoInput(w, index, QString::fromUtf8(text));
+            ASSERT_EQ(target, w.TextS) << "input " << index;
+        }
+    }
+    QStringList lines(const QString& name) const {
+        return QString::fromUtf8(readFile(name)).split(QStringLiteral("\r\n"));
+    }
+};
+
+TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsIt) {
+    auto w = open();
+    type(*w, {{in::A1, "30"}, {in::A2, "90"}});
+    EXPECT_DOUBLE_EQ(w->data.OffsetAngle, 150);
+    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[1], 180);
+    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[2], 240);
+
+    type(*w, {{in::A3, "40"}, {in::Weight1, "3000"}, {in::Speed1, "20"}, {in::A4, "80"}, {in::Weight2, "4000"}});
+    ASSERT_TRUE(w->saveCase(QStringLiteral("case.lmo")));
+    const QStringList first = lines(QStringLiteral("case.lmo"));
+    ASSERT_GE(first.size(), 58);
+    EXPECT_EQ(first[0], QStringLiteral(" 2150 "));
+    EXPECT_EQ(first[1], QStringLiteral(" 180 "));
+    EXPECT_EQ(first[2], QStringLiteral(" 240 "));
+
+    // Loaded into a new window and saved again, the file is the same byte for byte.
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(QStringLiteral("case.lmo")));
+    again->refresh();
+    EXPECT_EQ(again->Label(in::A1)->caption(), QStringLiteral("30.0000"));
+    EXPECT_EQ(again->Label(in::A2)->caption(), QStringLiteral("90.0000"));
+    ASSERT_TRUE(again->saveCase(QStringLiteral("again.lmo")));
+    EXPECT_EQ(readFile(QStringLiteral("again.lmo")), readFile(QStringLiteral("case.lmo")));
+}
+
+TEST_F(LinearMomentumWindowTest, FragmentSelectorsChooseTheExitVehicleTheInputsEdit) {
+    auto w = open();
+    w->Option1(3)->setChecked(true);
+    w->Option2(2)->setChecked(true);
+    w->refresh();
+    EXPECT_TRUE(w->Option3(3)->isChecked());  // each unit shows its last fragment
+    EXPECT_TRUE(w->Option4(2)->isChecked());
+    EXPECT_TRUE(w->Option3(4)->isHidden());
+    w->Option3(2)->setChecked(true);
+    EXPECT_EQ(w->data.ExitVehicleIndex[1], 3);
+    EXPECT_EQ(w->Label8(1)->text(), QStringLiteral("Angle (5)"));
+    type(*w, {{in::Weight1, "1500"}});
+    EXPECT_EQ(w->data.ExitWeights()[3], 1500);
+    EXPECT_EQ(w->data.ExitTexts[Weight][3], QStringLiteral(" 1500"));
+    EXPECT_TRUE(w->data.ExitTexts[Weight][1].isEmpty());
+    type(*w, {{in::Weight2, "900"}});
+    EXPECT_EQ(w->data.ExitWeights()[4], 900);
+}
+
+TEST_F(LinearMomentumWindowTest, SwitchTextsChangeTheInputModes) {
+    auto w = open();
+    // "0" in unit 1's speed: friction and distance only, editing on "Mu".
+    type(*w, {{in::Speed1, "0"}});
+    EXPECT_FALSE(w->inputShown(in::Speed1));
+    EXPECT_TRUE(w->Label(in::Speed1)->isBlank());
+    EXPECT_EQ(w->editLabelIndex(), in::Mu1);
+    EXPECT_EQ(w->Label000(1)->text(), QStringLiteral("Enter 0 to Return to Speed Input"));
+    type(*w, {{in::Distance1, "50"}});
+    // "0" in "Mu" returns to the speed input and empties the drag inputs.
+    type(*w, {{in::Mu1, "0"}});
+    EXPECT_TRUE(w->inputShown(in::Speed1));
+    EXPECT_FALSE(w->inputShown(in::Distance1));
+    EXPECT_TRUE(w->Label(in::Distance1)->isBlank());
+    EXPECT_EQ(w->editLabelIndex(), in::Speed1);
+    // "x" in unit 1's speed opens the delta-V inputs; "X" in "DeltaV (X)" leaves them.
+    type(*w, {{in::Speed1, "x"}});
+    EXPECT_FALSE(w->Frame(11)->isHidden());
+    EXPECT_FALSE(w->inputShown(in::Speed2));
+    EXPECT_EQ(w->editLabelIndex(), in::DeltaV);
+    type(*w, {{in::DeltaV, "X"}});
+    EXPECT_TRUE(w->Frame(11)->isHidden());
+    EXPECT_TRUE(w->inputShown(in::Speed1));
+    EXPECT_TRUE(w->inputShown(in::Speed2));
+    // "X" in unit 2's speed switches nothing.
+    type(*w, {{in::Speed2, "X"}});
+    EXPECT_TRUE(w->Frame(11)->isHidden());
+}
+
+// The plane case of the worked example: unit 1 from 180, unit 2 from 270 (travelling
+// along 90), departures 40 ft/s at 30 and 30 ft/s at 60.
+void TypePlaneCase(frmLM& w) {
+    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
+                               {in::Speed1, "40"}, {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
+        TypeIntoInput(w, index, QString::fromLatin1(text));
+}
+
+TEST_F(LinearMomentumWindowTest, PlaneCaseShowsSpeedsPanelsAndFormulae) {
+    auto w = open();
+    TypePlaneCase(*w);
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 40.9807  f/s"));
+    EXPECT_EQ(w->Data[5](1)->text(), QStringLiteral(" 40  f/s"));
+    EXPECT_FALSE(w->Data[3](1)->text().contains(QStringLiteral("N/A")));  // the result panels ran
+    EXPECT_FALSE(w->Data[9](1)->text().contains(QStringLiteral("N/A")));
+    EXPECT_EQ(w->LabelF1(3)->text(), QStringLiteral("W2*sin(A2)"));
+    EXPECT_TRUE(w->LabelF1(8)->text().startsWith(QStringLiteral("40.9807 = ---")));
+
+    // A blank weight hides the outputs; a letter is read as its leading number (none).
+    TypeIntoInput(*w, in::Weight2, QStringLiteral("\b\b\b\b"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Frame(6)->isHidden());
+    TypeIntoInput(*w, in::Weight2, QStringLiteral("abc"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    TypeIntoInput(*w, in::Weight2, QStringLiteral("4000"));
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+    // Unit 1 without weight is not solved: no impact speeds, never the momentum sums.
+    TypeIntoInput(*w, in::Weight1, QStringLiteral("0"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
+    auto w = open();
+    w->Check1(0)->setChecked(true);
+    EXPECT_FALSE(w->Frame(9)->isHidden());
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+    const struct {
+        const char *w1, *w2, *v3, *v4, *eb1, *eb2, *v1, *v2;
+    } cases[] = {{"3000", "3000", "30", "40", "10", "10", " 46.1801  f/s", " 23.8196  f/s"},
+                 {"3000", "2000", "20", "35", "15", "12", " 38.8218  f/s", " 6.7671  f/s"}};
+    for (const auto& c : cases) {
+        type(*w, {{in::Ebs1, c.eb1}, {in::Ebs2, c.eb2}, {in::Weight1, c.w1}, {in::Speed1, c.v3},
+                  {in::Weight2, c.w2}, {in::Speed2, c.v4}});
+        EXPECT_EQ(w->Data[13](1)->text(), QString::fromLatin1(c.v1));
+        EXPECT_EQ(w->Data[13](2)->text(), QString::fromLatin1(c.v2));
+        EXPECT_EQ(w->LabelF2(4)->text(),
+                  QStringLiteral("Iteration Algorithm - Unavailable for Inline Collisions using EBS"));
+    }
+    // Barrier speeds of practically 0: no crossing, the outputs are hidden.
+    type(*w, {{in::Ebs1, "0.0001"}, {in::Ebs2, "0.0001"}, {in::Weight2, "3000"}, {in::Speed1, "30"},
+              {in::Speed2, "40"}});
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
+    const struct {
+        const char* deltaV1;
+        const char* energy;
+        const char *v1, *v2;
+        double closing;
+    } cases[] = {{"20", "", " 30  f/s", " 10  f/s", 40}, {"", "20000", " 24.6515  f/s", " 4.6515  f/s", 29.3030}};
+    for (const auto& c : cases) {
+        auto w = open();
+        type(*w, {{in::A1, "0"}, {in::A2, "180"}, {in::A3, "0"}, {in::Weight1, "3000"}, {in::Speed1, "10"},
+                  {in::A4, "0"}, {in::Weight2, "3000"}, {in::Speed2, "10"}});
+        w->Check1(1)->setChecked(true);
+        EXPECT_FALSE(w->Frame(10)->isHidden());
+        EXPECT_FALSE(w->inputShown(in::A1));
+        type(*w, {{in::CommonSpeed, "10"}});
+        if (*c.deltaV1) type(*w, {{in::InlineDeltaV1, c.deltaV1}});
+        if (*c.energy) type(*w, {{in::InlineEnergy, c.energy}});
+        w->Command_Click(4);
+        EXPECT_TRUE(w->Frame(10)->isHidden());
+        EXPECT_EQ(w->Data[13](1)->text(), QString::fromLatin1(c.v1));
+        EXPECT_EQ(w->Data[13](2)->text(), QString::fromLatin1(c.v2));
+        EXPECT_NEAR(w->solved.InlineClosingSpeed, c.closing, 5e-5);
+        EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("180"));
+        EXPECT_FALSE(w->LabelF1(7)->text().isEmpty());
+    }
+}
+
+TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
+    ModuleRegistry& registry = *context().modules;
+    RegisterModule<frmLM>(registry);
+    auto* w = qobject_cast<frmLM*>(registry.openDefault(QStringLiteral("LMO")));
+    ASSERT_NE(w, nullptr);
+    // The crush sender's file: 44 ft/s goes out as 30 mph and comes back as 44 ft/s.
+    momentum::LinearMomentumTransferFile f;
+    f.sender = momentum::transfer_sender::CrushName;
+    f.a1 = 0;
+    f.a2 = 90;
+    f.a3 = 30;
+    f.a4 = 60;
+    f.v3 = 44;
+    f.v4 = 22;
+    f.w1 = 3000;
+    f.w2 = 4000;
+    HandOverRequest h;
+    h.receiverTag = QStringLiteral("LMO");
+    h.transferFileName = momentum::transfer_sender::CrushFile;
+    h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, context().settings); };
+    h.receiverFlag = &ProgramContext::TransferToLM;
+    context().CsvMetric = true;  // a sender's file is in mph whatever the table setting
+    const HandOverResult r = HandOver(h, registry);
+    EXPECT_TRUE(r.alreadyOpen);
+    EXPECT_TRUE(r.received);
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 44);  // 30 mph
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 22);
+    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[1], 180);
+    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_FALSE(context().VimToLM);
+    // Once taken, "Open .CSV File" asks for a file again: cancelled, nothing is read.
+    TypeIntoInput(*w, in::Speed1, QStringLiteral("50"));
+    chooser->answers.push_back(QString());
+    w->Command_Click(0);
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 50);
+    ASSERT_EQ(chooser->requests.size(), 1u);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // With no window open, the hand-over opens the default window, whose load imports.
+    const HandOverResult opened = HandOver(h, registry);
+    EXPECT_FALSE(opened.alreadyOpen);
+    auto* fresh = qobject_cast<frmLM*>(opened.receiver);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_DOUBLE_EQ(fresh->data.ExitSpeeds()[1], 44);
+    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_FALSE(fresh->Frame(5)->isHidden());  // imported, shown and solved
+    fresh->close();
+}
+
+TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSetting) {
+    auto w = open();
+    writeFile(QStringLiteral("metric.csv"), "Table\r\n0\r\n90\r\n30\r\n60\r\n48.28032\r\n-99.9999\r\n"
+                                             "3000\r\n4000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n");
+    context().CsvMetric = true;
+    for (int run = 0; run < 2; ++run) {  // the same file twice gives the same data
+        chooser->answers.push_back(path(QStringLiteral("metric.csv")));
+        w->Command_Click(0);
+        EXPECT_NEAR(w->data.ExitSpeeds()[1], 44, 1e-9);
+        EXPECT_TRUE(w->data.ExitTexts[Speed][2].isEmpty());
+        EXPECT_DOUBLE_EQ(w->data.ExitWeights()[2], 4000);
+    }
+}
+
+TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisplay) {
+    auto w = open();
+    TypePlaneCase(*w);
+    TypeIntoInput(*w, in::KnownV2, QStringLiteral("45"));
+    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 45  f/s"));
+    EXPECT_EQ(w->LabelF1(2)->text(), QStringLiteral("OVERRIDE"));
+    TypeIntoInput(*w, in::KnownV2, QStringLiteral("\b\b"));
+    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 40.9807  f/s"));
+
+    // Right-hand heading settings: the captions change, the kept angles do not.
+    const auto kept = w->data.ApproachAngles;
+    context().settings.set(opt::LeftHand, 0);
+    context().settings.set(opt::Radial, 0);
+    context().settings.set(opt::RightHand);
+    context().settings.set(opt::Heading);
+    w->refresh();
+    EXPECT_EQ(w->Label47(1)->text(), QStringLiteral("RHCS/H"));
+    EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90.0000"));
+    EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral(".0000"));
+    EXPECT_EQ(w->data.ApproachAngles, kept);
+    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+}
+
+TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
+    // Unit 1 in two fragments; the second fragment's speed typed, then taken away.
+    auto typed = open();
+    typed->Option1(2)->setChecked(true);
+    typed->refresh();
+    TypePlaneCase(*typed);  // fragment 2 of unit 1 and fragment 1 of unit 2
+    typed->Option3(1)->setChecked(true);
+    for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
+        TypeIntoInput(*typed, index, QString::fromLatin1(text));
+    typed->Option3(2)->setChecked(true);
+    TypeIntoInput(*typed, in::Speed1, QStringLiteral("\b\b"));
+    ASSERT_TRUE(typed->data.ExitTexts[Speed][3].isEmpty());
+
+    auto fresh = open();
+    fresh->Option1(2)->setChecked(true);
+    fresh->refresh();
+    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
+                               {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
+        TypeIntoInput(*fresh, index, QString::fromLatin1(text));
+    fresh->Option3(1)->setChecked(true);
+    for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
+        TypeIntoInput(*fresh, index, QString::fromLatin1(text));
+    fresh->Option3(2)->setChecked(true);
+    EXPECT_EQ(typed->Data[13](1)->text(), fresh->Data[13](1)->text());
+    EXPECT_EQ(typed->Data[13](2)->text(), fresh->Data[13](2)->text());
+    EXPECT_FALSE(typed->Frame(5)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
+    auto w = open();
+    TypePlaneCase(*w);
+    TypeIntoInput(*w, in::A1, QStringLiteral("150"));  // the frame turns by 30 degrees
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
+    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+    w->Command_Click(21);
+    const struct {
+        int column;
+        const char *minimum, *maximum, *interval;
+    } cells[] = {{1, "NA", "NA", "NA"},   {2, "260", "280", "5"},     {3, "20", "40", "5"},
+                 {5, "36", "44", "2"},    {6, "27", "33", "1.5"},     {8, "3600", "4400", "200"}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(w->Label(in::Minimum(c.column))->caption(), QString::fromLatin1(c.minimum)) << c.column;
+        EXPECT_EQ(w->Label(in::Maximum(c.column))->caption(), QString::fromLatin1(c.maximum)) << c.column;
+        EXPECT_EQ(w->Label(in::Interval(c.column))->caption(), QString::fromLatin1(c.interval)) << c.column;
+    }
+    EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(5, 0))], 36);
+    EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(2, 0))], 290);  // internal frame
+    // A re-display shows the cells as they were filled.
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Minimum(2))->caption(), QStringLiteral("260"));
+    EXPECT_EQ(w->Label(in::Maximum(3))->caption(), QStringLiteral("40"));
+    EXPECT_EQ(w->Label(in::Interval(8))->caption(), QStringLiteral("200"));
+    // The grid is kept with the case, in internal units.
+    ASSERT_TRUE(w->saveCase(QStringLiteral("grid.lmo")));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(QStringLiteral("grid.lmo")));
+    again->refresh();
+    EXPECT_EQ(again->Label(in::Maximum(8))->caption(), QStringLiteral("4400"));
+    EXPECT_EQ(again->Label(in::Minimum(2))->caption(), QStringLiteral("260"));
+
+    // Settings beyond their limits are held to them.
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("150"));
+    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("250"));
+    w->Command_Click(21);
+    EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
+    EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("200"));
+
+    // The interval never exceeds the full width of the range.
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("5"));
+    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("20"));
+    w->Command_Click(21);
+    EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
+    EXPECT_EQ(w->Label(in::Interval(5))->caption(), QStringLiteral("4"));
+
+    w->Command_Click(20);
+    for (int c = 1; c <= 8; ++c)
+        for (int n : {in::Minimum(c), in::Maximum(c), in::Interval(c), in::Bound(c)})
+            EXPECT_TRUE(w->Label(n)->isBlank()) << n;
+    EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("5"));
+    EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
+}
+
+TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) {
+    // Marker, five common values, three phases of 14 values, three totals, flags.
+    QByteArray spn = " 2000 \r\n 3 \r\n 0 \r\n 50 \r\n 12 \r\n 1 \r\n";
+    const double phases[3][2] = {{10, 2}, {20, -7}, {5, 3}};
+    for (const auto& p : phases)
+        spn += QStringLiteral(" 0  0  %1  %2  0  15  0\r\n 0  0  0  0  0  0  0\r\n").arg(p[0]).arg(p[1]).toLatin1();
+    spn += " 33.5 \r\n 35 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    writeFile(QStringLiteral("unit2.spn"), spn);
+
+    auto w = open();
+    TypePlaneCase(*w);
+    TypeIntoInput(*w, in::Distance2, QStringLiteral("12"));
+    chooser->answers.push_back(path(QStringLiteral("unit2.spn")));
+    w->Command1(2)->click();
+    EXPECT_EQ(w->data.MaPointCounts[2], 3);
+    EXPECT_EQ(w->data.MotionPaths[2].size(), 3u);
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 33.5);
+    EXPECT_TRUE(w->data.ExitTexts[Distance][2].isEmpty());
+    EXPECT_DOUBLE_EQ(w->data.MaExtents[0], 35);
+    EXPECT_DOUBLE_EQ(w->data.MaExtents[1], 7);
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("33.5000"));
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);  // unit 1 unchanged
+    // A name that names no file changes nothing.
+    w->LoadMotionAnalysisFile(1, QStringLiteral("None"));
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);
+}
+
+TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow) {
+    context().AutoSaveOn = true;
+    context().AutoLoadOn = true;
+    {
+        auto w = open();
+        TypePlaneCase(*w);
+        w->close();
+    }
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("LastFile.lmo"))));
+    auto next = open();
+    EXPECT_EQ(next->Label(in::A2)->caption(), QStringLiteral("270.0000"));
+    EXPECT_EQ(next->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+}
+
+TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
+    auto w = open();
+    TypePlaneCase(*w);
+    chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
+    w->Command_Click(18);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("plane.lmo"))));
+    EXPECT_TRUE(w->caption().endsWith(QStringLiteral("   ") + path(QStringLiteral("plane.lmo"))));
+    // Typing after a save stores and solves at once.
+    TypeIntoInput(*w, in::Speed2, QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 20);
+
+    auto other = open();
+    chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
+    other->Command_Click(17);
+    EXPECT_EQ(other->Label(in::Speed2)->caption(), QStringLiteral("30.0000"));
+    EXPECT_EQ(other->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    EXPECT_EQ(other->editLabelIndex(), in::A1);
+    // A cancelled choice reads nothing and solves again.
+    chooser->answers.push_back(QString());
+    other->Command_Click(17);
+    EXPECT_EQ(other->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+}
+
+TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
+    auto w = open();
+    w->Label_Click(in::Distance2);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::A1);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
+    // With the barrier data on show the keys walk its two speeds.
+    w->Check1(0)->setChecked(true);
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs2);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+}
+
+TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
+    auto w = open();
+    // A weight without its angles: the unit's message, no outputs.
+    TypeIntoInput(*w, in::Weight1, QStringLiteral("3000"));
+    EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Check Angles"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    // Parallel approaches (both units from 180): the speeds stay finite.
+    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "180"}, {in::A3, "0"}, {in::Speed1, "30"},
+                               {in::A4, "0"}, {in::Weight2, "2000"}, {in::Speed2, "30"}})
+        TypeIntoInput(*w, index, QString::fromLatin1(text));
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 0  f/s"));
+    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 50  f/s"));
+    // Copying an impact speed puts its number on the clipboard.
+    w->OptionCopy(1)->setChecked(true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("50"));
+    // A speed together with a slide distance is an error in that fragment.
+    TypeIntoInput(*w, in::Distance1, QStringLiteral("40"));
+    EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Error in Frag 1"));
+    // A weight in kilograms too large to hold in pounds is no weight.
+    context().settings.set(opt::Pounds, 0);
+    context().settings.set(opt::Kilograms);
+    TypeIntoInput(*w, in::Weight1, QStringLiteral("1e308"));
+    EXPECT_TRUE(w->data.ExitTexts[Weight][1].isEmpty());
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    w->refresh();
+    EXPECT_TRUE(w->Label(in::Weight1)->isBlank());
+}
+
+TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
+    auto w = open();
+    TypePlaneCase(*w);
+    type(*w, {{in::Speed1, "x"}, {in::DeltaV, "20"}, {in::Pdof, "30"}, {in::SlipAngle, "0"}});
+    // DV1 = 20 / cos 30; unit 2's from the weight ratio and the triangle of A2, A4 and
+    // the PDOF.
+    w->Command_Click(3);
+    EXPECT_TRUE(w->Frame(11)->isHidden());
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("23.0940"));
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("30.0000"));
+    EXPECT_TRUE(w->inputShown(in::Speed1));
+    EXPECT_TRUE(w->inputShown(in::Speed2));
+    EXPECT_EQ(w->Label000(3)->text(), QStringLiteral("Enter X to use DeltaV Inputs"));
+    EXPECT_NEAR(w->data.ExitSpeeds()[1], 23.094, 1e-3);
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, NumberPadEntersAndMovesOn) {
+    auto w = open();
+    TypeIntoInput(*w, in::Speed1, QStringLiteral("12"));
+    w->CommandNP_Click(keypad::Clear);
+    w->CommandNP_Click(7);
+    w->CommandNP_Click(keypad::Enter);
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 7);
+    EXPECT_EQ(w->editLabelIndex(), in::Mu1);
+}
+
+TEST_F(LinearMomentumWindowTest, InlineOptionsExcludeEachOther) {
+    auto w = open();
+    w->Check1(0)->setChecked(true);
+    w->Check1(1)->setChecked(true);
+    EXPECT_FALSE(w->Check1(0)->isChecked());
+    EXPECT_TRUE(w->Frame(9)->isHidden());
+    EXPECT_FALSE(w->Frame(10)->isHidden());
+    EXPECT_FALSE(w->inputShown(in::A1));
+    w->Check1(0)->setChecked(true);
+    EXPECT_FALSE(w->Check1(1)->isChecked());
+    EXPECT_TRUE(w->Frame(10)->isHidden());
+    EXPECT_FALSE(w->Frame(9)->isHidden());
+    EXPECT_TRUE(w->inputShown(in::A1));
+    // With a known V2 the barrier panel keeps its state.
+    w->Check1(0)->setChecked(false);
+    TypeIntoInput(*w, in::KnownV2, QStringLiteral("20"));
+    w->Check1(0)->setChecked(true);
+    EXPECT_TRUE(w->Frame(9)->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, DragFactorPickUpEntersTheFactorIntoItsInput) {
+    auto w = open();
+    TypePlaneCase(*w);
+    w->Option8(in::Mu2)->setChecked(true);
+    EXPECT_EQ(context().AdfTargetIndex, in::Mu2);
+    ASSERT_TRUE(TransferAdf(0.7).ok);
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Mu2)->caption(), QStringLiteral(".7"));
+    EXPECT_DOUBLE_EQ(w->data.Exit[Mu][2], 0.7);
+    EXPECT_FALSE(w->Option8(in::Mu2)->isChecked());
+    EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
+}
+
+TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
+    test::OnLayoutScreens([&] {
+        auto w = open();
+        test::ShowInWorkArea(w.get());
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, new window"));
+        TypePlaneCase(*w);
+        w->Command_Click(19);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, solved with formulae"));
+        w->Check1(0)->setChecked(true);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, barrier data"));
+        w->Check1(1)->setChecked(true);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, inline options"));
+        w->Check1(1)->setChecked(false);
+        TypeIntoInput(*w, in::Speed1, QStringLiteral("x"));
+        w->Option1(4)->setChecked(true);
+        w->refresh();
+        w->Option3(2)->setChecked(true);  // not the last fragment: the warning shows
+        test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, delta-V inputs and fragments"));
+    });
+}
+
+}  // namespace
+}  // namespace molvane::lm
