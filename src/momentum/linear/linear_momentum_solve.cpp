@@ -34,7 +34,6 @@
 #include "momentum/core/momentum_results.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 #include "platform/help.h"
-#include "vehicles/window_fit.h"
 
 namespace molvane::lm {
 

@@ -32,7 +32,6 @@
 #include "momentum/core/momentum_results.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 #include "platform/help.h"
-#include "vehicles/window_fit.h"
 
 namespace molvane::lm {
 
@@ -80,8 +79,8 @@ ModuleInfo frmLM::moduleInfo() {
 // ---- Layout --------------------------------------------------------------------------
 
 void frmLM::build() {
-    auto* page = new QWidget;
-    const auto [root, left, right] = TwoColumns(page);
+    QWidget* page = this->page();
+    const auto [root, left, right] = TwoColumns(this);
 
     for (int u = 1; u <= 2; ++u) {
         buildUnitPanel(u);
@@ -239,7 +238,6 @@ void frmLM::build() {
 
     for (int f : {9, 10, 11, 24}) Frame(f)->hide();
     for (int i : Label.indices()) Label(i)->installEventFilter(this);
-    PutOnScrollingPage(this, page);
 
     Command.onClick([this](int i) { Command_Click(i); });
     Check1.onClick([this](int i) { Check1_Click(i); });
@@ -346,7 +344,6 @@ void frmLM::buildOutputPanel(int u) {
 // ---- Life cycle -----------------------------------------------------------------------
 
 void frmLM::Form_Load() {
-    FitIntoDocumentArea(this);
     ProgramContext& c = ctx();
     c.SuppressEvents = false;
     if (c.TransferToLM || c.VimToLM) {
@@ -432,32 +429,11 @@ void frmLM::Form_Resize() {
 
 // ---- Inputs ----------------------------------------------------------------------------
 
-void frmLM::Label_Click(int i) {
-    // The edit box lies in the panel of the input it edits, so it moves with that
-    // panel when another panel is shown or hidden.
-    if (ValueLabel* l = Label(i); l && TextS && l->parentWidget() != TextS->parentWidget()) {
-        TextS->hide();
-        TextS->setParent(l->parentWidget());
-    }
-    Form::Label_Click(i);
-}
-
 void frmLM::dragFactorDone(int index) {
     if (QRadioButton* o = Option8(index)) {
         const QSignalBlocker block(o);
         o->setChecked(false);
     }
-}
-
-bool frmLM::eventFilter(QObject* watched, QEvent* e) {
-    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && TextS && TextS->isVisible() &&
-        watched == Label(editLabelIndex())) {
-        // Keep the edit box over its label when the panel's layout moved the label.
-        const ValueLabel* l = Label(editLabelIndex());
-        int top = 0, left = 0;
-        TextS->setGeometry(ToPixels(InlineEditorRect(ToTwips(QRect(l->pos(), l->size())), 0, 0, top, left)));
-    }
-    return Form::eventFilter(watched, e);
 }
 
 std::array<QString, DepartureItemCount> frmLM::departureCaptions(int unit) const {

@@ -110,7 +110,6 @@ public:
     void LoadMotionAnalysisFile(int unit, const QString& fileName);
     void UpdateCaption();
 
-    void Label_Click(int i) override;
 
     // Whether input `index` is on show (its own visibility and its panel's).
     bool inputShown(int index) const;
@@ -124,7 +123,6 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     std::vector<int> inputGroup(int current) const override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void dragFactorDone(int index) override;
 
 private:
