@@ -341,6 +341,24 @@ void frmLM::buildOutputPanel(int u) {
     g.span(copy);
 }
 
+std::vector<FormView> frmLM::layoutViews() {
+    // A plane case with every output; each view starts from it with the panels that
+    // other views open closed again.
+    const auto withCase = [this] {
+        for (int k : {0, 1}) Check1(k)->setChecked(false);
+        FrameF->hide();
+        for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
+                                   {in::Speed1, "40"}, {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
+            enterInput(index, QString::fromLatin1(text));
+    };
+    return {
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(19); }},
+        {QStringLiteral("barrier data"), [this, withCase] { withCase(), Check1(0)->setChecked(true); }},
+        {QStringLiteral("inline options"), [this, withCase] { withCase(), Check1(1)->setChecked(true); }},
+    };
+}
+
 // ---- Life cycle -----------------------------------------------------------------------
 
 void frmLM::Form_Load() {

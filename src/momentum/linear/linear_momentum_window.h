@@ -102,6 +102,7 @@ public:
     void Option3_Click(int index);
     void Option4_Click(int index);
     void Command_Click(int index);
+    std::vector<FormView> layoutViews() override;
     void SolveLinearMomentum();
     // The transfer file named by CaseFileName; `handedOver` says a sending module wrote
     // it (read in mph), otherwise the user chose it (km/h while CsvMetric is set).
