@@ -137,7 +137,13 @@ void frmLM::autoFill() {
     if (TextS) TextS->hide();
     ValueLabel* range = Label(in::RangePercent);
     ValueLabel* interval = Label(in::IntervalPercent);
-    const Tolerances t = ReadTolerances(range->caption(), interval->caption(), ToleranceReading::AutoFill);
+    // A setting that holds no number is not read: its fraction stays as the last AutoFill
+    // left it (the limits and the interval rule still apply to what is used).
+    const auto setting = [](const ValueLabel* l, double kept) {
+        return ReadsAsNumber(l->caption()) ? l->caption() : NumberText(kept * 100).trimmed();
+    };
+    const Tolerances t =
+        ReadTolerances(setting(range, TolStep), setting(interval, TolRange), ToleranceReading::AutoFill);
     if (t.rangeCaption) range->setCaption(*t.rangeCaption);
     if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
     TolStep = t.TolStep;

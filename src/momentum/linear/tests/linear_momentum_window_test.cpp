@@ -381,6 +381,14 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
             EXPECT_TRUE(w->Label(n)->isBlank()) << n;
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("5"));
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
+
+    // A setting that holds no number keeps the fraction of the last AutoFill.
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("x"));
+    w->Label(in::IntervalPercent)->setCaption(QString());
+    w->Command_Click(21);
+    EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("x"));
+    EXPECT_EQ(w->Label(in::Minimum(5))->caption(), QStringLiteral("38"));
+    EXPECT_EQ(w->Label(in::Interval(5))->caption(), QStringLiteral("4"));
 }
 
 TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) {
