@@ -10,11 +10,18 @@
 #include "core/settings.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace molvane {
 
 double Pi();  // 4 * arctan(1)
+
+// Sine and cosine of angles in degrees, as every collision formula takes them
+// (degrees divided by 180/pi).
+inline double DegPerRad() { return 180 / Pi(); }
+inline double SinDeg(double degrees) { return std::sin(degrees / DegPerRad()); }
+inline double CosDeg(double degrees) { return std::cos(degrees / DegPerRad()); }
 
 // Radians in [-pi/2, pi/2]; no value for |x| > 1 (or a value that is not a number).
 std::optional<double> ArcSin(double x);

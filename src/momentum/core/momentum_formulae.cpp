@@ -2,7 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/units.h"
-#include "momentum/core/degrees.h"
+#include "core/angles.h"
 
 namespace molvane::momentum {
 

@@ -4,7 +4,6 @@
 
 #include "core/angles.h"
 #include "core/number_format.h"
-#include "momentum/core/degrees.h"
 
 namespace molvane::momentum {
 

@@ -6,7 +6,6 @@
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "momentum/core/degrees.h"
 
 namespace molvane::momentum {
 

@@ -8,13 +8,9 @@
 #include "core/number_text.h"
 #include "core/solver_support.h"
 #include "core/units.h"
-#include "momentum/core/degrees.h"
 #include "momentum/core/momentum_solver.h"
 
 namespace molvane::crush {
-
-using momentum::CosDeg;
-using momentum::SinDeg;
 
 namespace {
 
