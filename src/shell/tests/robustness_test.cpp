@@ -105,6 +105,12 @@ QStringList BrokenTexts(QWidget* w, const QWidget* typedInto) {
         if (c == typedInto || (form && typedInto && c == form->TextS)) return;
         // Free text (a name on the order form) echoed as typed is the user's own word.
         if (form && typedInto && form->TextS && text == form->TextS->text()) return;
+        // So is a control marked as free text (a vehicle description read from its
+        // file), and the edit box while it edits one.
+        if (c->property("freeText").toBool()) return;
+        if (form && c == form->TextS)
+            for (int i : form->Label.indices())
+                if (form->Label(i)->property("freeText").toBool() && form->Label(i)->caption() == text) return;
         if (text.contains(BrokenNumber())) out << (c->objectName() + ": " + text.left(80));
     };
     for (QLabel* l : w->findChildren<QLabel*>()) check(l, l->text());
@@ -409,7 +415,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 3);
+    EXPECT_EQ(modules, 4);
 }
 
 }  // namespace
