@@ -336,13 +336,18 @@ bool Form::event(QEvent* e) {
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     refresh();
-    // Keep the edit box over its label when the layout moved it.
-    if (TextS->isVisible()) {
-        if (ValueLabel* l = Label(editLabelIndex_)) {
-            int top = 0, left = 0;
-            const QRect at(l->mapTo(this, QPoint(0, 0)), l->size());
-            TextS->setGeometry(ToPixels(InlineEditorRect(ToTwips(at), 0, 0, top, left)));
-        }
+    followEditedLabel();
+}
+
+void Form::followEditedLabel() {
+    // Keep the edit box over its label when the layout moved it (in the edit box's own
+    // parent, which may be a scrolling page of the window).
+    if (!TextS || !TextS->isVisible()) return;
+    if (ValueLabel* l = Label(editLabelIndex_)) {
+        int top = 0, left = 0;
+        QWidget* host = TextS->parentWidget();
+        const QRect at(host ? l->mapTo(host, QPoint(0, 0)) : l->pos(), l->size());
+        TextS->setGeometry(ToPixels(InlineEditorRect(ToTwips(at), 0, 0, top, left)));
     }
 }
 

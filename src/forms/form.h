@@ -231,6 +231,8 @@ protected:
 
     // Walks to the next (+1) or previous (-1) input of the group on show.
     void walkInputs(int step);
+    // Lays the edit box over the input being edited again (after the layout moved it).
+    void followEditedLabel();
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -456,8 +456,6 @@ void frmCrush::Command5_Click(int index) {
     ComputeCrash3();
 }
 
-void frmCrush::Check6_Click() {}
-
 void frmCrush::Check1_Click() {
     CrushVehicleData& d = cur();
     d.codOffsets = {};

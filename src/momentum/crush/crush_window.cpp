@@ -156,6 +156,16 @@ void frmCrush::build() {
     Check5.onClick([this](int i) { Check5_Click(i); });
 
     PutOnScrollingPage(this, page_);
+    // Panels opening and closing move the inputs: the edit box follows its input.
+    for (int i : Frame.indices()) Frame(i)->installEventFilter(this);
+    for (int i : Label.indices()) Label(i)->installEventFilter(this);
+}
+
+bool frmCrush::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize) followEditedLabel();
+    if (e->type() == QEvent::MouseButtonPress && Label133.indexOf(qobject_cast<QLabel*>(watched)) >= 0)
+        Frame(0)->hide();  // a click on a note removes the note panel
+    return Form::eventFilter(watched, e);
 }
 
 void frmCrush::buildVehicleInputs(QWidget* page) {

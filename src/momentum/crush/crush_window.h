@@ -74,7 +74,6 @@ public:
     ControlArray<QPushButton> Command, Command1, Command2, Command3, Command5, Command7;
     ControlArray<QRadioButton> Vehicle, Surf, Option1, Option4, Option5, EOption;
     ControlArray<QCheckBox> Check4, Check5;
-    QCheckBox *Check6 = nullptr, *ResetCheck = nullptr;  // Check1(6) "Reset"
     QPushButton* Command6 = nullptr;  // "C5": the zone panel
     // The window's single labels by their number: Out(99) is Label99, Out(93) Label93.
     ControlArray<QLabel> Out;
@@ -113,6 +112,7 @@ public:
     void Command7_Click(int index);
     void Command1_Click(int index);
     void Command2_Click(int index);
+    // The centroid moves and their reset; the diagram shows their buttons.
     void Command5_Click(int index);
     void Command6_Click();
     void Surf_Click(int index);
@@ -122,7 +122,6 @@ public:
     void EOption_Click(int index);
     void Check4_Click(int index);
     void Check5_Click(int index);
-    void Check6_Click();
     void Check1_Click();
     void ShowBalancePanel();
     void DeriveInterceptAngle();
@@ -147,6 +146,7 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     std::vector<int> inputGroup(int current) const override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();

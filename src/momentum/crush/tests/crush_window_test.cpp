@@ -36,7 +36,9 @@ protected:
         return w;
     }
     static void type(frmCrush& w, int index, const QString& text) { test::TypeOver(w, index, text); }
-    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // A button pressed as the user does (a mouse click on a radio button must hit its
+    // caption, which a stretched layout leaves off the button's centre).
+    static void click(QAbstractButton* b) { b->click(); }
     QStringList lines(const QString& name) const {
         return QString::fromUtf8(readFile(name)).split(QStringLiteral("\r\n"));
     }
@@ -362,6 +364,119 @@ TEST_F(CrushWindowTest, LayoutFitsInEachView) {
         w->Command7_Click(1);
         test::ExpectLayoutFits(w.get(), QStringLiteral("crush force balance"));
     });
+}
+
+}  // namespace
+}  // namespace molvane::crush
+
+namespace molvane::crush {
+namespace {
+
+// Two vehicles typed in full: front damage, two equal C values over 60 in.
+class CrushCaseTest : public CrushWindowTest {
+protected:
+    void typeVehicle(frmCrush& w, int v, const char* a, const char* b, const char* pdof) {
+        click(w.Vehicle(v));
+        const std::pair<int, const char*> inputs[] = {{3, "3000"}, {4, "60"}, {7, a},     {8, b},
+                                                      {12, "90"},  {13, "180"}, {14, "70"}};
+        for (const auto& [i, text] : inputs) type(w, i, QString::fromLatin1(text));
+        click(w.Surf(1));
+        type(w, 6, QString::fromLatin1(pdof));
+        type(w, GridBase + 1, QStringLiteral("10"));
+        type(w, GridBase + 2, QStringLiteral("10"));
+    }
+};
+
+TEST_F(CrushCaseTest, BothVehiclesGiveResultsAndTheForcesCanBeBalanced) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    typeVehicle(*w, 2, "200", "30", "0");
+    EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+    ASSERT_TRUE(w->Frame(4)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Out(90)->text().isEmpty());
+    EXPECT_FALSE(w->Out(91)->text().isEmpty());
+    // 48000 against 30000 lbf: not balanced, the buttons offer the correction.
+    EXPECT_EQ(w->Out(60)->text(), "Balance Collision Force --->");
+    ASSERT_TRUE(w->Command7(1)->isVisibleTo(w.get()));
+    click(w->Command7(1));
+    ASSERT_TRUE(w->Frame3->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label132(1)->text(), "Vehicle 1  (No Damage Speed: Bo)");
+    EXPECT_TRUE(w->Label132(0)->isVisibleTo(w.get()));  // nothing missing
+    // "Bo" still in the box only reopens the panel.
+    w->Text2->setText(QStringLiteral("Bo"));
+    click(w->Command3(2));
+    EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
+    w->Text2->setText(QStringLiteral("5"));
+    click(w->Command3(2));
+    EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
+    EXPECT_NEAR((w->V[1].stiffnessB * 10 + w->V[1].stiffnessA) * 60, 30000, 1e-3);
+    EXPECT_EQ(w->Out(60)->text(), "Collision Force (Peak)");
+    EXPECT_FALSE(w->Command7(1)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->CurrentVehicle, 1);
+}
+
+TEST_F(CrushCaseTest, BalanceRefusesAVehicleWithoutWeightAndKeepsItsStiffness) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    typeVehicle(*w, 2, "200", "30", "0");
+    type(*w, 3, {});  // vehicle 2 loses its weight
+    w->Command7_Click(2);
+    EXPECT_TRUE(w->Label132(6)->isVisibleTo(w.get()));  // "Weight"
+    EXPECT_FALSE(w->Label132(0)->isVisibleTo(w.get()));
+    w->Text2->setText(QStringLiteral("5"));
+    click(w->Command3(2));
+    EXPECT_DOUBLE_EQ(w->V[2].stiffnessA, 200);
+    EXPECT_DOUBLE_EQ(w->V[2].stiffnessB, 30);
+    EXPECT_TRUE(w->Frame3->isVisibleTo(w.get()));
+}
+
+TEST_F(CrushCaseTest, LayoutFitsWithResultsAndTheirPanels) {
+    test::OnLayoutScreens([&] {
+        auto w = std::make_unique<frmCrush>();
+        test::ShowInWorkArea(w.get());
+        w->load();
+        typeVehicle(*w, 1, "300", "50", "0");
+        typeVehicle(*w, 2, "200", "30", "10");
+        type(*w, 23, {});
+        w->Command3_Click(4);
+        w->Command3_Click(5);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush results, COLM"));
+        w->Command7_Click(0);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush results, force balance"));
+        w->Command3_Click(3);
+        type(*w, 6, QStringLiteral("60"));
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush results, caution"));
+    });
+}
+
+TEST_F(CrushCaseTest, PdofBeyondTheLimitAsksForTheMultiplier) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "45.5");
+    ASSERT_TRUE(w->Frame(8)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Command(7)->isEnabled());
+    EXPECT_TRUE(w->Out(114)->text().contains("2.0355")) << w->Out(114)->text().toStdString();
+    click(w->EOption(1));
+    click(w->EOption(2));
+    EXPECT_NEAR(w->V[1].energyMultiplier, 2.0355, 1e-4);  // the last choice counts
+    ASSERT_TRUE(w->Command(7)->isEnabled());
+    click(w->Command(7));
+    EXPECT_FALSE(w->Frame(8)->isVisibleTo(w.get()));
+    // A typed multiplier.
+    type(*w, 6, QStringLiteral("120"));
+    click(w->Surf(2));
+    ASSERT_TRUE(w->Frame(8)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Out(113)->text().contains("60")) << w->Out(113)->text().toStdString();
+    EXPECT_TRUE(w->Out(114)->text().contains("4")) << w->Out(114)->text().toStdString();
+    click(w->EOption(3));
+    EXPECT_EQ(w->editLabelIndex(), MultiplierInput);
+    type(*w, MultiplierInput, QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(w->V[1].energyMultiplier, 1.5);
+    EXPECT_TRUE(w->Command(7)->isEnabled());
+    // Editing the PDOF asks again.
+    type(*w, 6, QStringLiteral("-150"));
+    EXPECT_EQ(w->V[1].energyMultiplier, 1 + std::pow(std::tan(30 * M_PI / 180), 2));
+    QApplication::processEvents();
+    w->grab().save(QStringLiteral("/tmp/crush-case.png"));
 }
 
 }  // namespace
