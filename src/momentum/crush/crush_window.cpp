@@ -163,8 +163,10 @@ void frmCrush::build() {
 
 bool frmCrush::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Move || e->type() == QEvent::Resize) followEditedLabel();
-    if (e->type() == QEvent::MouseButtonPress && Label133.indexOf(qobject_cast<QLabel*>(watched)) >= 0)
-        Frame(0)->hide();  // a click on a note removes the note panel
+    // A click on the note panel or on one of its notes removes the panel.
+    if (e->type() == QEvent::MouseButtonPress &&
+        (watched == Frame(0) || Label133.indexOf(qobject_cast<QLabel*>(watched)) >= 0))
+        Frame(0)->hide();
     return Form::eventFilter(watched, e);
 }
 

@@ -63,6 +63,13 @@ TEST_F(CrushWindowTest, NewWindowShowsBothDefaultNamesAndTheNote) {
     EXPECT_EQ(w->Label101->text(), "Default FileName is LastFile2");
     EXPECT_TRUE(w->Check4(2)->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Check4(1)->isVisibleTo(w.get()));
+    // A click on a note removes the note.
+    QTest::mouseClick(w->Label133(1), Qt::LeftButton);
+    EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+    // The CRASH3 manual is a web document of the online help.
+    click(w->Command(9));
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    EXPECT_TRUE(launcher->urls[0].endsWith("Crash3TM.pdf")) << launcher->urls[0].toStdString();
 }
 
 TEST_F(CrushWindowTest, TestStiffnessOkOnlyWhileAllFiveTestValuesAreGiven) {
@@ -477,6 +484,69 @@ TEST_F(CrushCaseTest, PdofBeyondTheLimitAsksForTheMultiplier) {
     EXPECT_EQ(w->V[1].energyMultiplier, 1 + std::pow(std::tan(30 * M_PI / 180), 2));
     QApplication::processEvents();
     w->grab().save(QStringLiteral("/tmp/crush-case.png"));
+}
+
+}  // namespace
+}  // namespace molvane::crush
+
+namespace molvane::crush {
+namespace {
+
+TEST_F(CrushCaseTest, ZoneRowsMustTotalBeforeZonesAreUsed) {
+    auto w = open();
+    typeVehicle(*w, 1, "100", "50", "0");
+    click(w->Command6);
+    ASSERT_TRUE(w->Frame(10)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Label(GridBase + 41)->isVisibleTo(w.get()));  // segment percentages give way
+    EXPECT_TRUE(w->Label(ZoneBase + 2)->isVisibleTo(w.get()));    // rows 1 and 2 only
+    EXPECT_FALSE(w->Label(ZoneBase + 3)->isVisibleTo(w.get()));
+    const char* rows[] = {"50", "30", "10"};
+    for (int j : {1, 2})
+        for (int z = 0; z < 3; ++z) type(*w, ZoneBase + j + 20 * z, QString::fromLatin1(rows[z]));
+    EXPECT_EQ(w->Label(ZoneBase + 1)->palette().color(QPalette::Window), QColor(255, 128, 128));
+    prompter->answers.push_back(answer::Ok);
+    click(w->Check5(1));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "Check Red Zones for incorrect or incomplete totals");
+    EXPECT_FALSE(w->Check5(1)->isChecked());
+    for (int j : {1, 2}) type(*w, ZoneBase + j + 40, QStringLiteral("20"));
+    EXPECT_EQ(w->Label(ZoneBase + 1)->palette().color(QPalette::Window), QColor(192, 192, 255));
+    click(w->Check5(1));
+    EXPECT_TRUE(w->Check5(1)->isChecked());
+    EXPECT_TRUE(w->V[1].crush.zonesEnabled);
+    // Editing outside the panel closes it.
+    type(*w, 3, QStringLiteral("3000"));
+    EXPECT_FALSE(w->Frame(10)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->ZonePanelOpen, 0);
+}
+
+TEST_F(CrushWindowTest, OtherCentroidEquationsAskFirstAndOfferFewerPoints) {
+    auto w = open();
+    prompter->answers.push_back(answer::Cancel);
+    click(w->Option4(2));
+    EXPECT_EQ(w->CentroidMethod, 20);
+    EXPECT_TRUE(w->Option4(1)->isChecked());
+    prompter->answers.push_back(answer::Ok);
+    click(w->Option4(3));
+    EXPECT_EQ(w->CentroidMethod, 6);
+    EXPECT_FALSE(w->Label(GridBase + 7)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Command6->isEnabled());  // no zones with these equations
+    w->Command6_Click();
+    EXPECT_EQ(w->ZonePanelOpen, 0);
+}
+
+TEST_F(CrushWindowTest, MetricUnitsNameThePanelsAndConvertTypedValues) {
+    context().settings.set(opt::Imperial, 0);
+    context().settings.set(opt::Metric);
+    context().settings.set(opt::Pounds, 0);
+    context().settings.set(opt::Kilograms);
+    auto w = open();
+    EXPECT_EQ(w->Frame(2)->title(), "Plenka5 Measurements (Centimeters)");
+    EXPECT_EQ(w->Out(24)->text(), "Weight (kg)");
+    type(*w, GridBase + 3, QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(w->V[1].crush.depths[3], 12 / 2.54);
+    type(*w, 3, QStringLiteral("1000"));
+    EXPECT_NEAR(w->V[1].weight, 2204.5855, 1e-9);
 }
 
 }  // namespace
