@@ -76,8 +76,7 @@ bool ApplyCategoryDefaults(CrushVehicleData& v) {
         v.stiffnessB = r.frontB;
     }
     if (v.category == 10) v.damageWidth = 78;
-    if (v.category == 11)
-        v.tireRadiusFront = v.tireRadiusRear = v.tireWidthFront = v.tireWidthRear = 0.0000001;
+    if (v.category == 11) v.tireRadiusFront = v.tireRadiusRear = v.tireWidthFront = v.tireWidthRear = 0.0000001;
     return true;
 }
 
@@ -115,16 +114,16 @@ std::optional<double> StiffnessG(double a, double b) {
 InterceptAngle DeriveInterceptAngle(int surface, double pdof, double previousAngle, int previousSideSign) {
     const double p = pdof;
     switch (surface) {
-    case SurfaceFront:
-        return {p, 1, std::fabs(p) <= 45};
-    case SurfaceRear:
-        return {(std::fabs(p) - 180) * Sgn(p), -1, std::fabs(p) >= 135};
-    case SurfaceRight:
-        return {p - 90, 1, p > 45 && p < 135};
-    case SurfaceLeft:
-        return {p + 90, -1, p >= -135 && p <= -45};
-    default:
-        return {previousAngle, previousSideSign, false};
+        case SurfaceFront:
+            return {p, 1, std::fabs(p) <= 45};
+        case SurfaceRear:
+            return {(std::fabs(p) - 180) * Sgn(p), -1, std::fabs(p) >= 135};
+        case SurfaceRight:
+            return {p - 90, 1, p > 45 && p < 135};
+        case SurfaceLeft:
+            return {p + 90, -1, p >= -135 && p <= -45};
+        default:
+            return {previousAngle, previousSideSign, false};
     }
 }
 
@@ -133,24 +132,24 @@ PdofLimit CheckPdofLimit(int surface, double pdof, double energyMultiplier, doub
     const double p = pdof;
     out.cautionInterceptAngle = previousCautionAngle;
     switch (surface) {
-    case SurfaceFront:
-        out.beyondLimit = !(std::fabs(p) <= 45);
-        if (out.beyondLimit) out.cautionInterceptAngle = p;
-        break;
-    case SurfaceRear:
-        out.beyondLimit = !(std::fabs(p) >= 135);
-        if (out.beyondLimit) out.cautionInterceptAngle = 180 - std::fabs(p);
-        break;
-    case SurfaceRight:
-        out.beyondLimit = !(p >= 45 && p <= 135);
-        if (out.beyondLimit) out.cautionInterceptAngle = std::fabs(90 - p);
-        break;
-    case SurfaceLeft:
-        out.beyondLimit = !(p >= -135 && p <= -45);
-        if (out.beyondLimit) out.cautionInterceptAngle = std::fabs(-90 - p);
-        break;
-    default:
-        break;  // no surface: nothing to test, nothing to ask
+        case SurfaceFront:
+            out.beyondLimit = !(std::fabs(p) <= 45);
+            if (out.beyondLimit) out.cautionInterceptAngle = p;
+            break;
+        case SurfaceRear:
+            out.beyondLimit = !(std::fabs(p) >= 135);
+            if (out.beyondLimit) out.cautionInterceptAngle = 180 - std::fabs(p);
+            break;
+        case SurfaceRight:
+            out.beyondLimit = !(p >= 45 && p <= 135);
+            if (out.beyondLimit) out.cautionInterceptAngle = std::fabs(90 - p);
+            break;
+        case SurfaceLeft:
+            out.beyondLimit = !(p >= -135 && p <= -45);
+            if (out.beyondLimit) out.cautionInterceptAngle = std::fabs(-90 - p);
+            break;
+        default:
+            break;  // no surface: nothing to test, nothing to ask
     }
     out.computedMultiplier = PdofEnergyMultiplier(out.cautionInterceptAngle);
     out.showCaution = out.beyondLimit && !(energyMultiplier > 0);
@@ -159,13 +158,13 @@ PdofLimit CheckPdofLimit(int surface, double pdof, double energyMultiplier, doub
 
 double MultiplierForChoice(MultiplierChoice choice, double cautionInterceptAngle) {
     switch (choice) {
-    case MultiplierChoice::UseTwo:
-        return 2;
-    case MultiplierChoice::UseComputed:
-        return PdofEnergyMultiplier(cautionInterceptAngle);
-    case MultiplierChoice::Input:
-    case MultiplierChoice::ReenterPdof:
-        return 0;
+        case MultiplierChoice::UseTwo:
+            return 2;
+        case MultiplierChoice::UseComputed:
+            return PdofEnergyMultiplier(cautionInterceptAngle);
+        case MultiplierChoice::Input:
+        case MultiplierChoice::ReenterPdof:
+            return 0;
     }
     return 0;
 }
@@ -193,14 +192,14 @@ std::optional<CgOffset> CentroidFromCg(const CrushVehicleData& d, double cgToRea
     if (!p.codX || !p.codY) return std::nullopt;
     const double across = -d.damageWidth / 2 + *p.codY + d.damageOffset;
     switch (d.surface) {
-    case SurfaceFront:
-        return CgOffset{d.cgToFront - *p.codX, across};
-    case SurfaceRear:
-        return CgOffset{-cgToRear + *p.codX, across};
-    case SurfaceRight:
-        return CgOffset{across, d.vehicleWidth / 2 - *p.codX};
-    default:
-        return CgOffset{across, -d.vehicleWidth / 2 + *p.codX};
+        case SurfaceFront:
+            return CgOffset{d.cgToFront - *p.codX, across};
+        case SurfaceRear:
+            return CgOffset{-cgToRear + *p.codX, across};
+        case SurfaceRight:
+            return CgOffset{across, d.vehicleWidth / 2 - *p.codX};
+        default:
+            return CgOffset{across, -d.vehicleWidth / 2 + *p.codX};
     }
 }
 
@@ -243,7 +242,7 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
         p.gravity = g;
         out.profile = ComputeCrushProfile(p);
         out.energyMultiplier = out.profile.multiplier;
-        if (out.stiffnessG) {
+        if (out.stiffnessG && out.profile.energyFormed) {
             out.energy = out.profile.energy;
             out.barrierSpeed = out.profile.barrierSpeed;
         }
@@ -258,7 +257,8 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
     for (int v = 1; v <= 2; ++v) {
         const CrushVehicleData& d = in.vehicles[std::size_t(v)];
         Crash3Vehicle& out = r.vehicles[std::size_t(v)];
-        out.gyrationSquared = d.yawRadius != 0 ? d.yawRadius : RectangleGyration(d.cgToFront, out.cgToRear, d.vehicleWidth);
+        out.gyrationSquared =
+            d.yawRadius != 0 ? d.yawRadius : RectangleGyration(d.cgToFront, out.cgToRear, d.vehicleWidth);
         if (const auto at = CentroidFromCg(d, out.cgToRear, out.profile))
             out.momentArm = IfFinite(at->y * CosDeg(d.pdof) - at->x * SinDeg(d.pdof));
         if (out.momentArm) {
@@ -267,7 +267,8 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
             if (denominator != 0) out.gamma = IfFinite(k2 / denominator);
         }
         if (d.weight > 0) out.mass = IfFinite(d.weight / g);
-        if (out.energy && out.gamma && out.mass) out.effectiveBarrierSpeed = Root(2 * *out.energy * *out.gamma / *out.mass);
+        if (out.energy && out.gamma && out.mass)
+            out.effectiveBarrierSpeed = Root(2 * *out.energy * *out.gamma / *out.mass);
         if (out.stiffnessG && out.profile.averageDepth)
             out.peakForce = IfFinite(CollisionForce(d.stiffnessA, d.stiffnessB, *out.profile.averageDepth,
                                                     d.damageWidth, out.intercept.angle));
@@ -350,8 +351,8 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
                 if (c.v1 && c.v2 && c.v3 && c.v4) {
                     speeds = {*c.v1, *c.v2, *c.v3, *c.v4};
                     speedsFormed = true;
-                    c.closingSpeed = Root(speeds[1] * speeds[1] + speeds[0] * speeds[0] -
-                                          2 * speeds[0] * speeds[1] * CosDeg(c.a2));
+                    c.closingSpeed =
+                        Root(speeds[1] * speeds[1] + speeds[0] * speeds[0] - 2 * speeds[0] * speeds[1] * CosDeg(c.a2));
                 }
             }
         }
@@ -376,23 +377,23 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
 Settings WithSpeedUnit(const Settings& s, SpeedDisplayUnit unit) {
     int chosen = 0;
     switch (unit) {
-    case SpeedDisplayUnit::Configured:
-        return s;
-    case SpeedDisplayUnit::Fps:
-        chosen = opt::SpeedFps;
-        break;
-    case SpeedDisplayUnit::Mph:
-        chosen = opt::SpeedMph;
-        break;
-    case SpeedDisplayUnit::Mps:
-        chosen = opt::SpeedMps;
-        break;
-    case SpeedDisplayUnit::Kph:
-        chosen = opt::SpeedKph;
-        break;
-    case SpeedDisplayUnit::Knots:
-        chosen = opt::SpeedKnots;
-        break;
+        case SpeedDisplayUnit::Configured:
+            return s;
+        case SpeedDisplayUnit::Fps:
+            chosen = opt::SpeedFps;
+            break;
+        case SpeedDisplayUnit::Mph:
+            chosen = opt::SpeedMph;
+            break;
+        case SpeedDisplayUnit::Mps:
+            chosen = opt::SpeedMps;
+            break;
+        case SpeedDisplayUnit::Kph:
+            chosen = opt::SpeedKph;
+            break;
+        case SpeedDisplayUnit::Knots:
+            chosen = opt::SpeedKnots;
+            break;
     }
     Settings out = s;
     for (int i : {opt::SpeedFps, opt::SpeedMph, opt::SpeedMps, opt::SpeedKph, opt::SpeedKnots})
@@ -517,8 +518,9 @@ Crash3Texts FormatCrash3(const Crash3Result& r, const Crash3Input& in, const Set
 // ---- Balance of collision forces ----
 
 double CollisionForce(double a, double b, double averageCrush, double damageWidth, double interceptAngle) {
+    // An angle of 90 degrees leaves a cosine of about 6e-17 in floating point, not 0.
     const double cosine = CosDeg(interceptAngle);
-    if (cosine * cosine == 0) return UnboundedForce;
+    if (std::fabs(cosine) < 1e-12) return UnboundedForce;
     return (b * averageCrush + a) * damageWidth / cosine;
 }
 

@@ -75,8 +75,8 @@ std::optional<double> StiffnessG(double a, double b);
 // ---- Damaged surface and PDOF limit rule -----------------------------------------------
 
 struct InterceptAngle {
-    double angle = 0;        // the PDOF measured from the surface's perpendicular, degrees
-    int sideSign = 1;        // +1 Front and Right, -1 Rear and Left
+    double angle = 0;          // the PDOF measured from the surface's perpendicular, degrees
+    int sideSign = 1;          // +1 Front and Right, -1 Rear and Left
     bool withinRange = false;  // accepted without the limit rule (never without a surface)
 };
 // Front: P (|P| <= 45); Rear: (|P| - 180) sign(P) (|P| >= 135); Right: P - 90
@@ -85,8 +85,8 @@ struct InterceptAngle {
 InterceptAngle DeriveInterceptAngle(int surface, double pdof, double previousAngle, int previousSideSign);
 
 struct PdofLimit {
-    bool beyondLimit = false;   // the PDOF lies beyond 45 degrees from the perpendicular
-    bool showCaution = false;   // the caution panel opens (beyond, a surface, no multiplier yet)
+    bool beyondLimit = false;          // the PDOF lies beyond 45 degrees from the perpendicular
+    bool showCaution = false;          // the caution panel opens (beyond, a surface, no multiplier yet)
     double cautionInterceptAngle = 0;  // as the message shows it
     double computedMultiplier = 1;     // 1 + tan^2 of the caution angle
 };
@@ -134,28 +134,28 @@ struct Crash3Vehicle {
     std::optional<double> stiffnessG;  // none without A and B above 0
     InterceptAngle intercept;
     PdofLimit limit;
-    CrushProfileResult profile;              // area, average depth, centroid, multiplier, energy
-    std::optional<double> energy;      // crush energy (none without stiffness), ft*lbf
+    CrushProfileResult profile;          // area, average depth, centroid, multiplier, energy
+    std::optional<double> energy;        // crush energy (none without stiffness), ft*lbf
     std::optional<double> barrierSpeed;  // equivalent barrier speed
-    double energyMultiplier = 1;       // the multiplier applied; the window stores it when it held 0
-    double cgToRear = 0;               // length - cgToFront
+    double energyMultiplier = 1;         // the multiplier applied; the window stores it when it held 0
+    double cgToRear = 0;                 // length - cgToFront
     // CRASH3.
-    double gyrationSquared = 0;        // k^2, in^2
-    std::optional<double> momentArm;   // h, in (0 without a surface)
-    std::optional<double> gamma;       // k^2 / (h^2 + k^2)
-    std::optional<double> mass;        // W / g
+    double gyrationSquared = 0;       // k^2, in^2
+    std::optional<double> momentArm;  // h, in (0 without a surface)
+    std::optional<double> gamma;      // k^2 / (h^2 + k^2)
+    std::optional<double> mass;       // W / g
     std::optional<double> effectiveBarrierSpeed;
-    std::optional<double> deltaV;      // total delta-V from the energies of both
+    std::optional<double> deltaV;  // total delta-V from the energies of both
     std::optional<double> longitudinalDeltaV, lateralDeltaV;
-    std::optional<double> peakForce;   // lbf
-    std::optional<double> duration;    // s
+    std::optional<double> peakForce;  // lbf
+    std::optional<double> duration;   // s
     std::optional<double> accelerationFactor;
     std::optional<double> angularVelocity;  // rad/s
-    int spinSign = -1;                 // +1 when the angular velocity change is positive
+    int spinSign = -1;                      // +1 when the angular velocity change is positive
 };
 
 struct Crash3Colm {
-    bool colm = false;  // an angle above 0 was given: COLM solution (else central collision)
+    bool colm = false;              // an angle above 0 was given: COLM solution (else central collision)
     double a2 = 0, a3 = 0, a4 = 0;  // the angles used (0 for an empty input)
     // COLM: the momentum exchange DeltaV1 W1 / W2 and the four speeds (0 where an angle
     // test fails: A3 of 0 for V1, V3; A2 = A4 or an empty angle 3 or 4 for V2, V4).
@@ -168,11 +168,11 @@ struct Crash3Colm {
 struct Crash3Result {
     Crash3Status status = Crash3Status::NoStiffness;
     PerVehicle<Crash3Vehicle> vehicles;
-    std::optional<double> impulse;           // lbf*s
-    std::optional<bool> forcesBalanced;      // |F1 - F2| <= 5 % of their mean
-    std::optional<double> totalEnergy;       // E1 + E2
+    std::optional<double> impulse;       // lbf*s
+    std::optional<bool> forcesBalanced;  // |F1 - F2| <= 5 % of their mean
+    std::optional<double> totalEnergy;   // E1 + E2
     std::optional<double> centralClosingSpeed;
-    std::optional<double> maxEnergy;         // energy available at the central closing speed
+    std::optional<double> maxEnergy;  // energy available at the central closing speed
     Crash3Colm colm;
     bool solved() const { return status == Crash3Status::Solved; }
 };
@@ -193,29 +193,29 @@ Settings WithSpeedUnit(const Settings& s, SpeedDisplayUnit unit);
 
 // Empty texts where a quantity was not formed.
 struct Crash3Texts {
-    QString stiffnessG;   // Label99: G with its force unit, or " A^2 / (2 * B)"
-    bool note = false;    // the no-results "Note" panel instead of the result panels
-    PerVehicle<QString> energy;        // Label93/94 and Label64/65
-    PerVehicle<QString> barrierSpeed;  // Label96/97
-    PerVehicle<QString> gyration;      // Label43/44: k^2 with "  in^2" or "  cm^2"
-    QString massCaption;               // Label45: "Mass" and the unit
-    PerVehicle<QString> mass;          // Label46/47
-    PerVehicle<QString> inertia;       // Label49/50
-    PerVehicle<QString> momentArm;     // Label52/53
-    PerVehicle<QString> gamma;         // Label55/56
-    QString impulse;                   // Label58: force text + "*sec"
-    PerVehicle<QString> force;         // Label61/62
-    PerVehicle<QString> duration;      // Label67/68
-    PerVehicle<QString> accelerationFactor;  // Label70/71
-    PerVehicle<QString> angularRad;    // Label73/74 "  rad/sec"
-    PerVehicle<QString> angularDeg;    // Label76/77 "  deg/sec"
+    QString stiffnessG;                         // Label99: G with its force unit, or " A^2 / (2 * B)"
+    bool note = false;                          // the no-results "Note" panel instead of the result panels
+    PerVehicle<QString> energy;                 // Label93/94 and Label64/65
+    PerVehicle<QString> barrierSpeed;           // Label96/97
+    PerVehicle<QString> gyration;               // Label43/44: k^2 with "  in^2" or "  cm^2"
+    QString massCaption;                        // Label45: "Mass" and the unit
+    PerVehicle<QString> mass;                   // Label46/47
+    PerVehicle<QString> inertia;                // Label49/50
+    PerVehicle<QString> momentArm;              // Label52/53
+    PerVehicle<QString> gamma;                  // Label55/56
+    QString impulse;                            // Label58: force text + "*sec"
+    PerVehicle<QString> force;                  // Label61/62
+    PerVehicle<QString> duration;               // Label67/68
+    PerVehicle<QString> accelerationFactor;     // Label70/71
+    PerVehicle<QString> angularRad;             // Label73/74 "  rad/sec"
+    PerVehicle<QString> angularDeg;             // Label76/77 "  deg/sec"
     PerVehicle<QString> effectiveBarrierSpeed;  // Label84/87
     PerVehicle<QString> longitudinalDeltaV;     // Label85/86
     PerVehicle<QString> lateralDeltaV;          // Label88/89
     PerVehicle<QString> deltaV;                 // Label90/91
-    QString totalEnergy;               // Label119
-    QString maxEnergy;                 // Label121
-    std::optional<bool> forcesBalanced;  // the balance buttons show while false
+    QString totalEnergy;                        // Label119
+    QString maxEnergy;                          // Label121
+    std::optional<bool> forcesBalanced;         // the balance buttons show while false
     // Centroid and area cells: Label100(1) CodX 1, (2) CodY 1, (3) CodX 2, (4) CodY 2,
     // (5) area of vehicle 1, (6) area of vehicle 2, with " (C)" or " (M)" (hand moved).
     std::array<QString, 7> centroidCells;
@@ -231,7 +231,8 @@ Crash3Texts FormatCrash3(const Crash3Result& r, const Crash3Input& in, const Set
 
 // ---- Balance of collision forces -----------------------------------------------------------
 
-// F = (B C + A) w / cos(intercept); UnboundedForce when cos^2 of the angle is 0.
+// F = (B C + A) w / cos(intercept); UnboundedForce when the cosine is 0 (an intercept
+// angle of 90 degrees; below 1e-12 counts as 0).
 double CollisionForce(double a, double b, double averageCrush, double damageWidth, double interceptAngle);
 
 // The items the balance panel lists as missing for a vehicle: "Crush Measurements"
@@ -241,9 +242,9 @@ QStringList BalanceMissingItems(int filledInputs, double damageWidth, bool pdofG
 
 enum class BalanceStatus {
     Balanced,
-    BadBo,          // Bo not above 0
-    MissingData,    // no weight, damage width or average crush depth: nothing changes
-    NotReached,     // the target lies beyond what test speeds of 0 to 2000 ft/s give
+    BadBo,        // Bo not above 0
+    MissingData,  // no weight, damage width or average crush depth: nothing changes
+    NotReached,   // the target lies beyond what test speeds of 0 to 2000 ft/s give
 };
 struct BalanceInput {
     double bo = 0;  // no-damage speed, ft/s
@@ -253,7 +254,7 @@ struct BalanceInput {
 };
 struct BalanceResult {
     BalanceStatus status = BalanceStatus::MissingData;
-    QStringList missing;  // "Weight", "Damage Width", "Crush Measurements"
+    QStringList missing;   // "Weight", "Damage Width", "Crush Measurements"
     double testSpeed = 0;  // ft/s
     double b1 = 0;
     double a = 0, b = 0, g = 0;  // the new stiffness (only when Balanced)

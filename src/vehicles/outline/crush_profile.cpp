@@ -28,31 +28,31 @@ ProfileSums CentroidSums(const CrushProfileResult& p, CentroidMethod method) {
         const double w = x2 - x1;
         const double a = w * (k1 + k2) / 2;
         switch (method) {
-        case CentroidMethod::Molvane:
-        case CentroidMethod::Mitchell: {
-            s.area += a;
-            // The rectangle of depth K1 and the (signed) triangle up to K2.
-            s.mx += w * k1 * (x1 + x2) / 2 + w * (k2 - k1) / 2 * (2 * w / 3 + x1);
-            if (method == CentroidMethod::Molvane)
-                s.my += w * (k1 * k1 + k1 * k2 + k2 * k2) / 6;  // the exact polygon
-            else
-                s.my += a * (k1 + k2) / 2 * 0.5;  // the area at half its mean depth
-            break;
-        }
-        case CentroidMethod::Parkka: {
-            s.area += a;
-            // The centroid of the segment's outline, each side weighted by its length:
-            // first side at half its depth, slant side at its middle, second side at
-            // half its depth, undamaged edge at depth 0.
-            const double slant = std::sqrt((k1 - k2) * (k1 - k2) + w * w);
-            const double perimeter = k1 + slant + k2 + w;
-            if (perimeter == 0) break;
-            const double d = (k1 * k1 / 2 + slant * (k1 + k2) / 2 + k2 * k2 / 2) / perimeter;
-            const double e = (slant * w / 2 + k2 * w + w * w / 2) / perimeter;
-            s.my += d * a;
-            s.mx += (x1 + e) * a;
-            break;
-        }
+            case CentroidMethod::Molvane:
+            case CentroidMethod::Mitchell: {
+                s.area += a;
+                // The rectangle of depth K1 and the (signed) triangle up to K2.
+                s.mx += w * k1 * (x1 + x2) / 2 + w * (k2 - k1) / 2 * (2 * w / 3 + x1);
+                if (method == CentroidMethod::Molvane)
+                    s.my += w * (k1 * k1 + k1 * k2 + k2 * k2) / 6;  // the exact polygon
+                else
+                    s.my += a * (k1 + k2) / 2 * 0.5;  // the area at half its mean depth
+                break;
+            }
+            case CentroidMethod::Parkka: {
+                s.area += a;
+                // The centroid of the segment's outline, each side weighted by its length:
+                // first side at half its depth, slant side at its middle, second side at
+                // half its depth, undamaged edge at depth 0.
+                const double slant = std::sqrt((k1 - k2) * (k1 - k2) + w * w);
+                const double perimeter = k1 + slant + k2 + w;
+                if (perimeter == 0) break;
+                const double d = (k1 * k1 / 2 + slant * (k1 + k2) / 2 + k2 * k2 / 2) / perimeter;
+                const double e = (slant * w / 2 + k2 * w + w * w / 2) / perimeter;
+                s.my += d * a;
+                s.mx += (x1 + e) * a;
+                break;
+            }
         }
     }
     return s;
@@ -153,10 +153,12 @@ CrushProfileResult ComputeCrushProfile(const CrushProfileInput& in) {
         energy += factor(1) * e1 + factor(2) * (e2 - e1) + factor(3) * (e3 - e2);
     }
     p.multiplier = in.energyMultiplier == 0 ? PdofEnergyMultiplier(in.interceptAngle) : in.energyMultiplier;
-    p.energyInchPounds = std::isfinite(energy) ? energy : 0;
-    const double ftLbf = p.energyInchPounds * p.multiplier / 12;
-    p.energy = std::isfinite(ftLbf) ? ftLbf : 0;
-    if (in.weight > 0 && p.energy >= 0) p.barrierSpeed = IfFinite(std::sqrt(2 * in.gravity * p.energy / in.weight));
+    const double ftLbf = energy * p.multiplier / 12;
+    p.energyFormed = std::isfinite(ftLbf);
+    p.energyInchPounds = p.energyFormed ? energy : 0;
+    p.energy = p.energyFormed ? ftLbf : 0;
+    if (p.energyFormed && in.weight > 0 && p.energy >= 0)
+        p.barrierSpeed = IfFinite(std::sqrt(2 * in.gravity * p.energy / in.weight));
     return p;
 }
 

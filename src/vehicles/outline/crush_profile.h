@@ -49,14 +49,14 @@ constexpr int ZoneInchCell(int j, int z) { return 60 + (z - 1) * 20 + j; }
 // positions blank, segment percentages 100, zone sizes 0 with factors 100,
 // equidistant points, zones off.
 struct CrushMeasurements {
-    CrushPointArray depths;           // C1..C20
-    CrushPointArray positions;        // L01..L20, used when not equidistant
+    CrushPointArray depths;             // C1..C20
+    CrushPointArray positions;          // L01..L20, used when not equidistant
     CrushSegmentArray segmentPercents;  // energy share of each segment
-    bool equidistant = true;          // "Equidistant Measurements"
-    bool zonesEnabled = false;        // non-linear zones used for the energy
+    bool equidistant = true;            // "Equidistant Measurements"
+    bool zonesEnabled = false;          // non-linear zones used for the energy
     int zoneUnit = ZoneUnitNotChosen;
-    CrushZoneArray zoneValues;        // zone sizes
-    CrushZoneArray zonePercents;      // energy factor of each zone, percent
+    CrushZoneArray zoneValues;    // zone sizes
+    CrushZoneArray zonePercents;  // energy factor of each zone, percent
 
     CrushMeasurements();
 };
@@ -96,9 +96,10 @@ struct CrushProfileResult {
     // across the damage on the scale of x. None when computed and the area is 0 (fewer
     // than two points or no depth); always the given values when moved by hand.
     std::optional<double> codX, codY;
-    double energyInchPounds = 0;  // before the multiplier
-    double multiplier = 1;        // the multiplier applied (the chosen one or the computed one)
-    double energy = 0;            // ft*lbf, multiplier applied
+    double energyInchPounds = 0;         // before the multiplier
+    double multiplier = 1;               // the multiplier applied (the chosen one or the computed one)
+    double energy = 0;                   // ft*lbf, multiplier applied
+    bool energyFormed = true;            // false: the energy overflowed (energy then 0, no barrier speed)
     std::optional<double> barrierSpeed;  // sqrt(2 g E / W); none when the weight is not above 0
 };
 

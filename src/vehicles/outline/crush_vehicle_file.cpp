@@ -96,9 +96,10 @@ VehicleGeometry ParseCrushVehicle(CaseReader& reader, bool* complete) {
     }
 
     auto& s = g.dims;
-    double* fields[DimensionCount] = {&s.wheelbase, &s.cgToFrontAxle, &s.cgToFront, &s.length, &s.width,
-                                      &s.damageWidth, &s.damageOffset, &s.frontTrack, &s.rearTrack,
-                                      &s.frontTireRadius, &s.rearTireRadius, &s.frontTireWidth, &s.rearTireWidth};
+    double* fields[DimensionCount] = {&s.wheelbase,    &s.cgToFrontAxle,   &s.cgToFront,      &s.length,
+                                      &s.width,        &s.damageWidth,     &s.damageOffset,   &s.frontTrack,
+                                      &s.rearTrack,    &s.frontTireRadius, &s.rearTireRadius, &s.frontTireWidth,
+                                      &s.rearTireWidth};
     for (int i = 0; i < DimensionCount; ++i)
         if (h.dims[std::size_t(i)]) *fields[i] = *h.dims[std::size_t(i)];
 
@@ -108,9 +109,8 @@ VehicleGeometry ParseCrushVehicle(CaseReader& reader, bool* complete) {
 
 CrushVehicleRead ReadCrushVehicleFile(const QString& path) {
     CrushVehicleRead result;
-    result.opened = LoadCaseFile(path, [&result](CaseReader& reader) {
-        result.vehicle = ParseCrushVehicle(reader, &result.complete);
-    });
+    result.opened = LoadCaseFile(
+        path, [&result](CaseReader& reader) { result.vehicle = ParseCrushVehicle(reader, &result.complete); });
     if (!result.opened) result.vehicle = VehicleGeometry{};
     return result;
 }
@@ -125,8 +125,8 @@ namespace {
 
 // The lengths of lines 33 to 45 in file order, as fields of the vehicle.
 std::array<double*, DimensionCount> DimensionFields(CrushVehicleData& v) {
-    return {&v.wheelbase,   &v.cgToFrontAxle, &v.cgToFront,       &v.vehicleLength,  &v.vehicleWidth,
-            &v.damageWidth, &v.damageOffset,  &v.frontTrack,      &v.rearTrack,      &v.tireRadiusFront,
+    return {&v.wheelbase,      &v.cgToFrontAxle,  &v.cgToFront,    &v.vehicleLength, &v.vehicleWidth,
+            &v.damageWidth,    &v.damageOffset,   &v.frontTrack,   &v.rearTrack,     &v.tireRadiusFront,
             &v.tireRadiusRear, &v.tireWidthFront, &v.tireWidthRear};
 }
 
@@ -154,8 +154,7 @@ void WriteCrushVehicleFile(CaseWriter& w, const CrushVehicleFile& file) {
     w.numberLine(PositiveOrBlank(v.weight));
     w.numberLine(v.pdof);
     w.numberLine(v.yawRadius);
-    for (double* field : DimensionFields(v))
-        w.numberLine(field == &v.damageOffset ? *field : PositiveOrBlank(*field));
+    for (double* field : DimensionFields(v)) w.numberLine(field == &v.damageOffset ? *field : PositiveOrBlank(*field));
     for (double* field : TestFields(v.test)) w.numberLine(PositiveOrBlank(*field));
     w.numberLine(c.equidistant ? 1 : 0);
     for (int i = 1; i <= CrushPointLimit; ++i) w.numberLine(BlankWhenNegative(c.positions[std::size_t(i)]));

@@ -74,10 +74,10 @@ struct CrushVehicleData {
     double stiffnessB = 0;  // lbf/in^2
     int surface = SurfaceNone;
     QString description;
-    int category = 0;       // 1..11; below 1 none
-    double weight = 0;      // lb
-    double pdof = 0;        // degrees
-    double yawRadius = 0;   // k^2 in in^2 as typed; 0 or less: from the dimensions
+    int category = 0;      // 1..11; below 1 none
+    double weight = 0;     // lb
+    double pdof = 0;       // degrees
+    double yawRadius = 0;  // k^2 in in^2 as typed; 0 or less: from the dimensions
     double wheelbase = 0, cgToFrontAxle = 0, cgToFront = 0, vehicleLength = 0, vehicleWidth = 0;
     double damageWidth = 0, damageOffset = 0;
     double frontTrack = 0, rearTrack = 0;
@@ -124,7 +124,7 @@ struct CrushFileLoad {
     bool opened = false;    // false: missing or unreadable; `file` is then the current data
     bool complete = false;  // all CrushFileValues values were present and readable
     int valuesRead = 0;
-    QString refusal;        // why an existing file could not be read, for the user
+    QString refusal;  // why an existing file could not be read, for the user
     CrushVehicleFile file;
 };
 // Loads the file at `path` over `current` (the vehicle as the window holds it, with

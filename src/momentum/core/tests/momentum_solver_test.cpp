@@ -341,6 +341,28 @@ TEST(MomentumSolverTest, DeltaVTriangle) {
     in.w2 = 0;
     EXPECT_EQ(DeltaVTriangle(in).status, MomentumStatus::NotSolved);
 
+    // The crush analysis's form: the delta-V is already along the PDOF, angles that
+    // are negative count, and the impact speeds come from the same triangle.
+    DeltaVTriangleInput crush;
+    crush.deltaV = 20;
+    crush.pdof = 60;
+    crush.w1 = crush.w2 = 3000;
+    crush.a2 = 90;
+    crush.a3 = -30;
+    crush.a4 = 120;  // A = -30, B = 180
+    crush.alongPdof = true;
+    crush.angleTest = TriangleAngleTest::NonZero;
+    r = DeltaVTriangle(crush);
+    EXPECT_EQ(r.dv1, 20);
+    ASSERT_TRUE(r.speed1 && r.speed2 && r.speed3 && r.speed4);
+    EXPECT_NEAR(*r.speed1, -20, 1e-9);                   // sin(180 - (a3 + PDOF)) / sin a3
+    EXPECT_NEAR(*r.speed3, -20 * std::sqrt(3.0), 1e-9);  // sin PDOF / sin a3
+    EXPECT_NEAR(*r.speed2, 0, 1e-9);                     // sin B / sin A
+    EXPECT_NEAR(*r.speed4, -20, 1e-9);                   // sin(180 - (A + B)) / sin A
+    crush.angleTest = TriangleAngleTest::Positive;
+    r = DeltaVTriangle(crush);
+    EXPECT_FALSE(r.speed1 || r.speed2 || r.speed3 || r.speed4);
+
     // The angles come back into the user's convention, cut to the display precision.
     Settings s = Settings::imperialDefaults();
     const DeltaVModeAngles a = DeltaVAnglesFromInternal(240.123456, 45.55555, 10, 150, s);

@@ -264,6 +264,13 @@ TEST(CrushVehicleParseTest, ArbitraryBytesNeverBreakTheReader) {
             bytes.append(alphabet[(seed >> 16) % (sizeof(alphabet) - 1)]);
         }
         seed = seed * 1664525u + 1013904223u;
+        // The whole-file reading of the same bytes stays in its ranges too.
+        CaseReader full(bytes);
+        CrushVehicleFile file;
+        const int values = ParseCrushVehicleFile(full, file);
+        EXPECT_TRUE(values >= 0 && values <= CrushFileValues);
+        EXPECT_TRUE(file.vehicle.surface >= 0 && file.vehicle.surface <= 4);
+
         CaseReader reader(bytes);
         bool complete = true;
         const VehicleGeometry g = ParseCrushVehicle(reader, &complete);
