@@ -470,12 +470,14 @@ void frmCrush::Command1_Click(int index) {
     switch (index) {
         case 0:
         case 3:
+            // The look-up window takes the request when it opens and then writes the
+            // crush transfer file for the vehicle chosen there.
             HideZezoVadurButtons();
-            c.ResultValue = daz_request::Crush;
+            c.DazRequest = daz_request::Crush;
             if (c.modules) c.modules->openDefault(QStringLiteral("DAZ"));
             Command1(1)->show();
             Command1(2)->show();
-            return;
+            break;
         case 4:
             HideZezoVadurButtons();
             FrameAS->show();

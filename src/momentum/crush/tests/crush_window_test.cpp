@@ -158,7 +158,18 @@ TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged
     type(*w, 1, QStringLiteral("Sedan"));
     writeFile(QStringLiteral("DAZ2Crush.txt"),
               "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
+    // The look-up window, when part of the program, is asked for a crush transfer.
+    int request = 0;
+    ModuleInfo daz;
+    daz.tag = QStringLiteral("DAZ");
+    daz.create = [&] {
+        request = context().DazRequest;
+        return new QObject;
+    };
+    context().modules->add(daz);
     click(w->Command1(0));
+    EXPECT_EQ(request, 321321);
+    delete context().modules->defaultWindow(QStringLiteral("DAZ"));
     ASSERT_TRUE(w->Command1(1)->isVisibleTo(w.get()));
     click(w->Command1(1));
     EXPECT_DOUBLE_EQ(w->V[1].weight, 3000);
