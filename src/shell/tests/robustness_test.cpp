@@ -126,6 +126,8 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"TDD", {{1, ".7"}, {4, "100"}, {6, "2"}, {7, "60"}}},
         {"TDA", {{1, ".3"}, {7, "10"}, {6, "2"}}},
         {"ADF", {{1, "30"}, {3, "50"}}},
+        // Crush: weight, damage width, PDOF, A, B, and C1, C2 of the crush grid.
+        {"CRS", {{3, "3000"}, {4, "60"}, {6, "10"}, {7, "300"}, {8, "50"}, {101, "10"}, {102, "12"}}},
     };
     return m;
 }
