@@ -276,7 +276,10 @@ void frmCrush::Command3_Click(int index) {
             }
             for (int i : {23, 24, 25}) Label(i)->setCaption({});
             ColmAngles = {};
-            TextS->clear();
+            // The edit box is emptied only over an angle: over any other input it would
+            // erase that input too.
+            if (EditFrameIndex() == 9) TextS->clear();
+            else TextS->hide();
             ColmPageEnabled = 0;
             enableHandOvers(false);
             if (index == 7) Command3_Click(4);
@@ -336,7 +339,20 @@ void frmCrush::Surf_Click(int index) {
     if (ctx().ComputeReady) ShowVehicleInputs();
 }
 
-void frmCrush::Option1_Click(int) { ComputeCrash3(); }
+void frmCrush::Option1_Click(int index) {
+    // The configured unit stays bold beside the one chosen for the results.
+    const Settings& s = ctx().settings;
+    int configured = 1;
+    for (int i = 1; i <= 4; ++i)
+        if (s.on(i)) configured = i;
+    if (s.on(opt::SpeedKnots)) configured = 0;
+    for (int i = 0; i <= 4; ++i) {
+        QFont f = Option1(i)->font();
+        f.setBold(i == configured || i == index);
+        Option1(i)->setFont(f);
+    }
+    ComputeCrash3();
+}
 
 void frmCrush::Option4_Click(int index) {
     if (index == 2 || index == 3) {

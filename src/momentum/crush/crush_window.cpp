@@ -598,6 +598,10 @@ void frmCrush::Form_Resize() {
     s.CfgOpt[0] = s.DecimalPlaces;
     Frame(9)->hide();
     TextS->hide();
+    if (ColmAngles[0] != 0 && ColmAngles[1] != 0 && ColmAngles[2] != 0) {
+        ColmPageEnabled = 1;
+        enableHandOvers(true);
+    }
     if (ZonePanelOpen) Command6_Click();
     // The caption: its base (up to the first "   " or "  |  "), then the file of each
     // vehicle that has one. The note of a vehicle never opened or saved ("Default

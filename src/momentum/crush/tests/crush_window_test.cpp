@@ -433,6 +433,25 @@ TEST_F(CrushCaseTest, BothVehiclesGiveResultsAndTheForcesCanBeBalanced) {
     EXPECT_EQ(w->CurrentVehicle, 1);
 }
 
+TEST_F(CrushCaseTest, BothVehiclesCanBeBroughtToTheirMeanForce) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    typeVehicle(*w, 2, "200", "30", "0");
+    click(w->Command7(0));  // "=": 48000 and 30000 lbf to 39000
+    EXPECT_EQ(w->Label132(1)->text(), "Vehicle 1  (No Damage Speed: Bo)");
+    w->Text2->setText(QStringLiteral("5"));
+    click(w->Command3(2));
+    ASSERT_TRUE(w->Frame3->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label132(1)->text(), "Vehicle 2  (No Damage Speed: Bo)");
+    EXPECT_EQ(w->BalanceBothPending, 1);
+    w->Text2->setText(QStringLiteral("5"));
+    click(w->Command3(2));
+    EXPECT_EQ(w->BalanceBothPending, 0);
+    EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
+    for (int v : {1, 2})
+        EXPECT_NEAR((w->V[v].stiffnessB * 10 + w->V[v].stiffnessA) * 60, 39000, 1e-3) << v;
+}
+
 TEST_F(CrushCaseTest, BalanceRefusesAVehicleWithoutWeightAndKeepsItsStiffness) {
     auto w = open();
     typeVehicle(*w, 1, "300", "50", "0");
