@@ -272,13 +272,6 @@ void frmCrush::applyCategoryDefaults() {
     CompleteLength(cur());
 }
 
-void frmCrush::DeriveInterceptAngle() {
-    CrushVehicleData& d = cur();
-    const InterceptAngle a = crush::DeriveInterceptAngle(d.surface, d.pdof, d.interceptAngle, d.sideSign);
-    d.interceptAngle = a.angle;
-    d.sideSign = a.sideSign;
-}
-
 // ---- Force balance -------------------------------------------------------------------------
 
 void frmCrush::runBalance() {

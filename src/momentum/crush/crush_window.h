@@ -124,7 +124,6 @@ public:
     void Check5_Click(int index);
     void Check1_Click();
     void ShowBalancePanel();
-    void DeriveInterceptAngle();
 
     // ---- Computation and display -------------------------------------------------------
     void ComputeCrash3();
