@@ -1,10 +1,14 @@
 #include "momentum/register.h"
 
 #include "forms/module_window.h"
+#include "momentum/crush/crush_window.h"
 #include "momentum/linear/linear_momentum_window.h"
 
 namespace molvane {
 
-void RegisterMomentumModules(ModuleRegistry& registry) { RegisterModule<lm::frmLM>(registry); }
+void RegisterMomentumModules(ModuleRegistry& registry) {
+    RegisterModule<lm::frmLM>(registry);
+    RegisterModule<crush::frmCrush>(registry);
+}
 
 }  // namespace molvane

@@ -105,6 +105,12 @@ QStringList BrokenTexts(QWidget* w, const QWidget* typedInto) {
         if (c == typedInto || (form && typedInto && c == form->TextS)) return;
         // Free text (a name on the order form) echoed as typed is the user's own word.
         if (form && typedInto && form->TextS && text == form->TextS->text()) return;
+        // So is a control marked as free text (a vehicle description read from its
+        // file), and the edit box while it edits one.
+        if (c->property("freeText").toBool()) return;
+        if (form && c == form->TextS)
+            for (int i : form->Label.indices())
+                if (form->Label(i)->property("freeText").toBool() && form->Label(i)->caption() == text) return;
         if (text.contains(BrokenNumber())) out << (c->objectName() + ": " + text.left(80));
     };
     for (QLabel* l : w->findChildren<QLabel*>()) check(l, l->text());
@@ -121,6 +127,8 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"TDA", {{1, ".3"}, {7, "10"}, {6, "2"}}},
         {"ADF", {{1, "30"}, {3, "50"}}},
         {"LMO", {{1, "180"}, {10, "270"}, {2, "30"}, {3, "3000"}, {4, "40"}, {11, "60"}, {12, "4000"}, {13, "30"}}},
+        // Crush: weight, damage width, PDOF, A, B, and C1, C2 of the crush grid.
+        {"CRS", {{3, "3000"}, {4, "60"}, {6, "10"}, {7, "300"}, {8, "50"}, {101, "10"}, {102, "12"}}},
     };
     return m;
 }
@@ -410,7 +418,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 4);
+    EXPECT_EQ(modules, 5);
 }
 
 }  // namespace

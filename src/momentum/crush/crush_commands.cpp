@@ -1,0 +1,594 @@
+// The crush window's commands, options and panels: files, the test and average
+// panels, the caution choice, the zone panel, the centroid options and moves, the
+// COLM angles, the force balance, the hand-overs and the vehicle-data import.
+
+#include <cmath>
+#include <numbers>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/case_file.h"
+#include "core/file_io.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/open_save_dialog.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/crush/crush_entry.h"
+#include "momentum/crush/crush_window.h"
+#include "platform/help.h"
+#include "vehicles/exchange/exchange_file.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
+
+namespace molvane::crush {
+
+namespace {
+
+int Ask(const QString& text, MsgIcon icon, MsgButtons buttons) {
+    ProgramContext& c = ctx();
+    if (!c.prompter) return answer::Ok;
+    return c.prompter->message({c.ProgramTitle, text, icon, buttons, 0});
+}
+
+// The registry tag of the module whose window class is `formName`; empty when no such
+// module is registered.
+QString TagOfForm(const QString& formName) {
+    ProgramContext& c = ctx();
+    if (!c.modules) return {};
+    for (const ModuleInfo& m : c.modules->modules())
+        if (m.formName.compare(formName, Qt::CaseInsensitive) == 0) return m.tag;
+    return {};
+}
+
+std::optional<QByteArray> ReadSmallFile(const QString& path) {
+    ReadResult r = ReadRegularFile(path, MaxCaseFileBytes);
+    if (!r.ok()) return std::nullopt;
+    return r.bytes;
+}
+
+const char* const LinearMomentumForm = "frmLM";
+const char* const VectorForm = "frmVector";
+const char* const OmniForm = "frmPDOF";
+
+}  // namespace
+
+// ---- Commands ------------------------------------------------------------------------
+
+void frmCrush::Command_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0:
+        case 1: {
+            c.DialogOpenMode = index == 0;
+            c.DialogTitle = QStringLiteral("CRUSH File [Selected Vehicle Only]");
+            c.DialogFilter = QStringLiteral("CRUSH (*.crs) files|*.crs");
+            c.DialogExt = QStringLiteral("CRS");
+            const QString name = Dialog();
+            if (name.isEmpty()) return;
+            if (index == 0) {
+                LoadCrsFile(name);
+                refresh();
+            } else {
+                SaveCrsFile(name);
+            }
+            return;
+        }
+        case 2:
+            TestPanelOpen = TestPanelOpen ? 0 : 1;
+            if (TestPanelOpen) {
+                Out(99)->clear();
+                Frame(1)->setEnabled(false);
+                Frame(5)->setEnabled(false);
+                Frame(2)->hide();
+                Frame(7)->hide();
+                Frame(6)->show();
+                Label_Click(41);
+            } else {
+                Frame(1)->setEnabled(true);
+                Frame(5)->setEnabled(true);
+                Frame(6)->hide();
+                Frame(7)->hide();
+                Frame(2)->show();
+                Label_Click(1);
+            }
+            return;
+        case 4: OpenHelpPdf(QStringLiteral("CRUSHFormulae.pdf")); return;
+        case 5: {
+            if (AverageCrushEntry < 1) {
+                AverageCrushCount = int(std::nearbyint(Val(Label(46)->caption())));
+                AverageCrushEntry = 1;
+                AverageCrushValues.clear();
+            }
+            if (Label(47)->isBlank()) return;
+            AverageCrushCount = int(Val(Label(46)->caption()));
+            AverageCrushValues.push_back(Val(Label(47)->caption()));
+            ++AverageCrushEntry;
+            Label106(0)->setText(QStringLiteral("C%1").arg(AverageCrushEntry));
+            if (AverageCrushEntry <= AverageCrushCount) {
+                TextS->clear();
+                return;
+            }
+            Frame(7)->hide();
+            Frame(6)->show();
+            if (const std::optional<double> avg = TrapezoidAverageCrush(AverageCrushValues)) {
+                double shown = *avg;
+                Label(43)->setCaption(FormatDecimals(shown, c.settings).trimmed());
+            }
+            AverageCrushEntry = 0;
+            Label_Click(43);
+            return;
+        }
+        case 6:
+            applyTestStiffness();
+            TestPanelOpen = 1;
+            Command_Click(2);
+            ComputeCrash3();
+            return;
+        case 7:
+            Frame(8)->hide();
+            ComputeCrash3();
+            Label_Click(1);
+            return;
+        case 8:
+        case 10:
+        case 11: handOver(index); return;
+        case 9: OpenOnlineHelpPage(QStringLiteral("Crash3TM.pdf")); return;
+        default: return;
+    }
+}
+
+void frmCrush::handOver(int index) {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    s.CfgOpt[0] = s.DecimalPlaces;
+    const QString form = QString::fromLatin1(index == 8 ? LinearMomentumForm : index == 10 ? VectorForm : OmniForm);
+    HandOverRequest r;
+    r.receiverTag = TagOfForm(form);
+    if (r.receiverTag.isEmpty() && index == 8) r.receiverTag = QStringLiteral("LMO");
+    r.transferFileName = momentum::transfer_sender::CrushFile;
+    ColmHandOver h;
+    h.pdof1 = V[1].pdof;
+    h.deltaV1 = DeltaV1;
+    h.angles = ColmAngles;
+    h.weight1 = V[1].weight;
+    h.weight2 = V[2].weight;
+    h.speedV1 = SpeedV1;
+    h.speedV2 = SpeedV2;
+    h.speedV3 = SpeedV3;
+    h.speedV4 = SpeedV4;
+    if (index == 8) {
+        momentum::LinearMomentumTransferFile f;
+        f.sender = momentum::transfer_sender::CrushName;
+        f.a1 = 0;
+        f.a2 = ColmAngles[0];
+        f.a3 = ColmAngles[1];
+        f.a4 = ColmAngles[2];
+        f.v3 = SpeedV3;
+        f.v4 = SpeedV4;
+        f.w1 = V[1].weight;
+        f.w2 = V[2].weight;
+        f.offset = 0;
+        f.crsFile1 = HandOverFileName(VehicleFileNames[1]);
+        f.crsFile2 = HandOverFileName(VehicleFileNames[2]);
+        f.knownV2 = SpeedV2;
+        r.receiverFlag = &ProgramContext::TransferToLM;
+        r.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, ctx().settings); };
+    } else if (index == 10) {
+        r.writeTransfer = [h](CaseWriter& w) { WriteVectorHandOver(w, h, ctx().settings); };
+    } else {
+        r.writeTransfer = [h](CaseWriter& w) { WriteOmniHandOver(w, h, ctx().settings); };
+    }
+    if (r.receiverTag.isEmpty()) return;
+    const HandOverResult result = HandOver(r);
+    if (!result.written && !result.message.isEmpty()) Ask(result.message, MsgIcon::Error, MsgButtons::Ok);
+}
+
+void frmCrush::ShowNoResults() {
+    Out(99)->setText(QStringLiteral(" A^2 / (2 * B)"));
+    Out(94)->hide();
+    Out(97)->hide();
+    Frame(0)->show();
+    Frame(3)->hide();
+    Frame(4)->hide();
+}
+
+void frmCrush::enableHandOvers(bool on) {
+    // The vector and omni hand-overs only while their windows are part of the program.
+    Command(8)->setEnabled(on);
+    Command(10)->setEnabled(on && !TagOfForm(QString::fromLatin1(VectorForm)).isEmpty());
+    Command(11)->setEnabled(on && !TagOfForm(QString::fromLatin1(OmniForm)).isEmpty());
+}
+
+// ---- COLM angles, category defaults, force balance -------------------------------------
+
+void frmCrush::Command3_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0: {
+            const double category = Val(Label(2)->caption());
+            if (category > 0 && category < 12) {
+                if (Ask(QStringLiteral("Proceeding will reset the Category defaults for this vehicle!"), MsgIcon::Warning,
+                        MsgButtons::OkCancel) == answer::Cancel)
+                    return;
+                applyCategoryDefaults();
+                ShowVehicleInputs();
+            } else {
+                Ask(QStringLiteral("Select Category between 1 and 11"), MsgIcon::Information, MsgButtons::Ok);
+            }
+            return;
+        }
+        case 1:
+            Frame3->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(192, 255, 192); }"));
+            if (BalanceBothPending > 0) {
+                BalanceVehicle = 1;
+                BalanceTargetVehicle = 2;
+            }
+            ShowBalancePanel();
+            return;
+        case 2: runBalance(); return;
+        case 3: Frame3->hide(); return;
+        case 4: {
+            ColmPageEnabled = 0;
+            enableHandOvers(false);
+            const bool allZero = Val(Label(23)->caption()) == 0 && Val(Label(24)->caption()) == 0 &&
+                                 Val(Label(25)->caption()) == 0;
+            if (allZero) {
+                const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, c.settings);
+                const bool ready = c.ComputeReady;
+                c.ComputeReady = false;
+                for (int k = 0; k < 3; ++k) Label(23 + k)->setCaption(captions[size_t(k)]);
+                c.ComputeReady = ready;
+            }
+            Frame(9)->show();
+            Label_Click(23);
+            return;
+        }
+        case 5: {
+            Frame(9)->hide();
+            TextS->hide();
+            const bool all = !Label(23)->isBlank() && !Label(24)->isBlank() && !Label(25)->isBlank();
+            if (all) {
+                ColmPageEnabled = 1;
+                enableHandOvers(true);
+            } else {
+                if (Val(Label(23)->caption()) == 0 && Val(Label(24)->caption()) == 0 && Val(Label(25)->caption()) == 0)
+                    for (int i : {23, 24, 25}) Label(i)->setCaption({});
+                ColmPageEnabled = 0;
+                enableHandOvers(false);
+            }
+            for (int k = 0; k < 3; ++k) ColmAngles[size_t(k)] = Val(Label(23 + k)->caption());
+            ComputeCrash3();
+            return;
+        }
+        case 6:
+        case 7: {
+            if (index == 7) {
+                Label_Click(23);
+                TextS->hide();
+            }
+            for (int i : {23, 24, 25}) Label(i)->setCaption({});
+            ColmAngles = {};
+            // The edit box is emptied only over an angle: over any other input it would
+            // erase that input too.
+            if (EditFrameIndex() == 9) TextS->clear();
+            else TextS->hide();
+            ColmPageEnabled = 0;
+            enableHandOvers(false);
+            if (index == 7) Command3_Click(4);
+            ComputeCrash3();
+            return;
+        }
+        default: return;
+    }
+}
+
+void frmCrush::Command7_Click(int index) {
+    if (index == 0) {
+        BalanceVehicle = 0;
+        BalanceTargetVehicle = 3;
+        BalanceBothPending = 1;
+    } else if (index == 1 || index == 2) {
+        BalanceVehicle = index;
+        BalanceTargetVehicle = 3 - index;
+        BalanceBothPending = 0;
+    } else {
+        return;
+    }
+    Command3_Click(1);
+}
+
+void frmCrush::ShowBalancePanel() {
+    Frame3->show();
+    for (int i = 3; i <= 6; ++i) Label132(i)->hide();
+    Label132(0)->show();
+    const int v = BalanceVehicle == 2 ? 2 : 1;
+    Label132(1)->setText(QStringLiteral("Vehicle %1  (No Damage Speed: Bo)").arg(v));
+    const CrushVehicleData& d = V[size_t(v)];
+    auto need = [this](int i) {
+        Label132(i)->show();
+        Label132(0)->hide();
+    };
+    int filled = 0;
+    for (int i = 1; i <= CrushPoints; ++i)
+        if (!Label(GridBase + i)->isBlank()) ++filled;
+    if (filled < 2) need(3);
+    if (!(d.damageWidth > 0)) need(4);
+    if (Label(6)->isBlank()) need(5);
+    if (!(d.weight > 0)) need(6);
+    Text2->setFocus();
+    Text2->selectAll();
+}
+
+// ---- Options and check boxes ------------------------------------------------------------
+
+void frmCrush::Surf_Click(int index) {
+    Frame(0)->hide();
+    Frame(3)->show();
+    Frame(4)->show();
+    Frame(8)->hide();
+    cur().energyMultiplier = 0;
+    cur().surface = index;
+    if (ctx().ComputeReady) ShowVehicleInputs();
+}
+
+void frmCrush::Option1_Click(int index) {
+    // The configured unit stays bold beside the one chosen for the results.
+    const Settings& s = ctx().settings;
+    int configured = 1;
+    for (int i = 1; i <= 4; ++i)
+        if (s.on(i)) configured = i;
+    if (s.on(opt::SpeedKnots)) configured = 0;
+    for (int i = 0; i <= 4; ++i) {
+        QFont f = Option1(i)->font();
+        f.setBold(i == configured || i == index);
+        Option1(i)->setFont(f);
+    }
+    ComputeCrash3();
+}
+
+void frmCrush::Option4_Click(int index) {
+    if (index == 2 || index == 3) {
+        if (Ask(QStringLiteral("Use with extreme caution as this selection may create errors in the Centroid computation."),
+                MsgIcon::None, MsgButtons::OkCancel) != answer::Ok) {
+            const QSignalBlocker block(Option4(1));
+            Option4(1)->setChecked(true);
+            Option4_Click(1);
+            return;
+        }
+    }
+    if (index < 1 || index > 3) return;
+    {
+        const QSignalBlocker block(Option4(index));
+        Option4(index)->setChecked(true);
+    }
+    CentroidMethod = index == 1 ? 20 : index == 2 ? 12 : 6;
+    for (int i = 1; i < CrushPoints; ++i)
+        if (Val(Label(GridBase + 40 + i)->caption()) == 0) Label(GridBase + 40 + i)->setCaption(QStringLiteral("100"));
+    Command6->setEnabled(CentroidMethod == 20);
+    ComputeCrash3();
+}
+
+void frmCrush::Option5_Click(int index) {
+    if (index != 1 && index != 2) return;
+    {
+        const QSignalBlocker block(Option5(index));
+        Option5(index)->setChecked(true);
+    }
+    cur().crush.zoneUnit = index;
+    TextS->hide();
+    for (int k = 1; k <= ZoneCells; ++k) {
+        Label(ZoneBase + k)->hide();
+        Label(ZonePercentBase + k)->hide();
+    }
+    for (int i = 1; i <= CrushPoints; ++i) Label10(i)->hide();
+    const int n = CrushPointCount[size_t(CurrentVehicle)];
+    for (int i = 1; i <= n; ++i) {
+        for (int z = 0; z < 3; ++z) {
+            const int k = (index == 2 ? 60 : 0) + z * 20 + i;
+            Label(ZoneBase + k)->show();
+            // The factors belong to the segments between points.
+            Label(ZonePercentBase + k)->setVisible(i < n);
+            Label(ZonePercentBase + k)->setBackColor(QColor(255, 255, 192));
+        }
+        Label10(i)->show();
+        ColourZoneRow(i, false);
+        ColourZoneRow(i, true);
+    }
+}
+
+void frmCrush::Command6_Click() {
+    if (CentroidMethod < 20) return;
+    ZonePanelOpen = 1 - ZonePanelOpen;
+    Frame(10)->setVisible(ZonePanelOpen == 1);
+    for (int i = 1; i < CrushPoints; ++i) {
+        Label(GridBase + 40 + i)->setVisible(ZonePanelOpen == 0);
+        Label6(i)->setVisible(ZonePanelOpen == 0);
+    }
+    Option5_Click(cur().crush.zoneUnit > 1 ? 2 : 1);
+    if (ZonePanelOpen == 1) return;
+    // Closing the panel: the zones take effect on both vehicles.
+    ComputeCrash3();
+}
+
+void frmCrush::EOption_Click(int index) {
+    CrushVehicleData& d = cur();
+    d.energyMultiplier = 0;
+    if (index == 1) d.energyMultiplier = 2;
+    if (index == 2) {
+        const double t = std::tan(CautionInterceptAngle[size_t(CurrentVehicle)] * std::numbers::pi / 180);
+        d.energyMultiplier = 1 + t * t;
+    }
+    if (index == 3) {
+        Label(MultiplierInput)->show();
+        Label_Click(MultiplierInput);
+        return;
+    }
+    Command(7)->setEnabled(true);
+}
+
+void frmCrush::Check4_Click(int index) {
+    if (index == CurrentVehicle) cur().crush.equidistant = Check4(index)->isChecked();
+    ComputeCrash3();
+}
+
+void frmCrush::Check5_Click(int index) {
+    QCheckBox* box = Check5(index);
+    if (!box || index != CurrentVehicle) return;
+    if (box->isChecked() && ctx().ComputeReady) {
+        const bool inches = Option5(2)->isChecked();
+        for (int i = 1; i <= CrushPointCount[size_t(CurrentVehicle)]; ++i) {
+            if (ZoneRowPasses(i, inches)) continue;
+            {
+                const QSignalBlocker block(box);
+                box->setChecked(false);
+            }
+            cur().crush.zonesEnabled = false;
+            Ask(QStringLiteral("Check Red Zones for incorrect or incomplete totals"), MsgIcon::Error, MsgButtons::Ok);
+            return;
+        }
+    }
+    cur().crush.zonesEnabled = box->isChecked();
+    ComputeCrash3();
+}
+
+void frmCrush::Command5_Click(int index) {
+    CrushVehicleData& d = cur();
+    switch (index) {
+        case 0: d.codY += 0.5, d.codOffsets[1] += 0.5; break;
+        case 1: d.codY -= 0.5, d.codOffsets[1] -= 0.5; break;
+        case 2: d.codX += 0.5, d.codOffsets[0] += 0.5; break;
+        case 3: d.codX -= 0.5, d.codOffsets[0] -= 0.5; break;
+        default: return;
+    }
+    d.codComputed = d.codOffsets[0] == 0 && d.codOffsets[1] == 0;
+    ComputeCrash3();
+}
+
+void frmCrush::Check1_Click() {
+    CrushVehicleData& d = cur();
+    d.codOffsets = {};
+    d.codComputed = true;
+    ComputeCrash3();
+}
+
+// ---- Vehicle-data import ---------------------------------------------------------------
+
+void frmCrush::Command1_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0:
+        case 3:
+            // The look-up window takes the request when it opens and then writes the
+            // crush transfer file for the vehicle chosen there.
+            HideZezoVadurButtons();
+            c.DazRequest = daz_request::Crush;
+            if (c.modules) c.modules->openDefault(QStringLiteral("DAZ"));
+            Command1(1)->show();
+            Command1(2)->show();
+            break;
+        case 4:
+            HideZezoVadurButtons();
+            FrameAS->show();
+            for (int n = 1; n <= ExchangeFileCount; ++n) {
+                const QString path = ExchangeFilePath(c.VehicleProgramsFolder, n);
+                LabelAS(n)->setText(ExchangeButtonCaption(path, ReadSmallFile(path)));
+            }
+            return;
+        case 1:
+            ShowZezoVadurButtons();
+            Command1(1)->hide();
+            Command1(2)->hide();
+            readDazTransfer();
+            break;
+        case 2:
+            ShowZezoVadurButtons();
+            Command1(1)->hide();
+            Command1(2)->hide();
+            Label_Click(1);
+            break;
+        default: return;
+    }
+    c.ResultValue = 0;
+}
+
+void frmCrush::Command2_Click(int index) {
+    ProgramContext& c = ctx();
+    if (index == 0) {
+        // The outside program starts directly from its folder, with no batch file and
+        // no shell; when it is not there nothing changes.
+        const QString folder = c.VehicleProgramsFolder;
+        if (const std::optional<QString> program = ExchangeProgramPath(folder); program && c.launcher)
+            c.launcher->startDetached(*program, {}, folder);
+        return;
+    }
+    if (index >= 1 && index <= ExchangeFileCount) {
+        ExchangeFileNumber = index;
+        FrameAS->hide();
+        ShowZezoVadurButtons();
+        readExchangeFile(index);
+        return;
+    }
+    if (index == 7) {
+        FrameAS->hide();
+        ShowZezoVadurButtons();
+        Label_Click(1);
+    }
+}
+
+void frmCrush::readDazTransfer() {
+    const std::optional<QByteArray> bytes = ReadSmallFile(CaseFilePath(CrushTransferName));
+    QString description;
+    std::array<double, 8> values{};
+    bool complete = false;
+    if (bytes) {
+        CaseReader r(*bytes);
+        complete = r.readText(description);
+        for (double& v : values) complete = complete && r.read(v);
+    }
+    if (!complete) {
+        Ask(QStringLiteral("No ZezoVadur Lite data to transfer"), MsgIcon::None, MsgButtons::Ok);
+        return;
+    }
+    Label(1)->setCaption(description.trimmed());
+    Label(1)->setToolTip(description.trimmed());
+    const int inputs[] = {3, 10, 11, 12, 13, 14, 15, 16};
+    for (size_t k = 0; k < values.size(); ++k) Label(inputs[k])->setCaption(inputCaption(inputs[k], values[k]));
+    storeImported();
+}
+
+void frmCrush::readExchangeFile(int n) {
+    const std::optional<QByteArray> bytes = ReadSmallFile(ExchangeFilePath(ctx().VehicleProgramsFolder, n));
+    if (!bytes) return;
+    const QStringList items = ReadExchangeItems(*bytes);
+    auto item = [&](int k) { return k <= items.size() ? Val(items[k - 1]) : 0.0; };
+    if (items.size() < 19) return;
+    const QString name = items[1].trimmed();
+    Label(1)->setCaption(name);
+    Label(1)->setToolTip(name);
+    const double weight = item(8), p = item(9), length = item(12), width = item(14), wheelbase = item(15);
+    double overhang = item(16);
+    const double toAxle = p > 0 ? wheelbase - wheelbase * p / 100 : wheelbase / 2;
+    if (overhang == 0) overhang = (length - wheelbase) / 2;
+    const std::pair<int, double> shown[] = {{3, weight},        {13, length},          {14, width},
+                                            {10, wheelbase},    {11, toAxle},          {12, toAxle + overhang},
+                                            {15, item(18)},     {16, item(19)}};
+    for (const auto& [i, v] : shown) Label(i)->setCaption(inputCaption(i, v));
+    storeImported();
+}
+
+void frmCrush::storeImported() {
+    // Every imported caption is stored now, whether or not the description differs
+    // from what the edit box holds.
+    StoreVehicleInputs(1);
+    Label_Click(1);
+}
+
+}  // namespace molvane::crush

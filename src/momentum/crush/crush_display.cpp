@@ -1,0 +1,385 @@
+// The crush window's computation binding: one run of the crush model over both
+// vehicles' current data, its results on show, the caution panel, the stiffness from a
+// test, the category defaults, the force balance and the ".crs" files.
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/case_file.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "momentum/crush/crush_window.h"
+
+namespace molvane::crush {
+
+namespace {
+
+SpeedDisplayUnit UnitOfOption(int i) {
+    switch (i) {
+        case 0: return SpeedDisplayUnit::Knots;
+        case 1: return SpeedDisplayUnit::Fps;
+        case 2: return SpeedDisplayUnit::Mph;
+        case 3: return SpeedDisplayUnit::Mps;
+        case 4: return SpeedDisplayUnit::Kph;
+        default: return SpeedDisplayUnit::Configured;
+    }
+}
+
+void SetForeColour(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+void SetBackColour(QWidget* w, const QColor& c) {
+    if (auto* v = qobject_cast<ValueLabel*>(w)) v->setBackColor(c);
+}
+
+}  // namespace
+
+// ---- One run ---------------------------------------------------------------------------
+
+SpeedDisplayUnit frmCrush::displayUnit() const {
+    // The buttons are looked at in this order; none chosen keeps the configured unit.
+    for (int i : {1, 2, 3, 4, 0})
+        if (Option1(i)->isChecked()) return UnitOfOption(i);
+    return SpeedDisplayUnit::Configured;
+}
+
+Crash3Input frmCrush::crashInput() const {
+    Crash3Input in;
+    in.vehicles = V;
+    in.currentVehicle = CurrentVehicle;
+    in.method = CentroidMethodFromPoints(CentroidMethod);
+    for (int k = 0; k < 3; ++k)
+        if (!Label(23 + k)->isBlank()) in.colmAngles[size_t(k)] = Val(Label(23 + k)->caption());
+    in.storedColmSpeeds = {SpeedV1, SpeedV2, SpeedV3, SpeedV4};
+    in.gravity = ctx().settings.Gravity;
+    return in;
+}
+
+void frmCrush::ComputeCrash3() {
+    ProgramContext& c = ctx();
+    if (!c.ComputeReady) return;
+    CountCrushPoints();
+    const Settings& configured = c.settings;
+    const Settings shown = WithSpeedUnit(configured, displayUnit());
+    for (int i : {123, 124, 130}) Out(i)->setText(LblSpeedPrimary(shown));
+
+    // The crush grid: the rows the centroid method offers, greyed beyond the last point.
+    const int n = CrushPointCount[size_t(CurrentVehicle)];
+    for (int i = 1; i <= CrushPoints; ++i) {
+        const bool offered = i <= CentroidMethod;
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1(i), Label(GridBase + i), Label3(i),
+                                                           Label(GridBase + 20 + i)})
+            if (w) w->setVisible(offered);
+        if (i < CrushPoints) {
+            Label(GridBase + 40 + i)->setVisible(offered && ZonePanelOpen == 0);
+            Label6(i)->setVisible(offered && ZonePanelOpen == 0);
+        }
+        if (!offered) continue;
+        const bool used = i <= n;
+        SetBackColour(Label(GridBase + i), used ? QColor(255, 192, 192) : palette().color(QPalette::Button));
+        if (i > 1) SetBackColour(Label(GridBase + 20 + i), used ? QColor(192, 255, 192) : palette().color(QPalette::Light));
+        if (i >= 2 && i < CrushPoints) {
+            ValueLabel* seg = Label(GridBase + 39 + i);
+            if (!used) {
+                seg->setBackColor(palette().color(QPalette::Light));
+            } else {
+                seg->setBackColor(seg->caption() == QLatin1String("100") ? QColor(255, 255, 192)
+                                                                         : QColor(255, 192, 255));
+            }
+        }
+    }
+
+    LastResult = crush::ComputeCrash3(crashInput());
+    const Crash3Result& r = LastResult;
+
+    for (int v : {1, 2}) {
+        CrushVehicleData& d = V[size_t(v)];
+        const Crash3Vehicle& rv = r.vehicles[size_t(v)];
+        d.stiffnessG = rv.stiffnessG.value_or(0);
+        d.interceptAngle = rv.intercept.angle;
+        d.sideSign = rv.intercept.sideSign;
+        d.cgToRear = rv.cgToRear;
+        if (d.energyMultiplier == 0 && r.solved()) d.energyMultiplier = rv.energyMultiplier;
+        if (d.codComputed && rv.profile.codX && rv.profile.codY) {
+            d.codX = *rv.profile.codX;
+            d.codY = *rv.profile.codY;
+        }
+        if (rv.limit.beyondLimit) CautionInterceptAngle[size_t(v)] = rv.limit.cautionInterceptAngle;
+    }
+    if (r.colm.colm) {
+        SpeedV1 = r.colm.v1.value_or(0);
+        SpeedV2 = r.colm.v2.value_or(0);
+        SpeedV3 = r.colm.v3.value_or(0);
+        SpeedV4 = r.colm.v4.value_or(0);
+    }
+    DeltaV1 = r.vehicles[1].deltaV.value_or(0);
+
+    // The caution panel of the current vehicle's PDOF.
+    const PdofLimit& limit = r.vehicles[size_t(CurrentVehicle)].limit;
+    if (limit.showCaution) {
+        Frame(8)->show();
+        Command(7)->setEnabled(false);
+        for (int i = 1; i <= 4; ++i) {
+            const QSignalBlocker block(EOption(i));
+            EOption(i)->setAutoExclusive(false);
+            EOption(i)->setChecked(false);
+            EOption(i)->setAutoExclusive(true);
+        }
+        const PdofCautionTexts t = PdofCautionMessage(cur().pdof, limit, configured);
+        Out(107)->setText(QStringLiteral("CAUTION"));
+        Out(108)->setText(QStringLiteral("The PDOF exceeds the limits for this surface under CRASH3 guidelines"));
+        Out(109)->setText(QStringLiteral("An INTERCEPT angle is measured from a line perpendicular to the surface"));
+        Out(110)->setText(
+            QStringLiteral("The LIMIT is 45 degrees resulting in a multiplier of 2 for the computed energy"));
+        Out(111)->setText(QStringLiteral("Some programs use a multiplier of 2 for all angles over 45 degrees"));
+        Out(112)->setText(QStringLiteral("FILENAME:  ") + VehicleFileNames[size_t(CurrentVehicle)]);
+        Out(113)->setText(t.angleLine);
+        Out(114)->setText(t.multiplierLine);
+    }
+    showResults();
+}
+
+void frmCrush::showResults() {
+    const Crash3Result& r = LastResult;
+    const Crash3Texts t = FormatCrash3(r, crashInput(), ctx().settings, displayUnit());
+    Out(99)->setText(t.stiffnessG);
+    if (t.note || !r.solved()) {
+        ShowNoResults();
+        return;
+    }
+    Out(94)->show();
+    Out(97)->show();
+    Frame(0)->hide();
+    Frame(3)->show();
+    Frame(4)->show();
+    const struct {
+        const PerVehicle<QString>* texts;
+        int v1, v2;
+    } pairs[] = {{&t.energy, 93, 94},
+                 {&t.barrierSpeed, 96, 97},
+                 {&t.gyration, 43, 44},
+                 {&t.mass, 46, 47},
+                 {&t.inertia, 49, 50},
+                 {&t.momentArm, 52, 53},
+                 {&t.gamma, 55, 56},
+                 {&t.force, 61, 62},
+                 {&t.energy, 64, 65},
+                 {&t.duration, 67, 68},
+                 {&t.accelerationFactor, 70, 71},
+                 {&t.angularRad, 73, 74},
+                 {&t.angularDeg, 76, 77},
+                 {&t.effectiveBarrierSpeed, 84, 87},
+                 {&t.longitudinalDeltaV, 85, 86},
+                 {&t.lateralDeltaV, 88, 89},
+                 {&t.deltaV, 90, 91}};
+    for (const auto& p : pairs) {
+        Out(p.v1)->setText((*p.texts)[1]);
+        Out(p.v2)->setText((*p.texts)[2]);
+    }
+    Out(45)->setText(t.massCaption);
+    Out(58)->setText(t.impulse);
+    Out(119)->setText(t.totalEnergy);
+    Out(121)->setText(t.maxEnergy);
+    for (int i = 1; i <= 6; ++i) Label100(i)->setText(t.centroidCells[size_t(i)]);
+
+    // The balance of the collision forces.
+    const bool balanced = t.forcesBalanced.value_or(true);
+    QFont bold = Out(60)->font();
+    bold.setBold(true);
+    Out(60)->setFont(bold);
+    const QColor blue = QColor(0, 0, 128);
+    if (balanced) {
+        Out(60)->setText(QStringLiteral("Collision Force (Peak)"));
+        Out(60)->setToolTip(QStringLiteral("Peak Collision Force - (Divide by 2 for Average)"));
+        SetForeColour(Out(60), blue);
+        SetForeColour(Out(61), blue);
+        SetForeColour(Out(62), blue);
+        for (int i = 0; i <= 2; ++i) Command7(i)->hide();
+    } else {
+        Out(60)->setText(QStringLiteral("Balance Collision Force --->"));
+        Out(60)->setToolTip(QStringLiteral("Peak Collision Force Error - (Divide by 2 for Average)"));
+        SetForeColour(Out(60), QColor(192, 0, 0));
+        Command7(1)->setText(t.force[1].trimmed());
+        Command7(2)->setText(t.force[2].trimmed());
+        for (int i = 0; i <= 2; ++i) {
+            Command7(i)->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 255, 128); }"));
+            Command7(i)->show();
+        }
+    }
+
+    // The COLM or central-collision row.
+    Label79(0)->setText(t.anglesLine);
+    Label79(1)->setText(t.closingSpeed);
+    Out(78)->show();
+    Label79(0)->show();
+    Label79(1)->show();
+    if (t.colm) {
+        Out(78)->setToolTip(QStringLiteral("Approach Angles, Restitution (e), and Common Closing Speed for the Line of "
+                                           "Action of the Collision Forces from COLM Data"));
+        for (int i = 1; i <= 4; ++i) {
+            LabelV(i)->setText(t.speedCells[size_t(i)]);
+            LabelV(i)->show();
+        }
+        Label83(4)->show();
+        Label83(5)->show();
+        ColmPageEnabled = 1;
+        enableHandOvers(true);
+    } else {
+        Out(78)->setToolTip(QStringLiteral(
+            "Approach Angles, Restitution (e), and Common Closing Speed for the Line of Action of the Collision "
+            "Forces in a Central Collision (PDOFs intersect CGs of V1&V2)"));
+        for (int i = 1; i <= 4; ++i) LabelV(i)->hide();
+        Label83(4)->hide();
+        Label83(5)->hide();
+    }
+}
+
+// ---- Stiffness and defaults ---------------------------------------------------------------
+
+void frmCrush::showStiffnessG() {
+    ProgramContext& c = ctx();
+    const bool ready = c.ComputeReady;
+    c.ComputeReady = false;
+    Label(7)->setCaption(inputCaption(7, cur().stiffnessA));
+    Label(8)->setCaption(inputCaption(8, cur().stiffnessB));
+    c.ComputeReady = ready;
+    double g = cur().stiffnessG;
+    Out(99)->setText(FormatDecimals(g, c.settings));
+}
+
+void frmCrush::applyTestStiffness() {
+    CrushVehicleData& d = cur();
+    const TestStiffness t = ComputeTestStiffness(d.test, ctx().settings.Gravity);
+    if (!t.computed()) return;
+    d.stiffnessA = t.a;
+    d.stiffnessB = t.b;
+    d.stiffnessG = t.g;
+    showStiffnessG();
+}
+
+void frmCrush::applyCategoryDefaults() {
+    if (!ApplyCategoryDefaults(cur())) return;
+    CompleteLength(cur());
+}
+
+// ---- Force balance -------------------------------------------------------------------------
+
+void frmCrush::runBalance() {
+    const QString entry = Text2->text();
+    double bo = Val(entry);
+    if (!(bo > 0) || entry == QLatin1String("Bo")) {
+        QApplication::beep();
+        ShowBalancePanel();
+        return;
+    }
+    ProgramContext& c = ctx();
+    InSpeed(bo, c.settings);
+    const int i = BalanceVehicle == 2 ? 2 : 1;
+    const int j = 3 - i;
+    auto force = [this](int v) {
+        const CrushVehicleData& d = V[size_t(v)];
+        const double depth = LastResult.vehicles[size_t(v)].profile.averageDepth.value_or(0);
+        return CollisionForce(d.stiffnessA, d.stiffnessB, depth, d.damageWidth, d.interceptAngle);
+    };
+    double target = force(j);
+    if (i == 1) BalanceMeanForce = (force(i) + force(j)) / 2;
+    if (BalanceBothPending > 0) {
+        target = BalanceMeanForce;
+        if (i > 1) BalanceBothPending = 0;
+    }
+    CrushVehicleData& d = V[size_t(i)];
+    BalanceInput in;
+    in.bo = bo;
+    in.weight = d.weight;
+    in.damageWidth = d.damageWidth;
+    in.averageCrushDepth = LastResult.vehicles[size_t(i)].profile.averageDepth.value_or(0);
+    in.interceptAngle = d.interceptAngle;
+    in.targetForce = target;
+    in.gravity = c.settings.Gravity;
+    const BalanceResult b = BalanceCollisionForce(in);
+    if (!b.balanced()) {
+        // Nothing changes: the panel lists what is missing, or the target cannot be
+        // reached with this Bo.
+        QApplication::beep();
+        ShowBalancePanel();
+        if (i == 2 && BalanceBothPending == 0 && target == BalanceMeanForce) BalanceBothPending = 1;
+        return;
+    }
+    d.stiffnessA = b.a;
+    d.stiffnessB = b.b;
+    d.stiffnessG = b.g;
+    if (i == CurrentVehicle) showStiffnessG();
+    TestPanelOpen = 1;
+    Command_Click(2);
+    ComputeCrash3();
+    Vehicle_Click(2);
+    Vehicle_Click(1);
+    Frame3->hide();
+    if (BalanceBothPending == 1) {
+        Frame3->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(192, 255, 255); }"));
+        BalanceVehicle = 2;
+        BalanceTargetVehicle = 1;
+        ShowBalancePanel();
+    }
+}
+
+// ---- Files ---------------------------------------------------------------------------------
+
+void frmCrush::resetCase() {}
+
+void frmCrush::readCase(CaseReader& reader) {
+    CrushVehicleFile f{cur(), ColmAngles};
+    ParseCrushVehicleFile(reader, f);
+    cur() = f.vehicle;
+    cur().energyMultiplier = 0;
+    ColmAngles = f.colmAngles;
+}
+
+void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), ColmAngles}); }
+
+void frmCrush::caseLoaded() {
+    ProgramContext& c = ctx();
+    const bool ready = c.ComputeReady;
+    c.ComputeReady = false;
+    for (int k = 0; k < 3; ++k)
+        Label(23 + k)->setCaption(ColmAngles[size_t(k)] == 0 ? QString() : NumberText(ColmAngles[size_t(k)]).trimmed());
+    // Every input is shown afresh from the file's values.
+    for (int i = 1; i <= 20; ++i) Label(i)->setCaption({});
+    // The edit box no longer holds the old vehicle's text; the refresh that follows a
+    // load starts editing afresh.
+    TextS->hide();
+    TextS->clear();
+    c.ComputeReady = ready;
+}
+
+bool frmCrush::LoadCrsFile(const QString& name) {
+    ProgramContext& c = ctx();
+    if (!loadCase(name)) return false;
+    VehicleFileNames[size_t(CurrentVehicle)] = name;
+    Label101->setText(name);
+    c.CaseFileName.clear();
+    return true;
+}
+
+bool frmCrush::SaveCrsFile(const QString& name) {
+    VehicleFileNames[size_t(CurrentVehicle)] = name;
+    if (name == QLatin1String("LastFile1") || name == QLatin1String("LastFile2")) {
+        // The last case is kept quietly: the caption stays as it is.
+        const QString path = CaseFilePath(name + QStringLiteral(".crs"));
+        VehicleFileNames[size_t(CurrentVehicle)] = name + QStringLiteral(".crs");
+        return SaveCaseFile(path, [this](CaseWriter& w) { writeCase(w); }).ok;
+    }
+    return saveCase(name);
+}
+
+}  // namespace molvane::crush

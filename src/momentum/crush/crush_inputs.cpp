@@ -1,0 +1,414 @@
+// Editing in the crush window: where an edit goes, how each typed value is stored,
+// the crush and zone grids, and the keys.
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "momentum/crush/crush_window.h"
+
+namespace molvane::crush {
+
+namespace {
+
+// The caption an input shows: the display value cut to the configured decimals.
+QString ShownCaption(const Shown& shown, const Settings& s) {
+    double d = shown.display;
+    return FormatDecimals(d, s).trimmed();
+}
+
+QString PlainCaption(double v) { return NumberText(v).trimmed(); }
+
+using Converter = void (*)(double&, const Settings&);
+
+// The converter of vehicle input i (1 to 20) and the field it keeps its value in.
+double* VehicleField(CrushVehicleData& d, int i) {
+    switch (i) {
+        case 3: return &d.weight;
+        case 4: return &d.damageWidth;
+        case 5: return &d.damageOffset;
+        case 6: return &d.pdof;
+        case 7: return &d.stiffnessA;
+        case 8: return &d.stiffnessB;
+        case 9: return &d.yawRadius;
+        case 10: return &d.wheelbase;
+        case 11: return &d.cgToFrontAxle;
+        case 12: return &d.cgToFront;
+        case 13: return &d.vehicleLength;
+        case 14: return &d.vehicleWidth;
+        case 15: return &d.frontTrack;
+        case 16: return &d.rearTrack;
+        case 17: return &d.tireRadiusFront;
+        case 18: return &d.tireRadiusRear;
+        case 19: return &d.tireWidthFront;
+        case 20: return &d.tireWidthRear;
+        case 41: return &d.test.speed;
+        case 42: return &d.test.bo;
+        case 43: return &d.test.averageCrush;
+        case 44: return &d.test.weight;
+        case 45: return &d.test.damageWidth;
+        default: return nullptr;
+    }
+}
+
+Converter VehicleConverter(int i) {
+    switch (i) {
+        case 3:
+        case 44: return &InWeight;
+        case 6:
+        case 9: return &InIdentity;
+        case 7: return &InStiffnessPerLength;
+        case 8: return &InStiffnessPerArea;
+        case 41:
+        case 42: return &InSpeed;
+        default: return &InLengthIn;
+    }
+}
+
+Shown VehicleShown(int i, double v, const Settings& s) {
+    switch (i) {
+        case 3:
+        case 44: return FmtWeight(v, s);
+        case 7: return FmtStiffnessPerLength(v, s);
+        case 8: return FmtStiffnessPerArea(v, s);
+        case 41:
+        case 42: return FmtSpeedPrimary(v, s);
+        default: return FmtLengthIn(v, s);
+    }
+}
+
+int RoundHalfEven(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > 32767) return 0;
+    return int(std::nearbyint(v));
+}
+
+}  // namespace
+
+// ---- Where an edit goes ------------------------------------------------------------
+
+int frmCrush::EditFrameIndex() const {
+    const int i = editLabelIndex();
+    if (i == MultiplierInput) return 8;
+    if (i >= 1 && i <= 20) return 1;
+    if (i >= 23 && i <= 25) return 9;
+    if (i >= 41 && i <= 45) return 6;
+    if (i >= 46 && i <= 47) return 7;
+    if (i > GridBase && i < ZoneBase) return 2;
+    if (i > ZoneBase) return 10;
+    return 1;
+}
+
+bool frmCrush::panelShown(int frameIndex) const {
+    QGroupBox* f = Frame(frameIndex);
+    return f && f->isVisibleTo(this);
+}
+
+void frmCrush::Label_Click(int i) {
+    int frame = -1;
+    if (i == MultiplierInput) frame = 8;
+    else if (i >= 23 && i <= 25) frame = 9;
+    else if (i >= 41 && i <= 45) frame = 6;
+    else if (i >= 46 && i <= 47) frame = 7;
+    else if (i > GridBase && i < ZoneBase) frame = 2;
+    // An input of a hidden panel is not edited: the description is.
+    if (frame >= 0 && !panelShown(frame)) {
+        Form::Label_Click(1);
+        return;
+    }
+    if (i > ZoneBase && ZonePanelOpen == 0) {
+        Form::Label_Click(1);
+        return;
+    }
+    Form::Label_Click(i);
+}
+
+std::vector<int> frmCrush::inputGroup(int current) const {
+    // The keys walk within the grid being edited; the main inputs walk by their
+    // numbers (Form_KeyDown).
+    int lo = 0, hi = GridBase;  // the main inputs and the multiplier
+    if (current > GridBase && current < ZoneBase) lo = GridBase, hi = ZoneBase;
+    if (current > ZoneBase) lo = ZoneBase, hi = ZonePercentBase + ZoneCells + 1;
+    std::vector<int> group;
+    for (int i : Label.indices())
+        if (i >= lo && i < hi && Label(i)->isVisibleTo(this) && Label(i)->isEnabled()) group.push_back(i);
+    return group;
+}
+
+bool frmCrush::Form_KeyDown(int keyCode, int shift) {
+    const int i = editLabelIndex();
+    const bool walk = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up;
+    if (!walk || (i > LastMainInput && i != MultiplierInput)) return Form::Form_KeyDown(keyCode, shift);
+    const int step = keyCode == key::Up ? -1 : 1;
+    int next = i;
+    // The main inputs in number order, round at either end; numbers without an input
+    // are passed over.
+    for (int guard = 0; guard <= LastMainInput + 1; ++guard) {
+        next += step;
+        if (next > LastMainInput) next = 1;
+        if (next < 1) next = LastMainInput;
+        if (Label.contains(next)) break;
+    }
+    Label_Click(next);
+    return true;
+}
+
+// ---- Stores ------------------------------------------------------------------------
+
+void frmCrush::inputChanged(int index, const QString& text, double) {
+    // Editing anywhere outside the zone panel closes it (and recomputes both profiles).
+    if (ZonePanelOpen && index < ZoneBase) Command6_Click();
+    switch (EditFrameIndex()) {
+        case 1:
+        case 9: StoreVehicleInputs(index); break;
+        case 2: StoreCrushGridCell(index - GridBase); break;
+        case 6: StoreTestInput(index); break;
+        case 7:
+            if (index == 46) {
+                AverageCrushCount = RoundHalfEven(Val(text));
+                AverageCrushEntry = 1;
+                AverageCrushValues.clear();
+            }
+            break;
+        case 8: StoreEnergyMultiplier(); break;
+        case 10:
+            if (index >= ZonePercentBase) StoreZoneCell(index - ZonePercentBase, false);
+            else StoreZoneCell(index - ZoneBase, true);
+            break;
+        default: break;
+    }
+}
+
+void frmCrush::StoreVehicleInputs(int index) {
+    ProgramContext& c = ctx();
+    if (!c.ComputeReady) return;
+    const Settings& s = c.settings;
+    CrushVehicleData& d = cur();
+    if (index == 6) {
+        // A new PDOF: the energy multiplier is chosen again for it.
+        d.energyMultiplier = 0;
+        Frame(8)->hide();
+    }
+    d.description = Label(1)->caption();
+    Label(1)->setToolTip(d.description);
+    d.category = RoundHalfEven(Val(Label(2)->caption()));
+    for (int i = 3; i <= 20; ++i) {
+        double v = Val(Label(i)->caption());
+        VehicleConverter(i)(v, s);
+        *VehicleField(d, i) = v;
+    }
+    d.cgToRear = d.vehicleLength - d.cgToFront;
+    for (int k = 0; k < 3; ++k) ColmAngles[size_t(k)] = Val(Label(23 + k)->caption());
+    ComputeCrash3();
+}
+
+void frmCrush::StoreCrushGridCell(int index) {
+    ProgramContext& c = ctx();
+    if (!c.ComputeReady) return;
+    CurrentVehicle = Vehicle(2)->isChecked() ? 2 : 1;
+    CrushVehicleData& d = cur();
+    double v = Val(Label(GridBase + index)->caption());
+    if (index < 41) InLengthIn(v, c.settings);
+    if (index >= 1 && index <= 20) d.crush.depths[size_t(index)] = v;
+    else if (index >= 21 && index <= 40) d.crush.positions[size_t(index - 20)] = v;
+    else if (index >= 41 && index <= 59) d.crush.segmentPercents[size_t(index - 40)] = v;
+    CountCrushPoints();
+    RecomputeOnCentroidPick = false;
+    Option4_Click(CentroidMethod == 12 ? 2 : CentroidMethod == 6 ? 3 : 1);
+    RecomputeOnCentroidPick = true;
+}
+
+void frmCrush::CountCrushPoints() {
+    CrushVehicleData& d = cur();
+    // The count is the last filled C cell; with none filled there are no points.
+    int count = 0;
+    for (int i = 1; i <= CentroidMethod && i <= CrushPoints; ++i) {
+        if (!Label(GridBase + i)->isBlank()) {
+            count = i;
+        } else {
+            d.crush.depths[size_t(i)] = Blank;
+            d.crush.positions[size_t(i)] = Blank;
+        }
+    }
+    CrushPointCount[size_t(CurrentVehicle)] = count;
+}
+
+void frmCrush::StoreZoneCell(int k, bool zoneValue) {
+    if (k < 1 || k > ZoneCells) return;
+    CrushVehicleData& d = cur();
+    if (!zoneValue) {
+        d.crush.zonePercents[size_t(k)] = Val(Label(ZonePercentBase + k)->caption());
+        return;
+    }
+    double v = Val(Label(ZoneBase + k)->caption());
+    if (k > 60) InLengthIn(v, ctx().settings);
+    d.crush.zoneValues[size_t(k)] = v;
+    ColourZoneRow((k - 1) % 20 + 1, k > 60);
+}
+
+bool frmCrush::ZoneRowPasses(int point, bool inches) const {
+    const int first = inches ? 60 + point : point;
+    double total = 0;
+    for (int z = 0; z < 3; ++z) total += Val(Label(ZoneBase + first + 20 * z)->caption());
+    const double target = inches ? Val(Label(GridBase + point)->caption()) : 100.0;
+    return total == target;
+}
+
+void frmCrush::ColourZoneRow(int point, bool inches) {
+    const QColor colour = !ZoneRowPasses(point, inches) ? QColor(255, 128, 128)
+                          : inches                      ? QColor(192, 255, 192)
+                                                        : QColor(192, 192, 255);
+    const int first = inches ? 60 + point : point;
+    for (int z = 0; z < 3; ++z) Label(ZoneBase + first + 20 * z)->setBackColor(colour);
+}
+
+void frmCrush::StoreTestInput(int index) {
+    CrushVehicleData& d = cur();
+    if (index == 43 && Label(43)->caption() == QLatin1String("0")) {
+        // "0" asks for the average of measured C values.
+        Frame(6)->hide();
+        Frame(7)->show();
+        Label106(0)->setText(QStringLiteral("C1"));
+        AverageCrushCount = 0;
+        AverageCrushEntry = 0;
+        AverageCrushValues.clear();
+        Label_Click(46);
+        return;
+    }
+    if (double* field = VehicleField(d, index)) {
+        const QString caption = Label(index)->caption();
+        double v = Blank;
+        if (!caption.isEmpty()) {
+            v = Val(caption);
+            VehicleConverter(index)(v, ctx().settings);
+        }
+        *field = v;
+    }
+    // "OK" only while every test value is given: a blank one (the marker) would enter
+    // the stiffness as a large negative number.
+    const bool all = d.test.speed > 0 && d.test.bo > 0 && d.test.averageCrush > 0 && d.test.weight > 0 &&
+                     d.test.damageWidth > 0;
+    Command(6)->setEnabled(all);
+}
+
+void frmCrush::StoreEnergyMultiplier() {
+    cur().energyMultiplier = Val(Label(MultiplierInput)->caption());
+    Command(7)->setEnabled(true);
+}
+
+// ---- Showing the current vehicle ------------------------------------------------------
+
+QString frmCrush::inputCaption(int index, double v) const {
+    const Settings& s = ctx().settings;
+    return ShownCaption(VehicleShown(index, v, s), s);
+}
+
+void frmCrush::showMainInput(int i) {
+    const Settings& s = ctx().settings;
+    CrushVehicleData& d = cur();
+    ValueLabel* l = Label(i);
+    if (!l) return;
+    if (i >= 41 && i <= 45) {
+        const double v = *VehicleField(d, i);
+        l->setCaption(v > 0 ? ShownCaption(VehicleShown(i, v, s), s) : QString());
+        return;
+    }
+    if (i == 6) {
+        l->setCaption(PlainCaption(d.pdof));
+        return;
+    }
+    double* field = VehicleField(d, i);
+    if (!field) return;
+    const double v = *field;
+    const bool show = i == 5 ? v != 0 : v > 0;
+    if (!(show || !l->isBlank())) return;
+    if (i == 9) {
+        double shown = v;
+        l->setCaption(FormatDecimals(shown, s).trimmed());
+        return;
+    }
+    const Shown shown = VehicleShown(i, v, s);
+    l->setCaption(ShownCaption(shown, s));
+    if (i == 7 || i == 8) l->setToolTip(shown.text.mid(NumberText(shown.value).size()).trimmed());
+}
+
+void frmCrush::ShowVehicleInputs() {
+    ProgramContext& c = ctx();
+    CrushVehicleData& d = cur();
+    c.ComputeReady = false;
+    Label(1)->setCaption(d.description);
+    Label(1)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
+    if (d.category > 0) {
+        double cat = d.category;
+        Label(2)->setCaption(FormatDecimals(cat, c.settings).trimmed());
+    }
+    for (int i = 3; i <= 20; ++i) {
+        showMainInput(i);
+        if (i == 12) {
+            // The length and the rear distance complete each other.
+            if (d.vehicleLength != 0 || !(d.cgToRear > 0)) d.cgToRear = d.vehicleLength - d.cgToFront;
+            else d.vehicleLength = d.cgToRear + d.cgToFront;
+        }
+    }
+    if (d.stiffnessA == 0 && d.stiffnessB == 0) Out(99)->setText(QStringLiteral(" A^2 / (2 * B)"));
+    for (int k = 0; k < 3; ++k)
+        if (Label(23 + k)->isBlank() && ColmAngles[size_t(k)] != 0)
+            Label(23 + k)->setCaption(PlainCaption(ColmAngles[size_t(k)]));
+    c.ComputeReady = true;
+    for (int i = 1; i <= CrushPoints; ++i)
+        if (Label(GridBase + i)->isBlank()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
+    ComputeCrash3();
+}
+
+void frmCrush::BlankUnsetInputs() {
+    ProgramContext& c = ctx();
+    CrushVehicleData& d = cur();
+    c.ComputeReady = false;
+    if (d.description.isEmpty()) {
+        Label(1)->setCaption({});
+        Label(1)->setToolTip(QStringLiteral("Description"));
+    }
+    if (d.category <= 0) Label(2)->setCaption({});
+    for (int i = 3; i <= 20; ++i) {
+        const double v = *VehicleField(d, i);
+        const bool unset = (i == 17 || i == 18) ? v == 0 : !(v > 0);
+        if (unset) Label(i)->setCaption({});
+        if (i == 13) d.cgToRear = d.vehicleLength - d.cgToFront;
+    }
+    c.ComputeReady = true;
+}
+
+void frmCrush::showCrushGrid() {
+    const Settings& s = ctx().settings;
+    CrushVehicleData& d = cur();
+    auto length = [&](double v) { return IsBlankCrushValue(v) ? QString() : ShownCaption(FmtLengthIn(v, s), s); };
+    for (int i = 1; i <= CrushPoints; ++i) {
+        Label(GridBase + i)->setCaption(length(d.crush.depths[size_t(i)]));
+        if (i >= 2) Label(GridBase + 20 + i)->setCaption(length(d.crush.positions[size_t(i)]));
+        if (i < CrushPoints) {
+            const double p = d.crush.segmentPercents[size_t(i)];
+            Label(GridBase + 40 + i)->setCaption(p > 0 ? PlainCaption(p) : QStringLiteral("100"));
+        }
+    }
+    for (int k = 1; k <= ZoneCells; ++k) {
+        const double z = d.crush.zoneValues[size_t(k)];
+        double shown = z;
+        Label(ZoneBase + k)->setCaption(z == 0   ? QString()
+                                        : k > 60 ? ShownCaption(FmtLengthIn(z, s), s)
+                                                 : FormatDecimals(shown, s).trimmed());
+        double p = d.crush.zonePercents[size_t(k)];
+        Label(ZonePercentBase + k)->setCaption(p > 0 ? FormatDecimals(p, s).trimmed() : QStringLiteral("100"));
+    }
+    const QSignalBlocker b4(Check4(CurrentVehicle)), b5(Check5(CurrentVehicle));
+    Check4(CurrentVehicle)->setChecked(d.crush.equidistant);
+    Check5(CurrentVehicle)->setChecked(d.crush.zonesEnabled);
+}
+
+}  // namespace molvane::crush

@@ -1,0 +1,687 @@
+#include "momentum/crush/crush_window.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/case_file.h"
+#include "core/colour.h"
+#include "core/file_io.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "vehicles/exchange/exchange_file.h"
+
+namespace molvane::crush {
+
+namespace {
+
+QLabel* NewCell(QWidget* parent, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+ValueLabel* NewInputCell(QWidget* parent, int index) {
+    auto* v = new ValueLabel(parent);
+    v->setObjectName(QStringLiteral("Label%1").arg(index));
+    v->setMinimumWidth(52);
+    return v;
+}
+
+QString TwoDigits(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+frmCrush::frmCrush(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Plenka5"));
+    ApplyModuleInfo(*this, moduleInfo());
+    // The window keeps two last cases ("LastFile1.crs", "LastFile2.crs") and loads a
+    // routed file into vehicle 1 itself, so the one-case machinery of the base stays
+    // out of its load and close.
+    CaseExt.clear();
+    build();
+}
+
+frmCrush::~frmCrush() = default;
+
+ModuleInfo frmCrush::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("CRS");
+    m.extensions = {QStringLiteral("crs")};
+    m.title = QStringLiteral("Crash3 (Plenka5 - Delta V from Damage)");
+    m.formName = QStringLiteral("frmCrush");
+    m.dialogTitle = QStringLiteral("CRUSH File [Selected Vehicle Only]");
+    m.dialogFilter = QStringLiteral("CRUSH (*.crs) files|*.crs");
+    m.helpPdf = QStringLiteral("mocrs.pdf");
+    m.helpAnchor = QStringLiteral("#Module29");
+    return m;
+}
+
+// ---- Layout --------------------------------------------------------------------------
+
+void frmCrush::build() {
+    // Three columns on the window's scrolling page, where the edit box lies too.
+    auto* root = new QHBoxLayout(page());
+    auto* left = new QVBoxLayout;
+    auto* middle = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    root->addLayout(left);
+    root->addLayout(middle);
+    root->addLayout(right);
+    buildVehicleInputs(page());
+    left->addWidget(Frame(5));
+    left->addWidget(Frame(1));
+    left->addStretch(1);
+
+    buildCrushGrid();
+    buildZonePanel();
+    buildPanels();
+    middle->addWidget(Frame(2));
+    middle->addWidget(Frame(6));
+    middle->addWidget(Frame(7));
+    middle->addWidget(Frame(10));
+    middle->addStretch(1);
+
+    buildResults();
+    right->addWidget(Frame(0));
+    right->addWidget(Frame(8));
+    right->addWidget(Frame(9));
+    right->addWidget(Frame3);
+    right->addWidget(FrameAS);
+    right->addWidget(Frame(3));
+    right->addWidget(Frame(4));
+    auto* commands = new QGroupBox(page());
+    GridBuilder cmd(commands);
+    auto* row1 = new QHBoxLayout;
+    auto* row2 = new QHBoxLayout;
+    auto* row3 = new QHBoxLayout;
+    const struct {
+        int i;
+        const char* caption;
+        QHBoxLayout* row;
+    } buttons[] = {{0, "Open .crs File", row1},  {1, "Save .crs File", row1}, {2, "Test Crash", row1},
+                   {3, "Graphics", row2},        {4, "Formulae", row2},       {9, "C3 Manual", row2},
+                   {8, "> 360 LM", row3},        {10, "> Vectors", row3},     {11, "> DI Ruzi", row3}};
+    for (const auto& b : buttons) {
+        auto* p = new QPushButton(QString::fromLatin1(b.caption), commands);
+        p->setObjectName(QStringLiteral("Command%1").arg(b.i));
+        p->setAutoDefault(false);
+        Command.add(b.i, p);
+        b.row->addWidget(p);
+    }
+    cmd.grid()->addLayout(row1, cmd.row(), 0, 1, 3);
+    cmd.grid()->addLayout(row2, cmd.row() + 1, 0, 1, 3);
+    cmd.grid()->addLayout(row3, cmd.row() + 2, 0, 1, 3);
+    auto* np = new QHBoxLayout;
+    np->addWidget(checkNP());
+    np->addWidget(frameNP());
+    np->addStretch(1);
+    cmd.grid()->addLayout(np, cmd.row() + 3, 0, 1, 3);
+    Command(3)->setToolTip(QStringLiteral("The crush diagram is not part of this window yet"));
+    Command(3)->setEnabled(false);
+    for (int i : {8, 10, 11}) Command(i)->setEnabled(false);
+    right->addWidget(commands);
+    right->addStretch(1);
+
+    Command.onClick([this](int i) { Command_Click(i); });
+    Command1.onClick([this](int i) { Command1_Click(i); });
+    Command2.onClick([this](int i) { Command2_Click(i); });
+    Command3.onClick([this](int i) { Command3_Click(i); });
+    Command5.onClick([this](int i) { Command5_Click(i); });
+    Command7.onClick([this](int i) { Command7_Click(i); });
+    Vehicle.onClick([this](int i) { Vehicle_Click(i); });
+    Surf.onClick([this](int i) { Surf_Click(i); });
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Option4.onClick([this](int i) { Option4_Click(i); });
+    Option5.onClick([this](int i) { Option5_Click(i); });
+    EOption.onClick([this](int i) { EOption_Click(i); });
+    Check4.onClick([this](int i) { Check4_Click(i); });
+    Check5.onClick([this](int i) { Check5_Click(i); });
+
+    // Panels opening and closing move the inputs: the edit box follows its input.
+    for (int i : Frame.indices()) Frame(i)->installEventFilter(this);
+    for (int i : Label.indices()) Label(i)->installEventFilter(this);
+}
+
+bool frmCrush::eventFilter(QObject* watched, QEvent* e) {
+    // A click on the note panel or on one of its notes removes the panel.
+    if (e->type() == QEvent::MouseButtonPress &&
+        (watched == Frame(0) || Label133.indexOf(qobject_cast<QLabel*>(watched)) >= 0))
+        Frame(0)->hide();
+    return Form::eventFilter(watched, e);
+}
+
+void frmCrush::buildVehicleInputs(QWidget* page) {
+    // Vehicle choice, file name, vehicle-data import, profile switches.
+    auto* f5 = Frame.add(5, new QGroupBox(QStringLiteral("Plenka5 - Vehicle (Inches)"), page));
+    auto* v5 = new QVBoxLayout(f5);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(new QLabel(QStringLiteral("Vehicle:"), f5));
+    for (int i : {1, 2}) {
+        auto* r = new QRadioButton(QString::number(i), f5);
+        Vehicle.add(i, r);
+        choice->addWidget(r);
+    }
+    Label101 = new QLabel(f5);
+    Label101->setObjectName(QStringLiteral("Label101"));
+    choice->addWidget(Label101, 1);
+    v5->addLayout(choice);
+    const char* imports[] = {"Click to obtain ZezoVadur Lite vehicle data for Vehicle 1",
+                             "Transfer ZezoVadur data to CRUSH", "Cancel", "ZezoVadur Lite data", "ZezoVadur data"};
+    auto* importRow = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(imports[i]), f5);
+        b->setAutoDefault(false);
+        Command1.add(i, b);
+        if (i == 0) v5->addWidget(b);
+        else importRow->addWidget(b);
+    }
+    v5->addLayout(importRow);
+    Command1(1)->hide();
+    Command1(2)->hide();
+    auto* checks = new QHBoxLayout;
+    for (int i : {1, 2}) {
+        auto* c = new QCheckBox(QStringLiteral("Equidistant Measurements"), f5);
+        Check4.add(i, c);
+        checks->addWidget(c);
+    }
+    for (int i : {1, 2}) {
+        auto* c = new QCheckBox(QStringLiteral("Vehicle %1:  Enabled").arg(i), f5);
+        c->setToolTip(QStringLiteral("Non-Linear Plenka5 Functions"));
+        Check5.add(i, c);
+        checks->addWidget(c);
+    }
+    v5->addLayout(checks);
+    Frame4 = new QGroupBox(QStringLiteral("Centroid:"), f5);
+    auto* c4 = new QHBoxLayout(Frame4);
+    const char* methods[] = {"", "MO", "PE", "ME"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* r = new QRadioButton(QString::fromLatin1(methods[i]), Frame4);
+        Option4.add(i, r);
+        c4->addWidget(r);
+    }
+    Option4(1)->setChecked(true);
+    v5->addWidget(Frame4);
+
+    // The vehicle inputs.
+    auto* f1 = Frame.add(1, new QGroupBox(QStringLiteral("Vehicle Data"), page));
+    GridBuilder in(f1);
+    const char* captions[] = {"",
+                              "Description",
+                              "Category (1-11)",
+                              "Weight (lb)",
+                              "Damage Width",
+                              "Damage Offset",
+                              "PDOF",
+                              "Stiffness A",
+                              "Stiffness B",
+                              "Yaw Radius (Gyr)",
+                              "Wheelbase",
+                              "CG to Front Axle",
+                              "CG to Front",
+                              "Length",
+                              "Width",
+                              "Track (Front)",
+                              "Track (Rear)",
+                              "Tire Radius (Front)",
+                              "Tire Radius (Rear)",
+                              "Tire Width (Front)",
+                              "Tire Width (Rear)"};
+    for (int i = 1; i <= 20; ++i) {
+        const InputRow r = in.input(Label, i, QString::fromLatin1(captions[i]));
+        Out.add(1000 + i, r.caption);
+        if (i == 3) Out.add(24, r.caption);
+        if (i == 7) {
+            // G beside the stiffness inputs.
+            Out.add(99, r.unit);
+        }
+    }
+    Label(1)->setToolTip(QStringLiteral("Description"));
+    Label(1)->setMinimumWidth(140);
+    Label(1)->setProperty("freeText", true);  // words, not a number
+    auto* surfaces = new QHBoxLayout;
+    const char* surf[] = {"", "Front", "Rear", "Right", "Left"};
+    for (int i = 1; i <= 4; ++i) {
+        auto* r = new QRadioButton(QString::fromLatin1(surf[i]), f1);
+        Surf.add(i, r);
+        surfaces->addWidget(r);
+    }
+    in.grid()->addLayout(surfaces, in.row(), 0, 1, 3);
+    auto* row = new QHBoxLayout;
+    const char* c3[] = {"DFLT", "d", "", "", "COLM Angles"};
+    for (int i : {0, 1, 4}) {
+        auto* b = new QPushButton(QString::fromLatin1(c3[i]), f1);
+        b->setAutoDefault(false);
+        Command3.add(i, b);
+        row->addWidget(b);
+    }
+    Command3(0)->setToolTip(QStringLiteral("Category defaults"));
+    Command3(1)->setToolTip(QStringLiteral("Balance of Forces (Collision)"));
+    in.grid()->addLayout(row, in.row() + 1, 0, 1, 3);
+}
+
+void frmCrush::buildCrushGrid() {
+    auto* f2 = Frame.add(2, new QGroupBox(QStringLiteral("Plenka5 Measurements (Inches)"), page()));
+    auto* g = new QGridLayout(f2);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(1);
+    for (int i = 1; i <= CrushPoints; ++i) {
+        g->addWidget(Label1.add(i, NewCell(f2, QStringLiteral("C") + TwoDigits(i))), i, 0);
+        g->addWidget(Label.add(GridBase + i, NewInputCell(f2, GridBase + i)), i, 1);
+        g->addWidget(Label3.add(i, NewCell(f2, QStringLiteral("L") + TwoDigits(i))), i, 2);
+        // L01 is always 0: the first point is where positions are measured from.
+        if (i == 1) g->addWidget(NewCell(f2, QStringLiteral("0")), i, 3);
+        else g->addWidget(Label.add(GridBase + 20 + i, NewInputCell(f2, GridBase + 20 + i)), i, 3);
+        if (i < CrushPoints) {
+            // A segment's percentage sits between its two points.
+            g->addWidget(Label.add(GridBase + 40 + i, NewInputCell(f2, GridBase + 40 + i)), i, 4);
+            g->addWidget(Label6.add(i, NewCell(f2, QStringLiteral("%"))), i, 5);
+        }
+    }
+    auto* c5 = new QPushButton(QStringLiteral("C5"), f2);
+    c5->setObjectName(QStringLiteral("Command6"));
+    c5->setAutoDefault(false);
+    c5->setToolTip(QStringLiteral("Non-Linear Plenka5 Functions"));
+    Command6 = c5;
+    connect(c5, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    g->addWidget(c5, CrushPoints + 1, 0, 1, 2);
+}
+
+void frmCrush::buildZonePanel() {
+    auto* f10 = Frame.add(10, new QGroupBox(QStringLiteral("Non-Linear Plenka5 Functions -  "), page()));
+    auto* g = new QGridLayout(f10);
+    g->setHorizontalSpacing(3);
+    g->setVerticalSpacing(1);
+    auto* units = new QHBoxLayout;
+    for (auto [i, caption] : {std::pair{1, "Percent of \"C\" Measurement"}, std::pair{2, "Inches of \"C\" Measurement"}}) {
+        auto* r = new QRadioButton(QString::fromLatin1(caption), f10);
+        Option5.add(i, r);
+        units->addWidget(r);
+    }
+    g->addLayout(units, 0, 0, 1, 13);
+    const char* heads[] = {"Zone 1", "Zone 2", "Zone 3", "Factor 1", "Factor 2", "Factor 3"};
+    for (int c = 0; c < 6; ++c) g->addWidget(NewCell(f10, QString::fromLatin1(heads[c])), 1, 1 + c);
+    for (int i = 1; i <= CrushPoints; ++i) {
+        g->addWidget(Label10.add(i, NewCell(f10, QStringLiteral("C") + TwoDigits(i))), i + 1, 0);
+        for (int z = 0; z < 3; ++z) {
+            // The percent and the inch cell of a zone share a place: one set shows.
+            for (int k : {z * 20 + i, 60 + z * 20 + i}) {
+                g->addWidget(Label.add(ZoneBase + k, NewInputCell(f10, ZoneBase + k)), i + 1, 1 + z);
+                g->addWidget(Label.add(ZonePercentBase + k, NewInputCell(f10, ZonePercentBase + k)), i + 1, 4 + z);
+            }
+        }
+    }
+    f10->hide();
+}
+
+void frmCrush::buildPanels() {
+    // Test collision data.
+    auto* f6 = Frame.add(6, new QGroupBox(QStringLiteral("Test Collision Data"), page()));
+    GridBuilder t(f6);
+    const struct {
+        int i, unit;
+        const char* caption;
+    } tests[] = {{41, 123, "Test Speed"},
+                 {42, 124, "No Damage Speed (Bo)"},
+                 {43, 125, "Average Crush - Enter 0 (Zero) to Compute"},
+                 {44, 126, "Test Weight"},
+                 {45, 127, "Test Damage Width"}};
+    for (const auto& r : tests) {
+        const InputRow row = t.input(Label, r.i, QString::fromLatin1(r.caption));
+        Out.add(r.unit, row.unit);
+    }
+    t.button(Command, 6, QStringLiteral("OK"));
+    Command(6)->setEnabled(false);
+    f6->hide();
+
+    // Average crush.
+    auto* f7 = Frame.add(7, new QGroupBox(QStringLiteral("Average Crush Computation"), page()));
+    GridBuilder a(f7);
+    a.input(Label, 46, QStringLiteral("Number of \"C\" measurements"));
+    const InputRow m = a.input(Label, 47, QStringLiteral("C1"));
+    Label106.add(0, m.caption);
+    Out.add(128, m.unit);
+    a.button(Command, 5, QStringLiteral("ACCEPT   ENTRY"));
+    f7->hide();
+}
+
+void frmCrush::buildResults() {
+    // The note shown while there are no results.
+    auto* f0 = Frame.add(0, new QGroupBox(QStringLiteral("Note (Click to remove)"), page()));
+    GridBuilder n(f0);
+    Label133.add(0, n.text(QStringLiteral(
+                        "Vehicle 1 and Vehicle 2 must be entered or Opened/Saved separately.   Enter data for Vehicle 2   "
+                        "(after selecting Vehicle 2 in upper left corner)   for additional analysis information computed "
+                        "and displayed as a result of second vehicle.")));
+    Label133.add(1, n.text(QStringLiteral(
+                        "Collision Force Errors are corrected by Clicking on Red Buttons to balance the Forces between "
+                        "the vehicles.")));
+    for (int i : {0, 1}) Label133(i)->installEventFilter(this);
+    f0->setMinimumWidth(360);
+
+    // Caution.
+    auto* f8 = Frame.add(8, new QGroupBox(QStringLiteral("Caution Message"), page()));
+    GridBuilder c(f8);
+    for (int i = 107; i <= 114; ++i) Out.add(i, c.text({}));
+    const char* choices[] = {"", "Use a MULTIPLIER of 2", "Use COMPUTED multiplier", "INPUT multiplier",
+                             "RE-ENTER the PDOF"};
+    for (int i = 1; i <= 4; ++i) {
+        auto* r = new QRadioButton(QString::fromLatin1(choices[i]), f8);
+        EOption.add(i, r);
+        c.span(r);
+    }
+    c.input(Label, MultiplierInput, QStringLiteral("Multiplier"));
+    Label(MultiplierInput)->setCaption(QStringLiteral("2"));
+    c.button(Command, 7, QStringLiteral("Execute"));
+    f8->hide();
+
+    // COLM angles.
+    auto* f9 = Frame.add(9, new QGroupBox(QStringLiteral("COLM Angles - LHCS/H - A1 = 0"), page()));
+    GridBuilder ca(f9);
+    for (int i : {23, 24, 25}) ca.input(Label, i, QStringLiteral("Angle %1").arg(i - 21), QStringLiteral("degrees"));
+    auto* colmRow = new QHBoxLayout;
+    for (auto [i, caption] : {std::pair{5, "Enter"}, std::pair{6, "Clear All"}, std::pair{7, "Compute"}}) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), f9);
+        b->setAutoDefault(false);
+        Command3.add(i, b);
+        colmRow->addWidget(b);
+    }
+    ca.grid()->addLayout(colmRow, ca.row(), 0, 1, 3);
+    f9->hide();
+
+    // Balance of forces.
+    Frame3 = new QGroupBox(QStringLiteral("Balance of Forces (Collision)"), page());
+    GridBuilder b(Frame3);
+    Label132.add(1, b.text({}));
+    Label132.add(2, b.text(QStringLiteral("Additional  Vehicle Information Required")));
+    const char* missing[] = {"None", "", "", "Crush Measurements", "Damage Width", "PDOF", "Weight"};
+    for (int i : {0, 3, 4, 5, 6}) Label132.add(i, b.text(QString::fromLatin1(missing[i])));
+    Text2 = new QLineEdit(QStringLiteral("Bo"), Frame3);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(Text2);
+    Out.add(130, new QLabel(Frame3));
+    entry->addWidget(Out(130));
+    for (auto [i, caption] : {std::pair{2, "OK"}, std::pair{3, "C"}}) {
+        auto* p = new QPushButton(QString::fromLatin1(caption), Frame3);
+        p->setAutoDefault(false);
+        Command3.add(i, p);
+        entry->addWidget(p);
+    }
+    b.grid()->addLayout(entry, b.row(), 0, 1, 3);
+    Frame3->hide();
+
+    // Exchange files of the outside vehicle-data program.
+    FrameAS = new QGroupBox(QStringLiteral("ZezoVadur Vehicle Exchange Files"), page());
+    GridBuilder x(FrameAS);
+    x.button(Command2, 0, QStringLiteral("Calls ZezoVadur - Select the vehicles for the Zezovadur Vehicle Exchange files"));
+    for (int i = 1; i <= ExchangeFileCount; ++i) {
+        auto* p = new QPushButton(QStringLiteral("Vehicle %1").arg(i), FrameAS);
+        p->setAutoDefault(false);
+        Command2.add(i, p);
+        x.grid()->addWidget(p, x.row() + i - 1, 0);
+        auto* name = NewCell(FrameAS);
+        LabelAS.add(i, name);
+        x.grid()->addWidget(name, x.row() + i - 1, 1, 1, 2);
+    }
+    auto* close = new QPushButton(QStringLiteral("Close"), FrameAS);
+    close->setAutoDefault(false);
+    Command2.add(7, close);
+    x.grid()->addWidget(close, x.row() + ExchangeFileCount, 0);
+    FrameAS->hide();
+
+    // Central collision: energies and barrier speeds, the display unit.
+    auto* f3 = Frame.add(3, new QGroupBox(QStringLiteral("Central Collision "), page()));
+    auto* g3 = new QGridLayout(f3);
+    g3->addWidget(new QLabel(QStringLiteral("Vehicle"), f3), 0, 0);
+    for (int i : {3, 4}) {
+        auto* r = new QRadioButton(QString::number(i - 2), f3);
+        r->setAutoExclusive(false);
+        Vehicle.add(i, r);
+        g3->addWidget(r, 0, i - 2);
+    }
+    g3->addWidget(new QLabel(QStringLiteral("Energy"), f3), 1, 0);
+    g3->addWidget(Out.add(93, NewCell(f3)), 1, 1);
+    g3->addWidget(Out.add(94, NewCell(f3)), 1, 2);
+    g3->addWidget(new QLabel(QStringLiteral("EBS"), f3), 2, 0);
+    g3->addWidget(Out.add(96, NewCell(f3)), 2, 1);
+    g3->addWidget(Out.add(97, NewCell(f3)), 2, 2);
+    auto* units = new QHBoxLayout;
+    units->addWidget(new QLabel(QStringLiteral(" Display Units:"), f3));
+    const char* speedUnits[] = {"NM/H", "f/s", "M/H ", "m/s", "K/H"};
+    for (int i = 0; i <= 4; ++i) {
+        auto* r = new QRadioButton(QString::fromLatin1(speedUnits[i]), f3);
+        Option1.add(i, r);
+        units->addWidget(r);
+    }
+    g3->addLayout(units, 3, 0, 1, 3);
+    f3->hide();
+
+    // The result table.
+    auto* f4 = Frame.add(4, new QGroupBox(page()));
+    auto* g4 = new QGridLayout(f4);
+    g4->setVerticalSpacing(1);
+    const struct {
+        int caption, v1, v2;
+        const char* text;
+    } rows[] = {{100, 1001, 1003, "CoD (X) - Depth"},
+                {100, 1002, 1004, "CoD (Y) - Width"},
+                {100, 1005, 1006, "Damage Area"},
+                {42, 43, 44, "Yaw Radius of Gyration"},
+                {45, 46, 47, "Mass"},
+                {48, 49, 50, "Inertia Moment (Mass*RG)"},
+                {51, 52, 53, "Moment Arm (Length)"},
+                {54, 55, 56, "Gamma (Y) Value"},
+                {57, 58, 0, "Linear Impulse"},
+                {60, 61, 62, "Collision Force"},
+                {63, 64, 65, "Energy - Dissipated"},
+                {66, 67, 68, "Delta T"},
+                {69, 70, 71, "G (Acceleration Factor)"},
+                {72, 73, 74, "Delta V (Angular)"},
+                {75, 76, 77, "Delta V (Angular)"},
+                {80, 84, 87, "Speed - Equivalent Barrier"},
+                {81, 85, 86, "Delta V (Longitudinal)"},
+                {82, 88, 89, "Delta V (Lateral)"},
+                {0, 90, 91, "Delta V (Total)"},
+                {59, 119, 0, "Energy - Dissipated (Total)"},
+                {120, 121, 0, "Energy - Maximum Available"}};
+    int r = 0;
+    for (const auto& row : rows) {
+        QLabel* caption = NewCell(f4, QString::fromLatin1(row.text));
+        g4->addWidget(caption, r, 0);
+        if (row.caption == 100) {
+            g4->addWidget(Label100.add(row.v1 - 1000, NewCell(f4)), r, 1);
+            g4->addWidget(Label100.add(row.v2 - 1000, NewCell(f4)), r, 2);
+        } else {
+            if (row.caption) Out.add(row.caption, caption);
+            else Label83.add(0, caption);
+            g4->addWidget(Out.add(row.v1, NewCell(f4)), r, 1);
+            if (row.v2) g4->addWidget(Out.add(row.v2, NewCell(f4)), r, 2);
+        }
+        ++r;
+    }
+    // Buttons that balance the collision forces, beside the forces.
+    auto* balance = new QHBoxLayout;
+    for (int i = 0; i <= 2; ++i) {
+        auto* p = new QPushButton(i == 0 ? QStringLiteral("=") : QString(), f4);
+        p->setAutoDefault(false);
+        Command7.add(i, p);
+        balance->addWidget(p);
+        p->hide();
+    }
+    g4->addLayout(balance, r++, 0, 1, 3);
+    Out.add(78, NewCell(f4, QStringLiteral("Angles | (e) | Speed (Vc)")));
+    g4->addWidget(Out(78), r, 0);
+    Label79.add(0, NewCell(f4));
+    Label79.add(1, NewCell(f4));
+    g4->addWidget(Label79(0), r, 1);
+    g4->addWidget(Label79(1), r++, 2);
+    Label83.add(4, NewCell(f4, QStringLiteral("V1 Speed | V2 Speed")));
+    g4->addWidget(Label83(4), r, 0);
+    g4->addWidget(LabelV.add(1, NewCell(f4)), r, 1);
+    g4->addWidget(LabelV.add(2, NewCell(f4)), r++, 2);
+    Label83.add(5, NewCell(f4, QStringLiteral("V3 Speed | V4 Speed")));
+    g4->addWidget(Label83(5), r, 0);
+    g4->addWidget(LabelV.add(3, NewCell(f4)), r, 1);
+    g4->addWidget(LabelV.add(4, NewCell(f4)), r++, 2);
+    f4->hide();
+}
+
+// ---- Life cycle -----------------------------------------------------------------------
+
+void frmCrush::Form_Load() {
+    ProgramContext& c = ctx();
+    for (int v : {1, 2}) V[size_t(v)].codComputed = true;
+    CentroidMethod = 20;
+    RecomputeOnCentroidPick = true;
+    ZezoVadurInstalled = ExchangeProgramPath(c.VehicleProgramsFolder).has_value();
+    ShowZezoVadurButtons();
+    // A case routed to the window goes to vehicle 1; AutoLoad fills each vehicle from
+    // its last case otherwise.
+    for (int v : {1, 2}) {
+        CurrentVehicle = v;
+        Vehicle(v)->setChecked(true);
+        const QString last = QStringLiteral("LastFile%1.crs").arg(v);
+        if (!c.LoadOnOpen && c.AutoLoadOn && FileLength(last) > 0) {
+            c.LoadOnOpen = true;
+            c.CaseFileName = last;
+        }
+        const bool routed = c.LoadOnOpen && c.CaseFileName.right(4).toUpper() == QLatin1String(".CRS");
+        VehicleFileNames[size_t(CurrentVehicle)] = routed ? c.CaseFileName : QStringLiteral("Default FileName is LastFile%1").arg(v);
+        if (c.LoadOnOpen) {
+            LoadCrsFile(c.CaseFileName);
+            c.LoadOnOpen = false;
+        }
+    }
+    Vehicle_Click(1);
+}
+
+void frmCrush::Form_Activate() {
+    HelpAnchor = QStringLiteral("#Module29");
+    HelpPdf = QStringLiteral("mocrs.pdf");
+}
+
+void frmCrush::Form_Unload(bool&) {
+    ProgramContext& c = ctx();
+    if (!c.AutoSaveOn) return;
+    const int was = CurrentVehicle;
+    for (int v : {1, 2}) {
+        CurrentVehicle = v;
+        SaveCrsFile(QStringLiteral("LastFile%1").arg(v));
+    }
+    CurrentVehicle = was;
+}
+
+void frmCrush::Form_Resize() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    s.CfgOpt[0] = s.DecimalPlaces;
+    Frame(9)->hide();
+    TextS->hide();
+    if (ColmAngles[0] != 0 && ColmAngles[1] != 0 && ColmAngles[2] != 0) {
+        ColmPageEnabled = 1;
+        enableHandOvers(true);
+    }
+    if (ZonePanelOpen) Command6_Click();
+    // The caption: its base (up to the first "   " or "  |  "), then the file of each
+    // vehicle that has one. The note of a vehicle never opened or saved ("Default
+    // FileName is LastFile2") names no file and stays in the file-name box alone.
+    QString title = caption();
+    qsizetype cut = title.size();
+    for (const QString& mark : {QStringLiteral("   "), QStringLiteral("  |  ")}) {
+        const qsizetype at = title.indexOf(mark);
+        if (at >= 0) cut = std::min(cut, at);
+    }
+    title = title.left(cut);
+    for (int v : {1, 2}) {
+        const QString& name = VehicleFileNames[size_t(v)];
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("Default FileName is"))) title += QStringLiteral("   ") + name;
+    }
+    setCaption(title);
+    const bool metric = s.on(opt::Metric);
+    Frame(2)->setTitle(metric ? QStringLiteral("Plenka5 Measurements (Centimeters)")
+                              : QStringLiteral("Plenka5 Measurements (Inches)"));
+    Frame(5)->setTitle(metric ? QStringLiteral("Plenka5 - Vehicle (Centimeters)")
+                              : QStringLiteral("Plenka5 - Vehicle (Inches)"));
+    Out(24)->setText(s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"));
+    if (c.SuppressEvents) return;
+    const bool ready = c.ComputeReady;
+    c.ComputeReady = false;
+    CurrentVehicle = Vehicle(2)->isChecked() ? 2 : 1;
+    QPalette p = Label101->palette();
+    p.setColor(QPalette::WindowText, CurrentVehicle == 1 ? QColor(192, 0, 0) : [&] { const Rgb k = c.QbColorTable[6]; return QColor(k.r, k.g, k.b); }());
+    Label101->setPalette(p);
+    Label101->setText(VehicleFileNames[size_t(CurrentVehicle)]);
+    showCrushGrid();
+    for (int i = 41; i <= 45; ++i) showMainInput(i);
+    for (int i = 1; i <= 4; ++i) {
+        QRadioButton* r = Surf(i);
+        r->setAutoExclusive(false);
+        r->setChecked(cur().surface == i);
+        r->setAutoExclusive(true);
+    }
+    for (int i : {123, 124, 130}) Out(i)->setText(LblSpeedPrimary(s));
+    Out(126)->setText(LblWeight(s));
+    for (int i : {125, 127, 128}) Out(i)->setText(LblLengthIn(s));
+    // The configured primary speed unit is the display unit until another is picked.
+    int unit = 1;
+    for (int i = 1; i <= 4; ++i)
+        if (s.on(i)) unit = i;
+    if (s.on(opt::SpeedKnots)) unit = 0;
+    for (int i = 0; i <= 4; ++i) {
+        QFont f = Option1(i)->font();
+        f.setBold(i == unit);
+        Option1(i)->setFont(f);
+    }
+    Option1(unit)->setChecked(true);
+    c.ComputeReady = ready;
+    TestPanelOpen = 1;
+    Command_Click(2);
+    ShowVehicleInputs();
+    Label_Click(1);
+}
+
+void frmCrush::Vehicle_Click(int index) {
+    ShowZezoVadurButtons();
+    Command1(1)->hide();
+    CurrentVehicle = (index == 1 || index == 3) ? 1 : 2;
+    for (int i : {1, 2, 3, 4}) {
+        QRadioButton* r = Vehicle(i);
+        const QSignalBlocker block(r);
+        r->setAutoExclusive(false);
+        r->setChecked((i == 1 || i == 3) == (CurrentVehicle == 1));
+        r->setAutoExclusive(i <= 2);
+    }
+    for (int v : {1, 2}) {
+        Check5(v)->setVisible(v == CurrentVehicle);
+        Check4(v)->setVisible(v == CurrentVehicle);
+    }
+    BlankUnsetInputs();
+    refresh();
+    Command1(0)->setText(QStringLiteral("Click to obtain ZezoVadur Lite vehicle data for Vehicle %1").arg(CurrentVehicle));
+    Option5_Click(cur().crush.zoneUnit > 1 ? 2 : 1);
+}
+
+void frmCrush::ShowZezoVadurButtons() {
+    Command1(3)->setVisible(ZezoVadurInstalled);
+    Command1(4)->setVisible(ZezoVadurInstalled);
+    Command1(0)->setVisible(!ZezoVadurInstalled);
+}
+
+void frmCrush::HideZezoVadurButtons() {
+    for (int i : {0, 3, 4}) Command1(i)->hide();
+}
+
+}  // namespace molvane::crush

@@ -1,0 +1,177 @@
+#pragma once
+// frmCrush: the crush energy window. Two vehicles' crush profiles, stiffness and
+// dimensions; the collision results of both; ".crs" files; the vehicle-data import;
+// the force balance; and the hand-overs of the momentum solution to the momentum
+// windows. The window binds controls to its data and to the crush model; the files
+// are split by concern: crush_window.cpp (layout, life cycle, vehicle display),
+// crush_inputs.cpp (editing, stores, grids, keys), crush_commands.cpp (commands,
+// options, panels, hand-overs, import) and crush_display.cpp (the computation's
+// results on show).
+
+#include <array>
+
+#include "forms/form.h"
+#include "momentum/crush/crush_model.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace molvane {
+struct ModuleInfo;
+}
+
+namespace molvane::crush {
+
+// Where the grids sit in the window's one input array: the crush grid Label2(i) is
+// Label(GridBase + i), the zone cells LabelZ(k) and LabelZP(k) are Label(ZoneBase + k)
+// and Label(ZonePercentBase + k). One edit box and one number pad serve all of them.
+inline constexpr int GridBase = 100, ZoneBase = 200, ZonePercentBase = 400;
+inline constexpr int LastMainInput = 47;
+// The energy multiplier typed in the caution panel: an input of its own after the
+// main inputs, so the walk and every tool that starts at the first input begin with
+// the description.
+inline constexpr int MultiplierInput = 48;
+inline constexpr int CrushPoints = CrushPointLimit, ZoneCells = CrushZoneCells;
+inline constexpr double Blank = BlankMarker;
+
+class frmCrush : public Form {
+    Q_OBJECT
+public:
+    explicit frmCrush(QWidget* parent = nullptr);
+    ~frmCrush() override;
+    // Tag "CRS", files ".crs".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ------------------------------------------------------------------
+    PerVehicle<CrushVehicleData> V;  // elements 1 and 2
+    PerVehicle<QString> VehicleFileNames;
+    PerVehicle<int> CrushPointCount{};
+    PerVehicle<double> CautionInterceptAngle{};
+    Crash3Result LastResult;  // the last run; empty results are never shown as current
+    int CurrentVehicle = 1;
+    int CentroidMethod = 20;  // 20 "MO", 12 "PE", 6 "ME"
+    bool RecomputeOnCentroidPick = true;
+    std::array<double, 3> ColmAngles{};  // angles 2, 3, 4
+    int ColmPageEnabled = 0;
+    int TestPanelOpen = 0, ZonePanelOpen = 0;
+    int AverageCrushCount = 0, AverageCrushEntry = 0;
+    std::vector<double> AverageCrushValues;
+    int BalanceVehicle = 0, BalanceTargetVehicle = 0, BalanceBothPending = 0;
+    double BalanceMeanForce = 0;
+    int ExchangeFileNumber = 0;
+    bool ZezoVadurInstalled = false;
+    // The COLM speeds V1..V4 of the last COLM solution and delta-V of vehicle 1.
+    double DeltaV1 = 0;
+    double SpeedV1 = 0, SpeedV2 = 0, SpeedV3 = 0, SpeedV4 = 0;
+
+    CrushVehicleData& cur() { return V[size_t(CurrentVehicle)]; }
+
+    // ---- Controls ---------------------------------------------------------------------
+    ControlArray<QPushButton> Command, Command1, Command2, Command3, Command5, Command7;
+    ControlArray<QRadioButton> Vehicle, Surf, Option1, Option4, Option5, EOption;
+    ControlArray<QCheckBox> Check4, Check5;
+    QPushButton* Command6 = nullptr;  // "C5": the zone panel
+    // The window's single labels by their number: Out(99) is Label99, Out(93) Label93.
+    ControlArray<QLabel> Out;
+    ControlArray<QLabel> Label100, Label83, LabelV, Label79, Label132, Label133, LabelAS, Label106;
+    ControlArray<QLabel> Label1, Label3, Label6, Label10;  // grid row heads
+    QLabel* Label101 = nullptr;
+    QGroupBox *Frame3 = nullptr, *Frame4 = nullptr, *FrameAS = nullptr;
+    QLineEdit* Text2 = nullptr;
+
+    // ---- Life cycle and vehicles -------------------------------------------------------
+    void Vehicle_Click(int index);
+    void ShowVehicleInputs();
+    void BlankUnsetInputs();
+    void ShowZezoVadurButtons();
+    void HideZezoVadurButtons();
+
+    // ---- Editing -----------------------------------------------------------------------
+    void Label_Click(int i) override;
+    void Label2_Click(int i) { Label_Click(GridBase + i); }
+    void LabelZ_Click(int k) { Label_Click(ZoneBase + k); }
+    void LabelZP_Click(int k) { Label_Click(ZonePercentBase + k); }
+    int EditFrameIndex() const;
+    void StoreVehicleInputs(int index);
+    void StoreCrushGridCell(int index);
+    void StoreZoneCell(int k, bool zoneValue);
+    void StoreTestInput(int index);
+    void StoreEnergyMultiplier();
+    void CountCrushPoints();
+    bool ZoneRowPasses(int point, bool inches) const;
+    void ColourZoneRow(int point, bool inches);
+    bool Form_KeyDown(int keyCode, int shift) override;
+
+    // ---- Commands and options ----------------------------------------------------------
+    void Command_Click(int index);
+    void Command3_Click(int index);
+    void Command7_Click(int index);
+    void Command1_Click(int index);
+    void Command2_Click(int index);
+    // The centroid moves and their reset; the diagram shows their buttons.
+    void Command5_Click(int index);
+    void Command6_Click();
+    void Surf_Click(int index);
+    void Option1_Click(int index);
+    void Option4_Click(int index);
+    void Option5_Click(int index);
+    void EOption_Click(int index);
+    void Check4_Click(int index);
+    void Check5_Click(int index);
+    void Check1_Click();
+    void ShowBalancePanel();
+
+    // ---- Computation and display -------------------------------------------------------
+    void ComputeCrash3();
+    void ShowNoResults();
+
+    // The current vehicle saved to / read from a ".crs" file (through the window's
+    // case machinery: atomic save, tolerant reader).
+    bool SaveCrsFile(const QString& name);
+    bool LoadCrsFile(const QString& name);
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Activate() override;
+    void Form_Unload(bool& cancel) override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    std::vector<int> inputGroup(int current) const override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    void buildVehicleInputs(QWidget* page);
+    void buildCrushGrid();
+    void buildZonePanel();
+    void buildPanels();
+    void buildResults();
+    void showCrushGrid();
+    void showMainInput(int index);
+    void showStiffnessG();
+    void handOver(int index);
+    void enableHandOvers(bool on);
+    void readDazTransfer();
+    void readExchangeFile(int n);
+    // The caption input `index` shows for the internal value `v` in the configured units.
+    QString inputCaption(int index, double v) const;
+    void storeImported();
+    void showResults();
+    Crash3Input crashInput() const;
+    SpeedDisplayUnit displayUnit() const;
+    void applyTestStiffness();
+    void applyCategoryDefaults();
+    void showBalanceState(double f1, double f2);
+    void runBalance();
+    bool panelShown(int frameIndex) const;
+};
+
+}  // namespace molvane::crush

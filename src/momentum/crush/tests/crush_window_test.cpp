@@ -1,0 +1,583 @@
+#include "momentum/crush/crush_window.h"
+
+#include <QtCore/QDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/case_file.h"
+#include "core/module_registry.h"
+#include "forms/number_pad.h"
+#include "momentum/crush/crush_entry.h"
+#include "support/key_typing.h"
+#include "support/layout_check.h"
+#include "support/molvane_test.h"
+
+namespace molvane::crush {
+namespace {
+
+class CrushWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+        context().settings.Gravity = 32.2;
+    }
+    static std::unique_ptr<frmCrush> open() {
+        auto w = std::make_unique<frmCrush>();
+        w->resize(1100, 700);
+        w->load();
+        return w;
+    }
+    static void type(frmCrush& w, int index, const QString& text) { test::TypeOver(w, index, text); }
+    // A button pressed as the user does (a mouse click on a radio button must hit its
+    // caption, which a stretched layout leaves off the button's centre).
+    static void click(QAbstractButton* b) { b->click(); }
+    QStringList lines(const QString& name) const {
+        return QString::fromUtf8(readFile(name)).split(QStringLiteral("\r\n"));
+    }
+};
+
+TEST_F(CrushWindowTest, NewWindowShowsBothDefaultNamesAndTheNote) {
+    auto w = open();
+    // The notes name no file: the caption shows none.
+    EXPECT_EQ(w->caption(), "Plenka5");
+    EXPECT_EQ(w->Label101->text(), "Default FileName is LastFile1");
+    EXPECT_EQ(w->CurrentVehicle, 1);
+    // No stiffness yet: the note instead of results.
+    EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(4)->isVisibleTo(w.get()));
+    // A refresh keeps the caption's length.
+    const QString caption = w->caption();
+    w->refresh();
+    EXPECT_EQ(w->caption(), caption);
+    // Vehicle 2 shows its own switches and name.
+    click(w->Vehicle(2));
+    EXPECT_EQ(w->CurrentVehicle, 2);
+    EXPECT_EQ(w->Label101->text(), "Default FileName is LastFile2");
+    EXPECT_TRUE(w->Check4(2)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Check4(1)->isVisibleTo(w.get()));
+    // A click on a note removes the note.
+    QTest::mouseClick(w->Label133(1), Qt::LeftButton);
+    EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+    // The CRASH3 manual is a web document of the online help.
+    click(w->Command(9));
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    EXPECT_TRUE(launcher->urls[0].endsWith("Crash3TM.pdf")) << launcher->urls[0].toStdString();
+}
+
+TEST_F(CrushWindowTest, TestStiffnessOkOnlyWhileAllFiveTestValuesAreGiven) {
+    auto w = open();
+    click(w->Command(2));
+    ASSERT_TRUE(w->Frame(6)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(1)->isEnabled());
+    const std::pair<int, const char*> values[] = {
+        {41, "44"}, {42, "7.333333333333333"}, {43, "20"}, {44, "3000"}, {45, "60"}};
+    for (const auto& [i, text] : values) {
+        EXPECT_FALSE(w->Command(6)->isEnabled()) << "before input " << i;
+        type(*w, i, QString::fromLatin1(text));
+    }
+    EXPECT_TRUE(w->Command(6)->isEnabled());
+    // A test value emptied again is blank: "OK" goes off with it.
+    type(*w, 44, {});
+    EXPECT_EQ(w->V[1].test.weight, BlankMarker);
+    EXPECT_FALSE(w->Command(6)->isEnabled());
+    type(*w, 44, QStringLiteral("3000"));
+    ASSERT_TRUE(w->Command(6)->isEnabled());
+    click(w->Command(6));
+    EXPECT_FALSE(w->Frame(6)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label(7)->caption(), "250.5175");
+    EXPECT_EQ(w->Label(8)->caption(), "62.6293");
+    EXPECT_NEAR(w->V[1].stiffnessA, 250.51760, 1e-4);
+    EXPECT_NEAR(w->V[1].stiffnessB, 62.62940, 1e-4);
+    EXPECT_TRUE(w->Out(99)->text().contains("501.035")) << w->Out(99)->text().toStdString();
+}
+
+TEST_F(CrushWindowTest, AverageCrushPanelTakesEquallySpacedMeasurements) {
+    auto w = open();
+    click(w->Command(2));
+    type(*w, 43, QStringLiteral("0"));
+    ASSERT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->editLabelIndex(), 46);
+    type(*w, 46, QStringLiteral("3"));
+    for (const char* c : {"10", "12", "14"}) {
+        type(*w, 47, QString::fromLatin1(c));
+        click(w->Command(5));
+    }
+    EXPECT_TRUE(w->Frame(6)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label(43)->caption(), "12.0000");
+    EXPECT_DOUBLE_EQ(w->V[1].test.averageCrush, 12);
+}
+
+TEST_F(CrushWindowTest, NumberPadEditsTheGridCellBeingEdited) {
+    auto w = open();
+    w->checkNP()->setChecked(true);
+    type(*w, 3, QStringLiteral("3000"));
+    w->Label2_Click(3);
+    ASSERT_EQ(w->editLabelIndex(), GridBase + 3);
+    for (int k : {1, 2}) click(w->frameNP()->CommandNP(k));
+    EXPECT_EQ(w->Label(GridBase + 3)->caption(), "12");
+    EXPECT_DOUBLE_EQ(w->V[1].crush.depths[3], 12);
+    // The weight input with the same number is untouched.
+    EXPECT_EQ(w->Label(3)->caption(), "3000");
+    EXPECT_DOUBLE_EQ(w->V[1].weight, 3000);
+    // C3 is the last filled point; emptying it leaves no points at all.
+    EXPECT_EQ(w->CrushPointCount[1], 3);
+    click(w->frameNP()->CommandNP(13));
+    EXPECT_EQ(w->CrushPointCount[1], 0);
+    EXPECT_EQ(w->V[1].crush.depths[3], BlankMarker);
+}
+
+TEST_F(CrushWindowTest, KeysWalkTheInputsAndTheGrid) {
+    auto w = open();
+    w->Label_Click(20);
+    w->Form_KeyDown(key::Down, 0);  // the COLM and test panels are closed
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Form_KeyDown(key::Up, 0);  // the caution panel is closed
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Form_KeyDown(key::Enter, 0);
+    EXPECT_EQ(w->editLabelIndex(), 2);
+    w->Label2_Click(1);
+    w->Form_KeyDown(key::Enter, 0);
+    EXPECT_EQ(w->editLabelIndex(), GridBase + 2);
+    // Real keys typed into the grid store the depth.
+    QWidget* box = test::TypeIntoInput(*w, GridBase + 2, QStringLiteral("8"));
+    EXPECT_EQ(box, w->TextS);
+    EXPECT_DOUBLE_EQ(w->V[1].crush.depths[2], 8);
+}
+
+TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged) {
+    auto w = open();
+    type(*w, 1, QStringLiteral("Sedan"));
+    writeFile(QStringLiteral("DAZ2Crush.txt"),
+              "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
+    // The look-up window, when part of the program, is asked for a crush transfer.
+    int request = 0;
+    ModuleInfo daz;
+    daz.tag = QStringLiteral("DAZ");
+    daz.create = [&] {
+        request = context().DazRequest;
+        return new QObject;
+    };
+    context().modules->add(daz);
+    click(w->Command1(0));
+    EXPECT_EQ(request, 321321);
+    delete context().modules->defaultWindow(QStringLiteral("DAZ"));
+    ASSERT_TRUE(w->Command1(1)->isVisibleTo(w.get()));
+    click(w->Command1(1));
+    EXPECT_DOUBLE_EQ(w->V[1].weight, 3000);
+    EXPECT_DOUBLE_EQ(w->V[1].wheelbase, 100);
+    EXPECT_DOUBLE_EQ(w->V[1].cgToFront, 76);
+    EXPECT_DOUBLE_EQ(w->V[1].vehicleLength, 160);
+    EXPECT_DOUBLE_EQ(w->V[1].rearTrack, 54);
+    EXPECT_EQ(w->Label(3)->caption(), "3000.0000");
+    EXPECT_EQ(context().ResultValue, 0);
+}
+
+TEST_F(CrushWindowTest, ImportWithoutTransferFileOrProgramChangesNothing) {
+    auto w = open();
+    type(*w, 3, QStringLiteral("2500"));
+    click(w->Command1(0));
+    prompter->answers.push_back(answer::Ok);
+    click(w->Command1(1));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "No ZezoVadur Lite data to transfer");
+    EXPECT_DOUBLE_EQ(w->V[1].weight, 2500);
+    // The outside program: none in the folder, nothing starts.
+    QDir(folder()).mkdir(QStringLiteral("vehicles"));
+    context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+    w->Command2_Click(0);
+    EXPECT_TRUE(launcher->started.empty());
+    // Present: started directly with its folder as working folder, no arguments.
+    writeFile(QStringLiteral("vehicles/aswin.exe"), "x");
+    w->Command2_Click(0);
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_TRUE(launcher->started[0].program.endsWith("aswin.exe"));
+    EXPECT_TRUE(launcher->started[0].arguments.isEmpty());
+    EXPECT_EQ(launcher->started[0].workingFolder, path(QStringLiteral("vehicles")));
+    // An exchange file picked from the list fills the inputs in inches.
+    writeFile(QStringLiteral("vehicles/ASVeh2.4N6"),
+              "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n55\r\n44\r\n"
+              "FRONT\r\n180\r\n69\r\n77\r\n100\r\n0\r\n42\r\n65\r\n64\r\nAUTOMATIC\r\n");
+    w->Command2_Click(2);
+    EXPECT_EQ(w->Label(1)->caption(), "Generic Minivan");
+    EXPECT_DOUBLE_EQ(w->V[1].weight, 4200);
+    EXPECT_DOUBLE_EQ(w->V[1].cgToFrontAxle, 45);
+    EXPECT_DOUBLE_EQ(w->V[1].cgToFront, 85);  // 45 + (180 - 100) / 2
+}
+
+TEST_F(CrushWindowTest, CategoryOutsideTheTableIsRefused) {
+    auto w = open();
+    type(*w, 2, QStringLiteral("12"));
+    prompter->answers.push_back(answer::Ok);
+    click(w->Command3(0));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "Select Category between 1 and 11");
+    EXPECT_DOUBLE_EQ(w->V[1].weight, 0);
+    type(*w, 2, QStringLiteral("1"));
+    prompter->answers.push_back(answer::Ok);
+    click(w->Command3(0));
+    EXPECT_EQ(prompter->shown.back().text, "Proceeding will reset the Category defaults for this vehicle!");
+    EXPECT_DOUBLE_EQ(w->V[1].weight, 2208);
+    EXPECT_DOUBLE_EQ(w->V[1].vehicleLength, 159.8);
+}
+
+TEST_F(CrushWindowTest, ColmAnglesFromThePdofsAndTheHandOverButtons) {
+    auto w = open();
+    type(*w, 6, QStringLiteral("0"));
+    click(w->Vehicle(2));
+    type(*w, 6, QStringLiteral("30"));
+    click(w->Command3(4));
+    ASSERT_TRUE(w->Frame(9)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label(23)->caption(), "210.0000");
+    EXPECT_EQ(w->Label(24)->caption(), "260");
+    EXPECT_EQ(w->Label(25)->caption(), "310");
+    click(w->Command3(5));
+    EXPECT_FALSE(w->Frame(9)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->ColmPageEnabled, 1);
+    EXPECT_TRUE(w->Command(8)->isEnabled());
+    // No vector or omni momentum window is part of the program: their hand-overs stay off.
+    EXPECT_FALSE(w->Command(10)->isEnabled());
+    EXPECT_FALSE(w->Command(11)->isEnabled());
+    click(w->Command3(6));
+    EXPECT_EQ(w->ColmPageEnabled, 0);
+    EXPECT_FALSE(w->Command(8)->isEnabled());
+    EXPECT_TRUE(w->Label(23)->isBlank());
+}
+
+TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
+    bool flagSeen = false;
+    QString fileSeen;
+    ModuleInfo lm;
+    lm.tag = QStringLiteral("LMO");
+    lm.formName = QStringLiteral("frmLM");
+    lm.create = [&] {
+        flagSeen = context().TransferToLM;
+        fileSeen = context().CaseFileName;
+        return new QObject;
+    };
+    context().modules->add(lm);
+    auto w = open();
+    type(*w, 3, QStringLiteral("3000"));
+    w->SpeedV2 = 22;
+    w->SpeedV3 = 44;
+    w->SpeedV4 = 0;
+    w->ColmAngles = {210, 260, 310};
+    w->Command_Click(8);
+    EXPECT_TRUE(flagSeen);
+    EXPECT_EQ(fileSeen, "PlenkaVTransfer.csv");
+    const QStringList l = lines(QStringLiteral("PlenkaVTransfer.csv"));
+    ASSERT_GE(l.size(), 15);
+    EXPECT_EQ(l[0], "PlenkaV");
+    EXPECT_EQ(l[2], "210.0000");
+    EXPECT_EQ(l[5].trimmed(), "30");  // 44 ft/s in mph
+    EXPECT_EQ(l[7].trimmed(), "3000");
+    EXPECT_EQ(l[12], "None");
+    EXPECT_EQ(l[13], "None");
+    delete context().modules->defaultWindow(QStringLiteral("LMO"));
+}
+
+TEST_F(CrushWindowTest, VectorAndOmniLayouts) {
+    ColmHandOver h;
+    h.pdof1 = 30;
+    h.deltaV1 = 20;
+    h.angles = {210, 260, 310};
+    h.weight1 = 3000;
+    h.weight2 = 3500;
+    h.speedV1 = 40;
+    h.speedV2 = 30;
+    h.speedV3 = 20;
+    h.speedV4 = 10;
+    CaseWriter v;
+    WriteVectorHandOver(v, h, Settings::imperialDefaults());
+    const QStringList vl = v.content().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(vl.size(), 11);  // ten lines and the end
+    EXPECT_EQ(vl[0].trimmed(), "2011");
+    EXPECT_EQ(vl[1], "17.3205");
+    EXPECT_EQ(vl[2].trimmed(), "-99.9999");
+    EXPECT_EQ(vl[3], "30.0000");
+    EXPECT_EQ(vl[6], "310.0000");
+    EXPECT_EQ(vl[9].trimmed(), "3500");
+    CaseWriter o;
+    WriteOmniHandOver(o, h, Settings::imperialDefaults());
+    const QStringList ol = o.content().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(ol.size(), 16);
+    EXPECT_EQ(ol[1], "False");
+    EXPECT_EQ(ol[2], "true");
+    EXPECT_EQ(ol[4], "260.0000");
+    EXPECT_EQ(ol[8].trimmed(), "390");
+    EXPECT_EQ(HandOverFileName(QStringLiteral("None")), "None");
+    EXPECT_EQ(HandOverFileName({}), "None");
+    EXPECT_EQ(HandOverFileName(QStringLiteral("Default FileName is LastFile2")), "None");
+    EXPECT_EQ(HandOverFileName(QStringLiteral("/cases/blue.crs")), "/cases/blue.crs");
+}
+
+TEST_F(CrushWindowTest, OpenSaveAndTheTwoLastCases) {
+    auto w = open();
+    type(*w, 1, QStringLiteral("Blue car, 4 doors"));
+    type(*w, 3, QStringLiteral("3000"));
+    chooser->answers.push_back(path(QStringLiteral("blue.crs")));
+    click(w->Command(1));
+    EXPECT_EQ(lines(QStringLiteral("blue.crs")).size(), CrushFileLines + 1);
+    EXPECT_TRUE(w->caption().contains("blue.crs"));
+    // Vehicle 2 opens it: the description comes back whole.
+    click(w->Vehicle(2));
+    chooser->answers.push_back(path(QStringLiteral("blue.crs")));
+    click(w->Command(0));
+    EXPECT_EQ(w->V[2].description, "Blue car, 4 doors");
+    EXPECT_DOUBLE_EQ(w->V[2].weight, 3000);
+    EXPECT_EQ(w->Label(3)->caption(), "3000.0000");
+    // A cancelled Open changes nothing.
+    chooser->answers.push_back(QString());
+    click(w->Command(0));
+    EXPECT_DOUBLE_EQ(w->V[2].weight, 3000);
+    // Closing keeps both vehicles as the last cases, and a new window takes them back.
+    context().AutoSaveOn = true;
+    w->close();
+    EXPECT_FALSE(readFile(QStringLiteral("LastFile1.crs")).isEmpty());
+    EXPECT_FALSE(readFile(QStringLiteral("LastFile2.crs")).isEmpty());
+    context().AutoLoadOn = true;
+    auto again = open();
+    EXPECT_EQ(again->V[1].description, "Blue car, 4 doors");
+    EXPECT_EQ(again->V[2].description, "Blue car, 4 doors");
+    EXPECT_EQ(again->Label101->text(), "LastFile1.crs");
+}
+
+TEST_F(CrushWindowTest, MalformedFileLeavesTheVehicleAndTheFile) {
+    auto w = open();
+    type(*w, 3, QStringLiteral("2500"));
+    const QByteArray garbage("not,a,crush\r\nfile\r\n");
+    writeFile(QStringLiteral("bad.crs"), garbage);
+    prompter->answers.push_back(answer::Ok);
+    chooser->answers.push_back(path(QStringLiteral("bad.crs")));
+    click(w->Command(0));
+    EXPECT_DOUBLE_EQ(w->V[1].weight, 2500);
+    EXPECT_EQ(readFile(QStringLiteral("bad.crs")), garbage);
+    // Letters and zero values leave the no-results note, never a crash.
+    for (int i : {3, 4, 7, 8}) type(*w, i, QStringLiteral("abc"));
+    EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
+}
+
+TEST_F(CrushWindowTest, LayoutFitsInEachView) {
+    test::OnLayoutScreens([&] {
+        auto w = std::make_unique<frmCrush>();
+        test::ShowInWorkArea(w.get());
+        w->load();
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush inputs"));
+        w->Command_Click(2);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush test panel"));
+        w->Command_Click(2);
+        w->Command6_Click();
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush zone panel"));
+        w->Command6_Click();
+        w->Command3_Click(4);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush COLM angles"));
+        w->Command7_Click(1);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush force balance"));
+    });
+}
+
+}  // namespace
+}  // namespace molvane::crush
+
+namespace molvane::crush {
+namespace {
+
+// Two vehicles typed in full: front damage, two equal C values over 60 in.
+class CrushCaseTest : public CrushWindowTest {
+protected:
+    void typeVehicle(frmCrush& w, int v, const char* a, const char* b, const char* pdof) {
+        click(w.Vehicle(v));
+        const std::pair<int, const char*> inputs[] = {{3, "3000"}, {4, "60"}, {7, a},     {8, b},
+                                                      {12, "90"},  {13, "180"}, {14, "70"}};
+        for (const auto& [i, text] : inputs) type(w, i, QString::fromLatin1(text));
+        click(w.Surf(1));
+        type(w, 6, QString::fromLatin1(pdof));
+        type(w, GridBase + 1, QStringLiteral("10"));
+        type(w, GridBase + 2, QStringLiteral("10"));
+    }
+};
+
+TEST_F(CrushCaseTest, BothVehiclesGiveResultsAndTheForcesCanBeBalanced) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    typeVehicle(*w, 2, "200", "30", "0");
+    EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+    ASSERT_TRUE(w->Frame(4)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Out(90)->text().isEmpty());
+    EXPECT_FALSE(w->Out(91)->text().isEmpty());
+    // 48000 against 30000 lbf: not balanced, the buttons offer the correction.
+    EXPECT_EQ(w->Out(60)->text(), "Balance Collision Force --->");
+    ASSERT_TRUE(w->Command7(1)->isVisibleTo(w.get()));
+    click(w->Command7(1));
+    ASSERT_TRUE(w->Frame3->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label132(1)->text(), "Vehicle 1  (No Damage Speed: Bo)");
+    EXPECT_TRUE(w->Label132(0)->isVisibleTo(w.get()));  // nothing missing
+    // "Bo" still in the box only reopens the panel.
+    w->Text2->setText(QStringLiteral("Bo"));
+    click(w->Command3(2));
+    EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
+    w->Text2->setText(QStringLiteral("5"));
+    click(w->Command3(2));
+    EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
+    EXPECT_NEAR((w->V[1].stiffnessB * 10 + w->V[1].stiffnessA) * 60, 30000, 1e-3);
+    EXPECT_EQ(w->Out(60)->text(), "Collision Force (Peak)");
+    EXPECT_FALSE(w->Command7(1)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->CurrentVehicle, 1);
+}
+
+TEST_F(CrushCaseTest, BothVehiclesCanBeBroughtToTheirMeanForce) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    typeVehicle(*w, 2, "200", "30", "0");
+    click(w->Command7(0));  // "=": 48000 and 30000 lbf to 39000
+    EXPECT_EQ(w->Label132(1)->text(), "Vehicle 1  (No Damage Speed: Bo)");
+    w->Text2->setText(QStringLiteral("5"));
+    click(w->Command3(2));
+    ASSERT_TRUE(w->Frame3->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label132(1)->text(), "Vehicle 2  (No Damage Speed: Bo)");
+    EXPECT_EQ(w->BalanceBothPending, 1);
+    w->Text2->setText(QStringLiteral("5"));
+    click(w->Command3(2));
+    EXPECT_EQ(w->BalanceBothPending, 0);
+    EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
+    for (int v : {1, 2})
+        EXPECT_NEAR((w->V[v].stiffnessB * 10 + w->V[v].stiffnessA) * 60, 39000, 1e-3) << v;
+}
+
+TEST_F(CrushCaseTest, BalanceRefusesAVehicleWithoutWeightAndKeepsItsStiffness) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    typeVehicle(*w, 2, "200", "30", "0");
+    type(*w, 3, {});  // vehicle 2 loses its weight
+    w->Command7_Click(2);
+    EXPECT_TRUE(w->Label132(6)->isVisibleTo(w.get()));  // "Weight"
+    EXPECT_FALSE(w->Label132(0)->isVisibleTo(w.get()));
+    w->Text2->setText(QStringLiteral("5"));
+    click(w->Command3(2));
+    EXPECT_DOUBLE_EQ(w->V[2].stiffnessA, 200);
+    EXPECT_DOUBLE_EQ(w->V[2].stiffnessB, 30);
+    EXPECT_TRUE(w->Frame3->isVisibleTo(w.get()));
+}
+
+TEST_F(CrushCaseTest, LayoutFitsWithResultsAndTheirPanels) {
+    test::OnLayoutScreens([&] {
+        auto w = std::make_unique<frmCrush>();
+        test::ShowInWorkArea(w.get());
+        w->load();
+        typeVehicle(*w, 1, "300", "50", "0");
+        typeVehicle(*w, 2, "200", "30", "10");
+        type(*w, 23, {});
+        w->Command3_Click(4);
+        w->Command3_Click(5);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush results, COLM"));
+        w->Command7_Click(0);
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush results, force balance"));
+        w->Command3_Click(3);
+        type(*w, 6, QStringLiteral("60"));
+        test::ExpectLayoutFits(w.get(), QStringLiteral("crush results, caution"));
+    });
+}
+
+TEST_F(CrushCaseTest, PdofBeyondTheLimitAsksForTheMultiplier) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "45.5");
+    ASSERT_TRUE(w->Frame(8)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Command(7)->isEnabled());
+    EXPECT_TRUE(w->Out(114)->text().contains("2.0355")) << w->Out(114)->text().toStdString();
+    click(w->EOption(1));
+    click(w->EOption(2));
+    EXPECT_NEAR(w->V[1].energyMultiplier, 2.0355, 1e-4);  // the last choice counts
+    ASSERT_TRUE(w->Command(7)->isEnabled());
+    click(w->Command(7));
+    EXPECT_FALSE(w->Frame(8)->isVisibleTo(w.get()));
+    // A typed multiplier.
+    type(*w, 6, QStringLiteral("120"));
+    click(w->Surf(2));
+    ASSERT_TRUE(w->Frame(8)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Out(113)->text().contains("60")) << w->Out(113)->text().toStdString();
+    EXPECT_TRUE(w->Out(114)->text().contains("4")) << w->Out(114)->text().toStdString();
+    click(w->EOption(3));
+    EXPECT_EQ(w->editLabelIndex(), MultiplierInput);
+    type(*w, MultiplierInput, QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(w->V[1].energyMultiplier, 1.5);
+    EXPECT_TRUE(w->Command(7)->isEnabled());
+    // Editing the PDOF asks again.
+    type(*w, 6, QStringLiteral("-150"));
+    EXPECT_EQ(w->V[1].energyMultiplier, 1 + std::pow(std::tan(30 * M_PI / 180), 2));
+    QApplication::processEvents();
+    w->grab().save(QStringLiteral("/tmp/crush-case.png"));
+}
+
+}  // namespace
+}  // namespace molvane::crush
+
+namespace molvane::crush {
+namespace {
+
+TEST_F(CrushCaseTest, ZoneRowsMustTotalBeforeZonesAreUsed) {
+    auto w = open();
+    typeVehicle(*w, 1, "100", "50", "0");
+    click(w->Command6);
+    ASSERT_TRUE(w->Frame(10)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Label(GridBase + 41)->isVisibleTo(w.get()));  // segment percentages give way
+    EXPECT_TRUE(w->Label(ZoneBase + 2)->isVisibleTo(w.get()));    // rows 1 and 2 only
+    EXPECT_FALSE(w->Label(ZoneBase + 3)->isVisibleTo(w.get()));
+    const char* rows[] = {"50", "30", "10"};
+    for (int j : {1, 2})
+        for (int z = 0; z < 3; ++z) type(*w, ZoneBase + j + 20 * z, QString::fromLatin1(rows[z]));
+    EXPECT_EQ(w->Label(ZoneBase + 1)->palette().color(QPalette::Window), QColor(255, 128, 128));
+    prompter->answers.push_back(answer::Ok);
+    click(w->Check5(1));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "Check Red Zones for incorrect or incomplete totals");
+    EXPECT_FALSE(w->Check5(1)->isChecked());
+    for (int j : {1, 2}) type(*w, ZoneBase + j + 40, QStringLiteral("20"));
+    EXPECT_EQ(w->Label(ZoneBase + 1)->palette().color(QPalette::Window), QColor(192, 192, 255));
+    click(w->Check5(1));
+    EXPECT_TRUE(w->Check5(1)->isChecked());
+    EXPECT_TRUE(w->V[1].crush.zonesEnabled);
+    // Editing outside the panel closes it.
+    type(*w, 3, QStringLiteral("3000"));
+    EXPECT_FALSE(w->Frame(10)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->ZonePanelOpen, 0);
+}
+
+TEST_F(CrushWindowTest, OtherCentroidEquationsAskFirstAndOfferFewerPoints) {
+    auto w = open();
+    prompter->answers.push_back(answer::Cancel);
+    click(w->Option4(2));
+    EXPECT_EQ(w->CentroidMethod, 20);
+    EXPECT_TRUE(w->Option4(1)->isChecked());
+    prompter->answers.push_back(answer::Ok);
+    click(w->Option4(3));
+    EXPECT_EQ(w->CentroidMethod, 6);
+    EXPECT_FALSE(w->Label(GridBase + 7)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Command6->isEnabled());  // no zones with these equations
+    w->Command6_Click();
+    EXPECT_EQ(w->ZonePanelOpen, 0);
+}
+
+TEST_F(CrushWindowTest, MetricUnitsNameThePanelsAndConvertTypedValues) {
+    context().settings.set(opt::Imperial, 0);
+    context().settings.set(opt::Metric);
+    context().settings.set(opt::Pounds, 0);
+    context().settings.set(opt::Kilograms);
+    auto w = open();
+    EXPECT_EQ(w->Frame(2)->title(), "Plenka5 Measurements (Centimeters)");
+    EXPECT_EQ(w->Out(24)->text(), "Weight (kg)");
+    type(*w, GridBase + 3, QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(w->V[1].crush.depths[3], 12 / 2.54);
+    type(*w, 3, QStringLiteral("1000"));
+    EXPECT_NEAR(w->V[1].weight, 2204.5855, 1e-9);
+}
+
+}  // namespace
+}  // namespace molvane::crush
