@@ -1,0 +1,80 @@
+// The crush window hands its case to the 360 linear momentum window through the
+// transfer file: the receiving window imports it once, whether it was open or not, and
+// a value the user types afterwards is not overwritten by the same file again.
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <memory>
+
+#include "core/module_registry.h"
+#include "forms/module_window.h"
+#include "momentum/crush/crush_window.h"
+#include "momentum/linear/linear_momentum_model.h"
+#include "momentum/linear/linear_momentum_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane {
+namespace {
+
+class CrushToLinearMomentumTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+        context().settings.Gravity = 32.2;
+        RegisterModule<lm::frmLM>(*context().modules);
+        RegisterModule<crush::frmCrush>(*context().modules);
+    }
+    // A crush case whose COLM result the hand-over sends: unit 1 weighs 3000 lb and
+    // leaves at 44 ft/s.
+    static std::unique_ptr<crush::frmCrush> crushCase() {
+        auto w = std::make_unique<crush::frmCrush>();
+        w->resize(1100, 700);
+        w->load();
+        test::TypeOver(*w, 3, QStringLiteral("3000"));
+        w->SpeedV2 = 22;
+        w->SpeedV3 = 44;
+        w->SpeedV4 = 0;
+        w->ColmAngles = {210, 260, 310};
+        return w;
+    }
+    lm::frmLM* linearMomentumWindow() {
+        return qobject_cast<lm::frmLM*>(context().modules->defaultWindow(QStringLiteral("LMO")));
+    }
+};
+
+TEST_F(CrushToLinearMomentumTest, HandOverIsImportedOnceWhetherTheWindowWasOpenOrNot) {
+    auto crush = crushCase();
+    ASSERT_EQ(linearMomentumWindow(), nullptr);
+
+    // Not open: the hand-over opens the default window, whose load imports the file.
+    crush->Command_Click(8);
+    QPointer<lm::frmLM> w = linearMomentumWindow();
+    ASSERT_TRUE(w);
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 44);
+    EXPECT_DOUBLE_EQ(w->data.ExitWeights()[1], 3000);
+    EXPECT_FALSE(context().TransferToLM);
+
+    // The user changes the departure speed; showing the window again does not read the
+    // transfer file a second time.
+    test::TypeIntoInput(*w, lm::in::Speed1, QStringLiteral("\b\b50"));
+    w->refresh();
+    w->activate();
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 50);
+
+    // Open: a second hand-over is taken by the open window, once.
+    crush->SpeedV3 = 22;
+    crush->Command_Click(8);
+    EXPECT_EQ(linearMomentumWindow(), w.data());
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 22);
+    EXPECT_FALSE(context().TransferToLM);
+    test::TypeIntoInput(*w, lm::in::Speed1, QStringLiteral("\b\b40"));
+    w->activate();
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);
+
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace molvane
