@@ -6,6 +6,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/angles.h"
@@ -145,7 +147,161 @@ void frmLM::transferToVectors() {
 }
 
 void frmLM::Command5_Click(int index) {
-    if (index == 3) transferToVectors();
+    switch (index) {
+        case 0: Frame2->hide(); break;
+        case 1:
+            QCoreApplication::processEvents();
+            WriteSmacTransferDeck();
+            Frame2->hide();
+            break;
+        case 3: transferToVectors(); break;
+        default: break;
+    }
+}
+
+}  // namespace molvane::lm
+
+// ---- Collision-simulation hand-over ------------------------------------------------------
+
+namespace molvane::lm {
+
+namespace {
+
+bool NoCrushFile(const QString& name) { return name.trimmed().isEmpty() || name.trimmed() == QLatin1String("None"); }
+
+void ShowError(const QString& text) {
+    ProgramContext& c = ctx();
+    if (c.prompter) c.prompter->message({c.ProgramTitle, text, MsgIcon::Error, MsgButtons::Ok, 0});
+}
+
+// The crush vehicle of a file that passed the length test; empty when it cannot be read.
+std::optional<CrushVehicleData> ReadCrushVehicle(const QString& name) {
+    const CrushFileLoad load = LoadCrushVehicleFile(CaseFilePath(name), CrushVehicleFile{});
+    if (!load.opened) return std::nullopt;
+    return load.file.vehicle;
+}
+
+double CutAt(double v, int places) {
+    FormatDecimalsAt(v, places);
+    return v;
+}
+
+}  // namespace
+
+void frmLM::buildStiffnessPanel(QVBoxLayout* column) {
+    Frame2 = new QGroupBox(QStringLiteral("Kv or \"B\" Stiffness Values "), page());
+    GridBuilder g(Frame2);
+    g.options(Option9, {{0, QStringLiteral("Kv - Computed")}, {1, QStringLiteral("\"B\" - Stiffness")}});
+    g.output(Label1, 1, QStringLiteral("Kv 1"));
+    g.output(Label1, 2, QStringLiteral("Kv 2"));
+    g.output(Label1, 3, QStringLiteral("B 1"));
+    g.output(Label1, 4, QStringLiteral("B 2"));
+    g.text(QStringLiteral("Select Values - may be modified on SMAC Interface"));
+    g.button(Command5, 1, QStringLiteral("Transfer to SMAC"));
+    g.button(Command5, 0, QStringLiteral("Cancel"));
+    Option9(0)->setChecked(true);
+    column->addWidget(Frame2);
+    Frame2->hide();
+}
+
+void frmLM::Command4_Click() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    for (int u = 1; u <= 2; ++u) {
+        const double r = AngleDiffConvention(data.ApproachAngles[size_t(u)] - data.OffsetAngle, 0, s);
+        double h = 360 - (r - 90);
+        FormatDecimals(h, s);
+        h += h < 0 ? 360 : h >= 360 ? -360 : 0;
+        smac.SmacHeadings[size_t(u)] = h;
+    }
+    // Both files must be there before either is read.
+    for (int u = 1; u <= 2; ++u) {
+        const QString& name = data.CrsFileNames[size_t(u)];
+        if (NoCrushFile(name)) return ShowError(NoCrushFileMessage);
+        if (FileLength(name) < MinimumCrushFileBytes) return ShowError(ShortCrushFileMessage(u, name));
+    }
+    PerUnit<CrushVehicleData> vehicles;
+    for (int u = 1; u <= 2; ++u) {
+        const QString& name = data.CrsFileNames[size_t(u)];
+        const auto v = ReadCrushVehicle(name);
+        if (!v) return ShowError(ShortCrushFileMessage(u, name));
+        vehicles[size_t(u)] = *v;
+    }
+    for (int u = 1; u <= 2; ++u) {
+        const CrushVehicleData& v = vehicles[size_t(u)];
+        smac.CrsStiffnessB[size_t(u)] = v.stiffnessB;
+        const UnitDamage d = DamageOf(v);
+        smac.Damage[size_t(u)] = d;
+        const double theta = (data.ApproachAngles[size_t(u)] - data.OffsetAngle) / DegPerRad();
+        const double cs = CutAt(std::cos(theta), CardPlaces), sn = CutAt(std::sin(theta), CardPlaces);
+        smac.SceneCentroidOffsets[size_t(u)] = {cs * d.lateral + sn * d.longitudinal,
+                                                cs * d.longitudinal - sn * d.lateral};
+    }
+    const double factor = ForceDirectionFactor(solved.ApproachAngleDifference, DamagedSideOf(vehicles[2]));
+    const auto kv = StiffnessKv({data.ExitWeights()[1], data.ExitWeights()[2]},
+                                {smac.Damage[1].averageCrush, smac.Damage[2].averageCrush},
+                                {vehicles[1].damageWidth, vehicles[2].damageWidth}, solved.ClosingSpeed,
+                                solved.SeparationSpeed, factor, s.Gravity);
+    bool wholeZero = false;
+    for (int u = 1; u <= 2; ++u) {
+        smac.StiffnessKv[size_t(u)] = kv[size_t(u - 1)];
+        const double shown = CutAt(kv[size_t(u - 1)], CardPlaces);
+        Label1(u)->setText(NumberText(shown).trimmed());
+        Label1(u + 2)->setText(NumberText(smac.CrsStiffnessB[size_t(u)]).trimmed());
+        if (std::trunc(shown) == 0) wholeZero = true;
+    }
+    if (wholeZero) Option9(1)->setChecked(true);
+    QCoreApplication::processEvents();
+    Frame2->show();
+}
+
+void frmLM::WriteSmacTransferDeck() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    c.LmTransferPending = true;
+    DeckInput deck;
+    deck.written = c.clock ? c.clock->now() : QDateTime::currentDateTime();
+    deck.userName = c.UserName;
+    for (int u = 1; u <= 2; ++u) {
+        DeckUnit& d = deck.units[size_t(u - 1)];
+        const double speed = u == 1 ? solved.ImpactSpeed1 : solved.ImpactSpeed2;
+        const double theta = (data.ApproachAngles[size_t(u)] - data.OffsetAngle) / DegPerRad();
+        d.startX = std::sin(theta) * speed + smac.SceneCentroidOffsets[size_t(u)][0];
+        d.startY = std::cos(theta) * speed + smac.SceneCentroidOffsets[size_t(u)][1];
+        d.heading = smac.SmacHeadings[size_t(u)];
+        d.speedMph = CutAt(FmtSpeedMph(speed, s).display, CardPlaces);
+        // A copy: the stored weight keeps its precision.
+        const double weight = CutAt(data.ExitWeights()[size_t(u)], CardPlaces);
+        const QString& name = data.CrsFileNames[size_t(u)];
+        const auto v = NoCrushFile(name) ? std::nullopt : ReadCrushVehicle(name);
+        if (v) {
+            d.vehicleCard = VehicleCard(*v, weight, s.Gravity);
+            const bool useKv = smac.StiffnessKv[size_t(u)] > 0 && Option9(0)->isChecked();
+            smac.TransferStiffness[size_t(u)] = useKv ? smac.StiffnessKv[size_t(u)] : smac.CrsStiffnessB[size_t(u)];
+        } else {
+            d.vehicleCard = DefaultVehicleCard(u, weight);
+        }
+        d.stiffness = smac.TransferStiffness[size_t(u)];
+    }
+    const QStringList lines = CollisionDeckLines(deck);
+    const auto write = [lines](CaseWriter& w) {
+        for (const QString& l : lines) w.textLine(l);
+    };
+    c.TransferVehicleNames = {data.CrsFileNames[1], data.CrsFileNames[2]};
+    const ModuleInfo* receiver = c.modules ? c.modules->byFormName(QString::fromLatin1(CollisionSimulationForm)) : nullptr;
+    if (!receiver) {
+        // The simulation is not part of the program yet: the deck is written for it.
+        const SaveResult r = SaveCaseFile(CollisionDeckFile, write);
+        if (!r.ok) ShowError(r.message);
+        return;
+    }
+    c.LmToSmac = true;
+    HandOverRequest h;
+    h.receiverTag = receiver->tag;
+    h.transferFileName = CollisionDeckFile;
+    h.writeTransfer = write;
+    const HandOverResult r = HandOver(h);
+    if (!r.written && !r.message.isEmpty()) ShowError(r.message);
 }
 
 }  // namespace molvane::lm

@@ -125,6 +125,7 @@ void frmLM::build() {
     dv.button(Command, 3, QStringLiteral("Execute"));
     left->addWidget(Frame(11));
     buildEnergyMomentumPanel(left);
+    buildStiffnessPanel(left);
     left->addStretch(1);
 
     // Fragments.
@@ -185,7 +186,6 @@ void frmLM::build() {
     // Targets of these commands (graphics pages, the iteration and uncertainty menu,
     // the animation) come with their own modules.
     for (int i : {5, 6, 7, 9, 10}) Command(i)->setEnabled(false);
-    Command4(0)->setEnabled(false);
     // The vector hand-over only while the vector window is part of the program.
     Command5(3)->setEnabled(vectorModuleRegistered());
     send->hide();
@@ -243,6 +243,7 @@ void frmLM::build() {
 
     Command.onClick([this](int i) { Command_Click(i); });
     Command5.onClick([this](int i) { Command5_Click(i); });
+    Command4.onClick([this](int) { Command4_Click(); });
     Check1.onClick([this](int i) { Check1_Click(i); });
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });

@@ -3,10 +3,13 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <cmath>
 #include <memory>
 
 #include "core/module_registry.h"
+#include "core/prompter.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -168,6 +171,101 @@ TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
     EXPECT_DOUBLE_EQ(Val(w->Label(in::A2)->caption()), Val(a2Caption));
     EXPECT_EQ(w->solved.status, SolveStatus::Solved);
     for (int ev : {1, 2}) EXPECT_FALSE(w->data.ExitTexts[Angle][size_t(ev)].isEmpty());
+}
+
+}  // namespace
+}  // namespace molvane::lm
+
+namespace molvane::lm {
+namespace {
+
+class CollisionDeckWindowTest : public LinearMomentumTransfersTest {
+protected:
+    void writeCrushFile(const QString& name, int surface) {
+        CrushVehicleFile f;
+        CrushVehicleData& v = f.vehicle;
+        v.stiffnessA = 300;
+        v.stiffnessB = 120.5;
+        v.surface = surface;
+        v.weight = 3000;
+        v.wheelbase = 110;
+        v.cgToFrontAxle = 45;
+        v.cgToFront = 100;
+        v.vehicleLength = 190;
+        v.vehicleWidth = 70;
+        v.damageWidth = 40;
+        v.frontTrack = v.rearTrack = 60;
+        for (int k = 1; k <= 5; ++k) v.crush.depths[size_t(k)] = 10;
+        ASSERT_TRUE(SaveCrushVehicleFile(path(name), f).ok);
+    }
+};
+
+TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlone) {
+    writeCrushFile(QStringLiteral("one.crs"), SurfaceFront);
+    writeCrushFile(QStringLiteral("two.crs"), SurfaceRight);
+    auto w = open();
+    typePlaneCase(*w);
+    TypeIntoInput(*w, in::Weight1, QStringLiteral("3000.456"));
+    ASSERT_EQ(w->solved.status, SolveStatus::Solved);
+    w->data.CrsFileNames[1] = QStringLiteral("one.crs");
+    w->data.CrsFileNames[2] = QStringLiteral("two.crs");
+    const double weight1 = w->data.ExitWeights()[1];
+    const Settings before = context().settings;
+
+    w->Command4_Click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_FALSE(w->Frame2->isHidden());
+    EXPECT_GT(w->smac.StiffnessKv[1], 0);
+    EXPECT_EQ(w->Label1(3)->text(), "120.5");
+    EXPECT_NEAR(w->smac.Damage[1].averageCrush, 10, 1e-9);
+
+    w->Command5_Click(1);
+    EXPECT_TRUE(w->Frame2->isHidden());
+    const QStringList l = QString::fromUtf8(readFile(CollisionDeckFile)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(l.size(), 28);  // 27 lines and the end
+    EXPECT_EQ(l[13].mid(32, 8), "3000.45 ");
+    EXPECT_EQ(l[13].mid(48, 16), "100.0   -90.0   ");
+    EXPECT_EQ(l[24].mid(32, 8), FormatCardField(w->smac.StiffnessKv[1]));
+    EXPECT_DOUBLE_EQ(w->data.ExitWeights()[1], weight1);
+    EXPECT_EQ(context().settings.CfgOpt, before.CfgOpt);
+    EXPECT_EQ(context().settings.DecimalPlaces, before.DecimalPlaces);
+
+    // The B option carries each file's B stiffness.
+    w->Command4_Click();
+    w->Option9(1)->setChecked(true);
+    w->Command5_Click(1);
+    const QStringList b = QString::fromUtf8(readFile(CollisionDeckFile)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(b[24].mid(32, 16), "120.5   120.5   ");
+}
+
+TEST_F(CollisionDeckWindowTest, MissingOrShortCrushFilesStopWithTheirMessages) {
+    writeCrushFile(QStringLiteral("one.crs"), SurfaceFront);
+    writeFile(QStringLiteral("short.crs"), QByteArray(332, '1'));
+    writeFile(QStringLiteral("enough.crs"), QByteArray(333, 'x'));  // long enough, but not a crush file
+    auto w = open();
+    typePlaneCase(*w);
+    const struct {
+        const char *one, *two, *message;
+    } cases[] = {{"None", "one.crs", "No named PLENKA5 (.crs) file - use [Animation] interface to specify .crs files."},
+                 {"one.crs", "", "No named PLENKA5 (.crs) file - use [Animation] interface to specify .crs files."},
+                 {"one.crs", "short.crs", "File #2 \"short.crs\" does not contain required information."},
+                 {"one.crs", "missing.crs", "File #2 \"missing.crs\" does not contain required information."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.two);
+        prompter->answers.push_back(answer::Ok);
+        w->data.CrsFileNames[1] = QString::fromLatin1(c.one);
+        w->data.CrsFileNames[2] = QString::fromLatin1(c.two);
+        w->Command4_Click();
+        ASSERT_FALSE(prompter->shown.empty());
+        EXPECT_EQ(prompter->shown.back().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(prompter->shown.back().icon, MsgIcon::Error);
+        EXPECT_TRUE(w->Frame2->isHidden());
+    }
+    // A file of 333 bytes passes the length test; whatever it holds never crashes.
+    w->data.CrsFileNames[2] = QStringLiteral("enough.crs");
+    prompter->answers.push_back(answer::Ok);
+    w->Command4_Click();
+    EXPECT_EQ(readFile(QStringLiteral("enough.crs")).size(), 333);
 }
 
 }  // namespace
