@@ -24,6 +24,12 @@ const ModuleInfo* ModuleRegistry::byTag(QStringView tag) const {
     return i < 0 ? nullptr : &modules_[std::size_t(i)];
 }
 
+const ModuleInfo* ModuleRegistry::byFormName(QStringView formName) const {
+    for (const ModuleInfo& m : modules_)
+        if (QStringView(m.formName).compare(formName, Qt::CaseInsensitive) == 0) return &m;
+    return nullptr;
+}
+
 const ModuleInfo* ModuleRegistry::byExtension(QStringView ext) const {
     if (ext.startsWith(u'.')) ext = ext.mid(1);
     if (ext.isEmpty()) return nullptr;

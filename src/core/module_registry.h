@@ -48,6 +48,8 @@ public:
     // may be given with or without its point.
     const ModuleInfo* byTag(QStringView tag) const;
     const ModuleInfo* byExtension(QStringView ext) const;
+    // The module whose window class is `formName` ("frmVector").
+    const ModuleInfo* byFormName(QStringView formName) const;
 
     // Every module in the order of registration.
     const std::vector<ModuleInfo>& modules() const { return modules_; }

@@ -42,10 +42,8 @@ int Ask(const QString& text, MsgIcon icon, MsgButtons buttons) {
 // module is registered.
 QString TagOfForm(const QString& formName) {
     ProgramContext& c = ctx();
-    if (!c.modules) return {};
-    for (const ModuleInfo& m : c.modules->modules())
-        if (m.formName.compare(formName, Qt::CaseInsensitive) == 0) return m.tag;
-    return {};
+    const ModuleInfo* m = c.modules ? c.modules->byFormName(formName) : nullptr;
+    return m ? m->tag : QString();
 }
 
 std::optional<QByteArray> ReadSmallFile(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include "core/case_file.h"
 #include "core/number_format.h"
+#include "momentum/core/vector_file.h"
 
 namespace molvane::crush {
 
@@ -13,14 +14,7 @@ QString FormattedText(double v, const Settings& s) { return FormatDecimals(v, s)
 }  // namespace
 
 void WriteVectorHandOver(CaseWriter& w, const ColmHandOver& c, const Settings& s) {
-    w.numberLine(2011);
-    w.textLine(FormattedText(std::cos(c.pdof1 * std::numbers::pi / 180) * c.deltaV1, s));
-    w.numberLine(BlankMarker);
-    w.textLine(FormattedText(c.pdof1, s));
-    for (double a : c.angles) w.textLine(FormattedText(a, s));
-    w.numberLine(BlankMarker);
-    w.numberLine(c.weight1);
-    w.numberLine(c.weight2);
+    momentum::WriteVectorFile(w, {c.pdof1, c.deltaV1, c.angles, c.weight1, c.weight2}, s);
 }
 
 void WriteOmniHandOver(CaseWriter& w, const ColmHandOver& c, const Settings& s) {

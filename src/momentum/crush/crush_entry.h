@@ -23,7 +23,8 @@ struct ColmHandOver {
     double speedV1 = 0, speedV2 = 0, speedV3 = 0, speedV4 = 0;  // ft/s
 };
 
-// The vector momentum window's case layout (format 2011, inputs 0 to 8).
+// The vector momentum window's case layout (format 2011, inputs 0 to 8), through
+// the shared vector file writer.
 void WriteVectorHandOver(CaseWriter& w, const ColmHandOver& c, const Settings& s);
 // The omni momentum window's case layout (format 2000, the second mode).
 void WriteOmniHandOver(CaseWriter& w, const ColmHandOver& c, const Settings& s);

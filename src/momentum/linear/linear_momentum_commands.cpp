@@ -80,6 +80,17 @@ void frmLM::Command_Click(int index) {
             break;
         }
         case 4: inlineAccept(); break;
+        case 8:
+            Frame(0)->show();
+            Frame(7)->setEnabled(false);
+            EnergyMomentumAnalysis();
+            Label_Click(in::EnergyEbs1);
+            break;
+        case 12: TransferEnergyMomentumA2(); break;
+        case 13:
+            Frame(7)->setEnabled(true);
+            Frame(0)->hide();
+            break;
         case 11: OpenHelpPdf(QStringLiteral("linearmo.pdf")); break;
         case 14:
             Check1(1)->setChecked(false);

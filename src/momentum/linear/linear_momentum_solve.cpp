@@ -88,6 +88,8 @@ void frmLM::SolveLinearMomentum() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     clearOutputs();
+    // The stiffness panel belongs to the results it was built from.
+    if (Frame2) Frame2->hide();
     solved.RestitutionBySpeeds = 0;
     for (int u = 1; u <= 2; ++u) {
         // Only a motion-analysis file that is there shows as picked.

@@ -124,6 +124,8 @@ void frmLM::build() {
              &Labelx, &Labelxx);
     dv.button(Command, 3, QStringLiteral("Execute"));
     left->addWidget(Frame(11));
+    buildEnergyMomentumPanel(left);
+    buildStiffnessPanel(left);
     left->addStretch(1);
 
     // Fragments.
@@ -182,10 +184,10 @@ void frmLM::build() {
     frameNP()->hide();
     right->addWidget(Frame(7));
     // Targets of these commands (graphics pages, the iteration and uncertainty menu,
-    // the energy momentum analysis, the animation) come with their own modules.
-    for (int i : {5, 6, 7, 8, 9, 10}) Command(i)->setEnabled(false);
-    Command4(0)->setEnabled(false);
-    Command5(3)->setEnabled(false);
+    // the animation) come with their own modules.
+    for (int i : {5, 6, 7, 9, 10}) Command(i)->setEnabled(false);
+    // The vector hand-over only while the vector window is part of the program.
+    Command5(3)->setEnabled(vectorModuleRegistered());
     send->hide();
 
     // Formulae.
@@ -240,6 +242,8 @@ void frmLM::build() {
     for (int i : Label.indices()) Label(i)->installEventFilter(this);
 
     Command.onClick([this](int i) { Command_Click(i); });
+    Command5.onClick([this](int i) { Command5_Click(i); });
+    Command4.onClick([this](int) { Command4_Click(); });
     Check1.onClick([this](int i) { Check1_Click(i); });
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
@@ -397,7 +401,8 @@ void frmLM::Form_Resize() {
         for (int item = 0; item < DepartureItemCount; ++item)
             Label(in::Departure(u, item))->setCaption(captions[size_t(item)]);
     }
-    for (int i : {in::KnownV2, in::Ebs1, in::Ebs2, in::DeltaV, in::CommonSpeed, in::InlineDeltaV1})
+    for (int i : {in::KnownV2, in::Ebs1, in::Ebs2, in::EnergyEbs1, in::EnergyEbs2, in::DeltaV, in::CommonSpeed,
+                  in::InlineDeltaV1})
         Labelxx(i)->setText(LblSpeedPrimary(s));
     if (!FragmentPicked) {
         // Each unit's panel shows its last fragment.
@@ -507,6 +512,8 @@ void frmLM::inputChanged(int index, const QString& text, double) {
             break;
         case in::InlineDeltaV1: Label(in::InlineEnergy)->setCaption({}); break;
         case in::InlineEnergy: Label(in::InlineDeltaV1)->setCaption({}); break;
+        case in::EnergyEbs1:
+        case in::EnergyEbs2: EnergyMomentumAnalysis(); return;
         case in::KnownV2:
         case in::Ebs1:
         case in::Ebs2:
@@ -679,6 +686,7 @@ std::vector<int> frmLM::inputGroup(int) const {
         return group;
     }
     if (Frame(9)->isVisible()) return {in::Ebs1, in::Ebs2};
+    if (Frame(0)->isVisible()) return {in::EnergyEbs1, in::EnergyEbs2};
     if (Frame(11)->isVisible()) {
         add({in::DeltaV, in::Pdof, in::SlipAngle});
         if (!group.empty()) return group;

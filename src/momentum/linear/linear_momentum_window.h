@@ -14,12 +14,14 @@
 #include "core/solver_support.h"
 #include "forms/form.h"
 #include "momentum/core/momentum_solver.h"
+#include "momentum/linear/collision_deck.h"
 #include "momentum/linear/linear_momentum_model.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace molvane {
 struct ModuleInfo;
@@ -73,6 +75,15 @@ public:
     // AutoFill: the nominal value, the range and the interval as fractions. The
     // window's own, so two windows never share them.
     double TolBase = 0, TolStep = 0, TolRange = 0;
+    // The approach angle of unit 2 the energy-momentum analysis found last (internal
+    // frame); "Transfer A2 to LM" takes it as A2.
+    double EnergyMomentumA2 = 0;
+    // The collision-simulation hand-over, kept from the stiffness panel to the deck.
+    struct CollisionTransferState {
+        PerUnit<double> SmacHeadings{}, CrsStiffnessB{}, StiffnessKv{}, TransferStiffness{};
+        PerUnit<UnitDamage> Damage{};
+        PerUnit<std::array<double, 2>> SceneCentroidOffsets{};
+    } smac;
 
     // ---- Controls ------------------------------------------------------------------------
     // Captions and unit labels beside the inputs, under the input's index.
@@ -83,6 +94,11 @@ public:
     ControlArray<QLabel> Label000, Label00, Label25, Label43, Label47;
     std::array<ControlArray<QLabel>, 16> Data;  // Data[n](i) is the window's DataN(i)
     ControlArray<QLabel> LabelF1, LabelF2;
+    ControlArray<QLabel> Label6;  // outputs of the energy-momentum panel (9..13)
+    // The stiffness panel: Kv (1, 2) and B (3, 4) of each unit, Kv or B for the deck.
+    QGroupBox* Frame2 = nullptr;
+    ControlArray<QLabel> Label1;
+    ControlArray<QRadioButton> Option9;
     QLabel *Label45 = nullptr, *Label46 = nullptr;
     ControlArray<QPushButton> Command, Command1, Command4, Command5;
     ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option8, OptionCopy;
@@ -102,6 +118,11 @@ public:
     void Option3_Click(int index);
     void Option4_Click(int index);
     void Command_Click(int index);
+    void Command4_Click();
+    void Command5_Click(int index);
+    void WriteSmacTransferDeck();
+    void EnergyMomentumAnalysis();
+    void TransferEnergyMomentumA2();
     std::vector<FormView> layoutViews() override;
     void SolveLinearMomentum();
     // The transfer file named by CaseFileName; `handedOver` says a sending module wrote
@@ -130,6 +151,10 @@ private:
     void build();
     void buildUnitPanel(int unit);
     void buildOutputPanel(int unit);
+    void buildEnergyMomentumPanel(QVBoxLayout* column);
+    bool vectorModuleRegistered() const;
+    void transferToVectors();
+    void buildStiffnessPanel(QVBoxLayout* column);
     void showFragment(int unit, int fragment);
     void setInputShown(int index, bool shown);
     void returnToFirstInput();

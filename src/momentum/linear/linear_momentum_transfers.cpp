@@ -1,0 +1,307 @@
+// The window's hand-overs of its last solve: the energy-momentum panel with "Transfer
+// A2 to LM", and "360ZU > Vectors".
+#include "momentum/linear/linear_momentum_transfers.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/angles.h"
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+
+namespace molvane::lm {
+
+momentum::EnergyMomentumInput EnergyMomentumInputOf(const SolverState& solved, double eb1, double eb2) {
+    momentum::EnergyMomentumInput in;
+    in.w1 = solved.UnitWeight1;
+    in.w2 = solved.UnitWeight2;
+    in.v3 = solved.PostImpactSpeeds[1];
+    in.v4 = solved.PostImpactSpeeds[2];
+    in.theta3 = solved.SolverExitAngles[1];
+    in.theta4 = solved.SolverExitAngles[2];
+    in.alpha = solved.SolverApproachAngle2;
+    in.eb1 = eb1;
+    in.eb2 = eb2;
+    return in;
+}
+
+momentum::VectorFileValues VectorTransferValues(const SolverState& solved) {
+    momentum::VectorFileValues v;
+    v.pdof1 = solved.PdofAngle1;
+    v.deltaV1 = solved.DeltaV1;
+    const double a2 = solved.SolverApproachAngle2;
+    v.angles = {a2 + 180 > 360 ? a2 - 180 : a2 + 180, solved.SolverExitAngles[1], solved.SolverExitAngles[2]};
+    v.weight1 = solved.UnitWeight1;
+    v.weight2 = solved.UnitWeight2;
+    return v;
+}
+
+// ---- Energy-momentum panel -------------------------------------------------------------
+
+void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
+    GridBuilder g(Frame.add(0, new QGroupBox(QStringLiteral("Energy Momentum Analysis - Computes Approach Angle 2"),
+                                             page())));
+    g.input(Label, in::EnergyEbs1, QStringLiteral("EBSpeed 1"), {}, QStringLiteral("Equivalent Barrier Speed #1"),
+            &Labelx, &Labelxx);
+    g.input(Label, in::EnergyEbs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"),
+            &Labelx, &Labelxx);
+    g.output(Label6, 9, QStringLiteral("Approach Angle (A2)"));
+    g.output(Label6, 10, QStringLiteral("Impact Speed Vehicle 1"));
+    g.output(Label6, 11);
+    g.output(Label6, 12, QStringLiteral("Impact Speed  Vehicle 2"));
+    g.output(Label6, 13);
+    g.button(Command, 12, QStringLiteral("Transfer A2 to LM"));
+    g.button(Command, 13, QStringLiteral("Cancel"));
+    column->addWidget(Frame(0));
+    Frame(0)->hide();
+}
+
+void frmLM::EnergyMomentumAnalysis() {
+    for (int i = 9; i <= 13; ++i) Label6(i)->clear();
+    const Settings& s = ctx().settings;
+    double eb1 = Val(Label(in::EnergyEbs1)->caption());
+    double eb2 = Val(Label(in::EnergyEbs2)->caption());
+    InSpeed(eb1, s);
+    InSpeed(eb2, s);
+    // Without a solve there are no post-impact data to balance.
+    if (solved.status != SolveStatus::Solved) return;
+    const auto r = momentum::SolveEnergyMomentum(EnergyMomentumInputOf(solved, eb1, eb2));
+    if (!r) return;
+    if (r->approachAngle2) EnergyMomentumA2 = *r->approachAngle2;
+    double shown = AngleDiffConvention(EnergyMomentumA2, data.OffsetAngle, s);
+    Label6(9)->setText(FmtDegreesText(shown, s).text);
+    Label6(10)->setText(FmtSpeedPrimary(r->v1, s).text);
+    Label6(11)->setText(FmtSpeedSecondary(r->v1, s).text);
+    Label6(12)->setText(FmtSpeedPrimary(r->v2, s).text);
+    Label6(13)->setText(FmtSpeedSecondary(r->v2, s).text);
+}
+
+void frmLM::TransferEnergyMomentumA2() {
+    Frame(7)->setEnabled(true);
+    Frame(0)->hide();
+    data.ApproachAngles[2] = EnergyMomentumA2;
+    data.ApproachAngleTexts[2] = TwinText(EnergyMomentumA2);
+    Label(in::A2)->setCaption(ApproachAngleCaption(data, 2, ctx().settings));
+    SolveLinearMomentum();
+    Label_Click(Check1(0)->isChecked() ? in::KnownV2 : in::A1);
+}
+
+// ---- Vector momentum hand-over ---------------------------------------------------------
+
+bool frmLM::vectorModuleRegistered() const {
+    const ProgramContext& c = ctx();
+    return c.modules && c.modules->byFormName(QString::fromLatin1(VectorForm));
+}
+
+void frmLM::transferToVectors() {
+    ProgramContext& c = ctx();
+    // The file carries the last solve's results: without them there is nothing to send.
+    if (!vectorModuleRegistered() || solved.status != SolveStatus::Solved) return;
+    const double savedOffset = data.OffsetAngle;
+    const auto plainAngleTexts = [this] {
+        data.ApproachAngleTexts[1] = QString::number(data.ApproachAngles[1]);
+        data.ApproachAngleTexts[2] = QString::number(data.ApproachAngles[2]);
+        data.ExitTexts[Angle][1] = QString::number(data.ExitAngles()[1]);
+        data.ExitTexts[Angle][2] = QString::number(data.ExitAngles()[2]);
+    };
+    // The vector window measures every angle from unit 1's heading: the values go over
+    // from a solve in the frame where A1 is 0.
+    if (data.OffsetAngle != 0) {
+        const int a = c.prompter ? c.prompter->message({c.ProgramTitle, AngleOneQuestion, MsgIcon::Question,
+                                                        MsgButtons::YesNo, 0})
+                                 : answer::No;
+        if (a != answer::Yes) return;
+        data.OffsetAngle = 0;
+        plainAngleTexts();
+        refresh();
+        SolveLinearMomentum();
+    }
+    HandOverRequest r;
+    r.receiverTag = c.modules->byFormName(QString::fromLatin1(VectorForm))->tag;
+    r.transferFileName = VectorTransferFile;
+    const momentum::VectorFileValues v = VectorTransferValues(solved);
+    r.writeTransfer = [v](CaseWriter& w) { momentum::WriteVectorFile(w, v, ctx().settings); };
+    const HandOverResult result = HandOver(r);
+    plainAngleTexts();
+    if (data.OffsetAngle != savedOffset) {
+        // Shown in the frame of offset 0, the inputs would turn the frame to 0 at the
+        // next keystroke: show them in the user's frame again, with its results.
+        data.OffsetAngle = savedOffset;
+        refresh();
+        SolveLinearMomentum();
+    }
+    if (!result.written && !result.message.isEmpty() && c.prompter)
+        c.prompter->message({c.ProgramTitle, result.message, MsgIcon::Error, MsgButtons::Ok, 0});
+}
+
+void frmLM::Command5_Click(int index) {
+    switch (index) {
+        case 0: Frame2->hide(); break;
+        case 1:
+            QCoreApplication::processEvents();
+            WriteSmacTransferDeck();
+            Frame2->hide();
+            break;
+        case 3: transferToVectors(); break;
+        default: break;
+    }
+}
+
+}  // namespace molvane::lm
+
+// ---- Collision-simulation hand-over ------------------------------------------------------
+
+namespace molvane::lm {
+
+namespace {
+
+bool NoCrushFile(const QString& name) { return name.trimmed().isEmpty() || name.trimmed() == QLatin1String("None"); }
+
+void ShowError(const QString& text) {
+    ProgramContext& c = ctx();
+    if (c.prompter) c.prompter->message({c.ProgramTitle, text, MsgIcon::Error, MsgButtons::Ok, 0});
+}
+
+// The crush vehicle of a file that passed the length test; empty when it cannot be read.
+std::optional<CrushVehicleData> ReadCrushVehicle(const QString& name) {
+    const CrushFileLoad load = LoadCrushVehicleFile(CaseFilePath(name), CrushVehicleFile{});
+    if (!load.opened) return std::nullopt;
+    return load.file.vehicle;
+}
+
+double CutAt(double v, int places) {
+    FormatDecimalsAt(v, places);
+    return v;
+}
+
+}  // namespace
+
+void frmLM::buildStiffnessPanel(QVBoxLayout* column) {
+    Frame2 = new QGroupBox(QStringLiteral("Kv or \"B\" Stiffness Values "), page());
+    GridBuilder g(Frame2);
+    g.options(Option9, {{0, QStringLiteral("Kv - Computed")}, {1, QStringLiteral("\"B\" - Stiffness")}});
+    g.output(Label1, 1, QStringLiteral("Kv 1"));
+    g.output(Label1, 2, QStringLiteral("Kv 2"));
+    g.output(Label1, 3, QStringLiteral("B 1"));
+    g.output(Label1, 4, QStringLiteral("B 2"));
+    g.text(QStringLiteral("Select Values - may be modified on SMAC Interface"));
+    g.button(Command5, 1, QStringLiteral("Transfer to SMAC"));
+    g.button(Command5, 0, QStringLiteral("Cancel"));
+    Option9(0)->setChecked(true);
+    column->addWidget(Frame2);
+    Frame2->hide();
+}
+
+void frmLM::Command4_Click() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    for (int u = 1; u <= 2; ++u) {
+        const double r = AngleDiffConvention(data.ApproachAngles[size_t(u)] - data.OffsetAngle, 0, s);
+        double h = 360 - (r - 90);
+        FormatDecimals(h, s);
+        h += h < 0 ? 360 : h >= 360 ? -360 : 0;
+        smac.SmacHeadings[size_t(u)] = h;
+    }
+    // Both files must be there before either is read.
+    for (int u = 1; u <= 2; ++u) {
+        const QString& name = data.CrsFileNames[size_t(u)];
+        if (NoCrushFile(name)) return ShowError(NoCrushFileMessage);
+        if (FileLength(name) < MinimumCrushFileBytes) return ShowError(ShortCrushFileMessage(u, name));
+    }
+    PerUnit<CrushVehicleData> vehicles;
+    for (int u = 1; u <= 2; ++u) {
+        const QString& name = data.CrsFileNames[size_t(u)];
+        const auto v = ReadCrushVehicle(name);
+        if (!v) return ShowError(ShortCrushFileMessage(u, name));
+        vehicles[size_t(u)] = *v;
+    }
+    for (int u = 1; u <= 2; ++u) {
+        const CrushVehicleData& v = vehicles[size_t(u)];
+        smac.CrsStiffnessB[size_t(u)] = v.stiffnessB;
+        const UnitDamage d = DamageOf(v);
+        smac.Damage[size_t(u)] = d;
+        const double theta = (data.ApproachAngles[size_t(u)] - data.OffsetAngle) / DegPerRad();
+        const double cs = CutAt(std::cos(theta), CardPlaces), sn = CutAt(std::sin(theta), CardPlaces);
+        smac.SceneCentroidOffsets[size_t(u)] = {cs * d.lateral + sn * d.longitudinal,
+                                                cs * d.longitudinal - sn * d.lateral};
+    }
+    const double factor = ForceDirectionFactor(solved.ApproachAngleDifference, DamagedSideOf(vehicles[2]));
+    const auto kv = StiffnessKv({data.ExitWeights()[1], data.ExitWeights()[2]},
+                                {smac.Damage[1].averageCrush, smac.Damage[2].averageCrush},
+                                {vehicles[1].damageWidth, vehicles[2].damageWidth}, solved.ClosingSpeed,
+                                solved.SeparationSpeed, factor, s.Gravity);
+    bool wholeZero = false;
+    for (int u = 1; u <= 2; ++u) {
+        smac.StiffnessKv[size_t(u)] = kv[size_t(u - 1)];
+        const double shown = CutAt(kv[size_t(u - 1)], CardPlaces);
+        Label1(u)->setText(NumberText(shown).trimmed());
+        Label1(u + 2)->setText(NumberText(smac.CrsStiffnessB[size_t(u)]).trimmed());
+        if (std::trunc(shown) == 0) wholeZero = true;
+    }
+    if (wholeZero) Option9(1)->setChecked(true);
+    QCoreApplication::processEvents();
+    Frame2->show();
+}
+
+void frmLM::WriteSmacTransferDeck() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    c.LmTransferPending = true;
+    DeckInput deck;
+    deck.written = c.clock ? c.clock->now() : QDateTime::currentDateTime();
+    deck.userName = c.UserName;
+    for (int u = 1; u <= 2; ++u) {
+        DeckUnit& d = deck.units[size_t(u - 1)];
+        const double speed = u == 1 ? solved.ImpactSpeed1 : solved.ImpactSpeed2;
+        const double theta = (data.ApproachAngles[size_t(u)] - data.OffsetAngle) / DegPerRad();
+        d.startX = std::sin(theta) * speed + smac.SceneCentroidOffsets[size_t(u)][0];
+        d.startY = std::cos(theta) * speed + smac.SceneCentroidOffsets[size_t(u)][1];
+        d.heading = smac.SmacHeadings[size_t(u)];
+        d.speedMph = CutAt(FmtSpeedMph(speed, s).display, CardPlaces);
+        // A copy: the stored weight keeps its precision.
+        const double weight = CutAt(data.ExitWeights()[size_t(u)], CardPlaces);
+        const QString& name = data.CrsFileNames[size_t(u)];
+        const auto v = NoCrushFile(name) ? std::nullopt : ReadCrushVehicle(name);
+        if (v) {
+            d.vehicleCard = VehicleCard(*v, weight, s.Gravity);
+            const bool useKv = smac.StiffnessKv[size_t(u)] > 0 && Option9(0)->isChecked();
+            smac.TransferStiffness[size_t(u)] = useKv ? smac.StiffnessKv[size_t(u)] : smac.CrsStiffnessB[size_t(u)];
+        } else {
+            d.vehicleCard = DefaultVehicleCard(u, weight);
+        }
+        d.stiffness = smac.TransferStiffness[size_t(u)];
+    }
+    const QStringList lines = CollisionDeckLines(deck);
+    const auto write = [lines](CaseWriter& w) {
+        for (const QString& l : lines) w.textLine(l);
+    };
+    c.TransferVehicleNames = {data.CrsFileNames[1], data.CrsFileNames[2]};
+    const ModuleInfo* receiver = c.modules ? c.modules->byFormName(QString::fromLatin1(CollisionSimulationForm)) : nullptr;
+    if (!receiver) {
+        // The simulation is not part of the program yet: the deck is written for it.
+        const SaveResult r = SaveCaseFile(CollisionDeckFile, write);
+        if (!r.ok) ShowError(r.message);
+        return;
+    }
+    c.LmToSmac = true;
+    HandOverRequest h;
+    h.receiverTag = receiver->tag;
+    h.transferFileName = CollisionDeckFile;
+    h.writeTransfer = write;
+    const HandOverResult r = HandOver(h);
+    if (!r.written && !r.message.isEmpty()) ShowError(r.message);
+}
+
+}  // namespace molvane::lm

@@ -1,0 +1,272 @@
+#include "momentum/linear/linear_momentum_transfers.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <memory>
+
+#include "core/module_registry.h"
+#include "core/prompter.h"
+#include "vehicles/outline/crush_vehicle_file.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::lm {
+namespace {
+
+using test::TypeIntoInput;
+
+class LinearMomentumTransfersTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings s = Settings::imperialDefaults();
+        s.set(opt::Speed2Mph, 0);
+        s.set(opt::Speed2Fps);
+        context().settings = s;
+    }
+    static std::unique_ptr<frmLM> open() {
+        auto w = std::make_unique<frmLM>();
+        w->resize(1200, 760);
+        w->load();
+        return w;
+    }
+    // Unit 2 crosses from the side: V1 54.641 and V2 40.9807 f/s, A2 270.
+    static void typePlaneCase(frmLM& w, const char* a1 = "180") {
+        for (auto [index, text] : {std::pair{in::A1, a1}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
+                                   {in::Speed1, "40"}, {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
+            TypeIntoInput(w, index, QString::fromLatin1(text));
+    }
+    void registerVectorWindow() {
+        ModuleInfo m;
+        m.tag = QStringLiteral("VEC");
+        m.formName = QString::fromLatin1(VectorForm);
+        m.extensions = {QStringLiteral("vec")};
+        m.create = [] { return nullptr; };  // the file is what this window is judged by
+        context().modules->add(m);
+    }
+};
+
+TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndTransfersIt) {
+    auto w = open();
+    typePlaneCase(*w);
+    ASSERT_EQ(w->solved.status, SolveStatus::Solved);
+    w->Command_Click(8);
+    EXPECT_FALSE(w->Frame(0)->isHidden());
+    EXPECT_FALSE(w->Frame(7)->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), in::EnergyEbs1);
+    for (int i = 9; i <= 13; ++i) EXPECT_TRUE(w->Label6(i)->text().isEmpty());
+
+    // Equal barrier speeds that take up the kinetic energy the solved collision lost.
+    const double v1 = w->solved.ImpactSpeed1, v2 = w->solved.ImpactSpeed2;
+    const double lost = 3000 * v1 * v1 + 4000 * v2 * v2 - 3000 * 40 * 40 - 4000 * 30 * 30;
+    const QString eb = QString::number(std::sqrt(lost / 7000), 'f', 9);
+    TypeIntoInput(*w, in::EnergyEbs1, eb);
+    EXPECT_TRUE(w->Label6(9)->text().isEmpty());  // one barrier speed is not enough
+    TypeIntoInput(*w, in::EnergyEbs2, eb);
+    EXPECT_NEAR(Val(w->Label6(9)->text()), 270, 1e-3);
+    EXPECT_NEAR(Val(w->Label6(10)->text()), 54.641, 1e-3);
+    EXPECT_NEAR(Val(w->Label6(12)->text()), 40.9807, 1e-3);
+    EXPECT_TRUE(w->Label6(10)->text().endsWith(QStringLiteral("f/s")));
+
+    // Letters read as no number: the outputs clear, the angle found stays for the transfer.
+    const double found = w->EnergyMomentumA2;
+    TypeIntoInput(*w, in::EnergyEbs2, QStringLiteral("abc"));
+    for (int i = 9; i <= 13; ++i) EXPECT_TRUE(w->Label6(i)->text().isEmpty());
+
+    // Cancel closes the panel and changes nothing.
+    const double a2Before = w->data.ApproachAngles[2];
+    w->Command_Click(13);
+    EXPECT_TRUE(w->Frame(0)->isHidden());
+    EXPECT_TRUE(w->Frame(7)->isEnabled());
+    EXPECT_DOUBLE_EQ(w->data.ApproachAngles[2], a2Before);
+
+    // "Transfer A2 to LM" makes the found angle A2 and solves with it.
+    w->data.ApproachAngles[2] = 250;
+    w->Command_Click(8);
+    w->Command_Click(12);
+    EXPECT_TRUE(w->Frame(0)->isHidden());
+    EXPECT_NEAR(w->data.ApproachAngles[2], found, 1e-3);  // as the caption shows it
+    EXPECT_FALSE(w->data.ApproachAngleTexts[2].isEmpty());
+    EXPECT_NEAR(Val(w->Label(in::A2)->caption()), 270, 1e-3);
+    EXPECT_NEAR(w->solved.ImpactSpeed2, v2, 1e-3);
+}
+
+TEST_F(LinearMomentumTransfersTest, EnergyMomentumWithoutASolveOrWeightShowsNothing) {
+    auto w = open();
+    w->Command_Click(8);
+    TypeIntoInput(*w, in::EnergyEbs1, QStringLiteral("20"));
+    TypeIntoInput(*w, in::EnergyEbs2, QStringLiteral("20"));
+    for (int i = 9; i <= 13; ++i) EXPECT_TRUE(w->Label6(i)->text().isEmpty());
+    // A solve whose unit weighs nothing has no balance to find.
+    SolverState s;
+    s.status = SolveStatus::Solved;
+    s.UnitWeight2 = 4000;
+    s.SolverApproachAngle2 = 270;
+    s.PostImpactSpeeds[1] = 40;
+    EXPECT_FALSE(momentum::SolveEnergyMomentum(EnergyMomentumInputOf(s, 20, 20)));
+}
+
+TEST_F(LinearMomentumTransfersTest, VectorValuesTurnUnitTwoIntoItsDirectionOfTravel) {
+    for (auto [alpha, expected] : {std::pair{180.0, 360.0}, {190.0, 10.0}, {0.0, 180.0}, {270.0, 90.0}}) {
+        SolverState s;
+        s.SolverApproachAngle2 = alpha;
+        EXPECT_DOUBLE_EQ(VectorTransferValues(s).angles[0], expected) << alpha;
+    }
+}
+
+TEST_F(LinearMomentumTransfersTest, VectorHandOverOnlyWithTheVectorWindow) {
+    {
+        auto w = open();
+        EXPECT_FALSE(w->Command5(3)->isEnabled());
+        typePlaneCase(*w);
+        w->Command5_Click(3);
+        EXPECT_TRUE(readFile(VectorTransferFile).isEmpty());
+    }
+    registerVectorWindow();
+    auto w = open();
+    EXPECT_TRUE(w->Command5(3)->isEnabled());
+    typePlaneCase(*w);
+    const Settings before = context().settings;
+    w->Command5_Click(3);
+    const QStringList l = QString::fromUtf8(readFile(VectorTransferFile)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(l.size(), 11);
+    EXPECT_EQ(l[0].trimmed(), "2011");
+    double a2 = VectorTransferValues(w->solved).angles[0];
+    EXPECT_EQ(l[4], FormatDecimals(a2, context().settings).trimmed());
+    EXPECT_EQ(l[8].trimmed(), "3000");
+    EXPECT_EQ(l[9].trimmed(), "4000");
+    EXPECT_TRUE(prompter->shown.empty());  // A1 is 0 in the internal frame: no question
+    EXPECT_EQ(context().settings.CfgOpt, before.CfgOpt);
+    EXPECT_FALSE(context().LoadOnOpen);
+}
+
+TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
+    registerVectorWindow();
+    auto w = open();
+    typePlaneCase(*w, "30");
+    const double offset = w->data.OffsetAngle;
+    ASSERT_NE(offset, 0);
+    const QString a2Caption = w->Label(in::A2)->caption();
+
+    prompter->answers.push_back(answer::No);
+    w->Command5_Click(3);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, AngleOneQuestion);
+    EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Question);
+    EXPECT_EQ(prompter->shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(readFile(VectorTransferFile).isEmpty());
+    EXPECT_DOUBLE_EQ(w->data.OffsetAngle, offset);
+
+    prompter->answers.push_back(answer::Yes);
+    w->Command5_Click(3);
+    EXPECT_FALSE(readFile(VectorTransferFile).isEmpty());
+    // The user's frame, its inputs and its results are back.
+    EXPECT_DOUBLE_EQ(w->data.OffsetAngle, offset);
+    EXPECT_DOUBLE_EQ(Val(w->Label(in::A2)->caption()), Val(a2Caption));
+    EXPECT_EQ(w->solved.status, SolveStatus::Solved);
+    for (int ev : {1, 2}) EXPECT_FALSE(w->data.ExitTexts[Angle][size_t(ev)].isEmpty());
+}
+
+}  // namespace
+}  // namespace molvane::lm
+
+namespace molvane::lm {
+namespace {
+
+class CollisionDeckWindowTest : public LinearMomentumTransfersTest {
+protected:
+    void writeCrushFile(const QString& name, int surface) {
+        CrushVehicleFile f;
+        CrushVehicleData& v = f.vehicle;
+        v.stiffnessA = 300;
+        v.stiffnessB = 120.5;
+        v.surface = surface;
+        v.weight = 3000;
+        v.wheelbase = 110;
+        v.cgToFrontAxle = 45;
+        v.cgToFront = 100;
+        v.vehicleLength = 190;
+        v.vehicleWidth = 70;
+        v.damageWidth = 40;
+        v.frontTrack = v.rearTrack = 60;
+        for (int k = 1; k <= 5; ++k) v.crush.depths[size_t(k)] = 10;
+        ASSERT_TRUE(SaveCrushVehicleFile(path(name), f).ok);
+    }
+};
+
+TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlone) {
+    writeCrushFile(QStringLiteral("one.crs"), SurfaceFront);
+    writeCrushFile(QStringLiteral("two.crs"), SurfaceRight);
+    auto w = open();
+    typePlaneCase(*w);
+    TypeIntoInput(*w, in::Weight1, QStringLiteral("3000.456"));
+    ASSERT_EQ(w->solved.status, SolveStatus::Solved);
+    w->data.CrsFileNames[1] = QStringLiteral("one.crs");
+    w->data.CrsFileNames[2] = QStringLiteral("two.crs");
+    const double weight1 = w->data.ExitWeights()[1];
+    const Settings before = context().settings;
+
+    w->Command4_Click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_FALSE(w->Frame2->isHidden());
+    EXPECT_GT(w->smac.StiffnessKv[1], 0);
+    EXPECT_EQ(w->Label1(3)->text(), "120.5");
+    EXPECT_NEAR(w->smac.Damage[1].averageCrush, 10, 1e-9);
+
+    w->Command5_Click(1);
+    EXPECT_TRUE(w->Frame2->isHidden());
+    const QStringList l = QString::fromUtf8(readFile(CollisionDeckFile)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(l.size(), 28);  // 27 lines and the end
+    EXPECT_EQ(l[13].mid(32, 8), "3000.45 ");
+    EXPECT_EQ(l[13].mid(48, 16), "100.0   -90.0   ");
+    EXPECT_EQ(l[24].mid(32, 8), FormatCardField(w->smac.StiffnessKv[1]));
+    EXPECT_DOUBLE_EQ(w->data.ExitWeights()[1], weight1);
+    EXPECT_EQ(context().settings.CfgOpt, before.CfgOpt);
+    EXPECT_EQ(context().settings.DecimalPlaces, before.DecimalPlaces);
+
+    // The B option carries each file's B stiffness.
+    w->Command4_Click();
+    w->Option9(1)->setChecked(true);
+    w->Command5_Click(1);
+    const QStringList b = QString::fromUtf8(readFile(CollisionDeckFile)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(b[24].mid(32, 16), "120.5   120.5   ");
+}
+
+TEST_F(CollisionDeckWindowTest, MissingOrShortCrushFilesStopWithTheirMessages) {
+    writeCrushFile(QStringLiteral("one.crs"), SurfaceFront);
+    writeFile(QStringLiteral("short.crs"), QByteArray(332, '1'));
+    writeFile(QStringLiteral("enough.crs"), QByteArray(333, 'x'));  // long enough, but not a crush file
+    auto w = open();
+    typePlaneCase(*w);
+    const struct {
+        const char *one, *two, *message;
+    } cases[] = {{"None", "one.crs", "No named PLENKA5 (.crs) file - use [Animation] interface to specify .crs files."},
+                 {"one.crs", "", "No named PLENKA5 (.crs) file - use [Animation] interface to specify .crs files."},
+                 {"one.crs", "short.crs", "File #2 \"short.crs\" does not contain required information."},
+                 {"one.crs", "missing.crs", "File #2 \"missing.crs\" does not contain required information."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.two);
+        prompter->answers.push_back(answer::Ok);
+        w->data.CrsFileNames[1] = QString::fromLatin1(c.one);
+        w->data.CrsFileNames[2] = QString::fromLatin1(c.two);
+        w->Command4_Click();
+        ASSERT_FALSE(prompter->shown.empty());
+        EXPECT_EQ(prompter->shown.back().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(prompter->shown.back().icon, MsgIcon::Error);
+        EXPECT_TRUE(w->Frame2->isHidden());
+    }
+    // A file of 333 bytes passes the length test; whatever it holds never crashes.
+    w->data.CrsFileNames[2] = QStringLiteral("enough.crs");
+    prompter->answers.push_back(answer::Ok);
+    w->Command4_Click();
+    EXPECT_EQ(readFile(QStringLiteral("enough.crs")).size(), 333);
+}
+
+}  // namespace
+}  // namespace molvane::lm
