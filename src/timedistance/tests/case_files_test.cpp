@@ -68,9 +68,11 @@ protected:
 };
 
 TEST_F(CaseFilesTest, AFileThatIsNoCaseFileIsRefusedByNameAndTheCaseStays) {
+    // The head of a picture file: binary, with no number where a case file has one.
+    static constexpr char kPngHead[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
     const std::pair<const char*, QByteArray> notCases[] = {
         {"notes", QByteArray("Dear reader,\r\nthis is a letter, not a case.\r\n12 34 56\r\n")},
-        {"picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24) + QByteArray(200, '\x7f')},
+        {"picture", QByteArray(kPngHead, sizeof kPngHead - 1) + QByteArray(200, '\x7f')},
         {"empty", QByteArray()},
     };
     for (const WindowCase& c : Windows()) {
