@@ -26,6 +26,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
+#include "forms/table_workflow.h"
 #include "momentum/linear/linear_momentum_file.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
@@ -181,9 +182,9 @@ void frmLM::build() {
     cmd.span(frameNP());
     frameNP()->hide();
     right->addWidget(Frame(7));
-    // Targets of these commands (graphics pages, the iteration and uncertainty menu,
-    // the energy momentum analysis, the animation) come with their own modules.
-    for (int i : {5, 6, 7, 8, 9, 10}) Command(i)->setEnabled(false);
+    // Targets of these commands (graphics pages, the energy momentum analysis, the
+    // animation) come with their own modules.
+    for (int i : {6, 7, 8, 9, 10}) Command(i)->setEnabled(false);
     Command4(0)->setEnabled(false);
     Command5(3)->setEnabled(false);
     send->hide();
@@ -232,6 +233,7 @@ void frmLM::build() {
     Label(in::IntervalPercent)->setCaption(QStringLiteral("1-200"));
     root->addWidget(Frame(26));
     Frame(26)->hide();
+    buildTables(page, root);
 
     // The scale-vehicle and motion-path settings of the animation come with the
     // graphics; the crush vehicle files are kept with the case meanwhile.
