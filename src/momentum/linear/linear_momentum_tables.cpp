@@ -495,7 +495,7 @@ void frmLM::openTableMenu() {
 }
 
 void frmLM::hideForTables() {
-    hiddenByTables_.clear();
+    // A table built over another keeps the panels the first one hid.
     for (int f : Frame.indices()) {
         if (f == 8 || !Frame(f)->isVisible()) continue;
         hiddenByTables_.push_back(Frame(f));
@@ -506,7 +506,6 @@ void frmLM::hideForTables() {
 void frmLM::showAfterTables() {
     for (QWidget* w : hiddenByTables_) w->show();
     hiddenByTables_.clear();
-    Frame(26)->hide();
 }
 
 void frmLM::Command3_Click(int index) {

@@ -26,6 +26,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
+#include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "momentum/linear/linear_momentum_file.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
@@ -358,6 +359,22 @@ std::vector<FormView> frmLM::layoutViews() {
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(19); }},
         {QStringLiteral("barrier data"), [this, withCase] { withCase(), Check1(0)->setChecked(true); }},
         {QStringLiteral("inline options"), [this, withCase] { withCase(), Check1(1)->setChecked(true); }},
+        {QStringLiteral("iteration menu"), [this, withCase] { withCase(), Command_Click(5); }},
+        {QStringLiteral("iteration table"),
+         [this] {
+             for (auto [index, text] : {std::pair{in::Minimum(5), "30"}, {in::Maximum(5), "100"}, {in::Interval(5), "5"}})
+                 enterInput(index, QString::fromLatin1(text));
+             Option6(5)->click();
+             Command3_Click(1);
+         }},
+        {QStringLiteral("finite difference"),
+         [this] {
+             Tables->returnButton()->click();
+             Label(in::RangePercent)->setCaption(QStringLiteral("10"));
+             Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+             Command_Click(21);  // AutoFill: the grid then matches, no question
+             Command3_Click(2);
+         }},
     };
 }
 

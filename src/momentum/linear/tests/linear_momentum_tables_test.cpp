@@ -1,6 +1,20 @@
 #include "momentum/linear/linear_momentum_tables.h"
 
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <gtest/gtest.h>
+#include <memory>
+
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/label_grid.h"
+#include "forms/table_panel.h"
+#include "momentum/linear/linear_momentum_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
 
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -10,7 +24,12 @@ namespace molvane::lm {
 namespace {
 
 // Miles per hour, left-hand radial angles, four decimals.
-Settings Mph() { return Settings::imperialDefaults(); }
+Settings Mph() {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph);
+    return s;
+}
 
 Settings RightHanded() {
     Settings s = Mph();
@@ -287,6 +306,188 @@ TEST(LinearMomentumFiniteDifference, AZeroWeightIsAFailedRowAndTheUncertaintyIsI
     EXPECT_EQ(t.v1.row(6, false)->status, FdRowStatus::Failed);
     EXPECT_EQ(t.v1.row(6, true)->status, FdRowStatus::Solved);
     EXPECT_FALSE(t.v1.complete());
+}
+
+// ---- In the window ---------------------------------------------------------------------
+
+using test::TypeIntoInput;
+
+class LinearMomentumTablesWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings s = Settings::imperialDefaults();
+        s.set(opt::Speed2Mph, 0);
+        s.set(opt::Speed2Fps);
+        context().settings = s;
+    }
+    static std::unique_ptr<frmLM> open() {
+        auto w = std::make_unique<frmLM>();
+        w->resize(1200, 760);
+        w->load();
+        return w;
+    }
+    static void type(frmLM& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [index, text] : inputs) TypeIntoInput(w, index, QString::fromUtf8(text));
+    }
+    static void typePlaneCase(frmLM& w) {
+        type(w, {{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"}, {in::Speed1, "40"},
+                 {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}});
+    }
+    static QStringList row(frmLM& w, int r) {
+        QStringList out;
+        for (int c = 0; c < TableColumnCount; ++c) out << w.Tables->cell(r, c);
+        return out;
+    }
+};
+
+TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeaveTheCaseAlone) {
+    auto w = open();
+    typePlaneCase(*w);
+    const LinearMomentumData before = w->data;
+    const double weight1 = w->solved.UnitWeight1;
+    w->Command(5)->click();  // "Iteration/FDA"
+    ASSERT_TRUE(w->Frame(26)->isVisible());
+    w->Option6(5)->click();
+    type(*w, {{in::Minimum(5), "30"}, {in::Maximum(5), "50"}, {in::Interval(5), "5"}});
+    w->Command3(1)->click();
+    ASSERT_TRUE(w->Frame(8)->isVisible());
+    EXPECT_FALSE(w->Frame(26)->isVisible());
+    EXPECT_EQ(w->IterationKind1, QStringLiteral("S"));
+    EXPECT_TRUE(w->IterationKind2.isEmpty());
+    EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  1"));
+    EXPECT_FALSE(w->Tables->nextPageButton()->isEnabled());
+    // The row at the typed departure speed shows what the window shows.
+    const QStringList r = row(*w, 3);
+    EXPECT_EQ(Val(r[0]), 40);
+    EXPECT_EQ(Val(r[9]), Val(w->Data[13](1)->text()));
+    EXPECT_EQ(Val(r[10]), Val(w->Data[13](2)->text()));
+    EXPECT_TRUE(w->Tables->cell(6, 0).isEmpty());
+
+    // Twenty values: the second page holds 16 to 20.
+    w->Tables->returnButton()->click();
+    ASSERT_TRUE(w->Frame(26)->isVisible());
+    type(*w, {{in::Minimum(5), "1"}, {in::Maximum(5), "20"}, {in::Interval(5), "1"}});
+    w->Command3(1)->click();
+    EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  2"));
+    w->Tables->nextPageButton()->click();
+    EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  2 of  2"));
+    EXPECT_EQ(Val(w->Tables->cell(1, 0)), 16);
+    EXPECT_EQ(Val(w->Tables->cell(5, 0)), 20);
+    EXPECT_TRUE(w->Tables->cell(6, 0).isEmpty());
+    EXPECT_FALSE(w->Tables->nextPageButton()->isEnabled());
+    EXPECT_TRUE(w->Tables->previousPageButton()->isEnabled());
+
+    // A second variable titles each page with its value.
+    w->Tables->returnButton()->click();
+    w->Option7(8)->click();
+    type(*w, {{in::Minimum(8), "3000"}, {in::Maximum(8), "5000"}, {in::Interval(8), "1000"}});
+    w->Command3(1)->click();
+    EXPECT_EQ(w->Tables->summary(0)->text(), QStringLiteral("Speed 3 + Weight 2 @ 3000"));
+    EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  6"));
+
+    EXPECT_EQ(w->data.ExitWeights(), before.ExitWeights());
+    EXPECT_EQ(w->data.ExitSpeeds(), before.ExitSpeeds());
+    EXPECT_EQ(w->data.OffsetAngle, before.OffsetAngle);
+    EXPECT_EQ(w->solved.UnitWeight1, weight1);
+}
+
+TEST_F(LinearMomentumTablesWindowTest, UnusableRangesShowInsufficientVariableDataAndTheMenu) {
+    for (const char* interval : {"-2", "0", "x"}) {
+        auto w = open();
+        typePlaneCase(*w);
+        w->Command(5)->click();
+        w->Option6(6)->click();
+        type(*w, {{in::Minimum(6), "10"}, {in::Maximum(6), "40"}, {in::Interval(6), interval}});
+        prompter->answers.push_back(answer::Ok);
+        const size_t before = prompter->shown.size();
+        w->Command3(1)->click();
+        ASSERT_EQ(prompter->shown.size(), before + 1) << interval;
+        EXPECT_EQ(prompter->shown.back().text, QStringLiteral("Insufficient Variable Data"));
+        EXPECT_FALSE(w->Frame(8)->isVisible());
+        EXPECT_TRUE(w->Frame(26)->isVisible());
+    }
+}
+
+TEST_F(LinearMomentumTablesWindowTest, RowsWithoutWeightAndOutOfBoundComponentsAreMarked) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command(5)->click();
+    w->Option6(7)->click();
+    type(*w, {{in::Minimum(7), "0"}, {in::Maximum(7), "3000"}, {in::Interval(7), "1000"}, {in::Bound(1), "-1"},
+              {in::Bound(2), "1"}});
+    w->Command3(1)->click();
+    EXPECT_EQ(w->Tables->cell(1, 1), FdFailedText());
+    for (int r = 2; r <= 4; ++r) EXPECT_NE(w->Tables->cell(r, 1), FdFailedText()) << r;
+    const QColor red(Qt::red);
+    EXPECT_EQ(w->Tables->grid()->label(0, 1)->palette().color(QPalette::WindowText), red);
+    // dV1 Lat lies outside -1 .. 1 in every solved row.
+    ASSERT_GT(std::abs(Val(w->Tables->cell(4, 3))), 1);
+    EXPECT_EQ(w->Tables->grid()->label(3, 3)->palette().color(QPalette::WindowText), red);
+    EXPECT_NE(w->Tables->grid()->label(3, 4)->palette().color(QPalette::WindowText), red);
+}
+
+TEST_F(LinearMomentumTablesWindowTest, FiniteDifferenceShowsTheUncertaintyOfEachSpeed) {
+    context().settings = Mph();
+    auto w = open();
+    w->Check1(0)->click();  // inline: V1 = V2 = (V3 + V4) / 2 with equal weights
+    type(*w, {{in::Weight1, "3000"}, {in::Speed1, "30"}, {in::Weight2, "3000"}, {in::Speed2, "30"}});
+    w->Command(5)->click();
+    type(*w, {{in::Minimum(1), "170"}, {in::Minimum(5), "28.4"}, {in::Maximum(5), "32"}});
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("150"));
+    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("0"));  // no AutoFill question
+    w->Command3(2)->click();
+    ASSERT_TRUE(w->Frame(8)->isVisible());
+    EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
+    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)})
+        EXPECT_EQ(w->Label(n)->caption(), QStringLiteral("NA"));
+    EXPECT_EQ(w->TDA0(3)->text(), QStringLiteral("V1 Uncertainty (+/-) ="));
+    EXPECT_EQ(w->TDA0(4)->text(), QStringLiteral(" .9055  M/H"));
+    EXPECT_EQ(w->FdGrid->cell(4, 10), QStringLiteral(".8200"));  // V3 in the V1 block
+    EXPECT_EQ(w->FdGrid->cell(0, 0), QStringLiteral("V1            A1"));
+    EXPECT_TRUE(w->FdGrid->cell(0, 1).isEmpty());  // A1 is never varied
+    EXPECT_FALSE(w->Tables->nextPageButton()->isEnabled());
+
+    // Nothing varied: both uncertainties are 0.
+    w->Tables->returnButton()->click();
+    ASSERT_TRUE(w->Frame(26)->isVisible());
+    w->Command(20)->click();  // "Clear Table"
+    w->Command3(2)->click();
+    EXPECT_EQ(Val(w->TDA0(4)->text()), 0);
+    EXPECT_EQ(Val(w->TDA0(6)->text()), 0);
+}
+
+TEST_F(LinearMomentumTablesWindowTest, ZeroWeightInTheUncertaintyIsAFailedRowAndSaysIncomplete) {
+    auto w = open();
+    typePlaneCase(*w);
+    const PerExit<double> weights = w->data.ExitWeights();
+    w->Command(5)->click();
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("0"));
+    type(*w, {{in::Minimum(7), "0"}, {in::Maximum(7), "3300"}});
+    w->Command3(2)->click();
+    EXPECT_EQ(w->FdGrid->cell(6, 7), FdFailedText());  // W1 low in the V1 block
+    EXPECT_TRUE(w->TDA0(4)->text().contains(QStringLiteral("Incomplete")));
+    EXPECT_EQ(w->data.ExitWeights(), weights);
+}
+
+TEST_F(LinearMomentumTablesWindowTest, TypedCellsThatDifferFromAutoFillAskBeforeTheAnalysis) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command(5)->click();
+    w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
+    w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+    w->Command(21)->click();  // AutoFill: the grid matches
+    const size_t before = prompter->shown.size();
+    w->Command3(2)->click();
+    EXPECT_EQ(prompter->shown.size(), before);
+    EXPECT_TRUE(w->Frame(8)->isVisible());
+    w->Tables->returnButton()->click();
+    type(*w, {{in::Maximum(5), "45"}});
+    prompter->answers.push_back(answer::No);
+    w->Command3(2)->click();
+    EXPECT_EQ(prompter->shown.size(), before + 1);
+    EXPECT_FALSE(w->Frame(8)->isVisible());
+    EXPECT_TRUE(w->Frame(26)->isVisible());
 }
 
 }  // namespace
