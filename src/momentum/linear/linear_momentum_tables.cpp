@@ -374,7 +374,11 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     menu.button(Command3, 1, QStringLiteral("Iteration Tables"));
     menu.button(Command3, 2, QStringLiteral("Finite Difference"));
     Command3.onClick([this](int i) { Command3_Click(i); });
-    Option6.onClick([this](int i) { IterationVariable1 = i; });
+    // The Auto~Cycler goes on from the variable chosen last.
+    Option6.onClick([this](int i) {
+        IterationVariable1 = i;
+        tables->cycleIteration = i;
+    });
     Option7.onClick([this](int i) { IterationVariable2 = i; });
 
     // The tables frame: the iteration pages, or the uncertainty table.
@@ -404,10 +408,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
         return AnyCellNonZero({Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
                                Label(in::Interval(col))->caption()});
     };
-    d.selectIteration = [this](int col) {
-        Option6(col)->setChecked(true);
-        IterationVariable1 = col;
-    };
+    d.selectIteration = [this](int col) { Option6(col)->click(); };
     d.buildPage = [this, fd](int page, bool) {
         fd->hide();
         Tables->show();

@@ -1,5 +1,6 @@
 #include "momentum/linear/linear_momentum_tables.h"
 
+#include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -13,6 +14,7 @@
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "momentum/linear/linear_momentum_window.h"
+#include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -488,6 +490,50 @@ TEST_F(LinearMomentumTablesWindowTest, TypedCellsThatDifferFromAutoFillAskBefore
     EXPECT_EQ(prompter->shown.size(), before + 1);
     EXPECT_FALSE(w->Frame(8)->isVisible());
     EXPECT_TRUE(w->Frame(26)->isVisible());
+}
+
+TEST_F(LinearMomentumTablesWindowTest, MenuCancelAutoCyclerAndSendToDoc) {
+    ReportSession& r = reportSession();
+    int captures = 0;
+    r.captureActiveWindow = [&captures] {
+        ++captures;
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    };
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command(5)->click();
+    ASSERT_TRUE(w->Frame(26)->isVisible());
+    EXPECT_FALSE(w->Frame(7)->isVisible());
+    w->Command3(0)->click();  // "Cancel"
+    EXPECT_FALSE(w->Frame(26)->isVisible());
+    EXPECT_TRUE(w->Frame(7)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), in::A1);
+
+    // The Auto~Cycler steps to the next column that holds values.
+    w->Command(5)->click();
+    type(*w, {{in::Minimum(5), "30"}, {in::Maximum(5), "50"}, {in::Interval(5), "10"}, {in::Minimum(7), "2000"},
+              {in::Maximum(7), "3000"}, {in::Interval(7), "500"}});
+    w->Option6(5)->click();
+    w->Command3(1)->click();
+    ASSERT_TRUE(w->Tables->autoCyclerButton()->isVisible());
+    w->Tables->autoCyclerButton()->click();
+    EXPECT_TRUE(w->Option6(7)->isChecked());
+    EXPECT_EQ(w->Tables->summary(0)->text(), QStringLiteral("Weight 1"));
+
+    // "Send to Doc": one picture a page, in order, ending on the last page unticked.
+    w->Tables->returnButton()->click();
+    type(*w, {{in::Minimum(5), "1"}, {in::Maximum(5), "40"}, {in::Interval(5), "1"}});  // three pages
+    w->Option6(5)->click();
+    w->Check2->setChecked(true);
+    context().DocLink = QStringLiteral("PDF");
+    w->Command3(1)->click();
+    EXPECT_EQ(captures, 3);
+    EXPECT_EQ(r.pdfPages, 3);
+    EXPECT_FALSE(w->Check2->isChecked());
+    EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  3 of  3"));
+    EndPdfDocument();
 }
 
 }  // namespace
