@@ -495,6 +495,15 @@ void frmLM::openTableMenu() {
     Frame(26)->show();
 }
 
+void frmLM::prepareEdit(int index) {
+    // A main input clicked while the menu is open closes the menu as "Cancel" does,
+    // then that input is edited.
+    if (index >= in::KnownV2 && index <= in::Distance2 && Frame(26)->isVisible()) {
+        Frame(26)->hide();
+        Frame(7)->show();
+    }
+}
+
 void frmLM::hideForTables() {
     // A table built over another keeps the panels the first one hid.
     for (int f : Frame.indices()) {

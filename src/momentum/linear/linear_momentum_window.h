@@ -146,6 +146,7 @@ protected:
     void caseLoaded() override;
     std::vector<int> inputGroup(int current) const override;
     void dragFactorDone(int index) override;
+    void prepareEdit(int index) override;
 
 private:
     void build();

@@ -510,6 +510,12 @@ TEST_F(LinearMomentumTablesWindowTest, MenuCancelAutoCyclerAndSendToDoc) {
     EXPECT_FALSE(w->Frame(26)->isVisible());
     EXPECT_TRUE(w->Frame(7)->isVisible());
     EXPECT_EQ(w->editLabelIndex(), in::A1);
+    // A main input clicked while the menu is open closes it the same way.
+    w->Command(5)->click();
+    TypeIntoInput(*w, in::Speed2, QStringLiteral("30"));
+    EXPECT_FALSE(w->Frame(26)->isVisible());
+    EXPECT_TRUE(w->Frame(7)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), in::Speed2);
 
     // The Auto~Cycler steps to the next column that holds values.
     w->Command(5)->click();
