@@ -34,9 +34,9 @@ std::optional<int> IterationRowCount(const IterationRange& r, const RangeRule& r
     return std::nullopt;
 }
 
-double IterationRowValue(const IterationRange& r, int row) {
+double IterationRowValue(const IterationRange& r, int row, bool clamp) {
     const double v = double(row - 1) * r.interval + r.minimum;
-    return v >= r.maximum ? r.maximum : v;
+    return clamp && v >= r.maximum ? r.maximum : v;
 }
 
 int TablePageCount(int rows) {
@@ -57,16 +57,16 @@ namespace {
 
 // A row exists when it lies within the count and its raw value is below the maximum
 // plus the interval (a minimum far above the maximum yields no row at all).
-bool RowExists(const IterationRange& r, int rowCount, int row) {
+bool RowExists(const IterationRange& r, int rowCount, int row, bool clamp) {
     if (row < 1 || row > rowCount) return false;
     const double v = double(row - 1) * r.interval + r.minimum;
-    return v < r.maximum + r.interval;
+    return clamp ? v < r.maximum + r.interval : v <= r.maximum;
 }
 
-TableRowResult SolveRow(const TableRowSolver& solve, const IterationRange& r, int row) {
+TableRowResult SolveRow(const TableRowSolver& solve, const IterationRange& r, int row, bool clamp) {
     TableRowRequest q;
     q.row = row;
-    q.value = IterationRowValue(r, row);
+    q.value = IterationRowValue(r, row, clamp);
     if (!solve) {
         TableRowResult failed;
         failed.solved = false;
@@ -85,7 +85,7 @@ IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolv
     if (!rows) return p;
     p.usable = true;
     p.rowCount = *rows;
-    p.pageCount = TablePageCount(p.rowCount);
+    p.pageCount = build.pageAfterFullPage ? p.rowCount / TableRowsPerPage + 1 : TablePageCount(p.rowCount);
     p.page = std::clamp(build.page, 0, p.pageCount - 1);
     p.caption = PageCaption(p.page, p.pageCount);
     p.previousEnabled = p.page > 0;
@@ -97,18 +97,18 @@ IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolv
     if (build.allRows) {
         p.allRows.reserve(size_t(p.rowCount));
         for (int j = 1; j <= p.rowCount; ++j) {
-            if (!RowExists(build.range, p.rowCount, j)) continue;
-            p.allRows.push_back(SolveRow(solve, build.range, j));
+            if (!RowExists(build.range, p.rowCount, j, build.clampLast)) continue;
+            p.allRows.push_back(SolveRow(solve, build.range, j, build.clampLast));
         }
     }
     const int first = TableRowsPerPage * p.page + 1;
     for (int j = first; j < first + TableRowsPerPage; ++j) {
-        if (!RowExists(build.range, p.rowCount, j)) continue;
+        if (!RowExists(build.range, p.rowCount, j, build.clampLast)) continue;
         p.rowNumbers.push_back(j);
         if (build.allRows && size_t(j - 1) < p.allRows.size())
             p.rows.push_back(p.allRows[size_t(j - 1)]);
         else
-            p.rows.push_back(SolveRow(solve, build.range, j));
+            p.rows.push_back(SolveRow(solve, build.range, j, build.clampLast));
     }
     return p;
 }

@@ -66,8 +66,10 @@ bool ReadsAsNumber(const QString& text);
 // MaxTableRows.
 std::optional<int> IterationRowCount(const IterationRange& r, const RangeRule& rule = {});
 
-// The value of table row `row` (from 1): clamped to the maximum.
-double IterationRowValue(const IterationRange& r, int row);
+// The value of table row `row` (from 1): clamped to the maximum, or, with `clamp`
+// false, the plain step value (a range that is no whole number of intervals then
+// ends below the maximum: 0 to 10 by 4 gives 0, 4, 8).
+double IterationRowValue(const IterationRange& r, int row, bool clamp = true);
 
 int TablePageCount(int rows);
 
@@ -137,6 +139,12 @@ struct IterationBuild {
     RangeRule rule;
     int page = 0;          // wanted page, from 0
     bool allRows = false;  // also solve every row (for the output files)
+    // false: the last value is not clamped to the maximum; a step value beyond the
+    // maximum is no row.
+    bool clampLast = true;
+    // The momentum tables count rowCount / 15 + 1 pages: a table that fills its last
+    // page exactly is followed by a page of headings only.
+    bool pageAfterFullPage = false;
 };
 
 // Solves the page (and, when asked, every row) with `solve`. With an unusable range

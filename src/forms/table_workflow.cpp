@@ -130,6 +130,7 @@ bool TableWorkflow::buildIterationPage() {
     page = t.page.page;
     pageCount = t.page.pageCount;
     d_.panel->showIterationPage(t.heading, t.headings, t.page);
+    if (d_.afterPage) d_.afterPage(*d_.panel);
     return true;
 }
 

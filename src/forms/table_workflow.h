@@ -62,6 +62,8 @@ struct TableDescription {
     std::function<IterationTablePage(int page, bool allRows)> buildPage;
     // Whether a table of the chosen variable writes the output files on its first pass.
     std::function<bool()> writesOutputFiles;
+    // Runs after a page is on the panel (e.g. colours the window's row marks).
+    std::function<void(TablePanel& panel)> afterPage;
     std::function<TableOutputFiles(const IterationPage& page, const QDateTime& when)> outputFiles;
 
     // ---- Finite-difference table

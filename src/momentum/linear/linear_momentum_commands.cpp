@@ -128,6 +128,7 @@ void frmLM::Command_Click(int index) {
             FrameF->show();
             returnToFirstInput();
             break;
+        case 5: openTableMenu(); break;
         case 20: clearTable(); break;
         case 21: autoFill(); break;
         default: break;
@@ -141,6 +142,27 @@ void frmLM::clearTable() {
             Label(n)->setCaption({});
             data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
         }
+}
+
+double frmLM::autoFillBase(int col) const {
+    const Settings& s = ctx().settings;
+    const bool leftHand = s.on(opt::LeftHand);
+    double base = 0;
+    switch (col) {
+        case 2:
+            base = leftHand ? solved.SolverApproachAngle2 - data.OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
+                            : Val(Label(in::A2)->caption());
+            break;
+        case 3: base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle : Val(Label(in::A3)->caption()); break;
+        case 4: base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle : Val(Label(in::A4)->caption()); break;
+        case 5:
+        case 6: base = FmtSpeedPrimary(solved.PostImpactSpeeds[size_t(col - 4)], s).display; break;
+        default: base = FmtWeight(solved.SolverExitWeights[size_t(col - 6)], s).display; break;
+    }
+    // An angle comes back into 0..360 once; its minimum and maximum are not wrapped.
+    if (col <= 4 && base < 0) base += 360;
+    else if (col <= 4 && base > 360) base -= 360;
+    return base;
 }
 
 void frmLM::autoFill() {
@@ -171,23 +193,8 @@ void frmLM::autoFill() {
         Label(n)->setCaption(QStringLiteral("NA"));
         data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
     }
-    const bool leftHand = s.on(opt::LeftHand);
     for (int col = 2; col <= 8; ++col) {
-        double base = 0;
-        switch (col) {
-            case 2:
-                base = leftHand ? solved.SolverApproachAngle2 - data.OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
-                                : Val(Label(in::A2)->caption());
-                break;
-            case 3: base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle : Val(Label(in::A3)->caption()); break;
-            case 4: base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle : Val(Label(in::A4)->caption()); break;
-            case 5:
-            case 6: base = FmtSpeedPrimary(solved.PostImpactSpeeds[size_t(col - 4)], s).display; break;
-            default: base = FmtWeight(solved.SolverExitWeights[size_t(col - 6)], s).display; break;
-        }
-        // An angle comes back into 0..360 once; its minimum and maximum are not wrapped.
-        if (col <= 4 && base < 0) base += 360;
-        else if (col <= 4 && base > 360) base -= 360;
+        const double base = autoFillBase(col);
         TolBase = base;
         const AutoFillCells c =
             AutoFillRow(base, base, t, s, col <= 4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);

@@ -26,6 +26,8 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
 #include "momentum/linear/linear_momentum_file.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
@@ -183,9 +185,9 @@ void frmLM::build() {
     cmd.span(frameNP());
     frameNP()->hide();
     right->addWidget(Frame(7));
-    // Targets of these commands (graphics pages, the iteration and uncertainty menu,
-    // the animation) come with their own modules.
-    for (int i : {5, 6, 7, 9, 10}) Command(i)->setEnabled(false);
+    // Targets of these commands (graphics pages, the animation) come with their own
+    // modules.
+    for (int i : {6, 7, 9, 10}) Command(i)->setEnabled(false);
     // The vector hand-over only while the vector window is part of the program.
     Command5(3)->setEnabled(vectorModuleRegistered());
     send->hide();
@@ -234,6 +236,7 @@ void frmLM::build() {
     Label(in::IntervalPercent)->setCaption(QStringLiteral("1-200"));
     root->addWidget(Frame(26));
     Frame(26)->hide();
+    buildTables(page, root);
 
     // The scale-vehicle and motion-path settings of the animation come with the
     // graphics; the crush vehicle files are kept with the case meanwhile.
@@ -360,6 +363,22 @@ std::vector<FormView> frmLM::layoutViews() {
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(19); }},
         {QStringLiteral("barrier data"), [this, withCase] { withCase(), Check1(0)->setChecked(true); }},
         {QStringLiteral("inline options"), [this, withCase] { withCase(), Check1(1)->setChecked(true); }},
+        {QStringLiteral("iteration menu"), [this, withCase] { withCase(), Command_Click(5); }},
+        {QStringLiteral("iteration table"),
+         [this] {
+             for (auto [index, text] : {std::pair{in::Minimum(5), "30"}, {in::Maximum(5), "100"}, {in::Interval(5), "5"}})
+                 enterInput(index, QString::fromLatin1(text));
+             Option6(5)->click();
+             Command3_Click(1);
+         }},
+        {QStringLiteral("finite difference"),
+         [this] {
+             Tables->returnButton()->click();
+             Label(in::RangePercent)->setCaption(QStringLiteral("10"));
+             Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
+             Command_Click(21);  // AutoFill: the grid then matches, no question
+             Command3_Click(2);
+         }},
     };
 }
 

@@ -10,13 +10,16 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <memory>
 
 #include "core/solver_support.h"
 #include "forms/form.h"
 #include "momentum/core/momentum_solver.h"
 #include "momentum/linear/collision_deck.h"
 #include "momentum/linear/linear_momentum_model.h"
+#include "momentum/linear/linear_momentum_tables.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -25,6 +28,9 @@ class QVBoxLayout;
 
 namespace molvane {
 struct ModuleInfo;
+class LabelGrid;
+class TablePanel;
+class TableWorkflow;
 }
 
 namespace molvane::lm {
@@ -136,6 +142,21 @@ public:
     // Whether input `index` is on show (its own visibility and its panel's).
     bool inputShown(int index) const;
 
+    // ---- Iteration tables and uncertainty analysis (linear_momentum_tables.cpp) -------
+    // "IV1" (1..8) and "IV2" (0 none, 1..8) over the grid columns A1 .. W2.
+    ControlArray<QRadioButton> Option6, Option7;
+    ControlArray<QCheckBox> Check3;  // 1: A3 with A4, 2: V3 with V4
+    QCheckBox* Check2 = nullptr;     // "  Send to Doc"
+    ControlArray<QPushButton> Command3;  // 0 "Cancel", 1 "Iteration Tables", 2 "Finite Difference"
+    TablePanel* Tables = nullptr;
+    LabelGrid* FdGrid = nullptr;     // the uncertainty table's rows
+    ControlArray<QLabel> TDA0;       // its title, nominal speeds and uncertainties
+    int IterationVariable1 = 1, IterationVariable2 = 0;
+    QString IterationKind1, IterationKind2;
+    std::unique_ptr<TableWorkflow> tables;
+    void Command3_Click(int index);
+    void BuildFiniteDifferenceTable();
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -146,6 +167,7 @@ protected:
     void caseLoaded() override;
     std::vector<int> inputGroup(int current) const override;
     void dragFactorDone(int index) override;
+    void prepareEdit(int index) override;
 
 private:
     void build();
@@ -166,6 +188,21 @@ private:
     void showResultPanels();
     void autoFill();
     void clearTable();
+    // The nominal of grid column 2..8 in display units, as AutoFill fills it.
+    double autoFillBase(int column) const;
+    void buildTables(QWidget* page, QBoxLayout* root);
+    void openTableMenu();
+    void hideForTables();
+    void showAfterTables();
+    LmTableCase tableCase() const;
+    std::vector<QWidget*> hiddenByTables_;
+    // The marks of the page on show: its failed rows and components outside the bounds.
+    struct RowMark {
+        int row = 0;
+        bool solved = true;
+        std::array<bool, 4> outside{};
+    };
+    std::vector<RowMark> lastMarks_;
     void openTransferCommand();
     void importTransfer(const QString& fileName, bool handedOver);
     void loadMotionAnalysisFiles();
