@@ -188,7 +188,9 @@ TEST(LinearMomentumTables, ARowWithoutWeightIsMarkedAndTheOthersAreBuilt) {
     for (size_t i = 0; i < 5; ++i) {
         const bool expected = i >= 2;  // -1000 and 0 have no weight
         EXPECT_EQ(p.page.rows[i].solved, expected) << i;
-        if (!expected) EXPECT_EQ(p.page.rows[i].cells.value(1), FdFailedText());
+        if (!expected) {
+            EXPECT_EQ(p.page.rows[i].cells.value(1), FdFailedText());
+        }
     }
     EXPECT_EQ(p.page.rows[4].cells.size(), TableColumnCount);
 }
