@@ -23,6 +23,7 @@ TableWorkflow::TableWorkflow(Form& window, TableDescription description) : w_(wi
         QObject::connect(p, &TablePanel::returnClicked, &w_, [this] { returnFromTables(); });
         QObject::connect(p, &TablePanel::previousPageClicked, &w_, [this] { previousPage(); });
         QObject::connect(p, &TablePanel::nextPageClicked, &w_, [this] { nextPage(); });
+        if (d_.firstPageButton) p->previousPageButton()->setText(QStringLiteral("Initial Page"));
     }
 }
 
@@ -135,7 +136,8 @@ bool TableWorkflow::buildIterationPage() {
 }
 
 void TableWorkflow::previousPage() {
-    if (page > 0) --page;
+    if (d_.firstPageButton) page = 0;
+    else if (page > 0) --page;
     buildIterationPage();
 }
 

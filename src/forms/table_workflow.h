@@ -64,6 +64,9 @@ struct TableDescription {
     std::function<bool()> writesOutputFiles;
     // Runs after a page is on the panel (e.g. colours the window's row marks).
     std::function<void(TablePanel& panel)> afterPage;
+    // The paging button goes back to the first page ("Initial Page") instead of one
+    // page back ("Previous Page").
+    bool firstPageButton = false;
     std::function<TableOutputFiles(const IterationPage& page, const QDateTime& when)> outputFiles;
 
     // ---- Finite-difference table

@@ -436,6 +436,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     };
     d.tablesFrame = frame;
     d.panel = Tables;
+    d.firstPageButton = true;
     d.sendToDoc = Check2;
     d.firstInput = in::Minimum(1);
     d.beforeTables = [this] { SolveLinearMomentum(); };

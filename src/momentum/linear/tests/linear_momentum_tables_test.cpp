@@ -389,6 +389,13 @@ TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeave
     w->Command3(1)->click();
     EXPECT_EQ(w->Tables->summary(0)->text(), QStringLiteral("Speed 3 + Weight 2 @ 3000"));
     EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  6"));
+    // "Initial Page" goes back to the first page from any page.
+    w->Tables->nextPageButton()->click();
+    w->Tables->nextPageButton()->click();
+    EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  3 of  6"));
+    EXPECT_EQ(w->Tables->previousPageButton()->text(), QStringLiteral("Initial Page"));
+    w->Tables->previousPageButton()->click();
+    EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  6"));
 
     EXPECT_EQ(w->data.ExitWeights(), before.ExitWeights());
     EXPECT_EQ(w->data.ExitSpeeds(), before.ExitSpeeds());
