@@ -17,6 +17,7 @@
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "momentum/linear/tests/lm_window_fixture.h"
 
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -316,28 +317,8 @@ TEST(LinearMomentumFiniteDifference, AZeroWeightIsAFailedRowAndTheUncertaintyIsI
 
 using test::TypeIntoInput;
 
-class LinearMomentumTablesWindowTest : public test::MolvaneTest {
+class LinearMomentumTablesWindowTest : public LmWindowTest {
 protected:
-    void SetUp() override {
-        MolvaneTest::SetUp();
-        Settings s = Settings::imperialDefaults();
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
-        context().settings = s;
-    }
-    static std::unique_ptr<frmLM> open() {
-        auto w = std::make_unique<frmLM>();
-        w->resize(1200, 760);
-        w->load();
-        return w;
-    }
-    static void type(frmLM& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [index, text] : inputs) TypeIntoInput(w, index, QString::fromUtf8(text));
-    }
-    static void typePlaneCase(frmLM& w) {
-        type(w, {{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"}, {in::Speed1, "40"},
-                 {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}});
-    }
     static QStringList row(frmLM& w, int r) {
         QStringList out;
         for (int c = 0; c < TableColumnCount; ++c) out << w.Tables->cell(r, c);

@@ -15,33 +15,15 @@
 #include "core/program_context.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "momentum/linear/tests/lm_window_fixture.h"
 
 namespace molvane::lm {
 namespace {
 
 using test::TypeIntoInput;
 
-class LinearMomentumTransfersTest : public test::MolvaneTest {
+class LinearMomentumTransfersTest : public LmWindowTest {
 protected:
-    void SetUp() override {
-        MolvaneTest::SetUp();
-        Settings s = Settings::imperialDefaults();
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
-        context().settings = s;
-    }
-    static std::unique_ptr<frmLM> open() {
-        auto w = std::make_unique<frmLM>();
-        w->resize(1200, 760);
-        w->load();
-        return w;
-    }
-    // Unit 2 crosses from the side: V1 54.641 and V2 40.9807 f/s, A2 270.
-    static void typePlaneCase(frmLM& w, const char* a1 = "180") {
-        for (auto [index, text] : {std::pair{in::A1, a1}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
-                                   {in::Speed1, "40"}, {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
-            TypeIntoInput(w, index, QString::fromLatin1(text));
-    }
     void registerVectorWindow() {
         ModuleInfo m;
         m.tag = QStringLiteral("VEC");

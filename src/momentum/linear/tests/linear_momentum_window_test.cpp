@@ -21,6 +21,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "momentum/linear/tests/lm_window_fixture.h"
 
 namespace molvane::lm {
 namespace {
@@ -28,35 +29,7 @@ namespace {
 using test::TypeIntoInput;
 
 // Left-hand radial angles, f/s primary and secondary speeds, four decimals.
-Settings FpsSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    return s;
-}
-
-class LinearMomentumWindowTest : public test::MolvaneTest {
-protected:
-    void SetUp() override {
-        MolvaneTest::SetUp();
-        context().settings = FpsSettings();
-    }
-    static std::unique_ptr<frmLM> open() {
-        auto w = std::make_unique<frmLM>();
-        w->resize(1200, 760);
-        w->load();
-        return w;
-    }
-    static void type(frmLM& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [index, text] : inputs) {
-            QWidget* target = TypeIntoInput(w, index, QString::fromUtf8(text));
-            ASSERT_EQ(target, w.TextS) << "input " << index;
-        }
-    }
-    QStringList lines(const QString& name) const {
-        return QString::fromUtf8(readFile(name)).split(QStringLiteral("\r\n"));
-    }
-};
+using LinearMomentumWindowTest = LmWindowTest;
 
 TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsIt) {
     auto w = open();
@@ -131,17 +104,9 @@ TEST_F(LinearMomentumWindowTest, SwitchTextsChangeTheInputModes) {
     EXPECT_TRUE(w->Frame(11)->isHidden());
 }
 
-// The plane case of the worked example: unit 1 from 180, unit 2 from 270 (travelling
-// along 90), departures 40 ft/s at 30 and 30 ft/s at 60.
-void TypePlaneCase(frmLM& w) {
-    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
-                               {in::Speed1, "40"}, {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
-        TypeIntoInput(w, index, QString::fromLatin1(text));
-}
-
 TEST_F(LinearMomentumWindowTest, PlaneCaseShowsSpeedsPanelsAndFormulae) {
     auto w = open();
-    TypePlaneCase(*w);
+    typePlaneCase(*w);
     EXPECT_FALSE(w->Frame(5)->isHidden());
     EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
     EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 40.9807  f/s"));
@@ -280,7 +245,7 @@ TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSett
 
 TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisplay) {
     auto w = open();
-    TypePlaneCase(*w);
+    typePlaneCase(*w);
     TypeIntoInput(*w, in::KnownV2, QStringLiteral("45"));
     EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 45  f/s"));
     EXPECT_EQ(w->LabelF1(2)->text(), QStringLiteral("OVERRIDE"));
@@ -306,7 +271,7 @@ TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
     auto typed = open();
     typed->Option1(2)->setChecked(true);
     typed->refresh();
-    TypePlaneCase(*typed);  // fragment 2 of unit 1 and fragment 1 of unit 2
+    typePlaneCase(*typed);  // fragment 2 of unit 1 and fragment 1 of unit 2
     typed->Option3(1)->setChecked(true);
     for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
         TypeIntoInput(*typed, index, QString::fromLatin1(text));
@@ -331,7 +296,7 @@ TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
 
 TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     auto w = open();
-    TypePlaneCase(*w);
+    typePlaneCase(*w);
     TypeIntoInput(*w, in::A1, QStringLiteral("150"));  // the frame turns by 30 degrees
     w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
     w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
@@ -401,7 +366,7 @@ TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) 
     writeFile(QStringLiteral("unit2.spn"), spn);
 
     auto w = open();
-    TypePlaneCase(*w);
+    typePlaneCase(*w);
     TypeIntoInput(*w, in::Distance2, QStringLiteral("12"));
     chooser->answers.push_back(path(QStringLiteral("unit2.spn")));
     w->Command1(2)->click();
@@ -423,7 +388,7 @@ TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow)
     context().AutoLoadOn = true;
     {
         auto w = open();
-        TypePlaneCase(*w);
+        typePlaneCase(*w);
         w->close();
     }
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("LastFile.lmo"))));
@@ -434,7 +399,7 @@ TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow)
 
 TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
     auto w = open();
-    TypePlaneCase(*w);
+    typePlaneCase(*w);
     chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
     w->Command_Click(18);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("plane.lmo"))));
@@ -504,7 +469,7 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
 
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     auto w = open();
-    TypePlaneCase(*w);
+    typePlaneCase(*w);
     type(*w, {{in::Speed1, "x"}, {in::DeltaV, "20"}, {in::Pdof, "30"}, {in::SlipAngle, "0"}});
     // DV1 = 20 / cos 30; unit 2's from the weight ratio and the triangle of A2, A4 and
     // the PDOF.
@@ -552,7 +517,7 @@ TEST_F(LinearMomentumWindowTest, InlineOptionsExcludeEachOther) {
 
 TEST_F(LinearMomentumWindowTest, DragFactorPickUpEntersTheFactorIntoItsInput) {
     auto w = open();
-    TypePlaneCase(*w);
+    typePlaneCase(*w);
     w->Option8(in::Mu2)->setChecked(true);
     EXPECT_EQ(context().AdfTargetIndex, in::Mu2);
     ASSERT_TRUE(TransferAdf(0.7).ok);
@@ -568,7 +533,7 @@ TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
         auto w = open();
         test::ShowInWorkArea(w.get());
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, new window"));
-        TypePlaneCase(*w);
+        typePlaneCase(*w);
         w->Command_Click(19);
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, solved with formulae"));
         w->Check1(0)->setChecked(true);
