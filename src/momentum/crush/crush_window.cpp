@@ -149,13 +149,10 @@ void frmCrush::build() {
     EOption.onClick([this](int i) { EOption_Click(i); });
     Check4.onClick([this](int i) { Check4_Click(i); });
     Check5.onClick([this](int i) { Check5_Click(i); });
-
-    // Panels opening and closing move the inputs: the edit box follows its input.
-    for (int i : Frame.indices()) Frame(i)->installEventFilter(this);
-    for (int i : Label.indices()) Label(i)->installEventFilter(this);
 }
 
 bool frmCrush::eventFilter(QObject* watched, QEvent* e) {
+    // The form watches every control of the window from its load on.
     // A click on the note panel or on one of its notes removes the panel.
     if (e->type() == QEvent::MouseButtonPress &&
         (watched == Frame(0) || Label133.indexOf(qobject_cast<QLabel*>(watched)) >= 0))
@@ -368,7 +365,6 @@ void frmCrush::buildResults() {
     Label133.add(1, n.text(QStringLiteral(
                         "Collision Force Errors are corrected by Clicking on Red Buttons to balance the Forces between "
                         "the vehicles.")));
-    for (int i : {0, 1}) Label133(i)->installEventFilter(this);
     f0->setMinimumWidth(360);
 
     // Caution.

@@ -242,7 +242,6 @@ void frmLM::build() {
     // graphics; the crush vehicle files are kept with the case meanwhile.
 
     for (int f : {9, 10, 11, 24}) Frame(f)->hide();
-    for (int i : Label.indices()) Label(i)->installEventFilter(this);
 
     Command.onClick([this](int i) { Command_Click(i); });
     Command5.onClick([this](int i) { Command5_Click(i); });

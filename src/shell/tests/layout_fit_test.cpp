@@ -40,6 +40,14 @@ class LayoutFitTest : public test::MolvaneTest {
 protected:
     // `configure` runs once the program has started (after its settings are read).
     void walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure = {});
+    // One vehicle exchange file ("ASVeh1.4N6") in the vehicle programs' folder.
+    void writeExchangeVehicle() {
+        QDir(folder()).mkdir(QStringLiteral("vehicles"));
+        context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
+                  "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+                  "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+    }
     void TearDown() override {
         delete frmCfgMO::instance();
         MolvaneTest::TearDown();
@@ -146,11 +154,7 @@ TEST_F(LayoutFitTest, VehicleLookupInEachView) {
 
 TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
     OnLayoutScreens([&] {
-        QDir(folder()).mkdir(QStringLiteral("vehicles"));
-        context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
-        writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
-                  "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
-                  "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+        writeExchangeVehicle();
         Program p;
         auto* w = p.open<frmAS>("AS");
         ASSERT_NE(w, nullptr);
@@ -171,11 +175,7 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
 #ifdef MOLVANE_VEHICLE_DATA_DIR
     context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
 #endif
-    QDir(folder()).mkdir(QStringLiteral("vehicles"));
-    context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
-    writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
-              "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
-              "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+    writeExchangeVehicle();
     Program p;
     if (configure) configure();
     QStringList tags;
