@@ -100,6 +100,19 @@ double DepthSign(DamagedSide s) {
 
 }  // namespace
 
+OutlineSegment CrushDepthLineAt(const DrawingDimensions& d, double position, double depth, int index,
+                                bool cadOrientation) {
+    const double sigma = DepthSign(d.side);
+    if (int(d.side) <= int(DamagedSide::Rear)) {
+        const double E = d.side == DamagedSide::Front ? d.F : -d.R;
+        const double w = ((d.D - 2 * d.O) - 2 * position) / 2;
+        const double v = cadOrientation ? w : -w;
+        return {OutlineRole::CrushDepth, index, {E - sigma * depth, v}, {E, v}};
+    }
+    const double u = -((d.D / 2 - d.O) - position);
+    return {OutlineRole::CrushDepth, index, {u, sigma * (d.W - 2 * depth) / 2}, {u, sigma * d.W / 2}};
+}
+
 CrushProfileShape CrushProfile(const DrawingDimensions& d, bool cadOrientation) {
     CrushProfileShape shape;
     const int n = int(d.c.size());
@@ -112,11 +125,9 @@ CrushProfileShape CrushProfile(const DrawingDimensions& d, bool cadOrientation) 
     if (int(d.side) <= int(DamagedSide::Rear)) {
         const double E = d.side == DamagedSide::Front ? d.F : -d.R;
         for (int j = 1; j <= n; ++j) {
-            const double w = ((d.D - 2 * d.O) - 2 * d.D * (j - 1) / steps) / 2;
-            const double v = cadOrientation ? w : -w;
-            const FramePoint p{E - sigma * d.c[std::size_t(j - 1)], v};
-            shape.crushed[std::size_t(j - 1)] = p;
-            shape.depthLines.push_back({OutlineRole::CrushDepth, j, p, {E, v}});
+            const OutlineSegment s = CrushDepthLineAt(d, d.D * (j - 1) / steps, d.c[std::size_t(j - 1)], j, cadOrientation);
+            shape.crushed[std::size_t(j - 1)] = s.from;
+            shape.depthLines.push_back(s);
         }
         const double v1 = (d.D - 2 * d.O) / 2;
         const double v2 = (d.D - 2 * d.O - 2 * d.D) / 2;
@@ -125,10 +136,9 @@ CrushProfileShape CrushProfile(const DrawingDimensions& d, bool cadOrientation) 
     } else {
         const double G = d.D / 2 - d.O;
         const auto depthLine = [&](int j) {
-            const double u = -(G - d.D * (j - 1) / steps);
-            const FramePoint p{u, sigma * (d.W - 2 * d.c[std::size_t(j - 1)]) / 2};
-            shape.crushed[std::size_t(j - 1)] = p;
-            shape.depthLines.push_back({OutlineRole::CrushDepth, j, p, {u, sigma * d.W / 2}});
+            const OutlineSegment s = CrushDepthLineAt(d, d.D * (j - 1) / steps, d.c[std::size_t(j - 1)], j, cadOrientation);
+            shape.crushed[std::size_t(j - 1)] = s.from;
+            shape.depthLines.push_back(s);
         };
         if (cadOrientation) {
             for (int j = n; j >= 1; --j) depthLine(j);

@@ -124,4 +124,12 @@ struct CrushProfileShape {
 };
 CrushProfileShape CrushProfile(const DrawingDimensions& d, bool cadOrientation);
 
+// One depth line of that profile for a measurement at `position` along the damage
+// (0 at the first point, D at the last point of an equidistant full width) with
+// `depth`: from the crushed point to the undamaged surface. CrushProfile places its
+// equidistant points with it; the crush diagram also places measured positions and
+// the zone boundaries inside a depth.
+OutlineSegment CrushDepthLineAt(const DrawingDimensions& d, double position, double depth, int index,
+                                bool cadOrientation);
+
 }  // namespace molvane
