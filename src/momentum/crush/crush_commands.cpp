@@ -98,6 +98,12 @@ void frmCrush::Command_Click(int index) {
                 Label_Click(1);
             }
             return;
+        case 3:
+            // Both profiles as the current data give them, then the first view.
+            ComputeCrash3();
+            ViewNumber = 0;
+            StepGraphicView();
+            return;
         case 4: OpenHelpPdf(QStringLiteral("CRUSHFormulae.pdf")); return;
         case 5: {
             if (AverageCrushEntry < 1) {

@@ -129,8 +129,6 @@ void frmCrush::build() {
     np->addWidget(frameNP());
     np->addStretch(1);
     cmd.grid()->addLayout(np, cmd.row() + 3, 0, 1, 3);
-    Command(3)->setToolTip(QStringLiteral("The crush diagram is not part of this window yet"));
-    Command(3)->setEnabled(false);
     for (int i : {8, 10, 11}) Command(i)->setEnabled(false);
     right->addWidget(commands);
     right->addStretch(1);
@@ -149,6 +147,7 @@ void frmCrush::build() {
     EOption.onClick([this](int i) { EOption_Click(i); });
     Check4.onClick([this](int i) { Check4_Click(i); });
     Check5.onClick([this](int i) { Check5_Click(i); });
+    buildDiagram();
 }
 
 bool frmCrush::eventFilter(QObject* watched, QEvent* e) {
@@ -583,6 +582,7 @@ void frmCrush::Form_Unload(bool&) {
 void frmCrush::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
+    leaveDiagram();  // a refresh shows the inputs
     s.CfgOpt[0] = s.DecimalPlaces;
     Frame(9)->hide();
     TextS->hide();

@@ -8,9 +8,11 @@
 // options, panels, hand-overs, import) and crush_display.cpp (the computation's
 // results on show).
 
+#include <QtCore/QPointer>
 #include <array>
 
 #include "forms/form.h"
+#include "momentum/crush/crush_diagram_layout.h"
 #include "momentum/crush/crush_model.h"
 
 class QCheckBox;
@@ -18,10 +20,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QWidget;
 
 namespace molvane {
 struct ModuleInfo;
+class PictureBox;
 }
 
 namespace molvane::crush {
@@ -134,6 +138,23 @@ public:
     bool SaveCrsFile(const QString& name);
     bool LoadCrsFile(const QString& name);
 
+    // ---- Diagram (crush_diagram_view.cpp) ---------------------------------------------
+    // The picture covers the inputs while a view shows: ViewNumber 0 is the input
+    // form, 1 to 4 the damage views, 5 the COLM page (while ColmPageEnabled is 1).
+    int ViewNumber = 0;
+    double ZoomFactor = 1;
+    PictureBox* Picture1 = nullptr;
+    QSlider* Slider1 = nullptr;
+    ControlArray<QLabel> Label5, Label11, AxisLabel;  // heading and note; COLM texts; "+Y", "+X"
+    DiagramLayout LastDiagram;  // the view on show
+    void StepGraphicView();
+    void DrawCrushDiagram();
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+    void Slider1_Click();
+    bool Form_KeyPress(int keyAscii) override;
+    std::vector<FormView> layoutViews() override;
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -172,6 +193,12 @@ private:
     void showBalanceState(double f1, double f2);
     void runBalance();
     bool panelShown(int frameIndex) const;
+    void buildDiagram();
+    void leaveDiagram();
+    DiagramInput diagramInput() const;
+    void showDiagramTexts(const DiagramLayout& l);
+    DiagramMemory diagramMemory_;
+    std::vector<QPointer<QWidget>> coveredByDiagram_;  // the input panels hidden while a view shows
 };
 
 }  // namespace molvane::crush

@@ -1,0 +1,300 @@
+// The crush window's diagram: the picture that covers the inputs while a view shows,
+// the stepping through the views, the redraw, the zoom slider and freehand sketches.
+// The views themselves are laid out and drawn by crush_diagram.h; the window passes
+// its data, shows the texts and writes the vehicle point file.
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <array>
+#include <vector>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "forms/freehand_marking.h"
+#include "forms/picture_box.h"
+#include "forms/text_fit.h"
+#include "momentum/crush/crush_diagram.h"
+#include "momentum/crush/crush_window.h"
+
+namespace molvane::crush {
+
+namespace {
+
+QColor QColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+void SetTextColour(QLabel* l, std::optional<Rgb> colour) {
+    QPalette p = l->palette();
+    if (colour) p.setColor(QPalette::WindowText, QColorOf(*colour));
+    else p.setColor(QPalette::WindowText, l->parentWidget()->palette().color(QPalette::WindowText));
+    l->setPalette(p);
+}
+
+}  // namespace
+
+void frmCrush::buildDiagram() {
+    Picture1 = new PictureBox(page());
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->hide();
+    for (int i : {0, 1}) Label5.add(i, new QLabel(Picture1))->hide();
+    for (int i = 1; i <= 39; ++i) Label11.add(i, new QLabel(Picture1))->hide();
+    AxisLabel.add(0, new QLabel(QStringLiteral("+Y"), Picture1))->hide();
+    AxisLabel.add(21, new QLabel(QStringLiteral("+X"), Picture1))->hide();
+    Slider1 = new QSlider(Qt::Horizontal, Picture1);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(0, 5);
+    Slider1->setPageStep(1);
+    Slider1->setToolTip(QStringLiteral("Zoom"));
+    Slider1->setFixedWidth(120);
+    connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Click(); });
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+void frmCrush::leaveDiagram() {
+    if (!Picture1 || !Picture1->isVisible()) return;
+    ViewNumber = 0;
+    Picture1->hide();
+    Picture1->ClearOverlay();
+    Picture1->Cls();
+    for (const QPointer<QWidget>& w : coveredByDiagram_)
+        if (w) w->show();
+    coveredByDiagram_.clear();
+}
+
+void frmCrush::StepGraphicView() {
+    ++ViewNumber;
+    // Centroids computed by the run drop their hand moves.
+    for (int v : {1, 2})
+        if (V[size_t(v)].codComputed) V[size_t(v)].codOffsets = {};
+    if (ViewNumber > 4 + ColmPageEnabled) {
+        leaveDiagram();
+        ViewNumber = 0;
+        refresh();
+        if (QRadioButton* b = Vehicle(1)) {
+            if (b->isChecked()) Vehicle_Click(1);
+            else b->click();
+        }
+        return;
+    }
+    DrawCrushDiagram();
+}
+
+DiagramInput frmCrush::diagramInput() const {
+    const ProgramContext& c = ctx();
+    DiagramInput in;
+    in.view = ViewNumber;
+    in.scaleWidth = Picture1->Width();
+    in.scaleHeight = Picture1->Height();
+    in.zoomFactor = ZoomFactor;
+    for (int v : {1, 2}) {
+        DiagramVehicle& d = in.vehicles[size_t(v)];
+        const Crash3Vehicle& r = LastResult.vehicles[size_t(v)];
+        d.data = V[size_t(v)];
+        d.crushPointCount = CrushPointCount[size_t(v)];
+        d.codX = r.profile.codX;
+        d.codY = r.profile.codY;
+        d.damageArea = r.profile.area;
+        d.momentArm = r.momentArm;
+        d.peakForce = r.peakForce;
+        d.spinSign = r.spinSign;
+    }
+    in.centroidMethod = CentroidMethod;
+    in.colmAngles = ColmAngles;
+    in.longitudinalDeltaV1 = LastResult.vehicles[1].longitudinalDeltaV.value_or(0);
+    in.restitutionText = LastResult.colm.restitution ? NumberText(*LastResult.colm.restitution) : QStringLiteral(" N/A");
+    in.colours.standard = c.QbColorTable;
+    in.colours.palette = c.GraphPalette;
+    in.colours.lineWidth = c.settings.CfgOpt[opt::LineWidth];
+    in.settings = c.settings;
+    in.degPerRad = c.DegPerRad;
+    return in;
+}
+
+void frmCrush::DrawCrushDiagram() {
+    ProgramContext& c = ctx();
+    Frame(9)->hide();
+    TextS->hide();
+    if (ZonePanelOpen) Command6_Click();
+    ZonePanelOpen = 0;
+    if (V[2].surface != SurfaceNone && !Vehicle(2)->isChecked()) Vehicle(2)->click();
+    // The picture takes the place of the input panels, which come back with the inputs.
+    for (QObject* o : page()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == Picture1 || w->isWindow() || w->isHidden()) continue;
+        coveredByDiagram_.emplace_back(w);
+        w->hide();
+    }
+    settleLayout();
+    Picture1->setGeometry(coverRect());
+    Picture1->SetAutoRedraw(true);
+    Picture1->ClearOverlay();
+    Picture1->Scale();
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    Picture1->Cls();
+    Picture1->show();
+    Picture1->raise();
+
+    LastDiagram = crush::DrawCrushDiagram(diagramInput(), diagramMemory_, *Picture1);
+    const DiagramLayout& l = LastDiagram;
+    if (l.colmPageEnabled) ColmPageEnabled = 1;
+    if (l.flow == DiagramFlow::SkipVehicleViews) {
+        ViewNumber = 4;
+        StepGraphicView();
+        return;
+    }
+    if (l.flow == DiagramFlow::LastVehicleView) ViewNumber = 6;
+    if (l.recordVehicle > 0 && c.OutputFilesOn)
+        WriteVehiclePointFile(CaseFilePath(VehiclePointFileName(l.recordVehicle)), l.records);
+    showDiagramTexts(l);
+    Picture1->update();
+}
+
+void frmCrush::showDiagramTexts(const DiagramLayout& l) {
+    const ProgramContext& c = ctx();
+    const int width = Picture1->width(), height = Picture1->height();
+    const bool colm = l.view == 5;
+    QLabel* heading = Label5(0);
+    QLabel* note = Label5(1);
+    heading->setText(l.heading);
+    note->setText(l.note);
+    SetTextColour(heading, c.GraphPalette[9]);
+    SetTextColour(note, c.GraphPalette[9]);
+    for (QLabel* t : {heading, note}) {
+        t->adjustSize();
+        t->setVisible(!colm && !t->text().isEmpty());
+    }
+    heading->move(std::max(0, (width - heading->width()) / 2), 4);
+    note->move(std::max(0, (width - note->width()) / 2), heading->y() + heading->height() + 2);
+    // The COLM page in ten lines across the top: speeds, angles and the PDOFs on the
+    // left, each formula and its numbers on the right.
+    const std::array<std::vector<int>, 10> leftItems{{{21, 22}, {23, 24}, {25, 26}, {27, 28}, {29, 30},
+                                                      {31, 32}, {33, 34}, {35, 36}, {37, 38}, {39}}};
+    QFont font = Label11(1)->parentWidget()->font();
+    for (int i = 1; i <= 39; ++i) {
+        QLabel* t = Label11(i);
+        const ColmText& item = l.colm.items[size_t(i)];
+        t->setText(colm ? item.caption : QString());
+        t->setToolTip(colm ? item.tip : QString());
+        SetTextColour(t, item.colour);
+        t->setFont(font);
+        t->adjustSize();
+        t->setVisible(colm && item.shown);
+    }
+    // Lines too wide for the picture take a smaller font (a bounded number of steps).
+    int lineHeight = 0;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        lineHeight = Label11(1)->fontMetrics().height() + 4;
+        int column = 0;  // the widest left-hand item
+        for (const auto& row : leftItems)
+            for (int i : row) column = std::max(column, Label11(i)->width());
+        const int formulae = std::max(width * 2 / 5, 6 + 2 * (column + 12));
+        int right = 0;
+        for (int row = 0; row < 10; ++row) {
+            const int y = 4 + row * lineHeight;
+            int x = 6;
+            for (int i : leftItems[size_t(row)]) {
+                Label11(i)->move(x, y);
+                x += column + 12;
+            }
+            QLabel* caption = Label11(2 * row + 1);
+            QLabel* numbers = Label11(2 * row + 2);
+            caption->move(formulae, y);
+            numbers->move(caption->x() + caption->width() + 12, y);
+            right = std::max(right, numbers->x() + numbers->width());
+        }
+        if (!colm || right < width - 4 || font.pixelSize() == 6 || font.pointSizeF() == 4.5) break;
+        if (font.pixelSize() > 0) font.setPixelSize(std::max(6, font.pixelSize() * 9 / 10));
+        else font.setPointSizeF(std::max(4.5, font.pointSizeF() * 0.9));
+        for (int i = 1; i <= 39; ++i) {
+            Label11(i)->setFont(font);
+            Label11(i)->adjustSize();
+        }
+    }
+    const int textBottom = 4 + 10 * lineHeight;
+    const bool axes = colm && l.colm.axesShown;
+    AxisLabel(0)->adjustSize();
+    AxisLabel(21)->adjustSize();
+    AxisLabel(0)->move(width / 2 + 4, textBottom + 4);
+    AxisLabel(21)->move(width - AxisLabel(21)->width() - 4, std::max(height / 2 + 4, textBottom + 4));
+    AxisLabel(0)->setVisible(axes);
+    AxisLabel(21)->setVisible(axes);
+    if (axes) {
+        Picture1->SetDrawWidth(1);
+        Picture1->Line(Picture1->Width() / 2, 0, Picture1->Width() / 2, Picture1->Height(), c.GraphPalette[1]);
+        Picture1->Line(0, Picture1->Height() / 2, Picture1->Width(), Picture1->Height() / 2, c.GraphPalette[1]);
+        Picture1->SetDrawWidth(c.settings.CfgOpt[opt::LineWidth]);
+    }
+    Slider1->adjustSize();
+    Slider1->move(6, height - Slider1->height() - 6);
+    Slider1->setVisible(!colm);
+    FitPlacedLabels(Picture1);
+}
+
+void frmCrush::Picture1_MouseDown(int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button == 1) return;
+    if (button == 2) DrawCrushDiagram();
+    else StepGraphicView();
+}
+
+void frmCrush::Picture1_MouseMove(int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); }
+
+void frmCrush::Slider1_Click() {
+    ZoomFactor = Slider1->value() == 0 ? 1 : 2.0 * Slider1->value();
+    if (Picture1->isVisible()) DrawCrushDiagram();
+}
+
+bool frmCrush::Form_KeyPress(int keyAscii) {
+    if (!Picture1 || !Picture1->isVisible()) return Form::Form_KeyPress(keyAscii);
+    switch (keyAscii) {
+        case 27:
+        case 17: StepGraphicView(); return true;
+        case 32: DrawCrushDiagram(); return true;
+        default: return Form::Form_KeyPress(keyAscii);
+    }
+}
+
+std::vector<FormView> frmCrush::layoutViews() {
+    std::vector<FormView> views = Form::layoutViews();
+    // Two damaged vehicles with the COLM angles, so every view and the COLM page show.
+    const auto withCase = [this] {
+        refresh();
+        for (int v : {1, 2}) {
+            CrushVehicleData& d = V[size_t(v)];
+            d.weight = 3000;
+            d.vehicleLength = 180;
+            d.vehicleWidth = 70;
+            d.cgToFront = 76;
+            d.wheelbase = 104;
+            d.cgToFrontAxle = 36;
+            d.frontTrack = d.rearTrack = 60;
+            d.tireRadiusFront = d.tireRadiusRear = 12;
+            d.tireWidthFront = d.tireWidthRear = 8;
+            d.stiffnessA = 300;
+            d.stiffnessB = 60;
+            d.damageWidth = 60;
+            d.surface = v == 1 ? SurfaceFront : SurfaceRight;
+            d.pdof = v == 1 ? 10 : 80;
+            for (int i = 1; i <= 4; ++i) d.crush.depths[size_t(i)] = i == 1 || i == 4 ? 2 : 8;
+        }
+        ColmAngles = {90, 30, 60};
+        refresh();
+        Command_Click(3);
+    };
+    const char* names[] = {"diagram, vehicle 1", "diagram, vehicle 2", "diagram, side by side", "diagram, impact",
+                           "diagram, COLM page"};
+    for (int view = 1; view <= 5; ++view)
+        views.push_back({QString::fromLatin1(names[view - 1]), [this, withCase, view] {
+                             withCase();
+                             while (ViewNumber != 0 && ViewNumber < view) StepGraphicView();
+                         }});
+    return views;
+}
+
+}  // namespace molvane::crush

@@ -1,0 +1,161 @@
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <memory>
+
+#include "forms/picture_box.h"
+#include "momentum/crush/crush_window.h"
+#include "momentum/crush/vehicle_point_file.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::crush {
+namespace {
+
+// Two vehicles typed in full: front damage over 60 in, PDOF 0 and 10.
+class CrushDiagramViewTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+        context().settings.Gravity = 32.2;
+    }
+    std::unique_ptr<frmCrush> open(bool colmAngles) {
+        auto w = std::make_unique<frmCrush>();
+        w->resize(1100, 700);
+        w->load();
+        typeVehicle(*w, 1, "300", "50", "0");
+        typeVehicle(*w, 2, "200", "30", "10");
+        if (colmAngles) {
+            w->Command3_Click(4);  // "COLM Angles"
+            test::TypeOver(*w, 23, QStringLiteral("90"));
+            test::TypeOver(*w, 24, QStringLiteral("30"));
+            test::TypeOver(*w, 25, QStringLiteral("60"));
+            w->Command3_Click(5);  // "Enter"
+        }
+        return w;
+    }
+    static void typeVehicle(frmCrush& w, int v, const char* a, const char* b, const char* pdof) {
+        w.Vehicle(v)->click();
+        const std::pair<int, const char*> inputs[] = {{3, "3000"}, {4, "60"}, {7, a},     {8, b},
+                                                      {12, "90"},  {13, "180"}, {14, "70"}};
+        for (const auto& [i, text] : inputs) test::TypeOver(w, i, QString::fromLatin1(text));
+        w.Surf(1)->click();
+        test::TypeOver(w, 6, QString::fromLatin1(pdof));
+        test::TypeOver(w, GridBase + 1, QStringLiteral("10"));
+        test::TypeOver(w, GridBase + 2, QStringLiteral("12"));
+    }
+    static std::vector<QString> shownResults(frmCrush& w) {
+        std::vector<QString> out;
+        for (int i : {52, 53, 61, 62, 73, 74, 90, 91})
+            if (QLabel* l = w.Out(i)) out.push_back(l->text());
+        return out;
+    }
+};
+
+TEST_F(CrushDiagramViewTest, ViewsStepToTheInputsWithVehicleOneSelected) {
+    for (bool colm : {false, true}) {
+        auto w = open(colm);
+        w->Command_Click(3);
+        ASSERT_TRUE(w->Picture1->isVisible());
+        EXPECT_EQ(w->ColmPageEnabled, colm ? 1 : 0);
+        EXPECT_EQ(w->ViewNumber, 1);
+        int views = 1;
+        while (w->ViewNumber != 0 && views < 10) {
+            if (w->ViewNumber == 4 + w->ColmPageEnabled) {
+                // Esc on the last view.
+                EXPECT_TRUE(w->Form_KeyPress(27));
+            } else {
+                w->Picture1_MouseDown(4, 0, 10, 10);
+            }
+            if (w->ViewNumber != 0) ++views;
+        }
+        EXPECT_EQ(views, colm ? 5 : 4) << colm;
+        EXPECT_FALSE(w->Picture1->isVisible());
+        EXPECT_EQ(w->CurrentVehicle, 1);
+        EXPECT_TRUE(w->Vehicle(1)->isChecked());
+        // Keys typed on the inputs pass on.
+        EXPECT_FALSE(w->Form_KeyPress(27));
+    }
+}
+
+TEST_F(CrushDiagramViewTest, ColmPageShowsItsTexts) {
+    auto w = open(true);
+    w->Command_Click(3);
+    while (w->ViewNumber != 5 && w->ViewNumber != 0) w->StepGraphicView();
+    ASSERT_EQ(w->ViewNumber, 5);
+    EXPECT_TRUE(w->LastDiagram.colm.drawn);
+    EXPECT_EQ(w->Label11(1)->text(), "DV1 = -DV1X / Cos(PDOF1)");
+    EXPECT_TRUE(w->Label11(1)->isVisible());
+    EXPECT_FALSE(w->Label5(0)->isVisible());
+    // The page's speeds are the window's COLM solution.
+    ASSERT_TRUE(w->LastResult.colm.v1);
+    EXPECT_NEAR(w->LastDiagram.colm.v1, *w->LastResult.colm.v1, 1e-9);
+}
+
+TEST_F(CrushDiagramViewTest, ViewingTheDiagramLeavesTheResultsAlone) {
+    auto w = open(false);
+    const std::vector<QString> before = shownResults(*w);
+    const auto arm1 = w->LastResult.vehicles[1].momentArm, arm2 = w->LastResult.vehicles[2].momentArm;
+    const auto f1 = w->LastResult.vehicles[1].peakForce;
+    w->Command_Click(3);
+    w->StepGraphicView();
+    w->StepGraphicView();
+    ASSERT_EQ(w->ViewNumber, 3);
+    w->StepGraphicView();
+    ASSERT_EQ(w->ViewNumber, 4);
+    EXPECT_FALSE(w->LastDiagram.strokes.empty());
+    w->StepGraphicView();
+    ASSERT_EQ(w->ViewNumber, 0);
+    EXPECT_EQ(w->LastResult.vehicles[1].momentArm, arm1);
+    EXPECT_EQ(w->LastResult.vehicles[2].momentArm, arm2);
+    EXPECT_EQ(w->LastResult.vehicles[1].peakForce, f1);
+    EXPECT_EQ(shownResults(*w), before);
+}
+
+TEST_F(CrushDiagramViewTest, SingleVehicleViewsWriteTheirPointFiles) {
+    auto w = open(false);
+    w->Command_Click(3);
+    const QByteArray first = readFile(QStringLiteral("Vehicle1.asc"));
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_TRUE(first.endsWith("\r\n"));
+    // A redraw replaces the file: one copy of the records.
+    EXPECT_TRUE(w->Form_KeyPress(32));
+    EXPECT_EQ(readFile(QStringLiteral("Vehicle1.asc")), first);
+    EXPECT_EQ(VehiclePointFileText(w->LastDiagram.records).toLatin1(), first);
+    w->StepGraphicView();
+    EXPECT_FALSE(readFile(QStringLiteral("Vehicle2.asc")).isEmpty());
+    // Without the table-file setting nothing is written.
+    QFile::remove(path(QStringLiteral("Vehicle1.asc")));
+    context().OutputFilesOn = false;
+    w->Command_Click(3);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Vehicle1.asc"))));
+}
+
+TEST_F(CrushDiagramViewTest, SliderZoomsAndEmptyVehicleSkipsTheVehicleViews) {
+    auto w = open(false);
+    w->Command_Click(3);
+    const double base = w->LastDiagram.baseScale;
+    w->Slider1->setValue(3);
+    EXPECT_DOUBLE_EQ(w->ZoomFactor, 6);
+    EXPECT_NEAR(w->LastDiagram.diagramScale, base / 2.5 * 6, 1e-12);
+    w->Slider1->setValue(0);
+    EXPECT_DOUBLE_EQ(w->ZoomFactor, 1);
+    // A left-button drag sketches on the overlay; a redraw removes it.
+    w->Picture1_MouseDown(1, 0, 100, 100);
+    w->Picture1_MouseMove(1, 0, 400, 400);
+    w->Picture1_MouseDown(2, 0, 0, 0);
+    EXPECT_EQ(w->ViewNumber, 1);
+
+    auto empty = std::make_unique<frmCrush>();
+    empty->resize(1100, 700);
+    empty->load();
+    empty->Command_Click(3);
+    EXPECT_EQ(empty->ViewNumber, 0);
+    EXPECT_FALSE(empty->Picture1->isVisible());
+}
+
+}  // namespace
+}  // namespace molvane::crush
