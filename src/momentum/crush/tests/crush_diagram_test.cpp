@@ -125,23 +125,26 @@ TEST_F(CrushDiagramTest, TextCoordinatesHaveTwoDecimals) {
     EXPECT_EQ(TwoDecimalText(0.5), ".50");
     EXPECT_EQ(TwoDecimalText(12), "12.00");
     EXPECT_EQ(TwoDecimalText(-3.259), "-3.25");
-    // Front damage 60 wide with the CG 76 behind the front: a centroid 64 in ahead of
-    // the CG, 0.5 in right of it.
+    // Front damage 60 wide with the CG 76 behind the front: a centroid 64 in deep lies
+    // 12 in ahead of the CG, and 30.5 along the damage 0.5 in right of it.
     DiagramInput in = input(1);
-    in.vehicles[1].codX = 12;
+    in.vehicles[1].codX = 64;
     in.vehicles[1].codY = 30.5;
     const DiagramLayout l = LayoutCrushDiagram(in, memory);
     const auto cod = named(l, "CoD");
     ASSERT_EQ(cod.size(), 1u);
-    EXPECT_EQ(cod[0].x, PointItem::Text("64.00"));
+    EXPECT_EQ(cod[0].x, PointItem::Text("12.00"));
     EXPECT_EQ(cod[0].y, PointItem::Text(".50"));
     const auto cod1 = named(l, "CoD1");
     ASSERT_EQ(cod1.size(), 2u);
-    EXPECT_EQ(cod1[0].x, PointItem::Number(66));
+    EXPECT_EQ(cod1[0].x, PointItem::Number(14));
     const QStringList lines = fileLines(l);
     const auto cod1Line = std::find_if(lines.begin(), lines.end(), [](const QString& s) { return s.endsWith("CoD1"); });
     ASSERT_NE(cod1Line, lines.end());
-    EXPECT_EQ(*cod1Line, QStringLiteral(" 66").leftJustified(14) + QStringLiteral(" 2.5").leftJustified(14) + "CoD1");
+    EXPECT_EQ(*cod1Line, QStringLiteral(" 14").leftJustified(14) + QStringLiteral(" 2.5").leftJustified(14) + "CoD1");
+    const auto codLine = std::find_if(lines.begin(), lines.end(), [](const QString& s) { return s.endsWith("CoD"); });
+    ASSERT_NE(codLine, lines.end());
+    EXPECT_EQ(*codLine, QStringLiteral("12.00").leftJustified(14) + QStringLiteral(".50").leftJustified(14) + "CoD");
 }
 
 TEST_F(CrushDiagramTest, RecordsFollowTheDrawingOrder) {
