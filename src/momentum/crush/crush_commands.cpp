@@ -474,6 +474,7 @@ void frmCrush::Command5_Click(int index) {
     }
     d.codComputed = d.codOffsets[0] == 0 && d.codOffsets[1] == 0;
     ComputeCrash3();
+    if (ViewNumber != 0) DrawCrushDiagram();
 }
 
 void frmCrush::Check1_Click() {
@@ -481,6 +482,7 @@ void frmCrush::Check1_Click() {
     d.codOffsets = {};
     d.codComputed = true;
     ComputeCrash3();
+    if (ViewNumber != 0) DrawCrushDiagram();
 }
 
 // ---- Vehicle-data import ---------------------------------------------------------------

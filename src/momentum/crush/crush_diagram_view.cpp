@@ -3,6 +3,8 @@
 // The views themselves are laid out and drawn by crush_diagram.h; the window passes
 // its data, shows the texts and writes the vehicle point file.
 
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -50,6 +52,34 @@ void frmCrush::buildDiagram() {
     Slider1->setToolTip(QStringLiteral("Zoom"));
     Slider1->setFixedWidth(120);
     connect(Slider1, &QSlider::valueChanged, this, [this] { Slider1_Click(); });
+    // The hand adjustment of the centroid of damage on the picture.
+    Check6 = new QCheckBox(Picture1);
+    Check6->setObjectName(QStringLiteral("Check6"));
+    Label7 = new QLabel(QStringLiteral("Adjust CoD"), Picture1);
+    const char* arrows[] = {"v", "^", "<", ">"};
+    const char* tips[] = {"Moves Centroid of Damage +0.5 inches on Y Axis", "Moves Centroid of Damage -0.5 inches on Y Axis",
+                          "Moves Centroid of Damage +0.5 inches on X Axis", "Moves Centroid of Damage -0.5 inches on X Axis"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromLatin1(arrows[i]), Picture1);
+        b->setToolTip(QString::fromLatin1(tips[i]));
+        b->setAutoDefault(false);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 12);
+        Command5.add(i, b)->hide();
+    }
+    auto* reset = new QCheckBox(QStringLiteral("Reset"), Picture1);
+    reset->setToolTip(QStringLiteral("Recomputes Centroid of Damage Values"));
+    Check1.add(6, reset)->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Check6), static_cast<QWidget*>(Label7)}) w->hide();
+    Slider1->hide();
+    connect(Check6, &QCheckBox::toggled, this, [this] { Check6_Click(); });
+    connect(reset, &QCheckBox::clicked, this, [this, reset](bool on) {
+        if (!on) return;
+        {
+            const QSignalBlocker block(reset);
+            reset->setChecked(false);
+        }
+        if (Check6->isChecked()) Check1_Click();
+    });
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
@@ -72,6 +102,14 @@ void frmCrush::StepGraphicView() {
     // Centroids computed by the run drop their hand moves.
     for (int v : {1, 2})
         if (V[size_t(v)].codComputed) V[size_t(v)].codOffsets = {};
+    Check1(6)->setChecked(false);
+    {
+        const QSignalBlocker block(Check6);
+        Check6->setChecked(false);
+    }
+    Check6->hide();
+    Label7->hide();
+    Check6_Click();
     if (ViewNumber > 4 + ColmPageEnabled) {
         leaveDiagram();
         ViewNumber = 0;
@@ -83,6 +121,19 @@ void frmCrush::StepGraphicView() {
         return;
     }
     DrawCrushDiagram();
+}
+
+void frmCrush::Check6_Click() {
+    if (Check6->isChecked() && CentroidMethod < 20) {
+        const QSignalBlocker block(Check6);
+        Check6->setChecked(false);
+        return;
+    }
+    const bool on = Check6->isChecked() && !Check6->isHidden();
+    for (int i = 0; i < 4; ++i) Command5(i)->setVisible(on);
+    Check1(6)->setVisible(on);
+    Slider1->setVisible(on);
+    if (ViewNumber == 1 || ViewNumber == 2) CurrentVehicle = ViewNumber;
 }
 
 DiagramInput frmCrush::diagramInput() const {
@@ -151,6 +202,20 @@ void frmCrush::DrawCrushDiagram() {
     if (l.flow == DiagramFlow::LastVehicleView) ViewNumber = 6;
     if (l.recordVehicle > 0 && c.OutputFilesOn)
         WriteVehiclePointFile(CaseFilePath(VehiclePointFileName(l.recordVehicle)), l.records);
+    // The vehicle views offer the hand adjustment of the centroid; the arrows show in
+    // light yellow the directions the centroid was moved from its computed place.
+    const bool vehicleView = l.view == 1 || l.view == 2;
+    Check6->setVisible(vehicleView);
+    Label7->setVisible(vehicleView);
+    Check6_Click();
+    const CrushVehicleData& shown = V[size_t(l.view == 2 || l.view == 3 ? 2 : 1)];
+    const bool moved[] = {shown.codOffsets[1] > 0, shown.codOffsets[1] < 0, shown.codOffsets[0] > 0,
+                          shown.codOffsets[0] < 0};
+    for (int i = 0; i < 4; ++i) {
+        QPalette p = Command5(i)->palette();
+        p.setColor(QPalette::Button, moved[i] ? QColor(255, 255, 128) : QColor(192, 255, 192));
+        Command5(i)->setPalette(p);
+    }
     showDiagramTexts(l);
     Picture1->update();
 }
@@ -230,9 +295,22 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
         Picture1->Line(0, Picture1->Height() / 2, Picture1->Width(), Picture1->Height() / 2, c.GraphPalette[1]);
         Picture1->SetDrawWidth(c.settings.CfgOpt[opt::LineWidth]);
     }
+    // Bottom left: the adjustment box, its arrows and reset, the zoom above them.
+    Check6->adjustSize();
+    Label7->adjustSize();
+    Check1(6)->adjustSize();
+    const int rowY = height - Command5(0)->sizeHint().height() - 6;
+    Check6->move(6, rowY + 2);
+    Label7->move(Check6->x() + Check6->width() + 2, rowY + 4);
+    int x = Label7->x() + Label7->width() + 10;
+    for (int i = 0; i < 4; ++i) {
+        Command5(i)->adjustSize();
+        Command5(i)->move(x, rowY);
+        x += Command5(i)->width() + 4;
+    }
+    Check1(6)->move(x + 6, rowY + 2);
     Slider1->adjustSize();
-    Slider1->move(6, height - Slider1->height() - 6);
-    Slider1->setVisible(!colm);
+    Slider1->move(6, rowY - Slider1->height() - 6);
     FitPlacedLabels(Picture1);
 }
 

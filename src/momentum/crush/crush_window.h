@@ -146,6 +146,10 @@ public:
     PictureBox* Picture1 = nullptr;
     QSlider* Slider1 = nullptr;
     ControlArray<QLabel> Label5, Label11, AxisLabel;  // heading and note; COLM texts; "+Y", "+X"
+    QCheckBox* Check6 = nullptr;  // "Adjust CoD": shows the centroid arrows Command5, the reset and the zoom
+    QLabel* Label7 = nullptr;
+    ControlArray<QCheckBox> Check1;  // Check1(6) "Reset"
+    void Check6_Click();
     DiagramLayout LastDiagram;  // the view on show
     void StepGraphicView();
     void DrawCrushDiagram();

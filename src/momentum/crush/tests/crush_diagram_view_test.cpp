@@ -1,12 +1,15 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 #include <memory>
 
 #include "forms/picture_box.h"
 #include "momentum/crush/crush_window.h"
+#include "core/number_text.h"
 #include "momentum/crush/vehicle_point_file.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -155,6 +158,48 @@ TEST_F(CrushDiagramViewTest, SliderZoomsAndEmptyVehicleSkipsTheVehicleViews) {
     empty->Command_Click(3);
     EXPECT_EQ(empty->ViewNumber, 0);
     EXPECT_FALSE(empty->Picture1->isVisible());
+}
+
+}  // namespace
+}  // namespace molvane::crush
+
+namespace molvane::crush {
+namespace {
+
+TEST_F(CrushDiagramViewTest, CentroidMovesByHandOnTheVehicleView) {
+    auto w = open(false);
+    w->Command_Click(3);
+    ASSERT_EQ(w->ViewNumber, 1);
+    ASSERT_TRUE(w->Check6->isVisible());
+    EXPECT_FALSE(w->Command5(0)->isVisible());
+    const auto codOf = [&w] {
+        for (const PointRecord& r : w->LastDiagram.records)
+            if (r.name == "CoD") return std::make_pair(r.x.text, r.y.text);
+        return std::make_pair(QString(), QString());
+    };
+    const auto before = codOf();
+    ASSERT_FALSE(before.first.isEmpty());
+    w->Check6->setChecked(true);
+    ASSERT_TRUE(w->Command5(0)->isVisible());
+    EXPECT_TRUE(w->Slider1->isVisible());
+    w->Command5(0)->click();
+    EXPECT_EQ(w->ViewNumber, 1);
+    EXPECT_DOUBLE_EQ(w->V[1].codOffsets[1], 0.5);
+    EXPECT_FALSE(w->V[1].codComputed);
+    const auto after = codOf();
+    EXPECT_EQ(after.first, before.first);
+    EXPECT_NEAR(Val(after.second) - Val(before.second), 0.5, 0.011);
+    EXPECT_EQ(w->Command5(0)->palette().color(QPalette::Button), QColor(255, 255, 128));
+    EXPECT_EQ(w->Command5(1)->palette().color(QPalette::Button), QColor(192, 255, 192));
+    // Reset brings back the computed centroid and unticks itself.
+    w->Check1(6)->click();
+    EXPECT_FALSE(w->Check1(6)->isChecked());
+    EXPECT_TRUE(w->V[1].codComputed);
+    EXPECT_EQ(codOf(), before);
+    // The next view drops the box.
+    w->StepGraphicView();
+    EXPECT_FALSE(w->Check6->isChecked());
+    EXPECT_FALSE(w->Command5(0)->isVisible());
 }
 
 }  // namespace
