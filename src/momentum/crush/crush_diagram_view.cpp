@@ -230,12 +230,14 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
     note->setText(l.note);
     SetTextColour(heading, c.GraphPalette[9]);
     SetTextColour(note, c.GraphPalette[9]);
-    for (QLabel* t : {heading, note}) {
-        t->adjustSize();
-        t->setVisible(!colm && !t->text().isEmpty());
-    }
+    heading->adjustSize();
+    note->adjustSize();
+    heading->setVisible(!colm && !heading->text().isEmpty());
+    note->setVisible(!note->text().isEmpty());
     heading->move(std::max(0, (width - heading->width()) / 2), 4);
-    note->move(std::max(0, (width - note->width()) / 2), heading->y() + heading->height() + 2);
+    // The note stands under the heading, on the COLM page at the bottom.
+    if (colm) note->move(6, height - note->height() - 6);
+    else note->move(std::max(0, (width - note->width()) / 2), heading->y() + heading->height() + 2);
     // The COLM page in ten lines across the top: speeds, angles and the PDOFs on the
     // left, each formula and its numbers on the right.
     const std::array<std::vector<int>, 10> leftItems{{{21, 22}, {23, 24}, {25, 26}, {27, 28}, {29, 30},

@@ -120,7 +120,10 @@ TEST_F(CrushDiagramViewTest, ViewingTheDiagramLeavesTheResultsAlone) {
 
 TEST_F(CrushDiagramViewTest, SingleVehicleViewsWriteTheirPointFiles) {
     auto w = open(false);
+    context().settings.CfgOpt[0] = 3;
     w->Command_Click(3);
+    // The records' two decimals leave the precision setting alone.
+    EXPECT_EQ(context().settings.CfgOpt[0], 3);
     const QByteArray first = readFile(QStringLiteral("Vehicle1.asc"));
     ASSERT_FALSE(first.isEmpty());
     EXPECT_TRUE(first.endsWith("\r\n"));
