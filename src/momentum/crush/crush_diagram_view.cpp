@@ -191,8 +191,16 @@ void frmCrush::DrawCrushDiagram() {
     Picture1->show();
     Picture1->raise();
 
-    LastDiagram = crush::DrawCrushDiagram(diagramInput(), diagramMemory_, *Picture1);
+    LastDiagram = LayoutCrushDiagram(diagramInput(), diagramMemory_);
     const DiagramLayout& l = LastDiagram;
+    if (l.view == 5 && l.colm.axesShown) {
+        // The axes lie under the vectors.
+        Picture1->SetDrawWidth(1);
+        Picture1->Line(Picture1->Width() / 2, 0, Picture1->Width() / 2, Picture1->Height(), c.GraphPalette[1]);
+        Picture1->Line(0, Picture1->Height() / 2, Picture1->Width(), Picture1->Height() / 2, c.GraphPalette[1]);
+        Picture1->SetDrawWidth(c.settings.CfgOpt[opt::LineWidth]);
+    }
+    DrawDiagramStrokes(l.strokes, *Picture1);
     if (l.colmPageEnabled) ColmPageEnabled = 1;
     if (l.flow == DiagramFlow::SkipVehicleViews) {
         ViewNumber = 4;
@@ -291,12 +299,6 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
     AxisLabel(21)->move(width - AxisLabel(21)->width() - 4, std::max(height / 2 + 4, textBottom + 4));
     AxisLabel(0)->setVisible(axes);
     AxisLabel(21)->setVisible(axes);
-    if (axes) {
-        Picture1->SetDrawWidth(1);
-        Picture1->Line(Picture1->Width() / 2, 0, Picture1->Width() / 2, Picture1->Height(), c.GraphPalette[1]);
-        Picture1->Line(0, Picture1->Height() / 2, Picture1->Width(), Picture1->Height() / 2, c.GraphPalette[1]);
-        Picture1->SetDrawWidth(c.settings.CfgOpt[opt::LineWidth]);
-    }
     // Bottom left: the adjustment box, its arrows and reset, the zoom above them.
     Check6->adjustSize();
     Label7->adjustSize();
