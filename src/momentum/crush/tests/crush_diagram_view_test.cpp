@@ -1,6 +1,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -203,6 +204,24 @@ TEST_F(CrushDiagramViewTest, CentroidMovesByHandOnTheVehicleView) {
     w->StepGraphicView();
     EXPECT_FALSE(w->Check6->isChecked());
     EXPECT_FALSE(w->Command5(0)->isVisible());
+}
+
+}  // namespace
+}  // namespace molvane::crush
+
+namespace molvane::crush {
+namespace {
+
+TEST_F(CrushDiagramViewTest, KeysOnThePicture) {
+    auto w = open(false);
+    w->Command_Click(3);
+    ASSERT_EQ(w->ViewNumber, 1);
+    test::PressKey(w->Picture1, Qt::Key_Down);
+    EXPECT_FALSE(w->TextS->isVisible());
+    test::PressKey(w->Picture1, Qt::Key_Space);
+    EXPECT_EQ(w->ViewNumber, 1);
+    test::PressKey(w->Picture1, Qt::Key_Escape);
+    EXPECT_EQ(w->ViewNumber, 2);
 }
 
 }  // namespace
