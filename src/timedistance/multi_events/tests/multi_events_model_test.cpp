@@ -56,6 +56,23 @@ TEST(MultipleEventsSolver, AccelerationFromStandstill) {
     EXPECT_EQ(r.addEventEnabled, std::optional<bool>(true));
 }
 
+TEST(MultipleEventsSolver, AccelerationMovesByMuAlone) {
+    // Grades left over from a deceleration change the drag factor, and with it only
+    // the rest distance and the rates; the motion uses Mu.
+    MultipleEventsCase plain, graded;
+    const Settings s = testing::ImperialAt();
+    SolveEvents(plain, Panel(ModeAcceleration, {{1, ".5"}, {5, "100"}, {7, "0"}}), DirectionPolicy::Events(), s);
+    const EventsSolution r = SolveEvents(
+        graded, Panel(ModeAcceleration, {{1, ".5"}, {2, ".1"}, {3, ".05"}, {5, "100"}, {7, "0"}}),
+        DirectionPolicy::Events(), s);
+    ASSERT_EQ(r.status, SolveStatus::Solved);
+    EXPECT_EQ(graded.event(1).EventTime, plain.event(1).EventTime);
+    EXPECT_EQ(graded.event(1).EventSpeedFinal, plain.event(1).EventSpeedFinal);
+    const double F = graded.event(1).EventDragFactor;
+    EXPECT_NE(F, .5);
+    EXPECT_NEAR(r.RestDistance, std::pow(graded.event(1).EventSpeedFinal, 2) / (2 * testing::Gravity * F), 1e-9);
+}
+
 TEST(MultipleEventsSolver, DecelerationToAStop) {
     MultipleEventsCase c;
     const EventsSolution r = SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "80"}, {8, "0"}}),
