@@ -4,13 +4,13 @@
 // both iteration tables and the output files. Shared by the ".td3" and surface-list
 // targets; the promises checked are the ones the window relies on.
 
-#include "fuzz_support.h"
-#include "timedistance/multi_events/multi_events_model.h"
-#include "timedistance/multi_events/multi_events_tables.h"
-
 #include <QtCore/QDateTime>
 #include <algorithm>
 #include <cmath>
+
+#include "fuzz_support.h"
+#include "timedistance/multi_events/multi_events_model.h"
+#include "timedistance/multi_events/multi_events_tables.h"
 
 namespace molvane::fuzz {
 

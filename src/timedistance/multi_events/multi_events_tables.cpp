@@ -204,10 +204,14 @@ RowPoint TimeRowPoint(const EventSpan& span, double target, const DirectionPolic
 
 QString EventTag(int mode, int e) {
     switch (mode) {
-    case ModeAcceleration: return QStringLiteral("A-") + QString::number(e);
-    case ModeDeceleration: return QStringLiteral("D-") + QString::number(e);
-    case ModeConstantSpeed: return QStringLiteral("C-") + QString::number(e);
-    default: return QString::number(e);
+        case ModeAcceleration:
+            return QStringLiteral("A-") + QString::number(e);
+        case ModeDeceleration:
+            return QStringLiteral("D-") + QString::number(e);
+        case ModeConstantSpeed:
+            return QStringLiteral("C-") + QString::number(e);
+        default:
+            return QString::number(e);
     }
 }
 
@@ -243,8 +247,8 @@ IterationRow MakeRow(const EventSpan& span, const TableRowCells& eventCells, con
     row.elapsedTime = T;
     row.elapsedDistance = p.elapsedDistance;
     row.speed = p.speed;
-    row.fileItems = {time, distance, zeroText, zeroText, zeroText, zeroText, zeroText, speed, factor,
-                     EventTag(ev.EventMode, span.e)};
+    row.fileItems = {time,     distance, zeroText, zeroText, zeroText,
+                     zeroText, zeroText, speed,    factor,   EventTag(ev.EventMode, span.e)};
     row.motion = MotionRecord{T, D, 0, 0, 0, 0, 0};
     return row;
 }
