@@ -1,0 +1,236 @@
+#pragma once
+// A vehicle followed through a chain of motions: the multiple-events window (events
+// entered forward in time, each starting at the speed the one before it ends) and
+// the multiple-surfaces window (surfaces entered backward in time, each ending at the
+// speed the one entered before it starts). One model serves both; the
+// `DirectionPolicy` holds everything in which they differ.
+//
+// Everything here is pure: the window passes its captions and settings in, and gets
+// values and texts back. `SolveEvents` solves the event on the input panel only; the
+// chain is built by carrying one event's speed into the next event's inputs
+// (`PrepareNextEventInputs`) before that one is solved.
+//
+// Internal units: ft, s, ft/s, factors of g, grades as fractions (rise over run),
+// braking in percent.
+
+#include <QtCore/QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/settings.h"
+#include "core/solver_support.h"
+#include "timedistance/common/kinematic_unit_solver.h"
+
+namespace molvane::tdme {
+
+// ---- Inputs and events ------------------------------------------------------------
+
+// The eight inputs, as the window's Label(1)..Label(8) and the file records number them.
+inline constexpr int InputCount = 8;
+enum EventInput : int {
+    MuInput = 1,        // "Mu": friction of the test surface, or the acceleration factor
+    GradeTestInput,     // "Grade" of the test surface, fraction
+    GradeSceneInput,    // "Grade" of the scene, fraction
+    BrakingInput,       // "Braking", percent
+    DistanceInput,      // "Distance", ft
+    TimeInput,          // "Time", s
+    SpeedInitialInput,  // "Speed (Initial) ", ft/s
+    SpeedFinalInput,    // "Speed (Final)", ft/s
+};
+
+// Captions of Label(1)..Label(8) (index 0 unused).
+using InputCaptions = std::array<QString, InputCount + 1>;
+
+// EventMode, as the case files code it.
+inline constexpr std::int16_t ModeNotChosen = 0, ModeAcceleration = 1, ModeDeceleration = 2, ModeConstantSpeed = 3;
+
+// The motion of a file's mode: 1 acceleration, 3 constant speed, anything else
+// deceleration (an event without a mode is solved as a deceleration).
+KinematicMotion MotionOfMode(int mode);
+
+struct EventData {
+    std::int16_t EventMode = ModeNotChosen;
+    double EventMu = 0, EventGradeTest = 0, EventGradeScene = 0, EventBraking = 0;
+    double EventDistance = 0, EventTime = 0, EventSpeedInitial = 0, EventSpeedFinal = 0;
+    double EventLevelFactor = 0;  // "f (Level)", written by the solver
+    double EventDragFactor = 0;   // "f (Drag)", written by the solver
+    // The text each input stood with; an empty text marks the input blank.
+    InputCaptions EventInputText;
+    double EventImportValue = 0;  // CSV import: field 8 of the event's line as read
+
+    // The numeric array of input k (1..8); any other k gives a scratch value.
+    double& input(int k);
+    double input(int k) const;
+    bool blank(int k) const { return k < 1 || k > InputCount || EventInputText[k].isEmpty(); }
+    // Inputs to 0 and their texts empty; the mode and the two factors are left.
+    void clearInputs();
+};
+
+// ---- Direction policy ---------------------------------------------------------------
+
+enum class ChainDirection {
+    Forward,   // events: the first entered is the first in time
+    Backward,  // surfaces: the first entered is the last in time
+};
+
+struct DirectionPolicy {
+    ChainDirection direction = ChainDirection::Forward;
+    // The input of a new event that takes the chained speed (7 initial, 8 final), and
+    // whether it is locked against clicks.
+    int chainedInput = SpeedInitialInput;
+    bool chainedInputLocked = true;
+    int maxEvents = 250;   // "Add Event" hides itself at this count
+    int clearCount = 250;  // events emptied by ClearAllEvents
+    // Navigation shows display values cut to the decimals, and a resize the time cut
+    // to them; otherwise both show them uncut.
+    bool truncateOnNavigation = true;
+    bool storeBlankBraking = false;       // resize stores an empty braking as "100"
+    bool csvReversed = false;             // first CSV surface line becomes the last event
+    bool honoursTdcaf = true;             // TdcafToTdme read by the load
+    bool dataTableFirstPageOnly = false;  // the event data table always shows page 1
+
+    // Words and names.
+    QString word;                      // "Event" / "Surface"
+    QString wordPlural;                // "Events" / "Surfaces"
+    QString windowCaption;             // "Time-Distance Multiple Events"
+    QString extension;                 // ".td3" / ".tds"
+    QString dialogExt;                 // "TD3" / "TDS"
+    QString dialogTitle;               // "Time Distance Multiple Events File"
+    QString dialogFilter;              // "Time Distance Multiple Events (*.td3) files|*.td3"
+    QString csvDialogTitle;            // "Time Distance Multiple Events (.csv) File" (shown after "Open ")
+    QString csvDialogFilter;           // "TDME (*.csv) files|*.csv"
+    QString openCaption, saveCaption;  // "Open .TD3 File", "Save .TD3 File"
+    QString addCaption;                // "Add Event"
+    QString redoCaption;               // "Re Do from Event"
+    QString controlFrameCaption;       // "Event Control"
+    QString modeFrameCaption;          // design caption of Frame(2): "Time Distance - ME"
+    QString dataScreenCaption;         // "Time Distance Multiple Events Data Screen"
+    QString limitCaption;              // "Event (Max: 250)"
+    QString directionNote;             // Label24
+    QString helpAnchor, helpPdf;       // "#Module5", "motd3.pdf"
+    QString outputName;                // "TDME": "TDMEO.out", "TDMEC.csv", "TDMES.asc"
+    QString outputTitle;               // "Molvane Time-Distance Multiple Events"
+    QString outputButtonCaption;       // "TDME Output File"
+
+    // "LastFile.td3" / "LastFile.tds".
+    QString lastFileName() const;
+
+    static const DirectionPolicy& Events();
+    static const DirectionPolicy& Surfaces();
+};
+
+// ---- The case ---------------------------------------------------------------------
+
+struct MultipleEventsCase {
+    // events[k - 1] is event k; the size is the capacity, never made smaller by a
+    // shorter count (dropped events keep their old contents until emptied).
+    std::vector<EventData> events = std::vector<EventData>(1);
+    int EventCount = 1;
+    int CurrentEvent = 1;
+    // Sums of EventDistance and EventTime over events 1 to CurrentEvent, as the
+    // solver last formed them.
+    double TotalDistance = 0, TotalTime = 0;
+
+    int EventCapacity() const { return int(events.size()); }
+    // Event k (from 1). The non-const form grows the capacity to k; the const form
+    // gives an empty event for k outside the capacity.
+    EventData& event(int k);
+    const EventData& event(int k) const;
+};
+
+// Normalises the count (below 1 becomes 1), grows the capacity to it, and makes the
+// last event the current one.
+void SetEventCount(MultipleEventsCase& c);
+
+// Empties the inputs of the first `policy.clearCount` events (modes and factors
+// left) and leaves one event, shown as event 1 of 1.
+void ClearAllEvents(MultipleEventsCase& c, const DirectionPolicy& policy);
+
+// "Add Event": one more event, made the current one. False, and nothing changed,
+// when the list is full (policy.maxEvents).
+bool AddEvent(MultipleEventsCase& c, const DirectionPolicy& policy);
+// Whether "Add Event" is still shown at this count.
+bool AddEventShown(int EventCount, const DirectionPolicy& policy);
+
+// "Re Do from Event": the number typed (nearest whole number, halves to the even
+// neighbour; 0, less or empty count as 1). Empty when the number is above EventCount:
+// there is no such event to enter again, and "Confirm" changes nothing.
+std::optional<int> RedoEventNumber(const QString& typed, int EventCount);
+// Makes event n the last event (the later ones are dropped); the window then runs
+// PrepareNextEventInputs. n outside 1..EventCount changes nothing and gives false.
+bool RedoFromEvent(MultipleEventsCase& c, int n);
+
+// ---- Captions ---------------------------------------------------------------------
+
+struct EventCaptionTexts {
+    QString modeFrame;           // Frame(2): "Time Distance - Event 2 of 5"
+    QString outputFrame;         // Frame(4): "Output - Event 2 of 5"
+    bool totalsVisible = false;  // Frame(5), from event 2 on
+    QString totalsFrame;         // "Output - Totals for Events 1 to 2"
+    QString eventsButton;        // Command2(2): "Events 1 - 2"
+    QString currentNumber;       // Label17: "2"
+};
+EventCaptionTexts ShowEventCaptions(int CurrentEvent, int EventCount, const DirectionPolicy& policy);
+
+// The inputs of a new last event (event EventCount): all empty but the chained one,
+// which holds the chained speed of the event before (cut to the decimals, primary
+// speed unit, no unit, no blank). `chainedEnabled` false: the label takes no clicks.
+struct NextEventInputs {
+    InputCaptions captions;
+    int chainedInput = SpeedInitialInput;
+    bool chainedEnabled = true;
+};
+NextEventInputs PrepareNextEventInputs(const MultipleEventsCase& c, const DirectionPolicy& policy, const Settings& s);
+
+// Captions of event k when it is brought onto the panel by "<", ">" or the walk
+// after loading: blank inputs empty; Mu, distance and speeds in the configured units.
+InputCaptions NavigationCaptions(const MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s);
+
+// Captions of the last event when the window is resized; an empty braking shows
+// "100" (the surfaces window also stores it: text "100", EventBraking 100).
+InputCaptions ResizeCaptions(MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s);
+
+// ---- Solver -----------------------------------------------------------------------
+
+struct EventPanel {
+    InputCaptions captions;  // Label(1)..Label(8) as they stand
+    int selectedMode = 0;    // the selected Option1 element, 1..3; 0 when none
+};
+
+// The totals panel. Each field is set only when the solve reached it; an unset field
+// keeps what its label showed.
+struct EventTotals {
+    std::optional<QString> distance, time;                // Label18, Label19
+    std::optional<QString> speedPrimary, speedSecondary;  // Label20, Label21
+    std::optional<QString> averageFactor;                 // Label28 (leading blank)
+    std::optional<QString> ratePrimary, rateSecondary;    // Label29, Label30
+    double AverageFactor = 0;
+};
+
+struct EventsSolution {
+    // Solved; NotEnoughInputs: the event is not determined (no factor, fewer than two
+    // known quantities, neither distance nor time at constant speed); NoSolution: the
+    // inputs admit no motion (an arithmetic fault, or a deceleration that would have
+    // to pass its stopping point). Unless Solved the Data labels are empty.
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    // No mode was selected or stored: deceleration was chosen and the window selects
+    // its option.
+    bool modeDefaulted = false;
+    std::int16_t mode = ModeDeceleration;  // the event's mode as solved
+    std::array<QString, 17> Data;          // Data1..Data16
+    double RestDistance = 0, RestTime = 0;
+    EventTotals totals;
+    // "Add Event" enabled (CurrentEvent >= EventCount); unset: keeps its state.
+    std::optional<bool> addEventEnabled;
+    // The whole run completed: a shown graph is to be redrawn.
+    bool complete = false;
+};
+
+// Solves event CurrentEvent of `c` from the panel: stores its mode, input texts and
+// values, completes distance, time and speeds, and totals events 1 to CurrentEvent.
+EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const DirectionPolicy& policy,
+                           const Settings& s);
+
+}  // namespace molvane::tdme
