@@ -1,11 +1,12 @@
 #include "statistics/register.h"
 
 #include "forms/module_window.h"
+#include "statistics/range/range_window.h"
 
 namespace molvane {
 
 void RegisterStatisticsModules(ModuleRegistry& registry) {
-    (void)registry;
+    RegisterModule<rmc::frmRMC>(registry);
 }
 
 }  // namespace molvane
