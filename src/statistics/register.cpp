@@ -2,11 +2,13 @@
 
 #include "forms/module_window.h"
 #include "statistics/range/range_window.h"
+#include "statistics/triangle/triangle_window.h"
 
 namespace molvane {
 
 void RegisterStatisticsModules(ModuleRegistry& registry) {
     RegisterModule<rmc::frmRMC>(registry);
+    RegisterModule<tri::frmTriangle>(registry);
 }
 
 }  // namespace molvane

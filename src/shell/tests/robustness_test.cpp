@@ -418,7 +418,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 5);
+    EXPECT_EQ(modules, 7);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/number_text.h"
+#include "statistics/common/number_forms.h"
 #include "statistics/range/monte_carlo.h"
 
 namespace molvane::rmc {
@@ -37,10 +37,7 @@ RangeFileRead ReadRangeFile(CaseReader& r) {
     double significance = 0;
     if (!r.read(significance)) return out;
     // Shown with a zero before the point, as typed into the window ("0.05").
-    QString text = NumberText(significance).trimmed();
-    if (text.startsWith(QLatin1Char('.'))) text.prepend(QLatin1Char('0'));
-    if (text.startsWith(QStringLiteral("-."))) text.insert(1, QLatin1Char('0'));
-    d.significance = text;
+    d.significance = stat::OrdinaryNumberText(significance);
     double count = 0;
     if (!r.read(count) || !std::isfinite(count)) return out;
     const int capacity = int(std::clamp(std::nearbyint(count), 15.0, double(MaxValueCapacity)));

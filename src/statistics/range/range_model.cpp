@@ -13,12 +13,6 @@ QString DecimalText(double value, int places) {
     return FormatDecimalsAt(value, places);
 }
 
-QString PlainNumberText(double value) {
-    QString t = NumberText(value);
-    if (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
-    return t;
-}
-
 QString PercentText(double value) {
     FormatDecimalsAt(value, 2);
     return PlainNumberText(value) + QLatin1Char('%');

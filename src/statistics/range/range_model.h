@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "statistics/common/number_forms.h"
 
 namespace molvane::rmc {
 
@@ -80,7 +81,6 @@ QString DecimalText(double value, int places);
 QString PercentText(double value);
 // "&+" and the signed number text of the value cut to `places` decimals ("&+ 18.373862").
 QString IntervalText(double value, int places);
-// The shortest number text without its sign blank ("20", ".5", "-2.25").
-QString PlainNumberText(double value);
+using stat::PlainNumberText;
 
 }  // namespace molvane::rmc

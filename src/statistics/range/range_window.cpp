@@ -88,6 +88,7 @@ void frmRMC::build() {
     Combo1 = new QComboBox;
     Combo1->setEditable(true);
     Combo1->setProperty("freeText", true);
+    Combo1->lineEdit()->setProperty("freeText", true);
     Combo1->setMinimumContentsLength(18);
     data.span(Combo1);
     data.text(QStringLiteral("Data Pts:"));
@@ -252,8 +253,11 @@ void frmRMC::ComputeRangeStatistics() {
         Label(0)->setCaption(*r.significanceText);
         ctx().ComputeReady = ready;
     }
+    // A significance of 1 or more blanks the value inputs (their values stay), all but
+    // the one being typed into, which shows what is typed.
     if (r.blankInputs)
-        for (int i = 1; i <= PageSize; ++i) Label(i)->setCaption(QString());
+        for (int i = 1; i <= PageSize; ++i)
+            if (i != editLabelIndex() || !TextS || !TextS->isVisible()) Label(i)->setCaption(QString());
     for (int i = 0; i < DataLabels; ++i)
         if (QLabel* l = Data(i)) l->setText(r.Data[size_t(i)]);
     ComputeBootstrapRange();
