@@ -1,5 +1,7 @@
 #include "statistics/range/range_window.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
@@ -10,6 +12,7 @@
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <thread>
 
 #include "core/case_file.h"

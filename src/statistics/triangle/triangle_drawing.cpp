@@ -6,7 +6,6 @@
 namespace molvane::tri {
 namespace {
 
-const double DegPerRad = 45.0 / std::atan(1.0);
 constexpr Rgb Red{255, 0, 0}, Blue{0, 0, 255}, Grey{128, 128, 128};
 
 }  // namespace

@@ -9,7 +9,6 @@
 namespace molvane::tri {
 namespace {
 
-const double DegPerRad = 45.0 / std::atan(1.0);
 
 double Sin(double deg) { return std::sin(deg / DegPerRad); }
 double Cos(double deg) { return std::cos(deg / DegPerRad); }

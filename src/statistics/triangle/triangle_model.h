@@ -12,6 +12,8 @@
 
 namespace molvane::tri {
 
+inline constexpr double DegPerRad = 180.0 / 3.14159265358979323846;
+
 // The six parts; 0 (or less) is a part not given.
 struct TriangleParts {
     double A = 0, B = 0, C = 0, a = 0, b = 0, c = 0;

@@ -1,10 +1,13 @@
 #include "statistics/triangle/triangle_window.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/case_file.h"
@@ -254,6 +257,7 @@ void frmTriangle::writeCase(CaseWriter& writer) {
 
 void frmTriangle::DrawGenericTriangle() {
     ProgramContext& c = ctx();
+    settleLayout();  // drawn at the size the picture gets
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
@@ -289,7 +293,10 @@ void frmTriangle::DrawGenericTriangle() {
         pal.setColor(QPalette::WindowText, p.colour);
         l->setPalette(pal);
         l->adjustSize();
-        l->move(std::max(0, p.at.x()), std::max(0, p.at.y()));
+        // Beside its element, and always inside the picture.
+        const int x = std::clamp(p.at.x(), 0, std::max(0, Picture1->width() - l->width()));
+        const int y = std::clamp(p.at.y(), 0, std::max(0, Picture1->height() - l->height()));
+        l->move(x, y);
         l->show();
     }
     FitPlacedLabels(Picture1);
@@ -304,6 +311,7 @@ void frmTriangle::DrawScaledTriangle() {
         DrawGenericTriangle();
         return;
     }
+    settleLayout();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
@@ -343,12 +351,14 @@ void frmTriangle::Picture1_MouseDown(int button, int, double x, double y) {
 }
 
 bool frmTriangle::Form_KeyPress(int ascii) {
-    if (Picture1->isVisible()) {
+    // The picture stands beside the inputs: its keys never take a key from an open menu,
+    // and a blank typed into the edit box stays a blank.
+    if (Picture1->isVisible() && !QApplication::activePopupWidget()) {
         if (ascii == 27 || ascii == 17) {
             Picture1_MouseDown(4, 0, 0, 0);
             return true;
         }
-        if (ascii == 32) {
+        if (ascii == 32 && !(TextS && TextS->hasFocus())) {
             Picture1_MouseDown(2, 0, 0, 0);
             return true;
         }
