@@ -101,6 +101,8 @@ void frmTriangle::build() {
         for (const auto& [title, first] : columns) {
             g->addWidget(new QLabel(QString::fromLatin1(title), f), 0, col);
             for (int k = 0; k < 5; ++k) g->addWidget(LabelA.add(first + k, new QLabel(f)), k + 1, col);
+            // The tangent of a right angle is shown as the word "Infinity", on purpose.
+            LabelA(first + 3)->setProperty("freeText", true);
             ++col;
         }
         return f;
