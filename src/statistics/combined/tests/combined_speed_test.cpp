@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "support/key_typing.h"
+#include "core/handover.h"
 #include "support/molvane_test.h"
 
 namespace molvane::csf {
@@ -80,6 +81,26 @@ TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntr
     test::TypeOver(*w, 1, QStringLiteral("16"));
     EXPECT_EQ(w->speeds.AcceptedCount, 0);
     EXPECT_TRUE(w->Label(1)->caption().isEmpty());
+}
+
+TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = std::make_unique<frmCSF>();
+    w->resize(900, 700);
+    w->load();
+    test::TypeOver(*w, 1, QStringLiteral("2"));
+    test::TypeOver(*w, 2, QStringLiteral("0"));
+    test::TypeOver(*w, 4, QStringLiteral("50"));
+    w->activate();
+    w->Option4->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(context().AdfTargetIndex, 3);
+    ASSERT_TRUE(TransferAdf(0.7).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(3)->caption(), ".7");
+    EXPECT_EQ(w->Label2(0)->text(), " 47.4763  f/s");
+    EXPECT_FALSE(w->Option4->isChecked());
 }
 
 }  // namespace

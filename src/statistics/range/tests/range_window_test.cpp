@@ -1,6 +1,7 @@
 #include "statistics/range/range_window.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -166,6 +167,28 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     EXPECT_TRUE(received->Samples.empty());
     EXPECT_TRUE(received->caption().endsWith(QStringLiteral("PED.rmc")));
     received->close();
+}
+
+TEST_F(RangeWindowTest, LastCaseWithSamplesComesBackOnTheNextWindow) {
+    context().AutoLoadOn = context().AutoSaveOn = true;
+    std::vector<double> samples;
+    {
+        auto w = open();
+        typeTenTwentyThirty(*w);
+        type(*w, 0, QStringLiteral(".1"));
+        w->Command_Click(2);
+        w->waitForMonteCarlo();
+        samples = w->Samples;
+        w->close();
+    }
+    ASSERT_GT(QFileInfo(path(QStringLiteral("LastFile.rmc"))).size(), 0);
+    auto back = open();
+    EXPECT_EQ(back->Label(0)->caption(), "0.1");
+    EXPECT_EQ(back->Data(1)->text(), " 3");
+    EXPECT_EQ(back->Samples.size(), samples.size());
+    EXPECT_TRUE(back->Command(5)->isEnabled());
+    EXPECT_EQ(back->boot.upperPosition, 500);
+    EXPECT_FALSE(back->Data(15)->text().isEmpty());
 }
 
 TEST_F(RangeWindowTest, PagingAndClearing) {
