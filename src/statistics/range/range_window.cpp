@@ -17,6 +17,7 @@
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "forms/form_builder.h"
@@ -493,7 +494,7 @@ void frmRMC::readCase(CaseReader& reader) {
     // The inputs show the values cut to the configured decimals; the slots keep them whole.
     for (int i = 1; i <= PageSize; ++i) {
         double v = Values[size_t(i - 1)];
-        Label(i)->setCaption(v != 0 ? TrimmedNumberText(v, ctx().settings) : QString());
+        Label(i)->setCaption(v != 0 ? FormatDecimals(v, NumberFormat::From(ctx().settings)) : QString());
     }
     if (!f.data.samples.empty()) {
         for (int k = 0; k < 4; ++k)

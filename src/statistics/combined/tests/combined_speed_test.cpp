@@ -3,10 +3,12 @@
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
 #include <memory>
 
 #include "support/key_typing.h"
 #include "core/handover.h"
+#include "core/module_registry.h"
 #include "support/molvane_test.h"
 
 namespace molvane::csf {
@@ -101,6 +103,7 @@ TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
     EXPECT_EQ(w->Label(3)->caption(), ".7");
     EXPECT_EQ(w->Label2(0)->text(), " 47.4763  f/s");
     EXPECT_FALSE(w->Option4->isChecked());
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

@@ -142,7 +142,12 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     chooser->answers.push_back(path(QStringLiteral("case.rmc")));
     back->Command_Click(3);
     EXPECT_EQ(back->Combo1->currentText(), "Speed, front");
-    EXPECT_EQ(back->Label(5)->caption(), "-4");
+    // The inputs show the values cut to the decimals; the slots keep them whole, and
+    // paging away and back shows them whole.
+    EXPECT_EQ(back->Label(5)->caption(), "-4.0000");
+    EXPECT_EQ(back->Label(4)->caption(), "12.2500");
+    back->Command1_Click(0);
+    EXPECT_EQ(back->Label(4)->caption(), "12.25");
     EXPECT_EQ(back->Values, w->Values);
     ASSERT_EQ(back->Samples.size(), w->Samples.size());
     for (size_t k = 0; k < w->Samples.size(); ++k)  // written with 15 significant digits
