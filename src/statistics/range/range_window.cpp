@@ -323,6 +323,9 @@ void frmRMC::discardSamples() {
     cancelRun();
     Samples.clear();
     boot = {};
+    // The bootstrap results belonged to the samples: they go with them.
+    for (int i = FirstBootLabel; i <= LastBootLabel; ++i)
+        if (QLabel* l = Data(i)) l->clear();
     for (int i : {5, 6, 7}) Command(i)->setEnabled(false);
     for (PictureBox* p : Picture1) p->hide();
     GraphOn = 0;

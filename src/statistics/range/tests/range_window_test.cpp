@@ -106,6 +106,15 @@ TEST_F(RangeWindowTest, MonteCarloRunOffTheWindowThread) {
     EXPECT_TRUE(w->Data(16)->text().isEmpty());
     EXPECT_FALSE(w->Command(6)->isEnabled());
 
+    // Another count option discards the samples and their results.
+    w->Command_Click(2);
+    w->waitForMonteCarlo();
+    ASSERT_FALSE(w->Data(17)->text().isEmpty());
+    w->Option1_Click(1);
+    EXPECT_TRUE(w->Samples.empty());
+    EXPECT_TRUE(w->Data(17)->text().isEmpty());
+    EXPECT_FALSE(w->Command(5)->isEnabled());
+
     // A change while a run works supersedes it: its samples never arrive.
     w->Option1_Click(3);
     w->Command_Click(2);
