@@ -60,6 +60,9 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
             Label0.add(i, qobject_cast<QLabel*>(item->widget()));
     }
     rows.output(Label1, 0, QStringLiteral("Combined Speed"));
+    // The result's caption shows and hides with the result.
+    if (QLayoutItem* item = rows.grid()->itemAtPosition(rows.row() - 1, 0))
+        Label0.add(0, qobject_cast<QLabel*>(item->widget()));
     OptionCopy = new QRadioButton(QStringLiteral("Copy"));
     OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard"));
     OptionCopy->setAutoExclusive(false);
