@@ -347,7 +347,9 @@ void Form::resizeEvent(QResizeEvent* e) {
 }
 
 void Form::followEditedInput(QObject* moved) {
-    if (!TextS || !TextS->isVisible()) return;
+    // Also while the window itself is hidden for a moment (a sub-window being restored
+    // relays its inputs then): the box must not keep the size of the layout before.
+    if (!TextS || TextS->isHidden()) return;
     ValueLabel* l = editedLabel_;
     auto* w = qobject_cast<QWidget*>(moved);
     if (!l || !w || (w != l && !w->isAncestorOf(l))) return;

@@ -13,6 +13,7 @@
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
 #include "momentum/register.h"
+#include "statistics/register.h"
 #include "timedistance/register.h"
 #include "vehicles/register.h"
 
@@ -26,6 +27,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterVehicleModules(registry);
     RegisterTimeDistanceModules(registry);
     RegisterMomentumModules(registry);
+    RegisterStatisticsModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

@@ -129,6 +129,12 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"LMO", {{1, "180"}, {10, "270"}, {2, "30"}, {3, "3000"}, {4, "40"}, {11, "60"}, {12, "4000"}, {13, "30"}}},
         // Crush: weight, damage width, PDOF, A, B, and C1, C2 of the crush grid.
         {"CRS", {{3, "3000"}, {4, "60"}, {6, "10"}, {7, "300"}, {8, "50"}, {101, "10"}, {102, "12"}}},
+        // Range: three values; triangle: a, b and the right angle C; quadratic: A, B, C;
+        // combined speed: three speeds, the first one typed.
+        {"RMC", {{1, "10"}, {2, "20"}, {3, "30"}}},
+        {"TRI", {{4, "3"}, {5, "4"}, {3, "90"}}},
+        {"QUAD", {{1, "1"}, {2, "5"}, {3, "6"}}},
+        {"CSF", {{1, "3"}, {2, "30"}}},
     };
     return m;
 }
@@ -418,7 +424,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 5);
+    EXPECT_EQ(modules, 7);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// The range window's read step on arbitrary bytes: the ".rmc" reader, then the
+// statistics and the bootstrap range its refresh computes, then the file written
+// again and read back.
+#include <algorithm>
+#include <functional>
+
+#include "core/case_file.h"
+#include "fuzz_support.h"
+#include "statistics/range/monte_carlo.h"
+#include "statistics/range/range_file.h"
+#include "statistics/range/range_model.h"
+
+using namespace molvane;
+using namespace molvane::rmc;
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CaseReader reader(fuzz::Bytes(data, size));
+    const RangeFileRead f = ReadRangeFile(reader);
+    const RangeFileData& d = f.data;
+    Require(d.capacity >= PageSize && d.capacity <= MaxValueCapacity, "the slots are 15 up to the most a window holds");
+    Require(int(d.values.size()) == d.capacity, "there is one value per slot");
+    for (double v : d.values) fuzz::RequireFinite(v, "a value read is finite");
+    for (double v : d.samples) fuzz::RequireFinite(v, "a sample read is finite");
+    Require(std::is_sorted(d.samples.begin(), d.samples.end(), std::greater<double>()),
+            "the samples are held from the largest down");
+    Require(d.samples.empty() || std::find(std::begin(SampleCountOptions), std::end(SampleCountOptions),
+                                           int(d.samples.size())) != std::end(SampleCountOptions),
+            "a sample block holds the count of a count option");
+
+    const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
+    const RangeResult r = ComputeRangeStatistics(d.values, d.significance, s);
+    for (const QString& t : r.Data) Require(!t.contains(QLatin1String("nan")) && !t.contains(QLatin1String("inf")), "no result shows a broken number");
+    if (!d.samples.empty()) {
+        const BootstrapResult b = ComputeBootstrapRange(d.samples, r.stats, s);
+        Require(!b.valid || (b.lowerPosition >= 1 && b.upperPosition <= int(d.samples.size())),
+                "the bootstrap bounds are samples that exist");
+    }
+
+    CaseWriter w;
+    WriteRangeFile(w, d);
+    CaseReader again(w.content());
+    const RangeFileRead back = ReadRangeFile(again);
+    Require(back.complete, "what the window writes reads back whole");
+    Require(back.data.capacity == d.capacity, "the slots read back");
+    Require(back.data.samples.size() == d.samples.size(), "the samples read back");
+    Require(CountValues(back.data.values) == CountValues(d.values), "the data read back");
+    return 0;
+}

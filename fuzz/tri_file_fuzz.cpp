@@ -1,0 +1,46 @@
+// The triangle window's read step on arbitrary bytes: the ".tri" reader, the input
+// check and the solution its refresh runs, then the file written again and read back.
+#include <cmath>
+
+#include "core/case_file.h"
+#include "fuzz_support.h"
+#include "statistics/triangle/triangle_file.h"
+#include "statistics/triangle/triangle_model.h"
+
+using namespace molvane;
+using namespace molvane::tri;
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CaseReader reader(fuzz::Bytes(data, size));
+    const TriangleFileRead f = ReadTriangleFile(reader);
+    for (const auto& v : f.inputs)
+        if (v) fuzz::RequireFinite(*v, "an input read is finite");
+
+    TriangleParts p;
+    double* parts[] = {&p.A, &p.B, &p.C, &p.a, &p.b, &p.c};
+    for (int i = 0; i < 6; ++i) *parts[i] = f.inputs[size_t(i)].value_or(0);
+    const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
+    if (CheckInputs(p).state == InputState::Solve) {
+        TriangleSolution t = SolveTriangle(p, std::nullopt, s);
+        if (t.status == TriangleStatus::ChooseRoot) t = SolveTriangle(p, t.Root2, s);
+        if (t.status == TriangleStatus::Solved) {
+            for (double v : {t.parts.A, t.parts.B, t.parts.C, t.parts.a, t.parts.b, t.parts.c})
+                Require(std::isfinite(v) && v > 0, "a solved triangle has six positive parts");
+            for (const QString& text : t.LabelA)
+                Require(!text.contains(QLatin1String("nan")) && !text.contains(QLatin1String("inf")),
+                        "no output shows a broken number");
+        } else {
+            Require(t.LabelA[1].isEmpty(), "no triangle shows no results");
+        }
+    }
+
+    CaseWriter w;
+    WriteTriangleFile(w, f.inputs);
+    CaseReader again(w.content());
+    const TriangleFileRead back = ReadTriangleFile(again);
+    Require(back.numbersRead == 7, "what the window writes reads back whole");
+    for (int i = 0; i < 6; ++i)
+        Require(bool(back.inputs[size_t(i)]) == bool(f.inputs[size_t(i)]), "blank inputs stay blank");
+    return 0;
+}

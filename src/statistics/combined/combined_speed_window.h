@@ -1,0 +1,49 @@
+#pragma once
+// frmCSF: the combined speed formula window. Up to fifteen speeds are accepted one by
+// one and combined; typing "0" as a speed opens the minimum-speed panel, whose drag
+// factor can be fetched from the factor calculator.
+
+#include "forms/form.h"
+#include "statistics/combined/combined_speed_model.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+}
+
+namespace molvane::csf {
+
+class frmCSF : public Form {
+    Q_OBJECT
+public:
+    explicit frmCSF(QWidget* parent = nullptr);
+    // Tag "CSF"; one shared window, no case files.
+    static ModuleInfo moduleInfo();
+
+    SpeedList speeds;
+    double DragFactor = 0, Distance = 0, MinimumSpeed = 0;
+
+    ControlArray<QLabel> Label0, Label1, Label2, Label105, Label106;
+    ControlArray<QPushButton> Command;
+    QRadioButton *Option4 = nullptr, *OptionCopy = nullptr;
+
+    void ApplyInput(int index);
+    void ResetCopyMark();
+    void Command_Click(int index);
+    void OptionCopy_Click();
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Load() override { Label_Click(1); }
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    KeyWalk keyWalk() const override;
+
+private:
+    void prompt(int entry);
+};
+
+}  // namespace molvane::csf

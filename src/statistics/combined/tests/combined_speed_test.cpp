@@ -1,0 +1,110 @@
+#include "statistics/combined/combined_speed_model.h"
+#include "statistics/combined/combined_speed_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "support/key_typing.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "support/molvane_test.h"
+
+namespace molvane::csf {
+namespace {
+
+TEST(CombinedSpeed, ListAndMinimumSpeed) {
+    SpeedList l;
+    l.SpeedCount = 3;
+    EXPECT_FALSE(l.accept(0));
+    EXPECT_FALSE(l.accept(-4));
+    for (double v : {30.0, 40.0, 120.0}) EXPECT_TRUE(l.accept(v));
+    EXPECT_TRUE(l.complete());
+    EXPECT_DOUBLE_EQ(l.combined(), 130);
+    EXPECT_FALSE(l.accept(50));  // after N speeds nothing is added unseen
+    EXPECT_DOUBLE_EQ(l.SumOfSquares, 16900);
+    EXPECT_EQ(SpeedCountFrom(2.5), 2);
+    EXPECT_EQ(SpeedCountFrom(3.5), 4);
+    EXPECT_FALSE(SpeedCountFrom(15.6));
+    EXPECT_FALSE(SpeedCountFrom(16));
+    EXPECT_NEAR(*MinimumSpeed(0.7, 50, 32.2), std::sqrt(2254.0), 1e-12);
+    EXPECT_FALSE(MinimumSpeed(-0.7, 50, 32.2));
+    EXPECT_FALSE(MinimumSpeed(0.7, -50, 32.2));
+    EXPECT_FALSE(MinimumSpeed(0, 50, 32.2));
+}
+
+class CombinedSpeedWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings s = Settings::imperialDefaults();
+        s.Gravity = 32.2;
+        context().settings = s;
+    }
+};
+
+TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntry) {
+    auto w = std::make_unique<frmCSF>();
+    w->resize(900, 700);
+    w->load();
+    test::TypeOver(*w, 1, QStringLiteral("3"));
+    EXPECT_TRUE(w->Label1(3)->isVisibleTo(w.get()));
+    for (const char* v : {"30", "40"}) {
+        test::TypeOver(*w, 2, QString::fromLatin1(v));
+        w->Command_Click(1);
+    }
+    EXPECT_EQ(w->Label1(2)->text(), "40");
+    EXPECT_EQ(w->Label106(1)->text(), "Entry 3");
+    // "0" as the speed opens the minimum-speed panel.
+    test::TypeOver(*w, 2, QStringLiteral("0"));
+    ASSERT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+    test::TypeOver(*w, 3, QStringLiteral(".7"));
+    test::TypeOver(*w, 4, QStringLiteral("50"));
+    EXPECT_EQ(w->Label2(0)->text(), " 47.4763  f/s");
+    test::TypeOver(*w, 3, QStringLiteral("-.7"));
+    EXPECT_TRUE(w->Label2(0)->text().isEmpty());
+    test::TypeOver(*w, 3, QStringLiteral(".7"));
+    w->Command_Click(3);
+    EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label(2)->caption(), "47.4763");
+    test::TypeOver(*w, 2, QStringLiteral("120"));
+    w->Command_Click(1);
+    EXPECT_EQ(w->Label1(0)->text(), "130.0000");
+    // A fourth speed is refused: the sum stays.
+    test::TypeOver(*w, 2, QStringLiteral("50"));
+    w->Command_Click(1);
+    EXPECT_EQ(w->speeds.AcceptedCount, 3);
+    EXPECT_EQ(w->Label1(0)->text(), "130.0000");
+    // "0" once N speeds are in opens nothing.
+    test::TypeOver(*w, 2, QStringLiteral("0"));
+    EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    // A count above 15 starts over.
+    test::TypeOver(*w, 1, QStringLiteral("16"));
+    EXPECT_EQ(w->speeds.AcceptedCount, 0);
+    EXPECT_TRUE(w->Label(1)->caption().isEmpty());
+}
+
+TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = std::make_unique<frmCSF>();
+    w->resize(900, 700);
+    w->load();
+    test::TypeOver(*w, 1, QStringLiteral("2"));
+    test::TypeOver(*w, 2, QStringLiteral("0"));
+    test::TypeOver(*w, 4, QStringLiteral("50"));
+    w->activate();
+    w->Option4->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(context().AdfTargetIndex, 3);
+    ASSERT_TRUE(TransferAdf(0.7).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(3)->caption(), ".7");
+    EXPECT_EQ(w->Label2(0)->text(), " 47.4763  f/s");
+    EXPECT_FALSE(w->Option4->isChecked());
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+}  // namespace
+}  // namespace molvane::csf

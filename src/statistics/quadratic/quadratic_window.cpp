@@ -1,0 +1,82 @@
+#include "statistics/quadratic/quadratic_window.h"
+
+#include <QtWidgets/QLabel>
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "statistics/quadratic/quadratic_model.h"
+
+namespace molvane::quad {
+
+frmQuad::frmQuad(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Quadratic Equation Solver"));
+    ApplyModuleInfo(*this, moduleInfo());
+    const auto [root, left, right] = TwoColumns(this);
+    GridBuilder g(Frame.add(1, new QGroupBox(QStringLiteral("Quadratic Solver"), this)));
+    // The two lines of the form stay whole, so the panel is as wide as they are.
+    g.text(QStringLiteral("Solves for all roots of a Quadratic Equation in the form :"))->setWordWrap(false);
+    g.text(QStringLiteral("A * X^2  +  B * X  +  C  =  0     where  A <> 0   (zero)"))->setWordWrap(false);
+    g.input(Label, 1, QStringLiteral("A ="));
+    g.input(Label, 2, QStringLiteral("B ="));
+    g.input(Label, 3, QStringLiteral("C ="));
+    Label6 = g.text({});
+    Label7 = g.text({});
+    Label8 = g.text({});
+    for (QLabel* l : {Label6, Label7, Label8}) {
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        l->setWordWrap(false);
+    }
+    // A larger window gives room below the rows, never taller rows.
+    g.grid()->setRowStretch(g.grid()->rowCount(), 1);
+    left->addWidget(Frame(1));
+    auto* pad = new QWidget(this);
+    GridBuilder p(pad);
+    p.span(checkNP());
+    p.span(frameNP());
+    right->addWidget(pad);
+    right->addStretch();
+}
+
+ModuleInfo frmQuad::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("QUAD");
+    m.title = QStringLiteral("Quadratic Equation Solver");
+    m.formName = QStringLiteral("frmQuad");
+    m.helpPdf = QStringLiteral("moqda.pdf");
+    m.helpAnchor = QStringLiteral("#Module43");
+    return m;
+}
+
+void frmQuad::Form_Resize() {
+    if (ctx().SuppressEvents) return;
+    Label_Click(1);
+}
+
+void frmQuad::inputChanged(int, const QString&, double) {
+    ReadCoefficients();
+}
+
+void frmQuad::ReadCoefficients() {
+    const auto r = quad::ReadCoefficients(Label(1)->caption(), Label(2)->caption(), Label(3)->caption());
+    if (!r) {
+        ClearRoots();
+        return;
+    }
+    Label6->setText(r->RootsCaption);
+    Label7->setText(r->root1);
+    Label8->setText(r->root2);
+}
+
+void frmQuad::ClearRoots() {
+    for (QLabel* l : {Label6, Label7, Label8}) l->clear();
+}
+
+bool frmQuad::Form_KeyPress(int ascii) {
+    if (ascii == 13) return true;  // Enter moves on; it types nothing
+    return Form::Form_KeyPress(ascii);
+}
+
+}  // namespace molvane::quad

@@ -1,0 +1,96 @@
+#include "statistics/range/range_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "statistics/common/number_forms.h"
+#include "statistics/range/monte_carlo.h"
+
+namespace molvane::rmc {
+
+void WriteRangeFile(CaseWriter& w, const RangeFileData& d) {
+    w.numberLine(d.marker);
+    w.textLine(d.description);
+    w.textLine(d.significance);
+    const int capacity = std::max<int>(d.capacity, int(d.values.size()));
+    w.numberLine(capacity);
+    for (int i = 0; i < capacity; ++i) {
+        const double v = size_t(i) < d.values.size() ? d.values[size_t(i)] : 0;
+        if (v == 0 || !std::isfinite(v))
+            w.blank();
+        else
+            w.number(v);
+        w.zone();
+    }
+    if (d.samples.empty()) return;
+    w.numberLine(double(d.samples.size()));
+    for (double s : d.samples) w.numberLine(s);
+}
+
+RangeFileRead ReadRangeFile(CaseReader& r) {
+    RangeFileRead out;
+    RangeFileData& d = out.data;
+    d.values.assign(15, 0.0);
+    if (!r.read(d.marker)) return out;
+    if (!r.readLine(d.description)) return out;
+    double significance = 0;
+    if (!r.read(significance)) return out;
+    // Shown with a zero before the point, as typed into the window ("0.05").
+    d.significance = stat::OrdinaryNumberText(significance);
+    double count = 0;
+    if (!r.read(count) || !std::isfinite(count)) return out;
+    const int capacity = int(std::clamp(std::nearbyint(count), 15.0, double(MaxValueCapacity)));
+    d.capacity = capacity;
+    d.values.assign(size_t(capacity), 0.0);
+    const int wanted = int(std::clamp(std::nearbyint(count), 0.0, double(MaxValueCapacity)));
+    for (int i = 0; i < wanted; ++i) {
+        double v = 0;
+        if (!r.read(v)) return out;
+        ++out.valuesRead;
+        d.values[size_t(i)] = (IsBlankMarker(v) || !std::isfinite(v)) ? 0 : v;
+    }
+    out.complete = true;
+    double sampleCount = 0;
+    if (!r.read(sampleCount) || !(sampleCount >= 1)) return out;
+    // The count option the file names: 10K, 20K, 50K, any other count 100K.
+    int m = SampleCountOptions[3];
+    for (int option : SampleCountOptions)
+        if (sampleCount == option) m = option;
+    std::vector<double> samples;
+    samples.reserve(size_t(m));
+    for (int k = 0; k < m; ++k) {
+        double v = 0;
+        if (!r.read(v) || !std::isfinite(v)) {
+            out.sampleBlockShort = true;
+            return out;
+        }
+        samples.push_back(v);
+    }
+    QuickSort(samples);
+    d.samples = std::move(samples);
+    return out;
+}
+
+void WriteRangeHandOver(CaseWriter& w, const RangeHandOver& h) {
+    w.numberLine(RangeFileMarker);
+    w.textLine(h.description);
+    w.numberLine(h.significance);
+    w.numberLine(h.count > 0 ? h.count : int(h.values.size()));
+    for (double v : h.values) {
+        if (v == 0 || !std::isfinite(v))
+            w.blank().endLine();
+        else
+            w.numberLine(v);
+    }
+}
+
+HandOverResult HandOverRange(const QString& fileName, const RangeHandOver& h) {
+    HandOverRequest q;
+    q.receiverTag = QStringLiteral("RMC");
+    q.transferFileName = fileName;
+    q.writeTransfer = [h](CaseWriter& w) { WriteRangeHandOver(w, h); };
+    return HandOver(q);
+}
+
+}  // namespace molvane::rmc

@@ -1,0 +1,277 @@
+#include "statistics/range/range_window.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <algorithm>
+#include <memory>
+
+#include "core/case_file.h"
+#include "core/module_registry.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "statistics/range/range_file.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::rmc {
+namespace {
+
+class RangeWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+        context().settings.DecimalPlaces = 4;
+    }
+    static std::unique_ptr<frmRMC> open() {
+        auto w = std::make_unique<frmRMC>();
+        w->resize(1100, 700);
+        w->load();
+        return w;
+    }
+    static void type(frmRMC& w, int index, const QString& text) { test::TypeOver(w, index, text); }
+    static void typeTenTwentyThirty(frmRMC& w) {
+        type(w, 1, QStringLiteral("10"));
+        type(w, 2, QStringLiteral("20"));
+        type(w, 3, QStringLiteral("30"));
+    }
+};
+
+TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
+    auto w = open();
+    typeTenTwentyThirty(*w);
+    EXPECT_EQ(w->Label(0)->caption(), "0.05");
+    const std::pair<int, const char*> shown[] = {
+        {1, " 3"},          {2, "20.0000"},      {3, "10.000000"},     {4, "5.773502"},
+        {6, "100%"},        {0, "95%"},          {7, "3.1824"},        {8, "1.6261"},
+        {9, "38.3738"},     {11, "&+ 18.373862"}, {12, ".102586"},      {13, "1949.572574"},
+        {14, "44.153964"},  {22, ".4003"},       {23, "39.5996"},      {25, "&+ 19.5996"},
+        {26, "97.99%"}};
+    for (const auto& [i, text] : shown) EXPECT_EQ(w->Data(i)->text(), text) << i;
+
+    // A 0 ends the data; a negative value is data.
+    type(*w, 2, QStringLiteral("0"));
+    EXPECT_EQ(w->Data(1)->text(), " 1");
+    type(*w, 2, QStringLiteral("-20"));
+    EXPECT_EQ(w->Data(1)->text(), " 3");
+    EXPECT_EQ(w->Data(2)->text(), "6.6666");
+
+    // A significance of 1 or more blanks the inputs and keeps the values.
+    type(*w, 0, QStringLiteral("1"));
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(w->Label(i)->caption().isEmpty()) << i;
+    EXPECT_EQ(w->Values[0], 10);
+    EXPECT_EQ(w->Values[1], -20);
+    EXPECT_TRUE(w->Data(2)->text().isEmpty());
+}
+
+TEST_F(RangeWindowTest, KeypadEntriesReachTheValues) {
+    auto w = open();
+    w->Label_Click(1);
+    for (int k : {1, 2}) w->CommandNP_Click(k);
+    EXPECT_EQ(w->Label(1)->caption(), "12");
+    EXPECT_EQ(w->Values[0], 12);
+    w->Label_Click(2);
+    w->CommandNP_Click(8);
+    EXPECT_EQ(w->Values[1], 8);
+    EXPECT_EQ(w->Data(1)->text(), " 2");
+    EXPECT_EQ(w->Data(2)->text(), "10.0000");
+}
+
+TEST_F(RangeWindowTest, MonteCarloRunOffTheWindowThread) {
+    auto w = open();
+    typeTenTwentyThirty(*w);
+    EXPECT_FALSE(w->Command(5)->isEnabled());
+    w->Command_Click(2);
+    EXPECT_TRUE(w->monteCarloRunning() || !w->Samples.empty());
+    w->waitForMonteCarlo();
+    ASSERT_EQ(w->Samples.size(), 10000u);
+    EXPECT_TRUE(std::is_sorted(w->Samples.begin(), w->Samples.end(), std::greater<double>()));
+    EXPECT_EQ(w->boot.upperPosition, 250);
+    EXPECT_EQ(w->boot.lowerPosition, 9750);
+    EXPECT_NEAR(w->boot.BootMean, 20, 1.5);
+    EXPECT_EQ(w->Data(16)->text(), DecimalText(w->Samples[249], 4));
+    EXPECT_FALSE(w->Data(18)->text().isEmpty());
+    EXPECT_TRUE(w->Command(5)->isEnabled());
+
+    // Opening the editor on an input keeps the samples; a change discards them.
+    w->Label_Click(2);
+    EXPECT_EQ(w->Samples.size(), 10000u);
+    type(*w, 2, QStringLiteral("21"));
+    EXPECT_TRUE(w->Samples.empty());
+    EXPECT_TRUE(w->Data(16)->text().isEmpty());
+    EXPECT_FALSE(w->Command(6)->isEnabled());
+
+    // Another count option discards the samples and their results.
+    w->Command_Click(2);
+    w->waitForMonteCarlo();
+    ASSERT_FALSE(w->Data(17)->text().isEmpty());
+    w->Option1_Click(1);
+    EXPECT_TRUE(w->Samples.empty());
+    EXPECT_TRUE(w->Data(17)->text().isEmpty());
+    EXPECT_FALSE(w->Command(5)->isEnabled());
+
+    // A change while a run works supersedes it: its samples never arrive.
+    w->Option1_Click(3);
+    w->Command_Click(2);
+    type(*w, 3, QStringLiteral("31"));
+    w->waitForMonteCarlo();
+    EXPECT_FALSE(w->monteCarloRunning());
+    EXPECT_TRUE(w->Samples.empty());
+
+    // One value gives no samples.
+    type(*w, 2, QString());
+    w->Command_Click(2);
+    w->waitForMonteCarlo();
+    EXPECT_TRUE(w->Samples.empty());
+}
+
+TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
+    auto w = open();
+    const char* values[] = {"10", "20", "30", "12.25", "-4", "18", "22"};
+    for (int i = 0; i < 7; ++i) type(*w, i + 1, QString::fromLatin1(values[i]));
+    w->Combo1->setEditText(QStringLiteral("Speed, front"));
+    w->Command_Click(2);
+    w->waitForMonteCarlo();
+    ASSERT_EQ(w->Samples.size(), 10000u);
+    chooser->answers.push_back(path(QStringLiteral("case.rmc")));
+    w->Command_Click(4);
+    const QStringList lines = QString::fromUtf8(readFile(QStringLiteral("case.rmc"))).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 10005);
+    EXPECT_EQ(lines[3], " 15 ");
+    EXPECT_EQ(lines[4].mid(15 * 14), " 10000 ");
+    EXPECT_EQ(lines[4].mid(4 * 14, 14), "-4            ");
+    EXPECT_EQ(lines[4].mid(7 * 14, 14), "-99.9999      ");
+
+    auto back = open();
+    chooser->answers.push_back(path(QStringLiteral("case.rmc")));
+    back->Command_Click(3);
+    EXPECT_EQ(back->Combo1->currentText(), "Speed, front");
+    // The inputs show the values cut to the decimals; the slots keep them whole, and
+    // paging away and back shows them whole.
+    EXPECT_EQ(back->Label(5)->caption(), "-4.0000");
+    EXPECT_EQ(back->Label(4)->caption(), "12.2500");
+    back->Command1_Click(0);
+    EXPECT_EQ(back->Label(4)->caption(), "12.25");
+    EXPECT_EQ(back->Values, w->Values);
+    ASSERT_EQ(back->Samples.size(), w->Samples.size());
+    for (size_t k = 0; k < w->Samples.size(); ++k)  // written with 15 significant digits
+        ASSERT_NEAR(back->Samples[k], w->Samples[k], 1e-13 * std::abs(w->Samples[k])) << k;
+    EXPECT_TRUE(back->Command(5)->isEnabled());
+    EXPECT_EQ(back->Data(16)->text(), w->Data(16)->text());
+
+    // A sender's file with a count of 20 and fewer values.
+    RangeHandOver h{QStringLiteral("Pedestrian speed"), 0.05, {31.5, 33.25, 29}, 20};
+    auto registry = std::make_shared<ModuleRegistry>();
+    ModuleInfo info = frmRMC::moduleInfo();
+    info.create = [] { return NewModuleWindow<frmRMC>(); };
+    registry->add(info);
+    context().modules = registry;
+    const HandOverResult r = HandOverRange(QStringLiteral("PED.rmc"), h);
+    ASSERT_TRUE(r.written);
+    auto* received = qobject_cast<frmRMC*>(r.receiver);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->valueCapacity(), 20);
+    EXPECT_EQ(received->Values[1], 33.25);
+    EXPECT_EQ(received->Data(1)->text(), " 3");
+    EXPECT_TRUE(received->Samples.empty());
+    EXPECT_TRUE(received->caption().endsWith(QStringLiteral("PED.rmc")));
+    received->close();
+}
+
+TEST_F(RangeWindowTest, LastCaseWithSamplesComesBackOnTheNextWindow) {
+    context().AutoLoadOn = context().AutoSaveOn = true;
+    std::vector<double> samples;
+    {
+        auto w = open();
+        typeTenTwentyThirty(*w);
+        type(*w, 0, QStringLiteral(".1"));
+        w->Command_Click(2);
+        w->waitForMonteCarlo();
+        samples = w->Samples;
+        w->close();
+    }
+    ASSERT_GT(QFileInfo(path(QStringLiteral("LastFile.rmc"))).size(), 0);
+    auto back = open();
+    EXPECT_EQ(back->Label(0)->caption(), "0.1");
+    EXPECT_EQ(back->Data(1)->text(), " 3");
+    EXPECT_EQ(back->Samples.size(), samples.size());
+    EXPECT_TRUE(back->Command(5)->isEnabled());
+    EXPECT_EQ(back->boot.upperPosition, 500);
+    EXPECT_FALSE(back->Data(15)->text().isEmpty());
+}
+
+TEST_F(RangeWindowTest, PagingAndClearing) {
+    auto w = open();
+    type(*w, 1, QStringLiteral("5"));
+    w->Command1_Click(1);  // page not full: stays
+    EXPECT_EQ(w->Label1(10)->text(), "1 - 15");
+    for (int i = 1; i <= 15; ++i) type(*w, i, QString::number(i));
+    w->Command1_Click(1);
+    EXPECT_EQ(w->Label1(10)->text(), "16 - 30");
+    EXPECT_EQ(w->valueCapacity(), 30);
+    EXPECT_TRUE(w->Label(1)->caption().isEmpty());
+    type(*w, 1, QStringLiteral("16"));
+    EXPECT_EQ(w->Data(1)->text(), " 16");
+    w->Command1_Click(0);
+    EXPECT_EQ(w->Label(15)->caption(), "15");
+    w->Command_Click(1);
+    EXPECT_EQ(w->Label1(10)->text(), "1 - 15");
+    EXPECT_EQ(w->valueCapacity(), 15);
+    // Down from the last value goes to the significance; Up from there back.
+    w->Label_Click(15);
+    w->Form_KeyDown(40, 0);
+    EXPECT_EQ(w->editLabelIndex(), 0);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), 15);
+}
+
+TEST_F(RangeWindowTest, ViewArrayAndGraphicsPages) {
+    auto w = open();
+    typeTenTwentyThirty(*w);
+    w->Command_Click(2);
+    w->waitForMonteCarlo();
+    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    w->Command_Click(6);
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer");
+    ASSERT_EQ(launcher->started[0].arguments.size(), 1);
+    const QStringList lines = QString::fromUtf8(readFile(QStringLiteral("MonteCarlo.doc"))).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.size(), 10001);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral(" 1            ")));
+
+    // Graphics (DS): page 1 beside the data; the middle button walks to page 7, then off.
+    w->Command_Click(7);
+    EXPECT_TRUE(w->Picture1[0]->isVisible());
+    EXPECT_EQ(w->GraphPage, 1);
+    EXPECT_TRUE(w->Label2(0)->text().startsWith(QStringLiteral("10000 samples / ")));
+    for (int page = 2; page <= 7; ++page) {
+        w->Picture1_MouseDown(0, 4, 0, 0, 0);
+        EXPECT_EQ(w->GraphPage, page);
+        if (page == 6) {
+            EXPECT_EQ(w->Label2(8)->text(), "Normal PDF Curve");
+        }
+    }
+    w->Picture1_MouseDown(0, 4, 0, 0, 0);
+    EXPECT_EQ(w->GraphOn, 0);
+    EXPECT_FALSE(w->Picture1[0]->isVisible());
+    // Graphics (FS) covers the window; Esc steps on.
+    w->Command_Click(5);
+    EXPECT_TRUE(w->Picture1[1]->isVisible());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->GraphPage, 2);
+    EXPECT_EQ(w->Label2(9)->text(), "Monte Carlo CDF Curve");
+    // An input change discards the samples and the file listing.
+    w->Command_Click(7);
+    w->Command_Click(7);
+    type(*w, 1, QStringLiteral("11"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("MonteCarlo.doc"))));
+}
+
+}  // namespace
+}  // namespace molvane::rmc

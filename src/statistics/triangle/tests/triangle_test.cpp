@@ -1,0 +1,186 @@
+#include "statistics/triangle/triangle_file.h"
+#include "statistics/triangle/triangle_model.h"
+#include "statistics/triangle/triangle_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <memory>
+
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::tri {
+namespace {
+
+Settings FourPlaces() {
+    Settings s = Settings::imperialDefaults();
+    s.DecimalPlaces = 4;
+    return s;
+}
+
+TEST(TriangleSolver, RightTriangleThreeFourFive) {
+    const TriangleSolution s = SolveTriangle({0, 0, 90, 3, 4, 0}, std::nullopt, FourPlaces());
+    ASSERT_EQ(s.status, TriangleStatus::Solved);
+    const auto& L = s.LabelA;
+    EXPECT_EQ(L[20], " 5");
+    EXPECT_EQ(L[9], "Deg:   36.8698");
+    EXPECT_EQ(L[10], "Sin:   .6");
+    EXPECT_EQ(L[11], "Cos:   .8");
+    EXPECT_EQ(L[12], "Tan:   .75");
+    EXPECT_EQ(L[13], "Rad:   .6435");
+    EXPECT_EQ(L[15], "Deg:   53.1301");
+    EXPECT_EQ(L[21], "Deg:   90");
+    EXPECT_EQ(L[22], "Sin:  1");
+    EXPECT_EQ(L[23], "Cos:  0");
+    EXPECT_EQ(L[24], "Tan:  Infinity");
+    EXPECT_EQ(s.kind, "Right Scalene Triangle");
+    const std::pair<int, const char*> derived[] = {{1, "2.4"}, {2, "12"}, {3, "6"}, {4, "1.8"}, {5, "3.2"},
+                                                   {6, "1"},   {7, "2.5"}, {41, " 1"}, {42, " 1.3333"},
+                                                   {36, "Deg:   180"}};
+    for (const auto& [i, text] : derived) EXPECT_EQ(L[size_t(i)], text) << i;
+}
+
+TEST(TriangleSolver, CasesAndKinds) {
+    const Settings st = FourPlaces();
+    const TriangleSolution eq = SolveTriangle({0, 0, 0, 5, 5, 5}, std::nullopt, st);
+    EXPECT_EQ(eq.kind, "Equilateral/Equiangular Triangle");
+    EXPECT_EQ(eq.LabelA[9], "Deg:   60");
+    const TriangleSolution snapped = SolveTriangle({89.995, 0, 0, 0, 10, 10}, std::nullopt, st);
+    EXPECT_EQ(snapped.kind, "Right Isosceles Triangle");
+    EXPECT_EQ(snapped.LabelA[9], "Deg:   90");
+    EXPECT_EQ(snapped.LabelA[26], "Deg:   0");
+    EXPECT_EQ(snapped.LabelA[27], "Sin:  0");
+    EXPECT_EQ(snapped.LabelA[29], "Tan:  0");
+    const TriangleSolution asa = SolveTriangle({30, 60, 0, 0, 0, 10}, std::nullopt, st);
+    ASSERT_EQ(asa.status, TriangleStatus::Solved);
+    EXPECT_NEAR(asa.parts.a, 5, 1e-12);
+    // One positive root: solved at once.
+    const TriangleSolution one = SolveTriangle({30, 0, 0, 5, 3, 0}, std::nullopt, st);
+    ASSERT_EQ(one.status, TriangleStatus::Solved);
+    EXPECT_NEAR(one.parts.c, 7.3678, 1e-4);
+}
+
+TEST(TriangleSolver, AmbiguousCaseAsksForTheRoot) {
+    const TriangleSolution s = SolveTriangle({30, 0, 0, 3, 4, 0}, std::nullopt, FourPlaces());
+    ASSERT_EQ(s.status, TriangleStatus::ChooseRoot);
+    EXPECT_NEAR(s.Root1, 5.7002, 1e-4);
+    EXPECT_NEAR(s.Root2, 1.2280, 1e-4);
+    const TriangleSolution picked = SolveTriangle({30, 0, 0, 3, 4, 0}, s.Root2, FourPlaces());
+    ASSERT_EQ(picked.status, TriangleStatus::Solved);
+    EXPECT_DOUBLE_EQ(picked.parts.c, s.Root2);
+}
+
+TEST(TriangleSolver, NoTriangleFromPartsThatAreNoSet) {
+    const TriangleParts none[] = {
+        {120, 0, 0, 3, 5, 0},    // negative discriminant
+        {120, 0, 0, 4.5, 5, 0},  // no positive root
+        {100, 0, 0, 5, 5, 0},
+        {0, 0, 0, 1, 2, 10},     // triangle inequality
+        {0, 0, 90, 5, 0, 4},     // a leg not shorter than c
+        {100, 90, 0, 0, 0, 3},   // no positive third angle
+        {30, 0, 0, -3, 4, 5},    // a negative part
+    };
+    for (const auto& p : none) {
+        const TriangleSolution s = SolveTriangle(p, std::nullopt, FourPlaces());
+        EXPECT_EQ(s.status, TriangleStatus::NoTriangle) << p.A << " " << p.a << " " << p.b << " " << p.c;
+        EXPECT_TRUE(s.LabelA[1].isEmpty());
+    }
+}
+
+TEST(TriangleSolver, InputCheck) {
+    EXPECT_EQ(CheckInputs({30, 60, 90, 0, 0, 0}).message, QStringLiteral("ERROR - 3 Angles"));
+    EXPECT_EQ(CheckInputs({30, 60, 0, 1, 1, 0}).message, QStringLiteral("ERROR - Too Many Inputs"));
+    EXPECT_EQ(CheckInputs({30, 0, 0, 1, 1, 0}).state, InputState::Solve);
+    EXPECT_FALSE(CheckInputs({30, 0, 0, 1, 0, 0}).message);
+}
+
+TEST(TriangleFile, LayoutAndReadBack) {
+    CaseWriter w;
+    WriteTriangleFile(w, {std::nullopt, std::nullopt, 90.0, 3.0, 4.0, std::nullopt});
+    EXPECT_EQ(w.content(), QStringLiteral(" 2011 \r\n-99.9999      -99.9999       90            3            "
+                                          " 4            -99.9999      "));
+    CaseReader r(w.content());
+    const TriangleFileRead f = ReadTriangleFile(r);
+    EXPECT_EQ(f.marker, 2011);
+    EXPECT_FALSE(f.inputs[0]);
+    EXPECT_EQ(f.inputs[2], 90.0);
+    EXPECT_EQ(f.inputs[4], 4.0);
+    CaseReader bad(QStringLiteral("x y\r\n1e999 abc"));
+    EXPECT_EQ(ReadTriangleFile(bad).numbersRead, 0);
+}
+
+class TriangleWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = FourPlaces();
+    }
+    static std::unique_ptr<frmTriangle> open() {
+        auto w = std::make_unique<frmTriangle>();
+        w->resize(1100, 700);
+        w->load();
+        return w;
+    }
+};
+
+TEST_F(TriangleWindowTest, TypedTrianglesRootsAndMessages) {
+    auto w = open();
+    test::TypeOver(*w, 4, QStringLiteral("3"));
+    test::TypeOver(*w, 5, QStringLiteral("4"));
+    test::TypeOver(*w, 3, QStringLiteral("90"));
+    EXPECT_EQ(w->LabelA(20)->text(), " 5");
+    EXPECT_EQ(w->LabelA(9)->text(), "Deg:   36.8698");
+    EXPECT_EQ(w->Frame(2)->title(), "Right Scalene Triangle");
+    EXPECT_FALSE(w->GenericShown);
+
+    // Ambiguous: the root buttons carry the roots at full precision.
+    test::TypeOver(*w, 3, QString());
+    test::TypeOver(*w, 1, QStringLiteral("30"));
+    ASSERT_TRUE(w->rootChoicePending()) << w->Label(1)->caption().toStdString();
+    EXPECT_TRUE(w->Command(1)->text().startsWith(QStringLiteral("5.70016"))) << w->Command(1)->text().toStdString();
+    EXPECT_GT(w->Command(1)->text().size(), 10);
+    EXPECT_TRUE(w->Command(2)->text().startsWith(QStringLiteral("1.228")));
+    EXPECT_TRUE(w->LabelA(20)->text().isEmpty());
+    w->Command_Click(2);
+    EXPECT_FALSE(w->rootChoicePending());
+    EXPECT_TRUE(w->LabelA(20)->text().startsWith(QStringLiteral(" 1.228")));
+
+    // a 3, b 5, A 120: the message, and no result of the case before.
+    prompter->answers.push_back(answer::Ok);
+    test::TypeOver(*w, 5, QStringLiteral("5"));
+    ASSERT_EQ(prompter->shown.size(), 0u);  // "5" alone still makes A 30, a 3, b 5
+    prompter->answers.clear();
+    prompter->answers.push_back(answer::Ok);
+    test::TypeOver(*w, 1, QStringLiteral("120"), 0);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "DATA ENTRY ERROR - NO TRIANGLE POSSIBLE");
+    EXPECT_TRUE(w->LabelA(1)->text().isEmpty());
+    EXPECT_TRUE(w->LabelA(20)->text().isEmpty());
+}
+
+TEST_F(TriangleWindowTest, TriangleFileRoundTrip) {
+    auto w = open();
+    test::TypeOver(*w, 4, QStringLiteral("3"));
+    test::TypeOver(*w, 5, QStringLiteral("4"));
+    test::TypeOver(*w, 3, QStringLiteral("90"));
+    chooser->answers.push_back(path(QStringLiteral("t.tri")));
+    w->Command1_Click(1);
+    EXPECT_TRUE(readFile(QStringLiteral("t.tri")).startsWith(" 2011 \r\n-99.9999 "));
+    auto back = open();
+    chooser->answers.push_back(path(QStringLiteral("t.tri")));
+    back->Command1_Click(0);
+    EXPECT_TRUE(back->Label(1)->caption().isEmpty());
+    EXPECT_EQ(back->Label(3)->caption(), "90");
+    EXPECT_EQ(back->Label(4)->caption(), "3");
+    EXPECT_EQ(back->EnteredValues[1], BlankMarker);
+    EXPECT_EQ(back->LabelA(20)->text(), " 5");
+    // Up from the first input goes to the last.
+    back->Label_Click(1);
+    back->Form_KeyDown(38, 0);
+    EXPECT_EQ(back->editLabelIndex(), 6);
+}
+
+}  // namespace
+}  // namespace molvane::tri

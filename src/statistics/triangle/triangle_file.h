@@ -1,0 +1,28 @@
+#pragma once
+// The triangle file (".tri"): the format marker 2011 on line 1, then the six inputs in
+// the order Angle A, Angle B, Angle C, Side a, Side b, Side c on line 2, each in its
+// 14-column print zone, a blank input as -99.9999; the file ends after the blanks of
+// the sixth value. The reader takes seven numbers in order, whatever separates them.
+
+#include <array>
+#include <optional>
+
+#include "core/case_file.h"
+
+namespace molvane::tri {
+
+inline constexpr double TriangleFileMarker = 2011;
+
+// Inputs 1 to 6; no value: a blank input.
+using EnteredInputs = std::array<std::optional<double>, 6>;
+
+void WriteTriangleFile(CaseWriter& w, const EnteredInputs& inputs);
+
+struct TriangleFileRead {
+    double marker = 0;
+    EnteredInputs inputs;  // a value that is missing, blank or not finite stays blank
+    int numbersRead = 0;
+};
+TriangleFileRead ReadTriangleFile(CaseReader& r);
+
+}  // namespace molvane::tri

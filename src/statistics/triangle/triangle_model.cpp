@@ -1,0 +1,236 @@
+#include "statistics/triangle/triangle_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/number_text.h"
+
+namespace molvane::tri {
+namespace {
+
+
+double Sin(double deg) { return std::sin(deg / DegPerRad); }
+double Cos(double deg) { return std::cos(deg / DegPerRad); }
+double Tan(double deg) { return std::tan(deg / DegPerRad); }
+
+// A step whose value cannot be formed (a division by zero, the root of a negative
+// number) leaves its target as it was.
+void Set(double& target, double v) {
+    if (std::isfinite(v)) target = v;
+}
+
+QString Text(double v, const Settings& s) {
+    FormatDecimals(v, s);
+    return NumberText(v);
+}
+
+bool Valid(const TriangleParts& p) {
+    for (double v : {p.A, p.B, p.C, p.a, p.b, p.c})
+        if (!std::isfinite(v) || !(v > 0)) return false;
+    if (std::abs(p.A + p.B + p.C - 180) > 1e-6) return false;
+    const double tol = 1e-12 * (p.a + p.b + p.c);
+    return p.a + p.b > p.c + tol && p.a + p.c > p.b + tol && p.b + p.c > p.a + tol;
+}
+
+}  // namespace
+
+double ArcCosDegrees(double x) {
+    if (1 - x * x <= 0) return 0;
+    if (x == 0) return 90;
+    if (x == 1) return 0;
+    return (std::atan(1e15) - std::atan(x / std::sqrt(1 - x * x))) * DegPerRad;
+}
+
+InputCheck CheckInputs(const TriangleParts& g) {
+    InputCheck r;
+    int angles = 0, sides = 0;
+    for (double v : {g.A, g.B, g.C})
+        if (v > 0) ++angles;
+    for (double v : {g.a, g.b, g.c})
+        if (v > 0) ++sides;
+    r.InputCount = angles;
+    if (angles > 2) {
+        r.state = InputState::ThreeAngles;
+        r.message = QStringLiteral("ERROR - 3 Angles");
+        return r;
+    }
+    r.InputCount += sides;
+    if (r.InputCount > 3) {
+        r.state = InputState::TooManyInputs;
+        r.message = QStringLiteral("ERROR - Too Many Inputs");
+    } else if (r.InputCount == 3) {
+        r.state = InputState::Solve;
+        r.message = QString();
+    }
+    return r;
+}
+
+std::array<QString, 5> AngleBlock(double t, const Settings& s) {
+    auto fixedOr = [&](const char* prefix, const char* at0, const char* at90, double value) {
+        if (t == 0) return QString::fromLatin1(prefix) + QString::fromLatin1(at0);
+        if (t == 90) return QString::fromLatin1(prefix) + QString::fromLatin1(at90);
+        return QString::fromLatin1(prefix) + Text(value, s);
+    };
+    return {QStringLiteral("Deg:  ") + Text(t, s), fixedOr("Sin:  ", "0", "1", Sin(t)),
+            fixedOr("Cos:  ", "1", "0", Cos(t)), fixedOr("Tan:  ", "0", "Infinity", Tan(t)),
+            QStringLiteral("Rad:  ") + Text(t / DegPerRad, s)};
+}
+
+TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double> chosenRoot, const Settings& s) {
+    TriangleSolution out;
+    for (double v : {given.A, given.B, given.C, given.a, given.b, given.c})
+        if (v < 0 || !std::isfinite(v)) return out;  // a negative part makes no triangle
+    TriangleParts p = given;
+    double &A = p.A, &B = p.B, &C = p.C, &a = p.a, &b = p.b, &c = p.c;
+
+    const bool allSides = a != 0 && b != 0 && c != 0;
+    if (!allSides && C == 90) {
+        // Right angle at C.
+        if (a > 0 && b > 0) {
+            Set(c, std::sqrt(a * a + b * b));
+        } else if (a > 0 && c > 0) {
+            Set(b, std::sqrt(c * c - a * a));
+        } else if (b > 0 && c > 0) {
+            Set(a, std::sqrt(c * c - b * b));
+        } else if (a != 0) {
+            Set(b, A > 0 ? a / Tan(A) : Tan(B) * a);
+            Set(c, std::sqrt(a * a + b * b));
+        } else if (b == 0) {
+            if (A > 0) {
+                Set(b, Cos(A) * c);
+                Set(a, Sin(A) * c);
+            } else {
+                Set(b, Sin(B) * c);
+                Set(a, Cos(B) * c);
+            }
+        } else {
+            Set(a, A > 0 ? Tan(A) * b : b / Tan(B));
+            Set(c, std::sqrt(a * a + b * b));
+        }
+    } else if (!allSides) {
+        if (A == 0 && B > 0 && C > 0) A = 180 - B - C;
+        if (B == 0 && A > 0 && C > 0) B = 180 - A - C;
+        if (C == 0 && A > 0 && B > 0) C = 180 - A - B;
+        // Law of sines, four passes.
+        for (int pass = 0; pass < 4; ++pass) {
+            if (a == 0 && A > 0 && C > 0 && c > 0) Set(a, Sin(A) * c / Sin(C));
+            if (b == 0 && A > 0 && B > 0 && a > 0) Set(b, Sin(B) * a / Sin(A));
+            if (c == 0 && B > 0 && C > 0 && b > 0) Set(c, Sin(C) * b / Sin(B));
+        }
+        if (!(a > 0 && b > 0 && c > 0)) {
+            // Two sides and the angle between them.
+            if (a > 0 && b > 0 && C > 0) {
+                Set(c, std::sqrt(a * a + b * b - 2 * a * b * Cos(C)));
+            } else if (a > 0 && c > 0 && B > 0) {
+                Set(b, std::sqrt(a * a + c * c - 2 * a * c * Cos(B)));
+            } else if (b > 0 && c > 0 && A > 0) {
+                Set(a, std::sqrt(b * b + c * c - 2 * b * c * Cos(A)));
+            } else {
+                // Two sides and an angle not between them: x^2 - k x + m = 0.
+                double k = 0, m = 0;
+                auto use = [&](double angle, double opposite, double beside) {
+                    k = 2 * beside * Cos(angle);
+                    m = beside * beside - opposite * opposite;
+                };
+                int step = (b != 0 && a != 0) ? 1 : (b == 0 ? 2 : 3);
+                if (step == 1) {
+                    if (A > 0) use(A, a, b);
+                    else if (B > 0) use(B, b, a);
+                    else step = 2;
+                }
+                if (step == 2) {
+                    if (C > 0) use(C, c, a);
+                    else if (A > 0) use(A, a, c);
+                    else step = 3;
+                }
+                if (step == 3) {
+                    if (B > 0) use(B, b, c);
+                    else if (C > 0) use(C, c, b);
+                }
+                if (4 * m > k * k) return out;
+                const double d = std::sqrt(k * k - 4 * m);
+                out.Root1 = (k + d) / 2;
+                out.Root2 = (k - d) / 2;
+                double selected = 0;
+                if (!(out.Root1 > 0) && !(out.Root2 > 0)) return out;
+                if (out.Root2 <= 0 || out.Root1 == out.Root2) {
+                    selected = out.Root1;
+                } else if (chosenRoot) {
+                    selected = *chosenRoot;
+                } else {
+                    out.status = TriangleStatus::ChooseRoot;
+                    return out;
+                }
+                if (a == 0) a = selected;
+                else if (b == 0) b = selected;
+                else if (c == 0) c = selected;
+            }
+        }
+    }
+    // Missing angles by the law of cosines; a given angle is never recomputed.
+    if (A == 0) A = ArcCosDegrees((b * b + c * c - a * a) / (2 * b * c));
+    if (B == 0) B = ArcCosDegrees((a * a + c * c - b * b) / (2 * a * c));
+    if (C == 0) C = ArcCosDegrees((a * a + b * b - c * c) / (2 * a * b));
+    if (!Valid(p)) return out;
+
+    // Derived values.
+    double pp = std::sqrt(std::abs(a * a - (Sin(A) * b) * (Sin(A) * b)));
+    double q = std::sqrt(std::abs(b * b - (Sin(B) * a) * (Sin(B) * a)));
+    q = std::max(pp, q);
+    pp = std::abs(c - q);
+    out.C1 = pp;
+    out.C2 = q;
+    double R = 0.5 * a / Sin(A);
+    if (0.5 * b / Sin(B) > R) R = 0.5 * b / Sin(B);
+    if (0.5 * c / Sin(C) > R) R = 0.5 * c / Sin(C);
+    out.circumscribed = R;
+    const double sp = (a + b + c) / 2;
+    out.inscribed = std::sqrt((sp - a) * (sp - b) * (sp - c) / sp);
+    if (A == B && B == C) {
+        out.kind = QStringLiteral("Equilateral/Equiangular");
+    } else {
+        bool right = false;
+        for (double* angle : {&A, &B, &C})
+            if (*angle >= 89.99 && *angle <= 90.01) *angle = 90, right = true;
+        out.kind = right ? QStringLiteral("Right") : (A <= 90 && B <= 90 && C <= 90) ? QStringLiteral("Acute")
+                                                                                      : QStringLiteral("Obtuse");
+        out.kind += (a == b || a == c || b == c) ? QStringLiteral(" Isosceles") : QStringLiteral(" Scalene");
+    }
+    out.kind += QStringLiteral(" Triangle");
+    out.height = Sin(A) * b;
+    if (a > b && a > c) {
+        out.CentroidX = b / 3, out.CentroidY = c / 3;
+    } else if (b > a && b > c) {
+        out.CentroidX = a / 3, out.CentroidY = c / 3;
+    } else {
+        out.CentroidX = a / 3, out.CentroidY = b / 3;
+    }
+
+    auto& L = out.LabelA;
+    L[1] = TrimmedNumberText(out.height, s);
+    L[2] = TrimmedNumberText(a + b + c, s);
+    L[3] = TrimmedNumberText(0.5 * c * out.height, s);
+    L[4] = TrimmedNumberText(out.C1, s);
+    L[5] = TrimmedNumberText(out.C2, s);
+    L[6] = TrimmedNumberText(out.inscribed, s);
+    L[7] = TrimmedNumberText(out.circumscribed, s);
+    L[8] = Text(a, s);
+    L[14] = Text(b, s);
+    L[20] = Text(c, s);
+    const struct {
+        int first;
+        double angle;
+    } blocks[] = {{9, A}, {15, B}, {21, C}, {26, 90 - A}, {31, 90 - B}, {36, A + B + C}};
+    for (const auto& blk : blocks) {
+        const auto texts = AngleBlock(blk.angle, s);
+        for (int k = 0; k < 5; ++k) L[size_t(blk.first + k)] = texts[size_t(k)];
+    }
+    L[41] = Text(out.CentroidX, s);
+    L[42] = Text(out.CentroidY, s);
+    out.parts = p;
+    out.status = TriangleStatus::Solved;
+    return out;
+}
+
+}  // namespace molvane::tri

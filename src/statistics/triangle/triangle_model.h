@@ -1,0 +1,70 @@
+#pragma once
+// The triangle solver: a plane triangle from three of its six parts (angles A, B, C in
+// degrees and the sides a, b, c opposite them, at least one side), with the ambiguous
+// case of two sides and an angle not between them, the kind of triangle, the derived
+// values and the texts of every output. Pure functions; the window shows the texts.
+
+#include <QtCore/QString>
+#include <array>
+#include <optional>
+
+#include "core/settings.h"
+
+namespace molvane::tri {
+
+inline constexpr double DegPerRad = 180.0 / 3.14159265358979323846;
+
+// The six parts; 0 (or less) is a part not given.
+struct TriangleParts {
+    double A = 0, B = 0, C = 0, a = 0, b = 0, c = 0;
+};
+
+enum class InputState {
+    Solve,           // exactly three parts given
+    TooFew,          // fewer than three: results cleared, the message kept
+    ThreeAngles,     // "ERROR - 3 Angles"
+    TooManyInputs,   // "ERROR - Too Many Inputs"
+};
+
+struct InputCheck {
+    InputState state = InputState::TooFew;
+    int InputCount = 0;
+    std::optional<QString> message;  // the text for the check label; none: keep it
+};
+
+InputCheck CheckInputs(const TriangleParts& given);
+
+enum class TriangleStatus {
+    Solved,
+    ChooseRoot,   // two positive roots: the user picks the missing side
+    NoTriangle,   // "DATA ENTRY ERROR - NO TRIANGLE POSSIBLE"
+};
+
+inline constexpr int OutputCount = 42;  // LabelA(1) .. LabelA(42)
+
+struct TriangleSolution {
+    TriangleStatus status = TriangleStatus::NoTriangle;
+    TriangleParts parts;            // the complete triangle when solved
+    double Root1 = 0, Root2 = 0;    // the roots of the ambiguous case, Root1 >= Root2
+    QString kind;                   // "Right Scalene Triangle"
+    double height = 0, C1 = 0, C2 = 0, inscribed = 0, circumscribed = 0;
+    double CentroidX = 0, CentroidY = 0;
+    std::array<QString, OutputCount + 1> LabelA;  // LabelA(1) .. LabelA(42); [0] unused
+};
+
+inline const QString NoTriangleMessage = QStringLiteral("DATA ENTRY ERROR - NO TRIANGLE POSSIBLE");
+
+// Solves from three given parts. `chosenRoot` is the root the user picked in the
+// ambiguous case. Parts that make no triangle (the triangle inequality, a leg of a
+// right triangle not shorter than c, angles that leave no positive third angle, a
+// negative part) give NoTriangle and no output texts.
+TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double> chosenRoot, const Settings& s);
+
+// The angle block of an angle in degrees: "Deg:  ...", "Sin:  ...", "Cos:  ...",
+// "Tan:  ...", "Rad:  ...".
+std::array<QString, 5> AngleBlock(double degrees, const Settings& s);
+
+// The arc cosine in degrees as the solver forms it (0 outside -1 .. 1).
+double ArcCosDegrees(double x);
+
+}  // namespace molvane::tri

@@ -1,0 +1,79 @@
+#pragma once
+// frmTriangle: the triangle solver window. Six inputs (three angles, three sides), of
+// which three solve the triangle on every keystroke; the ambiguous case asks for the
+// root to take; the picture shows the generic figure or the solved triangle to scale;
+// ".tri" files keep the inputs.
+
+#include <array>
+#include <optional>
+
+#include "forms/form.h"
+#include "statistics/triangle/triangle_model.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+class PictureBox;
+}  // namespace molvane
+
+namespace molvane::tri {
+
+class frmTriangle : public Form {
+    Q_OBJECT
+public:
+    explicit frmTriangle(QWidget* parent = nullptr);
+    ~frmTriangle() override;
+    // Tag "TRI", triangle files ".tri".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ------------------------------------------------------------------
+    std::array<double, 7> EnteredValues{};  // [i] belongs to Label(i); [0] the file's marker
+    TriangleParts parts;                    // as typed (0: not given)
+    int InputCount = 0;
+    TriangleSolution solution;              // of the last solve
+    std::optional<double> ChosenRoot;       // the root picked, until the next solve takes it
+    bool GenericShown = true;
+    int ShowMedians = 0;
+
+    // ---- Controls -----------------------------------------------------------------------
+    ControlArray<QLabel> LabelA, pLabel;
+    ControlArray<QPushButton> Command, Command1;
+    ControlArray<QRadioButton> Option1;
+    QLabel *Label21 = nullptr, *Label38 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    PictureBox* Picture1 = nullptr;
+
+    // ---- Procedures ---------------------------------------------------------------------
+    void CheckInputs(bool announce = true);
+    void ClearResults();
+    void SolveTriangle(bool announce = true);
+    void Command_Click(int index);
+    void Command1_Click(int index);
+    void DrawGenericTriangle();
+    void DrawScaledTriangle();
+    void ToggleDrawing();
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    bool rootChoicePending() const;
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override {}
+    KeyWalk keyWalk() const override { return {1, 6, {}}; }
+
+private:
+    void build();
+    void showRootChoice(bool on);
+    void readParts();
+};
+
+}  // namespace molvane::tri
