@@ -83,10 +83,13 @@ struct DirectionPolicy {
     bool chainedInputLocked = true;
     int maxEvents = 250;          // "Add Event" hides itself at this count
     int clearCount = 250;         // events emptied by ClearAllEvents
-    bool truncateOnNavigation = true;  // navigation shows display values cut to the decimals
+    // Navigation shows display values cut to the decimals, and a resize the time cut
+    // to them; otherwise both show them uncut.
+    bool truncateOnNavigation = true;
     bool storeBlankBraking = false;    // resize stores an empty braking as "100"
     bool csvReversed = false;          // first CSV surface line becomes the last event
     bool honoursTdcaf = true;          // TdcafToTdme read by the load
+    bool dataTableFirstPageOnly = false;  // the event data table always shows page 1
 
     // Words and names.
     QString word;                 // "Event" / "Surface"

@@ -1,0 +1,285 @@
+#include "timedistance/multi_events/multi_events_file.h"
+
+#include <QtCore/QStringList>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/units.h"
+
+namespace molvane::tdme {
+
+namespace {
+
+// Values below this are blank inputs, whatever the writer put there.
+constexpr double LowestValue = -99;
+
+bool Present(double v) { return std::isfinite(v) && v >= LowestValue; }
+
+}  // namespace
+
+// ---- The case file --------------------------------------------------------------------------
+
+void MultipleEventsFile::write(CaseWriter& w, const std::vector<EventRecord>& records) {
+    w.numberLine(DefaultFormatMarker);
+    w.numberLine(double(records.size()));
+    for (const EventRecord& r : records) {
+        w.numberLine(r.mode.value_or(ModeDeceleration));
+        for (const std::optional<double>& v : r.inputs) w.number(v).endLine();
+    }
+}
+
+std::vector<EventRecord> MultipleEventsFile::recordsOf(const MultipleEventsCase& c) {
+    std::vector<EventRecord> records;
+    for (int k = 1; k <= c.EventCount; ++k) {
+        const EventData& e = c.event(k);
+        EventRecord r;
+        r.mode = e.EventMode;
+        for (int i = 1; i <= InputCount; ++i)
+            if (!e.blank(i)) r.inputs[std::size_t(i - 1)] = e.input(i);
+        records.push_back(r);
+    }
+    return records;
+}
+
+EventsFileRead MultipleEventsFile::read(CaseReader& r) {
+    EventsFileRead out;
+    std::int16_t marker = 0, count = 0;
+    if (!r.read(marker) || !r.read(count)) return out;
+    out.started = true;
+    out.count = count < 1 ? 1 : count;
+    for (int k = 0; k < out.count; ++k) {
+        EventRecord record;
+        std::int16_t mode = 0;
+        if (!r.read(mode)) return out;
+        record.mode = mode;
+        for (std::optional<double>& input : record.inputs) {
+            double v = 0;
+            if (!r.read(v)) {
+                out.records.push_back(record);
+                return out;
+            }
+            if (Present(v)) input = v;
+        }
+        out.records.push_back(record);
+    }
+    return out;
+}
+
+EventsFileRead MultipleEventsFile::read(const QByteArray& bytes) {
+    CaseReader r(bytes);
+    return read(r);
+}
+
+SaveResult MultipleEventsFile::save(const QString& path, const std::vector<EventRecord>& records) {
+    return SaveCaseFile(path, [&records](CaseWriter& w) { write(w, records); });
+}
+
+QString EventsFileSavePath(const QString& CaseFileName, const DirectionPolicy& policy) {
+    if (CaseFileName == QLatin1String("LastFile")) return CaseFileName + policy.extension;
+    return CaseFileName;
+}
+
+namespace {
+
+// The text an input takes from a value read: the number text of its display value
+// (before the cut to the decimals) for the inputs shown through a display routine.
+QString ReadInputText(int k, double v, const Settings& s) {
+    switch (k) {
+    case MuInput: return NumberText(FmtAccel(v, s).display);
+    case DistanceInput: return NumberText(FmtLengthFt(v, s).display);
+    case SpeedInitialInput:
+    case SpeedFinalInput: return NumberText(FmtSpeedPrimary(v, s).display);
+    default: return NumberText(v);
+    }
+}
+
+void SetInput(EventData& e, int k, double v, const Settings& s) {
+    e.input(k) = v;
+    e.EventInputText[std::size_t(k)] = ReadInputText(k, v, s);
+}
+
+}  // namespace
+
+void ApplyEventsFile(MultipleEventsCase& c, const EventsFileRead& read, const Settings& s) {
+    if (!read.started) return;
+    c.EventCount = read.count;
+    SetEventCount(c);
+    int k = 0;
+    for (const EventRecord& record : read.records) {
+        EventData& e = c.event(++k);
+        if (record.mode) e.EventMode = *record.mode;
+        for (int i = 1; i <= InputCount; ++i)
+            if (const auto& v = record.inputs[std::size_t(i - 1)]) SetInput(e, i, *v, s);
+    }
+}
+
+SaveResult SaveEventsFile(const QString& path, const MultipleEventsCase& c) {
+    return MultipleEventsFile::save(path, MultipleEventsFile::recordsOf(c));
+}
+
+bool LoadEventsFile(const QString& path, MultipleEventsCase& c, const Settings& s, QString* refusal) {
+    return LoadCaseFile(
+        path, [&](CaseReader& r) { ApplyEventsFile(c, MultipleEventsFile::read(r), s); }, refusal);
+}
+
+OpeningLoad OpeningLoadFor(const DirectionPolicy& policy, bool TdcafToTdme, bool LoadOnOpen, bool AutoLoadOn,
+                           bool lastFileExists, const QString& CaseFileName) {
+    OpeningLoad o;
+    o.fileName = CaseFileName;
+    bool load = LoadOnOpen;
+    if (policy.honoursTdcaf && TdcafToTdme) {
+        load = true;
+        o.clearTdcafToTdme = true;
+    } else if (AutoLoadOn && lastFileExists) {
+        load = true;
+        o.fileName = policy.lastFileName();
+    }
+    o.load = load && !o.fileName.isEmpty();
+    return o;
+}
+
+// ---- Surface list -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr int CsvHeadingLines = 4;
+constexpr int CsvFieldsPerSurface = 8;
+
+// The lines of the file; a last line without a line break counts, an empty end
+// after the last line break does not.
+QStringList CsvLines(const QByteArray& bytes) {
+    QString text = CaseReader::decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+// The fields of the lines, taken one after another across line ends: a comma or a
+// line end ends a field; a field in double quotes may hold commas. An empty line
+// gives no field.
+QStringList CsvFields(const QStringList& lines, int from) {
+    QStringList fields;
+    for (int i = from; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.trimmed().isEmpty()) continue;
+        QString field;
+        bool quoted = false;
+        for (QChar ch : line) {
+            if (ch == QLatin1Char('"')) {
+                quoted = !quoted;
+            } else if (ch == QLatin1Char(',') && !quoted) {
+                fields.append(field.trimmed());
+                field.clear();
+            } else {
+                field += ch;
+            }
+        }
+        fields.append(field.trimmed());
+    }
+    return fields;
+}
+
+// A numeric field: its leading number; an empty field reads 0. False for a field that
+// holds no number at all.
+bool CsvNumber(const QString& field, double& value) {
+    if (field.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool found = false;
+    const double v = Val(field, &found);
+    if (!found || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+CsvImportResult ImportEventsCsv(const QByteArray& bytes, MultipleEventsCase& c, const DirectionPolicy& policy,
+                                const Settings& s, bool CsvMetric) {
+    CsvImportResult result;
+    result.CsvMetric = CsvMetric;
+    const QStringList lines = CsvLines(bytes);
+    const int after = int(lines.size()) - CsvHeadingLines;
+    if (after < 1) return result;  // no line after the headings: nothing changes
+
+    // Every line after the headings but the last is a surface; a single line is one.
+    c.EventCount = std::min(after - 1, int(INT16_MAX));
+    SetEventCount(c);
+    const int N = c.EventCount;
+    result.counted = true;
+    result.events = N;
+
+    const QStringList fields = CsvFields(lines, CsvHeadingLines);
+    // The event that the j-th surface line of the file (from 0) becomes.
+    auto eventOf = [&](int j) { return policy.csvReversed ? N - j : j + 1; };
+    auto field = [&](int j, int f) -> const QString& { return fields[qsizetype(j) * CsvFieldsPerSurface + f - 1]; };
+    const int complete = int(fields.size() / CsvFieldsPerSurface);
+
+    // Speed terms: a list cut short leaves every event blank.
+    if (complete < N) return result;
+    std::vector<double> terms(std::size_t(N), 0.0);
+    for (int j = 0; j < N; ++j) {
+        double v = 0;
+        if (!CsvNumber(field(j, 8), v)) return result;
+        c.event(eventOf(j)).EventImportValue = v;
+        terms[std::size_t(j)] = v;
+    }
+    // The root of the sum of squares of a line's term and every later line's; a blank
+    // term (below -99) adds nothing.
+    std::vector<double> speedOf(std::size_t(N), 0.0);
+    double squares = 0;
+    for (int j = N - 1; j >= 0; --j) {
+        if (Present(terms[std::size_t(j)])) squares += terms[std::size_t(j)] * terms[std::size_t(j)];
+        speedOf[std::size_t(j)] = std::sqrt(squares);
+    }
+
+    for (int j = 0; j < N; ++j) {
+        EventData& e = c.event(eventOf(j));
+        e.EventMode = ModeDeceleration;
+        double v = 0;
+        // Distance: the first surface line's field may name its unit ("25.0 m").
+        if (j == 0) {
+            const QString& text = field(j, 3);
+            if (text.contains(QLatin1Char('m'), Qt::CaseInsensitive)) result.CsvMetric = true;
+            v = Val(text);
+        } else if (!CsvNumber(field(j, 3), v)) {
+            return result;
+        }
+        if (result.CsvMetric) v = MetersToFeetR(v);
+        if (Present(v)) SetInput(e, DistanceInput, v, s);
+        // Factor.
+        if (!CsvNumber(field(j, 5), v)) return result;
+        if (Present(v)) SetInput(e, MuInput, v, s);
+        // Braking, a fraction, as a percentage.
+        if (!CsvNumber(field(j, 6), v)) return result;
+        if (Present(v)) SetInput(e, BrakingInput, v * 100, s);
+        // Scene grade.
+        if (!CsvNumber(field(j, 7), v)) return result;
+        if (Present(v)) SetInput(e, GradeSceneInput, v, s);
+        // Initial speed from the speed terms.
+        if (Present(terms[std::size_t(j)])) {
+            const double term = speedOf[std::size_t(j)];
+            SetInput(e, SpeedInitialInput, result.CsvMetric ? KmhToFpsR(term) : term * 44 / 30, s);
+        }
+    }
+    result.complete = true;
+    return result;
+}
+
+CsvImportResult ImportEventsCsvFile(const QString& path, MultipleEventsCase& c, const DirectionPolicy& policy,
+                                    const Settings& s, bool CsvMetric, QString* refusal) {
+    const ReadResult file = ReadRegularFile(CaseFilePath(path), MaxCaseFileBytes);
+    if (!file.ok()) {
+        if (refusal) *refusal = file.status == ReadStatus::Missing ? QString() : file.message;
+        CsvImportResult none;
+        none.CsvMetric = CsvMetric;
+        return none;
+    }
+    if (refusal) refusal->clear();
+    return ImportEventsCsv(file.bytes, c, policy, s, CsvMetric);
+}
+
+}  // namespace molvane::tdme

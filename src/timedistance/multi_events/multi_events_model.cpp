@@ -1,0 +1,453 @@
+#include "timedistance/multi_events/multi_events_model.h"
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/units.h"
+
+namespace molvane::tdme {
+
+KinematicMotion MotionOfMode(int mode) {
+    if (mode == ModeAcceleration) return KinematicMotion::Acceleration;
+    if (mode == ModeConstantSpeed) return KinematicMotion::ConstantSpeed;
+    return KinematicMotion::Deceleration;
+}
+
+// ---- Events ---------------------------------------------------------------------------
+
+double& EventData::input(int k) {
+    switch (k) {
+    case MuInput: return EventMu;
+    case GradeTestInput: return EventGradeTest;
+    case GradeSceneInput: return EventGradeScene;
+    case BrakingInput: return EventBraking;
+    case DistanceInput: return EventDistance;
+    case TimeInput: return EventTime;
+    case SpeedInitialInput: return EventSpeedInitial;
+    case SpeedFinalInput: return EventSpeedFinal;
+    default: break;
+    }
+    static thread_local double scratch = 0;
+    scratch = 0;
+    return scratch;
+}
+
+double EventData::input(int k) const { return const_cast<EventData*>(this)->input(k); }
+
+void EventData::clearInputs() {
+    for (int k = 1; k <= InputCount; ++k) {
+        input(k) = 0;
+        EventInputText[k].clear();
+    }
+}
+
+// ---- Policies ---------------------------------------------------------------------------
+
+QString DirectionPolicy::lastFileName() const { return QStringLiteral("LastFile") + extension; }
+
+const DirectionPolicy& DirectionPolicy::Events() {
+    static const DirectionPolicy p = [] {
+        DirectionPolicy d;
+        d.direction = ChainDirection::Forward;
+        d.chainedInput = SpeedInitialInput;
+        d.chainedInputLocked = true;
+        d.maxEvents = 250;
+        d.clearCount = 250;
+        d.truncateOnNavigation = true;
+        d.storeBlankBraking = false;
+        d.csvReversed = false;
+        d.honoursTdcaf = true;
+        d.dataTableFirstPageOnly = false;
+        d.word = QStringLiteral("Event");
+        d.wordPlural = QStringLiteral("Events");
+        d.windowCaption = QStringLiteral("Time-Distance Multiple Events");
+        d.extension = QStringLiteral(".td3");
+        d.dialogExt = QStringLiteral("TD3");
+        d.dialogTitle = QStringLiteral("Time Distance Multiple Events File");
+        d.dialogFilter = QStringLiteral("Time Distance Multiple Events (*.td3) files|*.td3");
+        d.csvDialogTitle = QStringLiteral("Time Distance Multiple Events (.csv) File");
+        d.csvDialogFilter = QStringLiteral("TDME (*.csv) files|*.csv");
+        d.openCaption = QStringLiteral("Open .TD3 File");
+        d.saveCaption = QStringLiteral("Save .TD3 File");
+        d.addCaption = QStringLiteral("Add Event");
+        d.redoCaption = QStringLiteral("Re Do from Event");
+        d.controlFrameCaption = QStringLiteral("Event Control");
+        d.modeFrameCaption = QStringLiteral("Time Distance - ME");
+        d.dataScreenCaption = QStringLiteral("Time Distance Multiple Events Data Screen");
+        d.limitCaption = QStringLiteral("Event (Max: 250)");
+        d.directionNote = QStringLiteral("\"Time Distance Multiple Events\" module operates in the same direction as "
+                                         "the Arrow of Time.") +
+                          QString(9, QLatin1Char(' ')) +
+                          QStringLiteral("Enter the first event in time as the first event. ");
+        d.helpAnchor = QStringLiteral("#Module5");
+        d.helpPdf = QStringLiteral("motd3.pdf");
+        d.outputName = QStringLiteral("TDME");
+        d.outputTitle = QStringLiteral("Molvane Time-Distance Multiple Events");
+        d.outputButtonCaption = QStringLiteral("TDME Output File");
+        return d;
+    }();
+    return p;
+}
+
+const DirectionPolicy& DirectionPolicy::Surfaces() {
+    static const DirectionPolicy p = [] {
+        DirectionPolicy d;
+        d.direction = ChainDirection::Backward;
+        d.chainedInput = SpeedFinalInput;
+        d.chainedInputLocked = false;
+        d.maxEvents = 10;
+        d.clearCount = 30;
+        d.truncateOnNavigation = false;
+        d.storeBlankBraking = true;
+        d.csvReversed = true;
+        d.honoursTdcaf = false;
+        d.dataTableFirstPageOnly = true;
+        d.word = QStringLiteral("Surface");
+        d.wordPlural = QStringLiteral("Surfaces");
+        d.windowCaption = QStringLiteral("Time-Distance Multiple Surfaces");
+        d.extension = QStringLiteral(".tds");
+        d.dialogExt = QStringLiteral("TDS");
+        d.dialogTitle = QStringLiteral("Time Distance Multiple Surfaces File");
+        d.dialogFilter = QStringLiteral("Time Distance Multiple Surfaces (*.tds) files|*.tds");
+        d.csvDialogTitle = QStringLiteral("Time Distance Multiple Surface (.csv) File");
+        d.csvDialogFilter = QStringLiteral("TDMS (*.csv) files|*.csv");
+        d.openCaption = QStringLiteral("Open .TDS File");
+        d.saveCaption = QStringLiteral("Save .TDS File");
+        d.addCaption = QStringLiteral("Add Surface");
+        d.redoCaption = QStringLiteral("Re Do from Surface");
+        d.controlFrameCaption = QStringLiteral("Surface Control");
+        d.modeFrameCaption = QStringLiteral("Time Distance - MS");
+        d.dataScreenCaption = QStringLiteral("Time Distance Multiple Surface Data Screen");
+        d.limitCaption = QStringLiteral("Surface (Max: 10)");
+        d.directionNote = QStringLiteral("\"Time Distance Multiple Surfaces\" module operates opposite the direction "
+                                         "of the Arrow of Time.") +
+                          QString(14, QLatin1Char(' ')) +
+                          QStringLiteral("Enter the last event in time as the first event. ");
+        d.helpAnchor = QStringLiteral("#Module6");
+        d.helpPdf = QStringLiteral("motds.pdf");
+        d.outputName = QStringLiteral("TDMS");
+        d.outputTitle = QStringLiteral("Molvane Time-Distance Multiple Surfaces");
+        d.outputButtonCaption = QStringLiteral("TDMS Output File");
+        return d;
+    }();
+    return p;
+}
+
+// ---- The case ---------------------------------------------------------------------------
+
+EventData& MultipleEventsCase::event(int k) {
+    if (k < 1) k = 1;
+    if (k > EventCapacity()) events.resize(std::size_t(k));
+    return events[std::size_t(k - 1)];
+}
+
+const EventData& MultipleEventsCase::event(int k) const {
+    static const EventData none;
+    if (k < 1 || k > EventCapacity()) return none;
+    return events[std::size_t(k - 1)];
+}
+
+void SetEventCount(MultipleEventsCase& c) {
+    if (c.EventCount < 1) c.EventCount = 1;
+    if (c.EventCapacity() < c.EventCount) c.events.resize(std::size_t(c.EventCount));
+    c.CurrentEvent = c.EventCount;
+}
+
+void ClearAllEvents(MultipleEventsCase& c, const DirectionPolicy& policy) {
+    c.events.resize(std::size_t(std::max(1, policy.clearCount)));
+    for (EventData& e : c.events) e.clearInputs();
+    c.EventCount = 1;
+    SetEventCount(c);
+}
+
+bool AddEventShown(int EventCount, const DirectionPolicy& policy) { return EventCount < policy.maxEvents; }
+
+bool AddEvent(MultipleEventsCase& c, const DirectionPolicy& policy) {
+    if (!AddEventShown(c.EventCount, policy)) return false;
+    c.EventCount += 1;
+    c.CurrentEvent = c.EventCount;
+    SetEventCount(c);
+    return true;
+}
+
+std::optional<int> RedoEventNumber(const QString& typed, int EventCount) {
+    const double n = std::nearbyint(Val(typed));  // halves to the even neighbour
+    if (!(n <= double(EventCount))) return std::nullopt;
+    return n < 1 ? 1 : int(n);
+}
+
+bool RedoFromEvent(MultipleEventsCase& c, int n) {
+    if (n < 1 || n > c.EventCount) return false;
+    c.EventCount = n;
+    c.CurrentEvent = n;
+    SetEventCount(c);
+    return true;
+}
+
+// ---- Captions ---------------------------------------------------------------------------
+
+EventCaptionTexts ShowEventCaptions(int CurrentEvent, int EventCount, const DirectionPolicy& policy) {
+    const QString n = NumberText(CurrentEvent), of = QStringLiteral(" of") + NumberText(EventCount);
+    EventCaptionTexts t;
+    t.modeFrame = QStringLiteral("Time Distance - ") + policy.word + n + of;
+    t.outputFrame = QStringLiteral("Output - ") + policy.word + n + of;
+    t.totalsVisible = CurrentEvent >= 2;
+    t.totalsFrame = QStringLiteral("Output - Totals for ") + policy.wordPlural + QStringLiteral(" 1 to") + n;
+    t.eventsButton = policy.wordPlural + QStringLiteral(" 1 -") + n;
+    t.currentNumber = QString::number(CurrentEvent);
+    return t;
+}
+
+namespace {
+
+// A display value as an input shows it: its number text without the sign blank.
+QString InputText(double display) { return NumberText(display).trimmed(); }
+
+// The display value of an input whose value goes through a display routine, cut to
+// the decimals when `cut`.
+QString ConvertedInputText(int k, double v, bool cut, const Settings& s) {
+    Shown shown;
+    if (k == MuInput)
+        shown = FmtAccel(v, s);
+    else if (k == DistanceInput)
+        shown = FmtLengthFt(v, s);
+    else
+        shown = FmtSpeedPrimary(v, s);
+    return InputText(cut ? shown.value : shown.display);
+}
+
+bool ConvertedInput(int k) {
+    return k == MuInput || k == DistanceInput || k == SpeedInitialInput || k == SpeedFinalInput;
+}
+
+// The speed a new event takes from the event entered before it.
+double ChainedSpeed(const EventData& before, const DirectionPolicy& policy) {
+    return policy.chainedInput == SpeedFinalInput ? before.EventSpeedInitial : before.EventSpeedFinal;
+}
+
+}  // namespace
+
+NextEventInputs PrepareNextEventInputs(const MultipleEventsCase& c, const DirectionPolicy& policy, const Settings& s) {
+    NextEventInputs next;
+    next.chainedInput = policy.chainedInput;
+    next.chainedEnabled = true;
+    if (c.EventCount >= 2) {
+        const double speed = ChainedSpeed(c.event(c.EventCount - 1), policy);
+        next.captions[std::size_t(policy.chainedInput)] = InputText(FmtSpeedPrimary(speed, s).value);
+        next.chainedEnabled = !policy.chainedInputLocked;
+    }
+    return next;
+}
+
+InputCaptions NavigationCaptions(const MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
+    const EventData& e = c.event(k);
+    InputCaptions captions;
+    for (int i = 1; i <= InputCount; ++i) {
+        if (e.blank(i)) continue;
+        captions[std::size_t(i)] = ConvertedInput(i) ? ConvertedInputText(i, e.input(i), policy.truncateOnNavigation, s)
+                                                     : e.EventInputText[std::size_t(i)];
+    }
+    return captions;
+}
+
+InputCaptions ResizeCaptions(MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
+    EventData& e = c.event(k);
+    InputCaptions captions;
+    for (int i = 1; i <= InputCount; ++i) {
+        if (e.blank(i)) continue;
+        if (ConvertedInput(i)) {
+            captions[std::size_t(i)] = ConvertedInputText(i, e.input(i), true, s);
+        } else if (i == TimeInput && policy.truncateOnNavigation) {
+            captions[std::size_t(i)] = TrimmedNumberText(e.EventTime, s);
+        } else {
+            captions[std::size_t(i)] = InputText(e.input(i));
+        }
+    }
+    if (e.blank(BrakingInput)) {
+        captions[BrakingInput] = QStringLiteral("100");
+        if (policy.storeBlankBraking) {
+            e.EventInputText[BrakingInput] = QStringLiteral("100");
+            e.EventBraking = 100;
+        }
+    }
+    return captions;
+}
+
+// ---- Solver -------------------------------------------------------------------------------
+
+namespace {
+
+void StoreInputs(EventData& e, const InputCaptions& captions, const Settings& s) {
+    for (int k = 1; k <= InputCount; ++k) {
+        const QString& caption = captions[std::size_t(k)];
+        e.EventInputText[std::size_t(k)] = caption;
+        double v = caption.isEmpty() ? 0 : Val(caption);
+        if (!caption.isEmpty()) {
+            if (k == MuInput) InAccel(v, s);
+            if (k == DistanceInput) InLengthFt(v, s);
+            if (k == SpeedInitialInput || k == SpeedFinalInput) InSpeed(v, s);
+        }
+        e.input(k) = std::isfinite(v) ? v : 0;
+    }
+}
+
+// Step 6 of a run: whether the event's inputs determine it.
+bool Determined(EventData& e, const InputCaptions& captions) {
+    const bool factorKnown = e.EventMu > 0 && e.EventBraking > 0;
+    int known = (e.EventDistance > 0 ? 1 : 0) + (e.EventTime > 0 ? 1 : 0);
+    switch (MotionOfMode(e.EventMode)) {
+    case KinematicMotion::Acceleration:
+        if (!captions[SpeedInitialInput].isEmpty() || e.EventSpeedInitial > 0) ++known;
+        if (e.EventSpeedFinal > 0) ++known;
+        return factorKnown && known >= 2;
+    case KinematicMotion::Deceleration:
+        if (e.EventSpeedInitial > 0) ++known;
+        if (!captions[SpeedFinalInput].isEmpty() || e.EventSpeedFinal > 0) ++known;
+        return factorKnown && known >= 2;
+    case KinematicMotion::ConstantSpeed:
+        e.EventSpeedFinal = e.EventSpeedInitial;
+        if (e.EventSpeedInitial > 0 && (e.EventDistance > 0 || e.EventTime > 0)) ++known;
+        return known >= 1;
+    }
+    return false;
+}
+
+QString PlainNumber(double v, const Settings& s) { return TrimmedNumberText(v, s); }
+
+void FillEventOutputs(EventsSolution& r, const EventData& e, const Settings& s) {
+    const KinematicMotion motion = MotionOfMode(e.EventMode);
+    auto& Data = r.Data;
+    if (motion != KinematicMotion::ConstantSpeed) Data[1] = PlainNumber(e.EventMu, s);
+    if (motion == KinematicMotion::Deceleration) {
+        Data[2] = PlainNumber(e.EventGradeTest, s);
+        Data[3] = PlainNumber(e.EventLevelFactor, s);
+        Data[4] = PlainNumber(e.EventGradeScene, s);
+        Data[5] = PlainNumber(e.EventBraking, s);
+        Data[6] = PlainNumber(e.EventDragFactor, s);
+    }
+    if (motion != KinematicMotion::ConstantSpeed) {
+        Data[7] = FmtAccelPrimary(e.EventDragFactor, s).text;
+        Data[8] = FmtAccelSecondary(e.EventDragFactor, s).text;
+    }
+    Data[9] = FmtLengthFt(e.EventDistance, s).text;
+    Data[10] = FmtLengthFt(r.RestDistance, s).text;
+    double t = e.EventTime, rest = r.RestTime;
+    Data[11] = FmtSeconds(t, s).text;
+    Data[12] = FmtSeconds(rest, s).text;
+    Data[13] = FmtSpeedPrimary(e.EventSpeedInitial, s).text;
+    Data[14] = FmtSpeedSecondary(e.EventSpeedInitial, s).text;
+    Data[15] = FmtSpeedPrimary(e.EventSpeedFinal, s).text;
+    Data[16] = FmtSpeedSecondary(e.EventSpeedFinal, s).text;
+}
+
+// Steps 11 to 13: totals of events 1 to CurrentEvent, the average factor and the
+// state of "Add Event". A total that cannot be divided ends the run there.
+void FillTotals(EventsSolution& r, MultipleEventsCase& c, const DirectionPolicy& policy, const Settings& s) {
+    const int current = c.CurrentEvent;
+    c.TotalDistance = 0;
+    c.TotalTime = 0;
+    for (int i = 1; i <= current; ++i) {
+        c.TotalDistance += c.event(i).EventDistance;
+        c.TotalTime += c.event(i).EventTime;
+    }
+    EventTotals& t = r.totals;
+    t.distance = FmtLengthFt(c.TotalDistance, s).text;
+    double time = c.TotalTime;
+    t.time = FmtSeconds(time, s).text;
+    if (c.TotalTime == 0) return;
+    const double speed = c.TotalDistance / c.TotalTime;
+    if (!std::isfinite(speed)) return;
+    t.speedPrimary = FmtSpeedPrimary(speed, s).text;
+    t.speedSecondary = FmtSpeedSecondary(speed, s).text;
+
+    // From the start of the chain in time to the end of the current event (events),
+    // or from the start of the current surface to the end of the motion (surfaces).
+    const EventData& first = c.event(1);
+    const EventData& now = c.event(current);
+    const double difference = policy.direction == ChainDirection::Forward
+                                  ? now.EventSpeedFinal * now.EventSpeedFinal - first.EventSpeedInitial * first.EventSpeedInitial
+                                  : now.EventSpeedInitial * now.EventSpeedInitial - first.EventSpeedFinal * first.EventSpeedFinal;
+    if (c.TotalDistance == 0) return;
+    double average = std::abs(difference / (2 * s.Gravity * c.TotalDistance));
+    if (!std::isfinite(average)) return;
+    FormatDecimals(average, s);
+    t.AverageFactor = average;
+    t.averageFactor = NumberText(average);
+    t.ratePrimary = FmtAccelPrimary(average, s).text;
+    t.rateSecondary = FmtAccelSecondary(average, s).text;
+    r.addEventEnabled = current >= c.EventCount;
+    r.complete = true;
+}
+
+}  // namespace
+
+EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const DirectionPolicy& policy,
+                           const Settings& s) {
+    EventsSolution r;
+    if (c.CurrentEvent < 1) c.CurrentEvent = 1;
+    EventData& e = c.event(c.CurrentEvent);
+
+    if (panel.selectedMode >= ModeAcceleration && panel.selectedMode <= ModeConstantSpeed)
+        e.EventMode = std::int16_t(panel.selectedMode);
+    if (e.EventMode < 1) {
+        e.EventMode = ModeDeceleration;
+        r.modeDefaulted = true;
+    }
+    r.mode = e.EventMode;
+
+    StoreInputs(e, panel.captions, s);
+    if (e.EventMode < ModeDeceleration) e.EventBraking = 100;  // acceleration: full braking
+    if (!Determined(e, panel.captions)) return r;
+
+    const double g = s.Gravity;
+    StoreIfFinite(e.EventLevelFactor, LevelFactorFromGrade(e.EventMu, e.EventGradeTest));
+    StoreIfFinite(e.EventDragFactor, GradeDragFactor(e.EventLevelFactor, e.EventGradeScene, e.EventBraking));
+
+    KinematicUnitInput in;
+    in.motion = MotionOfMode(e.EventMode);
+    in.rate = in.motion == KinematicMotion::Acceleration ? g * e.EventMu : g * e.EventDragFactor;
+    in.D = e.EventDistance;
+    in.T = e.EventTime;
+    in.Vi = e.EventSpeedInitial;
+    in.Vf = e.EventSpeedFinal;
+    in.shownD = Val(panel.captions[DistanceInput]);
+    in.shownT = Val(panel.captions[TimeInput]);
+    in.shownVi = Val(panel.captions[SpeedInitialInput]);
+    in.shownVf = Val(panel.captions[SpeedFinalInput]);
+    in.distanceEmpty = panel.captions[DistanceInput].isEmpty();
+    in.timeEmpty = panel.captions[TimeInput].isEmpty();
+    in.finalEmpty = panel.captions[SpeedFinalInput].isEmpty();
+    in.wantRest = in.motion != KinematicMotion::ConstantSpeed;
+    in.rest = RestRates{g * e.EventMu, g * e.EventDragFactor};
+
+    KinematicRules rules;
+    rules.faults = ArithmeticFaultRule::EndSolve;
+    rules.decelerationStopsAtRest = true;
+    const KinematicUnitResult k = SolveKinematicUnit(in, rules);
+
+    if (k.status != SolveStatus::Solved && !k.faulted) {
+        // A deceleration that would have to pass its stopping point: the event keeps
+        // its inputs and shows no results.
+        r.status = k.status;
+        return r;
+    }
+    // What was solved is stored, also up to a fault that ended the solve.
+    e.EventDistance = k.D;
+    e.EventTime = k.T;
+    e.EventSpeedInitial = k.Vi;
+    e.EventSpeedFinal = k.Vf;
+    r.RestDistance = k.RestDistance;
+    r.RestTime = k.RestTime;
+    if (k.status != SolveStatus::Solved) {
+        r.status = k.status;
+        return r;
+    }
+    r.status = SolveStatus::Solved;
+    FillEventOutputs(r, e, s);
+    FillTotals(r, c, policy, s);
+    return r;
+}
+
+}  // namespace molvane::tdme
