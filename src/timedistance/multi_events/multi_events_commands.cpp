@@ -177,34 +177,28 @@ void MultipleEventsWindow::setRowColor(int row, bool red) {
         if (QLabel* l = dataScreen->grid()->label(row - 1, col)) l->setStyleSheet(red ? redText : QString());
 }
 
-void MultipleEventsWindow::showTableRows(const std::array<TableRowCells, TableRowsPerPage>& rows,
-                                         const std::array<bool, TableRowsPerPage>& red) {
+void MultipleEventsWindow::showTablePage(const DataScreenPage& page) {
+    PageIndex = page.PageIndex;
+    PageCount = page.PageCount;
+    ClearTableRows();
+    setLastHeadings(page.iteration);
+    dataScreen->pageLabel()->setText(page.caption);
+    for (int i : {3, 4}) Option5(i)->setVisible(page.pageButtonsVisible);
     for (int r = 0; r < TableRowsPerPage; ++r) {
-        setRowColor(r + 1, red[size_t(r)]);
-        for (int col = 0; col < TableColumns; ++col) dataScreen->setCell(r + 1, col, rows[size_t(r)][size_t(col)]);
+        setRowColor(r + 1, page.red[size_t(r)]);
+        for (int col = 0; col < TableColumns; ++col)
+            dataScreen->setCell(r + 1, col, page.rows[size_t(r)][size_t(col)]);
     }
 }
 
 void MultipleEventsWindow::ShowEventTablePage() {
     const EventTablePage pg = tdme::ShowEventTablePage(Case, PageIndex, policy_, ctx().settings);
-    PageIndex = pg.PageIndex;
-    PageCount = pg.PageCount;
-    ClearTableRows();
-    setLastHeadings(false);
-    dataScreen->pageLabel()->setText(pg.caption);
-    for (int i : {3, 4}) Option5(i)->setVisible(pg.pageButtonsVisible);
-    showTableRows(pg.rows, {});
+    showTablePage({pg.PageIndex, pg.PageCount, pg.caption, pg.pageButtonsVisible, pg.rows, {}, false});
 }
 
 void MultipleEventsWindow::showIterationPage() {
     const IterationPageView v = IterationTablePage(iterationTable, PageIndex);
-    PageIndex = v.PageIndex;
-    PageCount = v.PageCount;
-    ClearTableRows();
-    setLastHeadings(true);
-    dataScreen->pageLabel()->setText(v.caption);
-    for (int i : {3, 4}) Option5(i)->setVisible(v.pageButtonsVisible);
-    showTableRows(v.rows, v.red);
+    showTablePage({v.PageIndex, v.PageCount, v.caption, v.pageButtonsVisible, v.rows, v.red, true});
 }
 
 void MultipleEventsWindow::Option5_Click(int index) {

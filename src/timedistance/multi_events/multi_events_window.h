@@ -140,9 +140,17 @@ private:
     void showCaptions(const InputCaptions& captions);
     bool graphVisible() const;
     void setRowColor(int row, bool red);
+    // One page of either table on the data screen.
+    struct DataScreenPage {
+        int PageIndex = 0, PageCount = 1;
+        QString caption;
+        bool pageButtonsVisible = false;
+        std::array<TableRowCells, TableRowsPerPage> rows;
+        std::array<bool, TableRowsPerPage> red{};
+        bool iteration = false;  // an iteration table: its own last head and first-page caption
+    };
+    void showTablePage(const DataScreenPage& page);
     void showIterationPage();
-    void showTableRows(const std::array<TableRowCells, TableRowsPerPage>& rows,
-                       const std::array<bool, TableRowsPerPage>& red);
     void setLastHeadings(bool iteration);
     void importCsv(const QString& name);
     void openOutputFile();
