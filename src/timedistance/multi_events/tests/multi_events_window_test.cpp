@@ -13,7 +13,10 @@
 
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/units.h"
+#include "platform/report_output.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -415,6 +418,67 @@ TEST_F(MultiEventsWindowTest, DataScreenAndOutputRun) {
     EXPECT_EQ(w->Option5(3)->text(), "Reset to Page 1");
     w->Command2(2)->click();
     EXPECT_EQ(w->Option5(3)->text(), "Previous Page");
+}
+
+TEST_F(MultiEventsWindowTest, SendToDocumentSendsEveryPageOnceThenShowsPageOne) {
+    context().DocLink = QStringLiteral("PDF");
+    auto w = open();
+    QStringList pictured;
+    reportSession().captureActiveWindow = [&w, &pictured] {
+        pictured << w->dataScreen->pageLabel()->text();
+        return w->grab().toImage();
+    };
+    // A stop of about 3.73 s in steps of .1 s: 39 rows, three pages.
+    w->Option1(ModeDeceleration)->click();
+    type(*w, {{MuInput, ".5"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+    w->Command2(4)->click();
+    test::Type(*w, 0, ".1");
+    w->Check1->setChecked(true);
+    w->Command(3)->click();
+    EXPECT_EQ(pictured, (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 3");
+    EXPECT_EQ(reportSession().pdfPages, 3);
+    ASSERT_TRUE(EndPdfDocument());
+    // Every row reached the output files once: title, empty line, heads and 39 rows.
+    EXPECT_EQ(readFile("TDMES.asc").count('\n'), 3 + 39);
+    // The pages then turn without sending: "Next Page" on the last page stays there.
+    for (int i = 0; i < 4; ++i) w->Option5(4)->click();
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 3 of 3");
+    w->Option5(3)->click();
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 3");
+    EXPECT_EQ(pictured.size(), 3);
+}
+
+TEST_F(MultiEventsWindowTest, LongAndEmptyFilesOpenWithoutLimitOrCrash) {
+    CaseWriter big;
+    std::vector<EventRecord> records(251);
+    for (EventRecord& e : records) {
+        e.mode = ModeConstantSpeed;
+        e.inputs[DistanceInput - 1] = 10;
+        e.inputs[SpeedInitialInput - 1] = 20;
+    }
+    MultipleEventsFile::write(big, records);
+    writeFile("long.td3", big.bytes());
+    auto w = open();
+    chooser->answers.push_back(path("long.td3"));
+    w->Command(0)->click();
+    EXPECT_EQ(w->Case.EventCount, 251);
+    EXPECT_TRUE(w->Command2(1)->isHidden());
+    EXPECT_EQ(w->Label18->text(), FmtLengthFt(2510, context().settings).text);
+    w->Command2(2)->click();
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 17");
+    EXPECT_TRUE(w->Option5(4)->isVisible());
+    w->Option5(2)->click();
+
+    // A count of 0 reads the one record after it.
+    writeFile("none.td3", " 2000 \r\n 0 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n"
+                          "-99.9999 \r\n 20 \r\n-99.9999 \r\n");
+    chooser->answers.push_back(path("none.td3"));
+    w->Command(0)->click();
+    EXPECT_EQ(w->Case.EventCount, 1);
+    EXPECT_TRUE(w->Option1(ModeConstantSpeed)->isChecked());
+    EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 5);
 }
 
 }  // namespace
