@@ -48,6 +48,11 @@ void MultipleEventsWindow::DrawEventsGraph() {
         if (TextS) TextS->hide();
     }
     PictureBox* pic = Picture1(GraphPictureIndex);
+    settleLayout();  // the panels just hidden or shown settle first
+    if (GraphPictureIndex == 1) {
+        pic->setGeometry(coverRect());
+        pic->raise();
+    }
     pic->show();
     settleLayout();  // the graph is drawn at the size the picture gets
     pic->SetAutoRedraw(true);

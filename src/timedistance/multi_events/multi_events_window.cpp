@@ -274,10 +274,9 @@ void MultipleEventsWindow::buildDataScreen() {
     root->addWidget(screen);
     screen->hide();
 
-    // The graph over the whole window, and the caption rows of both pictures.
+    // The graph over the whole window (it takes the window's room when drawn), and the
+    // caption rows of both pictures.
     auto* full = Picture1.add(1, new PictureBox(page));
-    full->setMinimumSize(781, 501);  // 11715 x 7515 twips
-    root->addWidget(full);
     full->hide();
     for (int p : {0, 1}) {
         graphCaptions[size_t(p)] = std::make_unique<SpeedCurveCaptions>(Picture1(p));
@@ -615,6 +614,7 @@ std::vector<FormView> MultipleEventsWindow::layoutViews() {
         enterInput(DistanceInput, QStringLiteral("40"));
         Command2_Click(1);
         enterInput(MuInput, QStringLiteral(".5"));
+        enterInput(BrakingInput, QStringLiteral("100"));
         enterInput(SpeedFinalInput, QStringLiteral("0"));
         Label_Click(MuInput);
     };
