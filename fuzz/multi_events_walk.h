@@ -1,0 +1,50 @@
+#pragma once
+// What the multiple-events window does with a case it has just read or imported:
+// every event shown and solved in order from the first, then the event data table,
+// both iteration tables and the output files. Shared by the ".td3" and surface-list
+// targets; the promises checked are the ones the window relies on.
+
+#include "fuzz_support.h"
+#include "timedistance/multi_events/multi_events_model.h"
+#include "timedistance/multi_events/multi_events_tables.h"
+
+#include <QtCore/QDateTime>
+#include <algorithm>
+
+namespace molvane::fuzz {
+
+// Events walked: enough for every page of the window's own limit and past it.
+inline constexpr int WalkedEvents = 300;
+
+inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy& p, const Settings& s) {
+    using namespace molvane::tdme;
+    Require(c.EventCount >= 1 && c.EventCount <= c.EventCapacity(), "the count is within the events held");
+    const int last = std::min(c.EventCount, WalkedEvents);
+    for (int i = 1; i <= last; ++i) {
+        c.CurrentEvent = i;
+        EventPanel panel;
+        panel.captions = NavigationCaptions(c, i, p, s);
+        const int mode = c.event(i).EventMode;
+        panel.selectedMode = mode >= ModeAcceleration && mode <= ModeConstantSpeed ? mode : 0;
+        const EventsSolution r = SolveEvents(c, panel, p, s);
+        Require(r.mode >= ModeAcceleration || !r.modeDefaulted, "an event without a mode is solved as a deceleration");
+        if (r.status != SolveStatus::Solved)
+            for (const QString& d : r.Data) Require(d.isEmpty(), "an unsolved event shows no results");
+        const EventData& e = c.event(i);
+        for (int k = 1; k <= InputCount; ++k) RequireFinite(e.input(k), "every stored input is a number");
+    }
+    ResizeCaptions(c, last, p, s);
+    const EventTablePage page = ShowEventTablePage(c, 0, p, s);
+    Require(page.PageCount >= 1, "the data table has a page");
+    for (bool distance : {true, false}) {
+        const IterationTable t = BuildIterationTable(c, {distance, QStringLiteral("10"), c.CurrentEvent}, p, s);
+        Require(t.started, "an interval of 10 starts a table");
+        Require(int(t.rows.size()) <= MaxTableRows, "a table is bounded");
+        const IterationPageView v = IterationTablePage(t, t.pageCount());
+        Require(v.PageIndex == t.pageCount() - 1, "a page past the end shows the last page");
+        const TableOutputFiles files = EventsOutputFiles(t, p, s, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        Require(!files.tableFileBytes().isEmpty(), "the list file has its heads");
+    }
+}
+
+}  // namespace molvane::fuzz
