@@ -21,6 +21,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/register.h"
