@@ -271,6 +271,7 @@ void MultipleEventsWindow::ExecuteOutputRun() {
     const QDateTime now = c.clock ? c.clock->now() : QDateTime::currentDateTime();
     WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, c.settings, now), c.OutputFilesOn,
                           c.ProgramFolder);
+    if (surfaces()) Command2(0)->setEnabled(true);
     if (!iterationTable.started) {
         if (c.prompter) c.prompter->message({c.ProgramTitle, IntervalMessage(), MsgIcon::None, MsgButtons::Ok, 0});
         Frame(0)->show();

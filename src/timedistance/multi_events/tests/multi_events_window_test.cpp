@@ -1,6 +1,11 @@
 #include "timedistance/multi_events/multi_events_window.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -10,6 +15,7 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "core/handover.h"
 #include "core/module_registry.h"
@@ -480,6 +486,50 @@ TEST_F(MultiEventsWindowTest, LongAndEmptyFilesOpenWithoutLimitOrCrash) {
     EXPECT_EQ(w->Case.EventCount, 1);
     EXPECT_TRUE(w->Option1(ModeConstantSpeed)->isChecked());
     EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 5);
+}
+
+TEST_F(MultiEventsWindowTest, HelpKeysOpenEachWindowsOwnDocumentAndAnchor) {
+    ASSERT_TRUE(QDir(folder()).mkdir("Manual-PDF"));
+    for (const char* d : {"motd3.pdf", "motds.pdf", "mofda.pdf"}) writeFile(QStringLiteral("Manual-PDF/") + d, "%PDF-1.4");
+    const auto press = [](MultipleEventsWindow& w, Qt::Key key) {
+        w.Label_Click(MuInput);
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.TextS, &e);
+    };
+    auto me = open<frmTDME>();
+    auto ms = open<frmTDMS>();
+    for (auto [w, pdf, anchor] : {std::tuple<MultipleEventsWindow*, const char*, const char*>{me.get(), "motd3.pdf", "#Module5"},
+                                  {ms.get(), "motds.pdf", "#Module6"}}) {
+        SCOPED_TRACE(pdf);
+        press(*w, Qt::Key_F1);
+        ASSERT_FALSE(launcher->urls.empty());
+        EXPECT_TRUE(launcher->urls.back().endsWith(QStringLiteral("Manual-PDF/") + pdf)) << launcher->urls.back().toStdString();
+        press(*w, Qt::Key_F2);
+        EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/mofda.pdf")) << launcher->urls.back().toStdString();
+        press(*w, Qt::Key_F5);
+        EXPECT_TRUE(launcher->urls.back().endsWith(anchor)) << launcher->urls.back().toStdString();
+        EXPECT_EQ(w->Label(MuInput)->caption(), "");  // the keys typed nothing
+    }
+}
+
+TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheNextOnesSpeed) {
+    auto w = open<frmTDMS>();
+    stopFrom(*w, "44.7");
+    ASSERT_TRUE(w->Data(13)->text().startsWith(" 44.7")) << w->Data(13)->text().toStdString();
+    w->OptionCopy->setChecked(true);
+    EXPECT_EQ(QApplication::clipboard()->text(), "44.7");
+    EXPECT_TRUE(w->Data(13)->font().bold());
+    // Any change of an input removes the mark.
+    test::Type(*w, DistanceInput, "");
+    EXPECT_FALSE(w->OptionCopy->isChecked());
+    EXPECT_FALSE(w->Data(13)->font().bold());
+
+    // Surface 2, earlier in time, at constant speed runs at the speed surface 1 begins with.
+    w->Command2(1)->click();
+    w->Option1(ModeConstantSpeed)->click();
+    EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "44.7000");
+    test::Type(*w, DistanceInput, "44.7");
+    EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 1);
 }
 
 }  // namespace
