@@ -306,6 +306,21 @@ TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
     EXPECT_TRUE(b.received);
     EXPECT_EQ(w->Case.EventCount, 2);
     EXPECT_FALSE(context().LoadOnOpen);
+    // The following-manoeuvres window's transfer, with its own flag, is taken once.
+    r.transferFileName = QStringLiteral("CAFMV1Transfer.csv");
+    r.receiverFlag = &ProgramContext::TdcafToTdme;
+    r.writeTransfer = [](CaseWriter& cw) {
+        EventRecord e;
+        e.mode = ModeConstantSpeed;
+        e.inputs[DistanceInput - 1] = 30;
+        e.inputs[SpeedInitialInput - 1] = 15;
+        MultipleEventsFile::write(cw, {e});
+    };
+    const HandOverResult c = HandOver(r, *context().modules);
+    EXPECT_TRUE(c.received);
+    EXPECT_EQ(w->Case.EventCount, 1);
+    EXPECT_DOUBLE_EQ(w->Case.event(1).EventTime, 2);
+    EXPECT_FALSE(context().TdcafToTdme);
     w->close();
 }
 
@@ -530,6 +545,23 @@ TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheN
     EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "44.7000");
     test::Type(*w, DistanceInput, "44.7");
     EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 1);
+}
+
+TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowIsEnteredAsTyped) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open();
+    type(*w, {{BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+    w->Option4->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(context().AdfTargetIndex, MuInput);
+    ASSERT_TRUE(TransferAdf(0.7).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".7");
+    EXPECT_DOUBLE_EQ(Shown(w->Data(1)), .7);  // solved with it
+    EXPECT_FALSE(w->Option4->isChecked());
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace
