@@ -153,6 +153,13 @@ TEST_F(MultiEventsWindowTest, NavigationAndRedoStayWithinTheEnteredEvents) {
     EXPECT_EQ(w->Case.CurrentEvent, 1);
     EXPECT_EQ(w->Frame(2)->title(), "Time Distance - Event 1 of 4");
     EXPECT_FALSE(w->Command2(1)->isEnabled());
+    // A resize goes back to the last event, with its own inputs.
+    w->refresh();
+    EXPECT_EQ(w->Case.CurrentEvent, 4);
+    EXPECT_EQ(w->Label17->text(), "4");
+    EXPECT_DOUBLE_EQ(Val(w->Label(SpeedInitialInput)->caption()), 60);
+    EXPECT_TRUE(w->Command2(1)->isEnabled());
+    for (int i = 0; i < 3; ++i) w->Command3(0)->click();
 
     // Typing into an earlier event changes nothing; "Re Do" takes typing there.
     w->Command3(1)->click();
