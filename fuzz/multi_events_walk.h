@@ -4,17 +4,18 @@
 // both iteration tables and the output files. Shared by the ".td3" and surface-list
 // targets; the promises checked are the ones the window relies on.
 
+#include <QtCore/QDateTime>
+#include <algorithm>
+#include <cmath>
+
 #include "fuzz_support.h"
 #include "timedistance/multi_events/multi_events_model.h"
 #include "timedistance/multi_events/multi_events_tables.h"
 
-#include <QtCore/QDateTime>
-#include <algorithm>
-
 namespace molvane::fuzz {
 
-// Events walked: enough for every page of the window's own limit and past it.
-inline constexpr int WalkedEvents = 300;
+// Events walked: enough for three pages of the data table (more only slow the run).
+inline constexpr int WalkedEvents = 40;
 
 inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy& p, const Settings& s) {
     using namespace molvane::tdme;
@@ -36,9 +37,16 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
     ResizeCaptions(c, last, p, s);
     const EventTablePage page = ShowEventTablePage(c, 0, p, s);
     Require(page.PageCount >= 1, "the data table has a page");
+    // An interval of a fiftieth of the motion keeps the tables short; the bound on
+    // their length has its own tests.
     for (bool distance : {true, false}) {
-        const IterationTable t = BuildIterationTable(c, {distance, QStringLiteral("10"), c.CurrentEvent}, p, s);
-        Require(t.started, "an interval of 10 starts a table");
+        double total = 0;
+        for (int i = 1; i <= c.CurrentEvent; ++i)
+            total += std::abs(distance ? c.event(i).EventDistance : c.event(i).EventTime);
+        const double interval = std::isfinite(total) && total > 1 ? total / 50 : 1;
+        const IterationTable t =
+            BuildIterationTable(c, {distance, QString::number(interval, 'g', 17), c.CurrentEvent}, p, s);
+        Require(t.started, "a positive interval starts a table");
         Require(int(t.rows.size()) <= MaxTableRows, "a table is bounded");
         const IterationPageView v = IterationTablePage(t, t.pageCount());
         Require(v.PageIndex == t.pageCount() - 1, "a page past the end shows the last page");

@@ -55,8 +55,7 @@ void SolveAccelerationUnit(KinematicSteps& k, const KinematicUnitInput& in, cons
             k.store(Vi, Quotient(D, T) - a * T / 2);
         else if (in.shownT > 0 && in.shownVf > 0)
             k.store(Vi, Vf - a * T);
-        else if (in.shownD > 0 && (!rules.accelerationRootNeedsFinalSpeed || in.shownVf > 0) &&
-                 Vf * Vf >= 2 * a * D)
+        else if (in.shownD > 0 && (!rules.accelerationRootNeedsFinalSpeed || in.shownVf > 0) && Vf * Vf >= 2 * a * D)
             k.store(Vi, Root(Vf * Vf - 2 * a * D));
     }
     double guard = 0;
@@ -113,20 +112,20 @@ KinematicUnitResult SolveKinematicUnit(const KinematicUnitInput& in, const Kinem
     r.Vf = in.Vf;
     KinematicSteps k(rules.faults);
     switch (in.motion) {
-    case KinematicMotion::Acceleration:
-        SolveAccelerationUnit(k, in, rules, r);
-        break;
-    case KinematicMotion::Deceleration:
-        SolveDecelerationUnit(k, in, r);
-        break;
-    case KinematicMotion::ConstantSpeed:
-        if (!rules.solveConstantSpeed) break;
-        r.Vf = r.Vi;
-        if (!in.distanceEmpty)
-            k.store(r.T, Quotient(r.D, r.Vi));
-        else if (!in.timeEmpty)
-            k.store(r.D, r.Vi * r.T);
-        break;
+        case KinematicMotion::Acceleration:
+            SolveAccelerationUnit(k, in, rules, r);
+            break;
+        case KinematicMotion::Deceleration:
+            SolveDecelerationUnit(k, in, r);
+            break;
+        case KinematicMotion::ConstantSpeed:
+            if (!rules.solveConstantSpeed) break;
+            r.Vf = r.Vi;
+            if (!in.distanceEmpty)
+                k.store(r.T, Quotient(r.D, r.Vi));
+            else if (!in.timeEmpty)
+                k.store(r.D, r.Vi * r.T);
+            break;
     }
     r.faulted = k.faulted();
     if (k.ended()) {

@@ -85,11 +85,15 @@ namespace {
 // (before the cut to the decimals) for the inputs shown through a display routine.
 QString ReadInputText(int k, double v, const Settings& s) {
     switch (k) {
-    case MuInput: return NumberText(FmtAccel(v, s).display);
-    case DistanceInput: return NumberText(FmtLengthFt(v, s).display);
-    case SpeedInitialInput:
-    case SpeedFinalInput: return NumberText(FmtSpeedPrimary(v, s).display);
-    default: return NumberText(v);
+        case MuInput:
+            return NumberText(FmtAccel(v, s).display);
+        case DistanceInput:
+            return NumberText(FmtLengthFt(v, s).display);
+        case SpeedInitialInput:
+        case SpeedFinalInput:
+            return NumberText(FmtSpeedPrimary(v, s).display);
+        default:
+            return NumberText(v);
     }
 }
 

@@ -89,9 +89,9 @@ bool LoadEventsFile(const QString& path, MultipleEventsCase& c, const Settings& 
 // manoeuvres module (TdcafToTdme, events window only), the last case when AutoLoad is
 // on and it exists, or the file a sender named with LoadOnOpen.
 struct OpeningLoad {
-    bool load = false;             // run LoadEventsFile on `fileName`
-    QString fileName;              // the new CaseFileName
-    bool clearLoadOnOpen = true;   // LoadOnOpen is cleared by every load
+    bool load = false;            // run LoadEventsFile on `fileName`
+    QString fileName;             // the new CaseFileName
+    bool clearLoadOnOpen = true;  // LoadOnOpen is cleared by every load
     // The transfer was taken: TdcafToTdme is cleared, so a later opening does not
     // import the old transfer file again.
     bool clearTdcafToTdme = false;
@@ -105,9 +105,9 @@ struct CsvImportResult {
     // The lines after the headings were counted and the event count set; false: the
     // file had no line after its headings (or could not be read) and nothing changed.
     bool counted = false;
-    bool complete = false;  // every surface line was read
-    int events = 0;         // the event count set
-    bool CsvMetric = false; // the flag after the import (never cleared by it)
+    bool complete = false;   // every surface line was read
+    int events = 0;          // the event count set
+    bool CsvMetric = false;  // the flag after the import (never cleared by it)
 };
 
 // ImportEventsCsv on the file's bytes: replaces the events of the case (the caller

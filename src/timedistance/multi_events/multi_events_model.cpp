@@ -19,15 +19,24 @@ KinematicMotion MotionOfMode(int mode) {
 
 double& EventData::input(int k) {
     switch (k) {
-    case MuInput: return EventMu;
-    case GradeTestInput: return EventGradeTest;
-    case GradeSceneInput: return EventGradeScene;
-    case BrakingInput: return EventBraking;
-    case DistanceInput: return EventDistance;
-    case TimeInput: return EventTime;
-    case SpeedInitialInput: return EventSpeedInitial;
-    case SpeedFinalInput: return EventSpeedFinal;
-    default: break;
+        case MuInput:
+            return EventMu;
+        case GradeTestInput:
+            return EventGradeTest;
+        case GradeSceneInput:
+            return EventGradeScene;
+        case BrakingInput:
+            return EventBraking;
+        case DistanceInput:
+            return EventDistance;
+        case TimeInput:
+            return EventTime;
+        case SpeedInitialInput:
+            return EventSpeedInitial;
+        case SpeedFinalInput:
+            return EventSpeedFinal;
+        default:
+            break;
     }
     static thread_local double scratch = 0;
     scratch = 0;
@@ -77,8 +86,9 @@ const DirectionPolicy& DirectionPolicy::Events() {
         d.modeFrameCaption = QStringLiteral("Time Distance - ME");
         d.dataScreenCaption = QStringLiteral("Time Distance Multiple Events Data Screen");
         d.limitCaption = QStringLiteral("Event (Max: 250)");
-        d.directionNote = QStringLiteral("\"Time Distance Multiple Events\" module operates in the same direction as "
-                                         "the Arrow of Time.") +
+        d.directionNote = QStringLiteral(
+                              "\"Time Distance Multiple Events\" module operates in the same direction as "
+                              "the Arrow of Time.") +
                           QString(9, QLatin1Char(' ')) +
                           QStringLiteral("Enter the first event in time as the first event. ");
         d.helpAnchor = QStringLiteral("#Module5");
@@ -121,8 +131,9 @@ const DirectionPolicy& DirectionPolicy::Surfaces() {
         d.modeFrameCaption = QStringLiteral("Time Distance - MS");
         d.dataScreenCaption = QStringLiteral("Time Distance Multiple Surface Data Screen");
         d.limitCaption = QStringLiteral("Surface (Max: 10)");
-        d.directionNote = QStringLiteral("\"Time Distance Multiple Surfaces\" module operates opposite the direction "
-                                         "of the Arrow of Time.") +
+        d.directionNote = QStringLiteral(
+                              "\"Time Distance Multiple Surfaces\" module operates opposite the direction "
+                              "of the Arrow of Time.") +
                           QString(14, QLatin1Char(' ')) +
                           QStringLiteral("Enter the last event in time as the first event. ");
         d.helpAnchor = QStringLiteral("#Module6");
@@ -298,18 +309,18 @@ bool Determined(EventData& e, const InputCaptions& captions) {
     const bool factorKnown = e.EventMu > 0 && e.EventBraking > 0;
     int known = (e.EventDistance > 0 ? 1 : 0) + (e.EventTime > 0 ? 1 : 0);
     switch (MotionOfMode(e.EventMode)) {
-    case KinematicMotion::Acceleration:
-        if (!captions[SpeedInitialInput].isEmpty() || e.EventSpeedInitial > 0) ++known;
-        if (e.EventSpeedFinal > 0) ++known;
-        return factorKnown && known >= 2;
-    case KinematicMotion::Deceleration:
-        if (e.EventSpeedInitial > 0) ++known;
-        if (!captions[SpeedFinalInput].isEmpty() || e.EventSpeedFinal > 0) ++known;
-        return factorKnown && known >= 2;
-    case KinematicMotion::ConstantSpeed:
-        e.EventSpeedFinal = e.EventSpeedInitial;
-        if (e.EventSpeedInitial > 0 && (e.EventDistance > 0 || e.EventTime > 0)) ++known;
-        return known >= 1;
+        case KinematicMotion::Acceleration:
+            if (!captions[SpeedInitialInput].isEmpty() || e.EventSpeedInitial > 0) ++known;
+            if (e.EventSpeedFinal > 0) ++known;
+            return factorKnown && known >= 2;
+        case KinematicMotion::Deceleration:
+            if (e.EventSpeedInitial > 0) ++known;
+            if (!captions[SpeedFinalInput].isEmpty() || e.EventSpeedFinal > 0) ++known;
+            return factorKnown && known >= 2;
+        case KinematicMotion::ConstantSpeed:
+            e.EventSpeedFinal = e.EventSpeedInitial;
+            if (e.EventSpeedInitial > 0 && (e.EventDistance > 0 || e.EventTime > 0)) ++known;
+            return known >= 1;
     }
     return false;
 }
@@ -366,9 +377,10 @@ void FillTotals(EventsSolution& r, MultipleEventsCase& c, const DirectionPolicy&
     // or from the start of the current surface to the end of the motion (surfaces).
     const EventData& first = c.event(1);
     const EventData& now = c.event(current);
-    const double difference = policy.direction == ChainDirection::Forward
-                                  ? now.EventSpeedFinal * now.EventSpeedFinal - first.EventSpeedInitial * first.EventSpeedInitial
-                                  : now.EventSpeedInitial * now.EventSpeedInitial - first.EventSpeedFinal * first.EventSpeedFinal;
+    const double difference =
+        policy.direction == ChainDirection::Forward
+            ? now.EventSpeedFinal * now.EventSpeedFinal - first.EventSpeedInitial * first.EventSpeedInitial
+            : now.EventSpeedInitial * now.EventSpeedInitial - first.EventSpeedFinal * first.EventSpeedFinal;
     if (c.TotalDistance == 0) return;
     double average = std::abs(difference / (2 * s.Gravity * c.TotalDistance));
     if (!std::isfinite(average)) return;

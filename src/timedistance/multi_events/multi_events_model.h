@@ -30,14 +30,14 @@ namespace molvane::tdme {
 // The eight inputs, as the window's Label(1)..Label(8) and the file records number them.
 inline constexpr int InputCount = 8;
 enum EventInput : int {
-    MuInput = 1,         // "Mu": friction of the test surface, or the acceleration factor
-    GradeTestInput,      // "Grade" of the test surface, fraction
-    GradeSceneInput,     // "Grade" of the scene, fraction
-    BrakingInput,        // "Braking", percent
-    DistanceInput,       // "Distance", ft
-    TimeInput,           // "Time", s
-    SpeedInitialInput,   // "Speed (Initial) ", ft/s
-    SpeedFinalInput,     // "Speed (Final)", ft/s
+    MuInput = 1,        // "Mu": friction of the test surface, or the acceleration factor
+    GradeTestInput,     // "Grade" of the test surface, fraction
+    GradeSceneInput,    // "Grade" of the scene, fraction
+    BrakingInput,       // "Braking", percent
+    DistanceInput,      // "Distance", ft
+    TimeInput,          // "Time", s
+    SpeedInitialInput,  // "Speed (Initial) ", ft/s
+    SpeedFinalInput,    // "Speed (Final)", ft/s
 };
 
 // Captions of Label(1)..Label(8) (index 0 unused).
@@ -81,38 +81,38 @@ struct DirectionPolicy {
     // whether it is locked against clicks.
     int chainedInput = SpeedInitialInput;
     bool chainedInputLocked = true;
-    int maxEvents = 250;          // "Add Event" hides itself at this count
-    int clearCount = 250;         // events emptied by ClearAllEvents
+    int maxEvents = 250;   // "Add Event" hides itself at this count
+    int clearCount = 250;  // events emptied by ClearAllEvents
     // Navigation shows display values cut to the decimals, and a resize the time cut
     // to them; otherwise both show them uncut.
     bool truncateOnNavigation = true;
-    bool storeBlankBraking = false;    // resize stores an empty braking as "100"
-    bool csvReversed = false;          // first CSV surface line becomes the last event
-    bool honoursTdcaf = true;          // TdcafToTdme read by the load
+    bool storeBlankBraking = false;       // resize stores an empty braking as "100"
+    bool csvReversed = false;             // first CSV surface line becomes the last event
+    bool honoursTdcaf = true;             // TdcafToTdme read by the load
     bool dataTableFirstPageOnly = false;  // the event data table always shows page 1
 
     // Words and names.
-    QString word;                 // "Event" / "Surface"
-    QString wordPlural;           // "Events" / "Surfaces"
-    QString windowCaption;        // "Time-Distance Multiple Events"
-    QString extension;            // ".td3" / ".tds"
-    QString dialogExt;            // "TD3" / "TDS"
-    QString dialogTitle;          // "Time Distance Multiple Events File"
-    QString dialogFilter;         // "Time Distance Multiple Events (*.td3) files|*.td3"
-    QString csvDialogTitle;       // "Time Distance Multiple Events (.csv) File" (shown after "Open ")
-    QString csvDialogFilter;      // "TDME (*.csv) files|*.csv"
+    QString word;                      // "Event" / "Surface"
+    QString wordPlural;                // "Events" / "Surfaces"
+    QString windowCaption;             // "Time-Distance Multiple Events"
+    QString extension;                 // ".td3" / ".tds"
+    QString dialogExt;                 // "TD3" / "TDS"
+    QString dialogTitle;               // "Time Distance Multiple Events File"
+    QString dialogFilter;              // "Time Distance Multiple Events (*.td3) files|*.td3"
+    QString csvDialogTitle;            // "Time Distance Multiple Events (.csv) File" (shown after "Open ")
+    QString csvDialogFilter;           // "TDME (*.csv) files|*.csv"
     QString openCaption, saveCaption;  // "Open .TD3 File", "Save .TD3 File"
-    QString addCaption;           // "Add Event"
-    QString redoCaption;          // "Re Do from Event"
-    QString controlFrameCaption;  // "Event Control"
-    QString modeFrameCaption;     // design caption of Frame(2): "Time Distance - ME"
-    QString dataScreenCaption;    // "Time Distance Multiple Events Data Screen"
-    QString limitCaption;         // "Event (Max: 250)"
-    QString directionNote;        // Label24
-    QString helpAnchor, helpPdf;  // "#Module5", "motd3.pdf"
-    QString outputName;           // "TDME": "TDMEO.out", "TDMEC.csv", "TDMES.asc"
-    QString outputTitle;          // "Molvane Time-Distance Multiple Events"
-    QString outputButtonCaption;  // "TDME Output File"
+    QString addCaption;                // "Add Event"
+    QString redoCaption;               // "Re Do from Event"
+    QString controlFrameCaption;       // "Event Control"
+    QString modeFrameCaption;          // design caption of Frame(2): "Time Distance - ME"
+    QString dataScreenCaption;         // "Time Distance Multiple Events Data Screen"
+    QString limitCaption;              // "Event (Max: 250)"
+    QString directionNote;             // Label24
+    QString helpAnchor, helpPdf;       // "#Module5", "motd3.pdf"
+    QString outputName;                // "TDME": "TDMEO.out", "TDMEC.csv", "TDMES.asc"
+    QString outputTitle;               // "Molvane Time-Distance Multiple Events"
+    QString outputButtonCaption;       // "TDME Output File"
 
     // "LastFile.td3" / "LastFile.tds".
     QString lastFileName() const;
@@ -165,12 +165,12 @@ bool RedoFromEvent(MultipleEventsCase& c, int n);
 // ---- Captions ---------------------------------------------------------------------
 
 struct EventCaptionTexts {
-    QString modeFrame;      // Frame(2): "Time Distance - Event 2 of 5"
-    QString outputFrame;    // Frame(4): "Output - Event 2 of 5"
+    QString modeFrame;           // Frame(2): "Time Distance - Event 2 of 5"
+    QString outputFrame;         // Frame(4): "Output - Event 2 of 5"
     bool totalsVisible = false;  // Frame(5), from event 2 on
-    QString totalsFrame;    // "Output - Totals for Events 1 to 2"
-    QString eventsButton;   // Command2(2): "Events 1 - 2"
-    QString currentNumber;  // Label17: "2"
+    QString totalsFrame;         // "Output - Totals for Events 1 to 2"
+    QString eventsButton;        // Command2(2): "Events 1 - 2"
+    QString currentNumber;       // Label17: "2"
 };
 EventCaptionTexts ShowEventCaptions(int CurrentEvent, int EventCount, const DirectionPolicy& policy);
 
@@ -202,10 +202,10 @@ struct EventPanel {
 // The totals panel. Each field is set only when the solve reached it; an unset field
 // keeps what its label showed.
 struct EventTotals {
-    std::optional<QString> distance, time;                   // Label18, Label19
-    std::optional<QString> speedPrimary, speedSecondary;     // Label20, Label21
-    std::optional<QString> averageFactor;                    // Label28 (leading blank)
-    std::optional<QString> ratePrimary, rateSecondary;       // Label29, Label30
+    std::optional<QString> distance, time;                // Label18, Label19
+    std::optional<QString> speedPrimary, speedSecondary;  // Label20, Label21
+    std::optional<QString> averageFactor;                 // Label28 (leading blank)
+    std::optional<QString> ratePrimary, rateSecondary;    // Label29, Label30
     double AverageFactor = 0;
 };
 

@@ -204,20 +204,32 @@ RowPoint TimeRowPoint(const EventSpan& span, double target, const DirectionPolic
 
 QString EventTag(int mode, int e) {
     switch (mode) {
-    case ModeAcceleration: return QStringLiteral("A-") + QString::number(e);
-    case ModeDeceleration: return QStringLiteral("D-") + QString::number(e);
-    case ModeConstantSpeed: return QStringLiteral("C-") + QString::number(e);
-    default: return QString::number(e);
+        case ModeAcceleration:
+            return QStringLiteral("A-") + QString::number(e);
+        case ModeDeceleration:
+            return QStringLiteral("D-") + QString::number(e);
+        case ModeConstantSpeed:
+            return QStringLiteral("C-") + QString::number(e);
+        default:
+            return QString::number(e);
     }
 }
 
-IterationRow MakeRow(const EventSpan& span, const RowPoint& p, const Settings& s) {
+// The cells every row of one event shares, formed once per event.
+TableRowCells IterationEventCells(const EventSpan& span, const Settings& s) {
+    const EventData& ev = *span.event;
+    TableRowCells cells;
+    const double wholeBraking = std::trunc(ev.EventBraking);
+    EventCells(cells, span.e, ev, std::isfinite(wholeBraking) ? NumberText(wholeBraking).trimmed() : QString(), s);
+    return cells;
+}
+
+IterationRow MakeRow(const EventSpan& span, const TableRowCells& eventCells, const RowPoint& p, const Settings& s) {
     const EventData& ev = *span.event;
     IterationRow row;
     row.event = span.e;
     row.endOfEvent = p.red;
-    const double wholeBraking = std::trunc(ev.EventBraking);
-    EventCells(row.cells, span.e, ev, std::isfinite(wholeBraking) ? NumberText(wholeBraking).trimmed() : QString(), s);
+    row.cells = eventCells;
 
     double D = FmtLengthFt(p.elapsedDistance, s).display;
     const QString distance = FormatDecimals(D, s);
@@ -225,20 +237,18 @@ IterationRow MakeRow(const EventSpan& span, const RowPoint& p, const Settings& s
     const QString time = FormatDecimals(T, s);
     double S = FmtSpeedPrimary(p.speed, s).display;
     const QString speed = FormatDecimals(S, s);
-    double F = ev.EventDragFactor;
-    const QString factor = FormatDecimals(F, s);
+    const QString factor = eventCells[ColFactor];
     double zero = 0;
     const QString zeroText = FormatDecimals(zero, s);
 
     row.cells[ColElapsedDistance] = distance;
     row.cells[ColElapsedTime] = time;
     row.cells[ColSpeedAverage] = speed;
-    row.cells[ColFactor] = factor;
     row.elapsedTime = T;
     row.elapsedDistance = p.elapsedDistance;
     row.speed = p.speed;
-    row.fileItems = {time, distance, zeroText, zeroText, zeroText, zeroText, zeroText, speed, factor,
-                     EventTag(ev.EventMode, span.e)};
+    row.fileItems = {time,     distance, zeroText, zeroText, zeroText,
+                     zeroText, zeroText, speed,    factor,   EventTag(ev.EventMode, span.e)};
     row.motion = MotionRecord{T, D, 0, 0, 0, 0, 0};
     return row;
 }
@@ -265,6 +275,7 @@ IterationTable BuildIterationTable(const MultipleEventsCase& c, const IterationT
         span.endDistance += span.event->EventDistance;
         span.last = e == last;
         if (e > 1 && step > -1) --step;
+        const TableRowCells eventCells = IterationEventCells(span, s);
         double target = 0;
         while (request.distanceTable ? span.endDistance >= target : span.endTime > target) {
             if (int(table.rows.size()) >= MaxTableRows) {
@@ -275,7 +286,7 @@ IterationTable BuildIterationTable(const MultipleEventsCase& c, const IterationT
             target = double(step) * table.interval;
             const RowPoint p = request.distanceTable ? DistanceRowPoint(c, span, target, policy, g)
                                                      : TimeRowPoint(span, target, policy, g);
-            table.rows.push_back(MakeRow(span, p, s));
+            table.rows.push_back(MakeRow(span, eventCells, p, s));
         }
     }
     return table;

@@ -29,8 +29,21 @@ namespace molvane::tdme {
 // "Dist(I)", "Time(I)", "Speed(A)" (iteration tables: "Speed(I)").
 inline constexpr int TableColumns = 15;
 enum TableColumn : int {
-    ColNumber = 0, ColMu, ColGradeTest, ColLevel, ColGradeScene, ColBrake, ColFactor, ColRate,
-    ColDistance, ColTime, ColSpeed1, ColSpeed2, ColElapsedDistance, ColElapsedTime, ColSpeedAverage,
+    ColNumber = 0,
+    ColMu,
+    ColGradeTest,
+    ColLevel,
+    ColGradeScene,
+    ColBrake,
+    ColFactor,
+    ColRate,
+    ColDistance,
+    ColTime,
+    ColSpeed1,
+    ColSpeed2,
+    ColElapsedDistance,
+    ColElapsedTime,
+    ColSpeedAverage,
 };
 using TableRowCells = std::array<QString, TableColumns>;
 
@@ -53,10 +66,10 @@ QString DataScreenPageCaption(int PageIndex, int PageCount);
 // ---- Event data table ---------------------------------------------------------------
 
 struct EventTablePage {
-    int PageIndex = 0;  // the page shown (the surfaces window always shows page 0)
-    int PageCount = 1;  // whole part of CurrentEvent / 15, plus 1
-    QString caption;    // "Page 1 of 2"
-    bool pageButtonsVisible = false;  // from 16 events on
+    int PageIndex = 0;                                 // the page shown (the surfaces window always shows page 0)
+    int PageCount = 1;                                 // whole part of CurrentEvent / 15, plus 1
+    QString caption;                                   // "Page 1 of 2"
+    bool pageButtonsVisible = false;                   // from 16 events on
     std::array<TableRowCells, TableRowsPerPage> rows;  // rows past the last event empty
     // Running totals through the last event on the page (the sums never reach past
     // CurrentEvent, whatever page is asked for).
@@ -76,8 +89,8 @@ struct IterationTableRequest {
 };
 
 struct IterationRow {
-    int event = 1;            // the event the row lies in
-    bool endOfEvent = false;  // a red row: clamped to the end of its event
+    int event = 1;               // the event the row lies in
+    bool endOfEvent = false;     // a red row: clamped to the end of its event
     double elapsedTime = 0;      // s from the start of event 1 (cut as "Time(I)" shows it)
     double elapsedDistance = 0;  // ft from the start of event 1
     double speed = 0;            // ft/s at the row
@@ -90,7 +103,7 @@ struct IterationTable {
     bool started = false;  // the interval was above 0 ("Interval must be greater than zero." otherwise)
     double interval = 0;   // ft or s
     std::vector<IterationRow> rows;
-    bool cut = false;      // the table reached MaxTableRows rows and stops there
+    bool cut = false;       // the table reached MaxTableRows rows and stops there
     int pageCount() const;  // pages the rows fill, at least 1
 };
 
@@ -106,8 +119,8 @@ IterationTable BuildIterationTable(const MultipleEventsCase& c, const IterationT
 struct IterationPageView {
     int PageIndex = 0;  // kept within the table
     int PageCount = 1;
-    QString caption;    // "Page 1 of 3"
-    bool pageButtonsVisible = false;  // two pages or more
+    QString caption;                                   // "Page 1 of 3"
+    bool pageButtonsVisible = false;                   // two pages or more
     std::array<TableRowCells, TableRowsPerPage> rows;  // empty past the table's end
     std::array<bool, TableRowsPerPage> red{};          // the row's text is red
 };

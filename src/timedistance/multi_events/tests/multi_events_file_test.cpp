@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "timedistance/multi_events/tests/multi_events_settings.h"
-
 #include <cerrno>
 
 #include "support/molvane_test.h"
+#include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {
 namespace {
-
 
 void Give(EventData& e, int k, double v, const QString& text) {
     e.input(k) = v;
@@ -49,11 +47,9 @@ TEST_F(MultipleEventsFileTest, LastFileLayout) {
     EXPECT_EQ(EventsFileSavePath(QStringLiteral("LastFile"), DirectionPolicy::Surfaces()), "LastFile.tds");
     EXPECT_EQ(EventsFileSavePath(QStringLiteral("lastfile"), DirectionPolicy::Events()), "lastfile");
     ASSERT_TRUE(SaveEventsFile(path, c));
-    const QString expected = Lines({" 2000 ", " 2 ",
-                                    " 2 ", " .7 ", "-99.9999 ", "-99.9999 ", " 100 ", " 80 ", "-99.9999 ",
-                                    "-99.9999 ", " 0 ",
-                                    " 1 ", " .2 ", "-.02 ", "-99.9999 ", "-99.9999 ", "-99.9999 ", " 3 ", " 0 ",
-                                    "-99.9999 "});
+    const QString expected = Lines({" 2000 ",    " 2 ",       " 2 ",       " .7 ", "-99.9999 ", "-99.9999 ", " 100 ",
+                                    " 80 ",      "-99.9999 ", "-99.9999 ", " 0 ",  " 1 ",       " .2 ",      "-.02 ",
+                                    "-99.9999 ", "-99.9999 ", "-99.9999 ", " 3 ",  " 0 ",       "-99.9999 "});
     EXPECT_EQ(QString::fromUtf8(readFile("LastFile.td3")), expected);
 }
 
@@ -88,7 +84,8 @@ TEST(MultipleEventsFileRead, ShortAndOddFiles) {
     // end the read.
     {
         MultipleEventsCase c;
-        ApplyEventsFile(c, MultipleEventsFile::read(QByteArray("2000\r\n0\r\n3\r\n-1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n")), s);
+        ApplyEventsFile(
+            c, MultipleEventsFile::read(QByteArray("2000\r\n0\r\n3\r\n-1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n")), s);
         EXPECT_EQ(c.EventCount, 1);
         EXPECT_EQ(c.event(1).EventMode, ModeConstantSpeed);
         EXPECT_EQ(c.event(1).EventSpeedFinal, 8);
@@ -239,9 +236,8 @@ TEST(MultipleEventsCsv, OddLists) {
     {
         // Letters in a number field end the import; the lines before it stay.
         MultipleEventsCase c;
-        const CsvImportResult r =
-            ImportEventsCsv(SurfaceList({"A,0,100,0,.7,1,0,30", "B,0,x,0,.5,1,0,40", "end,0,0,0,0,0,0,0"}), c, p, s,
-                            false);
+        const CsvImportResult r = ImportEventsCsv(
+            SurfaceList({"A,0,100,0,.7,1,0,30", "B,0,x,0,.5,1,0,40", "end,0,0,0,0,0,0,0"}), c, p, s, false);
         EXPECT_TRUE(r.counted);
         EXPECT_FALSE(r.complete);
         EXPECT_EQ(c.EventCount, 2);
@@ -251,8 +247,8 @@ TEST(MultipleEventsCsv, OddLists) {
     {
         // A blank speed term adds nothing to the speeds of the lines before it.
         MultipleEventsCase c;
-        ImportEventsCsv(SurfaceList({"A,0,100,0,.7,1,0,30", "B,0,50,0,.5,1,0,-99.9999", "end,0,0,0,0,0,0,0"}), c,
-                        p, s, false);
+        ImportEventsCsv(SurfaceList({"A,0,100,0,.7,1,0,30", "B,0,50,0,.5,1,0,-99.9999", "end,0,0,0,0,0,0,0"}), c, p, s,
+                        false);
         EXPECT_NEAR(c.event(1).EventSpeedInitial, 44, 1e-9);
         EXPECT_TRUE(c.event(2).blank(SpeedInitialInput));
     }
@@ -260,7 +256,8 @@ TEST(MultipleEventsCsv, OddLists) {
         // A short line shifts the fields of the lines after it; too few fields for the
         // speed terms leave every event blank.
         MultipleEventsCase c;
-        const CsvImportResult r = ImportEventsCsv(SurfaceList({"A,0,100", "B,0,50,0,.5,1,0,40", "end"}), c, p, s, false);
+        const CsvImportResult r =
+            ImportEventsCsv(SurfaceList({"A,0,100", "B,0,50,0,.5,1,0,40", "end"}), c, p, s, false);
         EXPECT_TRUE(r.counted);
         EXPECT_FALSE(r.complete);
         EXPECT_EQ(c.EventCount, 2);

@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "timedistance/multi_events/tests/multi_events_settings.h"
-
 #include <cmath>
+
+#include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {
 namespace {
-
-
-
 
 // The panel of an event: captions by input number and the selected mode.
 EventPanel Panel(int mode, std::initializer_list<std::pair<int, const char*>> typed) {
@@ -56,6 +53,23 @@ TEST(MultipleEventsSolver, AccelerationFromStandstill) {
     EXPECT_EQ(r.addEventEnabled, std::optional<bool>(true));
 }
 
+TEST(MultipleEventsSolver, AccelerationMovesByMuAlone) {
+    // Grades left over from a deceleration change the drag factor, and with it only
+    // the rest distance and the rates; the motion uses Mu.
+    MultipleEventsCase plain, graded;
+    const Settings s = testing::ImperialAt();
+    SolveEvents(plain, Panel(ModeAcceleration, {{1, ".5"}, {5, "100"}, {7, "0"}}), DirectionPolicy::Events(), s);
+    const EventsSolution r =
+        SolveEvents(graded, Panel(ModeAcceleration, {{1, ".5"}, {2, ".1"}, {3, ".05"}, {5, "100"}, {7, "0"}}),
+                    DirectionPolicy::Events(), s);
+    ASSERT_EQ(r.status, SolveStatus::Solved);
+    EXPECT_EQ(graded.event(1).EventTime, plain.event(1).EventTime);
+    EXPECT_EQ(graded.event(1).EventSpeedFinal, plain.event(1).EventSpeedFinal);
+    const double F = graded.event(1).EventDragFactor;
+    EXPECT_NE(F, .5);
+    EXPECT_NEAR(r.RestDistance, std::pow(graded.event(1).EventSpeedFinal, 2) / (2 * testing::Gravity * F), 1e-9);
+}
+
 TEST(MultipleEventsSolver, DecelerationToAStop) {
     MultipleEventsCase c;
     const EventsSolution r = SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "80"}, {8, "0"}}),
@@ -86,8 +100,7 @@ TEST(MultipleEventsSolver, EventsThatCannotBeSolvedShowNothing) {
          Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "100"}, {7, "30"}}), SolveStatus::NoSolution},
         {"deceleration for longer than it takes to stop",
          Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {6, "3"}, {7, "30"}}), SolveStatus::NoSolution},
-        {"letters", Panel(ModeDeceleration, {{1, "abc"}, {4, "x"}, {5, "1e"}, {7, "-"}}),
-         SolveStatus::NotEnoughInputs},
+        {"letters", Panel(ModeDeceleration, {{1, "abc"}, {4, "x"}, {5, "1e"}, {7, "-"}}), SolveStatus::NotEnoughInputs},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -101,8 +114,8 @@ TEST(MultipleEventsSolver, EventsThatCannotBeSolvedShowNothing) {
     }
     // The event that passes its stop keeps what was typed, not a speed below 0.
     MultipleEventsCase c;
-    SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "100"}, {7, "30"}}),
-                DirectionPolicy::Events(), testing::ImperialAt());
+    SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "100"}, {7, "30"}}), DirectionPolicy::Events(),
+                testing::ImperialAt());
     EXPECT_EQ(c.event(1).EventSpeedFinal, 0);
     EXPECT_EQ(c.event(1).EventTime, 0);
     EXPECT_EQ(c.event(1).EventInputText[SpeedFinalInput], "");
@@ -119,8 +132,8 @@ TEST(MultipleEventsSolver, AnEventWithoutModeIsADeceleration) {
 
 TEST(MultipleEventsSolver, ConstantSpeedShowsNoRest) {
     MultipleEventsCase c;
-    const EventsSolution r =
-        SolveEvents(c, Panel(ModeConstantSpeed, {{5, "100"}, {7, "50"}}), DirectionPolicy::Events(), testing::ImperialAt());
+    const EventsSolution r = SolveEvents(c, Panel(ModeConstantSpeed, {{5, "100"}, {7, "50"}}),
+                                         DirectionPolicy::Events(), testing::ImperialAt());
     ASSERT_EQ(r.status, SolveStatus::Solved);
     EXPECT_EQ(c.event(1).EventTime, 2);
     EXPECT_EQ(c.event(1).EventSpeedFinal, 50);
@@ -183,8 +196,8 @@ TEST(MultipleEventsChain, TotalsAndAverageFactor) {
 
     // Back on event 1: the totals cover event 1 only and "Add Event" is off.
     c.CurrentEvent = 1;
-    const EventsSolution back = SolveEvents(c, Panel(ModeDeceleration, {{1, ".5"}, {4, "100"}, {7, "60"}, {8, "20"}}),
-                                            p, s);
+    const EventsSolution back =
+        SolveEvents(c, Panel(ModeDeceleration, {{1, ".5"}, {4, "100"}, {7, "60"}, {8, "20"}}), p, s);
     EXPECT_NEAR(c.TotalDistance, D1, 1e-9);
     EXPECT_EQ(back.addEventEnabled, std::optional<bool>(false));
 }
@@ -195,9 +208,8 @@ TEST(MultipleEventsChain, SurfacesAverageFromTheCurrentSurfaceToTheEnd) {
     MultipleEventsCase c;
     SolveEvents(c, Panel(ModeDeceleration, {{1, ".5"}, {4, "100"}, {5, "40"}, {8, "0"}}), p, s);
     AddEvent(c, p);
-    const EventsSolution r = SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "30"},
-                                                                    {8, "35.8887"}}),
-                                         p, s);
+    const EventsSolution r =
+        SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "30"}, {8, "35.8887"}}), p, s);
     ASSERT_EQ(r.status, SolveStatus::Solved);
     double expected = std::pow(c.event(2).EventSpeedInitial, 2) / (2 * testing::Gravity * c.TotalDistance);
     expected = std::trunc(expected * 1e4) / 1e4;
@@ -209,8 +221,9 @@ TEST(MultipleEventsList, RedoNumbers) {
         const char* typed;
         std::optional<int> n;
     };
-    const Case cases[] = {{"2.5", 2}, {"3.5", 4}, {"0", 1}, {"", 1}, {"-3", 1}, {"5", 5}, {"6", std::nullopt},
-                          {"1e300", std::nullopt}, {"x", 1}};
+    const Case cases[] = {
+        {"2.5", 2}, {"3.5", 4}, {"0", 1}, {"", 1}, {"-3", 1}, {"5", 5}, {"6", std::nullopt}, {"1e300", std::nullopt},
+        {"x", 1}};
     for (const Case& k : cases) EXPECT_EQ(RedoEventNumber(QString::fromLatin1(k.typed), 5), k.n) << k.typed;
 
     MultipleEventsCase c;

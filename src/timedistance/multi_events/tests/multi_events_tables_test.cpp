@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "timedistance/multi_events/tests/multi_events_settings.h"
-
 #include <cmath>
 
 #include "core/number_text.h"
+#include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {
 namespace {
-
-
 
 // A solved event as the solver leaves it.
 EventData Event(int mode, double f, double D, double T, double Vi, double Vf, double braking = 100) {
@@ -65,7 +62,8 @@ TEST(EventDataTable, OneEvent) {
     for (int i = 1; i < TableRowsPerPage; ++i)
         for (const QString& cell : page.rows[std::size_t(i)]) EXPECT_TRUE(cell.isEmpty());
     // Acceleration and constant speed have no braking column.
-    const MultipleEventsCase other = Chain({Event(ModeAcceleration, .3, 10, 1, 0, 9.66), Event(ModeConstantSpeed, 0, 10, 1, 10, 10)});
+    const MultipleEventsCase other =
+        Chain({Event(ModeAcceleration, .3, 10, 1, 0, 9.66), Event(ModeConstantSpeed, 0, 10, 1, 10, 10)});
     const EventTablePage p2 = ShowEventTablePage(other, 0, DirectionPolicy::Events(), testing::ImperialAt());
     EXPECT_EQ(p2.rows[0][ColBrake], "N/A");
     EXPECT_EQ(p2.rows[1][ColBrake], "N/A");
@@ -225,8 +223,8 @@ TEST(IterationTables, SurfacesRunBackwardInTime) {
 // ---- Output files -------------------------------------------------------------------------------
 
 TEST(EventsOutputFiles, ByteForByte) {
-    MultipleEventsCase c = Chain({Event(ModeConstantSpeed, 0, 20, 1, 20, 20), Event(ModeConstantSpeed, 0, 10, .5, 20, 20),
-                                  StopFrom60()});
+    MultipleEventsCase c =
+        Chain({Event(ModeConstantSpeed, 0, 20, 1, 20, 20), Event(ModeConstantSpeed, 0, 10, .5, 20, 20), StopFrom60()});
     const QDateTime when(QDate(2026, 12, 17), QTime(5, 6, 7));
     const IterationTable t = Table(c, true, "20");
     const TableOutputFiles f = EventsOutputFiles(t, DirectionPolicy::Events(), testing::ImperialAt(), when);
@@ -234,8 +232,8 @@ TEST(EventsOutputFiles, ByteForByte) {
     const QStringList out = QString::fromUtf8(f.tableFileBytes()).split(QStringLiteral("\r\n"));
     EXPECT_EQ(out[0], PrintZoneLine({"Molvane Time-Distance Multiple Events", "2026-12-17", "05:06:07"}));
     EXPECT_EQ(out[1], "");
-    EXPECT_EQ(out[2], PrintZoneLine({"Time", "XPos(ft)", "YPos(ft)", "ZPos(ft)", "Pitch", "Roll", "Yaw",
-                                     "SpeedI (f/s)", "f", "Event"}));
+    EXPECT_EQ(out[2], PrintZoneLine({"Time", "XPos(ft)", "YPos(ft)", "ZPos(ft)", "Pitch", "Roll", "Yaw", "SpeedI (f/s)",
+                                     "f", "Event"}));
     ASSERT_EQ(out.size(), qsizetype(3 + t.rows.size() + 1));  // and the empty end after the last CR LF
     // Row 2: 20 ft at the end of event 1, then the step again in event 2.
     EXPECT_EQ(out[3 + 1], PrintZoneLine({"1.0000", "20.0000", ".0000", ".0000", ".0000", ".0000", ".0000", "20.0000",
