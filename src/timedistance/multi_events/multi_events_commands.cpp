@@ -27,14 +27,20 @@ namespace molvane::tdme {
 void MultipleEventsWindow::Command_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
-        case 0: openCaseCommand(); break;
-        case 1: saveCaseCommand(); break;
+        case 0:
+            openCaseCommand();
+            break;
+        case 1:
+            saveCaseCommand();
+            break;
         case 2:
             Frame(0)->show();
             Frame(8)->hide();
             Label_Click(MuInput);
             break;
-        case 3: ExecuteOutputRun(); break;
+        case 3:
+            ExecuteOutputRun();
+            break;
         case 4: {
             c.DialogOpenMode = true;
             c.DialogTitle = policy_.csvDialogTitle;
@@ -44,14 +50,17 @@ void MultipleEventsWindow::Command_Click(int index) {
             if (!name.isEmpty()) importCsv(name);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
 void MultipleEventsWindow::Command2_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
-        case 0: openOutputFile(); break;
+        case 0:
+            openOutputFile();
+            break;
         case 1: {
             if (!AddEvent(Case, policy_)) return;
             if (!AddEventShown(Case.EventCount, policy_)) {
@@ -97,7 +106,8 @@ void MultipleEventsWindow::Command2_Click(int index) {
                                           : QStringLiteral("Time Iteration Table"));
             Label_Click(0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -186,8 +196,7 @@ void MultipleEventsWindow::showTablePage(const DataScreenPage& page) {
     for (int i : {3, 4}) Option5(i)->setVisible(page.pageButtonsVisible);
     for (int r = 0; r < TableRowsPerPage; ++r) {
         setRowColor(r + 1, page.red[size_t(r)]);
-        for (int col = 0; col < TableColumns; ++col)
-            dataScreen->setCell(r + 1, col, page.rows[size_t(r)][size_t(col)]);
+        for (int col = 0; col < TableColumns; ++col) dataScreen->setCell(r + 1, col, page.rows[size_t(r)][size_t(col)]);
     }
 }
 
@@ -221,16 +230,21 @@ void MultipleEventsWindow::Option5_Click(int index) {
             }
             TableMode = false;
             return;
-        case 3: PageIndex = 0; break;
-        case 4: ++PageIndex; break;
-        default: return;
+        case 3:
+            PageIndex = 0;
+            break;
+        case 4:
+            ++PageIndex;
+            break;
+        default:
+            return;
     }
     PageIndex = std::clamp(PageIndex, 0, std::max(PageCount - 1, 0));
     if (TableMode) {
         // "Reset to Page 1" starts the table anew from the interval and the events on show.
         if (index == 3)
-            iterationTable = BuildIterationTable(
-                Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent}, policy_, ctx().settings);
+            iterationTable = BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent},
+                                                 policy_, ctx().settings);
         ComputeNewTables();
     } else {
         SolveEvents();
@@ -264,8 +278,8 @@ void MultipleEventsWindow::ExecuteOutputRun() {
         }
     }
     if (TextS) TextS->hide();
-    iterationTable = BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent}, policy_,
-                                         c.settings);
+    iterationTable =
+        BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent}, policy_, c.settings);
     // Every row of the table goes to the output files once, in order; a rejected
     // interval leaves them with their heads only.
     const QDateTime now = c.clock ? c.clock->now() : QDateTime::currentDateTime();

@@ -64,7 +64,8 @@ void MultipleEventsWindow::DrawEventsGraph() {
     if (ScreenState == 1) {
         rows.clear();
     } else {
-        const QString title = surfaces() ? QStringLiteral("TD Multiple Surfaces") : QStringLiteral("TD Multiple Events");
+        const QString title =
+            surfaces() ? QStringLiteral("TD Multiple Surfaces") : QStringLiteral("TD Multiple Events");
         const PhaseChainCaptions texts = ChainCaptions(title, gc, c.settings);
         rows.showRows(texts.upper, texts.lower, c.GraphPalette[1], pic->Width(), pic->Height());
         FitPlacedLabels(pic);

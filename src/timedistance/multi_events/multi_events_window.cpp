@@ -43,10 +43,10 @@ constexpr InputDescription InputRows[] = {
     {SpeedFinalInput, "Speed (Final)", "", "Speed at the end of the event"},
 };
 
-constexpr const char* OutputCaptions[17] = {"",           "Mu:",        "Grade (T):", "f (Level):", "Grade (S):",
-                                            "%Braking:",  "f (Drag):",  "Rate:",      "Rate:",      "Distance:",
-                                            "Distance:",  "Time:",      "Time:",      "Speed (I):", "Speed (I):",
-                                            "Speed (F):", "Speed (F):"};
+constexpr const char* OutputCaptions[17] = {
+    "",          "Mu:",        "Grade (T):", "f (Level):", "Grade (S):", "%Braking:",
+    "f (Drag):", "Rate:",      "Rate:",      "Distance:",  "Distance:",  "Time:",
+    "Time:",     "Speed (I):", "Speed (I):", "Speed (F):", "Speed (F):"};
 
 }  // namespace
 
@@ -58,8 +58,7 @@ MultipleEventsWindow::MultipleEventsWindow(const DirectionPolicy& policy, QWidge
 
 MultipleEventsWindow::~MultipleEventsWindow() = default;
 
-ModuleInfo MultipleEventsWindow::moduleInfoFor(const DirectionPolicy& p, const QString& tag,
-                                               const QString& formName) {
+ModuleInfo MultipleEventsWindow::moduleInfoFor(const DirectionPolicy& p, const QString& tag, const QString& formName) {
     ModuleInfo m;
     m.tag = tag;
     m.extensions = {p.extension.mid(1)};
@@ -460,7 +459,8 @@ void MultipleEventsWindow::SetInputCaptions() {
     Units(SpeedFinalInput)->setText(LblSpeedPrimary(c.settings));
     const int mode = e.EventMode;
     if (mode < 1 || mode > 3) return;
-    Label0->setText(mode == ModeConstantSpeed ? QStringLiteral("Inputs: (1 of 2)") : QStringLiteral("Inputs: (2 of 4)"));
+    Label0->setText(mode == ModeConstantSpeed ? QStringLiteral("Inputs: (1 of 2)")
+                                              : QStringLiteral("Inputs: (2 of 4)"));
     const auto showInput = [this](int k, bool on) {
         Label(k)->setVisible(on);
         Captions(k)->setVisible(on);

@@ -51,24 +51,24 @@ public:
     int GraphPictureIndex = 0;  // the picture the graph was drawn on last
     // Data screen, iteration tables and the output run.
     int PageIndex = 0, PageCount = 1;
-    bool TableMode = false;     // the grid shows an iteration table
-    int DistanceTable = 0;      // 1 distance table, 0 time table
+    bool TableMode = false;         // the grid shows an iteration table
+    int DistanceTable = 0;          // 1 distance table, 0 time table
     IterationTable iterationTable;  // the iteration table on the data screen
 
     // ---- Controls -------------------------------------------------------------------
-    ControlArray<QRadioButton> Option1;               // 1 acceleration, 2 deceleration, 3 constant speed
+    ControlArray<QRadioButton> Option1;  // 1 acceleration, 2 deceleration, 3 constant speed
     ControlArray<QPushButton> Command, Command1, Command2, Command3, Option5;
-    ControlArray<QLabel> Labelout, Data, Label000;    // output captions and values, speed order
-    ControlArray<QLabel> Captions, Units;             // Label1..Label8 and their unit labels by input
-    ControlArray<QLabel> Label9;                      // totals captions
+    ControlArray<QLabel> Labelout, Data, Label000;  // output captions and values, speed order
+    ControlArray<QLabel> Captions, Units;           // Label1..Label8 and their unit labels by input
+    ControlArray<QLabel> Label9;                    // totals captions
     ControlArray<PictureBox> Picture1;
-    QRadioButton* Option4 = nullptr;                  // drag-factor pick-up beside input 1
-    QRadioButton* OptionCopy = nullptr;               // surfaces: copy Speed (I)
-    QCheckBox* Check1 = nullptr;                      // " Send data to Document"
+    QRadioButton* Option4 = nullptr;     // drag-factor pick-up beside input 1
+    QRadioButton* OptionCopy = nullptr;  // surfaces: copy Speed (I)
+    QCheckBox* Check1 = nullptr;         // " Send data to Document"
     QLabel *Label0 = nullptr, *Label15 = nullptr, *Label17 = nullptr, *LabelPC = nullptr, *Label24 = nullptr;
     QLabel *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
     QLabel *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr, *Label111 = nullptr;
-    TablePanel* dataScreen = nullptr;                 // the grid, page label and buttons of Frame(7)
+    TablePanel* dataScreen = nullptr;  // the grid, page label and buttons of Frame(7)
     std::array<std::unique_ptr<SpeedCurveCaptions>, 2> graphCaptions;
     std::unique_ptr<CursorOverlay> readout;
 

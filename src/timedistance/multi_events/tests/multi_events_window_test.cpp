@@ -5,8 +5,8 @@
 #include <QtCore/QFile>
 #include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -22,10 +22,10 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
-#include "platform/report_output.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "platform/report_output.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -85,8 +85,12 @@ TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
     auto w = open();
     const double g = 32.2;
     // Deceleration with half braking: f (Level) .7, f (Drag) .35, then on a 5 % grade.
-    type(*w, {{MuInput, ".7"}, {GradeTestInput, "0"}, {GradeSceneInput, "0"}, {BrakingInput, "50"},
-              {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+    type(*w, {{MuInput, ".7"},
+              {GradeTestInput, "0"},
+              {GradeSceneInput, "0"},
+              {BrakingInput, "50"},
+              {SpeedInitialInput, "60"},
+              {SpeedFinalInput, "0"}});
     EXPECT_DOUBLE_EQ(Shown(w->Data(3)), .7);
     EXPECT_DOUBLE_EQ(Shown(w->Data(6)), .35);
     test::Type(*w, GradeSceneInput, ".05");
@@ -96,15 +100,18 @@ TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
     // Acceleration from standstill over 100 ft: T = sqrt(2D / (g Mu)), Vf = g Mu T.
     w->Option1(ModeAcceleration)->click();
     EXPECT_TRUE(w->Label(GradeSceneInput)->isHidden());
-    type(*w, {{MuInput, ".3"}, {DistanceInput, "100"}, {TimeInput, ""}, {SpeedInitialInput, "0"},
-              {SpeedFinalInput, ""}});
+    type(*w,
+         {{MuInput, ".3"}, {DistanceInput, "100"}, {TimeInput, ""}, {SpeedInitialInput, "0"}, {SpeedFinalInput, ""}});
     const double T = std::sqrt(2 * 100 / (g * .3));
     EXPECT_DOUBLE_EQ(Shown(w->Data(11)), Cut4(T));
     EXPECT_DOUBLE_EQ(Shown(w->Data(15)), Cut4(g * .3 * T));
 
     // Deceleration to a stop over 100 ft: Vi = sqrt(2 g F D).
     w->Option1(ModeDeceleration)->click();
-    type(*w, {{MuInput, ".7"}, {GradeSceneInput, "0"}, {BrakingInput, "100"}, {SpeedInitialInput, ""},
+    type(*w, {{MuInput, ".7"},
+              {GradeSceneInput, "0"},
+              {BrakingInput, "100"},
+              {SpeedInitialInput, ""},
               {SpeedFinalInput, "0"}});
     EXPECT_DOUBLE_EQ(Shown(w->Data(13)), Cut4(std::sqrt(2 * g * .7 * 100)));
     EXPECT_DOUBLE_EQ(Shown(w->Data(15)), 0);
@@ -256,8 +263,9 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
     EXPECT_EQ(lines[8], "-99.9999 \r");  // the blank time of event 1
 
     // Opening walks through every event; the last one is shown, the file in the caption.
-    writeFile("three.td3", " 2000 \r\n 3 \r\n 2 \r\n .7 \r\n 0 \r\n 0 \r\n 100 \r\n-99.9999 \r\n-99.9999 \r\n 60 \r\n 0 \r\n"
-                           " 2 \r\n .5 \r\n 0 \r\n");
+    writeFile("three.td3",
+              " 2000 \r\n 3 \r\n 2 \r\n .7 \r\n 0 \r\n 0 \r\n 100 \r\n-99.9999 \r\n-99.9999 \r\n 60 \r\n 0 \r\n"
+              " 2 \r\n .5 \r\n 0 \r\n");
     auto w = open();
     chooser->answers.push_back(path("three.td3"));
     w->Command(0)->click();
@@ -272,8 +280,9 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
     EXPECT_EQ(w->Case.EventCount, 3);
 
     // A transfer from the following-manoeuvres window is read once.
-    writeFile("CAFMV1Transfer.csv", " 2000 \r\n 1 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n 50 \r\n"
-                                    "-99.9999 \r\n 40 \r\n-99.9999 \r\n");
+    writeFile("CAFMV1Transfer.csv",
+              " 2000 \r\n 1 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n 50 \r\n"
+              "-99.9999 \r\n 40 \r\n-99.9999 \r\n");
     context().CaseFileName = QStringLiteral("CAFMV1Transfer.csv");
     context().TdcafToTdme = true;
     auto handed = open();
@@ -501,8 +510,9 @@ TEST_F(MultiEventsWindowTest, LongAndEmptyFilesOpenWithoutLimitOrCrash) {
     w->Option5(2)->click();
 
     // A count of 0 reads the one record after it.
-    writeFile("none.td3", " 2000 \r\n 0 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n"
-                          "-99.9999 \r\n 20 \r\n-99.9999 \r\n");
+    writeFile("none.td3",
+              " 2000 \r\n 0 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n"
+              "-99.9999 \r\n 20 \r\n-99.9999 \r\n");
     chooser->answers.push_back(path("none.td3"));
     w->Command(0)->click();
     EXPECT_EQ(w->Case.EventCount, 1);
@@ -512,7 +522,8 @@ TEST_F(MultiEventsWindowTest, LongAndEmptyFilesOpenWithoutLimitOrCrash) {
 
 TEST_F(MultiEventsWindowTest, HelpKeysOpenEachWindowsOwnDocumentAndAnchor) {
     ASSERT_TRUE(QDir(folder()).mkdir("Manual-PDF"));
-    for (const char* d : {"motd3.pdf", "motds.pdf", "mofda.pdf"}) writeFile(QStringLiteral("Manual-PDF/") + d, "%PDF-1.4");
+    for (const char* d : {"motd3.pdf", "motds.pdf", "mofda.pdf"})
+        writeFile(QStringLiteral("Manual-PDF/") + d, "%PDF-1.4");
     const auto press = [](MultipleEventsWindow& w, Qt::Key key) {
         w.Label_Click(MuInput);
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -520,12 +531,14 @@ TEST_F(MultiEventsWindowTest, HelpKeysOpenEachWindowsOwnDocumentAndAnchor) {
     };
     auto me = open<frmTDME>();
     auto ms = open<frmTDMS>();
-    for (auto [w, pdf, anchor] : {std::tuple<MultipleEventsWindow*, const char*, const char*>{me.get(), "motd3.pdf", "#Module5"},
-                                  {ms.get(), "motds.pdf", "#Module6"}}) {
+    for (auto [w, pdf, anchor] :
+         {std::tuple<MultipleEventsWindow*, const char*, const char*>{me.get(), "motd3.pdf", "#Module5"},
+          {ms.get(), "motds.pdf", "#Module6"}}) {
         SCOPED_TRACE(pdf);
         press(*w, Qt::Key_F1);
         ASSERT_FALSE(launcher->urls.empty());
-        EXPECT_TRUE(launcher->urls.back().endsWith(QStringLiteral("Manual-PDF/") + pdf)) << launcher->urls.back().toStdString();
+        EXPECT_TRUE(launcher->urls.back().endsWith(QStringLiteral("Manual-PDF/") + pdf))
+            << launcher->urls.back().toStdString();
         press(*w, Qt::Key_F2);
         EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/mofda.pdf")) << launcher->urls.back().toStdString();
         press(*w, Qt::Key_F5);
