@@ -177,6 +177,12 @@ void MultipleEventsWindow::buildInputs() {
     Label24 = noteText;
     noteLayout->addWidget(noteText);
     left->addWidget(note);
+
+    // The small graph, below the event controls and beside the outputs.
+    auto* small = Picture1.add(0, new PictureBox(page));
+    small->setMinimumSize(365, 197);  // 5475 x 2955 twips
+    left->addWidget(small);
+    small->hide();
     left->addStretch(1);
     (void)root;
     (void)right;
@@ -215,11 +221,6 @@ void MultipleEventsWindow::buildOutputs() {
     row->addWidget(Command2.add(3, new QPushButton(QStringLiteral("Graphics"), buttons)));
     right->addWidget(buttons);
 
-    // The small graph beside the panels.
-    auto* small = Picture1.add(0, new PictureBox(page));
-    small->setMinimumSize(365, 197);  // 5475 x 2955 twips
-    right->addWidget(small);
-    small->hide();
 }
 
 void MultipleEventsWindow::buildCommands() {
