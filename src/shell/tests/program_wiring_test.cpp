@@ -150,7 +150,9 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 ASSERT_NE(source, nullptr);
                 const std::vector<int> inputs = source->Label.indices();
                 ASSERT_FALSE(inputs.empty());
-                first = inputs.front();
+                // The first input on show (an input of a hidden panel may come first).
+                for (int i : inputs)
+                    if (first < 0 && source->Label(i)->isVisibleTo(source)) first = i;
                 source->Label_Click(first);
                 source->TextS->setText(QStringLiteral("37"));
                 source->TextS_Change();
@@ -166,7 +168,11 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             auto* opened = qobject_cast<Form*>(p.window.mdiArea()->subWindowList().back()->widget());
             ASSERT_NE(opened, nullptr);
             EXPECT_TRUE(opened->caption().startsWith(m.tag + QStringLiteral(" ("))) << opened->caption().toStdString();
-            EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
+            // The Multiple Events window's caption never carries the path.
+            const CatalogItem* item = FindNumberedItem(m.formName);
+            if (!item || !item->noFileSuffix) {
+                EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
+            }
             EXPECT_EQ(shown.at(first), QStringLiteral("37"));
             // The same text, or the same number where a window shows its inputs at the
             // configured decimals ("37.0000").
