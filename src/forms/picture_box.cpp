@@ -202,6 +202,7 @@ void PictureBox::ensureImages() {
     const QSize have = image_.size();
     if (!image_.isNull() && have.width() >= want.width() && have.height() >= want.height()) return;
     const QSize grown(std::max({want.width(), have.width(), 1}), std::max({want.height(), have.height(), 1}));
+    endPainting();
 
     QImage image(grown, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
@@ -220,24 +221,40 @@ void PictureBox::ensureImages() {
 void PictureBox::draw(const Primitive& p) {
     ensureImages();
     if (p.shape == Primitive::Shape::Clear) {
+        endPainting();
         image_.fill(qcolour(p.colour));
         overlay_.fill(Qt::transparent);
     } else {
         QImage& target = autoRedraw_ || rasterMode(p.mode) ? image_ : overlay_;
-        QPainter painter(&target);
-        PaintPrimitive(painter, p);
+        PaintPrimitive(painterOn(target), p);
     }
     update();
 }
 
+QPainter& PictureBox::painterOn(QImage& target) {
+    if (painting_ != &target) {
+        endPainting();
+        painter_ = std::make_unique<QPainter>(&target);
+        painting_ = &target;
+    }
+    return *painter_;
+}
+
+void PictureBox::endPainting() {
+    painter_.reset();
+    painting_ = nullptr;
+}
+
 void PictureBox::ClearOverlay() {
     ensureImages();
+    endPainting();
     overlay_.fill(Qt::transparent);
     update();
 }
 
 QImage PictureBox::Render() {
     ensureImages();
+    endPainting();
     const qreal dpr = image_.devicePixelRatio();
     QImage out(size() * dpr, QImage::Format_RGB32);
     out.setDevicePixelRatio(dpr);
@@ -262,6 +279,7 @@ double PictureBox::textHeightTwips(const QString& text, const SurfaceFont& font)
 
 void PictureBox::paintEvent(QPaintEvent*) {
     ensureImages();
+    endPainting();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), image_);
     painter.drawImage(QPointF(0, 0), overlay_);

@@ -11,7 +11,10 @@
 // Mouse events are reported in scale units, with the classic button and shift codes
 // (buttons: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt).
 
+#include <memory>
+
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
 #include "core/surface.h"
@@ -62,9 +65,15 @@ protected:
 
 private:
     void ensureImages();
+    // A graph is thousands of short segments: one painter stays open on the image they
+    // go to until something else reads or replaces that image.
+    QPainter& painterOn(QImage& target);
+    void endPainting();
     void reportMouse(QMouseEvent* event, int button, void (PictureBox::*signal)(int, int, double, double));
 
     QImage image_, overlay_;
+    std::unique_ptr<QPainter> painter_;  // declared after the images: ends before them
+    QImage* painting_ = nullptr;
     bool autoRedraw_ = true;
 };
 

@@ -397,13 +397,14 @@ void frmRMC::RunMonteCarlo() {
 void frmRMC::finishRun(int generation) {
     if (!run_ || run_->generation != generation) return;  // superseded
     if (run_->thread.joinable()) run_->thread.join();
-    std::optional<std::vector<double>> result = std::move(run_->result);
+    const bool sampled = run_->result.has_value();
+    std::vector<double> result = sampled ? std::move(*run_->result) : std::vector<double>{};
     run_.reset();
     progressTimer_->stop();
     ProgressBar1->hide();
     Command(10)->hide();
-    if (!result) return;
-    Samples = std::move(*result);
+    if (!sampled) return;
+    Samples = std::move(result);
     for (int i : {5, 6, 7}) Command(i)->setEnabled(true);
     ComputeBootstrapRange();
 }
