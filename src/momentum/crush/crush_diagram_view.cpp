@@ -344,8 +344,9 @@ bool frmCrush::Form_KeyPress(int keyAscii) {
 
 std::vector<FormView> frmCrush::layoutViews() {
     std::vector<FormView> views = Form::layoutViews();
-    // Two damaged vehicles with the COLM angles, so every view and the COLM page show.
-    const auto withCase = [this] {
+    // Two damaged vehicles with the COLM angles, so every view and the COLM page show;
+    // the same case shown in the inputs has every grid cell filled.
+    const auto fillCase = [this] {
         refresh();
         for (int v : {1, 2}) {
             CrushVehicleData& d = V[size_t(v)];
@@ -367,6 +368,11 @@ std::vector<FormView> frmCrush::layoutViews() {
         }
         ColmAngles = {90, 30, 60};
         refresh();
+        ShowVehicleInputs();
+    };
+    views.push_back({QStringLiteral("measurements"), fillCase});
+    const auto withCase = [fillCase, this] {
+        fillCase();
         Command_Click(3);
     };
     const char* names[] = {"diagram, vehicle 1", "diagram, vehicle 2", "diagram, side by side", "diagram, impact",

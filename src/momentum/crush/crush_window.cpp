@@ -36,7 +36,9 @@ QLabel* NewCell(QWidget* parent, const QString& text = {}) {
 ValueLabel* NewInputCell(QWidget* parent, int index) {
     auto* v = new ValueLabel(parent);
     v->setObjectName(QStringLiteral("Label%1").arg(index));
-    v->setMinimumWidth(52);
+    // Typed values come back at full precision ("112.5000"): room for them in the
+    // user's font, whatever its size.
+    v->setMinimumWidth(std::max(52, v->fontMetrics().horizontalAdvance(QStringLiteral("000.0000")) + 8));
     return v;
 }
 
