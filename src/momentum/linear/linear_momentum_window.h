@@ -219,6 +219,8 @@ private:
     void openAnimationSettings();
     void closeAnimationSettings();
     void stopMomentumDiagram();
+    void drawHeadingRoses(double g, double rotation, double tiltCos, double tiltSin);
+    void drawScaleVehicle(int unit);
     void coverWithPicture();
     void showResultPage(const QString& title);
     DiagramColours graphicsColours() const;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/case_file.h"
 #include "core/graph_scheme.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -75,6 +76,11 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     files.input(Label, in::Crs2, QStringLiteral("Unit 2"));
     files.button(Command2, 0, QStringLiteral("Browse"));
     files.button(Command2, 1, QStringLiteral("Browse "));
+    for (int u = 1; u <= 2; ++u) {
+        QPushButton* b = files.button(Command6, u, u == 1 ? QStringLiteral("V 1") : QStringLiteral("V 2"));
+        b->setToolTip(QStringLiteral("Scale Vehicle Outline"));
+        b->hide();
+    }
     GridBuilder sizes = panel.frame(Frame, 23, QStringLiteral("Vehicle Size"));
     sizes.input(Label, in::Size1, QStringLiteral("Vehicle 1  Size (1-5)"));
     sizes.input(Label, in::Size2, QStringLiteral("Vehicle 2  Size (1-5)"));
@@ -235,6 +241,31 @@ void frmLM::showResultPage(const QString& title) {
     Picture3->show();
 }
 
+// The heading labels east of the centre, at the right edge, west and north, turned with
+// the drawing, and the crosses and edge ticks placed from them.
+void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double tiltSin) {
+    const ProgramContext& c = ctx();
+    const double px = 1 / TwipsPerPixel;
+    const int y = int(240 * g * px) + 4;
+    Label17(1)->move(int((DiagramCentreX * g + 60) * px), y);
+    Label17(2)->move(int((DiagramCentreX + 270) * g * px), y);
+    Label17(3)->move(int(4 * g * px), y);
+    Label17(4)->move(int(DiagramCentreX * g * px) + 4, int(4 * g * px));
+    const auto captions = HeadingRoseCaptions(rotation, c.settings.on(opt::RightHand));
+    const int order[] = {1, 3, 4, 2};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* l = Label17(order[i]);
+        l->setText(captions[size_t(i)]);
+        SetTextColour(l, c.GraphPalette[11]);
+        l->adjustSize();
+        l->show();
+    }
+    const RoseLayout roses = LayoutHeadingRoses(Label17(1)->x() / px + 0.5 * TwipsPerPixel, Label17(2)->x() / px,
+                                                (Label17(2)->x() + Label17(2)->width()) / px, g, rotation, tiltCos,
+                                                tiltSin, graphicsColours());
+    crush::DrawDiagramStrokes(roses.strokes, *Picture1);
+}
+
 // ---- Vector sum pages ------------------------------------------------------------------------
 
 void frmLM::ShowGraphicsPage() {
@@ -260,27 +291,7 @@ void frmLM::ShowGraphicsPage() {
     const GraphicsCase g = graphicsCase();
     LastVectorSum = LayoutVectorSum(g, in, colours);
     const double G = LastVectorSum.g;
-    if (GraphicsPage > 7 && G > 0) {
-        // The heading labels: east of the centre, at the right edge, west and north.
-        const double px = 1 / TwipsPerPixel;
-        Label17(1)->move(int((DiagramCentreX * G + 60) * px), int(240 * G * px) + 4);
-        Label17(2)->move(int((DiagramCentreX + 270) * G * px), int(240 * G * px) + 4);
-        Label17(3)->move(int(4 * G * px), int(240 * G * px) + 4);
-        Label17(4)->move(int(DiagramCentreX * G * px) + 4, int(4 * G * px));
-        const bool right = c.settings.on(opt::RightHand);
-        const auto captions = HeadingRoseCaptions(0, right);
-        const int order[] = {1, 3, 4, 2};
-        for (int i = 0; i < 4; ++i) {
-            QLabel* l = Label17(order[i]);
-            l->setText(captions[size_t(i)]);
-            SetTextColour(l, c.GraphPalette[11]);
-            l->adjustSize();
-            l->show();
-        }
-        const RoseLayout roses = LayoutHeadingRoses(Label17(1)->x() / px + 0.5 * TwipsPerPixel, Label17(2)->x() / px,
-                                                    (Label17(2)->x() + Label17(2)->width()) / px, G, 0, 1, 0, colours);
-        crush::DrawDiagramStrokes(roses.strokes, *Picture1);
-    }
+    if (GraphicsPage > 7 && G > 0) drawHeadingRoses(G, 0, 1, 0);
     crush::DrawDiagramStrokes(LastVectorSum.strokes, *Picture1);
     SetTextColour(Label17(5), c.GraphPalette[11]);
     Label17(5)->adjustSize();
@@ -321,6 +332,11 @@ void frmLM::SetupGraphics() {
     for (int i : {in::Tilt, in::Size2}) setInputShown(i, !crs);
     Option5(1)->setVisible(!crs);
     Option5(2)->setVisible(!crs);
+    // The outline buttons only for a file that holds a vehicle.
+    for (int u = 1; u <= 2; ++u) {
+        const QString name = Label(in::Crs1 + u - 1)->caption().trimmed();
+        Command6(u)->setVisible(NamesFile(name) && QFileInfo(CaseFilePath(name)).size() > 9);
+    }
     graphics.rectangle = Option5(2)->isChecked();
     graphics.rotation = Val(Label(in::Rotate)->caption());
     const double frame = std::floor(Val(Label(in::TimeFrame)->caption()));
@@ -407,6 +423,8 @@ void frmLM::HandleGraphicsClick(int action) {
                 nav.marker = -1112;
                 DrawPlaneOfImpact();
                 return;
+            case 1:
+            case 2:
             case 3:
             case 4: Command6_Click(nav.marker); return;
             default:
@@ -456,19 +474,42 @@ std::vector<std::array<double, 4>> frmLM::unitPath(int unit) const {
     return out;
 }
 
+// The unit's scale vehicle, centred on the picture.
+void frmLM::drawScaleVehicle(int unit) {
+    const ProgramContext& c = ctx();
+    const double gx = Picture1->ScaleWidth() / 640 * 0.85, gy = Picture1->ScaleHeight() / 480 * 0.997;
+    const double g = std::min(gx, gy);
+    if (!(g > 0)) return;
+    OutlineArgs a;
+    a.tag = outline_tag::SMAC;
+    a.vehicleFile = CaseFilePath(data.CrsFileNames[size_t(unit)]);
+    a.heading = 90;
+    a.drawDamage = true;
+    a.scale = 35;
+    a.x = Picture1->ScaleWidth() / 2 / g;
+    a.y = Picture1->ScaleHeight() / 2 / g;
+    a.zoom = g;
+    a.verticalZoom = g;
+    a.colour = c.GraphPalette[unit == 1 ? 10 : 9];
+    a.vehicleNumber = unit;
+    DrawVehicleOutline(a, Picture1);  // a file that cannot be read draws nothing
+    Picture1->update();
+}
+
 // ---- Motion-analysis paths -------------------------------------------------------------------
 
 void frmLM::Command6_Click(int index) {
     const int unit = index % 2 == 1 ? 1 : 2;
-    if (index < 3) return;
+    if (index < 1 || index > 4) return;
     coverWithPicture();
-    const QString file = data.MaFileNames[size_t(unit)];
+    const QString file = index < 3 ? data.CrsFileNames[size_t(unit)] : data.MaFileNames[size_t(unit)];
     Label4->setText(file);
     SetTextColour(Label4, ctx().GraphPalette[1]);
     Label4->adjustSize();
     Label4->move(6, 6);
     Label4->show();
-    DrawMotionAnalysisPaths(unit);
+    if (index < 3) drawScaleVehicle(unit);
+    else DrawMotionAnalysisPaths(unit);
     nav.marker = index;
 }
 
@@ -542,11 +583,7 @@ void frmLM::DrawMomentumDiagram() {
     stopMomentumDiagram();
     momentumRun.reset();
     momentumRun = std::make_unique<MomentumAnimationRun>(*Animation, *Picture1, in);
-    const double G = momentumRun->animation().g();
-    const RoseLayout roses =
-        LayoutHeadingRoses((DiagramCentreX * G + 60) + 0.5 * TwipsPerPixel, (DiagramCentreX + 270) * G,
-                           (DiagramCentreX + 280) * G, G, graphics.rotation, graphics.tiltCos, graphics.tiltSin, in.colours);
-    crush::DrawDiagramStrokes(roses.strokes, *Picture1);
+    drawHeadingRoses(momentumRun->animation().g(), graphics.rotation, graphics.tiltCos, graphics.tiltSin);
     nav.marker = 0;
     momentumRun->start();
 }

@@ -1,3 +1,4 @@
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -140,6 +141,39 @@ TEST_F(LmGraphicsWindowTest, FragmentsHideTheMomentumPicturesWithoutError) {
     EXPECT_FALSE(w->Picture1->isVisible());
     EXPECT_EQ(context().AnimationState, AnimState::Finished);
     EXPECT_EQ(solvedValues(*w), before);
+}
+
+}  // namespace
+}  // namespace molvane::lm
+
+namespace molvane::lm {
+namespace {
+
+TEST_F(LmGraphicsWindowTest, PathAndOutlinePagesRedrawOnTheRightButton) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->data.MotionPaths[1] = {{20, 1, 0, 5}, {20, 2, 0, 10}, {20, 2, 0, 15}};
+    w->data.MaPointCounts[1] = 3;
+    w->data.MaFileNames[1] = QStringLiteral("unit1.spn");
+    w->Command6_Click(3);
+    ASSERT_TRUE(w->Picture1->isVisible());
+    EXPECT_EQ(w->nav.marker, 3);
+    EXPECT_EQ(w->nav.pathUnit, 1);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("unit1.spn"));
+    // A second request while the first draws: one run, the newer one.
+    const int runs = w->nav.pathRun;
+    w->HandleGraphicsClick(2);
+    EXPECT_EQ(w->nav.pathRun, runs + 1);
+    for (int i = 0; i < 20 && w->nav.pathUnit != 0; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(w->nav.pathUnit, 0);
+    // A scale vehicle whose file cannot be read draws nothing and fails nothing.
+    w->data.CrsFileNames[2] = QStringLiteral("missing.crs");
+    w->Command6_Click(2);
+    EXPECT_EQ(w->nav.marker, 2);
+    w->HandleGraphicsClick(2);
+    EXPECT_EQ(w->nav.marker, 2);
+    w->HandleGraphicsClick(4);
+    EXPECT_FALSE(w->Picture1->isVisible());
 }
 
 }  // namespace
