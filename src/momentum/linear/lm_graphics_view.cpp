@@ -27,6 +27,7 @@
 #include "momentum/crush/crush_diagram.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "momentum/linear/lm_momentum_animation.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/outline/outline.h"
 
 namespace molvane::lm {
@@ -579,6 +580,10 @@ void frmLM::DrawMomentumDiagram() {
     for (int u : {1, 2}) {
         in.pathFile[size_t(u)] = NamesFile(data.MaFileNames[size_t(u)]);
         in.paths[size_t(u)] = unitPath(u);
+        if (NamesFile(data.CrsFileNames[size_t(u)])) {
+            const CrushVehicleRead crs = ReadCrushVehicleFile(CaseFilePath(data.CrsFileNames[size_t(u)]));
+            if (crs.opened) in.outlines[size_t(u)] = crs.vehicle;
+        }
     }
     stopMomentumDiagram();
     momentumRun.reset();

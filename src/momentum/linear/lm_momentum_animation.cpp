@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "momentum/crush/crush_diagram.h"
+#include "vehicles/outline/outline.h"
 
 namespace molvane::lm {
 
@@ -39,12 +40,43 @@ MomentumAnimation::MomentumAnimation(const MomentumAnimationInput& in) : in_(in)
     stampPause_ = !(std::nearbyint(c.maSpeeds[1]) == 0 && std::nearbyint(c.maSpeeds[2]) == 0);
 }
 
+void MomentumAnimation::drawOutline(std::vector<DiagramStroke>& out, int unit, Point p, double heading, double offset,
+                                    Rgb colour) {
+    DiagramStroke centre;
+    centre.kind = DiagramStroke::Kind::Circle;
+    centre.x1 = p.x * g_, centre.y1 = p.y * g_, centre.radius = g_, centre.colour = in_.colours.palette[1];
+    out.push_back(centre);
+    OutlineArgs a;
+    a.tag = outline_tag::LM;
+    a.heading = heading;
+    a.angleOffset = offset;
+    a.drawDamage = true;
+    a.scale = g_ * 2.5 * in_.s.vehicleScale[1];
+    a.x = p.x * g_, a.y = p.y * g_;
+    a.colour = colour;
+    a.vehicleNumber = unit;
+    OutlineEnvironment env;
+    env.palette = in_.colours.palette;
+    env.standard = in_.colours.standard;
+    env.degPerRad = DegPerRad();
+    for (const OutlineStroke& o : PlanVehicleOutline(a, *in_.outlines[size_t(unit)], env).strokes) {
+        DiagramStroke s;
+        s.kind = o.kind == OutlineStroke::Kind::Circle ? DiagramStroke::Kind::Circle : DiagramStroke::Kind::Line;
+        s.x1 = o.from.x, s.y1 = o.from.y, s.x2 = o.to.x, s.y2 = o.to.y, s.radius = o.radius;
+        s.colour = o.colour;
+        s.width = in_.colours.lineWidth;
+        out.push_back(s);
+    }
+}
+
 void MomentumAnimation::drawUnit(std::vector<DiagramStroke>& out, int unit, Point p, double heading, Rgb colour,
                                  bool arrowAtImpact) {
+    const double offset = unit == 1 || phase_ == 1 ? -90 : 90;
+    if (!arrowAtImpact && in_.outlines[size_t(unit)]) return drawOutline(out, unit, p, heading, offset, colour);
     SymbolSpec v;
     v.x = p.x * g_, v.y = p.y * g_;
     v.heading = heading;
-    v.headingOffset = unit == 1 || phase_ == 1 ? -90 : 90;
+    v.headingOffset = offset;
     v.rectangle = in_.s.rectangle && !arrowAtImpact;
     v.sizeFactor = in_.s.vehicleScale[size_t(unit)];
     v.tiltCos = in_.s.tiltCos, v.tiltSin = in_.s.tiltSin;
@@ -171,7 +203,9 @@ MomentumAnimation::StepResult MomentumAnimation::postImpactStep(std::vector<Diag
         const double heading = c.exitAngles[size_t(u)] + offset + pathAngle - c.offsetAngle + in_.s.rotation;
         ++ps.j;
         ++stamps_;
-        if (t_ != Steps) {
+        if (t_ != Steps && in_.outlines[size_t(u)]) {
+            drawOutline(out, u, moved, heading, 180, t_ == 0 ? fg : colour[size_t(u)]);
+        } else if (t_ != Steps) {
             SymbolSpec v;
             v.x = moved.x * g_, v.y = moved.y * g_;
             v.heading = heading;

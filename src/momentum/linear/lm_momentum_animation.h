@@ -13,10 +13,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "forms/animation_runner.h"
 #include "momentum/linear/lm_graphics_layout.h"
+#include "vehicles/outline/vehicle_geometry.h"
 
 namespace molvane::lm {
 
@@ -30,6 +32,9 @@ struct MomentumAnimationInput {
     // Per unit and phase (element 0 the start): advance, lateral offset at the end of
     // the phase, height, yaw at the end of the phase.
     PerUnit<std::vector<std::array<double, 4>>> paths;
+    // The unit's scale vehicle: drawn as its outline instead of the symbol, at the
+    // size of unit 1's size factor (one size for both vehicles).
+    PerUnit<std::optional<VehicleGeometry>> outlines;
 };
 
 class MomentumAnimation {
@@ -65,6 +70,7 @@ private:
     };
     void startPostImpact();
     void drawUnit(std::vector<DiagramStroke>& out, int unit, Point p, double heading, Rgb colour, bool arrowAtImpact);
+    void drawOutline(std::vector<DiagramStroke>& out, int unit, Point p, double heading, double offset, Rgb colour);
     StepResult approachStep(std::vector<DiagramStroke>& out);
     StepResult postImpactStep(std::vector<DiagramStroke>& out);
     void record(Point p1, Point p2);

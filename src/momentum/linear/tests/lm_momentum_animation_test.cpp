@@ -125,6 +125,21 @@ TEST_F(MomentumAnimationTest, PathWithoutDistanceStampsNothingAndGoesOn) {
     EXPECT_EQ(run->animation().stamps(), 0);
 }
 
+TEST_F(MomentumAnimationTest, ScaleVehiclesAreDrawnAsOutlines) {
+    MomentumAnimationInput in = Crossing();
+    DrawingRecorder symbols(picture.Width(), picture.Height());
+    MomentumAnimation plain(in);
+    plain.Step(symbols), plain.Step(symbols);
+    in.outlines[1] = VehicleGeometry::BuiltIn();
+    MomentumAnimation outlined(in);
+    outlined.Step(picture), outlined.Step(picture);
+    // Unit 1's outline (body, axles, tyres) has far more lines than an arrowhead, and a
+    // centre circle in the foreground colour.
+    EXPECT_GT(picture.Of(Primitive::Shape::Line).size(), symbols.Of(Primitive::Shape::Line).size() + 10);
+    EXPECT_GT(picture.Of(Primitive::Shape::Circle).size(), symbols.Of(Primitive::Shape::Circle).size());
+    for (const Primitive& p : picture.primitives()) ASSERT_TRUE(std::isfinite(p.x2) && std::isfinite(p.y2));
+}
+
 TEST_F(MomentumAnimationTest, ClosingTheWindowStopsIt) {
     window->show();
     begin(Crossing());
