@@ -178,7 +178,6 @@ public:
         int PlaneOfImpactToggle = 0;
         bool VelocityVectorsMode = false;
         bool overlay = false;  // the switch of the vector pages (plane line, incoming paths)
-        double pageKind = 0;   // 1 after a corner-layout page
         int pathUnit = 0;      // the unit whose path page runs, 0 none
         int pathRun = 0;       // counts path runs: a new run cancels the one drawing
     } nav;

@@ -299,8 +299,8 @@ void frmLM::ShowGraphicsPage() {
     Label17(5)->move(6, 6);
     Label17(5)->setVisible(LastVectorSum.planeLabel && GraphicsPage < 8);
     nav.marker = LastVectorSum.marker ? -1111 : 0;
-    nav.pageKind = GraphicsPage < 10 ? 1 : 0;
-    graphics.pageKind = nav.pageKind;
+    // The momentum diagram's fit spares the boxes' room unless a corner layout was last.
+    graphics.pageKind = GraphicsPage < 10 ? 1 : 0;
     Picture1->update();
 }
 
@@ -371,6 +371,9 @@ void frmLM::Option10_Click(int unit, int choice) {
 
 void frmLM::openAnimationSettings() {
     for (int f : {5, 6, 7}) Frame(f)->hide();
+    // The file labels show the case's scale vehicles (a loaded case brings its own).
+    Label(in::Crs1)->setCaption(data.CrsFileNames[1]);
+    Label(in::Crs2)->setCaption(data.CrsFileNames[2]);
     Frame(25)->show();
     if (NamesFile(data.MaFileNames[1]) || NamesFile(data.MaFileNames[2])) {
         Option5(3)->show();
@@ -411,7 +414,6 @@ void frmLM::Command2_Click(int index) {
 // ---- Navigation --------------------------------------------------------------------------
 
 void frmLM::HandleGraphicsClick(int action) {
-    ProgramContext& c = ctx();
     if (action == 2) {
         if (GraphicsPage == 15) {
             if (Animation->state() == AnimState::Finished) DrawMomentumDiagram();
@@ -451,7 +453,6 @@ void frmLM::HandleGraphicsClick(int action) {
         Frame(f)->setEnabled(true);
         Frame(f)->show();
     }
-    (void)c;
     returnToFirstInput();
 }
 

@@ -117,14 +117,22 @@ TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
     EXPECT_NEAR(w->graphics.tiltCos, 0.5, 1e-12);
     EXPECT_EQ(w->graphics.timeFrame, 1);
     EXPECT_EQ(w->Label(in::TimeFrame)->caption(), QStringLiteral("1"));
-    // A scale-vehicle file disables the tilt and takes one size for both units.
-    type(*w, {{in::Crs1, "car.crs"}});
+    w->Command(16)->click();
+    EXPECT_FALSE(w->Frame(25)->isVisible());
+    EXPECT_TRUE(w->Frame(7)->isVisible());
+
+    // A loaded case's scale vehicle shows in its label and survives the panel; a scale
+    // vehicle disables the tilt and takes one size for both units.
+    w->data.CrsFileNames[2] = QStringLiteral("truck.crs");
+    w->Command(9)->click();
+    EXPECT_EQ(w->Label(in::Crs2)->caption(), QStringLiteral("truck.crs"));
     EXPECT_EQ(w->graphics.tiltCos, 1);
     EXPECT_FALSE(w->inputShown(in::Tilt));
     EXPECT_NEAR(w->graphics.vehicleScale[2], 1.0 / 3, 1e-12);
+    type(*w, {{in::Crs1, "car.crs"}});
     w->Command(16)->click();
-    EXPECT_FALSE(w->Frame(25)->isVisible());
     EXPECT_EQ(w->data.CrsFileNames[1], QStringLiteral("car.crs"));
+    EXPECT_EQ(w->data.CrsFileNames[2], QStringLiteral("truck.crs"));
 }
 
 TEST_F(LmGraphicsWindowTest, FragmentsHideTheMomentumPicturesWithoutError) {
