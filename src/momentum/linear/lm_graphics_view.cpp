@@ -261,9 +261,12 @@ void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double t
         l->adjustSize();
         l->show();
     }
-    const RoseLayout roses = LayoutHeadingRoses(Label17(1)->x() / px + 0.5 * TwipsPerPixel, Label17(2)->x() / px,
-                                                (Label17(2)->x() + Label17(2)->width()) / px, g, rotation, tiltCos,
-                                                tiltSin, graphicsColours());
+    // The crosses follow the labels' design places (not their whole-pixel ones), so the
+    // centre cross lies on the impact point.
+    const double label2Left = (DiagramCentreX + 270) * g;
+    const RoseLayout roses = LayoutHeadingRoses(DiagramCentreX * g + 60 + 0.5, label2Left,
+                                                label2Left + Label17(2)->width() / px, g, rotation, tiltCos, tiltSin,
+                                                graphicsColours());
     crush::DrawDiagramStrokes(roses.strokes, *Picture1);
 }
 

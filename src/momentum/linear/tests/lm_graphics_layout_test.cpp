@@ -110,6 +110,15 @@ TEST(LmGraphicsRoses, CaptionsTurnWithTheDrawing) {
     EXPECT_EQ(HeadingRoseCaptions(-180, true)[0], QStringLiteral("180"));
 }
 
+TEST(LmGraphicsRoses, CentreCrossStandsOnTheDesignCentre) {
+    for (double g : {20.0, 7.3, 13.37}) {
+        const RoseLayout r = LayoutHeadingRoses(280 * g + 60 + 0.5, 550 * g, 550 * g + 400, g, 45, 0.5, 0.8, Colours());
+        EXPECT_EQ(r.centreX, 280) << g;
+        ASSERT_EQ(r.strokes.size(), 16u);  // two crosses of four arms and two marks, four ticks
+        EXPECT_NEAR(r.strokes.back().x2, 550 * g + 400 + 60, 1e-9);
+    }
+}
+
 // V1 50 f/s at A1 0, V2 40 f/s at A2 90, nothing departing, on a picture with G 20.
 GraphicsCase CrossingCase() {
     GraphicsCase c;
