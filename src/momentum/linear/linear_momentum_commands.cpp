@@ -48,6 +48,25 @@ void frmLM::Command_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
         case 0: openTransferCommand(); break;
+        case 6:
+        case 7:
+        case 10:
+            nav.VelocityVectorsMode = index == 7;
+            nav.overlay = false;
+            ShowGraphicsPage();
+            break;
+        case 9: openAnimationSettings(); break;
+        case 15:
+            SolveLinearMomentum();
+            openAnimationSettings();
+            Frame(25)->hide();
+            Label17(5)->hide();
+            DrawMomentumDiagram();
+            break;
+        case 16:
+            closeAnimationSettings();
+            returnToFirstInput();
+            break;
         case 1:
             Label(in::Ebs1)->setCaption({});
             Label(in::Ebs2)->setCaption({});

@@ -154,6 +154,10 @@ void frmLM::Command5_Click(int index) {
             WriteSmacTransferDeck();
             Frame2->hide();
             break;
+        case 2:
+            Command_Click(16);
+            Command4_Click();
+            break;
         case 3: transferToVectors(); break;
         default: break;
     }

@@ -1,6 +1,8 @@
 #include "momentum/linear/linear_momentum_window.h"
+#include "momentum/linear/lm_momentum_animation.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -185,9 +187,6 @@ void frmLM::build() {
     cmd.span(frameNP());
     frameNP()->hide();
     right->addWidget(Frame(7));
-    // Targets of these commands (graphics pages, the animation) come with their own
-    // modules.
-    for (int i : {6, 7, 9, 10}) Command(i)->setEnabled(false);
     // The vector hand-over only while the vector window is part of the program.
     Command5(3)->setEnabled(vectorModuleRegistered());
     send->hide();
@@ -237,9 +236,7 @@ void frmLM::build() {
     root->addWidget(Frame(26));
     Frame(26)->hide();
     buildTables(page, root);
-
-    // The scale-vehicle and motion-path settings of the animation come with the
-    // graphics; the crush vehicle files are kept with the case meanwhile.
+    buildGraphics(page, root);
 
     for (int f : {9, 10, 11, 24}) Frame(f)->hide();
 
@@ -262,6 +259,7 @@ void frmLM::build() {
         if (name.isEmpty()) return;
         data.MaFileNames[size_t(u)] = name;
         LoadMotionAnalysisFile(u, name);
+        Command6(u + 2)->setVisible(QFileInfo(name).size() > 9);
     });
 }
 
@@ -378,6 +376,11 @@ std::vector<FormView> frmLM::layoutViews() {
              Command_Click(21);  // AutoFill: the grid then matches, no question
              Command3_Click(2);
          }},
+        // The graphics: each view leaves the page the one before opened.
+        {QStringLiteral("vector analysis"), [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(6); }},
+        {QStringLiteral("graphics page"), [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(10); }},
+        {QStringLiteral("animation settings"), [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(9); }},
+        {QStringLiteral("momentum diagram"), [this, withCase] { Command_Click(16), withCase(), Command_Click(15); }},
     };
 }
 
@@ -536,6 +539,16 @@ void frmLM::inputChanged(int index, const QString& text, double) {
         case in::Ebs1:
         case in::Ebs2:
         case in::CommonSpeed: break;
+        case in::Crs1:
+        case in::Crs2:
+            data.CrsFileNames[size_t(index - in::Crs1 + 1)] = text;
+            SetVehicleScale();
+            return;
+        case in::Size1:
+        case in::Size2:
+        case in::Rotate:
+        case in::Tilt:
+        case in::TimeFrame: SetVehicleScale(); return;
         default:
             if ((index >= 1 && index <= 25) || (index >= 41 && index <= 70)) StoreInputs();
             if (index >= in::Bound(1) && index <= in::Bound(8)) {
@@ -701,6 +714,10 @@ std::vector<int> frmLM::inputGroup(int) const {
     };
     if (Frame(26)->isVisible()) {
         for (int col = 1; col <= 8; ++col) group.insert(group.end(), {in::Minimum(col), in::Maximum(col), in::Interval(col)});
+        return group;
+    }
+    if (Frame(25)->isVisible()) {
+        add({in::Crs1, in::Crs2, in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame});
         return group;
     }
     if (Frame(9)->isVisible()) return {in::Ebs1, in::Ebs2};

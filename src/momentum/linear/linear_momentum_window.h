@@ -8,6 +8,7 @@
 // module, or a file the user opens) and takes the post-impact speed of a unit from a
 // motion-analysis file.
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <array>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "momentum/linear/collision_deck.h"
 #include "momentum/linear/linear_momentum_model.h"
 #include "momentum/linear/linear_momentum_tables.h"
+#include "momentum/linear/lm_graphics_layout.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -27,6 +29,8 @@ class QRadioButton;
 class QVBoxLayout;
 
 namespace molvane {
+class AnimationRunner;
+class PictureBox;
 struct ModuleInfo;
 class LabelGrid;
 class TablePanel;
@@ -34,6 +38,8 @@ class TableWorkflow;
 }
 
 namespace molvane::lm {
+
+class MomentumAnimationRun;
 
 // The prompts between a unit's two forms of departure data.
 namespace prompt {
@@ -157,6 +163,43 @@ public:
     void Command3_Click(int index);
     void BuildFiniteDifferenceTable();
 
+    // ---- Graphics pages (lm_graphics_view.cpp) ----------------------------------------
+    // Picture1 covers the input panels while a page shows; the result page (Picture3)
+    // stands on its right. The pages read a copy of the last solve and never change it.
+    PictureBox* Picture1 = nullptr;
+    QLabel* Picture3 = nullptr;
+    ControlArray<QLabel> Label17;  // heading captions 1..4, 5 "Plane of Impact"
+    QLabel* Label4 = nullptr;      // the file name on an outline or path page
+    ControlArray<QRadioButton> Option5, Option10, Option11;
+    ControlArray<QPushButton> Command2, Command6;
+    // The page navigation: what the picture shows and what its right button does next.
+    struct GraphicsNavigation {
+        int marker = 0;  // -1111 "Graphics" page, -1112 plane of impact, 1..4 outline/paths
+        int PlaneOfImpactToggle = 0;
+        bool VelocityVectorsMode = false;
+        bool overlay = false;  // the switch of the vector pages (plane line, incoming paths)
+        int pathUnit = 0;      // the unit whose path page runs, 0 none
+        int pathRun = 0;       // counts path runs: a new run cancels the one drawing
+    } nav;
+    GraphicsSettings graphics;
+    PerUnit<int> EngagementChoice{};
+    VectorSumLayout LastVectorSum;
+    AnimationRunner* Animation = nullptr;
+    std::unique_ptr<MomentumAnimationRun> momentumRun;
+    // The case as the pages read it: a copy of the last solve.
+    GraphicsCase graphicsCase() const;
+    void ShowGraphicsPage();
+    void SetupGraphics();
+    void SetVehicleScale();
+    void DrawPlaneOfImpact();
+    void DrawMomentumDiagram();
+    void DrawMotionAnalysisPaths(int unit);
+    void HandleGraphicsClick(int action);
+    void Command2_Click(int index);
+    void Command6_Click(int index);
+    void Option10_Click(int unit, int choice);
+    bool Form_KeyPress(int keyAscii) override;
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -171,6 +214,17 @@ protected:
 
 private:
     void build();
+    void buildGraphics(QWidget* page, QBoxLayout* root);
+    void openAnimationSettings();
+    void closeAnimationSettings();
+    void stopMomentumDiagram();
+    void drawHeadingRoses(double g, double rotation, double tiltCos, double tiltSin);
+    void drawScaleVehicle(int unit);
+    void coverWithPicture();
+    void showResultPage(const QString& title);
+    DiagramColours graphicsColours() const;
+    std::vector<std::array<double, 4>> unitPath(int unit) const;
+    std::vector<QPointer<QWidget>> coveredByGraphics_;
     void buildUnitPanel(int unit);
     void buildOutputPanel(int unit);
     void buildEnergyMomentumPanel(QVBoxLayout* column);

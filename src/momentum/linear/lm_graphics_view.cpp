@@ -1,0 +1,600 @@
+// The linear momentum window's graphics: the picture that covers the inputs while a
+// page shows, the animation settings panel, the page navigation of the right button
+// and Space, the vector sum pages, the plane of impact, the motion-analysis path page
+// and the animated momentum diagram. The geometry lives in lm_graphics_layout.h and
+// lm_momentum_animation.h; this file passes the window's data and draws.
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/case_file.h"
+#include "core/graph_scheme.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/animation_runner.h"
+#include "forms/form_builder.h"
+#include "forms/picture_box.h"
+#include "momentum/crush/crush_diagram.h"
+#include "momentum/linear/linear_momentum_window.h"
+#include "momentum/linear/lm_momentum_animation.h"
+#include "vehicles/outline/crush_vehicle_file.h"
+#include "vehicles/outline/outline.h"
+
+namespace molvane::lm {
+
+namespace {
+
+// The impact point's page x on every page of this window; the heading labels are
+// placed from it.
+constexpr double DiagramCentreX = 280;
+
+bool NamesFile(const QString& name) {
+    return !name.trimmed().isEmpty() && name.trimmed().compare(QStringLiteral("None"), Qt::CaseInsensitive) != 0;
+}
+
+void SetTextColour(QLabel* l, Rgb c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
+    l->setPalette(p);
+}
+
+}  // namespace
+
+void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
+    Picture1 = new PictureBox(page);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->hide();
+    Picture3 = new QLabel(Picture1);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    QFont mono = font();
+    mono.setFamily(QStringLiteral("monospace"));
+    Picture3->setFont(mono);
+    Picture3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture3->hide();
+    for (int i = 1; i <= 5; ++i) Label17.add(i, new QLabel(Picture1))->hide();
+    Label17(5)->setText(QStringLiteral("Plane of Impact"));
+    Label4 = new QLabel(Picture1);
+    Label4->hide();
+    Animation = new AnimationRunner(this);
+    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double, double) {
+        HandleGraphicsClick(button == 2 ? 2 : 4);
+    });
+
+    // The animation settings.
+    GridBuilder panel(Frame.add(25, new QGroupBox(QStringLiteral("Animation"), page)));
+    GridBuilder files = panel.frame(Frame, 18, QStringLiteral("Scale (Crush .CRS) Vehicle"));
+    files.input(Label, in::Crs1, QStringLiteral("Unit 1"));
+    files.input(Label, in::Crs2, QStringLiteral("Unit 2"));
+    files.button(Command2, 0, QStringLiteral("Browse"));
+    files.button(Command2, 1, QStringLiteral("Browse "));
+    for (int u = 1; u <= 2; ++u) {
+        QPushButton* b = files.button(Command6, u, u == 1 ? QStringLiteral("V 1") : QStringLiteral("V 2"));
+        b->setToolTip(QStringLiteral("Scale Vehicle Outline"));
+        b->hide();
+    }
+    GridBuilder sizes = panel.frame(Frame, 23, QStringLiteral("Vehicle Size"));
+    sizes.input(Label, in::Size1, QStringLiteral("Vehicle 1  Size (1-5)"));
+    sizes.input(Label, in::Size2, QStringLiteral("Vehicle 2  Size (1-5)"));
+    GridBuilder turn = panel.frame(Frame, 16, QStringLiteral("Orientation"));
+    turn.input(Label, in::Rotate, QStringLiteral("Rotate X && Y Axes (+/- 180) degrees"));
+    turn.input(Label, in::Tilt, QStringLiteral("Tilt Z Axis (0-90) degrees"));
+    turn.text(QStringLiteral("Entering a Filename Disables the Tilt (Z Axis) Function"));
+    GridBuilder display = panel.frame(Frame, 14, QStringLiteral("Display"));
+    GridBuilder shape = display.frame(Frame, 13, QStringLiteral("Vehicle"));
+    shape.options(Option5, {{1, QStringLiteral("Arrowhead")}, {2, QStringLiteral("Rectangle")}});
+    GridBuilder quantity = display.frame(Frame, 15, QStringLiteral("Vectors"));
+    quantity.options(Option5,
+                     {{3, QStringLiteral("Distance")}, {4, QStringLiteral("Velocity")}, {5, QStringLiteral("Momentum")}});
+    display.input(Label, in::TimeFrame, QStringLiteral("Time Frame (1-10)"));
+    GridBuilder engage = panel.frame(Frame, 20, QStringLiteral("Maximum Engagement"));
+    for (int u = 1; u <= 2; ++u) {
+        GridBuilder unit = engage.frame(Frame, 18 + u * 10, u == 1 ? QStringLiteral("  Unit 1  ") : QStringLiteral("  Unit 2  "));
+        auto* grid = new QWidget;
+        auto* g = new QGridLayout(grid);
+        g->setContentsMargins(0, 0, 0, 0);
+        ControlArray<QRadioButton>& options = u == 1 ? Option10 : Option11;
+        for (int choice = 1; choice <= 9; ++choice) {
+            QRadioButton* o = options.add(choice, new QRadioButton(grid));
+            o->setToolTip(QStringLiteral("Point of maximum engagement"));
+            g->addWidget(o, (choice - 1) / 3, (choice - 1) % 3);
+        }
+        unit.span(grid);
+        options.onClick([this, u](int choice) { Option10_Click(u, choice); });
+    }
+    engage.button(Command, 15, QStringLiteral("Execute"));
+    engage.button(Command, 16, QStringLiteral("Cancel"));
+    engage.button(Command5, 2, QStringLiteral("360ZU > smac-MO"));
+    root->addWidget(Frame(25));
+    Frame(25)->hide();
+    Label(in::Size1)->setCaption(QStringLiteral("4"));
+    Label(in::Size2)->setCaption(QStringLiteral("4"));
+    Label(in::Rotate)->setCaption(QStringLiteral("0"));
+    Label(in::Tilt)->setCaption(QStringLiteral("0"));
+    Label(in::TimeFrame)->setCaption(QStringLiteral("1"));
+    Option5(2)->setChecked(true);
+    Option5(4)->setChecked(true);
+    Option5.onClick([this](int) { SetupGraphics(); });
+    Command2.onClick([this](int i) { Command2_Click(i); });
+
+    // The path and outline buttons beside the file names.
+    for (int u = 1; u <= 2; ++u) {
+        auto* b = Command6.add(u + 2, new QPushButton(u == 1 ? QStringLiteral("V 1") : QStringLiteral("V 2")));
+        b->setAutoDefault(false);
+        b->setToolTip(QStringLiteral("Motion Analysis Path"));
+        b->setVisible(false);
+        if (Label25(u) && Label25(u)->parentWidget() && Label25(u)->parentWidget()->layout())
+            Label25(u)->parentWidget()->layout()->addWidget(b);
+    }
+    Command6.onClick([this](int i) { Command6_Click(i); });
+}
+
+DiagramColours frmLM::graphicsColours() const {
+    const ProgramContext& c = ctx();
+    DiagramColours k;
+    k.palette = c.GraphPalette;
+    k.standard = c.QbColorTable;
+    k.lineWidth = c.settings.CfgOpt[opt::LineWidth];
+    return k;
+}
+
+GraphicsCase frmLM::graphicsCase() const {
+    GraphicsCase g;
+    g.V1 = solved.ImpactSpeed1, g.V2 = solved.ImpactSpeed2;
+    g.A1 = data.ApproachAngles[1], g.A2 = data.ApproachAngles[2];
+    g.offsetAngle = data.OffsetAngle;
+    g.exitCount = solved.DiagramExitVehicle;
+    g.exitAngles = solved.SolverExitAngles;
+    g.exitWeights = solved.SolverExitWeights;
+    for (int k = 1; k <= ExitVehicleCount; ++k)
+        g.exitSpeeds[size_t(k)] =
+            solved.PostImpactSpeeds[size_t(k)] != 0 ? solved.PostImpactSpeeds[size_t(k)] : solved.DepartureSpeeds[size_t(k)];
+    g.enteredExitAngles = data.ExitAngles();
+    g.enteredDistances = data.Exit[Distance];
+    g.selectedFragment = data.SelectedFragment;
+    g.maSpeeds = data.MaSpeeds;
+    g.maDistances = data.MaDistances;
+    g.retainedVelocity = solved.RestitutionBySpeeds;
+    g.exitOutsideSector = solved.ExitOutsideApproachSector;
+    g.planeAngle = solved.PdofAngle1;
+    g.restitutionText = solved.RestitutionText;
+    return g;
+}
+
+// ---- Picture and result page --------------------------------------------------------------
+
+void frmLM::coverWithPicture() {
+    if (Picture1->isHidden()) {
+        for (QObject* o : page()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == Picture1 || w->isWindow() || w->isHidden()) continue;
+            coveredByGraphics_.emplace_back(w);
+            w->hide();
+        }
+    }
+    TextS->hide();
+    settleLayout();
+    Picture1->setGeometry(coverRect());
+    Picture1->Scale();
+    ProgramContext& c = ctx();
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    Picture1->Cls();
+    Picture1->show();
+    Picture1->raise();
+    for (int i = 1; i <= 5; ++i) Label17(i)->hide();
+    Label4->hide();
+    Picture3->hide();
+}
+
+void frmLM::showResultPage(const QString& title) {
+    const Settings& s = ctx().settings;
+    const GraphicsCase g = graphicsCase();
+    QStringList lines{title, QString()};
+    const auto deg = [&](double v) {
+        double shown = v;
+        return FmtDegreesText(shown, s).text.trimmed();
+    };
+    lines << QStringLiteral("VEHICLE  1") << QStringLiteral("  A1      %1").arg(deg(AngleDiffConvention(g.A1, g.offsetAngle, s)))
+          << QStringLiteral("  Weight  %1").arg(FmtWeight(solved.UnitWeight1, s).text.trimmed())
+          << QStringLiteral("  V1      %1").arg(FmtSpeedPrimary(g.V1, s).text.trimmed())
+          << QStringLiteral("VEHICLE  2") << QStringLiteral("  A2      %1").arg(deg(AngleDiffConvention(g.A2, g.offsetAngle, s)))
+          << QStringLiteral("  Weight  %1").arg(FmtWeight(solved.UnitWeight2, s).text.trimmed())
+          << QStringLiteral("  V2      %1").arg(FmtSpeedPrimary(g.V2, s).text.trimmed());
+    if (g.exitCount <= 2) {
+        lines << QStringLiteral("VEHICLE  3    (Post Impact Vehicle 1)")
+              << QStringLiteral("  A3      %1").arg(deg(AngleDiffRhcs(g.exitAngles[1], g.offsetAngle, s)))
+              << QStringLiteral("  V3      %1").arg(FmtSpeedPrimary(g.exitSpeeds[1], s).text.trimmed())
+              << QStringLiteral("VEHICLE  4    (Post Impact Vehicle 2)")
+              << QStringLiteral("  A4      %1").arg(deg(AngleDiffRhcs(g.exitAngles[2], g.offsetAngle, s)))
+              << QStringLiteral("  V4      %1").arg(FmtSpeedPrimary(g.exitSpeeds[2], s).text.trimmed());
+    } else {
+        lines << QString() << QStringLiteral("ANGLE            WEIGHT          SPEED");
+        for (int k = 1; k <= ExitVehicleCount; ++k)
+            lines << QStringLiteral("%1  %2  %3  %4")
+                         .arg(k)
+                         .arg(deg(AngleDiffRhcs(data.ExitAngles()[size_t(k)], g.offsetAngle, s)), -14)
+                         .arg(FmtWeight(data.ExitWeights()[size_t(k)], s).text.trimmed(), -14)
+                         .arg(FmtSpeedPrimary(g.exitSpeeds[size_t(k)], s).text.trimmed());
+    }
+    if (GraphicsPage == 10 || GraphicsPage == 15) {
+        double tilt = graphics.tiltCos == 1 ? 0 : Val(Label(in::Tilt)->caption());
+        lines << QStringLiteral("TILT ANGLE  %1").arg(deg(tilt));
+    }
+    if (GraphicsPage != 15) {
+        double r = g.retainedVelocity;
+        const QString text = g.exitCount > 2 ? QStringLiteral("N/A") : FormatDecimals(r, s);
+        lines << QString() << QStringLiteral("rVELOCITY  %1").arg(text);
+    }
+    const ProgramContext& c = ctx();
+    SetTextColour(Picture3, c.GraphPalette[1]);
+    Picture3->setText(lines.join(QLatin1Char('\n')));
+    Picture3->adjustSize();
+    Picture3->move(std::max(0, Picture1->width() - Picture3->width() - 6), 6);
+    Picture3->show();
+}
+
+// The heading labels east of the centre, at the right edge, west and north, turned with
+// the drawing, and the crosses and edge ticks placed from them.
+void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double tiltSin) {
+    const ProgramContext& c = ctx();
+    const double px = 1 / TwipsPerPixel;
+    const int y = int(240 * g * px) + 4;
+    Label17(1)->move(int((DiagramCentreX * g + 60) * px), y);
+    Label17(2)->move(int((DiagramCentreX + 270) * g * px), y);
+    Label17(3)->move(int(4 * g * px), y);
+    Label17(4)->move(int(DiagramCentreX * g * px) + 4, int(4 * g * px));
+    const auto captions = HeadingRoseCaptions(rotation, c.settings.on(opt::RightHand));
+    const int order[] = {1, 3, 4, 2};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* l = Label17(order[i]);
+        l->setText(captions[size_t(i)]);
+        SetTextColour(l, c.GraphPalette[11]);
+        l->adjustSize();
+        l->show();
+    }
+    // The crosses follow the labels' design places (not their whole-pixel ones), so the
+    // centre cross lies on the impact point.
+    const double label2Left = (DiagramCentreX + 270) * g;
+    const RoseLayout roses = LayoutHeadingRoses(DiagramCentreX * g + 60 + 0.5, label2Left,
+                                                label2Left + Label17(2)->width() / px, g, rotation, tiltCos, tiltSin,
+                                                graphicsColours());
+    crush::DrawDiagramStrokes(roses.strokes, *Picture1);
+}
+
+// ---- Vector sum pages ------------------------------------------------------------------------
+
+void frmLM::ShowGraphicsPage() {
+    ReadFragmentSelection();
+    SolveLinearMomentum();
+    Frame(25)->hide();
+    coverWithPicture();
+    const ProgramContext& c = ctx();
+    const DiagramColours colours = graphicsColours();
+    // The result page stands on the right; the diagram takes the room left of it.
+    showResultPage(GraphicsPage <= 6   ? QStringLiteral("VECTOR SUM ANALYSIS")
+                   : GraphicsPage == 7 ? QStringLiteral("VELOCITY  VECTOR  ANALYSIS")
+                                       : QStringLiteral("LINEAR   MOMENTUM"));
+    VectorSumInput in;
+    in.page = GraphicsPage;
+    in.velocityPage = nav.VelocityVectorsMode;
+    in.overlay = nav.overlay;
+    in.planeOverlayOn = nav.PlaneOfImpactToggle != 0;
+    in.rectangle = graphics.rectangle;
+    in.pictureWidth = std::max(0, Picture3->x() - 6) * TwipsPerPixel;
+    in.pictureHeight = Picture1->ScaleHeight();
+    in.centreX = DiagramCentreX;
+    const GraphicsCase g = graphicsCase();
+    LastVectorSum = LayoutVectorSum(g, in, colours);
+    const double G = LastVectorSum.g;
+    if (GraphicsPage > 7 && G > 0) drawHeadingRoses(G, 0, 1, 0);
+    crush::DrawDiagramStrokes(LastVectorSum.strokes, *Picture1);
+    SetTextColour(Label17(5), c.GraphPalette[11]);
+    Label17(5)->adjustSize();
+    Label17(5)->move(6, 6);
+    Label17(5)->setVisible(LastVectorSum.planeLabel && GraphicsPage < 8);
+    nav.marker = LastVectorSum.marker ? -1111 : 0;
+    // The momentum diagram's fit spares the boxes' room unless a corner layout was last.
+    graphics.pageKind = GraphicsPage < 10 ? 1 : 0;
+    Picture1->update();
+}
+
+void frmLM::DrawPlaneOfImpact() {
+    const GraphicsCase g = graphicsCase();
+    const PlaneOverlay o = LayoutPlaneOfImpact(g, LastVectorSum, DiagramCentreX, graphicsColours());
+    if (!o.drawn) return;
+    crush::DrawDiagramStrokes(o.strokes, *Picture1);
+    nav.PlaneOfImpactToggle = std::abs(nav.PlaneOfImpactToggle - 1);
+    Label17(5)->hide();
+    showResultPage(QStringLiteral("PLANE OF IMPACT"));
+    Picture3->setText(Picture3->text() + QStringLiteral("\neVELOCITY  ") + g.restitutionText);
+    Picture3->adjustSize();
+    Picture1->update();
+}
+
+// ---- Settings ----------------------------------------------------------------------------
+
+void frmLM::SetupGraphics() {
+    if (solved.DiagramExitVehicle > 2) {
+        if (Picture1->isVisible()) Picture1->hide();
+        return;
+    }
+    // The "Distance" display needs both post-impact distances.
+    const PerUnit<double> distances = PostImpactDistances(graphicsCase());
+    const bool bothDistances = distances[1] > 0 && distances[2] > 0;
+    Option5(3)->setVisible(bothDistances);
+    if (!bothDistances && Option5(3)->isChecked()) Option5(4)->setChecked(true);
+    const bool crs = NamesFile(Label(in::Crs1)->caption()) || NamesFile(Label(in::Crs2)->caption());
+    for (int i : {in::Tilt, in::Size2}) setInputShown(i, !crs);
+    Option5(1)->setVisible(!crs);
+    Option5(2)->setVisible(!crs);
+    // The outline buttons only for a file that holds a vehicle.
+    for (int u = 1; u <= 2; ++u) {
+        const QString name = Label(in::Crs1 + u - 1)->caption().trimmed();
+        Command6(u)->setVisible(NamesFile(name) && QFileInfo(CaseFilePath(name)).size() > 9);
+    }
+    graphics.rectangle = Option5(2)->isChecked();
+    graphics.rotation = Val(Label(in::Rotate)->caption());
+    const double frame = std::floor(Val(Label(in::TimeFrame)->caption()));
+    if (frame == 0 || !std::isfinite(frame)) Label(in::TimeFrame)->setCaption(QStringLiteral("1"));
+    graphics.timeFrame = frame == 0 || !std::isfinite(frame) ? 1 : int(std::clamp(frame, -32768.0, 32767.0));
+    graphics.distanceMode = Option5(3)->isChecked();
+    graphics.momentumMode = Option5(5)->isChecked();
+    if (!graphics.distanceMode && !graphics.momentumMode && !Option5(4)->isChecked()) Option5(4)->setChecked(true);
+    const QString tilt = Label(in::Tilt)->caption().trimmed();
+    if (crs || tilt.isEmpty() || tilt == QStringLiteral("0") || Label(in::Tilt)->isHidden()) {
+        graphics.tiltCos = 1, graphics.tiltSin = 0;
+    } else {
+        graphics.tiltCos = CosDeg(Val(tilt)), graphics.tiltSin = SinDeg(Val(tilt));
+    }
+    const double size1 = Val(Label(in::Size1)->caption());
+    graphics.vehicleScale[1] = VehicleScaleFactor(size1);
+    graphics.vehicleScale[2] = VehicleScaleFactor(crs ? size1 : Val(Label(in::Size2)->caption()));
+    for (int u : {1, 2}) {
+        const auto offset = EngagementOffset(EngagementChoice[size_t(u)], graphics.vehicleScale[size_t(u)]);
+        graphics.engagementX[size_t(u)] = offset[0];
+        graphics.engagementY[size_t(u)] = offset[1];
+    }
+}
+
+void frmLM::SetVehicleScale() { SetupGraphics(); }
+
+void frmLM::Option10_Click(int unit, int choice) {
+    EngagementChoice[size_t(unit)] = choice;
+    SetupGraphics();
+}
+
+void frmLM::openAnimationSettings() {
+    for (int f : {5, 6, 7}) Frame(f)->hide();
+    // The file labels show the case's scale vehicles (a loaded case brings its own).
+    Label(in::Crs1)->setCaption(data.CrsFileNames[1]);
+    Label(in::Crs2)->setCaption(data.CrsFileNames[2]);
+    Frame(25)->show();
+    if (NamesFile(data.MaFileNames[1]) || NamesFile(data.MaFileNames[2])) {
+        Option5(3)->show();
+        Option5(3)->setChecked(true);
+    }
+    for (int i : {in::Size1, in::Size2})
+        if (Label(i)->caption().trimmed().isEmpty()) Label(i)->setCaption(QStringLiteral("4"));
+    for (int i : {in::Rotate, in::Tilt})
+        if (Label(i)->caption().trimmed().isEmpty()) Label(i)->setCaption(QStringLiteral("0"));
+    if (EngagementChoice[1] == 0) Option10(5)->setChecked(true), EngagementChoice[1] = 5;
+    if (EngagementChoice[2] == 0) Option11(5)->setChecked(true), EngagementChoice[2] = 5;
+    SetupGraphics();
+}
+
+void frmLM::closeAnimationSettings() {
+    data.CrsFileNames[1] = Label(in::Crs1)->caption();
+    data.CrsFileNames[2] = Label(in::Crs2)->caption();
+    Frame(25)->hide();
+    for (int f = 1; f <= 7; ++f) {
+        Frame(f)->setEnabled(true);
+        Frame(f)->show();
+    }
+}
+
+void frmLM::Command2_Click(int index) {
+    ProgramContext& c = ctx();
+    c.DialogOpenMode = true;
+    c.DialogTitle = QStringLiteral("Scale Vehicle (PlenkaV) File");
+    c.DialogFilter = QStringLiteral("Scale Vehicle (*.crs) files|*.crs");
+    c.DialogExt = QStringLiteral("CRS");
+    c.CaseFileName.clear();
+    const QString name = Dialog();
+    Label(in::Crs1 + index)->setCaption(name);
+    data.CrsFileNames[size_t(index + 1)] = name;
+    SetupGraphics();
+}
+
+// ---- Navigation --------------------------------------------------------------------------
+
+void frmLM::HandleGraphicsClick(int action) {
+    if (action == 2) {
+        if (GraphicsPage == 15) {
+            if (Animation->state() == AnimState::Finished) DrawMomentumDiagram();
+            else if (Animation->state() == AnimState::Running) Animation->pause();
+            else Animation->resume();
+            return;
+        }
+        switch (nav.marker) {
+            case -1111:
+                nav.marker = -1112;
+                DrawPlaneOfImpact();
+                return;
+            case 1:
+            case 2:
+            case 3:
+            case 4: Command6_Click(nav.marker); return;
+            default:
+                nav.overlay = !nav.overlay;
+                ShowGraphicsPage();
+                return;
+        }
+    }
+    // Leave the graphics.
+    nav.PlaneOfImpactToggle = 0;
+    nav.overlay = false;
+    ++nav.pathRun;
+    stopMomentumDiagram();
+    Picture1->hide();
+    Picture3->hide();
+    Label4->hide();
+    for (const QPointer<QWidget>& w : coveredByGraphics_)
+        if (w) w->show();
+    coveredByGraphics_.clear();
+    Frame(25)->hide();
+    FrameF->hide();
+    for (int f = 1; f <= 7; ++f) {
+        Frame(f)->setEnabled(true);
+        Frame(f)->show();
+    }
+    returnToFirstInput();
+}
+
+bool frmLM::Form_KeyPress(int keyAscii) {
+    if (!Picture1 || !Picture1->isVisible()) return Form::Form_KeyPress(keyAscii);
+    switch (keyAscii) {
+        case 32: HandleGraphicsClick(2); return true;
+        case 27:
+        case 17: HandleGraphicsClick(4); return true;
+        default: return Form::Form_KeyPress(keyAscii);
+    }
+}
+
+// The phases of a unit's motion-analysis file as the pages read them: the start
+// (all 0) and then the phases the file counted.
+std::vector<std::array<double, 4>> frmLM::unitPath(int unit) const {
+    std::vector<std::array<double, 4>> out{std::array<double, 4>{}};
+    const auto& paths = data.MotionPaths[size_t(unit)];
+    const size_t n = std::min(paths.size(), size_t(std::max(0, data.MaPointCounts[size_t(unit)])));
+    out.insert(out.end(), paths.begin(), paths.begin() + std::ptrdiff_t(n));
+    return out;
+}
+
+// The unit's scale vehicle, centred on the picture.
+void frmLM::drawScaleVehicle(int unit) {
+    const ProgramContext& c = ctx();
+    const double gx = Picture1->ScaleWidth() / 640 * 0.85, gy = Picture1->ScaleHeight() / 480 * 0.997;
+    const double g = std::min(gx, gy);
+    if (!(g > 0)) return;
+    OutlineArgs a;
+    a.tag = outline_tag::SMAC;
+    a.vehicleFile = CaseFilePath(data.CrsFileNames[size_t(unit)]);
+    a.heading = 90;
+    a.drawDamage = true;
+    a.scale = 35;
+    a.x = Picture1->ScaleWidth() / 2 / g;
+    a.y = Picture1->ScaleHeight() / 2 / g;
+    a.zoom = g;
+    a.verticalZoom = g;
+    a.colour = c.GraphPalette[unit == 1 ? 10 : 9];
+    a.vehicleNumber = unit;
+    DrawVehicleOutline(a, Picture1);  // a file that cannot be read draws nothing
+    Picture1->update();
+}
+
+// ---- Motion-analysis paths -------------------------------------------------------------------
+
+void frmLM::Command6_Click(int index) {
+    const int unit = index % 2 == 1 ? 1 : 2;
+    if (index < 1 || index > 4) return;
+    coverWithPicture();
+    const QString file = index < 3 ? data.CrsFileNames[size_t(unit)] : data.MaFileNames[size_t(unit)];
+    Label4->setText(file);
+    SetTextColour(Label4, ctx().GraphPalette[1]);
+    Label4->adjustSize();
+    Label4->move(6, 6);
+    Label4->show();
+    if (index < 3) drawScaleVehicle(unit);
+    else DrawMotionAnalysisPaths(unit);
+    nav.marker = index;
+}
+
+void frmLM::DrawMotionAnalysisPaths(int unit) {
+    // One run at a time: a new request cancels the one still drawing.
+    const int run = ++nav.pathRun;
+    nav.pathUnit = unit;
+    PathInput in;
+    in.unit = unit;
+    in.rectangle = graphics.rectangle;
+    in.pictureWidth = Picture1->ScaleWidth();
+    in.pictureHeight = Picture1->ScaleHeight();
+    double running = 0;
+    in.phases.push_back(PathPhase{});  // the start
+    const auto phases = unitPath(unit);
+    for (size_t k = 1; k < phases.size(); ++k) {
+        const auto& p = phases[k];
+        in.phases.push_back({p[0], p[1], p[2], p[3]});
+        running += p[0];
+        in.maxDistance = std::max(in.maxDistance, running);
+        in.maxOffset = std::max(in.maxOffset, std::fabs(p[1]));
+    }
+    in.initialAngle = data.MaInitialSlipAngle;
+    auto layout = std::make_shared<PathLayout>(LayoutMotionPaths(in, graphicsColours()));
+    // One phase per turn of the event loop; each pending turn owns the step, which
+    // itself holds it weakly, so a finished or cancelled run frees everything.
+    auto step = std::make_shared<std::function<void(size_t)>>();
+    std::weak_ptr<std::function<void(size_t)>> weak = step;
+    *step = [this, run, layout, weak](size_t k) {
+        if (nav.pathRun != run || !Picture1->isVisible() || k >= layout->frames.size()) {
+            if (nav.pathRun == run) nav.pathUnit = 0;
+            return;
+        }
+        crush::DrawDiagramStrokes(layout->frames[k], *Picture1);
+        Picture1->update();
+        if (auto self = weak.lock()) QTimer::singleShot(0, this, [self, k] { (*self)(k + 1); });
+    };
+    (*step)(0);
+}
+
+// ---- Momentum diagram ------------------------------------------------------------------
+
+void frmLM::stopMomentumDiagram() {
+    // The first stop ends the approach, the second the post-impact phase.
+    for (int i = 0; momentumRun && i < 3 && Animation->state() != AnimState::Finished; ++i) momentumRun->stop();
+}
+
+void frmLM::DrawMomentumDiagram() {
+    if (solved.DiagramExitVehicle > 2) {
+        Picture1->hide();
+        Picture3->hide();
+        return;
+    }
+    SetupGraphics();
+    GraphicsPage = 15;
+    coverWithPicture();
+    MomentumAnimationInput in;
+    in.c = graphicsCase();
+    in.s = graphics;
+    in.colours = graphicsColours();
+    // The diagram keeps 85 % of the width for itself and leaves the rest, at least
+    // the result page's room, on the right.
+    showResultPage(QStringLiteral("LINEAR   MOMENTUM"));
+    in.pictureWidth = std::min(Picture1->ScaleWidth(), std::max(0, Picture3->x() - 6) * TwipsPerPixel / 0.85);
+    in.pictureHeight = Picture1->ScaleHeight();
+    in.centreX = DiagramCentreX;
+    for (int u : {1, 2}) {
+        in.pathFile[size_t(u)] = NamesFile(data.MaFileNames[size_t(u)]);
+        in.paths[size_t(u)] = unitPath(u);
+        if (NamesFile(data.CrsFileNames[size_t(u)])) {
+            const CrushVehicleRead crs = ReadCrushVehicleFile(CaseFilePath(data.CrsFileNames[size_t(u)]));
+            if (crs.opened) in.outlines[size_t(u)] = crs.vehicle;
+        }
+    }
+    stopMomentumDiagram();
+    momentumRun.reset();
+    momentumRun = std::make_unique<MomentumAnimationRun>(*Animation, *Picture1, in);
+    drawHeadingRoses(momentumRun->animation().g(), graphics.rotation, graphics.tiltCos, graphics.tiltSin);
+    nav.marker = 0;
+    momentumRun->start();
+}
+
+}  // namespace molvane::lm

@@ -1,0 +1,188 @@
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "forms/animation_runner.h"
+#include "forms/picture_box.h"
+#include "lm_window_fixture.h"
+#include "momentum/linear/lm_momentum_animation.h"
+
+namespace molvane::lm {
+namespace {
+
+class LmGraphicsWindowTest : public LmWindowTest {
+protected:
+    void SetUp() override {
+        LmWindowTest::SetUp();
+        context().clock = clock;
+    }
+    // What a solve leaves, to compare before and after the pages.
+    static std::vector<double> solvedValues(const frmLM& w) {
+        std::vector<double> v{w.solved.ImpactSpeed1, w.solved.ImpactSpeed2, w.solved.PdofAngle1,
+                              w.solved.RestitutionBySpeeds, double(w.solved.DiagramExitVehicle)};
+        for (int k = 1; k <= ExitVehicleCount; ++k)
+            v.insert(v.end(), {w.solved.PostImpactSpeeds[size_t(k)], w.solved.SolverExitAngles[size_t(k)],
+                               w.solved.SolverExitWeights[size_t(k)], w.data.ExitSpeeds()[size_t(k)]});
+        return v;
+    }
+};
+
+TEST_F(LmGraphicsWindowTest, GraphicsPageAlternatesWithThePlaneOfImpact) {
+    auto w = open();
+    typePlaneCase(*w);
+    const auto before = solvedValues(*w);
+    w->Command(10)->click();
+    ASSERT_TRUE(w->Picture1->isVisible());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->nav.marker, -1111);
+    EXPECT_FALSE(w->LastVectorSum.strokes.empty());
+    EXPECT_EQ(w->Label17(1)->text().size(), 3);
+
+    w->HandleGraphicsClick(2);  // the plane of impact on top
+    EXPECT_EQ(w->nav.marker, -1112);
+    EXPECT_EQ(w->nav.PlaneOfImpactToggle, 1);
+    w->HandleGraphicsClick(2);  // the page again, now with the closing and separation lines
+    EXPECT_EQ(w->nav.marker, -1111);
+    w->HandleGraphicsClick(2);
+    EXPECT_EQ(w->nav.PlaneOfImpactToggle, 0);  // drawn twice: back to its first value
+    EXPECT_EQ(solvedValues(*w), before);
+
+    ASSERT_TRUE(w->Form_KeyPress(27));  // Esc: back to the inputs
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->nav.PlaneOfImpactToggle, 0);
+}
+
+TEST_F(LmGraphicsWindowTest, VectorPagesRedrawWithTheOverlaySwitch) {
+    auto w = open();
+    typePlaneCase(*w);
+    const auto before = solvedValues(*w);
+    for (int page : {6, 7}) {
+        w->Command(page)->click();
+        ASSERT_TRUE(w->Picture1->isVisible()) << page;
+        EXPECT_EQ(w->nav.marker, 0) << page;
+        EXPECT_EQ(w->nav.VelocityVectorsMode, page == 7);
+        EXPECT_FALSE(w->Label17(5)->isVisible());
+        ASSERT_TRUE(w->Form_KeyPress(32));  // Space: the same page with the plane of impact
+        EXPECT_TRUE(w->nav.overlay);
+        EXPECT_TRUE(w->Label17(5)->isVisible());
+        EXPECT_GT(w->LastVectorSum.planeLength, 0);
+        w->HandleGraphicsClick(4);
+    }
+    EXPECT_EQ(solvedValues(*w), before);
+}
+
+TEST_F(LmGraphicsWindowTest, MomentumDiagramRunsPausesAndReruns) {
+    auto w = open();
+    typePlaneCase(*w);
+    // A motion-analysis speed for unit 1: the diagram uses it, the solve keeps its own.
+    w->data.MaSpeeds[1] = 20;
+    w->data.MaDistances[1] = 0;  // no distance: no stamps, the diagram goes on
+    w->Command(9)->click();
+    ASSERT_TRUE(w->Frame(25)->isVisible());
+    EXPECT_EQ(w->EngagementChoice[1], 5);
+    EXPECT_EQ(w->Label(in::Size1)->caption(), QStringLiteral("4"));
+    w->Option10(1)->click();
+    EXPECT_EQ(w->EngagementChoice[1], 1);
+    const auto before = solvedValues(*w);
+    w->Command(15)->click();
+    EXPECT_EQ(w->GraphicsPage, 15);
+    ASSERT_TRUE(w->Picture1->isVisible());
+    EXPECT_FALSE(w->Frame(25)->isVisible());
+    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    w->HandleGraphicsClick(2);
+    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    w->HandleGraphicsClick(2);
+    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    for (int i = 0; i < 1100 && w->Animation->state() != AnimState::Finished; ++i) {
+        clock->advance(0.01);
+        w->Animation->tick();
+    }
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(solvedValues(*w), before);
+    w->HandleGraphicsClick(2);  // after the end the right button runs it again
+    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    w->close();
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+}
+
+TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command(9)->click();
+    type(*w, {{in::Size1, "1"}, {in::Tilt, "60"}, {in::TimeFrame, "0"}});
+    EXPECT_NEAR(w->graphics.vehicleScale[1], 1.0 / 3, 1e-12);
+    EXPECT_NEAR(w->graphics.tiltCos, 0.5, 1e-12);
+    EXPECT_EQ(w->graphics.timeFrame, 1);
+    EXPECT_EQ(w->Label(in::TimeFrame)->caption(), QStringLiteral("1"));
+    w->Command(16)->click();
+    EXPECT_FALSE(w->Frame(25)->isVisible());
+    EXPECT_TRUE(w->Frame(7)->isVisible());
+
+    // A loaded case's scale vehicle shows in its label and survives the panel; a scale
+    // vehicle disables the tilt and takes one size for both units.
+    w->data.CrsFileNames[2] = QStringLiteral("truck.crs");
+    w->Command(9)->click();
+    EXPECT_EQ(w->Label(in::Crs2)->caption(), QStringLiteral("truck.crs"));
+    EXPECT_EQ(w->graphics.tiltCos, 1);
+    EXPECT_FALSE(w->inputShown(in::Tilt));
+    EXPECT_NEAR(w->graphics.vehicleScale[2], 1.0 / 3, 1e-12);
+    type(*w, {{in::Crs1, "car.crs"}});
+    w->Command(16)->click();
+    EXPECT_EQ(w->data.CrsFileNames[1], QStringLiteral("car.crs"));
+    EXPECT_EQ(w->data.CrsFileNames[2], QStringLiteral("truck.crs"));
+}
+
+TEST_F(LmGraphicsWindowTest, FragmentsHideTheMomentumPicturesWithoutError) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Option1(3)->setChecked(true);
+    w->refresh();
+    w->Command(10)->click();  // the vector pages do show fragment cases
+    w->HandleGraphicsClick(2);
+    w->HandleGraphicsClick(4);
+    ASSERT_GT(w->solved.DiagramExitVehicle, 2);
+    const auto before = solvedValues(*w);
+    w->Command(15)->click();
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(solvedValues(*w), before);
+}
+
+}  // namespace
+}  // namespace molvane::lm
+
+namespace molvane::lm {
+namespace {
+
+TEST_F(LmGraphicsWindowTest, PathAndOutlinePagesRedrawOnTheRightButton) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->data.MotionPaths[1] = {{20, 1, 0, 5}, {20, 2, 0, 10}, {20, 2, 0, 15}};
+    w->data.MaPointCounts[1] = 3;
+    w->data.MaFileNames[1] = QStringLiteral("unit1.spn");
+    w->Command6_Click(3);
+    ASSERT_TRUE(w->Picture1->isVisible());
+    EXPECT_EQ(w->nav.marker, 3);
+    EXPECT_EQ(w->nav.pathUnit, 1);
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("unit1.spn"));
+    // A second request while the first draws: one run, the newer one.
+    const int runs = w->nav.pathRun;
+    w->HandleGraphicsClick(2);
+    EXPECT_EQ(w->nav.pathRun, runs + 1);
+    for (int i = 0; i < 20 && w->nav.pathUnit != 0; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(w->nav.pathUnit, 0);
+    // A scale vehicle whose file cannot be read draws nothing and fails nothing.
+    w->data.CrsFileNames[2] = QStringLiteral("missing.crs");
+    w->Command6_Click(2);
+    EXPECT_EQ(w->nav.marker, 2);
+    w->HandleGraphicsClick(2);
+    EXPECT_EQ(w->nav.marker, 2);
+    w->HandleGraphicsClick(4);
+    EXPECT_FALSE(w->Picture1->isVisible());
+}
+
+}  // namespace
+}  // namespace molvane::lm
