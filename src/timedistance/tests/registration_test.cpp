@@ -8,6 +8,7 @@
 #include "timedistance/acceleration/acceleration_window.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/deceleration/deceleration_window.h"
+#include "timedistance/three_phase/three_phase_window.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -37,10 +38,11 @@ void ExpectOpens(ModuleRegistry& r, const char* tag, const char* ext) {
 TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
     ModuleRegistry& r = *context().modules;
     RegisterTimeDistanceModules(r);
-    ASSERT_EQ(r.modules().size(), 3u);
+    ASSERT_EQ(r.modules().size(), 4u);
     ExpectOpens<adf::frmTDADF>(r, "ADF", "adf");
     ExpectOpens<tdd::frmTDDec>(r, "TDD", "tdd");
     ExpectOpens<tda::frmTDAcc>(r, "TDA", "tda");
+    ExpectOpens<atd::frmTDATD>(r, "ATD", "atd");
 }
 
 }  // namespace
