@@ -524,7 +524,6 @@ void frmTDATD::resetCase() {}
 void frmTDATD::readCase(CaseReader& reader) {
     ThreePhaseValues v = caseValues();
     if (!ReadAtdFile(reader, v)) return;
-    GraphReady = false;
     ProgramContext& c = ctx();
     const auto shown = [&](int n, double x) {
         if (n == SpeedInitialInput || n == SpeedFinalInput) return FmtSpeedPrimary(x, c.settings).display;
@@ -541,6 +540,14 @@ void frmTDATD::readCase(CaseReader& reader) {
         InputValues[size_t(n)] = blank && n <= MainInputs ? 0 : x;
         if (ValueLabel* l = Label(n)) l->setCaption(blank ? QString() : QString::number(shown(n, x), 'g', 15));
     }
+}
+
+void frmTDATD::caseLoaded() {
+    Form::caseLoaded();
+    SolveThreePhase();
+    // A case opened in a window already on show is drawn at once; one read while the
+    // window opens is drawn when the window is ready.
+    if (GraphReady && !Frame(0)->isVisible()) DrawThreePhaseGraph();
 }
 
 void frmTDATD::writeCase(CaseWriter& writer) { WriteAtdFile(writer, caseValues()); }

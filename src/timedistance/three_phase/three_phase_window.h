@@ -82,6 +82,7 @@ protected:
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
     KeyWalk keyWalk() const override;
 
 private:
