@@ -83,6 +83,10 @@ TEST(ThreePhaseSolver, CasesWithoutASolution) {
         EXPECT_EQ(r.resultsShown, c.resultsShown);
         const ThreePhaseOutputs o = OutputTexts(c.in, r, FourDecimals());
         EXPECT_EQ(o[19].isEmpty(), !c.resultsShown);
+        // What is shown belongs to one pass: its distances make its sum.
+        if (c.resultsShown) {
+            EXPECT_DOUBLE_EQ(r.PhaseDistances[1] + r.PhaseDistances[2] + r.PhaseDistances[3], r.DistanceSum);
+        }
     }
     // The reversed transition is a failed case for the tables too.
     EXPECT_EQ(SolveThreePhase({10, .0, 5, .5, .7, 0, 60}, g, TableLimits).status, SolveStatus::NoSolution);

@@ -173,6 +173,27 @@ TEST_F(ThreePhaseWindowTest, FiniteDifferencePageRightAfterAutoFill) {
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
 }
 
+TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {
+    auto w = open();
+    w->Label_Click(7);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), 7);
+    // With the panel open the walk goes on into the table cells.
+    w->Command2_Click(1);
+    w->Label_Click(7);
+    w->Form_KeyDown(40, 0);
+    EXPECT_EQ(w->editLabelIndex(), 8);
+    w->Label_Click(1);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), 28);
+    // "Graphics" closes the panel and leaves the graph on show.
+    w->Command2(0)->click();
+    EXPECT_FALSE(w->Frame(0)->isVisible());
+    EXPECT_TRUE(w->Picture1->isVisible());
+}
+
 TEST(ThreePhaseGraph, PeakSpeedLiesAtItsPlaceForAnyHeight) {
     const Settings s = test::ImperialFpsSettings();
     const ThreePhaseInputs in{30, .2, 1, .1, .7, 0, 150};
