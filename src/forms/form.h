@@ -255,7 +255,7 @@ protected:
     virtual KeyWalk keyWalk() const { return {}; }
     virtual bool keysWalk() const { return true; }
 
-    void autoLoadCase();    // after the window shows, before Form_Load
+    virtual void autoLoadCase();  // after the window shows, before Form_Load
     void loadOnOpenCase();  // after Form_Load: read CaseFileName when LoadOnOpen
     void autoSaveCase();    // on an unload that was not refused
     // At a refresh: enters a factor the factor window handed back for this window.

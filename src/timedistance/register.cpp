@@ -4,6 +4,7 @@
 #include "timedistance/acceleration/acceleration_window.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/deceleration/deceleration_window.h"
+#include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
 
 namespace molvane {
@@ -12,6 +13,8 @@ void RegisterTimeDistanceModules(ModuleRegistry& registry) {
     RegisterModule<adf::frmTDADF>(registry);
     RegisterModule<tdd::frmTDDec>(registry);
     RegisterModule<tda::frmTDAcc>(registry);
+    RegisterModule<tdme::frmTDME>(registry);
+    RegisterModule<tdme::frmTDMS>(registry);
     RegisterModule<atd::frmTDATD>(registry);
 }
 

@@ -151,7 +151,9 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 ASSERT_NE(source, nullptr);
                 const std::vector<int> inputs = source->Label.indices();
                 ASSERT_FALSE(inputs.empty());
-                first = inputs.front();
+                // The first input on show (an input of a hidden panel may come first).
+                for (int i : inputs)
+                    if (first < 0 && source->Label(i)->isVisibleTo(source)) first = i;
                 source->Label_Click(first);
                 source->TextS->setText(QStringLiteral("37"));
                 source->TextS_Change();
@@ -171,7 +173,10 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             ASSERT_NE(item, nullptr);
             EXPECT_TRUE(opened->caption().startsWith(QString::fromUtf8(item->captionHead)))
                 << opened->caption().toStdString();
-            EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
+            // The Multiple Events window's caption never carries the path.
+            if (!item->noFileSuffix) {
+                EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
+            }
             EXPECT_EQ(shown.at(first), QStringLiteral("37"));
             // The same text, or the same number where a window shows its inputs at the
             // configured decimals ("37.0000").

@@ -42,23 +42,37 @@ void SpeedCurveCaptions::show(const QString& title, const SpeedCurveCase& c, con
     const QString s1 = FmtSpeedPrimary(c.Vi, s).text, s2 = FmtSpeedPrimary(c.Vf, s).text;
     const QString avg = c.time != 0 ? FmtSpeedPrimary(c.distance / c.time, s).text : QString();
     const QString dist = FmtLengthFt(c.distance, s).text;
+    const std::array<QString, 5> heads = {title, "S1:  " + s1, "S2:  " + s2, "S(avg):  " + avg, {}};
+    std::array<QString, 5> upper = heads, lower = heads;
+    upper[4] = "Time:  " + time;
+    lower[4] = "Dist:  " + dist;
+    showRows(upper, lower, ink, W, H);
+}
+
+void SpeedCurveCaptions::showRows(const std::array<QString, 5>& upper, const std::array<QString, 5>& lower, Rgb ink,
+                                  double W, double H) {
     const QString style = QStringLiteral("color: %1; font: bold 8pt 'Tahoma'").arg(ToQColor(ink).name());
     const double scaleX = W / 11715, scaleY = H / 7515;
     const int lefts[5] = {120, 2520, 4800, 7080, 9360}, widths[5] = {2415, 2295, 2295, 2295, 2175};
-    const QString heads[4] = {title, "S1:  " + s1, "S2:  " + s2, "S(avg):  " + avg};
     for (size_t i = 0; i < 5; ++i) {
         for (QLabel* row : {Label26[i], Label27[i]}) {
             row->setStyleSheet(style);
             const double top = row == Label26[i] ? 60 : 3810;
             row->setGeometry(int(lefts[i] * scaleX / kTwipsPerPixel), int(top * scaleY / kTwipsPerPixel),
                              int(widths[i] * scaleX / kTwipsPerPixel), 17);
-            if (i < 4) row->setText(heads[i]);
+            row->setText(row == Label26[i] ? upper[i] : lower[i]);
             row->show();
             row->raise();
         }
     }
-    Label26[4]->setText("Time:  " + time);
-    Label27[4]->setText("Dist:  " + dist);
+}
+
+void SpeedCurveCaptions::clear() {
+    for (size_t i = 0; i < 5; ++i)
+        for (QLabel* row : {Label26[i], Label27[i]}) {
+            row->clear();
+            row->hide();
+        }
 }
 
 QFrame* CursorOverlay::line(int i) const { return i >= 1 && i <= lines() ? lines_[size_t(i - 1)] : nullptr; }

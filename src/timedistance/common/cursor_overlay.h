@@ -65,6 +65,11 @@ public:
 
     // Texts for the case drawn, in `ink`, placed for a picture W x H twips.
     void show(const QString& title, const SpeedCurveCase& c, const Settings& settings, Rgb ink, double W, double H);
+    // The given texts of both rows, in `ink`, placed for a picture W x H twips.
+    void showRows(const std::array<QString, 5>& upper, const std::array<QString, 5>& lower, Rgb ink, double W,
+                  double H);
+    // Both rows empty and hidden (a graph without captions).
+    void clear();
 };
 
 // The mouse button a key stands for while a graph is on show: Esc or Ctrl+Q close it

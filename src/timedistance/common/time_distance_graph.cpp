@@ -130,3 +130,178 @@ CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const Spee
 }
 
 }  // namespace molvane
+
+// ---- A chain of phases -------------------------------------------------------------------
+
+namespace molvane {
+
+namespace {
+
+struct ChainSums {
+    double time = 0, distance = 0, maxSpeed = 0;
+};
+
+ChainSums SumChain(const PhaseChainCase& c) {
+    ChainSums s;
+    for (const ChainPhase& p : c.phases) {
+        s.maxSpeed = std::max({s.maxSpeed, p.Vf, p.Vi});
+        s.time += p.time;
+        s.distance += p.distance;
+    }
+    return s;
+}
+
+// A 16-bit position as the axis ticks take it (clamped where it would not fit).
+double Int16Twips(double v) {
+    const std::int64_t w = WholeTwips(v).value_or(0);
+    return double(std::clamp<std::int64_t>(w, -32768, 32767));
+}
+
+}  // namespace
+
+PhaseChainCaptions ChainCaptions(const QString& title, const PhaseChainCase& c, const Settings& settings) {
+    PhaseChainCaptions out;
+    const ChainSums sums = SumChain(c);
+    QString first, last;
+    if (!c.phases.empty()) {
+        first = FmtSpeedPrimary(c.phases.front().Vi, settings).text;
+        last = FmtSpeedPrimary(c.phases.back().Vf, settings).text;
+    }
+    // With no time there is no average: the speed formatted last stands in for it.
+    const QString average = sums.time != 0 ? FmtSpeedPrimary(sums.distance / sums.time, settings).text
+                                           : (c.firstSpeedFormattedLast ? first : last);
+    double time = sums.time;
+    const QString timeText = FmtSeconds(time, settings).text;
+    const QString distanceText = FmtLengthFt(sums.distance, settings).text;
+    for (auto* row : {&out.upper, &out.lower}) {
+        (*row)[0] = title;
+        (*row)[1] = QStringLiteral("S1:  ") + first;
+        (*row)[2] = QStringLiteral("S2:  ") + last;
+        (*row)[3] = QStringLiteral("S(avg):  ") + average;
+    }
+    out.upper[4] = QStringLiteral("Time:  ") + timeText;
+    out.lower[4] = QStringLiteral("Dist:  ") + distanceText;
+    return out;
+}
+
+PhaseChainLayout DrawPhaseChain(Surface& pic, const PhaseChainCase& c, const Settings& settings,
+                                const GraphColours& palette) {
+    PhaseChainLayout out;
+    const double W = pic.Width(), H = pic.Height();
+    const int state = c.presentation >= 2 ? 2 : 1;
+    const int pictureIndex = state == 2 ? 1 : 0;
+    const double gridWidth = pic.ScaleWidth() / 640 * 0.85;
+    const double gridHeight = pic.ScaleHeight() / 480 * 0.997;
+    const auto outlines = [&] {
+        pic.Box(W - 75, H / 2 - 45, 1, 1, palette[1]);
+        pic.Box(W - 75, H - 60, 1, H / 2 + 30, palette[1]);
+        pic.Box(W - 75, H / 2 - 30, 1, H / 2 + 15, palette[0], true);
+    };
+    if (state == 1) outlines();
+
+    const ChainSums sums = SumChain(c);
+    const size_t n = c.phases.size();
+    std::vector<double> endPosition(n, 0.0);
+    // A band that cannot set a scale keeps the one before it (0 for the upper band).
+    double xScale = 0, yScale = 0;
+    Rgb lineColor{};
+    const double shift = 100.0 * (2 - state);
+    for (int k = 0; k < 2; ++k) {
+        const double bottom =
+            double(WholeTwips((k == 0 ? H / 2 : H) - std::abs(state - 2) * 60.0).value_or(0));
+        double speedMax = c.referenceSpeed;
+        if (std::abs(sums.maxSpeed) > speedMax) speedMax = std::abs(sums.maxSpeed);
+        if (std::abs(c.referenceSpeed) > speedMax) speedMax = std::abs(c.referenceSpeed);
+        const double total = k == 0 ? sums.time : sums.distance;
+        if (total != 0) {
+            double run = 0;
+            for (size_t i = 0; i < n; ++i) {
+                run += k == 0 ? c.phases[i].time : c.phases[i].distance;
+                endPosition[i] = run;
+            }
+            const double xs = (W / 2 - 60) / total;
+            if (std::isfinite(xs)) xScale = xs;
+        }
+        if (speedMax != 0) {
+            const double factor = state == 1 ? (k == 0 ? 0.895 : 0.88)
+                                             : (c.windowHeight > 9750 ? 0.875 - 0.001 * k : 0.845 - 0.001 * k);
+            const double ys = std::abs(H / 2 / speedMax) * factor;
+            if (std::isfinite(ys)) yScale = ys;
+        }
+        out.bottom[size_t(k)] = bottom;
+        out.xScale[size_t(k)] = xScale;
+        out.yScale[size_t(k)] = yScale;
+        out.total[size_t(k)] = total;
+
+        DrawTimeDistanceGrid(pic, k + 1 + 2 * (2 - state), xScale, yScale, gridHeight, gridWidth, pictureIndex,
+                             settings, palette, lineColor);
+
+        const double step = total * xScale / W;
+        for (size_t i = 0; i < n; ++i) {
+            const ChainPhase& p = c.phases[i];
+            const double s = p.Vi < p.Vf ? -1 : 1;
+            const double a = p.Vf == p.Vi ? 0 : s * p.factor;
+            const double xd = 2 * endPosition[i] * xScale;
+            const double ye = bottom - std::abs(p.Vf) * yScale;
+            pic.Line(xd, ye + 60, xd, ye - 60, palette[8]);
+            pic.Line(W - 375 + shift, ye, W - 300 + shift, ye, palette[8]);
+            pic.Line(xd, Int16Twips(bottom - 225 + shift), xd, Int16Twips(bottom - 300 + shift), palette[8]);
+
+            // The curve runs back from the phase's end, about one segment per twip.
+            if (!(step > 0) || !std::isfinite(step) || !(xScale != 0)) continue;
+            const double w = xScale * (k == 0 ? p.time : p.distance) + 0.15;
+            const double xe = endPosition[i] * xScale;
+            if (!std::isfinite(w) || w / step > 1e6) continue;
+            bool firstSample = true;
+            for (double u = w; u >= 0; u -= step) {
+                const double q = u / xScale * a * c.g;
+                const double h = k == 0 ? std::abs((s * std::abs(q) + std::abs(p.Vf)) * yScale)
+                                        : std::sqrt(std::abs(2 * q * s + s * p.Vf * p.Vf)) * yScale;
+                const double px = 2 * (xe - u), py = bottom - h;
+                if (!std::isfinite(px) || !std::isfinite(py)) break;
+                if (firstSample) {
+                    pic.Line(px, py, px, py);
+                    firstSample = false;
+                }
+                pic.LineTo(px, py, palette[10]);
+                ++out.segments;
+            }
+        }
+    }
+    if (state == 1) outlines();
+    return out;
+}
+
+CursorReadout ReadPhaseChain(double X, double Y, double W, const PhaseChainLayout& layout, const LabelSizes& z,
+                             const Settings& s) {
+    CursorReadout r;
+    r.x = X;
+    r.y = Y;
+    const bool upper = Y <= layout.bottom[0];
+    const size_t k = upper ? 0 : 1;
+    const double bottom = layout.bottom[k];
+    const double top = upper ? 0 : layout.bottom[0];
+    if (layout.xScale[k] > 0) {
+        const double at = X / (2 * layout.xScale[k]);
+        if (upper) {
+            double t = at;
+            r.time = FmtSeconds(t, s).text;
+            r.timeSet = true;
+        } else {
+            r.distance = FmtLengthFt(at, s).text;
+        }
+    }
+    if (layout.yScale[k] > 0) r.speed = FmtSpeedPrimary((bottom - Y) / layout.yScale[k], s).text;
+    r.inside = X >= 0 && X <= W && Y >= top && Y <= bottom;
+    r.verticalUpper = r.inside && upper;
+    r.verticalLower = r.inside && !upper;
+    r.horizontal = r.inside;
+    r.timeTop = Y + 950 + z.height > bottom ? Y - (z.height + 500) : Y + z.height + 100;
+    r.distanceTop = r.timeTop;
+    r.speedTop = r.timeTop;
+    r.timeLeft = X + 500 + z.width > W ? X - (z.width + 300) : X + 250;
+    r.speedLeft = X > z.speedWidth + 500 ? 300 : W - 500 - z.speedWidth;
+    return r;
+}
+
+}  // namespace molvane

@@ -11,6 +11,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 namespace molvane {
 
@@ -61,5 +62,57 @@ struct LabelSizes {
 CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const SpeedCurveCase& c,
                               const SpeedCurveLayout& layout, double lateral, const LabelSizes& sizes,
                               const Settings& settings);
+
+
+// ---- A chain of phases on one graph ------------------------------------------------------
+// Speed over time (upper band) and over distance (lower band) of consecutive phases
+// of one motion, drawn left to right in the order of time. Each phase is drawn back
+// from its end speed with its drag factor; its end gets a tick on the curve, a tick on
+// the band's axis and a speed mark at the right edge.
+
+struct ChainPhase {
+    double time = 0, distance = 0;  // s, ft
+    double Vi = 0, Vf = 0;          // ft/s, at the phase's start and end in time
+    double factor = 0;              // drag factor in g, after grade and braking
+};
+
+struct PhaseChainCase {
+    std::vector<ChainPhase> phases;  // leftmost (earliest) first
+    double g = 32.2;
+    int presentation = 1;            // 1 small graph beside the inputs, 2 the whole window
+    double windowHeight = 0;         // the window's outer height, twips (scales the bands)
+    double referenceSpeed = 0;       // the speed the speed scale starts from (ft/s)
+    // Which speed text stands in for the average when the total time is 0: the one
+    // formatted last (the final speed when the first speed is formatted first).
+    bool firstSpeedFormattedLast = false;
+};
+
+struct PhaseChainLayout {
+    std::array<double, 2> bottom{};  // y of each band's zero-speed line
+    std::array<double, 2> xScale{};  // twips per s (upper) and per ft (lower), halved
+    std::array<double, 2> yScale{};  // twips per ft/s
+    std::array<double, 2> total{};   // the band's total time or distance
+    int segments = 0;                // curve segments drawn
+};
+
+// The caption rows of the whole-window presentation: title, "S1:  ", "S2:  ",
+// "S(avg):  ", then "Time:  " (upper) or "Dist:  " (lower).
+struct PhaseChainCaptions {
+    std::array<QString, 5> upper, lower;
+};
+PhaseChainCaptions ChainCaptions(const QString& title, const PhaseChainCase& c, const Settings& settings);
+
+// Draws both bands on `pic` (twips scale): outlines of the small graph, the shared
+// grid, each phase's ticks, speed mark and curve. A band whose total or speed scale
+// is 0 keeps the previous scale (the ticks then gather where it puts them) and draws
+// no curve.
+PhaseChainLayout DrawPhaseChain(Surface& pic, const PhaseChainCase& c, const Settings& settings,
+                                const GraphColours& palette);
+
+// The read-out at (X, Y) twips on the chain drawn with `layout`: the time (upper band)
+// or distance (lower band) from the start of the chain under the pointer, and the
+// speed at the pointer's height.
+CursorReadout ReadPhaseChain(double X, double Y, double W, const PhaseChainLayout& layout, const LabelSizes& sizes,
+                             const Settings& settings);
 
 }  // namespace molvane

@@ -1,0 +1,312 @@
+// The window's command buttons, case files and CSV import, the data screen with the
+// event data table and the iteration tables, and the output run.
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/case_file.h"
+#include "core/launcher.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/open_save_dialog.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "platform/capture.h"
+#include "platform/report_output.h"
+#include "timedistance/multi_events/multi_events_file.h"
+#include "timedistance/multi_events/multi_events_window.h"
+
+namespace molvane::tdme {
+
+// ---- Commands --------------------------------------------------------------------------
+
+void MultipleEventsWindow::Command_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0:
+            openCaseCommand();
+            break;
+        case 1:
+            saveCaseCommand();
+            break;
+        case 2:
+            Frame(0)->show();
+            Frame(8)->hide();
+            Label_Click(MuInput);
+            break;
+        case 3:
+            ExecuteOutputRun();
+            break;
+        case 4: {
+            c.DialogOpenMode = true;
+            c.DialogTitle = policy_.csvDialogTitle;
+            c.DialogFilter = policy_.csvDialogFilter;
+            c.DialogExt = QStringLiteral("CSV");
+            const QString name = Dialog();
+            if (!name.isEmpty()) importCsv(name);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MultipleEventsWindow::Command2_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0:
+            openOutputFile();
+            break;
+        case 1: {
+            if (!AddEvent(Case, policy_)) return;
+            if (!AddEventShown(Case.EventCount, policy_)) {
+                Command2(1)->hide();
+                Command2(2)->show();
+            }
+            SetEventCount();
+            Command2(1)->setEnabled(false);
+            c.ComputeReady = false;
+            if (surfaces()) SetInputCaptions();
+            PrepareNextEventInputs();
+            Label_Click(Option1(ModeConstantSpeed)->isChecked() ? DistanceInput : MuInput);
+            break;
+        }
+        case 2:
+            if (TextS) TextS->hide();
+            HideMainFrames();
+            Frame(7)->show();
+            ScreenState = 0;
+            for (int p : {0, 1}) Picture1(p)->hide();
+            TableMode = false;
+            SolveEvents();
+            ShowEventTablePage();
+            break;
+        case 3:
+            for (int p : {0, 1}) Picture1(p)->hide();
+            if (surfaces()) Label_Click(MuInput);
+            if (ScreenState > 0) {
+                ScreenState = 0;
+                ShowMainFrames();
+                break;
+            }
+            ScreenState = 1;
+            DrawEventsGraph();
+            break;
+        case 4:
+        case 5:
+            Frame(8)->show();
+            Frame(0)->hide();
+            TableMode = false;
+            DistanceTable = index == 5 ? 1 : 0;
+            Frame(8)->setTitle(index == 5 ? QStringLiteral("Distance Iteration Table")
+                                          : QStringLiteral("Time Iteration Table"));
+            Label_Click(0);
+            break;
+        default:
+            break;
+    }
+}
+
+void MultipleEventsWindow::openOutputFile() {
+    ProgramContext& c = ctx();
+    const QString name = policy_.outputName + QStringLiteral("O.out");
+    // The word processor gets the file as its one argument: no command line is built.
+    if (FileLength(name) > 0 && c.launcher &&
+        c.launcher->startDetached(c.WordProcessorPath.trimmed(), {name}, c.ProgramFolder))
+        return;
+    if (FileLength(name) <= 0 && c.prompter)
+        c.prompter->message({c.ProgramTitle, QStringLiteral("Unable to find file"), MsgIcon::Error, MsgButtons::Ok, 0});
+}
+
+// ---- Case files -------------------------------------------------------------------------
+
+void MultipleEventsWindow::resetCase() { ClearAllEvents(); }
+
+void MultipleEventsWindow::readCase(CaseReader& reader) {
+    ApplyEventsFile(Case, MultipleEventsFile::read(reader), ctx().settings);
+}
+
+void MultipleEventsWindow::writeCase(CaseWriter& writer) {
+    MultipleEventsFile::write(writer, MultipleEventsFile::recordsOf(Case));
+}
+
+void MultipleEventsWindow::caseLoaded() {
+    SetEventCount();
+    WalkAllEvents();
+}
+
+void MultipleEventsWindow::importCsv(const QString& name) {
+    ProgramContext& c = ctx();
+    setCaptionFileName(name);
+    MultipleEventsCase imported = Case;
+    tdme::ClearAllEvents(imported, policy_);
+    QString refusal;
+    const CsvImportResult r = ImportEventsCsvFile(name, imported, policy_, c.settings, c.CsvMetric, &refusal);
+    c.CsvMetric = r.CsvMetric;
+    if (!refusal.isEmpty() && c.prompter)
+        c.prompter->message({c.ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
+    // A list without a surface line leaves the events as they were.
+    if (!r.counted) return;
+    Case = std::move(imported);
+    c.ComputeReady = false;
+    SetEventCount();
+    WalkAllEvents();
+    refresh();
+}
+
+// ---- Data screen ----------------------------------------------------------------------------
+
+void MultipleEventsWindow::ShowMainFrames() {
+    for (int f = 0; f <= 6; ++f)
+        if (f != 5 || Case.CurrentEvent >= 2) Frame(f)->show();
+    for (int i : {1, 2, 3}) Command2(i)->setVisible(i != 1 || AddEventShown(Case.EventCount, policy_));
+}
+
+void MultipleEventsWindow::HideMainFrames() {
+    for (int f = 0; f <= 8; ++f) Frame(f)->hide();
+    for (int i : {1, 2, 3}) Command2(i)->hide();
+}
+
+void MultipleEventsWindow::ClearTableRows() { dataScreen->clearTable(); }
+
+void MultipleEventsWindow::setLastHeadings(bool iteration) {
+    QStringList heads;
+    for (const TableHead& h : EventTableHeads(policy_)) heads << h.head;
+    heads.back() = iteration ? IterationSpeedHead() : EventTableSpeedHead();
+    dataScreen->setHeadings(heads);
+    Option5(3)->setText(iteration ? IterationFirstPageCaption() : EventTableFirstPageCaption());
+}
+
+void MultipleEventsWindow::setRowColor(int row, bool red) {
+    static const QString redText = QStringLiteral("color: #ff0000");
+    for (int col = 0; col < TableColumns; ++col)
+        if (QLabel* l = dataScreen->grid()->label(row - 1, col)) l->setStyleSheet(red ? redText : QString());
+}
+
+void MultipleEventsWindow::showTablePage(const DataScreenPage& page) {
+    PageIndex = page.PageIndex;
+    PageCount = page.PageCount;
+    ClearTableRows();
+    setLastHeadings(page.iteration);
+    dataScreen->pageLabel()->setText(page.caption);
+    for (int i : {3, 4}) Option5(i)->setVisible(page.pageButtonsVisible);
+    for (int r = 0; r < TableRowsPerPage; ++r) {
+        setRowColor(r + 1, page.red[size_t(r)]);
+        for (int col = 0; col < TableColumns; ++col) dataScreen->setCell(r + 1, col, page.rows[size_t(r)][size_t(col)]);
+    }
+}
+
+void MultipleEventsWindow::ShowEventTablePage() {
+    const EventTablePage pg = tdme::ShowEventTablePage(Case, PageIndex, policy_, ctx().settings);
+    showTablePage({pg.PageIndex, pg.PageCount, pg.caption, pg.pageButtonsVisible, pg.rows, {}, false});
+}
+
+void MultipleEventsWindow::showIterationPage() {
+    const IterationPageView v = IterationTablePage(iterationTable, PageIndex);
+    showTablePage({v.PageIndex, v.PageCount, v.caption, v.pageButtonsVisible, v.rows, v.red, true});
+}
+
+void MultipleEventsWindow::Option5_Click(int index) {
+    switch (index) {
+        case 1:
+            if (surfaces()) HideMainFrames();
+            Frame(7)->hide();
+            ScreenState = 2;
+            DrawEventsGraph();
+            if (!surfaces()) TableMode = false;
+            return;
+        case 2:
+            if (!surfaces()) PageIndex = 0;
+            Frame(7)->hide();
+            Frame(8)->hide();
+            ShowMainFrames();
+            if (!surfaces()) {
+                Label_Click(MuInput);
+                Command2(0)->setEnabled(true);
+            }
+            TableMode = false;
+            return;
+        case 3:
+            PageIndex = 0;
+            break;
+        case 4:
+            ++PageIndex;
+            break;
+        default:
+            return;
+    }
+    PageIndex = std::clamp(PageIndex, 0, std::max(PageCount - 1, 0));
+    if (TableMode) {
+        // "Reset to Page 1" starts the table anew from the interval and the events on show.
+        if (index == 3)
+            iterationTable = BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent},
+                                                 policy_, ctx().settings);
+        ComputeNewTables();
+    } else {
+        SolveEvents();
+        ShowEventTablePage();
+    }
+}
+
+// ---- Iteration tables and the output run -------------------------------------------------------
+
+void MultipleEventsWindow::ShowTablesScreen() {
+    HideMainFrames();
+    for (int p : {0, 1}) Picture1(p)->hide();
+    ComputeNewTables();
+}
+
+void MultipleEventsWindow::ComputeNewTables() {
+    TableMode = true;
+    Frame(7)->show();
+    showIterationPage();
+}
+
+void MultipleEventsWindow::ExecuteOutputRun() {
+    ProgramContext& c = ctx();
+    const bool send = Check1->isChecked();
+    if (send) {
+        BeginReportOutput();
+        activateWindow();
+        if (c.ReportAborted) {
+            Check1->setChecked(false);
+            return;
+        }
+    }
+    if (TextS) TextS->hide();
+    iterationTable =
+        BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent}, policy_, c.settings);
+    // Every row of the table goes to the output files once, in order; a rejected
+    // interval leaves them with their heads only.
+    const QDateTime now = c.clock ? c.clock->now() : QDateTime::currentDateTime();
+    WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, c.settings, now), c.OutputFilesOn,
+                          c.ProgramFolder);
+    if (surfaces()) Command2(0)->setEnabled(true);
+    if (!iterationTable.started) {
+        if (c.prompter) c.prompter->message({c.ProgramTitle, IntervalMessage(), MsgIcon::None, MsgButtons::Ok, 0});
+        Frame(0)->show();
+        Frame(8)->hide();
+        Label_Click(MuInput);
+        return;
+    }
+    PageIndex = 0;
+    ShowTablesScreen();
+    if (!send) return;
+    // One document page per table page, then page 1 again.
+    ImageHolder capture;
+    for (int page = 0; page < iterationTable.pageCount(); ++page) {
+        PageIndex = page;
+        ComputeNewTables();
+        SendPictureToDocument(capture);
+        activateWindow();
+    }
+    Check1->setChecked(false);
+    PageIndex = 0;
+    ComputeNewTables();
+}
+
+}  // namespace molvane::tdme

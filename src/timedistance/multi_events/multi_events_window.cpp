@@ -1,0 +1,640 @@
+#include "timedistance/multi_events/multi_events_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/output_copy.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "timedistance/common/cursor_overlay.h"
+
+namespace molvane::tdme {
+
+namespace {
+
+// The inputs of one event: caption, unit or note, tool tip.
+struct InputDescription {
+    int index;
+    const char *caption, *unit, *tip;
+};
+constexpr InputDescription InputRows[] = {
+    {MuInput, "Mu", " Surface", "Friction of the test surface, or the acceleration factor"},
+    {GradeTestInput, "Grade", "Test", "Grade of the test surface (rise over run)"},
+    {GradeSceneInput, "Grade", "Scene", "Grade of the scene (rise over run)"},
+    {BrakingInput, "Braking", "%", "Braking (100 = all wheels)"},
+    {DistanceInput, "Distance", "", "Distance of the event"},
+    {TimeInput, "Time", "seconds", "Duration of the event"},
+    {SpeedInitialInput, "Speed (Initial) ", "", "Speed at the start of the event"},
+    {SpeedFinalInput, "Speed (Final)", "", "Speed at the end of the event"},
+};
+
+constexpr const char* OutputCaptions[17] = {
+    "",          "Mu:",        "Grade (T):", "f (Level):", "Grade (S):", "%Braking:",
+    "f (Drag):", "Rate:",      "Rate:",      "Distance:",  "Distance:",  "Time:",
+    "Time:",     "Speed (I):", "Speed (I):", "Speed (F):", "Speed (F):"};
+
+}  // namespace
+
+MultipleEventsWindow::MultipleEventsWindow(const DirectionPolicy& policy, QWidget* parent)
+    : Form(parent), policy_(policy) {
+    setCaption(policy_.windowCaption);
+    build();
+}
+
+MultipleEventsWindow::~MultipleEventsWindow() = default;
+
+ModuleInfo MultipleEventsWindow::moduleInfoFor(const DirectionPolicy& p, const QString& tag, const QString& formName) {
+    ModuleInfo m;
+    m.tag = tag;
+    m.extensions = {p.extension.mid(1)};
+    m.title = p.windowCaption;
+    m.formName = formName;
+    m.dialogTitle = p.dialogTitle;
+    m.dialogFilter = p.dialogFilter;
+    m.helpPdf = p.helpPdf;
+    m.helpAnchor = p.helpAnchor;
+    return m;
+}
+
+ModuleInfo frmTDME::moduleInfo() {
+    ModuleInfo m = moduleInfoFor(DirectionPolicy::Events(), QStringLiteral("TD3"), QStringLiteral("frmTDME"));
+    // An open window takes a handed-over chain ("EDM.td3", "CAFMV1Transfer.csv") as
+    // its load would: the case is read, every event solved, the last one shown.
+    m.receive = [](QObject* window) {
+        auto* w = qobject_cast<MultipleEventsWindow*>(window);
+        if (!w) return;
+        ProgramContext& c = ctx();
+        const bool handed = c.LoadOnOpen || c.TdcafToTdme;
+        c.TdcafToTdme = false;
+        if (handed) {
+            w->loadCase(c.CaseFileName);
+            w->refresh();
+        }
+        c.LoadOnOpen = false;
+        w->raise();
+    };
+    return m;
+}
+
+ModuleInfo frmTDMS::moduleInfo() {
+    return moduleInfoFor(DirectionPolicy::Surfaces(), QStringLiteral("TDS"), QStringLiteral("frmTDMS"));
+}
+
+// ---- Layout -------------------------------------------------------------------------
+
+void MultipleEventsWindow::build() {
+    ApplyModuleInfo(*this, moduleInfoFor(policy_, {}, {}));
+    buildInputs();
+    buildOutputs();
+    buildCommands();
+    buildDataScreen();
+}
+
+void MultipleEventsWindow::buildInputs() {
+    const auto [root, left, right] = TwoColumns(this);
+    QWidget* page = this->page();
+
+    // Inputs and mode.
+    auto* inputs = Frame.add(1, new QGroupBox(page));
+    auto* inputsLayout = new QVBoxLayout(inputs);
+    GridBuilder modes(Frame.add(2, new QGroupBox(policy_.modeFrameCaption, inputs)));
+    modes.options(Option1, {{1, QStringLiteral("Acceleration")},
+                            {2, QStringLiteral("Deceleration")},
+                            {3, QStringLiteral("Constant Speed")}});
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    inputsLayout->addWidget(Frame(2));
+    auto* grid = new QWidget(inputs);
+    GridBuilder in(grid);
+    Label0 = in.text(QStringLiteral("Inputs:  (2 of 4)"));
+    for (const InputDescription& r : InputRows) {
+        const InputRow row = in.input(Label, r.index, QString::fromLatin1(r.caption), QString::fromLatin1(r.unit),
+                                      QString::fromLatin1(r.tip), &Captions, &Units);
+        if (r.index == DistanceInput) addUnitLabel(row.unit, InputUnit::Length);
+        if (r.index == SpeedInitialInput || r.index == SpeedFinalInput) addUnitLabel(row.unit, InputUnit::Speed);
+    }
+    Option4 = new QRadioButton(QStringLiteral("f"), grid);
+    Option4->setToolTip(QStringLiteral("Click to Compute"));
+    Option4->setAutoExclusive(false);
+    in.span(Option4);
+    setDragFactorOption(Option4, MuInput);
+    Label000.add(1, in.text({}));
+    inputsLayout->addWidget(grid);
+    left->addWidget(inputs);
+
+    // Event control: navigation, "Re Do from Event".
+    GridBuilder ctl(Frame.add(3, new QGroupBox(policy_.controlFrameCaption, page)));
+    auto* nav = new QWidget;
+    auto* navRow = new QHBoxLayout(nav);
+    navRow->setContentsMargins(0, 0, 0, 0);
+    navRow->addWidget(Command3.add(0, new QPushButton(QStringLiteral("<"), nav)));
+    Label17 = new QLabel(QStringLiteral("1"), nav);
+    Label17->setAlignment(Qt::AlignCenter);
+    navRow->addWidget(Label17, 1);
+    navRow->addWidget(Command3.add(1, new QPushButton(QStringLiteral(">"), nav)));
+    ctl.span(nav);
+    LabelPC = ctl.text(policy_.limitCaption);
+    const InputRow redo = ctl.input(Label, 9, policy_.redoCaption);
+    Label15 = redo.caption;
+    ctl.button(Command1, 1, QStringLiteral("Confirm"));
+    ctl.button(Command1, 2, QStringLiteral("Cancel"));
+    for (int i : {1, 2}) Command1(i)->hide();
+    Command1.onClick([this](int i) { Command1_Click(i); });
+    Command3.onClick([this](int i) { Command3_Click(i); });
+    if (surfaces()) {
+        OptionCopy = new QRadioButton(QStringLiteral("Copy"));
+        OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard -  Paste using (Right) Mouse Button"));
+        OptionCopy->setAutoExclusive(false);
+        ctl.span(OptionCopy);
+        connect(OptionCopy, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) OptionCopy_Click();
+        });
+    }
+    left->addWidget(Frame(3));
+
+    // Direction note.
+    auto* note = Frame.add(6, new QGroupBox(QStringLiteral("Click to Remove"), page));
+    auto* noteLayout = new QVBoxLayout(note);
+    auto* noteText = new ValueLabel(note);
+    noteText->setCaption(policy_.directionNote);
+    noteText->setWordWrap(true);
+    noteText->setCursor(Qt::PointingHandCursor);
+    connect(noteText, &ValueLabel::clicked, this, [this] { Label24_Click(); });
+    Label24 = noteText;
+    noteLayout->addWidget(noteText);
+    left->addWidget(note);
+
+    // The small graph, below the event controls and beside the outputs.
+    auto* small = Picture1.add(0, new PictureBox(page));
+    small->setMinimumSize(365, 197);  // 5475 x 2955 twips
+    left->addWidget(small);
+    small->hide();
+    left->addStretch(1);
+    (void)root;
+    (void)right;
+}
+
+void MultipleEventsWindow::buildOutputs() {
+    auto* columns = qobject_cast<QHBoxLayout*>(page()->layout());
+    auto* right = qobject_cast<QVBoxLayout*>(columns->itemAt(1)->layout());
+    QWidget* page = this->page();
+
+    GridBuilder out(Frame.add(4, new QGroupBox(QStringLiteral("Output"), page)));
+    for (int i = 1; i <= 16; ++i) {
+        out.output(Data, i, QString::fromLatin1(OutputCaptions[i]));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelout.add(i, caption);
+    }
+    right->addWidget(Frame(4));
+
+    GridBuilder totals(Frame.add(5, new QGroupBox(page)));
+    Label18 = totals.output(Label9, 0, QStringLiteral("Distance:"));
+    Label19 = totals.output(Label9, 1, QStringLiteral("Time:"));
+    Label20 = totals.output(Label9, 2, QStringLiteral("Speed (Avg):"));
+    Label21 = totals.output(Label9, 3, QStringLiteral("Speed (Avg):"));
+    Label28 = totals.output(Label9, 4, QStringLiteral("f (Avg):"));
+    Label29 = totals.output(Label9, 5, QStringLiteral("Rate:"));
+    Label30 = totals.output(Label9, 6, QStringLiteral("Rate:"));
+    right->addWidget(Frame(5));
+    Frame(5)->hide();
+
+    // The buttons that stand outside the panels.
+    auto* buttons = new QWidget(page);
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(Command2.add(1, new QPushButton(policy_.addCaption, buttons)));
+    row->addWidget(Command2.add(2, new QPushButton(policy_.wordPlural + QStringLiteral(" 1 - 1"), buttons)));
+    row->addWidget(Command2.add(3, new QPushButton(QStringLiteral("Graphics"), buttons)));
+    right->addWidget(buttons);
+
+}
+
+void MultipleEventsWindow::buildCommands() {
+    auto* columns = qobject_cast<QHBoxLayout*>(page()->layout());
+    auto* right = qobject_cast<QVBoxLayout*>(columns->itemAt(1)->layout());
+    QWidget* page = this->page();
+
+    GridBuilder cmd(Frame.add(0, new QGroupBox(page)));
+    cmd.button(Command, 0, policy_.openCaption);
+    cmd.button(Command, 1, policy_.saveCaption);
+    cmd.button(Command, 4, QStringLiteral("Open .CSV File"));
+    cmd.button(Command2, 0, policy_.outputButtonCaption);
+    cmd.button(Command2, 4, QStringLiteral("Time"))->setToolTip(QStringLiteral("Time Iteration Table"));
+    cmd.button(Command2, 5, QStringLiteral("Distance"))->setToolTip(QStringLiteral("Distance Iteration Table"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    frameNP()->hide();
+    right->addWidget(Frame(0));
+
+    GridBuilder table(Frame.add(8, new QGroupBox(QStringLiteral("Table"), page)));
+    const InputRow interval = table.input(Label, 0, QStringLiteral("Interval"));
+    Label111 = interval.caption;
+    Check1 = new QCheckBox(QStringLiteral(" Send data to Document"));
+    table.span(Check1);
+    table.button(Command, 3, QStringLiteral("Execute"));
+    table.button(Command, 2, QStringLiteral("Cancel"));
+    right->addWidget(Frame(8));
+    Frame(8)->hide();
+    right->addStretch(1);
+
+    Command.onClick([this](int i) { Command_Click(i); });
+    Command2.onClick([this](int i) { Command2_Click(i); });
+}
+
+void MultipleEventsWindow::buildDataScreen() {
+    auto* root = qobject_cast<QHBoxLayout*>(page()->layout());
+    QWidget* page = this->page();
+
+    auto* screen = Frame.add(7, new QGroupBox(policy_.dataScreenCaption, page));
+    auto* layout = new QVBoxLayout(screen);
+    dataScreen = new TablePanel(TableColumns, screen);
+    for (int i = 0; i < TableSummaryPlaces; ++i) dataScreen->summary(i)->hide();
+    layout->addWidget(dataScreen);
+    // The data screen's buttons: 1 "Graphics", 2 "Return", 3 "Previous Page", 4 "Next Page".
+    dataScreen->autoCyclerButton()->setText(QStringLiteral("Graphics"));
+    Option5.add(1, dataScreen->autoCyclerButton());
+    Option5.add(2, dataScreen->returnButton());
+    Option5.add(3, dataScreen->previousPageButton());
+    Option5.add(4, dataScreen->nextPageButton());
+    Option5.onClick([this](int i) { Option5_Click(i); });
+    root->addWidget(screen);
+    screen->hide();
+
+    // The graph over the whole window (it takes the window's room when drawn), and the
+    // caption rows of both pictures.
+    auto* full = Picture1.add(1, new PictureBox(page));
+    full->hide();
+    for (int p : {0, 1}) {
+        graphCaptions[size_t(p)] = std::make_unique<SpeedCurveCaptions>(Picture1(p));
+        connect(Picture1(p), &PictureBox::MouseDown, this,
+                [this, p](int b, int sh, double x, double y) { Picture1_MouseDown(p, b, sh, x, y); });
+        connect(Picture1(p), &PictureBox::MouseMove, this,
+                [this, p](int b, int sh, double x, double y) { Picture1_MouseMove(p, b, sh, x, y); });
+    }
+    readout = std::make_unique<CursorOverlay>(full, 4);
+}
+
+// ---- Life cycle ------------------------------------------------------------------------
+
+void MultipleEventsWindow::autoLoadCase() {
+    ProgramContext& c = ctx();
+    // A chain handed over by the following-manoeuvres window comes before the last
+    // case, and is read once: the flag is cleared here, so a later opening does not
+    // import the old transfer again.
+    if (policy_.honoursTdcaf && c.TdcafToTdme) {
+        c.TdcafToTdme = false;
+        c.LoadOnOpen = true;
+        return;
+    }
+    Form::autoLoadCase();
+}
+
+void MultipleEventsWindow::Form_Load() {
+    if (ctx().LoadOnOpen) return;  // the load reads the case, walks the events and re-displays
+    SetEventCount();
+    WalkAllEvents();
+    refresh();
+}
+
+void MultipleEventsWindow::Form_Resize() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    ClearCopyMark();
+    for (int p : {0, 1}) ApplyGraphicsScheme(*Picture1(p), s, c.QbColorTable, c.GraphPalette);
+    Frame(7)->hide();
+    for (int p : {0, 1}) Picture1(p)->hide();
+    readout->hide();
+    ScreenState = 0;
+    ShowMainFrames();
+    if (c.SuppressEvents) return;
+    if (surfaces()) Command(4)->setToolTip(QStringLiteral("Imports CadZone Multiple-Surface (.csv) File"));
+    c.ComputeReady = false;
+    c.LastResizedForm = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
+    Case.CurrentEvent = std::max(Case.CurrentEvent, 1);
+    Case.EventCount = std::max(Case.EventCount, 1);
+    SetEventCount();
+    showCaptions(ResizeCaptions(Case, Case.CurrentEvent, policy_, s));
+    const int mode = Case.event(Case.CurrentEvent).EventMode;
+    if (QRadioButton* o = Option1(mode)) o->setChecked(true);
+    c.ComputeReady = true;
+    showInputsInUnits();  // the unit labels
+    SolveEvents();
+    endRedisplay(Case.event(Case.CurrentEvent).EventMode > ModeDeceleration ? DistanceInput : MuInput);
+}
+
+void MultipleEventsWindow::Label24_Click() { Frame(6)->hide(); }
+
+// ---- Event list ----------------------------------------------------------------------------
+
+void MultipleEventsWindow::SetEventCount() {
+    tdme::SetEventCount(Case);
+    Label17->setText(QString::number(Case.CurrentEvent));
+    LabelPC->setText(policy_.limitCaption);
+    ShowEventCaptions();
+}
+
+void MultipleEventsWindow::ShowEventCaptions() {
+    const EventCaptionTexts t = tdme::ShowEventCaptions(Case.CurrentEvent, Case.EventCount, policy_);
+    Frame(2)->setTitle(t.modeFrame);
+    Frame(4)->setTitle(t.outputFrame);
+    Frame(5)->setTitle(t.totalsFrame);
+    if (ScreenState < 2 && !Frame(7)->isVisible()) Frame(5)->setVisible(t.totalsVisible);
+    Command2(2)->setText(t.eventsButton);
+    Label17->setText(t.currentNumber);
+}
+
+void MultipleEventsWindow::showCaptions(const InputCaptions& captions) {
+    for (int k = 1; k <= InputCount; ++k) Label(k)->setCaption(captions[size_t(k)]);
+}
+
+InputCaptions MultipleEventsWindow::inputCaptions() const {
+    InputCaptions out;
+    for (int k = 1; k <= InputCount; ++k) out[size_t(k)] = Label(k)->caption();
+    return out;
+}
+
+int MultipleEventsWindow::selectedMode() const {
+    for (int m = 1; m <= 3; ++m)
+        if (Option1(m)->isChecked()) return m;
+    return 0;
+}
+
+void MultipleEventsWindow::PrepareNextEventInputs() {
+    ProgramContext& c = ctx();
+    const NextEventInputs next = tdme::PrepareNextEventInputs(Case, policy_, c.settings);
+    showCaptions(next.captions);
+    Label(next.chainedInput)->setEnabled(next.chainedEnabled);
+    c.ComputeReady = true;
+    SolveEvents();
+}
+
+void MultipleEventsWindow::ClearAllEvents() {
+    tdme::ClearAllEvents(Case, policy_);
+    SetEventCount();
+}
+
+void MultipleEventsWindow::WalkAllEvents() {
+    for (int i = 1; i <= Case.EventCount; ++i) {
+        Case.CurrentEvent = i - 1;
+        Command3_Click(1);
+    }
+}
+
+void MultipleEventsWindow::Command3_Click(int index) {
+    ProgramContext& c = ctx();
+    Case.CurrentEvent = std::clamp(Case.CurrentEvent + (index == 1 ? 1 : -1), 1, std::max(Case.EventCount, 1));
+    ShowEventCaptions();
+    c.ComputeReady = false;
+    showCaptions(NavigationCaptions(Case, Case.CurrentEvent, policy_, c.settings));
+    c.ComputeReady = true;
+    const int mode = Case.event(Case.CurrentEvent).EventMode;
+    if (mode > 0)
+        if (QRadioButton* o = Option1(mode)) o->setChecked(true);
+    SolveEvents();
+    Label_Click(Case.event(Case.CurrentEvent).EventMode > ModeDeceleration ? DistanceInput : MuInput);
+}
+
+void MultipleEventsWindow::ShowRedoButtons() {
+    if (!ctx().ComputeReady) return;
+    for (int i : {1, 2}) {
+        Command1(i)->show();
+        Command1(i)->setEnabled(true);
+    }
+}
+
+void MultipleEventsWindow::Command1_Click(int index) {
+    ProgramContext& c = ctx();
+    if (index == 1) {
+        ScreenState = 2;
+        ToggleGraph();
+        // A number above the count names no entered event: nothing is redone.
+        if (const std::optional<int> n = RedoEventNumber(Label(9)->caption(), Case.EventCount)) {
+            RedoFromEvent(Case, *n);
+            SetEventCount();
+            PrepareNextEventInputs();
+        }
+    }
+    c.ComputeReady = false;
+    Label(9)->setCaption(QString());
+    c.ComputeReady = true;
+    for (int i : {1, 2}) {
+        Command1(i)->setEnabled(false);
+        Command1(i)->hide();
+    }
+    Label_Click(Option1(3)->isChecked() ? DistanceInput : MuInput);
+}
+
+void MultipleEventsWindow::ToggleGraph() {
+    for (int p : {0, 1}) Picture1(p)->hide();
+    ScreenState = ScreenState == 1 ? 2 : 0;
+    {
+        const QSignalBlocker block(Option4);
+        Option4->setChecked(false);
+    }
+    DrawEventsGraph();
+    if (ScreenState < 2) Label_Click(MuInput);
+}
+
+// ---- Inputs -------------------------------------------------------------------------------
+
+void MultipleEventsWindow::SetInputCaptions() {
+    ProgramContext& c = ctx();
+    EventData& e = Case.event(Case.CurrentEvent);
+    if (e.EventMode < 1 && !Option1(2)->isChecked()) Option1(2)->setChecked(true);
+    Units(DistanceInput)->setText(LblLengthFt(c.settings));
+    Units(SpeedInitialInput)->setText(LblSpeedPrimary(c.settings));
+    Units(SpeedFinalInput)->setText(LblSpeedPrimary(c.settings));
+    const int mode = e.EventMode;
+    if (mode < 1 || mode > 3) return;
+    Label0->setText(mode == ModeConstantSpeed ? QStringLiteral("Inputs: (1 of 2)")
+                                              : QStringLiteral("Inputs: (2 of 4)"));
+    const auto showInput = [this](int k, bool on) {
+        Label(k)->setVisible(on);
+        Captions(k)->setVisible(on);
+        Units(k)->setVisible(on);
+    };
+    showInput(MuInput, mode != ModeConstantSpeed);
+    for (int k : {GradeTestInput, GradeSceneInput, BrakingInput}) showInput(k, mode == ModeDeceleration);
+    for (int k : {DistanceInput, TimeInput, SpeedInitialInput}) showInput(k, true);
+    showInput(SpeedFinalInput, mode != ModeConstantSpeed);
+    const auto showOutput = [this](int i, bool on) {
+        Labelout(i)->setVisible(on);
+        Data(i)->setVisible(on);
+    };
+    showOutput(1, mode != ModeConstantSpeed);
+    for (int i = 2; i <= 6; ++i) showOutput(i, mode == ModeDeceleration);
+    for (int i : {7, 8}) showOutput(i, mode != ModeConstantSpeed);
+    for (int i = 9; i <= 16; ++i) showOutput(i, true);
+
+    if (surfaces()) {
+        // Going backward in time, a constant-speed surface runs at the speed with
+        // which the surface entered before it begins.
+        ValueLabel* vi = Label(SpeedInitialInput);
+        const bool noSpeed = e.EventSpeedInitial == 0;
+        if (mode == ModeConstantSpeed && noSpeed && vi->isBlank() && Case.CurrentEvent > 1) {
+            double shown = FmtSpeedPrimary(Case.event(Case.CurrentEvent - 1).EventSpeedInitial, c.settings).display;
+            vi->setCaption(FormatDecimals(shown, c.settings).trimmed());
+        } else if (mode != ModeConstantSpeed && noSpeed && vi->caption() != u"0") {
+            vi->setCaption(QString());
+        }
+    }
+}
+
+void MultipleEventsWindow::Option1_Click(int index) {
+    if (index < 1 || index > 3) return;
+    Case.event(Case.CurrentEvent).EventMode = std::int16_t(index);
+    SetInputCaptions();
+    if (index < 3) {
+        Option4->show();
+        const QSignalBlocker block(Option4);
+        Option4->setChecked(false);
+        Label_Click(MuInput);
+    } else {
+        Option4->hide();
+        Label_Click(DistanceInput);
+    }
+}
+
+void MultipleEventsWindow::inputChanged(int index, const QString&, double) {
+    ClearCopyMark();
+    if (Case.CurrentEvent < Case.EventCount && index >= 1 && index <= InputCount) {
+        // An earlier event is not changed by typing: its input shows what it holds.
+        const InputCaptions shown = NavigationCaptions(Case, Case.CurrentEvent, policy_, ctx().settings);
+        Label(index)->setCaption(shown[size_t(index)]);
+        return;
+    }
+    if (index >= 1 && index <= 7) SolveIfReady();
+    if (index == SpeedFinalInput) CheckSpeedOrder();
+    if (index == 9) ShowRedoButtons();
+    Command2(0)->setEnabled(false);
+}
+
+void MultipleEventsWindow::SolveIfReady() {
+    if (ctx().ComputeReady && Case.CurrentEvent >= Case.EventCount) SolveEvents();
+}
+
+void MultipleEventsWindow::CheckSpeedOrder() {
+    SolveIfReady();
+    const ValueLabel *vi = Label(SpeedInitialInput), *vf = Label(SpeedFinalInput);
+    if (vi->isBlank() || vf->isBlank()) return;
+    Label000(1)->clear();
+    const double a = Val(vi->caption()), b = Val(vf->caption());
+    const int mode = Case.event(Case.CurrentEvent).EventMode;
+    if (mode == ModeAcceleration && a > b) Label000(1)->setText(QStringLiteral("ERROR: Speed 1 >= Speed 2"));
+    if (mode == ModeDeceleration && a < b) Label000(1)->setText(QStringLiteral("ERROR: Speed 2 >= Speed 1"));
+}
+
+void MultipleEventsWindow::SolveEvents() {
+    if (solving_) return;  // the mode option chosen by the solver does not solve again
+    solving_ = true;
+    ProgramContext& c = ctx();
+    const EventsSolution r = tdme::SolveEvents(Case, {inputCaptions(), selectedMode()}, policy_, c.settings);
+    if (r.modeDefaulted && !Option1(ModeDeceleration)->isChecked()) Option1(ModeDeceleration)->setChecked(true);
+    for (int i = 1; i <= 16; ++i) Data(i)->setText(r.Data[size_t(i)]);
+    const EventTotals& t = r.totals;
+    const auto put = [](QLabel* l, const std::optional<QString>& text) {
+        if (text) l->setText(*text);
+    };
+    put(Label18, t.distance);
+    put(Label19, t.time);
+    put(Label20, t.speedPrimary);
+    put(Label21, t.speedSecondary);
+    put(Label28, t.averageFactor);
+    put(Label29, t.ratePrimary);
+    put(Label30, t.rateSecondary);
+    if (r.addEventEnabled) Command2(1)->setEnabled(*r.addEventEnabled);
+    solving_ = false;
+    if (r.complete && ScreenState > 0) DrawEventsGraph();
+}
+
+void MultipleEventsWindow::OptionCopy_Click() {
+    if (Data(13)) CopyOutputToClipboard(Data(13));
+}
+
+void MultipleEventsWindow::ClearCopyMark() {
+    if (!OptionCopy) return;
+    {
+        const QSignalBlocker block(OptionCopy);
+        OptionCopy->setChecked(false);
+    }
+    ClearCopyHighlight(Data(13));
+}
+
+// ---- Keys -----------------------------------------------------------------------------------
+
+bool MultipleEventsWindow::keysWalk() const {
+    // While the graph covers the window, Enter, Up and Down do nothing.
+    return !(ScreenState > 1 && graphVisible());
+}
+
+bool MultipleEventsWindow::Form_KeyDown(int keyCode, int shift) {
+    if (!keysWalk() && (keyCode == key::Enter || keyCode == key::Up || keyCode == key::Down)) return true;
+    return Form::Form_KeyDown(keyCode, shift);
+}
+
+bool MultipleEventsWindow::Form_KeyPress(int ascii) {
+    const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
+    if (button) Picture1_MouseDown(GraphPictureIndex, button, 0, 0, 0);
+    return button != 0;
+}
+
+bool MultipleEventsWindow::graphVisible() const {
+    const PictureBox* p = Picture1(GraphPictureIndex);
+    return p && p->isVisible();
+}
+
+// ---- Views ------------------------------------------------------------------------------------
+
+std::vector<FormView> MultipleEventsWindow::layoutViews() {
+    const auto start = [this] {
+        refresh();
+        ClearAllEvents();
+        refresh();
+    };
+    // Two events, the second with every output shown, and a table interval.
+    const auto withCase = [this, start] {
+        start();
+        Option1(ModeDeceleration)->setChecked(true);
+        enterInput(MuInput, QStringLiteral(".7"));
+        enterInput(BrakingInput, QStringLiteral("100"));
+        enterInput(SpeedInitialInput, QStringLiteral("60"));
+        enterInput(DistanceInput, QStringLiteral("40"));
+        Command2_Click(1);
+        enterInput(MuInput, QStringLiteral(".5"));
+        enterInput(BrakingInput, QStringLiteral("100"));
+        enterInput(SpeedFinalInput, QStringLiteral("0"));
+        Label_Click(MuInput);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("two events"), withCase},
+        {QStringLiteral("constant speed"), [this, withCase] { withCase(), Option1(3)->setChecked(true); }},
+        {QStringLiteral("graph beside the inputs"), [this, withCase] { withCase(), Command2_Click(3); }},
+        {QStringLiteral("graph over the window"), [this, withCase] { withCase(), Command2_Click(3), ToggleGraph(); }},
+        {QStringLiteral("data screen"), [this, withCase] { withCase(), Command2_Click(2); }},
+        {QStringLiteral("table settings"), [this, withCase] { withCase(), Command2_Click(5); }},
+        {QStringLiteral("distance table"),
+         [this, withCase] {
+             withCase();
+             Command2_Click(5);
+             enterInput(0, QStringLiteral("10"));
+             Command_Click(3);
+         }},
+    };
+}
+
+}  // namespace molvane::tdme

@@ -1,0 +1,588 @@
+#include "timedistance/multi_events/multi_events_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/units.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "platform/report_output.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "timedistance/multi_events/multi_events_file.h"
+#include "timedistance/register.h"
+
+namespace molvane::tdme {
+namespace {
+
+// The number a shown value starts with, and a value cut (not rounded) to four decimals.
+double Shown(const QLabel* l) { return Val(l->text()); }
+double Cut4(double v) { return std::trunc(v * 1e4) / 1e4; }
+
+class MultiEventsWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+    }
+    template <class W = frmTDME>
+    static std::unique_ptr<W> open() {
+        return test::OpenWindow<W>(1300, 800);
+    }
+    static void type(MultipleEventsWindow& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        test::Type(w, inputs);
+    }
+    // A deceleration event from `vi` to a stop at factor .7, full braking.
+    static void stopFrom(MultipleEventsWindow& w, const char* vi) {
+        w.Option1(ModeDeceleration)->click();
+        type(w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, vi}, {SpeedFinalInput, "0"}});
+    }
+    void addEvents(MultipleEventsWindow& w, int count) {
+        for (int i = 1; i < count; ++i) {
+            stopFrom(w, "60");
+            w.Command2(1)->click();
+        }
+        stopFrom(w, "60");
+    }
+};
+
+TEST_F(MultiEventsWindowTest, NewWindowsShowOneEmptyDecelerationEvent) {
+    auto me = open<frmTDME>();
+    EXPECT_EQ(me->Frame(2)->title(), "Time Distance - Event 1 of 1");
+    EXPECT_EQ(me->Label17->text(), "1");
+    EXPECT_EQ(me->LabelPC->text(), "Event (Max: 250)");
+    EXPECT_TRUE(me->Option1(ModeDeceleration)->isChecked());
+    EXPECT_TRUE(me->Frame(5)->isHidden());
+    EXPECT_EQ(me->Command(0)->text(), "Open .TD3 File");
+    auto ms = open<frmTDMS>();
+    EXPECT_EQ(ms->Frame(2)->title(), "Time Distance - Surface 1 of 1");
+    EXPECT_EQ(ms->LabelPC->text(), "Surface (Max: 10)");
+    EXPECT_EQ(ms->Command2(1)->text(), "Add Surface");
+    EXPECT_EQ(ms->caption(), "Time-Distance Multiple Surfaces");
+}
+
+TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
+    auto w = open();
+    const double g = 32.2;
+    // Deceleration with half braking: f (Level) .7, f (Drag) .35, then on a 5 % grade.
+    type(*w, {{MuInput, ".7"},
+              {GradeTestInput, "0"},
+              {GradeSceneInput, "0"},
+              {BrakingInput, "50"},
+              {SpeedInitialInput, "60"},
+              {SpeedFinalInput, "0"}});
+    EXPECT_DOUBLE_EQ(Shown(w->Data(3)), .7);
+    EXPECT_DOUBLE_EQ(Shown(w->Data(6)), .35);
+    test::Type(*w, GradeSceneInput, ".05");
+    const double grade = std::atan(.05);
+    EXPECT_DOUBLE_EQ(Shown(w->Data(6)), Cut4(std::cos(grade) * .35 + std::sin(grade)));
+
+    // Acceleration from standstill over 100 ft: T = sqrt(2D / (g Mu)), Vf = g Mu T.
+    w->Option1(ModeAcceleration)->click();
+    EXPECT_TRUE(w->Label(GradeSceneInput)->isHidden());
+    type(*w,
+         {{MuInput, ".3"}, {DistanceInput, "100"}, {TimeInput, ""}, {SpeedInitialInput, "0"}, {SpeedFinalInput, ""}});
+    const double T = std::sqrt(2 * 100 / (g * .3));
+    EXPECT_DOUBLE_EQ(Shown(w->Data(11)), Cut4(T));
+    EXPECT_DOUBLE_EQ(Shown(w->Data(15)), Cut4(g * .3 * T));
+
+    // Deceleration to a stop over 100 ft: Vi = sqrt(2 g F D).
+    w->Option1(ModeDeceleration)->click();
+    type(*w, {{MuInput, ".7"},
+              {GradeSceneInput, "0"},
+              {BrakingInput, "100"},
+              {SpeedInitialInput, ""},
+              {SpeedFinalInput, "0"}});
+    EXPECT_DOUBLE_EQ(Shown(w->Data(13)), Cut4(std::sqrt(2 * g * .7 * 100)));
+    EXPECT_DOUBLE_EQ(Shown(w->Data(15)), 0);
+
+    // A decelerating vehicle cannot cover more than its stopping distance.
+    type(*w, {{SpeedFinalInput, ""}, {SpeedInitialInput, "20"}});
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+}
+
+TEST_F(MultiEventsWindowTest, TheChainedSpeedOfANewEventIsCutAndLockedForEventsOnly) {
+    for (const bool surfaces : {false, true}) {
+        SCOPED_TRACE(surfaces ? "surfaces" : "events");
+        context().settings = test::ImperialFpsSettings();
+        std::unique_ptr<MultipleEventsWindow> w;
+        if (surfaces)
+            w = open<frmTDMS>();
+        else
+            w = open<frmTDME>();
+        // The first event ends (the first surface begins) at 20 ft/s.
+        w->Option1(ModeDeceleration)->click();
+        if (surfaces)
+            type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "20"}, {SpeedFinalInput, "0"}});
+        else
+            type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "20"}});
+        Settings& s = context().settings;
+        s.set(opt::SpeedFps, 0);
+        s.set(opt::SpeedMph);
+        s.DecimalPlaces = 2;
+        w->Command2(1)->click();
+        const int chained = surfaces ? SpeedFinalInput : SpeedInitialInput;
+        EXPECT_EQ(w->Label(chained)->caption(), "13.63");
+        EXPECT_EQ(w->Label(chained)->isEnabled(), surfaces);
+        EXPECT_EQ(w->Label(surfaces ? SpeedInitialInput : SpeedFinalInput)->caption(), "");
+        EXPECT_EQ(w->Frame(2)->title(), surfaces ? "Time Distance - Surface 2 of 2" : "Time Distance - Event 2 of 2");
+        EXPECT_TRUE(w->Frame(5)->isVisible());
+    }
+}
+
+TEST_F(MultiEventsWindowTest, NavigationAndRedoStayWithinTheEnteredEvents) {
+    auto w = open();
+    addEvents(*w, 4);
+    ASSERT_EQ(w->Case.EventCount, 4);
+    w->Command3(1)->click();
+    EXPECT_EQ(w->Case.CurrentEvent, 4);
+    for (int i = 0; i < 5; ++i) w->Command3(0)->click();
+    EXPECT_EQ(w->Case.CurrentEvent, 1);
+    EXPECT_EQ(w->Frame(2)->title(), "Time Distance - Event 1 of 4");
+    EXPECT_FALSE(w->Command2(1)->isEnabled());
+    // A resize goes back to the last event, with its own inputs.
+    w->refresh();
+    EXPECT_EQ(w->Case.CurrentEvent, 4);
+    EXPECT_EQ(w->Label17->text(), "4");
+    EXPECT_DOUBLE_EQ(Val(w->Label(SpeedInitialInput)->caption()), 60);
+    EXPECT_TRUE(w->Command2(1)->isEnabled());
+    for (int i = 0; i < 3; ++i) w->Command3(0)->click();
+
+    // Typing into an earlier event changes nothing; "Re Do" takes typing there.
+    w->Command3(1)->click();
+    const QString before = w->Label(DistanceInput)->caption();
+    test::Type(*w, DistanceInput, "123");
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), before);
+    EXPECT_NE(w->Case.event(2).EventDistance, 123);
+    EXPECT_TRUE(w->Command1(1)->isHidden());
+    test::Type(*w, 9, "9");
+    EXPECT_TRUE(w->Command1(1)->isVisible());
+    // A number above the count names no event: nothing is redone.
+    w->Command1(1)->click();
+    EXPECT_EQ(w->Case.EventCount, 4);
+    EXPECT_TRUE(w->Command1(1)->isHidden());
+    EXPECT_EQ(w->Label(9)->caption(), "");
+    // Halves go to the even neighbour: "3.5" redoes event 4, "2.5" event 2.
+    test::Type(*w, 9, "3.5");
+    w->Command1(1)->click();
+    EXPECT_EQ(w->Case.EventCount, 4);
+    EXPECT_EQ(w->Label(MuInput)->caption(), "");
+    test::Type(*w, 9, "2.5");
+    w->Command1(1)->click();
+    EXPECT_EQ(w->Case.EventCount, 2);
+    EXPECT_EQ(w->Case.CurrentEvent, 2);
+    EXPECT_FALSE(w->Label(SpeedInitialInput)->isEnabled());
+    test::Type(*w, 9, "0");
+    w->Command1(1)->click();
+    EXPECT_EQ(w->Case.EventCount, 1);
+    EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "");
+}
+
+TEST_F(MultiEventsWindowTest, InputPanelFollowsTheModeKeysAndKeypad) {
+    auto w = open();
+    w->Option1(ModeConstantSpeed)->click();
+    for (int k : {MuInput, GradeTestInput, GradeSceneInput, BrakingInput, SpeedFinalInput})
+        EXPECT_TRUE(w->Label(k)->isHidden()) << k;
+    EXPECT_EQ(w->Label0->text(), "Inputs: (1 of 2)");
+    EXPECT_EQ(w->editLabelIndex(), DistanceInput);
+    w->Option1(ModeDeceleration)->click();
+    EXPECT_FALSE(w->Label(GradeTestInput)->isHidden());
+    EXPECT_EQ(w->editLabelIndex(), MuInput);
+
+    // Speed order: a warning that stays until the next check.
+    type(*w, {{SpeedInitialInput, "30"}, {SpeedFinalInput, "40"}});
+    EXPECT_EQ(w->Label000(1)->text(), "ERROR: Speed 2 >= Speed 1");
+    type(*w, {{SpeedInitialInput, "40"}, {SpeedFinalInput, "40"}});
+    EXPECT_EQ(w->Label000(1)->text(), "");
+    type(*w, {{SpeedInitialInput, "30"}, {SpeedFinalInput, "40"}, {SpeedFinalInput, ""}});
+    EXPECT_EQ(w->Label000(1)->text(), "ERROR: Speed 2 >= Speed 1");
+    w->Option1(ModeAcceleration)->click();
+    type(*w, {{SpeedInitialInput, "40"}, {SpeedFinalInput, "30"}});
+    EXPECT_EQ(w->Label000(1)->text(), "ERROR: Speed 1 >= Speed 2");
+    // A single blank empties an input.
+    test::Type(*w, SpeedFinalInput, " ");
+    EXPECT_EQ(w->Label(SpeedFinalInput)->caption(), "");
+
+    // Keypad: "3", ".", "5" on the distance; "C" empties it; "<" moves on like Enter.
+    w->Option1(ModeDeceleration)->click();
+    w->Label_Click(DistanceInput);
+    for (int k : {3, 12, 5}) w->CommandNP_Click(k);
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "3.5");
+    w->CommandNP_Click(13);
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "");
+    w->CommandNP_Click(15);
+    EXPECT_EQ(w->editLabelIndex(), TimeInput);
+
+    // Enter from input 8 goes to "Re Do", then round to 1 (to the interval first
+    // while the table settings are shown); Up from 1 goes to "Re Do".
+    w->Label_Click(SpeedFinalInput);
+    QTest::keyClick(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 9);
+    QTest::keyClick(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), MuInput);
+    QTest::keyClick(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 9);
+    w->Command2(5)->click();
+    w->Label_Click(9);
+    QTest::keyClick(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 0);
+}
+
+TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
+    {
+        auto w = open();
+        addEvents(*w, 2);
+        context().AutoSaveOn = true;
+        w->close();
+    }
+    const QByteArray saved = readFile("LastFile.td3");
+    const QList<QByteArray> lines = saved.split('\n');
+    EXPECT_EQ(lines.size(), 21);  // 20 lines and nothing after the last line end
+    EXPECT_EQ(lines[0], " 2000 \r");
+    EXPECT_EQ(lines[1], " 2 \r");
+    EXPECT_EQ(lines[8], "-99.9999 \r");  // the blank time of event 1
+
+    // Opening walks through every event; the last one is shown, the file in the caption.
+    writeFile("three.td3",
+              " 2000 \r\n 3 \r\n 2 \r\n .7 \r\n 0 \r\n 0 \r\n 100 \r\n-99.9999 \r\n-99.9999 \r\n 60 \r\n 0 \r\n"
+              " 2 \r\n .5 \r\n 0 \r\n");
+    auto w = open();
+    chooser->answers.push_back(path("three.td3"));
+    w->Command(0)->click();
+    EXPECT_EQ(w->Case.EventCount, 3);
+    EXPECT_EQ(w->Case.CurrentEvent, 3);
+    EXPECT_TRUE(w->caption().endsWith("   " + path("three.td3"))) << w->caption().toStdString();
+    EXPECT_NEAR(w->Case.event(1).EventDistance, 60 * 60 / (2 * 32.2 * .7), 1e-9);
+    EXPECT_EQ(w->Label(MuInput)->caption(), "");  // event 3 is blank
+    // A cancelled dialog changes nothing.
+    chooser->answers.push_back(QString());
+    w->Command(0)->click();
+    EXPECT_EQ(w->Case.EventCount, 3);
+
+    // A transfer from the following-manoeuvres window is read once.
+    writeFile("CAFMV1Transfer.csv",
+              " 2000 \r\n 1 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n 50 \r\n"
+              "-99.9999 \r\n 40 \r\n-99.9999 \r\n");
+    context().CaseFileName = QStringLiteral("CAFMV1Transfer.csv");
+    context().TdcafToTdme = true;
+    auto handed = open();
+    EXPECT_FALSE(context().TdcafToTdme);
+    EXPECT_EQ(handed->Case.EventCount, 1);
+    EXPECT_TRUE(handed->Option1(ModeConstantSpeed)->isChecked());
+    EXPECT_NEAR(handed->Case.event(1).EventTime, 50.0 / 40, 1e-12);
+    context().AutoLoadOn = false;
+    auto later = open();
+    EXPECT_EQ(later->Case.event(1).EventSpeedInitial, 0);
+}
+
+TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
+    RegisterTimeDistanceModules(*context().modules);
+    QObject* first = context().modules->defaultWindow(u"TD3");
+    EXPECT_EQ(first, nullptr);
+    HandOverRequest r;
+    r.receiverTag = QStringLiteral("TD3");
+    r.transferFileName = QStringLiteral("EDM.td3");
+    r.writeTransfer = [](CaseWriter& w) {
+        EventRecord e;
+        e.mode = ModeDeceleration;
+        e.inputs[MuInput - 1] = .5;
+        e.inputs[BrakingInput - 1] = 100;
+        e.inputs[TimeInput - 1] = 1;
+        e.inputs[SpeedInitialInput - 1] = 60;
+        MultipleEventsFile::write(w, {e, e});
+    };
+    const HandOverResult a = HandOver(r, *context().modules);
+    ASSERT_TRUE(a.receiver);
+    auto* w = qobject_cast<MultipleEventsWindow*>(a.receiver);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Case.EventCount, 2);
+    // Once more, to the window now open.
+    const HandOverResult b = HandOver(r, *context().modules);
+    EXPECT_TRUE(b.alreadyOpen);
+    EXPECT_TRUE(b.received);
+    EXPECT_EQ(w->Case.EventCount, 2);
+    EXPECT_FALSE(context().LoadOnOpen);
+    // The following-manoeuvres window's transfer, with its own flag, is taken once.
+    r.transferFileName = QStringLiteral("CAFMV1Transfer.csv");
+    r.receiverFlag = &ProgramContext::TdcafToTdme;
+    r.writeTransfer = [](CaseWriter& cw) {
+        EventRecord e;
+        e.mode = ModeConstantSpeed;
+        e.inputs[DistanceInput - 1] = 30;
+        e.inputs[SpeedInitialInput - 1] = 15;
+        MultipleEventsFile::write(cw, {e});
+    };
+    const HandOverResult c = HandOver(r, *context().modules);
+    EXPECT_TRUE(c.received);
+    EXPECT_EQ(w->Case.EventCount, 1);
+    EXPECT_DOUBLE_EQ(w->Case.event(1).EventTime, 2);
+    EXPECT_FALSE(context().TdcafToTdme);
+    w->close();
+}
+
+TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
+    const QByteArray imperial =
+        "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0,30\r\n1,2,50,4,.6,.5,0,40\r\n1,2,10,4,.5,1,0,10\r\n";
+    writeFile("list.csv", imperial);
+    for (const bool surfaces : {false, true}) {
+        SCOPED_TRACE(surfaces ? "surfaces" : "events");
+        std::unique_ptr<MultipleEventsWindow> w;
+        if (surfaces)
+            w = open<frmTDMS>();
+        else
+            w = open<frmTDME>();
+        chooser->answers.push_back(path("list.csv"));
+        w->Command(4)->click();
+        ASSERT_EQ(w->Case.EventCount, 2);
+        // Each event is solved again from its inputs as shown (four decimals).
+        EXPECT_NEAR(w->Case.event(surfaces ? 2 : 1).EventSpeedInitial, 50 * 44.0 / 30, 1e-4);
+        EXPECT_NEAR(w->Case.event(surfaces ? 1 : 2).EventSpeedInitial, 40 * 44.0 / 30, 1e-4);
+        EXPECT_EQ(w->Case.event(1).EventInputText[BrakingInput], surfaces ? " 50" : " 100");
+        EXPECT_FALSE(context().CsvMetric);
+    }
+    writeFile("metric.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,25.0 m,4,.7,1,0,36\r\n1,2,0,4,0,0,0,0\r\n");
+    auto w = open();
+    chooser->answers.push_back(path("metric.csv"));
+    w->Command(4)->click();
+    EXPECT_TRUE(context().CsvMetric);
+    EXPECT_NEAR(w->Case.event(1).EventDistance, 25 / .3048, 1e-4);
+    EXPECT_NEAR(w->Case.event(1).EventSpeedInitial, 36 / 1.09728, 1e-4);
+}
+
+TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
+    context().WordProcessorPath = QStringLiteral("/usr/bin/writer with blanks");
+    auto w = open();
+    prompter->answers.push_back(1);
+    w->Command2(0)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "Unable to find file");
+    EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error);
+    writeFile("TDMEO.out", "x");
+    w->Command2(0)->click();
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer with blanks");
+    EXPECT_EQ(launcher->started[0].arguments, QStringList{"TDMEO.out"});
+
+    // "Graphics" twice shows the small graph and hides it; a middle click or Esc
+    // toggles the graph over the window.
+    stopFrom(*w, "60");
+    w->Command2(3)->click();
+    EXPECT_EQ(w->ScreenState, 1);
+    EXPECT_TRUE(w->Picture1(0)->isVisible());
+    w->ToggleGraph();
+    EXPECT_EQ(w->ScreenState, 2);
+    EXPECT_TRUE(w->Picture1(1)->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isHidden());
+    EXPECT_EQ(w->graphCaptions[1]->Label26[0]->text(), "TD Multiple Events");
+    QTest::keyClick(w->Picture1(1), Qt::Key_Escape);
+    EXPECT_EQ(w->ScreenState, 0);
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    w->Command2(3)->click();
+    w->Command2(3)->click();
+    EXPECT_EQ(w->ScreenState, 0);
+    EXPECT_TRUE(w->Picture1(0)->isHidden());
+
+    // The surfaces window stops adding at 10.
+    auto ms = open<frmTDMS>();
+    for (int i = 0; i < 12; ++i) {
+        stopFrom(*ms, "60");
+        ms->Command2(1)->click();
+    }
+    EXPECT_EQ(ms->Case.EventCount, 10);
+    EXPECT_TRUE(ms->Command2(1)->isHidden());
+}
+
+TEST_F(MultiEventsWindowTest, DataScreenAndOutputRun) {
+    auto w = open();
+    // One stop from 60 ft/s at f = .5 (about 111.8 ft, 3.73 s).
+    w->Option1(ModeDeceleration)->click();
+    type(*w, {{MuInput, ".5"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+    w->Command2(2)->click();
+    EXPECT_TRUE(w->Frame(7)->isVisible());
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 1");
+    EXPECT_EQ(w->dataScreen->cell(1, ColNumber), "1");
+    EXPECT_EQ(w->dataScreen->cell(2, ColNumber), "");
+    EXPECT_TRUE(w->Option5(4)->isHidden());
+    w->Option5(2)->click();
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+
+    // An interval of 0 is refused and the output files keep their heads only.
+    w->Command2(5)->click();
+    EXPECT_EQ(w->Frame(8)->title(), "Distance Iteration Table");
+    test::Type(*w, 0, "0");
+    prompter->answers.push_back(1);
+    w->Command(3)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "Interval must be greater than zero.");
+    EXPECT_EQ(readFile("TDMEO.out").count('\n'), 3);
+    EXPECT_TRUE(w->Frame(0)->isVisible());
+
+    // A distance table every 25 ft: rows at 0 to 100 ft, then the red end row.
+    w->Command2(5)->click();
+    test::Type(*w, 0, "25");
+    w->Command(3)->click();
+    EXPECT_TRUE(w->Frame(7)->isVisible());
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 1");
+    EXPECT_EQ(w->dataScreen->cell(6, ColNumber), "1");
+    EXPECT_EQ(w->dataScreen->cell(7, ColNumber), "");
+    EXPECT_EQ(w->Option5(3)->text(), "Reset to Page 1");
+    const QByteArray out = readFile("TDMEO.out");
+    const QList<QByteArray> lines = out.split('\n');
+    ASSERT_EQ(lines.size(), 10);  // title, empty, heads, six rows
+    EXPECT_TRUE(lines[0].startsWith("Molvane Time-Distance Multiple Events"));
+    EXPECT_TRUE(lines[2].contains("XPos(ft)"));
+    EXPECT_TRUE(lines[8].trimmed().endsWith("D-1"));
+    w->Option5(2)->click();
+    EXPECT_EQ(w->Option5(3)->text(), "Reset to Page 1");
+    w->Command2(2)->click();
+    EXPECT_EQ(w->Option5(3)->text(), "Previous Page");
+}
+
+TEST_F(MultiEventsWindowTest, SendToDocumentSendsEveryPageOnceThenShowsPageOne) {
+    context().DocLink = QStringLiteral("PDF");
+    auto w = open();
+    QStringList pictured;
+    reportSession().captureActiveWindow = [&w, &pictured] {
+        pictured << w->dataScreen->pageLabel()->text();
+        return w->grab().toImage();
+    };
+    // A stop of about 3.73 s in steps of .1 s: 39 rows, three pages.
+    w->Option1(ModeDeceleration)->click();
+    type(*w, {{MuInput, ".5"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+    w->Command2(4)->click();
+    test::Type(*w, 0, ".1");
+    w->Check1->setChecked(true);
+    w->Command(3)->click();
+    EXPECT_EQ(pictured, (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 3");
+    EXPECT_EQ(reportSession().pdfPages, 3);
+    ASSERT_TRUE(EndPdfDocument());
+    // Every row reached the output files once: title, empty line, heads and 39 rows.
+    EXPECT_EQ(readFile("TDMES.asc").count('\n'), 3 + 39);
+    // The pages then turn without sending: "Next Page" on the last page stays there.
+    for (int i = 0; i < 4; ++i) w->Option5(4)->click();
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 3 of 3");
+    w->Option5(3)->click();
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 3");
+    EXPECT_EQ(pictured.size(), 3);
+}
+
+TEST_F(MultiEventsWindowTest, LongAndEmptyFilesOpenWithoutLimitOrCrash) {
+    CaseWriter big;
+    std::vector<EventRecord> records(251);
+    for (EventRecord& e : records) {
+        e.mode = ModeConstantSpeed;
+        e.inputs[DistanceInput - 1] = 10;
+        e.inputs[SpeedInitialInput - 1] = 20;
+    }
+    MultipleEventsFile::write(big, records);
+    writeFile("long.td3", big.bytes());
+    auto w = open();
+    chooser->answers.push_back(path("long.td3"));
+    w->Command(0)->click();
+    EXPECT_EQ(w->Case.EventCount, 251);
+    EXPECT_TRUE(w->Command2(1)->isHidden());
+    EXPECT_EQ(w->Label18->text(), FmtLengthFt(2510, context().settings).text);
+    w->Command2(2)->click();
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 17");
+    EXPECT_TRUE(w->Option5(4)->isVisible());
+    w->Option5(2)->click();
+
+    // A count of 0 reads the one record after it.
+    writeFile("none.td3",
+              " 2000 \r\n 0 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n"
+              "-99.9999 \r\n 20 \r\n-99.9999 \r\n");
+    chooser->answers.push_back(path("none.td3"));
+    w->Command(0)->click();
+    EXPECT_EQ(w->Case.EventCount, 1);
+    EXPECT_TRUE(w->Option1(ModeConstantSpeed)->isChecked());
+    EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 5);
+}
+
+TEST_F(MultiEventsWindowTest, HelpKeysOpenEachWindowsOwnDocumentAndAnchor) {
+    ASSERT_TRUE(QDir(folder()).mkdir("Manual-PDF"));
+    for (const char* d : {"motd3.pdf", "motds.pdf", "mofda.pdf"})
+        writeFile(QStringLiteral("Manual-PDF/") + d, "%PDF-1.4");
+    const auto press = [](MultipleEventsWindow& w, Qt::Key key) {
+        w.Label_Click(MuInput);
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.TextS, &e);
+    };
+    auto me = open<frmTDME>();
+    auto ms = open<frmTDMS>();
+    for (auto [w, pdf, anchor] :
+         {std::tuple<MultipleEventsWindow*, const char*, const char*>{me.get(), "motd3.pdf", "#Module5"},
+          {ms.get(), "motds.pdf", "#Module6"}}) {
+        SCOPED_TRACE(pdf);
+        press(*w, Qt::Key_F1);
+        ASSERT_FALSE(launcher->urls.empty());
+        EXPECT_TRUE(launcher->urls.back().endsWith(QStringLiteral("Manual-PDF/") + pdf))
+            << launcher->urls.back().toStdString();
+        press(*w, Qt::Key_F2);
+        EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/mofda.pdf")) << launcher->urls.back().toStdString();
+        press(*w, Qt::Key_F5);
+        EXPECT_TRUE(launcher->urls.back().endsWith(anchor)) << launcher->urls.back().toStdString();
+        EXPECT_EQ(w->Label(MuInput)->caption(), "");  // the keys typed nothing
+    }
+}
+
+TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheNextOnesSpeed) {
+    auto w = open<frmTDMS>();
+    stopFrom(*w, "44.7");
+    ASSERT_TRUE(w->Data(13)->text().startsWith(" 44.7")) << w->Data(13)->text().toStdString();
+    w->OptionCopy->setChecked(true);
+    EXPECT_EQ(QApplication::clipboard()->text(), "44.7");
+    EXPECT_TRUE(w->Data(13)->font().bold());
+    // Any change of an input removes the mark.
+    test::Type(*w, DistanceInput, "");
+    EXPECT_FALSE(w->OptionCopy->isChecked());
+    EXPECT_FALSE(w->Data(13)->font().bold());
+
+    // Surface 2, earlier in time, at constant speed runs at the speed surface 1 begins with.
+    w->Command2(1)->click();
+    w->Option1(ModeConstantSpeed)->click();
+    EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "44.7000");
+    test::Type(*w, DistanceInput, "44.7");
+    EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 1);
+}
+
+TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowIsEnteredAsTyped) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open();
+    type(*w, {{BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+    w->Option4->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(context().AdfTargetIndex, MuInput);
+    ASSERT_TRUE(TransferAdf(0.7).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".7");
+    EXPECT_DOUBLE_EQ(Shown(w->Data(1)), .7);  // solved with it
+    EXPECT_FALSE(w->Option4->isChecked());
+    EXPECT_EQ(context().AdfTargetIndex, 0);
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+}  // namespace
+}  // namespace molvane::tdme
