@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
 
 namespace molvane {
@@ -69,7 +70,9 @@ FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluat
             row.result = *r;
         }
         row.difference = row.result - out.nominal;
+        if (options.squareOfCutDifference) FormatDecimals(row.difference, s);
         row.square = row.difference * row.difference;
+        if (options.squareOfCutDifference) FormatDecimals(row.square, s);
         (high ? sum.highSquare : sum.lowSquare) = row.square;
         out.rows.push_back(row);
     };

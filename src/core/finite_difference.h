@@ -55,6 +55,11 @@ enum class FdBlankRule {
 struct FdOptions {
     FdOrder order = FdOrder::HighsThenLows;
     FdBlankRule blank = FdBlankRule::BlankIsNominal;
+    // The grid shows each difference and square cut to the display decimals and the
+    // square is taken of the cut difference: with this set the arithmetic does the
+    // same (difference and square cut, then averaged, summed and rooted uncut), so the
+    // uncertainty is the one the rows show.
+    bool squareOfCutDifference = false;
 };
 
 enum class FdRowStatus {

@@ -61,7 +61,7 @@ void TableWorkflow::autoFill() {
         for (int c = 0; c < 3; ++c) {
             ValueLabel* l = w_.Label(cellIndex(r, c));
             if (!l) continue;
-            l->setCaption(texts[c]);
+            l->setCaption(d_.autoFillNumberTexts ? TrimmedNumberText(Val(texts[c]), s) : texts[c]);
             if (d_.store) d_.store(cellIndex(r, c), values[c]);
         }
     }
@@ -136,8 +136,10 @@ bool TableWorkflow::buildIterationPage() {
 }
 
 void TableWorkflow::previousPage() {
-    if (d_.firstPageButton) page = 0;
-    else if (page > 0) --page;
+    if (d_.firstPageButton)
+        page = 0;
+    else if (page > 0)
+        --page;
     buildIterationPage();
 }
 

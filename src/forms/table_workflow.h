@@ -32,9 +32,9 @@ class TableOutputFiles;
 
 // One page of an iteration table as the window's variables and row solver built it.
 struct IterationTablePage {
-    IterationPage page;       // usable == false: "Insufficient Variable Data"
-    QString heading;          // the range column's heading, "Time (sec)"
-    QStringList headings;     // the grid's column headings
+    IterationPage page;    // usable == false: "Insufficient Variable Data"
+    QString heading;       // the range column's heading, "Time (sec)"
+    QStringList headings;  // the grid's column headings
 };
 
 struct TableDescription {
@@ -47,6 +47,9 @@ struct TableDescription {
     ToleranceLimits limits;
     // AutoFill also keeps the percentages it read (through `store`).
     bool autoFillKeepsPercentages = false;
+    // AutoFill writes its cells as short number texts ("28.5", ".3") instead of with
+    // every shown decimal ("28.5000").
+    bool autoFillNumberTexts = false;
     // The nominal of menu row r in display and internal units (both 0 when its input
     // is blank).
     std::function<std::pair<double, double>(int row)> nominal;
@@ -54,7 +57,7 @@ struct TableDescription {
     std::function<void(int index, double value)> store;
 
     // ---- Iteration tables
-    int iterationOptions = 0;                        // menu rows the Auto~Cycler steps through
+    int iterationOptions = 0;  // menu rows the Auto~Cycler steps through
     std::function<bool(int option)> iterationQualifies;
     std::function<void(int option)> selectIteration;  // as a click on the row's option
     // The page `page` (from 0) of the table of the chosen variable; `allRows` also
@@ -98,11 +101,11 @@ public:
 
     // ---- The window's own table state
     int page = 0, pageCount = 1;
-    bool firstPass = false;     // the next build writes the output files
+    bool firstPass = false;  // the next build writes the output files
     int autoCycleStep = 0;
-    bool fdShown = false;       // the finite-difference table is the one on show
-    int cycleIteration = 0;     // the Auto~Cycler's menu row
-    int cycleFd = 0;            // the Auto~Cycler's uncertainty result
+    bool fdShown = false;    // the finite-difference table is the one on show
+    int cycleIteration = 0;  // the Auto~Cycler's menu row
+    int cycleFd = 0;         // the Auto~Cycler's uncertainty result
 
     // ---- Menu cells
     QString caption(int index) const;

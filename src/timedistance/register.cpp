@@ -5,6 +5,7 @@
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/deceleration/deceleration_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
+#include "timedistance/three_phase/three_phase_window.h"
 
 namespace molvane {
 
@@ -14,6 +15,7 @@ void RegisterTimeDistanceModules(ModuleRegistry& registry) {
     RegisterModule<tda::frmTDAcc>(registry);
     RegisterModule<tdme::frmTDME>(registry);
     RegisterModule<tdme::frmTDMS>(registry);
+    RegisterModule<atd::frmTDATD>(registry);
 }
 
 }  // namespace molvane

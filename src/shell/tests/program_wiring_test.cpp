@@ -1,6 +1,20 @@
 // The program as a user starts it: every built module registered, one menu bar built
 // from the catalogue, module windows opening numbered inside the main window's area.
 
+#include "shell/program_wiring.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -12,24 +26,10 @@
 #include "shell/module_menu.h"
 #include "shell/module_opening.h"
 #include "shell/open_router.h"
-#include "shell/program_wiring.h"
 #include "shell/settings_file.h"
 #include "shell/toolbar.h"
-#include "support/molvane_test.h"
 #include "started_program.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QRadioButton>
-
-#include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QMenuBar>
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(ProgramWiringTest, FirstStartConfiguresWritesTheFileAndTheNextStartReadsI
         ASSERT_NE(cfg, nullptr);  // a new user confirms the settings first
         EXPECT_TRUE(cfg->isVisible());
         EXPECT_FALSE(cfg->isWindow());  // inside the main window's area
-        cfg->Opt(4)->click();   // a choice of the user's own: primary K/H
+        cfg->Opt(4)->click();           // a choice of the user's own: primary K/H
         cfg->AcceptButton()->click();
         EXPECT_TRUE(cfg->lastWriteOk());
         written = readFile(QStringLiteral("MOLVANE.CFG"));
@@ -127,7 +127,8 @@ TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWin
         if (m.extensions.isEmpty()) continue;
         const CatalogItem* item = FindNumberedItem(m.formName);
         ASSERT_NE(item, nullptr) << m.tag.toStdString();
-        EXPECT_NE(FindMenuAction(p.window.menuBar(), QString::fromUtf8(item->menuName)), nullptr) << m.tag.toStdString();
+        EXPECT_NE(FindMenuAction(p.window.menuBar(), QString::fromUtf8(item->menuName)), nullptr)
+            << m.tag.toStdString();
     }
     EXPECT_GE(listed, 3);
 }
@@ -146,7 +147,7 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             std::map<int, QString> shown;
             int first = -1;
             {
-                auto* source = qobject_cast<Form*>(OpenModuleWindow(m.tag, p.wiring->opening, false));
+                auto* source = qobject_cast<Form*>(OpenModuleWindow(m.formName, p.wiring->opening, false));
                 ASSERT_NE(source, nullptr);
                 const std::vector<int> inputs = source->Label.indices();
                 ASSERT_FALSE(inputs.empty());
@@ -167,10 +168,13 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             ASSERT_EQ(int(p.window.mdiArea()->subWindowList().size()), before + 1);
             auto* opened = qobject_cast<Form*>(p.window.mdiArea()->subWindowList().back()->widget());
             ASSERT_NE(opened, nullptr);
-            EXPECT_TRUE(opened->caption().startsWith(m.tag + QStringLiteral(" ("))) << opened->caption().toStdString();
-            // The Multiple Events window's caption never carries the path.
+            // The numbered caption's head as the menu catalogue gives it ("TDD (").
             const CatalogItem* item = FindNumberedItem(m.formName);
-            if (!item || !item->noFileSuffix) {
+            ASSERT_NE(item, nullptr);
+            EXPECT_TRUE(opened->caption().startsWith(QString::fromUtf8(item->captionHead)))
+                << opened->caption().toStdString();
+            // The Multiple Events window's caption never carries the path.
+            if (!item->noFileSuffix) {
                 EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
             }
             EXPECT_EQ(shown.at(first), QStringLiteral("37"));
@@ -236,10 +240,12 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
     ASSERT_NE(widget, nullptr);
     EXPECT_FALSE(widget->isWindow());  // placed in the area before it first showed
     ASSERT_EQ(m.mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(m.mdiArea()->subWindowList().front()->windowTitle(), QStringLiteral("TDD (1) - Time Distance Deceleration*"));
+    EXPECT_EQ(m.mdiArea()->subWindowList().front()->windowTitle(),
+              QStringLiteral("TDD (1) - Time Distance Deceleration*"));
 
     OpenModuleWindow(QStringLiteral("TDD"), wiring.opening, false);
-    EXPECT_EQ(m.mdiArea()->subWindowList().back()->windowTitle(), QStringLiteral("TDD (2) - Time Distance Deceleration*"));
+    EXPECT_EQ(m.mdiArea()->subWindowList().back()->windowTitle(),
+              QStringLiteral("TDD (2) - Time Distance Deceleration*"));
     EXPECT_TRUE(m.mdiArea()->subWindowList().front()->isMinimized());
     for (QMdiSubWindow* s : m.mdiArea()->subWindowList()) s->close();
 }

@@ -127,6 +127,7 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"TDA", {{1, ".3"}, {7, "10"}, {6, "2"}}},
         {"TD3", {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}}},
         {"TDS", {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}}},
+        {"ATD", {{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}}},
         {"ADF", {{1, "30"}, {3, "50"}}},
         {"LMO", {{1, "180"}, {10, "270"}, {2, "30"}, {3, "3000"}, {4, "40"}, {11, "60"}, {12, "4000"}, {13, "30"}}},
         // Crush: weight, damage width, PDOF, A, B, and C1, C2 of the crush grid.
@@ -426,7 +427,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 9);
+    EXPECT_EQ(modules, 10);
 }
 
 }  // namespace

@@ -4,16 +4,16 @@
 // window registered later is covered too;
 // windows without inputs (the look-up, the key and link boards) have nothing to type.
 
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
 #include "core/module_registry.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-
-#include <QtCore/QPointer>
-#include <QtGui/QContextMenuEvent>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 
 namespace molvane {
 namespace {
@@ -27,6 +27,10 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
     for (const ModuleInfo& m : context().modules->modules()) {
         if (!m.create) continue;
         SCOPED_TRACE(m.tag.toStdString());
+        // A window whose solver says, on a keystroke, that its data have no solution
+        // is answered; any other question fails below.
+        prompter->answers.assign(200, answer::Ok);
+        const size_t asked = prompter->shown.size();
         QPointer<QObject> made = m.create();
         auto* w = qobject_cast<Form*>(made.data());
         if (!w) {
@@ -61,6 +65,9 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
             ++typed;
         }
         if (typed > 0) ++typedInto;
+        for (size_t k = asked; k < prompter->shown.size(); ++k)
+            EXPECT_EQ(prompter->shown[k].text, "No Solution Possible for Data Entered!");
+        prompter->answers.clear();
         delete made.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,0 +1,229 @@
+#include "timedistance/three_phase/three_phase_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/drawing_recorder.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "timedistance/three_phase/three_phase_graph.h"
+
+namespace molvane::atd {
+namespace {
+
+class ThreePhaseWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+        context().settings.DecimalPlaces = 4;
+    }
+    static std::unique_ptr<frmTDATD> open() { return test::OpenWindow<frmTDATD>(); }
+    // The worked example, typed so that no keystroke leaves a case without a solution.
+    static void typeExample(frmTDATD& w) {
+        test::Type(w, {{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}});
+    }
+};
+
+TEST_F(ThreePhaseWindowTest, TypedExampleShowsTheSolvedPhases) {
+    auto w = open();
+    typeExample(*w);
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->Data(19)->text(), " 73.5576  ft");
+    EXPECT_EQ(w->Data(20)->text(), " 41.3716  ft");
+    EXPECT_EQ(w->Data(21)->text(), " 35.0707  ft");
+    EXPECT_EQ(w->Data(3)->text(), " 42.9816  f/s");
+    EXPECT_EQ(w->Data(5)->text(), " 39.7616  f/s");
+    EXPECT_EQ(w->Data(23)->text(), " 2.0157  s");  // 2.01578, cut
+    EXPECT_EQ(w->Data(25)->text(), " 1.764  s");
+    EXPECT_EQ(w->Data(22)->text(), " 4.7798  s");
+    // The graph follows the inputs.
+    EXPECT_TRUE(w->Picture1->isVisible());
+
+    test::Type(*w, 2, "0");
+    EXPECT_EQ(w->Data(19)->text(), " 105.7012  ft");
+    EXPECT_EQ(w->Data(20)->text(), " 28.39  ft");
+    EXPECT_EQ(w->Data(21)->text(), " 15.9087  ft");  // cut, where the rounded value is 15.9088
+    EXPECT_EQ(w->Data(22)->text(), " 2.1881  s");
+    test::Type(*w, 2, ".2");
+    test::Type(*w, 5, "0");
+    EXPECT_EQ(w->Data(19)->text(), " 104.2521  ft");
+    EXPECT_EQ(w->Data(20)->text(), " 45.7478  ft");  // cut
+    EXPECT_EQ(w->Data(21)->text(), " 0  ft");
+
+    // A blank input leaves every output blank, without a message.
+    test::Type(*w, 3, "");
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
+    auto w = open();
+    typeExample(*w);
+    // 5 s at f .5 stops a 43 ft/s vehicle after 2.7 s: no reversing through the rest.
+    test::Type(*w, 4, ".5");
+    EXPECT_TRUE(prompter->shown.empty());
+    prompter->answers = {answer::Ok};
+    test::Type(*w, 3, "5");
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "No Solution Possible for Data Entered!");
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+}
+
+TEST_F(ThreePhaseWindowTest, CaseFileRoundTripsAndKeepsBlanksBlank) {
+    auto w = open();
+    typeExample(*w);
+    test::Type(*w, 6, "");
+    w->enterInput(RowCell(1), QStringLiteral("20"));
+    ASSERT_TRUE(w->saveCase(path("case.ATD")));
+    const QByteArray bytes = readFile("case.ATD");
+    EXPECT_TRUE(bytes.startsWith(" 2003 \r\n 30 \r\n .2 \r\n 1 \r\n .1 \r\n .7 \r\n-99.9999 \r\n 150 \r\n 20 \r\n"));
+
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path("case.ATD")));
+    EXPECT_EQ(again->Label(1)->caption(), "30");
+    EXPECT_EQ(again->Label(6)->caption(), "") << "a blank input comes back blank";
+    EXPECT_EQ(again->Label(RowCell(1))->caption(), "20");
+    EXPECT_EQ(again->Data(19)->text(), "");  // not solved with a made-up speed
+    again->enterInput(6, QStringLiteral("0"));
+    EXPECT_EQ(again->Data(19)->text(), " 73.5576  ft");
+}
+
+TEST_F(ThreePhaseWindowTest, IterationTablesAutoFillAndTheCycler) {
+    auto w = open();
+    typeExample(*w);
+    w->Command2_Click(1);
+    ASSERT_TRUE(w->Frame(0)->isVisible());
+    w->enterInput(RowCell(1), "20");
+    w->enterInput(RowCell(1) + 1, "31");
+    w->enterInput(RowCell(1) + 2, "5");
+    w->Option1(1)->click();
+    w->Command(3)->click();
+    ASSERT_TRUE(w->Frame(7)->isVisible());
+    EXPECT_EQ(w->table->cell(1, 0), "20.0000");
+    EXPECT_EQ(w->table->cell(4, 0), "31.0000");
+    EXPECT_EQ(w->table->cell(5, 0), "");
+    EXPECT_EQ(w->table->cell(3, 3), "73.5576");
+    EXPECT_EQ(w->table->cell(3, 9), "4.7798");
+    w->table->returnButton()->click();
+    EXPECT_TRUE(w->Frame(0)->isVisible());
+
+    w->enterInput(RowCell(2), "0");
+    w->enterInput(RowCell(2) + 1, "1");
+    w->enterInput(RowCell(2) + 2, ".05");
+    w->Option1(2)->click();
+    w->Command(3)->click();
+    EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  2");
+    w->table->nextPageButton()->click();
+    EXPECT_EQ(w->table->cell(6, 0), "1.0000");
+    EXPECT_FALSE(w->table->nextPageButton()->isEnabled());
+    w->table->returnButton()->click();
+
+    // An interval of 0 builds no rows and asks nothing that could loop.
+    prompter->answers = {answer::Ok};
+    w->enterInput(RowCell(2) + 2, "0");
+    w->Command(3)->click();
+    w->table->returnButton()->click();
+    prompter->answers.clear();
+
+    // Clear Table leaves no variable for the Auto~Cycler: it stops after one round.
+    w->menu->clearTableButton()->click();
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Command(3)->click();
+    w->tables->fdShown = false;
+    w->CommandTA->click();
+    w->table->returnButton()->click();
+    prompter->answers.clear();
+
+    context().settings.set(opt::SpeedFps, 0);
+    context().settings.set(opt::SpeedMph);
+    w->refresh();
+    w->enterInput(1, "30");
+    w->Command2_Click(1);
+    w->enterInput(RangePercent, "5");
+    w->enterInput(IntervalPercent, "1");
+    w->menu->autoFillButton()->click();
+    EXPECT_EQ(w->Label(RowCell(1))->caption(), "28.5");
+    EXPECT_EQ(w->Label(RowCell(1) + 1)->caption(), "31.5");
+    EXPECT_EQ(w->Label(RowCell(1) + 2)->caption(), ".3");
+}
+
+TEST_F(ThreePhaseWindowTest, FiniteDifferencePageRightAfterAutoFill) {
+    auto w = open();
+    typeExample(*w);
+    w->Command2_Click(1);
+    w->enterInput(RangePercent, "5");
+    w->enterInput(IntervalPercent, "1");
+    w->menu->autoFillButton()->click();
+    w->Option2(8)->click();
+    w->Command(4)->click();  // nothing asked: the cells are AutoFill's
+    EXPECT_EQ(w->table->summary(0)->text(), "Finite Difference Analysis");
+    EXPECT_EQ(w->table->summary(3)->text(), "Time (Tot)");
+    EXPECT_TRUE(w->table->summary(6)->text().endsWith(" s"));
+    EXPECT_EQ(w->table->cell(1, 0), "High:");
+    EXPECT_EQ(w->table->cell(9, 0), "Low:");
+    EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
+}
+
+TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {
+    auto w = open();
+    w->Label_Click(7);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), 7);
+    // With the panel open the walk goes on into the table cells.
+    w->Command2_Click(1);
+    w->Label_Click(7);
+    w->Form_KeyDown(40, 0);
+    EXPECT_EQ(w->editLabelIndex(), 8);
+    w->Label_Click(1);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), 28);
+    // "Graphics" closes the panel and leaves the graph on show.
+    w->Command2(0)->click();
+    EXPECT_FALSE(w->Frame(0)->isVisible());
+    EXPECT_TRUE(w->Picture1->isVisible());
+}
+
+TEST(ThreePhaseGraph, PeakSpeedLiesAtItsPlaceForAnyHeight) {
+    const Settings s = test::ImperialFpsSettings();
+    const ThreePhaseInputs in{30, .2, 1, .1, .7, 0, 150};
+    const ThreePhaseSolution r = SolveThreePhase(in, 32.2);
+    GraphColours palette{};
+    for (double H : {6000.0, 7500.0}) {  // even heights: the baseline is a whole twip
+        DrawingRecorder pic(9600, H);
+        const ThreePhaseGraphLayout l = DrawThreePhaseGraph(pic, GraphCaseOf(in, r, 32.2), s, palette);
+        ASSERT_TRUE(l.drawn);
+        EXPECT_NEAR(l.baseline[0] - 50 - r.PhaseSpeeds[2] * l.yScale[0], 242.5, 1e-9);
+        // The point mark at the end of acceleration sits on that height.
+        bool found = false;
+        for (const Primitive& p : pic.Of(Primitive::Shape::Line))
+            if (std::abs(p.y1 - (242.5 - 60)) < 1e-6 && std::abs(p.y2 - (242.5 + 60)) < 1e-6) found = true;
+        EXPECT_TRUE(found);
+        EXPECT_GT(l.segments, 100);
+    }
+    // Nothing solved: only the two frames; no time but a distance: left cleared.
+    DrawingRecorder pic(9600, 7515);
+    EXPECT_TRUE(DrawThreePhaseGraph(pic, ThreePhaseGraphCase{}, s, palette).drawn);
+    EXPECT_EQ(pic.Of(Primitive::Shape::Box).size(), 2u);
+    ThreePhaseGraphCase half;
+    half.GraphDistance = 150;
+    pic.Forget();
+    EXPECT_FALSE(DrawThreePhaseGraph(pic, half, s, palette).drawn);
+    EXPECT_TRUE(pic.Of(Primitive::Shape::Box).empty());
+    // A picture of no width draws nothing and returns.
+    DrawingRecorder none(0, 7515);
+    EXPECT_FALSE(DrawThreePhaseGraph(none, GraphCaseOf(in, r, 32.2), s, palette).drawn);
+}
+
+}  // namespace
+}  // namespace molvane::atd
