@@ -71,6 +71,8 @@ public:
     void Picture1_MouseDown(int button, int shift, double x, double y);
     void Picture1_MouseMove(int button, int shift, double x, double y);
     bool Form_KeyPress(int ascii) override;
+    bool Form_KeyDown(int keyCode, int shift) override;
+    void Label_Click(int i) override;
     std::vector<FormView> layoutViews() override;
 
     const ThreePhaseGraphLayout& graphLayout() const { return graphLayout_; }
@@ -90,6 +92,12 @@ private:
     void describeTables();
     bool mainInputBlank(int k) const;
     void showFiniteDifference(TablePanel& panel);
+
+    // While a value is being typed its first digits often make no case ("1" of
+    // "150"): the no-solution message waits until the user leaves the input.
+    void tellNoSolution();
+    bool typing_ = false;
+    bool noSolutionPending_ = false;
 
     ThreePhaseGraphLayout graphLayout_;
 };

@@ -12,6 +12,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/three_phase/three_phase_graph.h"
@@ -71,11 +72,28 @@ TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
     // 5 s at f .5 stops a 43 ft/s vehicle after 2.7 s: no reversing through the rest.
     test::Type(*w, 4, ".5");
     EXPECT_TRUE(prompter->shown.empty());
-    prompter->answers = {answer::Ok};
     test::Type(*w, 3, "5");
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    // The message waits until the input is left, so typing is never interrupted.
+    EXPECT_TRUE(prompter->shown.empty());
+    prompter->answers = {answer::Ok};
+    QTest::keyClick(w->TextS, Qt::Key_Return);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, "No Solution Possible for Data Entered!");
-    for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+}
+
+TEST_F(ThreePhaseWindowTest, KeysOnTheWayToASolvedValueAskNothing) {
+    auto w = open();
+    typeExample(*w);
+    test::Type(*w, 4, ".5");
+    // A transition of 5 s stops the vehicle; corrected to 1 s before leaving the
+    // input, the case solves and nothing is asked, not even on leaving.
+    test::Type(*w, 3, "5");
+    EXPECT_EQ(w->Data(22)->text(), "");
+    test::TypeKeys(w->TextS, QStringLiteral("\b1"));
+    EXPECT_NE(w->Data(22)->text(), "");
+    QTest::keyClick(w->TextS, Qt::Key_Return);
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(ThreePhaseWindowTest, CaseFileRoundTripsAndKeepsBlanksBlank) {
@@ -227,3 +245,4 @@ TEST(ThreePhaseGraph, PeakSpeedLiesAtItsPlaceForAnyHeight) {
 
 }  // namespace
 }  // namespace molvane::atd
+
