@@ -5,6 +5,7 @@
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/deceleration/deceleration_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
+#include "timedistance/recorded_speed/recorded_speed_window.h"
 
 namespace molvane {
 
@@ -14,6 +15,7 @@ void RegisterTimeDistanceModules(ModuleRegistry& registry) {
     RegisterModule<tda::frmTDAcc>(registry);
     RegisterModule<tdme::frmTDME>(registry);
     RegisterModule<tdme::frmTDMS>(registry);
+    RegisterModule<edm::frmTDEDM>(registry);
 }
 
 }  // namespace molvane

@@ -178,6 +178,48 @@ PhaseOutput ComputePhases(RecordedSpeedCase& c, PhaseSolution& sol, double start
     return o;
 }
 
+// ---- Compute markers ---------------------------------------------------------------------------
+
+MarkerPoint FindMarker(const RecordedSpeedCase& c, const PhaseSolution& sol, int mode, double value) {
+    MarkerPoint m;
+    if (mode < MarkerTime || mode > MarkerSpeed || !std::isfinite(value)) return m;
+    double t0 = 0, d0 = 0;
+    const int n = std::min(c.PhaseCount, c.capacity());
+    for (double x = sol.StartPhase; x <= sol.EndPhase; x += 1) {
+        const int k = PhaseNumber(x);
+        if (k < 1 || k > n) break;
+        const size_t i = size_t(k);
+        if (c.ignored(k)) continue;
+        if (!c.PhaseSolvable[i]) break;
+        const double Vi = k >= 2 ? c.PhaseEndSpeed[i - 1] : c.PhaseV1[1];
+        const double V2 = c.PhaseV2[i];
+        const double dt = c.PhaseDuration[i], D = std::abs(c.PhaseDistance[i]);
+        const double a = dt > 0 ? (V2 - Vi) / dt : 0;  // ft/s^2, negative while slowing
+        double tau = -1;
+        if (mode == MarkerTime && value >= t0 && value <= t0 + dt) {
+            tau = value - t0;
+        } else if (mode == MarkerDistance && value >= d0 && value <= d0 + D) {
+            const double x = value - d0;
+            if (a == 0)
+                tau = Vi > 0 ? x / Vi : 0;
+            else
+                tau = (std::sqrt(std::max(Vi * Vi + 2 * a * x, 0.0)) - Vi) / a;
+        } else if (mode == MarkerSpeed && value >= std::min(Vi, V2) && value <= std::max(Vi, V2)) {
+            tau = a == 0 ? 0 : (value - Vi) / a;
+        }
+        if (tau >= 0 && std::isfinite(tau)) {
+            m.found = true;
+            m.time = t0 + tau;
+            m.distance = d0 + Vi * tau + a * tau * tau / 2;
+            m.speed = Vi + a * tau;
+            return m;
+        }
+        t0 += dt;
+        d0 += D;
+    }
+    return m;
+}
+
 // ---- Data table ------------------------------------------------------------------------------
 
 std::array<QString, PhaseColumns> PhaseTableHeads(const Settings& s) {

@@ -79,6 +79,17 @@ struct PhaseOutput {
 // the end of the phase before shows the speed the chain starts from).
 PhaseOutput ComputePhases(RecordedSpeedCase& c, PhaseSolution& sol, double start, double end, const Settings& s);
 
+// ---- Compute markers ------------------------------------------------------------------------
+
+// A point of the range's motion, measured from the start of the range: the first
+// point at a given time (mode 1), distance (2) or speed (3) on the kept phases.
+enum MarkerKind { MarkerNone = 0, MarkerTime = 1, MarkerDistance = 2, MarkerSpeed = 3 };
+struct MarkerPoint {
+    bool found = false;
+    double time = 0, distance = 0, speed = 0;  // s, ft, ft/s
+};
+MarkerPoint FindMarker(const RecordedSpeedCase& c, const PhaseSolution& sol, int mode, double value);
+
 // ---- Data table ------------------------------------------------------------------------
 
 enum PhaseColumn { ColTime, ColV1, ColV2, ColSV1, ColSV2, ColFactor, ColRatePrimary, ColRateSecondary, ColDistance,

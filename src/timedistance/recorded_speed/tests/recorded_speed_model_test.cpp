@@ -254,3 +254,30 @@ TEST(RecordedSpeedModel, EventsForTheMultipleEventsWindow) {
 
 }  // namespace
 }  // namespace molvane::edm
+
+namespace molvane::edm {
+namespace {
+
+TEST(RecordedSpeedModel, MarkersFindTimeDistanceAndSpeed) {
+    // 88 to 44 ft/s over 2 s (132 ft), then 44 to 0 ft/s over 2 s (44 ft).
+    RecordedSpeedCase c = Chain(60, {30, 0}, {2, 4});
+    const PhaseSolution sol = SolvePhases(c, 1, 2, tdme::testing::Gravity);
+    const struct {
+        int mode;
+        double value, time, distance, speed;
+    } cases[] = {{MarkerTime, 1, 1, 77, 66},   {MarkerTime, 3, 3, 132 + 33, 22}, {MarkerDistance, 77, 1, 77, 66},
+                 {MarkerSpeed, 22, 3, 165, 22}, {MarkerSpeed, 88, 0, 0, 88}};
+    for (const auto& k : cases) {
+        const MarkerPoint m = FindMarker(c, sol, k.mode, k.value);
+        ASSERT_TRUE(m.found) << k.mode << " " << k.value;
+        EXPECT_NEAR(m.time, k.time, 1e-9);
+        EXPECT_NEAR(m.distance, k.distance, 1e-9);
+        EXPECT_NEAR(m.speed, k.speed, 1e-9);
+    }
+    EXPECT_FALSE(FindMarker(c, sol, MarkerTime, 9).found);  // beyond the range
+    EXPECT_FALSE(FindMarker(c, sol, MarkerSpeed, 100).found);
+    EXPECT_FALSE(FindMarker(c, sol, MarkerNone, 1).found);
+}
+
+}  // namespace
+}  // namespace molvane::edm
