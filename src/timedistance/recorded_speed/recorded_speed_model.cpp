@@ -236,8 +236,10 @@ std::array<QString, PhaseColumns> PhaseTableHeads(const Settings& s) {
 
 namespace {
 
-int PageCountOf(const PhaseSolution& sol) {
-    const double span = (sol.EndPhase - sol.StartPhase) / RowsPerPage;
+// Pages of the range, up to the phases there are (an End Phase typed far beyond the
+// count would otherwise send pages of nothing to the document without end).
+int PageCountOf(const RecordedSpeedCase& c, const PhaseSolution& sol) {
+    const double span = (std::min(sol.EndPhase, double(c.PhaseCount)) - sol.StartPhase) / RowsPerPage;
     if (!std::isfinite(span) || span < 0) return 1;
     return int(std::min(std::floor(span), 1e6)) + 1;
 }
@@ -251,7 +253,7 @@ int PhaseOfTableRow(const PhaseSolution& sol, int pageIndex, int row) {
 PhaseTablePage ShowPhaseTablePage(const RecordedSpeedCase& c, const PhaseSolution& sol, int pageIndex,
                                   const Settings& s) {
     PhaseTablePage p;
-    p.PhasePageCount = PageCountOf(sol);
+    p.PhasePageCount = PageCountOf(c, sol);
     p.PhasePageIndex = std::clamp(pageIndex, 0, p.PhasePageCount - 1);
     p.caption = QStringLiteral("Page %1 of %2").arg(p.PhasePageIndex + 1).arg(p.PhasePageCount);
     p.pageButtonsVisible = p.PhasePageCount > 1;

@@ -576,16 +576,20 @@ void frmTDEDM::DrawPhasesGraph() {
     gc.presentation = 1;
     gc.windowHeight = PixelsToTwips(height());
     gc.referenceSpeed = Solution.RangeStartSpeed;
+    bool gap = false;  // a phase after ignored ones is drawn in its own colour
     for (double x = Solution.StartPhase; x <= Solution.EndPhase; x += 1) {
         const int k = PhaseNumber(x);
         if (k < 1 || k > Case.PhaseCount) break;
         const size_t i = size_t(k);
-        if (Case.ignored(k)) continue;
+        if (Case.ignored(k)) {
+            gap = true;
+            continue;
+        }
         if (!Case.PhaseSolvable[i]) break;
         const double Vi = k >= 2 ? Case.PhaseEndSpeed[i - 1] : Case.PhaseV1[1];
-        gc.phases.push_back(
-            {Case.PhaseDuration[i], std::abs(Case.PhaseDistance[i]), Vi, Case.PhaseV2[i],
-             std::abs(Case.PhaseDragFactor[i])});
+        gc.phases.push_back({Case.PhaseDuration[i], std::abs(Case.PhaseDistance[i]), Vi, Case.PhaseV2[i],
+                             std::abs(Case.PhaseDragFactor[i]), gap});
+        gap = false;
     }
     graphLayout_ = DrawPhaseChain(*Picture1, gc, c.settings, c.GraphPalette);
     if (MarkerMode >= MarkerTime && MarkerMode <= MarkerSpeed) {

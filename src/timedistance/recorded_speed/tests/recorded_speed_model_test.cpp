@@ -174,6 +174,10 @@ TEST(RecordedSpeedModel, TablePagesRowsAndSums) {
     double display = FmtLengthFt(sum, s).display;
     EXPECT_EQ(p.sum, FormatDecimals(display, s));
 
+    // An End Phase far beyond the count pages only the phases there are.
+    sol = SolvePhases(c, 1, 1e17, Gravity);
+    EXPECT_EQ(ShowPhaseTablePage(c, sol, 0, s).PhasePageCount, 2);
+
     // The same logged time twice leaves the factor, rate and distance cells empty.
     c.PhaseTimeAtV2[6] = c.PhaseTimeAtV2[5];
     c.PhaseV2[6] = 10;

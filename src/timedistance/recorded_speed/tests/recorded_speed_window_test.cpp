@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "platform/report_output.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/multi_events/multi_events_file.h"
@@ -96,6 +97,28 @@ TEST_F(RecordedSpeedWindowTest, DataTableIgnoreTicksAndRemoveLastPhase) {
     EXPECT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
     w->Option5(2)->click();  // "Return"
     EXPECT_TRUE(w->Frame(1)->isVisibleTo(w.get()));
+}
+
+TEST_F(RecordedSpeedWindowTest, SendToDocumentSendsEveryPage) {
+    context().DocLink = QStringLiteral("PDF");
+    auto w = open();
+    QStringList pictured;
+    reportSession().captureActiveWindow = [&w, &pictured] {
+        pictured << w->dataScreen->pageLabel()->text();
+        return w->grab().toImage();
+    };
+    test::Type(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
+    for (int k = 2; k <= 31; ++k) w->Command2(3)->click();
+    EXPECT_EQ(w->Case.PhaseCount, 31);
+    w->Check1->setChecked(true);
+    w->Command2(4)->click();
+    EXPECT_EQ(pictured, (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(reportSession().pdfPages, 3);
+    ASSERT_TRUE(EndPdfDocument());
+    // The screen stays on the last page: phase 31 alone.
+    EXPECT_EQ(w->dataScreen->cell(1, ColTime), "31");
+    EXPECT_TRUE(w->dataScreen->cell(2, ColTime).isEmpty());
 }
 
 TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWindow) {
@@ -185,6 +208,32 @@ TEST_F(RecordedSpeedWindowTest, CaseFileSavedAndReloadedOnOpening) {
     bad.close();
     w->loadCase(QStringLiteral("none.edm"));
     EXPECT_EQ(w->Case.PhaseCount, 3);
+}
+
+}  // namespace
+}  // namespace molvane::edm
+
+namespace molvane::edm {
+namespace {
+
+TEST_F(RecordedSpeedWindowTest, TwoHundredFiftyPhasesAndBlankInputs) {
+    auto w = open();
+    // Blank inputs: every command runs without a solution to show.
+    for (int k : {0, 1, 2, 3, 4, 5}) w->Command2(k == 5 ? 0 : k)->click();
+    w->Command2(4)->click();
+    w->Option5(2)->click();
+    test::Type(*w, 2, QString());
+    w->Command2(0)->click();
+
+    test::Type(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
+    while (w->Case.PhaseCount < MaxPhases) w->Command2(3)->click();
+    EXPECT_EQ(w->Label(1)->caption(), "250");
+    w->Command2(3)->click();  // refused at the limit
+    EXPECT_EQ(w->Case.PhaseCount, MaxPhases);
+    w->Command2(0)->click();
+    EXPECT_GT(w->graphLayout().segments, 0);
+    w->Command2(4)->click();
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 17");
 }
 
 }  // namespace
