@@ -6,6 +6,7 @@
 #include "timedistance/deceleration/deceleration_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
+#include "timedistance/recorded_speed/recorded_speed_window.h"
 
 namespace molvane {
 
@@ -16,6 +17,7 @@ void RegisterTimeDistanceModules(ModuleRegistry& registry) {
     RegisterModule<tdme::frmTDME>(registry);
     RegisterModule<tdme::frmTDMS>(registry);
     RegisterModule<atd::frmTDATD>(registry);
+    RegisterModule<edm::frmTDEDM>(registry);
 }
 
 }  // namespace molvane

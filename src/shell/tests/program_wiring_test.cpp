@@ -152,14 +152,16 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 const std::vector<int> inputs = source->Label.indices();
                 ASSERT_FALSE(inputs.empty());
                 // The first input on show (an input of a hidden panel may come first).
+                // The recorded-speed window's phase range is no part of its case file.
+                const auto kept = [&m](int i) { return m.tag != u"EDM" || i > 1; };
                 for (int i : inputs)
-                    if (first < 0 && source->Label(i)->isVisibleTo(source)) first = i;
+                    if (first < 0 && kept(i) && source->Label(i)->isVisibleTo(source)) first = i;
                 source->Label_Click(first);
                 source->TextS->setText(QStringLiteral("37"));
                 source->TextS_Change();
                 // The inputs on show (hidden cells may carry design captions no file holds).
                 for (int i : inputs)
-                    if (source->Label(i)->isVisibleTo(source)) shown[i] = source->Label(i)->caption();
+                    if (kept(i) && source->Label(i)->isVisibleTo(source)) shown[i] = source->Label(i)->caption();
                 ASSERT_TRUE(source->saveCase(file));
                 source->close();
             }

@@ -263,7 +263,7 @@ PhaseChainLayout DrawPhaseChain(Surface& pic, const PhaseChainCase& c, const Set
                     pic.Line(px, py, px, py);
                     firstSample = false;
                 }
-                pic.LineTo(px, py, palette[10]);
+                pic.LineTo(px, py, palette[p.afterGap ? 9 : 10]);
                 ++out.segments;
             }
         }

@@ -74,6 +74,7 @@ struct ChainPhase {
     double time = 0, distance = 0;  // s, ft
     double Vi = 0, Vf = 0;          // ft/s, at the phase's start and end in time
     double factor = 0;              // drag factor in g, after grade and braking
+    bool afterGap = false;          // follows phases left out of the chain: own curve colour
 };
 
 struct PhaseChainCase {

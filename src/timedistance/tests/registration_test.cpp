@@ -10,6 +10,7 @@
 #include "timedistance/deceleration/deceleration_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
+#include "timedistance/recorded_speed/recorded_speed_window.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -39,13 +40,14 @@ void ExpectOpens(ModuleRegistry& r, const char* tag, const char* ext) {
 TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
     ModuleRegistry& r = *context().modules;
     RegisterTimeDistanceModules(r);
-    ASSERT_EQ(r.modules().size(), 6u);
+    ASSERT_EQ(r.modules().size(), 7u);
     ExpectOpens<adf::frmTDADF>(r, "ADF", "adf");
     ExpectOpens<tdd::frmTDDec>(r, "TDD", "tdd");
     ExpectOpens<tda::frmTDAcc>(r, "TDA", "tda");
     ExpectOpens<tdme::frmTDME>(r, "TD3", "td3");
     ExpectOpens<tdme::frmTDMS>(r, "TDS", "tds");
     ExpectOpens<atd::frmTDATD>(r, "ATD", "atd");
+    ExpectOpens<edm::frmTDEDM>(r, "EDM", "edm");
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// The recorded-speed window's load on arbitrary bytes: the ".edm" reader over a case,
+// then what the window does with it: the solution of every phase and of the range,
+// every data-table page, the Compute markers, the events of the hand-over, and a save
+// that reads back as it was written.
+#include "core/case_file.h"
+#include "fuzz_support.h"
+#include "timedistance/recorded_speed/recorded_speed_file.h"
+
+using namespace molvane;
+using namespace molvane::edm;
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
+    RecordedSpeedCase c;
+    CaseReader r(fuzz::Bytes(data, size));
+    const PhasesFileRead read = RecordedSpeedFile::read(r, c, s);
+    Require(c.PhaseCount >= 1 && c.capacity() >= c.PhaseCount, "at least one phase, and arrays that hold them");
+    Require(c.CurrentPhase >= 1 && c.CurrentPhase <= c.PhaseCount, "the current phase is one of them");
+    if (!read.counted) return 0;
+    PhaseSolution sol;
+    ComputePhases(c, sol, 1, c.PhaseCount, s);
+    for (int page = 0; page < ShowPhaseTablePage(c, sol, 0, s).PhasePageCount; ++page)
+        Require(ShowPhaseTablePage(c, sol, page, s).rows.size() <= std::size_t(RowsPerPage), "15 rows a page");
+    for (int mode = MarkerTime; mode <= MarkerSpeed; ++mode) FindMarker(c, sol, mode, 1);
+    const std::vector<Td3Event> events = PhaseEvents(c, s.Gravity);
+    Require(events.size() <= std::size_t(c.PhaseCount), "no more events than phases");
+    CaseWriter w;
+    RecordedSpeedFile::write(w, c);
+    RecordedSpeedCase back;
+    CaseReader again(w.bytes());
+    Require(RecordedSpeedFile::read(again, back, s).complete, "a saved case reads back whole");
+    Require(back.PhaseCount == c.PhaseCount, "with its count");
+    return 0;
+}

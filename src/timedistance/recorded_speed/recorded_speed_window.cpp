@@ -1,0 +1,677 @@
+#include "timedistance/recorded_speed/recorded_speed_window.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/graph_scheme.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "forms/twips.h"
+#include "platform/report_output.h"
+#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/multi_events/multi_events_file.h"
+#include "timedistance/recorded_speed/recorded_speed_file.h"
+
+namespace molvane::edm {
+
+namespace {
+
+enum Input { StartInput = 0, EndInput = 1, V1Input = 2, V2Input = 3, TimeInput = 4, MarkerTimeInput = 5,
+             MarkerDistanceInput = 6, MarkerSpeedInput = 7 };
+
+void Beep() { QApplication::beep(); }
+
+// The shortest decimal text of a phase number or time, without a blank ("3", "2.5").
+QString ShortText(double v) { return NumberText(v).trimmed(); }
+
+constexpr const char* OutputCaptions[14] = {"Time:",     "Distance:",   "Speed (I):", "Speed (I):", "Speed (F):",
+                                            "Speed (F):", "Total Dist:", "Total Time:", "g (A/D):",  "Rate:",
+                                            "Rate:",      "g (A/D):",    "Rate:",       "Rate:"};
+
+}  // namespace
+
+frmTDEDM::frmTDEDM(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Time-Distance EDM"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmTDEDM::~frmTDEDM() = default;
+
+ModuleInfo frmTDEDM::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("EDM");
+    m.extensions = {QStringLiteral("edm")};
+    m.title = QStringLiteral("Time-Distance EDM");
+    m.formName = QStringLiteral("frmTDEDM");
+    m.dialogTitle = QStringLiteral("Time Distance EDM File");
+    m.dialogFilter = QStringLiteral("Time Distance EDM (*.edm) files|*.edm");
+    m.helpPdf = QStringLiteral("moedm.pdf");
+    m.helpAnchor = QStringLiteral("#Module53");
+    return m;
+}
+
+// ---- Layout -------------------------------------------------------------------------
+
+void frmTDEDM::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    QWidget* page = this->page();
+
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Input"), page)));
+    Label77 = in.input(Label, V1Input, QStringLiteral("Initial Speed (V1): "), QStringLiteral("M/H ")).unit;
+    Label88 = in.input(Label, V2Input, QStringLiteral("Final Speed (V2):"), QStringLiteral("M/H ")).unit;
+    in.input(Label, TimeInput, QStringLiteral("Total Time @ V2:"), QStringLiteral("sec"));
+    auto* nav = new QWidget;
+    auto* navRow = new QHBoxLayout(nav);
+    navRow->setContentsMargins(0, 0, 0, 0);
+    navRow->addWidget(Command2.add(1, new QPushButton(QStringLiteral("<---"), nav)));
+    navRow->addWidget(Command2.add(2, new QPushButton(QStringLiteral("--->"), nav)));
+    navRow->addWidget(Command2.add(3, new QPushButton(QStringLiteral("Add"), nav)));
+    in.span(nav);
+    left->addWidget(Frame(1));
+
+    GridBuilder range(Frame.add(2, new QGroupBox(QStringLiteral("Output Controls (Graphics + Data)"), page)));
+    range.input(Label, StartInput, QStringLiteral("Start Phase:"));
+    range.input(Label, EndInput, QStringLiteral("End Phase:"));
+    left->addWidget(Frame(2));
+
+    GridBuilder cmd(Frame.add(3, new QGroupBox(page)));
+    cmd.button(Command2, 0, QStringLiteral("Graphics (Re-draw)"));
+    cmd.button(Command2, 4, QStringLiteral("Data Table"));
+    Check1 = new QCheckBox(QStringLiteral("Send to Document"));
+    cmd.span(Check1);
+    cmd.button(Command, 0, QStringLiteral("Open .EDM File"));
+    cmd.button(Command, 1, QStringLiteral("Save .EDM File"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    frameNP()->hide();
+    left->addWidget(Frame(3));
+    left->addStretch(1);
+
+    GridBuilder out(Frame.add(4, new QGroupBox(QStringLiteral("Output"), page)));
+    Label15 = out.text(QStringLiteral("Instantaneous"));
+    for (int i : {2, 3, 4, 5, 0, 1, 8, 9, 10}) out.output(Data, i, QString::fromLatin1(OutputCaptions[i]));
+    Label16 = out.text(QStringLiteral("Average"));
+    for (int i : {6, 7, 11, 12, 13}) out.output(Data, i, QString::fromLatin1(OutputCaptions[i]));
+    right->addWidget(Frame(4));
+
+    GridBuilder marks(Frame.add(5, new QGroupBox(QStringLiteral("Compute"), page)));
+    const char* markCaptions[] = {"", "Time (sec):", "Distance (ft):", "Speed (M/H):"};
+    for (int k = 1; k <= 3; ++k) {
+        auto* option = Option1.add(k, new QRadioButton(QString::fromLatin1(markCaptions[k])));
+        option->setAutoExclusive(false);
+        const InputRow row = marks.input(Label, 4 + k, {});
+        Label5.add(k, row.caption);
+        row.caption->hide();
+        marks.grid()->addWidget(option, marks.row() - 1, 0);
+    }
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Check3 = new QCheckBox(QStringLiteral("Remove Lines"));
+    marks.span(Check3);
+    connect(Check3, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) Check3_Click();
+    });
+    marks.button(Command2, 5, QStringLiteral("Make .TD3 file"));
+    right->addWidget(Frame(5));
+    right->addStretch(1);
+
+    // The data screen: the table grid with an IGNORE box beside each row.
+    auto* screen = Frame.add(7, new QGroupBox(QStringLiteral("Time Distance EDM Data Screen"), page));
+    auto* screenRow = new QHBoxLayout(screen);
+    dataScreen = new TablePanel(PhaseColumns, screen);
+    for (int i = 0; i < TableSummaryPlaces; ++i) dataScreen->summary(i)->hide();
+    screenRow->addWidget(dataScreen, 1);
+    auto* boxes = new QWidget(screen);
+    auto* boxColumn = new QVBoxLayout(boxes);
+    boxColumn->addWidget(new QLabel(QStringLiteral("IE"), boxes));
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        auto* box = Check2.add(r, new QCheckBox(boxes));
+        box->setToolTip(QStringLiteral("IGNORE"));
+        boxColumn->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this, r](bool) { Check2_Click(r); });
+    }
+    boxColumn->addStretch(1);
+    screenRow->addWidget(boxes);
+    dataScreen->autoCyclerButton()->setText(QStringLiteral("Remove Last Phase"));
+    Option5.add(5, dataScreen->autoCyclerButton());
+    Option5.add(2, dataScreen->returnButton());
+    Option5.add(3, dataScreen->previousPageButton());
+    Option5.add(4, dataScreen->nextPageButton());
+    Option5.onClick([this](int i) { Option5_Click(i); });
+    root->addWidget(screen);
+    screen->hide();
+
+    Picture1 = new PictureBox(page);
+    Picture1->setMinimumSize(520, 400);
+    root->addWidget(Picture1);
+    Picture1->hide();
+    readout = std::make_unique<CursorOverlay>(Picture1, 4);
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+    connect(Picture1, &PictureBox::MouseUp, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseUp(b, sh, x, y); });
+
+    Command.onClick([this](int i) { Command_Click(i); });
+    Command2.onClick([this](int i) { Command2_Click(i); });
+
+    // A new window: one phase, Start Phase 1, a proposed time of 1 s.
+    Label(StartInput)->setCaption(QStringLiteral("1"));
+    Label(EndInput)->setCaption(QStringLiteral("1"));
+    Label(TimeInput)->setCaption(QStringLiteral("1"));
+    Data(0)->setText(QStringLiteral("1"));
+    // The time shown is the time computed with (and saved).
+    Case.PhaseTimeAtV2[1] = 1;
+    Case.PhaseEndTime[1] = 1;
+}
+
+// ---- Life cycle -------------------------------------------------------------------------
+
+void frmTDEDM::Form_Load() {
+    if (ctx().LoadOnOpen) return;  // the load reads the case and re-displays
+    refresh();
+}
+
+void frmTDEDM::Form_Resize() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    MarkerSpeedGap = 1.0;
+    MarkerMode = LastMarkerMode;
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    Picture1->hide();
+    readout->hide();
+    Frame(7)->hide();
+    ShowPhaseFrames();
+    if (c.SuppressEvents) return;
+    Case.PhaseCount = std::max(Case.PhaseCount, 1);
+    if (Case.capacity() < Case.PhaseCount) Case.ResizePhaseArrays();
+    Case.CurrentPhase = std::clamp(Case.CurrentPhase, 1, Case.PhaseCount);
+    const QString speedLabel = LblSpeedPrimary(s);
+    Label77->setText(speedLabel);
+    Label88->setText(speedLabel);
+    Option1(3)->setText(QStringLiteral("Speed (") + speedLabel.trimmed() + QStringLiteral("):"));
+    Option1(2)->setText(QStringLiteral("Distance (") + LblLengthFt(s).trimmed() + QStringLiteral("):"));
+    const size_t i = size_t(Case.CurrentPhase);
+    if (!Case.PhaseV1Text[i].isEmpty())
+        Label(V1Input)->setCaption(TrimmedNumberText(FmtSpeedPrimary(Case.PhaseV1[i], s).display, s));
+    if (!Case.PhaseV2Text[i].isEmpty())
+        Label(V2Input)->setCaption(TrimmedNumberText(FmtSpeedPrimary(Case.PhaseV2[i], s).display, s));
+    ComputePhases();
+    Label_Click(EndInput);
+}
+
+void frmTDEDM::readCase(CaseReader& reader) { lastRead_ = RecordedSpeedFile::read(reader, Case, ctx().settings); }
+
+void frmTDEDM::writeCase(CaseWriter& writer) { RecordedSpeedFile::write(writer, Case); }
+
+void frmTDEDM::caseLoaded() {
+    if (lastRead_.complete) {
+        Case.CurrentPhase = Case.PhaseCount;
+        Label(EndInput)->setCaption(QString::number(Case.PhaseCount));
+        showPhaseInputs();
+        ComputePhases();
+    }
+    for (int i : {MarkerTimeInput, MarkerDistanceInput, MarkerSpeedInput}) Label(i)->setCaption({});
+    lastMarker_ = {};
+    if (Check3->isChecked()) Check3->setChecked(false);
+    Label_Click(EndInput);
+}
+
+// ---- Inputs -------------------------------------------------------------------------------
+
+void frmTDEDM::Label_Click(int i) {
+    if (i < StartInput || i > MarkerSpeedInput) return;
+    Form::Label_Click(i);
+    if (i == StartInput || i == EndInput) CheckPhaseRange();
+}
+
+void frmTDEDM::inputChanged(int index, const QString& text, double value) {
+    const Settings& s = ctx().settings;
+    const size_t i = size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()));
+    switch (index) {
+        case V1Input:
+            InSpeed(value, s);
+            Case.PhaseV1[i] = value;
+            Case.PhaseV1Text[i] = text;
+            break;
+        case V2Input:
+            InSpeed(value, s);
+            Case.PhaseV2[i] = value;
+            Case.PhaseV2Text[i] = text;
+            break;
+        case TimeInput:
+            Case.PhaseTimeAtV2[i] = value;
+            Case.PhaseEndTime[i] = value;
+            break;
+        case MarkerTimeInput:
+        case MarkerDistanceInput:
+        case MarkerSpeedInput:
+            // The marker must be asked for again.
+            if (QRadioButton* o = Option1(index - 4)) o->setChecked(false);
+            return;
+        default:
+            break;
+    }
+    ComputePhases();
+}
+
+void frmTDEDM::CheckPhaseRange() {
+    const double S = Val(Label(StartInput)->caption()), E = Val(Label(EndInput)->caption());
+    if (E < S) {
+        Beep();
+        Label(StartInput)->setCaption(ShortText(S - 1));
+        return;
+    }
+    if (E > Case.PhaseCount) {
+        Beep();
+        Label(EndInput)->setCaption(ShortText(E - 1));
+        return;
+    }
+    ComputePhases();
+}
+
+void frmTDEDM::ComputePhases() {
+    const Settings& s = ctx().settings;
+    const PhaseOutput o = edm::ComputePhases(Case, Solution, Val(Label(StartInput)->caption()),
+                                             Val(Label(EndInput)->caption()), s);
+    if (Solution.startLabel) Label(StartInput)->setCaption(*Solution.startLabel);
+    if (Solution.endLabel) Label(EndInput)->setCaption(*Solution.endLabel);
+    Frame(4)->setTitle(o.frameCaption);
+    Picture1->hide();
+    readout->hide();
+    Label(V1Input)->setCaption(o.label2);
+    Label(V2Input)->setCaption(o.label3);
+    for (int k = 0; k <= 10; ++k) Data(k)->setText(o.Data[size_t(k)]);
+    if (o.averageShown)
+        for (int k = 11; k <= 13; ++k) Data(k)->setText(o.Data[size_t(k)]);
+}
+
+void frmTDEDM::showPhaseInputs() {
+    const size_t i = size_t(Case.CurrentPhase);
+    const QString t = NumberText(Case.PhaseTimeAtV2[i]);
+    Label(TimeInput)->setCaption(t.trimmed());
+    Data(0)->setText(t);
+    Label(V1Input)->setCaption(Case.PhaseV1Text[i]);
+    Label(V2Input)->setCaption(Case.PhaseV2Text[i]);
+}
+
+bool frmTDEDM::Form_KeyDown(int keyCode, int shift) {
+    const int e = editLabelIndex();
+    switch (keyCode) {
+        case 13:
+        case 40:
+            Label_Click(e >= TimeInput || e < 0 ? StartInput : e + 1);
+            return true;
+        case 38:
+            Label_Click(e <= StartInput ? TimeInput : e - 1);
+            return true;
+        case 17:
+            CursorMode = 1 - CursorMode;
+            return true;
+        default:
+            break;
+    }
+    // Typing goes on to the edit box; the F-keys open this window's help.
+    return Form::Form_KeyDown(keyCode, shift);
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+void frmTDEDM::Command_Click(int index) {
+    if (index == 0) openCaseCommand();
+    if (index == 1) saveCaseCommand();
+    DrawPhasesGraph();
+}
+
+void frmTDEDM::Command2_Click(int index) {
+    const size_t count = size_t(Case.PhaseCount);
+    switch (index) {
+        case 0:
+            ComputePhases();
+            MarkerSpeedGap = 1.0;
+            MarkerMode = 0;
+            RefreshPhasesGraph();
+            break;
+        case 1:
+        case 2: {
+            const bool back = index == 1;
+            const bool can = back ? Case.CurrentPhase >= 2
+                                  : Case.CurrentPhase < MaxPhases && Case.CurrentPhase < int(count);
+            if (can) {
+                Case.CurrentPhase += back ? -1 : 1;
+                showPhaseInputs();
+            } else {
+                Beep();
+            }
+            ComputePhases();
+            Label_Click(V2Input);
+            RefreshPhasesGraph();
+            Command2(3)->setEnabled(true);
+            break;
+        }
+        case 3: {
+            Command2(3)->setEnabled(false);
+            const AddResult r = AddPhase(Case);
+            if (!r.added) {
+                Beep();
+            } else {
+                Label(TimeInput)->setCaption(r.timeText.trimmed());
+                Data(0)->setText(r.timeText);
+                if (r.appended) {
+                    Label(EndInput)->setCaption(QString::number(Case.CurrentPhase));
+                    Label(V2Input)->setCaption({});
+                } else {
+                    Label(V1Input)->setCaption(Case.PhaseV1Text[size_t(Case.CurrentPhase)]);
+                    Label(V2Input)->setCaption(Case.PhaseV2Text[size_t(Case.CurrentPhase)]);
+                }
+            }
+            Command2_Click(2);
+            break;
+        }
+        case 4: {
+            HidePhaseFrames();
+            Picture1->hide();
+            readout->hide();
+            Frame(7)->show();
+            PhasePageIndex = 0;
+            if (!Check1->isChecked()) {
+                ShowPhaseTablePage();
+                break;
+            }
+            ProgramContext& c = ctx();
+            BeginReportOutput();
+            activateWindow();
+            if (c.ReportAborted) {
+                Check1->setChecked(false);
+                ShowPhaseFrames();
+                Frame(7)->hide();
+                break;
+            }
+            ImageHolder capture;
+            for (;;) {
+                ShowPhaseTablePage();
+                SendPictureToDocument(capture);
+                activateWindow();
+                if (c.ReportAborted || PhasePageIndex + 1 >= PhasePageCount) break;
+                ++PhasePageIndex;
+            }
+            Check1->setChecked(false);
+            break;
+        }
+        case 5:
+            MakeTd3File();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmTDEDM::MakeTd3File() {
+    refresh();
+    const std::vector<Td3Event> events = PhaseEvents(Case, ctx().settings.Gravity);
+    std::vector<tdme::EventRecord> records;
+    for (const Td3Event& e : events) {
+        tdme::EventRecord r;
+        r.mode = e.mode;
+        r.inputs = e.inputs;
+        records.push_back(r);
+    }
+    HandOverRequest q;
+    q.receiverTag = QStringLiteral("TD3");
+    q.transferFileName = QStringLiteral("EDM.td3");
+    q.writeTransfer = [records](CaseWriter& w) { tdme::MultipleEventsFile::write(w, records); };
+    const HandOverResult r = HandOver(q);
+    ProgramContext& c = ctx();
+    if (!r.written && !r.message.isEmpty() && c.prompter)
+        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+}
+
+void frmTDEDM::ShowPhaseFrames() {
+    for (int f = 1; f <= 5; ++f) Frame(f)->show();
+}
+
+void frmTDEDM::HidePhaseFrames() {
+    for (int f = 1; f <= 5; ++f) Frame(f)->hide();
+    if (TextS) TextS->hide();
+}
+
+// ---- Data screen --------------------------------------------------------------------------------
+
+void frmTDEDM::ShowPhaseTablePage() {
+    const Settings& s = ctx().settings;
+    if (TextS) TextS->hide();
+    Picture1->hide();
+    const PhaseTablePage p = edm::ShowPhaseTablePage(Case, Solution, PhasePageIndex, s);
+    PhasePageIndex = p.PhasePageIndex;
+    PhasePageCount = p.PhasePageCount;
+    dataScreen->clearTable();
+    const auto heads = PhaseTableHeads(s);
+    dataScreen->setHeadings(QStringList(heads.begin(), heads.end()));
+    dataScreen->pageLabel()->setText(p.caption);
+    Option5(3)->setVisible(p.pageButtonsVisible);
+    Option5(4)->setVisible(p.pageButtonsVisible);
+    Option5(3)->setText(QStringLiteral("Previous Page"));
+    SuppressIgnoreClick = true;
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        const bool shown = r <= int(p.rows.size());
+        Check2(r)->setVisible(shown);
+        Check2(r)->setChecked(shown && p.rows[size_t(r - 1)].ignored);
+        for (int col = 0; col < PhaseColumns; ++col) {
+            if (QLabel* cell = dataScreen->grid()->label(r - 1, col))
+                cell->setStyleSheet(shown && p.rows[size_t(r - 1)].ignored ? QStringLiteral("color: rgb(192, 0, 0)")
+                                                                           : QString());
+            if (shown) dataScreen->setCell(r, col, p.rows[size_t(r - 1)].cells[size_t(col)]);
+        }
+    }
+    SuppressIgnoreClick = false;
+    dataScreen->setCell(16, ColDistance, p.sum);
+    dataScreen->setCell(16, ColRateSecondary, QStringLiteral("Distance (T):"));
+}
+
+void frmTDEDM::Option5_Click(int index) {
+    switch (index) {
+        case 2:
+            Frame(7)->hide();
+            ShowPhaseFrames();
+            Label_Click(EndInput);
+            ComputePhases();
+            RefreshPhasesGraph();
+            break;
+        case 3:
+        case 4:
+            PhasePageIndex = std::max(PhasePageIndex + (index == 3 ? -1 : 1), 0);
+            if (PhasePageCount > 0 && PhasePageIndex >= PhasePageCount) PhasePageIndex = PhasePageCount - 1;
+            ShowPhaseTablePage();
+            break;
+        case 5:
+            // At least one phase stays: the window cannot show or index fewer.
+            if (!RemoveLastPhase(Case)) Beep();
+            if (Val(Label(EndInput)->caption()) > Case.PhaseCount) {
+                Label(EndInput)->setCaption(QString::number(Case.PhaseCount));
+                Label_Click(EndInput);
+            } else {
+                ComputePhases();
+            }
+            Command2_Click(4);
+            break;
+        default:
+            break;
+    }
+}
+
+void frmTDEDM::Check2_Click(int row) {
+    if (SuppressIgnoreClick) return;
+    const int k = PhaseOfTableRow(Solution, PhasePageIndex, row);
+    if (k < 1 || k > Case.PhaseCount) return;
+    Case.PhaseIgnore[size_t(k)] = Check2(row)->isChecked() ? 1 : 0;
+    ComputePhases();
+    ShowPhaseTablePage();
+}
+
+// ---- Graph and markers ------------------------------------------------------------------------
+
+void frmTDEDM::Option1_Click(int index) {
+    const Settings& s = ctx().settings;
+    MarkerMode = index;
+    double v = Val(Label(4 + index)->caption());
+    if (index == MarkerDistance) InLengthFt(v, s);
+    if (index == MarkerSpeed) InSpeed(v, s);
+    MarkerValue = v;
+    Label_Click(V1Input);
+    MarkerSpeedGap = 1.0;
+    LastMarkerMode = MarkerMode;
+    RefreshPhasesGraph();
+    MarkerMode = 0;
+}
+
+void frmTDEDM::Check3_Click() {
+    readout->hide();
+    RefreshPhasesGraph();
+}
+
+void frmTDEDM::RefreshPhasesGraph() {
+    if (Check3->isChecked() && MarkerMode <= 0)
+        for (int k = 1; k <= 3; ++k) Option1(k)->setChecked(false);
+    {
+        const QSignalBlocker quiet(Check3);
+        Check3->setChecked(false);
+    }
+    DrawPhasesGraph();
+}
+
+void frmTDEDM::DrawPhasesGraph() {
+    ProgramContext& c = ctx();
+    if (Frame(7)->isVisible()) return;
+    Picture1->show();
+    settleLayout();
+    const double W = Picture1->Width(), H = Picture1->Height();
+    GraphWidth = std::round(W);
+    Picture1->SetAutoRedraw(true);
+    Picture1->Cls();
+    // A picture without room draws nothing.
+    if (!(W >= 1) || !(H >= 1)) return;
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    Solution = SolvePhases(Case, Val(Label(StartInput)->caption()), Val(Label(EndInput)->caption()),
+                           c.settings.Gravity);
+    PhaseChainCase gc;
+    gc.g = c.settings.Gravity;
+    gc.presentation = 1;
+    gc.windowHeight = PixelsToTwips(height());
+    gc.referenceSpeed = Solution.RangeStartSpeed;
+    bool gap = false;  // a phase after ignored ones is drawn in its own colour
+    for (double x = Solution.StartPhase; x <= Solution.EndPhase; x += 1) {
+        const int k = PhaseNumber(x);
+        if (k < 1 || k > Case.PhaseCount) break;
+        const size_t i = size_t(k);
+        if (Case.ignored(k)) {
+            gap = true;
+            continue;
+        }
+        if (!Case.PhaseSolvable[i]) break;
+        const double Vi = k >= 2 ? Case.PhaseEndSpeed[i - 1] : Case.PhaseV1[1];
+        gc.phases.push_back({Case.PhaseDuration[i], std::abs(Case.PhaseDistance[i]), Vi, Case.PhaseV2[i],
+                             std::abs(Case.PhaseDragFactor[i]), gap});
+        gap = false;
+    }
+    graphLayout_ = DrawPhaseChain(*Picture1, gc, c.settings, c.GraphPalette);
+    if (MarkerMode >= MarkerTime && MarkerMode <= MarkerSpeed) {
+        const MarkerPoint m = FindMarker(Case, Solution, MarkerMode, MarkerValue);
+        if (m.found) {
+            const Settings& s = c.settings;
+            lastMarker_ = m;
+            Label(MarkerTimeInput)->setCaption(TrimmedNumberText(m.time, s));
+            Label(MarkerDistanceInput)->setCaption(TrimmedNumberText(FmtLengthFt(m.distance, s).display, s));
+            Label(MarkerSpeedInput)->setCaption(TrimmedNumberText(FmtSpeedPrimary(m.speed, s).display, s));
+            drawMarker(m);
+        }
+    }
+}
+
+void frmTDEDM::drawMarker(const MarkerPoint& m) {
+    ProgramContext& c = ctx();
+    const double W = Picture1->Width(), H = Picture1->Height();
+    const int width = Picture1->DrawWidth();
+    Picture1->SetDrawWidth(1);
+    for (int k = 0; k < 2; ++k) {
+        const double x = 2 * (k == 0 ? m.time : m.distance) * graphLayout_.xScale[size_t(k)];
+        const double b = graphLayout_.bottom[size_t(k)];
+        const double y = b - m.speed * graphLayout_.yScale[size_t(k)];
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        Picture1->Circle(x, y, 5 * H / 480, c.GraphPalette[11]);
+        Picture1->Line(W, y, 0, y, c.GraphPalette[1]);
+        Picture1->Line(x, k == 0 ? 0 : b / 2, x, b, c.GraphPalette[1]);
+    }
+    Picture1->SetDrawWidth(width);
+}
+
+void frmTDEDM::Picture1_MouseDown(int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button == 1) RefreshPhasesGraph();
+}
+
+void frmTDEDM::Picture1_MouseMove(int button, int, double x, double y) {
+    if (FreehandMove(*Picture1, button, x, y)) return;
+    if (CursorMode == 1 || button != 0) return;
+    ProgramContext& c = ctx();
+    const CursorReadout r = ReadPhaseChain(x, y, Picture1->Width(), graphLayout_, readout->sizes(), c.settings);
+    ShowSpeedCurveReadout(*readout, r, Picture1->Width(), Picture1->Height(), c.GraphPalette[1]);
+}
+
+void frmTDEDM::Picture1_MouseUp(int button, int, double x, double y) {
+    if (button != 1) {
+        RefreshPhasesGraph();
+        return;
+    }
+    const Settings& s = ctx().settings;
+    const bool upper = y < Picture1->Height() / 2;
+    const double scale = 2 * graphLayout_.xScale[upper ? 0 : 1];
+    if (!(scale > 0)) return;
+    const double u = x / scale;
+    if (upper) {
+        Label(MarkerTimeInput)->setCaption(TrimmedNumberText(u, s));
+        Option1_Click(MarkerTime);
+    } else {
+        Label(MarkerDistanceInput)->setCaption(TrimmedNumberText(FmtLengthFt(u, s).display, s));
+        Option1_Click(MarkerDistance);
+    }
+}
+
+// ---- Views ------------------------------------------------------------------------------------
+
+std::vector<FormView> frmTDEDM::layoutViews() {
+    const auto withCase = [this] {
+        refresh();
+        enterInput(V1Input, QStringLiteral("60"));
+        enterInput(V2Input, QStringLiteral("50"));
+        enterInput(TimeInput, QStringLiteral("1"));
+        Command2_Click(3);
+        enterInput(V2Input, QStringLiteral("30"));
+        Label_Click(EndInput);
+    };
+    return {
+        {QStringLiteral("inputs"), [this] { refresh(); }},
+        {QStringLiteral("two phases"), withCase},
+        {QStringLiteral("graph"), [this, withCase] { withCase(), Command2_Click(0); }},
+        {QStringLiteral("data table"), [this, withCase] { withCase(), Command2_Click(4); }},
+    };
+}
+
+}  // namespace molvane::edm

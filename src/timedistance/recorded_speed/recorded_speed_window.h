@@ -1,0 +1,103 @@
+#pragma once
+// frmTDEDM: the recorded-speed window. Speeds an event data recorder logged become a
+// chain of phases (recorded_speed_model.h); the window edits them phase by phase,
+// shows the output of the current phase and of a range of phases, tabulates the
+// range with its IGNORE ticks, draws it as speed over time and distance with the
+// Compute markers, keeps ".edm" case files and hands the chain to the
+// multiple-events window as "EDM.td3".
+
+#include <array>
+#include <memory>
+
+#include "forms/form.h"
+#include "timedistance/common/time_distance_graph.h"
+#include "timedistance/recorded_speed/recorded_speed_file.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+class CursorOverlay;
+class PictureBox;
+class TablePanel;
+struct ModuleInfo;
+}  // namespace molvane
+
+namespace molvane::edm {
+
+class frmTDEDM : public Form {
+    Q_OBJECT
+public:
+    explicit frmTDEDM(QWidget* parent = nullptr);
+    ~frmTDEDM() override;
+    // Tag "EDM", case files ".edm".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    RecordedSpeedCase Case;
+    PhaseSolution Solution;  // as the last ComputePhases left it
+    int MarkerMode = 0, LastMarkerMode = 0;
+    double MarkerValue = 0, MarkerSpeedGap = 1.0;
+    int CursorMode = 0;
+    int PhasePageIndex = 0, PhasePageCount = 1;
+    bool SuppressIgnoreClick = false;
+    double GraphWidth = 0;
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> Data, Label5;
+    ControlArray<QPushButton> Command, Command2, Option5;
+    ControlArray<QRadioButton> Option1;
+    ControlArray<QCheckBox> Check2;  // IGNORE boxes of the data-table rows 1..15
+    QCheckBox *Check1 = nullptr, *Check3 = nullptr;
+    QLabel *Label77 = nullptr, *Label88 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+    TablePanel* dataScreen = nullptr;
+    PictureBox* Picture1 = nullptr;
+    std::unique_ptr<CursorOverlay> readout;
+
+    // ---- Procedures -----------------------------------------------------------------
+    void ComputePhases();
+    void CheckPhaseRange();
+    void ShowPhaseFrames();
+    void HidePhaseFrames();
+    void ShowPhaseTablePage();
+    void Command_Click(int index);
+    void Command2_Click(int index);
+    void Option1_Click(int index);
+    void Option5_Click(int index);
+    void Check2_Click(int row);
+    void Check3_Click();
+    void RefreshPhasesGraph();
+    void DrawPhasesGraph();
+    void MakeTd3File();
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+    void Picture1_MouseUp(int button, int shift, double x, double y);
+    const PhaseChainLayout& graphLayout() const { return graphLayout_; }
+    // The last Compute point found by a drawing (empty: none).
+    const MarkerPoint& lastMarker() const { return lastMarker_; }
+
+    void Label_Click(int i) override;
+    bool Form_KeyDown(int keyCode, int shift) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+
+private:
+    void build();
+    void showPhaseInputs();
+    void drawMarker(const MarkerPoint& m);
+
+    PhaseChainLayout graphLayout_;
+    MarkerPoint lastMarker_;
+    PhasesFileRead lastRead_;
+};
+
+}  // namespace molvane::edm

@@ -1,0 +1,240 @@
+#include "timedistance/recorded_speed/recorded_speed_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "platform/report_output.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "timedistance/multi_events/multi_events_file.h"
+#include "timedistance/multi_events/multi_events_window.h"
+#include "timedistance/multi_events/tests/multi_events_settings.h"
+#include "timedistance/register.h"
+
+namespace molvane::edm {
+namespace {
+
+class RecordedSpeedWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = tdme::testing::MilesPerHourAt(4);
+    }
+    static std::unique_ptr<frmTDEDM> open() { return test::OpenWindow<frmTDEDM>(1300, 800); }
+    // Phase 1 from `v1` to the first speed, then one phase a further speed, 1 s each.
+    static void phases(frmTDEDM& w, const char* v1, std::initializer_list<const char*> finals) {
+        test::Type(w, {{2, v1}, {4, "1"}});
+        bool first = true;
+        for (const char* v : finals) {
+            if (!first) w.Command2(3)->click();  // "Add"
+            test::Type(w, 3, QString::fromLatin1(v));
+            first = false;
+        }
+    }
+};
+
+TEST_F(RecordedSpeedWindowTest, TypedPhaseShowsFactorRateAndDistance) {
+    auto w = open();
+    EXPECT_EQ(w->caption(), "Time-Distance EDM");
+    EXPECT_EQ(w->Label(4)->caption(), "1");
+    test::Type(*w, {{2, "60"}, {3, "30"}, {4, "2"}});
+    EXPECT_EQ(w->Data(8)->text(), " .6832");
+    EXPECT_TRUE(w->Data(9)->text().startsWith(" 15 ")) << w->Data(9)->text().toStdString();
+    EXPECT_TRUE(w->Data(1)->text().startsWith(" 132 ")) << w->Data(1)->text().toStdString();
+    EXPECT_EQ(w->Data(11)->text(), " .6832");
+    EXPECT_EQ(w->Frame(4)->title(), "Output for Phase 1");
+    // Enter walks to the next input, wrapping from the time to the Start Phase.
+    w->Label_Click(4);
+    QTest::keyClick(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 0);
+    QTest::keyClick(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 4);
+}
+
+TEST_F(RecordedSpeedWindowTest, AddWalkAndEqualTimes) {
+    auto w = open();
+    phases(*w, "60", {"50", "45"});
+    EXPECT_EQ(w->Case.PhaseCount, 2);
+    EXPECT_EQ(w->Label(1)->caption(), "2");
+    EXPECT_EQ(w->Label(4)->caption(), "2");
+    EXPECT_EQ(w->Label(2)->caption(), "50");  // starts where phase 1 ended
+    w->Command2(1)->click();                  // "<---"
+    EXPECT_EQ(w->Case.CurrentPhase, 1);
+    w->Command2(1)->click();  // beeps at phase 1
+    EXPECT_EQ(w->Case.CurrentPhase, 1);
+    w->Command2(2)->click();
+    // Phase 2 logged at the time of phase 1 with a change of speed: no solution.
+    test::Type(*w, 4, QStringLiteral("1"));
+    EXPECT_EQ(w->Data(8)->text(), "No Solution");
+    EXPECT_EQ(w->Data(6)->text(), "No Solution (Phase 2)");
+}
+
+TEST_F(RecordedSpeedWindowTest, DataTableIgnoreTicksAndRemoveLastPhase) {
+    auto w = open();
+    phases(*w, "60", {"50", "40", "45"});
+    w->Command2(4)->click();  // "Data Table"
+    EXPECT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(1)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 1");
+    EXPECT_EQ(w->dataScreen->cell(1, ColTime), "1");
+    EXPECT_FALSE(w->Check2(4)->isVisibleTo(w.get()));
+    w->Check2(2)->click();  // IGNORE phase 2
+    EXPECT_EQ(w->Case.PhaseIgnore[2], 1);
+    // Phase 3 now runs from 50 M/H at 1 s to 45 M/H at 3 s.
+    EXPECT_NEAR(w->Case.PhaseDistance[3], 95 * 88.0 / 60, 1e-9);
+    for (int k = 0; k < 4; ++k) w->Option5(5)->click();  // "Remove Last Phase"
+    EXPECT_EQ(w->Case.PhaseCount, 1);
+    EXPECT_EQ(w->Label(1)->caption(), "1");
+    EXPECT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
+    w->Option5(2)->click();  // "Return"
+    EXPECT_TRUE(w->Frame(1)->isVisibleTo(w.get()));
+}
+
+TEST_F(RecordedSpeedWindowTest, SendToDocumentSendsEveryPage) {
+    context().DocLink = QStringLiteral("PDF");
+    auto w = open();
+    QStringList pictured;
+    reportSession().captureActiveWindow = [&w, &pictured] {
+        pictured << w->dataScreen->pageLabel()->text();
+        return w->grab().toImage();
+    };
+    test::Type(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
+    for (int k = 2; k <= 31; ++k) w->Command2(3)->click();
+    EXPECT_EQ(w->Case.PhaseCount, 31);
+    w->Check1->setChecked(true);
+    w->Command2(4)->click();
+    EXPECT_EQ(pictured, (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(reportSession().pdfPages, 3);
+    ASSERT_TRUE(EndPdfDocument());
+    // The screen stays on the last page: phase 31 alone.
+    EXPECT_EQ(w->dataScreen->cell(1, ColTime), "31");
+    EXPECT_TRUE(w->dataScreen->cell(2, ColTime).isEmpty());
+}
+
+TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWindow) {
+    RegisterTimeDistanceModules(*context().modules);
+    auto w = open();
+    phases(*w, "60", {"50", "45", "45", "55"});
+    w->Command2(5)->click();  // "Make .TD3 file"
+    QFile f(QStringLiteral("EDM.td3"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const tdme::EventsFileRead read = tdme::MultipleEventsFile::read(f.readAll());
+    ASSERT_EQ(read.records.size(), 4u);
+    const int modes[] = {2, 2, 3, 1};
+    const std::optional<double> braking[] = {100, 100, std::nullopt, std::nullopt};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(read.records[k].mode, modes[k]);
+        EXPECT_EQ(read.records[k].inputs[3], braking[k]);
+    }
+    auto* me = qobject_cast<tdme::frmTDME*>(context().modules->defaultWindow(u"TD3"));
+    ASSERT_TRUE(me);
+    EXPECT_EQ(me->Case.EventCount, 4);
+    EXPECT_EQ(me->Case.event(3).EventMode, 3);
+
+    // The ignore example, handed to the window already open: three events.
+    w->Command2(4)->click();
+    w->Option5(5)->click();  // phases 60-50, 50-45, 45-45
+    w->Option5(2)->click();
+    test::Type(*w, 3, QStringLiteral("40"));  // phase 3 ends at 40 (current phase 3)
+    w->Command2(2)->click();
+    w->Command2(3)->click();
+    test::Type(*w, 3, QStringLiteral("55"));
+    w->Command2(1)->click();
+    w->Command2(1)->click();
+    test::Type(*w, 3, QStringLiteral("40"));  // phase 2: 50 to 40
+    w->Command2(2)->click();
+    test::Type(*w, 3, QStringLiteral("45"));  // phase 3: 40 to 45
+    w->Case.PhaseIgnore[2] = 1;
+    w->Command2(5)->click();
+    EXPECT_EQ(me->Case.EventCount, 3);
+    EXPECT_EQ(me->Case.event(2).EventMode, 2);
+    EXPECT_NEAR(me->Case.event(2).EventSpeedInitial, 50 * 88.0 / 60, 1e-9);
+    EXPECT_EQ(me->Case.event(3).EventMode, 1);
+    EXPECT_FALSE(context().LoadOnOpen);
+    me->close();
+}
+
+TEST_F(RecordedSpeedWindowTest, GraphMarkersAndAZeroWidthPicture) {
+    auto w = open();
+    test::Type(*w, {{2, "60"}, {3, "30"}, {4, "2"}});
+    w->Command2(0)->click();  // "Graphics (Re-draw)"
+    ASSERT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_GT(w->graphLayout().segments, 0);
+    test::Type(*w, 5, QStringLiteral("1"));
+    w->Option1(1)->click();  // time 1 s: 66 ft/s (45 M/H) after 77 ft
+    EXPECT_EQ(w->Label(7)->caption(), "45");
+    EXPECT_EQ(w->Label(6)->caption(), "77");
+    EXPECT_EQ(w->MarkerMode, 0);
+    // A left click on the upper half at a quarter of the time axis asks for that time.
+    const double x = 2 * w->graphLayout().xScale[0] * 0.5;
+    w->Picture1_MouseUp(1, 0, x, 100);
+    EXPECT_EQ(w->Label(5)->caption(), ".5");
+    EXPECT_TRUE(w->lastMarker().found);
+
+    w->Picture1->setMinimumSize(0, 0);
+    w->Picture1->setFixedWidth(0);
+    w->DrawPhasesGraph();  // draws nothing, and returns
+    EXPECT_EQ(w->GraphWidth, 0);
+}
+
+TEST_F(RecordedSpeedWindowTest, CaseFileSavedAndReloadedOnOpening) {
+    {
+        auto w = open();
+        phases(*w, "60", {"50", "45", "40"});
+        ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+    }
+    ASSERT_TRUE(QFile::exists(QStringLiteral("LastFile.edm")));
+    context().AutoLoadOn = true;
+    auto w = open();
+    EXPECT_EQ(w->Case.PhaseCount, 3);
+    EXPECT_EQ(w->Case.CurrentPhase, 3);
+    EXPECT_EQ(w->Label(1)->caption(), "3");
+    EXPECT_EQ(w->Label(3)->caption(), "40");
+    EXPECT_TRUE(w->caption().endsWith("   LastFile.edm")) << w->caption().toStdString();
+    // A file with no phases changes nothing.
+    QFile bad(QStringLiteral("none.edm"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(" 2003 \r\n 0 \r\n");
+    bad.close();
+    w->loadCase(QStringLiteral("none.edm"));
+    EXPECT_EQ(w->Case.PhaseCount, 3);
+}
+
+}  // namespace
+}  // namespace molvane::edm
+
+namespace molvane::edm {
+namespace {
+
+TEST_F(RecordedSpeedWindowTest, TwoHundredFiftyPhasesAndBlankInputs) {
+    auto w = open();
+    // Blank inputs: every command runs without a solution to show.
+    for (int k : {0, 1, 2, 3, 4, 5}) w->Command2(k == 5 ? 0 : k)->click();
+    w->Command2(4)->click();
+    w->Option5(2)->click();
+    test::Type(*w, 2, QString());
+    w->Command2(0)->click();
+
+    test::Type(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
+    while (w->Case.PhaseCount < MaxPhases) w->Command2(3)->click();
+    EXPECT_EQ(w->Label(1)->caption(), "250");
+    w->Command2(3)->click();  // refused at the limit
+    EXPECT_EQ(w->Case.PhaseCount, MaxPhases);
+    w->Command2(0)->click();
+    EXPECT_GT(w->graphLayout().segments, 0);
+    w->Command2(4)->click();
+    EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 17");
+}
+
+}  // namespace
+}  // namespace molvane::edm
