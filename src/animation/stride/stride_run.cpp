@@ -119,6 +119,7 @@ bool StrideRun::frame(StrideCase& c, double now, bool* drawn) {
     s.distance[2] = s.turn2.distance;
     for (int v = 3; v <= 4; ++v) s.distance[v] = v <= c.VehicleCount ? ConstantSpeedDistance(c, v, t) : 0;
     ++s.framesDrawn;
+    s.drawnTime = t;
     if (drawn) *drawn = true;
     return true;
 }

@@ -30,6 +30,7 @@ struct RunState {
     bool finished = false;
     bool stopRequested = false;
     int framesDrawn = 0;
+    double drawnTime = 0;  // run time of the last frame drawn
 };
 
 // Which radius inputs of the turn sets hold a value (the run reads them at its start).

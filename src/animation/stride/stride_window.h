@@ -1,0 +1,93 @@
+#pragma once
+// frmTDZSTRIDE: the Z-STRIDE animation window. Its inputs describe two to four
+// vehicles, the time-distance phases of vehicles 1 and 2, their turns and the view;
+// "Start" runs the animation on the window's animation runner, one frame per tick,
+// with the live commands taken at frame boundaries. Cases are kept in ".zsd" files.
+
+#include "animation/stride/stride_run.h"
+#include "animation/stride/stride_scene.h"
+#include "forms/form.h"
+
+#include <QtCore/QTimer>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+class AnimationRunner;
+class PictureBox;
+struct ModuleInfo;
+}  // namespace molvane
+
+namespace molvane::zs {
+
+class frmTDZSTRIDE : public Form {
+    Q_OBJECT
+public:
+    explicit frmTDZSTRIDE(QWidget* parent = nullptr);
+    ~frmTDZSTRIDE() override;
+    // Tag "ZSTRIDE", case files ".zsd".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ----------------------------------------------------------------
+    StrideCase Case;
+    bool RepeatOn = false;
+    bool PanelPage34 = false;
+
+    // ---- Controls --------------------------------------------------------------------
+    ControlArray<QLabel> Label0;
+    ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option5, Option6;
+    ControlArray<QCheckBox> Check1;
+    ControlArray<QPushButton> Command, Command1;
+    PictureBox* Picture1 = nullptr;
+    QWidget* LiveBar = nullptr;  // the live commands under the running scene
+    AnimationRunner* runner = nullptr;
+
+    // ---- Procedures ------------------------------------------------------------------
+    // Shows every variable in its input in the configured units (no input is read back).
+    void ShowAllInputs();
+    void MarkInputCount();
+    void SetPhaseMode(int unit, std::int16_t mode);
+    void SetVehicleCount(int count);
+    // "Start": refuses (beep) without a vehicle count; otherwise runs the animation.
+    bool StartAnimation();
+    void PauseOrResume();
+    // Stops a running animation (also while paused) and returns to the inputs.
+    void StopAnimation();
+    void Command1_Click(int index);
+    // A crush vehicle file for vehicle v: its name, length and width.
+    void PickCrushFile(int v, const QString& path);
+    bool animationShown() const;
+    const StrideRun& run() const { return run_; }
+
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void resetCase() override {}
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    bool keysWalk() const override { return !animationShown(); }
+
+private:
+    void build();
+    bool frame();
+    void endRun();
+    void showInputs();
+    void setText(int index, const QString& text);
+    double now() const;
+
+    StrideRun run_;
+    SceneVehicles vehicles_;
+    QTimer repeatTimer_;
+    bool lastReadOk_ = false;
+};
+
+}  // namespace molvane::zs
