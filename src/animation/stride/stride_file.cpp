@@ -1,5 +1,7 @@
 #include "animation/stride/stride_file.h"
 
+#include <cmath>
+
 namespace molvane::zs {
 namespace {
 
@@ -20,10 +22,11 @@ struct Reader {
     CaseReader& r;
     bool ok = true;
 
+    // A value beyond the range of numbers is no value: the load stops there.
     double number() {
         double v = 0;
-        if (ok && !r.read(v)) ok = false;
-        return v;
+        if (ok && (!r.read(v) || !std::isfinite(v))) ok = false;
+        return ok ? v : 0;
     }
     std::int16_t whole() {
         std::int16_t v = 0;
