@@ -31,6 +31,28 @@ void GenericShape(Surface& s, const ScenePlace& p, double length, double width, 
     s.Line(nx + hw * n, ny - hw * c, nx - hw * n, ny + hw * c, colour);
 }
 
+// One vehicle at its grid place: its crush-file outline, or a generic shape.
+void DrawFigure(Surface& surface, const StrideCase& c, const ViewGeometry& g, const SceneVehicles& vehicles, int v,
+                const ScenePlace& p, bool damage) {
+    const Rgb colour = VehicleColours[size_t(v)];
+    if (c.OutlineMode == 1 && vehicles[size_t(v)]) {
+        OutlineArgs a;
+        a.tag = QStringLiteral("ZSTRIDE");
+        a.vehicle = vehicles[size_t(v)];
+        a.heading = p.heading + 90;  // the outline's 0 points the front up
+        a.scale = g.viewScale;
+        a.x = p.x + g.screenLength[v] / 2 * CosDeg(p.heading);
+        a.y = p.y + g.screenLength[v] / 2 * SinDeg(p.heading);
+        a.zoom = 1;
+        a.colour = colour;
+        a.drawDamage = damage;
+        a.vehicleNumber = v <= 2 ? v : 1;
+        DrawVehicleOutline(a, &surface);
+    } else {
+        GenericShape(surface, p, g.screenLength[v], 2 * g.screenHalfWidth[v], colour);
+    }
+}
+
 QString Fixed(double v, int places = 2) { return QString::number(v, 'f', places); }
 
 }  // namespace
@@ -68,6 +90,16 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s) {
     return p;
 }
 
+void DrawReplayFigures(Surface& surface, const StrideCase& c, const ViewGeometry& view,
+                       const SceneVehicles& vehicles, const std::array<ReplayFigure, 3>& figures) {
+    surface.Scale(0, 0, 640, 480);
+    for (int v = 1; v <= 2; ++v) {
+        const ReplayFigure& f = figures[size_t(v)];
+        // The scene's y runs down: a heading turned anticlockwise points up.
+        if (f.placed) DrawFigure(surface, c, view, vehicles, v, ScenePlace{f.x, f.y, -f.heading}, true);
+    }
+}
+
 void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, const SceneVehicles& vehicles,
                      bool page34) {
     surface.Scale(0, 0, 640, 480);
@@ -88,24 +120,7 @@ void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, c
     const std::array<ScenePlace, 5> places = PlaceOnGrid(c, s);
     const int count = std::min<int>(c.VehicleCount, MaxVehicles);
     for (int v = 1; v <= count; ++v) {
-        const ScenePlace& p = places[size_t(v)];
-        const Rgb colour = VehicleColours[size_t(v)];
-        if (c.OutlineMode == 1 && vehicles[size_t(v)]) {
-            OutlineArgs a;
-            a.tag = QStringLiteral("ZSTRIDE");
-            a.vehicle = vehicles[size_t(v)];
-            a.heading = p.heading + 90;  // the outline's 0 points the front up
-            a.scale = g.viewScale;
-            a.x = p.x + g.screenLength[v] / 2 * CosDeg(p.heading);
-            a.y = p.y + g.screenLength[v] / 2 * SinDeg(p.heading);
-            a.zoom = 1;
-            a.colour = colour;
-            a.drawDamage = s.damageShown || c.DamageOn;
-            a.vehicleNumber = v <= 2 ? v : 1;
-            DrawVehicleOutline(a, &surface);
-        } else {
-            GenericShape(surface, p, g.screenLength[v], 2 * g.screenHalfWidth[v], colour);
-        }
+        DrawFigure(surface, c, g, vehicles, v, places[size_t(v)], s.damageShown || c.DamageOn);
     }
 
     // Scale bar under the scene.

@@ -5,6 +5,7 @@
 // The scene is laid out on a 640 x 480 grid; the read-out panel takes the right-hand
 // strip beyond x = 587.
 
+#include "animation/stride/stride_replay.h"
 #include "animation/stride/stride_run.h"
 #include "core/surface.h"
 #include "vehicles/outline/vehicle_geometry.h"
@@ -37,5 +38,10 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s);
 // Draws the frame. `page34` shows vehicles 3 and 4 in the read-out panel.
 void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, const SceneVehicles& vehicles,
                      bool page34 = false);
+
+// The replay's figures of this step, drawn over what the scene holds (the figures of
+// earlier points stay, so the track remains on the picture).
+void DrawReplayFigures(Surface& surface, const StrideCase& c, const ViewGeometry& view,
+                       const SceneVehicles& vehicles, const std::array<ReplayFigure, 3>& figures);
 
 }  // namespace molvane::zs

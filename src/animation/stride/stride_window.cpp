@@ -9,6 +9,7 @@
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
+#include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
@@ -218,8 +219,13 @@ void frmTDZSTRIDE::build() {
         turns.input(Label, b + 4, QStringLiteral("Time ") + n, QStringLiteral("seconds"),
                     QStringLiteral("From Start of Animation to Start of Maneuver"));
     }
-    turns.input(Label, 52, QStringLiteral("Departure Angle 1"), QStringLiteral("deg"));
-    turns.input(Label, 53, QStringLiteral("Departure Angle 2"), QStringLiteral("deg"));
+    turns.input(Label, 52, QStringLiteral("Initial Departure Angle 1"), QStringLiteral("deg"));
+    turns.input(Label, 53, QStringLiteral("Initial Departure Angle 2"), QStringLiteral("deg"));
+    turns.button(Command, 9, QStringLiteral("V1 Track"));
+    turns.button(Command, 10, QStringLiteral("V2 Track"));
+    turns.check(Check1, 2, QStringLiteral("Plot Track"));
+    for (int i : {1, 2, 3, 4, 9, 10})
+        connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
     right->addWidget(Frame(3));
 
     // The live commands, shown under the animation while it runs.
@@ -310,7 +316,10 @@ void frmTDZSTRIDE::ShowAllInputs() {
     Check1(1)->setChecked(c.StopAtFinalSpeed);
     Option6(std::clamp<int>(c.TurnType1, 0, 3))->setChecked(true);
     Option6(8)->setChecked(c.Vehicle2Swerve);
-    for (int v = 1; v <= 4; ++v) Command(v)->setToolTip(c.CrushFile[v]);
+    for (int v = 1; v <= 4; ++v)
+        Command(v)->setToolTip(c.CrushFile[v].isEmpty() ? QStringLiteral("N/A") : c.CrushFile[v]);
+    for (int v = 1; v <= 2; ++v)
+        Command(8 + v)->setToolTip(c.TrackFile[v].isEmpty() ? QStringLiteral("N/A") : c.TrackFile[v]);
     MarkInputCount();
 }
 
@@ -383,7 +392,7 @@ void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
 bool frmTDZSTRIDE::animationShown() const { return Picture1 && Picture1->isVisible(); }
 
 bool frmTDZSTRIDE::StartAnimation() {
-    if (run_.running()) return false;
+    if (run_.running() || replaying_) return false;
     const RadiusInputs radii{!Label(38)->isBlank(), !Label(43)->isBlank(), !Label(48)->isBlank()};
     if (!run_.start(Case, ctx().settings.Gravity, radii, now())) {
         QApplication::beep();
@@ -406,12 +415,34 @@ bool frmTDZSTRIDE::StartAnimation() {
 }
 
 bool frmTDZSTRIDE::frame() {
+    if (replaying_) {
+        bool beep = false;
+        if (replay_.step(now(), &beep)) DrawReplayFigures(*Picture1, Case, run_.state().view, vehicles_, replay_.figures());
+        if (beep) QApplication::beep();
+        if (!replay_.finished()) return true;
+        replaying_ = false;
+        endRun();
+        return false;
+    }
     bool drawn = false;
     const bool more = run_.frame(Case, now(), &drawn);
     if (run_.takeBeep()) QApplication::beep();
     if (drawn) DrawStrideFrame(*Picture1, Case, run_.state(), vehicles_, PanelPage34);
-    if (!more) endRun();
-    return more;
+    if (more) return true;
+    if (Check1(2)->isChecked() && !isUnloaded()) {
+        // The tracks are read again for every replay; it starts where the run left
+        // vehicles 1 and 2.
+        std::array<Track, 3> tracks{};
+        for (int v = 1; v <= 2; ++v)
+            if (!Case.TrackFile[v].isEmpty()) tracks[v] = TrackOf(ReadMotionAnalysisFileAt(Case.TrackFile[v]));
+        const std::array<ScenePlace, 5> at = PlaceOnGrid(Case, run_.state());
+        replay_.start(tracks, Case.DepartureAngle, {0, at[1].x, at[2].x}, {0, at[1].y, at[2].y},
+                      run_.state().view.viewScale, now());
+        replaying_ = true;
+        return true;
+    }
+    endRun();
+    return false;
 }
 
 void frmTDZSTRIDE::endRun() {
@@ -438,6 +469,7 @@ void frmTDZSTRIDE::StopAnimation() {
         run_.requestStop();
         run_.frame(Case, now());
     }
+    replaying_ = false;
     runner->stop();
     Command1(18)->setEnabled(true);
     Picture1->hide();
@@ -497,15 +529,45 @@ bool frmTDZSTRIDE::Form_KeyPress(int ascii) {
     return Form::Form_KeyPress(ascii);
 }
 
+void frmTDZSTRIDE::Command_Click(int index) {
+    const bool track = index == 9 || index == 10;
+    const int v = track ? index - 8 : index;
+    ProgramContext& c = ctx();
+    c.DialogOpenMode = true;
+    c.DialogFilter = track ? QStringLiteral("Motion Analysis (*.spn) files|*.spn") : QStringLiteral("Crush (*.crs) files|*.crs");
+    c.DialogExt = track ? QStringLiteral("SPN") : QStringLiteral("CRS");
+    c.DialogTitle = QStringLiteral("Vehicle%1  -  %2").arg(v).arg(track ? QStringLiteral("Motion Analysis File")
+                                                                       : QStringLiteral("Crush File"));
+    const QString name = Dialog();
+    if (track)
+        PickTrackFile(v, name);
+    else
+        PickCrushFile(v, name);
+}
+
 void frmTDZSTRIDE::PickCrushFile(int v, const QString& path) {
     if (v < 1 || v > 4) return;
-    const CrushVehicleRead r = ReadCrushVehicleFile(path);
-    if (!r.opened) return;  // a missing file changes nothing
     Case.CrushFile[v] = path;
+    Command(v)->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
+    if (path.isEmpty()) return;
+    const CrushVehicleRead r = ReadCrushVehicleFile(path);
+    if (!r.opened) return;  // the inputs keep what they show
+    const Settings& s = ctx().settings;
     const CrushSize size = CrushFileSize(r.vehicle);
-    Case.VehicleLength[v] = size.length;
-    Case.VehicleWidth[v] = size.width;
-    ShowAllInputs();
+    // The width at the configured decimals, the length as it is.
+    double width = FmtLengthFt(size.width, s).display;
+    const QString widthText = FormatDecimals(width, s);
+    const QString lengthText = Plain(FmtLengthFt(size.length, s).display);
+    setText(WidthInput + v - 1, widthText);
+    setText(LengthInput + v - 1, lengthText);
+    Case.VehicleWidth[v] = Length(Val(widthText));
+    Case.VehicleLength[v] = Length(Val(lengthText));
+}
+
+void frmTDZSTRIDE::PickTrackFile(int v, const QString& path) {
+    if (v < 1 || v > 2) return;
+    Case.TrackFile[v] = path;
+    Command(8 + v)->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
 }
 
 void frmTDZSTRIDE::readCase(CaseReader& reader) {

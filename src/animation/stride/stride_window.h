@@ -58,8 +58,14 @@ public:
     // Stops a running animation (also while paused) and returns to the inputs.
     void StopAnimation();
     void Command1_Click(int index);
-    // A crush vehicle file for vehicle v: its name, length and width.
+    // A crush vehicle file for vehicle v: its name, then its length and width when it
+    // can be read (an empty name clears the vehicle's file).
     void PickCrushFile(int v, const QString& path);
+    // A motion-analysis file for the track of vehicle v (1, 2); empty clears it.
+    void PickTrackFile(int v, const QString& path);
+    // The crush-file (1..4) and track (9, 10) buttons: the file dialog, then the pick.
+    void Command_Click(int index);
+    const TrackReplay& replay() const { return replay_; }
     bool animationShown() const;
     const StrideRun& run() const { return run_; }
 
@@ -85,6 +91,8 @@ private:
     double now() const;
 
     StrideRun run_;
+    TrackReplay replay_;
+    bool replaying_ = false;
     SceneVehicles vehicles_;
     QTimer repeatTimer_;
     bool lastReadOk_ = false;

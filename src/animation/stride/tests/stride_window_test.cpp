@@ -10,6 +10,7 @@
 #include "core/case_file.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -154,6 +155,49 @@ TEST_F(StrideWindowTest, HandedOverCaseOpensAndAFailedLoadKeepsTheCase) {
     EXPECT_FALSE(w->loadCase(path("short.zsd")) && w->Case.VehicleCount != 2);
     EXPECT_EQ(w->Case.TotalTime, 3.5);
     EXPECT_EQ(w->Label(63)->caption(), "60");
+}
+
+TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
+    CrushVehicleFile f;
+    f.vehicle.vehicleLength = 186;
+    f.vehicle.vehicleWidth = 75;
+    f.vehicle.wheelbase = 108;
+    ASSERT_TRUE(SaveCrushVehicleFile(path("car.crs"), f).ok);
+    auto w = open();
+    chooser->answers = {path("car.crs"), QString()};
+    w->Command(1)->click();
+    EXPECT_EQ(w->Label(9)->caption(), "15.5");
+    EXPECT_EQ(w->Label(5)->caption(), "6.2500");
+    EXPECT_EQ(w->Case.VehicleLength[1], 15.5);
+    EXPECT_EQ(w->Case.VehicleWidth[1], 6.25);
+    EXPECT_EQ(w->Case.CrushFile[1], path("car.crs"));
+    // Cancelling clears the vehicle's file; a missing file keeps the inputs.
+    w->Command(1)->click();
+    EXPECT_EQ(w->Case.CrushFile[1], "");
+    EXPECT_EQ(w->Command(1)->toolTip(), "N/A");
+    w->PickCrushFile(2, path("missing.crs"));
+    EXPECT_EQ(w->Case.CrushFile[2], path("missing.crs"));
+    EXPECT_EQ(w->Case.VehicleLength[2], 0);
+
+    context().settings.set(opt::Imperial, 0);
+    context().settings.set(opt::Metric);
+    w->PickCrushFile(3, path("car.crs"));
+    EXPECT_EQ(w->Label(11)->caption(), "4.7244");
+    EXPECT_EQ(w->Label(7)->caption(), "1.9050");
+    EXPECT_NEAR(w->Case.VehicleLength[3], 15.5, 1e-9);
+}
+
+TEST_F(StrideWindowTest, TrackReplayFollowsTheRunOnTheClock) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    test::Type(*w, 58, ".1");
+    w->Check1(2)->setChecked(true);
+    ASSERT_TRUE(w->StartAnimation());
+    play(*w);
+    // No track named: the replay still waits one period of 0.2 s, beeps and ends.
+    EXPECT_EQ(w->replay().periods(), 1);
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+    EXPECT_TRUE(w->Command1(18)->isEnabled());
 }
 
 }  // namespace
