@@ -33,7 +33,10 @@ bool StrideRun::start(StrideCase& c, double gravity, RadiusInputs radii, double 
     if (radii.set3) c.TurnRadius[3] = std::abs(c.TurnRadius[3]);
     const double d2 = c.ApproachDirection[2];
     if (!(d2 == 0 || d2 == 180 || d2 == 360) || !radii.set3) c.Vehicle2Swerve = false;
-    if (c.TurnType1 > TurnSwerveReturn) SwapTurnSets(c);
+    // "S && R && S" runs with its sets exchanged; the end of the run puts the typed
+    // sets back, so every run starts from what was typed.
+    setsSwapped_ = c.TurnType1 > TurnSwerveReturn;
+    if (setsSwapped_) SwapTurnSets(c);
     state_.turn1 = StartVehicle1Turn(c, radii.set1, radii.set2);
     state_.turn2 = StartVehicle2Turn(c);
     state_.prevSpeed1 = c.PhaseInitialSpeed[1];
@@ -76,6 +79,7 @@ void StrideRun::dispatch(StrideCase& c, LiveCommand command) {
 void StrideRun::finish(StrideCase& c) {
     state_.finished = true;
     state_.stopRequested = true;
+    if (std::exchange(setsSwapped_, false)) SwapTurnSets(c);
     RestoreBlankPhaseValues(c);
 }
 

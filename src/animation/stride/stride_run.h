@@ -70,6 +70,7 @@ private:
     std::optional<LiveCommand> pending_;
     bool started_ = false;
     bool beep_ = false;
+    bool setsSwapped_ = false;  // "S && R && S" runs with turn sets 1 and 2 exchanged
 };
 
 // The end of a run: phase values the run solved for blank inputs go back to their

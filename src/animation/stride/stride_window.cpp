@@ -262,6 +262,18 @@ void frmTDZSTRIDE::Form_Resize() {
     ShowAllInputs();
 }
 
+void frmTDZSTRIDE::Form_Unload(bool&) {
+    // A running animation ends before the case is saved as the last case.
+    RepeatOn = false;
+    repeatTimer_.stop();
+    if (run_.running()) {
+        run_.requestStop();
+        run_.frame(Case, now());
+    }
+    replaying_ = false;
+    runner->stop();
+}
+
 double frmTDZSTRIDE::now() const {
     if (const auto& clock = ctx().clock) return clock->monotonicSeconds();
     return 0;
@@ -309,6 +321,8 @@ void frmTDZSTRIDE::ShowAllInputs() {
         const std::int16_t mode = Case.PhaseMode[u];
         (mode == 1 ? Option1 : mode == 2 ? Option2 : Option3)(u)->setChecked(true);
         for (int i = b; i <= b + 2; ++i) Label(i)->setVisible(mode != PhaseConstantVelocity);
+        Label0(u)->setText(mode == PhaseConstantVelocity ? QStringLiteral("Inputs: (2 of 2)")
+                                                         : QStringLiteral("Inputs: (2 of 4)"));
     }
     if (c.VehicleCount >= 2 && c.VehicleCount <= 4) Option5(c.VehicleCount)->setChecked(true);
     Option4(7 + std::clamp<int>(c.TimeStepCode, 1, 3))->setChecked(true);

@@ -75,6 +75,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
     void resetCase() override {}
     void readCase(CaseReader& reader) override;

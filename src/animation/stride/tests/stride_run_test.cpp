@@ -151,5 +151,20 @@ TEST(StrideRunTest, RefusesWithoutVehiclesAndSurvivesZeroFactors) {
     for (int v = 1; v <= 2; ++v) EXPECT_TRUE(std::isfinite(run.state().distance[size_t(v)]));
 }
 
+TEST(StrideRunTest, SwerveReturnSwerveRunsWithSetsExchangedAndKeepsTheTypedOnes) {
+    StrideCase c = RunCase();
+    c.TurnType1 = TurnSwerveReturnSwerve;
+    c.TurnStartTime = {0, 1, 2, 0};
+    c.TurnLateralFactor = {0, .5, .3, 0};
+    StrideRun run;
+    double now = 0;
+    ASSERT_TRUE(run.start(c, G, {}, now));
+    EXPECT_EQ(c.TurnStartTime[1], 2);
+    EXPECT_EQ(c.TurnLateralFactor[1], .3);
+    Play(run, c, now);
+    EXPECT_EQ(c.TurnStartTime[1], 1);
+    EXPECT_EQ(c.TurnLateralFactor[1], .5);
+}
+
 }  // namespace
 }  // namespace molvane::zs
