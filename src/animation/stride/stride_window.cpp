@@ -14,6 +14,7 @@
 #include "vehicles/outline/crush_vehicle_file.h"
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <cmath>
@@ -110,6 +111,7 @@ void frmTDZSTRIDE::build() {
         Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")));
         const int base = 5 * u + 55;
         g.input(Label, base, QStringLiteral("Factor"), {}, QStringLiteral("Required (Adjusted for grade and braking)"));
+        g.button(Option7, base, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
         addUnitLabel(g.input(Label, base + 1, QStringLiteral("Distance"), feet).unit, InputUnit::Length);
         g.input(Label, base + 2, QStringLiteral("Time"), QStringLiteral("seconds"),
                 QStringLiteral("Required (Adjusted for grade and braking)"));
@@ -129,6 +131,8 @@ void frmTDZSTRIDE::build() {
     GridBuilder cfg(Frame.add(11, new QGroupBox(QStringLiteral("Z-STRIDE - Configuration"), this)));
     cfg.options(Option5, {{2, QStringLiteral("2 Vehicles")}, {3, QStringLiteral("3 Vehicles")},
                           {4, QStringLiteral("4 Vehicles")}});
+    auto* count = new QButtonGroup(this);
+    for (int n = 2; n <= 4; ++n) count->addButton(Option5(n));
     for (int n = 2; n <= 4; ++n)
         connect(Option5(n), &QRadioButton::clicked, this, [this, n] { SetVehicleCount(n); });
     addUnitLabel(cfg.input(Label, ZoomInput, QStringLiteral("Zoom"), feet).unit, InputUnit::Length);
@@ -136,7 +140,18 @@ void frmTDZSTRIDE::build() {
     addUnitLabel(cfg.input(Label, VerticalInput, QStringLiteral("Vertical"), feet).unit, InputUnit::Length);
     cfg.input(Label, TotalTimeInput, QStringLiteral("Total Time"), QStringLiteral("seconds"),
               QStringLiteral("Total Animation Time"));
+    Label4 = cfg.text(QStringLiteral("C.R. Point"));
+    Label4->setToolTip(QStringLiteral("Central Reference Point from which distances are measured"));
+    cfg.options(Option4, {{6, QStringLiteral("Auto")}, {7, QStringLiteral("Centered")}});
+    for (int n = 6; n <= 7; ++n)
+        connect(Option4(n), &QRadioButton::clicked, this, [this, n] { Case.CenterMode = std::int16_t(n - 6); });
+    // The centre choice and the time frame are two groups of their own.
+    auto* centre = new QButtonGroup(this);
+    centre->addButton(Option4(6));
+    centre->addButton(Option4(7));
+    auto* step = new QButtonGroup(this);
     cfg.options(Option4, {{8, QStringLiteral("1/100")}, {9, QStringLiteral("1/1000")}, {10, QStringLiteral("1/10000")}});
+    for (int n = 8; n <= 10; ++n) step->addButton(Option4(n));
     for (int n = 8; n <= 10; ++n)
         connect(Option4(n), &QRadioButton::clicked, this, [this, n] { Case.TimeStepCode = std::int16_t(n - 7); });
     cfg.check(Check1, 0, QStringLiteral("Auto Time (1/10000)"))->setToolTip(QStringLiteral("Slows Animation prior to Termination"));
@@ -208,6 +223,7 @@ void frmTDZSTRIDE::build() {
         const QString n = QString::number(set);
         turns.input(Label, b, QStringLiteral("Lateral  f ") + n, {},
                     QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion"));
+        if (set <= 2) turns.button(Option7, b, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
         addUnitLabel(turns.input(Label, b + 1, QStringLiteral("Radius ") + n, feet, QStringLiteral("Radius of turn")).unit,
                      InputUnit::Length);
         turns.input(Label, b + 2, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
@@ -227,6 +243,8 @@ void frmTDZSTRIDE::build() {
     for (int i : {1, 2, 3, 4, 9, 10})
         connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
     right->addWidget(Frame(3));
+    for (int n : {37, 42, 60, 65})
+        connect(Option7(n), &QPushButton::clicked, this, [this, n] { requestDragFactor(n); });
 
     // The live commands, shown under the animation while it runs.
     const struct {
@@ -272,6 +290,20 @@ void frmTDZSTRIDE::Form_Unload(bool&) {
     }
     replaying_ = false;
     runner->stop();
+}
+
+void frmTDZSTRIDE::showCenterChoice() {
+    const bool off = Case.ZoomDistance == 0;
+    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Option4(6)), static_cast<QWidget*>(Option4(7))})
+        w->setVisible(off);
+}
+
+void frmTDZSTRIDE::showViewInputs() {
+    const QString zoom = ShowLength(Case.ZoomDistance), h = ShowLength(Case.HorizontalOffset),
+                  v = ShowLength(Case.VerticalOffset);
+    if (Label(ZoomInput)->caption() != zoom) setText(ZoomInput, zoom);
+    if (Label(HorizontalInput)->caption() != h) setText(HorizontalInput, h);
+    if (Label(VerticalInput)->caption() != v) setText(VerticalInput, v);
 }
 
 double frmTDZSTRIDE::now() const {
@@ -326,6 +358,8 @@ void frmTDZSTRIDE::ShowAllInputs() {
     }
     if (c.VehicleCount >= 2 && c.VehicleCount <= 4) Option5(c.VehicleCount)->setChecked(true);
     Option4(7 + std::clamp<int>(c.TimeStepCode, 1, 3))->setChecked(true);
+    Option4(c.CenterMode == 1 ? 7 : 6)->setChecked(true);
+    showCenterChoice();
     Check1(0)->setChecked(c.AutoTime);
     Check1(1)->setChecked(c.StopAtFinalSpeed);
     Option6(std::clamp<int>(c.TurnType1, 0, 3))->setChecked(true);
@@ -383,7 +417,10 @@ void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
     else if (index >= 31 && index <= 32) c.VehicleSpeed[index - SpeedInput] = Speed(value);
     else if (index >= 33 && index <= 36) c.StartDistance[index - DistanceInput] = Length(value);
     else if (index == 52 || index == 53) c.DepartureAngle[index - 51] = value;
-    else if (index == ZoomInput) c.ZoomDistance = Length(value);
+    else if (index == ZoomInput) {
+        c.ZoomDistance = Length(value);
+        showCenterChoice();
+    }
     else if (index == HorizontalInput) c.HorizontalOffset = Length(value);
     else if (index == VerticalInput) c.VerticalOffset = Length(value);
     else if (index == TotalTimeInput) c.TotalTime = value;
@@ -441,6 +478,7 @@ bool frmTDZSTRIDE::frame() {
     bool drawn = false;
     const bool more = run_.frame(Case, now(), &drawn);
     if (run_.takeBeep()) QApplication::beep();
+    showViewInputs();
     if (drawn) DrawStrideFrame(*Picture1, Case, run_.state(), vehicles_, PanelPage34);
     if (more) return true;
     if (Check1(2)->isChecked() && !isUnloaded()) {

@@ -39,9 +39,11 @@ public:
 
     // ---- Controls --------------------------------------------------------------------
     ControlArray<QLabel> Label0;
+    QLabel* Label4 = nullptr;  // "C.R. Point", with "Auto" / "Centered" while the zoom is off
     ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option5, Option6;
     ControlArray<QCheckBox> Check1;
     ControlArray<QPushButton> Command, Command1;
+    ControlArray<QPushButton> Option7;  // "Click to Compute": the drag-factor pick-ups
     PictureBox* Picture1 = nullptr;
     QWidget* LiveBar = nullptr;  // the live commands under the running scene
     AnimationRunner* runner = nullptr;
@@ -90,6 +92,9 @@ private:
     void showInputs();
     void setText(int index, const QString& text);
     double now() const;
+    void showCenterChoice();
+    // Zoom and pan inputs as the live commands left them.
+    void showViewInputs();
 
     StrideRun run_;
     TrackReplay replay_;

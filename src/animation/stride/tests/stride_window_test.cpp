@@ -96,6 +96,10 @@ TEST_F(StrideWindowTest, ZoomClicksWhilePausedActOnce) {
     clock->advance(.01);
     w->runner->tick();
     EXPECT_EQ(w->Case.ZoomDistance, 170);
+    EXPECT_EQ(w->Label(55)->caption(), "170");
+    // The vehicle count, the time frame and the centre choice are groups of their own.
+    EXPECT_TRUE(w->Option5(2)->isChecked());
+    EXPECT_TRUE(w->Option4(8)->isChecked());
     // A stop during a pause is seen.
     w->Command1(16)->click();
     w->Command1(17)->click();
@@ -181,6 +185,15 @@ TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
 
     context().settings.set(opt::Imperial, 0);
     context().settings.set(opt::Metric);
+    // "Zoom -" from zoom off: 190 ft, shown in metres.
+    w->Option5(2)->click();
+    ASSERT_TRUE(w->StartAnimation());
+    w->Command1(5)->click();
+    clock->advance(.01);
+    w->runner->tick();
+    EXPECT_EQ(w->Case.ZoomDistance, 190);
+    EXPECT_EQ(w->Label(55)->caption(), "57.912");
+    w->StopAnimation();
     w->PickCrushFile(3, path("car.crs"));
     EXPECT_EQ(w->Label(11)->caption(), "4.7244");
     EXPECT_EQ(w->Label(7)->caption(), "1.9050");
