@@ -8,6 +8,9 @@
 
 #include "animation/stride/stride_file.h"
 #include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "forms/module_window.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "vehicles/outline/crush_vehicle_file.h"
@@ -159,6 +162,44 @@ TEST_F(StrideWindowTest, HandedOverCaseOpensAndAFailedLoadKeepsTheCase) {
     EXPECT_FALSE(w->loadCase(path("short.zsd")) && w->Case.VehicleCount != 2);
     EXPECT_EQ(w->Case.TotalTime, 3.5);
     EXPECT_EQ(w->Label(63)->caption(), "60");
+}
+
+TEST_F(StrideWindowTest, SendersHandOverThroughTheFileLayout) {
+    ModuleRegistry registry;
+    ASSERT_TRUE(RegisterModule<frmTDZSTRIDE>(registry));
+    auto request = [](double zoom) {
+        HandOverRequest h;
+        h.receiverTag = QStringLiteral("ZSTRIDE");
+        h.transferFileName = QString::fromLatin1(CrossingPathTransferName);
+        h.writeTransfer = [zoom](CaseWriter& w) {
+            StrideCase c;
+            c.VehicleCount = 2;
+            c.PhaseMode = {0, 1, 2, 0, 0};
+            c.ZoomDistance = zoom;
+            c.HorizontalOffset = 50;
+            c.AutoTime = true;
+            c.TotalTime = 4.25;
+            c.DamageOn = true;
+            c.TurnAngle2 = 60;
+            AnimationFile::write(w, c);
+        };
+        return h;
+    };
+    const HandOverResult first = HandOver(request(50), registry);
+    ASSERT_TRUE(first.received);
+    EXPECT_FALSE(first.alreadyOpen);
+    auto* w = qobject_cast<frmTDZSTRIDE*>(first.receiver);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Case.ZoomDistance, 50);
+    EXPECT_EQ(w->Case.TotalTime, 4.25);
+    EXPECT_EQ(w->Case.TurnAngle2, 60);
+    // The open window takes the next hand-over; no second window is made.
+    const HandOverResult second = HandOver(request(80), registry);
+    EXPECT_TRUE(second.alreadyOpen);
+    EXPECT_EQ(second.receiver, first.receiver);
+    EXPECT_EQ(w->Case.ZoomDistance, 80);
+    EXPECT_EQ(w->Label(55)->caption(), "80");
+    w->close();
 }
 
 TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
