@@ -12,6 +12,7 @@
 #include "shell/open_router.h"
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
+#include "animation/register.h"
 #include "momentum/register.h"
 #include "statistics/register.h"
 #include "timedistance/register.h"
@@ -28,6 +29,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterTimeDistanceModules(registry);
     RegisterMomentumModules(registry);
     RegisterStatisticsModules(registry);
+    RegisterAnimationModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

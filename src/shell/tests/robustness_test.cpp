@@ -139,6 +139,8 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"TRI", {{4, "3"}, {5, "4"}, {3, "90"}}},
         {"QUAD", {{1, "1"}, {2, "5"}, {3, "6"}}},
         {"CSF", {{1, "3"}, {2, "30"}}},
+        // Animation: unit 1's factor, distance and time, vehicle 1's start distance.
+        {"ZSTRIDE", {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}}},
     };
     return m;
 }
@@ -428,7 +430,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 11);
+    EXPECT_EQ(modules, 12);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The animation file's reader on arbitrary bytes, then what the window does with a
+// case it read: save it again (the reread must give the same bytes) and run some
+// frames of the animation, drawn on a recorder. Nothing may crash, hang or draw
+// outside finite numbers.
+#include "animation/stride/stride_file.h"
+#include "animation/stride/stride_scene.h"
+#include "core/case_file.h"
+#include "core/drawing_recorder.h"
+#include "fuzz_support.h"
+
+#include <cmath>
+
+using namespace molvane;
+using namespace molvane::zs;
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::uint8_t choice = fuzz::LastByte(data, size);
+    StrideCase c;
+    CaseReader reader(fuzz::Bytes(data, size));
+    if (!AnimationFile::read(reader, c)) return 0;
+    Require(c.VehicleCount <= MaxVehicles, "no more than four vehicles are read");
+    Require(c.TotalTime > 0 && std::isfinite(c.TotalTime), "a total time of 0 or less loads as 5 s");
+
+    CaseWriter w;
+    AnimationFile::write(w, c);
+    StrideCase again;
+    CaseReader back(w.bytes());
+    Require(AnimationFile::read(back, again), "what was written reads again");
+    CaseWriter w2;
+    AnimationFile::write(w2, again);
+    Require(w2.bytes() == w.bytes(), "a written case round-trips byte for byte");
+
+    // A short run: the total time bounded so the fuzzer keeps its pace.
+    if (!(c.TotalTime <= 0.3)) c.TotalTime = 0.3;
+    c.TimeStepCode = std::int16_t(1 + choice % 3);
+    StrideRun run;
+    if (!run.start(c, 32.2, RadiusInputs{(choice & 8u) != 0, (choice & 16u) != 0, (choice & 32u) != 0}, 0))
+        return 0;
+    DrawingRecorder recorder;
+    const SceneVehicles vehicles;
+    double now = 0;
+    for (int frame = 0; frame < 400 && run.frame(c, now += 0.01); ++frame) {
+        recorder.Forget();
+        DrawStrideFrame(recorder, c, run.state(), vehicles, (choice & 64u) != 0);
+    }
+    return 0;
+}

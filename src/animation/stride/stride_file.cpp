@@ -1,0 +1,169 @@
+#include "animation/stride/stride_file.h"
+
+#include <cmath>
+
+namespace molvane::zs {
+namespace {
+
+double DistanceOrZero(const std::optional<double>& v) { return v.value_or(0); }
+
+// A phase distance or time of 0 in a file stands for a blank input.
+std::optional<double> ZeroAsBlank(double v) {
+    if (v == 0) return std::nullopt;
+    return v;
+}
+
+std::optional<double> MarkerAsBlank(double v) {
+    if (IsBlankMarker(v)) return std::nullopt;
+    return v;
+}
+
+struct Reader {
+    CaseReader& r;
+    bool ok = true;
+
+    // A value beyond the range of numbers is no value: the load stops there.
+    double number() {
+        double v = 0;
+        if (ok && (!r.read(v) || !std::isfinite(v))) ok = false;
+        return ok ? v : 0;
+    }
+    std::int16_t whole() {
+        std::int16_t v = 0;
+        if (ok && !r.read(v)) ok = false;
+        return v;
+    }
+    QString text() {
+        QString v;
+        if (ok && !r.readText(v)) ok = false;
+        return v;
+    }
+    void skip() { number(); }
+};
+
+}  // namespace
+
+void AnimationFile::write(CaseWriter& w, const StrideCase& c) {
+    w.number(double(c.VehicleCount)).endLine();
+    const int count = c.VehicleCount < 0 ? 0 : (c.VehicleCount > MaxVehicles ? MaxVehicles : c.VehicleCount);
+    for (int v = 1; v <= count; ++v) {
+        w.number(double(c.PhaseMode[v])).number(0.0).number(c.StartDistance[v]).number(c.VehicleSpeed[v])
+            .number(c.NoseMarkDepth[v]).number(c.VehicleWidth[v]).number(c.VehicleLength[v])
+            .number(c.ApproachDirection[v]).number(c.LaneWidth[v]).number(c.LaneOffset[v]).endLine();
+        if (v <= 2) {
+            const UnitInputs& u = c.Unit[v];
+            w.number(c.TurnStartTime[v]).number(c.TurnLateralFactor[v]).number(c.TurnMaxOffset[v])
+                .number(c.TurnProfile[v]).number(c.Prt[v]).number(DistanceOrZero(u.distance))
+                .number(u.initialSpeed).number(u.finalSpeed).number(c.PhaseFactor[v]).endLine();
+        }
+    }
+    w.number(double(c.CenterMode)).number(0.0).number(c.ZoomDistance).number(c.HorizontalOffset)
+        .number(c.VerticalOffset).number(c.AutoTime ? 1.0 : 0.0).number(c.TotalTime)
+        .number(double(c.TurnSets)).number(double(c.TurnType1));
+    for (int i = 0; i < 4; ++i) w.number(0.0);
+    w.number(c.DamageOn ? 1.0 : 0.0).number(0.0).number(DistanceOrZero(c.Unit[1].time))
+        .number(DistanceOrZero(c.Unit[2].time)).endLine();
+    for (int v = 1; v <= MaxVehicles; ++v) w.textLine(c.CrushFile[v]);
+    for (int v = 1; v <= 2; ++v) w.textLine(c.TrackFile[v]).numberLine(c.DepartureAngle[v]);
+    w.numberLine(c.TurnRadius[1]).numberLine(c.TurnRadius[2]).numberLine(c.TurnAngle1)
+        .numberLine(c.TurnLateralFactor[3]).numberLine(c.TurnRadius[3]).numberLine(c.TurnAngle2)
+        .numberLine(c.TurnMaxOffset[3]).numberLine(c.TurnStartTime[3]);
+    w.boolean(c.Vehicle2Swerve).endLine();
+}
+
+bool AnimationFile::read(CaseReader& r, StrideCase& target) {
+    StrideCase c = target;
+    Reader in{r};
+    c.VehicleCount = in.whole();
+    if (!in.ok || c.VehicleCount > MaxVehicles) return false;
+    for (int v = 1; v <= c.VehicleCount; ++v) {
+        c.PhaseMode[v] = in.whole();
+        in.skip();
+        c.StartDistance[v] = in.number();
+        c.VehicleSpeed[v] = in.number();
+        c.NoseMarkDepth[v] = in.number();
+        c.VehicleWidth[v] = in.number();
+        c.VehicleLength[v] = in.number();
+        c.ApproachDirection[v] = in.number();
+        c.LaneWidth[v] = in.number();
+        c.LaneOffset[v] = in.number();
+        if (v <= 2) {
+            c.TurnStartTime[v] = in.number();
+            c.TurnLateralFactor[v] = in.number();
+            c.TurnMaxOffset[v] = in.number();
+            c.TurnProfile[v] = in.number();
+            c.Prt[v] = in.number();
+            UnitInputs& u = c.Unit[v];
+            u.distance = ZeroAsBlank(in.number());
+            u.initialSpeed = MarkerAsBlank(in.number());
+            u.finalSpeed = MarkerAsBlank(in.number());
+            c.PhaseFactor[v] = in.number();
+        }
+        if (v == 2) OrderTurnSets(c);
+    }
+    c.CenterMode = in.whole();
+    in.skip();
+    c.ZoomDistance = in.number();
+    c.HorizontalOffset = in.number();
+    c.VerticalOffset = in.number();
+    c.AutoTime = in.whole() != 0;
+    c.TotalTime = in.number();
+    if (!(c.TotalTime > 0)) c.TotalTime = 5;
+    c.TurnSets = in.whole();
+    c.TurnType1 = in.whole();
+    for (int i = 0; i < 4; ++i) in.skip();
+    c.DamageOn = in.whole() != 0;
+    in.skip();
+    c.Unit[1].time = ZeroAsBlank(in.number());
+    c.Unit[2].time = ZeroAsBlank(in.number());
+    for (int v = 1; v <= MaxVehicles; ++v) c.CrushFile[v] = in.text();
+    for (int v = 1; v <= 2; ++v) {
+        c.TrackFile[v] = in.text();
+        c.DepartureAngle[v] = in.number();
+    }
+    if (!in.ok) return false;
+
+    // The turn tail is optional: what a short tail does not hold is 0.
+    c.TurnRadius[1] = c.TurnRadius[2] = c.TurnRadius[3] = 0;
+    c.TurnAngle1 = c.TurnAngle2 = 0;
+    c.TurnLateralFactor[3] = c.TurnMaxOffset[3] = c.TurnStartTime[3] = 0;
+    c.Vehicle2SwerveText.clear();
+    if (!r.atEnd()) {
+        Reader tail{r};
+        double* const values[] = {&c.TurnRadius[1], &c.TurnRadius[2], &c.TurnAngle1,
+                                  &c.TurnLateralFactor[3], &c.TurnRadius[3], &c.TurnAngle2,
+                                  &c.TurnMaxOffset[3], &c.TurnStartTime[3]};
+        for (double* value : values) {
+            const double v = tail.number();
+            if (!tail.ok) break;
+            *value = v;
+        }
+        if (tail.ok) {
+            const QString text = tail.text();
+            if (tail.ok) c.Vehicle2SwerveText = text;
+        }
+    }
+    c.Vehicle2Swerve = c.Vehicle2SwerveText == QLatin1String("True");
+    // The phase values follow the typed inputs until a run solves them again.
+    for (int u = 1; u <= 2; ++u) {
+        c.PhaseDistance[u] = c.Unit[u].distance.value_or(0);
+        c.PhaseTime[u] = c.Unit[u].time.value_or(0);
+        c.PhaseInitialSpeed[u] = c.Unit[u].initialSpeed.value_or(0);
+        c.PhaseFinalSpeed[u] = c.Unit[u].finalSpeed.value_or(0);
+    }
+    target = std::move(c);
+    return true;
+}
+
+SaveResult SaveAnimationFile(const QString& path, StrideCase& c) {
+    OrderTurnSets(c);
+    return SaveCaseFile(path, [&c](CaseWriter& w) { AnimationFile::write(w, c); });
+}
+
+bool LoadAnimationFile(const QString& path, StrideCase& c, QString* refusal) {
+    bool read = false;
+    const bool opened = LoadCaseFile(path, [&](CaseReader& r) { read = AnimationFile::read(r, c); }, refusal);
+    return opened && read;
+}
+
+}  // namespace molvane::zs

@@ -1,0 +1,197 @@
+#include "animation/stride/stride_paths.h"
+
+#include "core/angles.h"
+
+#include <cmath>
+
+namespace molvane::zs {
+namespace {
+
+int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+double ArcHeading(double arcDistance, double radius) {
+    return radius != 0 ? arcDistance * 180 / (Pi() * radius) : 0;
+}
+
+double Below360(double degrees) {
+    if (!std::isfinite(degrees)) return degrees;
+    while (degrees >= 360) degrees -= 360;
+    return degrees;
+}
+
+}  // namespace
+
+Vehicle1Turn StartVehicle1Turn(const StrideCase& c, bool radius1Given, bool radius2Given) {
+    Vehicle1Turn s;
+    if (c.TurnType1 == TurnSwerve && radius1Given) {
+        s.arcRadius = c.TurnRadius[1];
+        s.radiusKnown = true;
+    } else if (c.TurnType1 > TurnSwerveReturn && radius2Given) {
+        s.arcRadius = c.TurnRadius[2];
+        s.radiusKnown = true;
+    }
+    return s;
+}
+
+void PlaceVehicle1(const StrideCase& c, const std::array<double, 3>& f, const FrameMotion& m, double gravity,
+                   Vehicle1Turn& s) {
+    s.distance = m.distance;
+    const bool sideways = c.TurnType1 == TurnSwerveReturn;  // shifts without turning its body
+    if (c.TurnType1 != TurnNone) {
+        const double stepDistance = (m.prevSpeed + m.speed) / 2 * m.step;
+        if (m.t >= c.TurnStartTime[1] && !s.ended) {
+            if (!s.started) {
+                s.startDistance = m.distance;
+                s.started = true;
+            }
+            if (s.radiusKnown && s.arcRadius != 0) {
+                s.arcDistance += stepDistance;
+                s.heading = ArcHeading(s.arcDistance, s.arcRadius);
+                if (std::abs(c.TurnAngle1) <= s.heading) {
+                    s.heading = c.TurnAngle1;
+                    s.angleReached = true;
+                    s.runOut += stepDistance;
+                }
+                s.finalHeading = s.heading;
+                s.heading = Below360(s.heading);
+            }
+            s.sign = Sign(c.TurnMaxOffset[1]);
+            const double limit = std::abs(c.TurnMaxOffset[1]);
+            const double tau = m.t - c.TurnStartTime[1];
+            const double d = s.radiusKnown ? s.arcRadius - s.arcRadius * CosDeg(s.heading)
+                                           : tau * tau * f[1] * gravity / 2;
+            double lateral = d;
+            if (s.arcRadius == 0 && !s.radiusKnown && gravity * f[1] != 0) {
+                // Without a radius input the arc takes its radius from the speed at
+                // the manoeuvre's first frame.
+                s.arcRadius = m.speed * m.speed / (gravity * f[1]);
+                s.radiusKnown = true;
+            }
+            s.forward = ForwardInArc(d, s.arcRadius, s.heading);
+            if (!sideways) {
+                if (s.arcRadius != 0 && s.forward != 0 && s.arcRadius - s.forward != 0) {
+                    s.bodyHeading = 2 * std::atan(d / s.forward) * DegPerRad();
+                    s.heading = s.bodyHeading + (c.TurnMaxOffset[1] < 0 ? 180 : 0);
+                } else {
+                    s.bodyHeading = s.heading;
+                }
+                s.headingSin = SinDeg(s.heading);
+                s.headingCos = CosDeg(s.heading) * s.sign;
+                s.distance = s.forward + s.startDistance;
+            }
+            if (lateral > limit && m.t >= c.TurnStartTime[1]) {
+                lateral = limit;
+                if (!sideways) {
+                    s.ended = true;
+                    s.endDistance = s.distance;
+                    s.endLateral = lateral * s.sign;
+                }
+            }
+            s.lateral = lateral * s.sign;
+            if (s.angleReached) {
+                s.lateral += s.runOut * SinDeg(s.finalHeading) * s.sign;
+                s.distance = s.runOut * CosDeg(s.finalHeading) + s.forward + s.startDistance;
+            }
+            if (s.ended) {
+                s.endDistance = s.distance;
+                s.endLateral = s.lateral;
+            }
+        } else if (s.ended) {
+            // Having reached its maximum offset the vehicle goes on straight along the
+            // heading it reached, as after the angle limit.
+            s.straightAfterEnd += stepDistance;
+            const double h = s.angleReached ? s.finalHeading : s.bodyHeading;
+            s.distance = s.endDistance + s.straightAfterEnd * CosDeg(h);
+            s.lateral = s.endLateral + s.straightAfterEnd * SinDeg(h) * s.sign;
+        }
+
+        if (m.t >= c.TurnStartTime[2] && !s.returnEnded) {
+            const ReturnState r =
+                ReturnAfter(m.t - c.TurnStartTime[2], c.TurnMaxOffset[2], f[2], c.TurnProfile[2] != 0, gravity);
+            s.returnOffset = r.offset;
+            s.returnEnded = r.ended;
+        }
+    }
+    if (m.t < c.TurnStartTime[1]) s.lateral = 0;
+    if (m.t > c.TurnStartTime[2])
+        s.shownLateral = s.lateral + s.returnOffset;
+    else if (m.t > c.TurnStartTime[1])
+        s.shownLateral = s.lateral;
+}
+
+Vehicle2Turn StartVehicle2Turn(const StrideCase& c) {
+    Vehicle2Turn s;
+    const double d2 = c.ApproachDirection[2];
+    s.sweep = c.TurnMaxOffset[3] >= 0 ? d2 - c.TurnAngle2 : c.TurnAngle2 - d2;
+    if (s.sweep <= 0) s.sweep += 360;
+    s.approachCos = CosDeg(d2);
+    s.approachSin = SinDeg(d2);
+    if (std::abs(s.approachCos) < 0.00001) s.approachCos = 0;
+    if (std::abs(s.approachSin) < 0.00001) s.approachSin = 0;
+    s.arcRadius = c.TurnRadius[3];
+    return s;
+}
+
+void PlaceVehicle2(const StrideCase& c, const FrameMotion& m, Vehicle2Turn& s) {
+    s.distance = m.distance;
+    const double start = c.StartDistance[2];
+    if (!c.Vehicle2Swerve) {
+        s.along = (start - s.distance) * s.approachCos;
+        s.cross = (start - s.distance) * s.approachSin;
+        return;
+    }
+    s.arcRadius = c.TurnRadius[3];
+    if (m.t >= c.TurnStartTime[3]) {
+        if (!s.started) {
+            s.startDistance = m.distance;
+            s.started = true;
+        }
+        const double stepDistance = (m.prevSpeed + m.speed) / 2 * m.step;
+        s.arcDistance += stepDistance;
+        s.heading = ArcHeading(s.arcDistance, s.arcRadius);
+        if (s.heading >= s.sweep) {
+            s.heading = c.TurnAngle2;
+            s.angleReached = true;
+            s.runOut += stepDistance;
+        } else {
+            s.heading += c.ApproachDirection[2];
+        }
+        s.finalHeading = s.heading;
+        s.heading = Below360(s.heading);
+
+        s.sign = Sign(c.TurnMaxOffset[3]);
+        const double d = s.arcRadius - s.arcRadius * CosDeg(s.heading);
+        s.forward = ForwardInArc(d, s.arcRadius, s.heading);
+        if (s.arcRadius != 0 && s.forward != 0 && s.arcRadius - s.forward != 0)
+            s.heading = 2 * std::atan(d / s.forward) * DegPerRad();
+        if (c.TurnMaxOffset[3] < 0) s.heading += 180;
+        s.headingSin = SinDeg(s.heading);
+        s.headingCos = CosDeg(s.heading) * s.sign;
+        s.distance = s.forward + s.startDistance;
+        s.lateral = -d * s.sign;
+        if (s.angleReached) {
+            s.lateral += s.runOut * SinDeg(s.heading) * s.sign;
+            s.forward += s.runOut * CosDeg(s.heading) * s.sign + s.startDistance;
+            if (s.mirrorBase == 0) s.mirrorBase = 2 * s.distance;
+            s.distance = s.approachCos < 0 ? s.mirrorBase - s.forward : s.forward;
+        }
+    }
+    const double r = s.arcRadius, dd = s.distance, l = s.lateral, side = -s.sign;
+    if (s.started && s.approachCos < 0) {
+        s.along = (dd - start) + 2 * r * s.headingSin * side;
+        s.cross = 2 * r * s.approachCos + l * side;
+    } else if (s.started) {
+        s.along = (start - dd) + r * s.approachSin;
+        s.cross = 2 * r * s.approachSin + l * side;
+    } else {
+        s.along = (start - dd) * s.approachCos;
+        s.cross = (start - dd) * s.approachSin;
+    }
+}
+
+double ConstantSpeedDistance(const StrideCase& c, int vehicle, double t) {
+    if (vehicle < 3 || vehicle > MaxVehicles) return 0;
+    return t * c.VehicleSpeed[vehicle];
+}
+
+}  // namespace molvane::zs

@@ -1,0 +1,652 @@
+#include "animation/stride/stride_window.h"
+
+#include "animation/stride/stride_file.h"
+#include "core/case_file.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/animation_runner.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/open_save_dialog.h"
+#include "forms/picture_box.h"
+#include "vehicles/outline/crush_vehicle_file.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <cmath>
+
+namespace molvane::zs {
+namespace {
+
+// Input indices of the window.
+constexpr int WidthInput = 5, LengthInput = 9, LaneWidthInput = 13, OffsetInput = 16;  // + vehicle
+constexpr int AngleInput = 20, PrtInput = 24, SpeedInput = 28, DistanceInput = 32;     // + vehicle
+constexpr int ZoomInput = 55, HorizontalInput = 56, VerticalInput = 57, TotalTimeInput = 58;
+constexpr int UnitFirstInput = 60;  // unit u: 5u + 55 factor, +1 distance, +2 time, +3 Vi, +4 Vf
+constexpr int TurnSetInput[4] = {0, 37, 42, 47};  // lateral f, radius, angle, max dist, time
+
+int UnitOf(int index) { return index >= 65 ? 2 : 1; }
+
+// The plain decimal text of a number: no leading blank, a zero before the point.
+QString Plain(double v) {
+    QString t = NumberText(v).trimmed();
+    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
+    if (t.startsWith(QLatin1String("-."))) t.insert(1, QLatin1Char('0'));
+    return t;
+}
+
+double Length(double v) {
+    InLengthFt(v, ctx().settings);
+    return v;
+}
+double Speed(double v) {
+    InSpeed(v, ctx().settings);
+    return v;
+}
+QString ShowLength(double feet) { return Plain(FmtLengthFt(feet, ctx().settings).value); }
+QString ShowSpeed(double fps) { return Plain(FmtSpeedPrimary(fps, ctx().settings).value); }
+
+}  // namespace
+
+ModuleInfo frmTDZSTRIDE::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("ZSTRIDE");
+    m.extensions = {QStringLiteral("zsd")};
+    m.title = QStringLiteral("Time Distance Z-STRIDE");
+    m.formName = QStringLiteral("frmTDZSTRIDE");
+    m.dialogTitle = QStringLiteral("Z-STRIDE File");
+    m.dialogFilter = QStringLiteral("Z-STRIDE (*.zsd) files|*.zsd");
+    m.helpPdf = QStringLiteral("mozsd.pdf");
+    m.helpAnchor = QStringLiteral("#Module54");
+    // An open window takes a handed-over case as its load would.
+    m.receive = [](QObject* window) {
+        auto* w = qobject_cast<frmTDZSTRIDE*>(window);
+        if (!w) return;
+        ProgramContext& c = ctx();
+        if (c.LoadOnOpen) {
+            w->loadCase(c.CaseFileName);
+            w->refresh();
+        }
+        c.LoadOnOpen = false;
+        w->raise();
+    };
+    return m;
+}
+
+frmTDZSTRIDE::frmTDZSTRIDE(QWidget* parent) : Form(parent) {
+    ApplyModuleInfo(*this, moduleInfo());
+    setCaption(QStringLiteral("Time Distance Z-STRIDE"));
+    build();
+    runner = new AnimationRunner(this);
+    // Frames are never closer than 10 ms; 1/100 s frames are held to the clock.
+    runner->setInterval(10);
+    runner->setMaxFrames(100000000);
+    runner->setFrame([this](double, int) { return frame(); });
+    repeatTimer_.setSingleShot(true);
+    repeatTimer_.setInterval(1500);
+    connect(&repeatTimer_, &QTimer::timeout, this, [this] {
+        if (RepeatOn && !isUnloaded()) StartAnimation();
+    });
+    connect(this, &Form::unloaded, this, [this] {
+        repeatTimer_.stop();
+        if (run_.running()) run_.requestStop();
+    });
+}
+
+frmTDZSTRIDE::~frmTDZSTRIDE() = default;
+
+void frmTDZSTRIDE::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    const QString feet = LblLengthFt(ctx().settings), speed = LblSpeedPrimary(ctx().settings);
+
+    for (int u = 1; u <= 2; ++u) {
+        GridBuilder g(Frame.add(u, new QGroupBox(QStringLiteral("Input - Unit %1").arg(u), this)));
+        g.options(Option1, {{u, QStringLiteral("Deceleration")}});
+        g.options(Option2, {{u, QStringLiteral("Acceleration")}});
+        g.options(Option3, {{u, QStringLiteral("Constant Velocity")}});
+        Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")));
+        const int base = 5 * u + 55;
+        g.input(Label, base, QStringLiteral("Factor"), {}, QStringLiteral("Required (Adjusted for grade and braking)"));
+        g.button(Option7, base, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
+        addUnitLabel(g.input(Label, base + 1, QStringLiteral("Distance"), feet).unit, InputUnit::Length);
+        g.input(Label, base + 2, QStringLiteral("Time"), QStringLiteral("seconds"),
+                QStringLiteral("Required (Adjusted for grade and braking)"));
+        addUnitLabel(g.input(Label, base + 3, QStringLiteral("Speed (Initial)"), speed).unit, InputUnit::Speed);
+        addUnitLabel(g.input(Label, base + 4, QStringLiteral("Speed (final)"), speed,
+                             QStringLiteral("Required (Adjusted for grade and braking)"))
+                         .unit,
+                     InputUnit::Speed);
+        for (auto* group : {&Option1, &Option2, &Option3}) {
+            QRadioButton* o = (*group)(u);
+            const std::int16_t mode = group == &Option1 ? 1 : group == &Option2 ? 2 : 3;
+            connect(o, &QRadioButton::clicked, this, [this, u, mode] { SetPhaseMode(u, mode); });
+        }
+        left->addWidget(Frame(u));
+    }
+
+    GridBuilder cfg(Frame.add(11, new QGroupBox(QStringLiteral("Z-STRIDE - Configuration"), this)));
+    cfg.options(Option5, {{2, QStringLiteral("2 Vehicles")}, {3, QStringLiteral("3 Vehicles")},
+                          {4, QStringLiteral("4 Vehicles")}});
+    auto* count = new QButtonGroup(this);
+    for (int n = 2; n <= 4; ++n) count->addButton(Option5(n));
+    for (int n = 2; n <= 4; ++n)
+        connect(Option5(n), &QRadioButton::clicked, this, [this, n] { SetVehicleCount(n); });
+    addUnitLabel(cfg.input(Label, ZoomInput, QStringLiteral("Zoom"), feet).unit, InputUnit::Length);
+    addUnitLabel(cfg.input(Label, HorizontalInput, QStringLiteral("Horizontal"), feet).unit, InputUnit::Length);
+    addUnitLabel(cfg.input(Label, VerticalInput, QStringLiteral("Vertical"), feet).unit, InputUnit::Length);
+    cfg.input(Label, TotalTimeInput, QStringLiteral("Total Time"), QStringLiteral("seconds"),
+              QStringLiteral("Total Animation Time"));
+    Label4 = cfg.text(QStringLiteral("C.R. Point"));
+    Label4->setToolTip(QStringLiteral("Central Reference Point from which distances are measured"));
+    cfg.options(Option4, {{6, QStringLiteral("Auto")}, {7, QStringLiteral("Centered")}});
+    for (int n = 6; n <= 7; ++n)
+        connect(Option4(n), &QRadioButton::clicked, this, [this, n] { Case.CenterMode = std::int16_t(n - 6); });
+    // The centre choice and the time frame are two groups of their own.
+    auto* centre = new QButtonGroup(this);
+    centre->addButton(Option4(6));
+    centre->addButton(Option4(7));
+    auto* step = new QButtonGroup(this);
+    cfg.options(Option4, {{8, QStringLiteral("1/100")}, {9, QStringLiteral("1/1000")}, {10, QStringLiteral("1/10000")}});
+    for (int n = 8; n <= 10; ++n) step->addButton(Option4(n));
+    for (int n = 8; n <= 10; ++n)
+        connect(Option4(n), &QRadioButton::clicked, this, [this, n] { Case.TimeStepCode = std::int16_t(n - 7); });
+    cfg.check(Check1, 0, QStringLiteral("Auto Time (1/10000)"))->setToolTip(QStringLiteral("Slows Animation prior to Termination"));
+    cfg.check(Check1, 1, QStringLiteral("Terminate Motion at Final Speed"));
+    for (int i = 0; i <= 1; ++i)
+        connect(Check1(i), &QCheckBox::clicked, this, [this] {
+            Case.AutoTime = Check1(0)->isChecked();
+            Case.StopAtFinalSpeed = Check1(1)->isChecked();
+        });
+    cfg.button(Command1, 18, QStringLiteral("Start"));
+    cfg.button(Command1, 0, QStringLiteral("Repeat"));
+    cfg.button(Command, 6, QStringLiteral("Open"));
+    cfg.button(Command, 7, QStringLiteral("Save"));
+    connect(Command(6), &QPushButton::clicked, this, [this] { openCaseCommand(); });
+    connect(Command(7), &QPushButton::clicked, this, [this] { saveCaseCommand(); });
+    left->addWidget(Frame(11));
+
+    GridBuilder veh(Frame.add(10, new QGroupBox(QStringLiteral("Vehicle Specifications"), this)));
+    for (int v = 1; v <= 4; ++v) {
+        const QString n = QString::number(v);
+        addUnitLabel(veh.input(Label, WidthInput + v - 1, QStringLiteral("Width ") + n, feet, QStringLiteral("Width of Vehicle")).unit,
+                     InputUnit::Length);
+        addUnitLabel(veh.input(Label, LengthInput + v - 1, QStringLiteral("Length ") + n, feet, QStringLiteral("Length of Vehicle")).unit,
+                     InputUnit::Length);
+        addUnitLabel(veh.input(Label, LaneWidthInput + v - 1, QStringLiteral("Lane Width ") + n, feet,
+                               QStringLiteral("Width of \"lane\" on which Vehicle is Traveling"))
+                         .unit,
+                     InputUnit::Length);
+        if (v >= 2)
+            addUnitLabel(veh.input(Label, OffsetInput + v, QStringLiteral("Offset ") + n, feet,
+                                   QStringLiteral("Distance from Center of \"Lane\" of Vehicle 1"))
+                             .unit,
+                         InputUnit::Length);
+        veh.button(Command, v, QStringLiteral("V%1 File").arg(v));
+    }
+    right->addWidget(Frame(10));
+
+    GridBuilder ini(Frame.add(0, new QGroupBox(QStringLiteral("Initial Conditions"), this)));
+    for (int v = 1; v <= 4; ++v) {
+        const QString n = QString::number(v);
+        if (v >= 2)
+            ini.input(Label, AngleInput + v, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
+                      QStringLiteral("Intercept (Heading) Angle"));
+        if (v <= 2)
+            ini.input(Label, PrtInput + v, QStringLiteral("PRT ") + n, QStringLiteral("seconds"),
+                      QStringLiteral("Time prior to commencing Accelerated Maneuver"));
+        if (v >= 3)
+            addUnitLabel(ini.input(Label, SpeedInput + v, QStringLiteral("Speed ") + n, speed, QStringLiteral("Constant Speed")).unit,
+                         InputUnit::Speed);
+        addUnitLabel(ini.input(Label, DistanceInput + v, QStringLiteral("Distance ") + n, feet,
+                               QStringLiteral("Initial Distance from Central Reference Point"))
+                         .unit,
+                     InputUnit::Length);
+    }
+    right->addWidget(Frame(0));
+
+    GridBuilder turns(Frame.add(3, new QGroupBox(QStringLiteral("Turns"), this)));
+    turns.options(Option6, {{0, QStringLiteral("None")}, {1, QStringLiteral("Swerve")}, {2, QStringLiteral("S && R")},
+                            {3, QStringLiteral("S && R && S")}, {8, QStringLiteral("Vehicle 2 Swerve")}});
+    for (int k = 0; k <= 3; ++k)
+        connect(Option6(k), &QRadioButton::clicked, this, [this, k] {
+            Case.TurnType1 = std::int16_t(k);
+            Case.TurnSets = std::int16_t(k >= 2 ? 2 : k);
+        });
+    Option6(8)->setAutoExclusive(false);
+    connect(Option6(8), &QRadioButton::toggled, this, [this](bool on) { Case.Vehicle2Swerve = on; });
+    for (int set = 1; set <= 3; ++set) {
+        const int b = TurnSetInput[set];
+        const QString n = QString::number(set);
+        turns.input(Label, b, QStringLiteral("Lateral  f ") + n, {},
+                    QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion"));
+        if (set <= 2) turns.button(Option7, b, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
+        addUnitLabel(turns.input(Label, b + 1, QStringLiteral("Radius ") + n, feet, QStringLiteral("Radius of turn")).unit,
+                     InputUnit::Length);
+        turns.input(Label, b + 2, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
+                    QStringLiteral("Angle of Exit from Turn measured from the Horizontal"));
+        addUnitLabel(turns.input(Label, b + 3, QStringLiteral("Max Dist ") + n, feet,
+                                 QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)"))
+                         .unit,
+                     InputUnit::Length);
+        turns.input(Label, b + 4, QStringLiteral("Time ") + n, QStringLiteral("seconds"),
+                    QStringLiteral("From Start of Animation to Start of Maneuver"));
+    }
+    turns.input(Label, 52, QStringLiteral("Initial Departure Angle 1"), QStringLiteral("deg"));
+    turns.input(Label, 53, QStringLiteral("Initial Departure Angle 2"), QStringLiteral("deg"));
+    turns.button(Command, 9, QStringLiteral("V1 Track"));
+    turns.button(Command, 10, QStringLiteral("V2 Track"));
+    turns.check(Check1, 2, QStringLiteral("Plot Track"));
+    for (int i : {1, 2, 3, 4, 9, 10})
+        connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
+    right->addWidget(Frame(3));
+    for (int n : {37, 42, 60, 65})
+        connect(Option7(n), &QPushButton::clicked, this, [this, n] { requestDragFactor(n); });
+
+    // The live commands, shown under the animation while it runs.
+    const struct {
+        int index;
+        const char* caption;
+    } live[] = {{16, "Pause"}, {1, "Time (I)"}, {4, "Zoom +"}, {5, "Zoom -"}, {6, "Up"},     {7, "Down"},
+                {8, "Left"},   {9, "Right"},   {10, "Generic"}, {12, "Damage"}, {14, "V3/ V4"}, {17, "Stop"}};
+    // They lie in one row under the scene, made visible with it.
+    LiveBar = new QWidget(page());
+    auto* bar = new QHBoxLayout(LiveBar);
+    bar->setContentsMargins(2, 2, 2, 2);
+    for (const auto& c : live) {
+        auto* b = Command1.add(c.index, new QPushButton(QString::fromLatin1(c.caption), LiveBar));
+        bar->addWidget(b);
+    }
+    LiveBar->hide();
+    for (int i : {0, 1, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 17, 18})
+        connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+
+    Picture1 = new PictureBox(page());
+    Picture1->hide();
+    Picture1->SetAutoRedraw(true);
+}
+
+void frmTDZSTRIDE::Form_Load() {
+    if (Case.VehicleCount == 0) Option4(8)->setChecked(true);
+    ShowAllInputs();
+    Label_Click(UnitFirstInput);
+}
+
+void frmTDZSTRIDE::Form_Resize() {
+    // The stored values keep their full precision: the fill only shows them.
+    ShowAllInputs();
+}
+
+void frmTDZSTRIDE::Form_Unload(bool&) {
+    // A running animation ends before the case is saved as the last case.
+    RepeatOn = false;
+    repeatTimer_.stop();
+    if (run_.running()) {
+        run_.requestStop();
+        run_.frame(Case, now());
+    }
+    replaying_ = false;
+    runner->stop();
+}
+
+void frmTDZSTRIDE::showCenterChoice() {
+    const bool off = Case.ZoomDistance == 0;
+    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Option4(6)), static_cast<QWidget*>(Option4(7))})
+        w->setVisible(off);
+}
+
+void frmTDZSTRIDE::showViewInputs() {
+    const QString zoom = ShowLength(Case.ZoomDistance), h = ShowLength(Case.HorizontalOffset),
+                  v = ShowLength(Case.VerticalOffset);
+    if (Label(ZoomInput)->caption() != zoom) setText(ZoomInput, zoom);
+    if (Label(HorizontalInput)->caption() != h) setText(HorizontalInput, h);
+    if (Label(VerticalInput)->caption() != v) setText(VerticalInput, v);
+}
+
+double frmTDZSTRIDE::now() const {
+    if (const auto& clock = ctx().clock) return clock->monotonicSeconds();
+    return 0;
+}
+
+void frmTDZSTRIDE::setText(int index, const QString& text) {
+    if (ValueLabel* l = Label(index)) l->setCaption(text);
+}
+
+void frmTDZSTRIDE::ShowAllInputs() {
+    const StrideCase& c = Case;
+    for (int v = 1; v <= 4; ++v) {
+        setText(WidthInput + v - 1, ShowLength(c.VehicleWidth[v]));
+        setText(LengthInput + v - 1, ShowLength(c.VehicleLength[v]));
+        setText(LaneWidthInput + v - 1, ShowLength(c.LaneWidth[v]));
+        if (v >= 2) setText(OffsetInput + v, ShowLength(c.LaneOffset[v]));
+        if (v >= 2) setText(AngleInput + v, Plain(360 - c.ApproachDirection[v]));
+        if (v <= 2) setText(PrtInput + v, Plain(c.Prt[v]));
+        if (v >= 3) setText(SpeedInput + v, ShowSpeed(c.VehicleSpeed[v]));
+        setText(DistanceInput + v, ShowLength(c.StartDistance[v]));
+    }
+    for (int set = 1; set <= 3; ++set) {
+        const int b = TurnSetInput[set];
+        setText(b, Plain(c.TurnLateralFactor[set]));
+        setText(b + 1, ShowLength(c.TurnRadius[set]));
+        setText(b + 2, Plain(set == 3 ? c.TurnAngle2 : c.TurnAngle1));
+        setText(b + 3, ShowLength(c.TurnMaxOffset[set]));
+        setText(b + 4, Plain(c.TurnStartTime[set]));
+    }
+    setText(52, Plain(c.DepartureAngle[1]));
+    setText(53, Plain(c.DepartureAngle[2]));
+    setText(ZoomInput, ShowLength(c.ZoomDistance));
+    setText(HorizontalInput, ShowLength(c.HorizontalOffset));
+    setText(VerticalInput, ShowLength(c.VerticalOffset));
+    setText(TotalTimeInput, Plain(c.TotalTime));
+    for (int u = 1; u <= 2; ++u) {
+        const int b = 5 * u + 55;
+        const UnitInputs& in = c.Unit[u];
+        setText(b, Plain(c.PhaseFactor[u]));
+        setText(b + 1, in.distance ? ShowLength(*in.distance) : QString());
+        setText(b + 2, in.time ? Plain(*in.time) : QString());
+        setText(b + 3, in.initialSpeed ? ShowSpeed(*in.initialSpeed) : QString());
+        setText(b + 4, in.finalSpeed ? ShowSpeed(*in.finalSpeed) : QString());
+        if (c.PhaseMode[u] < 1) Case.PhaseMode[u] = PhaseAcceleration;
+        const std::int16_t mode = Case.PhaseMode[u];
+        (mode == 1 ? Option1 : mode == 2 ? Option2 : Option3)(u)->setChecked(true);
+        for (int i = b; i <= b + 2; ++i) Label(i)->setVisible(mode != PhaseConstantVelocity);
+        Label0(u)->setText(mode == PhaseConstantVelocity ? QStringLiteral("Inputs: (2 of 2)")
+                                                         : QStringLiteral("Inputs: (2 of 4)"));
+    }
+    if (c.VehicleCount >= 2 && c.VehicleCount <= 4) Option5(c.VehicleCount)->setChecked(true);
+    Option4(7 + std::clamp<int>(c.TimeStepCode, 1, 3))->setChecked(true);
+    Option4(c.CenterMode == 1 ? 7 : 6)->setChecked(true);
+    showCenterChoice();
+    Check1(0)->setChecked(c.AutoTime);
+    Check1(1)->setChecked(c.StopAtFinalSpeed);
+    Option6(std::clamp<int>(c.TurnType1, 0, 3))->setChecked(true);
+    Option6(8)->setChecked(c.Vehicle2Swerve);
+    for (int v = 1; v <= 4; ++v)
+        Command(v)->setToolTip(c.CrushFile[v].isEmpty() ? QStringLiteral("N/A") : c.CrushFile[v]);
+    for (int v = 1; v <= 2; ++v)
+        Command(8 + v)->setToolTip(c.TrackFile[v].isEmpty() ? QStringLiteral("N/A") : c.TrackFile[v]);
+    MarkInputCount();
+}
+
+void frmTDZSTRIDE::MarkInputCount() {
+    for (int u = 1; u <= 2; ++u) {
+        int given = 0;
+        for (int i = 5 * u + 56; i <= 5 * u + 59; ++i) given += Label(i)->isBlank() ? 0 : 1;
+        QLabel* l = Label0(u);
+        l->setStyleSheet(given == 2 ? QStringLiteral("color: red;")
+                                    : QStringLiteral("color: yellow; background: #ff5555; border: 1px solid;"));
+    }
+}
+
+void frmTDZSTRIDE::SetPhaseMode(int unit, std::int16_t mode) {
+    Case.PhaseMode[unit] = mode;
+    const int b = 5 * unit + 55;
+    for (int i = b; i <= b + 2; ++i) Label(i)->setVisible(mode != PhaseConstantVelocity);
+    Label0(unit)->setText(mode == PhaseConstantVelocity ? QStringLiteral("Inputs: (2 of 2)")
+                                                        : QStringLiteral("Inputs: (2 of 4)"));
+    Label_Click(mode == PhaseConstantVelocity ? b + 3 : b);
+}
+
+void frmTDZSTRIDE::SetVehicleCount(int count) { Case.VehicleCount = std::int16_t(std::clamp(count, 2, 4)); }
+
+void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
+    StrideCase& c = Case;
+    const bool blank = text.isEmpty();
+    if (index >= UnitFirstInput && index <= 69) {
+        const int u = UnitOf(index);
+        UnitInputs& in = c.Unit[u];
+        switch (index - (5 * u + 55)) {
+            case 0: c.PhaseFactor[u] = value; break;
+            case 1: in.distance = blank ? std::nullopt : std::optional<double>(Length(value)); break;
+            case 2: in.time = blank ? std::nullopt : std::optional<double>(value); break;
+            case 3: in.initialSpeed = blank ? std::nullopt : std::optional<double>(Speed(value)); break;
+            case 4: in.finalSpeed = blank ? std::nullopt : std::optional<double>(Speed(value)); break;
+        }
+        if (index != 5 * u + 55) MarkInputCount();
+        return;
+    }
+    if (index >= WidthInput && index <= WidthInput + 3) c.VehicleWidth[index - WidthInput + 1] = Length(value);
+    else if (index >= LengthInput && index <= LengthInput + 3) c.VehicleLength[index - LengthInput + 1] = Length(value);
+    else if (index >= LaneWidthInput && index <= LaneWidthInput + 3) c.LaneWidth[index - LaneWidthInput + 1] = Length(value);
+    else if (index >= 18 && index <= 20) c.LaneOffset[index - OffsetInput] = Length(value);
+    else if (index >= 22 && index <= 24) c.ApproachDirection[index - AngleInput] = 360 - value;
+    else if (index >= 25 && index <= 26) c.Prt[index - PrtInput] = value;
+    else if (index >= 31 && index <= 32) c.VehicleSpeed[index - SpeedInput] = Speed(value);
+    else if (index >= 33 && index <= 36) c.StartDistance[index - DistanceInput] = Length(value);
+    else if (index == 52 || index == 53) c.DepartureAngle[index - 51] = value;
+    else if (index == ZoomInput) {
+        c.ZoomDistance = Length(value);
+        showCenterChoice();
+    }
+    else if (index == HorizontalInput) c.HorizontalOffset = Length(value);
+    else if (index == VerticalInput) c.VerticalOffset = Length(value);
+    else if (index == TotalTimeInput) c.TotalTime = value;
+    for (int set = 1; set <= 3; ++set) {
+        const int b = TurnSetInput[set];
+        if (index == b) c.TurnLateralFactor[set] = value;
+        if (index == b + 1) c.TurnRadius[set] = Length(value);
+        if (index == b + 3) c.TurnMaxOffset[set] = Length(value);
+        if (index == b + 4) c.TurnStartTime[set] = value;
+    }
+    if (index == 39 || index == 44) {
+        // The second place wins; both blank: a quarter turn.
+        c.TurnAngle1 = 90;
+        if (!Label(39)->isBlank()) c.TurnAngle1 = Val(Label(39)->caption());
+        if (!Label(44)->isBlank()) c.TurnAngle1 = Val(Label(44)->caption());
+    }
+    if (index == 49) c.TurnAngle2 = value;
+}
+
+bool frmTDZSTRIDE::animationShown() const { return Picture1 && Picture1->isVisible(); }
+
+bool frmTDZSTRIDE::StartAnimation() {
+    if (run_.running() || replaying_) return false;
+    const RadiusInputs radii{!Label(38)->isBlank(), !Label(43)->isBlank(), !Label(48)->isBlank()};
+    if (!run_.start(Case, ctx().settings.Gravity, radii, now())) {
+        QApplication::beep();
+        return false;
+    }
+    vehicles_ = ReadSceneVehicles(Case);
+    if (TextS) TextS->hide();
+    const QRect r = coverRect();
+    const int barHeight = LiveBar->sizeHint().height();
+    Picture1->setGeometry(r.adjusted(0, 0, 0, -barHeight));
+    LiveBar->setGeometry(r.x(), r.bottom() - barHeight + 1, r.width(), barHeight);
+    Picture1->show();
+    Picture1->raise();
+    LiveBar->show();
+    LiveBar->raise();
+    Command1(18)->setEnabled(false);
+    Command1(16)->setText(QStringLiteral("Pause"));
+    runner->start();
+    return true;
+}
+
+bool frmTDZSTRIDE::frame() {
+    if (replaying_) {
+        bool beep = false;
+        if (replay_.step(now(), &beep)) DrawReplayFigures(*Picture1, Case, run_.state().view, vehicles_, replay_.figures());
+        if (beep) QApplication::beep();
+        if (!replay_.finished()) return true;
+        replaying_ = false;
+        endRun();
+        return false;
+    }
+    bool drawn = false;
+    const bool more = run_.frame(Case, now(), &drawn);
+    if (run_.takeBeep()) QApplication::beep();
+    showViewInputs();
+    if (drawn) DrawStrideFrame(*Picture1, Case, run_.state(), vehicles_, PanelPage34);
+    if (more) return true;
+    if (Check1(2)->isChecked() && !isUnloaded()) {
+        // The tracks are read again for every replay; it starts where the run left
+        // vehicles 1 and 2.
+        std::array<Track, 3> tracks{};
+        for (int v = 1; v <= 2; ++v)
+            if (!Case.TrackFile[v].isEmpty()) tracks[v] = TrackOf(ReadMotionAnalysisFileAt(Case.TrackFile[v]));
+        const std::array<ScenePlace, 5> at = PlaceOnGrid(Case, run_.state());
+        replay_.start(tracks, Case.DepartureAngle, {0, at[1].x, at[2].x}, {0, at[1].y, at[2].y},
+                      run_.state().view.viewScale, now());
+        replaying_ = true;
+        return true;
+    }
+    endRun();
+    return false;
+}
+
+void frmTDZSTRIDE::endRun() {
+    Command1(18)->setEnabled(true);
+    if (RepeatOn && !isUnloaded()) repeatTimer_.start();
+}
+
+void frmTDZSTRIDE::PauseOrResume() {
+    if (runner->state() == AnimState::Running) {
+        runner->pause();
+        Command1(16)->setText(QStringLiteral("Resume"));
+    } else if (runner->state() == AnimState::Paused) {
+        runner->resume();
+        Command1(16)->setText(QStringLiteral("Pause"));
+    } else if (animationShown()) {
+        StartAnimation();
+    }
+}
+
+void frmTDZSTRIDE::StopAnimation() {
+    RepeatOn = false;
+    repeatTimer_.stop();
+    if (run_.running()) {
+        run_.requestStop();
+        run_.frame(Case, now());
+    }
+    replaying_ = false;
+    runner->stop();
+    Command1(18)->setEnabled(true);
+    Picture1->hide();
+    LiveBar->hide();
+    ShowAllInputs();
+}
+
+void frmTDZSTRIDE::Command1_Click(int index) {
+    switch (index) {
+        case 18: StartAnimation(); return;
+        case 0:
+            // Repeat only sets the mode; a new run follows the end of the current one.
+            RepeatOn = !RepeatOn;
+            Command1(0)->setText(RepeatOn ? QStringLiteral("Stop") : QStringLiteral("Repeat"));
+            if (RepeatOn && !run_.running()) StartAnimation();
+            return;
+        case 16: PauseOrResume(); return;
+        case 17: StopAnimation(); return;
+        case 1:
+            Case.TimeStepCode = StrideRun::NextTimeStepCode(Case.TimeStepCode);
+            run_.post(LiveCommand::TimeIncrement);
+            return;
+        case 4: run_.post(LiveCommand::ZoomIn); return;
+        case 5: run_.post(LiveCommand::ZoomOut); return;
+        case 6: run_.post(LiveCommand::Up); return;
+        case 7: run_.post(LiveCommand::Down); return;
+        case 8: run_.post(LiveCommand::Left); return;
+        case 9: run_.post(LiveCommand::Right); return;
+        case 10:
+            Case.OutlineMode = std::int16_t(Case.OutlineMode == 1 ? 0 : 1);
+            Command1(10)->setText(Case.OutlineMode == 1 ? QStringLiteral("Generic") : QStringLiteral("Scale"));
+            run_.post(LiveCommand::Outline);
+            return;
+        case 12:
+            Case.DamageOn = !Case.DamageOn;
+            run_.post(LiveCommand::Damage);
+            return;
+        case 14:
+            if (Case.VehicleCount < 3) return;
+            PanelPage34 = !PanelPage34;
+            run_.post(LiveCommand::Page34);
+            return;
+        default: return;
+    }
+}
+
+bool frmTDZSTRIDE::Form_KeyPress(int ascii) {
+    if (!animationShown()) return Form::Form_KeyPress(ascii);
+    if (ascii == 27 || ascii == 17) {
+        StopAnimation();
+        return true;
+    }
+    if (ascii == 32) {
+        PauseOrResume();
+        return true;
+    }
+    return Form::Form_KeyPress(ascii);
+}
+
+void frmTDZSTRIDE::Command_Click(int index) {
+    const bool track = index == 9 || index == 10;
+    const int v = track ? index - 8 : index;
+    ProgramContext& c = ctx();
+    c.DialogOpenMode = true;
+    c.DialogFilter = track ? QStringLiteral("Motion Analysis (*.spn) files|*.spn") : QStringLiteral("Crush (*.crs) files|*.crs");
+    c.DialogExt = track ? QStringLiteral("SPN") : QStringLiteral("CRS");
+    c.DialogTitle = QStringLiteral("Vehicle%1  -  %2").arg(v).arg(track ? QStringLiteral("Motion Analysis File")
+                                                                       : QStringLiteral("Crush File"));
+    const QString name = Dialog();
+    if (track)
+        PickTrackFile(v, name);
+    else
+        PickCrushFile(v, name);
+}
+
+void frmTDZSTRIDE::PickCrushFile(int v, const QString& path) {
+    if (v < 1 || v > 4) return;
+    Case.CrushFile[v] = path;
+    Command(v)->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
+    if (path.isEmpty()) return;
+    const CrushVehicleRead r = ReadCrushVehicleFile(path);
+    if (!r.opened) return;  // the inputs keep what they show
+    const Settings& s = ctx().settings;
+    const CrushSize size = CrushFileSize(r.vehicle);
+    // The width at the configured decimals, the length as it is.
+    double width = FmtLengthFt(size.width, s).display;
+    const QString widthText = FormatDecimals(width, s);
+    const QString lengthText = Plain(FmtLengthFt(size.length, s).display);
+    setText(WidthInput + v - 1, widthText);
+    setText(LengthInput + v - 1, lengthText);
+    Case.VehicleWidth[v] = Length(Val(widthText));
+    Case.VehicleLength[v] = Length(Val(lengthText));
+}
+
+void frmTDZSTRIDE::PickTrackFile(int v, const QString& path) {
+    if (v < 1 || v > 2) return;
+    Case.TrackFile[v] = path;
+    Command(8 + v)->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
+}
+
+void frmTDZSTRIDE::readCase(CaseReader& reader) {
+    // Read first, then apply: a file that cannot be read keeps the case on show.
+    lastReadOk_ = AnimationFile::read(reader, Case);
+}
+
+void frmTDZSTRIDE::writeCase(CaseWriter& writer) {
+    OrderTurnSets(Case);
+    // The layout holds only the vehicles counted: a case saved before a count was
+    // chosen keeps what was typed for vehicles 1 and 2.
+    if (Case.VehicleCount < 2) {
+        StrideCase two = Case;
+        two.VehicleCount = 2;
+        AnimationFile::write(writer, two);
+        return;
+    }
+    AnimationFile::write(writer, Case);
+}
+
+void frmTDZSTRIDE::caseLoaded() {
+    ShowAllInputs();
+    Label_Click(UnitFirstInput);
+}
+
+std::vector<FormView> frmTDZSTRIDE::layoutViews() {
+    return {{QStringLiteral("inputs"), [] {}}};
+}
+
+}  // namespace molvane::zs

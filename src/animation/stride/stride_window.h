@@ -1,0 +1,107 @@
+#pragma once
+// frmTDZSTRIDE: the Z-STRIDE animation window. Its inputs describe two to four
+// vehicles, the time-distance phases of vehicles 1 and 2, their turns and the view;
+// "Start" runs the animation on the window's animation runner, one frame per tick,
+// with the live commands taken at frame boundaries. Cases are kept in ".zsd" files.
+
+#include "animation/stride/stride_run.h"
+#include "animation/stride/stride_scene.h"
+#include "forms/form.h"
+
+#include <QtCore/QTimer>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+class AnimationRunner;
+class PictureBox;
+struct ModuleInfo;
+}  // namespace molvane
+
+namespace molvane::zs {
+
+class frmTDZSTRIDE : public Form {
+    Q_OBJECT
+public:
+    explicit frmTDZSTRIDE(QWidget* parent = nullptr);
+    ~frmTDZSTRIDE() override;
+    // Tag "ZSTRIDE", case files ".zsd".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ----------------------------------------------------------------
+    StrideCase Case;
+    bool RepeatOn = false;
+    bool PanelPage34 = false;
+
+    // ---- Controls --------------------------------------------------------------------
+    ControlArray<QLabel> Label0;
+    QLabel* Label4 = nullptr;  // "C.R. Point", with "Auto" / "Centered" while the zoom is off
+    ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option5, Option6;
+    ControlArray<QCheckBox> Check1;
+    ControlArray<QPushButton> Command, Command1;
+    ControlArray<QPushButton> Option7;  // "Click to Compute": the drag-factor pick-ups
+    PictureBox* Picture1 = nullptr;
+    QWidget* LiveBar = nullptr;  // the live commands under the running scene
+    AnimationRunner* runner = nullptr;
+
+    // ---- Procedures ------------------------------------------------------------------
+    // Shows every variable in its input in the configured units (no input is read back).
+    void ShowAllInputs();
+    void MarkInputCount();
+    void SetPhaseMode(int unit, std::int16_t mode);
+    void SetVehicleCount(int count);
+    // "Start": refuses (beep) without a vehicle count; otherwise runs the animation.
+    bool StartAnimation();
+    void PauseOrResume();
+    // Stops a running animation (also while paused) and returns to the inputs.
+    void StopAnimation();
+    void Command1_Click(int index);
+    // A crush vehicle file for vehicle v: its name, then its length and width when it
+    // can be read (an empty name clears the vehicle's file).
+    void PickCrushFile(int v, const QString& path);
+    // A motion-analysis file for the track of vehicle v (1, 2); empty clears it.
+    void PickTrackFile(int v, const QString& path);
+    // The crush-file (1..4) and track (9, 10) buttons: the file dialog, then the pick.
+    void Command_Click(int index);
+    const TrackReplay& replay() const { return replay_; }
+    bool animationShown() const;
+    const StrideRun& run() const { return run_; }
+
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void resetCase() override {}
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    bool keysWalk() const override { return !animationShown(); }
+
+private:
+    void build();
+    bool frame();
+    void endRun();
+    void showInputs();
+    void setText(int index, const QString& text);
+    double now() const;
+    void showCenterChoice();
+    // Zoom and pan inputs as the live commands left them.
+    void showViewInputs();
+
+    StrideRun run_;
+    TrackReplay replay_;
+    bool replaying_ = false;
+    SceneVehicles vehicles_;
+    QTimer repeatTimer_;
+    bool lastReadOk_ = false;
+};
+
+}  // namespace molvane::zs

@@ -1,0 +1,258 @@
+#include "animation/stride/stride_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <gtest/gtest.h>
+
+#include "animation/stride/stride_file.h"
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "forms/module_window.h"
+#include "forms/animation_runner.h"
+#include "forms/picture_box.h"
+#include "vehicles/outline/crush_vehicle_file.h"
+#include "support/layout_check.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::zs {
+namespace {
+
+class StrideWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+        context().clock = clock;
+    }
+    static std::unique_ptr<frmTDZSTRIDE> open() { return test::OpenWindow<frmTDZSTRIDE>(); }
+
+    // Ticks the window's runner on the fake clock until the run ends.
+    int play(frmTDZSTRIDE& w, int maxTicks = 20000) {
+        int ticks = 0;
+        while (w.runner->state() == AnimState::Running && ticks < maxTicks) {
+            clock->advance(0.01);
+            w.runner->tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    void typeTwoVehicleCase(frmTDZSTRIDE& w) {
+        w.Option5(2)->click();
+        w.Option1(1)->click();  // unit 1 decelerates
+        test::Type(w, {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}, {9, "15"}, {5, "6"}});
+        w.Option3(2)->click();  // unit 2 at a constant speed
+        test::Type(w, {{68, "30"}, {69, "30"}, {34, "120"}, {22, "90"}});
+    }
+};
+
+TEST_F(StrideWindowTest, TypedCaseRunsToItsTotalTimeOnTheClock) {
+    test::OnLayoutScreens([] {
+        auto w = std::make_unique<frmTDZSTRIDE>();
+        w->load();
+        test::ShowInWorkArea(w.get());
+        test::ExpectLayoutFits(w.get(), QStringLiteral("inputs"));
+    });
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    EXPECT_EQ(w->Case.VehicleCount, 2);
+    EXPECT_EQ(w->Case.PhaseMode[1], PhaseDeceleration);
+    EXPECT_EQ(w->Case.Unit[1].distance, 100.0);
+    EXPECT_FALSE(w->Case.Unit[1].initialSpeed.has_value());
+    EXPECT_EQ(w->Case.ApproachDirection[2], 270);
+    EXPECT_EQ(w->Case.TotalTime, 5);  // the default
+    // Two of four unit inputs: the plain count colours.
+    EXPECT_FALSE(w->Label0(1)->styleSheet().contains("yellow"));
+
+    ASSERT_TRUE(w->StartAnimation());
+    EXPECT_TRUE(w->animationShown());
+    EXPECT_NEAR(w->Case.PhaseInitialSpeed[1], 72.54, 1e-9);
+    EXPECT_NEAR(w->Case.PhaseFinalSpeed[1], 27.46, 1e-9);
+    play(*w);
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+    EXPECT_NEAR(w->run().state().drawnTime, 5.0, 1e-12);
+    EXPECT_EQ(w->run().state().framesDrawn, 500);
+    // Blank unit inputs are blank again after the run; the typed ones stay.
+    EXPECT_EQ(w->Case.PhaseInitialSpeed[1], BlankMarker);
+    EXPECT_EQ(w->Case.PhaseFinalSpeed[1], BlankMarker);
+    EXPECT_EQ(w->Label(63)->caption(), "");
+    EXPECT_EQ(w->Label(61)->caption(), "100");
+    // Esc returns to the inputs.
+    w->Form_KeyPress(27);
+    EXPECT_FALSE(w->animationShown());
+}
+
+TEST_F(StrideWindowTest, ZoomClicksWhilePausedActOnce) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    ASSERT_TRUE(w->StartAnimation());
+    clock->advance(.01);
+    w->runner->tick();
+    w->Command1(16)->click();
+    EXPECT_EQ(w->runner->state(), AnimState::Paused);
+    for (int i = 0; i < 3; ++i) w->Command1(4)->click();
+    w->Command1(16)->click();
+    clock->advance(.01);
+    w->runner->tick();
+    EXPECT_EQ(w->Case.ZoomDistance, 170);
+    EXPECT_EQ(w->Label(55)->caption(), "170");
+    // The vehicle count, the time frame and the centre choice are groups of their own.
+    EXPECT_TRUE(w->Option5(2)->isChecked());
+    EXPECT_TRUE(w->Option4(8)->isChecked());
+    // A stop during a pause is seen.
+    w->Command1(16)->click();
+    w->Command1(17)->click();
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+    EXPECT_FALSE(w->run().running());
+    EXPECT_FALSE(w->animationShown());
+}
+
+TEST_F(StrideWindowTest, RefusesWithoutVehiclesAndSurvivesBadInput) {
+    auto w = open();
+    EXPECT_FALSE(w->StartAnimation());
+    EXPECT_FALSE(w->animationShown());
+    w->Option5(3)->click();
+    test::Type(*w, {{60, "abc"}, {61, "x"}, {62, "-"}, {38, "q"}, {55, "-5"}, {58, ".5"}});
+    EXPECT_EQ(w->Case.PhaseFactor[1], 0);
+    EXPECT_EQ(w->Case.Unit[1].distance, 0.0);  // not blank: a text that holds no number
+    w->Case.CrushFile[1] = "missing.crs";
+    ASSERT_TRUE(w->StartAnimation());
+    EXPECT_LT(play(*w, 300), 300);
+    EXPECT_EQ(w->run().state().framesDrawn, 50);
+}
+
+TEST_F(StrideWindowTest, ClosingTheWindowStopsTheRun) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    ASSERT_TRUE(w->StartAnimation());
+    clock->advance(.01);
+    w->runner->tick();
+    w->close();
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+}
+
+TEST_F(StrideWindowTest, HandedOverCaseOpensAndAFailedLoadKeepsTheCase) {
+    StrideCase handed;
+    handed.VehicleCount = 2;
+    handed.PhaseMode = {0, 1, 1, 0, 0};
+    handed.StartDistance = {0, 140, 60, 0, 0};
+    handed.VehicleWidth = {0, 7, 7, 0, 0};
+    handed.VehicleLength = {0, 20, 20, 0, 0};
+    handed.Unit[1].initialSpeed = 60;
+    handed.Unit[1].finalSpeed = 0;
+    handed.PhaseFactor = {0, .7, .7};
+    handed.ZoomDistance = 50;
+    handed.TotalTime = 3.5;
+    ASSERT_TRUE(SaveAnimationFile(path(MinimumSeparationTransferName), handed).ok);
+    context().LoadOnOpen = true;
+    context().CaseFileName = MinimumSeparationTransferName;
+    auto w = open();
+    EXPECT_EQ(w->Case.VehicleCount, 2);
+    EXPECT_EQ(w->Case.TotalTime, 3.5);
+    EXPECT_EQ(w->Label(63)->caption(), "60");
+    EXPECT_EQ(w->Label(64)->caption(), "0");
+    EXPECT_EQ(w->Label(55)->caption(), "50");
+    EXPECT_FALSE(context().LoadOnOpen);
+
+    writeFile("short.zsd", " 2 \r\n 1 0 5 \r\n");
+    EXPECT_FALSE(w->loadCase(path("short.zsd")) && w->Case.VehicleCount != 2);
+    EXPECT_EQ(w->Case.TotalTime, 3.5);
+    EXPECT_EQ(w->Label(63)->caption(), "60");
+}
+
+TEST_F(StrideWindowTest, SendersHandOverThroughTheFileLayout) {
+    ModuleRegistry registry;
+    ASSERT_TRUE(RegisterModule<frmTDZSTRIDE>(registry));
+    auto request = [](double zoom) {
+        HandOverRequest h;
+        h.receiverTag = QStringLiteral("ZSTRIDE");
+        h.transferFileName = QString::fromLatin1(CrossingPathTransferName);
+        h.writeTransfer = [zoom](CaseWriter& w) {
+            StrideCase c;
+            c.VehicleCount = 2;
+            c.PhaseMode = {0, 1, 2, 0, 0};
+            c.ZoomDistance = zoom;
+            c.HorizontalOffset = 50;
+            c.AutoTime = true;
+            c.TotalTime = 4.25;
+            c.DamageOn = true;
+            c.TurnAngle2 = 60;
+            AnimationFile::write(w, c);
+        };
+        return h;
+    };
+    const HandOverResult first = HandOver(request(50), registry);
+    ASSERT_TRUE(first.received);
+    EXPECT_FALSE(first.alreadyOpen);
+    auto* w = qobject_cast<frmTDZSTRIDE*>(first.receiver);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Case.ZoomDistance, 50);
+    EXPECT_EQ(w->Case.TotalTime, 4.25);
+    EXPECT_EQ(w->Case.TurnAngle2, 60);
+    // The open window takes the next hand-over; no second window is made.
+    const HandOverResult second = HandOver(request(80), registry);
+    EXPECT_TRUE(second.alreadyOpen);
+    EXPECT_EQ(second.receiver, first.receiver);
+    EXPECT_EQ(w->Case.ZoomDistance, 80);
+    EXPECT_EQ(w->Label(55)->caption(), "80");
+    w->close();
+}
+
+TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
+    CrushVehicleFile f;
+    f.vehicle.vehicleLength = 186;
+    f.vehicle.vehicleWidth = 75;
+    f.vehicle.wheelbase = 108;
+    ASSERT_TRUE(SaveCrushVehicleFile(path("car.crs"), f).ok);
+    auto w = open();
+    chooser->answers = {path("car.crs"), QString()};
+    w->Command(1)->click();
+    EXPECT_EQ(w->Label(9)->caption(), "15.5");
+    EXPECT_EQ(w->Label(5)->caption(), "6.2500");
+    EXPECT_EQ(w->Case.VehicleLength[1], 15.5);
+    EXPECT_EQ(w->Case.VehicleWidth[1], 6.25);
+    EXPECT_EQ(w->Case.CrushFile[1], path("car.crs"));
+    // Cancelling clears the vehicle's file; a missing file keeps the inputs.
+    w->Command(1)->click();
+    EXPECT_EQ(w->Case.CrushFile[1], "");
+    EXPECT_EQ(w->Command(1)->toolTip(), "N/A");
+    w->PickCrushFile(2, path("missing.crs"));
+    EXPECT_EQ(w->Case.CrushFile[2], path("missing.crs"));
+    EXPECT_EQ(w->Case.VehicleLength[2], 0);
+
+    context().settings.set(opt::Imperial, 0);
+    context().settings.set(opt::Metric);
+    // "Zoom -" from zoom off: 190 ft, shown in metres.
+    w->Option5(2)->click();
+    ASSERT_TRUE(w->StartAnimation());
+    w->Command1(5)->click();
+    clock->advance(.01);
+    w->runner->tick();
+    EXPECT_EQ(w->Case.ZoomDistance, 190);
+    EXPECT_EQ(w->Label(55)->caption(), "57.912");
+    w->StopAnimation();
+    w->PickCrushFile(3, path("car.crs"));
+    EXPECT_EQ(w->Label(11)->caption(), "4.7244");
+    EXPECT_EQ(w->Label(7)->caption(), "1.9050");
+    EXPECT_NEAR(w->Case.VehicleLength[3], 15.5, 1e-9);
+}
+
+TEST_F(StrideWindowTest, TrackReplayFollowsTheRunOnTheClock) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    test::Type(*w, 58, ".1");
+    w->Check1(2)->setChecked(true);
+    ASSERT_TRUE(w->StartAnimation());
+    play(*w);
+    // No track named: the replay still waits one period of 0.2 s, beeps and ends.
+    EXPECT_EQ(w->replay().periods(), 1);
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+    EXPECT_TRUE(w->Command1(18)->isEnabled());
+}
+
+}  // namespace
+}  // namespace molvane::zs
