@@ -374,6 +374,8 @@ void frmTDEDM::Command2_Click(int index) {
                 Beep();
             } else {
                 Label(TimeInput)->setCaption(r.timeText.trimmed());
+                // Dark red: the time is a proposal (the last duration repeated), not a logged value.
+                Label(TimeInput)->setForeColor(ToQColor(ctx().QbColorTable[5]));
                 Data(0)->setText(r.timeText);
                 if (r.appended) {
                     Label(EndInput)->setCaption(QString::number(Case.CurrentPhase));

@@ -62,7 +62,12 @@ TEST_F(RecordedSpeedWindowTest, TypedPhaseShowsFactorRateAndDistance) {
 
 TEST_F(RecordedSpeedWindowTest, AddWalkAndEqualTimes) {
     auto w = open();
+    const QColor darkRed(192, 0, 0);
+    const auto timeInk = [&] { return w->Label(4)->palette().color(QPalette::WindowText); };
+    EXPECT_NE(timeInk(), darkRed);
     phases(*w, "60", {"50", "45"});
+    // The time "Add" proposed stands in dark red.
+    EXPECT_EQ(timeInk(), darkRed);
     EXPECT_EQ(w->Case.PhaseCount, 2);
     EXPECT_EQ(w->Label(1)->caption(), "2");
     EXPECT_EQ(w->Label(4)->caption(), "2");
