@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -163,6 +164,12 @@ void frmTDEDM::build() {
     root->addWidget(Picture1);
     Picture1->hide();
     readout = std::make_unique<CursorOverlay>(Picture1, 4);
+    for (int k = 1; k <= 4; ++k) {
+        auto* line = Line1.add(k, new QFrame(Picture1));
+        line->setFrameShape(QFrame::NoFrame);
+        line->setAutoFillBackground(true);
+        line->hide();  // until a case load parks it
+    }
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
@@ -229,6 +236,7 @@ void frmTDEDM::caseLoaded() {
         showPhaseInputs();
         ComputePhases();
     }
+    ParkMarkerLines();
     for (int i : {MarkerTimeInput, MarkerDistanceInput, MarkerSpeedInput}) Label(i)->setCaption({});
     lastMarker_ = {};
     if (Check3->isChecked()) Check3->setChecked(false);
@@ -537,11 +545,31 @@ void frmTDEDM::Option1_Click(int index) {
     if (index == MarkerDistance) InLengthFt(v, s);
     if (index == MarkerSpeed) InSpeed(v, s);
     MarkerValue = v;
+    const QColor highlight = palette().color(QPalette::Light);
+    for (int k = MarkerTimeInput; k <= MarkerSpeedInput; ++k) Label(k)->setBackColor(highlight);
+    // The value the search starts from stands out in light green.
+    if (ValueLabel* given = Label(4 + index)) given->setBackColor(QColor(192, 255, 192));
     Label_Click(V1Input);
     MarkerSpeedGap = 1.0;
     LastMarkerMode = MarkerMode;
     RefreshPhasesGraph();
     MarkerMode = 0;
+}
+
+void frmTDEDM::ParkMarkerLines() {
+    const double h = Picture1->height();
+    const QColor ink = ToQColor(ctx().GraphPalette[1]);
+    for (int k = 1; k <= 4; ++k) {
+        QFrame* line = Line1(k);
+        if (!line) continue;
+        const double top = k <= 2 ? h / 4.4 : h / 1.3, bottom = k <= 2 ? h / 4 : h / 1.2;
+        const int y = int(std::lround(top));
+        line->setGeometry(0, y, 1, std::max(1, int(std::lround(bottom)) - y));
+        QPalette p = line->palette();
+        p.setColor(QPalette::Window, ink);
+        line->setPalette(p);
+        line->show();
+    }
 }
 
 void frmTDEDM::Check3_Click() {

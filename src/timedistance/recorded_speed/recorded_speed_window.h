@@ -14,6 +14,7 @@
 #include "timedistance/recorded_speed/recorded_speed_file.h"
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -50,6 +51,7 @@ public:
     ControlArray<QPushButton> Command, Command2, Option5;
     ControlArray<QRadioButton> Option1;
     ControlArray<QCheckBox> Check2;  // IGNORE boxes of the data-table rows 1..15
+    ControlArray<QFrame> Line1;      // the marker lines on the graph, 1..4
     QCheckBox *Check1 = nullptr, *Check3 = nullptr;
     QLabel *Label77 = nullptr, *Label88 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
     TablePanel* dataScreen = nullptr;
@@ -71,6 +73,8 @@ public:
     void RefreshPhasesGraph();
     void DrawPhasesGraph();
     void MakeTd3File();
+    // The four marker lines as short strokes at the graph's left edge, out of the way.
+    void ParkMarkerLines();
     void Picture1_MouseDown(int button, int shift, double x, double y);
     void Picture1_MouseMove(int button, int shift, double x, double y);
     void Picture1_MouseUp(int button, int shift, double x, double y);

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -178,12 +179,22 @@ TEST_F(RecordedSpeedWindowTest, GraphMarkersAndAZeroWidthPicture) {
     test::Type(*w, 5, QStringLiteral("1"));
     w->Option1(1)->click();  // time 1 s: 66 ft/s (45 M/H) after 77 ft
     EXPECT_EQ(w->Label(7)->caption(), "45");
+    // The given value is light green, the found ones in the highlight colour.
+    const auto back = [&](int i) { return w->Label(i)->palette().color(QPalette::Window); };
+    EXPECT_EQ(back(5), QColor(192, 255, 192));
+    EXPECT_EQ(back(6), w->palette().color(QPalette::Light));
+    EXPECT_EQ(back(7), w->palette().color(QPalette::Light));
     EXPECT_EQ(w->Label(6)->caption(), "77");
     EXPECT_EQ(w->MarkerMode, 0);
     // A left click on the upper half at a quarter of the time axis asks for that time.
     const double x = 2 * w->graphLayout().xScale[0] * 0.5;
     w->Picture1_MouseUp(1, 0, x, 100);
     EXPECT_EQ(w->Label(5)->caption(), ".5");
+    EXPECT_EQ(back(5), QColor(192, 255, 192));
+    test::Type(*w, 7, QStringLiteral("40"));
+    w->Option1(3)->click();
+    EXPECT_EQ(back(7), QColor(192, 255, 192));
+    EXPECT_EQ(back(5), w->palette().color(QPalette::Light));
     EXPECT_TRUE(w->lastMarker().found);
 
     w->Picture1->setMinimumSize(0, 0);
@@ -206,6 +217,16 @@ TEST_F(RecordedSpeedWindowTest, CaseFileSavedAndReloadedOnOpening) {
     EXPECT_EQ(w->Label(1)->caption(), "3");
     EXPECT_EQ(w->Label(3)->caption(), "40");
     EXPECT_TRUE(w->caption().endsWith("   LastFile.edm")) << w->caption().toStdString();
+    // The marker lines wait at the left edge as short strokes in the upper and lower half.
+    const double h = w->Picture1->height();
+    for (int k = 1; k <= 4; ++k) {
+        const QRect r = w->Line1(k)->geometry();
+        EXPECT_EQ(r.left(), 0) << k;
+        EXPECT_EQ(r.width(), 1) << k;
+        EXPECT_NEAR(r.top(), k <= 2 ? h / 4.4 : h / 1.3, 1) << k;
+        EXPECT_NEAR(r.top() + r.height(), k <= 2 ? h / 4 : h / 1.2, 1) << k;
+        EXPECT_FALSE(w->Line1(k)->isHidden()) << k;
+    }
     // A file with no phases changes nothing.
     QFile bad(QStringLiteral("none.edm"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
