@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/units.h"
+#include "timedistance/common/fd_grid_heads.h"
 
 namespace molvane::tda {
 
@@ -210,17 +211,9 @@ AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const A
         FdResultChoice >= 1 && FdResultChoice <= 4 ? QString::fromLatin1(resultNames[FdResultChoice]) : QString();
 
     auto& cell = g.cell;
-    cell[2][0] = QStringLiteral("Variable");
-    cell[3][0] = QStringLiteral("Nominal");
-    cell[4][0] = QStringLiteral("Value");
-    cell[5][0] = heading;
-    cell[6][0] = QStringLiteral("Difference");
-    cell[7][0] = QStringLiteral("Difference^2");
-    cell[9][0] = QStringLiteral("Average");
+    SetFdGridHeads(g, heading);
     cell[8][14] = QStringLiteral("Sum:");
     cell[8][15] = QStringLiteral("Square Root:");
-    g.summary[0] = QStringLiteral("Finite Difference Analysis");
-    g.summary[3] = heading;
 
     // The nominal factor in the unit of its cells: a rate while the rate setting is on.
     const double nominalFactor = rate ? FmtAccel(v[tda::Factor], s).display : v[tda::Factor];

@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
+#include "timedistance/common/fd_grid_heads.h"
 
 namespace molvane::atd {
 
@@ -161,17 +162,9 @@ ThreePhaseFdGrid BuildFiniteDifferenceTable(const ThreePhaseValues& v, const Thr
     ThreePhaseFdGrid g;
     const QString output = OutputCaption(FdOutput);
     auto& cell = g.cell;
-    cell[2][0] = QStringLiteral("Variable");
-    cell[3][0] = QStringLiteral("Nominal");
-    cell[4][0] = QStringLiteral("Value");
-    cell[5][0] = output;
-    cell[6][0] = QStringLiteral("Difference");
-    cell[7][0] = QStringLiteral("Difference^2");
-    cell[9][0] = QStringLiteral("Average");
+    SetFdGridHeads(g, output);
     cell[10][0] = QStringLiteral("Square Root");
     cell[8][16] = QStringLiteral("Sum");
-    g.summary[0] = QStringLiteral("Finite Difference Analysis");
-    g.summary[3] = output;
 
     std::vector<FdInput> inputs;
     for (int k = 1; k <= MainInputs; ++k) {
