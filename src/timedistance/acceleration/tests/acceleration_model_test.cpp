@@ -245,6 +245,11 @@ TEST(AccelerationFd, BlankCellsGiveZeroAndAHighCellCountsHalf) {
     c[tda::Time] = "3";
     AccelerationFdGrid g = BuildAccelerationFdTable(v, c, 1, s);
     EXPECT_EQ(g.cell[5][0], "Distance");
+    for (const auto& [col, head] : {std::pair{2, "Variable"}, {3, "Nominal"}, {4, "Value"}, {6, "Difference"},
+                                    {7, "Difference^2"}, {9, "Average"}})
+        EXPECT_EQ(g.cell[size_t(col)][0], QString::fromLatin1(head)) << col;
+    EXPECT_EQ(g.summary[0], "Finite Difference Analysis");
+    EXPECT_EQ(g.summary[3], g.cell[5][0]);
     EXPECT_EQ(g.cell[2][1], "Friction (Mu)");
     EXPECT_EQ(g.cell[8][14], "Sum:");
     EXPECT_EQ(g.cell[9][15], ".0000");
