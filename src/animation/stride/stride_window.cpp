@@ -88,13 +88,8 @@ frmTDZSTRIDE::frmTDZSTRIDE(QWidget* parent) : Form(parent) {
     runner->setInterval(10);
     runner->setMaxFrames(100000000);
     runner->setFrame([this](double, int) { return frame(); });
-    repeatTimer_.setSingleShot(true);
-    repeatTimer_.setInterval(1500);
-    connect(&repeatTimer_, &QTimer::timeout, this, [this] {
-        if (RepeatOn && !isUnloaded()) StartAnimation();
-    });
     connect(this, &Form::unloaded, this, [this] {
-        repeatTimer_.stop();
+        repeatAt_.reset();
         if (run_.running()) run_.requestStop();
     });
 }
@@ -302,7 +297,7 @@ void frmTDZSTRIDE::Form_Resize() {
 void frmTDZSTRIDE::Form_Unload(bool&) {
     // A running animation ends before the case is saved as the last case.
     RepeatOn = false;
-    repeatTimer_.stop();
+    repeatAt_.reset();
     if (run_.running()) {
         run_.requestStop();
         run_.frame(Case, now());
@@ -486,8 +481,7 @@ void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
 
 bool frmTDZSTRIDE::animationShown() const { return Picture1 && Picture1->isVisible(); }
 
-bool frmTDZSTRIDE::StartAnimation() {
-    if (run_.running() || replaying_) return false;
+bool frmTDZSTRIDE::beginRun() {
     const RadiusInputs radii{!Label(38)->isBlank(), !Label(43)->isBlank(), !Label(48)->isBlank()};
     if (!run_.start(Case, ctx().settings.Gravity, radii, now())) {
         QApplication::beep();
@@ -500,6 +494,13 @@ bool frmTDZSTRIDE::StartAnimation() {
     PanelVehicleLabels(panel_, Case, PanelPage34, ctx().settings);
     ShowRunSettings(panel_, Case, run_.state(), ctx().settings);
     ShowReadouts(panel_, Case, run_.state(), PanelPage34, ctx().settings);
+    return true;
+}
+
+bool frmTDZSTRIDE::StartAnimation() {
+    // A repeat wait in progress goes on to its own next run.
+    if (run_.running() || replaying_ || repeatAt_) return false;
+    if (!beginRun()) return false;
     if (TextS) TextS->hide();
     const QRect r = coverRect();
     const int barHeight = LiveBar->sizeHint().height();
@@ -516,14 +517,26 @@ bool frmTDZSTRIDE::StartAnimation() {
 }
 
 bool frmTDZSTRIDE::frame() {
+    if (repeatAt_) {
+        // The wait between repeated runs is a state of the runner, timed on its clock.
+        if (!RepeatOn || isUnloaded()) {
+            repeatAt_.reset();
+            Command1(18)->setEnabled(true);
+            return false;
+        }
+        if (now() < *repeatAt_) return true;
+        repeatAt_.reset();
+        if (beginRun()) return true;
+        Command1(18)->setEnabled(true);
+        return false;
+    }
     if (replaying_) {
         bool beep = false;
         if (replay_.step(now(), &beep)) DrawReplayFigures(*Picture1, Case, run_.state().view, vehicles_, replay_.figures());
         if (beep) QApplication::beep();
         if (!replay_.finished()) return true;
         replaying_ = false;
-        endRun();
-        return false;
+        return endRun();
     }
     bool drawn = false;
     const bool more = run_.frame(Case, now(), &drawn);
@@ -557,13 +570,16 @@ bool frmTDZSTRIDE::frame() {
         replaying_ = true;
         return true;
     }
-    endRun();
-    return false;
+    return endRun();
 }
 
-void frmTDZSTRIDE::endRun() {
+bool frmTDZSTRIDE::endRun() {
+    if (RepeatOn && !isUnloaded()) {
+        repeatAt_ = now() + RepeatWaitSeconds;
+        return true;
+    }
     Command1(18)->setEnabled(true);
-    if (RepeatOn && !isUnloaded()) repeatTimer_.start();
+    return false;
 }
 
 void frmTDZSTRIDE::PauseOrResume() {
@@ -580,7 +596,7 @@ void frmTDZSTRIDE::PauseOrResume() {
 
 void frmTDZSTRIDE::StopAnimation() {
     RepeatOn = false;
-    repeatTimer_.stop();
+    repeatAt_.reset();
     if (run_.running()) {
         run_.requestStop();
         run_.frame(Case, now());

@@ -9,8 +9,8 @@
 #include "animation/stride/stride_scene.h"
 #include "forms/form.h"
 
-#include <QtCore/QTimer>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -96,7 +96,10 @@ protected:
 private:
     void build();
     bool frame();
-    void endRun();
+    // Sets a run up (solve, vehicles, panel); false (with a beep) when it cannot start.
+    bool beginRun();
+    // The end of a run or replay: true while the runner goes on into the repeat wait.
+    bool endRun();
     void showInputs();
     void setText(int index, const QString& text);
     double now() const;
@@ -111,7 +114,10 @@ private:
     ReadoutPanel panel_;
     SceneMarks marks_;
     bool panelPage_ = false;
-    QTimer repeatTimer_;
+    // While repeating: when the wait after a run ends and the next run starts (on the
+    // runner's clock).
+    std::optional<double> repeatAt_;
+    static constexpr double RepeatWaitSeconds = 1.5;
     bool lastReadOk_ = false;
 };
 

@@ -136,6 +136,46 @@ TEST_F(StrideWindowTest, TurnFramesFollowTheChecksAndVehicle2sAngle) {
     EXPECT_EQ(w->Case.TotalTime, 7);
 }
 
+TEST_F(StrideWindowTest, RepeatWaitsOneAndAHalfSecondsOnTheRunnersClock) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    test::Type(*w, {{58, ".5"}});
+    w->Command1(0)->click();  // "Repeat" starts the first run
+    ASSERT_TRUE(w->run().running());
+    auto tick = [&] {
+        clock->advance(.01);
+        w->runner->tick();
+    };
+    while (w->run().running()) tick();
+    EXPECT_EQ(w->run().state().framesDrawn, 50);
+    // The wait is a runner state: nothing runs for 1.5 s, then the next run starts.
+    const double endedAt = clock->monotonicSeconds();
+    while (!w->run().running() && clock->monotonicSeconds() - endedAt < 3) {
+        EXPECT_EQ(w->runner->state(), AnimState::Running);
+        tick();
+    }
+    ASSERT_TRUE(w->run().running());
+    EXPECT_NEAR(clock->monotonicSeconds() - endedAt, 1.5, .0101);
+    EXPECT_EQ(w->Command1(0)->text(), "Stop");
+
+    // "Repeat" pressed again during the wait ends it without another run.
+    while (w->run().running()) tick();
+    w->Command1(0)->click();
+    for (int i = 0; i < 200; ++i) tick();
+    EXPECT_FALSE(w->run().running());
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+    EXPECT_TRUE(w->Command1(18)->isEnabled());
+
+    // Closing the window during a wait ends it too.
+    w->Command1(0)->click();
+    while (w->run().running()) tick();
+    tick();
+    w->close();
+    for (int i = 0; i < 200; ++i) tick();
+    EXPECT_FALSE(w->run().running());
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+}
+
 TEST_F(StrideWindowTest, ZoomClicksWhilePausedActOnce) {
     auto w = open();
     typeTwoVehicleCase(*w);
