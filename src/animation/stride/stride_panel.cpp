@@ -4,6 +4,9 @@
 #include "core/program_context.h"
 #include "core/units.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace molvane::zs {
 namespace {
 
@@ -156,6 +159,25 @@ void ShowReadouts(ReadoutPanel& p, const StrideCase& c, const RunState& r, bool 
 
 void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left) {
     const Rgb text{255, 255, 255};
+    constexpr double Line = 10;
+    // The strip is narrow: the font shrinks until the widest text fits it and a line
+    // fits its height (never grows); the surface's font is restored afterwards.
+    const SurfaceFont saved = surface.Font();
+    double widest = 0;
+    for (const QString& t : p.caption) widest = std::max(widest, surface.TextWidth(t));
+    for (const QString& t : p.value) widest = std::max(widest, surface.TextWidth(t));
+    for (int col = 1; col <= 2; ++col)
+        widest = std::max(widest, surface.TextWidth(p.caption[size_t(2 * col - 1)] + QLatin1Char(' ') +
+                                                    p.caption[size_t(24 + col)]));
+    const double room = 640 - left - 1, height = surface.TextHeight();
+    double shrink = 1;
+    if (widest > room) shrink = room / widest;
+    if (height > Line) shrink = std::min(shrink, Line / height);
+    if (std::isfinite(shrink) && shrink > 0 && shrink < 1) {
+        SurfaceFont small = saved;
+        small.size = saved.size * shrink;
+        surface.SetFont(small);
+    }
     auto at = [&surface](double x, double y, const QString& t, Rgb colour) {
         if (t.isEmpty()) return;
         surface.SetForeColor(colour);
@@ -163,7 +185,6 @@ void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left) {
         surface.SetCurrentY(y);
         surface.Print(t, false);
     };
-    constexpr double Line = 10;
     // Fixed column: four lines of caption and value.
     for (int i = 1; i <= 4; ++i) {
         const double y = 2 + (i - 1) * 2 * Line;
@@ -183,6 +204,7 @@ void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left) {
             at(left, y + Line, p.value[size_t(i)], text);
         }
     }
+    surface.SetFont(saved);
 }
 
 }  // namespace molvane::zs

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/drawing_recorder.h"
 #include "core/program_context.h"
 #include "core/units.h"
 #include "support/molvane_test.h"
@@ -128,6 +129,26 @@ TEST_F(StridePanelTest, SecondPageShowsVehiclesThreeAndFour) {
     EXPECT_EQ(p.value[13], feet(5));
     EXPECT_EQ(p.value[17], feet(65));
     EXPECT_EQ(p.value[20], primary(25));
+}
+
+TEST_F(StridePanelTest, PanelTextFitsTheStripAndLeavesTheFont) {
+    ReadoutPanel p;
+    p.value[13] = QStringLiteral("123456.7890  ft");
+    p.caption[26] = QStringLiteral("# 2");
+    DrawingRecorder r;  // 800 x 600 pixels
+    r.Scale(0, 0, 640, 480);
+    const SurfaceFont before = r.Font();
+    DrawReadoutPanel(r, p, 590);
+    EXPECT_EQ(r.Font(), before);
+    const auto texts = r.Of(Primitive::Shape::Text);
+    ASSERT_FALSE(texts.empty());
+    const double twipsPerUnit = 800.0 * TwipsPerPixel / 640;
+    for (const Primitive& t : texts) {
+        const double right = t.x1 + t.text.size() * DrawingRecorder::CharWidthTwips(t.font);
+        EXPECT_LE(right, 640 * twipsPerUnit + 1e-6) << t.text.toStdString();
+        EXPECT_GE(t.x1, 590 * twipsPerUnit - 1e-6);
+        EXPECT_LE(DrawingRecorder::LineHeightTwips(t.font), 10 * 600.0 * TwipsPerPixel / 480 + 1e-6);
+    }
 }
 
 }  // namespace
