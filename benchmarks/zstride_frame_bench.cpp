@@ -4,6 +4,7 @@
 // 1/100 s frame (a fifth of it at most).
 #include "animation/stride/stride_scene.h"
 #include "core/drawing_recorder.h"
+#include "core/program_context.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +50,9 @@ void BM_ZStrideFrame(benchmark::State& state) {
     StrideRun run;
     run.start(c, 32.2, RadiusInputs{true, false, true}, 0);
     DrawingRecorder recorder;
+    ReadoutPanel panel;
+    SceneMarks marks;
+    PanelVehicleLabels(panel, c, false, ctx().settings);
     double now = 0;
     for (auto _ : state) {
         now += 0.01;
@@ -58,7 +62,8 @@ void BM_ZStrideFrame(benchmark::State& state) {
             continue;
         }
         recorder.Forget();
-        DrawStrideFrame(recorder, c, run.state(), vehicles);
+        ShowReadouts(panel, c, run.state(), false, ctx().settings);
+        DrawStrideFrame(recorder, c, run.state(), vehicles, panel, marks);
         benchmark::DoNotOptimize(recorder.primitives().size());
     }
 }

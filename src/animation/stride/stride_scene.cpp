@@ -2,34 +2,21 @@
 
 #include "core/angles.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/outline/outline.h"
 
+#include <QtCore/QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace molvane::zs {
 namespace {
 
 constexpr Rgb Background{0, 0, 0};
-constexpr Rgb LaneColour{90, 90, 90};
 constexpr Rgb TextColour{255, 255, 255};
 constexpr std::array<Rgb, 5> VehicleColours{Rgb{255, 255, 255}, Rgb{255, 255, 0}, Rgb{0, 255, 255},
                                             Rgb{255, 128, 0}, Rgb{0, 255, 0}};
-
-void GenericShape(Surface& s, const ScenePlace& p, double length, double width, Rgb colour) {
-    const double c = CosDeg(p.heading), n = SinDeg(p.heading);
-    const double hl = length / 2, hw = width / 2;
-    const double xs[4] = {hl, hl, -hl, -hl}, ys[4] = {-hw, hw, hw, -hw};
-    double px[4], py[4];
-    for (int i = 0; i < 4; ++i) {
-        px[i] = p.x + xs[i] * c - ys[i] * n;
-        py[i] = p.y + xs[i] * n + ys[i] * c;
-    }
-    for (int i = 0; i < 4; ++i) s.Line(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], colour);
-    // The nose mark: a line across the front third.
-    const double nx = p.x + (hl - length / 3) * c, ny = p.y + (hl - length / 3) * n;
-    s.Line(nx + hw * n, ny - hw * c, nx - hw * n, ny + hw * c, colour);
-}
 
 // One vehicle at its grid place: its crush-file outline, or a generic shape.
 void DrawFigure(Surface& surface, const StrideCase& c, const ViewGeometry& g, const SceneVehicles& vehicles, int v,
@@ -49,13 +36,40 @@ void DrawFigure(Surface& surface, const StrideCase& c, const ViewGeometry& g, co
         a.vehicleNumber = v <= 2 ? v : 1;
         DrawVehicleOutline(a, &surface);
     } else {
-        GenericShape(surface, p, g.screenLength[v], 2 * g.screenHalfWidth[v], colour);
+        DrawGenericFigure(surface, p, g.screenLength[v], g.screenHalfWidth[v], g.screenNoseDepth[v], colour);
     }
 }
 
-QString Fixed(double v, int places = 2) { return QString::number(v, 'f', places); }
-
 }  // namespace
+
+void DrawGenericFigure(Surface& s, const ScenePlace& p, double length, double halfWidth, double noseDepth, Rgb colour) {
+    const double c = CosDeg(p.heading), n = SinDeg(p.heading);
+    const double fx = p.x + length / 2 * c, fy = p.y + length / 2 * n;  // front centre
+    const double ux = -halfWidth * n, uy = halfWidth * c;               // half-width across
+    // Body.
+    const double bx = fx - length * c, by = fy - length * n;
+    s.Line(fx + ux, fy + uy, fx - ux, fy - uy, colour);
+    s.Line(fx - ux, fy - uy, bx - ux, by - uy, colour);
+    s.Line(bx - ux, by - uy, bx + ux, by + uy, colour);
+    s.Line(bx + ux, by + uy, fx + ux, fy + uy, colour);
+    // Cross line two nose depths behind the front.
+    const double kx = fx - 2 * noseDepth * c, ky = fy - 2 * noseDepth * n;
+    s.Line(kx - ux, ky - uy, kx + ux, ky + uy, colour);
+    // Arrow: its base one nose depth behind the front, its point at the front centre.
+    const double ax = fx - noseDepth * c, ay = fy - noseDepth * n;
+    s.Line(ax - ux, ay - uy, ax + ux, ay + uy, colour);
+    s.Line(ax + ux, ay + uy, fx, fy, colour);
+    s.Line(fx, fy, ax - ux, ay - uy, colour);
+}
+
+bool CrushFileMissing(const StrideCase& c) {
+    const int count = std::min<int>(c.VehicleCount, MaxVehicles);
+    for (int v = 1; v <= count; ++v) {
+        const QString& name = c.CrushFile[size_t(v)];
+        if (!name.isEmpty() && QFileInfo(name).size() <= 0) return true;
+    }
+    return false;
+}
 
 SceneVehicles ReadSceneVehicles(const StrideCase& c) {
     SceneVehicles v;
@@ -100,22 +114,66 @@ void DrawReplayFigures(Surface& surface, const StrideCase& c, const ViewGeometry
     }
 }
 
+MarkColours DefaultMarkColours() {
+    const ProgramContext& p = ctx();
+    return {p.GraphPalette[1], p.GraphPalette[9], p.GraphPalette[10]};
+}
+
+void DrawSceneMarks(Surface& surface, const StrideCase& c, const ViewGeometry& g, SceneMarks& marks,
+                    const MarkColours& colours) {
+    const double rx = g.referenceX, ry = g.referenceY;
+    const double unit = std::abs(g.scaleBarUnits);
+    const double axis = 640 * unit + marks.tickHalfLength + g.screenLaneOffset[2];
+    surface.Line(rx - 5, ry - 5, rx + 5, ry + 5, colours.edge);
+    surface.Line(rx - 5, ry + 5, rx + 5, ry - 5, colours.edge);
+
+    const double c2 = g.approachCos2, s2 = g.approachSin2, o2 = g.screenLaneOffset[2];
+    Rgb lineColour = colours.edge;
+    const double step = 10 * unit;
+    // A step that is not a positive finite number draws no ticks rather than looping.
+    if (std::isfinite(step) && step > 0 && std::isfinite(axis)) {
+        int tick = 0;
+        for (double d = 0; d <= axis; d = step * ++tick) {
+            const bool longTick = tick % 10 == 0;
+            lineColour = longTick ? colours.longTick : colours.shortTick;
+            const double e = longTick ? 3 : 2;
+            marks.tickHalfLength = e;
+            surface.Line(rx - d, ry - e, rx - d, ry + e, lineColour);
+            surface.Line(rx + d, ry - e, rx + d, ry + e, lineColour);
+            for (double side : {-1.0, 1.0}) {
+                const double px = rx + side * d * c2 + o2 * s2, py = ry + side * d * s2 + o2 * c2;
+                surface.Line(px - e * s2, py + e * c2, px + e * s2, py - e * c2, lineColour);
+            }
+        }
+    }
+
+    // Vehicle 1's lane runs across the scene up to the read-out panel.
+    surface.Line(0, ry - g.screenHalfLane[1], 587, ry - g.screenHalfLane[1], colours.edge);
+    surface.Line(0, ry, 587, ry, lineColour);
+    surface.Line(0, ry + g.screenHalfLane[1], 587, ry + g.screenHalfLane[1], colours.edge);
+
+    auto lane = [&](double cs, double sn, double o, double w, Rgb centre) {
+        const double l = axis;
+        surface.Line(rx - l * cs + (o - w) * sn, ry - l * sn + (o + w) * cs, rx + l * cs + (o - w) * sn,
+                     ry + l * sn + (o + w) * cs, colours.edge);
+        surface.Line(rx - l * cs + o * sn, ry - l * sn + o * cs, rx + l * cs + o * sn, ry + l * sn + o * cs, centre);
+        surface.Line(rx + l * cs + (o + w) * sn, ry + l * sn + (o - w) * cs, rx - l * cs + (o + w) * sn,
+                     ry - l * sn + (o - w) * cs, colours.edge);
+    };
+    lane(c2, s2, o2, g.screenHalfLane[2], colours.shortTick);
+    for (int v = 3; v <= 4 && v <= c.VehicleCount; ++v)
+        lane(g.dirCos[size_t(v)], g.dirSin[size_t(v)], g.screenLaneOffset[size_t(v)], g.screenHalfLane[size_t(v)],
+             lineColour);
+}
+
 void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, const SceneVehicles& vehicles,
-                     bool page34) {
+                     const ReadoutPanel& panel, SceneMarks& marks) {
     surface.Scale(0, 0, 640, 480);
     surface.SetBackColor(Background);
     surface.Cls();
     const ViewGeometry& g = s.view;
 
-    // Lanes of vehicles 1 and 2 through the reference point.
-    surface.Line(0, g.referenceY - g.screenHalfLane[1], 587, g.referenceY - g.screenHalfLane[1], LaneColour);
-    surface.Line(0, g.referenceY + g.screenHalfLane[1], 587, g.referenceY + g.screenHalfLane[1], LaneColour);
-    const double c2 = g.approachCos2, s2 = g.approachSin2;
-    for (double side : {-1.0, 1.0}) {
-        const double ox = -s2 * g.screenHalfLane[2] * side, oy = c2 * g.screenHalfLane[2] * side;
-        surface.Line(g.referenceX + ox - 600 * c2, g.referenceY + oy - 600 * s2, g.referenceX + ox + 600 * c2,
-                     g.referenceY + oy + 600 * s2, LaneColour);
-    }
+    DrawSceneMarks(surface, c, g, marks);
 
     const std::array<ScenePlace, 5> places = PlaceOnGrid(c, s);
     const int count = std::min<int>(c.VehicleCount, MaxVehicles);
@@ -133,22 +191,7 @@ void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, c
 
     // Read-out panel.
     surface.Line(587, 0, 587, 480, TextColour);
-    surface.SetForeColor(TextColour);
-    auto line = [&surface](double y, const QString& text) {
-        surface.SetCurrentX(590);
-        surface.SetCurrentY(y);
-        surface.Print(text, false);
-    };
-    line(5, QStringLiteral("t ") + Fixed(s.clock.elapsed, 4));
-    line(20, QStringLiteral("|<->| ") + QString::number(g.scaleBarFeet));
-    const int first = page34 ? 3 : 1;
-    for (int v = first; v <= first + 1 && v <= count; ++v) {
-        const double y = 45 + (v - first) * 60;
-        line(y, QStringLiteral("V%1").arg(v));
-        const double speed = v <= 2 ? s.units[size_t(v)].speed : c.VehicleSpeed[size_t(v)];
-        line(y + 15, QStringLiteral("S ") + Fixed(speed));
-        line(y + 30, QStringLiteral("D ") + Fixed(s.distance[size_t(v)]));
-    }
+    DrawReadoutPanel(surface, panel, 590);
 }
 
 }  // namespace molvane::zs

@@ -5,6 +5,7 @@
 // The scene is laid out on a 640 x 480 grid; the read-out panel takes the right-hand
 // strip beyond x = 587.
 
+#include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_replay.h"
 #include "animation/stride/stride_run.h"
 #include "core/surface.h"
@@ -35,9 +36,37 @@ struct ScenePlace {
 };
 std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s);
 
-// Draws the frame. `page34` shows vehicles 3 and 4 in the read-out panel.
+// The scene marks' state carried from one frame to the next within a run: the
+// half-length of the last tick drawn lengthens the next pass's lane lines.
+struct SceneMarks {
+    double tickHalfLength = 0;
+};
+
+// Colours of the scene marks: lane edges, short ticks and lane centres, long ticks.
+struct MarkColours {
+    Rgb edge, shortTick, longTick;
+};
+MarkColours DefaultMarkColours();
+
+// The reference cross, the distance ticks along the paths of vehicles 1 and 2 every
+// ten scale-bar units (every tenth one longer) and the lanes of the vehicles present.
+// Draws over what the surface holds.
+void DrawSceneMarks(Surface& surface, const StrideCase& c, const ViewGeometry& g, SceneMarks& marks,
+                    const MarkColours& colours = DefaultMarkColours());
+
+// A vehicle without its outline: the body of its length and width, a cross line two
+// nose depths behind the front and an arrow from one nose depth behind to the front
+// centre. `place` is the body's centre.
+void DrawGenericFigure(Surface& surface, const ScenePlace& place, double length, double halfWidth, double noseDepth,
+                       Rgb colour);
+
+// True when a vehicle of the case names a crush file that is missing or empty now:
+// the run then draws generic figures from that frame on.
+bool CrushFileMissing(const StrideCase& c);
+
+// Draws the frame with the read-out panel as the run last wrote it.
 void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, const SceneVehicles& vehicles,
-                     bool page34 = false);
+                     const ReadoutPanel& panel, SceneMarks& marks);
 
 // The replay's figures of this step, drawn over what the scene holds (the figures of
 // earlier points stay, so the track remains on the picture).

@@ -1,5 +1,7 @@
 #include "animation/stride/stride_window.h"
 
+#include "forms/number_pad.h"
+
 #include "animation/stride/stride_file.h"
 #include "core/case_file.h"
 #include "core/number_format.h"
@@ -86,13 +88,8 @@ frmTDZSTRIDE::frmTDZSTRIDE(QWidget* parent) : Form(parent) {
     runner->setInterval(10);
     runner->setMaxFrames(100000000);
     runner->setFrame([this](double, int) { return frame(); });
-    repeatTimer_.setSingleShot(true);
-    repeatTimer_.setInterval(1500);
-    connect(&repeatTimer_, &QTimer::timeout, this, [this] {
-        if (RepeatOn && !isUnloaded()) StartAnimation();
-    });
     connect(this, &Form::unloaded, this, [this] {
-        repeatTimer_.stop();
+        repeatAt_.reset();
         if (run_.running()) run_.requestStop();
     });
 }
@@ -167,6 +164,8 @@ void frmTDZSTRIDE::build() {
     cfg.button(Command, 7, QStringLiteral("Save"));
     connect(Command(6), &QPushButton::clicked, this, [this] { openCaseCommand(); });
     connect(Command(7), &QPushButton::clicked, this, [this] { saveCaseCommand(); });
+    cfg.span(checkNP());
+    cfg.span(frameNP());
     left->addWidget(Frame(11));
 
     GridBuilder veh(Frame.add(10, new QGroupBox(QStringLiteral("Vehicle Specifications"), this)));
@@ -208,41 +207,56 @@ void frmTDZSTRIDE::build() {
     }
     right->addWidget(Frame(0));
 
-    GridBuilder turns(Frame.add(3, new QGroupBox(QStringLiteral("Turns"), this)));
+    // Vehicle 1's turns (sets 1 and 2) and vehicle 2's (set 3): one frame is shown at
+    // a time, switched by the two check boxes.
+    auto turnSet = [&](GridBuilder& g, int set) {
+        const int b = TurnSetInput[set];
+        const QString n = QString::number(set);
+        g.input(Label, b, QStringLiteral("Lateral  f ") + n, {},
+                QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion"));
+        if (set <= 2) g.button(Option7, b, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
+        addUnitLabel(g.input(Label, b + 1, QStringLiteral("Radius ") + n, feet, QStringLiteral("Radius of turn")).unit,
+                     InputUnit::Length);
+        g.input(Label, b + 2, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
+                QStringLiteral("Angle of Exit from Turn measured from the Horizontal"));
+        addUnitLabel(g.input(Label, b + 3, QStringLiteral("Max Dist ") + n, feet,
+                             QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)"))
+                         .unit,
+                     InputUnit::Length);
+        g.input(Label, b + 4, QStringLiteral("Time ") + n, QStringLiteral("seconds"),
+                QStringLiteral("From Start of Animation to Start of Maneuver"));
+    };
+    GridBuilder turns(Frame.add(3, new QGroupBox(QStringLiteral("Vehicle 1 (Turn Maneuvers)"), this)));
     turns.options(Option6, {{0, QStringLiteral("None")}, {1, QStringLiteral("Swerve")}, {2, QStringLiteral("S && R")},
-                            {3, QStringLiteral("S && R && S")}, {8, QStringLiteral("Vehicle 2 Swerve")}});
+                            {3, QStringLiteral("S && R && S")}});
     for (int k = 0; k <= 3; ++k)
         connect(Option6(k), &QRadioButton::clicked, this, [this, k] {
             Case.TurnType1 = std::int16_t(k);
             Case.TurnSets = std::int16_t(k >= 2 ? 2 : k);
         });
+    turnSet(turns, 1);
+    turnSet(turns, 2);
+    turns.check(Check2, 1, QStringLiteral("Check for Vehicle 2"));
+    right->addWidget(Frame(3));
+
+    GridBuilder turn2(Frame.add(9, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
+    turn2.options(Option6, {{8, QStringLiteral("Swerve")}});
     Option6(8)->setAutoExclusive(false);
     connect(Option6(8), &QRadioButton::toggled, this, [this](bool on) { Case.Vehicle2Swerve = on; });
-    for (int set = 1; set <= 3; ++set) {
-        const int b = TurnSetInput[set];
-        const QString n = QString::number(set);
-        turns.input(Label, b, QStringLiteral("Lateral  f ") + n, {},
-                    QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion"));
-        if (set <= 2) turns.button(Option7, b, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
-        addUnitLabel(turns.input(Label, b + 1, QStringLiteral("Radius ") + n, feet, QStringLiteral("Radius of turn")).unit,
-                     InputUnit::Length);
-        turns.input(Label, b + 2, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
-                    QStringLiteral("Angle of Exit from Turn measured from the Horizontal"));
-        addUnitLabel(turns.input(Label, b + 3, QStringLiteral("Max Dist ") + n, feet,
-                                 QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)"))
-                         .unit,
-                     InputUnit::Length);
-        turns.input(Label, b + 4, QStringLiteral("Time ") + n, QStringLiteral("seconds"),
-                    QStringLiteral("From Start of Animation to Start of Maneuver"));
-    }
-    turns.input(Label, 52, QStringLiteral("Initial Departure Angle 1"), QStringLiteral("deg"));
-    turns.input(Label, 53, QStringLiteral("Initial Departure Angle 2"), QStringLiteral("deg"));
-    turns.button(Command, 9, QStringLiteral("V1 Track"));
-    turns.button(Command, 10, QStringLiteral("V2 Track"));
-    turns.check(Check1, 2, QStringLiteral("Plot Track"));
+    turnSet(turn2, 3);
+    turn2.check(Check2, 2, QStringLiteral("Check for Vehicle 1"));
+    right->addWidget(Frame(9));
+    for (int i = 1; i <= 2; ++i) connect(Check2(i), &QCheckBox::clicked, this, [this, i] { Check2_Click(i); });
+
+    GridBuilder track(Frame.add(4, new QGroupBox(QStringLiteral("Post Impact Track (Motion Analysis File)"), this)));
+    track.input(Label, 52, QStringLiteral("Initial Departure Angle 1"), QStringLiteral("deg"));
+    track.input(Label, 53, QStringLiteral("Initial Departure Angle 2"), QStringLiteral("deg"));
+    track.button(Command, 9, QStringLiteral("V1 Track"));
+    track.button(Command, 10, QStringLiteral("V2 Track"));
+    track.check(Check1, 2, QStringLiteral("Plot Track"));
     for (int i : {1, 2, 3, 4, 9, 10})
         connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(4));
     for (int n : {37, 42, 60, 65})
         connect(Option7(n), &QPushButton::clicked, this, [this, n] { requestDragFactor(n); });
 
@@ -283,7 +297,7 @@ void frmTDZSTRIDE::Form_Resize() {
 void frmTDZSTRIDE::Form_Unload(bool&) {
     // A running animation ends before the case is saved as the last case.
     RepeatOn = false;
-    repeatTimer_.stop();
+    repeatAt_.reset();
     if (run_.running()) {
         run_.requestStop();
         run_.frame(Case, now());
@@ -313,6 +327,27 @@ double frmTDZSTRIDE::now() const {
 
 void frmTDZSTRIDE::setText(int index, const QString& text) {
     if (ValueLabel* l = Label(index)) l->setCaption(text);
+}
+
+void frmTDZSTRIDE::Check2_Click(int index) {
+    Check2(index == 1 ? 2 : 1)->setChecked(false);
+    ShowTurnFrame();
+}
+
+void frmTDZSTRIDE::ShowTurnFrame() {
+    const bool vehicle2 = Check2(1)->isChecked();
+    if (vehicle2) Check2(2)->setChecked(false);
+    Frame(3)->setVisible(!vehicle2);
+    Frame(9)->setVisible(vehicle2);
+}
+
+void frmTDZSTRIDE::ShowTurnFrameChoice() {
+    // Vehicle 2's turn frame is offered only while its path runs along vehicle 1's.
+    const double d = Case.ApproachDirection[2];
+    const bool along = d == 0 || d == 180 || d == 360;
+    if (!along) Check2(1)->setChecked(false);
+    Check2(1)->setVisible(along);
+    ShowTurnFrame();
 }
 
 void frmTDZSTRIDE::ShowAllInputs() {
@@ -364,6 +399,7 @@ void frmTDZSTRIDE::ShowAllInputs() {
     Check1(1)->setChecked(c.StopAtFinalSpeed);
     Option6(std::clamp<int>(c.TurnType1, 0, 3))->setChecked(true);
     Option6(8)->setChecked(c.Vehicle2Swerve);
+    ShowTurnFrameChoice();
     for (int v = 1; v <= 4; ++v)
         Command(v)->setToolTip(c.CrushFile[v].isEmpty() ? QStringLiteral("N/A") : c.CrushFile[v]);
     for (int v = 1; v <= 2; ++v)
@@ -412,7 +448,10 @@ void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
     else if (index >= LengthInput && index <= LengthInput + 3) c.VehicleLength[index - LengthInput + 1] = Length(value);
     else if (index >= LaneWidthInput && index <= LaneWidthInput + 3) c.LaneWidth[index - LaneWidthInput + 1] = Length(value);
     else if (index >= 18 && index <= 20) c.LaneOffset[index - OffsetInput] = Length(value);
-    else if (index >= 22 && index <= 24) c.ApproachDirection[index - AngleInput] = 360 - value;
+    else if (index >= 22 && index <= 24) {
+        c.ApproachDirection[index - AngleInput] = 360 - value;
+        if (index == 22) ShowTurnFrameChoice();
+    }
     else if (index >= 25 && index <= 26) c.Prt[index - PrtInput] = value;
     else if (index >= 31 && index <= 32) c.VehicleSpeed[index - SpeedInput] = Speed(value);
     else if (index >= 33 && index <= 36) c.StartDistance[index - DistanceInput] = Length(value);
@@ -442,14 +481,26 @@ void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
 
 bool frmTDZSTRIDE::animationShown() const { return Picture1 && Picture1->isVisible(); }
 
-bool frmTDZSTRIDE::StartAnimation() {
-    if (run_.running() || replaying_) return false;
+bool frmTDZSTRIDE::beginRun() {
     const RadiusInputs radii{!Label(38)->isBlank(), !Label(43)->isBlank(), !Label(48)->isBlank()};
     if (!run_.start(Case, ctx().settings.Gravity, radii, now())) {
         QApplication::beep();
         return false;
     }
     vehicles_ = ReadSceneVehicles(Case);
+    panel_ = ReadoutPanel();
+    marks_ = SceneMarks();
+    panelPage_ = PanelPage34;
+    PanelVehicleLabels(panel_, Case, PanelPage34, ctx().settings);
+    ShowRunSettings(panel_, Case, run_.state(), ctx().settings);
+    ShowReadouts(panel_, Case, run_.state(), PanelPage34, ctx().settings);
+    return true;
+}
+
+bool frmTDZSTRIDE::StartAnimation() {
+    // A repeat wait in progress goes on to its own next run.
+    if (run_.running() || replaying_ || repeatAt_) return false;
+    if (!beginRun()) return false;
     if (TextS) TextS->hide();
     const QRect r = coverRect();
     const int barHeight = LiveBar->sizeHint().height();
@@ -466,20 +517,46 @@ bool frmTDZSTRIDE::StartAnimation() {
 }
 
 bool frmTDZSTRIDE::frame() {
+    if (repeatAt_) {
+        // The wait between repeated runs is a state of the runner, timed on its clock.
+        if (!RepeatOn || isUnloaded()) {
+            repeatAt_.reset();
+            Command1(18)->setEnabled(true);
+            return false;
+        }
+        if (now() < *repeatAt_) return true;
+        repeatAt_.reset();
+        if (beginRun()) return true;
+        Command1(18)->setEnabled(true);
+        return false;
+    }
     if (replaying_) {
         bool beep = false;
         if (replay_.step(now(), &beep)) DrawReplayFigures(*Picture1, Case, run_.state().view, vehicles_, replay_.figures());
         if (beep) QApplication::beep();
         if (!replay_.finished()) return true;
         replaying_ = false;
-        endRun();
-        return false;
+        return endRun();
     }
     bool drawn = false;
     const bool more = run_.frame(Case, now(), &drawn);
     if (run_.takeBeep()) QApplication::beep();
     showViewInputs();
-    if (drawn) DrawStrideFrame(*Picture1, Case, run_.state(), vehicles_, PanelPage34);
+    if (drawn) {
+        if (panelPage_ != PanelPage34) {
+            panelPage_ = PanelPage34;
+            PanelVehicleLabels(panel_, Case, PanelPage34, ctx().settings);
+        }
+        if (Case.OutlineMode == 1 && CrushFileMissing(Case)) {
+            // A crush file gone during the run: generic figures from here on; the
+            // "Scale" command can switch back.
+            Case.OutlineMode = 0;
+            Command1(10)->setText(QStringLiteral("Scale"));
+        }
+        ShowRunSettings(panel_, Case, run_.state(), ctx().settings);
+        ShowReadouts(panel_, Case, run_.state(), PanelPage34, ctx().settings);
+        DrawStrideFrame(*Picture1, Case, run_.state(), vehicles_, panel_, marks_);
+    }
     if (more) return true;
     if (Check1(2)->isChecked() && !isUnloaded()) {
         // The tracks are read again for every replay; it starts where the run left
@@ -493,13 +570,16 @@ bool frmTDZSTRIDE::frame() {
         replaying_ = true;
         return true;
     }
-    endRun();
-    return false;
+    return endRun();
 }
 
-void frmTDZSTRIDE::endRun() {
+bool frmTDZSTRIDE::endRun() {
+    if (RepeatOn && !isUnloaded()) {
+        repeatAt_ = now() + RepeatWaitSeconds;
+        return true;
+    }
     Command1(18)->setEnabled(true);
-    if (RepeatOn && !isUnloaded()) repeatTimer_.start();
+    return false;
 }
 
 void frmTDZSTRIDE::PauseOrResume() {
@@ -516,7 +596,7 @@ void frmTDZSTRIDE::PauseOrResume() {
 
 void frmTDZSTRIDE::StopAnimation() {
     RepeatOn = false;
-    repeatTimer_.stop();
+    repeatAt_.reset();
     if (run_.running()) {
         run_.requestStop();
         run_.frame(Case, now());
@@ -646,7 +726,11 @@ void frmTDZSTRIDE::caseLoaded() {
 }
 
 std::vector<FormView> frmTDZSTRIDE::layoutViews() {
-    return {{QStringLiteral("inputs"), [] {}}};
+    return {{QStringLiteral("inputs"), [] {}},
+            {QStringLiteral("vehicle 2 turns"), [this] {
+                 Check2(1)->setChecked(true);
+                 Check2_Click(1);
+             }}};
 }
 
 }  // namespace molvane::zs

@@ -4,12 +4,13 @@
 // "Start" runs the animation on the window's animation runner, one frame per tick,
 // with the live commands taken at frame boundaries. Cases are kept in ".zsd" files.
 
+#include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_run.h"
 #include "animation/stride/stride_scene.h"
 #include "forms/form.h"
 
-#include <QtCore/QTimer>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -42,6 +43,7 @@ public:
     QLabel* Label4 = nullptr;  // "C.R. Point", with "Auto" / "Centered" while the zoom is off
     ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option5, Option6;
     ControlArray<QCheckBox> Check1;
+    ControlArray<QCheckBox> Check2;  // "Check for Vehicle 2" (1), "Check for Vehicle 1" (2)
     ControlArray<QPushButton> Command, Command1;
     ControlArray<QPushButton> Option7;  // "Click to Compute": the drag-factor pick-ups
     PictureBox* Picture1 = nullptr;
@@ -52,6 +54,11 @@ public:
     // Shows every variable in its input in the configured units (no input is read back).
     void ShowAllInputs();
     void MarkInputCount();
+    // Which turn frame is shown: vehicle 2's while "Check for Vehicle 2" is ticked.
+    void Check2_Click(int index);
+    void ShowTurnFrame();
+    // Offers vehicle 2's turn frame only while vehicle 2 comes along vehicle 1's line.
+    void ShowTurnFrameChoice();
     void SetPhaseMode(int unit, std::int16_t mode);
     void SetVehicleCount(int count);
     // "Start": refuses (beep) without a vehicle count; otherwise runs the animation.
@@ -70,6 +77,7 @@ public:
     const TrackReplay& replay() const { return replay_; }
     bool animationShown() const;
     const StrideRun& run() const { return run_; }
+    const ReadoutPanel& panel() const { return panel_; }
 
     bool Form_KeyPress(int ascii) override;
     std::vector<FormView> layoutViews() override;
@@ -88,7 +96,10 @@ protected:
 private:
     void build();
     bool frame();
-    void endRun();
+    // Sets a run up (solve, vehicles, panel); false (with a beep) when it cannot start.
+    bool beginRun();
+    // The end of a run or replay: true while the runner goes on into the repeat wait.
+    bool endRun();
     void showInputs();
     void setText(int index, const QString& text);
     double now() const;
@@ -100,7 +111,13 @@ private:
     TrackReplay replay_;
     bool replaying_ = false;
     SceneVehicles vehicles_;
-    QTimer repeatTimer_;
+    ReadoutPanel panel_;
+    SceneMarks marks_;
+    bool panelPage_ = false;
+    // While repeating: when the wait after a run ends and the next run starts (on the
+    // runner's clock).
+    std::optional<double> repeatAt_;
+    static constexpr double RepeatWaitSeconds = 1.5;
     bool lastReadOk_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "animation/stride/stride_window.h"
 
+#include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -12,6 +13,7 @@
 #include "core/module_registry.h"
 #include "forms/module_window.h"
 #include "forms/animation_runner.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "support/layout_check.h"
@@ -39,6 +41,15 @@ protected:
             ++ticks;
         }
         return ticks;
+    }
+
+    // A crush vehicle file of a car 186 by 75 in.
+    bool saveCar() {
+        CrushVehicleFile f;
+        f.vehicle.vehicleLength = 186;
+        f.vehicle.vehicleWidth = 75;
+        f.vehicle.wheelbase = 108;
+        return SaveCrushVehicleFile(path("car.crs"), f).ok;
     }
 
     void typeTwoVehicleCase(frmTDZSTRIDE& w) {
@@ -76,6 +87,11 @@ TEST_F(StrideWindowTest, TypedCaseRunsToItsTotalTimeOnTheClock) {
     EXPECT_EQ(w->runner->state(), AnimState::Finished);
     EXPECT_NEAR(w->run().state().drawnTime, 5.0, 1e-12);
     EXPECT_EQ(w->run().state().framesDrawn, 500);
+    // The read-out panel as the last frame left it.
+    EXPECT_EQ(w->panel().caption[25], "# 1");
+    EXPECT_EQ(w->panel().caption[2], "Deceleration");
+    EXPECT_EQ(w->panel().caption[4], "Constant Speed");
+    EXPECT_EQ(w->panel().value[2], "5  seconds");
     // Blank unit inputs are blank again after the run; the typed ones stay.
     EXPECT_EQ(w->Case.PhaseInitialSpeed[1], BlankMarker);
     EXPECT_EQ(w->Case.PhaseFinalSpeed[1], BlankMarker);
@@ -84,6 +100,80 @@ TEST_F(StrideWindowTest, TypedCaseRunsToItsTotalTimeOnTheClock) {
     // Esc returns to the inputs.
     w->Form_KeyPress(27);
     EXPECT_FALSE(w->animationShown());
+}
+
+TEST_F(StrideWindowTest, TurnFramesFollowTheChecksAndVehicle2sAngle) {
+    auto w = open();
+    auto shown = [&](QWidget* c) { return c->isVisibleTo(w.get()); };
+    // Vehicle 2 along vehicle 1's line: its turn frame can be chosen.
+    EXPECT_TRUE(shown(w->Frame(3)));
+    EXPECT_FALSE(shown(w->Frame(9)));
+    ASSERT_TRUE(shown(w->Check2(1)));
+    w->Check2(1)->click();
+    EXPECT_TRUE(shown(w->Frame(9)));
+    EXPECT_FALSE(shown(w->Frame(3)));
+    w->Check2(2)->click();
+    EXPECT_TRUE(shown(w->Frame(3)));
+    EXPECT_FALSE(w->Check2(1)->isChecked());
+    // Crossing paths: vehicle 2's frame is withdrawn, even while it was shown.
+    w->Check2(1)->click();
+    test::Type(*w, {{22, "90"}});
+    EXPECT_FALSE(shown(w->Check2(1)));
+    EXPECT_FALSE(w->Check2(1)->isChecked());
+    EXPECT_FALSE(shown(w->Frame(9)));
+    EXPECT_TRUE(shown(w->Frame(3)));
+    test::Type(*w, {{22, "180"}});
+    EXPECT_TRUE(shown(w->Check2(1)));
+
+    // The number pad types into the input being edited.
+    ASSERT_TRUE(w->hasNumberPad());
+    EXPECT_FALSE(shown(w->frameNP()));
+    w->checkNP()->click();
+    EXPECT_TRUE(shown(w->frameNP()));
+    w->Label_Click(58);
+    w->frameNP()->CommandNP(13)->click();
+    w->frameNP()->CommandNP(7)->click();
+    EXPECT_EQ(w->Case.TotalTime, 7);
+}
+
+TEST_F(StrideWindowTest, RepeatWaitsOneAndAHalfSecondsOnTheRunnersClock) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    test::Type(*w, {{58, ".5"}});
+    w->Command1(0)->click();  // "Repeat" starts the first run
+    ASSERT_TRUE(w->run().running());
+    auto tick = [&] {
+        clock->advance(.01);
+        w->runner->tick();
+    };
+    while (w->run().running()) tick();
+    EXPECT_EQ(w->run().state().framesDrawn, 50);
+    // The wait is a runner state: nothing runs for 1.5 s, then the next run starts.
+    const double endedAt = clock->monotonicSeconds();
+    while (!w->run().running() && clock->monotonicSeconds() - endedAt < 3) {
+        EXPECT_EQ(w->runner->state(), AnimState::Running);
+        tick();
+    }
+    ASSERT_TRUE(w->run().running());
+    EXPECT_NEAR(clock->monotonicSeconds() - endedAt, 1.5, .0101);
+    EXPECT_EQ(w->Command1(0)->text(), "Stop");
+
+    // "Repeat" pressed again during the wait ends it without another run.
+    while (w->run().running()) tick();
+    w->Command1(0)->click();
+    for (int i = 0; i < 200; ++i) tick();
+    EXPECT_FALSE(w->run().running());
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+    EXPECT_TRUE(w->Command1(18)->isEnabled());
+
+    // Closing the window during a wait ends it too.
+    w->Command1(0)->click();
+    while (w->run().running()) tick();
+    tick();
+    w->close();
+    for (int i = 0; i < 200; ++i) tick();
+    EXPECT_FALSE(w->run().running());
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
 }
 
 TEST_F(StrideWindowTest, ZoomClicksWhilePausedActOnce) {
@@ -203,11 +293,7 @@ TEST_F(StrideWindowTest, SendersHandOverThroughTheFileLayout) {
 }
 
 TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
-    CrushVehicleFile f;
-    f.vehicle.vehicleLength = 186;
-    f.vehicle.vehicleWidth = 75;
-    f.vehicle.wheelbase = 108;
-    ASSERT_TRUE(SaveCrushVehicleFile(path("car.crs"), f).ok);
+    ASSERT_TRUE(saveCar());
     auto w = open();
     chooser->answers = {path("car.crs"), QString()};
     w->Command(1)->click();
@@ -239,6 +325,27 @@ TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
     EXPECT_EQ(w->Label(11)->caption(), "4.7244");
     EXPECT_EQ(w->Label(7)->caption(), "1.9050");
     EXPECT_NEAR(w->Case.VehicleLength[3], 15.5, 1e-9);
+}
+
+TEST_F(StrideWindowTest, CrushFileGoneWhileRunningTurnsTheRunGeneric) {
+    ASSERT_TRUE(saveCar());
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    w->PickCrushFile(1, path("car.crs"));
+    ASSERT_TRUE(w->StartAnimation());
+    clock->advance(.01);
+    w->runner->tick();
+    EXPECT_EQ(w->Case.OutlineMode, 1);
+    EXPECT_EQ(w->Command1(10)->text(), "Generic");
+    ASSERT_TRUE(QFile::remove(path("car.crs")));
+    clock->advance(.01);
+    w->runner->tick();
+    EXPECT_EQ(w->Case.OutlineMode, 0);
+    EXPECT_EQ(w->Command1(10)->text(), "Scale");
+    // The run goes on to its end with generic figures.
+    play(*w);
+    EXPECT_EQ(w->run().state().framesDrawn, 500);
+    EXPECT_EQ(w->Case.OutlineMode, 0);
 }
 
 TEST_F(StrideWindowTest, TrackReplayFollowsTheRunOnTheClock) {
