@@ -212,28 +212,36 @@ void frmTDZSTRIDE::build() {
     auto turnSet = [&](GridBuilder& g, int set) {
         const int b = TurnSetInput[set];
         const QString n = QString::number(set);
-        g.input(Label, b, QStringLiteral("Lateral  f ") + n, {},
-                QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion"));
+        auto keep = [&](int index, const InputRow& row) {
+            turnRows_[index - 36] = {row.caption, row.value, row.unit};
+            return row;
+        };
+        keep(b, g.input(Label, b, QStringLiteral("Lateral  f ") + n, {},
+                        QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
         if (set <= 2) g.button(Option7, b, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
-        addUnitLabel(g.input(Label, b + 1, QStringLiteral("Radius ") + n, feet, QStringLiteral("Radius of turn")).unit,
+        addUnitLabel(keep(b + 1, g.input(Label, b + 1, QStringLiteral("Radius ") + n, feet, QStringLiteral("Radius of turn"))).unit,
                      InputUnit::Length);
-        g.input(Label, b + 2, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
-                QStringLiteral("Angle of Exit from Turn measured from the Horizontal"));
-        addUnitLabel(g.input(Label, b + 3, QStringLiteral("Max Dist ") + n, feet,
-                             QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)"))
+        keep(b + 2, g.input(Label, b + 2, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
+                            QStringLiteral("Angle of Exit from Turn measured from the Horizontal")));
+        addUnitLabel(keep(b + 3, g.input(Label, b + 3, QStringLiteral("Max Dist ") + n, feet,
+                                          QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)")))
                          .unit,
                      InputUnit::Length);
-        g.input(Label, b + 4, QStringLiteral("Time ") + n, QStringLiteral("seconds"),
-                QStringLiteral("From Start of Animation to Start of Maneuver"));
+        keep(b + 4, g.input(Label, b + 4, QStringLiteral("Time ") + n, QStringLiteral("seconds"),
+                            QStringLiteral("From Start of Animation to Start of Maneuver")));
     };
     GridBuilder turns(Frame.add(3, new QGroupBox(QStringLiteral("Vehicle 1 (Turn Maneuvers)"), this)));
-    turns.options(Option6, {{0, QStringLiteral("None")}, {1, QStringLiteral("Swerve")}, {2, QStringLiteral("S && R")},
-                            {3, QStringLiteral("S && R && S")}});
-    for (int k = 0; k <= 3; ++k)
-        connect(Option6(k), &QRadioButton::clicked, this, [this, k] {
-            Case.TurnType1 = std::int16_t(k);
-            Case.TurnSets = std::int16_t(k >= 2 ? 2 : k);
-        });
+    turns.options(Option6, {{0, QStringLiteral("None")},
+                            {1, QStringLiteral("Swerve")},
+                            {2, QStringLiteral("S && R (1)")},
+                            {3, QStringLiteral("S && R (2)")},
+                            {4, QStringLiteral("S && R && S")}});
+    Option6(1)->setToolTip(QStringLiteral("Swerve or turn - Use Angle to control exit"));
+    Option6(2)->setToolTip(QStringLiteral("Swerve & Return - 1 maneuver only"));
+    Option6(3)->setToolTip(QStringLiteral("Swerve & Return - 2 separate maneuvers"));
+    Option6(4)->setToolTip(QStringLiteral("Swerve & Return & Swerve - 2 separate maneuvers"));
+    for (int k = 0; k <= 4; ++k)
+        connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
     turnSet(turns, 1);
     turnSet(turns, 2);
     turns.check(Check2, 1, QStringLiteral("Check for Vehicle 2"));
@@ -341,6 +349,43 @@ void frmTDZSTRIDE::ShowTurnFrame() {
     Frame(9)->setVisible(vehicle2);
 }
 
+void frmTDZSTRIDE::Option6_Click(int index) {
+    static constexpr std::int16_t Type[5] = {TurnNone, TurnSwerve, TurnSwerveReturn, TurnSwerveReturn,
+                                             TurnSwerveReturnSwerve};
+    static constexpr std::int16_t Sets[5] = {0, 1, 2, 2, 2};
+    if (index < 0 || index > 4) return;
+    Case.TurnType1 = Type[index];
+    Case.TurnSets = Sets[index];
+    if (index == 1 || index == 2) {
+        // One manoeuvre: the second set's lateral factor, maximum offset and time are cleared.
+        for (int i : {42, 45, 46}) setText(i, QString());
+        Case.TurnLateralFactor[2] = 0;
+        Case.TurnMaxOffset[2] = 0;
+        Case.TurnStartTime[2] = 0;
+    }
+    ShowTurnInputs();
+}
+
+void frmTDZSTRIDE::showTurnInput(int index, bool shown) {
+    for (QWidget* w : turnRows_[index - 36])
+        if (w) w->setVisible(shown);
+}
+
+void frmTDZSTRIDE::ShowTurnInputs() {
+    // Inputs of vehicle 1's two sets: lateral f, radius, angle, max dist, time.
+    int option = 0;
+    for (int k = 0; k <= 4; ++k)
+        if (Option6(k)->isChecked()) option = k;
+    for (int i = 37; i <= 46; ++i) showTurnInput(i, option > 0);
+    if (option == 0) return;
+    if (option < 3)
+        for (int i : {42, 45, 46}) showTurnInput(i, false);
+    const bool firstRadius = Case.TurnType1 == TurnSwerve;
+    const bool secondRadius = Case.TurnType1 >= TurnSwerveReturnSwerve;
+    for (int i : {38, 39}) showTurnInput(i, firstRadius);
+    for (int i : {43, 44}) showTurnInput(i, secondRadius);
+}
+
 void frmTDZSTRIDE::ShowTurnFrameChoice() {
     // Vehicle 2's turn frame is offered only while its path runs along vehicle 1's.
     const double d = Case.ApproachDirection[2];
@@ -397,7 +442,9 @@ void frmTDZSTRIDE::ShowAllInputs() {
     showCenterChoice();
     Check1(0)->setChecked(c.AutoTime);
     Check1(1)->setChecked(c.StopAtFinalSpeed);
-    Option6(std::clamp<int>(c.TurnType1, 0, 3))->setChecked(true);
+    // Both swerve-and-return choices store turn type 2 with two sets; it reopens as two manoeuvres.
+    Option6(std::clamp<int>(c.TurnType1, 0, 3) + (c.TurnType1 >= 2 ? 1 : 0))->setChecked(true);
+    ShowTurnInputs();
     Option6(8)->setChecked(c.Vehicle2Swerve);
     ShowTurnFrameChoice();
     for (int v = 1; v <= 4; ++v)

@@ -59,6 +59,11 @@ public:
     void ShowTurnFrame();
     // Offers vehicle 2's turn frame only while vehicle 2 comes along vehicle 1's line.
     void ShowTurnFrameChoice();
+    // A turn option of vehicle 1 (0 none, 1 swerve, 2 and 3 swerve and return in one or
+    // two manoeuvres, 4 swerve, return and swerve): sets the turn type and shows the
+    // inputs that type uses.
+    void Option6_Click(int index);
+    void ShowTurnInputs();
     void SetPhaseMode(int unit, std::int16_t mode);
     void SetVehicleCount(int count);
     // "Start": refuses (beep) without a vehicle count; otherwise runs the animation.
@@ -95,6 +100,8 @@ protected:
 
 private:
     void build();
+    void showTurnInput(int index, bool shown);
+    QList<QWidget*> turnRows_[16];  // caption, value and unit of inputs 36 + k
     bool frame();
     // Sets a run up (solve, vehicles, panel); false (with a beep) when it cannot start.
     bool beginRun();

@@ -136,6 +136,47 @@ TEST_F(StrideWindowTest, TurnFramesFollowTheChecksAndVehicle2sAngle) {
     EXPECT_EQ(w->Case.TotalTime, 7);
 }
 
+TEST_F(StrideWindowTest, TurnOptionsSetTheTypeAndShowItsInputs) {
+    auto w = open();
+    auto shown = [&](int i) { return w->Label(i)->isVisibleTo(w.get()); };
+    ASSERT_TRUE(w->Option6(0)->isChecked());
+    for (int i = 37; i <= 46; ++i) EXPECT_FALSE(shown(i)) << i;
+    // option, turn type, sets, then inputs 37..46 shown (lateral f, radius, angle, max dist, time per set)
+    struct Row {
+        int option, type, sets;
+        const char* inputs;
+    };
+    for (const Row& r : {Row{1, 1, 1, "11111" "00000"}, Row{2, 2, 2, "10011" "00000"}, Row{3, 2, 2, "10011" "10011"},
+                         Row{4, 3, 2, "10011" "11111"}, Row{0, 0, 0, "00000" "00000"}}) {
+        w->Option6(r.option)->click();
+        EXPECT_EQ(w->Case.TurnType1, r.type) << r.option;
+        EXPECT_EQ(w->Case.TurnSets, r.sets) << r.option;
+        for (int i = 37; i <= 46; ++i) EXPECT_EQ(shown(i), r.inputs[i - 37] == '1') << r.option << " input " << i;
+    }
+    EXPECT_EQ(w->Option6(2)->text(), QStringLiteral("S && R (1)"));
+    EXPECT_EQ(w->Option6(3)->text(), QStringLiteral("S && R (2)"));
+
+    // Two manoeuvres keep the second set; one manoeuvre clears its factor, offset and time.
+    w->Option6(3)->click();
+    test::Type(*w, {{42, ".3"}, {45, "6"}, {46, "2.5"}, {40, "6"}});
+    w->Option6(4)->click();
+    EXPECT_EQ(w->Label(46)->caption(), QStringLiteral("2.5"));
+    w->Option6(2)->click();
+    for (int i : {42, 45, 46}) EXPECT_TRUE(w->Label(i)->isBlank()) << i;
+    EXPECT_EQ(w->Case.TurnLateralFactor[2], 0);
+    EXPECT_EQ(w->Case.TurnMaxOffset[2], 0);
+    EXPECT_EQ(w->Case.TurnStartTime[2], 0);
+    EXPECT_EQ(w->Case.TurnMaxOffset[1], 6);
+
+    // Either swerve and return reopens as two manoeuvres.
+    ASSERT_TRUE(SaveAnimationFile(path("turn.zsd"), w->Case).ok);
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path("turn.zsd")));
+    EXPECT_TRUE(again->Option6(3)->isChecked());
+    EXPECT_TRUE(again->Label(46)->isVisibleTo(again.get()));
+    EXPECT_FALSE(again->Label(43)->isVisibleTo(again.get()));
+}
+
 TEST_F(StrideWindowTest, RepeatWaitsOneAndAHalfSecondsOnTheRunnersClock) {
     auto w = open();
     typeTwoVehicleCase(*w);
