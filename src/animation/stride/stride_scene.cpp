@@ -91,14 +91,17 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s) {
     p[1].x = std::floor(g.referenceX - (c.StartDistance[1] - s.turn1.distance) * k);
     p[1].y = g.referenceY + s.turn1.shownLateral * k;
     p[1].heading = std::atan2(s.turn1.headingSin, s.turn1.headingCos) * DegPerRad();
-    // Vehicle 2 from its approach direction, offset from vehicle 1's lane.
-    p[2].x = g.referenceX - s.turn2.along * k;
-    p[2].y = g.referenceY - s.turn2.cross * k - g.screenLaneOffset[2];
+    // Vehicles 2 to 4 from their approach directions; the lane offset moves each along
+    // (sin, cos) of its direction, as the lane marks are drawn, so the figures sit on
+    // their lanes. A swerving vehicle 2 keeps the offset of the lane it left.
+    const double o2 = g.screenLaneOffset[2];
+    p[2].x = g.referenceX - s.turn2.along * k + o2 * g.approachSin2;
+    p[2].y = g.referenceY - s.turn2.cross * k + o2 * g.approachCos2;
     p[2].heading = s.turn2.started ? s.turn2.heading : c.ApproachDirection[2] + 180;
     for (int v = 3; v <= 4; ++v) {
-        const double back = (c.StartDistance[v] - s.distance[v]) * k;
-        p[v].x = g.referenceX - back * g.dirCos[v];
-        p[v].y = g.referenceY - back * g.dirSin[v] - g.screenLaneOffset[v];
+        const double back = (c.StartDistance[v] - s.distance[v]) * k, o = g.screenLaneOffset[v];
+        p[v].x = g.referenceX - back * g.dirCos[v] + o * g.dirSin[v];
+        p[v].y = g.referenceY - back * g.dirSin[v] + o * g.dirCos[v];
         p[v].heading = c.ApproachDirection[v] + 180;
     }
     return p;

@@ -67,6 +67,40 @@ std::vector<std::array<double, 4>> Segments(const DrawingRecorder& r) {
     return out;
 }
 
+TEST(StridePlacement, LaneOffsetKeepsVehiclesOnTheirLaneCentreLines) {
+    // Vehicle 2 along vehicle 1's line, 3 crossing at 90 degrees, 4 at 45; each lane is
+    // offset by 12 ft and each vehicle is 30 ft short of the reference point.
+    StrideCase c;
+    c.VehicleCount = 4;
+    c.ApproachDirection = {0, 0, 0, 90, 45};
+    c.StartDistance = {0, 0, 0, 50, 50};
+    RunState s;
+    ViewGeometry& g = s.view;
+    g.viewScale = 2;
+    g.referenceX = 300;
+    g.referenceY = 200;
+    g.approachCos2 = 1;
+    g.approachSin2 = 0;
+    g.dirCos = {0, 0, 0, 0, std::sqrt(.5)};
+    g.dirSin = {0, 0, 0, 1, std::sqrt(.5)};
+    g.screenLaneOffset = {0, 0, 24, 24, 24};
+    s.turn2.along = 30;
+    s.distance = {0, 0, 0, 20, 20};
+    const auto p = PlaceOnGrid(c, s);
+    // The lane centre line: reference + o * (sin, cos) + d * (cos, sin).
+    const std::array<std::array<double, 2>, 5> dir{{{0, 0}, {0, 0}, {1, 0}, {0, 1}, {std::sqrt(.5), std::sqrt(.5)}}};
+    for (int v = 2; v <= 4; ++v) {
+        const double cs = dir[size_t(v)][0], sn = dir[size_t(v)][1];
+        const double dx = p[size_t(v)].x - g.referenceX - 24 * sn, dy = p[size_t(v)].y - g.referenceY - 24 * cs;
+        EXPECT_NEAR(dx * sn - dy * cs, 0, 1e-9) << "vehicle " << v;
+        EXPECT_NEAR(dx * cs + dy * sn, -60, 1e-9) << "vehicle " << v;
+    }
+    EXPECT_NEAR(p[3].x, 324, 1e-9);
+    EXPECT_NEAR(p[3].y, 140, 1e-9);
+    EXPECT_NEAR(p[2].x, 240, 1e-9);
+    EXPECT_NEAR(p[2].y, 224, 1e-9);
+}
+
 TEST(StrideGenericFigure, BodyCrossLineAndArrowBehindTheFront) {
     DrawingRecorder r(640, 480);  // one twip per grid unit
     r.Scale(0, 0, 640, 480);
