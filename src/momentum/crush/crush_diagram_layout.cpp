@@ -3,28 +3,20 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "vehicles/outline/unit_shapes.h"
 #include "vehicles/outline/vehicle_geometry.h"
 
 namespace molvane::crush {
 
 void AddNotchedArrowHead(std::vector<DiagramStroke>& out, double tipX, double tipY, double angleDeg, double barb,
                          double notch, double scale, Rgb colour, int width, double degPerRad) {
-    const auto at = [&](double length, double deg) {
-        return std::array<double, 2>{tipX + length * scale * std::sin(deg / degPerRad),
-                                     tipY + length * scale * std::cos(deg / degPerRad)};
-    };
-    const auto b1 = at(barb, angleDeg + 20), b2 = at(barb, angleDeg - 20), n = at(notch, angleDeg);
-    const auto line = [&](double x1, double y1, double x2, double y2) {
+    for (const ShapeSegment& l : NotchedArrowhead(tipX, tipY, angleDeg, barb, notch, scale, scale, degPerRad)) {
         DiagramStroke s;
-        s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+        s.x1 = l.x1, s.y1 = l.y1, s.x2 = l.x2, s.y2 = l.y2;
         s.colour = colour;
         s.width = width;
         out.push_back(s);
-    };
-    line(tipX, tipY, b1[0], b1[1]);
-    line(tipX, tipY, b2[0], b2[1]);
-    line(b1[0], b1[1], n[0], n[1]);
-    line(n[0], n[1], b2[0], b2[1]);
+    }
 }
 
 DiagramHeading CrushDiagramHeading(int view, int centroidMethod, const PerVehicle<DiagramVehicle>& vehicles) {

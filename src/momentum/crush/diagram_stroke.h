@@ -33,7 +33,8 @@ struct DiagramColours {
 // A notched arrow head (a dart) as four lines: tip to barb, tip to the other barb,
 // barb to notch, notch to the other barb. The barbs lie `barb` from the tip at 20
 // degrees either side of `angle` (the arrow points towards angle + 180), the notch
-// `notch` from the tip along `angle`; lengths in inches times `scale`.
+// `notch` from the tip along `angle`; lengths in inches times `scale`. The shape is the
+// collision diagrams' one notched arrowhead (vehicles/outline/unit_shapes.h).
 void AddNotchedArrowHead(std::vector<DiagramStroke>& out, double tipX, double tipY, double angleDeg, double barb,
                          double notch, double scale, Rgb colour, int width, double degPerRad);
 

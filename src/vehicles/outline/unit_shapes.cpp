@@ -6,15 +6,20 @@
 
 namespace molvane {
 
-std::array<ShapeSegment, 4> ArrowheadShape(double tipX, double tipY, double headingDeg, double gx, double gy) {
+std::array<ShapeSegment, 4> NotchedArrowhead(double tipX, double tipY, double headingDeg, double barb, double notch,
+                                             double gx, double gy, double degPerRad) {
     const auto at = [&](double deg, double n) {
-        return std::array<double, 2>{tipX + n * gx * SinDeg(deg), tipY + n * gy * CosDeg(deg)};
+        return std::array<double, 2>{tipX + n * gx * std::sin(deg / degPerRad), tipY + n * gy * std::cos(deg / degPerRad)};
     };
-    const auto b1 = at(headingDeg + 20, 15), b2 = at(headingDeg - 20, 15), notch = at(headingDeg, 10);
+    const auto b1 = at(headingDeg + 20, barb), b2 = at(headingDeg - 20, barb), tail = at(headingDeg, notch);
     return {{{tipX, tipY, b1[0], b1[1]},
              {tipX, tipY, b2[0], b2[1]},
-             {b1[0], b1[1], notch[0], notch[1]},
-             {notch[0], notch[1], b2[0], b2[1]}}};
+             {b1[0], b1[1], tail[0], tail[1]},
+             {tail[0], tail[1], b2[0], b2[1]}}};
+}
+
+std::array<ShapeSegment, 4> ArrowheadShape(double tipX, double tipY, double headingDeg, double gx, double gy) {
+    return NotchedArrowhead(tipX, tipY, headingDeg, 15, 10, gx, gy, DegPerRad());
 }
 
 int BoxEdge(double sizeFactor) {

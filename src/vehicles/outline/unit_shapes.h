@@ -23,6 +23,10 @@ struct ShapeSegment {
 // page units from the tip at 20 degrees either side, and a notch 10 page units behind
 // the tip. Tip to barb, tip to the other barb, barb to notch, notch to the other barb.
 std::array<ShapeSegment, 4> ArrowheadShape(double tipX, double tipY, double headingDeg, double gx, double gy);
+// The same notched arrowhead with its barbs `barb` and its notch `notch` page units
+// from the tip, for drawings that turn degrees with their own degrees-per-radian value.
+std::array<ShapeSegment, 4> NotchedArrowhead(double tipX, double tipY, double headingDeg, double barb, double notch,
+                                             double gx, double gy, double degPerRad);
 
 // The box edge length of a size factor: factor x 15 page units, to the nearest whole
 // unit, halves to the even neighbour.
