@@ -93,11 +93,14 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s) {
     p[1].heading = std::atan2(s.turn1.headingSin, s.turn1.headingCos) * DegPerRad();
     // Vehicles 2 to 4 from their approach directions; the lane offset moves each along
     // (sin, cos) of its direction, as the lane marks are drawn, so the figures sit on
-    // their lanes. A swerving vehicle 2 keeps the offset of the lane it left.
+    // their lanes. A swerving vehicle 2 keeps the offset of the lane it left, so its
+    // swerve starts where its straight run ends; its figure turns with its heading
+    // vector, from the same orientation as before the swerve.
     const double o2 = g.screenLaneOffset[2];
     p[2].x = g.referenceX - s.turn2.along * k + o2 * g.approachSin2;
     p[2].y = g.referenceY - s.turn2.cross * k + o2 * g.approachCos2;
-    p[2].heading = s.turn2.started ? s.turn2.heading : c.ApproachDirection[2] + 180;
+    p[2].heading = s.turn2.started ? std::atan2(s.turn2.headingSin, s.turn2.headingCos) * DegPerRad() + 180
+                                   : c.ApproachDirection[2] + 180;
     for (int v = 3; v <= 4; ++v) {
         const double back = (c.StartDistance[v] - s.distance[v]) * k, o = g.screenLaneOffset[v];
         p[v].x = g.referenceX - back * g.dirCos[v] + o * g.dirSin[v];

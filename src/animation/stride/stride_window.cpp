@@ -248,9 +248,11 @@ void frmTDZSTRIDE::build() {
     right->addWidget(Frame(3));
 
     GridBuilder turn2(Frame.add(9, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
-    turn2.options(Option6, {{8, QStringLiteral("Swerve")}});
-    Option6(8)->setAutoExclusive(false);
-    connect(Option6(8), &QRadioButton::toggled, this, [this](bool on) { Case.Vehicle2Swerve = on; });
+    // "Swerve" and "None" are the two choices of vehicle 2; they exclude each other
+    // within their frame, apart from vehicle 1's options.
+    turn2.options(Option6, {{8, QStringLiteral("Swerve")}, {9, QStringLiteral("None")}});
+    for (int k : {8, 9})
+        connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
     turnSet(turn2, 3);
     turn2.check(Check2, 2, QStringLiteral("Check for Vehicle 1"));
     right->addWidget(Frame(9));
@@ -350,6 +352,12 @@ void frmTDZSTRIDE::ShowTurnFrame() {
 }
 
 void frmTDZSTRIDE::Option6_Click(int index) {
+    if (index == 8 || index == 9) {
+        // Vehicle 2's choice touches neither vehicle 1's turn type nor its inputs.
+        Case.Vehicle2Swerve = index == 8;
+        showVehicle2TurnInputs();
+        return;
+    }
     static constexpr std::int16_t Type[5] = {TurnNone, TurnSwerve, TurnSwerveReturn, TurnSwerveReturn,
                                              TurnSwerveReturnSwerve};
     static constexpr std::int16_t Sets[5] = {0, 1, 2, 2, 2};
@@ -384,6 +392,12 @@ void frmTDZSTRIDE::ShowTurnInputs() {
     const bool secondRadius = Case.TurnType1 >= TurnSwerveReturnSwerve;
     for (int i : {38, 39}) showTurnInput(i, firstRadius);
     for (int i : {43, 44}) showTurnInput(i, secondRadius);
+}
+
+void frmTDZSTRIDE::showVehicle2TurnInputs() {
+    // Vehicle 2's set (lateral f, radius, angle, max dist, time) only while it swerves.
+    const bool swerve = Option6(8)->isChecked();
+    for (int i = 47; i <= 51; ++i) showTurnInput(i, swerve);
 }
 
 void frmTDZSTRIDE::ShowTurnFrameChoice() {
@@ -445,7 +459,8 @@ void frmTDZSTRIDE::ShowAllInputs() {
     // Both swerve-and-return choices store turn type 2 with two sets; it reopens as two manoeuvres.
     Option6(std::clamp<int>(c.TurnType1, 0, 3) + (c.TurnType1 >= 2 ? 1 : 0))->setChecked(true);
     ShowTurnInputs();
-    Option6(8)->setChecked(c.Vehicle2Swerve);
+    Option6(c.Vehicle2Swerve ? 8 : 9)->setChecked(true);
+    showVehicle2TurnInputs();
     ShowTurnFrameChoice();
     for (int v = 1; v <= 4; ++v)
         Command(v)->setToolTip(c.CrushFile[v].isEmpty() ? QStringLiteral("N/A") : c.CrushFile[v]);

@@ -61,7 +61,8 @@ public:
     void ShowTurnFrameChoice();
     // A turn option of vehicle 1 (0 none, 1 swerve, 2 and 3 swerve and return in one or
     // two manoeuvres, 4 swerve, return and swerve): sets the turn type and shows the
-    // inputs that type uses.
+    // inputs that type uses. Options 8 "Swerve" and 9 "None" are vehicle 2's: they set
+    // whether it swerves and show its turn inputs only for a swerve.
     void Option6_Click(int index);
     void ShowTurnInputs();
     void SetPhaseMode(int unit, std::int16_t mode);
@@ -101,6 +102,7 @@ protected:
 private:
     void build();
     void showTurnInput(int index, bool shown);
+    void showVehicle2TurnInputs();
     QList<QWidget*> turnRows_[16];  // caption, value and unit of inputs 36 + k
     bool frame();
     // Sets a run up (solve, vehicles, panel); false (with a beep) when it cannot start.

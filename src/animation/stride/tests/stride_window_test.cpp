@@ -177,6 +177,52 @@ TEST_F(StrideWindowTest, TurnOptionsSetTheTypeAndShowItsInputs) {
     EXPECT_FALSE(again->Label(43)->isVisibleTo(again.get()));
 }
 
+TEST_F(StrideWindowTest, Vehicle2SwerveOrNoneIsStoredRunAndSaved) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    test::Type(*w, {{22, "180"}, {34, "200"}});
+    auto shown = [&](int i) { return w->Label(i)->isVisibleTo(w.get()); };
+    w->Option6(1)->click();  // vehicle 1 swerves; vehicle 2's choice must leave it alone
+    w->Check2(1)->click();
+    // A new case: vehicle 2 goes straight, its turn inputs hidden.
+    EXPECT_TRUE(w->Option6(9)->isChecked());
+    EXPECT_EQ(w->Option6(9)->text(), QStringLiteral("None"));
+    for (int i = 47; i <= 51; ++i) EXPECT_FALSE(shown(i)) << i;
+
+    w->Option6(8)->click();
+    EXPECT_TRUE(w->Case.Vehicle2Swerve);
+    EXPECT_FALSE(w->Option6(9)->isChecked());
+    for (int i = 47; i <= 51; ++i) EXPECT_TRUE(shown(i)) << i;
+    test::Type(*w, {{48, "50"}, {49, "210"}, {50, "-5"}, {51, "1"}});
+    EXPECT_EQ(w->Case.TurnType1, TurnSwerve);
+    EXPECT_TRUE(w->Option6(1)->isChecked());
+
+    // Each choice reaches the run and the file; a reopened case shows the choice saved.
+    struct Row {
+        int option;
+        bool swerve;
+        const char* record;
+    };
+    for (const Row& r : {Row{9, false, "False"}, Row{8, true, "True"}}) {
+        w->Option6(r.option)->click();
+        EXPECT_EQ(w->Case.Vehicle2Swerve, r.swerve);
+        for (int i = 47; i <= 51; ++i) EXPECT_EQ(shown(i), r.swerve) << r.option << " input " << i;
+        ASSERT_TRUE(w->saveCase(path("v2.zsd")));
+        EXPECT_TRUE(readFile("v2.zsd").trimmed().endsWith(r.record)) << r.option;
+        auto again = open();
+        ASSERT_TRUE(again->loadCase(path("v2.zsd")));
+        EXPECT_TRUE(again->Option6(r.option)->isChecked()) << r.option;
+        EXPECT_EQ(again->Case.Vehicle2Swerve, r.swerve);
+        EXPECT_EQ(again->Label(48)->caption(), QStringLiteral("50"));
+
+        ASSERT_TRUE(w->StartAnimation());
+        play(*w);
+        EXPECT_EQ(w->run().state().turn2.started, r.swerve) << r.option;
+        w->Form_KeyPress(27);
+        EXPECT_EQ(w->Option6(r.option)->isChecked(), true) << r.option;
+    }
+}
+
 TEST_F(StrideWindowTest, RepeatWaitsOneAndAHalfSecondsOnTheRunnersClock) {
     auto w = open();
     typeTwoVehicleCase(*w);
