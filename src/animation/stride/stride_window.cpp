@@ -100,6 +100,16 @@ frmTDZSTRIDE::~frmTDZSTRIDE() = default;
 void frmTDZSTRIDE::build() {
     const auto [root, left, right] = TwoColumns(this);
     const QString feet = LblLengthFt(ctx().settings), speed = LblSpeedPrimary(ctx().settings);
+    // A factor pick-up "f" sits beside its input, in place of the unit.
+    auto pickUp = [this](GridBuilder& g, int index, const InputRow& row) {
+        auto* pick = Option7.add(index, new QPushButton(QStringLiteral("f"), g.container()));
+        pick->setObjectName(QStringLiteral("Option7%1").arg(index));
+        pick->setAutoDefault(false);
+        pick->setToolTip(QStringLiteral("Click to Compute"));
+        g.grid()->addWidget(pick, g.row() - 1, 2);
+        row.unit->hide();
+        return pick;
+    };
 
     for (int u = 1; u <= 2; ++u) {
         GridBuilder g(Frame.add(u, new QGroupBox(QStringLiteral("Input - Unit %1").arg(u), this)));
@@ -108,11 +118,15 @@ void frmTDZSTRIDE::build() {
         g.options(Option3, {{u, QStringLiteral("Constant Velocity")}});
         Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")));
         const int base = 5 * u + 55;
-        g.input(Label, base, QStringLiteral("Factor"), {}, QStringLiteral("Required (Adjusted for grade and braking)"));
-        g.button(Option7, base, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
-        addUnitLabel(g.input(Label, base + 1, QStringLiteral("Distance"), feet).unit, InputUnit::Length);
-        g.input(Label, base + 2, QStringLiteral("Time"), QStringLiteral("seconds"),
-                QStringLiteral("Required (Adjusted for grade and braking)"));
+        const InputRow factor =
+            g.input(Label, base, QStringLiteral("Factor"), {}, QStringLiteral("Required (Adjusted for grade and braking)"));
+        QPushButton* pick = pickUp(g, base, factor);
+        const InputRow distance = g.input(Label, base + 1, QStringLiteral("Distance"), feet);
+        addUnitLabel(distance.unit, InputUnit::Length);
+        const InputRow time = g.input(Label, base + 2, QStringLiteral("Time"), QStringLiteral("seconds"),
+                                      QStringLiteral("Required (Adjusted for grade and braking)"));
+        unitRows_[u] = {factor.caption, factor.value, pick, distance.caption, distance.value, distance.unit,
+                        time.caption, time.value, time.unit};
         addUnitLabel(g.input(Label, base + 3, QStringLiteral("Speed (Initial)"), speed).unit, InputUnit::Speed);
         addUnitLabel(g.input(Label, base + 4, QStringLiteral("Speed (final)"), speed,
                              QStringLiteral("Required (Adjusted for grade and braking)"))
@@ -231,25 +245,34 @@ void frmTDZSTRIDE::build() {
 
     // Vehicle 1's turns (sets 1 and 2) and vehicle 2's (set 3): one frame is shown at
     // a time, switched by the two check boxes.
-    auto turnSet = [&](GridBuilder& g, int set) {
+    // Each set in a frame of its own: the captions are the same for every set.
+    auto turnSet = [&](GridBuilder& parent, int set) {
+        GridBuilder g = parent.frame(Frame, 16 + set, QString());
         const int b = TurnSetInput[set];
-        const QString n = QString::number(set);
         auto keep = [&](int index, const InputRow& row) {
             turnRows_[index - 36] = {row.caption, row.value, row.unit};
             return row;
         };
-        keep(b, g.input(Label, b, QStringLiteral("Lateral  f ") + n, {},
-                        QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
-        if (set <= 2) g.button(Option7, b, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
-        addUnitLabel(keep(b + 1, g.input(Label, b + 1, QStringLiteral("Radius ") + n, feet, QStringLiteral("Radius of turn"))).unit,
-                     InputUnit::Length);
-        keep(b + 2, g.input(Label, b + 2, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
+        const InputRow lateral = keep(b, g.input(Label, b, QStringLiteral("Lateral  f"), {},
+                                                 QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
+        // The pick-up goes with its input.
+        if (set <= 2) turnRows_[b - 36] = {lateral.caption, lateral.value, pickUp(g, b, lateral)};
+        const InputRow radius = g.input(Label, b + 1, QStringLiteral("Radius"), feet, QStringLiteral("Radius of turn"));
+        addUnitLabel(radius.unit, InputUnit::Length);
+        turnRows_[b + 1 - 36] = {radius.caption, radius.value, radius.unit};
+        if (set <= 2) {
+            // A turn is given by its radius or by its lateral factor.
+            auto* orText = new QLabel(QStringLiteral("or"), g.container());
+            g.grid()->addWidget(orText, g.row() - 1, 3);
+            turnRows_[b + 1 - 36].push_back(orText);
+        }
+        keep(b + 2, g.input(Label, b + 2, QStringLiteral("Angle"), QStringLiteral("deg"),
                             QStringLiteral("Angle of Exit from Turn measured from the Horizontal")));
-        addUnitLabel(keep(b + 3, g.input(Label, b + 3, QStringLiteral("Max Dist ") + n, feet,
+        addUnitLabel(keep(b + 3, g.input(Label, b + 3, QStringLiteral("Max Dist"), feet,
                                           QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)")))
                          .unit,
                      InputUnit::Length);
-        keep(b + 4, g.input(Label, b + 4, QStringLiteral("Time ") + n, QStringLiteral("seconds"),
+        keep(b + 4, g.input(Label, b + 4, QStringLiteral("Time"), QStringLiteral("seconds"),
                             QStringLiteral("From Start of Animation to Start of Maneuver")));
     };
     GridBuilder turns(Frame.add(3, new QGroupBox(QStringLiteral("Vehicle 1 (Turn Maneuvers)"), this)));
@@ -505,9 +528,7 @@ void frmTDZSTRIDE::ShowAllInputs() {
         if (c.PhaseMode[u] < 1) Case.PhaseMode[u] = PhaseAcceleration;
         const std::int16_t mode = Case.PhaseMode[u];
         (mode == 1 ? Option1 : mode == 2 ? Option2 : Option3)(u)->setChecked(true);
-        for (int i = b; i <= b + 2; ++i) Label(i)->setVisible(mode != PhaseConstantVelocity);
-        Label0(u)->setText(mode == PhaseConstantVelocity ? QStringLiteral("Inputs: (2 of 2)")
-                                                         : QStringLiteral("Inputs: (2 of 4)"));
+        showUnitRows(u);
     }
     Option4(7 + std::clamp<int>(c.TimeStepCode, 1, 3))->setChecked(true);
     Option4(c.CenterMode == 1 ? 7 : 6)->setChecked(true);
@@ -541,12 +562,17 @@ void frmTDZSTRIDE::MarkInputCount() {
     }
 }
 
+void frmTDZSTRIDE::showUnitRows(int unit) {
+    // At a constant velocity only the two speeds are inputs.
+    const bool constant = Case.PhaseMode[unit] == PhaseConstantVelocity;
+    for (QWidget* w : unitRows_[unit]) w->setVisible(!constant);
+    Label0(unit)->setText(constant ? QStringLiteral("Inputs: (2 of 2)") : QStringLiteral("Inputs: (2 of 4)"));
+}
+
 void frmTDZSTRIDE::SetPhaseMode(int unit, std::int16_t mode) {
     Case.PhaseMode[unit] = mode;
     const int b = 5 * unit + 55;
-    for (int i = b; i <= b + 2; ++i) Label(i)->setVisible(mode != PhaseConstantVelocity);
-    Label0(unit)->setText(mode == PhaseConstantVelocity ? QStringLiteral("Inputs: (2 of 2)")
-                                                        : QStringLiteral("Inputs: (2 of 4)"));
+    showUnitRows(unit);
     Label_Click(mode == PhaseConstantVelocity ? b + 3 : b);
 }
 

@@ -124,6 +124,8 @@ private:
     void editAfter(int index);
     void showRepeat();
     QList<QWidget*> vehicleRows_[5];  // the table rows of vehicles 3 and 4
+    QList<QWidget*> unitRows_[3];     // factor, distance and time rows of a unit
+    void showUnitRows(int unit);
     void showVehicle2TurnInputs();
     QList<QWidget*> turnRows_[16];  // caption, value and unit of inputs 36 + k
     bool frame();

@@ -669,5 +669,48 @@ TEST_F(StrideWindowTest, CommandsCarryTheirCaptionsAndOpenReadsACase) {
     EXPECT_EQ(again->Label(61)->caption(), "100");
 }
 
+// The caption of an input row: the label whose buddy is the input.
+QLabel* CaptionOf(QWidget* window, QWidget* input) {
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy() == input) return l;
+    return nullptr;
+}
+
+TEST_F(StrideWindowTest, TurnSetsAndUnitsShowTheirRowsWhole) {
+    auto w = open();
+    auto shown = [&](QWidget* c) { return c && c->isVisibleTo(w.get()); };
+    // Every turn set has the same captions, in a frame of its own.
+    const char* captions[] = {"Lateral  f", "Radius", "Angle", "Max Dist", "Time"};
+    for (int first : {37, 42, 47})
+        for (int k = 0; k < 5; ++k) {
+            QLabel* c = CaptionOf(w.get(), w->Label(first + k));
+            ASSERT_NE(c, nullptr) << first + k;
+            EXPECT_EQ(c->text(), captions[k]) << first + k;
+        }
+    EXPECT_TRUE(w->Frame(17)->isAncestorOf(w->Label(37)));
+    EXPECT_TRUE(w->Frame(18)->isAncestorOf(w->Label(42)));
+    EXPECT_TRUE(w->Frame(19)->isAncestorOf(w->Label(47)));
+    // Swerve: set 1's row with its pick-up and "or" beside the radius; set 2 hidden.
+    w->Option6(1)->click();
+    EXPECT_TRUE(shown(CaptionOf(w.get(), w->Label(38))));
+    EXPECT_TRUE(shown(w->Option7(37)));
+    EXPECT_FALSE(shown(w->Option7(42)));
+    w->Option6(0)->click();
+    EXPECT_FALSE(shown(CaptionOf(w.get(), w->Label(38))));
+    EXPECT_FALSE(shown(w->Option7(37)));
+
+    // A unit at a constant velocity: factor, distance and time rows go whole, with the
+    // pick-up; back to deceleration they return and the editor is on the factor.
+    w->Option3(1)->click();
+    for (int i = 60; i <= 62; ++i) EXPECT_FALSE(shown(CaptionOf(w.get(), w->Label(i)))) << i;
+    EXPECT_FALSE(shown(w->Option7(60)));
+    EXPECT_EQ(w->Label0(1)->text(), "Inputs: (2 of 2)");
+    EXPECT_EQ(w->editLabelIndex(), 63);
+    w->Option1(1)->click();
+    for (int i = 60; i <= 62; ++i) EXPECT_TRUE(shown(CaptionOf(w.get(), w->Label(i)))) << i;
+    EXPECT_TRUE(shown(w->Option7(60)));
+    EXPECT_EQ(w->editLabelIndex(), 60);
+}
+
 }  // namespace
 }  // namespace molvane::zs
