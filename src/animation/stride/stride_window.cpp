@@ -257,15 +257,17 @@ void frmTDZSTRIDE::build() {
                                                  QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
         // The pick-up goes with its input.
         if (set <= 2) turnRows_[b - 36] = {lateral.caption, lateral.value, pickUp(g, b, lateral)};
+        // A turn is given by its lateral factor "or" by its radius (the word goes with
+        // the radius).
+        QLabel* orText = nullptr;
+        if (set <= 2) {
+            orText = new QLabel(QStringLiteral("or"), g.container());
+            g.grid()->addWidget(orText, g.row() - 1, 3);
+        }
         const InputRow radius = g.input(Label, b + 1, QStringLiteral("Radius"), feet, QStringLiteral("Radius of turn"));
         addUnitLabel(radius.unit, InputUnit::Length);
         turnRows_[b + 1 - 36] = {radius.caption, radius.value, radius.unit};
-        if (set <= 2) {
-            // A turn is given by its radius or by its lateral factor.
-            auto* orText = new QLabel(QStringLiteral("or"), g.container());
-            g.grid()->addWidget(orText, g.row() - 1, 3);
-            turnRows_[b + 1 - 36].push_back(orText);
-        }
+        if (orText) turnRows_[b + 1 - 36].push_back(orText);
         keep(b + 2, g.input(Label, b + 2, QStringLiteral("Angle"), QStringLiteral("deg"),
                             QStringLiteral("Angle of Exit from Turn measured from the Horizontal")));
         addUnitLabel(keep(b + 3, g.input(Label, b + 3, QStringLiteral("Max Dist"), feet,
