@@ -259,8 +259,9 @@ UnitMotionProfile MotionProfileOf(const UnitState& u);
 struct UnitMotionSample {
     double distance = 0;     // ft travelled since the start, or back from the end point
     double speed = 0;        // ft/s
-    bool pastPhase = false;  // the time lies beyond the unit's phase (and reaction)
-    bool reacting = false;   // the time lies within the reaction before the phase
+    bool pastPhase = false;  // the time lies beyond the unit's phase (with the ends together:
+                             // before it, in the reaction or earlier)
+    bool reacting = false;   // the time lies within the reaction that precedes the phase
 };
 
 // The unit at time t (s, 0 or more). Within its phase it accelerates or decelerates
