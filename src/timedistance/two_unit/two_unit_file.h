@@ -77,6 +77,9 @@ struct TdmFile {
     int marker = TdmOwnMarker;                 // line 1
     std::array<TdmUnitLines, UnitCount> units;  // lines 2-9
     bool toImpact = true, fromStart = false;    // 10, 11
+    // Set by a read: lines 10 and 11 held "True"/"False" (a value that cannot be read
+    // there is skipped; the window then leaves that button alone).
+    bool toImpactRead = false, fromStartRead = false;
     TdmItem unit1Angle = TdmItem::BlankItem();  // 12: number (internal), blank, or a text
     TdmItem unit2Angle = TdmItem::BlankItem();  // 13
     std::array<bool, 4> view{};                 // 14-17: "2D", "3D", "Parallel", "360"
@@ -93,7 +96,9 @@ struct TdmFile {
     std::array<TdmItem, 12> setup;
     QString brakingHeading;        // 64: Label(12)
     TdmItem total = TdmItem::Num(0);  // 65: Number (ft) for a distance total, else Text
-    TdmItem timeScale = TdmItem::Txt(QStringLiteral("1"));  // 66: caption / number
+    // 66: the caption when writing; a Number when read (the window shows it cut to the
+    // decimals without its sign blank).
+    TdmItem timeScale = TdmItem::Txt(QStringLiteral("1"));
     std::array<bool, 4> unit2Shape{};  // 67-70
 
     // Set by a read: the number of whole lines read before the read ended (70 for a
