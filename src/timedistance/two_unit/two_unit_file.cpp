@@ -18,11 +18,17 @@ namespace {
 void WriteItem(CaseWriter& w, const TdmItem& item) {
     switch (item.kind) {
         case TdmItem::Kind::Number:
-            if (std::isfinite(item.number)) w.number(item.number);
-            else w.blank();
+            if (std::isfinite(item.number))
+                w.number(item.number);
+            else
+                w.blank();
             break;
-        case TdmItem::Kind::Blank: w.blank(); break;
-        case TdmItem::Kind::Text: w.text(item.text); break;
+        case TdmItem::Kind::Blank:
+            w.blank();
+            break;
+        case TdmItem::Kind::Text:
+            w.text(item.text);
+            break;
     }
     w.endLine();
 }
@@ -44,8 +50,10 @@ void WriteTdm(CaseWriter& w, const TdmFile& f) {
         WriteOptions(w, u.motion);
         for (std::size_t k = 0; k < u.values.size(); ++k) {
             const std::optional<double>& v = u.values[k];
-            if (v && std::isfinite(*v)) w.number(*v);
-            else w.blank();
+            if (v && std::isfinite(*v))
+                w.number(*v);
+            else
+                w.blank();
             if (k + 1 < u.values.size() && !u.compact) w.zone();
         }
         w.endLine();
@@ -130,8 +138,10 @@ public:
     }
     void skippableAngle(TdmItem& target) {
         double v = 0;
-        if (r_.read(v)) target = IsBlankMarker(v) ? TdmItem::BlankItem() : TdmItem::Num(v);
-        else target = TdmItem::Txt(QString());
+        if (r_.read(v))
+            target = IsBlankMarker(v) ? TdmItem::BlankItem() : TdmItem::Num(v);
+        else
+            target = TdmItem::Txt(QString());
         ++f_.linesRead;
     }
     bool units() {
@@ -195,7 +205,9 @@ SaveResult SaveTdmFile(const QString& path, const TdmFile& f) {
 
 std::optional<TdmFile> LoadTdmFile(const QString& path, QString* refusal) {
     std::optional<TdmFile> read;
-    if (!LoadCaseFile(path, [&](CaseReader& r) { read = ReadTdm(r); }, refusal)) return std::nullopt;
+    if (!LoadCaseFile(
+            path, [&](CaseReader& r) { read = ReadTdm(r); }, refusal))
+        return std::nullopt;
     return read;
 }
 
@@ -217,8 +229,10 @@ namespace {
 // The plain text form: the number's digits with a zero before a leading point.
 QString PlainNumberText(double v) {
     QString t = NumberText(v).trimmed();
-    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QStringLiteral("-."))) t.insert(1, QLatin1Char('0'));
+    if (t.startsWith(QLatin1Char('.')))
+        t.prepend(QLatin1Char('0'));
+    else if (t.startsWith(QStringLiteral("-.")))
+        t.insert(1, QLatin1Char('0'));
     return t;
 }
 }  // namespace
@@ -281,7 +295,8 @@ TdmUnitLines HandOverUnit(std::int16_t motion, double mu, double vi, std::option
 
 TdmFile SeparationHandOverFile(const SeparationHandOver& h) {
     TdmFile f = HandOverBase(TdmSeparationMarker);
-    for (std::size_t i = 0; i < UnitCount; ++i) f.units[i] = HandOverUnit(MotionDeceleration, h.Mu[i], h.SpeedInitial[i], 0);
+    for (std::size_t i = 0; i < UnitCount; ++i)
+        f.units[i] = HandOverUnit(MotionDeceleration, h.Mu[i], h.SpeedInitial[i], 0);
     f.obstruction = {true, false, false};
     f.engagement1[5] = f.engagement2[5] = true;
     f.pauseAtSeparation = 1;

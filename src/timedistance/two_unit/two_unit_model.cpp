@@ -22,16 +22,15 @@ namespace {
 
 std::array<InputMapEntry, InputCount + 1> BuildInputMap() {
     std::array<InputMapEntry, InputCount + 1> map{};
-    const std::array<QString, UnitInputCount + 1> unitTips = {
-        QString(),
-        QStringLiteral("Required"),
-        QStringLiteral("Test (Tangent of Angle)"),
-        QStringLiteral("Actual (Tangent of Angle)"),
-        QStringLiteral("Greater than Zero (ie. 100)"),
-        QStringLiteral("Event"),
-        QStringLiteral("Event"),
-        QStringLiteral("Initial Speed"),
-        QStringLiteral("Final Speed")};
+    const std::array<QString, UnitInputCount + 1> unitTips = {QString(),
+                                                              QStringLiteral("Required"),
+                                                              QStringLiteral("Test (Tangent of Angle)"),
+                                                              QStringLiteral("Actual (Tangent of Angle)"),
+                                                              QStringLiteral("Greater than Zero (ie. 100)"),
+                                                              QStringLiteral("Event"),
+                                                              QStringLiteral("Event"),
+                                                              QStringLiteral("Initial Speed"),
+                                                              QStringLiteral("Final Speed")};
     for (int u = 1; u <= UnitCount; ++u)
         for (int k = 1; k <= UnitInputCount; ++k)
             map[std::size_t(UnitLabelIndex(u, k))] = {UnitLabelIndex(u, k), u, EditorOffset::None,
@@ -118,15 +117,25 @@ int BackwardWalkTarget(int EditLabelIndex, const WalkVisibility& v) {
 double& UnitInputs::at(int k) {
     static thread_local double scratch = 0;
     switch (k) {
-        case MuInput: return Mu;
-        case GradeTestInput: return GradeTest;
-        case GradeSceneInput: return GradeScene;
-        case BrakingInput: return Braking;
-        case DistanceInput: return Distance;
-        case TimeInput: return Time;
-        case SpeedInitialInput: return SpeedInitial;
-        case SpeedFinalInput: return SpeedFinal;
-        default: scratch = 0; return scratch;
+        case MuInput:
+            return Mu;
+        case GradeTestInput:
+            return GradeTest;
+        case GradeSceneInput:
+            return GradeScene;
+        case BrakingInput:
+            return Braking;
+        case DistanceInput:
+            return Distance;
+        case TimeInput:
+            return Time;
+        case SpeedInitialInput:
+            return SpeedInitial;
+        case SpeedFinalInput:
+            return SpeedFinal;
+        default:
+            scratch = 0;
+            return scratch;
     }
 }
 
@@ -310,8 +319,10 @@ SpeedOrder CheckSpeedOrder(int UnitMotion, const QString& initialCaption, const 
             if (s1 <= s2) r.message = QStringLiteral("ERROR: Speed 1 <= Speed 2");
             break;
         case MotionConstant:
-            if (s2 > s1) r.message = QStringLiteral("ERROR: Speed 1 < Speed 2");
-            else if (s2 < s1) r.message = QStringLiteral("ERROR: Speed 1 >Speed 2");
+            if (s2 > s1)
+                r.message = QStringLiteral("ERROR: Speed 1 < Speed 2");
+            else if (s2 < s1)
+                r.message = QStringLiteral("ERROR: Speed 1 >Speed 2");
             break;
         default:
             break;
@@ -365,11 +376,21 @@ UnitCaptions RedisplayCaptions(const UnitState& u, const Settings& s) {
         if (u.UnitTexts[std::size_t(k)].isEmpty()) continue;
         QString& caption = c[std::size_t(k)];
         switch (k) {
-            case MuInput: caption = cut(FmtAccel(v.Mu, s).display); break;
-            case DistanceInput: caption = cut(FmtLengthFt(v.Distance, s).display); break;
-            case SpeedInitialInput: caption = cut(FmtSpeedPrimary(v.SpeedInitial, s).display); break;
-            case SpeedFinalInput: caption = cut(FmtSpeedPrimary(v.SpeedFinal, s).display); break;
-            default: caption = EntryText(v.at(k)); break;
+            case MuInput:
+                caption = cut(FmtAccel(v.Mu, s).display);
+                break;
+            case DistanceInput:
+                caption = cut(FmtLengthFt(v.Distance, s).display);
+                break;
+            case SpeedInitialInput:
+                caption = cut(FmtSpeedPrimary(v.SpeedInitial, s).display);
+                break;
+            case SpeedFinalInput:
+                caption = cut(FmtSpeedPrimary(v.SpeedFinal, s).display);
+                break;
+            default:
+                caption = EntryText(v.at(k));
+                break;
         }
     }
     return c;
@@ -413,8 +434,8 @@ FactorCaptions ShowFactorCaptions(int UnitMotion, const Settings& s) {
     if (s.on(opt::AccelRate)) {
         f.inputToolTip = QStringLiteral("Baseline ") + w + QStringLiteral("celeration Rate");
         f.headingCaption = w + QStringLiteral("celeration");
-        f.headingToolTip = s.on(opt::Imperial) ? QStringLiteral("feet/second/second")
-                                               : QStringLiteral("meters/second/second");
+        f.headingToolTip =
+            s.on(opt::Imperial) ? QStringLiteral("feet/second/second") : QStringLiteral("meters/second/second");
         f.unitCaption = QStringLiteral("Rate");
         f.brakingCaption = QStringLiteral("Percent");
         f.row1 = QStringLiteral("g(Base):");
@@ -453,10 +474,18 @@ void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QS
     if (index == TableTotalInput || index == TableIntervalInput) InTableAxisValue(value, TableAxisLetter, s);
     if (!std::isfinite(value)) value = 0;
     switch (index) {
-        case ClosureAngle1Input: p.ClosureAngle1 = HeadingToInternal(value, 0, s); break;
-        case ClosureAngle2Input: p.ClosureAngle2 = HeadingToInternal(value, 0, s); break;
-        case TableTotalInput: p.TableTotal = value; break;
-        case TableIntervalInput: p.TableInterval = value; break;
+        case ClosureAngle1Input:
+            p.ClosureAngle1 = HeadingToInternal(value, 0, s);
+            break;
+        case ClosureAngle2Input:
+            p.ClosureAngle2 = HeadingToInternal(value, 0, s);
+            break;
+        case TableTotalInput:
+            p.TableTotal = value;
+            break;
+        case TableIntervalInput:
+            p.TableInterval = value;
+            break;
         case AnimationTotalInput:
             if (animationTotalIsTime) {
                 p.TotalTime = value;
@@ -467,8 +496,11 @@ void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QS
                 p.TotalTime = 0;
             }
             break;
-        case TimeScaleInput: p.TimeScale = value == 0 ? 1.0 : value; break;
-        default: break;
+        case TimeScaleInput:
+            p.TimeScale = value == 0 ? 1.0 : value;
+            break;
+        default:
+            break;
     }
 }
 

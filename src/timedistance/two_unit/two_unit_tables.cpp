@@ -17,9 +17,9 @@ TableOutputSpec TwoUnitOutputSpec(const Settings& s) {
     TableOutputSpec spec;
     spec.outputName = QStringLiteral("TDMV");
     spec.title = title;
-    spec.tableHeads = {QStringLiteral("Time"),        QStringLiteral("V1-Dist") + U, QStringLiteral("XPos1") + U,
-                       QStringLiteral("YPos1") + U,   QStringLiteral("Angle1"),      QStringLiteral("V2-Dist") + U,
-                       QStringLiteral("XPos2") + U,   QStringLiteral("YPos2") + U,   QStringLiteral("Angle2")};
+    spec.tableHeads = {QStringLiteral("Time"),      QStringLiteral("V1-Dist") + U, QStringLiteral("XPos1") + U,
+                       QStringLiteral("YPos1") + U, QStringLiteral("Angle1"),      QStringLiteral("V2-Dist") + U,
+                       QStringLiteral("XPos2") + U, QStringLiteral("YPos2") + U,   QStringLiteral("Angle2")};
     spec.tableFile = true;
     spec.motionHistory = true;
     spec.lengthUnit = LblLengthFt(s).remove(QLatin1Char(' '));
@@ -31,8 +31,8 @@ namespace {
 
 // What one row holds, before any text is formed.
 struct TwoUnitRow {
-    bool timed = false;  // the row's time could be formed
-    double time = 0;     // s
+    bool timed = false;                                 // the row's time could be formed
+    double time = 0;                                    // s
     std::array<double, UnitCount> distance{}, speed{};  // ft, ft/s
 };
 
@@ -157,8 +157,7 @@ void SetHeads(TablePageView& v, const TableRequest& r) {
 
 }  // namespace
 
-TablePageView BuildTables(const TwoUnitCase& c, const TableRequest& request, const Settings& s,
-                          const QDateTime& when) {
+TablePageView BuildTables(const TwoUnitCase& c, const TableRequest& request, const Settings& s, const QDateTime& when) {
     TablePageView v;
     if (request.TimingMode == 0 || request.TableColumnsMode == 0) return v;
     if (request.TableColumnsMode == TableColumnsXY &&
@@ -167,8 +166,7 @@ TablePageView BuildTables(const TwoUnitCase& c, const TableRequest& request, con
         return v;
     }
     const bool distanceTable = request.TableAxisLetter == DistanceAxis();
-    const double between =
-        request.ClosureMode ? ClosureAngleBetween(request.ClosureAngle1, request.ClosureAngle2) : 0;
+    const double between = request.ClosureMode ? ClosureAngleBetween(request.ClosureAngle1, request.ClosureAngle2) : 0;
     v.ClosureAngleBetween = between;
 
     // The total is read from its label in the axis' display unit, as the interval is.
@@ -211,7 +209,8 @@ TablePageView BuildTables(const TwoUnitCase& c, const TableRequest& request, con
     SetHeads(v, request);
     for (std::size_t r = 0; r < page.rows.size() && r < std::size_t(TableRowsPerPage); ++r) {
         const QStringList& cells = page.rows[r].cells;
-        for (qsizetype col = 0; col < cells.size() && col < 7; ++col) v.columns[std::size_t(col + 1)][r + 1] = cells[col];
+        for (qsizetype col = 0; col < cells.size() && col < 7; ++col)
+            v.columns[std::size_t(col + 1)][r + 1] = cells[col];
     }
 
     if (request.allRows && !distanceTable && !request.ClosureMode) {

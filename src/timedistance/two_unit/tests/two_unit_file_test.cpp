@@ -113,7 +113,8 @@ TEST(TwoUnitFile, BlankInputsComeBackEmpty) {
     const TdmFile r = ReadTdm(TdmBytes(f));
     TwoUnitCase loaded;
     const AppliedUnits applied = ApplyTdmUnits(loaded, r);
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(applied.clearCaption[0][std::size_t(k)], k == 2 || k == 3 || k == 5 || k == 6) << k;
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(applied.clearCaption[0][std::size_t(k)], k == 2 || k == 3 || k == 5 || k == 6) << k;
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(applied.clearCaption[1][std::size_t(k)]) << k;
     EXPECT_TRUE(loaded.unit(1).UnitTexts[TimeInput].isEmpty());
     EXPECT_EQ(loaded.unit(1).UnitTexts[SpeedFinalInput], "0");

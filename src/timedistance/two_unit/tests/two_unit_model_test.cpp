@@ -155,8 +155,8 @@ TEST(TwoUnitSolve, RateEntryStoresTheFactorAndShowsTheRateBack) {
     Settings s = ImperialAt();
     s.CfgOpt[opt::AccelFactor] = 0;
     s.CfgOpt[opt::AccelRate] = 1;
-    const auto r = Solve(MotionAcceleration, Captions("9.66", "", "", "", "", "2", "20", ""), MotionConstant,
-                         Cruising("30"), s);
+    const auto r =
+        Solve(MotionAcceleration, Captions("9.66", "", "", "", "", "2", "20", ""), MotionConstant, Cruising("30"), s);
     EXPECT_NEAR(r.c.unit(1).UnitValues.Mu, .3, 1e-12);
     EXPECT_EQ(RedisplayCaptions(r.c.unit(1), s)[MuInput], "9.6600");
     EXPECT_EQ(ShowFactorCaptions(MotionAcceleration, s).row1, "g(Base):");
@@ -176,8 +176,8 @@ TEST(TwoUnitSolve, RedisplayShowsEntriesInTheConfiguredUnits) {
 // The one acceleration of a unit: hidden grades shape the drag factor of an
 // accelerating unit, but its motion (solve, tables, graph, animation) runs at g x Mu.
 TEST(TwoUnitSolve, AcceleratingUnitMovesAtTheRateItWasSolvedWith) {
-    const auto r = Solve(MotionAcceleration, Captions(".3", ".1", ".05", "", "", "2", "20", ""), MotionConstant,
-                         Cruising("30"));
+    const auto r =
+        Solve(MotionAcceleration, Captions(".3", ".1", ".05", "", "", "2", "20", ""), MotionConstant, Cruising("30"));
     ASSERT_TRUE(r.sol.gateOpen);
     const UnitState& u = r.c.unit(1);
     EXPECT_GT(std::abs(u.DragFactor - .3), .01);
@@ -406,8 +406,8 @@ TEST(TwoUnitClosure, TriangleAnglesIncludingObtuse) {
     struct Triangle {
         double d1, d2, between;
     };
-    for (const Triangle& k : {Triangle{30, 40, 90}, Triangle{10, 30, 60}, Triangle{40, 10, 60},
-                              Triangle{20, 20, 120}, Triangle{10, 50, 20}, Triangle{5, 12, 150}}) {
+    for (const Triangle& k : {Triangle{30, 40, 90}, Triangle{10, 30, 60}, Triangle{40, 10, 60}, Triangle{20, 20, 120},
+                              Triangle{10, 50, 20}, Triangle{5, 12, 150}}) {
         SCOPED_TRACE(k.d1 * 1000 + k.d2);
         const ClosureValues c = ClosureAt(k.d1, 0, k.d2, 0, k.between);
         const double S = c.separation;

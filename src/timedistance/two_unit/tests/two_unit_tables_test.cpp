@@ -79,7 +79,7 @@ TEST(TwoUnitTables, TimeTableRowsAndPages) {
     TableRequest starts = TimeTable("2.2", .5);
     starts.TimingMode = 2;
     const TablePageView w = BuildTables(CruiseAndStop(), starts, ImperialAt());
-    EXPECT_EQ(Column(w, 1).last(), "2.2000");  // the last row stands at the total
+    EXPECT_EQ(Column(w, 1).last(), "2.2000");    // the last row stands at the total
     EXPECT_EQ(Column(w, 7).first(), "40.0000");  // starts together: the initial speed first
     EXPECT_EQ(Column(w, 6).last(), "40.0000");   // stopped after its 40 ft
 
@@ -210,16 +210,16 @@ TEST(TwoUnitOutputFiles, ExecuteWritesFiveFilesOfEveryRow) {
     EXPECT_EQ(csv1[3], "0,0,0,0,0,0,0");
     EXPECT_EQ(csv1[4], ".5,15,0,0,0,0,0");
     EXPECT_EQ(read("TDMV1S.asc")[3], PrintZoneLine(QStringList(7, ".0000")));
-    EXPECT_EQ(read("TDMV2S.asc")[2], PrintZoneLine({"Time", "XPos2(ft)", "YPos2(ft)", "ZPos2(ft)", "Pitch2", "Roll2",
-                                                    "Yaw2"}));
+    EXPECT_EQ(read("TDMV2S.asc")[2],
+              PrintZoneLine({"Time", "XPos2(ft)", "YPos2(ft)", "ZPos2(ft)", "Pitch2", "Roll2", "Yaw2"}));
     EXPECT_EQ(read("TDMV2C.csv")[5], "1,10,0,0,0,0,0");
     const QStringList out = read("TDMVO.out");
     EXPECT_EQ(out[0], PrintZoneLine({"Molvane Time-Distance Multiple Vehicle", "2026-12-17", "05:06:07"}));
     EXPECT_EQ(out[2], PrintZoneLine({"Time", "V1-Dist(ft)", "XPos1(ft)", "YPos1(ft)", "Angle1", "V2-Dist(ft)",
                                      "XPos2(ft)", "YPos2(ft)", "Angle2"}));
     // "Speed" columns: each unit runs along X, so its X is its distance.
-    EXPECT_EQ(out[4], PrintZoneLine({".5000", "15.0000", "15.0000", ".0000", ".0000", "2.5000", "2.5000", ".0000",
-                                     ".0000"}));
+    EXPECT_EQ(out[4],
+              PrintZoneLine({".5000", "15.0000", "15.0000", ".0000", ".0000", "2.5000", "2.5000", ".0000", ".0000"}));
 }
 
 TEST(TwoUnitOutputFiles, CoordinatesMetresAndLongTables) {
@@ -237,8 +237,8 @@ TEST(TwoUnitOutputFiles, CoordinatesMetresAndLongTables) {
     EXPECT_EQ(out.size(), 3 + 40);
     EXPECT_TRUE(out[2].contains("XPos1(m)"));
     // At 1 s: unit 1 30 ft = 9.144 m along 0 degrees, unit 2 10 ft = 3.048 m along 90.
-    EXPECT_EQ(out[5], PrintZoneLine({"1.0000", "9.1440", "9.1440", ".0000", ".0000", "3.0480", ".0000", "3.0480",
-                                     "90.0000"}));
+    EXPECT_EQ(out[5],
+              PrintZoneLine({"1.0000", "9.1440", "9.1440", ".0000", ".0000", "3.0480", ".0000", "3.0480", "90.0000"}));
     EXPECT_EQ(Lines(v.outputFiles->csvBytes(2))[5], "1,0,3.048,0,0,0,0");
     EXPECT_EQ(v.columns[5][0], "Distance");
     EXPECT_EQ(v.columns[7][3], "3.0480");
