@@ -330,7 +330,7 @@ OmniCaptions frmTCB::captionArray() const {
 void frmTCB::inputChanged(int index, const QString& text, double) {
     ProgramContext& c = ctx();
     ClearCopySelection();
-    if (!c.ComputeReady) return;
+    if (!c.ComputeReady || placingEditor_) return;
     // Any typing gives up a held time.
     MeasuredTime = 0;
     InputValues[TimeInput] = 0;
@@ -363,14 +363,15 @@ void frmTCB::inputChanged(int index, const QString& text, double) {
 void frmTCB::LabelA_Click(int) {
     // The offered time goes back into the time input and takes part again.
     double t = Formula.time;
-    const QString text = FormatDecimals(t, ctx().settings);
-    Label(TimeInput)->setCaption(text);
-    enterInput(TimeInput, text);
+    enterInput(TimeInput, FormatDecimals(t, ctx().settings));
 }
 
 void frmTCB::Label_Click(int i) {
     TimerMode = false;
+    // The edit box taking over an input's own text is no typing: a held time stays.
+    placingEditor_ = true;
     Form::Label_Click(i);
+    placingEditor_ = false;
 }
 
 KeyWalk frmTCB::keyWalk() const {
@@ -525,6 +526,7 @@ void frmTCB::Form_Resize() {
 
 void frmTCB::startTimer() {
     TimerStart = ctx().clock->monotonicSeconds();
+    timerStarted_ = true;
     Command(3)->setEnabled(true);
     Command(3)->setFocus();
     Command(2)->setEnabled(false);
@@ -534,7 +536,7 @@ void frmTCB::startTimer() {
 void frmTCB::stopTimer() {
     ProgramContext& c = ctx();
     // Without a start in this window there is nothing to measure.
-    if (!TimerRunning && TimerStart == 0) return;
+    if (!timerStarted_) return;
     double t = c.clock->monotonicSeconds() - TimerStart;
     MeasuredTime = t;
     double shown = t;
@@ -1109,7 +1111,7 @@ void frmTCB::readCase(CaseReader& reader) {
             l->setCaption(FormatDecimals(t, s));
             Formula.time = t;
         } else {
-            l->setCaption(QString::number(v, 'g', 15));
+            l->setCaption(NumberText(v).trimmed());
         }
     }
     if (!Label(FactorInput)->isBlank()) Formula.factor = InputValues[FactorInput];
