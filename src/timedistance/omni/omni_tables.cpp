@@ -434,27 +434,7 @@ OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c,
             }
         }
     };
-    if (!fd.nominalSolved) {
-        g.summary[4] = FdFailedText();
-        return g;
-    }
-    for (const FdRow& r : fd.rows) {
-        const size_t row = size_t(r.high ? highRow[r.input] : lowRow[r.input]);
-        cell[4][row] = r.valueText;
-        if (r.status == FdRowStatus::Failed) {
-            cell[5][row] = FdFailedText();
-            continue;
-        }
-        cell[5][row] = Cut(r.result, s);
-        cell[6][row] = Cut(r.difference, s);
-        cell[7][row] = Cut(r.square, s);
-    }
-    for (size_t i = 0; i < fd.inputs.size() && i < 5; ++i) cell[9][size_t(lowRow[i])] = Cut(fd.inputs[i].average, s);
-    cell[9][14] = Cut(fd.sum, s);
-    cell[9][15] = Cut(fd.uncertainty, s);
-    g.summary[4] = resultText(fd.nominal);
-    g.summary[5] = QStringLiteral("Uncertainty (+/-) =");
-    g.summary[6] = resultText(fd.uncertainty);
+    SetFdGridBody(g, fd, highRow, lowRow, s, resultText);
     return g;
 }
 

@@ -264,7 +264,7 @@ void frmTCB::describeTables() {
         InputValues[size_t(n)] = n >= FirstCell && l && !l->isBlank() ? Val(l->caption()) : v;
     };
     d.iterationOptions = 5;
-    d.iterationQualifies = [this](int k) { return AnyCellNonZero(tables->rowCaptions(k)); };
+    d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(k)); };
     d.selectIteration = [this](int k) {
         if (QRadioButton* o = Option22(k)) o->setChecked(true);
         Option22_Click(k);
@@ -287,7 +287,7 @@ void frmTCB::describeTables() {
     };
     d.fdOptions = 5;
     d.fdQualifies = [this](int k) {
-        return BothReadZero(Label(GroupCell(k))->caption(), Label(GroupCell(k) + 1)->caption());
+        return NotVaried(Label(GroupCell(k))->caption(), Label(GroupCell(k) + 1)->caption());
     };
     d.selectFd = [this](int k) {
         if (QRadioButton* o = Option3(k)) o->setChecked(true);
@@ -760,6 +760,7 @@ void frmTCB::AddToDataTable() {
 
 void frmTCB::DeleteLastArray() {
     if (!DataTable.empty()) DataTable.pop_back();
+    ShowDataAverages();
     ShowArraysPage();
     WriteArrayFile();
 }
