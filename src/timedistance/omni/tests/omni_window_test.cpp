@@ -167,18 +167,34 @@ TEST_F(OmniWindowTest, TablesPageAndWriteTheirFiles) {
     w->Option22(3)->click();
     test::Type(*w, 24, ".5");
     w->Command_Click(11);
-    const QStringList table = QString::fromUtf8(readFile("TDDecO.out")).split(QStringLiteral("\r\n"));
-    ASSERT_GE(table.size(), 8);
-    EXPECT_TRUE(table[0].startsWith("Molvane Time-Distance Deceleration"));
-    EXPECT_EQ(table[1], "");
-    EXPECT_EQ(table[2], "f-Surface     Dist(ft)      Time          Stop Dist     Stop Time     Dist(Srv)     "
-                        "Dist(S+R)     Initial Spd   Final Spd");
-    EXPECT_TRUE(table[3].startsWith(".3000         .0000         .0000"));
-    const QStringList csv = QString::fromUtf8(readFile("TDDecC.csv")).split(QStringLiteral("\r\n"));
-    ASSERT_GE(csv.size(), 8);
-    EXPECT_EQ(csv[2], "\"Time\",\"XPos(ft)\",\"YPos(ft)\",\"ZPos(ft)\",\"Pitch\",\"Roll\",\"Yaw\"");
-    EXPECT_EQ(csv[7], "2,40.68,0,0,0,0,0");  // 30 x 2 - .3 x 32.2 x 4 / 2
-    EXPECT_FALSE(readFile("TDDecS.asc").isEmpty());
+    // The output trio, byte for byte (the date and time come from the test clock).
+    const QByteArray title = "Molvane Time-Distance Deceleration        2026-12-15    14:05:09\r\n\r\n";
+    EXPECT_EQ(readFile("TDDecO.out"),
+              title +
+                  "f-Surface     Dist(ft)      Time          Stop Dist     Stop Time     Dist(Srv)     Dist(S+R)     "
+                  "Initial Spd   Final Spd\r\n"
+                  ".3000         .0000         .0000         46.5838       3.1055        N/A           N/A           "
+                  "30.0000       30.0000\r\n"
+                  ".3000         13.7925       .5000         46.5838       3.1055        N/A           N/A           "
+                  "30.0000       25.1700\r\n"
+                  ".3000         25.1700       1.0000        46.5838       3.1055        N/A           N/A           "
+                  "30.0000       20.3400\r\n"
+                  ".3000         34.1325       1.5000        46.5838       3.1055        N/A           N/A           "
+                  "30.0000       15.5100\r\n"
+                  ".3000         40.6800       2.0000        46.5838       3.1055        N/A           N/A           "
+                  "30.0000       10.6800\r\n");
+    EXPECT_EQ(readFile("TDDecC.csv"), title +
+                                          "\"Time\",\"XPos(ft)\",\"YPos(ft)\",\"ZPos(ft)\",\"Pitch\",\"Roll\",\"Yaw\"\r\n"
+                                          "0,0,0,0,0,0,0\r\n.5,13.7925,0,0,0,0,0\r\n1,25.17,0,0,0,0,0\r\n"
+                                          "1.5,34.1325,0,0,0,0,0\r\n2,40.68,0,0,0,0,0\r\n");  // 30 x 2 - .3 x 32.2 x 4 / 2
+    EXPECT_EQ(readFile("TDDecS.asc"),
+              title +
+                  "Time          XPos(ft)      YPos(ft)      ZPos(ft)      Pitch         Roll          Yaw\r\n"
+                  ".0000         .0000         .0000         .0000         .0000         .0000         .0000\r\n"
+                  ".5000         13.7925       .0000         .0000         .0000         .0000         .0000\r\n"
+                  "1.0000        25.1700       .0000         .0000         .0000         .0000         .0000\r\n"
+                  "1.5000        34.1325       .0000         .0000         .0000         .0000         .0000\r\n"
+                  "2.0000        40.6800       .0000         .0000         .0000         .0000         .0000\r\n");
 
     // A range that cannot be tabulated: the message, the main view, no crash.
     w->Command_Click(0);
@@ -317,6 +333,28 @@ TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     auto other = open();
     EXPECT_EQ(other->Label(FinalSpeedInput)->caption(), "");
     w->close();
+}
+
+TEST_F(OmniWindowTest, KeysAndNumberPadWalkTheInputs) {
+    auto w = open();
+    w->Option1_Click(Acceleration);
+    struct Step {
+        Qt::Key key;
+        int from, to;
+    } steps[] = {{Qt::Key_Return, FinalSpeedInput, FactorInput}, {Qt::Key_Return, FactorInput, DistanceInput},
+                 {Qt::Key_Down, TimeInput, InitialSpeedInput},  {Qt::Key_Up, DistanceInput, FactorInput},
+                 {Qt::Key_Up, FactorInput, FinalSpeedInput}};
+    for (const Step& s : steps) {
+        w->Label_Click(s.from);
+        QTest::keyClick(w->TextS, s.key);
+        EXPECT_EQ(w->editLabelIndex(), s.to) << s.from;
+    }
+    // The pad: "1", ".", "5" build 1.5 and solve after each press; "C" empties it.
+    w->Label_Click(TimeInput);
+    for (int k : {1, 12, 5}) w->CommandNP_Click(k);
+    EXPECT_EQ(w->Label(TimeInput)->caption(), "1.5");
+    w->CommandNP_Click(13);
+    EXPECT_EQ(w->Label(TimeInput)->caption(), "");
 }
 
 TEST_F(OmniWindowTest, StopwatchFillsTheTime) {
