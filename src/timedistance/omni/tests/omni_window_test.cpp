@@ -1,5 +1,7 @@
 #include "timedistance/omni/omni_window.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -333,6 +335,37 @@ TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     auto other = open();
     EXPECT_EQ(other->Label(FinalSpeedInput)->caption(), "");
     w->close();
+}
+
+TEST_F(OmniWindowTest, GraphCopyAndUnitsFollowTheEvent) {
+    auto w = open();
+    w->Option1_Click(Acceleration);
+    type(*w, DistanceInput, "100");
+    type(*w, TimeInput, "5");
+    type(*w, InitialSpeedInput, "10");
+    // Copy: the number of the result goes to the clipboard; typing drops the mark.
+    w->OptionCopy(10)->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "112.5");
+    EXPECT_TRUE(w->Dataout(10)->font().bold());
+    type(*w, InitialSpeedInput, "10");
+    EXPECT_FALSE(w->OptionCopy(10)->isChecked());
+    EXPECT_FALSE(w->Dataout(10)->font().bold());
+    // The graph covers the window; Esc closes it and editing starts on the factor.
+    w->Command_Click(9);
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    w->Picture1_MouseMove(0, 0, w->Picture1->Width() / 2, w->Picture1->Height() / 4);
+    EXPECT_TRUE(w->Form_KeyPress(27));
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), FactorInput);
+    // Metric lengths: the inputs are shown again in metres and the results follow.
+    Settings& s = context().settings;
+    s.CfgOpt[opt::Imperial] = 0;
+    s.CfgOpt[opt::Metric] = 1;
+    w->refresh();
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "30.48");
+    EXPECT_EQ(out(*w, 9), "30.48  m");
 }
 
 TEST_F(OmniWindowTest, KeysAndNumberPadWalkTheInputs) {
