@@ -244,6 +244,13 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
     for (int i = DistanceInput; i <= FinalSpeedInput; ++i) data.given[i] = !q.captions[size_t(i)].isEmpty();
     data.s = &s;
     t.page = BuildIterationPage(b, MakeTableRowSolver(data, SolveRow), fmt, s);
+    if (k == 1 && t.page.usable) {
+        // The factor's range: minimum and maximum cut to the shown decimals, the
+        // interval as the plain number it is.
+        t.page.minimumText = Cut(ShowFactor(t.page.range.minimum, s).display, s);
+        t.page.maximumText = Cut(ShowFactor(t.page.range.maximum, s).display, s);
+        t.page.intervalText = QString::number(ShowFactor(t.page.range.interval, s).display, 'g', 15);
+    }
     return t;
 }
 

@@ -38,6 +38,9 @@ TEST(OmniTables, FactorTableClampsItsLastRow) {
         EXPECT_FALSE(t.page.previousEnabled);
         EXPECT_FALSE(t.page.nextEnabled);
         EXPECT_EQ(t.page.rows.back().cells[0], QStringLiteral(".7500"));
+        EXPECT_EQ(t.page.minimumText, QStringLiteral(".2000"));
+        EXPECT_EQ(t.page.maximumText, QStringLiteral(".7500"));
+        EXPECT_EQ(t.page.intervalText, QStringLiteral("0.1"));
     }
 }
 
