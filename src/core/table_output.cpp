@@ -44,20 +44,34 @@ QString TableTitleLine(const QString& title, const QDateTime& when) {
 }
 
 TableOutputFiles::TableOutputFiles(TableOutputSpec spec, const QDateTime& when)
-    : spec_(std::move(spec)), title_(TableTitleLine(spec_.title, when)) {}
+    : spec_(std::move(spec)),
+      when_(when),
+      title_(TableTitleLine(spec_.title, when)),
+      unitCsv_(std::size_t(spec_.motionUnits())),
+      unitAsc_(std::size_t(spec_.motionUnits())) {}
+
+void TableOutputFiles::addMotion(const MotionRecord& motion, QStringList& csv, QStringList& asc, const Settings& s) {
+    QStringList numbers, texts;
+    for (double v : {motion.time, motion.x, motion.y, motion.z, motion.pitch, motion.roll, motion.yaw}) {
+        const QString text = FormatDecimals(v, s);  // cuts v
+        texts.append(text);
+        numbers.append(CommaNumber(v));
+    }
+    csv.append(numbers.join(QLatin1Char(',')));
+    asc.append(PrintZoneLine(texts));
+}
 
 void TableOutputFiles::addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion, const Settings& s) {
     if (spec_.tableFile) out_.append(PrintZoneLine(tableItems));
-    if (spec_.motionHistory && motion) {
-        QStringList numbers, texts;
-        for (double v : {motion->time, motion->x, motion->y, motion->z, motion->pitch, motion->roll, motion->yaw}) {
-            const QString text = FormatDecimals(v, s);  // cuts v
-            texts.append(text);
-            numbers.append(CommaNumber(v));
-        }
-        csv_.append(numbers.join(QLatin1Char(',')));
-        asc_.append(PrintZoneLine(texts));
-    }
+    if (spec_.motionHistory && motion) addMotion(*motion, csv_, asc_, s);
+}
+
+void TableOutputFiles::addRow(const QStringList& tableItems,
+                              const std::vector<std::optional<MotionRecord>>& unitMotions, const Settings& s) {
+    if (spec_.tableFile) out_.append(PrintZoneLine(tableItems));
+    if (!spec_.motionHistory) return;
+    for (std::size_t u = 0; u < unitMotions.size() && u < unitCsv_.size(); ++u)
+        if (unitMotions[u]) addMotion(*unitMotions[u], unitCsv_[u], unitAsc_[u], s);
 }
 
 void TableOutputFiles::addRows(const std::vector<TableRowResult>& rows, const Settings& s) {
@@ -71,27 +85,55 @@ QByteArray TableOutputFiles::tableFileBytes() const {
 }
 
 namespace {
-QStringList MotionHeads(const QString& unit) {
+// The heads of a motion-history file; `number` ("", "1", "2") follows each name.
+QStringList MotionHeads(const QString& unit, const QString& number = {}) {
+    const QString length = QLatin1Char('(') + unit + QLatin1Char(')');
     return {QStringLiteral("Time"),
-            QStringLiteral("XPos(") + unit + QLatin1Char(')'),
-            QStringLiteral("YPos(") + unit + QLatin1Char(')'),
-            QStringLiteral("ZPos(") + unit + QLatin1Char(')'),
-            QStringLiteral("Pitch"),
-            QStringLiteral("Roll"),
-            QStringLiteral("Yaw")};
+            QStringLiteral("XPos") + number + length,
+            QStringLiteral("YPos") + number + length,
+            QStringLiteral("ZPos") + number + length,
+            QStringLiteral("Pitch") + number,
+            QStringLiteral("Roll") + number,
+            QStringLiteral("Yaw") + number};
+}
+
+QByteArray CsvFile(const QString& title, const QStringList& heads, const QStringList& rows) {
+    QStringList quoted;
+    for (const QString& h : heads) quoted.append(CommaText(h));
+    QStringList lines{title, QString(), quoted.join(QLatin1Char(','))};
+    return Join(lines + rows);
+}
+
+QByteArray AscFile(const QString& title, const QStringList& heads, const QStringList& rows) {
+    QStringList lines{title, QString(), PrintZoneLine(heads)};
+    return Join(lines + rows);
 }
 }  // namespace
 
-QByteArray TableOutputFiles::csvBytes() const {
-    QStringList quoted;
-    for (const QString& h : MotionHeads(spec_.lengthUnit)) quoted.append(CommaText(h));
-    QStringList lines{title_, QString(), quoted.join(QLatin1Char(','))};
-    return Join(lines + csv_);
+QByteArray TableOutputFiles::csvBytes() const { return CsvFile(title_, MotionHeads(spec_.lengthUnit), csv_); }
+
+QByteArray TableOutputFiles::ascBytes() const { return AscFile(title_, MotionHeads(spec_.lengthUnit), asc_); }
+
+QString TableOutputFiles::csvFileName(int unit) const {
+    return spec_.outputName + QString::number(unit) + QStringLiteral("C.csv");
 }
 
-QByteArray TableOutputFiles::ascBytes() const {
-    QStringList lines{title_, QString(), PrintZoneLine(MotionHeads(spec_.lengthUnit))};
-    return Join(lines + asc_);
+QString TableOutputFiles::ascFileName(int unit) const {
+    return spec_.outputName + QString::number(unit) + QStringLiteral("S.asc");
+}
+
+QByteArray TableOutputFiles::csvBytes(int unit) const {
+    if (unit < 1 || unit > spec_.motionUnits()) return {};
+    const auto u = std::size_t(unit - 1);
+    return CsvFile(TableTitleLine(spec_.unitTitles[qsizetype(u)], when_),
+                   MotionHeads(spec_.lengthUnit, QString::number(unit)), unitCsv_[u]);
+}
+
+QByteArray TableOutputFiles::ascBytes(int unit) const {
+    if (unit < 1 || unit > spec_.motionUnits()) return {};
+    const auto u = std::size_t(unit - 1);
+    return AscFile(TableTitleLine(spec_.unitTitles[qsizetype(u)], when_),
+                   MotionHeads(spec_.lengthUnit, QString::number(unit)), unitAsc_[u]);
 }
 
 TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool OutputFilesOn, const QString& folder) {
@@ -108,9 +150,15 @@ TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool Outp
         }
     };
     if (files.spec().tableFile) write(files.tableFileName(), files.tableFileBytes());
-    if (files.spec().motionHistory) {
+    if (files.spec().motionHistory && files.spec().motionUnits() == 0) {
         write(files.csvFileName(), files.csvBytes());
         write(files.ascFileName(), files.ascBytes());
+    }
+    if (files.spec().motionHistory) {
+        for (int u = 1; u <= files.spec().motionUnits(); ++u) {
+            write(files.csvFileName(u), files.csvBytes(u));
+            write(files.ascFileName(u), files.ascBytes(u));
+        }
     }
     return r;
 }

@@ -44,6 +44,12 @@ struct TableOutputSpec {
     bool tableFile = true;      // write "O.out"
     bool motionHistory = true;  // write "C.csv" and "S.asc"
     QString lengthUnit;         // "ft" or "m", for the motion-history heads
+    // Windows that follow several units write one pair of motion-history files per
+    // unit instead of the single pair: unit u (from 1) gets outputName + u + "C.csv"
+    // and outputName + u + "S.asc", titled unitTitles[u - 1], with the heads numbered
+    // after the unit ("XPos1(ft)", "Pitch1"). Empty: the single pair.
+    QStringList unitTitles;
+    int motionUnits() const { return int(unitTitles.size()); }
 };
 
 class TableOutputFiles {
@@ -53,6 +59,10 @@ public:
     // One table row: the "O.out" items as the window shows them, and the motion
     // record in display units (each value is cut to the precision in force).
     void addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion, const Settings& s);
+    // One row of a window with per-unit motion files: the record of each unit, in
+    // unit order (a missing record leaves that unit's files without the row).
+    void addRow(const QStringList& tableItems, const std::vector<std::optional<MotionRecord>>& unitMotions,
+                const Settings& s);
     // Every solved row of a table build, in order; rows that failed are left out.
     void addRows(const std::vector<TableRowResult>& rows, const Settings& s);
 
@@ -63,11 +73,20 @@ public:
     QByteArray tableFileBytes() const;
     QByteArray csvBytes() const;
     QByteArray ascBytes() const;
+    // The per-unit pair of unit u (1 .. spec().motionUnits()).
+    QString csvFileName(int unit) const;
+    QString ascFileName(int unit) const;
+    QByteArray csvBytes(int unit) const;
+    QByteArray ascBytes(int unit) const;
 
 private:
+    void addMotion(const MotionRecord& motion, QStringList& csv, QStringList& asc, const Settings& s);
+
     TableOutputSpec spec_;
+    QDateTime when_;
     QString title_;
     QStringList out_, csv_, asc_;  // row lines
+    std::vector<QStringList> unitCsv_, unitAsc_;  // per-unit row lines
 };
 
 struct TableOutputResult {

@@ -1,0 +1,303 @@
+#pragma once
+// Two units (two vehicles, or a vehicle and a pedestrian) followed side by side: the
+// model of the two-unit time-distance window.
+//
+// Everything here is pure: the window passes its captions and settings in and gets
+// values and texts back. It holds
+//  - the 35 inputs of the window (the index map, the keyboard walk over them);
+//  - each unit's inputs with the text behind each one, its factors and the two-of-four
+//    solve (through the shared kinematic solver), the gate that needs both units
+//    complete and consistent, and the texts of both result panels;
+//  - the panel inputs 29 to 35 and the table axis conversions;
+//  - the motion of one unit at any time (`UnitMotionAt`): ONE function for the table
+//    rows, the graph and the animation, so all of them move a unit exactly as it was
+//    solved; and its inverse, the time at which a unit has covered a distance;
+//  - the closure of the two units (separation, closing speed, triangle angles).
+//
+// Internal units: ft, s, ft/s, ft/s^2 for rates, factors of g, grades as fractions
+// (rise over run), braking in percent, angles in degrees.
+
+#include <QtCore/QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/settings.h"
+#include "core/solver_support.h"
+#include "timedistance/common/kinematic_unit_solver.h"
+
+namespace molvane::tdmv {
+
+// ---- Inputs -------------------------------------------------------------------------
+
+inline constexpr int UnitCount = 2;
+inline constexpr int UnitInputCount = 8;
+inline constexpr int InputCount = 35;
+
+// The eight inputs of a unit in the order of the index map: input k of unit u is
+// Label(8u - 8 + k).
+enum UnitInput : int {
+    MuInput = 1,        // "Mu": drag factor, or acceleration factor or rate
+    GradeTestInput,     // "Grade" (Test), fraction
+    GradeSceneInput,    // "Grade" (Scene), fraction
+    BrakingInput,       // "Braking", percent
+    DistanceInput,      // "Distance", ft
+    TimeInput,          // "Time", s
+    SpeedInitialInput,  // "Speed (Initial)", ft/s
+    SpeedFinalInput,    // "Speed (Final)", ft/s
+};
+constexpr int UnitLabelIndex(int unit, int k) { return 8 * unit - 8 + k; }
+
+// Panel inputs (closure angles, table total and interval, graph total, animation
+// total, time scale).
+inline constexpr int ClosureAngle1Input = 29, ClosureAngle2Input = 30, TableTotalInput = 31,
+                     TableIntervalInput = 32, GraphTotalInput = 33, AnimationTotalInput = 34,
+                     TimeScaleInput = 35;
+
+// Motion of a unit as the window and its file code it.
+inline constexpr std::int16_t MotionNone = 0, MotionAcceleration = 1, MotionDeceleration = 2, MotionConstant = 3;
+// The solver's motion of a window motion: 1 acceleration, 3 constant speed, anything
+// else deceleration.
+KinematicMotion KinematicMotionOf(int UnitMotion);
+
+// ---- Index map -----------------------------------------------------------------------
+
+// The extra offset of an input inside nested frames of the animation panel.
+enum class EditorOffset {
+    None,
+    AnimationPanel,            // Frame(12)
+    AnimationPanelAndScenery,  // Frame(12) + Frame(20)
+};
+// Who applies an input once it is typed.
+enum class InputApplier { UnitSolver, AnimationSetup, PanelInput };
+
+struct InputMapEntry {
+    int index = 0;   // Label(index); 0 for "no such input"
+    int frame = -1;  // container Frame(n)
+    EditorOffset offset = EditorOffset::None;
+    QString toolTip;  // the editor's tool tip ("" when none)
+    InputApplier applier = InputApplier::UnitSolver;
+};
+// Entry of Label(index); an index outside 1..35 gives an entry with index 0.
+const InputMapEntry& InputMapFor(int index);
+
+// The visibility flags the keyboard walk looks at: a control's own flag, not
+// whether its container is shown.
+struct WalkVisibility {
+    std::function<bool(int)> labelVisible;  // Label(n), n = 1..35
+    std::function<bool(int)> frameVisible;  // Frame(n)
+};
+// Enter / Down from input `EditLabelIndex`, and Up. Always within 1..35; bounded
+// even when every input is hidden.
+int ForwardWalkTarget(int EditLabelIndex, const WalkVisibility& v);
+int BackwardWalkTarget(int EditLabelIndex, const WalkVisibility& v);
+
+// ---- One unit --------------------------------------------------------------------------
+
+// The eight inputs in internal units (index 1..8 through at()).
+struct UnitInputs {
+    double Mu = 0, GradeTest = 0, GradeScene = 0, Braking = 0;
+    double Distance = 0, Time = 0, SpeedInitial = 0, SpeedFinal = 0;
+    double& at(int k);  // k outside 1..8: a scratch value
+    double at(int k) const;
+};
+// Captions or entries of the eight inputs, index 1..8 (0 unused).
+using UnitCaptions = std::array<QString, UnitInputCount + 1>;
+
+struct UnitState {
+    std::int16_t UnitMotion = MotionNone;
+    UnitInputs UnitValues;
+    // The entry behind each input: empty when blank. Mu, distance and speeds: the
+    // decimal text of the value in internal units; grades, braking and time: the
+    // caption as typed.
+    UnitCaptions UnitTexts;
+    double LevelFactor = 0, DragFactor = 0;
+    int DragInputCount = 0, KnownCount = 0, SpeedOrderError = 0;
+    double BaseRestDistance = 0, RestDistance = 0, RestTime = 0;
+    // The solved time before the display cut UnitValues.Time to the decimals.
+    double SolvedTime = 0;
+    // The one acceleration (ft/s^2, magnitude) the unit moves with: g x Mu when
+    // accelerating, g x DragFactor when decelerating, 0 at constant speed. The solve,
+    // the tables, the graph and the animation all use it.
+    double Acceleration = 0;
+    bool solved = false;  // the last store passed the gate
+};
+
+struct TwoUnitCase {
+    std::array<UnitState, UnitCount> units;
+    UnitState& unit(int u) { return units[std::size_t(u == 2 ? 1 : 0)]; }
+    const UnitState& unit(int u) const { return units[std::size_t(u == 2 ? 1 : 0)]; }
+};
+
+// ---- Solve and result panels -------------------------------------------------------------
+
+// Result rows Data1..Data16 of one unit (index 0 unused); all empty when the gate
+// is closed.
+using ResultRows = std::array<QString, 17>;
+
+struct UnitPanel {
+    ResultRows Data;
+    QString countMessage;       // Label00: "", "Increase by 1", "Decrease by 1"
+    QString speedOrderMessage;  // Label000: "" or "ERROR: Speed 1 >= Speed 2" ...
+};
+
+struct TwoUnitSolution {
+    // Both units passed the gate and were solved: the panels are enabled. False:
+    // both panels are empty and disabled.
+    bool gateOpen = false;
+    std::array<UnitPanel, UnitCount> panels;
+    const UnitPanel& panel(int u) const { return panels[std::size_t(u == 2 ? 1 : 0)]; }
+};
+
+// The speed-order check of one unit from its two speed captions (display units).
+struct SpeedOrder {
+    int SpeedOrderError = 0;
+    QString message;
+};
+SpeedOrder CheckSpeedOrder(int UnitMotion, const QString& initialCaption, const QString& finalCaption);
+
+// StoreUnitInputs followed by SolveUnitMotion: reads both units' captions (index 1..8
+// of each, display units), stores values and entries, counts, checks, solves both
+// units when the gate is open, and gives the texts of both panels. A unit without a
+// motion keeps its counts (as the window does before its first layout).
+TwoUnitSolution StoreUnitInputs(TwoUnitCase& c, const std::array<UnitCaptions, UnitCount>& captions,
+                                const Settings& s);
+
+// Captions of a unit's inputs on a re-display (only inputs whose entry is not empty
+// get a caption; the others are empty): Mu by FmtAccel, distance by FmtLengthFt,
+// speeds by FmtSpeedPrimary (cut, no blanks), grades, braking and time as stored.
+UnitCaptions RedisplayCaptions(const UnitState& u, const Settings& s);
+
+// Layout of one unit by its motion.
+struct UnitLayout {
+    bool factorDistanceTimeShown = true;  // inputs 8u-7, 8u-3, 8u-2 and their headings
+    bool gradesBrakingShown = true;       // inputs 8u-6 .. 8u-4 and their headings
+    bool factorPickupShown = true;        // Option15(8u-7)
+    QString inputsCaption;                // Label0: "Inputs: (2 of 4)" / "Inputs: (2 of 2)"
+    QString lengthLabel;                  // Label55 ("ft " / "m ")
+    QString speedLabel;                   // Label77, Label88 ("f/s " ...)
+    std::array<bool, 17> resultRowShown{};  // rows 1..16
+};
+// Default motion (deceleration) for a unit without one, then the layout of each.
+// `defaulted[u-1]` says that the window must select Option2(u).
+struct MotionLayout {
+    std::array<UnitLayout, UnitCount> units;
+    std::array<bool, UnitCount> defaulted{};
+};
+MotionLayout ShowMotionLayout(TwoUnitCase& c, const Settings& s);
+UnitLayout LayoutForMotion(int UnitMotion, const Settings& s);
+
+// Captions and tool tips of the factor input and result rows of one unit.
+struct FactorCaptions {
+    QString inputToolTip;          // tool tip of input 8u-7
+    QString headingCaption;        // Label1(u)
+    QString headingToolTip;        // Label1(u) tool tip
+    QString unitCaption;           // Label11(u)
+    QString brakingCaption;        // Label4(u)
+    QString row1, row3, row5, row6;  // Labelout1, 3, 5, 6
+};
+FactorCaptions ShowFactorCaptions(int UnitMotion, const Settings& s);
+
+// ---- Panel inputs ----------------------------------------------------------------------
+
+struct PanelValues {
+    double ClosureAngle1 = 0, ClosureAngle2 = 0;  // degrees, internal convention
+    double TableTotal = 0, TableInterval = 0;     // s, or ft for a distance table
+    double TotalTime = 0, TotalDistance = 0;      // animation total, s or ft
+    double TimeScale = 1;                         // never 0
+};
+
+// "T" time table, "D" distance table.
+inline QString TimeAxis() { return QStringLiteral("T"); }
+inline QString DistanceAxis() { return QStringLiteral("D"); }
+
+// A value of the table axis typed in display units -> internal (a length through
+// InLengthFt for "D"; seconds unchanged).
+void InTableAxisValue(double& value, const QString& TableAxisLetter, const Settings& s);
+// The interval heading: " .5  seconds", " .5  ft" or the value in metres with "  m".
+// Formats a copy.
+QString FmtTableAxisValue(double value, const QString& TableAxisLetter, const Settings& s);
+
+// Stores the caption of panel input `index` (29..35) in its field. The table total
+// and interval are both read in the axis' display unit (lengths in the configured
+// length unit). Other indices change nothing.
+void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QString& TableAxisLetter,
+                     bool animationTotalIsTime, const Settings& s);
+
+// Caption the "Time" and "Distance (1)/(2)" commands put in the table total: the
+// larger unit time ("4.8"), or the unit's distance in the configured length unit,
+// cut to the decimals ("123.4567"). Nothing stored is changed.
+QString TableTotalCaption(const TwoUnitCase& c, const QString& TableAxisLetter, int DistanceTableUnit,
+                          const Settings& s);
+
+// Default total of the graphics and animation panels: the larger unit time (unit
+// 2's when strictly greater), or the distance of unit `DistanceUnit` (2, else 1) in
+// the configured length unit, cut to the decimals.
+double DefaultPanelTotal(const TwoUnitCase& c, bool timeChoice, int DistanceUnit, const Settings& s);
+
+// ---- Motion of a unit over time ------------------------------------------------------------
+
+// How a unit's clock runs: back from its end point (ends together, "To Impact") or
+// forward from its start ("Start Together", "From Start").
+enum class RowTiming { EndsTogether, StartsTogether };
+// TimingMode 1 is ends together; any other value starts together.
+inline RowTiming RowTimingOf(int TimingMode) {
+    return TimingMode == 1 ? RowTiming::EndsTogether : RowTiming::StartsTogether;
+}
+
+// What a unit does over time, taken from its solution.
+struct UnitMotionProfile {
+    KinematicMotion motion = KinematicMotion::ConstantSpeed;
+    double rate = 0;  // ft/s^2, magnitude (UnitState::Acceleration)
+    double SpeedInitial = 0, SpeedFinal = 0;
+    double PhaseTime = 0;      // s, the untruncated solved time (0 at constant speed)
+    double PhaseDistance = 0;  // ft
+};
+UnitMotionProfile MotionProfileOf(const UnitState& u);
+
+struct UnitMotionSample {
+    double distance = 0;     // ft travelled since the start, or back from the end point
+    double speed = 0;        // ft/s
+    bool pastPhase = false;  // the time lies beyond the unit's phase (with the ends together:
+                             // before it, in the reaction or earlier)
+    bool reacting = false;   // the time lies within the reaction that precedes the phase
+};
+
+// The unit at time t (s, 0 or more). Within its phase it accelerates or decelerates
+// at `rate`; outside it moves at the speed of that end of the phase (the initial
+// speed before it, the final speed after it). `reactionTime` (s) is a stretch at the
+// initial speed that comes before the phase in time: with the ends together it lies
+// farther back than the phase, with the starts together it comes first and the
+// phase continues from where it left the unit. A profile whose phase time is 0 or
+// less is never past its phase.
+UnitMotionSample UnitMotionAt(const UnitMotionProfile& p, double t, RowTiming timing, double reactionTime = 0);
+
+// The table's row motions, as the tables name them (no reaction time).
+UnitMotionSample RowMotionAccelerating(double rate, double t, double phaseTime, double vi, double vf, RowTiming timing);
+UnitMotionSample RowMotionDecelerating(double rate, double t, double phaseTime, double vi, double vf, RowTiming timing);
+UnitMotionSample RowMotionConstant(double t, double v);
+
+// The time at which the unit has covered distance X (ft): the inverse of
+// UnitMotionAt without reaction. Empty when it never does (a zero speed where the
+// unit would have to go on at constant speed, a rate of 0 within the phase, a
+// deceleration that stops short of X).
+std::optional<double> TimeAtDistance(const UnitMotionProfile& p, double X, RowTiming timing);
+
+// ---- Closure -----------------------------------------------------------------------------
+
+// The angle between two directions, 0 to 180 degrees.
+double ClosureAngleBetween(double ClosureAngle1, double ClosureAngle2);
+
+struct ClosureValues {
+    double separation = 0;    // ft
+    double closingSpeed = 0;  // ft/s
+    double angleToV2 = 0;     // degrees, at unit 1
+    double angleToV1 = 0;     // degrees, at unit 2
+};
+// The triangle of the two units' distances d1, d2 (ft) from the common point with the
+// angle `between` (degrees) between them; speeds v1, v2 (ft/s). The angle at unit 1
+// is obtuse when d2^2 > d1^2 + S^2: it is then 180 minus the arcsine.
+ClosureValues ClosureAt(double d1, double v1, double d2, double v2, double between);
+
+}  // namespace molvane::tdmv
