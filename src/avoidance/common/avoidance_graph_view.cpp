@@ -73,7 +73,8 @@ bool AvoidanceGraphView::frame(double seconds) {
     showValues();
     pic_->update();
     if (seconds <= duration) return true;
-    graph_.Finish(*pic_, c.settings, pic_->DrawWidth());
+    graph_.Finish(*pic_, c.settings, c.settings.CfgOpt[opt::LineWidth]);
+    pic_->SetAutoRedraw(true);
     showValues();
     pic_->update();
     c.AnimationState = AnimState::Finished;

@@ -19,6 +19,7 @@
 #include "core/table_output.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/label_grid.h"
 #include "forms/module_window.h"
@@ -346,14 +347,10 @@ bool frmTDcaF::Form_KeyPress(int ascii) {
 }
 
 void frmTDcaF::Picture1_MouseDown(int button, int, double x, double y) {
-    ProgramContext& c = ctx();
-    c.SketchOn = 1;
-    if (button == 1) {
-        c.SketchX = std::round(x);
-        c.SketchY = std::round(y);
-    } else if (button == 2) {
+    FreehandDown(button, x, y);
+    if (button == 2) {
         graph_->pauseOrReplay();
-    } else {
+    } else if (button != 1) {
         CloseGraphView();
     }
 }

@@ -10,6 +10,7 @@
 #include "avoidance/common/avoidance_graph_view.h"
 #include "avoidance/following/following_graph.h"
 #include "core/case_file.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "forms/animation_runner.h"
 #include "forms/label_grid.h"
@@ -163,6 +164,56 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
     EXPECT_EQ(v1[1], " 2 \r");
     EXPECT_EQ(v1[2], " 2 \r");
     EXPECT_EQ(v1[11], " 3 \r");
+}
+
+TEST_F(FollowingWindowTest, PickedUpDecelerationGoesIntoInputEleven) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open();
+    typeExample(*w);
+    w->activate();
+    w->Option3(10)->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(context().AdfTargetIndex, 11);
+    ASSERT_TRUE(TransferAdf(0.6).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(11)->caption(), QStringLiteral(".6"));
+    EXPECT_EQ(w->Label(1)->caption(), QStringLiteral("88"));
+    EXPECT_EQ(w->Label(6)->caption(), QStringLiteral("1.5"));
+    EXPECT_FALSE(w->Option3(10)->isChecked());
+    EXPECT_EQ(w->Labela(9)->text(), QStringLiteral(" .6"));
+}
+
+// A receiver already open takes the hand-over once through its receive entry; the
+// flag does not stay set for a later window.
+TEST_F(FollowingWindowTest, OpenReceiverTakesTheHandOverOnce) {
+    auto received = std::make_shared<int>(0);
+    auto made = std::make_shared<int>(0);
+    auto receiver = std::make_unique<QObject>();
+    ModuleInfo m;
+    m.tag = QStringLiteral("TD3");
+    m.formName = QStringLiteral("frmTDME");
+    m.create = [made, &receiver] {
+        ++*made;
+        return receiver.get();
+    };
+    m.receive = [received](QObject*) { ++*received; };
+    ASSERT_TRUE(context().modules->add(m));
+    auto w = open();
+    typeExample(*w);
+    ASSERT_TRUE(w->HandOverV1());  // opens the receiver, whose load reads the file
+    EXPECT_EQ(*made, 1);
+    EXPECT_EQ(*received, 0);
+    EXPECT_FALSE(context().TdcafToTdme);
+    ASSERT_TRUE(w->HandOverV1());  // open now: taken through receive
+    EXPECT_EQ(*made, 1);
+    EXPECT_EQ(*received, 1);
+    EXPECT_FALSE(context().TdcafToTdme);
+    const QList<QByteArray> v1 = readFile("CAFMV1Transfer.csv").split('\n');
+    // The reaction at constant speed, then the braking.
+    EXPECT_EQ(v1[1], " 2 \r");
+    EXPECT_EQ(v1[2], " 3 \r");
+    EXPECT_EQ(v1[11], " 2 \r");
 }
 
 TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
