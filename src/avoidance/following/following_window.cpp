@@ -607,6 +607,11 @@ std::vector<FormView> frmTDcaF::layoutViews() {
              withCase();
              enterInput(V2SpeedInput, QStringLiteral("100"));
          }},
+        {QStringLiteral("graph with its read-out grid"),
+         [this, withCase] {
+             withCase();
+             Command_Click(0);
+         }},
         {QStringLiteral("time request"),
          [this, withCase] {
              withCase();
