@@ -17,6 +17,7 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::caf {
@@ -254,6 +255,31 @@ TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
     ASSERT_TRUE(g.running());
     w->close();
     EXPECT_EQ(g.runner().state(), AnimState::Finished);
+}
+
+TEST_F(FollowingWindowTest, CursorReadoutAndTheCtrlSwitch) {
+    context().clock = clock;
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(0);
+    AvoidanceGraphView& g = *w->graph();
+    const double sx = g.graph().scaleX(), sy = g.graph().scaleY();
+    w->Picture1_MouseMove(0, 0, 200 * sx, 60 * sy);
+    QLabel* distance = g.readout().distance();
+    EXPECT_FALSE(distance->isHidden());
+    const QString first = distance->text();
+    EXPECT_TRUE(first.endsWith(QStringLiteral("ft")));
+    // Ctrl stops the read-out where it stands.
+    QTest::keyClick(w.get(), Qt::Key_Control);
+    EXPECT_EQ(w->CursorMode, 1);
+    w->Picture1_MouseMove(0, 0, 400 * sx, 60 * sy);
+    EXPECT_EQ(distance->text(), first);
+    QTest::keyClick(w.get(), Qt::Key_Control);
+    w->Picture1_MouseMove(0, 0, 400 * sx, 60 * sy);
+    EXPECT_NE(distance->text(), first);
+    // Outside the plot it hides.
+    w->Picture1_MouseMove(0, 0, 1, 1);
+    EXPECT_TRUE(distance->isHidden());
 }
 
 TEST_F(FollowingWindowTest, RunToTheEndThenReplay) {
