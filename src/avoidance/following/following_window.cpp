@@ -149,12 +149,10 @@ void frmTDcaF::build() {
     auto* rl = new QVBoxLayout(results);
     {
         GridBuilder a(Frame1.add(7, new QGroupBox(results)));
-        const QLabel* caption = nullptr;
         const auto row = [&](GridBuilder& g, int value, int captionIndex, const char* text) {
             g.output(Labela, value, QString::fromLatin1(text));
             if (QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0))
                 if (auto* c = qobject_cast<QLabel*>(item->widget())) Labelsnr.add(captionIndex, c);
-            (void)caption;
         };
         row(a, 0, 0, "V1 Dist@Contact:");
         row(a, 1, 12, "V2 Dist@Contact:");
@@ -516,10 +514,7 @@ void frmTDcaF::Command_Click(int index) {
     }
 }
 
-bool frmTDcaF::HandOverV1() {
-    const bool ok = HandOverFollowingV1(InputValues, solution.results);
-    return ok;
-}
+bool frmTDcaF::HandOverV1() { return HandOverFollowingV1(InputValues, solution.results); }
 
 bool frmTDcaF::HandOverV2() { return HandOverFollowingV2(InputValues, solution.results); }
 
