@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const std::optional<double>* v :
          {&f.marker, &f.finalSpeed, &f.frontWeightPercent, &f.initialSlipAngle, &f.shownPhase, &f.startSpeed,
-          &f.totalDistance, &f.thirdTotal, &f.extra1, &f.extra2})
+          &f.totalDistance, &f.thirdTotal, &f.mu, &f.rollingResistance})
         if (*v) RequireFinite(**v, "a common value is finite");
     Require(f.complete() == (f.reached == MotionFileStage::All), "complete exactly when everything was read");
     const MotionPathExtents e = PathExtentsOf(f.phases);

@@ -66,12 +66,11 @@ void TableOutputFiles::addRows(const std::vector<TableRowResult>& rows, const Se
 }
 
 QByteArray TableOutputFiles::tableFileBytes() const {
-    QStringList lines{title_, QString(), PrintZoneLine(spec_.tableHeads)};
+    QStringList lines{title_, spec_.secondLine, PrintZoneLine(spec_.tableHeads)};
     return Join(lines + out_);
 }
 
-namespace {
-QStringList MotionHeads(const QString& unit) {
+QStringList MotionHistoryHeads(const QString& unit) {
     return {QStringLiteral("Time"),
             QStringLiteral("XPos(") + unit + QLatin1Char(')'),
             QStringLiteral("YPos(") + unit + QLatin1Char(')'),
@@ -80,17 +79,16 @@ QStringList MotionHeads(const QString& unit) {
             QStringLiteral("Roll"),
             QStringLiteral("Yaw")};
 }
-}  // namespace
 
 QByteArray TableOutputFiles::csvBytes() const {
     QStringList quoted;
-    for (const QString& h : MotionHeads(spec_.lengthUnit)) quoted.append(CommaText(h));
-    QStringList lines{title_, QString(), quoted.join(QLatin1Char(','))};
+    for (const QString& h : MotionHistoryHeads(spec_.lengthUnit)) quoted.append(CommaText(h));
+    QStringList lines{title_, spec_.secondLine, quoted.join(QLatin1Char(','))};
     return Join(lines + csv_);
 }
 
 QByteArray TableOutputFiles::ascBytes() const {
-    QStringList lines{title_, QString(), PrintZoneLine(MotionHeads(spec_.lengthUnit))};
+    QStringList lines{title_, spec_.secondLine, PrintZoneLine(MotionHistoryHeads(spec_.lengthUnit))};
     return Join(lines + asc_);
 }
 
