@@ -31,6 +31,7 @@
 #include "platform/help.h"
 #include "platform/report_output.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/motion_analysis/motion_analysis_case.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::man {
@@ -184,14 +185,20 @@ void frmManalysis::build() {
     right->addWidget(Frame(8));
     Frame(8)->hide();
 
+    // A column holding animation picture i of w x h pixels on top.
+    const auto pictureColumn = [this, root](const QString& name, int i, int w, int h) {
+        auto* column = new QWidget(this);
+        column->setObjectName(name);
+        auto* layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* pic = Picture1.add(i, new PictureBox(column));
+        pic->setMinimumSize(w, h);
+        layout->addWidget(pic);
+        root->addWidget(column);
+        return std::pair{column, layout};
+    };
     // The animation beside the inputs: picture, results panel, stepping controls.
-    auto* small = new QWidget(this);
-    small->setObjectName(QStringLiteral("animationColumn"));
-    auto* smallCol = new QVBoxLayout(small);
-    smallCol->setContentsMargins(0, 0, 0, 0);
-    auto* pic0 = Picture1.add(0, new PictureBox(small));
-    pic0->setMinimumSize(351, 401);  // 5265 x 6015 twips
-    smallCol->addWidget(pic0);
+    const auto [small, smallCol] = pictureColumn(QStringLiteral("animationColumn"), 0, 351, 401);  // 5265 x 6015 twips
     auto* panel9 = Frame.add(9, new QGroupBox(QString(), small));
     buildResultsPanel(panel9, LabelL2, LabelP2, false);
     smallCol->addWidget(panel9);
@@ -202,16 +209,9 @@ void frmManalysis::build() {
     smallCol->addLayout(row0);
     smallCol->addWidget(Slider.add(1, new QSlider(Qt::Horizontal)));
     smallCol->addStretch();
-    root->addWidget(small);
 
     // The large animation picture, in the place of the inputs.
-    auto* large = new QWidget(this);
-    large->setObjectName(QStringLiteral("largeAnimation"));
-    auto* largeCol = new QVBoxLayout(large);
-    largeCol->setContentsMargins(0, 0, 0, 0);
-    auto* pic1 = Picture1.add(1, new PictureBox(large));
-    pic1->setMinimumSize(781, 501);  // 11715 x 7515 twips
-    largeCol->addWidget(pic1);
+    const auto [large, largeCol] = pictureColumn(QStringLiteral("largeAnimation"), 1, 781, 501);  // 11715 x 7515 twips
     auto* panel6 = Frame.add(6, new QGroupBox(QString(), large));
     auto* panel6Layout = new QVBoxLayout(panel6);
     auto* strip = new QWidget(panel6);
@@ -223,7 +223,6 @@ void frmManalysis::build() {
     panel6Layout->addLayout(row1);
     largeCol->addWidget(panel6);
     largeCol->addStretch();
-    root->addWidget(large);
     for (int i : {1, 2}) {
         Slider(i)->setTracking(false);
         Slider(i)->setMinimum(0);
@@ -355,6 +354,7 @@ void frmManalysis::Form_Resize() {
     findChild<QWidget*>(QStringLiteral("largeAnimation"))->hide();
     for (int f = 1; f <= 4; ++f) Frame(f)->show();
     Frame(7)->hide();
+    ApplyGraphicsScheme(*activePicture(), s, c.QbColorTable, c.GraphPalette);
     if (c.SuppressEvents) return;
     c.ComputeReady = false;
 
@@ -876,35 +876,14 @@ void frmManalysis::Slider_Click(int index) {
 // ---- Files -----------------------------------------------------------------------------------
 
 void frmManalysis::readCase(CaseReader& reader) {
-    const MotionAnalysisFile f = ReadMotionAnalysisFile(reader);
-    Settings& s = ctx().settings;
-    if (f.marker) CommonInputs[0] = *f.marker;
-    if (!f.phaseCount) return;
-    CommonInputs[1] = *f.phaseCount;
-    Case.PhaseCount = std::clamp<int>(*f.phaseCount, 1, MaxPhases);
-    UpdatePhaseCount();
+    const std::array<bool, 6> read = ApplyMotionFile(ReadMotionAnalysisFile(reader), CommonInputs, Case);
+    if (read[1]) UpdatePhaseCount();
     // The common inputs show what the file holds (a blank one shows 0).
-    const std::optional<double> common[] = {f.finalSpeed, f.frontWeightPercent, f.initialSlipAngle, f.shownPhase};
-    for (int i = 2; i <= 5; ++i) {
-        const std::optional<double>& v = common[i - 2];
-        if (!v) break;
-        CommonInputs[std::size_t(i)] = IsBlankMarker(*v) && i < 5 ? 0 : *v;
-        if (i < 5)
-            Label(16 + i)->setCaption(Plain(i == 2 ? FmtSpeedPrimary(CommonInputs[2], s).display : CommonInputs[std::size_t(i)]));
-    }
-    for (std::size_t k = 0; k < f.phases.size() && int(k) < Case.count(); ++k) {
-        const MotionPhase& from = f.phases[k];
-        PhaseInputs& ph = Case.phases[k + 1];
-        double* targets[MotionPhaseValueCount] = {&ph.muAdjust,      &ph.rrAdjust,      &ph.linear,        &ph.offset,
-                                                &ph.height,        &ph.finalSlip,     &ph.slipAdjust[0], &ph.slipAdjust[1],
-                                                &ph.slipAdjust[2], &ph.slipAdjust[3], &ph.braking[0],    &ph.braking[1],
-                                                &ph.braking[2],    &ph.braking[3]};
-        for (int i = 0; i < from.valuesRead; ++i) *targets[i] = from.values[std::size_t(i)];
-    }
-    for (std::size_t k = 0; k < f.airborne.size() && int(k) < Case.count(); ++k)
-        Case.phases[k + 1].airborne = f.airborne[k] != 0 ? 1 : 0;
-    if (f.mu) Case.CommonMu = *f.mu;
-    if (f.rollingResistance) Case.CommonRollingResistance = *f.rollingResistance;
+    for (int i = 2; i <= 4; ++i)
+        if (read[std::size_t(i)]) {
+            const double v = CommonInputs[std::size_t(i)];
+            Label(16 + i)->setCaption(Plain(i == 2 ? FmtSpeedPrimary(v, ctx().settings).display : v));
+        }
 }
 
 void frmManalysis::caseLoaded() {
@@ -913,37 +892,12 @@ void frmManalysis::caseLoaded() {
 }
 
 MotionAnalysisFile frmManalysis::fileOfCase() const {
-    MotionAnalysisFile f;
-    f.marker = DefaultFormatMarker;
-    const int n = std::clamp(Case.PhaseCount, 1, MaxPhases);
-    f.phaseCount = std::int16_t(n);
-    // An empty input is written blank; so is a negative speed or weight. A negative
-    // slip angle is a direction and is written as it stands.
-    const auto common = [&](int index, double v, bool negativeAllowed) -> std::optional<double> {
-        if (Label(index)->isBlank() || (!negativeAllowed && v < 0)) return std::nullopt;
-        return v;
-    };
-    f.finalSpeed = common(FinalSpeedInput, CommonInputs[2], false);
-    f.frontWeightPercent = common(FrontWeightInput, CommonInputs[3], false);
-    f.initialSlipAngle = common(InitialSlipInput, CommonInputs[4], true);
-    if (!Label(PhaseNumber)->isBlank()) f.shownPhase = CommonInputs[5];
-    const MotionCase mc = PassCase();
-    for (int k = 1; k <= n; ++k) {
-        const PhaseInputs& ph = mc.phase(k);
-        MotionPhase p;
-        p.values = {ph.muAdjust,      ph.rrAdjust,      ph.linear,     ph.offset,     ph.height,
-                    ph.finalSlip,     ph.slipAdjust[0], ph.slipAdjust[1], ph.slipAdjust[2], ph.slipAdjust[3],
-                    ph.braking[0],    ph.braking[1],    ph.braking[2], ph.braking[3]};
-        p.valuesRead = MotionPhaseValueCount;
-        f.phases.push_back(p);
-        f.airborne.push_back(ph.airborne != 0 ? 1 : 0);
-    }
-    f.startSpeed = InitialSpeed;
-    f.totalDistance = Extents.MaxDistance;
-    f.thirdTotal = LastPass.TotalComDistance;
-    f.mu = Case.CommonMu;
-    f.rollingResistance = Case.CommonRollingResistance;
-    return f;
+    BlankInputs blank;
+    blank.finalSpeed = Label(FinalSpeedInput)->isBlank();
+    blank.frontWeight = Label(FrontWeightInput)->isBlank();
+    blank.initialSlip = Label(InitialSlipInput)->isBlank();
+    blank.shownPhase = Label(PhaseNumber)->isBlank();
+    return MotionFileOf(PassCase(), CommonInputs, blank, LastPass);
 }
 
 void frmManalysis::writeCase(CaseWriter& writer) {

@@ -9,6 +9,7 @@
 
 #include "forms/form.h"
 #include "timedistance/motion_analysis/motion_analysis_animation.h"
+#include "timedistance/motion_analysis/motion_analysis_case.h"
 #include "timedistance/motion_analysis/motion_analysis_model.h"
 #include "timedistance/motion_analysis/motion_analysis_output.h"
 
@@ -38,7 +39,7 @@ public:
     // ---- Window data -------------------------------------------------------------------
     // [0] the format marker read, [1] "Number of Phases" as typed, [2] Final Speed
     // ft/s, [3] Front Weight %, [4] Initial Slip Angle degrees, [5] the phase on show.
-    std::array<double, 6> CommonInputs{};
+    CommonValues CommonInputs{};
     MotionCase Case;  // Mu, rolling resistance, PhaseCount and the phases 0..capacity
     int CurrentPhase = 1;
     int AnimationView = 0, AnimationPhase = 1, ActivePicture = 0;
