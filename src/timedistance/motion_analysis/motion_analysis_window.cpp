@@ -425,9 +425,14 @@ void frmManalysis::StorePhaseInput(int index, const QString& text) {
     }
     if (index == PhaseNumber) {
         // Later entries go to the phase typed; the other inputs show it at the next
-        // re-display. Its airborne flag stays as it was.
+        // re-display. The airborne box shows its flag at once, so that an entry there
+        // never carries the flag of the phase shown before into it.
         CommonInputs[5] = v;
         CurrentPhase = RoundWhole(v);
+        if (CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
+            const QSignalBlocker block(Check2);
+            Check2->setChecked(Case.phases[std::size_t(CurrentPhase)].airborne != 0);
+        }
         return;
     }
     if (CurrentPhase < 0 || CurrentPhase >= int(Case.phases.size())) return;  // no such phase: dropped

@@ -1,5 +1,6 @@
 #include "timedistance/motion_analysis/motion_analysis_window.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -319,6 +320,11 @@ TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsU
     w->Label_Click(1);
     test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
     EXPECT_EQ(w->editLabelIndex(), 23);
+    w->Command(1)->click();  // "Animation Options" shows the tilt
+    w->Label_Click(15);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 16);
+    w->refresh();
 
     // With rates, a factor of .5 picked up for "Mu (P-Adjustment)" stands as 16.1.
     Settings& s = context().settings;
@@ -335,6 +341,59 @@ TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsU
     test::Type(*w, 2, "16.1");
     EXPECT_NEAR(w->Case.phases[1].muAdjust, 0.5, 1e-12);
     QApplication::closeAllWindows();
+}
+
+TEST_F(MotionAnalysisWindowTest, PhasesKeepTheirOwnInputsWhileStepping) {
+    auto w = open();
+    test::Type(*w, 17, "4");
+    for (int phase = 1; phase <= 4; ++phase) {
+        test::Type(*w, 8, QString::number(phase));   // slip adjustment LR
+        test::Type(*w, 12, QString::number(10 * phase));
+        if (phase == 2) w->Check2->click();  // airborne
+        if (phase < 4) w->Command3(1)->click();
+    }
+    EXPECT_EQ(w->LabelPC5->text(), "Phase ( 4 of 4 )");
+    w->Command3(1)->click();  // ">" stays on the last phase
+    EXPECT_EQ(w->CurrentPhase, 4);
+    for (int i = 0; i < 3; ++i) w->Command3(0)->click();
+    w->Command3(0)->click();  // "<" stays on the first
+    EXPECT_EQ(w->Label(1)->caption(), "1");
+    w->Command3(1)->click();
+    EXPECT_TRUE(w->Check2->isChecked());
+    EXPECT_EQ(w->Label(12)->caption(), "20");
+    w->Command3(1)->click();
+    EXPECT_FALSE(w->Check2->isChecked());
+    // "Clear" empties the wheel inputs of phase 3 alone.
+    w->Command(0)->click();
+    EXPECT_TRUE(w->Label(8)->isBlank());
+    EXPECT_EQ(w->Case.phases[3].braking[LR], 0);
+    EXPECT_EQ(w->Case.phases[4].braking[LR], 40);
+    EXPECT_EQ(w->Case.phases[2].airborne, 1);
+    EXPECT_EQ(w->Case.phases[3].airborne, 0);
+    // A phase number typed moves the entries without touching its airborne flag.
+    test::Type(*w, 1, "2");
+    test::Type(*w, 9, "7");
+    EXPECT_EQ(w->Case.phases[2].slipAdjust[LF], 7);
+    EXPECT_EQ(w->Case.phases[2].airborne, 1);
+}
+
+TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending) {
+    context().AutoSaveOn = true;
+    auto w = open();
+    typeOnePhase(*w);
+    w->Check1->setChecked(true);  // an unexpected report question would fail the test
+    w->close();
+    const MotionAnalysisFile f = ReadMotionAnalysisFile(readFile("LastFile.spn"));
+    ASSERT_TRUE(f.complete());
+    EXPECT_NEAR(*f.startSpeed, 67.1416, 5e-5);
+    EXPECT_EQ(beeper->beeps, 0);
+    EXPECT_FALSE(QFile::exists(path("mAnalysisS.asc")));
+
+    // The next window reloads it.
+    context().AutoLoadOn = true;
+    auto again = open();
+    EXPECT_EQ(again->Label(0)->caption(), "0.7");
+    EXPECT_EQ(again->Case.phases[1].braking[RR], 100);
 }
 
 TEST_F(MotionAnalysisWindowTest, EveryViewFits) {
