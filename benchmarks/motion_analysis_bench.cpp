@@ -2,13 +2,13 @@
 // screen's first page and the sampled track of the output files), and one animation
 // step of a phase drawn on a recorder with its corner tracks and the legend. Both run
 // on request, so they must feel instant: well under a frame of the 750 ms timer.
+#include <benchmark/benchmark.h>
+
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
 #include "timedistance/motion_analysis/motion_analysis_animation.h"
 #include "timedistance/motion_analysis/motion_analysis_output.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -228,8 +228,9 @@ void DRAW9(Surface& pic, AnimationScene& sc, const VehicleMark& m, const Animati
     const double L = 15 * sc.VehicleScale;
     const TiltedBoxShape box = TiltedBox(m.ScreenX, m.ScreenY, A, L, sc.TiltCos, sc.TiltSin, sc.ScaleX, sc.ScaleY);
     const Rgb red = col.lightRed, shape = m.ShapeColor;
-    const Rgb lineColours[14] = {red,   red,   shape, shape, shape, std::sin(A / DegPerRad) >= 0.5 ? red : shape,
-                                 red,   red,   shape, shape, red,   shape, shape, shape};
+    const Rgb lineColours[14] = {red,   red,  shape, shape, shape, std::sin(A / DegPerRad) >= 0.5 ? red : shape,
+                                 red,   red,  shape, shape, red,   shape,
+                                 shape, shape};
     // The inner corners I4, I2, I1, I3 whose tracks join a phase's start and end.
     const double W = 0.7 * L;
     const auto corner = [&](double r, double B) {

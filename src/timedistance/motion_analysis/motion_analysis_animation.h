@@ -61,7 +61,7 @@ struct VehicleMark {
     bool PhaseVehicle = false;     // a phase's start or end position (keeps corners for the track)
     bool PhaseEndVehicle = false;  // the end position (joins the kept corners)
     bool MarkCentre = true;
-    double VehicleScale = 1;       // size factor
+    double VehicleScale = 1;  // size factor
 };
 
 // The restart of a run: scales for the picture's size and view, background, border

@@ -8,9 +8,9 @@ namespace molvane::man {
 
 namespace {
 std::array<double*, MotionPhaseValueCount> ValuesOf(PhaseInputs& p) {
-    return {&p.muAdjust,      &p.rrAdjust,      &p.linear,        &p.offset,     &p.height,
-            &p.finalSlip,     &p.slipAdjust[0], &p.slipAdjust[1], &p.slipAdjust[2], &p.slipAdjust[3],
-            &p.braking[0],    &p.braking[1],    &p.braking[2],    &p.braking[3]};
+    return {&p.muAdjust,   &p.rrAdjust,      &p.linear,        &p.offset,        &p.height,
+            &p.finalSlip,  &p.slipAdjust[0], &p.slipAdjust[1], &p.slipAdjust[2], &p.slipAdjust[3],
+            &p.braking[0], &p.braking[1],    &p.braking[2],    &p.braking[3]};
 }
 }  // namespace
 

@@ -86,7 +86,8 @@ double SolveInitialSpeed(const MotionCase& c, PassState& s, double g) {
     for (int p = c.count(); p >= 0; --p) {
         ComputePhaseDrag(c, p, s);
         s.PhaseComDistance = ComDistance(c, p);
-        s.PhaseEndSpeed = std::sqrt(s.CurrentSpeed * s.CurrentSpeed + std::fabs(s.PhaseComDistance * s.PhaseDrag * g * 2));
+        s.PhaseEndSpeed =
+            std::sqrt(s.CurrentSpeed * s.CurrentSpeed + std::fabs(s.PhaseComDistance * s.PhaseDrag * g * 2));
         s.CurrentSpeed = s.PhaseEndSpeed;
     }
     return s.CurrentSpeed;

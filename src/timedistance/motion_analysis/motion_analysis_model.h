@@ -25,12 +25,12 @@ inline constexpr int WheelCount = 4;
 
 // One phase's inputs, internal units (ft, degrees, factors of g, percent).
 struct PhaseInputs {
-    double muAdjust = 0;   // "Mu (P-Adjustment)", added to the surface Mu
-    double rrAdjust = 0;   // "RR (P-Adjustment)", added to the rolling resistance
-    double linear = 0;     // "Linear (phase)": distance along the datum line in the phase
-    double offset = 0;     // "Offset (total)": offset from the datum line at the phase's end
-    double height = 0;     // "Z-Axis Height" at the phase's end
-    double finalSlip = 0;  // "Final Slip Angle" at the phase's end
+    double muAdjust = 0;                          // "Mu (P-Adjustment)", added to the surface Mu
+    double rrAdjust = 0;                          // "RR (P-Adjustment)", added to the rolling resistance
+    double linear = 0;                            // "Linear (phase)": distance along the datum line in the phase
+    double offset = 0;                            // "Offset (total)": offset from the datum line at the phase's end
+    double height = 0;                            // "Z-Axis Height" at the phase's end
+    double finalSlip = 0;                         // "Final Slip Angle" at the phase's end
     std::array<double, WheelCount> slipAdjust{};  // per wheel, degrees
     std::array<double, WheelCount> braking{};     // per wheel, percent 0..100
     int airborne = 0;                             // 1: "Vehicle Airborne (Phase)"
@@ -58,7 +58,7 @@ struct MotionCase {
 struct PassState {
     double PhaseComDistance = 0;  // centre-of-mass distance of the phase just stepped, ft
     double TotalComDistance = 0, CumulativeLinear = 0;
-    double TickDistanceEnd = 0, TickOffsetEnd = 0;  // running maxima, ft
+    double TickDistanceEnd = 0, TickOffsetEnd = 0;                    // running maxima, ft
     double CurrentSpeed = 0, PhaseStartSpeed = 0, PhaseEndSpeed = 0;  // ft/s
     double PhaseTime = 0, TotalTime = 0;                              // s
     double FrontWheelShare = 0, RearWheelShare = 0;

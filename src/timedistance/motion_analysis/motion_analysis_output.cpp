@@ -46,7 +46,8 @@ DataScreenPage BuildDataScreenPage(const DataPass& pass, int page, const Setting
     const int pages = DataPageCount(std::max(n, 0));
     DataScreenPage out;
     out.page = std::clamp(page, 0, pages - 1);
-    out.caption = QStringLiteral("Page ") + QString::number(out.page + 1) + QStringLiteral(" of ") + QString::number(pages);
+    out.caption =
+        QStringLiteral("Page ") + QString::number(out.page + 1) + QStringLiteral(" of ") + QString::number(pages);
     if (n < 0) return out;
     const int first = PhasesPerPage * out.page;
     out.cells[0] = RowCells(pass.rows[std::size_t(first <= n ? first : 0)], s, fmt);
@@ -121,14 +122,16 @@ TableOutputFiles MotionOutputFiles(const std::vector<MotionRecord>& track, const
         MotionRecord shownRow = r;
         for (double* v : {&shownRow.x, &shownRow.y, &shownRow.z}) *v = FmtLengthFt(*v, s).display;
         QStringList items;
-        for (double v : {shownRow.time, shownRow.x, shownRow.y, shownRow.z, shownRow.pitch, shownRow.roll, shownRow.yaw})
+        for (double v :
+             {shownRow.time, shownRow.x, shownRow.y, shownRow.z, shownRow.pitch, shownRow.roll, shownRow.yaw})
             items.append(FormatDecimals(v, NumberFormat::From(shown)));
         files.addRow(items, shownRow, shown);
     }
     return files;
 }
 
-PhaseResultTexts PhaseResults(const MotionCase& c, int p, const PassState& s, double initialSpeed, const Settings& set) {
+PhaseResultTexts PhaseResults(const MotionCase& c, int p, const PassState& s, double initialSpeed,
+                              const Settings& set) {
     PhaseResultTexts t;
     const int n = c.PhaseCount;
     t.phaseCaption = QStringLiteral("Phase: ") + NumberText(p) + QStringLiteral(" /") + NumberText(n);

@@ -29,8 +29,8 @@ NumberFormat DataScreenFormat(const Settings& s);
 int DataPageCount(int phaseCount);
 
 struct DataScreenPage {
-    int page = 0;                                          // the page shown, held to the pages there are
-    QString caption;                                       // "Page 1 of 3"
+    int page = 0;     // the page shown, held to the pages there are
+    QString caption;  // "Page 1 of 3"
     std::array<std::array<QString, DataColumns>, PhasesPerPage + 1> cells{};  // row 0 the start row
 };
 // Page `page` (from 0): the start row shows the last phase of the page before (phase

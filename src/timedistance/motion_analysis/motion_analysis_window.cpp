@@ -70,15 +70,14 @@ int RoundWhole(double v) {
     return std::isfinite(r) && std::fabs(r) < 32768 ? int(r) : (v < 0 ? -32768 : 32767);
 }
 
-const char* const DataHeads[DataColumns] = {"#",    "Dist", "Dist", "Dist", "Dist", "Offset", "Time",
-                                            "Time", "VSA",  "LR",   "LF",   "RF",   "RR",     "f(T)",
+const char* const DataHeads[DataColumns] = {"#",    "Dist", "Dist", "Dist", "Dist",  "Offset", "Time",
+                                            "Time", "VSA",  "LR",   "LF",   "RF",    "RR",     "f(T)",
                                             "LR",   "LF",   "RF",   "RR",   "Speed", "Speed"};
 
-const char* const PanelCaptions[23] = {"",         "Phase Time",  "Dist   [DLO]", "Dist   [DLN]", "Dist   [CoM]",
-                                       "Speed    [P]", "Speed    [S]", "Total",   "Total",        "Total",
-                                       "Total",    "Start",       "Start",        "Slip Angle:",  "Vehicle:",
-                                       "LR:",      "LF:",         "RF:",          "RR:",          "Start",
-                                       "Average",  "End",         "f (Eff)"};
+const char* const PanelCaptions[23] = {
+    "",      "Phase Time", "Dist   [DLO]", "Dist   [DLN]", "Dist   [CoM]", "Speed    [P]", "Speed    [S]", "Total",
+    "Total", "Total",      "Total",        "Start",        "Start",        "Slip Angle:",  "Vehicle:",     "LR:",
+    "LF:",   "RF:",        "RR:",          "Start",        "Average",      "End",          "f (Eff)"};
 
 }  // namespace
 
@@ -102,8 +101,9 @@ void frmManalysis::build() {
     auto* noteLayout = new QVBoxLayout(note);
     auto* note24 = new ValueLabel(note);
     Label24 = note24;
-    Label24->setText(QStringLiteral("\"Time Distance Motion Analysis\" module operates in the same direction as the "
-                                        "Arrow of Time.  Enter the first event in time as the first phase. "));
+    Label24->setText(
+        QStringLiteral("\"Time Distance Motion Analysis\" module operates in the same direction as the "
+                       "Arrow of Time.  Enter the first event in time as the first phase. "));
     Label24->setWordWrap(true);
     noteLayout->addWidget(Label24);
     connect(note24, &ValueLabel::clicked, note, &QWidget::hide);
@@ -175,7 +175,8 @@ void frmManalysis::build() {
     opts.check(Check, 0, QStringLiteral("Display Scale Vehicle:"));
     opts.check(Check, 1, QStringLiteral("Arrowheads only:"));
     opts.check(Check, 2, QStringLiteral("Display Vehicle Track:"));
-    opts.input(Label, TiltInput, QStringLiteral("Tilt of the Z axis"), QStringLiteral("Deg"), QStringLiteral("0 to 90"));
+    opts.input(Label, TiltInput, QStringLiteral("Tilt of the Z axis"), QStringLiteral("Deg"),
+               QStringLiteral("0 to 90"));
     opts.button(Command2, 0, QStringLiteral("Accept"));
     opts.button(Command2, 1, QStringLiteral(".CRS Vehicle"));
     Command2(1)->setToolTip(QStringLiteral("Load PlenkaV .CRS file"));
@@ -204,7 +205,8 @@ void frmManalysis::build() {
     smallCol->addWidget(panel9);
     auto* row0 = new QHBoxLayout;
     const char* stepCaptions[] = {"Automatic", "Phase", "Manual"};
-    for (int i = 4; i <= 6; ++i) row0->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(stepCaptions[i - 4]))));
+    for (int i = 4; i <= 6; ++i)
+        row0->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(stepCaptions[i - 4]))));
     row0->addWidget(Command.add(6, new QPushButton(QStringLiteral("Animation"))));
     smallCol->addLayout(row0);
     smallCol->addWidget(Slider.add(1, new QSlider(Qt::Horizontal)));
@@ -218,7 +220,8 @@ void frmManalysis::build() {
     buildResultsPanel(strip, LabelL1, LabelP1, true);
     panel6Layout->addWidget(strip);
     auto* row1 = new QHBoxLayout;
-    for (int i = 1; i <= 3; ++i) row1->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(stepCaptions[i - 1]))));
+    for (int i = 1; i <= 3; ++i)
+        row1->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(stepCaptions[i - 1]))));
     row1->addWidget(Slider.add(2, new QSlider(Qt::Horizontal)));
     panel6Layout->addLayout(row1);
     largeCol->addWidget(panel6);
@@ -306,7 +309,8 @@ void frmManalysis::buildDataScreen(QWidget* frame) {
     Label33 = new QLabel(QStringLiteral("Page 1 of 1"), frame);
     buttons->addWidget(Label33);
     const char* captions[] = {"Animation", "Return", "Previous Page", "Next Page"};
-    for (int i = 1; i <= 4; ++i) buttons->addWidget(Option5.add(i, new QPushButton(QString::fromLatin1(captions[i - 1]))));
+    for (int i = 1; i <= 4; ++i)
+        buttons->addWidget(Option5.add(i, new QPushButton(QString::fromLatin1(captions[i - 1]))));
     v->addLayout(buttons);
 }
 
@@ -444,11 +448,21 @@ void frmManalysis::StorePhaseInput(int index, const QString& text) {
             if (!enteringFactor_) InAccel(v, c.settings);
             ph.muAdjust = v;
             break;
-        case RrAdjust: ph.rrAdjust = v; break;
-        case Linear: InLengthFt(v, c.settings), ph.linear = v; break;
-        case Offset: InLengthFt(v, c.settings), ph.offset = v; break;
-        case Height: InLengthFt(v, c.settings), ph.height = v; break;
-        case FinalSlip: ph.finalSlip = v; break;
+        case RrAdjust:
+            ph.rrAdjust = v;
+            break;
+        case Linear:
+            InLengthFt(v, c.settings), ph.linear = v;
+            break;
+        case Offset:
+            InLengthFt(v, c.settings), ph.offset = v;
+            break;
+        case Height:
+            InLengthFt(v, c.settings), ph.height = v;
+            break;
+        case FinalSlip:
+            ph.finalSlip = v;
+            break;
         default:
             if (index >= FirstSlipAdjust && index < FirstBraking)
                 ph.slipAdjust[std::size_t(index - FirstSlipAdjust)] = v;
@@ -464,7 +478,8 @@ void frmManalysis::dragFactorDone(int index) {
     if (enteringFactor_ && index == MuAdjust && CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
         const bool ready = ctx().ComputeReady;
         ctx().ComputeReady = false;
-        Label(MuAdjust)->setCaption(Plain(FmtAccel(Case.phases[std::size_t(CurrentPhase)].muAdjust, ctx().settings).display));
+        Label(MuAdjust)->setCaption(
+            Plain(FmtAccel(Case.phases[std::size_t(CurrentPhase)].muAdjust, ctx().settings).display));
         ctx().ComputeReady = ready;
     }
     enteringFactor_ = false;
@@ -479,11 +494,20 @@ void frmManalysis::StoreCommonInput(int index, const QString& text) {
     if (!c.ComputeReady) return;
     double v = Val(text);
     switch (index) {
-        case KeyFrameInput: Label(KeyTimeInput)->setCaption(Plain(v * KeyFrameSeconds)); return;
-        case KeyTimeInput: return;
-        case FinalSpeedInput: InSpeed(v, c.settings), CommonInputs[2] = v; return;
-        case FrontWeightInput: CommonInputs[3] = v; return;
-        case InitialSlipInput: CommonInputs[4] = v; return;
+        case KeyFrameInput:
+            Label(KeyTimeInput)->setCaption(Plain(v * KeyFrameSeconds));
+            return;
+        case KeyTimeInput:
+            return;
+        case FinalSpeedInput:
+            InSpeed(v, c.settings), CommonInputs[2] = v;
+            return;
+        case FrontWeightInput:
+            CommonInputs[3] = v;
+            return;
+        case InitialSlipInput:
+            CommonInputs[4] = v;
+            return;
         case PhaseCountInput:
             CommonInputs[1] = v;
             if (v > MaxPhases) {
@@ -496,7 +520,8 @@ void frmManalysis::StoreCommonInput(int index, const QString& text) {
             Case.PhaseCount = RoundWhole(CommonInputs[1]);
             UpdatePhaseCount();
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -505,9 +530,7 @@ KeyWalk frmManalysis::keyWalk() const {
     return {PhaseNumber, RollingResistanceInput, {TiltInput}};
 }
 
-bool frmManalysis::keysWalk() const {
-    return !(AnimationView > 1 && activePicture() && activePicture()->isVisible());
-}
+bool frmManalysis::keysWalk() const { return !(AnimationView > 1 && activePicture() && activePicture()->isVisible()); }
 
 bool frmManalysis::Form_KeyPress(int ascii) {
     PictureBox* pic = activePicture();
@@ -564,9 +587,15 @@ void frmManalysis::Command_Click(int index) {
             Check1->setChecked(false);
             break;
         }
-        case 3: OpenHelpPdf(QStringLiteral("tdist2.pdf")); break;
-        case 4: openCaseCommand(); break;
-        case 5: saveCaseCommand(); break;
+        case 3:
+            OpenHelpPdf(QStringLiteral("tdist2.pdf"));
+            break;
+        case 4:
+            openCaseCommand();
+            break;
+        case 5:
+            saveCaseCommand();
+            break;
         case 7: {
             c.DialogOpenMode = true;
             c.DialogTitle = QStringLiteral("Open Motion Analysis (.csv) File");
@@ -578,7 +607,8 @@ void frmManalysis::Command_Click(int index) {
             refresh();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -631,7 +661,7 @@ void frmManalysis::Command2_Click(int index) {
         c.DialogOpenMode = true;
         Options.CrsVehicleFile = Dialog();
         Command2(1)->setToolTip(Options.CrsVehicleFile.isEmpty() ? QStringLiteral("Load PlenkaV .CRS file")
-                                                                : Options.CrsVehicleFile);
+                                                                 : Options.CrsVehicleFile);
     } else {
         return;
     }
@@ -667,7 +697,8 @@ void frmManalysis::Option5_Click(int index) {
             DataPage = std::min(DataPage + 1, man::DataPageCount(Case.PhaseCount) - 1);
             BuildDataScreen();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -859,7 +890,8 @@ void frmManalysis::Command1_Click(int index) {
             AnimatePhase();
             break;
         }
-        default: break;  // "Phase" only shows the phase
+        default:
+            break;  // "Phase" only shows the phase
     }
 }
 
@@ -953,9 +985,11 @@ std::vector<FormView> frmManalysis::layoutViews() {
     return {
         {QStringLiteral("inputs"), [this] { refresh(); }},
         {QStringLiteral("animation options"), [this, typed] { typed(), Command_Click(1); }},
-        {QStringLiteral("animation beside the inputs"), [this, typed] { typed(), Command_Click(1), Command2_Click(0); }},
+        {QStringLiteral("animation beside the inputs"),
+         [this, typed] { typed(), Command_Click(1), Command2_Click(0); }},
         {QStringLiteral("data screen"), [this, typed] { typed(), Command_Click(2); }},
-        {QStringLiteral("animation from the data screen"), [this, typed] { typed(), Command_Click(2), Option5_Click(1); }},
+        {QStringLiteral("animation from the data screen"),
+         [this, typed] { typed(), Command_Click(2), Option5_Click(1); }},
     };
 }
 

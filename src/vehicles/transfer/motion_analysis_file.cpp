@@ -79,7 +79,8 @@ MotionAnalysisFile ReadMotionAnalysisFileAt(const QString& path) {
 }
 
 void WriteMotionAnalysisFile(CaseWriter& w, const MotionAnalysisFile& f) {
-    const int count = std::clamp<int>(f.phaseCount.value_or(0), 0, std::min<int>(MaxMotionPhases, int(f.phases.size())));
+    const int count =
+        std::clamp<int>(f.phaseCount.value_or(0), 0, std::min<int>(MaxMotionPhases, int(f.phases.size())));
     const auto value = [&](const std::optional<double>& v) -> CaseWriter& { return w.number(v.value_or(BlankMarker)); };
     const auto flag = [&](int k) { return std::size_t(k) < f.airborne.size() ? f.airborne[std::size_t(k)] : 0; };
     w.number(f.marker.value_or(DefaultFormatMarker)).endLine();

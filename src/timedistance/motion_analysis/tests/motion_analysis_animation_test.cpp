@@ -89,7 +89,7 @@ TEST_F(MotionAnimationTest, ScaleVehicleIsTheCrushFilesOutlineFromAbove) {
     AnimationScene sc = scene(picture);
     DRAW9(picture, sc, m, o, QStringLiteral("0"), col);
     EXPECT_EQ(picture.Of(Primitive::Shape::Circle).size(), 1u);  // the one-unit centre mark
-    EXPECT_GE(LinesIn(picture, col.palette[10]), 4);  // at least the body
+    EXPECT_GE(LinesIn(picture, col.palette[10]), 4);             // at least the body
 
     // A missing file: the centre mark alone. A tilt, or no file: the box.
     o.CrsVehicleFile = path("missing.crs");

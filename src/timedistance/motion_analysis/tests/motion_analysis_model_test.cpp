@@ -108,8 +108,8 @@ TEST(MotionAnalysisModelTest, DragOfAPhaseByItsWheels) {
 }
 
 TEST(MotionAnalysisModelTest, PathDirectionAndCentreOfMassDistance) {
-    MotionCase c = CaseOf({Straight(0, 0, 5), Straight(0, 0, 0), Straight(4, 0, -3), Straight(0, 0, 3), Straight(0, 0, 3)},
-                          0.7, 0, 0);
+    MotionCase c = CaseOf(
+        {Straight(0, 0, 5), Straight(0, 0, 0), Straight(4, 0, -3), Straight(0, 0, 3), Straight(0, 0, 3)}, 0.7, 0, 0);
     PassState s;
     ComputePhaseDrag(c, 1, s);
     EXPECT_EQ(s.TrackAngle, 90);

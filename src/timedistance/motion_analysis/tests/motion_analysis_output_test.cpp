@@ -56,9 +56,7 @@ TEST(MotionAnalysisOutputTest, PhasesWithoutTimeAndEndlessTimesEnd) {
 }
 
 TEST(MotionAnalysisOutputTest, PagesOfTwelvePhases) {
-    const struct {
-        int phases, pages;
-    } counts[] = {{1, 1}, {12, 1}, {13, 2}, {24, 2}, {25, 3}, {99, 9}};
+    const struct { int phases, pages; } counts[] = {{1, 1}, {12, 1}, {13, 2}, {24, 2}, {25, 3}, {99, 9}};
     for (const auto& c : counts) EXPECT_EQ(DataPageCount(c.phases), c.pages) << c.phases;
 
     MotionCase c;

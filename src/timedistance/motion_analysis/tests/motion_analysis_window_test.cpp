@@ -1,5 +1,8 @@
 #include "timedistance/motion_analysis/motion_analysis_window.h"
 
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -9,7 +12,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
-#include <gtest/gtest.h>
 
 #include "core/case_file.h"
 #include "core/handover.h"
@@ -313,7 +315,15 @@ TEST_F(MotionAnalysisWindowTest, ScaleVehicleOutlineDrawnFromItsCrushFile) {
 }
 
 TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsUnit) {
+    QDir(folder()).mkpath(QStringLiteral("Manual-PDF"));
+    for (const char* pdf : {"moman.pdf", "tdist2.pdf"}) writeFile(QStringLiteral("Manual-PDF/") + pdf, "%PDF-1.4");
     auto w = open();
+    w->Command(3)->click();  // "Formulae"
+    ASSERT_FALSE(launcher->urls.empty());
+    EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/tdist2.pdf"));
+    w->Label_Click(4);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_F1);
+    EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/moman.pdf"));
     w->Label_Click(15);
     test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), 17);  // the tilt is not on show
@@ -347,7 +357,7 @@ TEST_F(MotionAnalysisWindowTest, PhasesKeepTheirOwnInputsWhileStepping) {
     auto w = open();
     test::Type(*w, 17, "4");
     for (int phase = 1; phase <= 4; ++phase) {
-        test::Type(*w, 8, QString::number(phase));   // slip adjustment LR
+        test::Type(*w, 8, QString::number(phase));  // slip adjustment LR
         test::Type(*w, 12, QString::number(10 * phase));
         if (phase == 2) w->Check2->click();  // airborne
         if (phase < 4) w->Command3(1)->click();
