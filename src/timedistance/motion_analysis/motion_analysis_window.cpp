@@ -385,6 +385,12 @@ void frmManalysis::Form_Resize() {
     showInputsInUnits();  // the unit labels
     Label_Click(PhaseCountInput);
     endRedisplay(MuInput);
+    // A pick-up that ended without a factor leaves its option clear.
+    if (!enteringFactor_)
+        for (int i : {0, 2}) {
+            const QSignalBlocker block(Option3(i));
+            Option3(i)->setChecked(false);
+        }
 }
 
 void frmManalysis::showPhaseInputs() {
@@ -796,6 +802,7 @@ bool frmManalysis::RestartAnimation() {
         for (int f = 1; f <= 3; ++f) Frame(f)->show();
         Frame(4)->hide();
         small->show();
+        const QSignalBlocker block(Slider(1));  // a value held to the new maximum is no click
         Slider(1)->setMaximum(Case.PhaseCount);
         Label_Click(PhaseCountInput);
     } else {
@@ -803,6 +810,7 @@ bool frmManalysis::RestartAnimation() {
         small->hide();
         for (int f = 1; f <= 4; ++f) Frame(f)->hide();
         large->show();
+        const QSignalBlocker block(Slider(2));  // a value held to the new maximum is no click
         Slider(2)->setMaximum(Case.PhaseCount);
     }
     settleLayout();  // the picture is drawn at the size it gets
