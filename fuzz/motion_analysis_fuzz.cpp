@@ -31,16 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MotionPathExtents e = PathExtentsOf(f.phases);
     Require(e.maxRunningDistance >= 0 && e.maxOffset >= 0, "the extents are not negative");
 
-    // A complete file written again reads back value for value.
+    // A complete file written again reads back whole, to the 15 significant digits
+    // numbers are written with: writing what was read back gives the same file.
     if (f.complete() && count <= MaxMotionPhases) {
         CaseWriter w;
         WriteMotionAnalysisFile(w, f);
         const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());
         Require(back.complete(), "what is written reads back whole");
         Require(back.phases.size() == f.phases.size(), "the phases read back");
-        for (std::size_t k = 0; k < f.phases.size(); ++k)
-            Require(back.phases[k].values == f.phases[k].values, "a phase reads back value for value");
-        Require(back.mu == f.mu && back.rollingResistance == f.rollingResistance, "Mu and RR read back");
+        CaseWriter again;
+        WriteMotionAnalysisFile(again, back);
+        Require(again.content() == w.content(), "what is read back writes the same file");
     }
 
     const MotionCsvPoints csv = ReadMotionCsv(fuzz::Bytes(data, size));

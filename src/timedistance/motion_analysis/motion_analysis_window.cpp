@@ -187,7 +187,8 @@ void frmManalysis::build() {
     Frame(8)->hide();
 
     // A column holding animation picture i of w x h pixels on top.
-    const auto pictureColumn = [this, root](const QString& name, int i, int w, int h) {
+    QHBoxLayout* row = root;  // a structured binding cannot be captured
+    const auto pictureColumn = [this, row](const QString& name, int i, int w, int h) {
         auto* column = new QWidget(this);
         column->setObjectName(name);
         auto* layout = new QVBoxLayout(column);
@@ -195,7 +196,7 @@ void frmManalysis::build() {
         auto* pic = Picture1.add(i, new PictureBox(column));
         pic->setMinimumSize(w, h);
         layout->addWidget(pic);
-        root->addWidget(column);
+        row->addWidget(column);
         return std::pair{column, layout};
     };
     // The animation beside the inputs: picture, results panel, stepping controls.
