@@ -4,6 +4,7 @@
 #include "timedistance/acceleration/acceleration_window.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/deceleration/deceleration_window.h"
+#include "timedistance/motion_analysis/motion_analysis_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/omni/omni_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
@@ -20,6 +21,7 @@ void RegisterTimeDistanceModules(ModuleRegistry& registry) {
     RegisterModule<atd::frmTDATD>(registry);
     RegisterModule<edm::frmTDEDM>(registry);
     RegisterModule<tcb::frmTCB>(registry);
+    RegisterModule<man::frmManalysis>(registry);
 }
 
 }  // namespace molvane

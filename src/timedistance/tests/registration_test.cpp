@@ -8,6 +8,7 @@
 #include "timedistance/acceleration/acceleration_window.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/deceleration/deceleration_window.h"
+#include "timedistance/motion_analysis/motion_analysis_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/omni/omni_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
@@ -50,6 +51,7 @@ TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
     ExpectOpens<atd::frmTDATD>(r, "ATD", "atd");
     ExpectOpens<edm::frmTDEDM>(r, "EDM", "edm");
     ExpectOpens<tcb::frmTCB>(r, "TCB", "tcb");
+    ExpectOpens<man::frmManalysis>(r, "MAN", "spn");
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ struct TiltedBoxShape {
 };
 TiltedBoxShape TiltedBox(double cx, double cy, double headingDeg, int edge, double tiltCos, double tiltSin, double gx,
                          double gy);
+// The same box with an edge of any length (a size factor x 15, not rounded).
+TiltedBoxShape TiltedBox(double cx, double cy, double headingDeg, double edge, double tiltCos, double tiltSin,
+                         double gx, double gy);
 
 // Draws the segments in one colour with the surface's current width and style.
 template <std::size_t N>
