@@ -110,6 +110,7 @@ QByteArray AscFile(const QString& title, const QString& secondLine, const QStrin
     QStringList lines{title, secondLine, PrintZoneLine(heads)};
     return Join(lines + rows);
 }
+}  // namespace
 
 QStringList MotionHistoryHeads(const QString& lengthUnit) { return MotionHeads(lengthUnit, {}); }
 

@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "core/module_registry.h"
 #include "forms/module_window.h"
+#include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
