@@ -285,7 +285,8 @@ DeckResult read_deck(std::string_view text) {
         c.line = line_no;
         c.text = std::string(line);
         const auto number = parse_field(columns(line, 77, 80));
-        if (trim(columns(line, 77, 80)).empty() || !number || *number != std::floor(*number) || *number <= 0) {
+        if (trim(columns(line, 77, 80)).empty() || !number || *number != std::floor(*number) || *number <= 0 ||
+            *number > 9999) {
             result.error = error_at(line_no, 0, 77, 80, "no card number in columns 77-80");
             return result;
         }

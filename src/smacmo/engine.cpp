@@ -16,6 +16,7 @@ constexpr double InchesPerFoot = 12.0;
 constexpr double InchesPerSecondPerMph = 17.6;
 constexpr double RollingFloor = 1e-6;  // in/s: below this a brake holds no direction
 constexpr int Halvings = 60;
+constexpr int MaxRadialSteps = 10000;
 
 struct Body {
     double m = 0, inertia = 0;
@@ -285,8 +286,10 @@ private:
             double g = balance(s);
             if (std::fabs(g) > d_.lambda && g < 0) {
                 double outer = s;
-                for (;;) {
-                    double inner = outer - d_.delrho;
+                for (int step = 0;; ++step) {
+                    // A DELRHO far below the outline's size would step for ever; past
+                    // the cap the halving takes the whole remaining depth at once.
+                    double inner = step < MaxRadialSteps ? outer - d_.delrho : 0.0;
                     if (inner < 0) inner = 0;
                     s = inner;
                     g = balance(s);

@@ -110,6 +110,8 @@ TEST(SmacDeckErrors, EachMalformedDeckNamesLineCardColumnsAndProblem) {
          "INPUT.DAT line 22, card 1, columns 77-80: misplaced card 1; nothing may follow card 9999"},
         {"no card number", [](auto& l) { l[7].replace(76, 4, "    "); },
          "INPUT.DAT line 8, columns 77-80: no card number in columns 77-80"},
+        {"card number out of range", [](auto& l) { l[7].replace(76, 4, "9E26"); },
+         "INPUT.DAT line 8, columns 77-80: no card number in columns 77-80"},
         {"row count differs from header", [](auto& l) { set_field(l[9], 2, "2.0"); },
          "INPUT.DAT line 10, card 8, columns 17-24: entry count 2 does not match the 1 rows that follow"},
         {"row out of order", [](auto& l) { l[10].replace(72, 4, "   2"); },
