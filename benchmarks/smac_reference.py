@@ -123,8 +123,10 @@ def table_value(table, t, wheel):
 
 
 def outline_radius(xf, xr, ys, angle):
-    c = math.cos(angle)
-    s = math.sin(angle)
+    return outline_radius_along(xf, xr, ys, math.cos(angle), math.sin(angle))
+
+
+def outline_radius_along(xf, xr, ys, c, s):
     r = math.inf
     if c > 0:
         r = xf / c
@@ -297,24 +299,28 @@ class Simulation:
         e["m"][i] += m
         return drives
 
-    def polar(self, b, x, y):
+    def to_body(self, b, x, y):
         rx, ry = x - b.x, y - b.y
         c, s = math.cos(b.psi), math.sin(b.psi)
-        bx = rx * c + ry * s
-        by = -rx * s + ry * c
-        return math.sqrt(bx * bx + by * by), math.atan2(by, bx)
+        return rx * c + ry * s, -rx * s + ry * c
+
+    def polar(self, bx, by):
+        rho = math.sqrt(bx * bx + by * by)
+        if rho > 0:
+            return rho, math.atan2(by, bx), bx / rho, by / rho
+        return rho, math.atan2(by, bx), 1.0, 0.0
 
     def nearest(self, phi):
         return int(math.floor(phi * DEG / self.d["delpso"] + 0.5)) % self.rays_n
 
-    def deformed_radius(self, b, phi):
+    def deformed_radius(self, b, phi, dc, ds):
         f = phi * DEG / self.d["delpso"]
         j0 = math.floor(f)
         frac = f - j0
         k0 = int(j0) % self.rays_n
         k1 = (k0 + 1) % self.rays_n
         p0, p1 = b.perm[k0], b.perm[k1]
-        return outline_radius(b.xf, b.xr, b.ys, phi) - (p0 + (p1 - p0) * frac)
+        return outline_radius_along(b.xf, b.xr, b.ys, dc, ds) - (p0 + (p1 - p0) * frac)
 
     def contact(self, e):
         d = self.d
@@ -326,16 +332,19 @@ class Simulation:
             dx = c1 * b1.rc[k] - s1 * b1.rs[k]
             dy = s1 * b1.rc[k] + c1 * b1.rs[k]
             surface = r0 - b1.perm[k]
-            rho, phi = self.polar(b2, b1.x + surface * dx, b1.y + surface * dy)
-            if rho >= self.deformed_radius(b2, phi):
+            bx, by = self.to_body(b2, b1.x + surface * dx, b1.y + surface * dy)
+            if bx > b2.xf or bx < b2.xr or math.fabs(by) > b2.ys:
+                continue
+            rho, phi, dc, ds = self.polar(bx, by)
+            if rho >= self.deformed_radius(b2, phi, dc, ds):
                 continue
             st = {}
 
             def balance(s):
                 d1 = r0 - s
                 p1 = pressure(d1, b1.dmax[k], b1.akv, b1.c)
-                rr, pp = self.polar(b2, b1.x + s * dx, b1.y + s * dy)
-                d2 = outline_radius(b2.xf, b2.xr, b2.ys, pp) - rr
+                rr, pp, pc, ps = self.polar(*self.to_body(b2, b1.x + s * dx, b1.y + s * dy))
+                d2 = outline_radius_along(b2.xf, b2.xr, b2.ys, pc, ps) - rr
                 j = self.nearest(pp)
                 p2 = pressure(d2, b2.dmax[j], b2.akv, b2.c)
                 st.update(d1=d1, d2=d2, p1=p1, p2=p2, j=j)

@@ -32,6 +32,14 @@ struct Body {
     // state: in, rad, in/s, rad/s
     double x = 0, y = 0, psi = 0, vx = 0, vy = 0, r = 0;
     bool rest = false;
+    // cos and sin of psi, refreshed whenever psi changes
+    double cpsi = 1, spsi = 0;
+    void turn() {
+        cpsi = std::cos(psi);
+        spsi = std::sin(psi);
+    }
+    // cos and sin of each wheel's last steer angle, reused while it stays
+    std::array<double, 4> last_steer{}, csteer{1, 1, 1, 1}, ssteer{};
 };
 
 struct Touch {
@@ -112,7 +120,8 @@ private:
         b.x = in.x;
         b.y = in.y;
         b.psi = in.psi * Rad;
-        const double c = std::cos(b.psi), s = std::sin(b.psi);
+        b.turn();
+        const double c = b.cpsi, s = b.spsi;
         b.vx = in.u * c - in.v * s;
         b.vy = in.u * s + in.v * c;
         b.r = in.psidot * Rad;
@@ -165,8 +174,8 @@ private:
     }
 
     // Tyre forces of one vehicle; returns whether a wheel drives.
-    bool tyres(double t, const Body& b, Eval& e, int i) const {
-        const double c = std::cos(b.psi), s = std::sin(b.psi);
+    bool tyres(double t, Body& b, Eval& e, int i, bool keep) const {
+        const double c = b.cpsi, s = b.spsi;
         const double u = b.vx * c + b.vy * s;
         const double v = -b.vx * s + b.vy * c;
         double fbx_sum = 0, fby_sum = 0, m = 0;
@@ -180,17 +189,27 @@ private:
             const double vb = v + b.r * x;
             double steer = steer_on ? b.steer->value(t, k) : 0.0;
             if (k >= 2) steer = steer + b.rear_steer;
-            const double delta = steer * Rad;
-            const double cd = std::cos(delta), sd = std::sin(delta);
+            if (steer != b.last_steer[kk]) {
+                const double delta = steer * Rad;
+                b.last_steer[kk] = steer;
+                b.csteer[kk] = std::cos(delta);
+                b.ssteer[kk] = std::sin(delta);
+            }
+            const double cd = b.csteer[kk], sd = b.ssteer[kk];
             const double ut = ub * cd + vb * sd;
             const double vt = -ub * sd + vb * cd;
-            const double px = b.x + x * c - y * s;
-            const double py = b.y + x * s + y * c;
+            // The patch position matters only for two friction zones and the records.
+            double px = 0, py = 0;
+            if (keep || d_.mu2 != 0) {
+                px = b.x + x * c - y * s;
+                py = b.y + x * s + y * c;
+            }
             const double speed = std::sqrt(ut * ut + vt * vt);
             double mu = friction(px, py) * (1 - d_.cmu * speed);
             if (mu < 0) mu = 0;
             const double limit = mu * b.load[kk];
-            double fy = -b.cstf[kk] * std::atan2(vt, std::fabs(ut));
+            // atan2(+-0, x >= 0) is that zero, so rolling straight needs no call.
+            double fy = -b.cstf[kk] * (vt == 0 ? vt : std::atan2(vt, std::fabs(ut)));
             const double q = force_on ? b.forces->value(t, k) : 0.0;
             const double magnitude = std::fabs(q) <= 1 ? std::fabs(q) * limit : std::fabs(q);
             double fx = 0;
@@ -219,6 +238,7 @@ private:
             fbx_sum += fbx;
             fby_sum += fby;
             m += x * fby - y * fbx;
+            if (!keep) continue;
             WheelRecord& w = e.wheel[std::size_t(i)][kk];
             w.x = px / InchesPerFoot;
             w.y = py / InchesPerFoot;
@@ -234,40 +254,55 @@ private:
         return drives;
     }
 
-    void polar(const Body& b, double x, double y, double& rho, double& phi) const {
+    // A ground point in a body's axes: distance, angle and direction from its CG.
+    struct Polar {
+        double rho = 0, phi = 0, c = 1, s = 0;
+    };
+    static void to_body(const Body& b, double x, double y, double& bx, double& by) {
         const double rx = x - b.x, ry = y - b.y;
-        const double c = std::cos(b.psi), s = std::sin(b.psi);
-        const double bx = rx * c + ry * s;
-        const double by = -rx * s + ry * c;
-        rho = std::sqrt(bx * bx + by * by);
-        phi = std::atan2(by, bx);
+        const double c = b.cpsi, s = b.spsi;
+        bx = rx * c + ry * s;
+        by = -rx * s + ry * c;
+    }
+    static Polar polar(double bx, double by) {
+        Polar p;
+        p.rho = std::sqrt(bx * bx + by * by);
+        p.phi = std::atan2(by, bx);
+        if (p.rho > 0) {
+            p.c = bx / p.rho;
+            p.s = by / p.rho;
+        }
+        return p;
     }
 
     int nearest(double phi) const { return wrap(long(std::floor(phi * Deg / d_.delpso + 0.5)), rays_); }
 
-    double deformed_radius(const Body& b, double phi) const {
-        const double f = phi * Deg / d_.delpso;
+    double deformed_radius(const Body& b, const Polar& p) const {
+        const double f = p.phi * Deg / d_.delpso;
         const double j0 = std::floor(f);
         const double frac = f - j0;
         const int k0 = wrap(long(j0), rays_);
         const int k1 = wrap(long(k0) + 1, rays_);
         const double p0 = b.rays[std::size_t(k0)].permanent;
         const double p1 = b.rays[std::size_t(k1)].permanent;
-        return outline_radius(b.xf, b.xr, b.ys, phi) - (p0 + (p1 - p0) * frac);
+        return outline_radius_along(b.xf, b.xr, b.ys, p.c, p.s) - (p0 + (p1 - p0) * frac);
     }
 
     void contact(Eval& e) const {
         const Body& b1 = b_[0];
         const Body& b2 = b_[1];
-        const double c1 = std::cos(b1.psi), s1 = std::sin(b1.psi);
+        const double c1 = b1.cpsi, s1 = b1.spsi;
         for (int k = 0; k < rays_; ++k) {
             const Ray& ray = b1.rays[std::size_t(k)];
             const double dx = c1 * b1.rc[std::size_t(k)] - s1 * b1.rs[std::size_t(k)];
             const double dy = s1 * b1.rc[std::size_t(k)] + c1 * b1.rs[std::size_t(k)];
             const double surface = ray.r0 - ray.permanent;
-            double rho = 0, phi = 0;
-            polar(b2, b1.x + surface * dx, b1.y + surface * dy, rho, phi);
-            if (rho >= deformed_radius(b2, phi)) continue;
+            double bx = 0, by = 0;
+            to_body(b2, b1.x + surface * dx, b1.y + surface * dy, bx, by);
+            // Outside the undeformed outline is outside the deformed one too.
+            if (bx > b2.xf || bx < b2.xr || std::fabs(by) > b2.ys) continue;
+            const Polar end = polar(bx, by);
+            if (end.rho >= deformed_radius(b2, end)) continue;
 
             // The pressures of both layers at distance s from vehicle 1's CG.
             double d1 = 0, d2 = 0, p1 = 0, p2 = 0;
@@ -275,10 +310,11 @@ private:
             auto balance = [&](double s) {
                 d1 = ray.r0 - s;
                 p1 = pressure(d1, ray.dmax, b1.akv, b1.c);
-                double rr = 0, pp = 0;
-                polar(b2, b1.x + s * dx, b1.y + s * dy, rr, pp);
-                d2 = outline_radius(b2.xf, b2.xr, b2.ys, pp) - rr;
-                j = nearest(pp);
+                double ax = 0, ay = 0;
+                to_body(b2, b1.x + s * dx, b1.y + s * dy, ax, ay);
+                const Polar at = polar(ax, ay);
+                d2 = outline_radius_along(b2.xf, b2.xr, b2.ys, at.c, at.s) - at.rho;
+                j = nearest(at.phi);
                 p2 = pressure(d2, b2.rays[std::size_t(j)].dmax, b2.akv, b2.c);
                 return p1 - p2;
             };
@@ -342,6 +378,40 @@ private:
         }
     }
 
+    // Whether a separating axis of the two undeformed outlines keeps them clearly
+    // apart. Every ray end lies inside its own undeformed outline, so then no ray can
+    // reach the other vehicle and the ray search may be skipped.
+    bool outlines_apart() const {
+        constexpr double Margin = 1e-3;  // in, far above the rounding of the transforms
+        std::array<std::array<double, 8>, 2> corner{};
+        for (int i = 0; i < 2; ++i) {
+            const Body& b = b_[std::size_t(i)];
+            const double xs[4] = {b.xf, b.xf, b.xr, b.xr};
+            const double ys[4] = {b.ys, -b.ys, b.ys, -b.ys};
+            for (int k = 0; k < 4; ++k) {
+                corner[std::size_t(i)][std::size_t(2 * k)] = b.x + xs[k] * b.cpsi - ys[k] * b.spsi;
+                corner[std::size_t(i)][std::size_t(2 * k + 1)] = b.y + xs[k] * b.spsi + ys[k] * b.cpsi;
+            }
+        }
+        const double axes[4][2] = {{b_[0].cpsi, b_[0].spsi}, {-b_[0].spsi, b_[0].cpsi},
+                                   {b_[1].cpsi, b_[1].spsi}, {-b_[1].spsi, b_[1].cpsi}};
+        for (const auto& a : axes) {
+            double lo[2], hi[2];
+            for (int i = 0; i < 2; ++i) {
+                lo[i] = std::numeric_limits<double>::infinity();
+                hi[i] = -lo[i];
+                for (int k = 0; k < 4; ++k) {
+                    const double p = corner[std::size_t(i)][std::size_t(2 * k)] * a[0] +
+                                     corner[std::size_t(i)][std::size_t(2 * k + 1)] * a[1];
+                    lo[i] = std::min(lo[i], p);
+                    hi[i] = std::max(hi[i], p);
+                }
+            }
+            if (hi[0] + Margin < lo[1] || hi[1] + Margin < lo[0]) return true;
+        }
+        return false;
+    }
+
     double gap(double& closing) const {
         const Body& b1 = b_[0];
         const Body& b2 = b_[1];
@@ -352,13 +422,16 @@ private:
         return dist - (b1.bound + b2.bound);
     }
 
-    Eval evaluate(double t) const {
-        Eval e;
+    // `keep` fills the wheel records, which only output times need.
+    void evaluate(double t, Eval& e, bool keep) {
+        e.fx = e.fy = e.m = e.cfx = e.cfy = {};
+        e.contact = false;
+        e.touches.clear();
         std::array<bool, 2> drives{};
-        for (int i = 0; i < n_; ++i) drives[std::size_t(i)] = tyres(t, b_[std::size_t(i)], e, i);
+        for (int i = 0; i < n_; ++i) drives[std::size_t(i)] = tyres(t, b_[std::size_t(i)], e, i, keep);
         if (n_ == 2) {
             double closing = 0;
-            if (gap(closing) <= 0) contact(e);
+            if (gap(closing) <= 0 && !outlines_apart()) contact(e);
         }
         for (int i = 0; i < n_; ++i) {
             const auto ii = std::size_t(i);
@@ -370,13 +443,12 @@ private:
                 e.fy[ii] += e.cfy[ii];
             }
         }
-        return e;
     }
 
     VehicleRecord vehicle_record(int i, const Eval& e, const std::array<double, 2>& delta_v) const {
         const Body& b = b_[std::size_t(i)];
         VehicleRecord r;
-        const double c = std::cos(b.psi), s = std::sin(b.psi);
+        const double c = b.cpsi, s = b.spsi;
         r.x = b.x / InchesPerFoot;
         r.y = b.y / InchesPerFoot;
         r.psi = b.psi * Deg;
@@ -450,8 +522,10 @@ RunError Simulation::run(Result& out) {
 
     bool need_record = true;
     bool ended = false;
+    out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
+    Eval e;
     for (;;) {
-        Eval e = evaluate(t);
+        evaluate(t, e, need_record);
         if (need_record) {
             out.records.push_back(record(t, phase, e, delta_v));
             need_record = false;
@@ -500,8 +574,9 @@ RunError Simulation::run(Result& out) {
             b.x = b.x + b.vx * dt;
             b.y = b.y + b.vy * dt;
             b.psi = b.psi + b.r * dt;
+            b.turn();
             if (e.contact) {
-                const double c = std::cos(b.psi), s = std::sin(b.psi);
+                const double c = b.cpsi, s = b.spsi;
                 out.impulse[ii][0] += (e.cfx[ii] * c + e.cfy[ii] * s) * dt;
                 out.impulse[ii][1] += (-e.cfx[ii] * s + e.cfy[ii] * c) * dt;
             }
@@ -580,7 +655,10 @@ RunError Simulation::run(Result& out) {
 }  // namespace
 
 double outline_radius(double xf, double xr, double ys, double angle) {
-    const double c = std::cos(angle), s = std::sin(angle);
+    return outline_radius_along(xf, xr, ys, std::cos(angle), std::sin(angle));
+}
+
+double outline_radius_along(double xf, double xr, double ys, double c, double s) {
     double r = std::numeric_limits<double>::infinity();
     if (c > 0) r = xf / c;
     if (c < 0) r = xr / c;

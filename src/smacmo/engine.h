@@ -74,5 +74,7 @@ RunError simulate(const Deck& deck, Result& result);
 
 // The undeformed radius of the outline XR..XF by +-YS at a vehicle-axis angle (rad).
 double outline_radius(double xf, double xr, double ys, double angle);
+// The same along the unit direction (c, s).
+double outline_radius_along(double xf, double xr, double ys, double c, double s);
 
 }  // namespace smacmo

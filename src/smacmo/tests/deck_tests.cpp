@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace smacmo {
@@ -77,6 +78,46 @@ TEST(SmacDeckReader, OptionalCardsAreEchoedAndUnmodelledOptionsNamed) {
     ASSERT_EQ(r.deck.notes.size(), 2u);
     EXPECT_NE(r.deck.notes[0].find("card 24"), std::string::npos);
     EXPECT_NE(r.deck.notes[1].find("TMOD"), std::string::npos);
+}
+
+TEST(SmacDeckReader, ReadsAProjectDeckWithItsSecondCardsAndOptionalCards) {
+    // The project form: ten header lines, the second cards 1 and 14, the optional cards.
+    std::vector<std::string> lines = deck_lines(test::intersection());
+    lines.erase(lines.begin(), lines.begin() + 2);
+    const std::vector<std::string> header{std::string(80, '*'),
+                                          "* Cardset File (Do not change any cards in this header section)",
+                                          "*" + std::string(79, '-'),
+                                          "*TITLE=crash:",
+                                          "*SUBTITLE=",
+                                          "*VERSION=smacMO",
+                                          "*USER=tester  10:11:12  12-17-2026",
+                                          "*IUNITS=ORIGINAL",
+                                          "*OUNITS=ORIGINAL",
+                                          std::string(80, '*')};
+    lines.insert(lines.begin(), header.begin(), header.end());
+    lines.insert(lines.begin() + 11, card(1, {"0.5", "0.02"}, 1));
+    const auto c14 = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.size() == 80 && l.compare(72, 8, "      14") == 0;
+    });
+    ASSERT_NE(c14, lines.end());
+    lines.insert(c14 + 1, std::string("0.05    2.0000-31.0000-5") + std::string(48, ' ') + "   1  14");
+    lines.insert(lines.end() - 1, {card(24, {"0", "0", "0", "0", "0", "0", "0", "0", "1.1"}),
+                                   card(24, {"1.1", "1.1"}, 1), card(80, {"=12FDEW3", "60", "0", "5"}),
+                                   card(85, {"=03RPEW2", "80", "0", "3"}),
+                                   card(86, {"-10", "0", "0", "0", "<blank>", "0", "-1", "90", "0"}),
+                                   card(87, {"16", "22", "48", "0", "<blank>", "33", "29", "204", "0"})});
+    const DeckResult r = read_deck(join(lines));
+    ASSERT_FALSE(r.error) << r.error->text("deck");
+    const Deck& d = r.deck;
+    ASSERT_TRUE(d.interval_changes);
+    EXPECT_DOUBLE_EQ((*d.interval_changes)[1], 0.02);
+    EXPECT_DOUBLE_EQ(d.vehicle[0].restitution[1], 1.7547e-3);
+    EXPECT_DOUBLE_EQ(d.vehicle[1].restitution[1], 2e-3);
+    EXPECT_EQ(d.cdc[1], "03RPEW2");
+    ASSERT_TRUE(d.impact_positions && d.rest_positions);
+    EXPECT_DOUBLE_EQ((*d.rest_positions)[7], 204);
+    EXPECT_EQ(d.optional_cards.size(), 6u);
+    EXPECT_EQ(d.notes.size(), 2u);  // both cards 24
 }
 
 // One malformed deck: a change to the intersection deck, the expected error line and

@@ -75,6 +75,23 @@ TEST(SmacMotion, SteerTurnsTheCarTowardsItsRight) {
     EXPECT_GT(end.r, 0.0);
 }
 
+TEST(SmacMotion, OutputTimesFollowTheIntervalChange) {
+    DeckCards d = one_vehicle("528");
+    d.control[1] = "1";
+    std::vector<std::string> lines = test::deck_lines(d);
+    lines.insert(lines.begin() + 3, test::card(1, {"0.5", "0.05"}, 1));
+    const DeckResult deck = read_deck(test::join(lines));
+    ASSERT_FALSE(deck.error) << deck.error->text("deck");
+    Result r;
+    ASSERT_EQ(simulate(deck.deck, r).exit_code, 0);
+    ASSERT_EQ(r.records.size(), 51u + 10u);
+    EXPECT_NEAR(r.records[50].t, 0.5, 1e-12);
+    EXPECT_NEAR(r.records[51].t, 0.55, 1e-12);
+    EXPECT_DOUBLE_EQ(r.records.back().t, 1.0);
+    // Steps land on every output time, and the motion does not depend on them.
+    EXPECT_NEAR(r.records[51].vehicle[0].x, 0.55 * 44, 1e-9);
+}
+
 // A central rear-end impact of two equal cars on a road without friction.
 DeckCards rear_end(const char* akv1, const char* akv2) {
     DeckCards d;
