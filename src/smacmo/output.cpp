@@ -1,5 +1,7 @@
 #include "smacmo/output.h"
 
+#include "smacmo/save_file.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -360,24 +362,8 @@ std::string render_failure_message(const std::vector<std::string>& messages, con
 
 std::string write_files(const fs::path& folder, const std::map<std::string, std::string>& files) {
     for (const auto& [name, content] : files) {
-        const fs::path target = folder / name;
-        const fs::path temp = folder / (name + ".tmp");
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(content.data(), std::streamsize(content.size()));
-            out.close();
-            if (!out) {
-                std::error_code ec;
-                fs::remove(temp, ec);
-                return "cannot write " + target.string();
-            }
-        }
-        std::error_code ec;
-        fs::rename(temp, target, ec);
-        if (ec) {
-            fs::remove(temp, ec);
-            return "cannot write " + target.string();
-        }
+        std::string failure = save_file(folder / name, content);
+        if (!failure.empty()) return failure;
     }
     return {};
 }

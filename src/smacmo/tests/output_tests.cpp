@@ -5,6 +5,7 @@
 #include "deck_text.h"
 #include "program_run.h"
 #include "smacmo/output.h"
+#include "smacmo/save_file.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,10 @@ TEST_F(SmacOutputFiles, EveryDatasetIsWrittenWithCrLfLines) {
                 ASSERT_EQ(text[i - 1], '\r') << name << " at " << i;
             }
         }
-        EXPECT_FALSE(folder_->exists(std::string(name) + ".tmp"));
     }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder_->path())) ++entries;
+    EXPECT_EQ(entries, 13);  // the deck and twelve datasets, no temporary file
     EXPECT_NE(folder_->read("Output.dat").find("First contact: t = "), std::string::npos);
     EXPECT_NE(folder_->read("Message.dat").find("normal end"), std::string::npos);
 }
@@ -227,6 +230,43 @@ TEST(SmacOutputFormat, FixedColumnsNeverOverflow) {
                           {123456.789, 10, 3, " 123456.79"}, {1234567.5, 10, 3, " 1234567.5"},
                           {-1.5e12, 10, 3, " -1.50e+12"},    {42.0, 6, 0, "    42"}};
     for (const auto& c : cases) EXPECT_EQ(fit_number(c.value, c.width, c.decimals), c.text) << c.value;
+}
+
+}  // namespace
+}  // namespace smacmo
+
+namespace smacmo {
+namespace {
+
+TEST(SmacSaveFile, ReplacesKeepingPermissionsAndLinksAndRefusesNonFiles) {
+    test::Folder f;
+    const auto file = f.path() / "Output.dat";
+    f.write("Output.dat", "old");
+    std::filesystem::permissions(file, std::filesystem::perms(0640));
+    ASSERT_EQ(save_file(file, "new"), "");
+    EXPECT_EQ(f.read("Output.dat"), "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0640));
+
+    std::filesystem::create_symlink("Output.dat", f.path() / "link.dat");
+    ASSERT_EQ(save_file(f.path() / "link.dat", "through the link"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(f.path() / "link.dat"));
+    EXPECT_EQ(f.read("Output.dat"), "through the link");
+
+    std::filesystem::create_directory(f.path() / "V1PVA.dat");
+    EXPECT_NE(save_file(f.path() / "V1PVA.dat", "x").find("not a regular file"), std::string::npos);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(f.path())) ++entries;
+    EXPECT_EQ(entries, 3);  // no temporary file left behind
+}
+
+TEST(SmacSaveFile, AnUnwritableDatasetIsAnIoFailure) {
+    test::Folder f;
+    f.write("INPUT.DAT", test::join(test::deck_lines(test::intersection())));
+    std::filesystem::create_directory(f.path() / "V1PVA.dat");
+    const test::Outcome out = test::run_program(f.path());
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_NE(out.err.find("cannot write"), std::string::npos);
 }
 
 }  // namespace
