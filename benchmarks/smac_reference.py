@@ -279,10 +279,11 @@ class Simulation:
                 drives = True
             elif q < 0 and math.fabs(ut) >= ROLLING_FLOOR:
                 fx = -magnitude if ut > 0 else magnitude
-            total = math.sqrt(fx * fx + fy * fy)
-            sliding = total > 0 and total >= limit
+            square = fx * fx + fy * fy
+            sliding = square > 0 and square >= limit * limit
             locked = q < 0 and magnitude >= limit
             if sliding:
+                total = math.sqrt(square)
                 if locked and speed > 0:
                     fx = -limit * ut / speed
                     fy = -limit * vt / speed

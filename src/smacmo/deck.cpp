@@ -235,6 +235,25 @@ double WheelTable::value(double t, int wheel) const {
     return rows.back()[col];
 }
 
+void WheelTable::values(double t, std::array<double, 4>& out) const {
+    if (rows.empty() || t < rows.front()[0]) {
+        out = {};
+        return;
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (t < rows[i][0]) {
+            const auto& a = rows[i - 1];
+            const auto& b = rows[i];
+            const double span = b[0] - a[0];
+            for (std::size_t w = 0; w < 4; ++w) {
+                out[w] = span <= 0 ? b[w + 1] : a[w + 1] + (b[w + 1] - a[w + 1]) * ((t - a[0]) / span);
+            }
+            return;
+        }
+    }
+    for (std::size_t w = 0; w < 4; ++w) out[w] = rows.back()[w + 1];
+}
+
 double step_estimate(const Deck& d) {
     const double span = d.tf - d.t0;
     double smallest = d.dt_traj;

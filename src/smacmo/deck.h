@@ -42,6 +42,8 @@ struct WheelTable {
     bool off() const { return header.field[3] == -1.0; }
     // Linear between the rows' times, 0 before the first row, the last row after it.
     double value(double t, int wheel) const;
+    // The four wheels' values at once, each exactly as value() gives it.
+    void values(double t, std::array<double, 4>& out) const;
 };
 
 struct VehicleInput {

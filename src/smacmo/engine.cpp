@@ -54,6 +54,7 @@ struct Eval {
     std::array<double, 2> cfx{}, cfy{};        // contact forces only
     std::array<bool, 2> pushed{};              // a contact or driving force acts
     bool contact = false;
+    double gap = 0, closing = 0;  // of the bounding circles, two vehicles only
     std::array<std::array<WheelRecord, 4>, 2> wheel{};
     std::vector<Touch> touches;
 };
@@ -180,14 +181,15 @@ private:
         const double v = -b.vx * s + b.vy * c;
         double fbx_sum = 0, fby_sum = 0, m = 0;
         bool drives = false;
-        const bool steer_on = !b.steer->off();
-        const bool force_on = !b.forces->off();
+        std::array<double, 4> steers{}, forces{};
+        if (!b.steer->off()) b.steer->values(t, steers);
+        if (!b.forces->off()) b.forces->values(t, forces);
         for (int k = 0; k < 4; ++k) {
             const auto kk = std::size_t(k);
             const double x = b.wx[kk], y = b.wy[kk];
             const double ub = u - b.r * y;
             const double vb = v + b.r * x;
-            double steer = steer_on ? b.steer->value(t, k) : 0.0;
+            double steer = steers[kk];
             if (k >= 2) steer = steer + b.rear_steer;
             if (steer != b.last_steer[kk]) {
                 const double delta = steer * Rad;
@@ -204,13 +206,14 @@ private:
                 px = b.x + x * c - y * s;
                 py = b.y + x * s + y * c;
             }
-            const double speed = std::sqrt(ut * ut + vt * vt);
-            double mu = friction(px, py) * (1 - d_.cmu * speed);
+            // The patch speed matters only for speed-dependent friction and a skid.
+            double speed = d_.cmu != 0 ? std::sqrt(ut * ut + vt * vt) : -1.0;
+            double mu = friction(px, py) * (d_.cmu != 0 ? 1 - d_.cmu * speed : 1.0);
             if (mu < 0) mu = 0;
             const double limit = mu * b.load[kk];
             // atan2(+-0, x >= 0) is that zero, so rolling straight needs no call.
             double fy = -b.cstf[kk] * (vt == 0 ? vt : std::atan2(vt, std::fabs(ut)));
-            const double q = force_on ? b.forces->value(t, k) : 0.0;
+            const double q = forces[kk];
             const double magnitude = std::fabs(q) <= 1 ? std::fabs(q) * limit : std::fabs(q);
             double fx = 0;
             if (q > 0) {
@@ -219,12 +222,14 @@ private:
             } else if (q < 0 && std::fabs(ut) >= RollingFloor) {
                 fx = ut > 0 ? -magnitude : magnitude;
             }
-            const double total = std::sqrt(fx * fx + fy * fy);
-            const bool sliding = total > 0 && total >= limit;
+            const double square = fx * fx + fy * fy;
+            const bool sliding = square > 0 && square >= limit * limit;
             // A wheel whose brake alone reaches the limit is locked and skids against its
             // whole patch velocity; a rolling wheel keeps the direction of its demand.
             const bool locked = q < 0 && magnitude >= limit;
             if (sliding) {
+                if (speed < 0) speed = std::sqrt(ut * ut + vt * vt);
+                const double total = std::sqrt(square);
                 if (locked && speed > 0) {
                     fx = -limit * ut / speed;
                     fy = -limit * vt / speed;
@@ -430,8 +435,8 @@ private:
         std::array<bool, 2> drives{};
         for (int i = 0; i < n_; ++i) drives[std::size_t(i)] = tyres(t, b_[std::size_t(i)], e, i, keep);
         if (n_ == 2) {
-            double closing = 0;
-            if (gap(closing) <= 0 && !outlines_apart()) contact(e);
+            e.gap = gap(e.closing);
+            if (e.gap <= 0 && !outlines_apart()) contact(e);
         }
         for (int i = 0; i < n_; ++i) {
             const auto ii = std::size_t(i);
@@ -534,8 +539,7 @@ RunError Simulation::run(Result& out) {
 
         double dt = d_.dt_traj;
         if (n_ == 2) {
-            double closing = 0;
-            const double g = gap(closing);
+            const double g = e.gap, closing = e.closing;
             const bool approach = g <= 0 || (closing > 0 && g <= 2 * d_.dt_traj * closing);
             if (phase == 0 && approach) {
                 phase = 1;
