@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the collision engine's deck reader. Besides staying inside
 // its memory and ending, the reader must either name one problem on one line with a
 // place in the deck, or hand back a deck the engine can run: one or two vehicles,
-// positive steps and masses, and a bounded number of steps.
+// positive steps and masses, and a bounded number of steps and records.
 #include "smacmo/deck.h"
 
 #include <cmath>
@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(d.dt_traj > 0 && d.dt_coll > 0 && d.dt_colt > 0 && d.dt_print > 0, "positive steps");
     Require(d.tf > d.t0, "TF after TO");
     Require(smacmo::step_estimate(d) <= 1e7, "at most 10^7 steps");
+    Require((d.tf - d.t0) / d.dt_print <= 1e6, "at most 10^6 records");
     for (int v = 0; v < d.vehicles; ++v) {
         const auto& in = d.vehicle[std::size_t(v)];
         Require(in.mass > 0 && in.inertia > 0 && in.track > 0 && in.a + in.b > 0, "positive vehicle data");

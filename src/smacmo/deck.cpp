@@ -11,6 +11,7 @@ namespace {
 
 constexpr int CardColumns = 80;
 constexpr double MaxSteps = 1e7;
+constexpr double MaxRecords = 1e6;
 
 std::string number_text(double v) {
     char buf[64];
@@ -375,6 +376,12 @@ DeckResult read_deck(std::string_view text) {
         result.error = field_error(card1, 1, "more than 10^7 steps from TO to TF");
         return result;
     }
+    // Every record is kept until the files are written; a million is far beyond any
+    // use and keeps a run's memory bounded.
+    if ((deck.tf - deck.t0) / deck.dt_print > MaxRecords) {
+        result.error = field_error(card1, 5, "more than 10^6 output records from TO to TF");
+        return result;
+    }
     if (fail(w.take_optional(1, 1, c))) return result;
     if (c) {
         std::array<double, 8> changes{};
@@ -382,6 +389,10 @@ DeckResult read_deck(std::string_view text) {
         for (int i = 1; i < 8; i += 2) {
             if (changes[std::size_t(i - 1)] > 0 && !(changes[std::size_t(i)] > 0)) {
                 result.error = field_error(*c, i, "print interval after a change must be greater than 0");
+                return result;
+            }
+            if (changes[std::size_t(i - 1)] > 0 && (deck.tf - deck.t0) / changes[std::size_t(i)] > MaxRecords) {
+                result.error = field_error(*c, i, "more than 10^6 output records from TO to TF");
                 return result;
             }
         }

@@ -175,6 +175,8 @@ TEST(SmacDeckErrors, EachMalformedDeckNamesLineCardColumnsAndProblem) {
          "INPUT.DAT line 19, card 13, columns 1-8: DELPSO must divide 360 into 3 to 3600 rays (read 7)"},
         {"over 10^7 steps", [](auto& l) { set_field(l[2], 1, "20000.0"); },
          "INPUT.DAT line 3, card 1, columns 9-16: more than 10^7 steps from TO to TF"},
+        {"over 10^6 records", [](auto& l) { set_field(l[2], 1, "2000.0"), set_field(l[2], 5, ".001"); },
+         "INPUT.DAT line 3, card 1, columns 41-48: more than 10^6 output records from TO to TF"},
         {"vehicle count", [](auto& l) { set_field(l[2], 8, "3.0"); },
          "INPUT.DAT line 3, card 1, columns 65-72: vehicle count must be 1 or 2 (read 3)"},
         {"option out of range", [](auto& l) { set_field(l[20], 3, "4.0"); },
