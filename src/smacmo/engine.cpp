@@ -74,8 +74,11 @@ double pressure(double d, double dmax, double akv, const std::array<double, 3>& 
     return akv * dmax * (d - dp) / (dmax - dp);
 }
 
-int wrap(long k, int n) {
-    long m = k % n;
+// The ray index of a whole number of ray intervals; a value no index can hold (an
+// overflowed position gives one) counts as ray 0 rather than reading past the rays.
+int wrap(double k, int n) {
+    if (!(std::fabs(k) < 1e15)) return 0;
+    long m = long(k) % n;
     if (m < 0) m += n;
     return int(m);
 }
@@ -280,14 +283,14 @@ private:
         return p;
     }
 
-    int nearest(double phi) const { return wrap(long(std::floor(phi * Deg / d_.delpso + 0.5)), rays_); }
+    int nearest(double phi) const { return wrap(std::floor(phi * Deg / d_.delpso + 0.5), rays_); }
 
     double deformed_radius(const Body& b, const Polar& p) const {
         const double f = p.phi * Deg / d_.delpso;
         const double j0 = std::floor(f);
         const double frac = f - j0;
-        const int k0 = wrap(long(j0), rays_);
-        const int k1 = wrap(long(k0) + 1, rays_);
+        const int k0 = wrap(j0, rays_);
+        const int k1 = wrap(double(k0) + 1, rays_);
         const double p0 = b.rays[std::size_t(k0)].permanent;
         const double p1 = b.rays[std::size_t(k1)].permanent;
         return outline_radius_along(b.xf, b.xr, b.ys, p.c, p.s) - (p0 + (p1 - p0) * frac);
@@ -529,11 +532,20 @@ RunError Simulation::run(Result& out) {
     bool ended = false;
     out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
     Eval e;
+    if (!finite()) return RunError{3, "non-finite state at t = " + std::to_string(t) + " s"};
     for (;;) {
         evaluate(t, e, need_record);
         if (need_record) {
             out.records.push_back(record(t, phase, e, delta_v));
             need_record = false;
+            // Forces can overflow while the state is still finite.
+            for (const VehicleRecord& v : out.records.back().vehicle) {
+                for (double value : {v.ax, v.ay, v.gax, v.gay, v.delta_v, v.velocity_angle}) {
+                    if (!std::isfinite(value)) {
+                        return RunError{3, "non-finite state at t = " + std::to_string(t) + " s"};
+                    }
+                }
+            }
         }
         if (ended || t >= d_.tf) break;
 
