@@ -284,6 +284,9 @@ TEST(SingleSaveRoutine, NoOtherFileWritingPathInTheSources) {
     const QString srcDir = QStringLiteral(MOLVANE_SOURCE_DIR "/src");
     ASSERT_TRUE(QDir(srcDir).exists()) << srcDir.toStdString();
     const QString routine = QDir(srcDir).filePath(QStringLiteral("core/file_io.cpp"));
+    // The collision engine is a console program without Qt; its one save routine
+    // gives the same guarantees in plain C++ (smacmo/save_file.h).
+    const QString engineRoutine = QDir(srcDir).filePath(QStringLiteral("smacmo/save_file.cpp"));
     // Classes and calls that write files by themselves (a device or memory buffer as
     // the first argument is fine: the bytes then reach a file through the routine).
     const QRegularExpression direct(QStringLiteral(
@@ -299,7 +302,7 @@ TEST(SingleSaveRoutine, NoOtherFileWritingPathInTheSources) {
     QDirIterator it(srcDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (file.contains(QStringLiteral("/tests/")) || file == routine) continue;
+        if (file.contains(QStringLiteral("/tests/")) || file == routine || file == engineRoutine) continue;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
         ++files;

@@ -42,7 +42,7 @@ void ExpectOpens(ModuleRegistry& r, const char* tag, const char* ext) {
 TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
     ModuleRegistry& r = *context().modules;
     RegisterTimeDistanceModules(r);
-    ASSERT_EQ(r.modules().size(), 8u);
+    ASSERT_EQ(r.modules().size(), 9u);
     ExpectOpens<adf::frmTDADF>(r, "ADF", "adf");
     ExpectOpens<tdd::frmTDDec>(r, "TDD", "tdd");
     ExpectOpens<tda::frmTDAcc>(r, "TDA", "tda");

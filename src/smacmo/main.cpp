@@ -1,0 +1,58 @@
+// smacMO: runs a collision-simulation card deck and writes its datasets beside it.
+//   smacMO [--folder DIR] [--input FILE]
+#include "smacmo/output.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool same_name(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
+
+// The deck as named, or the one file of the folder whose name differs only in letter
+// case (the window spells its files in several cases).
+fs::path find_deck(const fs::path& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) return path;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string wanted = path.filename().string();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (same_name(it->path().filename().string(), wanted)) return folder / it->path().filename();
+    }
+    return path;
+}
+
+int usage(const char* problem) {
+    std::fprintf(stderr, "smacMO: %s\nusage: smacMO [--folder DIR] [--input FILE]\n", problem);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path folder = ".";
+    fs::path input = "INPUT.DAT";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--folder" || arg == "--input") && i + 1 < argc) {
+            (arg == "--folder" ? folder : input) = argv[++i];
+        } else {
+            return usage(("unknown argument " + arg).c_str());
+        }
+    }
+    std::string error;
+    const int code = smacmo::run_deck_file(find_deck(folder / input), error);
+    if (code != 0) std::fprintf(stderr, "%s\n", error.c_str());
+    return code;
+}

@@ -1,0 +1,214 @@
+// The deck reader and the program's answer to bad decks: number forms, and a table of
+// malformed decks run through the built program for their message and exit code.
+
+#include "deck_text.h"
+#include "program_run.h"
+#include "smacmo/deck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace smacmo {
+namespace {
+
+using test::card;
+using test::DeckCards;
+using test::deck_lines;
+using test::join;
+
+TEST(SmacDeckNumbers, FieldFormsAsTheWriterWritesThem) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case good[] = {{"12.0    ", 12.0},     {".5      ", 0.5},       {"-.5     ", -0.5},
+                         {"1234567.", 1234567.0}, {"12345678", 12345678.0}, {"1.6711-5", 1.6711e-5},
+                         {"1.7547-3", 1.7547e-3}, {"1.2345+7", 1.2345e7},   {"-.1234+7", -0.1234e7},
+                         {"1.5E-3  ", 1.5e-3},    {"2.5d+2  ", 250.0},      {"        ", 0.0},
+                         {"  7.25  ", 7.25},      {"+3", 3.0}};
+    for (const auto& c : good) {
+        const auto v = parse_field(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    }
+    for (const char* bad : {"1.2.3", "abc", "1-", "1 2", "--1", "+", ".", "1E", "1.0-3x", "\t1", "1e99999", "nan"}) {
+        EXPECT_FALSE(parse_field(bad).has_value()) << bad;
+    }
+}
+
+TEST(SmacDeckReader, ReadsTheWritersTwoVehicleDeck) {
+    const DeckResult r = read_deck(join(deck_lines(test::intersection())));
+    ASSERT_FALSE(r.error) << r.error->text("deck");
+    const Deck& d = r.deck;
+    EXPECT_EQ(d.vehicles, 2);
+    EXPECT_DOUBLE_EQ(d.tf, 1.5);
+    EXPECT_DOUBLE_EQ(d.uv_min, 17.6);
+    EXPECT_DOUBLE_EQ(d.vehicle[1].y, -160);
+    EXPECT_DOUBLE_EQ(d.vehicle[1].mass, 9.06);
+    EXPECT_DOUBLE_EQ(d.vehicle[0].xr, -105);
+    EXPECT_DOUBLE_EQ(d.vehicle[1].restitution[2], 1.6711e-5);
+    EXPECT_DOUBLE_EQ(d.akv[1], 40);
+    EXPECT_EQ(d.vehicle[0].forces.rows.size(), 1u);
+    EXPECT_TRUE(d.notes.empty());
+}
+
+TEST(SmacDeckReader, TablesInterpolateAndHoldTheirEnds) {
+    WheelTable t;
+    t.rows = {{0.5, 10, 0, 0, 0}, {1.5, 30, 0, 0, 0}, {2.0, -5, 0, 0, 0}};
+    EXPECT_EQ(t.value(0.2, 0), 0.0);  // before the first entry
+    EXPECT_DOUBLE_EQ(t.value(0.5, 0), 10.0);
+    EXPECT_DOUBLE_EQ(t.value(1.0, 0), 20.0);
+    EXPECT_DOUBLE_EQ(t.value(1.75, 0), 12.5);
+    EXPECT_DOUBLE_EQ(t.value(9.0, 0), -5.0);  // the last value after the last entry
+}
+
+TEST(SmacDeckReader, OptionalCardsAreEchoedAndUnmodelledOptionsNamed) {
+    DeckCards d = test::intersection();
+    d.vehicles = 1;
+    d.before_end = {card(24, {"0", "0", "0", "0", "4.5"}), card(80, {"=12FDEW3", "60", "0", "5"}),
+                    card(87, {"40", "2", "5", "0", "<blank>", "0", "0", "0", "0"})};
+    d.options[1] = "2.5";
+    const DeckResult r = read_deck(join(deck_lines(d)));
+    ASSERT_FALSE(r.error) << r.error->text("deck");
+    EXPECT_EQ(r.deck.cdc[0], "12FDEW3");
+    ASSERT_TRUE(r.deck.rest_positions);
+    EXPECT_DOUBLE_EQ((*r.deck.rest_positions)[0], 40);
+    ASSERT_EQ(r.deck.notes.size(), 2u);
+    EXPECT_NE(r.deck.notes[0].find("card 24"), std::string::npos);
+    EXPECT_NE(r.deck.notes[1].find("TMOD"), std::string::npos);
+}
+
+TEST(SmacDeckReader, ReadsAProjectDeckWithItsSecondCardsAndOptionalCards) {
+    // The project form: ten header lines, the second cards 1 and 14, the optional cards.
+    std::vector<std::string> lines = deck_lines(test::intersection());
+    lines.erase(lines.begin(), lines.begin() + 2);
+    const std::vector<std::string> header{std::string(80, '*'),
+                                          "* Cardset File (Do not change any cards in this header section)",
+                                          "*" + std::string(79, '-'),
+                                          "*TITLE=crash:",
+                                          "*SUBTITLE=",
+                                          "*VERSION=smacMO",
+                                          "*USER=tester  10:11:12  12-17-2026",
+                                          "*IUNITS=ORIGINAL",
+                                          "*OUNITS=ORIGINAL",
+                                          std::string(80, '*')};
+    lines.insert(lines.begin(), header.begin(), header.end());
+    lines.insert(lines.begin() + 11, card(1, {"0.5", "0.02"}, 1));
+    const auto c14 = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.size() == 80 && l.compare(72, 8, "      14") == 0;
+    });
+    ASSERT_NE(c14, lines.end());
+    lines.insert(c14 + 1, std::string("0.05    2.0000-31.0000-5") + std::string(48, ' ') + "   1  14");
+    lines.insert(lines.end() - 1, {card(24, {"0", "0", "0", "0", "0", "0", "0", "0", "1.1"}),
+                                   card(24, {"1.1", "1.1"}, 1), card(80, {"=12FDEW3", "60", "0", "5"}),
+                                   card(85, {"=03RPEW2", "80", "0", "3"}),
+                                   card(86, {"-10", "0", "0", "0", "<blank>", "0", "-1", "90", "0"}),
+                                   card(87, {"16", "22", "48", "0", "<blank>", "33", "29", "204", "0"})});
+    const DeckResult r = read_deck(join(lines));
+    ASSERT_FALSE(r.error) << r.error->text("deck");
+    const Deck& d = r.deck;
+    ASSERT_TRUE(d.interval_changes);
+    EXPECT_DOUBLE_EQ((*d.interval_changes)[1], 0.02);
+    EXPECT_DOUBLE_EQ(d.vehicle[0].restitution[1], 1.7547e-3);
+    EXPECT_DOUBLE_EQ(d.vehicle[1].restitution[1], 2e-3);
+    EXPECT_EQ(d.cdc[1], "03RPEW2");
+    ASSERT_TRUE(d.impact_positions && d.rest_positions);
+    EXPECT_DOUBLE_EQ((*d.rest_positions)[7], 204);
+    EXPECT_EQ(d.optional_cards.size(), 6u);
+    EXPECT_EQ(d.notes.size(), 2u);  // both cards 24
+}
+
+// One malformed deck: a change to the intersection deck, the expected error line and
+// the exit code.
+struct Malformed {
+    const char* name;
+    std::function<void(std::vector<std::string>&)> change;
+    const char* message;
+};
+
+// Line numbers of the intersection deck: 1-2 header, 3 card 1, 4-5 cards 2-3,
+// 6-7 cards 4-5, 8-9 cards 6-7, 10-17 tables 8-11 with one row each, 18 card 12,
+// 19 card 13, 20 card 14, 21 card 9999.
+void set_field(std::string& line, int field, const std::string& text) {
+    line.replace(std::size_t(8 * field), 8, (text + std::string(8, ' ')).substr(0, 8));
+}
+
+TEST(SmacDeckErrors, EachMalformedDeckNamesLineCardColumnsAndProblem) {
+    const Malformed cases[] = {
+        {"field not a number", [](auto& l) { set_field(l[5], 1, "12x"); },
+         "INPUT.DAT line 6, card 4, columns 9-16: \"12x\" is not a number"},
+        {"line over 80 columns", [](auto& l) { l[3] += "7"; },
+         "INPUT.DAT line 4, columns 81-81: line longer than 80 columns (81)"},
+        {"unknown card", [](auto& l) { l[17].replace(76, 4, "  15"); },
+         "INPUT.DAT line 18, card 15, columns 77-80: unknown card 15; expected card 12"},
+        {"misplaced card", [](auto& l) { std::swap(l[3], l[4]); },
+         "INPUT.DAT line 4, card 3, columns 77-80: misplaced card 3; expected card 2"},
+        {"missing card 9999", [](auto& l) { l.pop_back(); },
+         "INPUT.DAT line 21, card 9999, columns 77-80: missing card 9999 (end of deck)"},
+        {"card after 9999", [](auto& l) { l.push_back(l[2]); },
+         "INPUT.DAT line 22, card 1, columns 77-80: misplaced card 1; nothing may follow card 9999"},
+        {"no card number", [](auto& l) { l[7].replace(76, 4, "    "); },
+         "INPUT.DAT line 8, columns 77-80: no card number in columns 77-80"},
+        {"card number out of range", [](auto& l) { l[7].replace(76, 4, "9E26"); },
+         "INPUT.DAT line 8, columns 77-80: no card number in columns 77-80"},
+        {"row count differs from header", [](auto& l) { set_field(l[9], 2, "2.0"); },
+         "INPUT.DAT line 10, card 8, columns 17-24: entry count 2 does not match the 1 rows that follow"},
+        {"row out of order", [](auto& l) { l[10].replace(72, 4, "   2"); },
+         "INPUT.DAT line 11, card 8, columns 73-76: row 2 of card 8 out of order; expected row 1"},
+        {"mass zero", [](auto& l) { set_field(l[5], 4, "0.0"); },
+         "INPUT.DAT line 6, card 4, columns 33-40: mass must be greater than 0 (read 0)"},
+        {"inertia negative", [](auto& l) { set_field(l[6], 3, "-25000."); },
+         "INPUT.DAT line 7, card 5, columns 25-32: yaw inertia must be greater than 0 (read -25000)"},
+        {"A + B zero", [](auto& l) { set_field(l[5], 0, "0.0"), set_field(l[5], 1, "0.0"); },
+         "INPUT.DAT line 6, card 4, columns 1-8: A + B must be greater than 0"},
+        {"track zero", [](auto& l) { set_field(l[5], 2, "0.0"); },
+         "INPUT.DAT line 6, card 4, columns 17-24: track width must be greater than 0 (read 0)"},
+        {"outline XR positive", [](auto& l) { set_field(l[6], 7, "110.0"); },
+         "INPUT.DAT line 7, card 5, columns 57-64: XR (CG to rear end) must be below 0 (read 110)"},
+        {"outline YS zero", [](auto& l) { set_field(l[5], 8, "0.0"); },
+         "INPUT.DAT line 6, card 4, columns 65-72: YS (half width) must be greater than 0 (read 0)"},
+        {"step zero", [](auto& l) { set_field(l[2], 3, "0.0"); },
+         "INPUT.DAT line 3, card 1, columns 25-32: DTCOLL must be greater than 0 (read 0)"},
+        {"DELPSO not dividing 360", [](auto& l) { set_field(l[18], 0, "7.0"); },
+         "INPUT.DAT line 19, card 13, columns 1-8: DELPSO must divide 360 into 3 to 3600 rays (read 7)"},
+        {"over 10^7 steps", [](auto& l) { set_field(l[2], 1, "20000.0"); },
+         "INPUT.DAT line 3, card 1, columns 9-16: more than 10^7 steps from TO to TF"},
+        {"over 10^6 records", [](auto& l) { set_field(l[2], 1, "2000.0"), set_field(l[2], 5, ".001"); },
+         "INPUT.DAT line 3, card 1, columns 41-48: more than 10^6 output records from TO to TF"},
+        {"vehicle count", [](auto& l) { set_field(l[2], 8, "3.0"); },
+         "INPUT.DAT line 3, card 1, columns 65-72: vehicle count must be 1 or 2 (read 3)"},
+        {"option out of range", [](auto& l) { set_field(l[20], 3, "4.0"); },
+         "INPUT.DAT line 21, card 9999, columns 25-32: IOPT3 must be a whole number from 0 to 3 (read 4)"},
+        {"deck units not the engine's", [](auto& l) { l.insert(l.begin() + 1, "*IUNITS=DEFAULT"); },
+         "INPUT.DAT line 2, columns 1-15: deck units DEFAULT: the engine reads engine (ORIGINAL) units only"},
+        {"empty deck", [](auto& l) { l.clear(); },
+         "INPUT.DAT line 1, card 1, columns 77-80: missing card 1 (no cards in the deck)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = deck_lines(test::intersection());
+        c.change(lines);
+        test::Folder folder;
+        folder.write("INPUT.DAT", join(lines));
+        const test::Outcome out = test::run_program(folder.path());
+        EXPECT_EQ(out.exit_code, 2) << c.name;
+        EXPECT_EQ(out.err, std::string(c.message) + "\n") << c.name;
+        EXPECT_NE(folder.read("Message.dat").find(c.message), std::string::npos) << c.name;
+        for (const char* name : {"V1PVA.dat", "V2PVA.dat", "SLAMV1.dat", "SLAMV2.dat", "Damage.dat"}) {
+            EXPECT_FALSE(folder.exists(name)) << c.name << ": " << name;
+        }
+    }
+}
+
+TEST(SmacDeckErrors, MissingInputIsAnIoFailureAndBadArgumentsAreRefused) {
+    test::Folder folder;
+    test::Outcome out = test::run_program(folder.path());
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_NE(out.err.find("cannot open"), std::string::npos);
+    out = test::run_program(folder.path(), {"--bogus"});
+    EXPECT_EQ(out.exit_code, 2);
+}
+
+}  // namespace
+}  // namespace smacmo

@@ -1,0 +1,169 @@
+// The motion, tyre and collision model on cases with known answers.
+
+#include "deck_text.h"
+#include "smacmo/deck.h"
+#include "smacmo/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace smacmo {
+namespace {
+
+using test::DeckCards;
+
+Result run(const DeckCards& cards) {
+    const DeckResult d = read_deck(test::join(test::deck_lines(cards)));
+    EXPECT_FALSE(d.error) << d.error->text("deck");
+    Result r;
+    const RunError e = simulate(d.deck, r);
+    EXPECT_EQ(e.exit_code, 0) << e.message;
+    return r;
+}
+
+DeckCards one_vehicle(const char* speed) {
+    DeckCards d;
+    d.vehicles = 1;
+    d.control = {"0", "5", ".001", ".001", ".001", ".01", "1", ".5"};
+    d.vehicle[0].init = {"0", "0", "0", "0", speed, "0"};
+    return d;
+}
+
+TEST(SmacMotion, LockedWheelStopFromThirtyMphOnPointSeven) {
+    DeckCards d = one_vehicle("528");
+    d.vehicle[0].forces = {{"0", "-1", "-1", "-1", "-1"}};
+    const Result r = run(d);
+    ASSERT_TRUE(r.at_rest);
+    const VehicleRecord& end = r.records.back().vehicle[0];
+    // v^2 / (2 mu g) = 44^2 / (2 * 0.7 * 32.2) = 42.946 ft
+    EXPECT_NEAR(end.x, 42.946, 0.05);
+    EXPECT_EQ(end.y, 0.0);
+    EXPECT_EQ(end.psi, 0.0);
+    EXPECT_NEAR(r.end_time, 44.0 / (0.7 * 32.2), 0.01);
+    // Every wheel slides at mu * load, so the deceleration is mu * g.
+    const VehicleRecord& mid = r.records[50].vehicle[0];
+    EXPECT_NEAR(mid.ax, -0.7 * 32.2, 1e-9);
+    for (const auto& w : mid.wheel) {
+        EXPECT_TRUE(w.sliding);
+        EXPECT_NEAR(w.demand, 0.7, 1e-12);
+    }
+}
+
+TEST(SmacMotion, FreeRollingCarKeepsItsSpeedAndLine) {
+    DeckCards d = one_vehicle("528");
+    d.control[1] = "2";
+    const Result r = run(d);
+    EXPECT_FALSE(r.at_rest);
+    const VehicleRecord& end = r.records.back().vehicle[0];
+    EXPECT_DOUBLE_EQ(r.end_time, 2.0);
+    EXPECT_NEAR(end.u, 44.0, 1e-9);
+    EXPECT_NEAR(end.x, 88.0, 1e-6);
+    EXPECT_EQ(end.v, 0.0);
+    EXPECT_EQ(end.r, 0.0);
+    EXPECT_EQ(r.records.size(), 201u);
+}
+
+TEST(SmacMotion, SteerTurnsTheCarTowardsItsRight) {
+    DeckCards d = one_vehicle("352");
+    d.control[1] = "1";
+    d.vehicle[0].steer = {{"0", "5", "5", "0", "0"}};
+    const Result r = run(d);
+    const VehicleRecord& end = r.records.back().vehicle[0];
+    EXPECT_GT(end.psi, 5.0);  // heading turns from +X towards +Y
+    EXPECT_GT(end.y, 0.5);
+    EXPECT_GT(end.r, 0.0);
+}
+
+TEST(SmacMotion, OutputTimesFollowTheIntervalChange) {
+    DeckCards d = one_vehicle("528");
+    d.control[1] = "1";
+    std::vector<std::string> lines = test::deck_lines(d);
+    lines.insert(lines.begin() + 3, test::card(1, {"0.5", "0.05"}, 1));
+    const DeckResult deck = read_deck(test::join(lines));
+    ASSERT_FALSE(deck.error) << deck.error->text("deck");
+    Result r;
+    ASSERT_EQ(simulate(deck.deck, r).exit_code, 0);
+    ASSERT_EQ(r.records.size(), 51u + 10u);
+    EXPECT_NEAR(r.records[50].t, 0.5, 1e-12);
+    EXPECT_NEAR(r.records[51].t, 0.55, 1e-12);
+    EXPECT_DOUBLE_EQ(r.records.back().t, 1.0);
+    // Steps land on every output time, and the motion does not depend on them.
+    EXPECT_NEAR(r.records[51].vehicle[0].x, 0.55 * 44, 1e-9);
+}
+
+// A central rear-end impact of two equal cars on a road without friction.
+DeckCards rear_end(const char* akv1, const char* akv2) {
+    DeckCards d;
+    d.control = {"0", "0.6", ".001", ".0005", ".001", ".01", ".001", ".001"};
+    d.vehicle[0].init = {"-250", "0", "0", "0", "528", "0"};
+    d.vehicle[1].init = {"0", "0", "0", "0", "0", "0"};
+    d.road = {"0", "0", "1200", "0", "0", "0", "0", "0", "-1"};
+    d.collision = {"10", "1", "2", "10", akv1, akv2, ".5", "0"};
+    return d;
+}
+
+TEST(SmacCollision, CentralRearEndKeepsMomentumAndLosesEnergy) {
+    const Result r = run(rear_end("40", "40"));
+    ASSERT_TRUE(r.contact);
+    const Record& first = r.records.front();
+    const Record& last = r.records.back();
+    for (const Record& rec : r.records) {
+        EXPECT_NEAR(rec.px, first.px, 1e-9 * std::fabs(first.px)) << rec.t;
+        EXPECT_NEAR(rec.py, 0.0, 1e-9) << rec.t;
+        for (const auto& v : rec.vehicle) {
+            EXPECT_NEAR(v.v, 0.0, 1e-9) << rec.t;
+            EXPECT_NEAR(v.r, 0.0, 1e-9) << rec.t;
+        }
+    }
+    EXPECT_GT(r.delta_v[0], 5.0);
+    EXPECT_NEAR(r.delta_v[0], r.delta_v[1], 1e-9 * r.delta_v[0]);
+    EXPECT_LT(last.energy, 0.99 * first.energy);
+    EXPECT_GT(last.vehicle[1].u, last.vehicle[0].u);  // separated
+    EXPECT_NEAR(r.pdof[0], 0.0, 1e-6);              // the striking car takes its force from ahead
+    EXPECT_NEAR(std::fabs(r.pdof[1]), 180.0, 1e-6);  // the struck car from behind
+}
+
+TEST(SmacCollision, CrushSplitsInverselyToStiffness) {
+    struct Case {
+        const char* akv1;
+        const char* akv2;
+        double ratio;  // crush of vehicle 1 / crush of vehicle 2 = AKV2 / AKV1
+    };
+    for (const Case& c : {Case{"40", "40", 1.0}, Case{"80", "40", 0.5}, Case{"40", "120", 3.0}}) {
+        const Result r = run(rear_end(c.akv1, c.akv2));
+        double front = 0, back = 0;
+        for (const Ray& ray : r.rays[0]) {
+            if (ray.angle == 0) front = ray.dmax;
+        }
+        for (const Ray& ray : r.rays[1]) {
+            if (ray.angle == 180) back = ray.dmax;
+        }
+        ASSERT_GT(back, 1.0) << c.akv1 << " " << c.akv2;
+        EXPECT_NEAR(front / back, c.ratio, 0.02 * c.ratio) << c.akv1 << " " << c.akv2;
+    }
+}
+
+TEST(SmacCollision, UnloadingLeavesPermanentCrushBelowTheMaximum) {
+    const Result r = run(rear_end("40", "40"));
+    for (const Ray& ray : r.rays[0]) {
+        if (ray.dmax <= 0) continue;
+        const double eps = 0.04606 + 1.7547e-3 * ray.dmax + 1.6711e-5 * ray.dmax * ray.dmax;
+        EXPECT_NEAR(ray.permanent, ray.dmax * (1 - eps), 1e-12);
+    }
+}
+
+TEST(SmacMotion, NonFiniteStateStopsTheRun) {
+    DeckCards d = one_vehicle("528");
+    d.vehicle[0].dim[3] = "1.0-320";
+    d.vehicle[0].steer = {{"0", "10", "10", "0", "0"}};
+    const DeckResult deck = read_deck(test::join(test::deck_lines(d)));
+    ASSERT_FALSE(deck.error);
+    Result r;
+    const RunError e = simulate(deck.deck, r);
+    EXPECT_EQ(e.exit_code, 3);
+    EXPECT_NE(e.message.find("non-finite"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace smacmo

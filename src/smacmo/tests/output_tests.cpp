@@ -1,0 +1,273 @@
+// The datasets of a run of the window's two-vehicle engine input, field by field as
+// the window's readers take them: free-format PVA records, fixed-column wheel lines
+// and the side-by-side damage table.
+
+#include "deck_text.h"
+#include "program_run.h"
+#include "smacmo/output.h"
+#include "smacmo/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace smacmo {
+namespace {
+
+using test::Folder;
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));  // an unterminated last line shows as a failure
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::vector<double> numbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> v;
+    std::string word;
+    while (in >> word) {
+        char* end = nullptr;
+        v.push_back(std::strtod(word.c_str(), &end));
+        EXPECT_EQ(*end, '\0') << word;
+    }
+    return v;
+}
+
+// The number its leading characters form, blanks skipped, as the window reads a column.
+double column_value(const std::string& line, int first, int last) {
+    const std::string s = line.substr(std::size_t(first - 1), std::size_t(last - first + 1));
+    return std::strtod(s.c_str(), nullptr);
+}
+
+class SmacOutputFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new Folder;
+        folder_->write("INPUT.DAT", test::join(test::deck_lines(test::intersection())));
+        const test::Outcome out = test::run_program(folder_->path());
+        ASSERT_EQ(out.exit_code, 0) << out.err;
+    }
+    static void TearDownTestSuite() { delete folder_; }
+    static std::vector<std::string> file(const char* name) { return lines_of(folder_->read(name)); }
+    static Folder* folder_;
+};
+Folder* SmacOutputFiles::folder_ = nullptr;
+
+TEST_F(SmacOutputFiles, EveryDatasetIsWrittenWithCrLfLines) {
+    for (const char* name : {"V1PVA.dat", "V2PVA.dat", "SLAMV1.dat", "SLAMV2.dat", "Damage.dat", "Output.dat",
+                             "InputEcho.dat", "PosVelAcc.dat", "Veh1.dat", "Veh2.dat", "SLAM.dat", "Message.dat"}) {
+        const std::string text = folder_->read(name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << name;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                ASSERT_EQ(text[i - 1], '\r') << name << " at " << i;
+            }
+        }
+    }
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder_->path())) ++entries;
+    EXPECT_EQ(entries, 13);  // the deck and twelve datasets, no temporary file
+    EXPECT_NE(folder_->read("Output.dat").find("First contact: t = "), std::string::npos);
+    EXPECT_NE(folder_->read("Message.dat").find("normal end"), std::string::npos);
+}
+
+TEST_F(SmacOutputFiles, PvaRecordsHoldTenNumbersAtEveryOutputTime) {
+    for (const char* name : {"V1PVA.dat", "V2PVA.dat"}) {
+        const auto lines = file(name);
+        ASSERT_EQ(lines.size(), 5u + 151u) << name;  // 0 to 1.5 s every 0.01 s
+        bool contact_seen = false;
+        for (std::size_t i = 5; i < lines.size(); ++i) {
+            const auto v = numbers(lines[i]);
+            ASSERT_EQ(v.size(), 10u) << name << " line " << i + 1;
+            EXPECT_NEAR(v[0], double(i - 5) * 0.01, 1e-9);
+            EXPECT_GE(v[9], 0.0);
+            if (v[9] > 0) contact_seen = true;
+            if (!contact_seen) {
+                EXPECT_EQ(v[9], 0.0);
+            }
+        }
+        EXPECT_TRUE(contact_seen) << name;
+    }
+    const auto v1 = numbers(file("V1PVA.dat")[5]);
+    EXPECT_DOUBLE_EQ(v1[1], -30.0);  // -360 in
+    EXPECT_DOUBLE_EQ(v1[4], 44.0);   // 528 in/s
+    const auto v2 = numbers(file("V2PVA.dat")[5]);
+    EXPECT_DOUBLE_EQ(v2[3], 90.0);
+    EXPECT_NEAR(v2[4], 352.0 / 12, 1e-6);
+}
+
+TEST_F(SmacOutputFiles, WheelLinesSitInTheirColumns) {
+    const auto pva = file("V1PVA.dat");
+    const auto slam = file("SLAMV1.dat");
+    ASSERT_EQ(slam.size(), 4u + 151u);
+    bool sliding_seen = false;
+    for (std::size_t i = 4; i < slam.size(); ++i) {
+        const std::string& line = slam[i];
+        const auto rec = numbers(pva[i + 1]);
+        EXPECT_NEAR(column_value(line, 1, 10), rec[0], 1e-9);
+        const double phase = column_value(line, 11, 16);
+        EXPECT_TRUE(phase == 0 || phase == 1 || phase == 2) << line;
+        EXPECT_NEAR(column_value(line, 17, 26), std::atan2(rec[5], rec[4]) * 180 / M_PI, 2e-3);
+        // RF, LF, RR, LR at (A, TR/2), (A, -TR/2), (-B, TR/2), (-B, -TR/2), v to the right
+        const double wx[4] = {45, 45, -60, -60}, wy[4] = {30, -30, 30, -30};
+        const double psi = rec[3] * M_PI / 180;
+        for (int k = 1; k <= 4; ++k) {
+            const double x = column_value(line, 22 * k + 11, 22 * k + 20);
+            const double y = column_value(line, 22 * k + 22, 22 * k + 31);
+            const char mark = line[std::size_t(22 * k + 21 - 1)];
+            EXPECT_TRUE(mark == ' ' || mark == '*') << line;
+            sliding_seen = sliding_seen || mark == '*';
+            const double bx = wx[k - 1], by = wy[k - 1];
+            EXPECT_NEAR(x, rec[1] + (bx * std::cos(psi) - by * std::sin(psi)) / 12, 2e-3) << line;
+            EXPECT_NEAR(y, rec[2] + (bx * std::sin(psi) + by * std::cos(psi)) / 12, 2e-3) << line;
+        }
+    }
+    EXPECT_TRUE(sliding_seen);  // the struck and spinning car slides
+    EXPECT_EQ(column_value(slam[4], 11, 16), 0.0);
+}
+
+TEST_F(SmacOutputFiles, DamageRowsFollowTheSideBySideLayout) {
+    const auto lines = file("Damage.dat");
+    ASSERT_GT(lines.size(), 9u);
+    const auto counts = numbers(lines[6]);
+    ASSERT_EQ(counts.size(), 4u);
+    EXPECT_EQ(counts[1], 36.0);
+    EXPECT_EQ(counts[3], 36.0);
+    struct Outline {
+        double xf, xr, ys;
+        int first;  // column of the vehicle's first field
+        double count;
+    };
+    const Outline vehicles[2] = {{90, -105, 35, 5, counts[0]}, {95, -110, 37, 70, counts[2]}};
+    EXPECT_EQ(lines.size(), std::size_t(9 + std::max(counts[0], counts[2])));
+    for (const Outline& o : vehicles) {
+        ASSERT_GT(o.count, 0.0);
+        double previous = -180;
+        for (int i = 0; i < int(o.count); ++i) {
+            const std::string& line = lines[std::size_t(9 + i)];
+            const double crush = column_value(line, o.first, o.first + 11);
+            const double angle = column_value(line, o.first + 12, o.first + 23);
+            const double x = column_value(line, o.first + 24, o.first + 35);
+            const double y = column_value(line, o.first + 36, o.first + 47);
+            EXPECT_GT(crush, 0.0);
+            EXPECT_GT(angle, previous) << line;  // angle order within (-180, 180]
+            EXPECT_LE(angle, 180.0);
+            EXPECT_NEAR(std::remainder(angle, 10.0), 0.0, 1e-9);
+            previous = angle;
+            EXPECT_LT(x, o.xf);
+            EXPECT_GT(x, o.xr);
+            EXPECT_LT(std::fabs(y), o.ys + 1e-9);
+            const double r0 = outline_radius(o.xf, o.xr, o.ys, angle * M_PI / 180);
+            EXPECT_NEAR(std::hypot(x, y), r0 - crush, 2e-3) << line;
+        }
+    }
+}
+
+TEST(SmacOutputRuns, OneVehicleWritesNoVehicleTwoFilesAndRunsAreByteIdentical) {
+    test::DeckCards d = test::intersection();
+    d.vehicles = 1;
+    Folder a, b;
+    a.write("INPUT.DAT", test::join(test::deck_lines(d)));
+    b.write("input.dat", test::join(test::deck_lines(d)));  // found whatever its letter case
+    ASSERT_EQ(test::run_program(a.path()).exit_code, 0);
+    ASSERT_EQ(test::run_program(b.path()).exit_code, 0);
+    for (const char* name : {"V2PVA.dat", "SLAMV2.dat", "Veh2.dat", "Damage.dat"}) EXPECT_FALSE(a.exists(name));
+    // The message file names the deck as found, so only it may differ.
+    EXPECT_NE(b.read("Message.dat").find("deck input.dat"), std::string::npos);
+    for (const char* name : {"V1PVA.dat", "SLAMV1.dat", "Veh1.dat", "Output.dat", "InputEcho.dat", "PosVelAcc.dat",
+                             "SLAM.dat"}) {
+        ASSERT_TRUE(a.exists(name)) << name;
+        EXPECT_EQ(a.read(name), b.read(name)) << name;
+    }
+}
+
+TEST(SmacOutputRuns, FolderAndInputOptionsPlaceTheOutputsBesideTheDeck) {
+    Folder f;
+    std::filesystem::create_directories(f.path() / "case");
+    std::ofstream(f.path() / "case" / "crash.dat", std::ios::binary)
+        << test::join(test::deck_lines(test::intersection()));
+    ASSERT_EQ(test::run_program(f.path(), {"--folder", "case", "--input", "crash.dat"}).exit_code, 0);
+    EXPECT_TRUE(std::filesystem::exists(f.path() / "case" / "V2PVA.dat"));
+    EXPECT_FALSE(f.exists("V1PVA.dat"));
+}
+
+TEST(SmacOutputRuns, NonFiniteStateExitsThreeWithoutDatasets) {
+    test::DeckCards d;
+    d.vehicles = 1;
+    d.vehicle[0].init = {"0", "0", "0", "0", "528", "0"};
+    d.vehicle[0].dim[3] = "1.0-320";
+    d.vehicle[0].steer = {{"0", "10", "10", "0", "0"}};
+    Folder f;
+    f.write("INPUT.DAT", test::join(test::deck_lines(d)));
+    const test::Outcome out = test::run_program(f.path());
+    EXPECT_EQ(out.exit_code, 3);
+    EXPECT_NE(out.err.find("non-finite state"), std::string::npos);
+    EXPECT_NE(f.read("Message.dat").find("non-finite state"), std::string::npos);
+    EXPECT_FALSE(f.exists("V1PVA.dat"));
+    EXPECT_FALSE(f.exists("SLAMV1.dat"));
+}
+
+TEST(SmacOutputFormat, FixedColumnsNeverOverflow) {
+    struct Case {
+        double value;
+        int width, decimals;
+        const char* text;
+    };
+    const Case cases[] = {{1.5, 10, 3, "     1.500"},     {-0.0001, 10, 3, "     0.000"},
+                          {123456.789, 10, 3, " 123456.79"}, {1234567.5, 10, 3, " 1234567.5"},
+                          {-1.5e12, 10, 3, " -1.50e+12"},    {42.0, 6, 0, "    42"}};
+    for (const auto& c : cases) EXPECT_EQ(fit_number(c.value, c.width, c.decimals), c.text) << c.value;
+}
+
+}  // namespace
+}  // namespace smacmo
+
+namespace smacmo {
+namespace {
+
+TEST(SmacSaveFile, ReplacesKeepingPermissionsAndLinksAndRefusesNonFiles) {
+    test::Folder f;
+    const auto file = f.path() / "Output.dat";
+    f.write("Output.dat", "old");
+    std::filesystem::permissions(file, std::filesystem::perms(0640));
+    ASSERT_EQ(save_file(file, "new"), "");
+    EXPECT_EQ(f.read("Output.dat"), "new");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0640));
+
+    std::filesystem::create_symlink("Output.dat", f.path() / "link.dat");
+    ASSERT_EQ(save_file(f.path() / "link.dat", "through the link"), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(f.path() / "link.dat"));
+    EXPECT_EQ(f.read("Output.dat"), "through the link");
+
+    std::filesystem::create_directory(f.path() / "V1PVA.dat");
+    EXPECT_NE(save_file(f.path() / "V1PVA.dat", "x").find("not a regular file"), std::string::npos);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(f.path())) ++entries;
+    EXPECT_EQ(entries, 3);  // no temporary file left behind
+}
+
+TEST(SmacSaveFile, AnUnwritableDatasetIsAnIoFailure) {
+    test::Folder f;
+    f.write("INPUT.DAT", test::join(test::deck_lines(test::intersection())));
+    std::filesystem::create_directory(f.path() / "V1PVA.dat");
+    const test::Outcome out = test::run_program(f.path());
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_NE(out.err.find("cannot write"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace smacmo
