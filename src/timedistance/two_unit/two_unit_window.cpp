@@ -433,12 +433,13 @@ void frmTDMV::dragFactorDone(int index) {
 }
 
 void frmTDMV::FocusFirstUnitInput() {
-    for (int i : {1, 9, 7})
-        if (Label(i)->isVisibleTo(Frame(i == 1 || i == 7 ? 1 : 2))) {
+    // The inputs' own visibility, as the motions set it, whatever their panel shows.
+    for (int i : {UnitLabelIndex(1, MuInput), UnitLabelIndex(2, MuInput)})
+        if (!Label(i)->isHidden()) {
             Label_Click(i);
             return;
         }
-    Label_Click(7);
+    Label_Click(UnitLabelIndex(1, SpeedInitialInput));
 }
 
 void frmTDMV::ShowInputFrames() {
