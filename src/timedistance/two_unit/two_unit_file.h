@@ -74,26 +74,31 @@ struct TdmUnitLines {
 };
 
 struct TdmFile {
-    int marker = TdmOwnMarker;                 // line 1
+    int marker = TdmOwnMarker;                  // line 1
     std::array<TdmUnitLines, UnitCount> units;  // lines 2-9
     bool toImpact = true, fromStart = false;    // 10, 11
-    TdmItem unit1Angle = TdmItem::BlankItem();  // 12: number (internal), blank, or a text
-    TdmItem unit2Angle = TdmItem::BlankItem();  // 13
-    std::array<bool, 4> view{};                 // 14-17: "2D", "3D", "Parallel", "360"
-    std::array<bool, 4> unit1Shape{};           // 18-21
-    std::array<bool, 3> obstruction{};          // 22-24: "Point", "Block", "Ring"
-    bool totalIsTime = false, totalIsDistance = false;  // 25, 26
-    bool distanceUnit1 = false, distanceUnit2 = false;  // 27, 28
-    bool timerLow = false, timerHi = false;             // 29, 30
-    std::array<bool, 10> engagement1{}, engagement2{};  // 31-48: index 1..9
+    // Set by a read: lines 10 and 11 held "True"/"False" (a value that cannot be read
+    // there is skipped; the window then leaves that button alone).
+    bool toImpactRead = false, fromStartRead = false;
+    TdmItem unit1Angle = TdmItem::BlankItem();                       // 12: number (internal), blank, or a text
+    TdmItem unit2Angle = TdmItem::BlankItem();                       // 13
+    std::array<bool, 4> view{};                                      // 14-17: "2D", "3D", "Parallel", "360"
+    std::array<bool, 4> unit1Shape{};                                // 18-21
+    std::array<bool, 3> obstruction{};                               // 22-24: "Point", "Block", "Ring"
+    bool totalIsTime = false, totalIsDistance = false;               // 25, 26
+    bool distanceUnit1 = false, distanceUnit2 = false;               // 27, 28
+    bool timerLow = false, timerHi = false;                          // 29, 30
+    std::array<bool, 10> engagement1{}, engagement2{};               // 31-48: index 1..9
     int plotTrack = 0, plotPointToPoint = 0, pauseAtSeparation = 0;  // 49-51 (0/1)
     // 52-63: Label(17)..Label(28). Writing: Number items for 21, 22, 26, 27 (ft), Text
     // items (captions) for the others. Reading: every line as a number (an empty line
     // reads 0).
     std::array<TdmItem, 12> setup;
-    QString brakingHeading;        // 64: Label(12)
+    QString brakingHeading;           // 64: Label(12)
     TdmItem total = TdmItem::Num(0);  // 65: Number (ft) for a distance total, else Text
-    TdmItem timeScale = TdmItem::Txt(QStringLiteral("1"));  // 66: caption / number
+    // 66: the caption when writing; a Number when read (the window shows it cut to the
+    // decimals without its sign blank).
+    TdmItem timeScale = TdmItem::Txt(QStringLiteral("1"));
     std::array<bool, 4> unit2Shape{};  // 67-70
 
     // Set by a read: the number of whole lines read before the read ended (70 for a
@@ -145,9 +150,9 @@ inline bool HandOverRulesApply(int formatRead) { return formatRead != 0 && forma
 // decelerating from their initial speed to a stop at Mu, braking 100.
 struct SeparationHandOver {
     std::array<double, UnitCount> Mu{}, SpeedInitial{};  // factor, ft/s
-    double initialSeparation = 0;                         // ft (line 61)
-    double reactionTime = 0;                              // s (line 63)
-    double total = 0;                                     // line 65 (s)
+    double initialSeparation = 0;                        // ft (line 61)
+    double reactionTime = 0;                             // s (line 63)
+    double total = 0;                                    // line 65 (s)
 };
 TdmFile SeparationHandOverFile(const SeparationHandOver& h);
 

@@ -51,9 +51,8 @@ constexpr int UnitLabelIndex(int unit, int k) { return 8 * unit - 8 + k; }
 
 // Panel inputs (closure angles, table total and interval, graph total, animation
 // total, time scale).
-inline constexpr int ClosureAngle1Input = 29, ClosureAngle2Input = 30, TableTotalInput = 31,
-                     TableIntervalInput = 32, GraphTotalInput = 33, AnimationTotalInput = 34,
-                     TimeScaleInput = 35;
+inline constexpr int ClosureAngle1Input = 29, ClosureAngle2Input = 30, TableTotalInput = 31, TableIntervalInput = 32,
+                     GraphTotalInput = 33, AnimationTotalInput = 34, TimeScaleInput = 35;
 
 // Motion of a unit as the window and its file code it.
 inline constexpr std::int16_t MotionNone = 0, MotionAcceleration = 1, MotionDeceleration = 2, MotionConstant = 3;
@@ -161,8 +160,7 @@ SpeedOrder CheckSpeedOrder(int UnitMotion, const QString& initialCaption, const 
 // of each, display units), stores values and entries, counts, checks, solves both
 // units when the gate is open, and gives the texts of both panels. A unit without a
 // motion keeps its counts (as the window does before its first layout).
-TwoUnitSolution StoreUnitInputs(TwoUnitCase& c, const std::array<UnitCaptions, UnitCount>& captions,
-                                const Settings& s);
+TwoUnitSolution StoreUnitInputs(TwoUnitCase& c, const std::array<UnitCaptions, UnitCount>& captions, const Settings& s);
 
 // Captions of a unit's inputs on a re-display (only inputs whose entry is not empty
 // get a caption; the others are empty): Mu by FmtAccel, distance by FmtLengthFt,
@@ -171,12 +169,12 @@ UnitCaptions RedisplayCaptions(const UnitState& u, const Settings& s);
 
 // Layout of one unit by its motion.
 struct UnitLayout {
-    bool factorDistanceTimeShown = true;  // inputs 8u-7, 8u-3, 8u-2 and their headings
-    bool gradesBrakingShown = true;       // inputs 8u-6 .. 8u-4 and their headings
-    bool factorPickupShown = true;        // Option15(8u-7)
-    QString inputsCaption;                // Label0: "Inputs: (2 of 4)" / "Inputs: (2 of 2)"
-    QString lengthLabel;                  // Label55 ("ft " / "m ")
-    QString speedLabel;                   // Label77, Label88 ("f/s " ...)
+    bool factorDistanceTimeShown = true;    // inputs 8u-7, 8u-3, 8u-2 and their headings
+    bool gradesBrakingShown = true;         // inputs 8u-6 .. 8u-4 and their headings
+    bool factorPickupShown = true;          // Option15(8u-7)
+    QString inputsCaption;                  // Label0: "Inputs: (2 of 4)" / "Inputs: (2 of 2)"
+    QString lengthLabel;                    // Label55 ("ft " / "m ")
+    QString speedLabel;                     // Label77, Label88 ("f/s " ...)
     std::array<bool, 17> resultRowShown{};  // rows 1..16
 };
 // Default motion (deceleration) for a unit without one, then the layout of each.
@@ -190,11 +188,11 @@ UnitLayout LayoutForMotion(int UnitMotion, const Settings& s);
 
 // Captions and tool tips of the factor input and result rows of one unit.
 struct FactorCaptions {
-    QString inputToolTip;          // tool tip of input 8u-7
-    QString headingCaption;        // Label1(u)
-    QString headingToolTip;        // Label1(u) tool tip
-    QString unitCaption;           // Label11(u)
-    QString brakingCaption;        // Label4(u)
+    QString inputToolTip;            // tool tip of input 8u-7
+    QString headingCaption;          // Label1(u)
+    QString headingToolTip;          // Label1(u) tool tip
+    QString unitCaption;             // Label11(u)
+    QString brakingCaption;          // Label4(u)
     QString row1, row3, row5, row6;  // Labelout1, 3, 5, 6
 };
 FactorCaptions ShowFactorCaptions(int UnitMotion, const Settings& s);
@@ -259,8 +257,9 @@ UnitMotionProfile MotionProfileOf(const UnitState& u);
 struct UnitMotionSample {
     double distance = 0;     // ft travelled since the start, or back from the end point
     double speed = 0;        // ft/s
-    bool pastPhase = false;  // the time lies beyond the unit's phase (and reaction)
-    bool reacting = false;   // the time lies within the reaction before the phase
+    bool pastPhase = false;  // the time lies beyond the unit's phase (with the ends together:
+                             // before it, in the reaction or earlier)
+    bool reacting = false;   // the time lies within the reaction that precedes the phase
 };
 
 // The unit at time t (s, 0 or more). Within its phase it accelerates or decelerates

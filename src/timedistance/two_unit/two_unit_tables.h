@@ -26,25 +26,25 @@ namespace molvane::tdmv {
 inline constexpr int TableColumnsSpeed = 3, TableColumnsXY = 4;
 
 struct TableRequest {
-    QString TableAxisLetter = TimeAxis();  // "T" or "D"
-    int TimingMode = 1;                    // 1 ends together, 2 starts together, 0 none
+    QString TableAxisLetter = TimeAxis();      // "T" or "D"
+    int TimingMode = 1;                        // 1 ends together, 2 starts together, 0 none
     int TableColumnsMode = TableColumnsSpeed;  // 3 "Speed", 4 "X + Y Coordinates", 0 none
     bool ClosureMode = false;
     int DistanceTableUnit = 1;  // keyed unit of a distance table: 2 when 2 or more
     // The total as its label shows it (Label(31)), in the axis' display unit
     // (seconds, or the configured length unit); read again at every build.
     QString totalCaption;
-    double TableInterval = 0;  // s, or ft for "D" (PanelValues)
+    double TableInterval = 0;                     // s, or ft for "D" (PanelValues)
     double ClosureAngle1 = 0, ClosureAngle2 = 0;  // degrees, internal convention
     QString angle1Caption, angle2Caption;         // Label(29), Label(30) as shown
-    int TablePage = 0;       // page to show, from 0
-    bool allRows = false;    // Execute: solve every row too (output files)
+    int TablePage = 0;                            // page to show, from 0
+    bool allRows = false;                         // Execute: solve every row too (output files)
 };
 
 enum class TableOutcome {
     Built,
-    InsufficientData,   // "Insufficient Variable Data": the input view returns
-    NeedsDirections,    // "X + Y Coordinates" without both directions: the closure panel opens
+    InsufficientData,  // "Insufficient Variable Data": the input view returns
+    NeedsDirections,   // "X + Y Coordinates" without both directions: the closure panel opens
 };
 
 // Column c (1..7) is TDA<c>; row 0 is its head, rows 1..15 the page's rows.

@@ -1,0 +1,422 @@
+#include "timedistance/two_unit/two_unit_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "core/angles.h"
+#include "core/number_format.h"
+#include "timedistance/two_unit/tests/two_unit_fixtures.h"
+
+namespace molvane::tdmv {
+namespace {
+
+using testing::Captions;
+using testing::Cruising;
+using testing::ImperialAt;
+using testing::MetricLengths;
+using testing::Solve;
+
+// ---- Solve ------------------------------------------------------------------------------------
+
+struct PairCase {
+    const char* name;
+    int motion;
+    const char *D, *T, *Vi, *Vf;
+};
+
+// Every pair of knowns of each motion gives the same motion back. Acceleration at
+// factor .3 (9.66 ft/s^2): 20 -> 39.32 ft/s in 2 s over 59.32 ft. Deceleration at .5
+// (16.1 ft/s^2): 40 -> 7.8 ft/s in 2 s over 47.8 ft.
+TEST(TwoUnitSolve, EveryPairOfKnownsGivesTheSameMotion) {
+    const PairCase cases[] = {
+        {"acc D T", MotionAcceleration, "59.32", "2", "", ""},
+        {"acc D Vi", MotionAcceleration, "59.32", "", "20", ""},
+        {"acc D Vf", MotionAcceleration, "59.32", "", "", "39.32"},
+        {"acc T Vi", MotionAcceleration, "", "2", "20", ""},
+        {"acc T Vf", MotionAcceleration, "", "2", "", "39.32"},
+        {"acc Vi Vf", MotionAcceleration, "", "", "20", "39.32"},
+        {"dec D T", MotionDeceleration, "47.8", "2", "", ""},
+        {"dec D Vi", MotionDeceleration, "47.8", "", "40", ""},
+        {"dec D Vf", MotionDeceleration, "47.8", "", "", "7.8"},
+        {"dec T Vi", MotionDeceleration, "", "2", "40", ""},
+        {"dec T Vf", MotionDeceleration, "", "2", "", "7.8"},
+        {"dec Vi Vf", MotionDeceleration, "", "", "40", "7.8"},
+    };
+    for (const PairCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const bool acc = k.motion == MotionAcceleration;
+        const auto u1 = Captions(acc ? ".3" : ".5", "", "", acc ? "" : "100", k.D, k.T, k.Vi, k.Vf);
+        // Unit 2 is solved from its own entries in the same store.
+        const auto r = Solve(k.motion, u1, MotionDeceleration, Captions(".5", "", "", "100", "", "2", "40", ""));
+        ASSERT_TRUE(r.sol.gateOpen);
+        const UnitState& u = r.c.unit(1);
+        EXPECT_NEAR(u.UnitValues.Distance, acc ? 59.32 : 47.8, 1e-9);
+        EXPECT_NEAR(u.SolvedTime, 2, 1e-9);
+        EXPECT_NEAR(u.UnitValues.SpeedInitial, acc ? 20 : 40, 1e-9);
+        EXPECT_NEAR(u.UnitValues.SpeedFinal, acc ? 39.32 : 7.8, 1e-9);
+        EXPECT_NEAR(u.Acceleration, acc ? 9.66 : 16.1, 1e-12);
+        EXPECT_NEAR(r.c.unit(2).UnitValues.Distance, 47.8, 1e-9);
+        EXPECT_EQ(r.sol.panel(1).countMessage, "");
+    }
+}
+
+TEST(TwoUnitSolve, StartFromRestAndStopAtRest) {
+    // Acceleration from rest over 100 ft at .3: the initial speed entered as 0 counts.
+    auto r = Solve(MotionAcceleration, Captions(".3", "", "", "", "100", "", "0", ""), MotionConstant, Cruising("30"));
+    ASSERT_TRUE(r.sol.gateOpen);
+    const double a = .3 * testing::Gravity;
+    EXPECT_NEAR(r.c.unit(1).SolvedTime, std::sqrt(2 * 100 / a), 1e-9);
+    EXPECT_NEAR(r.c.unit(1).UnitValues.SpeedFinal, a * std::sqrt(2 * 100 / a), 1e-9);
+
+    // Deceleration from 60 ft/s to a final speed entered as 0: the stop equals the rest values.
+    r = Solve(MotionDeceleration, Captions(".5", "", "", "100", "", "", "60", "0"), MotionConstant, Cruising("30"));
+    ASSERT_TRUE(r.sol.gateOpen);
+    const UnitState& u = r.c.unit(1);
+    const double d = .5 * testing::Gravity;
+    // The time is re-derived from the distance through a root of a difference that
+    // is 0 at the stop, so it carries the rounding of that difference.
+    EXPECT_NEAR(u.SolvedTime, 60 / d, 1e-6);
+    EXPECT_NEAR(u.UnitValues.Distance, 3600 / (2 * d), 1e-9);
+    EXPECT_NEAR(u.RestDistance, u.UnitValues.Distance, 1e-9);
+    EXPECT_NEAR(u.RestTime, u.SolvedTime, 1e-6);
+}
+
+TEST(TwoUnitSolve, GateNeedsBothUnitsCompleteAndConsistent) {
+    struct GateCase {
+        const char* name;
+        int motion;
+        UnitCaptions unit1;
+        QString count, order;
+    };
+    const GateCase cases[] = {
+        {"three knowns", MotionDeceleration, Captions(".5", "", "", "100", "40", "2", "40", ""), "Decrease by 1", ""},
+        {"one known", MotionDeceleration, Captions(".5", "", "", "100", "", "", "40", ""), "Increase by 1", ""},
+        {"no braking", MotionDeceleration, Captions(".5", "", "", "", "", "2", "40", ""), "", ""},
+        {"no factor", MotionAcceleration, Captions("", "", "", "", "", "2", "20", ""), "", ""},
+        {"equal speeds accelerating", MotionAcceleration, Captions(".3", "", "", "", "", "", "30", "30"), "",
+         "ERROR: Speed 1 >= Speed 2"},
+    };
+    for (const GateCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto r = Solve(k.motion, k.unit1, MotionConstant, Cruising("30"));
+        EXPECT_FALSE(r.sol.gateOpen);
+        EXPECT_EQ(r.sol.panel(1).countMessage, k.count);
+        EXPECT_EQ(r.sol.panel(1).speedOrderMessage, k.order);
+        // Neither unit shows results, not even the complete one.
+        for (int u = 1; u <= 2; ++u)
+            for (const QString& text : r.sol.panel(u).Data) EXPECT_TRUE(text.isEmpty());
+    }
+}
+
+TEST(TwoUnitSolve, SpeedOrderMessages) {
+    struct OrderCase {
+        int motion;
+        const char *s1, *s2, *message;
+    };
+    const OrderCase cases[] = {
+        {MotionAcceleration, "30", "30", "ERROR: Speed 1 >= Speed 2"},
+        {MotionAcceleration, "30", "20", "ERROR: Speed 1 >= Speed 2"},
+        {MotionDeceleration, "30", "30", "ERROR: Speed 1 <= Speed 2"},
+        {MotionConstant, "30", "31", "ERROR: Speed 1 < Speed 2"},
+        {MotionConstant, "31", "30", "ERROR: Speed 1 >Speed 2"},
+        {MotionConstant, "30", "30", ""},
+        {MotionAcceleration, "", "30", ""},
+        {MotionNone, "31", "30", ""},
+    };
+    for (const OrderCase& k : cases) {
+        SCOPED_TRACE(std::string(k.s1) + " " + k.s2);
+        const SpeedOrder o = CheckSpeedOrder(k.motion, k.s1, k.s2);
+        EXPECT_EQ(o.message, k.message);
+        EXPECT_EQ(o.SpeedOrderError, QString(k.message).isEmpty() ? 0 : 1);
+    }
+}
+
+TEST(TwoUnitSolve, ResultPanelsByMotion) {
+    const auto r = Solve(MotionDeceleration, Captions(".5", "", "", "100", "", "1.23456", "40", ""), MotionConstant,
+                         Cruising("30"));
+    ASSERT_TRUE(r.sol.gateOpen);
+    // The shown time is cut to the decimals and so is the stored time; the full value
+    // stays in SolvedTime.
+    EXPECT_EQ(r.sol.panel(1).Data[11], " 1.2345  seconds");
+    EXPECT_NEAR(r.c.unit(1).UnitValues.Time, 1.2345, 1e-12);
+    EXPECT_NEAR(r.c.unit(1).SolvedTime, 1.23456, 1e-9);
+    EXPECT_EQ(r.sol.panel(1).Data[6], ".5000");
+    // Constant speed: only the speed rows, in both speed units.
+    const ResultRows& cv = r.sol.panel(2).Data;
+    EXPECT_EQ(cv[13], " 30  f/s");
+    EXPECT_EQ(cv[14], " 20.4545  M/H");
+    EXPECT_EQ(cv[15], " 30  f/s");
+    for (int row = 1; row <= 12; ++row) EXPECT_TRUE(cv[std::size_t(row)].isEmpty()) << row;
+}
+
+TEST(TwoUnitSolve, RateEntryStoresTheFactorAndShowsTheRateBack) {
+    Settings s = ImperialAt();
+    s.CfgOpt[opt::AccelFactor] = 0;
+    s.CfgOpt[opt::AccelRate] = 1;
+    const auto r =
+        Solve(MotionAcceleration, Captions("9.66", "", "", "", "", "2", "20", ""), MotionConstant, Cruising("30"), s);
+    EXPECT_NEAR(r.c.unit(1).UnitValues.Mu, .3, 1e-12);
+    EXPECT_EQ(RedisplayCaptions(r.c.unit(1), s)[MuInput], "9.6600");
+    EXPECT_EQ(ShowFactorCaptions(MotionAcceleration, s).row1, "g(Base):");
+}
+
+TEST(TwoUnitSolve, RedisplayShowsEntriesInTheConfiguredUnits) {
+    const Settings m = MetricLengths();
+    const auto r = Solve(MotionDeceleration, Captions(".5", ".05", "", "100", "30", "", "40", ""), MotionConstant,
+                         Cruising("30"), m);
+    const UnitCaptions c = RedisplayCaptions(r.c.unit(1), m);
+    EXPECT_EQ(c[DistanceInput], "30.0000");  // metres in, feet stored, metres shown
+    EXPECT_EQ(c[GradeTestInput], ".05");
+    EXPECT_EQ(c[TimeInput], "");  // solved, never entered
+    EXPECT_EQ(c[SpeedInitialInput], "40.0000");
+}
+
+// The one acceleration of a unit: hidden grades shape the drag factor of an
+// accelerating unit, but its motion (solve, tables, graph, animation) runs at g x Mu.
+TEST(TwoUnitSolve, AcceleratingUnitMovesAtTheRateItWasSolvedWith) {
+    const auto r =
+        Solve(MotionAcceleration, Captions(".3", ".1", ".05", "", "", "2", "20", ""), MotionConstant, Cruising("30"));
+    ASSERT_TRUE(r.sol.gateOpen);
+    const UnitState& u = r.c.unit(1);
+    EXPECT_GT(std::abs(u.DragFactor - .3), .01);
+    EXPECT_NEAR(u.Acceleration, .3 * testing::Gravity, 1e-12);
+    const UnitMotionProfile p = MotionProfileOf(u);
+    const UnitMotionSample end = UnitMotionAt(p, u.SolvedTime, RowTiming::StartsTogether);
+    EXPECT_NEAR(end.speed, u.UnitValues.SpeedFinal, 1e-9);
+    EXPECT_NEAR(end.distance, u.UnitValues.Distance, 1e-9);
+}
+
+TEST(TwoUnitSolve, OutlandishEntriesNeverCrash) {
+    for (const char* typed : {"1e308", "-1e308", "abc", "1e999", "-99.9999", "0"}) {
+        SCOPED_TRACE(typed);
+        const auto r = Solve(MotionDeceleration, Captions(typed, typed, typed, typed, typed, "", typed, ""),
+                             MotionAcceleration, Captions(".3", "", "", "", typed, typed, "", ""));
+        for (int u = 1; u <= 2; ++u)
+            for (const QString& text : r.sol.panel(u).Data) EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive));
+    }
+}
+
+// ---- Layout and walk -----------------------------------------------------------------------
+
+TEST(TwoUnitLayout, MotionDecidesInputsAndRows) {
+    TwoUnitCase c;
+    c.unit(2).UnitMotion = MotionAcceleration;
+    const MotionLayout m = ShowMotionLayout(c, ImperialAt());
+    EXPECT_TRUE(m.defaulted[0]);  // a unit without a motion decelerates
+    EXPECT_FALSE(m.defaulted[1]);
+    EXPECT_EQ(c.unit(1).UnitMotion, MotionDeceleration);
+    EXPECT_TRUE(m.units[0].gradesBrakingShown);
+    EXPECT_FALSE(m.units[1].gradesBrakingShown);
+    const UnitLayout cv = LayoutForMotion(MotionConstant, ImperialAt());
+    EXPECT_EQ(cv.inputsCaption, "Inputs: (2 of 2)");
+    EXPECT_FALSE(cv.factorDistanceTimeShown);
+    EXPECT_FALSE(cv.factorPickupShown);
+    std::set<int> shown;
+    for (int row = 1; row <= 16; ++row)
+        if (m.units[1].resultRowShown[std::size_t(row)]) shown.insert(row);
+    EXPECT_EQ(shown, (std::set<int>{1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+}
+
+TEST(TwoUnitWalk, KeysStayWithinTheInputsAndFollowThePanelRules) {
+    // Unit 1 at constant speed (inputs 1 to 6 hidden), every panel closed.
+    const WalkVisibility closed{[](int n) { return n > 6; }, [](int) { return false; }};
+    const WalkVisibility open{[](int) { return true; }, [](int) { return true; }};
+    const WalkVisibility nothing{[](int) { return false; }, [](int) { return false; }};
+    EXPECT_EQ(BackwardWalkTarget(7, closed), 16);  // past 6..1, from 35 down the panel rules
+    EXPECT_EQ(ForwardWalkTarget(16, closed), 7);   // the panel rules lead to 1, then past the hidden
+    EXPECT_EQ(ForwardWalkTarget(35, closed), 7);
+    EXPECT_EQ(ForwardWalkTarget(35, open), 1);
+    EXPECT_EQ(BackwardWalkTarget(1, open), 35);
+    EXPECT_EQ(ForwardWalkTarget(22, open), 23);
+    for (int from : {0, 1, 16, 35, 99}) {
+        const int f = ForwardWalkTarget(from, nothing), b = BackwardWalkTarget(from, nothing);
+        EXPECT_TRUE(f >= 1 && f <= 35) << from;
+        EXPECT_TRUE(b >= 1 && b <= 35) << from;
+    }
+    EXPECT_EQ(InputMapFor(21).offset, EditorOffset::AnimationPanelAndScenery);
+    EXPECT_EQ(InputMapFor(31).applier, InputApplier::PanelInput);
+    EXPECT_EQ(InputMapFor(36).index, 0);
+}
+
+// ---- Panel inputs ---------------------------------------------------------------------------
+
+TEST(TwoUnitPanelInputs, StoredInInternalUnits) {
+    Settings rightHand = ImperialAt();
+    rightHand.CfgOpt[opt::LeftHand] = 0;
+    rightHand.CfgOpt[opt::RightHand] = 1;
+    struct PanelCase {
+        const char* name;
+        int index;
+        const char* caption;
+        QString axis;
+        bool timeTotal;
+        Settings s;
+        double PanelValues::*field;
+        double expected;
+    };
+    const PanelCase cases[] = {
+        {"metric interval", 32, "10", DistanceAxis(), true, MetricLengths(), &PanelValues::TableInterval, 10 / .3048},
+        {"metric distance total", 31, "30", DistanceAxis(), true, MetricLengths(), &PanelValues::TableTotal,
+         30 / .3048},
+        {"time total", 31, "2.5", TimeAxis(), true, MetricLengths(), &PanelValues::TableTotal, 2.5},
+        {"angle", 29, "30", DistanceAxis(), true, MetricLengths(), &PanelValues::ClosureAngle1, 30},
+        {"right-hand angle", 30, "30", TimeAxis(), true, rightHand, &PanelValues::ClosureAngle2, 60},
+        {"time scale 0", 35, "0", TimeAxis(), true, ImperialAt(), &PanelValues::TimeScale, 1},
+        {"time scale letters", 35, "abc", TimeAxis(), true, ImperialAt(), &PanelValues::TimeScale, 1},
+        {"time scale", 35, "2", TimeAxis(), true, ImperialAt(), &PanelValues::TimeScale, 2},
+        {"distance total", 34, "100", TimeAxis(), false, MetricLengths(), &PanelValues::TotalDistance, 100 / .3048},
+        {"time total 34", 34, "3", TimeAxis(), true, MetricLengths(), &PanelValues::TotalTime, 3},
+        {"overflowing interval", 32, "1e999", TimeAxis(), true, ImperialAt(), &PanelValues::TableInterval, 0},
+    };
+    for (const PanelCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        PanelValues p;
+        p.TotalTime = p.TotalDistance = 7;
+        ApplyPanelInput(p, k.index, k.caption, k.axis, k.timeTotal, k.s);
+        EXPECT_NEAR(p.*(k.field), k.expected, 1e-9);
+        if (k.index == 34) {
+            EXPECT_EQ(k.timeTotal ? p.TotalDistance : p.TotalTime, 0);
+        }
+    }
+}
+
+TEST(TwoUnitPanelInputs, TableTotalCaptionsLeaveTheStoredValuesAlone) {
+    TwoUnitCase c;
+    c.unit(1).UnitValues.Time = 3.25;
+    c.unit(2).UnitValues.Time = 4.8;
+    c.unit(1).UnitValues.Distance = 123.456789;
+    EXPECT_EQ(TableTotalCaption(c, TimeAxis(), 1, ImperialAt()), "4.8");
+    EXPECT_EQ(TableTotalCaption(c, DistanceAxis(), 1, ImperialAt()), "123.4567");
+    EXPECT_EQ(TableTotalCaption(c, DistanceAxis(), 1, MetricLengths()), "37.6296");
+    EXPECT_EQ(c.unit(1).UnitValues.Distance, 123.456789);
+    EXPECT_NEAR(DefaultPanelTotal(c, false, 1, ImperialAt()), 123.4567, 1e-12);
+    EXPECT_EQ(DefaultPanelTotal(c, true, 1, ImperialAt()), 4.8);
+    EXPECT_EQ(FmtTableAxisValue(.5, TimeAxis(), ImperialAt()), " .5  seconds");
+}
+
+// ---- Motion over time -----------------------------------------------------------------------
+
+TEST(TwoUnitMotion, RowMotionOfBothTimings) {
+    struct RowCase {
+        const char* name;
+        KinematicMotion motion;
+        RowTiming timing;
+        double vi, vf, a, T, t, speed, distance;
+    };
+    const auto acc = KinematicMotion::Acceleration, dec = KinematicMotion::Deceleration;
+    const auto ends = RowTiming::EndsTogether, starts = RowTiming::StartsTogether;
+    const RowCase cases[] = {
+        {"ends, accelerating, past the phase", acc, ends, 20, 40, 10, 2, 3, 20, 80},
+        {"starts, decelerating, within", dec, starts, 40, 0, 20, 2, 1, 20, 30},
+        {"starts, decelerating, stopped", dec, starts, 40, 0, 20, 2, 3, 0, 40},
+        {"starts, accelerating, within", acc, starts, 20, 40, 10, 2, 1, 30, 25},
+        {"ends, decelerating, within", dec, ends, 40, 0, 20, 2, 1, 20, 10},
+        {"ends, first row", dec, ends, 40, 10, 15, 2, 0, 10, 0},
+        {"starts, first row", acc, starts, 20, 40, 10, 2, 0, 20, 0},
+    };
+    for (const RowCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const UnitMotionSample m = UnitMotionAt({k.motion, k.a, k.vi, k.vf, k.T, 0}, k.t, k.timing);
+        EXPECT_NEAR(m.speed, k.speed, 1e-12);
+        EXPECT_NEAR(m.distance, k.distance, 1e-12);
+    }
+    const UnitMotionSample cv = RowMotionConstant(2, 30);
+    EXPECT_EQ(cv.distance, 60);
+    EXPECT_EQ(cv.speed, 30);
+    EXPECT_EQ(RowMotionConstant(0, 30).distance, 0);
+    EXPECT_NEAR(RowMotionAccelerating(10, 3, 2, 20, 40, ends).distance, 80, 1e-12);
+}
+
+// With a reaction time the unit holds its initial speed before its phase and the
+// phase continues from where the reaction left it: no jump back to 0, no freeze.
+TEST(TwoUnitMotion, ReactionTimeContinuesTheMotion) {
+    const UnitMotionProfile accel{KinematicMotion::Acceleration, 10, 20, 40, 2, 60};
+    const UnitMotionProfile decel{KinematicMotion::Deceleration, 20, 40, 0, 2, 40};
+    const UnitMotionProfile cruise{KinematicMotion::ConstantSpeed, 0, 30, 30, 0, 0};
+    const auto starts = RowTiming::StartsTogether;
+    EXPECT_NEAR(UnitMotionAt(accel, .5, starts, 1).distance, 10, 1e-12);
+    EXPECT_TRUE(UnitMotionAt(accel, .5, starts, 1).reacting);
+    EXPECT_NEAR(UnitMotionAt(accel, 2, starts, 1).distance, 20 + 20 + 5, 1e-12);
+    EXPECT_NEAR(UnitMotionAt(accel, 4, starts, 1).distance, 20 + 60 + 40, 1e-12);
+    EXPECT_NEAR(UnitMotionAt(cruise, 10, starts, 1).distance, 300, 1e-12);
+
+    // Distance never jumps and speed stays within the two end speeds, in both timings.
+    for (const UnitMotionProfile& p : {accel, decel, cruise}) {
+        for (RowTiming timing : {RowTiming::EndsTogether, starts}) {
+            const double h = .001;
+            const double top = std::max(p.SpeedInitial, p.SpeedFinal);
+            for (double t = 0; t < 5; t += h) {
+                const UnitMotionSample a = UnitMotionAt(p, t, timing, .75), b = UnitMotionAt(p, t + h, timing, .75);
+                ASSERT_GE(b.distance - a.distance, -1e-9) << t;
+                ASSERT_LE(b.distance - a.distance, top * h + 1e-9) << t;
+                ASSERT_LE(a.speed, top + 1e-9);
+                ASSERT_GE(a.speed, std::min(p.SpeedInitial, p.SpeedFinal) - 1e-9);
+            }
+        }
+    }
+}
+
+TEST(TwoUnitMotion, TimeAtDistanceInvertsTheMotion) {
+    const UnitMotionProfile profiles[] = {
+        {KinematicMotion::Acceleration, 10, 20, 40, 2, 60},
+        {KinematicMotion::Deceleration, 16.1, 40, 7.8, 2, 47.8},
+        {KinematicMotion::Deceleration, 20, 40, 0, 2, 40},
+        {KinematicMotion::ConstantSpeed, 0, 30, 30, 0, 0},
+    };
+    for (const UnitMotionProfile& p : profiles) {
+        for (RowTiming timing : {RowTiming::EndsTogether, RowTiming::StartsTogether}) {
+            for (double X : {0.0, 5.0, 20.0, p.PhaseDistance, p.PhaseDistance + 10}) {
+                const std::optional<double> t = TimeAtDistance(p, X, timing);
+                const bool stopped = p.SpeedFinal == 0 && timing == RowTiming::StartsTogether && X > p.PhaseDistance;
+                SCOPED_TRACE(X);
+                if (stopped) {
+                    EXPECT_FALSE(t);  // it never gets there
+                    continue;
+                }
+                ASSERT_TRUE(t);
+                EXPECT_NEAR(UnitMotionAt(p, *t, timing).distance, X, 1e-9);
+            }
+        }
+    }
+    EXPECT_FALSE(TimeAtDistance({KinematicMotion::ConstantSpeed, 0, 0, 0, 0, 0}, 10, RowTiming::StartsTogether));
+}
+
+// ---- Closure --------------------------------------------------------------------------------
+
+TEST(TwoUnitClosure, WorkedExample) {
+    const Settings s = ImperialAt();
+    const ClosureValues c = ClosureAt(30, 30, 40, 40, ClosureAngleBetween(0, 90));
+    double v[] = {c.separation, c.closingSpeed, c.angleToV2, c.angleToV1};
+    EXPECT_EQ(FormatDecimals(v[0], s), "50.0000");
+    EXPECT_EQ(FormatDecimals(v[1], s), "50.0000");
+    EXPECT_EQ(FormatDecimals(v[2], s), "53.1301");
+    EXPECT_EQ(FormatDecimals(v[3], s), "36.8698");
+    EXPECT_EQ(ClosureAngleBetween(10, 350), 20);
+    EXPECT_EQ(ClosureAngleBetween(350, 10), 20);
+    const ClosureValues together = ClosureAt(0, 30, 0, 40, 90);
+    EXPECT_EQ(together.angleToV2, 0);
+    EXPECT_EQ(together.angleToV1, 0);
+}
+
+// The angles are the triangle's own (law of cosines), also where the angle at unit 1
+// is obtuse, which an arcsine alone cannot give.
+TEST(TwoUnitClosure, TriangleAnglesIncludingObtuse) {
+    struct Triangle {
+        double d1, d2, between;
+    };
+    for (const Triangle& k : {Triangle{30, 40, 90}, Triangle{10, 30, 60}, Triangle{40, 10, 60}, Triangle{20, 20, 120},
+                              Triangle{10, 50, 20}, Triangle{5, 12, 150}}) {
+        SCOPED_TRACE(k.d1 * 1000 + k.d2);
+        const ClosureValues c = ClosureAt(k.d1, 0, k.d2, 0, k.between);
+        const double S = c.separation;
+        const double at1 = std::acos((k.d1 * k.d1 + S * S - k.d2 * k.d2) / (2 * k.d1 * S)) * DegPerRad();
+        const double at2 = std::acos((k.d2 * k.d2 + S * S - k.d1 * k.d1) / (2 * k.d2 * S)) * DegPerRad();
+        EXPECT_NEAR(c.angleToV2, at1, 1e-9);
+        EXPECT_NEAR(c.angleToV1, at2, 1e-9);
+    }
+}
+
+}  // namespace
+}  // namespace molvane::tdmv
