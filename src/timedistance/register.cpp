@@ -7,6 +7,7 @@
 #include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/recorded_speed/recorded_speed_window.h"
+#include "timedistance/two_unit/two_unit_window.h"
 
 namespace molvane {
 
@@ -18,6 +19,7 @@ void RegisterTimeDistanceModules(ModuleRegistry& registry) {
     RegisterModule<tdme::frmTDMS>(registry);
     RegisterModule<atd::frmTDATD>(registry);
     RegisterModule<edm::frmTDEDM>(registry);
+    RegisterModule<tdmv::frmTDMV>(registry);
 }
 
 }  // namespace molvane

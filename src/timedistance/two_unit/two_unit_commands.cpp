@@ -3,6 +3,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -286,11 +287,9 @@ void frmTDMV::CommandTA_Click(int index) {
 void frmTDMV::Option4_Click(int index) {
     if (index >= 3) TableColumnsMode = index;
     else TimingMode = index;
-    // Only the table commands run again with the new option: a case-file command or a
-    // panel of another kind is not repeated.
-    if (LastCommand == 3 || LastCommand == 4 || LastCommand == 10 || LastCommand == 5 || LastCommand == 9 ||
-        LastCommand == 2)
-        Command_Click(LastCommand);
+    // Only the four table commands run again with the new option: a case-file
+    // command, an Execute or a panel of another kind is never repeated by it.
+    if (LastCommand == 3 || LastCommand == 4 || LastCommand == 10 || LastCommand == 5) Command_Click(LastCommand);
 }
 
 void frmTDMV::InitTableOptions() {

@@ -1,6 +1,7 @@
 // The graph of both units on the picture, its cursor read-out, freehand marks and the
 // mouse buttons on the picture.
 
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>

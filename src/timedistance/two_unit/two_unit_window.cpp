@@ -4,6 +4,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -191,8 +192,8 @@ void frmTDMV::buildCommandBar() {
 }
 
 void frmTDMV::buildPicture() {
-    Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(781, 501);  // 11715 x 7515 twips
+    // The picture covers the page's view when the graph or the animation is on show.
+    Picture1 = new PictureBox(page());
     Picture1->hide();
     graphCaptions = std::make_unique<SpeedCurveCaptions>(Picture1);
     readout = std::make_unique<CursorOverlay>(Picture1, 4);
