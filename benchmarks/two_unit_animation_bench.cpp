@@ -5,6 +5,7 @@
 // A frame follows the clock, so a slow frame skips motion; the budget is 8 ms.
 #include <QtWidgets/QApplication>
 
+#include "core/angles.h"
 #include "core/graph_scheme.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
@@ -12,6 +13,7 @@
 #include "timedistance/two_unit/two_unit_animation.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 
 namespace {

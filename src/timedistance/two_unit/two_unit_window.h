@@ -172,8 +172,6 @@ private:
     void showTablePage(const TablePageView& page);
     TdmFile collectFile() const;
     void applyFile(const TdmFile& f);
-    void defaultTotals(int index);
-    void applyCaseOptions();
 
     TwoUnitGraphLayout graphLayout_;
     AnimationRunner* runner_ = nullptr;

@@ -261,6 +261,59 @@ TEST_F(TwoUnitWindowTest, AnimationFollowsTheRowMotionOnTheClock) {
     EXPECT_TRUE(!alive || alive->state() == AnimState::Finished);
 }
 
+TEST_F(TwoUnitWindowTest, FormatButtonsSetTrackingAndSeparations) {
+    auto w = open();
+    w->Command(6)->click();
+    w->Check2(0)->setChecked(true);
+    // "Parallel": "From Start", "Activate" cleared, the angles emptied, 2D/3D offered.
+    w->Option7(2)->click();
+    EXPECT_TRUE(w->Option6(1)->isChecked());
+    EXPECT_FALSE(w->Check2(0)->isChecked());
+    EXPECT_TRUE(w->Label(Angle1Input)->caption().isEmpty());
+    EXPECT_FALSE(w->Frame(18)->isHidden());
+    EXPECT_TRUE(w->Frame(17)->isHidden());
+    EXPECT_FALSE(w->Frame(23)->isHidden());
+    test::Type(*w, InitialSeparationInput, "25");
+    EXPECT_NEAR(w->Setup.initialSeparation, 25, 1e-12);
+    // "360": "To Impact", the three separation inputs "0", the scenery offered.
+    w->Option7(3)->click();
+    EXPECT_TRUE(w->Option6(0)->isChecked());
+    for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput})
+        EXPECT_EQ(w->Label(i)->caption(), "0") << i;
+    EXPECT_EQ(w->Setup.initialSeparation, 0);
+    EXPECT_TRUE(w->Frame(18)->isHidden());
+    EXPECT_FALSE(w->Frame(22)->isHidden());
+    EXPECT_TRUE(w->Frame(23)->isHidden());
+    EXPECT_EQ(w->editLabelIndex(), Angle1Input);
+    // An obstruction distance of 0 hides its style and bearing; a negative one shows them.
+    for (const char* d : {"0", "-5"}) {
+        test::Type(*w, ObstructionDistanceInput, QString::fromLatin1(d));
+        EXPECT_EQ(w->Frame(29)->isHidden(), QByteArray(d) == "0") << d;
+    }
+}
+
+TEST_F(TwoUnitWindowTest, AnimationRunsInBothFormatsToItsEnd) {
+    context().clock = clock;
+    auto w = open();
+    movingUnits(*w);
+    for (int format : {3, 2}) {
+        w->Command(6)->click();
+        w->Option7(format)->click();
+        w->Command(14)->click();
+        ASSERT_EQ(w->runner()->state(), AnimState::Running) << format;
+        EXPECT_EQ(w->panel360->isVisible(), format == 3);
+        EXPECT_EQ(w->panelParallel->isVisible(), format == 2);
+        clock->advance(1);
+        w->runner()->tick();
+        EXPECT_FALSE(w->Label24(0)->text().isEmpty() && w->Label19(2)->text().isEmpty());
+        clock->advance(5);
+        w->runner()->tick();
+        EXPECT_EQ(w->runner()->state(), AnimState::Finished) << format;
+        EXPECT_TRUE(w->animation()->finished());
+        w->ReturnToInputs();
+    }
+}
+
 TEST_F(TwoUnitWindowTest, NewRunEndsTheOldOne) {
     context().clock = clock;
     auto w = open();
