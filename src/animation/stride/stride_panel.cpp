@@ -157,9 +157,34 @@ void ShowReadouts(ReadoutPanel& p, const StrideCase& c, const RunState& r, bool 
     }
 }
 
+namespace {
+constexpr double Line = 10;  // grid height of a panel text line
+// Top of line k (0..7) of vehicle column col (1, 2): a caption over its value.
+double ColumnLineTop(int col, int k) { return 2 + 8 * Line + (col - 1) * 19 * Line + 2 * Line + k * 2 * Line; }
+}  // namespace
+
+QString PanelTipAt(const ReadoutPanel& p, double x, double y, double left) {
+    if (!(x >= left && x <= 640)) return {};
+    // The first three speeds of a column are shown in the secondary unit, the last
+    // three in the primary one; the tips name the unit shown.
+    static const char* const Tips[8] = {nullptr,
+                                        "Initial (Secondary)",
+                                        "Instantaneous (Secondary)",
+                                        "Final (Secondary)",
+                                        nullptr,
+                                        "Initial (Primary)",
+                                        "Instantaneous (Primary)",
+                                        "Final (Primary)"};
+    for (int col = 1; col <= 2; ++col)
+        for (int k = 0; k < 8; ++k)
+            if (Tips[k] && y >= ColumnLineTop(col, k) && y < ColumnLineTop(col, k) + 2 * Line &&
+                p.caption[size_t(8 * (col - 1) + 9 + k)].startsWith(QLatin1String("Speed")))
+                return QString::fromLatin1(Tips[k]);
+    return {};
+}
+
 void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left) {
     const Rgb text{255, 255, 255};
-    constexpr double Line = 10;
     // The strip is narrow: the font shrinks until the widest text fits it and a line
     // fits its height (never grows); the surface's font is restored afterwards.
     const SurfaceFont saved = surface.Font();
@@ -194,14 +219,14 @@ void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left) {
     // Vehicle columns one under the other: heading, then eight lines of two texts.
     for (int col = 1; col <= 2; ++col) {
         const int b = 8 * (col - 1);
-        double y = 2 + 8 * Line + (col - 1) * 19 * Line;
+        const double y = ColumnLineTop(col, 0) - 2 * Line;
         const Rgb h = p.headingColour[size_t(col)];
         at(left, y, p.caption[size_t(2 * col - 1)] + QLatin1Char(' ') + p.caption[size_t(24 + col)], h);
         at(left, y + Line, p.caption[size_t(2 * col)], h);
-        y += 2 * Line;
-        for (int i = b + 5; i <= b + 12; ++i, y += 2 * Line) {
-            at(left, y, p.caption[size_t(i + 4)], text);
-            at(left, y + Line, p.value[size_t(i)], text);
+        for (int i = b + 5; i <= b + 12; ++i) {
+            const double top = ColumnLineTop(col, i - b - 5);
+            at(left, top, p.caption[size_t(i + 4)], text);
+            at(left, top + Line, p.value[size_t(i)], text);
         }
     }
     surface.SetFont(saved);

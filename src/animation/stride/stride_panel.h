@@ -47,7 +47,16 @@ void ShowReadouts(ReadoutPanel& p, const StrideCase& c, const RunState& r, bool 
 // The fixed column's scale bar and time step.
 void ShowRunSettings(ReadoutPanel& p, const StrideCase& c, const RunState& r, const Settings& s);
 
+// Where the panel's strip begins on the scene's grid.
+inline constexpr double PanelLeft = 590;
+
 // Draws the panel in the strip right of grid x = `left`.
 void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left);
+
+// The tip of the speed read-out at grid point (x, y) of a panel drawn from `left`:
+// which of the initial, instantaneous and final speeds it is, and in which unit
+// ("Initial (Secondary)" ...); empty elsewhere, and where a turn has put its own
+// caption in a speed's place.
+QString PanelTipAt(const ReadoutPanel& p, double x, double y, double left);
 
 }  // namespace molvane::zs

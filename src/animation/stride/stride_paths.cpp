@@ -132,6 +132,44 @@ Vehicle2Turn StartVehicle2Turn(const StrideCase& c) {
     return s;
 }
 
+namespace {
+
+// Vehicle 2's figure on its arc, `heading` degrees into the arc (its approach
+// direction included). `along` and `cross` are the centre's offsets from the
+// reference point (ft, subtracted from it); the heading vector points the way the
+// figure moves.
+struct ArcPlace {
+    double lateral = 0, forward = 0, heading = 0, headingCos = 1, headingSin = 0, distance = 0, along = 0, cross = 0;
+};
+
+ArcPlace Vehicle2OnArc(const StrideCase& c, const Vehicle2Turn& s, double heading) {
+    ArcPlace p;
+    const double r = s.arcRadius;
+    p.heading = Below360(heading);
+    const double d = r - r * CosDeg(p.heading);
+    p.forward = ForwardInArc(d, r, p.heading);
+    if (r != 0 && p.forward != 0 && r - p.forward != 0) p.heading = 2 * std::atan(d / p.forward) * DegPerRad();
+    if (c.TurnMaxOffset[3] < 0) p.heading += 180;
+    p.headingSin = SinDeg(p.heading);
+    p.headingCos = CosDeg(p.heading) * s.sign;
+    p.distance = p.forward + s.startDistance;
+    p.lateral = -d * s.sign;
+    const double start = c.StartDistance[2], side = -s.sign;
+    if (s.approachCos < 0) {
+        p.along = (p.distance - start) + 2 * r * p.headingSin * side;
+        p.cross = 2 * r * s.approachCos + p.lateral * side;
+    } else {
+        p.along = (start - p.distance) + r * s.approachSin;
+        p.cross = 2 * r * s.approachSin + p.lateral * side;
+    }
+    // The offsets above put a swerve towards a positive maximum offset on the side
+    // its heading turns away from; the figure goes the way it points.
+    if (s.sign > 0) p.cross = -p.cross;
+    return p;
+}
+
+}  // namespace
+
 void PlaceVehicle2(const StrideCase& c, const FrameMotion& m, Vehicle2Turn& s) {
     s.distance = m.distance;
     const double start = c.StartDistance[2];
@@ -141,52 +179,58 @@ void PlaceVehicle2(const StrideCase& c, const FrameMotion& m, Vehicle2Turn& s) {
         return;
     }
     s.arcRadius = c.TurnRadius[3];
-    if (m.t >= c.TurnStartTime[3]) {
-        if (!s.started) {
-            s.startDistance = m.distance;
-            s.started = true;
-        }
-        const double stepDistance = (m.prevSpeed + m.speed) / 2 * m.step;
-        s.arcDistance += stepDistance;
-        s.heading = ArcHeading(s.arcDistance, s.arcRadius);
-        if (s.heading >= s.sweep) {
-            s.heading = c.TurnAngle2;
-            s.angleReached = true;
-            s.runOut += stepDistance;
-        } else {
-            s.heading += c.ApproachDirection[2];
-        }
-        s.finalHeading = s.heading;
-        s.heading = Below360(s.heading);
-
-        s.sign = Sign(c.TurnMaxOffset[3]);
-        const double d = s.arcRadius - s.arcRadius * CosDeg(s.heading);
-        s.forward = ForwardInArc(d, s.arcRadius, s.heading);
-        if (s.arcRadius != 0 && s.forward != 0 && s.arcRadius - s.forward != 0)
-            s.heading = 2 * std::atan(d / s.forward) * DegPerRad();
-        if (c.TurnMaxOffset[3] < 0) s.heading += 180;
-        s.headingSin = SinDeg(s.heading);
-        s.headingCos = CosDeg(s.heading) * s.sign;
-        s.distance = s.forward + s.startDistance;
-        s.lateral = -d * s.sign;
-        if (s.angleReached) {
-            s.lateral += s.runOut * SinDeg(s.heading) * s.sign;
-            s.forward += s.runOut * CosDeg(s.heading) * s.sign + s.startDistance;
-            if (s.mirrorBase == 0) s.mirrorBase = 2 * s.distance;
-            s.distance = s.approachCos < 0 ? s.mirrorBase - s.forward : s.forward;
-        }
+    if (m.t < c.TurnStartTime[3]) {
+        s.along = (start - s.distance) * s.approachCos;
+        s.cross = (start - s.distance) * s.approachSin;
+        return;
     }
-    const double r = s.arcRadius, dd = s.distance, l = s.lateral, side = -s.sign;
-    if (s.started && s.approachCos < 0) {
-        s.along = (dd - start) + 2 * r * s.headingSin * side;
-        s.cross = 2 * r * s.approachCos + l * side;
-    } else if (s.started) {
-        s.along = (start - dd) + r * s.approachSin;
-        s.cross = 2 * r * s.approachSin + l * side;
+    if (!s.started) {
+        s.startDistance = m.distance;
+        s.started = true;
+    }
+    // A maximum offset of 0 swerves to the positive side, as the sweep counts it.
+    s.sign = c.TurnMaxOffset[3] < 0 ? -1 : 1;
+    const double stepDistance = (m.prevSpeed + m.speed) / 2 * m.step;
+    s.arcDistance += stepDistance;
+    double heading = ArcHeading(s.arcDistance, s.arcRadius);
+    if (heading >= s.sweep) {
+        heading = c.TurnAngle2;
+        s.angleReached = true;
+        s.runOut += stepDistance;
     } else {
-        s.along = (start - dd) * s.approachCos;
-        s.cross = (start - dd) * s.approachSin;
+        heading += c.ApproachDirection[2];
     }
+    s.finalHeading = heading;
+
+    if (!s.angleReached) {
+        const ArcPlace p = Vehicle2OnArc(c, s, heading);
+        s.heading = p.heading;
+        s.headingCos = p.headingCos;
+        s.headingSin = p.headingSin;
+        s.forward = p.forward;
+        s.distance = p.distance;
+        s.lateral = p.lateral;
+        s.along = p.along;
+        s.cross = p.cross;
+        return;
+    }
+    // Past the exit angle the read-outs follow the exit angle as typed ...
+    const ArcPlace exit = Vehicle2OnArc(c, s, heading);
+    s.distance = exit.distance;
+    s.lateral = exit.lateral + s.runOut * SinDeg(exit.heading) * s.sign;
+    s.forward = exit.forward + s.runOut * CosDeg(exit.heading) * s.sign + s.startDistance;
+    if (s.mirrorBase == 0) s.mirrorBase = 2 * s.distance;
+    s.distance = s.approachCos < 0 ? s.mirrorBase - s.forward : s.forward;
+    // ... while the figure goes on straight from where its arc ends, along the heading
+    // the arc reached. (For a swerve to the positive side the exit angle is the mirror
+    // image of that heading, and placing the figure by it would jump it back by about
+    // a radius and turn it round.)
+    const ArcPlace end = Vehicle2OnArc(c, s, c.ApproachDirection[2] + s.sweep);
+    s.heading = end.heading;
+    s.headingCos = end.headingCos;
+    s.headingSin = end.headingSin;
+    s.along = end.along - s.runOut * end.headingCos;
+    s.cross = end.cross - s.runOut * end.headingSin;
 }
 
 double ConstantSpeedDistance(const StrideCase& c, int vehicle, double t) {

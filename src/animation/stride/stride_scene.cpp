@@ -23,17 +23,8 @@ void DrawFigure(Surface& surface, const StrideCase& c, const ViewGeometry& g, co
                 const ScenePlace& p, bool damage) {
     const Rgb colour = VehicleColours[size_t(v)];
     if (c.OutlineMode == 1 && vehicles[size_t(v)]) {
-        OutlineArgs a;
-        a.tag = QStringLiteral("ZSTRIDE");
-        a.vehicle = vehicles[size_t(v)];
-        a.heading = p.heading + 90;  // the outline's 0 points the front up
-        a.scale = g.viewScale;
-        a.x = p.x + g.screenLength[v] / 2 * CosDeg(p.heading);
-        a.y = p.y + g.screenLength[v] / 2 * SinDeg(p.heading);
-        a.zoom = 1;
+        OutlineArgs a = FigureOutline(g, *vehicles[size_t(v)], v, p, damage);
         a.colour = colour;
-        a.drawDamage = damage;
-        a.vehicleNumber = v <= 2 ? v : 1;
         DrawVehicleOutline(a, &surface);
     } else {
         DrawGenericFigure(surface, p, g.screenLength[v], g.screenHalfWidth[v], g.screenNoseDepth[v], colour);
@@ -41,6 +32,23 @@ void DrawFigure(Surface& surface, const StrideCase& c, const ViewGeometry& g, co
 }
 
 }  // namespace
+
+OutlineArgs FigureOutline(const ViewGeometry& g, const VehicleGeometry& vehicle, int v, const ScenePlace& p,
+                          bool damage) {
+    OutlineArgs a;
+    a.tag = QStringLiteral("ZSTRIDE");
+    a.vehicle = vehicle;
+    // The outline's 0 points the front up, clockwise; vehicle 2's outline is drawn
+    // mirrored, which turns its front the other way round.
+    a.heading = v == 2 ? 90 - p.heading : p.heading + 90;
+    a.scale = g.viewScale;
+    a.x = p.x + g.screenLength[v] / 2 * CosDeg(p.heading);
+    a.y = p.y + g.screenLength[v] / 2 * SinDeg(p.heading);
+    a.zoom = 1;
+    a.drawDamage = damage;
+    a.vehicleNumber = v <= 2 ? v : 1;
+    return a;
+}
 
 void DrawGenericFigure(Surface& s, const ScenePlace& p, double length, double halfWidth, double noseDepth, Rgb colour) {
     const double c = CosDeg(p.heading), n = SinDeg(p.heading);
@@ -93,16 +101,19 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s) {
     p[1].heading = std::atan2(s.turn1.headingSin, s.turn1.headingCos) * DegPerRad();
     // Vehicles 2 to 4 from their approach directions; the lane offset moves each along
     // (sin, cos) of its direction, as the lane marks are drawn, so the figures sit on
-    // their lanes. A swerving vehicle 2 keeps the offset of the lane it left.
+    // their lanes. A swerving vehicle 2 keeps the offset of the lane it left, so its
+    // swerve starts where its straight run ends; its figure points the way it moves,
+    // along its approach and then along its heading vector.
     const double o2 = g.screenLaneOffset[2];
     p[2].x = g.referenceX - s.turn2.along * k + o2 * g.approachSin2;
     p[2].y = g.referenceY - s.turn2.cross * k + o2 * g.approachCos2;
-    p[2].heading = s.turn2.started ? s.turn2.heading : c.ApproachDirection[2] + 180;
+    p[2].heading = s.turn2.started ? std::atan2(s.turn2.headingSin, s.turn2.headingCos) * DegPerRad()
+                                   : c.ApproachDirection[2];
     for (int v = 3; v <= 4; ++v) {
         const double back = (c.StartDistance[v] - s.distance[v]) * k, o = g.screenLaneOffset[v];
         p[v].x = g.referenceX - back * g.dirCos[v] + o * g.dirSin[v];
         p[v].y = g.referenceY - back * g.dirSin[v] + o * g.dirCos[v];
-        p[v].heading = c.ApproachDirection[v] + 180;
+        p[v].heading = c.ApproachDirection[v];
     }
     return p;
 }
@@ -150,10 +161,12 @@ void DrawSceneMarks(Surface& surface, const StrideCase& c, const ViewGeometry& g
         }
     }
 
-    // Vehicle 1's lane runs across the scene up to the read-out panel.
-    surface.Line(0, ry - g.screenHalfLane[1], 587, ry - g.screenHalfLane[1], colours.edge);
-    surface.Line(0, ry, 587, ry, lineColour);
-    surface.Line(0, ry + g.screenHalfLane[1], 587, ry + g.screenHalfLane[1], colours.edge);
+    // Vehicle 1's lane runs from the left edge on past the right edge of the scene,
+    // however far the view is panned.
+    constexpr double LaneEnd = 10000;
+    surface.Line(0, ry - g.screenHalfLane[1], LaneEnd, ry - g.screenHalfLane[1], colours.edge);
+    surface.Line(0, ry, LaneEnd, ry, lineColour);
+    surface.Line(0, ry + g.screenHalfLane[1], LaneEnd, ry + g.screenHalfLane[1], colours.edge);
 
     auto lane = [&](double cs, double sn, double o, double w, Rgb centre) {
         const double l = axis;
@@ -192,9 +205,10 @@ void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, c
         surface.Line(10 + barLength, 466, 10 + barLength, 474, TextColour);
     }
 
-    // Read-out panel.
+    // Read-out panel, on its own ground over whatever runs on under it.
+    surface.Box(587, 0, 640, 480, Background, true);
     surface.Line(587, 0, 587, 480, TextColour);
-    DrawReadoutPanel(surface, panel, 590);
+    DrawReadoutPanel(surface, panel, PanelLeft);
 }
 
 }  // namespace molvane::zs

@@ -9,6 +9,7 @@
 #include "animation/stride/stride_replay.h"
 #include "animation/stride/stride_run.h"
 #include "core/surface.h"
+#include "vehicles/outline/outline.h"
 #include "vehicles/outline/vehicle_geometry.h"
 
 #include <array>
@@ -59,6 +60,11 @@ void DrawSceneMarks(Surface& surface, const StrideCase& c, const ViewGeometry& g
 // centre. `place` is the body's centre.
 void DrawGenericFigure(Surface& surface, const ScenePlace& place, double length, double halfWidth, double noseDepth,
                        Rgb colour);
+
+// The outline drawing of vehicle v at its grid place: its front end at the front
+// of the place, its nose along the place's heading (no colour set).
+OutlineArgs FigureOutline(const ViewGeometry& g, const VehicleGeometry& vehicle, int v, const ScenePlace& p,
+                          bool damage);
 
 // True when a vehicle of the case names a crush file that is missing or empty now:
 // the run then draws generic figures from that frame on.

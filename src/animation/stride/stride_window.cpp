@@ -10,6 +10,7 @@
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
@@ -89,6 +90,16 @@ frmTDZSTRIDE::~frmTDZSTRIDE() = default;
 void frmTDZSTRIDE::build() {
     const auto [root, left, right] = TwoColumns(this);
     const QString feet = LblLengthFt(ctx().settings), speed = LblSpeedPrimary(ctx().settings);
+    // A factor pick-up "f" sits beside its input, in place of the unit.
+    auto pickUp = [this](GridBuilder& g, int index, const InputRow& row) {
+        auto* pick = Option7.add(index, new QPushButton(QStringLiteral("f"), g.container()));
+        pick->setObjectName(QStringLiteral("Option7%1").arg(index));
+        pick->setAutoDefault(false);
+        pick->setToolTip(QStringLiteral("Click to Compute"));
+        g.grid()->addWidget(pick, g.row() - 1, 2);
+        row.unit->hide();
+        return pick;
+    };
 
     for (int u = 1; u <= 2; ++u) {
         GridBuilder g(Frame.add(u, new QGroupBox(QStringLiteral("Input - Unit %1").arg(u), this)));
@@ -97,11 +108,15 @@ void frmTDZSTRIDE::build() {
         g.options(Option3, {{u, QStringLiteral("Constant Velocity")}});
         Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")));
         const int base = 5 * u + 55;
-        g.input(Label, base, QStringLiteral("Factor"), {}, QStringLiteral("Required (Adjusted for grade and braking)"));
-        g.button(Option7, base, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
-        addUnitLabel(g.input(Label, base + 1, QStringLiteral("Distance"), feet).unit, InputUnit::Length);
-        g.input(Label, base + 2, QStringLiteral("Time"), QStringLiteral("seconds"),
-                QStringLiteral("Required (Adjusted for grade and braking)"));
+        const InputRow factor =
+            g.input(Label, base, QStringLiteral("Factor"), {}, QStringLiteral("Required (Adjusted for grade and braking)"));
+        QPushButton* pick = pickUp(g, base, factor);
+        const InputRow distance = g.input(Label, base + 1, QStringLiteral("Distance"), feet);
+        addUnitLabel(distance.unit, InputUnit::Length);
+        const InputRow time = g.input(Label, base + 2, QStringLiteral("Time"), QStringLiteral("seconds"),
+                                      QStringLiteral("Required (Adjusted for grade and braking)"));
+        unitRows_[u] = {factor.caption, factor.value, pick, distance.caption, distance.value, distance.unit,
+                        time.caption, time.value, time.unit};
         addUnitLabel(g.input(Label, base + 3, QStringLiteral("Speed (Initial)"), speed).unit, InputUnit::Speed);
         addUnitLabel(g.input(Label, base + 4, QStringLiteral("Speed (final)"), speed,
                              QStringLiteral("Required (Adjusted for grade and braking)"))
@@ -116,12 +131,22 @@ void frmTDZSTRIDE::build() {
     }
 
     GridBuilder cfg(Frame.add(11, new QGroupBox(QStringLiteral("Z-STRIDE - Configuration"), this)));
-    cfg.options(Option5, {{2, QStringLiteral("2 Vehicles")}, {3, QStringLiteral("3 Vehicles")},
-                          {4, QStringLiteral("4 Vehicles")}});
-    auto* count = new QButtonGroup(this);
-    for (int n = 2; n <= 4; ++n) count->addButton(Option5(n));
-    for (int n = 2; n <= 4; ++n)
-        connect(Option5(n), &QRadioButton::clicked, this, [this, n] { SetVehicleCount(n); });
+    // The vehicle count, the centre choice and the time frame are groups of their own.
+    auto group = [this](std::initializer_list<int> indices) {
+        auto* g = new QButtonGroup(this);
+        for (int i : indices) g->addButton(Option4(i));
+        for (int i : indices) connect(Option4(i), &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });
+    };
+    cfg.text(QStringLiteral("Total Number of Vehicles"));
+    {
+        auto* row = new QWidget(Frame(11));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (int n = 2; n <= 4; ++n) h->addWidget(Option4.add(n, new QRadioButton(QString::number(n), row)));
+        h->addStretch();
+        cfg.span(row);
+    }
+    group({2, 3, 4});
     addUnitLabel(cfg.input(Label, ZoomInput, QStringLiteral("Zoom"), feet).unit, InputUnit::Length);
     addUnitLabel(cfg.input(Label, HorizontalInput, QStringLiteral("Horizontal"), feet).unit, InputUnit::Length);
     addUnitLabel(cfg.input(Label, VerticalInput, QStringLiteral("Vertical"), feet).unit, InputUnit::Length);
@@ -130,17 +155,10 @@ void frmTDZSTRIDE::build() {
     Label4 = cfg.text(QStringLiteral("C.R. Point"));
     Label4->setToolTip(QStringLiteral("Central Reference Point from which distances are measured"));
     cfg.options(Option4, {{6, QStringLiteral("Auto")}, {7, QStringLiteral("Centered")}});
-    for (int n = 6; n <= 7; ++n)
-        connect(Option4(n), &QRadioButton::clicked, this, [this, n] { Case.CenterMode = std::int16_t(n - 6); });
-    // The centre choice and the time frame are two groups of their own.
-    auto* centre = new QButtonGroup(this);
-    centre->addButton(Option4(6));
-    centre->addButton(Option4(7));
-    auto* step = new QButtonGroup(this);
+    group({6, 7});
+    cfg.text(QStringLiteral("Time Frame"))->setToolTip(QStringLiteral("Time Interval at which vehicles are repositioned"));
     cfg.options(Option4, {{8, QStringLiteral("1/100")}, {9, QStringLiteral("1/1000")}, {10, QStringLiteral("1/10000")}});
-    for (int n = 8; n <= 10; ++n) step->addButton(Option4(n));
-    for (int n = 8; n <= 10; ++n)
-        connect(Option4(n), &QRadioButton::clicked, this, [this, n] { Case.TimeStepCode = std::int16_t(n - 7); });
+    group({8, 9, 10});
     cfg.check(Check1, 0, QStringLiteral("Auto Time (1/10000)"))->setToolTip(QStringLiteral("Slows Animation prior to Termination"));
     cfg.check(Check1, 1, QStringLiteral("Terminate Motion at Final Speed"));
     for (int i = 0; i <= 1; ++i)
@@ -148,76 +166,105 @@ void frmTDZSTRIDE::build() {
             Case.AutoTime = Check1(0)->isChecked();
             Case.StopAtFinalSpeed = Check1(1)->isChecked();
         });
-    cfg.button(Command1, 18, QStringLiteral("Start"));
-    cfg.button(Command1, 0, QStringLiteral("Repeat"));
-    cfg.button(Command, 6, QStringLiteral("Open"));
-    cfg.button(Command, 7, QStringLiteral("Save"));
-    connect(Command(6), &QPushButton::clicked, this, [this] { openCaseCommand(); });
-    connect(Command(7), &QPushButton::clicked, this, [this] { saveCaseCommand(); });
+    cfg.button(Command, 0, QStringLiteral("Animation"))->setToolTip(QStringLiteral("Start Animation"));
+    cfg.button(Command, 11, QStringLiteral("Open .ZSD File"));
+    cfg.button(Command, 12, QStringLiteral("Save .ZSD File"));
     cfg.span(checkNP());
     cfg.span(frameNP());
     left->addWidget(Frame(11));
 
-    GridBuilder veh(Frame.add(10, new QGroupBox(QStringLiteral("Vehicle Specifications"), this)));
-    for (int v = 1; v <= 4; ++v) {
-        const QString n = QString::number(v);
-        addUnitLabel(veh.input(Label, WidthInput + v - 1, QStringLiteral("Width ") + n, feet, QStringLiteral("Width of Vehicle")).unit,
-                     InputUnit::Length);
-        addUnitLabel(veh.input(Label, LengthInput + v - 1, QStringLiteral("Length ") + n, feet, QStringLiteral("Length of Vehicle")).unit,
-                     InputUnit::Length);
-        addUnitLabel(veh.input(Label, LaneWidthInput + v - 1, QStringLiteral("Lane Width ") + n, feet,
-                               QStringLiteral("Width of \"lane\" on which Vehicle is Traveling"))
-                         .unit,
-                     InputUnit::Length);
-        if (v >= 2)
-            addUnitLabel(veh.input(Label, OffsetInput + v, QStringLiteral("Offset ") + n, feet,
-                                   QStringLiteral("Distance from Center of \"Lane\" of Vehicle 1"))
-                             .unit,
-                         InputUnit::Length);
-        veh.button(Command, v, QStringLiteral("V%1 File").arg(v));
-    }
-    right->addWidget(Frame(10));
-
-    GridBuilder ini(Frame.add(0, new QGroupBox(QStringLiteral("Initial Conditions"), this)));
-    for (int v = 1; v <= 4; ++v) {
-        const QString n = QString::number(v);
-        if (v >= 2)
-            ini.input(Label, AngleInput + v, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
-                      QStringLiteral("Intercept (Heading) Angle"));
-        if (v <= 2)
-            ini.input(Label, PrtInput + v, QStringLiteral("PRT ") + n, QStringLiteral("seconds"),
-                      QStringLiteral("Time prior to commencing Accelerated Maneuver"));
-        if (v >= 3)
-            addUnitLabel(ini.input(Label, SpeedInput + v, QStringLiteral("Speed ") + n, speed, QStringLiteral("Constant Speed")).unit,
-                         InputUnit::Speed);
-        addUnitLabel(ini.input(Label, DistanceInput + v, QStringLiteral("Distance ") + n, feet,
-                               QStringLiteral("Initial Distance from Central Reference Point"))
-                         .unit,
-                     InputUnit::Length);
-    }
-    right->addWidget(Frame(0));
+    // The vehicle tables: a row per vehicle under its "Vehicle n" button, a column per
+    // input under its heading and unit.
+    struct Column {
+        int base;  // the input of vehicle v is base + v
+        int from, to;  // vehicles that have the input
+        const char* heading;
+        const char* tip;
+        InputUnit unit;
+        const char* unitText;
+    };
+    auto table = [&](int frame, const QString& title, int firstButton, const QString& buttonTip,
+                     std::initializer_list<Column> columns) {
+        auto* box = Frame.add(frame, new QGroupBox(title, this));
+        auto* g = new QGridLayout(box);
+        int col = 1;
+        for (const Column& c : columns) {
+            auto* head = new QLabel(QString::fromLatin1(c.heading), box);
+            head->setToolTip(QString::fromLatin1(c.tip));
+            g->addWidget(head, 0, col, Qt::AlignHCenter);
+            auto* unit = new QLabel(QString::fromLatin1(c.unitText), box);
+            if (c.unit != InputUnit::None) {
+                unit->setText(c.unit == InputUnit::Length ? feet : speed);
+                addUnitLabel(unit, c.unit);
+            }
+            g->addWidget(unit, 1, col, Qt::AlignHCenter);
+            for (int v = c.from; v <= c.to; ++v) {
+                auto* value = new ValueLabel(box);
+                const int index = c.base + v;
+                value->setObjectName(QStringLiteral("Label%1").arg(index));
+                value->setToolTip(QString::fromLatin1(c.tip));
+                Label.add(index, value);
+                g->addWidget(value, v + 1, col);
+                vehicleRows_[v].push_back(value);
+            }
+            ++col;
+        }
+        for (int v = 1; v <= 4; ++v) {
+            auto* b = Command.add(firstButton + v - 1, new QPushButton(QStringLiteral("Vehicle %1").arg(v), box));
+            b->setAutoDefault(false);
+            if (!buttonTip.isEmpty()) b->setToolTip(buttonTip);
+            g->addWidget(b, v + 1, 0);
+            vehicleRows_[v].push_back(b);
+        }
+        return box;
+    };
+    right->addWidget(table(10, QStringLiteral("Vehicle Specifications"), 1, QString(),
+                           {{WidthInput - 1, 1, 4, "Width", "Width of Vehicle", InputUnit::Length, ""},
+                            {LengthInput - 1, 1, 4, "Length", "Length of Vehicle", InputUnit::Length, ""},
+                            {LaneWidthInput - 1, 1, 4, "Lane Width", "Width of \"lane\" on which Vehicle is Traveling",
+                             InputUnit::Length, ""},
+                            {OffsetInput, 2, 4, "Offset", "Distance from Center of \"Lane\" of Vehicle 1",
+                             InputUnit::Length, ""}}));
+    right->addWidget(table(0, QStringLiteral("Initial Conditions"), 5, QStringLiteral("Label Only"),
+                           {{AngleInput, 2, 4, "Angle", "Intercept (Heading) Angle", InputUnit::None, "deg"},
+                            {PrtInput, 1, 2, "PRT", "Time prior to commencing Accelerated Maneuver", InputUnit::None,
+                             "seconds"},
+                            {SpeedInput, 3, 4, "Speed", "Constant Speed", InputUnit::Speed, ""},
+                            {DistanceInput, 1, 4, "Distance", "Initial Distance from Central Reference Point",
+                             InputUnit::Length, ""}}));
 
     // Vehicle 1's turns (sets 1 and 2) and vehicle 2's (set 3): one frame is shown at
     // a time, switched by the two check boxes.
-    auto turnSet = [&](GridBuilder& g, int set) {
+    // Each set in a frame of its own: the captions are the same for every set.
+    auto turnSet = [&](GridBuilder& parent, int set) {
+        GridBuilder g = parent.frame(Frame, 16 + set, QString());
         const int b = TurnSetInput[set];
-        const QString n = QString::number(set);
         auto keep = [&](int index, const InputRow& row) {
             turnRows_[index - 36] = {row.caption, row.value, row.unit};
             return row;
         };
-        keep(b, g.input(Label, b, QStringLiteral("Lateral  f ") + n, {},
-                        QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
-        if (set <= 2) g.button(Option7, b, QStringLiteral("f"))->setToolTip(QStringLiteral("Click to Compute"));
-        addUnitLabel(keep(b + 1, g.input(Label, b + 1, QStringLiteral("Radius ") + n, feet, QStringLiteral("Radius of turn"))).unit,
-                     InputUnit::Length);
-        keep(b + 2, g.input(Label, b + 2, QStringLiteral("Angle ") + n, QStringLiteral("deg"),
+        const InputRow lateral = keep(b, g.input(Label, b, QStringLiteral("Lateral  f"), {},
+                                                 QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
+        // The pick-up goes with its input.
+        if (set <= 2) turnRows_[b - 36] = {lateral.caption, lateral.value, pickUp(g, b, lateral)};
+        // A turn is given by its lateral factor "or" by its radius (the word goes with
+        // the radius).
+        QLabel* orText = nullptr;
+        if (set <= 2) {
+            orText = new QLabel(QStringLiteral("or"), g.container());
+            g.grid()->addWidget(orText, g.row() - 1, 3);
+        }
+        const InputRow radius = g.input(Label, b + 1, QStringLiteral("Radius"), feet, QStringLiteral("Radius of turn"));
+        addUnitLabel(radius.unit, InputUnit::Length);
+        turnRows_[b + 1 - 36] = {radius.caption, radius.value, radius.unit};
+        if (orText) turnRows_[b + 1 - 36].push_back(orText);
+        keep(b + 2, g.input(Label, b + 2, QStringLiteral("Angle"), QStringLiteral("deg"),
                             QStringLiteral("Angle of Exit from Turn measured from the Horizontal")));
-        addUnitLabel(keep(b + 3, g.input(Label, b + 3, QStringLiteral("Max Dist ") + n, feet,
+        addUnitLabel(keep(b + 3, g.input(Label, b + 3, QStringLiteral("Max Dist"), feet,
                                           QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)")))
                          .unit,
                      InputUnit::Length);
-        keep(b + 4, g.input(Label, b + 4, QStringLiteral("Time ") + n, QStringLiteral("seconds"),
+        keep(b + 4, g.input(Label, b + 4, QStringLiteral("Time"), QStringLiteral("seconds"),
                             QStringLiteral("From Start of Animation to Start of Maneuver")));
     };
     GridBuilder turns(Frame.add(3, new QGroupBox(QStringLiteral("Vehicle 1 (Turn Maneuvers)"), this)));
@@ -238,9 +285,11 @@ void frmTDZSTRIDE::build() {
     right->addWidget(Frame(3));
 
     GridBuilder turn2(Frame.add(9, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
-    turn2.options(Option6, {{8, QStringLiteral("Swerve")}});
-    Option6(8)->setAutoExclusive(false);
-    connect(Option6(8), &QRadioButton::toggled, this, [this](bool on) { Case.Vehicle2Swerve = on; });
+    // "Swerve" and "None" are the two choices of vehicle 2; they exclude each other
+    // within their frame, apart from vehicle 1's options.
+    turn2.options(Option6, {{8, QStringLiteral("Swerve")}, {9, QStringLiteral("None")}});
+    for (int k : {8, 9})
+        connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
     turnSet(turn2, 3);
     turn2.check(Check2, 2, QStringLiteral("Check for Vehicle 1"));
     right->addWidget(Frame(9));
@@ -249,36 +298,58 @@ void frmTDZSTRIDE::build() {
     GridBuilder track(Frame.add(4, new QGroupBox(QStringLiteral("Post Impact Track (Motion Analysis File)"), this)));
     track.input(Label, 52, QStringLiteral("Initial Departure Angle 1"), QStringLiteral("deg"));
     track.input(Label, 53, QStringLiteral("Initial Departure Angle 2"), QStringLiteral("deg"));
-    track.button(Command, 9, QStringLiteral("V1 Track"));
-    track.button(Command, 10, QStringLiteral("V2 Track"));
+    track.button(Command, 9, QStringLiteral("Vehicle 1"));
+    track.button(Command, 10, QStringLiteral("Vehicle 2"));
     track.check(Check1, 2, QStringLiteral("Plot Track"));
-    for (int i : {1, 2, 3, 4, 9, 10})
+    for (int i : Command.indices())
         connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
     right->addWidget(Frame(4));
     for (int n : {37, 42, 60, 65})
-        connect(Option7(n), &QPushButton::clicked, this, [this, n] { requestDragFactor(n); });
+        connect(Option7(n), &QPushButton::clicked, this, [this, n] {
+            // Marked while its factor is asked for; unmarked when the request ends.
+            requestDragFactor(n);
+            Option7(n)->setChecked(ctx().AdfTargetIndex == n);
+        });
+    for (int n : Option7.indices()) Option7(n)->setCheckable(true);
 
     // The live commands, shown under the animation while it runs.
     const struct {
         int index;
         const char* caption;
-    } live[] = {{16, "Pause"}, {1, "Time (I)"}, {4, "Zoom +"}, {5, "Zoom -"}, {6, "Up"},     {7, "Down"},
-                {8, "Left"},   {9, "Right"},   {10, "Generic"}, {12, "Damage"}, {14, "V3/ V4"}, {17, "Stop"}};
+        const char* tip;
+    } live[] = {{16, "Pause", "Toggles Pause/Resume"},
+                {0, "Repeat", "Allows program to Auto ReStart again at Completion"},
+                {18, "Start", "Allows program to Start again at Completion"},
+                {1, "Time (I)", "Changes Time Increment"},
+                {4, "Zoom +", "Zooms in on Scene"},
+                {5, "Zoom -", "Zooms out on Scene"},
+                {6, "Up", "Moves Scene:  Up"},
+                {7, "Down", "Moves Scene:  Down"},
+                {8, "Left", "Moves Scene:  Left"},
+                {9, "Right", "Moves Scene:  Right"},
+                {10, "Generic", "Toggles Scale/Generic Vehicles (if loaded)"},
+                {12, "Damage", "Toggles Damage on Scale Vehicles (if loaded)"},
+                {14, "V3/ V4", "Toggles between Vehicles 1 & 2 and 3 & 4 (if applicable)"}};
     // They lie in one row under the scene, made visible with it.
     LiveBar = new QWidget(page());
     auto* bar = new QHBoxLayout(LiveBar);
     bar->setContentsMargins(2, 2, 2, 2);
     for (const auto& c : live) {
         auto* b = Command1.add(c.index, new QPushButton(QString::fromLatin1(c.caption), LiveBar));
+        b->setToolTip(QString::fromLatin1(c.tip));
+        b->setAutoDefault(false);
         bar->addWidget(b);
     }
+    showRepeat();
     LiveBar->hide();
-    for (int i : {0, 1, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 17, 18})
+    for (int i : Command1.indices())
         connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
 
     Picture1 = new PictureBox(page());
     Picture1->hide();
     Picture1->SetAutoRedraw(true);
+    connect(Picture1, &PictureBox::MouseDown, this, &frmTDZSTRIDE::Picture1_MouseDown);
+    connect(Picture1, &PictureBox::MouseMove, this, &frmTDZSTRIDE::Picture1_MouseMove);
 }
 
 void frmTDZSTRIDE::Form_Load() {
@@ -332,14 +403,34 @@ void frmTDZSTRIDE::Check2_Click(int index) {
     ShowTurnFrame();
 }
 
-void frmTDZSTRIDE::ShowTurnFrame() {
+void frmTDZSTRIDE::showTurnFrame() {
     const bool vehicle2 = Check2(1)->isChecked();
     if (vehicle2) Check2(2)->setChecked(false);
     Frame(3)->setVisible(!vehicle2);
     Frame(9)->setVisible(vehicle2);
 }
 
+void frmTDZSTRIDE::ShowTurnFrame() {
+    showTurnFrame();
+    // A turn choice moves the editor to the first turn input on show.
+    editAfter(TurnSetInput[1] - 1);
+}
+
+void frmTDZSTRIDE::editAfter(int index) {
+    const std::vector<int> shown = inputGroup(-1);
+    const auto next = std::upper_bound(shown.begin(), shown.end(), index);
+    if (next != shown.end()) Label_Click(*next);
+    else if (!shown.empty()) Label_Click(shown.front());
+}
+
 void frmTDZSTRIDE::Option6_Click(int index) {
+    if (index == 8 || index == 9) {
+        // Vehicle 2's choice touches neither vehicle 1's turn type nor its inputs.
+        Case.Vehicle2Swerve = index == 8;
+        showVehicle2TurnInputs();
+        ShowTurnFrame();
+        return;
+    }
     static constexpr std::int16_t Type[5] = {TurnNone, TurnSwerve, TurnSwerveReturn, TurnSwerveReturn,
                                              TurnSwerveReturnSwerve};
     static constexpr std::int16_t Sets[5] = {0, 1, 2, 2, 2};
@@ -354,6 +445,7 @@ void frmTDZSTRIDE::Option6_Click(int index) {
         Case.TurnStartTime[2] = 0;
     }
     ShowTurnInputs();
+    ShowTurnFrame();
 }
 
 void frmTDZSTRIDE::showTurnInput(int index, bool shown) {
@@ -376,13 +468,19 @@ void frmTDZSTRIDE::ShowTurnInputs() {
     for (int i : {43, 44}) showTurnInput(i, secondRadius);
 }
 
+void frmTDZSTRIDE::showVehicle2TurnInputs() {
+    // Vehicle 2's set (lateral f, radius, angle, max dist, time) only while it swerves.
+    const bool swerve = Option6(8)->isChecked();
+    for (int i = 47; i <= 51; ++i) showTurnInput(i, swerve);
+}
+
 void frmTDZSTRIDE::ShowTurnFrameChoice() {
     // Vehicle 2's turn frame is offered only while its path runs along vehicle 1's.
     const double d = Case.ApproachDirection[2];
     const bool along = d == 0 || d == 180 || d == 360;
     if (!along) Check2(1)->setChecked(false);
     Check2(1)->setVisible(along);
-    ShowTurnFrame();
+    showTurnFrame();
 }
 
 void frmTDZSTRIDE::ShowAllInputs() {
@@ -422,20 +520,22 @@ void frmTDZSTRIDE::ShowAllInputs() {
         if (c.PhaseMode[u] < 1) Case.PhaseMode[u] = PhaseAcceleration;
         const std::int16_t mode = Case.PhaseMode[u];
         (mode == 1 ? Option1 : mode == 2 ? Option2 : Option3)(u)->setChecked(true);
-        for (int i = b; i <= b + 2; ++i) Label(i)->setVisible(mode != PhaseConstantVelocity);
-        Label0(u)->setText(mode == PhaseConstantVelocity ? QStringLiteral("Inputs: (2 of 2)")
-                                                         : QStringLiteral("Inputs: (2 of 4)"));
+        showUnitRows(u);
     }
-    if (c.VehicleCount >= 2 && c.VehicleCount <= 4) Option5(c.VehicleCount)->setChecked(true);
     Option4(7 + std::clamp<int>(c.TimeStepCode, 1, 3))->setChecked(true);
     Option4(c.CenterMode == 1 ? 7 : 6)->setChecked(true);
+    if (c.VehicleCount >= 2 && c.VehicleCount <= 4) {
+        Option4(c.VehicleCount)->setChecked(true);
+        Option4_Click(c.VehicleCount);
+    }
     showCenterChoice();
     Check1(0)->setChecked(c.AutoTime);
     Check1(1)->setChecked(c.StopAtFinalSpeed);
     // Both swerve-and-return choices store turn type 2 with two sets; it reopens as two manoeuvres.
     Option6(std::clamp<int>(c.TurnType1, 0, 3) + (c.TurnType1 >= 2 ? 1 : 0))->setChecked(true);
     ShowTurnInputs();
-    Option6(8)->setChecked(c.Vehicle2Swerve);
+    Option6(c.Vehicle2Swerve ? 8 : 9)->setChecked(true);
+    showVehicle2TurnInputs();
     ShowTurnFrameChoice();
     for (int v = 1; v <= 4; ++v)
         Command(v)->setToolTip(c.CrushFile[v].isEmpty() ? QStringLiteral("N/A") : c.CrushFile[v]);
@@ -454,16 +554,33 @@ void frmTDZSTRIDE::MarkInputCount() {
     }
 }
 
+void frmTDZSTRIDE::showUnitRows(int unit) {
+    // At a constant velocity only the two speeds are inputs.
+    const bool constant = Case.PhaseMode[unit] == PhaseConstantVelocity;
+    for (QWidget* w : unitRows_[unit]) w->setVisible(!constant);
+    Label0(unit)->setText(constant ? QStringLiteral("Inputs: (2 of 2)") : QStringLiteral("Inputs: (2 of 4)"));
+}
+
 void frmTDZSTRIDE::SetPhaseMode(int unit, std::int16_t mode) {
     Case.PhaseMode[unit] = mode;
     const int b = 5 * unit + 55;
-    for (int i = b; i <= b + 2; ++i) Label(i)->setVisible(mode != PhaseConstantVelocity);
-    Label0(unit)->setText(mode == PhaseConstantVelocity ? QStringLiteral("Inputs: (2 of 2)")
-                                                        : QStringLiteral("Inputs: (2 of 4)"));
+    showUnitRows(unit);
     Label_Click(mode == PhaseConstantVelocity ? b + 3 : b);
 }
 
-void frmTDZSTRIDE::SetVehicleCount(int count) { Case.VehicleCount = std::int16_t(std::clamp(count, 2, 4)); }
+void frmTDZSTRIDE::Option4_Click(int index) {
+    if (index >= 2 && index <= 4) {
+        Case.VehicleCount = std::int16_t(index);
+        // The rows of vehicles 3 and 4 go with the count; their values stay stored.
+        for (int v = 3; v <= 4; ++v)
+            for (QWidget* w : vehicleRows_[v]) w->setVisible(index >= v);
+    }
+    // Hidden while the zoom is on, the centre choice keeps its last value.
+    if (Option4(6)->isChecked()) Case.CenterMode = 0;
+    if (Option4(7)->isChecked()) Case.CenterMode = 1;
+    for (int n = 8; n <= 10; ++n)
+        if (Option4(n)->isChecked()) Case.TimeStepCode = std::int16_t(n - 7);
+}
 
 void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
     StrideCase& c = Case;
@@ -537,6 +654,7 @@ bool frmTDZSTRIDE::beginRun() {
 bool frmTDZSTRIDE::StartAnimation() {
     // A repeat wait in progress goes on to its own next run.
     if (run_.running() || replaying_ || repeatAt_) return false;
+    if (!animationShown()) EditBeforeRun = editLabelIndex();
     if (!beginRun()) return false;
     if (TextS) TextS->hide();
     const QRect r = coverRect();
@@ -592,6 +710,8 @@ bool frmTDZSTRIDE::frame() {
         }
         ShowRunSettings(panel_, Case, run_.state(), ctx().settings);
         ShowReadouts(panel_, Case, run_.state(), PanelPage34, ctx().settings);
+        // A frame clears the marks sketched over the last one.
+        Picture1->SetAutoRedraw(true);
         DrawStrideFrame(*Picture1, Case, run_.state(), vehicles_, panel_, marks_);
     }
     if (more) return true;
@@ -631,8 +751,9 @@ void frmTDZSTRIDE::PauseOrResume() {
     }
 }
 
-void frmTDZSTRIDE::StopAnimation() {
+void frmTDZSTRIDE::StopAndReturn() {
     RepeatOn = false;
+    showRepeat();
     repeatAt_.reset();
     if (run_.running()) {
         run_.requestStop();
@@ -641,22 +762,60 @@ void frmTDZSTRIDE::StopAnimation() {
     replaying_ = false;
     runner->stop();
     Command1(18)->setEnabled(true);
+    ShowInputPanels();
+    // A factor pick-up asked for before the run is no longer marked.
+    if (const int n = ctx().AdfTargetIndex; n > 0 && Option7(n)) Option7(n)->setChecked(false);
+}
+
+void frmTDZSTRIDE::ShowInputPanels() {
     Picture1->hide();
     LiveBar->hide();
     ShowAllInputs();
+    // The turn frame of the input edited before the run: vehicle 1's below vehicle 2's
+    // turn inputs; from there on the frame stays as it was.
+    if (EditBeforeRun < TurnSetInput[3]) {
+        Check2(1)->setChecked(false);
+        Check2_Click(2);
+    } else {
+        Check2_Click(1);
+    }
+    editAfter(EditBeforeRun - 1);
+}
+
+void frmTDZSTRIDE::showRepeat() {
+    // Light cyan while repeating ("Stop" ends it), light green otherwise.
+    QPushButton* b = Command1(0);
+    b->setText(RepeatOn ? QStringLiteral("Stop") : QStringLiteral("Repeat"));
+    b->setStyleSheet(RepeatOn ? QStringLiteral("background-color: #c0ffff;") : QStringLiteral("background-color: #c0ffc0;"));
+}
+
+void frmTDZSTRIDE::Picture1_MouseDown(int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button != 2) {
+        RepeatOn = false;
+        showRepeat();
+    }
+    if (button == 1) return;
+    if (button == 2) PauseOrResume();
+    else StopAndReturn();
+}
+
+void frmTDZSTRIDE::Picture1_MouseMove(int button, int, double x, double y) {
+    if (FreehandMove(*Picture1, button, x, y)) return;
+    // Over the read-out panel the speed captions tell which speed they show.
+    if (button == 0) Picture1->setToolTip(PanelTipAt(panel_, x, y, PanelLeft));
 }
 
 void frmTDZSTRIDE::Command1_Click(int index) {
     switch (index) {
-        case 18: StartAnimation(); return;
+        case 18: Command_Click(0); return;
         case 0:
             // Repeat only sets the mode; a new run follows the end of the current one.
             RepeatOn = !RepeatOn;
-            Command1(0)->setText(RepeatOn ? QStringLiteral("Stop") : QStringLiteral("Repeat"));
+            showRepeat();
             if (RepeatOn && !run_.running()) StartAnimation();
             return;
         case 16: PauseOrResume(); return;
-        case 17: StopAnimation(); return;
         case 1:
             Case.TimeStepCode = StrideRun::NextTimeStepCode(Case.TimeStepCode);
             run_.post(LiveCommand::TimeIncrement);
@@ -679,6 +838,7 @@ void frmTDZSTRIDE::Command1_Click(int index) {
         case 14:
             if (Case.VehicleCount < 3) return;
             PanelPage34 = !PanelPage34;
+            Command1(14)->setText(PanelPage34 ? QStringLiteral("V1 / V2") : QStringLiteral("V3 / V4"));
             run_.post(LiveCommand::Page34);
             return;
         default: return;
@@ -687,18 +847,32 @@ void frmTDZSTRIDE::Command1_Click(int index) {
 
 bool frmTDZSTRIDE::Form_KeyPress(int ascii) {
     if (!animationShown()) return Form::Form_KeyPress(ascii);
+    // Esc and Ctrl+Q act as the middle button on the scene, Space as the right one.
     if (ascii == 27 || ascii == 17) {
-        StopAnimation();
+        Picture1_MouseDown(4, 0, 0, 0);
         return true;
     }
     if (ascii == 32) {
-        PauseOrResume();
+        Picture1_MouseDown(2, 0, 0, 0);
         return true;
     }
     return Form::Form_KeyPress(ascii);
 }
 
 void frmTDZSTRIDE::Command_Click(int index) {
+    if (index == 0) {
+        StartAnimation();
+        return;
+    }
+    if (index == 11) {
+        openCaseCommand();
+        return;
+    }
+    if (index == 12) {
+        saveCaseCommand();
+        return;
+    }
+    if (index < 1 || index > 10 || (index >= 5 && index <= 8)) return;  // row heads only
     const bool track = index == 9 || index == 10;
     const int v = track ? index - 8 : index;
     ProgramContext& c = ctx();
@@ -755,6 +929,11 @@ void frmTDZSTRIDE::writeCase(CaseWriter& writer) {
         return;
     }
     AnimationFile::write(writer, Case);
+}
+
+void frmTDZSTRIDE::dragFactorDone(int index) {
+    Form::dragFactorDone(index);
+    if (QPushButton* b = Option7(index)) b->setChecked(false);
 }
 
 void frmTDZSTRIDE::caseLoaded() {

@@ -37,17 +37,20 @@ public:
     StrideCase Case;
     bool RepeatOn = false;
     bool PanelPage34 = false;
+    // The input edited when the last run started: the editor goes back to it.
+    int EditBeforeRun = 0;
 
     // ---- Controls --------------------------------------------------------------------
     ControlArray<QLabel> Label0;
     QLabel* Label4 = nullptr;  // "C.R. Point", with "Auto" / "Centered" while the zoom is off
-    ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option5, Option6;
+    // Option4: vehicle count (2..4), "Auto"/"Centered" (6, 7), time frame (8..10).
+    ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option6;
     ControlArray<QCheckBox> Check1;
     ControlArray<QCheckBox> Check2;  // "Check for Vehicle 2" (1), "Check for Vehicle 1" (2)
     ControlArray<QPushButton> Command, Command1;
     ControlArray<QPushButton> Option7;  // "Click to Compute": the drag-factor pick-ups
     PictureBox* Picture1 = nullptr;
-    QWidget* LiveBar = nullptr;  // the live commands under the running scene
+    QWidget* LiveBar = nullptr;  // the live commands (Command1) under the running scene
     AnimationRunner* runner = nullptr;
 
     // ---- Procedures ------------------------------------------------------------------
@@ -61,23 +64,37 @@ public:
     void ShowTurnFrameChoice();
     // A turn option of vehicle 1 (0 none, 1 swerve, 2 and 3 swerve and return in one or
     // two manoeuvres, 4 swerve, return and swerve): sets the turn type and shows the
-    // inputs that type uses.
+    // inputs that type uses. Options 8 "Swerve" and 9 "None" are vehicle 2's: they set
+    // whether it swerves and show its turn inputs only for a swerve.
     void Option6_Click(int index);
     void ShowTurnInputs();
     void SetPhaseMode(int unit, std::int16_t mode);
-    void SetVehicleCount(int count);
-    // "Start": refuses (beep) without a vehicle count; otherwise runs the animation.
+    // A configuration option: the vehicle count (2..4) shows the rows of vehicles 3
+    // and 4 exactly when they take part; then the centring and the time frame are
+    // taken from the options as they stand.
+    void Option4_Click(int index);
+    // "Animation": refuses (beep) without a vehicle count; otherwise runs the animation.
     bool StartAnimation();
     void PauseOrResume();
     // Stops a running animation (also while paused) and returns to the inputs.
-    void StopAnimation();
+    void StopAndReturn();
+    // The inputs on show again: the turn frame and the editor follow the input edited
+    // before the run.
+    void ShowInputPanels();
     void Command1_Click(int index);
+    // Mouse on the scene: left sketches, right pauses, resumes or starts again after
+    // the end, any other button stops and returns; every button but the right one ends
+    // the repetition.
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
     // A crush vehicle file for vehicle v: its name, then its length and width when it
     // can be read (an empty name clears the vehicle's file).
     void PickCrushFile(int v, const QString& path);
     // A motion-analysis file for the track of vehicle v (1, 2); empty clears it.
     void PickTrackFile(int v, const QString& path);
-    // The crush-file (1..4) and track (9, 10) buttons: the file dialog, then the pick.
+    // "Animation" (0); the crush-file (1..4) and track (9, 10) buttons: the file
+    // dialog, then the pick; the initial-condition row heads (5..8) do nothing;
+    // "Open .ZSD File" (11), "Save .ZSD File" (12).
     void Command_Click(int index);
     const TrackReplay& replay() const { return replay_; }
     bool animationShown() const;
@@ -96,11 +113,20 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
+    void dragFactorDone(int index) override;
     bool keysWalk() const override { return !animationShown(); }
 
 private:
     void build();
     void showTurnInput(int index, bool shown);
+    void showTurnFrame();
+    // The editor on the first input on show after `index` (round to the first).
+    void editAfter(int index);
+    void showRepeat();
+    QList<QWidget*> vehicleRows_[5];  // the table rows of vehicles 3 and 4
+    QList<QWidget*> unitRows_[3];     // factor, distance and time rows of a unit
+    void showUnitRows(int unit);
+    void showVehicle2TurnInputs();
     QList<QWidget*> turnRows_[16];  // caption, value and unit of inputs 36 + k
     bool frame();
     // Sets a run up (solve, vehicles, panel); false (with a beep) when it cannot start.

@@ -127,3 +127,34 @@ TEST(TableOutput, EveryRowOfEveryPageGoesToTheFiles) {
     EXPECT_EQ(lines.size(), 3 + 20 + 1);  // title, blank, heads, rows, after the last CR LF
     EXPECT_EQ(lines[3 + 19], "19,38,0,0,0,0,0\r");
 }
+
+// Windows that follow several units write one pair of position files per unit, with
+// the unit's number in the names and heads, instead of the single pair.
+TEST_F(TableOutputFilesTest, OnePairOfPositionFilesPerUnit) {
+    const Settings s = Settings::imperialDefaults();
+    TableOutputSpec spec;
+    spec.outputName = "Two";
+    spec.title = "Two units";
+    spec.tableHeads = {"Time"};
+    spec.lengthUnit = "ft";
+    spec.unitTitles = {"Two units (V1)", "Two units (V2)"};
+    TableOutputFiles f(spec, QDateTime(QDate(2026, 3, 7), QTime(9, 5, 1)));
+    f.addRow({".0000"}, std::vector<std::optional<MotionRecord>>{MotionRecord{0, 1, 0, 0, 0, 0, 0},
+                                                                 MotionRecord{0, 2, 0, 0, 0, 0, 0}},
+             s);
+    // A row without unit 2's record leaves unit 2's files without it.
+    f.addRow({".5000"}, std::vector<std::optional<MotionRecord>>{MotionRecord{.5, 1.25, 0, 0, 0, 0, 0}, std::nullopt},
+             s);
+
+    const TableOutputResult r = WriteTableOutputFiles(f, true, folder());
+    EXPECT_EQ(r.written, (QStringList{"TwoO.out", "Two1C.csv", "Two1S.asc", "Two2C.csv", "Two2S.asc"}));
+    EXPECT_FALSE(QFile::exists(path("TwoC.csv")));
+    const QStringList one = QString::fromUtf8(readFile("Two1C.csv")).split("\r\n");
+    EXPECT_TRUE(one[0].startsWith("Two units (V1)"));
+    EXPECT_EQ(one[2], "\"Time\",\"XPos1(ft)\",\"YPos1(ft)\",\"ZPos1(ft)\",\"Pitch1\",\"Roll1\",\"Yaw1\"");
+    EXPECT_EQ(one[4], ".5,1.25,0,0,0,0,0");
+    const QStringList two = QString::fromUtf8(readFile("Two2S.asc")).split("\r\n");
+    EXPECT_EQ(two.size(), 3 + 1 + 1);  // one row, and the empty end after the last CR LF
+    EXPECT_TRUE(two[2].startsWith("Time          XPos2(ft)"));
+    EXPECT_TRUE(f.csvBytes(3).isEmpty());
+}

@@ -136,12 +136,21 @@ public:
         read = option(target);
         if (!read) ++f_.linesRead;
     }
+    // An angle line is read whole, so a word there (the crossing-path sender writes
+    // "False") is kept as it stands and the lines after it stay in step.
     void skippableAngle(TdmItem& target) {
-        double v = 0;
-        if (r_.read(v))
-            target = IsBlankMarker(v) ? TdmItem::BlankItem() : TdmItem::Num(v);
-        else
+        QString line;
+        if (r_.readLine(line)) {
+            line = line.trimmed();
+            bool found = false;
+            const double v = Val(line, &found);
+            if (!found || !std::isfinite(v))
+                target = TdmItem::Txt(line);
+            else
+                target = IsBlankMarker(v) ? TdmItem::BlankItem() : TdmItem::Num(v);
+        } else {
             target = TdmItem::Txt(QString());
+        }
         ++f_.linesRead;
     }
     bool units() {

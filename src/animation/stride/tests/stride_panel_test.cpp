@@ -151,5 +151,27 @@ TEST_F(StridePanelTest, PanelTextFitsTheStripAndLeavesTheFont) {
     }
 }
 
+TEST_F(StridePanelTest, SpeedCaptionsTellTheirSpeedAndUnit) {
+    StrideCase c;
+    c.VehicleCount = 2;
+    ReadoutPanel p;
+    PanelVehicleLabels(p, c, false, context().settings);
+    // Lines of a vehicle column are two grid units of ten apart; column 1's first line
+    // (its distance) starts at y = 102, column 2's at y = 292.
+    struct Row {
+        double y;
+        const char* tip;
+    };
+    for (const Row& r : {Row{105, ""}, Row{125, "Initial (Secondary)"}, Row{145, "Instantaneous (Secondary)"},
+                         Row{165, "Final (Secondary)"}, Row{185, ""}, Row{205, "Initial (Primary)"},
+                         Row{245, "Final (Primary)"}, Row{315, "Initial (Secondary)"}, Row{435, "Final (Primary)"},
+                         Row{20, ""}})
+        EXPECT_EQ(PanelTipAt(p, 600, r.y, PanelLeft), QString::fromLatin1(r.tip)) << r.y;
+    EXPECT_EQ(PanelTipAt(p, 500, 125, PanelLeft), "");  // over the scene
+    // A turn's caption in a speed's place has no speed tip.
+    p.caption[18] = "Radius";
+    EXPECT_EQ(PanelTipAt(p, 600, 315, PanelLeft), "");
+}
+
 }  // namespace
 }  // namespace molvane::zs

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/angles.h"
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace molvane::zs {
@@ -101,6 +103,69 @@ TEST(StridePlacement, LaneOffsetKeepsVehiclesOnTheirLaneCentreLines) {
     EXPECT_NEAR(p[2].y, 224, 1e-9);
 }
 
+TEST(StridePlacement, SwervingVehicle2GoesTheWayItPointsAndKeepsItsLane) {
+    // Vehicle 2 along vehicle 1's line at 40 ft/s, swerving on a 50 ft arc from t = 1 s,
+    // each exit angle typed so that the arc sweeps 30 degrees. Screen y runs down; the
+    // exit angle is measured with y up.
+    struct Row {
+        double direction, maxOffset, exitAngle;
+        int side;  // screen y side of the lane the swerve ends on: the driver's left is negative
+    };
+    const Row rows[] = {{0, -5, 30, -1}, {0, 5, 330, 1}, {360, 5, 330, 1}, {180, -5, 210, 1}, {180, 5, 150, -1},
+                        {0, 0, 330, 1}};
+    for (const Row& r : rows) {
+        // The same swerve with no lane offset and with one of 12 ft.
+        std::array<std::vector<ScenePlace>, 2> runs;
+        for (int lane = 0; lane < 2; ++lane) {
+            StrideCase c;
+            c.VehicleCount = 2;
+            c.ApproachDirection[2] = r.direction;
+            c.StartDistance[2] = 200;
+            c.Vehicle2Swerve = true;
+            c.TurnRadius[3] = 50;
+            c.TurnAngle2 = r.exitAngle;
+            c.TurnMaxOffset[3] = r.maxOffset;
+            c.TurnStartTime[3] = 1;
+            RunState s;
+            s.turn2 = StartVehicle2Turn(c);
+            s.view.referenceX = 300;
+            s.view.referenceY = 200;
+            s.view.approachCos2 = s.turn2.approachCos;
+            s.view.approachSin2 = s.turn2.approachSin;
+            s.view.screenLaneOffset[2] = 12 * lane;
+            for (int i = 1; i <= 400; ++i) {
+                PlaceVehicle2(c, FrameMotion{i * .01, .01, 40, 40, 40 * i * .01}, s.turn2);
+                runs[size_t(lane)].push_back(PlaceOnGrid(c, s)[2]);
+            }
+            EXPECT_TRUE(s.turn2.angleReached) << r.direction << " " << r.maxOffset;
+        }
+        const double laneY = 200 + 12 * std::cos(r.direction * Pi() / 180);
+        const std::vector<ScenePlace>& p = runs[1];
+        for (size_t i = 1; i < p.size(); ++i) {
+            const std::string at = std::to_string(r.direction) + " " + std::to_string(r.maxOffset) + " frame " +
+                                   std::to_string(i);
+            // The lane offset only moves the whole path onto the lane.
+            EXPECT_NEAR(p[i].x, runs[0][i].x, 1e-9) << at;
+            EXPECT_NEAR(p[i].y - laneY, runs[0][i].y - 200, 1e-9) << at;
+            // No jump: at most the 0.4 ft of a frame (twice in the swerve's first frame).
+            const double dx = p[i].x - p[i - 1].x, dy = p[i].y - p[i - 1].y;
+            EXPECT_LE(std::hypot(dx, dy), .8 + 1e-9) << at;
+            // The figure points along its motion, also as the swerve begins and ends.
+            const double c = std::cos(p[i].heading * Pi() / 180), sn = std::sin(p[i].heading * Pi() / 180);
+            EXPECT_NEAR(dx * sn - dy * c, 0, .01) << at;
+            EXPECT_GT(dx * c + dy * sn, 0) << at;  // the nose leads: never driving backwards
+            if (i < 99) {
+                EXPECT_NEAR(std::remainder(p[i].heading - r.direction, 360), 0, 1e-9) << at;
+            }
+        }
+        // On the driver's left for a negative maximum offset, and on along the exit angle.
+        EXPECT_EQ((p.back().y > laneY) ? 1 : -1, r.side) << r.direction << " " << r.maxOffset;
+        const double dx = p.back().x - p[p.size() - 2].x, dy = p.back().y - p[p.size() - 2].y;
+        EXPECT_NEAR(std::remainder(std::atan2(-dy, dx) * 180 / Pi() - r.exitAngle, 360), 0, 1e-6)
+            << r.direction << " " << r.maxOffset;
+    }
+}
+
 TEST(StrideGenericFigure, BodyCrossLineAndArrowBehindTheFront) {
     DrawingRecorder r(640, 480);  // one twip per grid unit
     r.Scale(0, 0, 640, 480);
@@ -129,6 +194,72 @@ TEST(StrideGenericFigure, BodyCrossLineAndArrowBehindTheFront) {
         EXPECT_NEAR(r.Of(Primitive::Shape::Line)[i].x1, 101, 1e-9);
         EXPECT_NEAR(r.Of(Primitive::Shape::Line)[i].x2, 101, 1e-9);
     }
+}
+
+TEST(StridePlacement, Vehicles2To4PointTheWayTheyMove) {
+    // Each vehicle drawn generic and from its outline: the nose (the figure's front
+    // centre) lies ahead of the centre in the direction the centre moves a frame later.
+    const VehicleGeometry car = VehicleGeometry::BuiltIn();
+    for (double direction : {0.0, 45.0, 90.0, 180.0, 270.0, 300.0}) {
+        StrideCase c;
+        c.VehicleCount = 4;
+        c.ApproachDirection = {0, 0, direction, direction, direction};
+        c.StartDistance = {0, 100, 100, 100, 100};
+        c.VehicleLength = {0, 15, 15, 15, 15};
+        std::array<std::array<ScenePlace, 5>, 2> at;
+        RunState s;
+        s.view.viewScale = 2;
+        s.view.referenceX = 300;
+        s.view.referenceY = 200;
+        s.view.screenLength = {0, 30, 30, 30, 30};
+        s.turn2 = StartVehicle2Turn(c);
+        s.view.approachCos2 = s.turn2.approachCos;
+        s.view.approachSin2 = s.turn2.approachSin;
+        for (int v = 3; v <= 4; ++v) {
+            s.view.dirCos[size_t(v)] = CosDeg(direction);
+            s.view.dirSin[size_t(v)] = SinDeg(direction);
+        }
+        for (int k = 0; k < 2; ++k) {
+            const double t = 1 + k * .01;
+            PlaceVehicle2(c, FrameMotion{t, .01, 40, 40, 40 * t}, s.turn2);
+            s.distance = {0, 0, 0, 40 * t, 40 * t};
+            at[size_t(k)] = PlaceOnGrid(c, s);
+        }
+        for (int v = 2; v <= 4; ++v) {
+            const std::string where = "vehicle " + std::to_string(v) + " direction " + std::to_string(direction);
+            const ScenePlace& p = at[0][size_t(v)];
+            const double mx = at[1][size_t(v)].x - p.x, my = at[1][size_t(v)].y - p.y;
+            ASSERT_GT(std::hypot(mx, my), .1) << where;
+            // Generic figure: the front centre.
+            const double fx = 15 * CosDeg(p.heading), fy = 15 * SinDeg(p.heading);
+            EXPECT_GT(fx * mx + fy * my, 0) << where;
+            EXPECT_NEAR(fx * my - fy * mx, 0, 1e-6) << where;
+            // Outline: from its centre of gravity to the front end given.
+            OutlineArgs a = FigureOutline(s.view, car, v, p, false);
+            const double frontX = a.x, frontY = a.y;
+            PlanVehicleOutline(a, car, OutlineEnvironment{});
+            const double ox = frontX - a.x, oy = frontY - a.y;
+            EXPECT_GT(ox * mx + oy * my, 0) << where;
+            EXPECT_NEAR(ox * my - oy * mx, 0, 1e-6) << where;
+        }
+    }
+}
+
+TEST(StrideSceneMarks, Vehicle1sLaneRunsOnPastTheScene) {
+    StrideCase c;
+    c.VehicleCount = 2;
+    ViewGeometry g;
+    g.scaleBarUnits = 1;
+    g.referenceY = 240;
+    g.screenHalfLane = {0, 6, 6, 6, 6};
+    DrawingRecorder r(640, 480);  // one twip per grid unit
+    r.Scale(0, 0, 640, 480);
+    SceneMarks marks;
+    DrawSceneMarks(r, c, g, marks, Marks);
+    int lanes = 0;
+    for (const Primitive& p : r.Of(Primitive::Shape::Line))
+        if (p.y1 == p.y2 && p.x1 == 0 && p.x2 == 10000) ++lanes;
+    EXPECT_EQ(lanes, 3);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "animation/stride/stride_window.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "animation/stride/stride_file.h"
@@ -53,7 +56,7 @@ protected:
     }
 
     void typeTwoVehicleCase(frmTDZSTRIDE& w) {
-        w.Option5(2)->click();
+        w.Option4(2)->click();
         w.Option1(1)->click();  // unit 1 decelerates
         test::Type(w, {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}, {9, "15"}, {5, "6"}});
         w.Option3(2)->click();  // unit 2 at a constant speed
@@ -177,12 +180,60 @@ TEST_F(StrideWindowTest, TurnOptionsSetTheTypeAndShowItsInputs) {
     EXPECT_FALSE(again->Label(43)->isVisibleTo(again.get()));
 }
 
+TEST_F(StrideWindowTest, Vehicle2SwerveOrNoneIsStoredRunAndSaved) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    test::Type(*w, {{22, "180"}, {34, "200"}});
+    auto shown = [&](int i) { return w->Label(i)->isVisibleTo(w.get()); };
+    w->Option6(1)->click();  // vehicle 1 swerves; vehicle 2's choice must leave it alone
+    w->Check2(1)->click();
+    // A new case: vehicle 2 goes straight, its turn inputs hidden.
+    EXPECT_TRUE(w->Option6(9)->isChecked());
+    EXPECT_EQ(w->Option6(9)->text(), QStringLiteral("None"));
+    for (int i = 47; i <= 51; ++i) EXPECT_FALSE(shown(i)) << i;
+
+    w->Option6(8)->click();
+    EXPECT_TRUE(w->Case.Vehicle2Swerve);
+    EXPECT_FALSE(w->Option6(9)->isChecked());
+    for (int i = 47; i <= 51; ++i) EXPECT_TRUE(shown(i)) << i;
+    test::Type(*w, {{48, "50"}, {49, "210"}, {50, "-5"}, {51, "1"}});
+    EXPECT_EQ(w->Case.TurnType1, TurnSwerve);
+    EXPECT_TRUE(w->Option6(1)->isChecked());
+
+    // Each choice reaches the run and the file; a reopened case shows the choice saved.
+    struct Row {
+        int option;
+        bool swerve;
+        const char* record;
+    };
+    for (const Row& r : {Row{9, false, "False"}, Row{8, true, "True"}}) {
+        w->Option6(r.option)->click();
+        EXPECT_EQ(w->Case.Vehicle2Swerve, r.swerve);
+        for (int i = 47; i <= 51; ++i) EXPECT_EQ(shown(i), r.swerve) << r.option << " input " << i;
+        ASSERT_TRUE(w->saveCase(path("v2.zsd")));
+        EXPECT_TRUE(readFile("v2.zsd").trimmed().endsWith(r.record)) << r.option;
+        auto again = open();
+        ASSERT_TRUE(again->loadCase(path("v2.zsd")));
+        EXPECT_TRUE(again->Option6(r.option)->isChecked()) << r.option;
+        EXPECT_EQ(again->Case.Vehicle2Swerve, r.swerve);
+        EXPECT_EQ(again->Label(48)->caption(), QStringLiteral("50"));
+
+        ASSERT_TRUE(w->StartAnimation());
+        play(*w);
+        EXPECT_EQ(w->run().state().turn2.started, r.swerve) << r.option;
+        w->Form_KeyPress(27);
+        EXPECT_EQ(w->Option6(r.option)->isChecked(), true) << r.option;
+    }
+}
+
 TEST_F(StrideWindowTest, RepeatWaitsOneAndAHalfSecondsOnTheRunnersClock) {
     auto w = open();
     typeTwoVehicleCase(*w);
     test::Type(*w, {{58, ".5"}});
-    w->Command1(0)->click();  // "Repeat" starts the first run
+    w->Command(0)->click();  // "Animation"
     ASSERT_TRUE(w->run().running());
+    w->Command1(0)->click();  // "Repeat" on the live bar: only the mode is set
+    EXPECT_TRUE(w->RepeatOn);
     auto tick = [&] {
         clock->advance(.01);
         w->runner->tick();
@@ -232,11 +283,11 @@ TEST_F(StrideWindowTest, ZoomClicksWhilePausedActOnce) {
     EXPECT_EQ(w->Case.ZoomDistance, 170);
     EXPECT_EQ(w->Label(55)->caption(), "170");
     // The vehicle count, the time frame and the centre choice are groups of their own.
-    EXPECT_TRUE(w->Option5(2)->isChecked());
+    EXPECT_TRUE(w->Option4(2)->isChecked());
     EXPECT_TRUE(w->Option4(8)->isChecked());
-    // A stop during a pause is seen.
+    // A stop during a pause is seen: Esc, as the middle button on the scene.
     w->Command1(16)->click();
-    w->Command1(17)->click();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
     EXPECT_EQ(w->runner->state(), AnimState::Finished);
     EXPECT_FALSE(w->run().running());
     EXPECT_FALSE(w->animationShown());
@@ -246,7 +297,7 @@ TEST_F(StrideWindowTest, RefusesWithoutVehiclesAndSurvivesBadInput) {
     auto w = open();
     EXPECT_FALSE(w->StartAnimation());
     EXPECT_FALSE(w->animationShown());
-    w->Option5(3)->click();
+    w->Option4(3)->click();
     test::Type(*w, {{60, "abc"}, {61, "x"}, {62, "-"}, {38, "q"}, {55, "-5"}, {58, ".5"}});
     EXPECT_EQ(w->Case.PhaseFactor[1], 0);
     EXPECT_EQ(w->Case.Unit[1].distance, 0.0);  // not blank: a text that holds no number
@@ -354,14 +405,14 @@ TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
     context().settings.set(opt::Imperial, 0);
     context().settings.set(opt::Metric);
     // "Zoom -" from zoom off: 190 ft, shown in metres.
-    w->Option5(2)->click();
+    w->Option4(2)->click();
     ASSERT_TRUE(w->StartAnimation());
     w->Command1(5)->click();
     clock->advance(.01);
     w->runner->tick();
     EXPECT_EQ(w->Case.ZoomDistance, 190);
     EXPECT_EQ(w->Label(55)->caption(), "57.912");
-    w->StopAnimation();
+    w->StopAndReturn();
     w->PickCrushFile(3, path("car.crs"));
     EXPECT_EQ(w->Label(11)->caption(), "4.7244");
     EXPECT_EQ(w->Label(7)->caption(), "1.9050");
@@ -400,6 +451,265 @@ TEST_F(StrideWindowTest, TrackReplayFollowsTheRunOnTheClock) {
     EXPECT_EQ(w->replay().periods(), 1);
     EXPECT_EQ(w->runner->state(), AnimState::Finished);
     EXPECT_TRUE(w->Command1(18)->isEnabled());
+}
+
+// A mouse button pressed (and let go) on the scene at widget point `at`, or the
+// pointer moved there with `held` down, as the window system delivers them.
+void Press(QWidget* w, Qt::MouseButton button, QPoint at = {20, 20}) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+}
+void Drag(QWidget* w, QPoint from, QPoint to) {
+    QMouseEvent down(QEvent::MouseButtonPress, from, w->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+TEST_F(StrideWindowTest, VehicleCountShowsTheRowsOfVehicles3And4) {
+    auto w = open();
+    auto shown = [&](QWidget* c) { return c->isVisibleTo(w.get()); };
+    const int row3[] = {7, 11, 15, 19, 23, 31, 35}, row4[] = {8, 12, 16, 20, 24, 32, 36};
+    for (int n = 2; n <= 4; ++n) EXPECT_EQ(w->Option4(n)->text(), QString::number(n));
+    w->Option4(4)->click();
+    test::Type(*w, {{7, "5"}, {36, "80"}});
+    for (int n : {2, 3, 4, 3}) {
+        w->Option4(n)->click();
+        EXPECT_EQ(w->Case.VehicleCount, n);
+        for (int i : row3) EXPECT_EQ(shown(w->Label(i)), n >= 3) << n << " input " << i;
+        for (int i : row4) EXPECT_EQ(shown(w->Label(i)), n >= 4) << n << " input " << i;
+        EXPECT_EQ(shown(w->Command(3)), n >= 3) << n;
+        EXPECT_EQ(shown(w->Command(7)), n >= 3) << n;
+        EXPECT_EQ(shown(w->Command(4)), n >= 4) << n;
+        EXPECT_EQ(shown(w->Command(8)), n >= 4) << n;
+        EXPECT_TRUE(shown(w->Label(34))) << n;
+        // The time frame keeps its own choice.
+        EXPECT_TRUE(w->Option4(8)->isChecked()) << n;
+    }
+    // Hidden rows keep their values, and a file reopens with its count's rows.
+    EXPECT_EQ(w->Case.VehicleWidth[3], 5);
+    EXPECT_EQ(w->Case.StartDistance[4], 80);
+    EXPECT_EQ(w->Label(7)->caption(), "5");
+    ASSERT_TRUE(w->saveCase(path("three.zsd")));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path("three.zsd")));
+    EXPECT_TRUE(again->Option4(3)->isChecked());
+    EXPECT_TRUE(again->Label(7)->isVisibleTo(again.get()));
+    EXPECT_FALSE(again->Label(8)->isVisibleTo(again.get()));
+}
+
+TEST_F(StrideWindowTest, MouseOnTheSceneSketchesPausesAndStops) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    test::Type(*w, {{58, ".5"}});
+    w->Command(0)->click();
+    PictureBox* scene = w->Picture1;
+    ASSERT_TRUE(scene->isVisible());
+    clock->advance(.01);
+    w->runner->tick();
+    w->Command1(0)->click();  // repeat on
+    ASSERT_TRUE(w->RepeatOn);
+
+    // Right: pause and resume; the repetition stays on.
+    Press(scene, Qt::RightButton);
+    EXPECT_EQ(w->runner->state(), AnimState::Paused);
+    EXPECT_EQ(w->Command1(16)->text(), "Resume");
+    EXPECT_TRUE(w->RepeatOn);
+    QTest::keyClick(w.get(), Qt::Key_Space);  // Space acts as the right button
+    EXPECT_EQ(w->runner->state(), AnimState::Running);
+    EXPECT_EQ(w->Command1(16)->text(), "Pause");
+
+    // Left: a freehand line from where it went down; the repetition ends.
+    Drag(scene, {40, 40}, {90, 60});
+    EXPECT_FALSE(w->RepeatOn);
+    EXPECT_EQ(w->Command1(0)->text(), "Repeat");
+    EXPECT_FALSE(scene->AutoRedraw());
+    EXPECT_NE(context().SketchX, 0);
+    clock->advance(.01);
+    w->runner->tick();
+    EXPECT_TRUE(scene->AutoRedraw());  // the next frame draws over the marks
+
+    // Right after the end: a new run.
+    play(*w);
+    ASSERT_EQ(w->runner->state(), AnimState::Finished);
+    Press(scene, Qt::RightButton);
+    EXPECT_TRUE(w->run().running());
+
+    // Middle: stop and back to the inputs.
+    Press(scene, Qt::MiddleButton);
+    EXPECT_FALSE(w->run().running());
+    EXPECT_EQ(w->runner->state(), AnimState::Finished);
+    EXPECT_FALSE(w->animationShown());
+}
+
+TEST_F(StrideWindowTest, LiveBarOffersRepeatStartAndThePageOfVehicles3And4) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    w->Option4(3)->click();
+    test::Type(*w, {{58, ".2"}, {31, "20"}, {35, "100"}});
+    w->Command(0)->click();
+    auto onBar = [&](int i) { return w->Command1(i)->isVisibleTo(w.get()); };
+    for (int i : {0, 1, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18}) EXPECT_TRUE(onBar(i)) << i;
+    EXPECT_EQ(w->Command1(0)->toolTip(), "Allows program to Auto ReStart again at Completion");
+    EXPECT_EQ(w->Command1(18)->toolTip(), "Allows program to Start again at Completion");
+    EXPECT_EQ(w->Command1(14)->toolTip(), "Toggles between Vehicles 1 & 2 and 3 & 4 (if applicable)");
+    EXPECT_EQ(w->Command1(6)->toolTip(), "Moves Scene:  Up");
+    EXPECT_FALSE(w->Command1(18)->isEnabled());
+
+    // Repeat: "Stop" on light cyan while on, "Repeat" on light green when off.
+    EXPECT_TRUE(w->Command1(0)->styleSheet().contains("#c0ffc0"));
+    w->Command1(0)->click();
+    EXPECT_EQ(w->Command1(0)->text(), "Stop");
+    EXPECT_TRUE(w->Command1(0)->styleSheet().contains("#c0ffff"));
+    w->Command1(0)->click();
+    EXPECT_EQ(w->Command1(0)->text(), "Repeat");
+    EXPECT_TRUE(w->Command1(0)->styleSheet().contains("#c0ffc0"));
+
+    // The page of vehicles 3 and 4 and back.
+    EXPECT_EQ(w->Command1(14)->text(), "V3/ V4");
+    w->Command1(14)->click();
+    EXPECT_EQ(w->Command1(14)->text(), "V1 / V2");
+    clock->advance(.01);
+    w->runner->tick();
+    EXPECT_EQ(w->panel().caption[25], "# 3");
+    w->Command1(14)->click();
+    EXPECT_EQ(w->Command1(14)->text(), "V3 / V4");
+
+    // "Start" after the end runs again.
+    play(*w);
+    ASSERT_TRUE(w->Command1(18)->isEnabled());
+    w->Command1(18)->click();
+    EXPECT_TRUE(w->run().running());
+    w->StopAndReturn();
+
+    // Two vehicles: the page button does nothing.
+    w->Option4(2)->click();
+    w->Command(0)->click();
+    w->Command1(14)->click();
+    EXPECT_EQ(w->Command1(14)->text(), "V3 / V4");
+    EXPECT_FALSE(w->PanelPage34);
+}
+
+TEST_F(StrideWindowTest, ReturnToTheInputsReopensTheEditorWhereItWas) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    test::Type(*w, {{22, "180"}, {58, ".2"}});
+    w->Option6(1)->click();
+    // A turn choice puts the editor on the first turn input on show.
+    EXPECT_EQ(w->editLabelIndex(), 37);
+    w->Option6(0)->click();
+    EXPECT_EQ(w->editLabelIndex(), 52);  // no turn inputs: the departure angle next
+    w->Option6(1)->click();
+
+    struct Row {
+        int edited;           // input being edited when the run starts
+        bool vehicle2Frame;   // vehicle 2's turn frame shown before the run
+        bool vehicle2After;   // shown after the return
+    };
+    for (const Row& r : {Row{34, true, false}, Row{40, false, false}, Row{49, true, true}, Row{58, true, true},
+                         Row{58, false, false}}) {
+        if (w->Check2(1)->isChecked() != r.vehicle2Frame) w->Check2(1)->click();
+        if (r.vehicle2Frame) w->Option6(8)->click();
+        w->Label_Click(r.edited);
+        w->Command(0)->click();
+        ASSERT_TRUE(w->animationShown());
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        EXPECT_FALSE(w->animationShown());
+        EXPECT_EQ(w->editLabelIndex(), r.edited) << r.edited;
+        EXPECT_TRUE(w->TextS->isVisible()) << r.edited;
+        EXPECT_EQ(w->Frame(9)->isVisibleTo(w.get()), r.vehicle2After) << r.edited;
+        EXPECT_EQ(w->Frame(3)->isVisibleTo(w.get()), !r.vehicle2After) << r.edited;
+        // Typing goes into that input.
+        if (r.edited == 34) {
+            QTest::keyClicks(w->TextS, "150");
+            EXPECT_EQ(w->Case.StartDistance[2], 150);
+        }
+    }
+
+    // A factor pick-up asked for before the run is unmarked by the stop.
+    w->Option7(60)->click();
+    EXPECT_TRUE(w->Option7(60)->isChecked());
+    w->Label_Click(60);
+    w->Command(0)->click();
+    Press(w->Picture1, Qt::MiddleButton);
+    EXPECT_FALSE(w->Option7(60)->isChecked());
+    EXPECT_EQ(w->editLabelIndex(), 60);
+}
+
+TEST_F(StrideWindowTest, CommandsCarryTheirCaptionsAndOpenReadsACase) {
+    auto w = open();
+    EXPECT_EQ(w->Command(0)->text(), "Animation");
+    EXPECT_EQ(w->Command(0)->toolTip(), "Start Animation");
+    EXPECT_EQ(w->Command(11)->text(), "Open .ZSD File");
+    EXPECT_EQ(w->Command(12)->text(), "Save .ZSD File");
+    for (int v = 1; v <= 4; ++v) {
+        EXPECT_EQ(w->Command(v)->text(), QStringLiteral("Vehicle %1").arg(v));
+        EXPECT_EQ(w->Command(4 + v)->text(), QStringLiteral("Vehicle %1").arg(v));
+        EXPECT_EQ(w->Command(4 + v)->toolTip(), "Label Only");
+    }
+    EXPECT_EQ(w->Command(9)->text(), "Vehicle 1");
+    EXPECT_EQ(w->Command(10)->text(), "Vehicle 2");
+    EXPECT_EQ(w->Label(5)->toolTip(), "Width of Vehicle");
+    EXPECT_EQ(w->Label(35)->toolTip(), "Initial Distance from Central Reference Point");
+
+    // A row head of the initial conditions does nothing; Save and Open go through the
+    // file window.
+    w->Command(6)->click();
+    typeTwoVehicleCase(*w);
+    chooser->answers = {path("saved.zsd")};
+    w->Command(12)->click();
+    ASSERT_TRUE(QFile::exists(path("saved.zsd")));
+    auto again = open();
+    chooser->answers = {path("saved.zsd")};
+    again->Command(11)->click();
+    EXPECT_EQ(again->Case.VehicleCount, 2);
+    EXPECT_EQ(again->Label(61)->caption(), "100");
+}
+
+// The caption of an input row: the label whose buddy is the input.
+QLabel* CaptionOf(QWidget* window, QWidget* input) {
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy() == input) return l;
+    return nullptr;
+}
+
+TEST_F(StrideWindowTest, TurnSetsAndUnitsShowTheirRowsWhole) {
+    auto w = open();
+    auto shown = [&](QWidget* c) { return c && c->isVisibleTo(w.get()); };
+    // Every turn set has the same captions, in a frame of its own.
+    const char* captions[] = {"Lateral  f", "Radius", "Angle", "Max Dist", "Time"};
+    for (int first : {37, 42, 47})
+        for (int k = 0; k < 5; ++k) {
+            QLabel* c = CaptionOf(w.get(), w->Label(first + k));
+            ASSERT_NE(c, nullptr) << first + k;
+            EXPECT_EQ(c->text(), captions[k]) << first + k;
+        }
+    EXPECT_TRUE(w->Frame(17)->isAncestorOf(w->Label(37)));
+    EXPECT_TRUE(w->Frame(18)->isAncestorOf(w->Label(42)));
+    EXPECT_TRUE(w->Frame(19)->isAncestorOf(w->Label(47)));
+    // Swerve: set 1's row with its pick-up and "or" beside the radius; set 2 hidden.
+    w->Option6(1)->click();
+    EXPECT_TRUE(shown(CaptionOf(w.get(), w->Label(38))));
+    EXPECT_TRUE(shown(w->Option7(37)));
+    EXPECT_FALSE(shown(w->Option7(42)));
+    w->Option6(0)->click();
+    EXPECT_FALSE(shown(CaptionOf(w.get(), w->Label(38))));
+    EXPECT_FALSE(shown(w->Option7(37)));
+
+    // A unit at a constant velocity: factor, distance and time rows go whole, with the
+    // pick-up; back to deceleration they return and the editor is on the factor.
+    w->Option3(1)->click();
+    for (int i = 60; i <= 62; ++i) EXPECT_FALSE(shown(CaptionOf(w.get(), w->Label(i)))) << i;
+    EXPECT_FALSE(shown(w->Option7(60)));
+    EXPECT_EQ(w->Label0(1)->text(), "Inputs: (2 of 2)");
+    EXPECT_EQ(w->editLabelIndex(), 63);
+    w->Option1(1)->click();
+    for (int i = 60; i <= 62; ++i) EXPECT_TRUE(shown(CaptionOf(w.get(), w->Label(i)))) << i;
+    EXPECT_TRUE(shown(w->Option7(60)));
+    EXPECT_EQ(w->editLabelIndex(), 60);
 }
 
 }  // namespace

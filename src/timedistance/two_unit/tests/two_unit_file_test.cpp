@@ -209,6 +209,18 @@ TEST(TwoUnitFile, HandOverFiles) {
     EXPECT_FALSE(HandOverRulesApply(0));
 }
 
+// What a complete read holds writes back as a complete file that reads the same.
+TEST(TwoUnitFile, ReadFilesWriteBackWhole) {
+    for (const TdmFile& written : {FullCase(), CrossingHandOverFile({}), SeparationHandOverFile({})}) {
+        const TdmFile first = ReadTdm(TdmBytes(written));
+        ASSERT_TRUE(first.complete());
+        const QByteArray again = TdmBytes(first);
+        const TdmFile second = ReadTdm(again);
+        EXPECT_EQ(second.linesRead, TdmLineCount) << again.toStdString();
+        EXPECT_EQ(TdmBytes(second), again);
+    }
+}
+
 class TwoUnitFileSaving : public test::MolvaneTest {};
 
 TEST_F(TwoUnitFileSaving, SavesLoadsAndKeepsTheOldFileOnAFailedSave) {
