@@ -352,6 +352,23 @@ TEST_F(TwoUnitWindowTest, BadTableEntriesShowTheMessage) {
     EXPECT_FALSE(fresh->Frame(10)->isVisible());
 }
 
+TEST_F(TwoUnitWindowTest, DistanceTableBeyondAStopSkipsWhatCannotBeFormed) {
+    auto w = open();
+    movingUnits(*w);  // unit 2 stops after its distance
+    ASSERT_TRUE(w->solution.gateOpen);
+    w->Option4(2)->click();  // started together: after its stop unit 2 goes on at 0 ft/s
+    w->Command(10)->click();
+    const double stop = w->Case.unit(2).UnitValues.Distance;
+    test::Type(*w, TableTotalInput, NumberText(2 * stop).trimmed());
+    test::Type(*w, TableIntervalInput, NumberText(stop / 2).trimmed());
+    w->Command(9)->click();
+    ASSERT_TRUE(w->Frame(9)->isVisible());
+    EXPECT_EQ(cell(*w, 1, 1), ".0000");
+    EXPECT_FALSE(cell(*w, 3, 6).isEmpty());  // the stop itself
+    // Past the stop the unit never gets there: no time is shown for those rows.
+    for (int column : {1, 6}) EXPECT_TRUE(cell(*w, 5, column).isEmpty()) << column;
+}
+
 TEST_F(TwoUnitWindowTest, KeysWalkTheInputsAndStayInRange) {
     auto w = open();
     w->Option3(1)->click();
