@@ -90,6 +90,8 @@ void frmTDMV::build() {
     }
     buildCommandBar();
     right->addWidget(Frame(5));
+    left->addStretch(1);
+    right->addStretch(1);
     auto* panels = new QVBoxLayout;
     root->addLayout(panels);
     buildTablePanels();
@@ -239,7 +241,9 @@ void frmTDMV::buildPicture() {
             if (n < 0) continue;
             QLabel* l = n >= 100 ? Label24.add(n - 100, new QLabel(panelParallel))
                                  : Label23.add(n, new QLabel(panelParallel));
-            gp->addWidget(l, r, c);
+            // The captions of the first three rows run on over the empty cell beside them.
+            const bool wide = c == 0 && r < 3;
+            gp->addWidget(l, r, c, 1, wide ? 2 : 1);
         }
     panelParallel->hide();
     Label21.add(0, new QLabel(Picture1))->hide();
