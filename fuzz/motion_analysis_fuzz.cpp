@@ -1,5 +1,6 @@
-// The motion-analysis (".spn") reader on arbitrary bytes, and the path extents the
-// drawing scales to.
+// The motion-analysis (".spn") reader on arbitrary bytes, the path extents the
+// drawing scales to, the writer on what was read, and the CSV import of measured
+// points on the same bytes.
 #include <algorithm>
 
 #include "core/case_file.h"
@@ -24,10 +25,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const std::optional<double>* v :
          {&f.marker, &f.finalSpeed, &f.frontWeightPercent, &f.initialSlipAngle, &f.shownPhase, &f.startSpeed,
-          &f.totalDistance, &f.thirdTotal, &f.extra1, &f.extra2})
+          &f.totalDistance, &f.thirdTotal, &f.mu, &f.rollingResistance})
         if (*v) RequireFinite(**v, "a common value is finite");
     Require(f.complete() == (f.reached == MotionFileStage::All), "complete exactly when everything was read");
     const MotionPathExtents e = PathExtentsOf(f.phases);
     Require(e.maxRunningDistance >= 0 && e.maxOffset >= 0, "the extents are not negative");
+
+    // A complete file written again reads back whole, to the 15 significant digits
+    // numbers are written with: writing what was read back gives the same file.
+    if (f.complete() && count <= MaxMotionPhases) {
+        CaseWriter w;
+        WriteMotionAnalysisFile(w, f);
+        const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());
+        Require(back.complete(), "what is written reads back whole");
+        Require(back.phases.size() == f.phases.size(), "the phases read back");
+        CaseWriter again;
+        WriteMotionAnalysisFile(again, back);
+        Require(again.content() == w.content(), "what is read back writes the same file");
+    }
+
+    const MotionCsvPoints csv = ReadMotionCsv(fuzz::Bytes(data, size));
+    Require(csv.phaseCount >= 0 && csv.phaseCount <= MaxMotionPhases, "the CSV count is held to 0..99");
+    Require(int(csv.rows.size()) <= csv.phaseCount, "no more CSV rows than the count");
+    for (const MotionCsvRow& row : csv.rows) {
+        Require(row.valuesRead >= 1 && row.valuesRead <= 3, "a CSV row has 1 to 3 values");
+        RequireFinite(row.offset, "a CSV offset is finite");
+        RequireFinite(row.height, "a CSV height is finite");
+    }
     return 0;
 }

@@ -80,13 +80,13 @@ void TableOutputFiles::addRows(const std::vector<TableRowResult>& rows, const Se
 }
 
 QByteArray TableOutputFiles::tableFileBytes() const {
-    QStringList lines{title_, QString(), PrintZoneLine(spec_.tableHeads)};
+    QStringList lines{title_, spec_.secondLine, PrintZoneLine(spec_.tableHeads)};
     return Join(lines + out_);
 }
 
 namespace {
 // The heads of a motion-history file; `number` ("", "1", "2") follows each name.
-QStringList MotionHeads(const QString& unit, const QString& number = {}) {
+QStringList MotionHeads(const QString& unit, const QString& number) {
     const QString length = QLatin1Char('(') + unit + QLatin1Char(')');
     return {QStringLiteral("Time"),
             QStringLiteral("XPos") + number + length,
@@ -97,22 +97,31 @@ QStringList MotionHeads(const QString& unit, const QString& number = {}) {
             QStringLiteral("Yaw") + number};
 }
 
-QByteArray CsvFile(const QString& title, const QStringList& heads, const QStringList& rows) {
+QByteArray CsvFile(const QString& title, const QString& secondLine, const QStringList& heads,
+                   const QStringList& rows) {
     QStringList quoted;
     for (const QString& h : heads) quoted.append(CommaText(h));
-    QStringList lines{title, QString(), quoted.join(QLatin1Char(','))};
+    QStringList lines{title, secondLine, quoted.join(QLatin1Char(','))};
     return Join(lines + rows);
 }
 
-QByteArray AscFile(const QString& title, const QStringList& heads, const QStringList& rows) {
-    QStringList lines{title, QString(), PrintZoneLine(heads)};
+QByteArray AscFile(const QString& title, const QString& secondLine, const QStringList& heads,
+                   const QStringList& rows) {
+    QStringList lines{title, secondLine, PrintZoneLine(heads)};
     return Join(lines + rows);
 }
+
 }  // namespace
 
-QByteArray TableOutputFiles::csvBytes() const { return CsvFile(title_, MotionHeads(spec_.lengthUnit), csv_); }
+QStringList MotionHistoryHeads(const QString& lengthUnit) { return MotionHeads(lengthUnit, {}); }
 
-QByteArray TableOutputFiles::ascBytes() const { return AscFile(title_, MotionHeads(spec_.lengthUnit), asc_); }
+QByteArray TableOutputFiles::csvBytes() const {
+    return CsvFile(title_, spec_.secondLine, MotionHistoryHeads(spec_.lengthUnit), csv_);
+}
+
+QByteArray TableOutputFiles::ascBytes() const {
+    return AscFile(title_, spec_.secondLine, MotionHistoryHeads(spec_.lengthUnit), asc_);
+}
 
 QString TableOutputFiles::csvFileName(int unit) const {
     return spec_.outputName + QString::number(unit) + QStringLiteral("C.csv");
@@ -125,14 +134,14 @@ QString TableOutputFiles::ascFileName(int unit) const {
 QByteArray TableOutputFiles::csvBytes(int unit) const {
     if (unit < 1 || unit > spec_.motionUnits()) return {};
     const auto u = std::size_t(unit - 1);
-    return CsvFile(TableTitleLine(spec_.unitTitles[qsizetype(u)], when_),
+    return CsvFile(TableTitleLine(spec_.unitTitles[qsizetype(u)], when_), spec_.secondLine,
                    MotionHeads(spec_.lengthUnit, QString::number(unit)), unitCsv_[u]);
 }
 
 QByteArray TableOutputFiles::ascBytes(int unit) const {
     if (unit < 1 || unit > spec_.motionUnits()) return {};
     const auto u = std::size_t(unit - 1);
-    return AscFile(TableTitleLine(spec_.unitTitles[qsizetype(u)], when_),
+    return AscFile(TableTitleLine(spec_.unitTitles[qsizetype(u)], when_), spec_.secondLine,
                    MotionHeads(spec_.lengthUnit, QString::number(unit)), unitAsc_[u]);
 }
 

@@ -9,7 +9,8 @@
 //    pushes the next one a whole zone on, so items never run together.
 //  - Comma lines ("C.csv" from line 3): texts in double quotes, numbers in their
 //    shortest form without a leading blank (".5", "0", "12.25"), one comma between.
-// Line 1 is the title, the date and the time of day; line 2 is empty; line 3 the
+// Line 1 is the title, the date and the time of day; line 2 is empty (or
+// TableOutputSpec::secondLine); line 3 the
 // heads; then one line per table row.
 //
 // The files are formed in memory while the rows are computed and written at the end
@@ -44,6 +45,7 @@ struct TableOutputSpec {
     bool tableFile = true;      // write "O.out"
     bool motionHistory = true;  // write "C.csv" and "S.asc"
     QString lengthUnit;         // "ft" or "m", for the motion-history heads
+    QString secondLine;         // line 2 of every file (empty by default)
     // Windows that follow several units write one pair of motion-history files per
     // unit instead of the single pair: unit u (from 1) gets outputName + u + "C.csv"
     // and outputName + u + "S.asc", titled unitTitles[u - 1], with the heads numbered
@@ -51,6 +53,10 @@ struct TableOutputSpec {
     QStringList unitTitles;
     int motionUnits() const { return int(unitTitles.size()); }
 };
+
+// The heads of the motion history: "Time", "XPos(ft)", "YPos(ft)", "ZPos(ft)",
+// "Pitch", "Roll", "Yaw" with the length unit given.
+QStringList MotionHistoryHeads(const QString& lengthUnit);
 
 class TableOutputFiles {
 public:

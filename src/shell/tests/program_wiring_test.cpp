@@ -153,7 +153,11 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 ASSERT_FALSE(inputs.empty());
                 // The first input on show (an input of a hidden panel may come first).
                 // The recorded-speed window's phase range is no part of its case file.
-                const auto kept = [&m](int i) { return m.tag != u"EDM" || i > 1; };
+                // The motion analysis shows an empty common input (17 to 20) again as
+                // the number its file holds for it (0; the phase count 1).
+                const auto kept = [&m](int i) {
+                    return (m.tag != u"EDM" || i > 1) && (m.tag != u"MAN" || i < 17 || i > 20);
+                };
                 for (int i : inputs)
                     if (first < 0 && kept(i) && source->Label(i)->isVisibleTo(source)) first = i;
                 source->Label_Click(first);

@@ -29,6 +29,11 @@ int BoxEdge(double sizeFactor) {
 
 TiltedBoxShape TiltedBox(double cx, double cy, double headingDeg, int edge, double tiltCos, double tiltSin, double gx,
                          double gy) {
+    return TiltedBox(cx, cy, headingDeg, double(edge), tiltCos, tiltSin, gx, gy);
+}
+
+TiltedBoxShape TiltedBox(double cx, double cy, double headingDeg, double edge, double tiltCos, double tiltSin,
+                         double gx, double gy) {
     return TiltedBoxWithLevels(cx, cy, headingDeg, edge, 4 * tiltSin, tiltCos, gx, gy);
 }
 

@@ -45,6 +45,9 @@ struct TiltedBoxShape {
 };
 TiltedBoxShape TiltedBox(double cx, double cy, double headingDeg, int edge, double tiltCos, double tiltSin, double gx,
                          double gy);
+// The same box with an edge of any length (a size factor x 15, not rounded).
+TiltedBoxShape TiltedBox(double cx, double cy, double headingDeg, double edge, double tiltCos, double tiltSin,
+                         double gx, double gy);
 // The same box with its edge and its level height (half the distance between the two
 // levels) in page units; the first two lines are the rear V mark.
 TiltedBoxShape TiltedBoxWithLevels(double cx, double cy, double headingDeg, double edge, double level, double tiltCos,

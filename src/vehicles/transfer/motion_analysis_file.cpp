@@ -1,5 +1,6 @@
 #include "vehicles/transfer/motion_analysis_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/case_file.h"
@@ -56,7 +57,7 @@ MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r) {
         if (!r.read(flag)) return f;
         f.airborne.push_back(flag);
     }
-    if (!ReadOptional(r, f.extra1) || !ReadOptional(r, f.extra2)) return f;
+    if (!ReadOptional(r, f.mu) || !ReadOptional(r, f.rollingResistance)) return f;
     f.reached = MotionFileStage::All;
     f.status = MotionFileStatus::Complete;
     return f;
@@ -75,6 +76,62 @@ MotionAnalysisFile ReadMotionAnalysisFileAt(const QString& path) {
         return f;
     }
     return ReadMotionAnalysisFile(file.bytes);
+}
+
+void WriteMotionAnalysisFile(CaseWriter& w, const MotionAnalysisFile& f) {
+    const int count =
+        std::clamp<int>(f.phaseCount.value_or(0), 0, std::min<int>(MaxMotionPhases, int(f.phases.size())));
+    const auto value = [&](const std::optional<double>& v) -> CaseWriter& { return w.number(v.value_or(BlankMarker)); };
+    const auto flag = [&](int k) { return std::size_t(k) < f.airborne.size() ? f.airborne[std::size_t(k)] : 0; };
+    w.number(f.marker.value_or(DefaultFormatMarker)).endLine();
+    w.number(count).zone();
+    value(f.finalSpeed).zone();
+    value(f.frontWeightPercent).zone();
+    value(f.initialSlipAngle).zone();
+    value(f.shownPhase).endLine();
+    for (int k = 0; k < count; ++k) {
+        const MotionPhase& p = f.phases[std::size_t(k)];
+        for (int i = 0; i < MotionPhaseValueCount; ++i) {
+            w.number(p.values[std::size_t(i)]);
+            if (i == 6 || i == MotionPhaseValueCount - 1)
+                w.endLine();
+            else
+                w.zone();
+        }
+    }
+    value(f.startSpeed).zone();
+    value(f.totalDistance).zone();
+    value(f.thirdTotal).zone();
+    w.number(flag(0)).endLine();
+    for (int k = 1; k < count; ++k) w.number(flag(k)).endLine();
+    value(f.mu).endLine();
+    value(f.rollingResistance).endLine();
+}
+
+MotionCsvPoints ReadMotionCsv(const QByteArray& bytes) {
+    MotionCsvPoints points;
+    CaseReader r(bytes);
+    double count = 0;
+    if (!r.read(count)) return points;
+    points.count = count;
+    // A count beyond the window's phases takes the first 99 rows; one below 1 (or
+    // one that is not a number the window can hold) takes none.
+    const double rounded = std::nearbyint(count);
+    points.phaseCount = std::isfinite(rounded) && rounded >= 1 ? int(std::min<double>(rounded, MaxMotionPhases)) : 0;
+    double previous = 0;
+    for (int k = 0; k < points.phaseCount; ++k) {
+        MotionCsvRow row;
+        double d = 0;
+        if (!r.read(d)) return points;
+        row.linear = d - previous;
+        previous = d;
+        row.valuesRead = 1;
+        bool whole = r.read(row.offset) && ++row.valuesRead && r.read(row.height) && ++row.valuesRead;
+        points.rows.push_back(row);
+        if (!whole) return points;
+    }
+    points.complete = points.phaseCount > 0;
+    return points;
 }
 
 MotionPathExtents PathExtentsOf(const std::vector<MotionPhase>& phases) {

@@ -1,17 +1,26 @@
 #pragma once
 // The motion-analysis file (".spn"): the post-impact motion of one vehicle, phase by
-// phase, as the motion-analysis module writes it. Read value by value; lines do not
-// matter.
+// phase, as the motion-analysis window writes it and every module that takes a
+// vehicle's motion reads it. Read value by value; lines do not matter.
 //
-// Layout: the format marker 2000; five common values (number of phases 1..99, final
-// speed ft/s, front weight percent, initial slip angle degrees, the phase shown in
-// the editor); 14 values a phase (values 3 to 6 are the phase's linear distance ft,
-// total offset ft, Z-axis height ft and final slip angle degrees); three totals (the
-// speed at the start of the motion ft/s, the total distance ft, a third total); one
-// airborne flag a phase (whole numbers); two more values.
+// Layout, in 4 + 3n lines for n phases (internal units whatever the settings):
+//   1          the format marker 2000
+//   2          number of phases n (1..99), Final Speed ft/s, Front Weight %, Initial
+//              Slip Angle degrees, the phase shown in the editor (a blank input: the
+//              blank marker -99.9999)
+//   two lines a phase, seven values each: Mu adjustment, RR adjustment, linear
+//              distance ft, total offset ft, Z-axis height ft, final slip angle
+//              degrees, slip adjustment LR / then LF, RF, RR, braking % LR, LF, RF, RR
+//   3 + 2n     the speed at the start of phase 1 ft/s, the largest running distance
+//              ft, the sum of the centre-of-mass distances ft, the airborne flag of
+//              phase 1
+//   then       the airborne flags of phases 2..n, one a line (whole numbers)
+//   last two   the surface Mu and the rolling resistance, one a line
+// Values of a line stand in 14-column print zones; lines end in CR LF.
 //
 // The reader keeps everything it could read: a file that ends early or holds a
-// non-number gives the values before that point and says where it stopped.
+// non-number gives the values before that point and says where it stopped. The
+// writer writes the same struct back, so what it writes reads back value for value.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -23,6 +32,7 @@
 namespace molvane {
 
 class CaseReader;
+class CaseWriter;
 
 inline constexpr int MotionPhaseValueCount = 14;
 inline constexpr int MaxMotionPhases = 99;
@@ -67,11 +77,12 @@ struct MotionAnalysisFile {
     std::optional<double> initialSlipAngle;    // "Initial Slip Angle", degrees
     std::optional<double> shownPhase;          // the phase shown in the editor
     std::vector<MotionPhase> phases;           // as many as were (partly) read
-    std::optional<double> startSpeed;          // speed at the start of the motion, ft/s
-    std::optional<double> totalDistance;       // total distance of the motion, ft
-    std::optional<double> thirdTotal;
-    std::vector<int> airborne;             // one flag a phase, as far as read
-    std::optional<double> extra1, extra2;  // the last two values
+    std::optional<double> startSpeed;          // speed at the start of phase 1, ft/s
+    std::optional<double> totalDistance;       // the largest running linear distance, ft
+    std::optional<double> thirdTotal;          // the sum of the centre-of-mass distances, ft
+    std::vector<int> airborne;                 // one flag a phase, as far as read
+    std::optional<double> mu;                  // the surface Mu, g
+    std::optional<double> rollingResistance;   // the rolling resistance, g
 
     bool complete() const { return status == MotionFileStatus::Complete; }
 };
@@ -80,6 +91,29 @@ MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r);
 MotionAnalysisFile ReadMotionAnalysisFile(const QByteArray& bytes);
 // Reads the file at `path` (a regular file only, never waited on).
 MotionAnalysisFile ReadMotionAnalysisFileAt(const QString& path);
+
+// Writes the layout from `f`: its phase count is the number of phases written (at
+// most 99, and never more than `phases` holds); an empty common value or total is
+// written as the blank marker, a missing airborne flag as 0.
+void WriteMotionAnalysisFile(CaseWriter& w, const MotionAnalysisFile& f);
+
+// A file of measured points to take phases from: the number of phases, then three
+// values a phase (the running distance along the datum line at the phase's end,
+// the total offset and the height, all in feet whatever the settings), separated by
+// commas, blanks or line ends.
+struct MotionCsvRow {
+    double linear = 0;   // this phase's distance: its running distance less the one before
+    double offset = 0;   // ft
+    double height = 0;   // ft
+    int valuesRead = 0;  // 1 to 3; fewer than 3 when the file ended inside the row
+};
+struct MotionCsvPoints {
+    std::optional<double> count;     // the number of phases as it stands in the file
+    int phaseCount = 0;              // the count rounded and held to 1..99; 0 when there is none
+    std::vector<MotionCsvRow> rows;  // as many as were (partly) read, at most phaseCount
+    bool complete = false;           // every row of the count was read whole
+};
+MotionCsvPoints ReadMotionCsv(const QByteArray& bytes);
 
 // The extents of the path the drawing scales to: the largest running distance (the
 // sum of the phase distances so far, at its largest; 0 at least) and the largest

@@ -4,6 +4,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include "core/case_file.h"
+
 namespace molvane {
 namespace {
 
@@ -51,8 +53,8 @@ TEST(MotionAnalysisFileTest, ReadsEveryValueOfEveryPhase) {
     EXPECT_EQ(f.totalDistance, 35.0);
     EXPECT_EQ(f.thirdTotal, 7.0);
     EXPECT_EQ(f.airborne, (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(f.extra1, 3.0);
-    EXPECT_EQ(f.extra2, 4.0);
+    EXPECT_EQ(f.mu, 3.0);
+    EXPECT_EQ(f.rollingResistance, 4.0);
 
     // Distances 10, 20, 5 and offsets 2, -7, 3: 35 ft and 7 ft.
     const MotionPathExtents e = PathExtentsOf(f.phases);
@@ -100,6 +102,102 @@ TEST(MotionAnalysisFileTest, ShortAndMalformedFiles) {
 
     for (const QByteArray& junk : {QByteArray(), QByteArray("\xff\xfe\x00", 3), QByteArray("None")})
         EXPECT_EQ(ReadMotionAnalysisFile(junk).status, MotionFileStatus::Stopped);
+}
+
+// A case of two phases with every value distinct.
+MotionAnalysisFile TwoPhaseCase() {
+    MotionAnalysisFile f;
+    f.marker = 2000;
+    f.phaseCount = 2;
+    f.finalSpeed = 20;
+    f.frontWeightPercent = 60;
+    f.initialSlipAngle = -12.5;
+    f.shownPhase = 2;
+    for (int k = 0; k < 2; ++k) {
+        MotionPhase p;
+        for (int i = 0; i < MotionPhaseValueCount; ++i) p.values[std::size_t(i)] = 10 * (k + 1) + i + 0.25;
+        p.valuesRead = MotionPhaseValueCount;
+        f.phases.push_back(p);
+    }
+    f.startSpeed = 51.9836512345678;
+    f.totalDistance = 100;
+    f.thirdTotal = 100.5;
+    f.airborne = {0, 1};
+    f.mu = 0.7;
+    f.rollingResistance = 0.015;
+    return f;
+}
+
+TEST(MotionAnalysisFileTest, WritesTheLayoutLineByLine) {
+    CaseWriter w;
+    WriteMotionAnalysisFile(w, TwoPhaseCase());
+    // Values start at columns 1, 15, 29, ... (their sign place first).
+    const QString expected =
+        " 2000 \r\n"
+        " 2             20            60           -12.5          2 \r\n"
+        " 10.25         11.25         12.25         13.25         14.25         15.25         16.25 \r\n"
+        " 17.25         18.25         19.25         20.25         21.25         22.25         23.25 \r\n"
+        " 20.25         21.25         22.25         23.25         24.25         25.25         26.25 \r\n"
+        " 27.25         28.25         29.25         30.25         31.25         32.25         33.25 \r\n"
+        " 51.9836512345678            100           100.5         0 \r\n"
+        " 1 \r\n"
+        " .7 \r\n"
+        " .015 \r\n";
+    EXPECT_EQ(w.content(), expected);
+    EXPECT_EQ(w.content().count("\r\n"), 4 + 3 * 2);
+}
+
+TEST(MotionAnalysisFileTest, WhatIsWrittenReadsBackValueForValue) {
+    MotionAnalysisFile in = TwoPhaseCase();
+    in.frontWeightPercent.reset();  // a blank input
+    CaseWriter w;
+    WriteMotionAnalysisFile(w, in);
+    const MotionAnalysisFile out = ReadMotionAnalysisFile(w.bytes());
+    ASSERT_TRUE(out.complete());
+    EXPECT_EQ(out.initialSlipAngle, -12.5);
+    EXPECT_EQ(out.frontWeightPercent, BlankMarker);
+    EXPECT_EQ(out.finalSpeed, in.finalSpeed);
+    EXPECT_EQ(out.shownPhase, in.shownPhase);
+    ASSERT_EQ(out.phases.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(out.phases[k].values, in.phases[k].values);
+    EXPECT_EQ(out.startSpeed, in.startSpeed);
+    EXPECT_EQ(out.totalDistance, in.totalDistance);
+    EXPECT_EQ(out.thirdTotal, in.thirdTotal);
+    EXPECT_EQ(out.airborne, in.airborne);
+    EXPECT_EQ(out.mu, in.mu);
+    EXPECT_EQ(out.rollingResistance, in.rollingResistance);
+
+    // Never more phases than held, never more than 99.
+    in.phaseCount = 5;
+    CaseWriter capped;
+    WriteMotionAnalysisFile(capped, in);
+    EXPECT_EQ(ReadMotionAnalysisFile(capped.bytes()).phaseCount, 2);
+}
+
+TEST(MotionAnalysisFileTest, MeasuredPointsFromACsvFile) {
+    MotionCsvPoints p = ReadMotionCsv("3\r\n10,0,0\r\n25,1.5,0\r\n40,3,0\r\n");
+    ASSERT_TRUE(p.complete);
+    ASSERT_EQ(p.rows.size(), 3u);
+    EXPECT_EQ(p.rows[0].linear, 10);
+    EXPECT_EQ(p.rows[1].linear, 15);
+    EXPECT_EQ(p.rows[2].linear, 15);
+    EXPECT_EQ(p.rows[1].offset, 1.5);
+    EXPECT_EQ(p.rows[2].offset, 3);
+
+    // Fewer rows than the count: the rows there are, the last one as far as read.
+    p = ReadMotionCsv("4\n10,1,2\n25,3");
+    EXPECT_FALSE(p.complete);
+    EXPECT_EQ(p.phaseCount, 4);
+    ASSERT_EQ(p.rows.size(), 2u);
+    EXPECT_EQ(p.rows[1].valuesRead, 2);
+    // Letters stop the read; a count above 99 takes 99 rows; none below 1.
+    EXPECT_TRUE(ReadMotionCsv("2\n10,x,0\n").rows.size() == 1u);
+    EXPECT_FALSE(ReadMotionCsv("abc").count);
+    EXPECT_EQ(ReadMotionCsv("150\n1,0,0").phaseCount, 99);
+    for (const char* none : {"0\n1,2,3", "-4\n1,2,3", "nan\n1,2,3"}) {
+        p = ReadMotionCsv(none);
+        EXPECT_TRUE(p.rows.empty()) << none;
+    }
 }
 
 TEST(MotionAnalysisFileTest, FilesOnDisk) {

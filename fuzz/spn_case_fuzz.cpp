@@ -1,0 +1,31 @@
+// A ".spn" file as the motion-analysis window reads it: the values taken into the
+// case, the data pass over it, the sampled track for the output files, and the file
+// the window writes back.
+#include "core/case_file.h"
+#include "fuzz_support.h"
+#include "timedistance/motion_analysis/motion_analysis_case.h"
+#include "timedistance/motion_analysis/motion_analysis_output.h"
+
+using namespace molvane;
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const MotionAnalysisFile f = ReadMotionAnalysisFile(fuzz::Bytes(data, size));
+    man::CommonValues common{};
+    man::MotionCase c;
+    man::ApplyMotionFile(f, common, c);
+    Require(c.PhaseCount >= 1 && c.PhaseCount <= man::MaxPhases, "the phase count is held to 1..99");
+    Require(c.count() == c.PhaseCount, "every phase of the count exists");
+    c.FinalSpeed = common[2];
+    c.FrontWeight = common[3];
+    c.InitialSlipAngle = common[4];
+    const man::DataPass pass = man::RunDataPass(c, 32.2);
+    Require(int(pass.rows.size()) == c.count() + 1, "one row a phase and the start row");
+    const std::vector<MotionRecord> track = man::SampleTrack(c, pass, 0);
+    Require(!track.empty() && int(track.size()) <= man::MaxSampleRows + 1, "the track is bounded");
+    CaseWriter w;
+    WriteMotionAnalysisFile(w, man::MotionFileOf(c, common, {}, pass));
+    const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());
+    Require(back.complete() && back.phaseCount == c.PhaseCount, "the written file reads back whole");
+    return 0;
+}

@@ -1,0 +1,422 @@
+#include "timedistance/motion_analysis/motion_analysis_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "forms/picture_box.h"
+#include "platform/beep.h"
+#include "platform/report_output.h"
+#include "support/key_typing.h"
+#include "support/layout_check.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "timedistance/register.h"
+#include "vehicles/outline/crush_vehicle_file.h"
+#include "vehicles/transfer/motion_analysis_file.h"
+
+namespace molvane::man {
+namespace {
+
+struct CountingBeeper : Beeper {
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
+class MotionAnalysisWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+        context().clock = clock;
+        context().AutoLoadOn = false;
+        context().AutoSaveOn = false;
+        previousBeeper = InstallBeeper(beeper);
+    }
+    void TearDown() override {
+        InstallBeeper(previousBeeper);
+        MolvaneTest::TearDown();
+    }
+    static std::unique_ptr<frmManalysis> open() { return test::OpenWindow<frmManalysis>(1300, 800); }
+
+    // One phase of 100 ft straight, every wheel braking fully, Mu .7, front weight 60 %,
+    // final speed 0: typed with keys as a user does.
+    void typeOnePhase(frmManalysis& w) {
+        test::Type(w, {{0, ".7"}, {23, "0"}, {17, "1"}, {18, "0"}, {19, "60"}, {4, "100"}});
+        for (int i = 12; i <= 15; ++i) test::Type(w, i, "100");
+    }
+    // Two phases of 50 ft, Mu .7, rolling resistance .015, final speed 20: phase 1
+    // brakes fully, phase 2 rolls.
+    void typeTwoPhases(frmManalysis& w) {
+        test::Type(w, {{0, ".7"}, {23, ".015"}, {17, "2"}, {18, "20"}, {19, "60"}, {4, "50"}});
+        for (int i = 12; i <= 15; ++i) test::Type(w, i, "100");
+        w.Command3(1)->click();  // ">"
+        test::Type(w, 4, "50");
+    }
+    // Starts the animation beside the inputs as "Animation" then "Accept" do.
+    void animate(frmManalysis& w) {
+        w.Command(1)->click();
+        w.Command2(0)->click();
+    }
+
+    std::shared_ptr<CountingBeeper> beeper = std::make_shared<CountingBeeper>();
+    std::shared_ptr<Beeper> previousBeeper;
+};
+
+TEST_F(MotionAnalysisWindowTest, ANewWindowShowsItsEmptyInputs) {
+    auto w = open();
+    EXPECT_EQ(w->Label(0)->caption(), "0");
+    EXPECT_EQ(w->Label(23)->caption(), "0");
+    for (int i : {17, 18, 19, 20}) EXPECT_TRUE(w->Label(i)->isBlank()) << i;
+    EXPECT_EQ(w->Label(1)->caption(), "1");
+    EXPECT_EQ(w->Label(4)->caption(), "0");
+    EXPECT_EQ(w->LabelPC5->text(), "Phase ( 1 of 1 )");
+    test::Type(*w, 21, "30");
+    EXPECT_EQ(w->Label(22)->caption(), "0.99");
+}
+
+TEST_F(MotionAnalysisWindowTest, OnePhaseOfFullBrakingShownInTheResultsPanel) {
+    auto w = open();
+    typeOnePhase(*w);
+    animate(*w);
+    EXPECT_EQ(w->AnimationView, 1);
+    EXPECT_TRUE(w->Picture1(0)->isVisible());
+    EXPECT_EQ(w->LabelP2(29)->text(), " .14");
+    EXPECT_EQ(w->LabelP2(30)->text(), " .21");
+    EXPECT_EQ(w->LabelP2(31)->text(), " .21");
+    EXPECT_EQ(w->LabelP2(32)->text(), " .14");
+    EXPECT_EQ(w->LabelP2(28)->text(), " .7");
+    EXPECT_EQ(w->LabelP2(11)->text(), " 67.1416  f/s");
+    EXPECT_EQ(w->LabelP2(1)->text(), " 2.9787  seconds");
+    EXPECT_EQ(w->LabelP1(1)->text(), w->LabelP2(1)->text());
+    EXPECT_EQ(w->Command1(5)->text(), "Phase:  1 / 1");
+    EXPECT_EQ(beeper->beeps, 1);  // after the last phase
+}
+
+TEST_F(MotionAnalysisWindowTest, TwoPhasesStepOnTheTimerAndStopWithTheRun) {
+    auto w = open();
+    typeTwoPhases(*w);
+    w->Command(2)->click();  // "Data"
+    EXPECT_NEAR(w->InitialSpeed, 51.983651, 5e-7);
+    EXPECT_EQ(w->DataCells[0][18]->text(), "51.98");
+    EXPECT_EQ(w->DataCells[1][18]->text(), "21.17");
+    EXPECT_EQ(w->DataCells[2][7]->text(), "3.79");
+    w->Option5(1)->click();  // the animation from the data screen
+    EXPECT_EQ(w->AnimationView, 2);
+    EXPECT_EQ(w->LabelP1(11)->text(), " 51.9836  f/s");
+    EXPECT_EQ(w->LabelP1(5)->text(), " 21.173  f/s");
+
+    w->Command1(1)->click();  // "Automatic": phase 1 at once, then one a tick
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->Timer1->interval(), 750);
+    EXPECT_EQ(w->AnimationPhase, 1);
+    EXPECT_EQ(w->LabelP1(1)->text(), " 1.3669  seconds");
+    EXPECT_EQ(beeper->beeps, 0);
+    w->Timer1_Timer();
+    EXPECT_EQ(w->AnimationPhase, 2);
+    EXPECT_EQ(w->LabelP1(1)->text(), " 2.4287  seconds");
+    EXPECT_EQ(w->LabelP1(7)->text(), " 3.7956  seconds");
+    EXPECT_EQ(w->LabelP1(5)->text(), " 20  f/s");
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_TRUE(w->Command1(2)->styleSheet().contains("255, 85, 85"));
+    EXPECT_EQ(beeper->beeps, 1);
+
+    // A run under way stops when the slider is used and when the animation closes.
+    w->Command1(1)->click();
+    w->Slider(2)->setValue(2);
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_EQ(w->AnimationPhase, 3);
+    w->Command1(1)->click();
+    ASSERT_TRUE(w->Timer1->isActive());
+    w->Option5_Click(2);  // "Return" shows the inputs
+    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    w->Timer1_Timer();  // a stray tick steps nothing
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+}
+
+TEST_F(MotionAnalysisWindowTest, ClosingTheWindowStopsTheAnimation) {
+    auto w = open();
+    typeTwoPhases(*w);
+    animate(*w);
+    w->Command1(4)->click();
+    QTimer* timer = w->Timer1;
+    ASSERT_TRUE(timer->isActive());
+    w->close();
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
+    auto w = open();
+    typeTwoPhases(*w);
+    test::Type(*w, 20, "-12.5");
+    w->Check1->setChecked(true);  // a save never sends to the document
+    ASSERT_TRUE(w->saveCase(path("two.spn")));
+    EXPECT_TRUE(w->Check1->isChecked());
+    EXPECT_TRUE(w->Frame(1)->isVisible());  // the data screen was not built
+    const QByteArray bytes = readFile("two.spn");
+    EXPECT_EQ(bytes.count("\r\n"), 10);
+    const MotionAnalysisFile f = ReadMotionAnalysisFile(bytes);
+    ASSERT_TRUE(f.complete());
+    EXPECT_EQ(f.initialSlipAngle, -12.5);
+    EXPECT_EQ(f.finalSpeed, 20);
+    EXPECT_EQ(f.phases[0].linearDistance(), 50);
+    EXPECT_EQ(f.phases[0].values[10], 100);  // braking LR
+    EXPECT_EQ(f.phases[1].values[10], 0);
+    EXPECT_NEAR(*f.startSpeed, 51.983651, 5e-7);
+    EXPECT_EQ(f.totalDistance, 100.0);
+    EXPECT_EQ(f.mu, 0.7);
+    EXPECT_EQ(f.rollingResistance, 0.015);
+
+    auto back = open();
+    ASSERT_TRUE(back->loadCase(path("two.spn")));
+    back->refresh();
+    EXPECT_EQ(back->Label(20)->caption(), "-12.5");
+    EXPECT_EQ(back->CommonInputs[4], -12.5);
+    EXPECT_EQ(back->Label(17)->caption(), "2");
+    EXPECT_EQ(back->Case.phases[2].linear, 50);
+    ASSERT_TRUE(back->saveCase(path("again.spn")));
+    EXPECT_EQ(readFile("again.spn"), bytes);
+
+    // An empty Final Speed is written blank and shows 0 after loading.
+    test::Type(*back, 18, "");
+    ASSERT_TRUE(back->saveCase(path("blank.spn")));
+    EXPECT_EQ(ReadMotionAnalysisFile(readFile("blank.spn")).finalSpeed, BlankMarker);
+    ASSERT_TRUE(w->loadCase(path("blank.spn")));
+    w->refresh();
+    EXPECT_EQ(w->Label(18)->caption(), "0");
+}
+
+TEST_F(MotionAnalysisWindowTest, DataScreenKeepsTheSettingAndSendsOnlyFilledPages) {
+    context().settings.CfgOpt[0] = 4;
+    context().DocLink = QStringLiteral("PDF");
+    auto w = open();
+    test::Type(*w, {{0, ".7"}, {17, "24"}, {19, "50"}});
+    QStringList pictured;
+    reportSession().captureActiveWindow = [&w, &pictured] {
+        pictured << w->Label33->text();
+        return w->grab().toImage();
+    };
+    w->Check1->setChecked(true);
+    w->Command(2)->click();
+    EXPECT_EQ(pictured, (QStringList{"Page 1 of 2", "Page 2 of 2"}));
+    EXPECT_EQ(reportSession().pdfPages, 2);
+    EXPECT_TRUE(EndPdfDocument());
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(context().settings.CfgOpt[0], 4);
+    EXPECT_EQ(w->DataCells[0][0]->text(), "12");
+    EXPECT_EQ(w->DataCells[12][0]->text(), "24");
+    // "Next Page" on the last page stays there.
+    w->Option5(4)->click();
+    EXPECT_EQ(w->Label33->text(), "Page 2 of 2");
+    // The output files were written from the key frame's time.
+    EXPECT_TRUE(readFile("mAnalysisS.asc").startsWith("Molvane Motion Analysis"));
+    EXPECT_FALSE(readFile("mAnalysisC.csv").isEmpty());
+    EXPECT_FALSE(readFile("mAnalysisO.out").isEmpty());
+}
+
+TEST_F(MotionAnalysisWindowTest, MeasuredPointsImportedFromCsv) {
+    auto w = open();
+    writeFile("points.csv", "3\r\n10,0,0\r\n25,1.5,0\r\n40,3,0\r\n");
+    chooser->answers.push_back(path("points.csv"));
+    w->Command(7)->click();
+    EXPECT_EQ(w->Case.PhaseCount, 3);
+    EXPECT_EQ(w->Label(17)->caption(), "3");
+    EXPECT_EQ(w->Case.phases[2].linear, 15);
+    EXPECT_EQ(w->Case.phases[3].offset, 3);
+    w->Command3(1)->click();
+    EXPECT_EQ(w->Label(4)->caption(), "15");
+    EXPECT_EQ(w->Label(5)->caption(), "1.5");
+
+    // Fewer rows than the count keep what was read; a cancelled choice reads nothing.
+    writeFile("short.csv", "4\n5,1,0\n");
+    chooser->answers.push_back(path("short.csv"));
+    w->Command(7)->click();
+    EXPECT_EQ(w->Case.PhaseCount, 4);
+    EXPECT_EQ(w->Case.phases[1].linear, 5);
+    EXPECT_EQ(w->Case.phases[2].linear, 15);
+    chooser->answers.push_back(QString());
+    w->Command(7)->click();
+    EXPECT_EQ(w->Case.PhaseCount, 4);
+}
+
+TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
+    auto w = open();
+    test::Type(*w, 17, "150");
+    EXPECT_EQ(w->Label(17)->caption(), "99");
+    EXPECT_EQ(w->Case.PhaseCount, 99);
+    test::Type(*w, 17, "0");
+    w->refresh();
+    EXPECT_EQ(w->Case.PhaseCount, 1);
+    test::Type(*w, 0, "");
+    test::Type(*w, 4, "abc");
+    EXPECT_EQ(w->Case.phases[1].linear, 0);
+    test::Type(*w, 1, "500");  // a phase that does not exist: entries are dropped
+    test::Type(*w, 4, "7");
+    w->refresh();
+    for (int view = 0; view < 3; ++view) w->CycleAnimationView();
+    w->Command(2)->click();
+    w->Option5(1)->click();
+    for (int i = 0; i < 3; ++i) w->Command1(3)->click();
+
+    // A missing vehicle file draws the centre mark and goes on.
+    w->refresh();
+    w->Command(1)->click();
+    w->Check(0)->click();
+    chooser->answers.push_back(path("missing.crs"));
+    w->Command2(1)->click();
+    EXPECT_EQ(w->Options.CrsVehicleFile, path("missing.crs"));
+    EXPECT_EQ(w->AnimationView, 1);
+
+    // A file that is not a motion analysis leaves the case and the ".spn" alone.
+    writeFile("good.spn", readFile("good.spn"));
+    ASSERT_TRUE(w->saveCase(path("good.spn")));
+    const QByteArray good = readFile("good.spn");
+    writeFile("junk.spn", "letters only");
+    prompter->answers.push_back(1);
+    EXPECT_FALSE(w->loadCase(path("junk.spn")));
+    EXPECT_EQ(readFile("good.spn"), good);
+}
+
+TEST_F(MotionAnalysisWindowTest, ScaleVehicleOutlineDrawnFromItsCrushFile) {
+    CrushVehicleFile car;
+    car.vehicle.vehicleLength = 186;
+    car.vehicle.vehicleWidth = 75;
+    car.vehicle.wheelbase = 108;
+    ASSERT_TRUE(SaveCrushVehicleFile(path("car.crs"), car).ok);
+    auto w = open();
+    typeOnePhase(*w);
+    w->Command(1)->click();
+    w->Check(0)->click();
+    EXPECT_TRUE(w->Command2(1)->isEnabled());
+    chooser->answers.push_back(path("car.crs"));
+    w->Command2(1)->click();
+    EXPECT_EQ(w->Command2(1)->toolTip(), path("car.crs"));
+    const QImage withOutline = w->Picture1(0)->Render();
+    // The same phase as a box: a different picture.
+    w->Command(6)->click();
+    w->Command(1)->click();
+    w->Check(0)->click();
+    w->Command2(0)->click();
+    EXPECT_NE(w->Picture1(0)->Render(), withOutline);
+    EXPECT_EQ(w->Scene.VehicleScale, 1.0);  // the legend's last view
+}
+
+TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsUnit) {
+    QDir(folder()).mkpath(QStringLiteral("Manual-PDF"));
+    for (const char* pdf : {"moman.pdf", "tdist2.pdf"}) writeFile(QStringLiteral("Manual-PDF/") + pdf, "%PDF-1.4");
+    auto w = open();
+    w->Command(3)->click();  // "Formulae"
+    ASSERT_FALSE(launcher->urls.empty());
+    EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/tdist2.pdf"));
+    w->Label_Click(4);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_F1);
+    EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/moman.pdf"));
+    w->Label_Click(15);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 17);  // the tilt is not on show
+    w->Label_Click(1);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 23);
+    w->Command(1)->click();  // "Animation Options" shows the tilt
+    w->Label_Click(15);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 16);
+    w->refresh();
+
+    // With rates, a factor of .5 picked up for "Mu (P-Adjustment)" stands as 16.1.
+    Settings& s = context().settings;
+    s.set(opt::AccelFactor, 0);
+    s.set(opt::AccelRate);
+    RegisterTimeDistanceModules(*context().modules);
+    w->requestDragFactor(2);
+    ASSERT_TRUE(TransferAdf(0.5));
+    AdfFormClosed(true);
+    w->refresh();
+    EXPECT_EQ(w->Case.phases[1].muAdjust, 0.5);
+    EXPECT_EQ(w->Label(2)->caption(), "16.1");
+    // Typed, the same rate is the same factor.
+    test::Type(*w, 2, "16.1");
+    EXPECT_NEAR(w->Case.phases[1].muAdjust, 0.5, 1e-12);
+    QApplication::closeAllWindows();
+}
+
+TEST_F(MotionAnalysisWindowTest, PhasesKeepTheirOwnInputsWhileStepping) {
+    auto w = open();
+    test::Type(*w, 17, "4");
+    for (int phase = 1; phase <= 4; ++phase) {
+        test::Type(*w, 8, QString::number(phase));  // slip adjustment LR
+        test::Type(*w, 12, QString::number(10 * phase));
+        if (phase == 2) w->Check2->click();  // airborne
+        if (phase < 4) w->Command3(1)->click();
+    }
+    EXPECT_EQ(w->LabelPC5->text(), "Phase ( 4 of 4 )");
+    w->Command3(1)->click();  // ">" stays on the last phase
+    EXPECT_EQ(w->CurrentPhase, 4);
+    for (int i = 0; i < 3; ++i) w->Command3(0)->click();
+    w->Command3(0)->click();  // "<" stays on the first
+    EXPECT_EQ(w->Label(1)->caption(), "1");
+    w->Command3(1)->click();
+    EXPECT_TRUE(w->Check2->isChecked());
+    EXPECT_EQ(w->Label(12)->caption(), "20");
+    w->Command3(1)->click();
+    EXPECT_FALSE(w->Check2->isChecked());
+    // "Clear" empties the wheel inputs of phase 3 alone.
+    w->Command(0)->click();
+    EXPECT_TRUE(w->Label(8)->isBlank());
+    EXPECT_EQ(w->Case.phases[3].braking[LR], 0);
+    EXPECT_EQ(w->Case.phases[4].braking[LR], 40);
+    EXPECT_EQ(w->Case.phases[2].airborne, 1);
+    EXPECT_EQ(w->Case.phases[3].airborne, 0);
+    // A phase number typed moves the entries without touching its airborne flag.
+    test::Type(*w, 1, "2");
+    test::Type(*w, 9, "7");
+    EXPECT_EQ(w->Case.phases[2].slipAdjust[LF], 7);
+    EXPECT_EQ(w->Case.phases[2].airborne, 1);
+}
+
+TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending) {
+    context().AutoSaveOn = true;
+    auto w = open();
+    typeOnePhase(*w);
+    w->Check1->setChecked(true);  // an unexpected report question would fail the test
+    w->close();
+    const MotionAnalysisFile f = ReadMotionAnalysisFile(readFile("LastFile.spn"));
+    ASSERT_TRUE(f.complete());
+    EXPECT_NEAR(*f.startSpeed, 67.1416, 5e-5);
+    EXPECT_EQ(beeper->beeps, 0);
+    EXPECT_FALSE(QFile::exists(path("mAnalysisS.asc")));
+
+    // The next window reloads it.
+    context().AutoLoadOn = true;
+    auto again = open();
+    EXPECT_EQ(again->Label(0)->caption(), "0.7");
+    EXPECT_EQ(again->Case.phases[1].braking[RR], 100);
+}
+
+TEST_F(MotionAnalysisWindowTest, EveryViewFits) {
+    test::OnLayoutScreens([] {
+        auto w = std::make_unique<frmManalysis>();
+        w->load();
+        test::ShowInWorkArea(w.get());
+        for (FormView& v : w->layoutViews()) {
+            v.show();
+            test::ExpectLayoutFits(w.get(), v.name);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace molvane::man
