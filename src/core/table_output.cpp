@@ -112,6 +112,8 @@ QByteArray AscFile(const QString& title, const QString& secondLine, const QStrin
 }
 }  // namespace
 
+}  // namespace
+
 QStringList MotionHistoryHeads(const QString& lengthUnit) { return MotionHeads(lengthUnit, {}); }
 
 QByteArray TableOutputFiles::csvBytes() const {

@@ -5,6 +5,7 @@
 // description, with the factory, into the registry.
 
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "forms/form.h"
 
 namespace molvane {
@@ -17,6 +18,22 @@ inline void ApplyModuleInfo(Form& window, const ModuleInfo& m) {
     window.CaseDialogFilter = m.dialogFilter;
     window.HelpPdf = m.helpPdf;
     window.HelpAnchor = m.helpAnchor;
+}
+
+// The `receive` entry of a module whose open default window takes a handed-over case
+// as its load would: it reads CaseFileName when LoadOnOpen is set, re-displays, and
+// comes to the front.
+template <class W>
+void ReceiveHandedOverCase(QObject* window) {
+    auto* w = qobject_cast<W*>(window);
+    if (!w) return;
+    ProgramContext& c = ctx();
+    if (c.LoadOnOpen) {
+        w->loadCase(c.CaseFileName);
+        w->refresh();
+    }
+    c.LoadOnOpen = false;
+    w->raise();
 }
 
 // Registers window class W (which has `static ModuleInfo moduleInfo()`) with the

@@ -9,6 +9,7 @@
 #include "timedistance/omni/omni_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/recorded_speed/recorded_speed_window.h"
+#include "timedistance/two_unit/two_unit_window.h"
 
 namespace molvane {
 
@@ -22,6 +23,7 @@ void RegisterTimeDistanceModules(ModuleRegistry& registry) {
     RegisterModule<edm::frmTDEDM>(registry);
     RegisterModule<tcb::frmTCB>(registry);
     RegisterModule<man::frmManalysis>(registry);
+    RegisterModule<tdmv::frmTDMV>(registry);
 }
 
 }  // namespace molvane

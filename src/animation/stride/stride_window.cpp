@@ -66,17 +66,7 @@ ModuleInfo frmTDZSTRIDE::moduleInfo() {
     m.helpPdf = QStringLiteral("mozsd.pdf");
     m.helpAnchor = QStringLiteral("#Module54");
     // An open window takes a handed-over case as its load would.
-    m.receive = [](QObject* window) {
-        auto* w = qobject_cast<frmTDZSTRIDE*>(window);
-        if (!w) return;
-        ProgramContext& c = ctx();
-        if (c.LoadOnOpen) {
-            w->loadCase(c.CaseFileName);
-            w->refresh();
-        }
-        c.LoadOnOpen = false;
-        w->raise();
-    };
+    m.receive = &ReceiveHandedOverCase<frmTDZSTRIDE>;
     return m;
 }
 

@@ -10,10 +10,6 @@ namespace molvane::lm {
 
 namespace {
 
-// The sign the symbol rules compare: values within rounding noise of 0 count as 0, so
-// the cosine of 90 degrees has no sign.
-int NoisySign(double v) { return std::fabs(v) < 1e-12 ? 0 : (v > 0 ? 1 : -1); }
-
 double Whole(double v) { return std::nearbyint(v); }
 
 // The strokes of one drawing with the pen state they are drawn in.
@@ -52,19 +48,8 @@ struct Pen {
 
 // ---- Settings panel ------------------------------------------------------------------------
 
-double VehicleScaleFactor(double size) {
-    double d = 4 - (size / 2 + 0.5);
-    if (!(d <= 3) || d < 1) d = 1;
-    return 1 / d;
-}
-
 std::array<double, 2> EngagementOffset(int choice, double scale) {
-    double x = 0, y = 0;
-    if (choice >= 1 && choice <= 9) {
-        const int row = (choice - 1) / 3, col = (choice - 1) % 3;
-        x = 15 - 15 * row;
-        y = -7.5 + 7.5 * col;
-    }
+    const auto [x, y] = EngagementGridPoint(choice);
     if (scale == 0) scale = 1;
     return {-(x * scale) + 0.0, -(y * scale) + 0.0};
 }
@@ -129,25 +114,6 @@ MomentumFit FitMomentumDiagram(const GraphicsCase& c, const GraphicsSettings& s)
 }
 
 // ---- Unit symbols --------------------------------------------------------------------------
-
-SymbolHeading CorrectHeading(double heading, bool rectangle, double tiltCos, double headingOffset) {
-    double h = heading;
-    if (h >= 360) h -= 360;
-    if (h < 0) h += 360;
-    if (std::isfinite(h) && std::fabs(h) < 1e6) {
-        double r = h;
-        while (r > 90) r -= 90;
-        while (r < 0) r += 90;
-        const int sc = NoisySign(CosDeg(h)), ss = NoisySign(SinDeg(h));
-        if (sc != ss) r = 90 - r;
-        if (!rectangle && std::fmod(Whole(h), 90) != 0) {
-            const double s = sc == ss ? -1 : 1;
-            const double seen = std::fabs(std::atan(SinDeg(r) * tiltCos / CosDeg(r))) * DegPerRad();
-            h += s * (r - seen);
-        }
-    }
-    return {h, headingOffset + h};
-}
 
 double AddUnitSymbol(std::vector<DiagramStroke>& out, const SymbolSpec& s, double gx, double gy) {
     Pen pen{out};

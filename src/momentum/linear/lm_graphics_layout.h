@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "momentum/crush/diagram_stroke.h"
+#include "vehicles/outline/unit_shapes.h"
 #include "momentum/linear/linear_momentum_model.h"
 
 namespace molvane::lm {
@@ -42,9 +43,7 @@ struct GraphicsCase {
 };
 
 // ---- Settings panel --------------------------------------------------------------------
-// The drawing factor of a size input (its numeric value): sizes 1 to 5 give 1/3, 0.4,
-// 0.5, 2/3 and 1; a size below 1 or above 5 (an empty input too) gives 1.
-double VehicleScaleFactor(double size);
+// The drawing factor of a size input: VehicleScaleFactor (vehicles/outline/unit_shapes.h).
 
 // The offset (x, y), in page units, that puts the engagement point of the 3 x 3 grid
 // (choice 1 to 9, front row first) on the impact point, for a unit drawn at `scale`.
@@ -85,14 +84,7 @@ struct MomentumFit {
 MomentumFit FitMomentumDiagram(const GraphicsCase& c, const GraphicsSettings& s);
 
 // ---- Unit symbols ----------------------------------------------------------------------
-// The heading of a unit symbol as drawn: the heading normalised once into [0, 360)
-// and, for arrowheads on a tilted page, corrected so the arrow points where the tilted
-// drawing shows the heading; the drawn heading adds the offset.
-struct SymbolHeading {
-    double stored = 0;  // the normalised (and corrected) heading
-    double drawn = 0;   // offset + stored
-};
-SymbolHeading CorrectHeading(double heading, bool rectangle, double tiltCos, double headingOffset);
+// The heading of a unit symbol as drawn: CorrectHeading (vehicles/outline/unit_shapes.h).
 
 // One unit symbol: an arrowhead whose tip is `at` (picture units) or a box centred at
 // `at` / (gx, gy) page units, with its centre circle.

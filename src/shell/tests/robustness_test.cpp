@@ -432,7 +432,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 15);
+    EXPECT_EQ(modules, 16);
 }
 
 }  // namespace

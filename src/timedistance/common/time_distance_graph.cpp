@@ -304,4 +304,143 @@ CursorReadout ReadPhaseChain(double X, double Y, double W, const PhaseChainLayou
     return r;
 }
 
+// ---- Two units side by side ---------------------------------------------------------------
+
+namespace {
+// The label rows' texts of one unit's band.
+std::array<QString, 5> UnitBandCaptions(const UnitBand& u, bool timeAxis, const Settings& s) {
+    QString phase = QStringLiteral("Constant Speed");
+    if (u.Vi > u.Vf) phase = QStringLiteral("Deceleration");
+    if (u.Vi < u.Vf) phase = QStringLiteral("Acceleration");
+    double t = u.time;
+    const QString average = u.time != 0 ? FmtSpeedPrimary(u.distance / u.time, s).text : QString();
+    return {QStringLiteral("TD - ") + phase, QStringLiteral("S1:  ") + FmtSpeedPrimary(u.Vi, s).text,
+            QStringLiteral("S2:  ") + FmtSpeedPrimary(u.Vf, s).text, QStringLiteral("S(avg):  ") + average,
+            timeAxis ? QStringLiteral("Time:  ") + FmtSeconds(t, s).text
+                     : QStringLiteral("Dist:  ") + FmtLengthFt(u.distance, s).text};
+}
+}  // namespace
+
+TwoUnitGraphLayout DrawUnitBands(Surface& pic, const TwoUnitGraphCase& c, GraphMaxima& maxima,
+                                 const Settings& settings, const GraphColours& palette) {
+    TwoUnitGraphLayout out;
+    out.units = c.units;
+    out.timeAxis = c.timeAxis;
+    const double W = pic.Width(), H = pic.Height();
+    const double xUnit = W / 640, yUnit = H / 480;
+    out.midY = H / 2;
+    out.bottomY = H;
+    pic.Box(0, 0, W, H, palette[1]);
+    pic.Box(0, 0, W, H / 2, palette[1]);
+    for (const UnitBand& u : c.units) {
+        const auto raise = [](double& m, double v) {
+            if (std::isfinite(v) && v > m) m = v;
+        };
+        raise(maxima.speed, u.Vi);
+        raise(maxima.speed, u.Vf);
+        raise(maxima.distance, u.distance);
+        raise(maxima.time, u.time);
+    }
+    Rgb lineColor{};
+    for (int k = 0; k < 2; ++k) {
+        const UnitBand& u = c.units[size_t(k)];
+        const double y0 = double(WholeTwips(k == 0 ? H / 2 : H).value_or(0));
+        out.peakSpeed[size_t(k)] = std::max(u.Vi, u.Vf);
+        out.captions[size_t(k)] = UnitBandCaptions(u, c.timeAxis, settings);
+        const double sign = u.Vi > u.Vf ? 1 : (u.Vi < u.Vf ? -1 : 0);
+        const double Q = c.timeAxis ? u.time : u.distance;
+        const double T = u.ownTotal != 0 ? u.ownTotal : (c.timeAxis ? maxima.time : maxima.distance);
+        double kx = (W / 2 - 2 * xUnit) / T;
+        if (!std::isfinite(kx)) kx = 0;
+        double sy = std::abs((H - 2 * yUnit - 64 * yUnit) / 2 / maxima.speed);
+        if (!std::isfinite(sy)) sy = 0;
+        DrawTimeDistanceGrid(pic, k + 1, kx, sy, yUnit, xUnit, 1, settings, palette, lineColor);
+        const double yF = y0 - std::abs(u.Vf) * sy;
+        pic.Line(W - 30 * xUnit, yF, W - 20 * xUnit, yF, palette[8]);
+
+        // The curve, about one point a twip across the band, from the unit's start to
+        // its end at the right edge.
+        const double a = sign * u.rate;
+        const double L = T * kx, step = T * kx / W;
+        const double p1 = kx * Q;
+        double firstH = 0, lastH = 0;
+        bool first = true;
+        if (step > 0 && std::isfinite(step) && p1 > 0 && std::isfinite(p1)) {
+            const int maxPoints = int(4 * W) + 16;
+            int n = 0;
+            for (double p = p1; p >= 0 && n < maxPoints; p -= step, ++n) {
+                const double q = p / kx;
+                const double v = c.timeAxis ? std::abs(a * q + std::abs(u.Vf))
+                                            : std::sqrt(std::abs(2 * a * q + u.Vf * u.Vf));
+                const double h = v * sy, x = 2 * (L - p), y = y0 - h;
+                if (!std::isfinite(x) || !std::isfinite(y)) break;
+                if (first) {
+                    pic.Line(0, y, 0, y, pic.ForeColor());  // the speed before the motion, from the left edge
+                    firstH = h;
+                    first = false;
+                }
+                pic.LineTo(x, y, palette[10]);
+                lastH = h;
+                ++out.segments;
+            }
+        }
+        out.peakY[size_t(k)] = y0 - (u.accelerating ? lastH : firstH);
+    }
+    out.drawn = true;
+    return out;
+}
+
+CursorReadout ReadUnitBands(double X, double Y, double W, double H, const TwoUnitGraphLayout& layout,
+                            const LabelSizes& z, const Settings& s, int* unitOut) {
+    CursorReadout r;
+    r.x = X;
+    r.y = Y;
+    int unit = 0;
+    double bottom = 0, top = 0;
+    if (Y < H / 2) {
+        unit = 1, bottom = H / 2, top = 500;
+    } else if (Y < H) {
+        unit = 2, bottom = H, top = H / 2 + 500;
+    }
+    if (unitOut) *unitOut = unit;
+    if (unit == 0 || !layout.drawn) return r;
+    const UnitBand& u = layout.units[size_t(unit - 1)];
+    const double f = 1 - X / W;
+    if (layout.timeAxis) {
+        double t = u.time * f;
+        r.time = FmtSeconds(t, s).text;
+        r.timeSet = true;
+        r.distance = FmtLengthFt(u.distance * f, s).text;
+    } else {
+        const double d = u.distance * f;
+        r.distance = FmtLengthFt(d, s).text;
+        if (u.timeAtDistance) {
+            if (std::optional<double> t = u.timeAtDistance(d); t && std::isfinite(*t)) {
+                double tv = *t;
+                r.time = FmtSeconds(tv, s).text;
+                r.timeSet = true;
+            }
+        }
+    }
+    const double span = bottom - layout.peakY[size_t(unit - 1)];
+    if (span != 0) r.speed = FmtSpeedPrimary(std::abs(Y - bottom) / span * layout.peakSpeed[size_t(unit - 1)], s).text;
+    r.inside = X >= 0 && X <= W && Y >= top && Y <= bottom;
+    r.verticalUpper = r.inside && unit == 1;
+    r.verticalLower = r.inside && unit == 2;
+    r.horizontal = r.horizontalLower = r.inside;
+    if (Y + 950 + z.height > bottom) {
+        r.timeTop = Y - (z.height + 500);
+        r.distanceTop = Y - (z.height + 100);
+        r.speedTop = r.distanceTop;
+    } else {
+        r.timeTop = Y + z.height + 100;
+        r.distanceTop = Y + z.height + 500;
+        r.speedTop = r.timeTop;
+    }
+    r.timeLeft = X + 500 + z.width > W ? X - (z.width + 300) : X + 250;
+    r.speedLeft = 500 + z.speedWidth < X ? 300 : W - 500 - z.speedWidth;
+    return r;
+}
+
 }  // namespace molvane
+

@@ -11,6 +11,8 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace molvane {
@@ -115,5 +117,54 @@ PhaseChainLayout DrawPhaseChain(Surface& pic, const PhaseChainCase& c, const Set
 // speed at the pointer's height.
 CursorReadout ReadPhaseChain(double X, double Y, double W, const PhaseChainLayout& layout, const LabelSizes& sizes,
                              const Settings& settings);
+
+// ---- Two units side by side ------------------------------------------------------------
+// Two bands, unit 1 above and unit 2 below, each with its unit's speed over the time or
+// the distance that remains before its motion ends: both units end together at the
+// right edge. Each band carries five captions (phase, first, last and average speed,
+// total time or distance).
+
+struct UnitBand {
+    double time = 0, distance = 0;  // s, ft: the unit's motion
+    double Vi = 0, Vf = 0;          // ft/s
+    double rate = 0;                // ft/s^2, the magnitude the unit moves with
+    bool accelerating = false;      // the unit's motion is an acceleration
+    // The band's own axis total when the graph's total entry is not 0 (the time or the
+    // distance its result panel shows), else 0.
+    double ownTotal = 0;
+    // The time before the end at which the unit is `d` ft from its end (read-out on the
+    // distance axis); empty when it never is.
+    std::function<std::optional<double>(double d)> timeAtDistance;
+};
+
+// The largest speeds, times and distances of every drawing while the window lives.
+struct GraphMaxima {
+    double speed = 0, time = 0, distance = 0;
+};
+
+struct TwoUnitGraphCase {
+    std::array<UnitBand, 2> units;
+    bool timeAxis = true;  // "Time" or "Distance"
+};
+
+struct TwoUnitGraphLayout {
+    std::array<UnitBand, 2> units;       // as drawn (the read-out interpolates in them)
+    bool timeAxis = true;
+    std::array<double, 2> peakSpeed{};   // ft/s, the higher of each unit's speeds
+    std::array<double, 2> peakY{};       // twips, height of each unit's highest curve point
+    double midY = 0, bottomY = 0;        // the bands' speed-zero lines
+    std::array<std::array<QString, 5>, 2> captions;  // Label26, Label27
+    int segments = 0;
+    bool drawn = false;
+};
+
+// Draws both bands on `pic` (twips), raising `maxima` by the case.
+TwoUnitGraphLayout DrawUnitBands(Surface& pic, const TwoUnitGraphCase& c, GraphMaxima& maxima,
+                                 const Settings& settings, const GraphColours& palette);
+
+// The read-out at (X, Y) twips: the time, distance and speed of the unit whose band
+// is under the pointer (`unit` receives 1 or 2; 0 below the picture).
+CursorReadout ReadUnitBands(double X, double Y, double W, double H, const TwoUnitGraphLayout& layout,
+                            const LabelSizes& sizes, const Settings& settings, int* unit = nullptr);
 
 }  // namespace molvane

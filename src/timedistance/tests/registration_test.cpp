@@ -13,6 +13,7 @@
 #include "timedistance/omni/omni_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/recorded_speed/recorded_speed_window.h"
+#include "timedistance/two_unit/two_unit_window.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -42,7 +43,7 @@ void ExpectOpens(ModuleRegistry& r, const char* tag, const char* ext) {
 TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
     ModuleRegistry& r = *context().modules;
     RegisterTimeDistanceModules(r);
-    ASSERT_EQ(r.modules().size(), 9u);
+    ASSERT_EQ(r.modules().size(), 10u);
     ExpectOpens<adf::frmTDADF>(r, "ADF", "adf");
     ExpectOpens<tdd::frmTDDec>(r, "TDD", "tdd");
     ExpectOpens<tda::frmTDAcc>(r, "TDA", "tda");
@@ -52,6 +53,7 @@ TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
     ExpectOpens<edm::frmTDEDM>(r, "EDM", "edm");
     ExpectOpens<tcb::frmTCB>(r, "TCB", "tcb");
     ExpectOpens<man::frmManalysis>(r, "MAN", "spn");
+    ExpectOpens<tdmv::frmTDMV>(r, "TDM", "tdm");
 }
 
 }  // namespace

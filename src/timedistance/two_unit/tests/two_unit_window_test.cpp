@@ -1,0 +1,406 @@
+#include "timedistance/two_unit/two_unit_window.h"
+
+#include <QtCore/QFile>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <memory>
+
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "forms/animation_runner.h"
+#include "forms/module_window.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "timedistance/register.h"
+
+namespace molvane::tdmv {
+namespace {
+
+class TwoUnitWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings s = test::ImperialFpsSettings();
+        s.DecimalPlaces = 4;
+        s.CfgOpt[0] = 4;
+        context().settings = s;
+    }
+    static std::unique_ptr<frmTDMV> open() { return test::OpenWindow<frmTDMV>(1300, 820); }
+    static void type(frmTDMV& w, int u, int k, const char* text) {
+        test::Type(w, UnitLabelIndex(u, k), QString::fromLatin1(text));
+    }
+    // Both units at constant speed: 30 ft/s and 40 ft/s.
+    static void constantUnits(frmTDMV& w) {
+        w.Option3(1)->click();
+        w.Option3(2)->click();
+        type(w, 1, SpeedInitialInput, "30");
+        type(w, 1, SpeedFinalInput, "30");
+        type(w, 2, SpeedInitialInput, "40");
+        type(w, 2, SpeedFinalInput, "40");
+    }
+    // Unit 1 accelerating 20 to 40 ft/s over 2 s, unit 2 decelerating 40 to 0 at .7.
+    static void movingUnits(frmTDMV& w) {
+        w.Option1(1)->click();
+        type(w, 1, MuInput, ".3105590062");  // 10 ft/s^2
+        type(w, 1, SpeedInitialInput, "20");
+        type(w, 1, SpeedFinalInput, "40");
+        w.Option2(2)->click();
+        type(w, 2, MuInput, ".7");
+        type(w, 2, BrakingInput, "100");
+        type(w, 2, SpeedInitialInput, "40");
+        type(w, 2, SpeedFinalInput, "0");
+    }
+    static QString cell(const frmTDMV& w, int row, int column) { return w.tableView->cell(row, column - 1); }
+};
+
+TEST_F(TwoUnitWindowTest, FirstDisplayShowsTheDefaults) {
+    auto w = open();
+    for (int u = 1; u <= 2; ++u) EXPECT_TRUE(w->Option2(u)->isChecked()) << u;
+    EXPECT_TRUE(w->Option7(3)->isChecked());
+    EXPECT_TRUE(w->Option13(1)->isChecked());
+    EXPECT_EQ(w->Label(Size1Input)->caption(), "4");
+    EXPECT_EQ(w->Label(Size2Input)->caption(), "4");
+    EXPECT_TRUE(w->Option10(5)->isChecked());
+    EXPECT_TRUE(w->Option11(5)->isChecked());
+    EXPECT_TRUE(w->Option6(0)->isChecked());
+    EXPECT_TRUE(w->Option4(1)->isChecked());
+    EXPECT_TRUE(w->Option4(3)->isChecked());
+    EXPECT_EQ(w->Option4(1)->text(), "End  Together @ T= 0");
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    EXPECT_NEAR(w->Setup.scale[0], 2.0 / 3, 1e-12);
+}
+
+TEST_F(TwoUnitWindowTest, EngagementOffsetsFollowPointAndSize) {
+    auto w = open();
+    const struct {
+        const char* size;
+        int point;
+        double x, y;
+    } cases[] = {{"5", 5, 0, 0}, {"5", 1, 15, -7.5}, {"1", 1, 5, -2.5}, {"4", 9, -10, 5}};
+    for (const auto& c : cases) {
+        w->Option10(c.point)->setChecked(true);
+        test::Type(*w, Size1Input, QString::fromLatin1(c.size));
+        EXPECT_NEAR(w->Setup.offsetX[0], c.x, 1e-12) << c.size << " " << c.point;
+        EXPECT_NEAR(w->Setup.offsetY[0], c.y, 1e-12) << c.size << " " << c.point;
+    }
+}
+
+TEST_F(TwoUnitWindowTest, ClosureTableOfTwoDirections) {
+    auto w = open();
+    constantUnits(*w);
+    ASSERT_TRUE(w->solution.gateOpen);
+    w->Command(3)->click();
+    test::Type(*w, TableTotalInput, "1");
+    test::Type(*w, TableIntervalInput, "1");
+    w->Command(5)->click();
+    ASSERT_TRUE(w->Frame(10)->isVisible());
+    test::Type(*w, ClosureAngle1Input, "0");
+    test::Type(*w, ClosureAngle2Input, "90");
+    w->Command(2)->click();
+    ASSERT_TRUE(w->Frame(9)->isVisible());
+    EXPECT_EQ(cell(*w, 2, 3), "50.0000");
+    EXPECT_EQ(cell(*w, 2, 4), "50.0000");
+    EXPECT_EQ(cell(*w, 2, 6), "53.1301");
+    EXPECT_EQ(cell(*w, 2, 7), "36.8698");
+}
+
+TEST_F(TwoUnitWindowTest, TimeTableWritesTheFiveOutputFiles) {
+    auto w = open();
+    constantUnits(*w);
+    context().OutputFilesOn = true;
+    w->Command(3)->click();
+    test::Type(*w, TableTotalInput, "2");
+    test::Type(*w, TableIntervalInput, ".5");
+    w->Command(9)->click();
+    ASSERT_TRUE(w->Frame(9)->isVisible());
+    EXPECT_EQ(w->tableView->pageLabel()->text(), "Page  1 of  1");
+    EXPECT_EQ(cell(*w, 5, 1), "2.0000");
+    EXPECT_TRUE(cell(*w, 6, 1).isEmpty());
+    for (const char* name : {"TDMVO.out", "TDMV1C.csv", "TDMV1S.asc", "TDMV2C.csv", "TDMV2S.asc"}) {
+        const QByteArray bytes = readFile(QString::fromLatin1(name));
+        EXPECT_EQ(bytes.count("\r\n"), 8) << name;
+    }
+    const QList<QByteArray> csv = readFile(QStringLiteral("TDMV1C.csv")).split('\n');
+    ASSERT_GE(csv.size(), 4);
+    EXPECT_EQ(csv[3].trimmed().split(',').size(), 7);
+    for (const QByteArray& item : csv[3].trimmed().split(',')) EXPECT_EQ(Val(QString::fromLatin1(item)), 0);
+    const QList<QByteArray> asc = readFile(QStringLiteral("TDMV1S.asc")).split('\n');
+    EXPECT_EQ(QString::fromLatin1(asc[3]).count(QStringLiteral(".0000")), 7);
+    // A page turn writes nothing.
+    QFile::remove(path(QStringLiteral("TDMVO.out")));
+    w->CommandTA_Click(3);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("TDMVO.out"))));
+}
+
+TEST_F(TwoUnitWindowTest, TableOptionRerunsOnlyTableCommands) {
+    auto w = open();
+    constantUnits(*w);
+    w->Command(3)->click();
+    chooser->answers.push_back(path(QStringLiteral("case.tdm")));
+    w->Command(16)->click();
+    ASSERT_EQ(chooser->requests.size(), 1u);
+    // The option after Save does not open the Save window again.
+    w->Option4(4)->click();
+    EXPECT_EQ(chooser->requests.size(), 1u);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("case.tdm"))));
+}
+
+TEST_F(TwoUnitWindowTest, DistanceTotalLeavesTheStoredDistanceWhole) {
+    auto w = open();
+    constantUnits(*w);
+    w->Option2(1)->click();
+    type(*w, 1, MuInput, ".7");
+    type(*w, 1, BrakingInput, "100");
+    type(*w, 1, SpeedFinalInput, "0");
+    type(*w, 1, SpeedInitialInput, "");
+    type(*w, 1, DistanceInput, "123.456789");
+    const double stored = w->Case.unit(1).UnitValues.Distance;
+    ASSERT_NEAR(stored, 123.456789, 1e-9);
+    w->Command(4)->click();
+    EXPECT_EQ(w->Label(TableTotalInput)->caption(), "123.4567");
+    EXPECT_EQ(w->Case.unit(1).UnitValues.Distance, stored);
+}
+
+TEST_F(TwoUnitWindowTest, RateEntryAndBlankMarkerRoundTrip) {
+    Settings s = context().settings;
+    s.CfgOpt[opt::AccelFactor] = 0;
+    s.CfgOpt[opt::AccelRate] = 1;
+    context().settings = s;
+    auto w = open();
+    type(*w, 1, MuInput, "9.66");
+    EXPECT_NEAR(w->Case.unit(1).UnitValues.Mu, 0.3, 1e-12);
+    w->refresh();
+    EXPECT_EQ(w->Label(UnitLabelIndex(1, MuInput))->caption(), "9.6600");
+    type(*w, 2, TimeInput, "-99.9999");
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("blank.tdm"))));
+    auto back = open();
+    ASSERT_TRUE(back->loadCase(path(QStringLiteral("blank.tdm"))));
+    back->refresh();
+    EXPECT_TRUE(back->Label(UnitLabelIndex(2, TimeInput))->caption().isEmpty());
+    EXPECT_EQ(back->Label(UnitLabelIndex(1, MuInput))->caption(), "9.6600");
+}
+
+TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
+    ModuleRegistry& r = *context().modules;
+    RegisterModule<frmTDMV>(r);
+    SeparationHandOver h;
+    h.Mu = {0.7, 0.6};
+    h.SpeedInitial = {60, 50};
+    h.total = 3;
+    HandOverRequest q;
+    q.receiverTag = QStringLiteral("TDM");
+    q.transferFileName = SeparationHandOverName();
+    q.writeTransfer = [&](CaseWriter& cw) { WriteTdm(cw, SeparationHandOverFile(h)); };
+    const HandOverResult first = HandOver(q, r);
+    ASSERT_TRUE(first.received);
+    auto* w = qobject_cast<frmTDMV*>(first.receiver);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Option6(1)->isChecked());
+    EXPECT_TRUE(w->Option7(2)->isChecked());
+    // "360" turns into "Parallel" and "To Impact" into "From Start" in this window...
+    w->Option7(3)->click();
+    EXPECT_TRUE(w->Option7(2)->isChecked());
+    w->Option6(0)->click();
+    EXPECT_TRUE(w->Option6(1)->isChecked());
+    // ... but not in another one.
+    auto other = open();
+    other->Option7(2)->click();
+    other->Option7(3)->click();
+    EXPECT_TRUE(other->Option7(3)->isChecked());
+    EXPECT_TRUE(other->Option6(0)->isChecked());
+    // The open default window takes the next hand-over; no second window opens.
+    const HandOverResult second = HandOver(q, r);
+    EXPECT_TRUE(second.alreadyOpen);
+    EXPECT_EQ(second.receiver, w);
+    w->close();
+}
+
+TEST_F(TwoUnitWindowTest, AnimationFollowsTheRowMotionOnTheClock) {
+    context().clock = clock;
+    auto w = open();
+    movingUnits(*w);
+    ASSERT_TRUE(w->solution.gateOpen);
+    w->Command(6)->click();
+    w->Option6(1)->setChecked(true);  // From Start
+    w->Command(14)->click();
+    AnimationRunner* run = w->runner();
+    ASSERT_TRUE(run);
+    ASSERT_EQ(run->state(), AnimState::Running);
+    const UnitMotionProfile p1 = MotionProfileOf(w->Case.unit(1)), p2 = MotionProfileOf(w->Case.unit(2));
+    for (double t : {0.25, 1.0, 1.75}) {
+        clock->seconds = t;
+        run->tick();
+        const auto& s = w->animation()->states();
+        EXPECT_NEAR(w->animation()->animTime(), t, 1e-9);
+        EXPECT_NEAR(s[0].distance, UnitMotionAt(p1, t, RowTiming::StartsTogether).distance, 1e-9) << t;
+        EXPECT_NEAR(s[1].distance, UnitMotionAt(p2, t, RowTiming::StartsTogether).distance, 1e-9) << t;
+    }
+    // Pause: the motion time stays while the clock runs on.
+    w->Picture1_MouseDown(2, 0, 10, 10);
+    EXPECT_EQ(run->state(), AnimState::Paused);
+    clock->seconds = 5;
+    w->Picture1_MouseDown(2, 0, 10, 10);
+    run->tick();
+    EXPECT_NEAR(w->animation()->animTime(), 1.75, 1e-9);
+    // Closing the window mid-run ends the run.
+    QPointer<AnimationRunner> alive(run);
+    w->close();
+    w.reset();
+    EXPECT_TRUE(!alive || alive->state() == AnimState::Finished);
+}
+
+TEST_F(TwoUnitWindowTest, FormatButtonsSetTrackingAndSeparations) {
+    auto w = open();
+    w->Command(6)->click();
+    w->Check2(0)->setChecked(true);
+    // "Parallel": "From Start", "Activate" cleared, the angles emptied, 2D/3D offered.
+    w->Option7(2)->click();
+    EXPECT_TRUE(w->Option6(1)->isChecked());
+    EXPECT_FALSE(w->Check2(0)->isChecked());
+    EXPECT_TRUE(w->Label(Angle1Input)->caption().isEmpty());
+    EXPECT_FALSE(w->Frame(18)->isHidden());
+    EXPECT_TRUE(w->Frame(17)->isHidden());
+    EXPECT_FALSE(w->Frame(23)->isHidden());
+    test::Type(*w, InitialSeparationInput, "25");
+    EXPECT_NEAR(w->Setup.initialSeparation, 25, 1e-12);
+    // "360": "To Impact", the three separation inputs "0", the scenery offered.
+    w->Option7(3)->click();
+    EXPECT_TRUE(w->Option6(0)->isChecked());
+    for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput})
+        EXPECT_EQ(w->Label(i)->caption(), "0") << i;
+    EXPECT_EQ(w->Setup.initialSeparation, 0);
+    EXPECT_TRUE(w->Frame(18)->isHidden());
+    EXPECT_FALSE(w->Frame(22)->isHidden());
+    EXPECT_TRUE(w->Frame(23)->isHidden());
+    EXPECT_EQ(w->editLabelIndex(), Angle1Input);
+    // An obstruction distance of 0 hides its style and bearing; a negative one shows them.
+    for (const char* d : {"0", "-5"}) {
+        test::Type(*w, ObstructionDistanceInput, QString::fromLatin1(d));
+        EXPECT_EQ(w->Frame(29)->isHidden(), QByteArray(d) == "0") << d;
+    }
+}
+
+TEST_F(TwoUnitWindowTest, AnimationRunsInBothFormatsToItsEnd) {
+    context().clock = clock;
+    auto w = open();
+    movingUnits(*w);
+    for (int format : {3, 2}) {
+        w->Command(6)->click();
+        w->Option7(format)->click();
+        w->Command(14)->click();
+        ASSERT_EQ(w->runner()->state(), AnimState::Running) << format;
+        EXPECT_EQ(w->panel360->isVisible(), format == 3);
+        EXPECT_EQ(w->panelParallel->isVisible(), format == 2);
+        clock->advance(1);
+        w->runner()->tick();
+        EXPECT_FALSE(w->Label24(0)->text().isEmpty() && w->Label19(2)->text().isEmpty());
+        clock->advance(5);
+        w->runner()->tick();
+        EXPECT_EQ(w->runner()->state(), AnimState::Finished) << format;
+        EXPECT_TRUE(w->animation()->finished());
+        w->ReturnToInputs();
+    }
+}
+
+TEST_F(TwoUnitWindowTest, NewRunEndsTheOldOne) {
+    context().clock = clock;
+    auto w = open();
+    movingUnits(*w);
+    w->Command(6)->click();
+    w->Command(14)->click();
+    const TwoUnitAnimation* first = w->animation();
+    clock->seconds = 0.5;
+    w->runner()->tick();
+    w->Command(14)->click();
+    EXPECT_NE(w->animation(), first);
+    EXPECT_EQ(w->runner()->state(), AnimState::Running);
+    EXPECT_EQ(w->runner()->frames(), 0);
+}
+
+TEST_F(TwoUnitWindowTest, BadTableEntriesShowTheMessage) {
+    auto w = open();
+    constantUnits(*w);
+    const char* totals[] = {"", "0", "abc", "1e308"};
+    for (const char* total : totals) {
+        w->Command(3)->click();
+        test::Type(*w, TableTotalInput, QString::fromLatin1(total));
+        test::Type(*w, TableIntervalInput, "0");
+        prompter->answers.push_back(0);
+        w->Command(9)->click();
+        ASSERT_FALSE(prompter->shown.empty()) << total;
+        EXPECT_EQ(prompter->shown.back().text, "Insufficient Variable Data") << total;
+        EXPECT_FALSE(w->Frame(9)->isVisible());
+        EXPECT_TRUE(w->Frame(1)->isVisible());
+    }
+    // Closure before any table: its own message.
+    auto fresh = open();
+    prompter->answers.push_back(0);
+    fresh->Command(5)->click();
+    EXPECT_EQ(prompter->shown.back().text, "Time or Distance must be run prior to Closure");
+    EXPECT_FALSE(fresh->Frame(10)->isVisible());
+}
+
+TEST_F(TwoUnitWindowTest, DistanceTableBeyondAStopSkipsWhatCannotBeFormed) {
+    auto w = open();
+    movingUnits(*w);  // unit 2 stops after its distance
+    ASSERT_TRUE(w->solution.gateOpen);
+    w->Option4(2)->click();  // started together: after its stop unit 2 goes on at 0 ft/s
+    w->Command(10)->click();
+    const double stop = w->Case.unit(2).UnitValues.Distance;
+    test::Type(*w, TableTotalInput, NumberText(2 * stop).trimmed());
+    test::Type(*w, TableIntervalInput, NumberText(stop / 2).trimmed());
+    w->Command(9)->click();
+    ASSERT_TRUE(w->Frame(9)->isVisible());
+    EXPECT_EQ(cell(*w, 1, 1), ".0000");
+    EXPECT_FALSE(cell(*w, 3, 6).isEmpty());  // the stop itself
+    // Past the stop the unit never gets there: no time is shown for those rows.
+    for (int column : {1, 6}) EXPECT_TRUE(cell(*w, 5, column).isEmpty()) << column;
+}
+
+TEST_F(TwoUnitWindowTest, KeysWalkTheInputsAndStayInRange) {
+    auto w = open();
+    w->Option3(1)->click();
+    ASSERT_EQ(w->editLabelIndex(), UnitLabelIndex(1, SpeedInitialInput));
+    for (int i = 0; i < 40; ++i) {
+        test::PressKey(w->TextS, Qt::Key_Up);
+        EXPECT_GE(w->editLabelIndex(), 1);
+        EXPECT_LE(w->editLabelIndex(), 35);
+    }
+    w->Label_Click(35);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), UnitLabelIndex(1, SpeedInitialInput));
+}
+
+TEST_F(TwoUnitWindowTest, GraphReadsOutTheUpperBand) {
+    auto w = open();
+    movingUnits(*w);
+    w->Command(7)->click();
+    w->Command(11)->click();
+    ASSERT_TRUE(w->Picture1->isVisible());
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    const double W = w->Picture1->Width(), H = w->Picture1->Height();
+    w->Picture1_MouseMove(0, 0, 0, H / 4);
+    double total = w->Case.unit(1).UnitValues.Time;
+    EXPECT_EQ(w->readout->time()->text(), FmtSeconds(total, context().settings).text);
+    w->Picture1_MouseMove(0, 0, W, H / 4);
+    EXPECT_EQ(Val(w->readout->time()->text()), 0);
+    // The middle button returns to the inputs.
+    w->Picture1_MouseDown(4, 0, 1, 1);
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+}
+
+}  // namespace
+}  // namespace molvane::tdmv

@@ -1,0 +1,127 @@
+// The graph of both units on the picture, its cursor read-out, freehand marks and the
+// mouse buttons on the picture.
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+#include "core/graph_scheme.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/animation_runner.h"
+#include "forms/freehand_marking.h"
+#include "forms/picture_box.h"
+#include "forms/text_fit.h"
+#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/two_unit/two_unit_window.h"
+
+namespace molvane::tdmv {
+
+void frmTDMV::DrawTimeDistanceGraph() {
+    ProgramContext& c = ctx();
+    if (runner_) runner_->stop();
+    HideInputFrames();
+    for (int f : {0, 9, 10, 11}) Frame(f)->hide();
+    if (TextS) TextS->hide();
+    settleLayout();
+    Picture1->setGeometry(coverRect());
+    Picture1->raise();
+    Picture1->show();
+    settleLayout();
+    Picture1->SetAutoRedraw(true);
+    Picture1->Cls();
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    panel360->hide();
+    panelParallel->hide();
+    Label21(0)->hide();
+    for (int k = 1; k <= 4; ++k) Label17(k)->hide();
+
+    TwoUnitGraphCase g;
+    g.timeAxis = !Option5(2)->isChecked();
+    const bool ownTotals = Val(Label(GraphTotalInput)->caption()) != 0;
+    for (int u = 1; u <= 2; ++u) {
+        const UnitState& s = Case.unit(u);
+        UnitBand& b = g.units[size_t(u - 1)];
+        b.time = s.UnitValues.Time;
+        b.distance = s.UnitValues.Distance;
+        b.Vi = s.UnitValues.SpeedInitial;
+        b.Vf = s.UnitValues.SpeedFinal;
+        b.rate = s.Acceleration;
+        b.accelerating = s.UnitMotion == MotionAcceleration;
+        if (ownTotals) {
+            if (g.timeAxis) {
+                b.ownTotal = Val(data(u, 11)->text());
+            } else {
+                double d = Val(data(u, 9)->text());
+                InLengthFt(d, c.settings);
+                b.ownTotal = d;
+            }
+        }
+        const UnitMotionProfile profile = MotionProfileOf(s);
+        b.timeAtDistance = [profile](double d) { return TimeAtDistance(profile, d, RowTiming::EndsTogether); };
+    }
+    graphLayout_ = DrawUnitBands(*Picture1, g, graphMaxima, c.settings, c.GraphPalette);
+    graphCaptions->showRows(graphLayout_.captions[0], graphLayout_.captions[1], c.GraphPalette[1], Picture1->Width(),
+                            Picture1->Height());
+    FitPlacedLabels(Picture1);
+    readout->hide();
+    c.AnimationState = AnimState::Finished;
+}
+
+void frmTDMV::HideCursorReadout() {
+    if (readout) readout->hide();
+}
+
+void frmTDMV::Picture1_MouseDown(int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button == 1) return;
+    if (button == 2) {
+        const AnimState state = runner_ ? runner_->state() : AnimState::Finished;
+        if (state == AnimState::Running) {
+            runner_->pause();
+        } else if (state == AnimState::Paused) {
+            runner_->resume();
+        } else if (LastCommand == 11) {
+            DrawTimeDistanceGraph();
+        } else {
+            Command_Click(14);
+        }
+        return;
+    }
+    ReturnToInputs();
+}
+
+void frmTDMV::Picture1_MouseMove(int button, int, double x, double y) {
+    if (FreehandMove(*Picture1, button, x, y)) return;
+    ProgramContext& c = ctx();
+    if (c.EnhancedGraphics > 0 || ReadoutOff > 0 || AnimationViewOn > 0 || !graphLayout_.drawn) {
+        HideCursorReadout();
+        return;
+    }
+    const CursorReadout r =
+        ReadUnitBands(x, y, Picture1->Width(), Picture1->Height(), graphLayout_, readout->sizes(), c.settings);
+    ShowSpeedCurveReadout(*readout, r, Picture1->Width(), Picture1->Height(), c.GraphPalette[1]);
+}
+
+void frmTDMV::ReturnToInputs() {
+    ProgramContext& c = ctx();
+    if (runner_) runner_->stop();
+    Picture1->Cls();
+    Picture1->hide();
+    panel360->hide();
+    panelParallel->hide();
+    HideCursorReadout();
+    graphCaptions->clear();
+    ShowInputFrames();
+    if (c.AdfTargetIndex > 0)
+        if (QRadioButton* o = Option15(c.AdfTargetIndex)) {
+            const QSignalBlocker quiet(o);
+            o->setChecked(false);
+        }
+    Label_Click(Case.unit(1).UnitMotion == MotionConstant ? UnitLabelIndex(1, SpeedInitialInput)
+                                                           : UnitLabelIndex(1, MuInput));
+}
+
+}  // namespace molvane::tdmv

@@ -1,0 +1,541 @@
+#include "timedistance/two_unit/two_unit_window.h"
+
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/file_io.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/animation_runner.h"
+#include "forms/form_builder.h"
+#include "forms/key_codes.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "timedistance/common/cursor_overlay.h"
+
+namespace molvane::tdmv {
+
+namespace {
+
+// The eight inputs of a unit: heading, unit text, tool tip.
+struct UnitRowText {
+    int k;
+    const char *caption, *unit, *tip;
+};
+constexpr UnitRowText UnitRows[] = {
+    {MuInput, "Mu", " Surface", "Required"},
+    {GradeTestInput, "Grade", "      Test", "Test (Tangent of Angle)"},
+    {GradeSceneInput, "Grade", "Scene", "Actual (Tangent of Angle)"},
+    {BrakingInput, "Braking", "%", "Greater than Zero (ie. 100)"},
+    {DistanceInput, "Distance", "", "Event"},
+    {TimeInput, "Time", "seconds", "Event"},
+    {SpeedInitialInput, "Speed (Initial) ", "", "Initial Speed"},
+    {SpeedFinalInput, "Speed (Final)", "", "Final Speed"},
+};
+
+constexpr const char* ResultCaptions[17] = {"",         "Mu:",      "Grade (T):", "f(Level):", "Grade (S):",
+                                            "%Braking:", "f(Drag):", "Rate:",      "Rate:",     "Distance:",
+                                            "Distance:", "Time:",    "Time:",      "Speed:",    "Speed:",
+                                            "Speed:",    "Speed:"};
+
+}  // namespace
+
+frmTDMV::frmTDMV(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Time Distance Multiple Vehicles"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmTDMV::~frmTDMV() = default;
+
+ModuleInfo frmTDMV::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("TDM");
+    m.extensions = {QStringLiteral("tdm")};
+    m.title = QStringLiteral("Time Distance Multiple Vehicles");
+    m.formName = QStringLiteral("frmTDMV");
+    m.dialogTitle = QStringLiteral("Time Distance Multiple Vehicles File");
+    m.dialogFilter = QStringLiteral("Time Distance Multiple Vehicles (*.tdm) files|*.tdm");
+    m.helpPdf = QStringLiteral("motdm.pdf");
+    m.helpAnchor = QStringLiteral("#Module4");
+    // An open default window takes a handed-over case ("MDSxfer.tdm",
+    // "CAA2TDMxfer.tdm") as its load would: read, then re-displayed.
+    m.receive = &ReceiveHandedOverCase<frmTDMV>;
+    return m;
+}
+
+// ---- Layout ---------------------------------------------------------------------------------
+
+void frmTDMV::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    for (int u = 1; u <= 2; ++u) {
+        buildUnitFrame(u);
+        left->addWidget(Frame(u));
+    }
+    for (int u = 1; u <= 2; ++u) {
+        buildOutputs(u);
+        right->addWidget(Frame(u + 2));
+    }
+    buildCommandBar();
+    right->addWidget(Frame(5));
+    left->addStretch(1);
+    right->addStretch(1);
+    auto* panels = new QVBoxLayout;
+    root->addLayout(panels);
+    buildTablePanels();
+    panels->addWidget(Frame(0));
+    panels->addWidget(Frame(10));
+    buildGraphicsPanel();
+    panels->addWidget(Frame(11));
+    buildAnimationPanel();
+    root->addWidget(Frame(12));
+    panels->addStretch(1);
+    root->addWidget(Frame(9));
+    buildPicture();
+    for (int f : {0, 9, 10, 11, 12}) Frame(f)->hide();
+    Command.onClick([this](int i) { Command_Click(i); });
+    CommandTA.onClick([this](int i) { CommandTA_Click(i); });
+}
+
+void frmTDMV::buildUnitFrame(int u) {
+    auto* frame = Frame.add(u, new QGroupBox(this));
+    auto* v = new QVBoxLayout(frame);
+    auto* motion = Frame.add(6 + u, new QGroupBox(u == 1 ? QStringLiteral("Time Distance - Unit 1")
+                                                         : QStringLiteral("Unit 2"),
+                                                  frame));
+    auto* mv = new QHBoxLayout(motion);
+    mv->addWidget(Option1.add(u, new QRadioButton(QStringLiteral("Acceleration"), motion)));
+    mv->addWidget(Option2.add(u, new QRadioButton(QStringLiteral("Deceleration"), motion)));
+    mv->addWidget(Option3.add(u, new QRadioButton(QStringLiteral("Constant Velocity"), motion)));
+    v->addWidget(motion);
+    auto* grid = new QWidget(frame);
+    GridBuilder g(grid);
+    for (const UnitRowText& r : UnitRows) {
+        const int index = UnitLabelIndex(u, r.k);
+        if (r.k == DistanceInput) {
+            Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
+            Label00.add(u, g.text({}));
+        }
+        if (r.k == SpeedInitialInput) Label000.add(u, g.text({}));
+        QString caption = QString::fromLatin1(r.caption);
+        if (u == 2 && r.k == TimeInput) caption = QStringLiteral("Time ");
+        if (u == 2 && r.k == SpeedInitialInput) caption = QStringLiteral("Speed (Initial):");
+        if (u == 2 && r.k == SpeedFinalInput) caption = QStringLiteral("Speed (Final):");
+        const InputRow row =
+            g.input(Label, index, caption, QString::fromLatin1(r.unit), QString::fromLatin1(r.tip), &Heading, &UnitText);
+        if (r.k == BrakingInput)
+            row.caption->setToolTip(u == 1 ? QStringLiteral("Required:  % > 0  (ie. 100)") : QStringLiteral("Required"));
+        if (r.k == MuInput) {
+            auto* pick = Option15.add(index, new QRadioButton(QStringLiteral("f"), grid));
+            pick->setToolTip(QStringLiteral("Click to Compute"));
+            pick->setAutoExclusive(false);
+            g.span(pick);
+        }
+    }
+    v->addWidget(grid);
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Option2.onClick([this](int i) { Option2_Click(i); });
+    Option3.onClick([this](int i) { Option3_Click(i); });
+    Option15.onClick([this](int i) { Option15_Click(i); });
+}
+
+void frmTDMV::buildOutputs(int u) {
+    GridBuilder out(Frame.add(u + 2, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1")
+                                                          : QStringLiteral("Output - Unit 2"),
+                                                   this)));
+    for (int k = 1; k <= 16; ++k) {
+        out.output(Data, 16 * (u - 1) + k, QString::fromLatin1(ResultCaptions[k]));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelout.add(16 * (u - 1) + k, caption);
+    }
+}
+
+void frmTDMV::buildCommandBar() {
+    GridBuilder cmd(Frame.add(5, new QGroupBox(this)));
+    struct Button {
+        int index;
+        const char *caption, *tip;
+        int r, g, b;
+    };
+    constexpr Button buttons[] = {
+        {3, "Time", "Tables", 192, 255, 192},
+        {4, "Distance (1)", "Tables", 255, 128, 128},
+        {10, "Distance (2)", "Tables", 255, 255, 192},
+        {5, "Closure", "Point to Point Data", 192, 192, 255},
+        {7, "Graphics", "Time or Distance versus Speed", 192, 255, 255},
+        {6, "Animation", "Multiple Scenario", 128, 128, 255},
+        {8, "Formulae", "Formulae for this Section", -1, 0, 0},
+        {15, "Open .TDM File", "", -1, 0, 0},
+        {16, "Save .TDM File", "", -1, 0, 0},
+    };
+    for (const Button& b : buttons) {
+        QPushButton* button = cmd.button(Command, b.index, QString::fromLatin1(b.caption));
+        if (*b.tip) button->setToolTip(QString::fromLatin1(b.tip));
+        if (b.r >= 0)
+            button->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); color: black;")
+                                      .arg(b.r)
+                                      .arg(b.g)
+                                      .arg(b.b));
+    }
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+}
+
+void frmTDMV::buildPicture() {
+    // The picture covers the page's view when the graph or the animation is on show.
+    Picture1 = new PictureBox(page());
+    Picture1->hide();
+    graphCaptions = std::make_unique<SpeedCurveCaptions>(Picture1);
+    readout = std::make_unique<CursorOverlay>(Picture1, 4);
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int sh, double x, double y) { RunReported([&] { Picture1_MouseDown(b, sh, x, y); }); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int sh, double x, double y) { RunReported([&] { Picture1_MouseMove(b, sh, x, y); }); });
+
+    // The read-out panels of the two formats, over the picture.
+    panel360 = new QWidget(Picture1);
+    auto* g360 = new QGridLayout(panel360);
+    g360->setContentsMargins(4, 4, 4, 4);
+    g360->setVerticalSpacing(0);
+    constexpr const char* captions360[24] = {
+        "TILT ANGLE:", "TIME (Total):", "TIME (Inst):", "UNIT 1:", "ANGLE:",     "SPEED:", "SPEED:", "TIME:",
+        "DIST:",       "DIST (T):",     "DIST (I):",    "SPEED:",  "SPEED:",     "UNIT 2:", "ANGLE:", "SPEED:",
+        "SPEED:",      "TIME:",         "DIST:",        "DIST (T):", "DIST (I):", "SPEED:", "SPEED:",
+        "TIME DISTANCE MULTIPLE VEHICLE (TDMV)"};
+    g360->addWidget(Label18.add(23, new QLabel(QString::fromLatin1(captions360[23]), panel360)), 0, 0, 1, 2);
+    for (int i = 0; i <= 22; ++i) {
+        g360->addWidget(Label18.add(i, new QLabel(QString::fromLatin1(captions360[i]), panel360)), i + 1, 0);
+        g360->addWidget(Label19.add(i, new QLabel(panel360)), i + 1, 1);
+    }
+    panel360->hide();
+    for (int k = 1; k <= 4; ++k) {
+        auto* l = Label17.add(k, new QLabel(Picture1));
+        l->hide();
+    }
+
+    panelParallel = new QWidget(Picture1);
+    auto* gp = new QGridLayout(panelParallel);
+    gp->setContentsMargins(4, 2, 4, 2);
+    gp->setVerticalSpacing(0);
+    // Five rows of captions (Label23) and values (Label24), as the panel reads.
+    const int cells[5][8] = {{0, -1, 100, -1, 5, 109, 114, 118},
+                             {1, -1, 101, -1, 6, 110, 115, 119},
+                             {2, -1, 102, -1, 7, 111, 8, 120},
+                             {3, 103, 105, 107, -1, 112, 116, 121},
+                             {4, 104, 106, 108, -1, 113, 117, 122}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 8; ++c) {
+            const int n = cells[r][c];
+            if (n < 0) continue;
+            QLabel* l = n >= 100 ? Label24.add(n - 100, new QLabel(panelParallel))
+                                 : Label23.add(n, new QLabel(panelParallel));
+            // The captions of the first three rows run on over the empty cell beside them.
+            const bool wide = c == 0 && r < 3;
+            gp->addWidget(l, r, c, 1, wide ? 2 : 1);
+        }
+    panelParallel->hide();
+    Label21.add(0, new QLabel(Picture1))->hide();
+}
+
+// ---- Life cycle -----------------------------------------------------------------------------
+
+void frmTDMV::Form_Load() {
+    refresh();  // the first display, whether or not the window has had its resize yet
+    Option6(0)->setChecked(true);
+    InitTableOptions();
+}
+
+void frmTDMV::Form_Resize() {
+    if (resizing_) return;
+    resizing_ = true;
+    ProgramContext& c = ctx();
+    for (int f : {0, 9, 10, 11, 12}) Frame(f)->hide();
+    if (runner_) runner_->stop();
+    Picture1->hide();
+    ShowInputFrames();
+    if (c.SuppressEvents) {
+        resizing_ = false;
+        return;
+    }
+    c.ComputeReady = false;
+    // Unit colours.
+    const Rgb unit1 = c.GraphPalette[10], unit2 = c.QbColorTable[6];
+    const auto tint = [](QWidget* w, Rgb colour) {
+        if (w) w->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);").arg(colour.r).arg(colour.g).arg(colour.b));
+    };
+    tint(Frame(7), unit1);
+    tint(Frame(8), unit2);
+    // Defaults of the animation set-up.
+    if (!Option7(2)->isChecked()) Option7(3)->setChecked(true);
+    if (!Option13(0)->isChecked()) Option13(1)->setChecked(true);
+    for (int i : {Size1Input, Size2Input})
+        if (Label(i)->caption().isEmpty()) Label(i)->setCaption(QStringLiteral("4"));
+    if (EngagementPoint[1] == 0 && EngagementPoint[2] == 0) {
+        Option10(5)->setChecked(true);
+        Option11(5)->setChecked(true);
+    }
+    const QString length = LblLengthFt(c.settings, QStringLiteral("ft "));
+    Label14(5)->setText(length + QStringLiteral("Intervals"));
+    for (int i : {7, 14, 17}) Label14(i)->setText(length);
+    // Every input of both units in the configured units.
+    for (int u = 1; u <= 2; ++u) {
+        ShowFactorCaptions(u);
+        const UnitCaptions shown = RedisplayCaptions(Case.unit(u), c.settings);
+        for (int k = 1; k <= 8; ++k)
+            if (!Case.unit(u).UnitTexts[size_t(k)].isEmpty()) Label(UnitLabelIndex(u, k))->setCaption(shown[size_t(k)]);
+        const SpeedOrder order = tdmv::CheckSpeedOrder(Case.unit(u).UnitMotion,
+                                                      Label(UnitLabelIndex(u, SpeedInitialInput))->caption(),
+                                                      Label(UnitLabelIndex(u, SpeedFinalInput))->caption());
+        Label000(u)->setText(order.message);
+    }
+    c.ComputeReady = true;
+    ShowMotionLayout();
+    StoreUnitInputs();
+    for (int n = Angle1Input; n <= ReactionTimeInput; ++n) ApplyAnimationSetupInput(n);
+    for (int n = ClosureAngle1Input; n <= TimeScaleInput; ++n) ApplyPanelInput(n);
+    resizing_ = false;
+    FocusFirstUnitInput();
+    endRedisplay(editLabelIndex() > 0 ? editLabelIndex() : 1);
+}
+
+void frmTDMV::Form_Unload(bool&) {
+    // A run on the picture ends with its window.
+    if (runner_) runner_->stop();
+}
+
+// ---- Inputs ------------------------------------------------------------------------------------
+
+UnitCaptions frmTDMV::unitCaptions(int u) const {
+    UnitCaptions out{};
+    for (int k = 1; k <= 8; ++k)
+        if (const ValueLabel* l = Label(UnitLabelIndex(u, k))) out[size_t(k)] = l->caption();
+    return out;
+}
+
+std::array<UnitCaptions, UnitCount> frmTDMV::allCaptions() const { return {unitCaptions(1), unitCaptions(2)}; }
+
+void frmTDMV::prepareEdit(int) {
+    // The input the editor leaves may hide or show result rows; nothing to prepare.
+}
+
+void frmTDMV::inputChanged(int index, const QString&, double) {
+    if (!ctx().ComputeReady) return;
+    if (index >= 1 && index <= 16) StoreUnitInputs();
+    else if (index >= Angle1Input && index <= ReactionTimeInput) ApplyAnimationSetupInput(index);
+    else if (index >= ClosureAngle1Input && index <= TimeScaleInput) ApplyPanelInput(index);
+}
+
+void frmTDMV::StoreUnitInputs() {
+    ProgramContext& c = ctx();
+    if (!c.ComputeReady) return;
+    solution = tdmv::StoreUnitInputs(Case, allCaptions(), c.settings);
+    ShowResults();
+    // The animation's default total follows the new results.
+    if (Option5(3)->isChecked()) Option5_Click(3);
+    if (Option5(4)->isChecked()) Option5_Click(4);
+}
+
+void frmTDMV::ShowResults() {
+    for (int u = 1; u <= 2; ++u) {
+        const UnitPanel& p = solution.panel(u);
+        Label00(u)->setText(p.countMessage);
+        Label000(u)->setText(p.speedOrderMessage);
+        for (int k = 1; k <= 16; ++k) data(u, k)->setText(p.Data[size_t(k)]);
+        Frame(u + 2)->setEnabled(solution.gateOpen);
+    }
+}
+
+void frmTDMV::ShowMotionLayout() {
+    ProgramContext& c = ctx();
+    const MotionLayout layout = tdmv::ShowMotionLayout(Case, c.settings);
+    for (int u = 1; u <= 2; ++u) {
+        if (layout.defaulted[size_t(u - 1)]) {
+            const bool ready = c.ComputeReady;
+            c.ComputeReady = false;  // the re-display that follows is this one
+            Option2(u)->setChecked(true);
+            c.ComputeReady = ready;
+        }
+        const UnitLayout& l = layout.units[size_t(u - 1)];
+        for (int k = 1; k <= 8; ++k) {
+            const int index = UnitLabelIndex(u, k);
+            bool shown = true;
+            if (k == MuInput || k == DistanceInput || k == TimeInput) shown = l.factorDistanceTimeShown;
+            if (k == GradeTestInput || k == GradeSceneInput || k == BrakingInput) shown = l.gradesBrakingShown;
+            Label(index)->setVisible(shown);
+            Heading(index)->setVisible(shown);
+            UnitText(index)->setVisible(shown);
+        }
+        UnitText(UnitLabelIndex(u, DistanceInput))->setText(l.lengthLabel);
+        UnitText(UnitLabelIndex(u, SpeedInitialInput))->setText(l.speedLabel);
+        UnitText(UnitLabelIndex(u, SpeedFinalInput))->setText(l.speedLabel);
+        Option15(UnitLabelIndex(u, MuInput))->setVisible(l.factorPickupShown);
+        Label0(u)->setText(l.inputsCaption);
+        for (int k = 1; k <= 16; ++k) {
+            data(u, k)->setVisible(l.resultRowShown[size_t(k)]);
+            labelout(u, k)->setVisible(l.resultRowShown[size_t(k)]);
+        }
+    }
+}
+
+void frmTDMV::ShowFactorCaptions(int u) {
+    const FactorCaptions f = tdmv::ShowFactorCaptions(Case.unit(u).UnitMotion, ctx().settings);
+    const int index = UnitLabelIndex(u, MuInput);
+    Label(index)->setToolTip(f.inputToolTip);
+    Heading(index)->setText(f.headingCaption);
+    Heading(index)->setToolTip(f.headingToolTip);
+    UnitText(index)->setText(f.unitCaption);
+    Heading(UnitLabelIndex(u, BrakingInput))->setText(f.brakingCaption);
+    labelout(u, 1)->setText(f.row1);
+    labelout(u, 3)->setText(f.row3);
+    labelout(u, 5)->setText(f.row5);
+    labelout(u, 6)->setText(f.row6);
+}
+
+void frmTDMV::Option1_Click(int u) {
+    Case.unit(u).UnitMotion = MotionAcceleration;
+    Option15(UnitLabelIndex(u, MuInput))->show();
+    if (ctx().ComputeReady) refresh();
+    Label_Click(UnitLabelIndex(u, MuInput));
+}
+
+void frmTDMV::Option2_Click(int u) {
+    Case.unit(u).UnitMotion = MotionDeceleration;
+    Option15(UnitLabelIndex(u, MuInput))->show();
+    if (ctx().ComputeReady) refresh();
+    Label_Click(UnitLabelIndex(u, MuInput));
+}
+
+void frmTDMV::Option3_Click(int u) {
+    Case.unit(u).UnitMotion = MotionConstant;
+    Option15(UnitLabelIndex(u, MuInput))->hide();
+    if (ctx().ComputeReady) refresh();
+    Label_Click(UnitLabelIndex(u, SpeedInitialInput));
+}
+
+void frmTDMV::Option15_Click(int index) {
+    if (index != 1 && index != 9) return;
+    if (Option15(index)->isChecked()) requestDragFactor(index);
+}
+
+void frmTDMV::dragFactorDone(int index) {
+    Form::dragFactorDone(index);
+    if (QRadioButton* o = Option15(index)) {
+        const QSignalBlocker quiet(o);
+        o->setChecked(false);
+    }
+}
+
+void frmTDMV::FocusFirstUnitInput() {
+    // The inputs' own visibility, as the motions set it, whatever their panel shows.
+    for (int i : {UnitLabelIndex(1, MuInput), UnitLabelIndex(2, MuInput)})
+        if (!Label(i)->isHidden()) {
+            Label_Click(i);
+            return;
+        }
+    Label_Click(UnitLabelIndex(1, SpeedInitialInput));
+}
+
+void frmTDMV::ShowInputFrames() {
+    for (int f = 1; f <= 5; ++f) Frame(f)->show();
+}
+
+void frmTDMV::HideInputFrames() {
+    for (int f = 1; f <= 5; ++f) Frame(f)->hide();
+    Frame(12)->hide();
+}
+
+bool frmTDMV::pictureShown() const { return Picture1 && Picture1->isVisible(); }
+
+// ---- Keys ------------------------------------------------------------------------------------------
+
+bool frmTDMV::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode == key::Control) {
+        ReadoutOff = 1 - ReadoutOff;
+        return false;
+    }
+    if (keyCode >= key::F1 && keyCode <= key::F9) return Form::Form_KeyDown(keyCode, shift);
+    if (pictureShown()) return false;
+    if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return false;
+    walk(keyCode == key::Up ? -1 : +1);
+    return true;
+}
+
+void frmTDMV::walk(int step) {
+    // The walk looks at each control's own visibility flag, not at its panel's.
+    WalkVisibility v;
+    v.labelVisible = [this](int n) {
+        const ValueLabel* l = Label(n);
+        return l && !l->isHidden();
+    };
+    v.frameVisible = [this](int n) {
+        const QGroupBox* f = Frame(n);
+        return f && !f->isHidden();
+    };
+    const int from = editLabelIndex() > 0 ? editLabelIndex() : 0;
+    const int to = step > 0 ? ForwardWalkTarget(from, v) : BackwardWalkTarget(from, v);
+    if (to >= 1 && to <= InputCount) Label_Click(to);
+}
+
+bool frmTDMV::Form_KeyPress(int ascii) {
+    if (!pictureShown()) return false;
+    const int button = GraphKeyButton(ascii);
+    if (button) Picture1_MouseDown(button, 1, 1, 1);
+    return button != 0;
+}
+
+// ---- Case files ------------------------------------------------------------------------------------
+
+void frmTDMV::resetCase() {}
+
+void frmTDMV::readCase(CaseReader& reader) {
+    const TdmFile f = ReadTdm(reader);
+    applyFile(f);
+}
+
+void frmTDMV::writeCase(CaseWriter& writer) { WriteTdm(writer, collectFile()); }
+
+void frmTDMV::caseLoaded() {
+    // The loaded case is shown and solved by the re-display that follows every load.
+}
+
+// ---- Views -----------------------------------------------------------------------------------------
+
+std::vector<FormView> frmTDMV::layoutViews() {
+    const auto start = [this] {
+        refresh();
+        enterInput(UnitLabelIndex(1, MuInput), QStringLiteral(".7"));
+        enterInput(UnitLabelIndex(1, BrakingInput), QStringLiteral("100"));
+        enterInput(UnitLabelIndex(1, SpeedInitialInput), QStringLiteral("60"));
+        enterInput(UnitLabelIndex(1, SpeedFinalInput), QStringLiteral("0"));
+        enterInput(UnitLabelIndex(2, MuInput), QStringLiteral(".5"));
+        enterInput(UnitLabelIndex(2, BrakingInput), QStringLiteral("100"));
+        enterInput(UnitLabelIndex(2, SpeedInitialInput), QStringLiteral("40"));
+        enterInput(UnitLabelIndex(2, SpeedFinalInput), QStringLiteral("0"));
+        FocusFirstUnitInput();
+    };
+    return {
+        {QStringLiteral("inputs and results"), start},
+        {QStringLiteral("tables panel"), [this, start] { start(), Command_Click(3); }},
+        {QStringLiteral("closure panel"), [this, start] { start(), Command_Click(3), Command_Click(5); }},
+        {QStringLiteral("time table"), [this, start] { start(), Command_Click(3), Command_Click(9); }},
+        {QStringLiteral("graphics panel"), [this, start] { start(), Command_Click(7); }},
+        {QStringLiteral("animation panel, 360"), [this, start] { start(), Command_Click(6); }},
+        {QStringLiteral("animation panel, parallel"),
+         [this, start] { start(), Command_Click(6), Option7(2)->setChecked(true); }},
+        {QStringLiteral("graph"), [this, start] { start(), Command_Click(7), Command_Click(11); }},
+    };
+}
+
+}  // namespace molvane::tdmv

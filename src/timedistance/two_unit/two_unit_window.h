@@ -1,0 +1,183 @@
+#pragma once
+// The two-unit time-distance window frmTDMV: two units (two vehicles, or a vehicle and a
+// pedestrian), each accelerating, decelerating or at constant velocity, solved from two
+// of four knowns, tabulated, graphed and animated side by side or in plan view.
+//
+// The window binds controls to the pure code of this folder (model and solve, tables
+// and output run, the ".tdm" layout, the animation's motion and drawing). Its code is
+// split by concern:
+//   two_unit_window.cpp     layout, life cycle, inputs, keys and keypad, the motions,
+//                           the solver binding and the result panels
+//   two_unit_commands.cpp   the command bar and its panels, tables, closure, case files
+//   two_unit_graph.cpp      the graph, freehand marks, the read-out and the mouse
+//   two_unit_animation_view.cpp  the animation set-up panel and the run on the picture
+
+#include <array>
+#include <memory>
+
+#include "forms/form.h"
+#include "timedistance/common/time_distance_graph.h"
+#include "timedistance/two_unit/two_unit_animation.h"
+#include "timedistance/two_unit/two_unit_file.h"
+#include "timedistance/two_unit/two_unit_tables.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+class AnimationRunner;
+class CursorOverlay;
+class PictureBox;
+class SpeedCurveCaptions;
+class TablePanel;
+struct ModuleInfo;
+}  // namespace molvane
+
+namespace molvane::tdmv {
+
+// The animation set-up inputs (Label(17..28)); the unit inputs are UnitLabelIndex(u, k)
+// and the panel inputs ClosureAngle1Input .. TimeScaleInput (two_unit_model.h).
+enum : int {
+    Angle1Input = 17, Angle2Input = 18, Size1Input = 19, Size2Input = 20, RingIntervalInput = 21,
+    ObstructionDistanceInput = 22, ObstructionBearingInput = 23, AxisRotationInput = 24, TiltInput = 25,
+    InitialSeparationInput = 26, PauseSeparationInput = 27, ReactionTimeInput = 28,
+};
+
+class frmTDMV : public Form {
+    Q_OBJECT
+public:
+    explicit frmTDMV(QWidget* parent = nullptr);
+    ~frmTDMV() override;
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data -----------------------------------------------------------------
+    TwoUnitCase Case;                 // both units: motions, values, entries, solutions
+    TwoUnitSolution solution;         // the result panels of the last store
+    int LastCommand = 0;
+    int AnimationViewOn = 0;
+    int ReadoutOff = 0;
+    int DistanceUnit = 0;
+    double LoadedTotal = 0;
+    PanelValues Panel;                // the panel inputs 29..35 in internal units
+    // The animation set-up as the panel applied it.
+    AnimationSetup Setup;
+    std::array<int, 3> EngagementPoint{};
+    int TrackingOption = 0;
+    // The format marker of the last case file this window read (0 none): a hand-over
+    // file keeps "From Start" and "Parallel" in this window only.
+    int CaseFormat = 0;
+    bool handOverRules() const { return HandOverRulesApply(CaseFormat); }
+
+    // ---- Controls ----------------------------------------------------------------------
+    ControlArray<QRadioButton> Option1, Option2, Option3;  // motion of unit u
+    ControlArray<QRadioButton> Option15;                   // pick-up beside input 1 and 9
+    ControlArray<QRadioButton> Option4, Option5, Option6, Option7, Option8, Option9;
+    ControlArray<QRadioButton> Option10, Option11, Option12, Option13, Option14;
+    ControlArray<QCheckBox> Check1, Check2, Check3, Check4;
+    ControlArray<QPushButton> Command, CommandTA;
+    ControlArray<QLabel> Heading, UnitText;   // heading and unit label by input index
+    ControlArray<QLabel> Label0, Label00, Label000;  // by unit
+    ControlArray<QLabel> Labelout, Data;      // result row k of unit u at 16 (u - 1) + k
+    ControlArray<QLabel> Label14;             // length labels of the set-up panel
+    QLabel *Label9 = nullptr, *Label12 = nullptr;  // default totals
+    TablePanel* tableView = nullptr;          // Frame(9)
+    PictureBox* Picture1 = nullptr;
+    std::unique_ptr<CursorOverlay> readout;
+    std::unique_ptr<SpeedCurveCaptions> graphCaptions;
+    QWidget* panel360 = nullptr;              // Frame(30): the 360 read-out panel
+    QWidget* panelParallel = nullptr;         // Frame(31): the parallel read-out panel
+    ControlArray<QLabel> Label17, Label18, Label19, Label21, Label23, Label24;
+    QLabel* data(int u, int k) const { return Data(16 * (u - 1) + k); }
+    QLabel* labelout(int u, int k) const { return Labelout(16 * (u - 1) + k); }
+
+    // ---- Inputs and motions ----------------------------------------------------------------
+    void Option1_Click(int u);
+    void Option2_Click(int u);
+    void Option3_Click(int u);
+    void Option15_Click(int index);
+    void StoreUnitInputs();
+    void ShowMotionLayout();
+    void ShowFactorCaptions(int u);
+    void ShowResults();
+    UnitCaptions unitCaptions(int u) const;
+    std::array<UnitCaptions, UnitCount> allCaptions() const;
+    // Puts the editor on unit 1's first input on show.
+    void FocusFirstUnitInput();
+    void ShowInputFrames();
+    void HideInputFrames();
+
+    // ---- Commands, panels and tables -------------------------------------------------------
+    void Command_Click(int index);
+    void CommandTA_Click(int index);
+    void Option4_Click(int index);
+    void Option5_Click(int index);
+    void InitTableOptions();
+    void ApplyPanelInput(int index);
+    void BuildTables();
+    // Which table the tables panel builds and how.
+    TableRequest tableRequest() const;
+    QString TableAxisLetter = QStringLiteral("T");
+    int TimingMode = 0, TableColumnsMode = 0, TablePage = 0, TablePageCount = 0, DistanceTableUnit = 1;
+    bool ClosureMode = false;
+
+    // ---- Graph ------------------------------------------------------------------------------
+    void DrawTimeDistanceGraph();
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+    void ReturnToInputs();
+    void HideCursorReadout();
+    const TwoUnitGraphLayout& graphLayout() const { return graphLayout_; }
+    GraphMaxima graphMaxima;
+
+    // ---- Animation ----------------------------------------------------------------------------
+    void ApplyAnimationSetupInput(int index);
+    void Option6_Click(int index);
+    void Option7_Click(int index);
+    void SetEngagementOffsets(int u, int point);
+    void AnimateUnits();
+    AnimationRunner* runner() const { return runner_; }
+    const TwoUnitAnimation* animation() const { return animation_.get(); }
+    // The run's read-outs on the panels over the picture.
+    void ShowAnimationReadouts();
+
+    bool Form_KeyDown(int keyCode, int shift) override;
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void prepareEdit(int index) override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    void dragFactorDone(int index) override;
+
+private:
+    void build();
+    void buildUnitFrame(int u);
+    void buildOutputs(int u);
+    void buildCommandBar();
+    void buildTablePanels();
+    void buildGraphicsPanel();
+    void buildAnimationPanel();
+    void buildPicture();
+    void walk(int step);
+    bool pictureShown() const;
+    void showTablePage(const TablePageView& page);
+    TdmFile collectFile() const;
+    void applyFile(const TdmFile& f);
+
+    TwoUnitGraphLayout graphLayout_;
+    AnimationRunner* runner_ = nullptr;
+    std::unique_ptr<TwoUnitAnimation> animation_;
+    std::unique_ptr<AnimationCanvas> canvas_;
+    bool resizing_ = false;
+};
+
+}  // namespace molvane::tdmv
