@@ -112,8 +112,6 @@ QByteArray AscFile(const QString& title, const QString& secondLine, const QStrin
 }
 }  // namespace
 
-}  // namespace
-
 QStringList MotionHistoryHeads(const QString& lengthUnit) { return MotionHeads(lengthUnit, {}); }
 
 QByteArray TableOutputFiles::csvBytes() const {
