@@ -13,6 +13,7 @@
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
 #include "animation/register.h"
+#include "avoidance/register.h"
 #include "momentum/register.h"
 #include "statistics/register.h"
 #include "timedistance/register.h"
@@ -30,6 +31,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterMomentumModules(registry);
     RegisterStatisticsModules(registry);
     RegisterAnimationModules(registry);
+    RegisterAvoidanceModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

@@ -141,6 +141,8 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"CSF", {{1, "3"}, {2, "30"}}},
         // Animation: unit 1's factor, distance and time, vehicle 1's start distance.
         {"ZSTRIDE", {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}}},
+        // Following: V1, V2, reaction time, lateral distance and factor, deceleration.
+        {"CAF", {{1, "88"}, {2, "44"}, {6, "1.5"}, {5, "12"}, {9, ".5"}, {11, ".7"}}},
     };
     return m;
 }
@@ -430,7 +432,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 12);
+    EXPECT_EQ(modules, 13);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "timedistance/deceleration/deceleration_model.h"
 
 #include "core/angles.h"
+#include "core/avoidance_geometry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/solver_support.h"
@@ -18,8 +19,11 @@ constexpr double DegPerRad = 180.0 / 3.14159265358979323846;
 // The arc sine of a chord ratio, as a step of its own: a ratio of 1 or more (no arc
 // of that radius reaches across the chord) fails, and `held` keeps what it had.
 void ArcSineStep(double& held, double ratio) {
-    if (std::abs(ratio) < 1) StoreIfFinite(held, std::atan(ratio / std::sqrt(1 - ratio * ratio)));
+    if (const std::optional<double> a = ArcSine(ratio)) StoreIfFinite(held, *a);
 }
+
+// 200 halvings take the search interval far below the resolution of a double.
+constexpr TurnawayBounds DecelerationTurnawayBounds{0, 500, 1e-6, 200};
 
 }  // namespace
 
@@ -38,26 +42,11 @@ InputCheck CheckInputCount(const TddCaptions& c) {
 }
 
 double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool returning, bool& found) {
-    double high = 500, low = 0, V = high * 0.5;
-    found = false;
-    // 200 halvings take the interval far below the resolution of a double.
-    for (int i = 0; i < 200; ++i) {
-        const double B = std::abs(V * V / (2 * g * f));
-        const double H = std::abs(V * V / (2 * g * ffull));
-        const double S = returning ? std::sqrt(std::abs((4 * H - L / 2) * 4 * L / 2))
-                                   : std::sqrt(std::abs((4 * H - L) * 4 * L)) / 2;
-        if (!std::isfinite(B) || !std::isfinite(S)) break;
-        if (std::abs(S - B) < 1e-6) {
-            found = true;
-            break;
-        }
-        if (S >= B)
-            low = V;
-        else
-            high = V;
-        V = high - (high - low) / 2;
-    }
-    return V;
+    const TurnawayResult r = molvane::CriticalTurnawaySpeed(L, f, RadiusRule{ffull, 1}, g,
+                                                            returning ? Steering::LaneChange : Steering::Turn,
+                                                            DecelerationTurnawayBounds);
+    found = r.found;
+    return r.speed;
 }
 
 DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& counts, const Settings& s) {
@@ -130,11 +119,10 @@ DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& c
             StoreIfFinite(r.StopTimeFull, std::sqrt(r.StopDistanceFull / (g * ffull / 2)));
         }
         if (L != 0 && !(r.SwerveDistance > 0)) {
-            StoreIfFinite(r.SwerveDistance,
-                std::sqrt(std::abs(4 * L * r.StopDistanceFull - L * L)) * Sgn(r.StopDistanceMu - L));
+            // The path radius at the full-braking factor is twice its stopping distance.
+            StoreIfFinite(r.SwerveDistance, TurnRun(L, 2 * r.StopDistanceFull) * Sgn(r.StopDistanceMu - L));
             StoreIfFinite(r.SwerveReturnDistance,
-                2 * std::sqrt(std::abs((L / 2) * 4 * r.StopDistanceFull - (L / 2) * (L / 2))) *
-                    Sgn(r.StopDistanceFull - L / 2));
+                          LaneChangeRun(L, 2 * r.StopDistanceFull) * Sgn(r.StopDistanceFull - L / 2));
         }
         if (T > 0 && c[8].isEmpty()) StoreIfFinite(Vf, Vi - g * f * T);
         if (T > 0 && D == 0) StoreIfFinite(D, Vi * T - T * T * g * f / 2);
@@ -150,7 +138,7 @@ DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& c
     if (L > 0) {
         StoreIfFinite(r.SwerveReturnChord, std::sqrt(r.SwerveReturnDistance * r.SwerveReturnDistance + (L / 2) * (L / 2)));
         StoreIfFinite(r.SwerveChord, std::sqrt(r.SwerveDistance * r.SwerveDistance + L * L));
-        StoreIfFinite(r.SwerveRadius, L / 2 + (2 * r.SwerveDistance) * (2 * r.SwerveDistance) / (8 * L));
+        StoreIfFinite(r.SwerveRadius, ArcRadiusThrough(r.SwerveDistance, L));
         // An arc sine that cannot be formed (ratio of 1 or more) keeps the one held
         // before: the swerve and return starts from 0, the swerve takes the swerve and
         // return's of this run.
@@ -229,8 +217,8 @@ DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& c
         }
         out.Frame3Caption = "Given Lateral Distance: " + len(L);
         const double R = r.SwerveRadius, half = r.StopDistanceFull;
-        StoreIfFinite(out.MaxLateralSwerve, R - std::sqrt(R * R - half * half));
-        StoreIfFinite(out.MaxLateralLaneChange, 2 * (R - std::sqrt(R * R - (half / 2) * (half / 2))));
+        StoreIfFinite(out.MaxLateralSwerve, MaxLateralTurn(R, half));
+        StoreIfFinite(out.MaxLateralLaneChange, MaxLateralLaneChange(R, half));
         a[9] = len(out.MaxLateralSwerve);
         a[0] = len(out.MaxLateralLaneChange);
     }

@@ -134,8 +134,9 @@ InputCheck CountsOf(const DecelerationData& d);
 DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, const Settings& s);
 
 // The critical turnaway speed: the speed at which steering around the lateral
-// distance L takes as far as braking to a stop at f. Bisection over 0..500 ft/s to
-// within 1e-6 ft, bounded; `found` is false when the bound ended it first.
+// distance L takes as far as braking to a stop at f, the path's radius that of the
+// full-braking factor (the shared avoidance geometry). Bisection over 0..500 ft/s to
+// within 1e-6 ft, at most 200 passes; `found` is false when the bound ended it first.
 double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool returning, bool& found);
 
 // The replay point and the replay time of the slow-motion panel: basis 1 is a time

@@ -1,0 +1,50 @@
+// The following window's read step on arbitrary bytes: the ".caf" reader, then what
+// the window does with the values: the solve, the time table of the solved case and
+// the first frames of its graph on a recorder.
+#include "avoidance/common/band_graph.h"
+#include "avoidance/following/following_file.h"
+#include "avoidance/following/following_graph.h"
+#include "avoidance/following/following_tables.h"
+#include "core/case_file.h"
+#include "core/drawing_recorder.h"
+#include "fuzz_support.h"
+
+using namespace molvane;
+using namespace molvane::caf;
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CaseReader reader(fuzz::Bytes(data, size));
+    const CafRead read = ReadCafFile(reader);
+    if (!read.started) return 0;
+    FollowingValues v{};
+    for (int n = 0; n <= LastInput; ++n) {
+        const std::optional<double>& x = read.values[std::size_t(n)];
+        Require(!x || (std::isfinite(*x) && !IsBlankMarker(*x)), "a value read is finite and not the blank marker");
+        if (x) v[std::size_t(n)] = *x;
+    }
+    // A case written back reads back the same.
+    CaseWriter w;
+    WriteCafFile(w, read.values);
+    CaseReader again(w.bytes());
+    const CafRead back = ReadCafFile(again);
+    for (int n = 0; n <= LastInput; ++n)
+        Require(!read.present[std::size_t(n)] || back.values[std::size_t(n)] == read.values[std::size_t(n)],
+                "a saved case reads back");
+
+    Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
+    const FollowingSolution sol = SolveFollowing(v, s);
+    if (!sol.solved()) return 0;
+    Require(sol.results.SpeedMatchTime >= 0 && sol.results.SpeedMatchTime <= 50, "the speed match lies in its range");
+    const TimeTable t = BuildTimeTable(sol.values, sol.results, TableMode::Visual, s);
+    Require(!t.usable || int(t.rows.size()) <= MaxTableRows, "the table keeps its row limit");
+    const FollowingGraphProvider p(sol.values, sol.results, s);
+    DrawingRecorder pic(9600, 7500);
+    GraphColours palette{};
+    StandardColours qb{};
+    BandGraph g;
+    g.Setup(pic, p, s, palette, qb);
+    for (double at : {0.0, 0.5, 1.0}) g.Frame(pic, p.duration() - at, s);
+    g.Finish(pic, s, 1);
+    return 0;
+}

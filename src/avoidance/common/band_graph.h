@@ -1,0 +1,150 @@
+#pragma once
+// The three-band graph of an avoidance manoeuvre: a speed band and two lateral bands
+// (a turn on one arc, a lane change on two) stacked over one distance axis that ends
+// at the event (distance to go 0 at the right edge), with a read-out grid of twenty
+// captioned values below. An animation replays the event against the clock from its
+// duration down to 0, adding one segment per curve and path each frame.
+//
+// The graph knows nothing of a particular window: a provider gives the event
+// (duration, distances, speeds, the state at a time to go, the lateral offsets at a
+// reference distance) and the texts of the read-out grid and of the band letters.
+// Layout: a logical page of 640 x 480 units stretched over the picture; x-units and
+// y-units are the twips of one unit (GraphScaleX, GraphScaleY).
+
+#include "core/graph_scheme.h"
+#include "core/settings.h"
+#include "core/surface.h"
+
+#include <QtCore/QString>
+#include <array>
+#include <optional>
+
+namespace molvane {
+
+// Band edges in y-units, and the plot's side margins in x-units.
+namespace band {
+inline constexpr double SpeedTop = 12.8, SpeedBottom = 128.02;
+inline constexpr double TurnTop = 140.8234, TurnBottom = 256.04;
+inline constexpr double LaneTop = 268.8447, LaneBottom = 385;
+inline constexpr double PlotLeft = 25.6, PlotRightMargin = 30.7251;
+inline constexpr double Span = 102.417;           // a full value's height in a band
+inline constexpr double TurnZero = 153.6256, LaneZero = 281.6469, SpeedZero = 128.017;
+}  // namespace band
+
+// Where the vehicles are at a time to go.
+struct BandState {
+    double v1ToGo = 0, v1Speed = 0;  // ft, ft/s
+    double v2ToGo = 0, v2Speed = 0;
+    bool hasV2 = true;
+};
+
+// Lateral offsets of the two steering paths at a reference distance (ft); empty
+// where the offset cannot be formed (the path keeps its previous point).
+struct LateralOffsets {
+    std::optional<double> turn, lane;
+};
+
+class BandGraphProvider {
+public:
+    virtual ~BandGraphProvider() = default;
+    virtual double duration() const = 0;      // s from the start to the event
+    virtual double phaseSplit() const = 0;    // time to go at which the braking begins
+    virtual double maxDistance() const = 0;   // ft at the plot's left edge
+    virtual double axisSpeed() const = 0;     // ft/s at the top of the speed scale
+    virtual double lateral() const = 0;       // ft: the full offset of the lateral bands
+    virtual double readoutSpeed() const = 0;  // ft/s the cursor read-out scales by
+    virtual BandState stateAt(double t, bool reaction) const = 0;
+    virtual LateralOffsets lateralAt(double d) const = 0;
+    // The read-out grid: the captions (Label5 0..19), the values fixed for a run, and
+    // the values the animation updates at time to go t (a value it leaves alone keeps
+    // its text).
+    virtual std::array<QString, 20> captions() const = 0;
+    virtual std::array<QString, 20> fixedValues(const Settings& s) const = 0;
+    virtual void liveValues(double t, const BandState& state, const LateralOffsets& offsets, const Settings& s,
+                            std::array<QString, 20>& values) const = 0;
+    // The letters of the left and right captions of the three bands, top to bottom
+    // ("DECEL", "SPEED", "TURN", "LATERAL", "LANECNG", "LATERAL").
+    virtual std::array<QString, 6> letters() const = 0;
+};
+
+// The places of the controls on the picture, in twips, for a picture W x H.
+struct BandPanelRect {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+struct BandPanels {
+    std::array<BandPanelRect, 7> frames{};     // Frame1(0) read-out, 1..6 the letter columns
+    // Label3(1..37): the frame holding it, its place inside, its colour; text empty
+    // where the control does not exist.
+    struct Letter {
+        int frame = 0;
+        BandPanelRect at;
+        QString text;
+        Rgb colour{};
+    };
+    std::array<Letter, 38> letters{};
+    std::array<BandPanelRect, 20> captions{}, values{};  // Label5, Label6 in Frame1(0)
+    std::array<Rgb, 20> captionColours{};
+};
+BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& letters, const GraphColours& palette,
+                           const StandardColours& qb);
+
+// One run of the graph on a surface.
+class BandGraph {
+public:
+    // Draws the fixed frame and sets the animation's starting state.
+    void Setup(Surface& pic, const BandGraphProvider& p, const Settings& s, const GraphColours& palette,
+               const StandardColours& qb);
+    // One frame at time to go t (s, clamped to 0..duration).
+    void Frame(Surface& pic, double t, const Settings& s);
+    // The final frame: t = 0, the paths to the full offset at the right edge.
+    void Finish(Surface& pic, const Settings& s, int lineWidth);
+
+    double scaleX() const { return X_; }
+    double scaleY() const { return Y_; }
+    double plotLeft() const { return L_; }
+    double plotRight() const { return R_; }
+    // x of a distance to go, y of a speed.
+    double xOf(double toGo) const;
+    double ySpeed(double v) const;
+
+    std::array<QString, 20> values;  // the read-out grid (Label6)
+    int frames = 0, drawnFrames = 0;
+    bool brakeMarker = false, turnMarker = false, laneMarker = false;
+    BandState state;                 // of the last frame
+    double v1x = 0, v1y = 0;         // V1's current point
+
+private:
+    const BandGraphProvider* p_ = nullptr;
+    GraphColours palette_{};
+    Rgb cyan_{}, green_{};
+    double X_ = 0, Y_ = 0, W_ = 0, L_ = 0, R_ = 0, axis_ = 0, lateral_ = 0;
+    bool reaction_ = true;
+    LateralOffsets offsets_;
+    double p1x_ = 0, p1y_ = 0, c1x_ = 0, c1y_ = 0, p2x_ = 0, p2y_ = 0, c2x_ = 0, c2y_ = 0;
+    double tx_ = 0, ty_ = 0, lx_ = 0, ly_ = 0;
+    Rgb col1_{}, col2_{};
+};
+
+// ---- Cursor read-out ----------------------------------------------------------------------
+
+struct BandReadCase {
+    double maxDistance = 0, readoutSpeed = 0, lateral = 0;
+    double sx = 0, sy = 0;  // the layout units of the last run
+};
+
+struct BandReadout {
+    bool inside = false;   // labels and lines on show
+    QString distance;      // Label22
+    QString value;         // Label33; empty: keeps its text
+    bool valueSet = false;
+    // Lines 1..6 as (x1, y1, x2, y2) twips.
+    std::array<std::array<double, 4>, 7> line{};
+    double spacerTop = 0, distanceTop = 0, valueTop = 0, left = 0, valueLeft = 0;
+};
+
+// The read-out at (X, Y) twips on a picture W twips wide. `spacerHeight`,
+// `spacerWidth`: the empty spacer label's size; `valueWidth`: the value label's.
+BandReadout ReadBands(double X, double Y, double W, const BandReadCase& c, double spacerHeight, double spacerWidth,
+                      double valueWidth, const Settings& s);
+
+}  // namespace molvane

@@ -1,0 +1,304 @@
+#include "avoidance/following/following_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "avoidance/common/avoidance_graph_view.h"
+#include "avoidance/following/following_graph.h"
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "forms/animation_runner.h"
+#include "forms/label_grid.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::caf {
+namespace {
+
+class FollowingWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+        context().settings.DecimalPlaces = 4;
+    }
+    static std::unique_ptr<frmTDcaF> open() { return test::OpenWindow<frmTDcaF>(); }
+    static void typeExample(frmTDcaF& w) {
+        test::TypeIntoInput(w, 1, "88");
+        test::TypeIntoInput(w, 2, "44");
+        test::TypeIntoInput(w, 6, "1.5");
+        test::TypeIntoInput(w, 11, ".7");
+    }
+};
+
+TEST_F(FollowingWindowTest, TypedExampleShowsTheSpeedMatch) {
+    auto w = open();
+    typeExample(*w);
+    EXPECT_EQ(w->Labela(0)->text(), QStringLiteral(" 260.8376  ft"));
+    EXPECT_EQ(w->Labela(1)->text(), QStringLiteral(" 151.8917  ft"));
+    EXPECT_EQ(w->Labela(6)->text(), QStringLiteral(" 1.952  sec"));
+    EXPECT_EQ(w->Labela(11)->text(), QStringLiteral(" 3.452  sec"));
+    EXPECT_EQ(w->Dataout(5)->text(), QStringLiteral(" 44  f/s"));
+    EXPECT_EQ(w->Dataout(7)->text(), QStringLiteral(" 44  f/s"));
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_TRUE(w->Command(0)->isEnabled());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// Inputs no case can use: the error panel (never a message per keystroke), no crash.
+TEST_F(FollowingWindowTest, BadInputsShowTheErrorPanel) {
+    auto w = open();
+    typeExample(*w);
+    const struct {
+        int index;
+        const char* text;
+    } cases[] = {{11, ""}, {1, "0"}, {1, "1e308"}, {11, "abc"}, {2, "100"}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
+        EXPECT_TRUE(w->Frame3->isVisible()) << c.index << " " << c.text;
+        EXPECT_FALSE(w->Command(0)->isEnabled());
+        EXPECT_FALSE(w->Command(3)->isEnabled());
+    }
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(FollowingWindowTest, KeysWalkInputsOneToElevenRound) {
+    auto w = open();
+    w->Label_Click(1);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 11);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+}
+
+TEST_F(FollowingWindowTest, TimeTablePagesAndRefusedIntervals) {
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(3);
+    EXPECT_TRUE(w->Frame(0)->isVisible());
+    // An interval that cuts to 0 at one decimal is refused like 0: no table, no files.
+    context().OutputFilesOn = true;
+    context().settings.DecimalPlaces = 1;
+    test::TypeIntoInput(*w, 0, ".05");
+    w->Command_Click(7);
+    EXPECT_FALSE(w->Frame(8)->isVisible());
+    EXPECT_FALSE(QFile::exists(path("TDcaFO.out")));
+    context().settings.DecimalPlaces = 4;
+    // .1 s over an event of 3.452 s: 36 rows, three pages.
+    test::TypeOver(*w, 0, ".1");
+    w->Command_Click(7);
+    ASSERT_TRUE(w->Frame(8)->isVisible());
+    EXPECT_TRUE(QFile::exists(path("TDcaF2S.asc")));
+    EXPECT_EQ(w->Label48->text(), QStringLiteral("Page  1 of  3"));
+    EXPECT_FALSE(w->Command(5)->isEnabled());
+    EXPECT_TRUE(w->Command(6)->isEnabled());
+    const QByteArray written = readFile("TDcaFO.out");
+    w->Command_Click(6);
+    w->Command_Click(6);
+    EXPECT_EQ(w->Label48->text(), QStringLiteral("Page  3 of  3"));
+    EXPECT_FALSE(w->Command(6)->isEnabled());
+    EXPECT_TRUE(w->Command(5)->isEnabled());
+    // Paging leaves the files as the run wrote them.
+    EXPECT_EQ(readFile("TDcaFO.out"), written);
+    w->Command_Click(4);
+    EXPECT_FALSE(w->Frame(8)->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+}
+
+TEST_F(FollowingWindowTest, CaseFileRoundTripKeepsBlanks) {
+    auto w = open();
+    typeExample(*w);
+    ASSERT_TRUE(w->saveCase(path("case.caf")));
+    const QByteArray bytes = readFile("case.caf");
+    EXPECT_TRUE(bytes.startsWith(" 2000 \r\n-99.9999       88            44           -99.9999"))
+        << bytes.toStdString();
+    EXPECT_FALSE(bytes.endsWith("\r\n"));
+    auto other = open();
+    test::TypeIntoInput(*other, 0, ".5");
+    test::TypeIntoInput(*other, 3, "7");
+    ASSERT_TRUE(other->loadCase(path("case.caf")));
+    EXPECT_EQ(other->Label(1)->caption(), QStringLiteral("88"));
+    EXPECT_TRUE(other->Label(3)->caption().isEmpty());
+    // A blank interval in the file leaves the current one.
+    EXPECT_EQ(other->Label(0)->caption(), QStringLiteral(".5"));
+    EXPECT_EQ(other->Labela(0)->text(), QStringLiteral(" 260.8376  ft"));
+    // A file that is no case file changes nothing.
+    writeFile("bad.caf", "not a case");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->loadCase(path("bad.caf")));
+    EXPECT_EQ(other->Label(1)->caption(), QStringLiteral("88"));
+}
+
+TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
+    context().settings = test::ImperialFpsSettings();
+    context().settings.set(opt::SpeedFps, 0);
+    context().settings.set(opt::SpeedMph);
+    context().settings.DecimalPlaces = 4;
+    auto w = open();
+    test::TypeIntoInput(*w, 1, "60");
+    test::TypeIntoInput(*w, 2, "30");
+    test::TypeIntoInput(*w, 11, ".7");
+    test::TypeIntoInput(*w, 7, "10");
+    ASSERT_TRUE(w->solution.solved());
+    ASSERT_TRUE(w->HandOverV2());
+    EXPECT_FALSE(context().TdcafToTcb);
+    EXPECT_TRUE(context().PictureRefreshHold);
+    const QList<QByteArray> v2 = readFile("CAFMV2Transfer.csv").split('\n');
+    ASSERT_GE(v2.size(), 12);
+    EXPECT_EQ(v2[0], " 2000 \r");
+    EXPECT_EQ(v2[3], "True\r");  // constant speed
+    // 30 M/H goes over as 44 ft/s, the unit the omni window reads.
+    EXPECT_EQ(v2[10], " 44 \r");
+    ASSERT_TRUE(w->HandOverV1());
+    EXPECT_FALSE(context().TdcafToTdme);
+    const QList<QByteArray> v1 = readFile("CAFMV1Transfer.csv").split('\n');
+    // No reaction time: the braking and the safe-distance run.
+    EXPECT_EQ(v1[1], " 2 \r");
+    EXPECT_EQ(v1[2], " 2 \r");
+    EXPECT_EQ(v1[11], " 3 \r");
+}
+
+TEST_F(FollowingWindowTest, PickedUpDecelerationGoesIntoInputEleven) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open();
+    typeExample(*w);
+    w->activate();
+    w->Option3(10)->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(context().AdfTargetIndex, 11);
+    ASSERT_TRUE(TransferAdf(0.6).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(11)->caption(), QStringLiteral(".6"));
+    EXPECT_EQ(w->Label(1)->caption(), QStringLiteral("88"));
+    EXPECT_EQ(w->Label(6)->caption(), QStringLiteral("1.5"));
+    EXPECT_FALSE(w->Option3(10)->isChecked());
+    EXPECT_EQ(w->Labela(9)->text(), QStringLiteral(" .6"));
+}
+
+// A receiver already open takes the hand-over once through its receive entry; the
+// flag does not stay set for a later window.
+TEST_F(FollowingWindowTest, OpenReceiverTakesTheHandOverOnce) {
+    auto received = std::make_shared<int>(0);
+    auto made = std::make_shared<int>(0);
+    auto receiver = std::make_unique<QObject>();
+    ModuleInfo m;
+    m.tag = QStringLiteral("TD3");
+    m.formName = QStringLiteral("frmTDME");
+    m.create = [made, &receiver] {
+        ++*made;
+        return receiver.get();
+    };
+    m.receive = [received](QObject*) { ++*received; };
+    ASSERT_TRUE(context().modules->add(m));
+    auto w = open();
+    typeExample(*w);
+    ASSERT_TRUE(w->HandOverV1());  // opens the receiver, whose load reads the file
+    EXPECT_EQ(*made, 1);
+    EXPECT_EQ(*received, 0);
+    EXPECT_FALSE(context().TdcafToTdme);
+    ASSERT_TRUE(w->HandOverV1());  // open now: taken through receive
+    EXPECT_EQ(*made, 1);
+    EXPECT_EQ(*received, 1);
+    EXPECT_FALSE(context().TdcafToTdme);
+    const QList<QByteArray> v1 = readFile("CAFMV1Transfer.csv").split('\n');
+    // The reaction at constant speed, then the braking.
+    EXPECT_EQ(v1[1], " 2 \r");
+    EXPECT_EQ(v1[2], " 3 \r");
+    EXPECT_EQ(v1[11], " 2 \r");
+}
+
+TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
+    context().clock = clock;
+    auto w = open();
+    typeExample(*w);
+    test::TypeIntoInput(*w, 5, "12");
+    test::TypeIntoInput(*w, 9, ".5");
+    w->Command_Click(0);
+    ASSERT_TRUE(w->graphShown());
+    AvoidanceGraphView& g = *w->graph();
+    ASSERT_TRUE(g.running());
+    const FollowingGraphProvider p(w->InputValues, w->solution.results, context().settings);
+    const double T = w->solution.results.EventTime;
+    for (double at : {0.0, 1.0, 2.5}) {
+        clock->seconds = at;
+        g.runner().tick();
+        const double toGo = T - at;
+        const BandState expected = p.stateAt(toGo, toGo >= w->solution.results.SpeedMatchTime);
+        EXPECT_NEAR(g.graph().state.v1ToGo, expected.v1ToGo, 1e-9) << at;
+        EXPECT_NEAR(g.graph().state.v2Speed, expected.v2Speed, 1e-9) << at;
+    }
+    // 2.5 s in, V1 has braked for one second at .7 g.
+    EXPECT_NEAR(g.Label6(7)->text().toDouble(), 88 - 22.54, 1e-3);
+    // Space pauses; the clock runs on but the vehicles stay.
+    w->Picture1_MouseDown(2, 0, 1, 1);
+    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    clock->seconds = 10;
+    g.runner().tick();
+    EXPECT_EQ(g.graph().frames, 3);
+    // Closing the view mid-run ends the run.
+    w->Picture1_MouseDown(4, 0, 1, 1);
+    EXPECT_FALSE(g.running());
+    EXPECT_FALSE(w->graphShown());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    // Closing the window during a run ends it too.
+    w->Command_Click(0);
+    ASSERT_TRUE(g.running());
+    w->close();
+    EXPECT_EQ(g.runner().state(), AnimState::Finished);
+}
+
+TEST_F(FollowingWindowTest, CursorReadoutAndTheCtrlSwitch) {
+    context().clock = clock;
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(0);
+    AvoidanceGraphView& g = *w->graph();
+    const double sx = g.graph().scaleX(), sy = g.graph().scaleY();
+    w->Picture1_MouseMove(0, 0, 200 * sx, 60 * sy);
+    QLabel* distance = g.readout().distance();
+    EXPECT_FALSE(distance->isHidden());
+    const QString first = distance->text();
+    EXPECT_TRUE(first.endsWith(QStringLiteral("ft")));
+    // Ctrl stops the read-out where it stands.
+    QTest::keyClick(w.get(), Qt::Key_Control);
+    EXPECT_EQ(w->CursorMode, 1);
+    w->Picture1_MouseMove(0, 0, 400 * sx, 60 * sy);
+    EXPECT_EQ(distance->text(), first);
+    QTest::keyClick(w.get(), Qt::Key_Control);
+    w->Picture1_MouseMove(0, 0, 400 * sx, 60 * sy);
+    EXPECT_NE(distance->text(), first);
+    // Outside the plot it hides.
+    w->Picture1_MouseMove(0, 0, 1, 1);
+    EXPECT_TRUE(distance->isHidden());
+}
+
+TEST_F(FollowingWindowTest, RunToTheEndThenReplay) {
+    context().clock = clock;
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(0);
+    AvoidanceGraphView& g = *w->graph();
+    clock->seconds = 100;
+    g.runner().tick();
+    EXPECT_FALSE(g.running());
+    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    // At the end V1's distance to go is the safe distance (0) and the lateral offsets full.
+    EXPECT_EQ(g.Label6(11)->text(), QStringLiteral("0"));
+    // The right button after the end replays from scratch.
+    w->Picture1_MouseDown(2, 0, 1, 1);
+    EXPECT_TRUE(g.running());
+    EXPECT_EQ(g.graph().frames, 0);
+}
+
+}  // namespace
+}  // namespace molvane::caf
