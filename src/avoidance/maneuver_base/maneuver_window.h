@@ -24,6 +24,8 @@
 #include <vector>
 
 class QAbstractButton;
+class QGroupBox;
+class QRadioButton;
 class QLabel;
 class QPushButton;
 
