@@ -10,6 +10,13 @@ using namespace molvane;
 using namespace molvane::bta;
 using fuzz::Require;
 
+namespace {
+bool SameToFifteenDigits(const std::optional<double>& a, const std::optional<double>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return std::abs(*a - *b) <= 1e-14 * std::max(std::abs(*a), std::abs(*b));
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
     const ManeuverRead read = ReadBtaFile(reader);
@@ -26,8 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteBtaFile(w, read.values);
     CaseReader again(w.bytes());
     const ManeuverRead back = ReadBtaFile(again);
+    // The case file keeps 15 significant digits, as the window shows them: a saved
+    // case reads back to within that, and saving what was read writes the same bytes.
     for (std::size_t k = 0; k < order.size(); ++k)
-        Require(!read.present[k] || back.values[k] == read.values[k], "a saved case reads back");
+        Require(!read.present[k] || SameToFifteenDigits(back.values[k], read.values[k]), "a saved case reads back");
+    CaseWriter w2;
+    WriteBtaFile(w2, back.values);
+    Require(w2.bytes() == w.bytes(), "a case read back saves the same bytes");
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     const BrakingSolution r = ComputeBrakingManeuver(v, s);

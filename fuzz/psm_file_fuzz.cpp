@@ -11,6 +11,13 @@ using namespace molvane;
 using namespace molvane::psm;
 using fuzz::Require;
 
+namespace {
+bool SameToFifteenDigits(const std::optional<double>& a, const std::optional<double>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return std::abs(*a - *b) <= 1e-14 * std::max(std::abs(*a), std::abs(*b));
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
     const PsmRead read = ReadPsmFile(reader);
@@ -27,8 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WritePsmFile(w, read.values.values, read.model);
     CaseReader again(w.bytes());
     const PsmRead back = ReadPsmFile(again);
+    // The case file keeps 15 significant digits, as the window shows them: a saved
+    // case reads back to within that, and saving what was read writes the same bytes.
     for (std::size_t k = 0; k < order.size(); ++k)
-        Require(!read.values.present[k] || back.values.values[k] == read.values.values[k], "a saved case reads back");
+        Require(!read.values.present[k] || SameToFifteenDigits(back.values.values[k], read.values.values[k]),
+                "a saved case reads back");
+    CaseWriter w2;
+    WritePsmFile(w2, back.values.values, back.model);
+    Require(w2.bytes() == w.bytes(), "a case read back saves the same bytes");
     Require(!read.values.present.back() || back.model == read.model, "the model reads back");
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
