@@ -54,6 +54,18 @@ std::optional<SteeringArcs> SolveSteeringArcs(double y, double R, double V) {
     return a;
 }
 
+double PathRadius(const RadiusRule& rule, double V, double g) {
+    return V * V / (rule.divisor * g * rule.steerFactor);
+}
+
+std::optional<ChordArc> ArcOverChord(double chord, double R) {
+    const std::optional<double> half = ArcSine(chord / (2 * R));
+    if (!half) return std::nullopt;
+    const ChordArc a{2 * *half * DegreesPerRadian, 2 * *half * R};
+    if (!std::isfinite(a.length)) return std::nullopt;
+    return a;
+}
+
 TurnawayResult CriticalTurnawaySpeed(double L, double brakeFactor, const RadiusRule& rule, double g, Steering kind,
                                      const TurnawayBounds& bounds) {
     TurnawayResult r;

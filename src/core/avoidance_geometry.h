@@ -78,6 +78,18 @@ struct RadiusRule {
     double divisor = 1;
 };
 
+// The path radius of the rule at the speed V: V^2 / (divisor g f).
+double PathRadius(const RadiusRule& rule, double V, double g);
+
+// The arc of radius R whose chord is c long: its angle, 2 asin(c / 2R) in degrees,
+// and its length, 2 asin(c / 2R) R. Empty when no such arc exists (the chord is at
+// least the diameter) or a value cannot be formed.
+struct ChordArc {
+    double angle = 0;   // degrees
+    double length = 0;
+};
+std::optional<ChordArc> ArcOverChord(double chord, double R);
+
 struct TurnawayResult {
     double speed = 0;     // where the search ended, ft/s
     bool found = false;   // the tolerance was met (not the pass bound or a fault)

@@ -67,3 +67,16 @@ TEST(AvoidanceGeometry, CriticalTurnawayStopsAtItsBound) {
     EXPECT_FALSE(none.found);
     EXPECT_EQ(none.passes, 1);
 }
+
+// The pass window's radius rule halves the following window's radius; an arc over a
+// chord is the arc sine's, and a chord of a diameter or more has none.
+TEST(AvoidanceGeometry, PathRadiusAndArcOverChord) {
+    EXPECT_NEAR(PathRadius(RadiusRule{0.5, 2}, 88, 32.2), 88.0 * 88 / (2 * 32.2 * 0.5), 1e-9);
+    EXPECT_NEAR(PathRadius(RadiusRule{0.5, 1}, 88, 32.2), 2 * PathRadius(RadiusRule{0.5, 2}, 88, 32.2), 1e-9);
+    const std::optional<ChordArc> half = ArcOverChord(std::sqrt(2.0) * 10, 10);
+    ASSERT_TRUE(half);
+    EXPECT_NEAR(half->angle, 90, 1e-9);
+    EXPECT_NEAR(half->length, 10 * std::acos(-1.0) / 2, 1e-9);
+    EXPECT_FALSE(ArcOverChord(20, 10));
+    EXPECT_FALSE(ArcOverChord(1, 0));
+}

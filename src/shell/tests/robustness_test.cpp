@@ -143,6 +143,10 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"ZSTRIDE", {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}}},
         // Following: V1, V2, reaction time, lateral distance and factor, deceleration.
         {"CAF", {{1, "88"}, {2, "44"}, {6, "1.5"}, {5, "12"}, {9, ".5"}, {11, ".7"}}},
+        // Braking: Mu, braking, V1, impact distance, reaction time, V2, clear distance.
+        {"BTA", {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}}},
+        // Pass: speeds, lengths, lane distance, separations and both lateral factors.
+        {"PSM", {{1, "88"}, {2, "66"}, {3, "16"}, {4, "16"}, {5, "12"}, {6, "20"}, {8, ".3"}, {10, ".3"}, {12, "20"}}},
     };
     return m;
 }
@@ -432,7 +436,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 16);
+    EXPECT_EQ(modules, 18);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+// One keystroke in each manoeuvre window. Braking: the worked case typed in, then the
+// impact distance edited ("100" with its last digit overtyped by "5" or "0"), so every
+// keystroke reruns the whole braking computation and its four panels. Pass: a full
+// pass typed in, then V1's speed edited the same way, so every keystroke reruns both
+// lane changes (three circle passes each) and the bounded passing search.
+#include "avoidance/braking/braking_window.h"
+#include "avoidance/passing/passing_window.h"
+#include "window_keystroke.h"
+
+using namespace molvane;
+using namespace molvane::bench;
+
+namespace {
+
+const KeystrokeCase& BrakingCase() {
+    static const KeystrokeCase c{OpenWindowOf<bta::frmTDBta>(1100, 700),
+                                 {{1, QStringLiteral(".7")},
+                                  {4, QStringLiteral("100")},
+                                  {5, QStringLiteral("88")},
+                                  {7, QStringLiteral("1.5")},
+                                  {8, QStringLiteral("44")},
+                                  {9, QStringLiteral("12")}},
+                                 bta::ImpactDistanceInput,
+                                 QStringLiteral("100"),
+                                 QStringLiteral("50")};
+    return c;
+}
+
+const KeystrokeCase& PassCase() {
+    static const KeystrokeCase c{OpenWindowOf<psm::frmTDPsm>(1100, 700),
+                                 {{2, QStringLiteral("66")},
+                                  {3, QStringLiteral("16")},
+                                  {4, QStringLiteral("16")},
+                                  {5, QStringLiteral("12")},
+                                  {6, QStringLiteral("20")},
+                                  {7, QStringLiteral(".05")},
+                                  {8, QStringLiteral(".3")},
+                                  {9, QStringLiteral(".05")},
+                                  {10, QStringLiteral(".3")},
+                                  {12, QStringLiteral("20")}},
+                                 psm::V1SpeedInput,
+                                 QStringLiteral("80"),
+                                 QStringLiteral("50")};
+    return c;
+}
+
+void BM_BrakingKeystroke(benchmark::State& state) { RunKeystroke(state, BrakingCase(), Repaint::No); }
+void BM_BrakingKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, BrakingCase(), Repaint::Yes); }
+void BM_PassKeystroke(benchmark::State& state) { RunKeystroke(state, PassCase(), Repaint::No); }
+void BM_PassKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, PassCase(), Repaint::Yes); }
+
+}  // namespace
+
+BENCHMARK(BM_BrakingKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrakingKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);

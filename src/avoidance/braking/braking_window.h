@@ -1,0 +1,56 @@
+#pragma once
+// frmTDBta: the braking-manoeuvre window ("BTA (n) - Braking Maneuvers"). Nine inputs,
+// the output column, the four result panels (impact by time and by distance, brake to
+// stop, brake to clear), the diagram and ".bta" case files.
+
+#include "avoidance/braking/braking_model.h"
+#include "avoidance/maneuver_base/maneuver_window.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+}
+
+namespace molvane::bta {
+
+class frmTDBta : public ManeuverWindow {
+    Q_OBJECT
+public:
+    explicit frmTDBta(QWidget* parent = nullptr);
+    ~frmTDBta() override;
+    // The module this window class is: tag "BTA", case files ".bta".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    BrakingValues InputValues{};  // internal units; a blank input holds 0
+    double ClearTime = 0, StopDistance = 0, StopTime = 0;
+    BrakingDisplay shown;  // what the last computation wrote
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> Labeld, Dataout, Labela, Labelb;
+    ControlArray<QGroupBox> Frame2;
+    ControlArray<QPushButton> Command;
+    ControlArray<QRadioButton> Option4;
+
+    // ---- Procedures -----------------------------------------------------------------
+    void ApplyInputChange() override;
+    void ComputeBrakingManeuver();
+    void SetInputCaptions() override;
+    void ShowInputView() override;
+    void Command_Click(int index);
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    KeyWalk keyWalk() const override { return {1, LastInput, {}}; }
+    void drawDiagram(Surface& s, const GraphColours& palette) override;
+
+private:
+    void build();
+};
+
+}  // namespace molvane::bta

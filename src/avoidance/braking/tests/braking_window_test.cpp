@@ -1,0 +1,163 @@
+#include "avoidance/braking/braking_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+#include "core/handover.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::bta {
+namespace {
+
+class BrakingWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+        context().settings.DecimalPlaces = 4;
+    }
+    static std::unique_ptr<frmTDBta> open() { return test::OpenWindow<frmTDBta>(); }
+    static void typeExample(frmTDBta& w) {
+        const char* const typed[] = {"", ".7", "0", "0", "100", "88", "100", "1.5", "44", "12"};
+        for (int i = 1; i <= LastInput; ++i) test::TypeIntoInput(w, i, QString::fromLatin1(typed[i]));
+    }
+};
+
+TEST_F(BrakingWindowTest, TypedExampleFillsThePanelsAndTheDiagramNumbers) {
+    auto w = open();
+    typeExample(*w);
+    EXPECT_EQ(w->Dataout(6)->text(), QStringLiteral(".7"));
+    EXPECT_EQ(w->Labela(0)->text(), QStringLiteral(" 3.9041  s"));
+    EXPECT_EQ(w->Labelb(0)->text(), QStringLiteral(" 171.7834  ft"));
+    EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 56.8858  f/s"));
+    EXPECT_EQ(w->Labela(7)->text(), QStringLiteral(" 73.901  f/s"));
+    EXPECT_EQ(w->Labelb(7)->text(), QStringLiteral(" 83.3455  f/s"));
+    EXPECT_EQ(w->Labelb(20)->text(), w->shown.Label2[17]);
+    EXPECT_EQ(w->Frame2(0)->title(), QStringLiteral("Time @ 88  f/s"));
+    EXPECT_TRUE(w->Frame(3)->isVisible());
+    EXPECT_TRUE(w->Frame(5)->isVisible());
+    EXPECT_NEAR(w->StopDistance, 171.7834, 1e-4);
+    EXPECT_NEAR(w->ClearTime, 12.0 / 44, 1e-12);
+
+    // V2 blank hides the clear panel; Mu blank hides all four.
+    test::TypeOver(*w, Speed2Input, QString());
+    EXPECT_TRUE(w->Frame(3)->isVisible());
+    EXPECT_FALSE(w->Frame(5)->isVisible());
+    test::TypeOver(*w, MuInput, QString());
+    EXPECT_FALSE(w->Frame(3)->isVisible());
+    EXPECT_FALSE(w->Dataout(9)->text().isEmpty());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// Letters, huge numbers and zeros: empty results or hidden panels, never a crash.
+TEST_F(BrakingWindowTest, BadInputsLeaveNoStaleResults) {
+    auto w = open();
+    const struct {
+        int index;
+        const char* text;
+    } cases[] = {{ImpactDistanceInput, ""}, {ImpactDistanceInput, "0"}, {MuInput, "abc"},
+                 {Speed1Input, "1e308"},    {GradeSceneInput, "-2"},    {ReactionTimeInput, "1e308"}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
+        for (int i : w->Labela.indices()) EXPECT_NE(w->Labela(i)->text(), QStringLiteral(" 73.901  f/s"));
+    }
+    typeExample(*w);
+    test::TypeOver(*w, GradeSceneInput, QStringLiteral("-2"));
+    EXPECT_TRUE(w->Labela(7)->text().isEmpty());
+    EXPECT_TRUE(w->Labelb(0)->text().isEmpty());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(BrakingWindowTest, KeysWalkRoundAndTheDiagramTakesItsKeys) {
+    auto w = open();
+    w->Label_Click(1);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 9);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 2);
+
+    typeExample(*w);
+    w->Command_Click(1);
+    ASSERT_TRUE(w->diagramShown());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    const int before = w->editLabelIndex();
+    test::PressKey(w.get(), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), before);
+    test::PressKey(w.get(), Qt::Key_Space);
+    EXPECT_TRUE(w->diagramShown());
+    test::PressKey(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->diagramShown());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    // Middle button closes too.
+    w->Command_Click(1);
+    w->Picture1_MouseDown(4, 0, 1, 1);
+    EXPECT_FALSE(w->diagramShown());
+}
+
+TEST_F(BrakingWindowTest, CaseFileRoundTripsByteForByteWithBlanks) {
+    auto w = open();
+    typeExample(*w);
+    for (int i : {GradeTestInput, GradeSceneInput, ReactionTimeInput}) test::TypeOver(*w, i, QString());
+    ASSERT_TRUE(w->saveCase(path("case.bta")));
+    const QByteArray bytes = readFile("case.bta");
+    EXPECT_TRUE(bytes.startsWith(" 2000 \r\n .7           -99.9999      -99.9999       100")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.endsWith("\r\n"));
+
+    context().settings.set(opt::SpeedFps, 0);
+    context().settings.set(opt::SpeedMph);
+    auto other = open();
+    test::TypeIntoInput(*other, GradeTestInput, ".1");
+    ASSERT_TRUE(other->loadCase(path("case.bta")));
+    other->refresh();
+    EXPECT_TRUE(other->Label(GradeTestInput)->caption().isEmpty());
+    EXPECT_TRUE(other->Label(ReactionTimeInput)->caption().isEmpty());
+    EXPECT_EQ(other->Label(Speed1Input)->caption(), QStringLiteral("60"));  // 88 ft/s in M/H
+    ASSERT_TRUE(other->saveCase(path("again.bta")));
+    EXPECT_EQ(readFile("again.bta"), bytes);
+
+    // A file that is no case file changes nothing.
+    writeFile("bad.bta", "words");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->loadCase(path("bad.bta")));
+    EXPECT_EQ(other->Label(Speed1Input)->caption(), QStringLiteral("60"));
+}
+
+// The factor calculator hands back a factor of g; in the Rate setting input 1 takes
+// the same deceleration as a rate.
+TEST_F(BrakingWindowTest, PickedUpFactorIsEnteredInTheInputsUnit) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const struct {
+        bool rate;
+        const char* caption;
+    } cases[] = {{false, ".6"}, {true, "19.32"}};
+    for (const auto& c : cases) {
+        context().settings.set(opt::AccelFactor, c.rate ? 0 : 1);
+        context().settings.set(opt::AccelRate, c.rate ? 1 : 0);
+        auto w = open();
+        typeExample(*w);
+        w->activate();
+        w->Option4(1)->setChecked(true);
+        EXPECT_EQ(context().AdfTargetIndex, 1);
+        ASSERT_TRUE(TransferAdf(0.6).ok);
+        AdfFormClosed();
+        w->refresh();
+        EXPECT_EQ(w->Label(MuInput)->caption(), QString::fromLatin1(c.caption)) << c.rate;
+        EXPECT_NEAR(w->InputValues[MuInput], 0.6, 1e-12) << c.rate;
+        EXPECT_FALSE(w->Option4(1)->isChecked());
+        EXPECT_EQ(w->Labeld(1)->text(), c.rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu"));
+        EXPECT_EQ(w->Labeld(26)->text(), c.rate ? QStringLiteral("G-Decel (Actual):") : QStringLiteral("f (Drag):"));
+    }
+    EXPECT_GE(*factorWindows, 1);
+}
+
+}  // namespace
+}  // namespace molvane::bta

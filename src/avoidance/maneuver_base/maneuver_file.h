@@ -1,0 +1,29 @@
+#pragma once
+// The case-file layout the braking and pass windows share: the format marker on a
+// line of its own, then the inputs in internal units, each followed by a move to the
+// next 14-column print zone, the blank marker for a blank input. The reader takes the
+// values in order whatever separates them; a file that ends early leaves the inputs
+// it does not reach as they were.
+
+#include "core/case_file.h"
+
+#include <optional>
+#include <vector>
+
+namespace molvane {
+
+// One input's value on disk: empty = blank.
+using ManeuverInputs = std::vector<std::optional<double>>;
+
+void WriteManeuverValues(CaseWriter& w, const ManeuverInputs& inputs);
+
+struct ManeuverRead {
+    bool started = false;            // the marker was read
+    double marker = 0;
+    std::vector<bool> present;       // the file reached this input
+    ManeuverInputs values;           // empty = blank on disk (or not a finite number)
+};
+// Reads the marker and up to `count` values.
+ManeuverRead ReadManeuverValues(CaseReader& r, int count);
+
+}  // namespace molvane

@@ -1,0 +1,221 @@
+#include "avoidance/maneuver_base/maneuver_window.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+#include "core/handover.h"
+#include "core/number_format.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "timedistance/common/cursor_overlay.h"
+
+namespace molvane {
+
+namespace {
+
+// The value of an input as it is shown in its unit, from its kept value.
+double ShownInUnit(InputUnit unit, double v, const Settings& s) {
+    switch (unit) {
+        case InputUnit::Factor: return FmtAccel(v, s).display;
+        case InputUnit::Length: return FmtLengthFt(v, s).display;
+        case InputUnit::Speed: return FmtSpeedPrimary(v, s).display;
+        case InputUnit::None: break;
+    }
+    return v;
+}
+
+}  // namespace
+
+ManeuverWindow::ManeuverWindow(QWidget* parent) : Form(parent) {
+    Picture1 = new PictureBox(page());
+    Picture1->hide();
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+ManeuverWindow::~ManeuverWindow() = default;
+
+// ---- Views ----------------------------------------------------------------------------------
+
+void ManeuverWindow::ShowInputView() {
+    for (QWidget* f : inputViewFrames_) f->show();
+    Picture1->hide();
+    for (QAbstractButton* o : pickUps_) {
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+    }
+}
+
+void ManeuverWindow::HideAllFrames() {
+    for (QWidget* f : inputViewFrames_) f->hide();
+}
+
+void ManeuverWindow::ShowCaseFileInCaption() { setCaptionFileName(ctx().CaseFileName); }
+
+bool ManeuverWindow::diagramShown() const { return Picture1 && Picture1->isVisible(); }
+
+void ManeuverWindow::ShowDiagram() {
+    ProgramContext& c = ctx();
+    if (TextS) TextS->hide();
+    HideAllFrames();
+    settleLayout();
+    Picture1->setGeometry(coverRect());
+    Picture1->raise();
+    Picture1->show();
+    settleLayout();
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, palette_);
+    c.GraphPalette = palette_;
+    Picture1->Cls();
+    Picture1->SetAutoRedraw(true);
+    drawDiagram(*Picture1, palette_);
+}
+
+void ManeuverWindow::CloseDiagram() {
+    Picture1->hide();
+    ShowInputView();
+    // Editing goes back to input 1 in every manoeuvre window.
+    Label_Click(1);
+}
+
+void ManeuverWindow::Picture1_MouseDown(int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button == 1) return;
+    if (button == 2)
+        ShowDiagram();
+    else
+        CloseDiagram();
+}
+
+void ManeuverWindow::Picture1_MouseMove(int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); }
+
+bool ManeuverWindow::Form_KeyPress(int ascii) {
+    if (!diagramShown()) return false;
+    const int button = GraphKeyButton(ascii);
+    if (button) Picture1_MouseDown(button, 1, 1, 1);
+    return button != 0;
+}
+
+// ---- Inputs -----------------------------------------------------------------------------------
+
+QAbstractButton* ManeuverWindow::addPickUp(GridBuilder& g, ControlArray<QRadioButton>& options, int index) {
+    auto* pick = options.add(index, new QRadioButton(QStringLiteral("f")));
+    pick->setToolTip(QStringLiteral("Click to Compute"));
+    pick->setAutoExclusive(false);
+    g.grid()->addWidget(pick, g.row() - 1, 3);
+    setDragFactorOption(pick, index);
+    pickUps_.push_back(pick);
+    return pick;
+}
+
+QLabel* ManeuverWindow::LastRowCaption(GridBuilder& g) {
+    QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+QGroupBox* ManeuverWindow::addCommandFrame(int index, ControlArray<QPushButton>& buttons,
+                                           std::initializer_list<std::pair<int, QString>> commands) {
+    GridBuilder cmd(Frame.add(index, new QGroupBox(this)));
+    for (const auto& [i, caption] : commands) cmd.button(buttons, i, caption);
+    checkNP()->setText(QStringLiteral("N"));
+    checkNP()->setToolTip(QStringLiteral("Toggles Number Pad"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    return Frame(index);
+}
+
+void ManeuverWindow::dragFactorDone(int index) {
+    Form::dragFactorDone(index);
+    for (QAbstractButton* o : pickUps_) {
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+    }
+}
+
+void ManeuverWindow::enterPickedFactor() {
+    if (!AdfReadyFor(this)) return;
+    const std::optional<AdfTaken> taken = TakeAdf(this);
+    if (!taken) return;
+    const InputField* field = inputField(taken->targetIndex);
+    if (taken->factor && field && Label.contains(taken->targetIndex)) {
+        // "ADF" holds a factor of g; an input typed as a rate takes the same
+        // deceleration as a rate.
+        const double shown = ShownInUnit(field->unit, *taken->factor, ctx().settings);
+        Label_Click(taken->targetIndex);
+        if (TextS) {
+            TextS->setText(NumberText(shown).trimmed());
+            TextS->hide();
+        }
+    }
+    dragFactorDone(taken->targetIndex);
+}
+
+void ManeuverWindow::inputChanged(int index, const QString& text, double value) {
+    const InputField* f = inputField(index);
+    if (!f || !f->value) return;
+    double v = text.isEmpty() ? 0 : value;
+    const Settings& s = ctx().settings;
+    switch (f->unit) {
+        case InputUnit::Factor: InAccel(v, s); break;
+        case InputUnit::Length: InLengthFt(v, s); break;
+        case InputUnit::Speed: InSpeed(v, s); break;
+        case InputUnit::None: break;
+    }
+    *f->value = v;
+    ApplyInputChange();
+}
+
+// ---- Life cycle -------------------------------------------------------------------------------
+
+void ManeuverWindow::Form_Resize() {
+    ShowInputView();
+    if (ctx().SuppressEvents) return;
+    SetInputCaptions();
+    showInputsInUnits();
+    ApplyInputChange();
+    endRedisplay(firstInput());
+    enterPickedFactor();
+}
+
+void ManeuverWindow::Form_Activate() { enterPickedFactor(); }
+
+void ManeuverWindow::caseLoaded() {
+    ApplyInputChange();
+    Label_Click(firstInput());
+}
+
+// ---- Case file --------------------------------------------------------------------------------
+
+ManeuverInputs ManeuverWindow::caseInputs(const std::vector<int>& order) const {
+    ManeuverInputs v;
+    for (int n : order) {
+        const ValueLabel* l = Label(n);
+        const InputField* f = inputField(n);
+        if (l && f && f->value && !l->isBlank())
+            v.push_back(*f->value);
+        else
+            v.push_back(std::nullopt);
+    }
+    return v;
+}
+
+void ManeuverWindow::takeCaseInputs(const ManeuverRead& read, const std::vector<int>& order) {
+    const Settings& s = ctx().settings;
+    for (size_t k = 0; k < order.size() && k < read.values.size(); ++k) {
+        if (!read.present[k]) break;
+        const InputField* f = inputField(order[k]);
+        ValueLabel* l = Label(order[k]);
+        if (!f || !f->value || !l) continue;
+        const std::optional<double>& v = read.values[k];
+        *f->value = v.value_or(0);
+        l->setCaption(v ? NumberText(ShownInUnit(f->unit, *v, s)).trimmed() : QString());
+    }
+}
+
+}  // namespace molvane

@@ -1,0 +1,113 @@
+#pragma once
+// ManeuverWindow: what the collision-avoidance manoeuvre windows (braking, pass and
+// lane change, crossing paths, separation distance) share on top of Form:
+//  - the procedures every one of them has by name: ApplyInputChange (after an input
+//    change), SetInputCaptions (unit-dependent captions), ShowInputView and
+//    HideAllFrames (the panels of the input view), ShowCaseFileInCaption, and, for a
+//    window with a diagram, ShowDiagram and CloseDiagram;
+//  - the input walk, the number pad and typing: a typed value is kept in internal
+//    units through the input table and the computation reruns on every change;
+//  - the drag-factor pick-up beside factor inputs, any number of them; the factor
+//    comes back in g and is entered in the unit the input is typed in (a rate in
+//    the Rate setting);
+//  - the diagram on Picture1, which covers the window: freehand marks with the left
+//    button, the right button or Space draws it again, the middle button, Esc or
+//    Ctrl+Q close it; the keys do not walk the inputs while it is shown;
+//  - the case file's inputs in a given order (see maneuver_file.h).
+
+#include "avoidance/maneuver_base/maneuver_file.h"
+#include "core/graph_scheme.h"
+#include "forms/form.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class QAbstractButton;
+class QGroupBox;
+class QRadioButton;
+class QLabel;
+class QPushButton;
+
+namespace molvane {
+
+class GridBuilder;
+class PictureBox;
+
+class ManeuverWindow : public Form {
+    Q_OBJECT
+public:
+    explicit ManeuverWindow(QWidget* parent = nullptr);
+    ~ManeuverWindow() override;
+
+    PictureBox* Picture1 = nullptr;  // the diagram
+
+    // ---- Procedures every manoeuvre window has -------------------------------------
+    // Reruns the window's computation (after every input change).
+    virtual void ApplyInputChange() = 0;
+    // The captions that depend on the unit settings.
+    virtual void SetInputCaptions() {}
+    // The input view: its panels on show, the diagram hidden, pick-ups cleared.
+    virtual void ShowInputView();
+    // Every panel of the input view hidden.
+    virtual void HideAllFrames();
+    void ShowCaseFileInCaption();
+    // Draws the diagram over the window (the numbers of the last computation).
+    void ShowDiagram();
+    // Back to the input view, editing input 1.
+    void CloseDiagram();
+    bool diagramShown() const;
+
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+    bool Form_KeyPress(int ascii) override;
+
+    // The caption label of the row just added on `g`.
+    static QLabel* LastRowCaption(GridBuilder& g);
+
+protected:
+    // The panels ShowInputView shows and HideAllFrames hides.
+    void setInputViewFrames(std::vector<QWidget*> frames) { inputViewFrames_ = std::move(frames); }
+    // The input editing starts on after a re-display or when the diagram closes.
+    virtual int firstInput() const { return 1; }
+    // Draws the module's diagram on the picture in the palette of the configured
+    // background (already applied).
+    virtual void drawDiagram(Surface& s, const GraphColours& palette) { (void)s, (void)palette; }
+
+    // The panel Frame(index) of the window's commands (each under its index in
+    // `buttons`) with the number pad's "N" and the pad below them.
+    QGroupBox* addCommandFrame(int index, ControlArray<QPushButton>& buttons,
+                               std::initializer_list<std::pair<int, QString>> commands);
+
+    // A pick-up option ("f") beside the input just added on `g`, which asks the factor
+    // calculator for a factor for input `index`.
+    QAbstractButton* addPickUp(GridBuilder& g, ControlArray<QRadioButton>& options, int index);
+
+    // A re-display: captions, inputs in the current units, the computation, editing
+    // on the first input, then a factor handed back for this window is entered.
+    void Form_Resize() override;
+    void Form_Activate() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void caseLoaded() override;
+    void dragFactorDone(int index) override;
+    bool keysWalk() const override { return !diagramShown(); }
+
+    // The case file's inputs in the order given: the kept value, or empty for a
+    // blank input.
+    ManeuverInputs caseInputs(const std::vector<int>& order) const;
+    // Takes what a read found into the inputs of `order`: a blank empties the input,
+    // a value is kept and shown in the current units; inputs the file did not reach
+    // stay as they were.
+    void takeCaseInputs(const ManeuverRead& read, const std::vector<int>& order);
+
+private:
+    // The factor handed back for this window, entered into its input as typed in that
+    // input's unit.
+    void enterPickedFactor();
+
+    std::vector<QWidget*> inputViewFrames_;
+    std::vector<QAbstractButton*> pickUps_;
+    GraphColours palette_{};
+};
+
+}  // namespace molvane

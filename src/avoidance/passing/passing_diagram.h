@@ -1,0 +1,20 @@
+#pragma once
+// The pass and lane-change diagram: a fixed schematic of two lanes, V1's path out of
+// its lane, past V2 and back, the phase names and the numbers of the last
+// computation (Label3 0..13, already placed by side). The side reverses the direction
+// of travel: the arrow heads point the other way and the phase names swap.
+
+#include "core/graph_scheme.h"
+#include "core/surface.h"
+
+#include <QtCore/QString>
+#include <array>
+
+namespace molvane::psm {
+
+// The fixed texts Label1 0..9 for a side (0 "L", 1 "R").
+std::array<QString, 10> PassDiagramTexts(int side);
+
+void DrawPassDiagram(Surface& s, const std::array<QString, 14>& numbers, int side, const GraphColours& palette);
+
+}  // namespace molvane::psm

@@ -1,0 +1,79 @@
+#pragma once
+// The pass and lane-change computation: vehicle V1 pulls out behind V2 (a first lane
+// change over the lane-centre distance D), passes it in the other lane until it is
+// ahead by both vehicles' lengths and the two separations, and, when a second
+// lateral factor is given, changes back. Each lane change follows combined circular
+// arcs ("Circle", three passes that refine the speed over the manoeuvre) or a
+// parabolic path ("Parabola"); the arcs come from the shared steering geometry with
+// this window's radius rule R = V^2 / (2 g f).
+// Pure: inputs, model, side and settings in; every text the window shows out. A step
+// that cannot be formed ends the computation: the texts it did not reach stay empty.
+
+#include "core/settings.h"
+
+#include <QtCore/QString>
+#include <array>
+#include <optional>
+
+namespace molvane::psm {
+
+// InputValues: the thirteen inputs in internal units (0 for a blank input).
+enum PassIndex {
+    PassAccelV2Input = 0,   // a0, g
+    V1SpeedInput = 1,       // ft/s
+    V2SpeedInput = 2,       // ft/s
+    V1LengthInput = 3,      // ft
+    V2LengthInput = 4,      // ft
+    LaneCentersInput = 5,   // D, ft
+    SeparationIInput = 6,   // ft
+    AccelInitialInput = 7,  // a1, g
+    Lateral1Input = 8,      // f1, g
+    PassAccelV1Input = 9,   // a2, g
+    Lateral2Input = 10,     // f2, g
+    AccelFinalInput = 11,   // a3, g
+    SeparationFInput = 12,  // ft
+    LastInput = 12,
+};
+using PassValues = std::array<double, 14>;
+
+enum class TurnModel { Circle, Parabola };
+enum PassSide { LeftSide = 0, RightSide = 1 };
+
+// One lane change: the forward run X2 ("Distance" under "Combined Arcs"), the
+// hypotenuse, the arc's angle (degrees), radius and length, the time, and the speeds
+// at its start and end.
+struct LaneChange {
+    double X2 = 0, H = 0, angle = 0, Rc = 0, Arc = 0, T = 0, entry = 0, exit = 0;
+};
+// Empty when a step cannot be formed (an arc over a chord longer than its diameter,
+// a speed or factor of 0, a value out of range).
+std::optional<LaneChange> SolveLaneChange(double V0, double a, double f, double D, double g, TurnModel model);
+
+// The passing phase: the time in 0 to 100 s at which V1 (from VF1, accelerating at
+// a2) has gained `gap` on V2 (accelerating at a0), by bisection of at most 10000
+// passes. Not found: no crossing in that time.
+struct PassingPhase {
+    double Tp = 0, Dp = 0;
+    bool found = false;
+    int passes = 0;
+};
+PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, double gap, double g);
+
+struct PassDisplay {
+    std::array<QString, 23> Dataout;  // 1..22
+    std::array<QString, 41> Labela;   // 0..3 passing and totals, 9 lateral distance, 21..40 phases
+    std::array<QString, 14> Label3;   // the diagram's numbers, placed by side
+    bool secondShown = false;   // "2nd Lane Change Phase" and the passing and total panels
+    bool errorShown = false;    // "Error" / "No Solution"
+};
+
+struct PassSolution {
+    PassDisplay display;
+    std::optional<LaneChange> first, second;
+    PassingPhase passing;
+    bool complete = false;  // every step was formed
+};
+
+PassSolution ComputePassManeuver(const PassValues& v, TurnModel model, int side, const Settings& s);
+
+}  // namespace molvane::psm

@@ -1,0 +1,158 @@
+#include "avoidance/passing/passing_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+
+#include "avoidance/passing/passing_diagram.h"
+#include "core/drawing_recorder.h"
+#include "core/handover.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::psm {
+namespace {
+
+class PassWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+        context().settings.DecimalPlaces = 4;
+    }
+    static std::unique_ptr<frmTDPsm> open() { return test::OpenWindow<frmTDPsm>(); }
+    static void typeExample(frmTDPsm& w) {
+        const char* const typed[13] = {"0", "88", "66", "16", "16", "12", "20", ".05", ".3", ".05", ".3", "0", "20"};
+        for (int i = 0; i <= LastInput; ++i) test::TypeIntoInput(w, i, QString::fromLatin1(typed[i]));
+    }
+};
+
+TEST_F(PassWindowTest, TypedCaseShowsEveryPhaseAndTheSideMirrorsTheDiagram) {
+    auto w = open();
+    typeExample(*w);
+    ASSERT_TRUE(w->solution.complete);
+    EXPECT_FALSE(w->Labela(21)->text().isEmpty());
+    EXPECT_FALSE(w->Labela(31)->text().isEmpty());
+    EXPECT_TRUE(w->Frame(5)->isVisible());
+    EXPECT_TRUE(w->Frame1(2)->isVisible());
+    EXPECT_FALSE(w->Frame3->isVisible());
+    const std::array<QString, 14> left = w->solution.display.Label3;
+    EXPECT_EQ(left[10], QStringLiteral(" 88  f/s"));
+
+    // "R" recomputes at once and moves the numbers to their mirrored labels.
+    w->Option1(1)->click();
+    EXPECT_EQ(w->PassSide, 1);
+    EXPECT_EQ(w->solution.display.Label3[13], left[10]);
+    EXPECT_EQ(w->solution.display.Label3[0], left[5]);
+
+    // The diagram draws the numbers and the side's texts.
+    w->Command_Click(0);
+    ASSERT_TRUE(w->diagramShown());
+    DrawingRecorder rec(11715, 7515);
+    DrawPassDiagram(rec, w->solution.display.Label3, 1, context().GraphPalette);
+    int texts = 0;
+    for (const Primitive& p : rec.primitives())
+        if (p.shape == Primitive::Shape::Text && p.text == left[10]) ++texts;
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(PassDiagramTexts(1)[1], QStringLiteral("Final Acceleration Phase"));
+    test::PressKey(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->diagramShown());
+    EXPECT_EQ(w->editLabelIndex(), 1);
+
+    // "Parabola" re-captions the output and recomputes.
+    const QString circleTime = w->Labela(26)->text();
+    w->Option2(1)->click();
+    EXPECT_EQ(w->Frame2->title(), QStringLiteral("Output - Parabolic Turn Model"));
+    EXPECT_NE(w->Labela(26)->text(), circleTime);
+}
+
+TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {
+    auto w = open();
+    typeExample(*w);
+    test::TypeOver(*w, PassAccelV1Input, QStringLiteral("0"));
+    test::TypeOver(*w, V2SpeedInput, QStringLiteral("100"));
+    EXPECT_TRUE(w->Frame3->isVisible());
+    EXPECT_EQ(w->Labela(0)->text(), QStringLiteral(" 0  ft"));
+    test::TypeOver(*w, Lateral2Input, QStringLiteral("0"));
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_FALSE(w->Frame(5)->isVisible());
+    EXPECT_EQ(w->Dataout(17)->text(), QStringLiteral(" 0  f/s"));
+    // Letters and a zero lane distance: the echoes, no phase results, no message.
+    test::TypeOver(*w, LaneCentersInput, QStringLiteral("abc"));
+    EXPECT_TRUE(w->Labela(21)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(21)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(1)->text().isEmpty());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(PassWindowTest, KeysWalkZeroToTwelveRound) {
+    auto w = open();
+    w->refresh();
+    EXPECT_EQ(w->editLabelIndex(), 0);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 12);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 0);
+}
+
+TEST_F(PassWindowTest, CaseFileKeepsInputZeroLastAndTheModel) {
+    auto w = open();
+    typeExample(*w);
+    test::TypeOver(*w, PassAccelV2Input, QStringLiteral(".02"));
+    test::TypeOver(*w, SeparationIInput, QString());
+    w->Option2(1)->click();
+    ASSERT_TRUE(w->saveCase(path("case.psm")));
+    const QByteArray bytes = readFile("case.psm");
+    EXPECT_TRUE(bytes.startsWith(" 2000 \r\n 88            66            16            16            12           -99.9999"))
+        << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith(" .02          False\r\n")) << bytes.toStdString();
+
+    auto other = open();
+    ASSERT_TRUE(other->loadCase(path("case.psm")));
+    EXPECT_EQ(other->Label(PassAccelV2Input)->caption(), QStringLiteral(".02"));
+    EXPECT_TRUE(other->Label(SeparationIInput)->caption().isEmpty());
+    EXPECT_TRUE(other->Option2(1)->isChecked());
+    ASSERT_TRUE(other->saveCase(path("again.psm")));
+    EXPECT_EQ(readFile("again.psm"), bytes);
+
+    // Any model text but "False", or none, is the circle model; a short file leaves
+    // the inputs it does not reach.
+    const struct {
+        const char* text;
+        bool circle;
+        const char* speed2;
+    } cases[] = {{" 2000\r\n 50 40 10 10 12 0 .1 .3 0 .3 0 0 0 false\r\n", true, "40"},
+                 {" 2000\r\n 50\r\n", true, "66"},
+                 {" 2000\r\n 50 40 10 10 12 0 .1 .3 0 .3 0 0 0 False\r\n", false, "40"}};
+    for (const auto& c : cases) {
+        writeFile("t.psm", c.text);
+        auto third = open();
+        typeExample(*third);
+        third->Option2(c.circle ? 1 : 0)->click();
+        ASSERT_TRUE(third->loadCase(path("t.psm")));
+        EXPECT_EQ(third->Option2(0)->isChecked(), c.circle) << c.text;
+        EXPECT_EQ(third->Label(V1SpeedInput)->caption(), QStringLiteral("50"));
+        EXPECT_EQ(third->Label(V2SpeedInput)->caption(), QString::fromLatin1(c.speed2));
+    }
+}
+
+TEST_F(PassWindowTest, PickedUpFactorInTheRateSettingIsARate) {
+    test::RegisterFactorWindowStandIn(context());
+    context().settings.set(opt::AccelFactor, 0);
+    context().settings.set(opt::AccelRate, 1);
+    auto w = open();
+    w->activate();
+    w->Option3(8)->setChecked(true);
+    EXPECT_EQ(context().AdfTargetIndex, 8);
+    ASSERT_TRUE(TransferAdf(0.5).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(Lateral1Input)->caption(), QStringLiteral("16.1"));
+    EXPECT_NEAR(w->InputValues[Lateral1Input], 0.5, 1e-12);
+    EXPECT_FALSE(w->Option3(8)->isChecked());
+}
+
+}  // namespace
+}  // namespace molvane::psm
