@@ -5,6 +5,7 @@
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/deceleration/deceleration_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
+#include "timedistance/omni/omni_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/recorded_speed/recorded_speed_window.h"
 
@@ -18,6 +19,7 @@ void RegisterTimeDistanceModules(ModuleRegistry& registry) {
     RegisterModule<tdme::frmTDMS>(registry);
     RegisterModule<atd::frmTDATD>(registry);
     RegisterModule<edm::frmTDEDM>(registry);
+    RegisterModule<tcb::frmTCB>(registry);
 }
 
 }  // namespace molvane

@@ -430,7 +430,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 12);
+    EXPECT_EQ(modules, 13);
 }
 
 }  // namespace

@@ -260,27 +260,7 @@ AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const A
     g.fd = RunFiniteDifference(inputs, evaluate, s);
     const FdResult& fd = g.fd;
 
-    if (!fd.nominalSolved) {
-        g.summary[4] = FdFailedText();
-        return g;
-    }
-    for (const FdRow& r : fd.rows) {
-        const size_t row = size_t(r.high ? highRow[r.input] : lowRow[r.input]);
-        cell[4][row] = r.valueText;
-        if (r.status == FdRowStatus::Failed) {
-            cell[5][row] = FdFailedText();
-            continue;
-        }
-        cell[5][row] = Cut(r.result, s);
-        cell[6][row] = Cut(r.difference, s);
-        cell[7][row] = Cut(r.square, s);
-    }
-    for (size_t i = 0; i < fd.inputs.size() && i < 5; ++i) cell[9][size_t(lowRow[i])] = Cut(fd.inputs[i].average, s);
-    cell[9][14] = Cut(fd.sum, s);
-    cell[9][15] = Cut(fd.uncertainty, s);
-    g.summary[4] = FormatFdResultText(fd.nominal, FdResultChoice, s);
-    g.summary[5] = QStringLiteral("Uncertainty (+/-) =");
-    g.summary[6] = FormatFdResultText(fd.uncertainty, FdResultChoice, s);
+    SetFdGridBody(g, fd, highRow, lowRow, s, [&](double v) { return FormatFdResultText(v, FdResultChoice, s); });
     return g;
 }
 

@@ -9,6 +9,7 @@
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/deceleration/deceleration_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
+#include "timedistance/omni/omni_window.h"
 #include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/recorded_speed/recorded_speed_window.h"
 
@@ -40,7 +41,7 @@ void ExpectOpens(ModuleRegistry& r, const char* tag, const char* ext) {
 TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
     ModuleRegistry& r = *context().modules;
     RegisterTimeDistanceModules(r);
-    ASSERT_EQ(r.modules().size(), 7u);
+    ASSERT_EQ(r.modules().size(), 8u);
     ExpectOpens<adf::frmTDADF>(r, "ADF", "adf");
     ExpectOpens<tdd::frmTDDec>(r, "TDD", "tdd");
     ExpectOpens<tda::frmTDAcc>(r, "TDA", "tda");
@@ -48,6 +49,7 @@ TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
     ExpectOpens<tdme::frmTDMS>(r, "TDS", "tds");
     ExpectOpens<atd::frmTDATD>(r, "ATD", "atd");
     ExpectOpens<edm::frmTDEDM>(r, "EDM", "edm");
+    ExpectOpens<tcb::frmTCB>(r, "TCB", "tcb");
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// The omni window's read step on arbitrary bytes: the ".tcb" reader over a new
+// window's values, then what the window does with them: the event solved from the
+// inputs as captions, every uncertainty evaluation, one page of the table of each
+// quantity, and the case written again and read back unchanged.
+#include "core/case_file.h"
+#include "core/number_text.h"
+#include "fuzz_support.h"
+#include "timedistance/omni/omni_file.h"
+#include "timedistance/omni/omni_model.h"
+#include "timedistance/omni/omni_tables.h"
+
+using namespace molvane;
+using namespace molvane::tcb;
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    CaseReader reader(fuzz::Bytes(data, size));
+    OmniCase c;
+    for (int i = FirstCell; i <= LastCell; ++i) c.values[std::size_t(i)] = BlankMarker;
+    if (!ReadTcbFile(reader, c)) return 0;
+    Require(c.values[RangePercent] <= 100 && c.values[IntervalPercent] <= 200, "the percentages are in range");
+    Require(c.rows.size() <= std::size_t(MaxArrayCount), "the data table keeps its bound");
+    Require(c.mode >= 1 && c.mode <= 3, "a mode is one of the three");
+
+    const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
+    EventInputs in;
+    in.mode = c.mode;
+    OmniCaptions captions{};
+    for (int i = 1; i < ValueCount; ++i) {
+        const double v = c.values[std::size_t(i)];
+        if (!IsBlankMarker(v)) captions[std::size_t(i)] = NumberText(v).trimmed();
+    }
+    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
+        in.caption[std::size_t(i)] = captions[std::size_t(i)];
+    const EventSolution r = SolveEvent(in, s);
+    for (const QString& t : r.out) Require(!t.contains(QStringLiteral("nan")), "no result shows nan");
+
+    OmniValues v = c.values;
+    v[FactorCopy] = r.factor;
+    FdEventShape shape;
+    shape.mode = c.mode;
+    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) shape.caption[std::size_t(i)] = captions[std::size_t(i)];
+    for (int k = 0; k <= 5; ++k) {
+        const auto e = EvaluateEvent(k, {r.factor, r.initial, r.final, r.distance, r.time}, shape, s);
+        if (e) fuzz::RequireFinite(*e, "an evaluation that succeeds is finite");
+    }
+    for (int k = 1; k <= 5; ++k) {
+        OmniTableRequest q;
+        q.mode = c.mode;
+        q.values = v;
+        q.captions = captions;
+        q.variable = k;
+        q.SolveFor = 1 + k % 3;
+        BuildOmniTable(q, s);
+    }
+    BuildOmniFdGrid(c.mode, v, captions, 1 + size % 5, s);
+
+    CaseWriter w;
+    WriteTcbFile(w, c);
+    CaseReader back(w.content());
+    OmniCase again;
+    Require(ReadTcbFile(back, again), "a written case reads back");
+    Require(again.rows.size() == c.rows.size(), "the table comes back whole");
+    return 0;
+}

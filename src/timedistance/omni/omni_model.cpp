@@ -1,0 +1,259 @@
+#include "timedistance/omni/omni_model.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/solver_support.h"
+#include "core/units.h"
+
+namespace molvane::tcb {
+
+double ReadInput(const QString& caption) { return Val(caption); }
+
+double DisplayGravity(const Settings& s) {
+    return s.on(opt::SpeedFps) || s.on(opt::SpeedMph) || s.on(opt::SpeedKnots) ? 32.2 : 9.81;
+}
+
+namespace {
+
+// The text of a shown result; empty when its value overflowed the display unit.
+QString ResultText(const Shown& v) { return std::isfinite(v.display) ? v.text : QString(); }
+
+double Cut(double v, NumberFormat fmt) {
+    FormatDecimals(v, fmt);
+    return v;
+}
+
+}  // namespace
+
+EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
+    const NumberFormat fmt = NumberFormat::From(s);
+    const double g = s.Gravity;
+    EventSolution r;
+    r.formula = in.formula;
+    r.measuredTime = in.measuredTime;
+    std::array<QString, 9> cap = in.caption;
+    const int mode = in.mode;
+    const bool moving = mode == Acceleration || mode == Deceleration;
+    const auto read = [&](int i) { return ReadInput(cap[size_t(i)]); };
+    const auto shortText = [&](double v) { return TrimmedNumberText(v, fmt); };
+
+    // Knowns hint.
+    r.knownsHint = read(FactorInput) <= 0 ? QStringLiteral("Minimum of 2") : QStringLiteral("Maximum of 2");
+
+    // Read the inputs.
+    const double factorTyped = Cut(read(FactorInput), fmt);
+    double D = read(DistanceInput);
+    InLengthFt(D, s);
+    double T = Cut(read(TimeInput), fmt);
+    double Vi = read(InitialSpeedInput);
+    InSpeed(Vi, s);
+    double Vf = 0;
+    if (in.finalSpeedShown) {
+        Vf = read(FinalSpeedInput);
+        InSpeed(Vf, s);
+    } else if (read(FinalSpeedInput) != 0) {
+        Vf = in.previousFinal;
+    }
+
+    // A time in the input that is not the formula time, with no time held, is a
+    // leftover of an earlier solve: it takes no part.
+    r.timeExcluded = read(TimeInput) != r.formula.time && r.measuredTime == 0;
+    const double gD = DisplayGravity(s);
+
+    QString DistanceText, TimeText, InitialSpeedText, FinalSpeedText;
+    // A time this solve wrote into the input itself (constant speed) is no leftover:
+    // the exclusion empties only the time that stood there when the solve began.
+    bool solvedTimeWritten = false;
+    const auto prepare = [&] {
+        DistanceText = shortText(FmtLengthFt(D, s).display);
+        if (r.timeExcluded && !solvedTimeWritten) {
+            T = 0;
+            cap[TimeInput].clear();
+            r.timeCaption = QString();
+        }
+        if (T > 0)
+            TimeText = shortText(T);
+        else if (r.formula.time > 0)
+            TimeText = shortText(r.formula.time);
+        InitialSpeedText = shortText(FmtSpeedSecondaryPerSecond(Vi, s).display);
+        FinalSpeedText = shortText(FmtSpeedSecondaryPerSecond(Vf, s).display);
+    };
+    prepare();
+
+    // The factor, or at constant speed the missing one of speed, time and distance.
+    double F = 0;
+    if (factorTyped != 0 && moving) {
+        F = factorTyped;
+    } else if (moving) {
+        const double d = Val(DistanceText), vi = Val(InitialSpeedText), vf = Val(FinalSpeedText), t = T;
+        const bool dShows = d != 0;
+        double f = 0;
+        if (D > 0 && T > 0 && Vi > 0)
+            f = std::fabs(vi / (gD * t / 2) - d / (t * t * gD / 2));
+        else if (D > 0 && T > 0)
+            f = std::fabs(2 * d / (t * t * gD));
+        else if (Vi != 0 || Vf != 0) {
+            if (Vf > 0 && T > 0 && dShows)
+                f = std::fabs(vf / (gD * t / 2) - d / (t * t * gD / 2));
+            else if (D > 0 && Vi > 0 && dShows)
+                f = std::fabs((vi * vi - vf * vf) / (2 * d * gD));
+            else if (T > 0)
+                f = std::fabs(vi - vf) / (gD * t);
+        }
+        StoreIfFinite(F, f);
+    } else if (mode == ConstantSpeed) {
+        if (D > 0 && T > 0) {
+            StoreIfFinite(Vi, D / T);
+        } else if (Vi > 0) {
+            if (D > 0) {
+                if (StoreIfFinite(T, D / Vi)) {
+                    double shown = T;
+                    cap[TimeInput] = FormatDecimals(shown, fmt);
+                    r.timeCaption = cap[TimeInput];
+                    solvedTimeWritten = true;
+                }
+            } else if (T > 0) {
+                StoreIfFinite(D, Vi * T);
+            }
+        }
+    }
+
+    // Factor results.
+    if (F > 0 && std::isfinite(F)) {
+        r.out[6] = shortText(F);
+        r.out[7] = ResultText(FmtAccelPrimary(F, s));
+        r.out[8] = ResultText(FmtAccelSecondary(F, s));
+    }
+
+    // Time from distance and factor.
+    if (T == 0 && D > 0 && F != 0) {
+        double t = 0;
+        bool formed = false;
+        if (mode > Acceleration) {
+            const double Q = Vi * Vi - 2 * F * g * D;
+            if (Q >= 0)
+                formed = StoreIfFinite(t, (Vi - std::sqrt(Q)) / (F * g));
+            else
+                r.beyondStop = true;  // the vehicle stops before the distance ends
+        } else {
+            formed = StoreIfFinite(t, (std::sqrt(std::fabs(Vi * Vi + 2 * F * g * D)) - Vi) / (F * g));
+        }
+        if (formed) {
+            r.formula.time = t;
+            T = t;
+            r.measuredTime = t;
+        }
+    }
+
+    double RestDistance = 0, RestTime = 0;
+
+    // Complete the event.
+    if (moving) {
+        const bool accel = mode == Acceleration;
+        if (read(InitialSpeedInput) == 0) {
+            const double rd = read(DistanceInput), rt = read(TimeInput), rf = read(FinalSpeedInput);
+            if (accel) {
+                if (rd > 0 && rt > 0)
+                    StoreIfFinite(Vi, D / T - g * F * T / 2);
+                else if (rt > 0 && rf > 0)
+                    StoreIfFinite(Vi, Vf - g * F * T);
+                else if (rd > 0 && rf > 0)
+                    StoreIfFinite(Vi, std::sqrt(Vf * Vf - 2 * g * D * F));
+            } else {
+                if (rd > 0 && rt > 0 && Vf == 0)
+                    StoreIfFinite(Vi, D / T + g * F * T / 2);
+                else if (rt > 0)
+                    StoreIfFinite(Vi, Vf + g * F * T);
+                else if (rd != 0)
+                    StoreIfFinite(Vi, std::sqrt(Vf * Vf + 2 * g * D * F));
+            }
+        }
+        const double sign = accel ? 1 : -1;
+        for (int pass = 0; pass < 3; ++pass) {
+            if (RestDistance <= 0 && (accel || F != 0)) {
+                const double v = accel ? Vf : Vi;
+                if (StoreIfFinite(RestDistance, v * v / (2 * g * F)))
+                    StoreIfFinite(RestTime, std::sqrt(RestDistance / (g * F / 2)));
+            }
+            if (T > 0 && cap[FinalSpeedInput].isEmpty()) StoreIfFinite(Vf, Vi + sign * g * F * T);
+            if (T > 0 && D == 0) StoreIfFinite(D, Vi * T + sign * g * F * T * T / 2);
+            if ((D <= 0 || Vf != 0) && T <= 0) StoreIfFinite(T, sign * (Vf - Vi) / (g * F));
+            if (D != 0 && (accel ? cap[TimeInput].isEmpty() : read(TimeInput) <= 0)) {
+                if (accel) {
+                    StoreIfFinite(T, (std::sqrt(Vi * Vi + 2 * g * F * D) - Vi) / (g * F));
+                } else {
+                    const double Q = Vi * Vi - 2 * g * F * D;
+                    if (Q >= 0)
+                        StoreIfFinite(T, (Vi - std::sqrt(Q)) / (g * F));
+                    else if (std::isfinite(Q) && F != 0)
+                        r.beyondStop = true;
+                }
+            }
+        }
+        if (!accel) {
+            r.formula.time = T;
+            r.measuredTime = r.formula.time;
+        }
+    }
+
+    // The formula display, on the texts of the completed event.
+    prepare();
+    FormulaContext fc;
+    fc.mode = mode;
+    fc.caption = cap;
+    fc.D = DistanceText;
+    fc.T = TimeText;
+    fc.Vi = InitialSpeedText;
+    fc.Vf = FinalSpeedText;
+    fc.slot1 = F;
+    fc.slot5 = D;
+    fc.slot6 = T;
+    fc.slot7 = Vi;
+    fc.slot8 = Vf;
+    fc.slot11 = F;
+    fc.formula = r.formula;
+    fc.gc = gD;
+    r.lines = ShowFormulae(fc, s);
+    r.formula = fc.formula;
+    D = fc.slot5;
+    T = fc.slot6;
+    Vi = fc.slot7;
+
+    // Time hint.
+    if (r.measuredTime != 0) r.formula.time = r.measuredTime;
+    r.timeHint = QStringLiteral("Click to use ") + shortText(r.formula.time) + QStringLiteral(" in computations");
+
+    // Event results.
+    if (D > 0) r.out[9] = ResultText(FmtLengthFt(D, s));
+    if (RestDistance > 0) r.out[10] = ResultText(FmtLengthFt(RestDistance, s));
+    {
+        double t = T;
+        const QString text = ResultText(FmtSeconds(t, s));
+        if (t > 0) r.out[11] = text;
+        double rt = RestTime;
+        const QString restText = ResultText(FmtSeconds(rt, s));
+        if (rt > 0) r.out[12] = restText;
+    }
+    if (Vi > 0 || cap[InitialSpeedInput] == QStringLiteral("0")) {
+        r.out[13] = ResultText(FmtSpeedPrimary(Vi, s));
+        r.out[14] = ResultText(FmtSpeedSecondary(Vi, s));
+    }
+    if (!r.beyondStop) {
+        double v = mode == ConstantSpeed ? Vi : Vf;
+        if (v < 0 || !std::isfinite(v)) v = 0;
+        r.out[15] = ResultText(FmtSpeedPrimary(v, s));
+        r.out[16] = ResultText(FmtSpeedSecondary(v, s));
+    }
+
+    r.factor = F;
+    r.distance = D;
+    r.time = T;
+    r.initial = Vi;
+    r.final = Vf;
+    r.restDistance = RestDistance;
+    r.restTime = RestTime;
+    return r;
+}
+
+}  // namespace molvane::tcb

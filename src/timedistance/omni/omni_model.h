@@ -1,0 +1,102 @@
+#pragma once
+// The omni time-distance event: one acceleration, deceleration or constant-speed run
+// of one vehicle solved from whatever the user gave among factor, distance, time,
+// initial speed and final speed.
+//
+// SolveEvent is a pure function of the input captions and of the few values one solve
+// hands to the next (the formula time, the held time, a final speed kept while its
+// input is hidden). It returns every value the window keeps and every text it shows:
+// the results, the hints, the formula lines and a new text for the time input when the
+// solve changes it. It never shows a message: what cannot be solved stays empty.
+
+#include <QtCore/QString>
+#include <array>
+#include <optional>
+
+#include "core/number_format.h"
+#include "core/settings.h"
+
+namespace molvane::tcb {
+
+enum EventMode { Acceleration = 1, Deceleration = 2, ConstantSpeed = 3 };
+
+// Indices of the window's inputs (Label and InputValues).
+inline constexpr int FactorInput = 1, DistanceInput = 5, TimeInput = 6, InitialSpeedInput = 7, FinalSpeedInput = 8;
+inline constexpr int RangePercent = 9, IntervalPercent = 10;
+inline constexpr int FactorCopy = 11, FactorCopy2 = 12;
+inline constexpr int FirstCell = 16, LastCell = 30;
+inline constexpr int ValueCount = 31;
+// The event inputs in menu order: group k (1..5) is factor, distance, time, initial
+// speed, final speed.
+inline constexpr std::array<int, 6> GroupInput = {0, FactorInput, DistanceInput, TimeInput, InitialSpeedInput,
+                                                  FinalSpeedInput};
+// The first menu cell of group k (Minimum; Maximum and Interval follow).
+inline constexpr int GroupCell(int k) { return 3 * k + 13; }
+
+using OmniValues = std::array<double, ValueCount>;
+
+// The five values the formula display puts into the formulae (internal units).
+struct FormulaValues {
+    double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
+};
+
+struct EventInputs {
+    int mode = Deceleration;
+    // Captions of the inputs as they stand, indexed like Label (1, 5..8 are used).
+    std::array<QString, 9> caption{};
+    bool finalSpeedShown = true;   // the final speed input is hidden at constant speed
+    double previousFinal = 0;      // InputValues(8) before the solve (kept while hidden)
+    FormulaValues formula;         // as the last solve or the last typed value left them
+    double measuredTime = 0;       // the held time (stopwatch or a solved time); 0 none
+};
+
+// The six formula lines: block 1 and block 2, lines 1 (symbols), 2 (numbers put in)
+// and 3 (worked out).
+struct FormulaLines {
+    std::array<QString, 3> first, second;
+};
+
+struct EventSolution {
+    // InputValues 1, 5..8 (and the factor copies 11 and 12) after the solve.
+    double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
+    double restDistance = 0, restTime = 0;  // between the event and zero speed
+    bool timeExcluded = false;              // "Time" and "seconds" greyed
+    // Deceleration over more than its stopping distance: the vehicle stops first, so
+    // the event has no time and no final speed.
+    bool beyondStop = false;
+    std::optional<QString> timeCaption;  // new text of the time input, when it changes
+    FormulaValues formula;
+    double measuredTime = 0;
+    QString knownsHint;  // LabelA(2)
+    QString timeHint;    // LabelA(4)
+    std::array<QString, 17> out{};  // Dataout(6..16)
+    FormulaLines lines;
+};
+
+double ReadInput(const QString& caption);
+
+// The g of the factor solve and of the formula numbers: 32.2 with a primary speed unit
+// of f/s, M/H or NM/H, else 9.81.
+double DisplayGravity(const Settings& s);
+
+EventSolution SolveEvent(const EventInputs& in, const Settings& s);
+
+// ---- Formula display (omni_formulae.cpp) ------------------------------------------------
+
+// What the formula display reads and may change.
+struct FormulaContext {
+    int mode = Deceleration;
+    std::array<QString, 9> caption{};  // input captions (after the solve changed the time's)
+    QString D, T, Vi, Vf;              // formula texts of the solved event
+    double slot5 = 0, slot6 = 0, slot7 = 0, slot8 = 0, slot11 = 0;  // InputValues 5..8, 11
+    double slot1 = 0;                                    // InputValues 1
+    FormulaValues formula;
+    double gc = 32.2;  // DisplayGravity
+};
+
+// Fills the six lines; at constant speed it stores the third value from two typed ones
+// (slots 5, 6 or 7 and the matching formula value), and it cuts the stored values it
+// shows to the shown decimals.
+FormulaLines ShowFormulae(FormulaContext& f, const Settings& s);
+
+}  // namespace molvane::tcb

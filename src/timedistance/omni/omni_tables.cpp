@@ -1,0 +1,441 @@
+#include "timedistance/omni/omni_tables.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/solver_support.h"
+#include "core/units.h"
+#include "timedistance/common/fd_grid_heads.h"
+
+namespace molvane::tcb {
+
+namespace {
+
+QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
+QString Unit(const QString& label) { return label.trimmed(); }
+
+// The table's display of each quantity (internal -> display).
+Shown ShowFactor(double v, const Settings& s) { return FmtAccel(v, s); }
+Shown ShowLength(double v, const Settings& s) { return FmtLengthFt(v, s); }
+Shown ShowTime(double v, const Settings& s) { return FmtSecondsShort(v, s); }
+Shown ShowSpeed(double v, const Settings& s) { return FmtSpeedPrimary(v, s); }
+
+struct Row {
+    double f = 0, d = 0, t = 0, vi = 0, vf = 0;
+    double stopDistance = 0, stopTime = 0;
+};
+
+struct RowData {
+    int mode = Deceleration;
+    int variable = 1;
+    int SolveFor = 1;
+    OmniValues v{};
+    bool given[9]{};  // the input's caption is not empty (5..8)
+    const Settings* s = nullptr;
+};
+
+// The acceleration row: a step that cannot be formed ends the solution; the values
+// reached so far stand.
+void AccelerationTableRow(Row& r, double g) {
+    const auto step = [](double& target, double value) {
+        if (!std::isfinite(value)) return false;
+        target = value;
+        return true;
+    };
+    double &f = r.f, &d = r.d, &t = r.t, &vi = r.vi, &vf = r.vf;
+    if (!(vi > 0)) {
+        if (vf > 0 && t > 0 && !step(vi, vf - f * g * t)) return;
+        if (vf > 0 && d > 0 && 2 * f * g * d <= vf * vf && !step(vi, std::sqrt(vf * vf - 2 * f * g * d))) return;
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        if (t > 0 && vf == 0 && !step(vf, vi + f * g * t)) return;
+        if (t > 0 && d == 0 && !step(d, vi * t + f * g * t * t / 2)) return;
+        if (!(t > 0 || (vf == 0 && d > 0))) {
+            if (vf == 0) vf = vi;
+            if (!step(t, (vf - vi) / (f * g))) return;
+        }
+        if (!(t > 0 || d == 0) && !step(t, (std::sqrt(vi * vi + 2 * f * g * d) - vi) / (f * g))) return;
+    }
+}
+
+// The deceleration row: a step that cannot be formed is skipped.
+void DecelerationTableRow(Row& r, double g, int variable, int SolveFor, int rowNumber) {
+    double &f = r.f, &d = r.d, &t = r.t, &vi = r.vi, &vf = r.vf;
+    if (!(vi > 0)) {
+        if (t > 0) StoreIfFinite(vi, vf + f * g * t);
+        if (d > 0) StoreIfFinite(vi, std::sqrt(vf * vf + 2 * g * d * f));
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        StoreIfFinite(r.stopDistance, vi * vi / (2 * g * f));
+        StoreIfFinite(r.stopTime, std::sqrt(r.stopDistance / (f * g / 2)));
+        if (t > 0 && vf == 0) StoreIfFinite(vf, vi - f * g * t);
+        if (t > 0 && d == 0) StoreIfFinite(d, vi * t - f * g * t * t / 2);
+        if (!((d > 0 && vf == 0) || t > 0)) StoreIfFinite(t, (vi - vf) / (f * g));
+        if (!(d == 0 || t > 0)) {
+            double x = vi * vi - 2 * f * g * d;
+            if (x < 0) x = 0;
+            StoreIfFinite(t, (vi - std::sqrt(x)) / (f * g));
+        }
+        if (variable == 3 && rowNumber == 1) {
+            t = 0;
+            vf = vi;
+        }
+        if (variable == 2 && SolveFor == 2 && rowNumber == 1) {
+            d = 0;
+            t = 0;
+            vf = vi;
+        }
+    }
+}
+
+TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
+    const Settings& s = *w.s;
+    const OmniValues& v = w.v;
+    const double x = q.value;
+    const auto given = [&](int i, double value) { return w.given[i] ? value : 0.0; };
+    Row r;
+    const bool accel = w.mode == Acceleration;
+    const int k = w.variable;
+    bool lateral = false;
+    if (accel) {
+        switch (k) {
+            case 1:
+                r = {x, w.SolveFor == 3 ? 0 : v[5], 0, w.SolveFor == 2 || w.SolveFor == 3 ? v[7] : 0,
+                     w.SolveFor == 1 || w.SolveFor == 3 ? v[8] : 0};
+                break;
+            case 2: r = {v[1], x, 0, v[7], 0}; break;
+            case 3: r = {v[1], 0, x, v[7], 0}; break;
+            default:
+                r = {v[1], given(5, v[5]), given(6, v[6]), given(7, v[7]), given(8, v[8])};
+                (k == 4 ? r.vi : r.vf) = x;
+                break;
+        }
+        AccelerationTableRow(r, s.Gravity);
+    } else {
+        switch (k) {
+            case 1:
+                r.f = x;
+                if (w.SolveFor == 1) { r.d = v[5]; r.vf = v[8]; }
+                else if (w.SolveFor == 2) { r.d = v[5]; r.vi = v[7]; }
+                else if (w.SolveFor == 3) { r.vi = v[7]; r.vf = v[8]; }
+                else { r.d = v[5]; r.t = v[6]; r.vi = v[7]; r.vf = v[8]; }
+                break;
+            case 2:
+                if (w.SolveFor >= 3) {
+                    lateral = true;
+                    r = {v[1], v[5], v[6], v[7], v[8]};
+                } else {
+                    r = {v[1], x, 0, w.given[7] ? v[7] : 0, w.given[7] ? 0 : v[8]};
+                }
+                break;
+            case 3: r = {v[1], 0, x, v[7], 0}; break;
+            default:
+                r = {v[1], given(5, v[5]), given(6, v[6]), given(7, v[7]), given(8, v[8])};
+                (k == 4 ? r.vi : r.vf) = x;
+                break;
+        }
+        DecelerationTableRow(r, s.Gravity, k, w.SolveFor, q.row);
+    }
+    // The varied column shows the row's value; the others the solved row.
+    if (k == 1) r.f = x;
+    if (k == 2 && !lateral) r.d = x;
+    TableRowResult out;
+    const QString f = Cut(ShowFactor(r.f, s).display, s), t = Cut(r.t, s),
+                  vi = Cut(ShowSpeed(k == 4 ? x : r.vi, s).display, s),
+                  vf = Cut(ShowSpeed(k == 5 ? x : r.vf, s).display, s);
+    const double shownD = ShowLength(lateral ? x : r.d, s).display;
+    const QString d = Cut(shownD, s);
+    if (accel) {
+        out.cells = {f, QString(), d, QString(), t, QString(), vi, QString(), vf};
+        out.fileItems = {f, d, t, vi, vf};
+    } else {
+        const QString sd = Cut(ShowLength(r.stopDistance, s).display, s), st = Cut(r.stopTime, s);
+        const QString na = QStringLiteral("N/A");
+        out.cells = {f, d, t, sd, st, na, na, vi, vf};
+        out.fileItems = {f, d, t, sd, st, na, na, vi, vf};
+    }
+    MotionRecord m;
+    m.time = r.t;
+    m.x = ShowLength(r.d, s).display;
+    out.motion = m;
+    out.solved = true;
+    return out;
+}
+
+}  // namespace
+
+QString QuantityCaption(int k) {
+    static const char* const names[] = {"", "Factor", "Distance", "Time", "Speed (I)", "Speed (F)"};
+    return k >= 1 && k <= 5 ? QString::fromLatin1(names[k]) : QString();
+}
+
+OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
+    OmniTable t;
+    const bool accel = q.mode == Acceleration;
+    const bool rate = !s.on(opt::AccelFactor);
+    const OmniValues& v = q.values;
+    const int k = q.variable;
+    const QString lengthUnit = Unit(LblLengthFt(s));
+    const auto cell = [&](int index, const InConverter& in) { return CellNumber(q.captions[size_t(index)], in, s); };
+
+    IterationBuild b;
+    b.page = q.page;
+    b.allRows = q.allRows;
+    FmtConverter fmt;
+    bool refused = q.SolveFor < 1 && k != 3;
+    switch (k) {
+        case 1:
+            b.range = {cell(16, InAccel), cell(17, InAccel), cell(18, InAccel)};
+            b.rule = {true, true};
+            fmt = ShowFactor;
+            if (accel)
+                t.variableHeading = rate ? QStringLiteral("Rate (Acc)") : QStringLiteral("Factor (Acc)");
+            else
+                t.variableHeading = rate ? QStringLiteral("Rate (Dec)") : QStringLiteral("mu (Surface)");
+            break;
+        case 2:
+            b.range = {cell(19, InLengthFt), cell(20, InLengthFt), cell(21, InLengthFt)};
+            if (q.SolveFor == 2) {
+                b.range.minimum = 0;
+                b.range.maximum = v[DistanceInput];
+            }
+            b.rule = {false, true};
+            fmt = ShowLength;
+            t.variableHeading = !accel && q.SolveFor >= 3 ? QStringLiteral("Lateral Distance")
+                                                          : QStringLiteral("Distance (") + lengthUnit + u')';
+            break;
+        case 3:
+            b.range = {0, v[TimeInput], cell(24, {})};
+            fmt = ShowTime;
+            t.variableHeading = QStringLiteral("Time (sec)");
+            break;
+        default: {
+            const int first = k == 4 ? 25 : 28;
+            b.range = {cell(first, InSpeed), cell(first + 1, InSpeed), cell(first + 2, InSpeed)};
+            fmt = ShowSpeed;
+            const QString name = k == 4 ? QStringLiteral("Initial Speed") : QStringLiteral("Final Speed");
+            t.variableHeading = accel ? name : name + QStringLiteral(" (") + Unit(LblSpeedPrimary(s)) + u')';
+            break;
+        }
+    }
+    if (accel)
+        t.headings = {rate ? QStringLiteral("Rate (Acc)") : QStringLiteral("f (Acc)"), QString(),
+                      QStringLiteral("Distance"), QString(), QStringLiteral("Time"), QString(),
+                      QStringLiteral("Initial Speed"), QString(), QStringLiteral("Final Speed")};
+    else
+        t.headings = {rate ? QStringLiteral("Rate (Dec)") : QStringLiteral("mu (Surface)"),
+                      k == 2 && q.SolveFor >= 3 ? QStringLiteral("Dist (Lat)") : QStringLiteral("Distance"),
+                      QStringLiteral("Time"),
+                      QStringLiteral("Stop (Dist)"),
+                      QStringLiteral("Stop (Time)"),
+                      QStringLiteral("Dist (Srv)"),
+                      QStringLiteral("Dist (S+R)"),
+                      QStringLiteral("Initial Speed"),
+                      QStringLiteral("Final Speed")};
+    if (refused) {
+        t.page.usable = false;
+        return t;
+    }
+    RowData data;
+    data.mode = q.mode;
+    data.variable = k;
+    data.SolveFor = q.SolveFor;
+    data.v = v;
+    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) data.given[i] = !q.captions[size_t(i)].isEmpty();
+    data.s = &s;
+    t.page = BuildIterationPage(b, MakeTableRowSolver(data, SolveRow), fmt, s);
+    return t;
+}
+
+TableOutputFiles OmniOutputFiles(int mode, const IterationPage& page, const QDateTime& when, const Settings& s) {
+    const QString unit = Unit(LblLengthFt(s));
+    TableOutputSpec spec;
+    spec.lengthUnit = unit;
+    if (mode == Acceleration) {
+        spec.outputName = QStringLiteral("TDAcc");
+        spec.title = QStringLiteral("Molvane Time-Distance Acceleration");
+        spec.tableHeads = {QStringLiteral("fa-Acc"), "Dist(" + unit + ")", QStringLiteral("Time"),
+                           QStringLiteral("Initial Spd"), QStringLiteral("Final Spd")};
+    } else {
+        spec.outputName = QStringLiteral("TDDec");
+        spec.title = QStringLiteral("Molvane Time-Distance Deceleration");
+        spec.tableHeads = {QStringLiteral("f-Surface"), "Dist(" + unit + ")", QStringLiteral("Time"),
+                           QStringLiteral("Stop Dist"), QStringLiteral("Stop Time"), QStringLiteral("Dist(Srv)"),
+                           QStringLiteral("Dist(S+R)"), QStringLiteral("Initial Spd"), QStringLiteral("Final Spd")};
+    }
+    TableOutputFiles files(spec, when);
+    files.addRows(page.allRows, s);
+    return files;
+}
+
+std::pair<double, double> AutoFillBase(int k, const OmniValues& v, const OmniCaptions& c, const Settings& s) {
+    if (k < 1 || k > 5) return {0, 0};
+    const int n = GroupInput[size_t(k)];
+    if (c[size_t(n)].isEmpty()) return {0, 0};
+    const double x = v[size_t(n)];
+    switch (k) {
+        case 1: return {FmtAccel(x, s).display, x};
+        case 2: return {FmtLengthFt(x, s).display, x};
+        case 3: return {x, x};
+        default: return {FmtSpeedPrimary(x, s).display, x};
+    }
+}
+
+// ---- Uncertainty ---------------------------------------------------------------------------
+
+std::optional<double> EvaluateEvent(int FdResultVariable, FdWorking w, const FdEventShape& e, const Settings& s) {
+    const double g = s.Gravity;
+    const double f = w.factor;
+    double d = w.distance, t = w.time, vi = w.initial, vf = w.final;
+    const auto blank = [&](int i) { return e.caption[size_t(i)].isEmpty(); };
+    const auto positive = [&](int i) { return Val(e.caption[size_t(i)]) > 0; };
+    bool ok = true;
+    const auto set = [&ok](double& target, double value) {
+        if (!std::isfinite(value)) ok = false;
+        target = value;
+    };
+    std::optional<double> result;
+    const auto done = [&](double value) -> std::optional<double> {
+        if (!ok || !std::isfinite(value)) return std::nullopt;
+        return value;
+    };
+    if (FdResultVariable == 1) {
+        double F = 0;
+        if (d > 0 && t > 0) {
+            if (vi > 0)
+                set(F, std::fabs(vi / (g * t / 2) - d / (g * t * t / 2)));
+            else if (vf > 0)
+                set(F, std::fabs(vf / (g * t / 2) - d / (g * t * t / 2)));
+            else
+                set(F, std::fabs(2 * d / (g * t * t)));
+        } else if (d > 0) {
+            set(F, std::fabs((vi * vi - vf * vf) / (2 * d * g)));
+        } else if (t > 0) {
+            set(F, std::fabs((vi - vf) / (g * t)));
+        } else {
+            return std::nullopt;
+        }
+        return done(s.on(opt::AccelRate) ? FmtAccelPrimary(F, s).display : F);
+    }
+    if (FdResultVariable < 2 || FdResultVariable > 5) return std::nullopt;
+    const bool accel = e.mode == Acceleration;
+    const double a = g * f;  // the magnitude of the acceleration
+    switch (FdResultVariable) {
+        case 2: {
+            if (blank(TimeInput)) set(t, accel ? (vf - vi) / a : (vi - vf) / a);
+            double D = 0;
+            if (accel)
+                set(D, a * t * t / 2 + (blank(InitialSpeedInput) ? (vf - a * t) * t : vi * t));
+            else
+                set(D, blank(InitialSpeedInput) ? (a * t + vf) * t - a * t * t / 2 : vi * t - a * t * t / 2);
+            return done(FmtLengthFt(D, s).display);
+        }
+        case 3: {
+            if (blank(InitialSpeedInput)) {
+                if (positive(FinalSpeedInput) && positive(TimeInput))
+                    set(vi, accel ? vf - t * a : t * a + vf);
+                else if (positive(FinalSpeedInput) && positive(DistanceInput))
+                    set(vi, std::sqrt(accel ? vf * vf - 2 * d * a : vf * vf + 2 * d * a));
+            }
+            if (blank(DistanceInput)) return done(accel ? (vf - vi) / a : (vi - vf) / a);
+            if (accel) return done((std::sqrt(std::fabs(vi * vi + 2 * a * d)) - vi) / a);
+            const double q = vi * vi - 2 * a * d;
+            if (q < 0) return std::nullopt;  // the vehicle stops before the distance ends
+            return done((vi - std::sqrt(q)) / a);
+        }
+        case 4: {
+            double Vi = 0;
+            if (blank(DistanceInput))
+                set(Vi, accel ? vf - t * a : t * a + vf);
+            else if (blank(TimeInput))
+                set(Vi, std::sqrt(accel ? vf * vf - 2 * d * a : vf * vf + 2 * d * a));
+            else if (blank(FinalSpeedInput))
+                set(Vi, accel ? d / t - t * a / 2 : t * a / 2 + d / t);
+            else
+                return std::nullopt;
+            return done(FmtSpeedPrimary(Vi, s).display);
+        }
+        default: {
+            if (blank(InitialSpeedInput)) set(vi, accel ? d / t - t * a / 2 : t * a / 2 + d / t);
+            double Vf = 0;
+            if (blank(DistanceInput))
+                set(Vf, accel ? t * a + vi : vi - t * a);
+            else
+                set(Vf, std::sqrt(accel ? vi * vi + 2 * d * a : vi * vi - 2 * d * a));
+            return done(FmtSpeedPrimary(Vf, s).display);
+        }
+    }
+    return result;
+}
+
+OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c, int FdResultVariable,
+                           const Settings& s) {
+    OmniFdGrid g;
+    const bool rate = s.on(opt::AccelRate);
+    const QString factorName = rate ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)");
+    QString resultName;
+    if (FdResultVariable == 1)
+        resultName = factorName;
+    else if (FdResultVariable >= 2 && FdResultVariable <= 5)
+        resultName = QuantityCaption(FdResultVariable);
+    auto& cell = g.cell;
+    SetFdGridHeads(g, resultName);
+    cell[8][14] = QStringLiteral("Sum:");
+    cell[8][15] = QStringLiteral("Square Root:");
+
+    const int highRow[5] = {1, 4, 6, 9, 11}, lowRow[5] = {2, 5, 7, 10, 12};
+    const QString names[5] = {factorName, QStringLiteral("Distance"), QStringLiteral("Time"),
+                              QStringLiteral("Speed (I)"), QStringLiteral("Speed (F)")};
+    // The nominal factor as its cells are typed: a rate (factor x g) with the rate
+    // display; the evaluation itself always takes the factor of g.
+    const double nominalFactor = rate ? v[FactorCopy] * s.Gravity : v[FactorCopy];
+    std::vector<FdInput> inputs;
+    const InConverter conv[5] = {InAccel, InLengthFt, InConverter{}, InSpeed, InSpeed};
+    for (int i = 0; i < 5; ++i) {
+        cell[1][size_t(highRow[i])] = QStringLiteral("High:");
+        cell[1][size_t(lowRow[i])] = QStringLiteral("Low:");
+        cell[2][size_t(highRow[i])] = cell[2][size_t(lowRow[i])] = names[i];
+        cell[3][size_t(highRow[i])] = cell[3][size_t(lowRow[i])] =
+            i == 0 ? Cut(nominalFactor, s) : c[size_t(GroupInput[size_t(i + 1)])];
+        const int first = GroupCell(i + 1);
+        inputs.push_back({names[i], c[size_t(first + 1)], c[size_t(first)], conv[i]});
+    }
+
+    struct Data {
+        FdWorking w;
+        FdEventShape e;
+        int variable = 0;
+        const Settings* s = nullptr;
+    } data;
+    data.w = {v[FactorCopy], v[InitialSpeedInput], v[FinalSpeedInput], v[DistanceInput], v[TimeInput]};
+    data.e.mode = mode;
+    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) data.e.caption[size_t(i)] = c[size_t(i)];
+    data.variable = FdResultVariable;
+    data.s = &s;
+    const FdEvaluator evaluate = MakeFdEvaluator(data, [](Data& d, int input, double value) {
+        double* field[5] = {&d.w.factor, &d.w.distance, &d.w.time, &d.w.initial, &d.w.final};
+        if (input >= 0 && input < 5) *field[input] = value;
+        return EvaluateEvent(d.variable, d.w, d.e, *d.s);
+    });
+    g.fd = RunFiniteDifference(inputs, evaluate, s);
+    const FdResult& fd = g.fd;
+
+    const auto resultText = [&](double x) -> QString {
+        switch (FdResultVariable) {
+            case 1: return Cut(x, s);
+            case 2: {
+                InLengthFt(x, s);
+                return FmtLengthFt(x, s).text;
+            }
+            case 3: return Cut(x, s) + QStringLiteral(" s");
+            default: {
+                InSpeed(x, s);
+                return FmtSpeedPrimary(x, s).text;
+            }
+        }
+    };
+    SetFdGridBody(g, fd, highRow, lowRow, s, resultText);
+    return g;
+}
+
+}  // namespace molvane::tcb

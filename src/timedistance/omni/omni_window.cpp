@@ -1,0 +1,1151 @@
+#include "timedistance/omni/omni_window.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "core/auto_cycler.h"
+#include "core/case_file.h"
+#include "core/clock.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/output_copy.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "forms/text_fit.h"
+#include "statistics/range/range_file.h"
+#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/table_views.h"
+
+namespace molvane::tcb {
+
+namespace {
+
+const char* const OutputCaptions[17] = {"", "", "", "", "", "",
+                                        "Factor:",          "Rate:",
+                                        "Rate:",            "Dist (Event):",
+                                        "Dist (->0/0->):",  "Time (Event):",
+                                        "Time (->0/0->):",  "Speed (Initial):",
+                                        "Speed (Initial):", "Speed (Final):",
+                                        "Speed (Final):"};
+constexpr int CopyOutputs[] = {6, 9, 10, 11, 12, 13, 15};
+constexpr int ArraysPerPage = 15;
+
+QString ArrayFileName() { return QStringLiteral("ArrayO.out"); }
+QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
+
+}  // namespace
+
+frmTCB::frmTCB(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Time Distance - Omni"));
+    ApplyModuleInfo(*this, moduleInfo());
+    for (int n = FirstCell; n <= LastCell; ++n) InputValues[size_t(n)] = BlankMarker;
+    build();
+    describeTables();
+}
+
+frmTCB::~frmTCB() = default;
+
+// ---- Layout -----------------------------------------------------------------------------
+
+void frmTCB::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    GridBuilder modes(Frame.add(0, new QGroupBox(QStringLiteral("Time Distance - Omni"), this)));
+    modes.options(Option1, {{Acceleration, QStringLiteral("Acceleration")},
+                            {Deceleration, QStringLiteral("Deceleration")},
+                            {ConstantSpeed, QStringLiteral("Constant Speed")}});
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    left->addWidget(Frame(0));
+
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Inputs"), this)));
+    LabelA.add(0, in.text(QString()));
+    const struct {
+        int i;
+        const char *caption, *tip;
+        InputUnit unit;
+    } rows[] = {{FactorInput, "Factor (f)", "Drag or acceleration factor (g)", InputUnit::None},
+                {DistanceInput, "Distance", "Distance of the event", InputUnit::Length},
+                {TimeInput, "Time", "Time of the event", InputUnit::None},
+                {InitialSpeedInput, "Initial Speed", "Speed at the start of the event", InputUnit::Speed},
+                {FinalSpeedInput, "Final Speed", "Speed at the end of the event", InputUnit::Speed}};
+    for (const auto& r : rows) {
+        // The factor is kept as typed and never re-displayed; the others are shown in
+        // the configured units at every re-display.
+        const InputField field = r.i == FactorInput
+                                     ? InputField{r.i, r.unit, &typedFactor_, InputField::Kind::Kept}
+                                     : InputField{r.i, r.unit, &InputValues[size_t(r.i)]};
+        const InputRow row = addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        LabelA.add(r.i, row.caption);
+        Label1.add(r.i, row.unit);
+        if (r.i == TimeInput) row.unit->setText(QStringLiteral("seconds"));
+        if (r.i == FactorInput) {
+            Option4 = new QRadioButton(QStringLiteral("f"));
+            Option4->setToolTip(QStringLiteral("Click to Compute"));
+            Option4->setAutoExclusive(false);
+            in.grid()->addWidget(Option4, in.row() - 1, 3);
+            setDragFactorOption(Option4, FactorInput);
+        }
+    }
+    LabelA.add(2, in.text(QStringLiteral("Minimum of 2")));
+    LabelA.add(3, in.text(QString()));
+    auto* hint = new ValueLabel;
+    hint->setCaption(QStringLiteral("Click to use Time in computations"));
+    hint->setToolTip(QStringLiteral("Click to use the time in computations"));
+    LabelA.add(4, hint);
+    in.span(hint);
+    connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(4); });
+    std::vector<InputField> fields;
+    for (int n : {RangePercent, IntervalPercent})
+        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
+    // The menu cells are kept as typed, in the display units of the moment.
+    for (int n = FirstCell; n <= LastCell; ++n)
+        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
+    addInputFields(fields);
+    left->addWidget(Frame(1));
+
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    for (int i = 6; i <= 16; ++i) {
+        out.output(Dataout, i, QString::fromLatin1(OutputCaptions[i]));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (auto* l = qobject_cast<QLabel*>(item->widget())) outputCaption_[size_t(i)] = l;
+        if (std::find(std::begin(CopyOutputs), std::end(CopyOutputs), i) != std::end(CopyOutputs)) {
+            auto* copy = OptionCopy.add(i, new QRadioButton);
+            copy->setToolTip(QStringLiteral("Copy to Clipboard"));
+            copy->setAutoExclusive(false);
+            out.grid()->addWidget(copy, out.row() - 1, 3);
+            connect(copy, &QRadioButton::toggled, this, [this, i](bool on) {
+                if (on) OptionCopy_Click(i);
+            });
+        }
+    }
+    left->addWidget(Frame(2));
+
+    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
+    const struct {
+        int i;
+        const char* caption;
+    } commands[] = {{0, "Iteration / FDA"},   {1, "Timer"},         {2, "Start Timer"},
+                    {3, "Stop Timer"},        {4, "Open .TCB File"}, {5, "Save .TCB File"},
+                    {6, "View Data Table"},   {7, "Add to Data Table"}, {8, "Data Averages"},
+                    {9, "Graphics"},          {13, "Formulae*"}};
+    for (const auto& c : commands) cmd.button(Command, c.i, QString::fromLatin1(c.caption));
+    Command(2)->setEnabled(false);
+    Command(3)->setEnabled(false);
+    checkNP()->setText(QStringLiteral("N"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    right->addWidget(Frame(3));
+
+    // Averages of the data table.
+    GridBuilder avg(Frame.add(4, new QGroupBox(QStringLiteral("Output - Average of Entries"), this)));
+    const char* const averageCaptions[] = {"Number of Arrays", "Factor:", "Rate:", "Rate:", "Dist (Event):",
+                                           "Time (Event):", "Speed (Initial):", "Speed (Initial):",
+                                           "Speed (Final):", "Speed (Final):"};
+    for (int i = 20; i <= 29; ++i) avg.output(Dataout, i, QString::fromLatin1(averageCaptions[i - 20]));
+    right->addWidget(Frame(4));
+    Frame(4)->hide();
+
+    // The Iteration/FD menu.
+    GridBuilder m(Frame.add(6, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
+    QStringList names;
+    for (int k = 1; k <= 5; ++k) names << QuantityCaption(k);
+    menu = new TableMenuCells(names, true);
+    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
+    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
+    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
+    m.span(menu);
+    for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
+    Label1.add(9, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
+    m.options(Option22, {{1, names[0]}, {2, names[1]}, {3, names[2]}, {4, names[3]}, {5, names[4]}});
+    Label1.add(4, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference"));
+    m.options(Option3, {{1, names[0]}, {2, names[1]}, {3, names[2]}, {4, names[3]}, {5, names[4]}});
+    Label1.add(0, m.text(QStringLiteral("Solve for:")));
+    m.options(Option5, {{1, QString()}, {2, QString()}, {3, QString()}});
+    Option22.onClick([this](int i) { Option22_Click(i); });
+    Option5.onClick([this](int i) { Option5_Click(i); });
+    Option3.onClick([this](int i) {
+        tables->cycleFd = i;
+        FdResultVariable = i;
+    });
+    m.button(Command, 11, QStringLiteral("Iteration Tables"));
+    m.button(Command, 12, QStringLiteral("Finite Difference"));
+    m.button(Command, 10, QStringLiteral("Cancel"));
+    Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
+    m.span(Check1);
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(15); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(14); });
+    Command.onClick([this](int i) { Command_Click(i); });
+    right->addWidget(Frame(6));
+    Frame(6)->hide();
+
+    // Formulae.
+    FrameF = new QGroupBox(QStringLiteral("Formulae"), this);
+    auto* fl = new QVBoxLayout(FrameF);
+    for (int i = 1; i <= 3; ++i) fl->addWidget(LabelF1.add(i, new QLabel(i == 1 ? "Basic Formula" : "", FrameF)));
+    for (int i = 1; i <= 3; ++i) fl->addWidget(LabelF2.add(i, new QLabel(i == 1 ? "Basic Formula" : "", FrameF)));
+    right->addWidget(FrameF);
+    FrameF->hide();
+    right->addStretch();
+
+    // The table page of the iteration tables and the uncertainty report.
+    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Time Distance Omni"), this));
+    auto* tl = new QVBoxLayout(tablesFrame);
+    table = new TablePanel(OmniTableColumns, tablesFrame);
+    tl->addWidget(table);
+    root->addWidget(tablesFrame);
+    tablesFrame->hide();
+
+    // The arrays page: the data table with its column choice and buttons.
+    ArraysFrame = new QGroupBox(QStringLiteral("Time Distance Omni"), this);
+    auto* al = new QVBoxLayout(ArraysFrame);
+    arrays = new TablePanel(OmniTableColumns, ArraysFrame);
+    arrays->autoCyclerButton()->hide();
+    al->addWidget(arrays);
+    auto* choices = new QHBoxLayout;
+    for (int k = 1; k <= 7; ++k) {
+        auto* o = Option2.add(k, new QRadioButton(ArraysFrame));
+        o->setToolTip(QStringLiteral("Column for Range-Monte Carlo"));
+        choices->addWidget(o);
+    }
+    RangeButton = new QPushButton(QStringLiteral("Range-Monte Carlo"), ArraysFrame);
+    DeleteButton = new QPushButton(QStringLiteral("Delete Last Array"), ArraysFrame);
+    choices->addWidget(RangeButton);
+    choices->addWidget(DeleteButton);
+    al->addLayout(choices);
+    Option2.onClick([this](int i) { Option2_Click(i); });
+    connect(RangeButton, &QPushButton::clicked, this, [this] { CommandTA_Click(4); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { CommandTA_Click(5); });
+    connect(arrays, &TablePanel::returnClicked, this, [this] { CommandTA_Click(1); });
+    connect(arrays, &TablePanel::previousPageClicked, this, [this] { CommandTA_Click(2); });
+    connect(arrays, &TablePanel::nextPageClicked, this, [this] { CommandTA_Click(3); });
+    root->addWidget(ArraysFrame);
+    ArraysFrame->hide();
+
+    // Graph.
+    Picture1 = new PictureBox(this);
+    Picture1->setMinimumSize(781, 501);  // 11715 x 7515 twips
+    root->addWidget(Picture1);
+    Picture1->hide();
+    captionRows_ = std::make_unique<SpeedCurveCaptions>(Picture1);
+    readout_ = std::make_unique<CursorOverlay>(Picture1, 4);
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+void frmTCB::describeTables() {
+    TableDescription d;
+    d.rows = 5;
+    d.firstCell = FirstCell;
+    d.rangeIndex = RangePercent;
+    d.intervalIndex = IntervalPercent;
+    d.autoFillKeepsPercentages = true;
+    d.nominal = [this](int k) { return AutoFillBase(k, InputValues, captionArray(), ctx().settings); };
+    // Cells keep the number their new caption reads, as typed cells do.
+    d.store = [this](int n, double v) {
+        const ValueLabel* l = Label(n);
+        InputValues[size_t(n)] = n >= FirstCell && l && !l->isBlank() ? Val(l->caption()) : v;
+    };
+    d.iterationOptions = 5;
+    d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(k)); };
+    d.selectIteration = [this](int k) {
+        if (QRadioButton* o = Option22(k)) o->setChecked(true);
+        Option22_Click(k);
+    };
+    d.buildPage = [this](int page, bool allRows) {
+        OmniTableRequest q;
+        q.mode = EventMode;
+        q.values = InputValues;
+        q.captions = captionArray();
+        q.variable = IterationQuantity;
+        q.SolveFor = SolveFor;
+        q.page = page;
+        q.allRows = allRows;
+        const OmniTable t = BuildOmniTable(q, ctx().settings);
+        return IterationTablePage{t.page, t.variableHeading, t.headings};
+    };
+    d.writesOutputFiles = [this] { return WritesOutputFiles(IterationQuantity); };
+    d.outputFiles = [this](const IterationPage& p, const QDateTime& when) {
+        return OmniOutputFiles(EventMode, p, when, ctx().settings);
+    };
+    d.fdOptions = 5;
+    d.fdQualifies = [this](int k) {
+        return NotVaried(Label(GroupCell(k))->caption(), Label(GroupCell(k) + 1)->caption());
+    };
+    d.selectFd = [this](int k) {
+        if (QRadioButton* o = Option3(k)) o->setChecked(true);
+        tables->cycleFd = k;
+        FdResultVariable = k;
+    };
+    d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
+    d.tablesFrame = Frame(5);
+    d.panel = table;
+    d.sendToDoc = Check1;
+    d.hideInputs = [this] { hideAllFrames(); };
+    d.showInputs = [this] { showMainFrames(); };
+    d.returnToMenu = [this] { CommandTA_Click(1); };
+    d.iterationCommand = [this] { Command_Click(11); };
+    d.fdCommand = [this] { Command_Click(12); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
+// ---- Frames ---------------------------------------------------------------------------------
+
+void frmTCB::showMainFrames() {
+    for (int f = 0; f <= 3; ++f) Frame(f)->show();
+    Command(0)->setEnabled(true);
+}
+
+void frmTCB::hideAllFrames() {
+    for (int f = 0; f <= 6; ++f) Frame(f)->hide();
+    ArraysFrame->hide();
+}
+
+// ---- Inputs ---------------------------------------------------------------------------------
+
+OmniCaptions frmTCB::captionArray() const {
+    OmniCaptions a;
+    for (int n = 0; n < ValueCount; ++n)
+        if (const ValueLabel* l = Label(n)) a[size_t(n)] = l->caption();
+    return a;
+}
+
+void frmTCB::inputChanged(int index, const QString& text, double) {
+    ProgramContext& c = ctx();
+    ClearCopySelection();
+    if (!c.ComputeReady || placingEditor_) return;
+    // Any typing gives up a held time.
+    MeasuredTime = 0;
+    InputValues[TimeInput] = 0;
+    double v = Val(text);
+    switch (index) {
+        case FactorInput:
+            InputValues[FactorInput] = Formula.factor = v;
+            break;
+        case DistanceInput:
+            InLengthFt(v, c.settings);
+            InputValues[DistanceInput] = Formula.distance = v;
+            break;
+        case TimeInput:
+            InputValues[TimeInput] = Formula.time = v;
+            break;
+        case InitialSpeedInput:
+            InSpeed(v, c.settings);
+            InputValues[InitialSpeedInput] = Formula.initial = v;
+            break;
+        case FinalSpeedInput:
+            InSpeed(v, c.settings);
+            InputValues[FinalSpeedInput] = Formula.final = v;
+            break;
+        default:
+            break;
+    }
+    if (!TimerMode) SolveEvent();
+}
+
+void frmTCB::LabelA_Click(int) {
+    // The offered time goes back into the time input and takes part again.
+    double t = Formula.time;
+    enterInput(TimeInput, FormatDecimals(t, ctx().settings));
+}
+
+void frmTCB::Label_Click(int i) {
+    TimerMode = false;
+    // The edit box taking over an input's own text is no typing: a held time stays.
+    placingEditor_ = true;
+    Form::Label_Click(i);
+    placingEditor_ = false;
+}
+
+KeyWalk frmTCB::keyWalk() const {
+    if (Frame(6)->isVisible()) return {FirstCell, LastCell, {}};
+    if (EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked()) return {DistanceInput, InitialSpeedInput, {}};
+    return {FactorInput, FinalSpeedInput, {2, 3, 4}};
+}
+
+bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
+
+// ---- The solve --------------------------------------------------------------------------------
+
+void frmTCB::SolveEvent() {
+    ProgramContext& c = ctx();
+    EventInputs in;
+    in.mode = EventMode;
+    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
+        in.caption[size_t(i)] = Label(i)->caption();
+    in.finalSpeedShown = !Label(FinalSpeedInput)->isHidden();
+    in.previousFinal = InputValues[FinalSpeedInput];
+    in.formula = Formula;
+    in.measuredTime = MeasuredTime;
+    solution = tcb::SolveEvent(in, c.settings);
+    const EventSolution& r = solution;
+    InputValues[FactorInput] = InputValues[FactorCopy] = InputValues[FactorCopy2] = r.factor;
+    InputValues[DistanceInput] = r.distance;
+    InputValues[TimeInput] = r.time;
+    InputValues[InitialSpeedInput] = r.initial;
+    InputValues[FinalSpeedInput] = r.final;
+    Formula = r.formula;
+    MeasuredTime = r.measuredTime;
+    if (r.timeCaption) {
+        const bool ready = c.ComputeReady;
+        c.ComputeReady = false;
+        Label(TimeInput)->setCaption(*r.timeCaption);
+        c.ComputeReady = ready;
+    }
+    Command(2)->setEnabled(TimerMode);
+    Command(3)->setEnabled(TimerMode);
+    LabelA(2)->setText(r.knownsHint);
+    LabelA(4)->setText(r.timeHint);
+    LabelA(TimeInput)->setEnabled(!r.timeExcluded);
+    Label1(TimeInput)->setEnabled(!r.timeExcluded);
+    for (int i = 6; i <= 16; ++i) Dataout(i)->setText(r.out[size_t(i)]);
+    for (int i = 1; i <= 3; ++i) {
+        LabelF1(i)->setText(r.lines.first[size_t(i - 1)]);
+        LabelF2(i)->setText(r.lines.second[size_t(i - 1)]);
+    }
+    if (TimerMode && TextS) TextS->hide();
+}
+
+// ---- Event mode -------------------------------------------------------------------------------
+
+void frmTCB::applyModeView() {
+    const bool constant = EventMode == ConstantSpeed;
+    LabelA(InitialSpeedInput)->setText(constant ? QStringLiteral("Speed") : QStringLiteral("Initial Speed"));
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelA(0), Label(FactorInput), LabelA(FactorInput),
+                                                      Label(FinalSpeedInput), Label1(FinalSpeedInput),
+                                                      LabelA(FinalSpeedInput), Option4})
+        w->setVisible(!constant);
+    for (int i : {6, 7, 8, 10, 12}) {
+        Dataout(i)->setVisible(!constant);
+        if (outputCaption_[size_t(i)]) outputCaption_[size_t(i)]->setVisible(!constant);
+        if (QRadioButton* o = OptionCopy(i)) o->setVisible(!constant);
+    }
+    Option22(1)->setVisible(!constant);
+    switch (EventMode) {
+        case Acceleration:
+            LabelA(0)->setText(QStringLiteral("Acceleration Factor (fa) Not Required"));
+            LabelA(FactorInput)->setText(QStringLiteral("Factor (fa)"));
+            LabelA(3)->setText(QStringLiteral("Blank Initial Speed treated as 0"));
+            break;
+        case Deceleration:
+            LabelA(0)->setText(QStringLiteral("Deceleration Factor (f) Not Required"));
+            LabelA(FactorInput)->setText(QStringLiteral("Factor (f)"));
+            LabelA(3)->setText(QStringLiteral("Blank Final Speed treated as 0"));
+            break;
+        default:
+            LabelA(0)->clear();
+            LabelA(FactorInput)->clear();
+            LabelA(3)->clear();
+            break;
+    }
+}
+
+void frmTCB::Option1_Click(int index) {
+    if (index < 1 || index > 3) return;
+    TimerMode = false;
+    ProgramContext& c = ctx();
+    const bool ready = c.ComputeReady;
+    c.ComputeReady = false;
+    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) {
+        Label(i)->setCaption(QString());
+        InputValues[size_t(i)] = 0;
+    }
+    c.ComputeReady = ready;
+    Formula = {};
+    MeasuredTime = 0;
+    EventMode = index;
+    if (QRadioButton* o = Option1(index)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+    {
+        const QSignalBlocker block(Option4);
+        Option4->setChecked(false);
+    }
+    applyModeView();
+    SolveEvent();
+    Label_Click(EventMode == ConstantSpeed ? DistanceInput : FactorInput);
+}
+
+// ---- Life cycle -------------------------------------------------------------------------------
+
+void frmTCB::autoLoadCase() {
+    ProgramContext& c = ctx();
+    // A case handed over by the following-manoeuvre window comes before the last
+    // case and is read once: the flag is cleared here.
+    if (c.TdcafToTcb) {
+        c.TdcafToTcb = false;
+        c.LoadOnOpen = true;
+        return;
+    }
+    Form::autoLoadCase();
+}
+
+void frmTCB::Form_Load() {
+    if (!ctx().LoadOnOpen) {
+        EventMode = Deceleration;
+        RangeColumn = 1;
+    }
+    applyModeView();
+    if (QRadioButton* o = Option2(RangeColumn)) o->setChecked(true);
+    LabelA(3)->setText(QStringLiteral("Blank Speed may be treated as 0"));
+    refresh();
+}
+
+void frmTCB::Form_Resize() {
+    ProgramContext& c = ctx();
+    ClearCopySelection();
+    if (c.SuppressEvents) return;
+    Picture1->hide();
+    readout_->hide();
+    CommandTA_Click(1);
+    showInputsInUnits();
+    SolveEvent();
+    if (TextS) TextS->hide();
+    endRedisplay(EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked() ? DistanceInput : FactorInput);
+}
+
+// ---- Commands ---------------------------------------------------------------------------------
+
+void frmTCB::startTimer() {
+    TimerStart = ctx().clock->monotonicSeconds();
+    timerStarted_ = true;
+    Command(3)->setEnabled(true);
+    Command(3)->setFocus();
+    Command(2)->setEnabled(false);
+    TimerRunning = true;
+}
+
+void frmTCB::stopTimer() {
+    ProgramContext& c = ctx();
+    // Without a start in this window there is nothing to measure.
+    if (!timerStarted_) return;
+    double t = c.clock->monotonicSeconds() - TimerStart;
+    MeasuredTime = t;
+    double shown = t;
+    const bool ready = c.ComputeReady;
+    c.ComputeReady = false;
+    Label(TimeInput)->setCaption(FormatDecimals(shown, c.settings).trimmed());
+    c.ComputeReady = ready;
+    InputValues[TimeInput] = t;
+    Formula.time = Val(Label(TimeInput)->caption());
+    Command(3)->setEnabled(false);
+    Command(2)->setEnabled(true);
+    Command(2)->setFocus();
+    SolveEvent();
+    TimerRunning = false;
+}
+
+void frmTCB::Command_Click(int index) {
+    if (TextS) TextS->hide();
+    if (index > 3 && index != 13) FrameF->hide();
+    switch (index) {
+        case 0: {
+            TimerMode = false;
+            SolveEvent();
+            Command(12)->setEnabled(EventMode == Acceleration || EventMode == Deceleration);
+            for (int k = 1; k <= 5; ++k) Option3(k)->setVisible(Label(GroupInput[size_t(k)])->isBlank());
+            if (QRadioButton* o = Option22(1)) o->setChecked(true);
+            Option22_Click(1);
+            if (QRadioButton* o = Option5(1)) o->setChecked(true);
+            Option5_Click(1);
+            Command(0)->setEnabled(false);
+            FrameF->hide();
+            Frame(4)->hide();
+            Frame(5)->hide();
+            Frame(6)->show();
+            Label_Click(FirstCell);
+            break;
+        }
+        case 1:
+            TimerMode = true;
+            Label(TimeInput)->setCaption(QString());
+            InputValues[TimeInput] = 0;
+            MeasuredTime = 0;
+            Command(2)->setEnabled(true);
+            Command(3)->setEnabled(true);
+            Command(2)->setFocus();
+            break;
+        case 2: startTimer(); break;
+        case 3: stopTimer(); break;
+        case 4: openCaseCommand(); break;
+        case 5: saveCaseCommand(); break;
+        case 6:
+            for (int f = 0; f <= 4; ++f) Frame(f)->hide();
+            ShowArraysPage();
+            WriteArrayFile();
+            break;
+        case 7: AddToDataTable(); break;
+        case 8:
+            FrameF->hide();
+            Frame(5)->hide();
+            Frame(6)->hide();
+            Frame(4)->setVisible(Frame(4)->isHidden());
+            if (Frame(4)->isVisible()) ShowDataAverages();
+            break;
+        case 9:
+            hideAllFrames();
+            DrawEventGraph();
+            break;
+        case 10:
+            showMainFrames();
+            Frame(6)->hide();
+            Label_Click(Label(FactorInput)->isHidden() ? DistanceInput : FactorInput);
+            break;
+        case 11:
+            FrameF->hide();
+            Frame(4)->hide();
+            Frame(6)->hide();
+            tables->fdShown = false;
+            tables->runIterationTables();
+            break;
+        case 12:
+            tables->runFiniteDifference();
+            break;
+        case 13:
+            Frame(4)->hide();
+            Frame(5)->hide();
+            Frame(6)->hide();
+            FrameF->setVisible(FrameF->isHidden());
+            break;
+        case 14: tables->clearTable(); break;
+        case 15: tables->autoFill(); break;
+        default: break;
+    }
+}
+
+void frmTCB::mousePressEvent(QMouseEvent* e) {
+    // The right button starts and stops the armed stopwatch.
+    if (e->button() == Qt::RightButton && TimerMode) {
+        if (TimerRunning)
+            stopTimer();
+        else
+            startTimer();
+        return;
+    }
+    Form::mousePressEvent(e);
+}
+
+// ---- Menu rules -------------------------------------------------------------------------------
+
+void frmTCB::Option22_Click(int k) {
+    if (k < 1 || k > 5) return;
+    tables->cycleIteration = k;
+    IterationQuantity = k;
+    for (int i = 1; i <= 3; ++i) Option5(i)->show();
+    for (int i = 1; i <= 3; ++i) Label1(i)->show();
+    for (int n = FirstCell; n <= LastCell; ++n) {
+        Label(n)->show();
+        Label(n)->setAutoFillBackground(false);
+    }
+    showMainFrames();
+    Frame(6)->show();
+    struct Texts {
+        const char* heading;
+        const char* captions[3];
+        const char* tips[3];
+    };
+    static const Texts factor{"Solve for:",
+                              {"Initial Speed  [K: D and S2]", "Final Speed  [K: D and S1]", "Dist + Time  [K: S1 and S2]"},
+                              {"Caution - Distance and Final Speed held Constant",
+                               "Caution - Distance and Initial Speed held Constant",
+                               "Caution - Initial and Final Speed held Constant"}};
+    static const Texts distance{"Solve Using:",
+                                {"As Variable", "As Interval", ""},
+                                {"Caution - Distance as Variable", "Caution - Distance as Interval", ""}};
+    const auto texts = [this](const char* heading, const Texts* t) {
+        Label1(0)->setText(QString::fromLatin1(heading));
+        for (int i = 1; i <= 3; ++i) {
+            const bool shown = t && *t->captions[i - 1];
+            Option5(i)->setVisible(shown);
+            Option5(i)->setText(t ? QString::fromLatin1(t->captions[i - 1]) : QString());
+            Option5(i)->setToolTip(t ? QString::fromLatin1(t->tips[i - 1]) : QString());
+        }
+    };
+    switch (k) {
+        case 1:
+            texts(factor.heading, &factor);
+            Label_Click(16);
+            break;
+        case 2:
+            texts(distance.heading, &distance);
+            if (SolveFor == 2) {
+                Label1(1)->hide();
+                Label1(2)->hide();
+                Label(19)->hide();
+                Label(20)->hide();
+                Label_Click(21);
+            } else {
+                Label_Click(19);
+            }
+            break;
+        case 3:
+            texts("As Interval", nullptr);
+            Label1(1)->hide();
+            Label1(2)->hide();
+            Label(22)->setAutoFillBackground(true);
+            Label(23)->setAutoFillBackground(true);
+            Label_Click(24);
+            break;
+        default:
+            texts("Solve Using:", nullptr);
+            Label_Click(GroupCell(k));
+            break;
+    }
+}
+
+void frmTCB::Option5_Click(int k) {
+    if (k < 1 || k > 3) return;
+    SolveFor = k;
+    if (QRadioButton* o = Option5(k)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+    const bool asInterval = k == 2 && IterationQuantity == 2;
+    Label(19)->setVisible(!asInterval);
+    Label(20)->setVisible(!asInterval);
+    if (asInterval && editLabelIndex() == 19) Label_Click(21);
+    if (!asInterval && editLabelIndex() == 21) Label_Click(19);
+}
+
+void frmTCB::showFiniteDifference(TablePanel& P) {
+    ArraysFrame->hide();
+    for (int k = 1; k <= 5; ++k)
+        if (Option3(k) && Option3(k)->isChecked()) FdResultVariable = k;
+    const OmniFdGrid g = BuildOmniFdGrid(EventMode, InputValues, captionArray(), FdResultVariable, ctx().settings);
+    P.clearTable();
+    QStringList headings;
+    for (int col = 1; col <= OmniTableColumns; ++col) headings << g.cell[size_t(col)][0];
+    P.setHeadings(headings);
+    for (int col = 1; col <= OmniTableColumns; ++col)
+        for (int row = 1; row <= 15; ++row) P.setCell(row, col - 1, g.cell[size_t(col)][size_t(row)]);
+    P.setCellBold(14, 7, true);
+    P.setCellBold(15, 7, true);
+    for (int i = 0; i < TableSummaryPlaces; ++i) P.summary(i)->setText(g.summary[size_t(i)]);
+    P.showSinglePage();
+}
+
+// ---- Data table -------------------------------------------------------------------------------
+
+void frmTCB::AddToDataTable() {
+    // The table holds at most MaxArrayCount arrays; one more is refused.
+    if (int(DataTable.size()) >= MaxArrayCount) {
+        ProgramContext& c = ctx();
+        c.prompter->message({c.ProgramTitle, QStringLiteral("The Data Table is full (%1 arrays).").arg(MaxArrayCount),
+                             MsgIcon::Warning, MsgButtons::Ok, 0});
+        return;
+    }
+    DataTable.push_back({InputValues[FactorInput], InputValues[DistanceInput], InputValues[TimeInput],
+                         InputValues[InitialSpeedInput], InputValues[FinalSpeedInput]});
+    ShowDataAverages();
+    WriteArrayFile();
+}
+
+void frmTCB::DeleteLastArray() {
+    if (!DataTable.empty()) DataTable.pop_back();
+    ShowDataAverages();
+    ShowArraysPage();
+    WriteArrayFile();
+}
+
+void frmTCB::ShowDataAverages() {
+    const Settings& s = ctx().settings;
+    for (int i = 20; i <= 29; ++i) Dataout(i)->clear();
+    const size_t n = DataTable.size();
+    Command(6)->setEnabled(n > 0);
+    Command(8)->setEnabled(n > 0);
+    if (n == 0) return;
+    std::array<double, 5> sum{};
+    for (const ArrayRow& r : DataTable)
+        for (size_t k = 0; k < 5; ++k) sum[k] += r[k];
+    for (double& v : sum) v /= double(n);
+    Dataout(20)->setText(NumberText(double(n)));
+    double f = sum[0];
+    Dataout(21)->setText(FormatDecimals(f, s));
+    Dataout(22)->setText(FmtAccelPrimary(sum[0], s).text.trimmed());
+    Dataout(23)->setText(FmtAccelSecondary(sum[0], s).text.trimmed());
+    Dataout(24)->setText(FmtLengthFt(sum[1], s).text.trimmed());
+    double t = sum[2];
+    Dataout(25)->setText(FmtSeconds(t, s).text.trimmed());
+    Dataout(26)->setText(FmtSpeedPrimary(sum[3], s).text.trimmed());
+    Dataout(27)->setText(FmtSpeedSecondary(sum[3], s).text.trimmed());
+    Dataout(28)->setText(FmtSpeedPrimary(sum[4], s).text.trimmed());
+    Dataout(29)->setText(FmtSpeedSecondary(sum[4], s).text.trimmed());
+}
+
+QString frmTCB::rangeDescription() const {
+    const Settings& s = ctx().settings;
+    switch (RangeColumn) {
+        case 1: return EventMode == Acceleration ? QStringLiteral("Factor (fa)") : QStringLiteral("Factor (f)");
+        case 2: return QStringLiteral("Distance");
+        case 3: return QStringLiteral("Time");
+        case 4: return "Speed1(" + LblSpeedPrimary(s).trimmed() + ")";
+        case 5: return "Speed1(" + LblSpeedSecondary(s).trimmed() + ")";
+        case 6: return "Speed2(" + LblSpeedPrimary(s).trimmed() + ")";
+        default: return "Speed2(" + LblSpeedSecondary(s).trimmed() + ")";
+    }
+}
+
+std::vector<double> frmTCB::rangeValues() const {
+    const Settings& s = ctx().settings;
+    std::vector<double> out;
+    for (const ArrayRow& r : DataTable) {
+        double v = 0;
+        switch (RangeColumn) {
+            case 1: v = r[0]; break;
+            case 2: v = FmtLengthFt(r[1], s).display; break;
+            case 3: v = r[2]; break;
+            case 4: v = FmtSpeedPrimary(r[3], s).display; break;
+            case 5: v = FmtSpeedSecondary(r[3], s).display; break;
+            case 6: v = FmtSpeedPrimary(r[4], s).display; break;
+            default: v = FmtSpeedSecondary(r[4], s).display; break;
+        }
+        FormatDecimals(v, s);
+        out.push_back(v);
+    }
+    return out;
+}
+
+void frmTCB::ShowArraysPage() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    hideAllFrames();
+    arraysShown = true;
+    const int count = int(DataTable.size());
+    if (count == 0) {
+        CommandTA_Click(1);
+        return;
+    }
+    const int pages = (count + ArraysPerPage - 1) / ArraysPerPage;
+    ArrayPage = std::clamp(ArrayPage, 0, pages - 1);
+    arrays->clearTable();
+    const QString p1 = LblSpeedPrimary(s).trimmed(), p2 = LblSpeedSecondary(s).trimmed();
+    arrays->setHeadings({QStringLiteral("Array"), QStringLiteral("Factor"), QStringLiteral("Distance"),
+                         QStringLiteral("Time"), QString(), "Speed1(" + p1 + ")", "Speed1(" + p2 + ")",
+                         "Speed2(" + p1 + ")", "Speed2(" + p2 + ")"});
+    arrays->summary(0)->setText(QStringLiteral("Arrays in Study"));
+    for (int r = 1; r <= ArraysPerPage; ++r) {
+        const int n = ArraysPerPage * ArrayPage + r;
+        if (n > count) break;
+        const ArrayRow& a = DataTable[size_t(n - 1)];
+        double f = a[0], t = a[2];
+        arrays->setCell(r, 0, NumberText(n));
+        arrays->setCell(r, 1, FormatDecimals(f, s));
+        arrays->setCell(r, 2, FmtLengthFt(a[1], s).text.section(QStringLiteral("  "), 0, 0));
+        arrays->setCell(r, 3, FormatDecimals(t, s));
+        arrays->setCell(r, 5, NumberText(FmtSpeedPrimary(a[3], s).value));
+        arrays->setCell(r, 6, NumberText(FmtSpeedSecondary(a[3], s).value));
+        arrays->setCell(r, 7, NumberText(FmtSpeedPrimary(a[4], s).value));
+        arrays->setCell(r, 8, NumberText(FmtSpeedSecondary(a[4], s).value));
+    }
+    arrays->pageLabel()->setText(QStringLiteral("Page %1 of %2").arg(ArrayPage + 1).arg(pages));
+    arrays->previousPageButton()->setEnabled(ArrayPage > 0);
+    arrays->nextPageButton()->setEnabled(ArrayPage + 1 < pages);
+    for (int k = 1; k <= 7; ++k) Option2(k)->show();
+    RangeButton->show();
+    DeleteButton->show();
+    // The range file follows the page, ready for the range window.
+    rmc::RangeHandOver h{rangeDescription(), 0.05, rangeValues(), 0};
+    SaveCaseFile(CaseFilePath(RangeFileName()), [&h](CaseWriter& w) { rmc::WriteRangeHandOver(w, h); });
+    ArraysFrame->show();
+}
+
+bool frmTCB::WriteArrayFile() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    // The file shows the values cut to the shown decimals; the table keeps its own.
+    QByteArray bytes = "\"Array\",\"Factor\",\"Dist\",\"Time\",\"Speed1\",\"Speed2\"\r\n";
+    for (size_t n = 0; n < DataTable.size(); ++n) {
+        QString line = QString::number(n + 1);
+        for (double v : DataTable[n]) {
+            double cut = v;
+            FormatDecimals(cut, s);
+            line += u',' + NumberText(cut).trimmed();
+        }
+        bytes += line.toUtf8() + "\r\n";
+    }
+    return SaveFileBytes(CaseFilePath(ArrayFileName()), bytes).ok;
+}
+
+void frmTCB::RangeMonteCarlo() {
+    rmc::RangeHandOver h{rangeDescription(), 0.05, rangeValues(), 0};
+    const HandOverResult r = rmc::HandOverRange(RangeFileName(), h);
+    if (!r.message.isEmpty()) {
+        ProgramContext& c = ctx();
+        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    }
+}
+
+void frmTCB::CommandTA_Click(int index) {
+    if (TextS) TextS->hide();
+    switch (index) {
+        case 0: tables->autoCycler(); break;
+        case 1:
+            WriteArrayFile();
+            showMainFrames();
+            FrameF->hide();
+            Frame(4)->hide();
+            Frame(5)->hide();
+            Frame(6)->hide();
+            ArraysFrame->hide();
+            arraysShown = false;
+            break;
+        case 2:
+            if (ArrayPage > 0) --ArrayPage;
+            ShowArraysPage();
+            break;
+        case 3:
+            ++ArrayPage;
+            ShowArraysPage();
+            break;
+        case 4: RangeMonteCarlo(); break;
+        case 5: DeleteLastArray(); break;
+        default: break;
+    }
+}
+
+void frmTCB::Option2_Click(int index) {
+    if (index < 1 || index > 7) return;
+    RangeColumn = index;
+    ShowArraysPage();
+}
+
+// ---- Graph ------------------------------------------------------------------------------------
+
+SpeedCurveCase frmTCB::graphCase() const {
+    SpeedCurveCase gc;
+    gc.time = InputValues[TimeInput] > 0 ? InputValues[TimeInput] : Formula.time;
+    gc.distance = InputValues[DistanceInput];
+    gc.Vi = InputValues[InitialSpeedInput];
+    gc.Vf = EventMode == ConstantSpeed ? gc.Vi : InputValues[FinalSpeedInput];
+    gc.factor = EventMode == Acceleration ? -InputValues[FactorInput] : InputValues[FactorInput];
+    gc.g = ctx().settings.Gravity;
+    gc.accelerating = EventMode == Acceleration;
+    return gc;
+}
+
+void frmTCB::DrawEventGraph() {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    Picture1->show();
+    settleLayout();
+    if (TextS) TextS->hide();
+    Picture1->SetAutoRedraw(true);
+    Picture1->Cls();
+    ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
+    readout_->hide();
+    const SpeedCurveCase gc = graphCase();
+    // An event without a time (or with a scale that is not finite) draws nothing.
+    if (!(gc.time > 0) || !std::isfinite(gc.time) || !std::isfinite(gc.distance) || !std::isfinite(gc.Vi) ||
+        !std::isfinite(gc.Vf)) {
+        captionRows_->clear();
+        return;
+    }
+    const double W = Picture1->Width(), H = Picture1->Height();
+    layout_ = DrawSpeedCurves(*Picture1, gc, s, c.GraphPalette);
+    Picture1->Box(W, H, 0, 0, c.GraphPalette[1]);
+    Picture1->Box(W, H / 2, 0, 0, c.GraphPalette[1]);
+    static const char* const titles[] = {"", "TD - Acceleration", "TD - Deceleration", "TD - Constant Speed"};
+    captionRows_->show(QString::fromLatin1(titles[EventMode >= 1 && EventMode <= 3 ? EventMode : 2]), gc, s,
+                       c.GraphPalette[1], W, H);
+    FitPlacedLabels(Picture1);
+}
+
+void frmTCB::CloseGraph() {
+    Picture1->hide();
+    readout_->hide();
+    showMainFrames();
+    {
+        const QSignalBlocker block(Option4);
+        Option4->setChecked(false);
+    }
+    Label_Click(Label(FactorInput)->isHidden() ? DistanceInput : FactorInput);
+}
+
+void frmTCB::Picture1_MouseDown(int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button == 2)
+        DrawEventGraph();
+    else if (button != 1)
+        CloseGraph();
+}
+
+void frmTCB::Picture1_MouseMove(int button, int, double x, double y) {
+    ProgramContext& c = ctx();
+    if (FreehandMove(*Picture1, button, x, y)) return;
+    if (c.EnhancedGraphics > 0 || CursorHold > 0) return;
+    const double W = Picture1->Width(), H = Picture1->Height();
+    CursorReadout r = ReadSpeedCurves(x, y, W, H, graphCase(), layout_, 1, readout_->sizes(), c.settings);
+    if (x < 1) r.inside = false;
+    ShowSpeedCurveReadout(*readout_, r, W, H, c.GraphPalette[1]);
+}
+
+void frmTCB::OptionCopy_Click(int index) {
+    for (int i : CopyOutputs) ClearCopyHighlight(Dataout(i));
+    CopyOutputToClipboard(Dataout(index));
+}
+
+void frmTCB::ClearCopySelection() {
+    for (int i : CopyOutputs) {
+        if (QRadioButton* o = OptionCopy(i)) {
+            const QSignalBlocker block(o);
+            o->setChecked(false);
+        }
+        ClearCopyHighlight(Dataout(i));
+    }
+}
+
+// ---- Keys -------------------------------------------------------------------------------------
+
+bool frmTCB::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode == key::Control) {
+        CursorHold = 1 - CursorHold;
+        return false;
+    }
+    return Form::Form_KeyDown(keyCode, shift);
+}
+
+bool frmTCB::Form_KeyPress(int ascii) {
+    const int button = Picture1->isVisible() ? GraphKeyButton(ascii) : 0;
+    if (button) Picture1_MouseDown(button, 1, 1, 1);
+    return button != 0;
+}
+
+// ---- Views ------------------------------------------------------------------------------------
+
+std::vector<FormView> frmTCB::layoutViews() {
+    const auto start = [this] {
+        refresh();
+        FrameF->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        Option1_Click(Acceleration);
+        enterInput(DistanceInput, QStringLiteral("100"));
+        enterInput(TimeInput, QStringLiteral("5"));
+        enterInput(InitialSpeedInput, QStringLiteral("10"));
+        Label_Click(FactorInput);
+    };
+    std::vector<FormView> views{
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("constant speed"), [this, start] { start(), Option1_Click(ConstantSpeed); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(13); }},
+        {QStringLiteral("averages"), [this, withCase] { withCase(), Command_Click(7), Command_Click(8); }},
+        {QStringLiteral("data table"), [this, withCase] { withCase(), Command_Click(7), Command_Click(6); }},
+        {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(9); }},
+    };
+    TableViewCommands t;
+    t.withCase = withCase;
+    t.openMenu = [this] { Command_Click(0); };
+    t.chooseRow = [this](int row) {
+        Option22(row)->setChecked(true);
+        Option22_Click(row);
+    };
+    t.autoFill = [this] { Command_Click(15); };
+    t.iterate = [this] { Command_Click(11); };
+    t.finiteDifference = [this] { Command_Click(12); };
+    t.window = this;
+    t.timeIntervalCell = 24;
+    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    return views;
+}
+
+// ---- Case file --------------------------------------------------------------------------------
+
+OmniCase frmTCB::currentCase() const {
+    OmniCase c;
+    for (int i = 1; i <= 3; ++i) c.selected[size_t(i)] = Option1(i)->isChecked();
+    c.mode = EventMode;
+    c.values = InputValues;
+    for (int i = 1; i <= 30; ++i) {
+        if (i >= 2 && i <= 4) continue;
+        const ValueLabel* l = Label(i);
+        if (l && l->isBlank()) c.values[size_t(i)] = BlankMarker;
+    }
+    c.rows = DataTable;
+    return c;
+}
+
+void frmTCB::resetCase() { TimerMode = false; }
+
+void frmTCB::readCase(CaseReader& reader) {
+    OmniCase oc = currentCase();
+    if (!ReadTcbFile(reader, oc)) return;
+    for (int i = 1; i <= 3; ++i) {
+        const QSignalBlocker block(Option1(i));
+        Option1(i)->setChecked(oc.selected[size_t(i)]);
+    }
+    EventMode = oc.mode;
+    applyModeView();
+    Formula = {};
+    MeasuredTime = 0;
+    const Settings& s = ctx().settings;
+    for (int i = 1; i <= 30; ++i) {
+        const double v = oc.values[size_t(i)];
+        const bool blank = IsBlankMarker(v);
+        const bool main = i == FactorInput || (i >= DistanceInput && i <= FinalSpeedInput);
+        InputValues[size_t(i)] = blank && main ? 0 : v;
+        ValueLabel* l = Label(i);
+        if (!l) continue;
+        if (blank) {
+            l->setCaption(QString());
+        } else if (i == TimeInput) {
+            double t = v;
+            l->setCaption(FormatDecimals(t, s));
+            Formula.time = t;
+        } else {
+            l->setCaption(NumberText(v).trimmed());
+        }
+    }
+    if (!Label(FactorInput)->isBlank()) Formula.factor = InputValues[FactorInput];
+    DataTable = oc.rows;
+    ShowDataAverages();
+}
+
+void frmTCB::caseLoaded() { refresh(); }
+
+void frmTCB::writeCase(CaseWriter& writer) { WriteTcbFile(writer, currentCase()); }
+
+ModuleInfo frmTCB::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QString::fromLatin1(ModuleTag);
+    m.extensions = {QStringLiteral("tcb")};
+    m.title = QStringLiteral("Time Distance - Omni");
+    m.formName = QStringLiteral("frmTCB");
+    m.dialogTitle = QStringLiteral("Time - Distance - TCB File");
+    m.dialogFilter = QStringLiteral("Time - Distance - TCB (*.tcb) files|*.tcb");
+    m.helpPdf = QStringLiteral("motcb.pdf");
+    m.helpAnchor = QStringLiteral("#Module8");
+    // An open window takes a handed-over case as its load would, once.
+    m.receive = [](QObject* window) {
+        auto* w = qobject_cast<frmTCB*>(window);
+        if (!w) return;
+        ProgramContext& c = ctx();
+        const bool handed = c.LoadOnOpen || c.TdcafToTcb;
+        c.TdcafToTcb = false;
+        if (handed) w->loadCase(c.CaseFileName);
+        c.LoadOnOpen = false;
+        w->raise();
+    };
+    return m;
+}
+
+}  // namespace molvane::tcb

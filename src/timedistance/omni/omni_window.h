@@ -1,0 +1,148 @@
+#pragma once
+// frmTCB, "Time Distance - Omni": one acceleration, deceleration or constant-speed
+// event solved from whatever the user gives, with its formulae, a stopwatch, a data
+// table of solved arrays with averages and a hand-over of one column to the
+// statistical range, iteration tables and an uncertainty report on the shared table
+// workflow, a two-panel graph and ".tcb" case files. The following-manoeuvre window
+// hands its second vehicle over through "CAFMV2Transfer.csv".
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "core/case_file.h"
+#include "forms/form.h"
+#include "timedistance/common/time_distance_graph.h"
+#include "timedistance/omni/omni_file.h"
+#include "timedistance/omni/omni_model.h"
+#include "timedistance/omni/omni_tables.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+class CursorOverlay;
+class PictureBox;
+class SpeedCurveCaptions;
+class TablePanel;
+class TableMenuCells;
+class TableWorkflow;
+}  // namespace molvane
+
+namespace molvane::tcb {
+
+class frmTCB : public Form {
+    Q_OBJECT
+public:
+    explicit frmTCB(QWidget* parent = nullptr);
+    ~frmTCB() override;
+    // The module this window class is: tag "TCB", case files ".tcb".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    OmniValues InputValues{};  // by input index, internal units
+    FormulaValues Formula;     // the values the formulae show (time: the hint's time)
+    double MeasuredTime = 0;   // the held time; 0 none
+    double TimerStart = 0;
+    bool TimerMode = false, TimerRunning = false;
+    int EventMode = Deceleration;
+    EventSolution solution;  // the last solve
+    std::vector<ArrayRow> DataTable;
+    int ArrayPage = 0;    // the arrays page shown, from 0
+    int RangeColumn = 1;  // the column handed to the range window (1..7)
+    int IterationQuantity = 1;  // the menu's variable 1..5
+    int SolveFor = 1;
+    int FdResultVariable = 0;
+    int CursorHold = 0;
+    bool arraysShown = false;  // the table page shows the data table
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> LabelA, Label1, Dataout, LabelF1, LabelF2;
+    ControlArray<QPushButton> Command;
+    ControlArray<QRadioButton> Option1, Option2, Option3, Option5, Option22, OptionCopy;
+    QRadioButton* Option4 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QGroupBox* FrameF = nullptr;
+    QGroupBox* ArraysFrame = nullptr;     // the arrays page of the table page
+    TablePanel* arrays = nullptr;
+    QPushButton* RangeButton = nullptr;   // "Range-Monte Carlo"
+    QPushButton* DeleteButton = nullptr;  // "Delete Last Array"
+    TablePanel* table = nullptr;
+    TableMenuCells* menu = nullptr;
+    std::unique_ptr<TableWorkflow> tables;
+    PictureBox* Picture1 = nullptr;
+
+    // ---- Procedures -----------------------------------------------------------------
+    OmniCaptions captionArray() const;
+    void SolveEvent();
+    void Option1_Click(int index);
+    void Command_Click(int index);
+    void CommandTA_Click(int index);
+    void Option2_Click(int index);
+    void Option22_Click(int index);
+    void Option5_Click(int index);
+    void LabelA_Click(int index);
+    void AddToDataTable();
+    void DeleteLastArray();
+    void ShowArraysPage();
+    void ShowDataAverages();
+    // "ArrayO.out": the table with every value cut to the shown decimals; the table
+    // itself keeps its full values.
+    bool WriteArrayFile();
+    // The range hand-over of the chosen column ("TDVazerudu.rmc").
+    void RangeMonteCarlo();
+    void DrawEventGraph();
+    void CloseGraph();
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+    void OptionCopy_Click(int index);
+    void ClearCopySelection();
+    bool Form_KeyDown(int keyCode, int shift) override;
+    bool Form_KeyPress(int ascii) override;
+    void Label_Click(int i) override;
+    std::vector<FormView> layoutViews() override;
+
+    // The range hand-over's description and values of column `RangeColumn`.
+    QString rangeDescription() const;
+    std::vector<double> rangeValues() const;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void autoLoadCase() override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    KeyWalk keyWalk() const override;
+    bool keysWalk() const override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void build();
+    void describeTables();
+    void applyModeView();
+    void showMainFrames();
+    void hideAllFrames();
+    void showSideFrame(QWidget* frame);  // one of averages, menu, formulae
+    void showFiniteDifference(TablePanel& panel);
+    void stopTimer();
+    void startTimer();
+    OmniCase currentCase() const;
+    SpeedCurveCase graphCase() const;
+
+    bool placingEditor_ = false;  // Label_Click is laying the edit box over an input
+    bool timerStarted_ = false;   // "Start Timer" was pressed in this window
+    double typedFactor_ = 0;  // the factor as typed (the solve reads its caption)
+    std::array<QLabel*, 17> outputCaption_{};  // the caption beside Dataout(i)
+    SpeedCurveLayout layout_;
+    std::unique_ptr<SpeedCurveCaptions> captionRows_;
+    std::unique_ptr<CursorOverlay> readout_;
+};
+
+}  // namespace molvane::tcb

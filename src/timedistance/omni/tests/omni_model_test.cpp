@@ -1,0 +1,177 @@
+#include "timedistance/omni/omni_model.h"
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+
+namespace molvane::tcb {
+namespace {
+
+Settings FpsPrimary() {
+    Settings s = Settings::imperialDefaults();  // f/s, secondary M/H, feet, factors
+    s.Gravity = 32.2;
+    return s;
+}
+
+Settings MphPrimary() {
+    Settings s = FpsPrimary();
+    s.CfgOpt[opt::SpeedFps] = 0;
+    s.CfgOpt[opt::SpeedMph] = 1;
+    s.CfgOpt[opt::Speed2Mph] = 0;
+    s.CfgOpt[opt::Speed2Fps] = 1;
+    return s;
+}
+
+EventInputs Typed(int mode, const char* factor, const char* distance, const char* time, const char* initial,
+                  const char* final) {
+    EventInputs in;
+    in.mode = mode;
+    in.caption[FactorInput] = QString::fromLatin1(factor);
+    in.caption[DistanceInput] = QString::fromLatin1(distance);
+    in.caption[TimeInput] = QString::fromLatin1(time);
+    in.caption[InitialSpeedInput] = QString::fromLatin1(initial);
+    in.caption[FinalSpeedInput] = QString::fromLatin1(final);
+    in.formula.time = ReadInput(in.caption[TimeInput]);  // a typed time is the formula time
+    in.formula.factor = ReadInput(in.caption[FactorInput]);
+    return in;
+}
+
+QString Trim(const QString& s) { return s.trimmed(); }
+
+TEST(OmniSolve, AccelerationFromDistanceTimeAndInitialSpeed) {
+    const EventSolution r = SolveEvent(Typed(Acceleration, "", "100", "5", "10", ""), FpsPrimary());
+    EXPECT_EQ(r.out[6], QStringLiteral(".1242"));
+    EXPECT_EQ(Trim(r.out[7]), QStringLiteral("4  f/s/s"));
+    EXPECT_EQ(Trim(r.out[15]), QStringLiteral("30  f/s"));
+    EXPECT_EQ(Trim(r.out[16]), QStringLiteral("20.4545  M/H"));
+    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("112.5  ft"));
+    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("7.5  seconds"));
+    EXPECT_EQ(r.knownsHint, QStringLiteral("Minimum of 2"));
+    // The factor branch of the formula display: F1 from the initial speed.
+    EXPECT_EQ(r.lines.first[0], QStringLiteral("F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))"));
+    EXPECT_EQ(r.lines.first[1], QStringLiteral("F = Abs(10 / (5 * 32.2 / 2) - 100 / (5^2 * 32.2 / 2))"));
+    EXPECT_EQ(r.lines.first[2], QStringLiteral(".1242 = Abs(10 / (5 * 16.1) - 100 / (25 * 16.1))"));
+}
+
+TEST(OmniSolve, FinalSpeedWithoutInitialSpeedKeepsTheTwoFactors) {
+    // The result factor takes the distance and time alone; the formula panel uses the
+    // final speed. Both are kept as they are.
+    const EventSolution r = SolveEvent(Typed(Acceleration, "", "100", "5", "", "30"), FpsPrimary());
+    EXPECT_EQ(r.out[6], QStringLiteral(".2484"));
+    EXPECT_TRUE(r.lines.first[2].startsWith(QStringLiteral(".1242 = Abs(30 / (5 * 16.1)")));
+}
+
+TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
+    // Not excluded: the time stands in Time (Event).
+    EventSolution r = SolveEvent(Typed(Deceleration, "0.7", "", "", "30", ""), MphPrimary());
+    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("1.952  seconds"));
+    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("1.952  seconds"));
+    EXPECT_EQ(Trim(r.out[15]), QStringLiteral("0  M/H"));
+    EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
+    EXPECT_EQ(r.knownsHint, QStringLiteral("Maximum of 2"));
+    // Typing again (no time held) finds the formula time beside an empty time input:
+    // the time is excluded, offered in the hint only.
+    EventInputs next = Typed(Deceleration, "0.7", "", "", "30", "");
+    next.formula = r.formula;
+    next.measuredTime = 0;
+    r = SolveEvent(next, MphPrimary());
+    EXPECT_TRUE(r.timeExcluded);
+    EXPECT_TRUE(r.out[11].isEmpty());
+    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
+}
+
+TEST(OmniSolve, DecelerationBeyondItsStopHasNoTimeAndNoFinalSpeed) {
+    const EventSolution r = SolveEvent(Typed(Deceleration, "0.7", "100", "", "30", ""), MphPrimary());
+    EXPECT_TRUE(r.beyondStop);
+    EXPECT_TRUE(r.out[11].isEmpty());
+    EXPECT_TRUE(r.out[15].isEmpty());
+    EXPECT_TRUE(r.out[16].isEmpty());
+    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("100  ft"));
+    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("1.952  seconds"));
+}
+
+TEST(OmniSolve, ConstantSpeedWritesTheTimeIntoItsInput) {
+    EventSolution r = SolveEvent(Typed(ConstantSpeed, "", "100", "", "50", ""), FpsPrimary());
+    ASSERT_TRUE(r.timeCaption.has_value());
+    EXPECT_EQ(*r.timeCaption, QStringLiteral("2.0000"));
+    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("2  seconds"));
+    EXPECT_TRUE(r.out[6].isEmpty());
+    EXPECT_TRUE(r.out[7].isEmpty());
+    EXPECT_EQ(r.lines.first[0], QStringLiteral("V = D / T"));
+    // Re-solved with that time in the input, the typed speed is kept.
+    EventInputs next = Typed(ConstantSpeed, "", "100", "2.0000", "50", "");
+    next.formula = r.formula;
+    next.formula.time = 0;
+    r = SolveEvent(next, FpsPrimary());
+    EXPECT_EQ(Trim(r.out[13]), QStringLiteral("50  f/s"));
+    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("2  seconds"));
+}
+
+TEST(OmniSolve, BadInputsGiveEmptyResults) {
+    struct Case {
+        const char* name;
+        int mode;
+        const char *factor, *distance, *time, *initial, *final;
+    } cases[] = {
+        {"all blank", Deceleration, "", "", "", "", ""},
+        {"zero time with a distance", Acceleration, "", "100", "0", "", ""},
+        {"letters", Deceleration, "abc", "x", "y", "z", ""},
+        {"huge", Deceleration, "1e308", "1e308", "", "1e308", ""},
+        {"huge acceleration", Acceleration, "", "1e308", "1e-300", "1e308", ""},
+        {"only a distance", Deceleration, "", "100", "", "", ""},
+        {"unknown mode", 7, ".5", "100", "", "30", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EventSolution r = SolveEvent(Typed(c.mode, c.factor, c.distance, c.time, c.initial, c.final), FpsPrimary());
+        for (int i = 6; i <= 16; ++i) {
+            EXPECT_FALSE(r.out[size_t(i)].contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << i;
+            EXPECT_FALSE(r.out[size_t(i)].contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << i;
+        }
+        for (const QString& l : r.lines.first) EXPECT_FALSE(l.contains(QStringLiteral("nan")));
+        for (const QString& l : r.lines.second) EXPECT_FALSE(l.contains(QStringLiteral("nan")));
+    }
+    const EventSolution onlyDistance = SolveEvent(Typed(Deceleration, "", "100", "", "", ""), FpsPrimary());
+    EXPECT_EQ(Trim(onlyDistance.out[9]), QStringLiteral("100  ft"));
+    EXPECT_EQ(Trim(onlyDistance.out[15]), QStringLiteral("0  f/s"));
+    EXPECT_TRUE(onlyDistance.out[6].isEmpty());
+}
+
+TEST(OmniFormulae, TwoKnownsPickTheirRows) {
+    struct Case {
+        int mode;
+        const char *distance, *time, *initial, *final;
+        const char *first, *second;  // symbolic lines, "" for an empty block
+    } cases[] = {
+        {Acceleration, "100", "5", "", "", "", "Vi = Vf - T * fa * g"},
+        {Acceleration, "", "5", "10", "", "D = Vi * T + fa * g * T^2 / 2", "Vf = Vi + T * fa * g"},
+        {Acceleration, "", "", "", "30", "D = (Vf - fa * g * T) * T + fa * g * T^2 / 2", "T = (Vf - Vi) / (fa * g)"},
+        {Deceleration, "100", "4", "", "", "Vi = D/T + T * f * g/2", "Vf = Sqr(Vi^2 - D * f * g * 2)"},
+        {Deceleration, "", "", "0", "", "D = Vi * T - f * g * T^2 / 2", "T = (Vi - Vf) / (f * g)"},
+        {Deceleration, "100", "", "0", "", "T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f * g)",
+         "Vf = Sqr(Vi^2 - D * f * g * 2)"},
+        {Deceleration, "", "3", "", "10", "D = (Vf + f * g * T) * T - f * g * T^2 / 2", "Vi = Vf + T * f * g"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        const EventSolution r = SolveEvent(Typed(c.mode, ".5", c.distance, c.time, c.initial, c.final), FpsPrimary());
+        EXPECT_EQ(r.lines.first[0], QString::fromLatin1(c.first));
+        EXPECT_EQ(r.lines.second[0], QString::fromLatin1(c.second));
+    }
+}
+
+TEST(OmniFormulae, NumbersAreCutToTheShownDecimals) {
+    Settings s = FpsPrimary();
+    s.DecimalPlaces = 2;
+    const EventSolution r = SolveEvent(Typed(Acceleration, ".5", "", "3", "10", ""), s);
+    // A1: D = Vi*T + fa*g*T^2/2, the factor cut to two decimals.
+    EXPECT_EQ(r.lines.first[1], QStringLiteral("D = 10*3+.5*32.2*3^2/2"));
+    EXPECT_EQ(r.lines.second[2], QStringLiteral("58.3 = 10+3*16.1"));
+}
+
+}  // namespace
+}  // namespace molvane::tcb

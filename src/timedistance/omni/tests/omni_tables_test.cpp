@@ -1,0 +1,194 @@
+#include "timedistance/omni/omni_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "core/case_file.h"
+#include "core/units.h"
+
+namespace molvane::tcb {
+namespace {
+
+Settings TableSettings() {
+    Settings s = Settings::imperialDefaults();
+    s.Gravity = 32.2;
+    return s;
+}
+
+OmniTableRequest Request(int mode, int variable, int SolveFor) {
+    OmniTableRequest q;
+    q.mode = mode;
+    q.variable = variable;
+    q.SolveFor = SolveFor;
+    for (int i = FirstCell; i <= LastCell; ++i) q.captions[size_t(i)].clear();
+    return q;
+}
+
+TEST(OmniTables, FactorTableClampsItsLastRow) {
+    for (int mode : {Acceleration, Deceleration}) {
+        OmniTableRequest q = Request(mode, 1, 2);
+        q.values[DistanceInput] = 100;
+        q.values[InitialSpeedInput] = 20;
+        q.captions[16] = QStringLiteral("0.2");
+        q.captions[17] = QStringLiteral("0.75");
+        q.captions[18] = QStringLiteral("0.1");
+        const OmniTable t = BuildOmniTable(q, TableSettings());
+        ASSERT_TRUE(t.page.usable);
+        EXPECT_EQ(t.page.rowCount, 7);
+        EXPECT_EQ(t.page.caption, QStringLiteral("Page  1 of  1"));
+        EXPECT_FALSE(t.page.previousEnabled);
+        EXPECT_FALSE(t.page.nextEnabled);
+        EXPECT_EQ(t.page.rows.back().cells[0], QStringLiteral(".7500"));
+    }
+}
+
+TEST(OmniTables, RowSolversMeetTheWorkedRows) {
+    struct Case {
+        const char* name;
+        int mode, variable, SolveFor;
+        double f, d, t, vi, vf;
+        const char *cell16, *cell17, *cell18;
+        int row;
+        std::vector<std::pair<int, const char*>> cells;  // column -> text
+    } cases[] = {
+        {"acc final speed from D and S1", Acceleration, 1, 2, 0, 100, 0, 20, 0, ".25", ".25", ".1", 0,
+         {{4, "3.0848"}, {8, "44.8330"}}},
+        {"acc initial speed from D and S2", Acceleration, 1, 1, 0, 100, 0, 0, 60, ".25", ".25", ".1", 0,
+         {{6, "44.6094"}, {4, "1.9118"}}},
+        {"acc dist + time", Acceleration, 1, 3, 0, 0, 0, 20, 60, ".25", ".25", ".1", 0,
+         {{4, "4.9689"}, {2, "198.7577"}}},
+        {"dec stop before the distance", Deceleration, 1, 2, 0, 100, 0, 30, 0, ".7", ".7", ".1", 0,
+         {{8, ".0000"}, {1, "100.0000"}, {2, "1.3309"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OmniTableRequest q = Request(c.mode, c.variable, c.SolveFor);
+        q.values[FactorInput] = c.f;
+        q.values[DistanceInput] = c.d;
+        q.values[TimeInput] = c.t;
+        q.values[InitialSpeedInput] = c.vi;
+        q.values[FinalSpeedInput] = c.vf;
+        q.captions[16] = QString::fromLatin1(c.cell16);
+        q.captions[17] = QString::fromLatin1(c.cell17);
+        q.captions[18] = QString::fromLatin1(c.cell18);
+        const OmniTable t = BuildOmniTable(q, TableSettings());
+        ASSERT_TRUE(t.page.usable);
+        ASSERT_FALSE(t.page.rows.empty());
+        for (const auto& [column, text] : c.cells)
+            EXPECT_EQ(t.page.rows[size_t(c.row)].cells[column], QString::fromLatin1(text)) << column;
+    }
+}
+
+TEST(OmniTables, TimeTableStartsAtRestOfTheEvent) {
+    OmniTableRequest q = Request(Deceleration, 3, 1);
+    q.values[FactorInput] = .3;
+    q.values[TimeInput] = 2;
+    q.values[InitialSpeedInput] = 30;
+    q.captions[24] = QStringLiteral(".5");
+    q.allRows = true;
+    const OmniTable t = BuildOmniTable(q, TableSettings());
+    ASSERT_TRUE(t.page.usable);
+    EXPECT_EQ(t.page.rowCount, 5);
+    EXPECT_EQ(t.page.rows[0].cells[2], QStringLiteral(".0000"));     // time
+    EXPECT_EQ(t.page.rows[0].cells[8], QStringLiteral("30.0000"));   // final = initial
+    EXPECT_EQ(t.page.rows[0].cells[5], QStringLiteral("N/A"));
+    const TableOutputFiles files = OmniOutputFiles(Deceleration, t.page, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)),
+                                                   TableSettings());
+    EXPECT_EQ(files.tableFileName(), QStringLiteral("TDDecO.out"));
+    const QStringList lines = QString::fromUtf8(files.tableFileBytes()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 2 + 5);  // title, heads, five rows (the empty second line skipped)
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("f-Surface")));
+}
+
+TEST(OmniTables, UnusableRangesAreRefused) {
+    struct Case {
+        const char* name;
+        int mode, variable, SolveFor;
+        const char *min, *max, *interval;
+    } cases[] = {
+        {"factor from 0", Deceleration, 1, 1, "0", ".7", ".1"},
+        {"distance as interval of nothing", Deceleration, 2, 2, "", "", "5"},
+        {"speed interval 0", Acceleration, 4, 1, "10", "20", "0"},
+        {"letters", Acceleration, 2, 1, "a", "b", "c"},
+        {"too many rows", Deceleration, 2, 1, "0", "1e9", ".001"},
+        {"no solve choice", Deceleration, 1, 0, ".1", ".7", ".1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OmniTableRequest q = Request(c.mode, c.variable, c.SolveFor);
+        const int first = GroupCell(c.variable);
+        q.captions[size_t(first)] = QString::fromLatin1(c.min);
+        q.captions[size_t(first + 1)] = QString::fromLatin1(c.max);
+        q.captions[size_t(first + 2)] = QString::fromLatin1(c.interval);
+        EXPECT_FALSE(BuildOmniTable(q, TableSettings()).page.usable);
+    }
+}
+
+TEST(OmniUncertainty, DecelerationFactorFromDistanceAndTime) {
+    OmniValues v{};
+    v[FactorInput] = v[FactorCopy] = v[FactorCopy2] = 2 * 100 / (16 * 32.2);
+    v[DistanceInput] = 100;
+    v[TimeInput] = 4;
+    v[InitialSpeedInput] = 50;
+    OmniCaptions c{};
+    c[DistanceInput] = QStringLiteral("100");
+    c[TimeInput] = QStringLiteral("4");
+    c[19] = QStringLiteral("90");
+    c[20] = QStringLiteral("110");
+    c[22] = QStringLiteral("3.6");
+    c[23] = QStringLiteral("4.4");
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, c, 1, TableSettings());
+    EXPECT_EQ(g.summary[4], QStringLiteral(".3881"));
+    EXPECT_EQ(g.summary[6], QStringLiteral(".0390"));
+    EXPECT_NEAR(g.fd.uncertainty, 0.039033, 1e-6);
+    EXPECT_EQ(g.cell[5][0], QStringLiteral("Friction (Mu)"));
+    EXPECT_EQ(g.cell[5][4], QStringLiteral(".3493"));  // High: 110
+    EXPECT_EQ(g.cell[5][5], QStringLiteral(".4270"));
+}
+
+TEST(OmniUncertainty, EvaluationsThatCannotBeFormedFail) {
+    const Settings s = TableSettings();
+    FdEventShape dec;
+    dec.mode = Deceleration;
+    dec.caption[DistanceInput] = QStringLiteral("100");
+    // Beyond the stop: no time.
+    EXPECT_FALSE(EvaluateEvent(3, {.7, 44, 0, 100, 0}, dec, s));
+    EXPECT_NEAR(*EvaluateEvent(3, {.7, 44, 0, 40, 0}, dec, s), (44 - std::sqrt(44 * 44 - 2 * 32.2 * .7 * 40)) / (32.2 * .7),
+                1e-12);
+    // Constant speed has no factor: every time divides by zero.
+    FdEventShape constant;
+    constant.mode = ConstantSpeed;
+    EXPECT_FALSE(EvaluateEvent(3, {0, 50, 0, 0, 2}, constant, s));
+    // No formula for the initial speed when every other input is given.
+    FdEventShape all;
+    all.mode = Deceleration;
+    for (int i = 5; i <= 8; ++i) all.caption[size_t(i)] = QStringLiteral("1");
+    EXPECT_FALSE(EvaluateEvent(4, {.5, 1, 1, 1, 1}, all, s));
+    EXPECT_FALSE(EvaluateEvent(0, {.5, 1, 1, 1, 1}, all, s));
+    EXPECT_FALSE(EvaluateEvent(1, {.5, 10, 0, 0, 0}, all, s));  // neither distance nor time
+    // Rate display: the factor comes back as a rate in f/s per second.
+    Settings rate = s;
+    rate.CfgOpt[opt::AccelFactor] = 0;
+    rate.CfgOpt[opt::AccelRate] = 1;
+    EXPECT_NEAR(*EvaluateEvent(1, {0, 0, 0, 100, 4}, dec, rate), 12.5, 1e-9);
+}
+
+TEST(OmniUncertainty, RateDisplayWithMetricLengthsEvaluatesTheNominalFactor) {
+    Settings s = TableSettings();
+    s.CfgOpt[opt::AccelFactor] = 0;
+    s.CfgOpt[opt::AccelRate] = 1;
+    s.CfgOpt[opt::Imperial] = 0;
+    s.CfgOpt[opt::Metric] = 1;
+    OmniValues v{};
+    v[FactorCopy] = .5;
+    v[InitialSpeedInput] = 60;
+    OmniCaptions c{};
+    c[InitialSpeedInput] = QStringLiteral("60");
+    // Result distance, nothing varied: the nominal is the stop with f = .5 itself.
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, c, 2, s);
+    const double t = 60 / (32.2 * .5);
+    const double d = 60 * t - 32.2 * .5 * t * t / 2;
+    EXPECT_NEAR(g.fd.nominal, FmtLengthFt(d, s).display, 1e-9);
+}
+
+}  // namespace
+}  // namespace molvane::tcb

@@ -1,0 +1,361 @@
+#include "timedistance/omni/omni_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/handover.h"
+#include "core/number_text.h"
+#include "core/module_registry.h"
+#include "forms/module_window.h"
+#include "forms/table_panel.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::tcb {
+namespace {
+
+class OmniWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();  // f/s, secondary M/H, feet
+        context().settings.Gravity = 32.2;
+        context().settings.DecimalPlaces = 4;
+    }
+    void mphPrimary() {
+        Settings& s = context().settings;
+        s.CfgOpt[opt::SpeedFps] = 0;
+        s.CfgOpt[opt::SpeedMph] = 1;
+        s.CfgOpt[opt::Speed2Mph] = 0;
+        s.CfgOpt[opt::Speed2Fps] = 1;
+    }
+    static std::unique_ptr<frmTCB> open() { return test::OpenWindow<frmTCB>(); }
+    static QString out(frmTCB& w, int i) { return w.Dataout(i)->text().trimmed(); }
+    // Types a value with real keys and leaves the input with Enter.
+    static void type(frmTCB& w, int index, const char* text) {
+        test::TypeIntoInput(w, index, QString::fromLatin1(text));
+    }
+};
+
+TEST_F(OmniWindowTest, AccelerationFromDistanceTimeAndInitialSpeed) {
+    auto w = open();
+    w->Option1_Click(Acceleration);
+    type(*w, DistanceInput, "100");
+    type(*w, TimeInput, "5");
+    type(*w, InitialSpeedInput, "10");
+    EXPECT_EQ(out(*w, 6), ".1242");
+    EXPECT_EQ(out(*w, 7), "4  f/s/s");
+    EXPECT_EQ(out(*w, 15), "30  f/s");
+    EXPECT_EQ(out(*w, 16), "20.4545  M/H");
+    EXPECT_EQ(out(*w, 10), "112.5  ft");
+    EXPECT_EQ(out(*w, 12), "7.5  seconds");
+    EXPECT_EQ(w->LabelF1(1)->text(), "F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))");
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(OmniWindowTest, DecelerationOffersItsTimeWhileTyping) {
+    mphPrimary();
+    auto w = open();
+    w->Option1_Click(Deceleration);
+    type(*w, FactorInput, "0.7");
+    type(*w, InitialSpeedInput, "30");
+    EXPECT_EQ(out(*w, 9), "42.9458  ft");
+    EXPECT_EQ(out(*w, 10), "42.9458  ft");
+    EXPECT_EQ(w->LabelA(4)->text(), "Click to use 1.952 in computations");
+    // The time solved while typing is offered, not shown; a re-display shows it, and a
+    // click on the hint takes it into the time input.
+    EXPECT_EQ(out(*w, 11), "");
+    EXPECT_FALSE(w->LabelA(TimeInput)->isEnabled());
+    w->refresh();
+    EXPECT_EQ(out(*w, 11), "1.952  seconds");
+    w->LabelA_Click(4);
+    EXPECT_EQ(w->Label(TimeInput)->caption(), "1.9520");
+    EXPECT_EQ(out(*w, 11), "1.952  seconds");
+    EXPECT_TRUE(w->LabelA(TimeInput)->isEnabled());
+}
+
+TEST_F(OmniWindowTest, DecelerationBeyondItsStopShowsNoTime) {
+    mphPrimary();
+    auto w = open();
+    w->Option1_Click(Deceleration);
+    type(*w, FactorInput, "0.7");
+    type(*w, InitialSpeedInput, "30");
+    type(*w, DistanceInput, "100");
+    EXPECT_EQ(out(*w, 11), "");
+    EXPECT_EQ(out(*w, 15), "");
+    EXPECT_EQ(out(*w, 16), "");
+    EXPECT_EQ(out(*w, 10), "42.9458  ft");
+    EXPECT_EQ(out(*w, 12), "1.952  seconds");
+}
+
+TEST_F(OmniWindowTest, ConstantSpeedFillsTheTime) {
+    auto w = open();
+    w->Option1_Click(ConstantSpeed);
+    EXPECT_TRUE(w->Label(FactorInput)->isHidden());
+    EXPECT_TRUE(w->Label(FinalSpeedInput)->isHidden());
+    EXPECT_EQ(w->LabelA(InitialSpeedInput)->text(), "Speed");
+    type(*w, DistanceInput, "100");
+    type(*w, InitialSpeedInput, "50");
+    EXPECT_EQ(w->Label(TimeInput)->caption(), "2.0000");
+    EXPECT_EQ(out(*w, 11), "2  seconds");
+    EXPECT_EQ(out(*w, 6), "");
+    // Enter on the speed walks to the distance.
+    EXPECT_EQ(w->editLabelIndex(), InitialSpeedInput);
+    QTest::keyClick(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), DistanceInput);
+}
+
+TEST_F(OmniWindowTest, AutoFillAndTheUncertaintyReport) {
+    auto w = open();
+    w->Option1_Click(Deceleration);
+    type(*w, DistanceInput, "100");
+    type(*w, TimeInput, "4");
+    w->Command_Click(0);
+    EXPECT_TRUE(w->Frame(6)->isVisible());
+    test::Type(*w, RangePercent, "5");
+    test::Type(*w, IntervalPercent, "1");
+    w->Command_Click(15);
+    EXPECT_DOUBLE_EQ(Val(w->Label(19)->caption()), 95);
+    EXPECT_DOUBLE_EQ(Val(w->Label(20)->caption()), 105);
+    EXPECT_DOUBLE_EQ(Val(w->Label(21)->caption()), 1);
+    test::Type(*w, RangePercent, "10");
+    test::Type(*w, IntervalPercent, "30");
+    w->Command_Click(15);
+    EXPECT_DOUBLE_EQ(Val(w->Label(19)->caption()), 90);
+    EXPECT_DOUBLE_EQ(Val(w->Label(20)->caption()), 110);
+    EXPECT_DOUBLE_EQ(Val(w->Label(21)->caption()), 20);
+    EXPECT_EQ(w->Label(IntervalPercent)->caption().trimmed(), "20");
+
+    // The worked report: result factor, distance and time cells only.
+    w->Command_Click(14);
+    test::Type(*w, 19, "90");
+    test::Type(*w, 20, "110");
+    test::Type(*w, 22, "3.6");
+    test::Type(*w, 23, "4.4");
+    w->Option3(1)->click();
+    prompter->answers = {6};  // the cells differ from AutoFill's: go on
+    w->Command_Click(12);
+    EXPECT_TRUE(w->Frame(5)->isVisible());
+    EXPECT_EQ(w->table->summary(4)->text(), ".3881");
+    EXPECT_EQ(w->table->summary(6)->text(), ".0390");
+}
+
+TEST_F(OmniWindowTest, TablesPageAndWriteTheirFiles) {
+    auto w = open();
+    w->Option1_Click(Deceleration);
+    type(*w, FactorInput, ".3");
+    type(*w, TimeInput, "2");
+    type(*w, InitialSpeedInput, "30");
+    w->Command_Click(0);
+    test::Type(*w, 16, "0.2");
+    test::Type(*w, 17, "0.75");
+    test::Type(*w, 18, "0.1");
+    w->Command_Click(11);
+    EXPECT_TRUE(w->Frame(5)->isVisible());
+    EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
+    EXPECT_EQ(w->table->cell(7, 0), ".7500");
+    EXPECT_EQ(w->table->cell(8, 0), "");
+
+    // The time table writes the output trio.
+    w->Command_Click(0);
+    w->Option22(3)->click();
+    test::Type(*w, 24, ".5");
+    w->Command_Click(11);
+    const QStringList table = QString::fromUtf8(readFile("TDDecO.out")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(table.size(), 8);
+    EXPECT_TRUE(table[0].startsWith("Molvane Time-Distance Deceleration"));
+    EXPECT_EQ(table[1], "");
+    EXPECT_EQ(table[2], "f-Surface     Dist(ft)      Time          Stop Dist     Stop Time     Dist(Srv)     "
+                        "Dist(S+R)     Initial Spd   Final Spd");
+    EXPECT_TRUE(table[3].startsWith(".3000         .0000         .0000"));
+    const QStringList csv = QString::fromUtf8(readFile("TDDecC.csv")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(csv.size(), 8);
+    EXPECT_EQ(csv[2], "\"Time\",\"XPos(ft)\",\"YPos(ft)\",\"ZPos(ft)\",\"Pitch\",\"Roll\",\"Yaw\"");
+    EXPECT_EQ(csv[7], "2,40.68,0,0,0,0,0");  // 30 x 2 - .3 x 32.2 x 4 / 2
+    EXPECT_FALSE(readFile("TDDecS.asc").isEmpty());
+
+    // A range that cannot be tabulated: the message, the main view, no crash.
+    w->Command_Click(0);
+    w->Option22(2)->click();
+    test::Type(*w, 19, "a");
+    test::Type(*w, 20, "1e308");
+    test::Type(*w, 21, "0");
+    prompter->answers = {1};
+    w->Command_Click(11);
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_EQ(prompter->shown.back().text, InsufficientVariableDataText());
+    EXPECT_FALSE(w->Frame(5)->isVisible());
+}
+
+TEST_F(OmniWindowTest, DataTableAveragesArrayFileAndRangeHandOver) {
+    mphPrimary();
+    auto w = open();
+    w->Option1_Click(Deceleration);
+    type(*w, FactorInput, ".7123456");
+    type(*w, InitialSpeedInput, "30");
+    w->Command_Click(7);
+    type(*w, InitialSpeedInput, "40");
+    w->Command_Click(7);
+    w->Command_Click(7);  // the same array twice
+    ASSERT_EQ(w->DataTable.size(), 3u);
+    EXPECT_DOUBLE_EQ(w->DataTable[0][0], .7123);  // the factor is read cut to the shown decimals
+    const double distance = w->DataTable[0][1];   // solved: more decimals than shown
+    double cut = distance;
+    FormatDecimals(cut, context().settings);
+    ASSERT_NE(cut, distance);
+    w->Command_Click(8);
+    EXPECT_EQ(out(*w, 20), "3");
+    EXPECT_EQ(out(*w, 26), "36.6666  M/H");
+
+    w->Command_Click(6);
+    EXPECT_TRUE(w->ArraysFrame->isVisible());
+    EXPECT_EQ(w->arrays->pageLabel()->text(), "Page 1 of 1");
+    EXPECT_EQ(w->arrays->cell(1, 1), ".7123");
+    // The file shows cut values; the table keeps its full values.
+    const QStringList lines = QString::fromUtf8(readFile("ArrayO.out")).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[0], "\"Array\",\"Factor\",\"Dist\",\"Time\",\"Speed1\",\"Speed2\"");
+    EXPECT_TRUE(lines[1].startsWith("1,.7123," + NumberText(cut).trimmed() + ","));
+    EXPECT_EQ(w->DataTable[0][1], distance);
+
+    w->Option2(4)->click();
+    const QStringList rmc = QString::fromUtf8(readFile("TDVazerudu.rmc")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(rmc.size(), 7);
+    EXPECT_EQ(rmc[0].trimmed(), "2000");
+    EXPECT_EQ(rmc[1], "Speed1(M/H)");
+    EXPECT_EQ(rmc[2].trimmed(), ".05");
+    EXPECT_EQ(rmc[3].trimmed(), "3");
+    EXPECT_EQ(rmc[4].trimmed(), "30");
+    EXPECT_EQ(rmc[5].trimmed(), "40");
+    w->Option2(1)->click();
+    EXPECT_EQ(QString::fromUtf8(readFile("TDVazerudu.rmc")).split(QStringLiteral("\r\n"))[1], "Factor (f)");
+
+    // Deleting every array returns to the main view.
+    for (int i = 0; i < 3; ++i) w->CommandTA_Click(5);
+    EXPECT_TRUE(w->DataTable.empty());
+    EXPECT_FALSE(w->ArraysFrame->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+}
+
+TEST_F(OmniWindowTest, AFullDataTableRefusesOneMore) {
+    auto w = open();
+    w->DataTable.assign(MaxArrayCount, ArrayRow{});
+    prompter->answers = {1};
+    w->Command_Click(7);
+    EXPECT_EQ(w->DataTable.size(), size_t(MaxArrayCount));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+}
+
+TEST_F(OmniWindowTest, CaseFileRoundTripsWithTheDataTable) {
+    {
+        auto w = open();
+        w->Option1_Click(Deceleration);
+        type(*w, DistanceInput, "100");
+        type(*w, InitialSpeedInput, "44");
+        w->Command_Click(7);
+        type(*w, InitialSpeedInput, "50");
+        w->Command_Click(7);
+        ASSERT_TRUE(w->saveCase(path("case.tcb")));
+    }
+    auto w = open();
+    ASSERT_TRUE(w->loadCase(path("case.tcb")));
+    EXPECT_EQ(w->EventMode, Deceleration);
+    EXPECT_TRUE(w->Option1(Deceleration)->isChecked());
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "100");
+    EXPECT_EQ(w->Label(InitialSpeedInput)->caption(), "50");
+    ASSERT_EQ(w->DataTable.size(), 2u);
+    EXPECT_DOUBLE_EQ(w->DataTable[1][3], 50);
+    EXPECT_TRUE(w->Command(6)->isEnabled());
+    EXPECT_EQ(out(*w, 9), "100  ft");
+    // The range and interval labels still showed their design texts: their held
+    // values 0 were saved and come back.
+    EXPECT_EQ(w->Label(RangePercent)->caption(), "0");
+
+    // A file that is no case leaves the window and the file as they were.
+    writeFile("junk.tcb", "not a case");
+    prompter->answers = {1};
+    EXPECT_FALSE(w->loadCase(path("junk.tcb")));
+    EXPECT_EQ(readFile("junk.tcb"), "not a case");
+    EXPECT_EQ(w->DataTable.size(), 2u);
+}
+
+TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
+    mphPrimary();
+    ModuleRegistry& r = *context().modules;
+    RegisterModule<frmTCB>(r);
+    TcbHandOver h;
+    h.factor = -.7;
+    h.finalSpeed = 44;  // 30 M/H, in ft/s as the layout holds it
+    HandOverRequest q;
+    q.receiverTag = QString::fromLatin1(ModuleTag);
+    q.transferFileName = QString::fromLatin1(HandOverFileName);
+    q.writeTransfer = [h](CaseWriter& w) { WriteTcbHandOver(w, h); };
+    q.receiverFlag = &ProgramContext::TdcafToTcb;
+    const HandOverResult first = HandOver(q, r);
+    auto* w = qobject_cast<frmTCB*>(first.receiver);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(first.received);
+    EXPECT_FALSE(context().TdcafToTcb);
+    EXPECT_EQ(w->EventMode, Deceleration);
+    EXPECT_EQ(w->Label(FinalSpeedInput)->caption(), "30");
+    EXPECT_EQ(w->Label(FactorInput)->caption(), ".7");
+    EXPECT_EQ(w->Label(RangePercent)->caption(), "5");
+
+    // Into the open default window too, and the next window from the menu starts
+    // without it.
+    h.finalSpeed = 22;
+    q.writeTransfer = [h](CaseWriter& wr) { WriteTcbHandOver(wr, h); };
+    const HandOverResult second = HandOver(q, r);
+    EXPECT_TRUE(second.alreadyOpen);
+    EXPECT_EQ(w->Label(FinalSpeedInput)->caption(), "15");
+    EXPECT_FALSE(context().TdcafToTcb);
+    auto other = open();
+    EXPECT_EQ(other->Label(FinalSpeedInput)->caption(), "");
+    w->close();
+}
+
+TEST_F(OmniWindowTest, StopwatchFillsTheTime) {
+    auto w = open();
+    w->Option1_Click(Deceleration);
+    type(*w, FactorInput, ".5");
+    w->Command_Click(1);
+    EXPECT_TRUE(w->Command(2)->isEnabled());
+    w->Command_Click(2);
+    clock->advance(1.23456);
+    w->Command_Click(3);
+    EXPECT_EQ(w->Label(TimeInput)->caption(), "1.2345");
+    EXPECT_EQ(out(*w, 11), "1.2345  seconds");
+    // A second stop measures again from the same start.
+    clock->advance(1);
+    w->Command_Click(3);
+    EXPECT_EQ(w->Label(TimeInput)->caption(), "2.2345");
+}
+
+TEST_F(OmniWindowTest, BadInputsNeverCrash) {
+    auto w = open();
+    for (int mode : {Acceleration, Deceleration, ConstantSpeed}) {
+        w->Option1_Click(mode);
+        for (const char* text : {"abc", "1e308", "-5", "0", " ", "1e-300", "."}) {
+            for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) {
+                if (w->Label(i)->isHidden()) continue;
+                test::Type(*w, i, QString::fromLatin1(text));
+            }
+            for (int i = 6; i <= 16; ++i) {
+                EXPECT_FALSE(w->Dataout(i)->text().contains("nan", Qt::CaseInsensitive)) << text << " " << i;
+                EXPECT_FALSE(w->Dataout(i)->text().contains("inf", Qt::CaseInsensitive)) << text << " " << i;
+            }
+            w->Command_Click(9);  // the graph draws or stays empty
+            w->Picture1_MouseMove(0, 0, 100, 100);
+            w->CloseGraph();
+        }
+    }
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+}  // namespace
+}  // namespace molvane::tcb
