@@ -278,10 +278,7 @@ std::vector<FormView> frmPDOF::layoutViews() {
         {QStringLiteral("omni inputs"), [] {}},
         {QStringLiteral("formulae"), [this] { Option2(4)->click(); }},
         {QStringLiteral("delta-V entry"), [this] { enterInput(V3, QStringLiteral("X")); }},
-        {QStringLiteral("ZADA Didi"), [this] {
-             Command_Click(5);
-             Option1(1)->click();
-         }},
+        {QStringLiteral("ZADA Didi"), [this] { Option1(1)->click(); }},
     };
 }
 
@@ -408,6 +405,7 @@ void frmPDOF::Form_Resize() {
 // ---- Storing -------------------------------------------------------------------------------------
 
 void frmPDOF::inputChanged(int index, const QString&, double) {
+    const bool wasTyping = typing_;
     typing_ = true;
     if (index >= DeltaVx && index <= Slip) {
         // The delta-V inputs are read by the delta-V computation itself.
@@ -415,7 +413,7 @@ void frmPDOF::inputChanged(int index, const QString&, double) {
     } else {
         StoreInputs();
     }
-    typing_ = false;
+    typing_ = wasTyping;
 }
 
 void frmPDOF::storeInput(int k) {
@@ -456,6 +454,8 @@ void frmPDOF::StoreInputs() {
         }
         Picture1->hide();
         Frame(10)->show();
+        // The panel's first input is what the user types next.
+        Label_Click(DeltaVx);
     } else {
         for (int i = 1; i <= 2; ++i)
             for (int k : {i, i + 2, i + 4, i + 6, i + 8}) storeInput(k);
@@ -559,7 +559,11 @@ void frmPDOF::Option1_Click(int k) {
             Check1(i)->hide();
         }
     }
-    if (!omni) Frame2->hide();
+    if (!omni) {
+        // The delta-V entry belongs to Omni mode.
+        Frame2->hide();
+        Frame(10)->hide();
+    }
     for (int i : {3, 4, 7}) Command(i)->setEnabled(omni);
     if (c.ComputeReady) refresh();
 }

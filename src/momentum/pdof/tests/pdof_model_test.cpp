@@ -181,16 +181,15 @@ TEST(PdofModelTest, NoTriangleWhenTheQuadraticHasNoRealRoot) {
 TEST(PdofModelTest, HeadingQuestionTurnsTheAnswerAndTwoAnglesUseTheCgTrack) {
     TriangleInput in;
     in.frame.t = {0, 0, 90, 30, 60};
-    in.speed = {0, 0, 30, 40, 20};
+    in.speed = {0, 0, 70, 40, 20};  // one positive root: no prompt
     in.w1 = in.w2 = 3000;
     in.unknown = Ticked({A2, V1});
     int asked = 0;
     const TriangleResult yes = SolveTriangle(in, std::nullopt, [&] { return ++asked, true; });
     const TriangleResult no = SolveTriangle(in, std::nullopt, [&] { return ++asked, false; });
-    if (yes.status == TriangleStatus::Solved) {
-        EXPECT_EQ(asked, 2);
-        EXPECT_NEAR(no.frame.t[2], 180 - yes.frame.t[2], 1e-9);
-    }
+    ASSERT_EQ(yes.status, TriangleStatus::Solved);
+    EXPECT_EQ(asked, 2);
+    EXPECT_NEAR(no.frame.t[2], 180 - yes.frame.t[2], 1e-9);
     // A3 and A4 unknown: aligned tracks put both on the resultant.
     TriangleInput two;
     two.frame.t = {0, 0, 90, 0, 0};
