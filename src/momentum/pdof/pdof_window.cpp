@@ -4,6 +4,7 @@
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -19,6 +20,7 @@
 #include "core/prompter.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
@@ -237,9 +239,30 @@ void frmPDOF::build() {
         const QSignalBlocker b(Option2(3));
         Option2(3)->setChecked(true);
     }
+    Check3 = new QCheckBox(QStringLiteral("GC"), Frame(0));
+    Check3->setToolTip(QStringLiteral("Graphics Draw Colors"));
+    cmd.span(Check3);
     cmd.span(checkNP());
     cmd.span(frameNP());
     right->addWidget(Frame(0));
+
+    // The drawing colours of freehand marks, the window's own set.
+    Frame3 = new QGroupBox(QString(), this);
+    auto* swatches = new QGridLayout(Frame3);
+    for (int i = 0; i < 16; ++i) {
+        const Rgb c = SwatchColors[size_t(i)];
+        auto* b = Command5.add(i, new QPushButton(Frame3));
+        b->setFixedSize(22, 22);
+        b->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
+        swatches->addWidget(b, i / 8, i % 8);
+    }
+    right->addWidget(Frame3);
+    Frame3->hide();
+    connect(Check3, &QCheckBox::toggled, Frame3, &QWidget::setVisible);
+    Command5.onClick([](int i) {
+        const Rgb c = SwatchColors[size_t(i)];
+        ctx().UserDrawColor = QColor(c.r, c.g, c.b).name();
+    });
 
     Frame1 = new QGroupBox(QStringLiteral("Formulae"), this);
     auto* fl = new QVBoxLayout(Frame1);
@@ -256,6 +279,9 @@ void frmPDOF::build() {
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(320, 240);
     right->addWidget(Picture1);
+    connect(Picture1, &PictureBox::MouseDown, this, [](int b, int, double x, double y) { FreehandDown(b, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int, double x, double y) { FreehandMove(*Picture1, b, x, y); });
 
     Option1.onClick([this](int k) { Option1_Click(k); });
     Option2.onClick([this](int) {

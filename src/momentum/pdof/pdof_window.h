@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "core/colour.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "forms/form.h"
@@ -28,6 +29,14 @@ class PictureBox;
 namespace molvane::pdof {
 
 struct PdofFile;
+
+// The window's own drawing colours, Command5(0..15).
+inline constexpr std::array<Rgb, 16> SwatchColors{{{0x00, 0x00, 0x00}, {0x00, 0x00, 0x80}, {0xC0, 0x00, 0xC0},
+                                                   {0x00, 0xC0, 0xC0}, {0x00, 0xC0, 0x00}, {0xC0, 0xC0, 0x00},
+                                                   {0xC0, 0x40, 0x00}, {0xC0, 0x00, 0x00}, {0xFF, 0xFF, 0xFF},
+                                                   {0x00, 0x00, 0xFF}, {0xFF, 0x00, 0xFF}, {0x00, 0xFF, 0xFF},
+                                                   {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00}, {0xFF, 0x80, 0x00},
+                                                   {0xFF, 0x00, 0x00}}};
 
 class frmPDOF : public Form {
     Q_OBJECT
@@ -60,7 +69,9 @@ public:
     ControlArray<QLabel> LabelI, LabelS, Labela, Labelout, Label25, Labelx;
     ControlArray<QCheckBox> Check1, Check2;
     ControlArray<QRadioButton> Option1, Option2, Option3;
-    ControlArray<QPushButton> Command, CommandT;
+    ControlArray<QPushButton> Command, CommandT, Command5;
+    QCheckBox* Check3 = nullptr;  // shows the drawing colours
+    QGroupBox* Frame3 = nullptr;  // the drawing colours Command5(0..15)
     QLabel* Label38 = nullptr;
     QLabel* Label21 = nullptr;
     QGroupBox* Frame1 = nullptr;  // formulae

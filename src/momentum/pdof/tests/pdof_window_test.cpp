@@ -15,6 +15,7 @@
 #include "forms/module_window.h"
 #include "core/program_context.h"
 #include "momentum/linear/linear_momentum_window.h"
+#include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -70,6 +71,22 @@ TEST_F(PdofWindowTest, OmniSolvesTwoUnknownSpeedsTypedWithKeys) {
     w->Check1(V4)->click();
     EXPECT_EQ(in(*w, V2), "29.3000");
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
+    auto w = open();
+    typeCrossing(*w);
+    type(*w, {{V3, "28.8925"}, {V4, "25.2748"}});
+    EXPECT_TRUE(w->Picture1->isVisible());
+    w->Option2(4)->click();
+    EXPECT_TRUE(w->Frame1->isVisible());
+    EXPECT_FALSE(w->Picture1->isVisible());
+    w->Option2(2)->click();
+    EXPECT_TRUE(w->Picture1->isVisible());
+    w->Check3->click();
+    EXPECT_TRUE(w->Frame3->isVisible());
+    w->Command5(15)->click();
+    EXPECT_EQ(context().UserDrawColor, "#ff0000");
 }
 
 TEST_F(PdofWindowTest, ZadaDidiGivesDeltaVAndPdofOfOneVehicle) {
