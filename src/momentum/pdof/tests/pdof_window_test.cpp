@@ -1,5 +1,6 @@
 #include "momentum/pdof/pdof_window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -102,6 +103,19 @@ TEST_F(PdofWindowTest, ZadaDidiGivesDeltaVAndPdofOfOneVehicle) {
     // Unticking the last vehicle ticks the other again.
     w->Check2(1)->click();
     EXPECT_TRUE(w->Check2(2)->isChecked());
+}
+
+TEST_F(PdofWindowTest, RestitutionOnlyAlongThisComputationsForceLine) {
+    auto w = open();
+    w->Option1(1)->click();
+    type(*w, {{A1, "0"}, {A3, "270"}, {V1, "30"}, {V3, "40"}, {A2, "90"}, {A4, "60"}, {V2, "20"}, {V4, "15"}});
+    EXPECT_FALSE(w->Labelout(11)->text().isEmpty());
+    EXPECT_TRUE(w->Labelout(19)->isVisible());
+    // Vehicle 1 keeps its velocity: no PDOF of its own in this computation, so no
+    // restitution along an older force line.
+    type(*w, {{A3, "0"}, {V3, "30"}});
+    EXPECT_EQ(w->Pdof1, 0);
+    EXPECT_EQ(w->Labelout(19)->text(), "N/A  (e)");
 }
 
 TEST_F(PdofWindowTest, UnknownAngleAndSpeedSolveInTheTriangleFrame) {
@@ -314,6 +328,34 @@ TEST_F(PdofWindowTest, CrushHandOverOpensTheCaseInOmniMode) {
     EXPECT_EQ(w->Label(A2)->caption(), "90");
     EXPECT_EQ(w->Label(V3)->caption(), "28.8925");
     w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The vector window's hand-over comes with its own flag and ends after the values.
+    writeFile(QStringLiteral("VectorTransfer.csv"),
+              "2000\r\nFalse\r\nTrue\r\n180\r\n30\r\n3000\r\n44\r\n30\r\n270\r\n60\r\n4000\r\n29.3\r\n25\r\n");
+    context().CaseFileName = QStringLiteral("VectorTransfer.csv");
+    context().VectorToPdof = true;
+    auto* v = qobject_cast<frmPDOF*>(r.openDefault(u"PFL"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(context().VectorToPdof);
+    EXPECT_FALSE(context().LoadOnOpen);
+    EXPECT_EQ(v->Label(A3)->caption(), "30");
+    EXPECT_EQ(v->Label(W2)->caption(), "4000");
+    v->close();
+}
+
+TEST_F(PdofWindowTest, ClosingKeepsTheLastCaseForTheNextWindow) {
+    context().AutoSaveOn = true;
+    context().AutoLoadOn = true;
+    {
+        auto w = open();
+        typeCrossing(*w);
+        w->close();
+    }
+    EXPECT_FALSE(readFile("LastFile.pfl").isEmpty());
+    auto again = open();
+    EXPECT_EQ(again->Label(A2)->caption(), "90");
+    EXPECT_EQ(again->Label(V2)->caption(), "29.3");
+    EXPECT_EQ(again->Label(W1)->caption(), "3000");
 }
 
 }  // namespace
