@@ -309,8 +309,10 @@ std::vector<FormView> frmPDOF::layoutViews() {
 }
 
 KeyWalk frmPDOF::keyWalk() const {
+    // The delta-V panel's three inputs while it is open; otherwise every input on show
+    // (ZADA Didi hides the weights and the inputs of a vehicle left out).
     if (Frame(10)->isVisible()) return {DeltaVx, Slip, {}};
-    return {A1, W2, {}};
+    return {};
 }
 
 bool frmPDOF::omniMode() const { return Option1(2) && Option1(2)->isChecked(); }

@@ -100,6 +100,10 @@ TEST_F(PdofWindowTest, ZadaDidiGivesDeltaVAndPdofOfOneVehicle) {
     EXPECT_EQ(w->Labelout(17)->text(), "50");
     EXPECT_EQ(w->Labelout(11)->text(), "-53.1301");
     EXPECT_FALSE(w->Labelout(13)->isVisible());  // shared rows need both vehicles
+    // Enter walks the inputs on show only.
+    w->Label_Click(V3);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), A1);
     // Unticking the last vehicle ticks the other again.
     w->Check2(1)->click();
     EXPECT_TRUE(w->Check2(2)->isChecked());
