@@ -3,12 +3,14 @@
 #include "forms/module_window.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/linear/linear_momentum_window.h"
+#include "momentum/pdof/pdof_window.h"
 
 namespace molvane {
 
 void RegisterMomentumModules(ModuleRegistry& registry) {
     RegisterModule<lm::frmLM>(registry);
     RegisterModule<crush::frmCrush>(registry);
+    RegisterModule<pdof::frmPDOF>(registry);
 }
 
 }  // namespace molvane

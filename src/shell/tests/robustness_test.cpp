@@ -129,6 +129,7 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"TDS", {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}}},
         {"ATD", {{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}}},
         {"ADF", {{1, "30"}, {3, "50"}}},
+        {"PFL", {{9, "3000"}, {10, "4000"}, {1, "0"}, {2, "90"}, {3, "20"}, {4, "60"}, {5, "44"}, {6, "29.3"}, {7, "30"}, {8, "25"}}},
         {"EDM", {{2, "60"}, {3, "30"}, {4, "2"}}},
         {"LMO", {{1, "180"}, {10, "270"}, {2, "30"}, {3, "3000"}, {4, "40"}, {11, "60"}, {12, "4000"}, {13, "30"}}},
         // Crush: weight, damage width, PDOF, A, B, and C1, C2 of the crush grid.
@@ -436,7 +437,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 18);
+    EXPECT_EQ(modules, 19);
 }
 
 }  // namespace

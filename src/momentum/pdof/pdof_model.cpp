@@ -1,0 +1,483 @@
+#include "momentum/pdof/pdof_model.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/angles.h"
+#include "core/formula_text.h"
+#include "core/units.h"
+
+namespace molvane::pdof {
+
+// ---- Angle frame -----------------------------------------------------------------------
+
+double OffsetFromA1(double typedA1, const Settings& s) { return AngleFromConvention(typedA1, s).offset; }
+
+double AngleIn(int index, double typed, double offset, const Settings& s) {
+    return IsApproach(index) ? HeadingToInternal(typed, offset, s) : AngleSumConvention(typed, offset, s);
+}
+
+double AngleOut(int index, double stored, double offset, const Settings& s) {
+    return IsApproach(index) ? AngleDiffConvention(stored, offset, s) : AngleDiffRhcs(stored, offset, s);
+}
+
+bool OmniConventionOk(const Settings& s) { return !s.on(opt::RightHand) && s.on(opt::Heading); }
+
+// ---- Formulas --------------------------------------------------------------------------
+
+namespace {
+
+// A sine below this is a zero divisor: the quotient has no value.
+constexpr double ZeroSine = 1e-12;
+
+// One sine-law formula: (Wa * Sin(xa - ya) * Va  +/-  Wb * Sin(xb - yb) * Vb) / (Wc * Sin(xc - yc)).
+struct Term {
+    const char *w, *x, *y, *v;
+};
+struct Formula {
+    const char* name;
+    Term a;
+    bool plus;
+    Term b;
+    Term d;  // v unused
+};
+
+// The numbers a formula is formed from and the numbers its text shows.
+using Symbols = std::map<QString, double>;
+
+std::optional<double> Evaluate(const Formula& f, const Symbols& v) {
+    auto at = [&v](const char* n) { return v.at(QString::fromLatin1(n)); };
+    const double den = at(f.d.w) * SinDeg(at(f.d.x) - at(f.d.y));
+    const double sd = SinDeg(at(f.d.x) - at(f.d.y));
+    if (std::fabs(sd) < ZeroSine || den == 0) return std::nullopt;
+    const double ta = at(f.a.w) * SinDeg(at(f.a.x) - at(f.a.y)) * at(f.a.v);
+    const double tb = at(f.b.w) * SinDeg(at(f.b.x) - at(f.b.y)) * at(f.b.v);
+    const double r = (f.plus ? ta + tb : ta - tb) / den;
+    if (!std::isfinite(r)) return std::nullopt;
+    return r;
+}
+
+QString Pattern(const Formula& f) {
+    auto term = [](const Term& t, bool withV) {
+        QString s = QStringLiteral("{%1} * Sin({%2} - {%3})").arg(QLatin1String(t.w), QLatin1String(t.x),
+                                                                 QLatin1String(t.y));
+        if (withV) s += QStringLiteral(" * {%1}").arg(QLatin1String(t.v));
+        return s;
+    };
+    return QStringLiteral("%1 = (%2 %3 %4) / (%5)")
+        .arg(QLatin1String(f.name), term(f.a, true), f.plus ? QStringLiteral("+") : QStringLiteral("-"),
+             term(f.b, true), term(f.d, false));
+}
+
+// The symbols a formula may use; names that outlive every template fill.
+constexpr const char16_t* SymbolNames[] = {u"W1", u"W2", u"A1", u"A2", u"A3", u"A4", u"V1", u"V2", u"V3", u"V4"};
+
+std::optional<QString> Fill(const QString& pattern, const std::function<std::optional<QString>(QStringView)>& text) {
+    std::array<std::optional<QString>, 10> t;
+    for (size_t i = 0; i < t.size(); ++i) t[i] = text(QStringView(SymbolNames[i]));
+    auto p = [&t](size_t i) { return FormulaPiece{QStringView(SymbolNames[i]), t[i]}; };
+    return FillFormula(pattern, {p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)});
+}
+
+QString SymbolText(const Formula& f) {
+    return Fill(Pattern(f), [](QStringView n) { return std::optional<QString>(n.toString()); }).value_or(QString());
+}
+
+// The formula with every number cut to the display precision (copies: the values
+// the solution works with stay whole).
+QString DataText(const Formula& f, const Symbols& shown, const Settings& s) {
+    const NumberFormat fmt = NumberFormat::From(s);
+    return Fill(Pattern(f),
+                [&](QStringView n) -> std::optional<QString> {
+                    const auto it = shown.find(n.toString());
+                    if (it == shown.end()) return std::nullopt;
+                    return FormulaNumber(it->second, fmt);
+                })
+        .value_or(QString());
+}
+
+// The sine-law formulas of two unknown speeds; A1 and A2 stand for the directions of
+// travel before impact.
+const Formula V3Formula{"V3", {"W1", "A1", "A4", "V1"}, true, {"W2", "A2", "A4", "V2"}, {"W1", "A3", "A4", ""}};
+const Formula V4Formula{"V4", {"W1", "A1", "A3", "V1"}, true, {"W2", "A2", "A3", "V2"}, {"W2", "A4", "A3", ""}};
+const Formula V2AboutA4{"V2", {"W1", "A3", "A4", "V3"}, false, {"W1", "A1", "A4", "V1"}, {"W2", "A2", "A4", ""}};
+const Formula V2AboutA3{"V2", {"W2", "A4", "A3", "V4"}, false, {"W1", "A1", "A3", "V1"}, {"W2", "A2", "A3", ""}};
+const Formula V1AboutA4{"V1", {"W1", "A3", "A4", "V3"}, false, {"W2", "A2", "A4", "V2"}, {"W1", "A1", "A4", ""}};
+const Formula V1AboutA3{"V1", {"W2", "A4", "A3", "V4"}, false, {"W2", "A2", "A3", "V2"}, {"W1", "A1", "A3", ""}};
+const Formula V1AboutA2{"V1", {"W1", "A3", "A2", "V3"}, true, {"W2", "A4", "A2", "V4"}, {"W1", "A1", "A2", ""}};
+
+QString SpeedName(int index) { return QStringLiteral("V%1").arg(index - V1 + 1); }
+
+double DisplaySpeed(double fps, const Settings& s) { return FmtSpeedPrimary(fps, s).value; }
+
+}  // namespace
+
+SpeedPairResult SolveSpeedPair(const std::array<bool, 9>& unknown, const SpeedPairInput& in, const Settings& s) {
+    struct Pair {
+        int i, j;
+        const Formula *fi, *fj;
+    };
+    static const Pair pairs[] = {{V3, V4, &V3Formula, &V4Formula},  {V2, V4, &V2AboutA4, &V4Formula},
+                                 {V2, V3, &V2AboutA3, &V3Formula},  {V1, V4, &V1AboutA4, &V4Formula},
+                                 {V1, V3, &V1AboutA3, &V3Formula},  {V1, V2, &V1AboutA2, &V2AboutA4}};
+    SpeedPairResult r;
+    for (const Pair& p : pairs) {
+        if (!unknown[size_t(p.i)] || !unknown[size_t(p.j)]) continue;
+        r.matched = true;
+        Symbols values{{"W1", in.w1}, {"W2", in.w2}, {"A1", in.a1 - 180}, {"A2", in.a2 - 180},
+                       {"A3", in.a3}, {"A4", in.a4}};
+        Symbols shown = values;
+        for (int k = V1; k <= V4; ++k) {
+            values[SpeedName(k)] = in.v[size_t(k - V1 + 1)];
+            shown[SpeedName(k)] = DisplaySpeed(in.v[size_t(k - V1 + 1)], s);
+        }
+        auto solve = [&](int k, const Formula& f) {
+            SolvedSpeed out;
+            out.index = k;
+            out.formula = SymbolText(f);
+            out.value = Evaluate(f, values);
+            out.withData = DataText(f, shown, s);
+            // Later formulas use this unknown as found; its text shows it as its field does.
+            const QString n = SpeedName(k);
+            values[n] = out.value.value_or(std::nan(""));
+            if (out.value)
+                shown[n] = DisplaySpeed(*out.value, s);
+            else
+                shown.erase(n);
+            return out;
+        };
+        r.first = solve(p.i, *p.fi);
+        r.second = solve(p.j, *p.fj);
+        return r;
+    }
+    return r;
+}
+
+// ---- Triangle frame --------------------------------------------------------------------
+
+TriangleFrame PrepareTriangleFrame(double a2, double a2Shown, double a3, double a4) {
+    TriangleFrame f;
+    f.t[1] = 0;
+    f.t[2] = std::fabs(360 - (a2 + 180));
+    if (a2Shown - 180 > 180 || a3 > 180 || a4 > 180) {
+        f.mirrored = true;
+        if (a2 - 180 > 180) f.t[2] = std::fabs(360 - (a2 - 180));
+    }
+    if (a2 - 180 > 180 || a3 > 180 || a4 > 180) {
+        f.t[3] = 360 - a3;
+        f.t[4] = 360 - a4;
+        f.mirrored = true;
+    } else {
+        f.t[3] = a3;
+        f.t[4] = a4;
+    }
+    return f;
+}
+
+std::optional<double> TriangleAngle(double x, double y, double z) {
+    const double c = (x * x + y * y - z * z) / (2 * x * y);
+    if (!std::isfinite(c)) return std::nullopt;
+    const std::optional<double> a = ArcCos(c);
+    if (!a) return std::nullopt;
+    return 180 - *a * DegPerRad();
+}
+
+namespace {
+
+const double NaN = std::nan("");
+
+double Ang(double x, double y, double z) { return TriangleAngle(x, y, z).value_or(NaN); }
+double Lc(double x, double y, double g) { return std::sqrt(x * x + y * y - 2 * x * y * CosDeg(g)); }
+double Lca(double x, double y, double g) { return std::sqrt(std::fabs(x * x + y * y - 2 * x * y * CosDeg(g))); }
+
+// One unknown-angle solve: the cases share the momenta and the side solver, which
+// may end the whole solve (no triangle, or a root to choose).
+class TriangleSolve {
+public:
+    TriangleSolve(const TriangleInput& in, const std::optional<RootAnswer>& answer, const std::function<bool()>& ask)
+        : in_(in), answer_(answer), ask_(ask) {
+        r.frame = in.frame;
+        r.speed = in.speed;
+    }
+
+    TriangleResult run();
+
+private:
+    double& T(int k) { return r.frame.t[size_t(k)]; }
+    double P(int k) const {
+        const double w = (k == 1 || k == 3) ? in_.w1 : in_.w2;
+        return r.speed[size_t(k)] * w;
+    }
+    bool ended() const { return r.status != TriangleStatus::Solved; }
+    // Law of cosines solved for the one zero side among a, b, c, given one angle
+    // (A opposite a, B opposite b, C opposite c).
+    double side(double a, double b, double c, char K, double k);
+    // A solved angle is written only when it could be formed.
+    void set(int i, double v) {
+        if (std::isfinite(v)) T(i) = v;
+    }
+    void oneAngle(int angle, int speed);
+    void twoAngles(int i, int j);
+
+    const TriangleInput& in_;
+    const std::optional<RootAnswer>& answer_;
+    const std::function<bool()>& ask_;
+
+public:
+    TriangleResult r;
+};
+
+double TriangleSolve::side(double a, double b, double c, char K, double k) {
+    if (ended()) return NaN;
+    const double A = K == 'A' ? k : 0, B = K == 'B' ? k : 0, C = K == 'C' ? k : 0;
+    int test = 3;
+    if (b != 0 && a != 0)
+        test = 1;
+    else if (b != 0)
+        test = 5;
+    double p = 0, q = 0;
+    for (; test <= 6; ++test) {
+        bool hit = true;
+        switch (test) {
+            case 1: hit = A > 0, p = 2 * b * CosDeg(A), q = b * b - a * a; break;
+            case 2: hit = B > 0, p = 2 * a * CosDeg(B), q = a * a - b * b; break;
+            case 3: hit = C > 0, p = 2 * a * CosDeg(C), q = a * a - c * c; break;
+            case 4: hit = A > 0, p = 2 * c * CosDeg(A), q = c * c - a * a; break;
+            case 5: hit = B > 0, p = 2 * c * CosDeg(B), q = c * c - b * b; break;
+            default: hit = C > 0, p = 2 * b * CosDeg(C), q = b * b - c * c; break;
+        }
+        if (hit) break;
+        p = q = 0;
+    }
+    // A step whose sides could not be formed gives no side (and asks nothing).
+    if (!std::isfinite(p) || !std::isfinite(q)) return NaN;
+    // No real root: the triangle does not exist.
+    if (4 * q > p * p) {
+        r.status = TriangleStatus::NoTriangle;
+        return NaN;
+    }
+    const double root = std::sqrt(p * p - 4 * q);
+    const double root1 = (p + root) / 2, root2 = (p - root) / 2;
+    double chosen = root1;
+    if (root1 <= 0) {
+        r.status = TriangleStatus::NoTriangle;
+        return NaN;
+    }
+    if (root2 > 0 && root1 != root2) {
+        const RootPair here{root1, root2};
+        if (answer_ && answer_->prompt == here) {
+            chosen = answer_->first ? root1 : root2;
+        } else {
+            r.status = TriangleStatus::NeedsRoot;
+            r.prompt = here;
+            return NaN;
+        }
+    }
+    return chosen;
+}
+
+void TriangleSolve::oneAngle(int angle, int speed) {
+    const double P1 = P(1), P2 = P(2), P3 = P(3), P4 = P(4);
+    const double T1 = T(1), T2 = T(2), T3 = T(3), T4 = T(4);
+    const double s34 = std::fabs(T3 - T4);
+    switch (angle * 10 + speed) {
+        case 21: {
+            const double R = Lca(P3, P4, 180 - s34);
+            const double b = Ang(P3, R, P4);
+            const double th = T3 > T4 ? T3 - b : T3 + b;
+            const double X = side(P2, 0, R, 'A', th);
+            if (ended()) return;
+            const bool over90 = ask_ ? ask_() : true;
+            double t2 = th + Ang(P2, R, X);
+            if (!over90) t2 = 180 - t2;
+            set(2, t2);
+            return;
+        }
+        case 22: {
+            const double R = Lca(P3, P4, 180 - s34);
+            const double b = Ang(P3, R, P4);
+            const double th = T3 > T4 ? T3 - b : T3 + b;
+            const double Q = Lca(R, P1, th);
+            set(2, 180 - Ang(Q, P1, R));
+            return;
+        }
+        case 23:
+        case 24: {
+            // About the departure momentum that is known (P4 for V3 unknown, P3 for V4).
+            const double Pk = speed == 3 ? P4 : P3, Tk = speed == 3 ? T4 : T3, To = speed == 3 ? T3 : T4;
+            const double D = Lc(P1, Pk, Tk);
+            const double b = Ang(P1, D, Pk);
+            const double g = Ang(Pk, D, P1);
+            const double B = Tk > To ? 180 - g - s34 : 180 + s34 - g;
+            const double X = side(0, P2, D, 'B', B);
+            if (ended()) return;
+            set(2, 180 - (b + Ang(P2, D, X)));
+            return;
+        }
+        case 31: {
+            const double D = Lc(P2, P4, std::fabs(T2 - T4));
+            const double A = (180 - T2) - Ang(D, P2, P4);
+            const double X = side(P3, D, 0, 'A', A);
+            if (ended()) return;
+            set(3, Ang(P3, X, D));
+            return;
+        }
+        case 32: {
+            const double D = Lc(P1, P4, T4);
+            const double A = (180 - T2) - Ang(P1, D, P4);
+            const double X = side(P3, 0, D, 'A', A);
+            if (ended()) return;
+            const double R = Lc(X, P1, 180 - T2);
+            const double th = Ang(P1, R, X);
+            const double g = Ang(P3, R, P4);
+            set(3, T4 > th ? th - g : th + g);
+            return;
+        }
+        case 33: {
+            const double R = Lc(P2, P1, 180 - T2);
+            const double th = Ang(P1, R, P2);
+            const double Y = Lc(R, P4, T4 - th);
+            if (std::isfinite(Y / in_.w1)) r.speed[3] = Y / in_.w1;
+            const double g = Ang(Y, R, P4);
+            set(3, T4 > th ? th - g : th + g);
+            return;
+        }
+        case 34: {
+            const double R = Lc(P2, P1, 180 - T2);
+            const double th = Ang(P1, R, P2);
+            const double X = side(0, P3, R, 'B', std::fabs(T4 - th));
+            if (ended()) return;
+            const double g = Ang(P3, R, X);
+            set(3, T4 > th ? th - g : th + g);
+            return;
+        }
+        case 41: {
+            const double D = Lc(P3, P2, T2 - T3);
+            const double B = (180 - T2) - Ang(P2, D, P3);
+            const double X = side(0, P4, D, 'B', B);
+            if (ended()) return;
+            set(4, Ang(X, P4, D));
+            return;
+        }
+        case 42: {
+            const double D = Lc(P1, P3, T3);
+            const double B = (180 - T2) - Ang(D, P1, P3);
+            const double X = side(D, P4, 0, 'B', B);
+            if (ended()) return;
+            set(4, T2 - Ang(P4, X, D));
+            return;
+        }
+        case 43: {
+            const double R = Lca(P1, P2, std::fabs(T1 - (180 - T2)));
+            const double th = Ang(P1, R, P2);
+            const double X = side(P4, 0, R, 'A', std::fabs(th - T3));
+            if (ended()) return;
+            const double g = Ang(P4, R, X);
+            set(4, T3 > th ? th - g : th + g);
+            return;
+        }
+        case 44: {
+            const double R = Lca(P1, P2, 180 - std::fabs(T2));
+            const double th = Ang(P1, R, P2);
+            const double Y = Lc(R, P3, std::fabs(th - T3));
+            const double g = Ang(Y, R, P3);
+            set(4, T3 > th ? th - g : th + g);
+            return;
+        }
+        default: return;
+    }
+}
+
+void TriangleSolve::twoAngles(int i, int j) {
+    const double P1 = P(1), P2 = P(2), P3 = P(3), P4 = P(4);
+    const double T2 = T(2), T3 = T(3), T4 = T(4);
+    if (i == 1) {
+        T(1) = 0;
+        if (j == 2) set(2, Ang(P4, P2, Lc(P3, P1, T3)) + T4);
+        if (j == 3) set(3, Ang(P3, P1, Lc(P2, P4, std::fabs(T2 - T4))));
+        if (j == 4) set(4, T2 - Ang(P4, P2, Lc(P1, P3, std::fabs(0 - T3))));
+        return;
+    }
+    if (i == 2) {
+        // About the known departure momentum: P4 when A3 is unknown, P3 when A4 is.
+        const double Pk = j == 3 ? P4 : P3, Po = j == 3 ? P3 : P4, Tk = j == 3 ? T4 : T3;
+        const double D = Lca(Pk, P1, Tk);
+        const double g1 = Ang(P1, D, Pk);
+        const double g2 = Ang(P2, D, Po);
+        const double R = j == 3 ? Lca(P2, P1, g1 + g2) : Lca(P1, P2, g1 + g2);
+        const double th = Ang(P1, R, P2);
+        const double d = Ang(P2, R, P1);
+        const double g = Ang(Po, R, Pk);
+        set(2, th + d);
+        set(j, Tk > th ? th - g : th + g);
+        return;
+    }
+    // A3 and A4: the departure directions about the resultant, as the CG tracks lie.
+    const double R = Lca(P1, P2, 180 - std::fabs(T2));
+    const double th = Ang(P1, R, P2);
+    const double s = in_.cgTrackSign;
+    set(3, s == 0 ? th : th + s * Ang(P3, R, P4));
+    set(4, s == 0 ? th : th - s * Ang(P4, R, P3));
+}
+
+TriangleResult TriangleSolve::run() {
+    const auto& u = in_.unknown;
+    int angles = 0;
+    for (int k = 1; k <= 4; ++k) angles += u[size_t(k)] ? 1 : 0;
+    if (angles == 1) {
+        if (u[1]) {
+            T(1) = 0;
+            return r;
+        }
+        for (int a = 2; a <= 4; ++a)
+            for (int v = 1; v <= 4; ++v)
+                if (u[size_t(a)] && u[size_t(v + 4)]) {
+                    oneAngle(a, v);
+                    return r;
+                }
+        return r;
+    }
+    static const int pairs[][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+    for (const auto& p : pairs)
+        if (u[size_t(p[0])] && u[size_t(p[1])]) {
+            twoAngles(p[0], p[1]);
+            return r;
+        }
+    return r;
+}
+
+// The speed formulas of the unknown-angle solution, in the triangle frame.
+const Formula TriV1{"V1", {"W1", "A3", "A4", "V3"}, false, {"W2", "A2", "A4", "V2"}, {"W1", "A1", "A4", ""}};
+const Formula TriV2{"V2", {"W1", "A3", "A4", "V3"}, false, {"W1", "A1", "A4", "V1"}, {"W2", "A2", "A4", ""}};
+const Formula TriV3{"V3", {"W1", "A1", "A4", "V1"}, true, {"W2", "A2", "A4", "V2"}, {"W1", "A3", "A4", ""}};
+const Formula TriV4{"V4", {"W1", "A1", "A3", "V1"}, true, {"W2", "A2", "A3", "V2"}, {"W2", "A4", "A3", ""}};
+
+}  // namespace
+
+TriangleResult SolveTriangle(const TriangleInput& in, const std::optional<RootAnswer>& answer,
+                             const std::function<bool()>& askHeadingOver90) {
+    TriangleSolve solve(in, answer, askHeadingOver90);
+    return solve.run();
+}
+
+std::vector<TriangleSpeed> SolveTriangleSpeeds(const std::array<bool, 9>& unknown, const TriangleFrame& f,
+                                               std::array<double, 5> speed, double w1, double w2,
+                                               const Settings& s) {
+    static const Formula* rows[] = {&TriV1, &TriV2, &TriV3, &TriV4};
+    std::vector<TriangleSpeed> out;
+    for (int k = 0; k < 4; ++k) {
+        if (!unknown[size_t(V1 + k)]) continue;
+        Symbols v{{"W1", w1}, {"W2", w2}, {"A1", f.t[1]}, {"A2", f.t[2]}, {"A3", f.t[3]}, {"A4", f.t[4]}};
+        for (int j = 1; j <= 4; ++j) v[QStringLiteral("V%1").arg(j)] = speed[size_t(j)];
+        TriangleSpeed t;
+        t.index = V1 + k;
+        t.formula = SymbolText(*rows[k]);
+        t.withData = DataText(*rows[k], v, s);
+        t.value = Evaluate(*rows[k], v);
+        if (t.value) speed[size_t(k + 1)] = *t.value;
+        out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace molvane::pdof

@@ -1,0 +1,139 @@
+#pragma once
+// The PDOF triangle window's model: its angle frame, the two-unknown momentum
+// solutions and the formula texts they show.
+//
+// Internal frame: every angle is stored with the user's convention taken out and the
+// whole picture turned by the case's offset angle, so that vehicle 1's approach
+// angle A1 is always stored as 180 degrees. Approach angles point back along the
+// path (the travel before impact is A - 180), departure angles along the travel.
+// Speeds are ft/s, weights lb.
+
+#include <QtCore/QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/number_format.h"
+#include "core/settings.h"
+
+namespace molvane::pdof {
+
+// Input indices, as the window's value fields carry them.
+enum Input : int { A1 = 1, A2, A3, A4, V1, V2, V3, V4, W1, W2, DeltaVx = 13, PdofInput = 14, Slip = 15 };
+inline constexpr int InputCount = 10;
+
+inline bool IsApproach(int k) { return k == A1 || k == A2; }
+inline bool IsDeparture(int k) { return k == A3 || k == A4; }
+inline bool IsAngle(int k) { return k >= A1 && k <= A4; }
+inline bool IsSpeed(int k) { return k >= V1 && k <= V4; }
+inline bool IsWeight(int k) { return k == W1 || k == W2; }
+
+// ---- Angle frame -----------------------------------------------------------------------
+
+// The offset that stores the typed A1 as 180.
+double OffsetFromA1(double typedA1, const Settings& s);
+// A typed angle (the user's convention) into the internal frame, and back.
+double AngleIn(int index, double typed, double offset, const Settings& s);
+double AngleOut(int index, double stored, double offset, const Settings& s);
+// Omni solutions need the left-hand system with heading approach angles.
+bool OmniConventionOk(const Settings& s);
+inline const QString OmniConventionMessage = QStringLiteral(
+    "Left Hand Coordinate System / Heading Angle configuration is mandatory for 360 DI Ruzi.  To change goto "
+    "Setup > Molvane.");
+
+// ---- Two unknown speeds (sine law) ---------------------------------------------------------
+
+// Working values of one solution. Angles internal, speeds ft/s (index 1..4 for
+// V1..V4), weights lb (their absolute values).
+struct SpeedPairInput {
+    double a1 = 180, a2 = 0, a3 = 0, a4 = 0;
+    std::array<double, 5> v{};
+    double w1 = 0, w2 = 0;
+};
+struct SolvedSpeed {
+    int index = 0;                // input index V1..V4
+    std::optional<double> value;  // ft/s; absent when a divisor sine is 0
+    QString formula;              // the formula in symbols
+    QString withData;             // the same with the numbers put in; empty when not formed
+};
+struct SpeedPairResult {
+    bool matched = false;  // a pair of ticked speed boxes was found
+    SolvedSpeed first, second;
+};
+// `unknown[k]` tells whether the box of input k (1..8) is ticked. The pairs are
+// tried in a fixed order; the first whose two boxes are ticked is solved. The
+// second unknown is solved with the first one's value; the formula texts show
+// copies cut to the display precision, never the working values themselves.
+SpeedPairResult SolveSpeedPair(const std::array<bool, 9>& unknown, const SpeedPairInput& in, const Settings& s);
+
+// ---- Unknown angles (momentum triangle) -------------------------------------------------
+
+inline const QString NoTriangleMessage = QStringLiteral("DATA ENTRY ERROR - NO TRIANGLE POSSIBLE");
+inline const QString RootPromptCaption = QStringLiteral("Ambiguous Case - Select correct quadratic root:");
+inline const QString HeadingQuestion =
+    QStringLiteral("Is the Relative Heading Angle between V1 and V2 greater than 90 degrees?");
+inline const QString ProprietaryText = QStringLiteral("Proprietary Algorithm");
+
+// The two positive roots of an ambiguous triangle, the larger first.
+struct RootPair {
+    double root1 = 0, root2 = 0;
+    bool operator==(const RootPair&) const = default;
+};
+// The user's answer to one root prompt: it applies only to the prompt it answers
+// (the same two roots), never to a later, different one.
+struct RootAnswer {
+    RootPair prompt;
+    bool first = true;  // root1 chosen, else root2
+};
+
+// The triangle frame: TriangleAngle1..4 (index 1..4) and whether it is taken the
+// other way round.
+struct TriangleFrame {
+    std::array<double, 5> t{};
+    bool mirrored = false;
+};
+// The frame of the stored angles (a2Shown is A2 as the user's field shows it).
+TriangleFrame PrepareTriangleFrame(double a2, double a2Shown, double a3, double a4);
+
+struct TriangleInput {
+    TriangleFrame frame;
+    std::array<double, 5> speed{};  // speed copies V1..V4 (ft/s) the momenta are formed from
+    double w1 = 0, w2 = 0;
+    std::array<bool, 9> unknown{};  // ticked boxes 1..8
+    double cgTrackSign = 1;         // +1 paths do not cross, -1 cross, 0 aligned
+};
+enum class TriangleStatus {
+    Solved,      // the case ran (or none matched): the common end follows
+    NoTriangle,  // the data give no triangle: the message is shown, nothing written
+    NeedsRoot,   // two triangles are possible: the user must choose a root
+};
+struct TriangleResult {
+    TriangleStatus status = TriangleStatus::Solved;
+    TriangleFrame frame;                   // with the solved angles written in
+    std::array<double, 5> speed{};         // the speed copies (a case may set one)
+    RootPair prompt;                       // the roots to offer when NeedsRoot
+};
+// Solves the ticked case. `answer` is used only when it answers the prompt this
+// solve meets; `askHeadingOver90` is asked in the one case that needs it, after any
+// root choice (absent: the answer is Yes).
+TriangleResult SolveTriangle(const TriangleInput& in, const std::optional<RootAnswer>& answer,
+                             const std::function<bool()>& askHeadingOver90);
+
+// The angle between sides x and y of a triangle whose third side is z; absent when
+// the sides give no triangle (a cosine beyond +-1, a zero side).
+std::optional<double> TriangleAngle(double x, double y, double z);
+
+// The speed that the common end of an unknown-angle solution solves from the four
+// triangle angles, with its formula texts.
+struct TriangleSpeed {
+    int index = 0;
+    std::optional<double> value;
+    QString formula, withData;
+};
+// Runs the rows V1..V4 whose boxes are ticked (a later row uses an earlier result).
+std::vector<TriangleSpeed> SolveTriangleSpeeds(const std::array<bool, 9>& unknown, const TriangleFrame& f,
+                                               std::array<double, 5> speed, double w1, double w2,
+                                               const Settings& s);
+
+}  // namespace molvane::pdof

@@ -1,0 +1,366 @@
+#include "momentum/pdof/pdof_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "core/case_file.h"
+#include "core/module_registry.h"
+#include "forms/module_window.h"
+#include "core/program_context.h"
+#include "momentum/linear/linear_momentum_window.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::pdof {
+namespace {
+
+class PdofWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings s = Settings::imperialDefaults();
+        s.set(opt::Radial, 0);
+        s.set(opt::Heading);
+        context().settings = s;
+    }
+    static std::unique_ptr<frmPDOF> open() {
+        auto w = std::make_unique<frmPDOF>();
+        w->resize(1200, 800);
+        w->load();
+        return w;
+    }
+    // Each text typed with real keys; the keys must reach the window's edit box.
+    static void type(frmPDOF& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [index, text] : inputs) {
+            QWidget* target = test::TypeIntoInput(w, index, QString::fromUtf8(text));
+            EXPECT_EQ(target, w.TextS) << "input " << index;
+        }
+    }
+    static void typeCrossing(frmPDOF& w) {
+        type(w, {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
+    }
+    static QString in(frmPDOF& w, int k) { return w.Label(k)->caption(); }
+};
+
+TEST_F(PdofWindowTest, OmniSolvesTwoUnknownSpeedsTypedWithKeys) {
+    auto w = open();
+    typeCrossing(*w);
+    EXPECT_DOUBLE_EQ(w->Stored[A1], 180);
+    EXPECT_DOUBLE_EQ(w->Stored[A2], 270);
+    w->Check1(V3)->click();
+    EXPECT_TRUE(in(*w, V3).isEmpty());
+    w->Check1(V4)->click();
+    EXPECT_EQ(in(*w, V3), "28.8925");
+    EXPECT_EQ(in(*w, V4), "25.2748");
+    EXPECT_FALSE(w->Check1(V3)->isChecked());  // the solution clears the unknowns
+    EXPECT_EQ(w->Label25(2)->text(),
+              "V3 = (3000 * Sin(0 - 60) * 44 + 4000 * Sin(90 - 60) * 29.3) / (3000 * Sin(20 - 60))");
+    EXPECT_FALSE(w->Labelout(11)->text().isEmpty());
+    EXPECT_TRUE(w->Command(3)->isEnabled());
+    // Back the other way: V2 and V4 unknown, V3 as found.
+    type(*w, {{V3, "28.8925"}});
+    w->Check1(V2)->click();
+    w->Check1(V4)->click();
+    EXPECT_EQ(in(*w, V2), "29.3000");
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
+    auto w = open();
+    typeCrossing(*w);
+    type(*w, {{V3, "28.8925"}, {V4, "25.2748"}});
+    EXPECT_TRUE(w->Picture1->isVisible());
+    w->Option2(4)->click();
+    EXPECT_TRUE(w->Frame1->isVisible());
+    EXPECT_FALSE(w->Picture1->isVisible());
+    w->Option2(2)->click();
+    EXPECT_TRUE(w->Picture1->isVisible());
+    w->Check3->click();
+    EXPECT_TRUE(w->Frame3->isVisible());
+    w->Command5(15)->click();
+    EXPECT_EQ(context().UserDrawColor, "#ff0000");
+}
+
+TEST_F(PdofWindowTest, ZadaDidiGivesDeltaVAndPdofOfOneVehicle) {
+    auto w = open();
+    w->Option1(1)->click();
+    w->Check2(2)->click();  // only vehicle 1
+    EXPECT_TRUE(w->Check2(1)->isChecked());
+    type(*w, {{A1, "0"}, {A3, "270"}, {V1, "30"}, {V3, "40"}});
+    EXPECT_DOUBLE_EQ(w->Stored[A1], 180);
+    EXPECT_EQ(w->Labelout(17)->text(), "50");
+    EXPECT_EQ(w->Labelout(11)->text(), "-53.1301");
+    EXPECT_FALSE(w->Labelout(13)->isVisible());  // shared rows need both vehicles
+    // Enter walks the inputs on show only.
+    w->Label_Click(V3);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), A1);
+    // Unticking the last vehicle ticks the other again.
+    w->Check2(1)->click();
+    EXPECT_TRUE(w->Check2(2)->isChecked());
+}
+
+TEST_F(PdofWindowTest, RestitutionOnlyAlongThisComputationsForceLine) {
+    auto w = open();
+    w->Option1(1)->click();
+    type(*w, {{A1, "0"}, {A3, "270"}, {V1, "30"}, {V3, "40"}, {A2, "90"}, {A4, "60"}, {V2, "20"}, {V4, "15"}});
+    EXPECT_FALSE(w->Labelout(11)->text().isEmpty());
+    EXPECT_TRUE(w->Labelout(19)->isVisible());
+    // Vehicle 1 keeps its velocity: no PDOF of its own in this computation, so no
+    // restitution along an older force line.
+    type(*w, {{A3, "0"}, {V3, "30"}});
+    EXPECT_EQ(w->Pdof1, 0);
+    EXPECT_EQ(w->Labelout(19)->text(), "N/A  (e)");
+}
+
+TEST_F(PdofWindowTest, UnknownAngleAndSpeedSolveInTheTriangleFrame) {
+    auto w = open();
+    type(*w, {{W1, "3000"}, {W2, "3000"}, {A1, "0"}, {A2, "270"}, {A3, "30"}, {A4, "60"}, {V2, "30"}, {V3, "40"}});
+    w->Check1(A1)->click();
+    w->Check1(V1)->click();
+    EXPECT_EQ(in(*w, V1), "40.4145");
+    EXPECT_EQ(in(*w, A1), "0");
+    EXPECT_EQ(w->Label25(1)->text(), ProprietaryText);
+    EXPECT_EQ(w->Label25(4)->text(),
+              "V1 = (3000 * Sin(30 - 60) * 40 - 3000 * Sin(90 - 60) * 30) / (3000 * Sin(0 - 60))");
+    for (int k = 1; k <= 8; ++k) EXPECT_FALSE(w->Check1(k)->isChecked()) << k;
+    // The same speed shown in miles per hour.
+    context().settings.set(opt::SpeedFps, 0);
+    context().settings.set(opt::SpeedMph);
+    w->refresh();
+    EXPECT_EQ(in(*w, V1), "27.5553");
+}
+
+TEST_F(PdofWindowTest, AngleFrameSwapAndMirror) {
+    auto w = open();
+    type(*w, {{A1, "30"}, {A2, "250"}, {A3, "40"}});
+    EXPECT_DOUBLE_EQ(w->OffsetAngle, -30);
+    EXPECT_DOUBLE_EQ(w->Stored[A2], 40);
+    EXPECT_DOUBLE_EQ(w->Stored[A3], 10);
+    w->refresh();
+    EXPECT_EQ(in(*w, A1), "30");
+    EXPECT_EQ(in(*w, A2), "250");
+    EXPECT_EQ(in(*w, A3), "40");
+
+    struct Case {
+        int command;
+        const char *a1, *a2, *a3, *a4;
+        const char *e1, *e2, *e3, *e4;
+    } cases[] = {{3, "0", "90", "30", "120", "0", "270", "30", "300"},
+                 {3, "10", "90", "30", "120", "10", "280", "40", "310"},
+                 {7, "20", "90", "30", "200", "0", "270", "330", "160"}};
+    for (const Case& c : cases) {
+        type(*w, {{A1, c.a1}, {A2, c.a2}, {A3, c.a3}, {A4, c.a4}, {W1, "3000"}, {W2, "4000"}, {V1, "44"}});
+        const QString v1 = in(*w, V1), v2 = in(*w, V2), w2 = in(*w, W2);
+        w->Command_Click(c.command);
+        EXPECT_EQ(in(*w, A1), c.e1) << c.command << " " << c.a1;
+        EXPECT_EQ(in(*w, A2), c.e2) << c.command << " " << c.a1;
+        EXPECT_EQ(in(*w, A3), c.e3) << c.command << " " << c.a1;
+        EXPECT_EQ(in(*w, A4), c.e4) << c.command << " " << c.a1;
+        if (c.command == 3) {
+            EXPECT_EQ(in(*w, W1), w2);
+            EXPECT_EQ(in(*w, V2), v1);
+            EXPECT_EQ(in(*w, V1), v2);
+        }
+    }
+}
+
+TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
+    auto w = open();
+    type(*w, {{W1, "3000"}, {W2, "3000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}});
+    type(*w, {{V3, "x"}});
+    ASSERT_TRUE(w->Frame(10)->isVisible());
+    type(*w, {{DeltaVx, "10"}, {PdofInput, "30"}, {Slip, "0"}});
+    ASSERT_TRUE(w->DeltaVSpeedV3.has_value());
+    EXPECT_NEAR(*w->DeltaVSpeedV3, 11.547005 * 0.5 / std::sin(20 * M_PI / 180), 1e-5);
+    w->Command_Click(2);
+    EXPECT_FALSE(w->Frame(10)->isVisible());
+    EXPECT_TRUE(in(*w, V3).startsWith("16.88"));
+    EXPECT_TRUE(prompter->shown.empty());
+    // A triangle that gives no speed is reported and nothing is placed.
+    type(*w, {{V3, "X"}});
+    type(*w, {{DeltaVx, "10"}, {PdofInput, "90"}, {Slip, "0"}});
+    w->DeltaVSpeedV3.reset();
+    prompter->answers.push_back(answer::Ok);
+    w->Command_Click(2);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_NE(in(*w, V3), "X");
+}
+
+TEST_F(PdofWindowTest, WrongConventionIsRefusedAndTheCaseKept) {
+    auto w = open();
+    typeCrossing(*w);
+    context().settings.set(opt::Heading, 0);
+    context().settings.set(opt::Radial);
+    // A re-display does not pop up: the refusal waits until the user leaves an input.
+    w->refresh();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(in(*w, W1), "3000");
+    EXPECT_EQ(in(*w, V1), "44");
+    test::TypeIntoInput(*w, V2, QStringLiteral("30"));
+    EXPECT_TRUE(prompter->shown.empty());
+    prompter->answers.push_back(answer::Ok);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, OmniConventionMessage);
+    EXPECT_EQ(in(*w, W1), "3000");
+    EXPECT_EQ(in(*w, V2), "30");
+    // A deliberate command is answered at once.
+    prompter->answers.push_back(answer::Ok);
+    w->Check1(V3)->click();
+    EXPECT_EQ(prompter->shown.size(), 2u);
+    // ZADA Didi works in any convention.
+    w->Option1(1)->click();
+    EXPECT_EQ(prompter->shown.size(), 2u);
+}
+
+TEST_F(PdofWindowTest, CaseFileKeepsTheOffsetAndBadFilesLeaveTheCase) {
+    auto w = open();
+    type(*w, {{W1, "3000"}, {W2, "4000"}, {A1, "12.5"}, {A2, "100"}, {V1, "44"}});
+    EXPECT_DOUBLE_EQ(w->OffsetAngle, -12.5);
+    ASSERT_TRUE(w->SavePdofFile(path("case.pfl")));
+    EXPECT_TRUE(QString::fromUtf8(readFile("case.pfl")).startsWith(" 1987.5 "));
+    auto other = open();
+    ASSERT_TRUE(other->LoadPdofFile(path("case.pfl")));
+    other->refresh();
+    EXPECT_DOUBLE_EQ(other->OffsetAngle, -12.5);
+    EXPECT_EQ(in(*other, A1), "12.5");
+    EXPECT_EQ(in(*other, A2), "100");
+    EXPECT_EQ(in(*other, W2), "4000");
+    // Missing, short and foreign files: the case on show stays.
+    writeFile(QStringLiteral("short.pfl"), "2000\r\nFalse\r\nTrue\r\n180 30\r\n");
+    writeFile(QStringLiteral("letters.pfl"), "abc\r\n");
+    writeFile(QStringLiteral("huge.pfl"), "2000\r\nFalse\r\nTrue\r\n1e308 1e308 0 0 0\r\n");
+    prompter->answers.push_back(answer::Ok);  // a file that is no case is named
+    for (const char* name : {"missing.pfl", "short.pfl", "letters.pfl"}) {
+        EXPECT_FALSE(other->LoadPdofFile(path(QString::fromLatin1(name)))) << name;
+        EXPECT_EQ(in(*other, A2), "100") << name;
+        EXPECT_EQ(in(*other, W2), "4000") << name;
+    }
+    other->LoadPdofFile(path("huge.pfl"));
+    other->refresh();
+}
+
+TEST_F(PdofWindowTest, ZeroWeightsLettersAndHugeNumbersNeverBreakTheWindow) {
+    auto w = open();
+    typeCrossing(*w);
+    type(*w, {{W1, "0"}, {W2, "0"}});
+    w->Check1(V3)->click();
+    w->Check1(V4)->click();
+    EXPECT_TRUE(w->Check1(V3)->isChecked());  // no solution: the unknowns stay chosen
+    type(*w, {{W1, "abc"}, {A2, "1e308"}, {V2, "1e308"}, {W2, "1e308"}});
+    for (int k = 1; k <= 20; ++k) {
+        EXPECT_FALSE(w->Labelout(k)->text().contains("nan", Qt::CaseInsensitive)) << k;
+        EXPECT_FALSE(w->Labelout(k)->text().contains("inf", Qt::CaseInsensitive)) << k;
+    }
+}
+
+TEST_F(PdofWindowTest, RootPromptWaitsAndItsAnswerServesOnePrompt) {
+    auto w = open();
+    // Unknown A3 and V2 over a range of V3 until two triangles are possible.
+    bool prompted = false;
+    for (int v3 = 1; v3 < 80 && !prompted; ++v3) {
+        // Speeds that give no triangle say so.
+        prompter->answers.assign(8, answer::Ok);
+        type(*w, {{W1, "3000"}, {W2, "3000"}, {A1, "0"}, {A2, "270"}, {A3, "30"}, {A4, "60"}, {V1, "40"}, {V4, "20"}});
+        type(*w, {{V3, QByteArray::number(v3).constData()}});
+        w->Check1(A3)->click();
+        w->Check1(V2)->click();
+        prompted = w->PendingRoot.has_value();
+        if (!prompted) {
+            for (int k = 1; k <= 8; ++k)
+                if (w->Check1(k)->isChecked()) w->Check1(k)->click();
+        }
+        prompter->shown.clear();
+        prompter->answers.clear();
+    }
+    ASSERT_TRUE(prompted);
+    EXPECT_TRUE(w->Label38->isVisible());
+    EXPECT_EQ(w->Label38->text(), RootPromptCaption);
+    const RootPair roots = *w->PendingRoot;
+    EXPECT_EQ(w->CommandT(1)->text(), NumberText(roots.root1));
+    // Edits while the prompt waits are taken: the run starts again from them.
+    type(*w, {{W2, "3001"}});
+    ASSERT_TRUE(w->PendingRoot.has_value());
+    EXPECT_NE(*w->PendingRoot, roots);
+    w->CommandT_Click(2);
+    EXPECT_FALSE(w->PendingRoot.has_value());
+    EXPECT_FALSE(w->Label38->isVisible());
+    EXPECT_FALSE(w->Check1(A3)->isChecked());
+}
+
+TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
+    ModuleRegistry& r = *context().modules;
+    RegisterModule<lm::frmLM>(r);
+    context().CsvMetric = true;
+    auto w = open();
+    type(*w, {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"},
+              {V3, "30"}, {V4, "25"}});
+    w->Command_Click(4);
+    const QStringList lines = QString::fromUtf8(readFile("360DO Deza.csv")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 14);
+    EXPECT_EQ(lines[0], "360DO Deza");
+    EXPECT_TRUE(lines[5].trimmed().startsWith("20.454545")) << lines[5].toStdString();
+    auto* lmw = qobject_cast<lm::frmLM*>(r.defaultWindow(u"LMO"));
+    ASSERT_NE(lmw, nullptr);
+    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_NEAR(lmw->data.ExitSpeeds()[1], 30, 1e-4);
+    lmw->close();
+}
+
+TEST_F(PdofWindowTest, CrushHandOverOpensTheCaseInOmniMode) {
+    ModuleRegistry& r = *context().modules;
+    RegisterModule<frmPDOF>(r);
+    writeFile(QStringLiteral("PlenkaVTransfer.csv"),
+              "2000\r\nFalse\r\ntrue\r\n180\r\n20\r\n3000\r\n44\r\n28.8925\r\n270\r\n60\r\n4000\r\n29.3\r\n"
+              "25.2748\r\n-99.9999\r\n-99.9999\r\n");
+    context().CaseFileName = QStringLiteral("PlenkaVTransfer.csv");
+    context().LoadOnOpen = true;
+    auto* w = qobject_cast<frmPDOF*>(r.openDefault(u"PFL"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(context().LoadOnOpen);
+    EXPECT_TRUE(w->Option1(2)->isChecked());
+    EXPECT_EQ(w->Label(A2)->caption(), "90");
+    EXPECT_EQ(w->Label(V3)->caption(), "28.8925");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The vector window's hand-over comes with its own flag and ends after the values.
+    writeFile(QStringLiteral("VectorTransfer.csv"),
+              "2000\r\nFalse\r\nTrue\r\n180\r\n30\r\n3000\r\n44\r\n30\r\n270\r\n60\r\n4000\r\n29.3\r\n25\r\n");
+    context().CaseFileName = QStringLiteral("VectorTransfer.csv");
+    context().VectorToPdof = true;
+    auto* v = qobject_cast<frmPDOF*>(r.openDefault(u"PFL"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(context().VectorToPdof);
+    EXPECT_FALSE(context().LoadOnOpen);
+    EXPECT_EQ(v->Label(A3)->caption(), "30");
+    EXPECT_EQ(v->Label(W2)->caption(), "4000");
+    v->close();
+}
+
+TEST_F(PdofWindowTest, ClosingKeepsTheLastCaseForTheNextWindow) {
+    context().AutoSaveOn = true;
+    context().AutoLoadOn = true;
+    {
+        auto w = open();
+        typeCrossing(*w);
+        w->close();
+    }
+    EXPECT_FALSE(readFile("LastFile.pfl").isEmpty());
+    auto again = open();
+    EXPECT_EQ(again->Label(A2)->caption(), "90");
+    EXPECT_EQ(again->Label(V2)->caption(), "29.3");
+    EXPECT_EQ(again->Label(W1)->caption(), "3000");
+}
+
+}  // namespace
+}  // namespace molvane::pdof
