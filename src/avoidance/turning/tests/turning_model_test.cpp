@@ -5,24 +5,19 @@
 #include <cmath>
 #include <limits>
 
+#include "avoidance/turning/tests/turning_cases.h"
+
 namespace molvane::cam {
-namespace {
+namespace model_test {
+
+using test::Cut4;
 
 constexpr double G = 32.2;
 
-// Cut toward zero to four decimals, as the window shows it.
-double Cut4(double v) { return std::trunc(v * 10000) / 10000; }
-
 // V 73.3333, Mu 0.7, level, Tr 1.5, Afy 0.5, L 12.
 TurningInputs Example(double brakingPercent = 0) {
-    TurningInputs in{};
-    in[SpeedInput] = 73.3333;
-    in[MuInput] = 0.7;
-    in[ReactionTimeInput] = 1.5;
-    in[LateralAccelInput] = 0.5;
-    in[LateralDistanceInput] = 12;
-    in[BrakingInTurnInput] = brakingPercent;
-    return in;
+    return test::Inputs({{SpeedInput, 73.3333}, {MuInput, 0.7}, {ReactionTimeInput, 1.5}, {LateralAccelInput, 0.5},
+                         {LateralDistanceInput, 12}, {BrakingInTurnInput, brakingPercent}});
 }
 
 double Get(const std::optional<double>& v) { return v ? *v : std::numeric_limits<double>::quiet_NaN(); }
@@ -226,5 +221,5 @@ TEST(TurningModel, EdgeInputs) {
     }
 }
 
-}  // namespace
+}  // namespace model_test
 }  // namespace molvane::cam
