@@ -1,8 +1,8 @@
 #include "avoidance/turning/turning_file.h"
 
-#include "statistics/range/range_file.h"
-
 #include <cmath>
+
+#include "statistics/range/range_file.h"
 
 namespace molvane::cam {
 
@@ -55,7 +55,9 @@ SaveResult SaveCamFile(const QString& path, const CamCase& c) {
 
 std::optional<CamRead> LoadCamFile(const QString& path, QString* refusal) {
     CamRead read;
-    if (!LoadCaseFile(path, [&read](CaseReader& r) { read = ReadCamFile(r); }, refusal)) return std::nullopt;
+    if (!LoadCaseFile(
+            path, [&read](CaseReader& r) { read = ReadCamFile(r); }, refusal))
+        return std::nullopt;
     if (!read.accepted) return std::nullopt;
     return read;
 }

@@ -13,12 +13,12 @@
 // The range hand-over "CATurn.rmc" carries the six turn-away distances of the
 // formula comparison to the statistical range window.
 
-#include "core/case_file.h"
-#include "core/file_io.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+
+#include "core/case_file.h"
+#include "core/file_io.h"
 
 namespace molvane::cam {
 
@@ -30,15 +30,15 @@ inline constexpr int RangeInput = 17;
 using CamCase = std::array<std::optional<double>, CaseValueCount>;
 
 // The window's input index of each value of line 2, in file order.
-inline constexpr std::array<int, CaseValueCount> CamFileOrder = {1, 2, 3, 8, 7, 5, 4, 6, 0,
+inline constexpr std::array<int, CaseValueCount> CamFileOrder = {1, 2,  3,  8,  7,  5,  4,  6,  0,
                                                                  9, 10, 11, 12, 13, 14, 15, 16, 17};
 
 void WriteCamFile(CaseWriter& w, const CamCase& c);
 
 struct CamRead {
-    bool accepted = false;      // the marker was read and is one this reader knows
-    bool limitsRead = false;    // the file went on after the inputs
-    CamCase values{};           // 0..8 always (blank where missing); 9..17 when limitsRead
+    bool accepted = false;    // the marker was read and is one this reader knows
+    bool limitsRead = false;  // the file went on after the inputs
+    CamCase values{};         // 0..8 always (blank where missing); 9..17 when limitsRead
 };
 // A marker of 2001 or more belongs to no layout this window writes: such a file is
 // not accepted and changes nothing.
@@ -55,7 +55,7 @@ std::optional<CamRead> LoadCamFile(const QString& path, QString* refusal = nullp
 
 // ---- Range hand-over -----------------------------------------------------------------
 
-QString RangeHandOverFileName();  // "CATurn.rmc", in the program folder
+QString RangeHandOverFileName();     // "CATurn.rmc", in the program folder
 QString RangeHandOverDescription();  // "Turnaway Distance"
 // Marker, description, significance 0.05, the count 6, then the six distances one a
 // line, as shown (displayed length unit, cut to the decimals).

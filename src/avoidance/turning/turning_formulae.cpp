@@ -1,11 +1,11 @@
 #include "avoidance/turning/turning_formulae.h"
 
+#include <cmath>
+
 #include "core/formula_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
-
-#include <cmath>
 
 namespace molvane::cam {
 
@@ -19,8 +19,8 @@ struct RowSpec {
     bool lane;
     const char* imperialCoefficient;  // "" where the formula has none
     const char* metricCoefficient;
-    const char* symbols;   // after the coefficient; "{Le}" is the lane-change length's symbol
-    const char* numbers;   // after the coefficient
+    const char* symbols;  // after the coefficient; "{Le}" is the lane-change length's symbol
+    const char* numbers;  // after the coefficient
     int formulaLabel, numbersLabel, bar;
 };
 
@@ -39,8 +39,8 @@ constexpr RowSpec Rows[12] = {
     {Author::Limpert, true, "0.47", "0.851", "V * Sqr ({Le} / Afy)", "{V} * Sqr ({Le} / {Afy})", 7, 6, 7},
     {Author::Lofgren, false, "0.225", "0.408", "V * Sqr (L / Afy)", "{V} * Sqr ({L} / {Afy})", 10, 7, 8},
     {Author::Lofgren, true, "0.45", "0.815", "V * Sqr ({Le} / Afy)", "{V} * Sqr ({Le} / {Afy})", 11, 8, 9},
-    {Author::Mitchell, false, "", "", "D = V * Sqr (L / (0.5 * g * Afy))",
-     "D = {V} * Sqr ({L} / (0.5 * {g} * {Afy}))", 12, 9, 10},
+    {Author::Mitchell, false, "", "", "D = V * Sqr (L / (0.5 * g * Afy))", "D = {V} * Sqr ({L} / (0.5 * {g} * {Afy}))",
+     12, 9, 10},
     {Author::Mitchell, true, "", "", "D = 2 * V * Sqr ({Le} / (0.5 * g * Afy))",
      "D = 2 * {V} * Sqr ({Le} / (0.5 * {g} * {Afy}))", 13, 10, 11},
 };
@@ -57,24 +57,36 @@ std::optional<double> Root(double x) {
 
 QString AuthorCaption(Author a) {
     switch (a) {
-    case Author::VelbrinTrueArc: return QStringLiteral("Velbrin (True Arc)");
-    case Author::VelbrinParabolic: return QStringLiteral("Velbrin (Parabolic Curve)");
-    case Author::Daily: return QStringLiteral("Daily (Parabolic Curve)");
-    case Author::Limpert: return QStringLiteral("Limpert (Parabolic Curve)");
-    case Author::Lofgren: return QStringLiteral("Lofgren (Parabolic Curve)");
-    case Author::Mitchell: return QStringLiteral("Mitchell (Parabolic Curve)");
+        case Author::VelbrinTrueArc:
+            return QStringLiteral("Velbrin (True Arc)");
+        case Author::VelbrinParabolic:
+            return QStringLiteral("Velbrin (Parabolic Curve)");
+        case Author::Daily:
+            return QStringLiteral("Daily (Parabolic Curve)");
+        case Author::Limpert:
+            return QStringLiteral("Limpert (Parabolic Curve)");
+        case Author::Lofgren:
+            return QStringLiteral("Lofgren (Parabolic Curve)");
+        case Author::Mitchell:
+            return QStringLiteral("Mitchell (Parabolic Curve)");
     }
     return {};
 }
 
 QString AuthorOptionCaption(Author a) {
     switch (a) {
-    case Author::VelbrinTrueArc: return QStringLiteral("Velbrin (True Arc)");
-    case Author::VelbrinParabolic: return QStringLiteral("Velbrin (P-Curve)");
-    case Author::Daily: return QStringLiteral("Daily (P-Curve)");
-    case Author::Limpert: return QStringLiteral("Limpert (P-Curve)");
-    case Author::Lofgren: return QStringLiteral("Lofgren (P-Curve)");
-    case Author::Mitchell: return QStringLiteral("Mitchell (P-Curve)");
+        case Author::VelbrinTrueArc:
+            return QStringLiteral("Velbrin (True Arc)");
+        case Author::VelbrinParabolic:
+            return QStringLiteral("Velbrin (P-Curve)");
+        case Author::Daily:
+            return QStringLiteral("Daily (P-Curve)");
+        case Author::Limpert:
+            return QStringLiteral("Limpert (P-Curve)");
+        case Author::Lofgren:
+            return QStringLiteral("Lofgren (P-Curve)");
+        case Author::Mitchell:
+            return QStringLiteral("Mitchell (P-Curve)");
     }
     return {};
 }
@@ -97,25 +109,30 @@ std::optional<double> AuthorDistance(Author a, bool laneChange, double V, double
     std::optional<double> root;
     double k = 0;
     switch (a) {
-    case Author::VelbrinTrueArc: return std::nullopt;
-    case Author::VelbrinParabolic:
-        root = Root(laneChange ? L / (g * Afy) : 2 * L / (g * Afy));
-        k = laneChange ? 2 : 1;
-        break;
-    case Author::Mitchell:
-        root = Root(L / (0.5 * g * Afy));
-        k = laneChange ? 2 : 1;
-        break;
-    default:
-        for (const RowSpec& row : Rows)
-            if (row.author == a && row.lane == laneChange) k = Coefficient(row);
-        root = Root(L / Afy);
-        break;
+        case Author::VelbrinTrueArc: {
+            // The true arc at the path radius V^2 / (g Afy); no run where the radius is
+            // too small to reach L (turn) or L/2 (lane change).
+            const double Ra = V * V / (g * Afy);
+            const std::optional<double> run = laneChange ? Root(L * Ra - (L / 2) * (L / 2)) : Root(2 * L * Ra - L * L);
+            if (!run) return std::nullopt;
+            return FiniteValue(laneChange ? 2 * *run : *run);
+        }
+        case Author::VelbrinParabolic:
+            root = Root(laneChange ? L / (g * Afy) : 2 * L / (g * Afy));
+            k = laneChange ? 2 : 1;
+            break;
+        case Author::Mitchell:
+            root = Root(L / (0.5 * g * Afy));
+            k = laneChange ? 2 : 1;
+            break;
+        default:
+            for (const RowSpec& row : Rows)
+                if (row.author == a && row.lane == laneChange) k = Coefficient(row);
+            root = Root(L / Afy);
+            break;
     }
     if (!root) return std::nullopt;
-    const double d = k * V * *root;
-    if (!std::isfinite(d)) return std::nullopt;
-    return d;
+    return FiniteValue(k * V * *root);
 }
 
 std::optional<FormulaComparison> CompareFormulae(const TurningInputs& in, const TurningResults& r, bool halfLateral,
@@ -129,8 +146,7 @@ std::optional<FormulaComparison> CompareFormulae(const TurningInputs& in, const 
 
     FormulaComparison c;
     c.caption = ComparisonTitle();
-    if (Tr * V > 0)
-        c.caption += QStringLiteral(" without Reaction Distance of") + FmtLengthFt(Tr * V, s).text;
+    if (Tr * V > 0) c.caption += QStringLiteral(" without Reaction Distance of") + FmtLengthFt(Tr * V, s).text;
 
     // Every formula below uses the lateral acceleration as shown.
     double Afy = in[LateralAccelInput];
@@ -160,8 +176,8 @@ std::optional<FormulaComparison> CompareFormulae(const TurningInputs& in, const 
         if (spec.author == Author::VelbrinTrueArc)
             d = spec.lane ? r.laneChangeDistanceX : r.turnDistanceX;
         else
-            d = AuthorDistance(spec.author, spec.lane, V, spec.author == Author::VelbrinParabolic ? L : (spec.lane ? Le : L),
-                               Afy, g);
+            d = AuthorDistance(spec.author, spec.lane, V,
+                               spec.author == Author::VelbrinParabolic ? L : (spec.lane ? Le : L), Afy, g);
         if (!d || *d < 0) return std::nullopt;
         row.distance = *d;
         const Shown shown = FmtLengthFt(*d, s);
@@ -169,7 +185,8 @@ std::optional<FormulaComparison> CompareFormulae(const TurningInputs& in, const 
         if (!spec.lane) c.turnDistancesShown[size_t(i / 2)] = shown.value;
 
         const QString coefficient = QString::fromLatin1(imperial ? spec.imperialCoefficient : spec.metricCoefficient);
-        const QString lead = coefficient.isEmpty() ? QString() : QStringLiteral("D = ") + coefficient + QStringLiteral(" * ");
+        const QString lead =
+            coefficient.isEmpty() ? QString() : QStringLiteral("D = ") + coefficient + QStringLiteral(" * ");
         row.formula = lead + QString::fromLatin1(spec.symbols).replace(QStringLiteral("{Le}"), leSymbol);
         const std::optional<QString> numbers =
             FillFormula(lead + QString::fromLatin1(spec.numbers),

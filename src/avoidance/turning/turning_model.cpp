@@ -1,9 +1,9 @@
 #include "avoidance/turning/turning_model.h"
 
+#include <cmath>
+
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
-
-#include <cmath>
 
 namespace molvane::cam {
 
@@ -11,19 +11,14 @@ namespace {
 
 constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 
-std::optional<double> Finite(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
 // The time to stop from the stopping distance D at the factor f.
-std::optional<double> StopTimeFor(double D, double f, double g) { return Finite(std::sqrt(D / (g * f / 2))); }
+std::optional<double> StopTimeFor(double D, double f, double g) { return FiniteValue(std::sqrt(D / (g * f / 2))); }
 
 // Stopping from V at the factor f: none when the factor does not slow the vehicle
 // (a downhill steeper than the friction gives a factor of 0 or below).
 void StopAt(double V, double f, double g, std::optional<double>& distance, std::optional<double>& time) {
     if (!(f > 0)) return;
-    distance = Finite(V * V / (2 * g * f));
+    distance = FiniteValue(V * V / (2 * g * f));
     if (distance) time = StopTimeFor(*distance, f, g);
 }
 
@@ -35,7 +30,7 @@ std::optional<ArcManeuver> ArcAlong(double chord, double R, double V) {
     m.angle = 2 * *a * DegreesPerRadian;
     m.arcLength = 2 * *a * R;
     if (!std::isfinite(m.angle) || !std::isfinite(m.arcLength)) return std::nullopt;
-    m.time = Finite(m.arcLength / V);
+    m.time = FiniteValue(m.arcLength / V);
     return m;
 }
 
@@ -63,10 +58,15 @@ std::optional<BrakedManeuver> Braked(const std::optional<ArcManeuver>& arc, doub
 
 }  // namespace
 
-std::optional<double> ArcRadiusFromDistance(double X, double L) { return Finite(ArcRadiusThrough(X, L)); }
+std::optional<double> FiniteValue(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> ArcRadiusFromDistance(double X, double L) { return FiniteValue(ArcRadiusThrough(X, L)); }
 
 std::optional<double> SpeedFromArc(double arcRadius, double Afy, double g) {
-    return Finite(std::sqrt(Afy * arcRadius * g));
+    return FiniteValue(std::sqrt(Afy * arcRadius * g));
 }
 
 TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g) {
@@ -78,7 +78,7 @@ TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g) {
         r.arcRadius = ArcRadiusFromDistance(X, L);
         if (r.arcRadius) r.speed = SpeedFromArc(*r.arcRadius, Afy, g);
     } else {
-        r.speed = Finite(in[SpeedInput]);
+        r.speed = FiniteValue(in[SpeedInput]);
     }
 
     r.levelFactor = LevelFactorFromGrade(Mu, in[TestGradeInput]);
@@ -96,15 +96,15 @@ TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g) {
 
     const double Ra = V * V / (g * Afy);
     if (std::isfinite(Ra)) {
-        r.turnDistanceX = Finite(TurnDistanceX(L, Ra));
-        r.laneChangeDistanceX = Finite(LaneChangeDistanceX(L, Ra));
+        r.turnDistanceX = FiniteValue(TurnDistanceX(L, Ra));
+        r.laneChangeDistanceX = FiniteValue(LaneChangeDistanceX(L, Ra));
     }
 
     if (L > 0 && r.turnDistanceX && r.laneChangeDistanceX) {
         const double tx = *r.turnDistanceX, lx = *r.laneChangeDistanceX;
-        r.laneChangeHypotenuse = Finite(std::sqrt(lx * lx + (L / 2) * (L / 2)));
-        r.turnHypotenuse = Finite(std::sqrt(tx * tx + L * L));
-        r.turnRadius = Finite(ArcRadiusThrough(tx, L));
+        r.laneChangeHypotenuse = FiniteValue(std::sqrt(lx * lx + (L / 2) * (L / 2)));
+        r.turnHypotenuse = FiniteValue(std::sqrt(tx * tx + L * L));
+        r.turnRadius = FiniteValue(ArcRadiusThrough(tx, L));
         // The lane change is measured as one arc of the turn radius whose chord is the
         // lane change's chord. Each arc stands alone: one that cannot be formed
         // leaves its cells empty and lends nothing to the other.
@@ -119,8 +119,8 @@ TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g) {
     r.criticalLaneChange = Critical(L, f, g, Steering::LaneChange);
 
     if (r.turnRadius && r.stopDistance) {
-        r.maxLateralTurn = Finite(MaxLateralTurn(*r.turnRadius, *r.stopDistance));
-        r.maxLateralLaneChange = Finite(MaxLateralLaneChange(*r.turnRadius, *r.stopDistance));
+        r.maxLateralTurn = FiniteValue(MaxLateralTurn(*r.turnRadius, *r.stopDistance));
+        r.maxLateralLaneChange = FiniteValue(MaxLateralLaneChange(*r.turnRadius, *r.stopDistance));
     }
 
     r.brakingInTurn = P > 0;

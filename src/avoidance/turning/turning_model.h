@@ -34,17 +34,17 @@ using TurningInputs = std::array<double, InputCount>;
 
 // One arc manoeuvre at the lateral acceleration: empty when its arc cannot be formed.
 struct ArcManeuver {
-    double angle = 0;      // degrees
-    double arcLength = 0;  // ft
+    double angle = 0;            // degrees
+    double arcLength = 0;        // ft
     std::optional<double> time;  // s; empty at a speed of 0
 };
 
 // The speed at which steering and braking need the same distance.
 struct CriticalTurnaway {
-    double speed = 0;               // ft/s
-    std::optional<double> distance; // the stopping distance at that speed
-    std::optional<double> time;     // the stopping time at that speed
-    bool found = false;             // the search met its tolerance (not its bound)
+    double speed = 0;                // ft/s
+    std::optional<double> distance;  // the stopping distance at that speed
+    std::optional<double> time;      // the stopping time at that speed
+    bool found = false;              // the search met its tolerance (not its bound)
 };
 
 // Steering with part of the braking kept up (reaction distance and time included).
@@ -91,6 +91,9 @@ struct TurningResults {
 // The bound on the passes of each critical-turnaway search; an interval that
 // collapses without meeting the tolerance ends after about 55.
 inline constexpr int TurnawaySearchPasses = 200;
+
+// The value, or empty when it is not a finite number.
+std::optional<double> FiniteValue(double v);
 
 // The radius of the arc that leaves tangentially and passes L to the side at X
 // ahead, (X^2 + L^2) / (2 L), and the speed it allows at Afy; empty when either

@@ -1,10 +1,10 @@
 #pragma once
 // What the turning tests share: the shown cut of a value and the worked examples.
 
+#include <cmath>
+
 #include "avoidance/turning/turning_model.h"
 #include "core/settings.h"
-
-#include <cmath>
 
 namespace molvane::cam::test {
 

@@ -16,8 +16,12 @@ constexpr double G = 32.2;
 
 // V 73.3333, Mu 0.7, level, Tr 1.5, Afy 0.5, L 12.
 TurningInputs Example(double brakingPercent = 0) {
-    return test::Inputs({{SpeedInput, 73.3333}, {MuInput, 0.7}, {ReactionTimeInput, 1.5}, {LateralAccelInput, 0.5},
-                         {LateralDistanceInput, 12}, {BrakingInTurnInput, brakingPercent}});
+    return test::Inputs({{SpeedInput, 73.3333},
+                         {MuInput, 0.7},
+                         {ReactionTimeInput, 1.5},
+                         {LateralAccelInput, 0.5},
+                         {LateralDistanceInput, 12},
+                         {BrakingInTurnInput, brakingPercent}});
 }
 
 double Get(const std::optional<double>& v) { return v ? *v : std::numeric_limits<double>::quiet_NaN(); }
