@@ -1,0 +1,137 @@
+#include "avoidance/turning/turning_formulae.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "avoidance/turning/tests/turning_cases.h"
+#include "core/units.h"
+
+namespace molvane::cam {
+namespace formulae_test {
+
+using test::Cut4;
+using test::Fps;
+
+Settings Metric() {
+    Settings s = Fps();
+    s.set(opt::Imperial, 0);
+    s.set(opt::Metric);
+    return s;
+}
+
+// V 88, Mu 0.7, Afy 0.7, L 12, no reaction time.
+TurningInputs Example() {
+    return test::Inputs({{SpeedInput, 88}, {MuInput, 0.7}, {LateralAccelInput, 0.7}, {LateralDistanceInput, 12}});
+}
+
+std::optional<FormulaComparison> Compare(const TurningInputs& in, bool half, const Settings& s = Fps()) {
+    return CompareFormulae(in, ComputeBrakingVersusSteering(in, s.Gravity), half, s);
+}
+
+const ComparisonRow& Row(const FormulaComparison& c, Author a, bool lane) {
+    for (const ComparisonRow& r : c.rows)
+        if (r.author == a && r.laneChange == lane) return r;
+    throw std::logic_error("no row");
+}
+
+TEST(TurningFormulae, AuthorDistancesOfTheWorkedExample) {
+    const auto c = Compare(Example(), false);
+    ASSERT_TRUE(c);
+    const struct {
+        Author a;
+        bool lane;
+        double expected;
+    } cases[] = {
+        {Author::Daily, false, 90.7242},
+        {Author::Daily, true, 181.8129},
+        {Author::Mitchell, false, 90.8053},
+        {Author::VelbrinParabolic, false, 90.8053},
+        {Author::VelbrinParabolic, true, 128.4181},
+    };
+    for (const auto& k : cases)
+        EXPECT_NEAR(Cut4(Row(*c, k.a, k.lane).distance), k.expected, 1e-9) << AuthorCaption(k.a).toStdString();
+    EXPECT_EQ(Row(*c, Author::Daily, false).distanceText, QStringLiteral(" 90.7242  ft"));
+    EXPECT_EQ(Row(*c, Author::Daily, false).formula, QStringLiteral("D = 0.249 * V * Sqr (L / Afy)"));
+    EXPECT_EQ(Row(*c, Author::Daily, false).withNumbers, QStringLiteral("D = 0.249 *  88 * Sqr (12 / .7)"));
+    EXPECT_EQ(Row(*c, Author::VelbrinTrueArc, false).withNumbers,
+              QStringLiteral("D = Sqr (2 * 12 * 88^2 / (32.2 * .7) - 12^2)"));
+    EXPECT_EQ(Row(*c, Author::Mitchell, true).withNumbers,
+              QStringLiteral("D = 2 *  88 * Sqr (12 / (0.5 * 32.2 * .7))"));
+    EXPECT_EQ(c->caption, ComparisonTitle());
+
+    // The true arc is the turning computation's; the hand-over gets the six turns as shown.
+    const TurningResults r = ComputeBrakingVersusSteering(Example(), 32.2);
+    EXPECT_EQ(c->turnDistancesShown[0], Cut4(*r.turnDistanceX));
+    EXPECT_EQ(c->turnDistancesShown[2], 90.7242);
+    double largest = 0;
+    for (const ComparisonRow& row : c->rows) largest = std::max(largest, row.distance);
+    EXPECT_EQ(c->largest, largest);
+}
+
+// The middle ordinate halves L in the four author lane rows only.
+TEST(TurningFormulae, MiddleOrdinateHalvesOnlyTheAuthorLaneRows) {
+    const auto full = Compare(Example(), false);
+    const auto half = Compare(Example(), true);
+    ASSERT_TRUE(full && half);
+    for (size_t i = 0; i < full->rows.size(); ++i) {
+        const ComparisonRow& a = full->rows[i];
+        const ComparisonRow& b = half->rows[i];
+        const bool halved = a.laneChange && a.author != Author::VelbrinTrueArc && a.author != Author::VelbrinParabolic;
+        if (halved) {
+            EXPECT_NEAR(b.distance, a.distance / std::sqrt(2.0), 1e-9) << i;
+            EXPECT_TRUE(b.formula.contains(QStringLiteral("(L/2)"))) << i;
+            EXPECT_TRUE(b.withNumbers.contains(QStringLiteral("(6 /"))) << i;
+        } else {
+            EXPECT_EQ(b.distance, a.distance) << i;
+            EXPECT_EQ(b.formula, a.formula) << i;
+        }
+    }
+}
+
+TEST(TurningFormulae, ReactionDistanceInTheCaption) {
+    TurningInputs in = Example();
+    in[ReactionTimeInput] = 1.5;
+    const auto c = Compare(in, false);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->caption, ComparisonTitle() + QStringLiteral(" without Reaction Distance of 132  ft"));
+}
+
+// Metric lengths: metric coefficients and 9.81 in the texts, the same distances.
+TEST(TurningFormulae, MetricTexts) {
+    const auto imperial = Compare(Example(), false);
+    const auto metric = Compare(Example(), false, Metric());
+    ASSERT_TRUE(imperial && metric);
+    const ComparisonRow& daily = Row(*metric, Author::Daily, false);
+    EXPECT_EQ(daily.formula, QStringLiteral("D = 0.451 * V * Sqr (L / Afy)"));
+    EXPECT_TRUE(daily.withNumbers.startsWith(QStringLiteral("D = 0.451 *  26.8224 * Sqr (3.6576 / .7)")))
+        << daily.withNumbers.toStdString();
+    EXPECT_TRUE(Row(*metric, Author::Mitchell, false).withNumbers.contains(QStringLiteral("9.81")));
+    EXPECT_EQ(daily.distance, Row(*imperial, Author::Daily, false).distance);
+    EXPECT_NEAR(metric->turnDistancesShown[2], Cut4(90.7242 * 0.3048), 1e-4);
+}
+
+// Inputs that cannot form the page end it (the window returns to its inputs).
+TEST(TurningFormulae, UnformablePages) {
+    const struct {
+        const char* name;
+        int input;
+        double value;
+    } cases[] = {
+        {"no lateral acceleration", LateralAccelInput, 0},
+        {"negative lateral acceleration", LateralAccelInput, -0.5},
+        {"speed 0", SpeedInput, 0},
+        {"L above the turn radius", LateralDistanceInput, 500},
+        {"negative L", LateralDistanceInput, -12},
+        {"overflowing speed", SpeedInput, 1e308},
+    };
+    for (const auto& k : cases) {
+        TurningInputs in = Example();
+        in[k.input] = k.value;
+        EXPECT_FALSE(Compare(in, false)) << k.name;
+    }
+}
+
+}  // namespace formulae_test
+}  // namespace molvane::cam

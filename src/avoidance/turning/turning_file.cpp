@@ -1,0 +1,78 @@
+#include "avoidance/turning/turning_file.h"
+
+#include <cmath>
+
+#include "statistics/range/range_file.h"
+
+namespace molvane::cam {
+
+namespace {
+
+// One value as the reader keeps it: blank for the marker and for anything that is
+// not a finite number, so such a value never reaches the computation.
+std::optional<double> Kept(double v) {
+    if (IsBlankMarker(v) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+void WriteCamFile(CaseWriter& w, const CamCase& c) {
+    w.numberLine(CamFileMarker);
+    for (size_t n = 0; n < CamFileOrder.size(); ++n) {
+        if (n > 0) w.zone();
+        const std::optional<double>& v = c[size_t(CamFileOrder[n])];
+        w.number(v && std::isfinite(*v) ? v : std::nullopt);
+    }
+    w.endLine();
+}
+
+CamRead ReadCamFile(CaseReader& r) {
+    CamRead out;
+    double marker = 0;
+    if (!r.read(marker) || !(marker < 2001)) return out;
+    out.accepted = true;
+    const auto readInto = [&](size_t first, size_t last) {
+        for (size_t n = first; n <= last; ++n) {
+            double x = BlankMarker;
+            r.read(x);  // a missing or unreadable value keeps the blank
+            out.values[size_t(CamFileOrder[n])] = Kept(x);
+        }
+    };
+    readInto(0, 8);
+    if (r.atEnd()) return out;
+    out.limitsRead = true;
+    readInto(9, 17);
+    out.values[RangeInput] = RangeOnLoad(out.values[RangeInput]);
+    return out;
+}
+
+double RangeOnLoad(std::optional<double> range) { return !range || *range > 100 ? 5 : *range; }
+
+SaveResult SaveCamFile(const QString& path, const CamCase& c) {
+    return SaveCaseFile(path, [&c](CaseWriter& w) { WriteCamFile(w, c); });
+}
+
+std::optional<CamRead> LoadCamFile(const QString& path, QString* refusal) {
+    CamRead read;
+    if (!LoadCaseFile(
+            path, [&read](CaseReader& r) { read = ReadCamFile(r); }, refusal))
+        return std::nullopt;
+    if (!read.accepted) return std::nullopt;
+    return read;
+}
+
+QString RangeHandOverFileName() { return QStringLiteral("CATurn.rmc"); }
+
+QString RangeHandOverDescription() { return QStringLiteral("Turnaway Distance"); }
+
+void WriteTurnawayRange(CaseWriter& w, const std::array<double, 6>& turnDistancesShown) {
+    rmc::RangeHandOver h;
+    h.description = RangeHandOverDescription();
+    h.significance = 0.05;
+    h.values.assign(turnDistancesShown.begin(), turnDistancesShown.end());
+    h.count = 6;
+    rmc::WriteRangeHandOver(w, h);
+}
+
+}  // namespace molvane::cam

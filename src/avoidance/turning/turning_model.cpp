@@ -1,0 +1,135 @@
+#include "avoidance/turning/turning_model.h"
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/avoidance_geometry.h"
+
+namespace molvane::cam {
+
+namespace {
+
+constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
+
+// The time to stop from the stopping distance D at the factor f.
+std::optional<double> StopTimeFor(double D, double f, double g) { return FiniteValue(std::sqrt(D / (g * f / 2))); }
+
+// Stopping from V at the factor f: none when the factor does not slow the vehicle
+// (a downhill steeper than the friction gives a factor of 0 or below).
+void StopAt(double V, double f, double g, std::optional<double>& distance, std::optional<double>& time) {
+    if (!(f > 0)) return;
+    distance = FiniteValue(V * V / (2 * g * f));
+    if (distance) time = StopTimeFor(*distance, f, g);
+}
+
+// One arc of radius R whose chord is `chord`; the time along it at speed V.
+std::optional<ArcManeuver> ArcAlong(double chord, double R, double V) {
+    const std::optional<double> a = ArcSine(chord / 2 / R);
+    if (!a) return std::nullopt;
+    ArcManeuver m;
+    m.angle = 2 * *a * DegreesPerRadian;
+    m.arcLength = 2 * *a * R;
+    if (!std::isfinite(m.angle) || !std::isfinite(m.arcLength)) return std::nullopt;
+    m.time = FiniteValue(m.arcLength / V);
+    return m;
+}
+
+std::optional<CriticalTurnaway> Critical(double L, double f, double g, Steering kind) {
+    if (!(f > 0)) return std::nullopt;  // no stop, so nothing to compare steering with
+    const TurnawayBounds bounds{0, 500, 1e-6, TurnawaySearchPasses};
+    const TurnawayResult r = CriticalTurnawaySpeed(L, f, RadiusRule{f, 1}, g, kind, bounds);
+    CriticalTurnaway c;
+    c.speed = r.speed;
+    c.found = r.found;
+    StopAt(r.speed, f, g, c.distance, c.time);
+    return c;
+}
+
+std::optional<BrakedManeuver> Braked(const std::optional<ArcManeuver>& arc, double V, double Tr, double fb, double g) {
+    if (!arc || !arc->time) return std::nullopt;
+    const double t = *arc->time;
+    BrakedManeuver b;
+    b.distance = V * t - t * t * g * fb / 2 + V * Tr;
+    b.time = t + Tr;
+    b.endSpeed = V - t * fb * g;
+    if (!std::isfinite(b.distance) || !std::isfinite(b.time) || !std::isfinite(b.endSpeed)) return std::nullopt;
+    return b;
+}
+
+}  // namespace
+
+std::optional<double> FiniteValue(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> ArcRadiusFromDistance(double X, double L) { return FiniteValue(ArcRadiusThrough(X, L)); }
+
+std::optional<double> SpeedFromArc(double arcRadius, double Afy, double g) {
+    return FiniteValue(std::sqrt(Afy * arcRadius * g));
+}
+
+TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g) {
+    TurningResults r;
+    const double X = in[DistanceXInput], Mu = in[MuInput], Tr = in[ReactionTimeInput], Afy = in[LateralAccelInput],
+                 L = in[LateralDistanceInput], P = in[BrakingInTurnInput];
+
+    if (X != 0) {
+        r.arcRadius = ArcRadiusFromDistance(X, L);
+        if (r.arcRadius) r.speed = SpeedFromArc(*r.arcRadius, Afy, g);
+    } else {
+        r.speed = FiniteValue(in[SpeedInput]);
+    }
+
+    r.levelFactor = LevelFactorFromGrade(Mu, in[TestGradeInput]);
+    r.dragFactor = GradeDragFactor(r.levelFactor, in[SceneGradeInput], 100);
+    r.turnBrakeFactor = GradeDragFactor(r.levelFactor, in[SceneGradeInput], P);
+    const double f = r.dragFactor, fb = r.turnBrakeFactor;
+
+    r.gatePassed = Mu != 0 && L != 0;
+    if (!r.gatePassed || !r.speed) return r;
+    const double V = *r.speed;
+    r.reactionDistance = V * Tr;
+
+    StopAt(V, Afy, g, r.lateralStopDistance, r.lateralStopTime);
+    StopAt(V, f, g, r.stopDistance, r.stopTime);
+
+    const double Ra = V * V / (g * Afy);
+    if (std::isfinite(Ra)) {
+        r.turnDistanceX = FiniteValue(TurnDistanceX(L, Ra));
+        r.laneChangeDistanceX = FiniteValue(LaneChangeDistanceX(L, Ra));
+    }
+
+    if (L > 0 && r.turnDistanceX && r.laneChangeDistanceX) {
+        const double tx = *r.turnDistanceX, lx = *r.laneChangeDistanceX;
+        r.laneChangeHypotenuse = FiniteValue(std::sqrt(lx * lx + (L / 2) * (L / 2)));
+        r.turnHypotenuse = FiniteValue(std::sqrt(tx * tx + L * L));
+        r.turnRadius = FiniteValue(ArcRadiusThrough(tx, L));
+        // The lane change is measured as one arc of the turn radius whose chord is the
+        // lane change's chord. Each arc stands alone: one that cannot be formed
+        // leaves its cells empty and lends nothing to the other.
+        if (r.turnRadius && r.laneChangeHypotenuse) r.laneChange = ArcAlong(*r.laneChangeHypotenuse, *r.turnRadius, V);
+        if (r.turnRadius && r.turnHypotenuse) r.turn = ArcAlong(*r.turnHypotenuse, *r.turnRadius, V);
+    }
+
+    r.maneuverResultsValid = L > 0 && Afy > 0;
+    if (!r.maneuverResultsValid) return r;
+
+    r.criticalTurn = Critical(L, f, g, Steering::Turn);
+    r.criticalLaneChange = Critical(L, f, g, Steering::LaneChange);
+
+    if (r.turnRadius && r.stopDistance) {
+        r.maxLateralTurn = FiniteValue(MaxLateralTurn(*r.turnRadius, *r.stopDistance));
+        r.maxLateralLaneChange = FiniteValue(MaxLateralLaneChange(*r.turnRadius, *r.stopDistance));
+    }
+
+    r.brakingInTurn = P > 0;
+    if (r.brakingInTurn) {
+        r.brakedTurn = Braked(r.turn, V, Tr, fb, g);
+        r.brakedLaneChange = Braked(r.laneChange, V, Tr, fb, g);
+        r.frictionExceeded = Afy + Mu * P / 100 > Mu;
+    }
+    return r;
+}
+
+}  // namespace molvane::cam

@@ -1,0 +1,94 @@
+#include "avoidance/turning/turning_uncertainty.h"
+
+#include "core/number_format.h"
+#include "core/units.h"
+
+namespace molvane::cam {
+
+std::optional<double> EvaluateTurnaway(const UncertaintyWork& w, const UncertaintyChoice& c, double g) {
+    if (c.distanceXEntered) {
+        const std::optional<double> R = ArcRadiusFromDistance(w.distanceX, w.lateralDistance);
+        if (!R) return std::nullopt;
+        return SpeedFromArc(*R, w.lateralAccel, g);
+    }
+    return AuthorDistance(c.author, c.laneChange, w.speed, w.lateralDistance, w.lateralAccel, g);
+}
+
+FdResult RunTurningUncertainty(const TurningInputs& values, const UncertaintyChoice& c, const UncertaintyLimits& limits,
+                               const Settings& s) {
+    const InConverter none;
+    const InConverter speed = [](double& v, const Settings& st) { InSpeed(v, st); };
+    const InConverter length = [](double& v, const Settings& st) { InLengthFt(v, st); };
+    const auto input = [&](UncertaintyInput i, const InConverter& in, bool varied) {
+        const size_t k = size_t(i);
+        return FdInput{UncertaintyInputName(i), varied ? limits.maximum[k] : QString(),
+                       varied ? limits.minimum[k] : QString(), in};
+    };
+    const std::vector<FdInput> inputs = {
+        input(FdLateralAccel, none, true),
+        input(FdSpeed, speed, !c.distanceXEntered),
+        input(FdDistanceX, length, c.distanceXEntered),
+        input(FdLateralDistance, length, true),
+    };
+
+    UncertaintyWork nominal;
+    nominal.speed = values[SpeedInput];
+    nominal.lateralAccel = values[LateralAccelInput];
+    nominal.lateralDistance = values[LateralDistanceInput];
+    nominal.distanceX = values[DistanceXInput];
+    const double g = s.Gravity;
+    const Settings* settings = &s;
+    const FdEvaluator evaluate =
+        MakeFdEvaluator(nominal, [c, g, settings](UncertaintyWork& w, int i, double v) -> std::optional<double> {
+            switch (i) {
+                case FdLateralAccel:
+                    w.lateralAccel = v;
+                    break;
+                case FdSpeed:
+                    w.speed = v;
+                    break;
+                case FdDistanceX:
+                    w.distanceX = v;
+                    break;
+                case FdLateralDistance:
+                    w.lateralDistance = v;
+                    break;
+                default:
+                    break;
+            }
+            const std::optional<double> r = EvaluateTurnaway(w, c, g);
+            if (!r) return std::nullopt;
+            // In the configured unit, before any difference is taken.
+            return c.distanceXEntered ? FmtSpeedPrimary(*r, *settings).display : FmtLengthFt(*r, *settings).display;
+        });
+    FdOptions options;
+    options.order = FdOrder::HighsThenLows;
+    options.blank = FdBlankRule::BlankIsNominal;
+    return RunFiniteDifference(inputs, evaluate, s, options);
+}
+
+QString UncertaintyInputName(UncertaintyInput i) {
+    switch (i) {
+        case FdLateralAccel:
+            return QStringLiteral("Acc. (Lat)");
+        case FdSpeed:
+            return QStringLiteral("Initial Speed");
+        case FdDistanceX:
+            return QStringLiteral("Dist. (X)");
+        case FdLateralDistance:
+            return QStringLiteral("Dist. (Lat)");
+    }
+    return {};
+}
+
+QString UncertaintyAuthorLine(const UncertaintyChoice& c) {
+    if (c.distanceXEntered) return QStringLiteral("Nominal Speed =");
+    return AuthorOptionCaption(c.author) + QStringLiteral(" =");
+}
+
+QString UncertaintyManeuverCaption(const UncertaintyChoice& c) {
+    if (c.distanceXEntered) return {};
+    return c.laneChange ? QStringLiteral("Lane Change") : QStringLiteral("Turn");
+}
+
+}  // namespace molvane::cam
