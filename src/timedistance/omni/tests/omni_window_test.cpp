@@ -61,16 +61,8 @@ TEST_F(OmniWindowTest, AccelerationFromDistanceTimeAndInitialSpeed) {
     EXPECT_EQ(out(*w, 12), "7.5  seconds");
     EXPECT_EQ(w->LabelF1(1)->text(), "F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))");
     EXPECT_TRUE(prompter->shown.empty());
-}
 
-TEST_F(OmniWindowTest, MetricLengthsKeepTheEventOfSpeedsInFeetPerSecond) {
-    auto w = open();
-    w->Option1_Click(Acceleration);
-    type(*w, DistanceInput, "100");
-    type(*w, TimeInput, "5");
-    type(*w, InitialSpeedInput, "10");
-    ASSERT_EQ(out(*w, 15), "30  f/s");
-    // The same event re-displayed with metric lengths.
+    // The same event re-displayed with metric lengths beside speeds in f/s.
     context().settings.CfgOpt[opt::Imperial] = 0;
     context().settings.CfgOpt[opt::Metric] = 1;
     w->refresh();
