@@ -54,7 +54,8 @@ void TableOutputFiles::addMotion(const MotionRecord& motion, QStringList& csv, Q
     QStringList numbers, texts;
     for (double v : {motion.time, motion.x, motion.y, motion.z, motion.pitch, motion.roll, motion.yaw}) {
         const QString text = FormatDecimals(v, s);  // cuts v
-        texts.append(text);
+        const bool tail = texts.size() >= 2;
+        texts.append(tail && spec_.printedTail ? NumberText(v) + QLatin1Char(' ') : text);
         numbers.append(CommaNumber(v));
     }
     csv.append(numbers.join(QLatin1Char(',')));

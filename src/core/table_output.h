@@ -52,6 +52,10 @@ struct TableOutputSpec {
     // after the unit ("XPos1(ft)", "Pitch1"). Empty: the single pair.
     QStringList unitTitles;
     int motionUnits() const { return int(unitTitles.size()); }
+    // "S.asc": Y, Z, pitch, roll and yaw as numbers are printed (a sign place, the
+    // shortest form, one trailing blank: " 0 ") instead of the fixed-decimal texts
+    // of time and X (".0000"). For windows whose motion is along X only.
+    bool printedTail = false;
 };
 
 // The heads of the motion history: "Time", "XPos(ft)", "YPos(ft)", "ZPos(ft)",

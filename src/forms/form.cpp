@@ -119,7 +119,7 @@ bool Form::loadCase(const QString& name) {
     if (notCase) {
         refusal = QStringLiteral("\"%1\" is not a %2 and was not opened.")
                       .arg(QFileInfo(name).fileName(), CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
-    } else if (!opened) {
+    } else if (!opened && clearsCaseOnUnreadableFile()) {
         start();
     }
     c.ComputeReady = true;

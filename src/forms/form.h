@@ -167,7 +167,8 @@ public:
     // Reads the case file `name` into the window: caption, reset, values in layout
     // order, module corrections. False (nothing read) when it cannot be opened, or
     // when it is not a case file (no number where the format number stands): then
-    // the user is told which file it was and the window keeps its case and caption.
+    // the window keeps its case and caption (see clearsCaseOnUnreadableFile), and the
+    // user is told which file it was unless it is simply not there.
     bool loadCase(const QString& name);
     // Writes the window's case under `name`; "LastFile" stands for "LastFile.<ext>".
     // A failed save keeps the old file and the caption and tells the user; returns
@@ -243,6 +244,10 @@ protected:
     virtual void readCase(CaseReader& reader) { (void)reader; }
     virtual void writeCase(CaseWriter& writer) { (void)writer; }
     virtual void caseLoaded();
+    // A file that cannot be opened or read leaves the case and caption on show; a
+    // module whose load blanks its inputs whatever the file returns true here, and such
+    // a file then captions the window and resets the case as an empty file would.
+    virtual bool clearsCaseOnUnreadableFile() const { return false; }
     // After a factor was entered (or the request ended empty): clears the pick-up
     // option (setDragFactorOption); a module may do more.
     virtual void dragFactorDone(int index);

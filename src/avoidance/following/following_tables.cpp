@@ -43,6 +43,8 @@ TableOutputFiles FollowingOutputFiles(const TimeTable& table, const QDateTime& w
     spec.tableHeads = table.listingHeads;
     spec.lengthUnit = table.lengthLabel;
     spec.unitTitles = {title, title};
+    // The position files print their zero columns as plain numbers.
+    spec.printedTail = true;
     TableOutputFiles files(spec, when);
     for (const TimeTableRow& row : table.rows) files.addRow(row.listing, {row.v1, row.v2}, s);
     return files;

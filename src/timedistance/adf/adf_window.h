@@ -72,6 +72,8 @@ protected:
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
     void resetCase() override;
+    // Loading blanks every input first, so a file that cannot be read leaves them blank.
+    bool clearsCaseOnUnreadableFile() const override { return true; }
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;

@@ -24,6 +24,18 @@ double Cut(double v, NumberFormat fmt) {
     return v;
 }
 
+// A shown distance in the length of the per-second speeds beside it, so that the
+// factor solve divides like by like: the speeds show in f/s for f/s and M/H and in
+// m/s for m/s and K/H, whatever the length unit of the distance.
+double DistanceInSpeedLength(double shown, const Settings& s) {
+    constexpr double MetresPerFoot = 12 * 2.54 / 100;
+    const bool speedsInFeet = s.on(opt::Speed2Fps) || s.on(opt::Speed2Mph);
+    const bool speedsInMetres = s.on(opt::Speed2Mps) || s.on(opt::Speed2Kph);
+    if (speedsInFeet && s.on(opt::Metric) && !s.on(opt::Imperial)) return shown / MetresPerFoot;
+    if (speedsInMetres && s.on(opt::Imperial) && !s.on(opt::Metric)) return shown * MetresPerFoot;
+    return shown;
+}
+
 }  // namespace
 
 EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
@@ -86,7 +98,7 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     if (factorTyped != 0 && moving) {
         F = factorTyped;
     } else if (moving) {
-        const double d = Val(DistanceText), vi = Val(InitialSpeedText), vf = Val(FinalSpeedText), t = T;
+        const double d = DistanceInSpeedLength(Val(DistanceText), s), vi = Val(InitialSpeedText), vf = Val(FinalSpeedText), t = T;
         const bool dShows = d != 0;
         double f = 0;
         if (D > 0 && T > 0 && Vi > 0)

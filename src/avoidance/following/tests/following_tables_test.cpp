@@ -136,6 +136,14 @@ TEST_F(FollowingOutputFilesTest, FiveFilesInTheirLayouts) {
     const QList<QByteArray> csv = readFile("TDcaF2C.csv").split('\n');
     EXPECT_EQ(csv[2], "\"Time\",\"XPos2(ft)\",\"YPos2(ft)\",\"ZPos2(ft)\",\"Pitch2\",\"Roll2\",\"Yaw2\"\r");
     EXPECT_EQ(csv[3], "0,151.8917,0,0,0,0,0\r");
+    // The print-zone position file: time and X as fixed-decimal texts, the five zero
+    // columns as numbers are printed, each in its zone.
+    const QList<QByteArray> asc = readFile("TDcaF2S.asc").split('\n');
+    EXPECT_TRUE(asc[0].startsWith(title.toUtf8()));
+    EXPECT_EQ(asc[1], "\r");
+    EXPECT_EQ(asc[2], "Time          XPos2(ft)     YPos2(ft)     ZPos2(ft)     Pitch2        Roll2         Yaw2\r");
+    EXPECT_EQ(asc[3], ".0000         151.8917       0             0             0             0             0 \r");
+    EXPECT_EQ(int(asc.size()), int(csv.size()));
     EXPECT_EQ(int(csv.size()), 3 + int(t.rows.size()) + 1);
     // Nothing is written while the output files are off.
     QFile::remove(path("TDcaFO.out"));

@@ -202,6 +202,13 @@ TEST_F(AdfWindowTest, LastCaseRoundTrips) {
     EXPECT_TRUE(again->inputText(2).isEmpty());
     EXPECT_TRUE(again->inputText(5).isEmpty());
     EXPECT_EQ(again->inputText(15), QStringLiteral(" 0"));
+    // Its load blanks the inputs before reading: a file that is not there leaves
+    // them blank and the range at 5.
+    context().CaseFileName = path(QStringLiteral("missing.adf"));
+    again->LoadAdfFile();
+    EXPECT_TRUE(again->inputText(1).isEmpty());
+    EXPECT_TRUE(again->inputText(4).isEmpty());
+    EXPECT_EQ(again->inputText(15), QStringLiteral("5"));
     delete again;
 }
 

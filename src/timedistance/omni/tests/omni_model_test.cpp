@@ -53,6 +53,45 @@ TEST(OmniSolve, AccelerationFromDistanceTimeAndInitialSpeed) {
     EXPECT_EQ(r.lines.first[2], QStringLiteral(".1242 = Abs(10 / (5 * 16.1) - 100 / (25 * 16.1))"));
 }
 
+TEST(OmniSolve, OneEventGivesOneFactorInEitherLengthUnit) {
+    // The acceleration over 100 ft (30.48 m) in 5 s from 10 f/s (3.048 m/s): the
+    // distance typed in metres must be solved against speeds in f/s, and one typed in
+    // feet against speeds in m/s, as the same event.
+    Settings kph = FpsPrimary();
+    kph.CfgOpt[opt::SpeedFps] = 0;
+    kph.CfgOpt[opt::SpeedKph] = 1;
+    kph.CfgOpt[opt::Speed2Mph] = 0;
+    kph.CfgOpt[opt::Speed2Mps] = 1;
+    kph.Gravity = GravityFor(kph);
+    struct Case {
+        const char* name;
+        Settings settings;
+        const char* distance;
+        const char* initial;
+        const char* factor;
+        const char* finalSpeed;
+    };
+    Settings fpsMetres = FpsPrimary();
+    fpsMetres.CfgOpt[opt::Imperial] = 0;
+    fpsMetres.CfgOpt[opt::Metric] = 1;
+    Settings kphMetres = kph;
+    kphMetres.CfgOpt[opt::Imperial] = 0;
+    kphMetres.CfgOpt[opt::Metric] = 1;
+    const Case cases[] = {
+        {"f/s, feet", FpsPrimary(), "100", "10", ".1242", "30  f/s"},
+        {"f/s, metres", fpsMetres, "30.48", "10", ".1242", "30  f/s"},
+        {"K/H, metres", kphMetres, "30.48", "10.9728", ".1242", "32.9184  K/H"},
+        {"K/H, feet", kph, "100", "10.9728", ".1242", "32.9184  K/H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EventSolution r = SolveEvent(Typed(Acceleration, "", c.distance, "5", c.initial, ""), c.settings);
+        EXPECT_EQ(r.out[6], QString::fromLatin1(c.factor));
+        EXPECT_EQ(Trim(r.out[15]), QString::fromLatin1(c.finalSpeed));
+        EXPECT_NEAR(r.final, 30, 0.05);
+    }
+}
+
 TEST(OmniSolve, FinalSpeedWithoutInitialSpeedKeepsTheTwoFactors) {
     // The result factor takes the distance and time alone; the formula panel uses the
     // final speed. Both are kept as they are.

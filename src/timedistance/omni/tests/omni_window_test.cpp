@@ -1,5 +1,6 @@
 #include "timedistance/omni/omni_window.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
@@ -60,6 +61,18 @@ TEST_F(OmniWindowTest, AccelerationFromDistanceTimeAndInitialSpeed) {
     EXPECT_EQ(out(*w, 12), "7.5  seconds");
     EXPECT_EQ(w->LabelF1(1)->text(), "F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))");
     EXPECT_TRUE(prompter->shown.empty());
+
+    // The same event re-displayed with metric lengths beside speeds in f/s.
+    context().settings.CfgOpt[opt::Imperial] = 0;
+    context().settings.CfgOpt[opt::Metric] = 1;
+    w->refresh();
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "30.48");
+    EXPECT_EQ(out(*w, 6), ".1242");
+    EXPECT_EQ(out(*w, 7), "4  f/s/s");
+    EXPECT_EQ(out(*w, 15), "30  f/s");
+    EXPECT_EQ(out(*w, 16), "20.4545  M/H");
+    EXPECT_EQ(out(*w, 10), "34.29  m");
+    EXPECT_EQ(out(*w, 12), "7.5  seconds");
 }
 
 TEST_F(OmniWindowTest, DecelerationOffersItsTimeWhileTyping) {
@@ -301,6 +314,28 @@ TEST_F(OmniWindowTest, CaseFileRoundTripsWithTheDataTable) {
     EXPECT_FALSE(w->loadCase(path("junk.tcb")));
     EXPECT_EQ(readFile("junk.tcb"), "not a case");
     EXPECT_EQ(w->DataTable.size(), 2u);
+
+    // Files that cannot be opened or read keep the case and the caption as well; only
+    // the one that is there is named to the user.
+    QDir(folder()).mkdir(QStringLiteral("folder.tcb"));
+    const struct {
+        const char* name;
+        size_t messages;
+    } unreadable[] = {{"missing.tcb", 0}, {"folder.tcb", 1}};
+    for (const auto& u : unreadable) {
+        SCOPED_TRACE(u.name);
+        const QString caption = w->windowTitle();
+        const size_t shown = prompter->shown.size();
+        prompter->answers = {1};
+        EXPECT_FALSE(w->loadCase(path(u.name)));
+        EXPECT_EQ(prompter->shown.size() - shown, u.messages);
+        EXPECT_EQ(w->windowTitle(), caption);
+        EXPECT_EQ(w->EventMode, Deceleration);
+        EXPECT_EQ(w->Label(DistanceInput)->caption(), "100");
+        EXPECT_EQ(w->Label(InitialSpeedInput)->caption(), "50");
+        EXPECT_EQ(w->DataTable.size(), 2u);
+        EXPECT_EQ(out(*w, 9), "100  ft");
+    }
 }
 
 TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
