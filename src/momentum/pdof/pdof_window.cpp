@@ -914,19 +914,28 @@ void frmPDOF::results() {
 }
 
 void frmPDOF::drawDiagram() {
+    ProgramContext& c = ctx();
     DiagramCase d;
     d.view = Option2(1)->isChecked() ? DiagramView::Velocities
              : Option2(2)->isChecked() ? DiagramView::DeltaV
                                        : DiagramView::VectorSum;
     for (int k = 1; k <= 4; ++k) d.angle[size_t(k)] = Stored[size_t(k)];
+    d.triangleAngle = Triangle.t;
+    d.displaySpeed = DisplaySpeed;
     d.speed = SpeedV;
     d.w1 = Weight1;
     d.w2 = Weight2;
     d.pdof1 = Pdof1;
     d.pdof2 = Pdof2;
-    d.deltaV1 = DeltaV1;
-    d.deltaV2 = DeltaV2;
-    DrawPdofDiagram(*Picture1, d);
+    d.deltaVAngle1 = DeltaVAngle1;
+    d.deltaVAngle2 = DeltaVAngle2;
+    d.liteReady1 = LiteReady1;
+    d.liteReady2 = LiteReady2;
+    d.omniReady = OmniReady;
+    c.GraphPalette = DrawPdofDiagram(*Picture1, d, DiagramScheme{c.settings, c.QbColorTable}).palette;
+    // The velocity view leaves its speed copies and angles for the vector sum.
+    Triangle.t = d.triangleAngle;
+    DisplaySpeed = d.displaySpeed;
 }
 
 // ---- Root choice -------------------------------------------------------------------------------
