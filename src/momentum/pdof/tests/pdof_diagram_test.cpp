@@ -108,6 +108,16 @@ TEST(PdofDiagramTest, VectorSumWidthLimitAndLeaningApproach) {
     ExpectLine(lean, 16 * S, y0, x0, y0, lean.qb[9], DrawStyle::Dot, 1, "grey base to the origin");
     ExpectLine(lean, x0, y0, 16 * S, y0 - std::sin(M_PI / 3) * 1000 * k, lean.result.palette[9], DrawStyle::Solid, 2,
                "vehicle 2 approach ends on the margin");
+
+    // Leaning right (cos A2 < 0): the origin stays on the margin and grey lines run
+    // along the top, beyond vehicle 1's tip on the base and up to the resultant's tip.
+    c.angle[2] = 120;
+    const Drawn right(c);
+    const double rise = std::sin(M_PI / 3) * 1000 * k, xs = 16 * S, p1k = 1000 * k;
+    const Rgb grey = right.qb[9];
+    ExpectLine(right, xs, y0 - rise, xs + 0.5 * p1k, y0 - rise, grey, DrawStyle::Dot, 1, "top");
+    ExpectLine(right, xs + p1k, y0, xs + 1.5 * p1k, y0, grey, DrawStyle::Dot, 1, "base beyond vehicle 1's tip");
+    ExpectLine(right, xs + 1.5 * p1k, y0, xs + 1.5 * p1k, y0 - rise, grey, DrawStyle::Dot, 1, "up to the resultant");
 }
 
 TEST(PdofDiagramTest, VectorSumLeavesTheAreaBlankWhenItCannotScale) {
