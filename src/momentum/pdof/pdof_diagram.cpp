@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/number_format.h"
+#include "core/settings.h"
 #include "core/surface.h"
 #include "vehicles/outline/unit_shapes.h"
 
@@ -11,99 +13,280 @@ namespace molvane::pdof {
 
 namespace {
 
-constexpr double GridW = 640, GridH = 480, Margin = 40;
-constexpr Rgb Vehicle1{0xC0, 0x00, 0x00}, Vehicle2{0x00, 0x00, 0xFF}, Resultant{0x00, 0x80, 0x00};
+constexpr Rgb DarkYellow{192, 192, 0};
 
-struct Vec {
-    double x = 0, y = 0;
-};
-Vec Along(double deg, double length) { return {length * CosDeg(deg), length * SinDeg(deg)}; }
+double Rad(double deg) { return deg / DegPerRad(); }
+double Sin(double deg) { return std::sin(Rad(deg)); }
+double Cos(double deg) { return std::cos(Rad(deg)); }
 
-struct Raw {
-    Vec from, to;
-    Rgb colour;
-    QString label;
-};
+bool Finite(std::initializer_list<double> v) {
+    return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
 
-std::vector<Raw> RawArrows(const DiagramCase& d) {
-    std::vector<Raw> out;
-    const double t1 = d.angle[1] - 180, t2 = d.angle[2] - 180;
-    switch (d.view) {
-        case DiagramView::VectorSum: {
-            const Vec p1 = Along(t1, d.speed[1] * d.w1), p2 = Along(t2, d.speed[2] * d.w2);
-            const Vec p3 = Along(d.angle[3], d.speed[3] * d.w1), p4 = Along(d.angle[4], d.speed[4] * d.w2);
-            const Vec a{p1.x + p2.x, p1.y + p2.y}, b{p3.x + p4.x, p3.y + p4.y};
-            out.push_back({{0, 0}, p1, Vehicle1, QStringLiteral("P1")});
-            out.push_back({p1, a, Vehicle2, QStringLiteral("P2")});
-            out.push_back({{0, 0}, p3, Vehicle1, QStringLiteral("P3")});
-            out.push_back({p3, b, Vehicle2, QStringLiteral("P4")});
-            out.push_back({{0, 0}, a, Resultant, QStringLiteral("R")});
-            break;
+// Draws lines in a given style and width. A line with an end that is not finite
+// fails: with stopOnFailure nothing more is drawn after it (the vector-sum view ends
+// there), otherwise only that line is left out.
+class Pen {
+public:
+    Pen(Surface& p, bool stopOnFailure) : p_(p), stop_(stopOnFailure) {}
+    bool failed() const { return failed_; }
+    void line(double x1, double y1, double x2, double y2, Rgb c, DrawStyle style, int width) {
+        if (failed_) return;
+        if (!Finite({x1, y1, x2, y2})) {
+            failed_ = stop_;
+            return;
         }
-        case DiagramView::Velocities: {
-            out.push_back({{0, 0}, Along(t1, d.speed[1]), Vehicle1, QStringLiteral("V1")});
-            out.push_back({{0, 0}, Along(d.angle[3], d.speed[3]), Vehicle1, QStringLiteral("V3")});
-            out.push_back({{0, 0}, Along(t2, d.speed[2]), Vehicle2, QStringLiteral("V2")});
-            out.push_back({{0, 0}, Along(d.angle[4], d.speed[4]), Vehicle2, QStringLiteral("V4")});
-            break;
-        }
-        case DiagramView::DeltaV: {
-            // Each triangle: velocity before, velocity after from the same point, and
-            // the change from the tip of the one to the tip of the other.
-            const Vec v1 = Along(t1, d.speed[1]), v3 = Along(d.angle[3], d.speed[3]);
-            const Vec v2 = Along(t2, d.speed[2]), v4 = Along(d.angle[4], d.speed[4]);
-            out.push_back({{0, 0}, v1, Vehicle1, QStringLiteral("V1")});
-            out.push_back({{0, 0}, v3, Vehicle1, QStringLiteral("V3")});
-            out.push_back({v1, v3, Resultant, QStringLiteral("DV1")});
-            out.push_back({{0, 0}, v2, Vehicle2, QStringLiteral("V2")});
-            out.push_back({{0, 0}, v4, Vehicle2, QStringLiteral("V4")});
-            out.push_back({v2, v4, Resultant, QStringLiteral("DV2")});
-            break;
+        p_.SetDrawStyle(style);
+        p_.SetDrawWidth(width);
+        p_.Line(x1, y1, x2, y2, c);
+    }
+    // The head's lines in the current style and width; a head with a point that is
+    // not finite is left out whole.
+    void head(const std::array<ShapeSegment, 4>& h, Rgb c) {
+        if (failed_) return;
+        for (const ShapeSegment& g : h)
+            if (!Finite({g.x1, g.y1, g.x2, g.y2})) {
+                failed_ = stop_;
+                return;
+            }
+        DrawShape(p_, h, c);
+    }
+    void style(DrawStyle s, int width) {
+        p_.SetDrawStyle(s);
+        p_.SetDrawWidth(width);
+    }
+
+private:
+    Surface& p_;
+    bool stop_;
+    bool failed_ = false;
+};
+
+std::array<ShapeSegment, 4> Head(double x, double y, double headAngle, double s) {
+    return NotchedArrowhead(x, y, headAngle, 15, 10, s, s, DegPerRad());
+}
+
+double IntoTurn(double a) {
+    if (a >= 360) a -= 360;
+    if (a < 0) a += 360;
+    return a;
+}
+
+// The head angle of a departure vector; `compareOn` is the angle the 180 test uses.
+double DepartureTheta(double a, double compareOn) { return compareOn <= 180 ? a + 270 : 630 - a; }
+
+void DrawVectorSum(Surface& pic, DiagramCase& d, const DiagramScheme& sc, const GraphColours& pal) {
+    const int wide = pic.DrawWidth(), thin = 1;
+    const double s = std::min(pic.ScaleWidth() / 640, pic.ScaleHeight() / 480);
+    d.triangleAngle[2] = d.angle[2];
+    const double a1 = d.angle[1], a2 = d.angle[2], a3 = d.triangleAngle[3], a4 = d.triangleAngle[4];
+    const double p1 = d.displaySpeed[1] * d.w1, p2 = d.displaySpeed[2] * d.w2;
+    const double p3 = d.displaySpeed[3] * d.w1, p4 = d.displaySpeed[4] * d.w2;
+
+    // The scale: the approach construction fits the width, vehicle 2's approach the
+    // height; the departures take no part.
+    const double fW = (1.58 * 20055 / 640) / (std::fabs(p1 * Cos(a1 - 180)) + std::fabs(p2 * Cos(a2 - 180)));
+    if (!std::isfinite(fW)) return;
+    double f = fW;
+    if (p2 > 0) {
+        const double fH = 25.0125 / std::fabs(p2 * Sin(a2 - 180));
+        if (!std::isfinite(fH)) return;
+        if (fH > 0 && fH < fW) f = fH;
+    }
+    const double k = 18 * s * f;
+    const double y0 = 468 * s, xs = 16 * s;
+    const double x0 = Cos(a2) > 0 ? xs + Cos(a2) * p2 * k : xs;
+    if (!Finite({k, x0, y0})) return;
+
+    const Rgb v1 = pal[10], v2 = pal[9], fg = pal[1], grey = sc.qb[9];
+    const double t1x = x0 + p1 * k, t1y = y0;
+    const double t2x = x0 - Cos(a2) * p2 * k, t2y = y0 - std::fabs(Sin(a2) * p2 * k);
+    const double t2py = y0 - std::fabs(Sin(a2)) * p2 * k;  // T2': same x as T2
+    const double rx = x0 + p1 * k - Cos(a2) * p2 * k, ry = t2py;
+    const double d3x = x0 + Cos(a3) * p3 * k, d3y = y0 - std::fabs(Sin(a3)) * p3 * k;
+    const double d4x = x0 + Cos(a4) * p4 * k, d4y = y0 - std::fabs(Sin(a4)) * p4 * k;
+    const double qx = d4x + Cos(a3) * p3 * k, qy = d4y - std::fabs(Sin(a3)) * p3 * k;
+    const double qpx = d3x + Cos(a4) * p4 * k, qpy = d3y - std::fabs(Sin(a4)) * p4 * k;
+
+    Pen pen(pic, true);
+    const DrawStyle current = pic.GetDrawStyle();
+    const auto arrow = [&](double x, double y, double theta, double phi, Rgb c) {
+        pen.head(Head(x, y, IntoTurn(theta) + phi, s), c);
+    };
+    pen.line(x0, y0, t1x, t1y, v1, current, wide);
+    arrow(t1x, t1y, a1, 90, v1);
+    pen.line(t2x, t2py, t2x + p1 * k, t2py, v1, DrawStyle::Dash, thin);
+    pen.line(x0, y0, t2x, t2y, v2, DrawStyle::Solid, wide);
+    arrow(t2x, t2y, a2 > 180 ? a2 : 360 - a2, 90, v2);
+    // The vertical at the margin is left out when vehicle 2's approach shows as
+    // vertical at the configured decimals.
+    double sinA2 = Sin(a2);
+    const double shownSin = FormatDecimals(sinA2, sc.settings).toDouble();
+    if (std::fabs(shownSin) != 1) pen.line(xs, y0, xs, y0 - std::fabs(Sin(a2)) * p2 * k, grey, DrawStyle::Dot, thin);
+    pen.line(xs, y0, x0, y0, grey, DrawStyle::Dot, thin);
+    if (Cos(a2) < 0) {
+        pen.line(xs, t2py, xs - Cos(a2) * p2 * k, t2py, grey, DrawStyle::Dot, thin);
+        pen.line(t1x, t1y, rx, y0, grey, DrawStyle::Dot, thin);
+        pen.line(rx, y0, rx, y0 - std::fabs(Sin(a2)) * p2 * k, grey, DrawStyle::Dot, thin);
+    }
+    if (Cos(a2) > 0) pen.line(rx, y0, rx, ry, grey, DrawStyle::Dot, thin);
+    pen.line(rx, ry, t1x, t1y, v2, DrawStyle::Dash, thin);
+    pen.line(x0, y0, d3x, d3y, v1, DrawStyle::Solid, wide);
+    pen.line(d3x, d3y, d3x, y0, grey, DrawStyle::Dot, thin);
+    pen.line(d3x, d3y, xs, d3y, grey, DrawStyle::Dot, thin);
+    pen.style(DrawStyle::Solid, wide);
+    arrow(d3x, d3y, DepartureTheta(a3, IntoTurn(a3)), 0, v1);
+    pen.line(x0, y0, d4x, d4y, v2, DrawStyle::Solid, wide);
+    pen.line(d4x, d4y, d4x, y0, grey, DrawStyle::Dot, thin);
+    pen.line(d4x, d4y, xs, d4y, grey, DrawStyle::Dot, thin);
+    pen.style(DrawStyle::Solid, wide);
+    arrow(d4x, d4y, DepartureTheta(a4, IntoTurn(a4)), 0, v2);
+    pen.line(rx, ry, x0, y0, fg, DrawStyle::DashDotDot, thin);
+    pen.line(t1x, t1y, d3x, d3y, v1, DrawStyle::DashDot, thin);
+    pen.line(t2x, t2py, d4x, d4y, v2, DrawStyle::DashDot, thin);
+    pen.line(d4x, d4y, qx, qy, v1, DrawStyle::Dash, thin);
+    pen.style(DrawStyle::Solid, thin);
+    arrow(qx, qy, DepartureTheta(a3, a3), 0, v1);
+    pen.line(d3x, d3y, qpx, qpy, v2, DrawStyle::Dash, thin);
+    pen.style(DrawStyle::Solid, thin);
+    arrow(qpx, qpy, DepartureTheta(a4, a4), 0, v2);
+    pen.line(qpx, qpy, x0, y0, fg, DrawStyle::DashDotDot, thin);
+    pen.style(DrawStyle::Solid, wide);
+}
+
+void DrawVelocities(Surface& pic, DiagramCase& d, const DiagramScheme& sc, const GraphColours& pal) {
+    for (int i = 1; i <= 4; ++i) {
+        d.displaySpeed[size_t(i)] = d.speed[size_t(i)];
+        d.triangleAngle[size_t(i)] = d.angle[size_t(i)];
+    }
+    const double s = std::min(pic.ScaleWidth() / 640, pic.ScaleHeight() / 480);
+    const double cx = pic.ScaleWidth() / 2, cy = pic.ScaleHeight() / 2;
+    if (Finite({cx, cy, s})) pic.Circle(cx, cy, 2 * s, sc.qb[12]);
+    // The longest vector is 230 grid units long, unless all are short enough to be
+    // drawn at one grid unit per speed unit.
+    double f = s;
+    for (int i : {3, 4, 1, 2}) {
+        const double v = d.displaySpeed[size_t(i)];
+        if (v != 0 && std::fabs(230 / v) < f) f = std::fabs(230 / v);
+    }
+    Pen pen(pic, false);
+    const int wide = pic.DrawWidth();
+    const bool ready1 = d.liteReady1 || d.omniReady, ready2 = d.liteReady2 || d.omniReady;
+    const struct {
+        int i;
+        Rgb colour;
+        bool ready;
+    } vectors[] = {{1, pal[10], ready1}, {2, pal[9], ready2}, {3, sc.qb[5], ready1}, {4, DarkYellow, ready2}};
+    for (const auto& v : vectors) {
+        const double len = d.displaySpeed[size_t(v.i)] * s * f;
+        if (v.i <= 2) {
+            // Approach: drawn back from the centre, its head at the centre pointing in.
+            const double h = d.triangleAngle[size_t(v.i)] + 90;
+            pen.line(cx, cy, cx + Sin(h) * len, cy + Cos(h) * len, v.colour, pic.GetDrawStyle(), wide);
+            if (v.ready) pen.head(Head(cx, cy, h, s), v.colour);
+        } else {
+            const double h = d.triangleAngle[size_t(v.i)] - 90;
+            const double ex = cx - Sin(h) * len, ey = cy - Cos(h) * len;
+            pen.line(cx, cy, ex, ey, v.colour, pic.GetDrawStyle(), wide);
+            if (v.ready) pen.head(Head(ex, ey, h, s), v.colour);
         }
     }
-    return out;
+}
+
+// The vehicle names stand at their place on the designed picture (8175 x 5385 twips),
+// scaled with the picture.
+VehicleLabel LabelAt(const QString& text, double top, const Surface& pic, Rgb colour, bool visible) {
+    const double fx = pic.ScaleWidth() / 8175, fy = pic.ScaleHeight() / 5385;
+    return {text, 600 * fx, top * fy, 855 * fx, 255 * fy, colour, visible};
+}
+
+void DrawDeltaV(Surface& pic, const DiagramCase& d, const DiagramScheme& sc, const GraphColours& pal,
+                std::array<VehicleLabel, 2>& labels) {
+    const double s = std::min(pic.ScaleWidth() / 640, pic.ScaleHeight() / 480);
+    const int wide = pic.DrawWidth();
+    const Rgb contrast = sc.qb[1] == pal[0] ? sc.qb[16] : sc.qb[0];
+    const double w = pic.ScaleWidth(), h = pic.ScaleHeight();
+    // One scale for both triangles: the larger approach fits across the picture, the
+    // larger departure component across the base line fits its height.
+    const double vmax = d.speed[2] > d.speed[1] ? d.speed[2] : d.speed[1];
+    const double across1 = std::fabs(Sin(d.deltaVAngle1) * d.speed[3]);
+    const double across2 = std::fabs(Sin(d.deltaVAngle2) * d.speed[4]);
+    const double across = across2 > across1 ? across2 : across1;
+    double k = 0;
+    bool any = false;
+    if (vmax != 0) k = std::fabs((w - 1000) / vmax / 2), any = true;
+    if (across != 0) {
+        const double ky = std::fabs((h - 1000) / across / 2);
+        k = any ? std::min(k, ky) : ky;
+    }
+    Pen pen(pic, false);
+    const auto triangle = [&](double qy, double v, double vd, double theta, double pdof, Rgb approach, Rgb departure) {
+        const double qx = w / 2;
+        pen.line(qx - k * v, qy, qx, qy, approach, pic.GetDrawStyle(), wide);
+        pen.head(Head(qx, qy, -90, s), approach);
+        const double tx = qx + k * v;
+        pen.line(qx, qy, tx, qy, contrast, DrawStyle::Dash, 1);
+        pen.style(DrawStyle::Solid, wide);
+        pen.head(Head(tx, qy, -90, s), approach);
+        const double dx = qx + k * vd * Cos(theta), dy = qy + k * vd * Sin(theta);
+        pen.line(qx, qy, dx, dy, departure, DrawStyle::Solid, wide);
+        pen.head(Head(dx, dy, 270 - theta, s), departure);
+        pen.line(dx, dy, tx, qy, pal[5], DrawStyle::Solid, wide);
+        pen.head(Head(dx, dy, 90 - pdof, s), pal[5]);
+    };
+    if (d.omniReady || d.liteReady1)
+        triangle(h / 2 - 200, d.speed[1], d.speed[3], d.deltaVAngle1, d.pdof1, sc.qb[13], sc.qb[5]);
+    if (d.omniReady || d.liteReady2)
+        triangle(h / 2 + 200, d.speed[2], d.speed[4], d.deltaVAngle2, d.pdof2, pal[9], DarkYellow);
+    labels[0] = LabelAt(QStringLiteral("Vehicle 1"), 2205, pic, pal[10], d.liteReady1 || d.omniReady);
+    labels[1] = LabelAt(QStringLiteral("Vehicle 2"), 2880, pic, pal[9], d.liteReady2 || d.omniReady);
+    for (const VehicleLabel& l : labels) {
+        if (!l.visible) continue;
+        pic.SetForeColor(l.colour);
+        pic.SetCurrentX(l.left);
+        pic.SetCurrentY(l.top);
+        pic.Print(l.text, false);
+    }
 }
 
 }  // namespace
 
-std::vector<DiagramArrow> DiagramArrows(const DiagramCase& d) {
-    const std::vector<Raw> raw = RawArrows(d);
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const Raw& r : raw)
-        for (const Vec& v : {r.from, r.to}) {
-            if (!std::isfinite(v.x) || !std::isfinite(v.y)) return {};
-            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
-            minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-        }
-    const double w = maxX - minX, h = maxY - minY;
-    if (!(w > 0 || h > 0)) return {};
-    const double scale = std::min(w > 0 ? (GridW - 2 * Margin) / w : 1e300, h > 0 ? (GridH - 2 * Margin) / h : 1e300);
-    if (!std::isfinite(scale) || scale <= 0) return {};
-    const double ox = (GridW - w * scale) / 2 - minX * scale, oy = (GridH - h * scale) / 2 - minY * scale;
-    std::vector<DiagramArrow> out;
-    for (const Raw& r : raw) {
-        if (r.from.x == r.to.x && r.from.y == r.to.y) continue;
-        out.push_back({ox + r.from.x * scale, oy + r.from.y * scale, ox + r.to.x * scale, oy + r.to.y * scale,
-                       r.colour, r.label});
+double DrawArrowHead(Surface& picture, double tipX, double tipY, double theta, double phi, double s, Rgb colour) {
+    const double head = phi + IntoTurn(theta);
+    Pen(picture, true).head(Head(tipX, tipY, head, s), colour);
+    return head;
+}
+
+void DrawHeadAtAngle(Surface& picture, double tipX, double tipY, double headAngle, double s, Rgb colour) {
+    Pen(picture, true).head(Head(tipX, tipY, headAngle, s), colour);
+}
+
+DiagramResult DrawPdofDiagram(Surface& picture, DiagramCase& d, const DiagramScheme& scheme) {
+    DiagramResult out;
+    picture.Scale();
+    ApplyGraphicsScheme(picture, scheme.settings, scheme.qb, out.palette);
+    picture.Cls();
+    if (!(picture.Width() > 0 && picture.Height() > 0)) return out;
+    switch (d.view) {
+        case DiagramView::VectorSum:
+            DrawVectorSum(picture, d, scheme, out.palette);
+            break;
+        case DiagramView::Velocities:
+            DrawVelocities(picture, d, scheme, out.palette);
+            break;
+        case DiagramView::DeltaV:
+            DrawDeltaV(picture, d, scheme, out.palette, out.labels);
+            break;
     }
     return out;
 }
 
-void DrawPdofDiagram(Surface& picture, const DiagramCase& d) {
-    picture.Cls();
-    const double unit = std::min(picture.Width() / GridW, picture.Height() / GridH);
-    if (!(unit > 0)) return;
-    picture.Scale(0, 0, picture.Width() / unit, picture.Height() / unit);
-    for (const DiagramArrow& a : DiagramArrows(d)) {
-        picture.Line(a.x1, a.y1, a.x2, a.y2, a.colour);
-        // The arrowhead opens back along the arrow: page direction (sin t, cos t).
-        const double back = std::atan2(a.x1 - a.x2, a.y1 - a.y2) * DegPerRad();
-        DrawShape(picture, NotchedArrowhead(a.x2, a.y2, back, 12, 8, 1, 1, DegPerRad()), a.colour);
-        picture.SetCurrentX(a.x2 + 4);
-        picture.SetCurrentY(a.y2 + 4);
-        picture.SetForeColor(a.colour);
-        picture.Print(a.label, false);
-    }
+std::array<Rgb, 16> PaletteButtonColours(bool systemColours, const std::array<Rgb, 16>& swatches,
+                                         const StandardColours& qb) {
+    if (!systemColours) return swatches;
+    std::array<Rgb, 16> out{};
+    for (size_t i = 0; i < 16; ++i) out[i] = qb[i < 5 ? i : i + 1];
+    return out;
 }
 
 }  // namespace molvane::pdof

@@ -5,6 +5,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -256,11 +257,30 @@ void frmPDOF::build() {
         b->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
         swatches->addWidget(b, i / 8, i % 8);
     }
+    // The palette's colour sets: the standard colours ("SC") or the window's own; the
+    // chosen draw colour stays until a button is pressed.
+    auto* frame4 = new QGroupBox(QString(), Frame3);
+    auto* sets = new QHBoxLayout(frame4);
+    Option4.add(0, new QRadioButton(QStringLiteral("SC"), frame4))
+        ->setToolTip(QStringLiteral(" System Colors (Selection is Global)"));
+    Option4.add(1, new QRadioButton(frame4))->setToolTip(QStringLiteral("Local System Colors (Selection is Global)"));
+    sets->addWidget(Option4(0));
+    sets->addWidget(Option4(1));
+    Option4(1)->setChecked(true);
+    swatches->addWidget(frame4, 2, 0, 1, 8);
     right->addWidget(Frame3);
     Frame3->hide();
     connect(Check3, &QCheckBox::toggled, Frame3, &QWidget::setVisible);
-    Command5.onClick([](int i) {
-        const Rgb c = SwatchColors[size_t(i)];
+    Option4.onClick([this](int k) {
+        PaletteColours = PaletteButtonColours(k == 0, SwatchColors, ctx().QbColorTable);
+        for (int i = 0; i < 16; ++i) {
+            const Rgb c = PaletteColours[size_t(i)];
+            Command5(i)->setStyleSheet(
+                QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
+        }
+    });
+    Command5.onClick([this](int i) {
+        const Rgb c = PaletteColours[size_t(i)];
         ctx().UserDrawColor = QColor(c.r, c.g, c.b).name();
     });
 
@@ -914,19 +934,28 @@ void frmPDOF::results() {
 }
 
 void frmPDOF::drawDiagram() {
+    ProgramContext& c = ctx();
     DiagramCase d;
     d.view = Option2(1)->isChecked() ? DiagramView::Velocities
              : Option2(2)->isChecked() ? DiagramView::DeltaV
                                        : DiagramView::VectorSum;
     for (int k = 1; k <= 4; ++k) d.angle[size_t(k)] = Stored[size_t(k)];
+    d.triangleAngle = Triangle.t;
+    d.displaySpeed = DisplaySpeed;
     d.speed = SpeedV;
     d.w1 = Weight1;
     d.w2 = Weight2;
     d.pdof1 = Pdof1;
     d.pdof2 = Pdof2;
-    d.deltaV1 = DeltaV1;
-    d.deltaV2 = DeltaV2;
-    DrawPdofDiagram(*Picture1, d);
+    d.deltaVAngle1 = DeltaVAngle1;
+    d.deltaVAngle2 = DeltaVAngle2;
+    d.liteReady1 = LiteReady1;
+    d.liteReady2 = LiteReady2;
+    d.omniReady = OmniReady;
+    c.GraphPalette = DrawPdofDiagram(*Picture1, d, DiagramScheme{c.settings, c.QbColorTable}).palette;
+    // The velocity view leaves its speed copies and angles for the vector sum.
+    Triangle.t = d.triangleAngle;
+    DisplaySpeed = d.displaySpeed;
 }
 
 // ---- Root choice -------------------------------------------------------------------------------

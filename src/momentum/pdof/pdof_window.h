@@ -68,10 +68,11 @@ public:
     // ---- Controls ---------------------------------------------------------------------------
     ControlArray<QLabel> LabelI, LabelS, Labela, Labelout, Label25, Labelx;
     ControlArray<QCheckBox> Check1, Check2;
-    ControlArray<QRadioButton> Option1, Option2, Option3;
+    ControlArray<QRadioButton> Option1, Option2, Option3, Option4;
     ControlArray<QPushButton> Command, CommandT, Command5;
     QCheckBox* Check3 = nullptr;  // shows the drawing colours
     QGroupBox* Frame3 = nullptr;  // the drawing colours Command5(0..15)
+    std::array<Rgb, 16> PaletteColours = SwatchColors;  // as the buttons show them now
     QLabel* Label38 = nullptr;
     QLabel* Label21 = nullptr;
     QGroupBox* Frame1 = nullptr;  // formulae

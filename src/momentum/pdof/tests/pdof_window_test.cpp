@@ -88,6 +88,16 @@ TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
     EXPECT_TRUE(w->Frame3->isVisible());
     w->Command5(15)->click();
     EXPECT_EQ(context().UserDrawColor, "#ff0000");
+    // "SC" puts the standard colours on the buttons without changing the draw colour;
+    // the other set brings the window's own back.
+    w->Option4(0)->click();
+    EXPECT_EQ(context().UserDrawColor, "#ff0000");
+    w->Command5(15)->click();
+    const Rgb white = context().QbColorTable[16];
+    EXPECT_EQ(context().UserDrawColor, QColor(white.r, white.g, white.b).name());
+    w->Option4(1)->click();
+    w->Command5(15)->click();
+    EXPECT_EQ(context().UserDrawColor, "#ff0000");
 }
 
 TEST_F(PdofWindowTest, ZadaDidiGivesDeltaVAndPdofOfOneVehicle) {
