@@ -27,7 +27,9 @@ TEST(VelocityChangeTest, DeltaVAndPdofOfOneVehicle) {
         const VelocityChange r = DeltaVAndPdof(c.v, c.s, c.theta, c.sign);
         EXPECT_NEAR(r.deltaV, c.deltaV, 1e-9) << c.name;
         ASSERT_EQ(r.pdof.has_value(), c.pdof.has_value()) << c.name;
-        if (c.pdof) EXPECT_NEAR(*r.pdof, *c.pdof, 1e-6) << c.name;
+        if (c.pdof) {
+            EXPECT_NEAR(*r.pdof, *c.pdof, 1e-6) << c.name;
+        }
     }
 }
 
