@@ -8,10 +8,12 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace molvane::fuzz {
 
@@ -26,6 +28,13 @@ inline void Require(bool kept, const char* promise) {
 }
 
 inline void RequireFinite(double value, const char* what) { Require(std::isfinite(value), what); }
+
+// Case files keep 15 significant digits, as the windows show them: a value saved and
+// read back agrees with the one read to within that (both blank counts as the same).
+inline bool SameToFifteenDigits(const std::optional<double>& a, const std::optional<double>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return std::abs(*a - *b) <= 1e-14 * std::max(std::abs(*a), std::abs(*b));
+}
 
 // Puts `bytes` into a new file at `path` (the old one removed first: truncating a
 // file makes some file systems flush it on close, which would make the run measure

@@ -10,13 +10,7 @@
 using namespace molvane;
 using namespace molvane::psm;
 using fuzz::Require;
-
-namespace {
-bool SameToFifteenDigits(const std::optional<double>& a, const std::optional<double>& b) {
-    if (!a || !b) return a.has_value() == b.has_value();
-    return std::abs(*a - *b) <= 1e-14 * std::max(std::abs(*a), std::abs(*b));
-}
-}  // namespace
+using fuzz::SameToFifteenDigits;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));

@@ -7,19 +7,13 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "timedistance/common/time_distance_graph.h"
+#include "timedistance/two_unit/tests/two_unit_fixtures.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::tdmv {
 namespace {
 
-Settings FeetFps() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    s.Gravity = 32.2;
-    s.DecimalPlaces = 4;
-    return s;
-}
+using testing::FeetFps;
 
 // Unit 1 accelerating 20 to 40 ft/s at 10 ft/s^2 (2 s, 60 ft); unit 2 decelerating
 // 40 ft/s to a stop at 20 ft/s^2 (2 s, 40 ft).

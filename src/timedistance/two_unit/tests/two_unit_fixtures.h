@@ -2,26 +2,22 @@
 // Settings and cases the two-unit tests share (one place, so the area's batched
 // builds see each helper once).
 
-#include "core/settings.h"
+#include "timedistance/common/tests/test_settings.h"
 #include "timedistance/two_unit/two_unit_model.h"
 
 namespace molvane::tdmv::testing {
 
-inline constexpr double Gravity = 32.2;
+using tdtesting::Gravity;
+using tdtesting::ImperialAt;
+using tdtesting::MetricLengths;
 
-// Feet, f/s and M/H, factors, at `places` decimals.
-inline Settings ImperialAt(int places = 4) {
+// Feet with f/s as both speed units, g 32.2, 4 decimals: the drawing tests' settings.
+inline Settings FeetFps() {
     Settings s = Settings::imperialDefaults();
-    s.DecimalPlaces = std::int16_t(places);
-    s.CfgOpt[0] = std::int16_t(places);
-    return s;
-}
-
-// Metric lengths, the speed unit left as Imperial has it.
-inline Settings MetricLengths() {
-    Settings s = ImperialAt();
-    s.CfgOpt[opt::Imperial] = 0;
-    s.CfgOpt[opt::Metric] = 1;
+    s.set(opt::Speed2Mph, 0);
+    s.set(opt::Speed2Fps);
+    s.Gravity = 32.2;
+    s.DecimalPlaces = 4;
     return s;
 }
 

@@ -7,19 +7,13 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "timedistance/common/time_distance_graph.h"
+#include "timedistance/two_unit/tests/two_unit_fixtures.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::tdmv {
 namespace {
 
-Settings ImperialFeetFps() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    s.Gravity = 32.2;
-    s.DecimalPlaces = 4;
-    return s;
-}
+using testing::FeetFps;
 
 TEST(TwoUnitScenery, TickStepsRingsAndBearingsAreBounded) {
     EXPECT_NEAR(ScaleTickStep(122.0 / 55), 22.1818, 1e-4);
@@ -97,7 +91,7 @@ TEST(TwoUnitShapes, StripUnitsFaceAlongTheirStripFlat) {
 
 
 TEST(TwoUnitGraph, BandsEndTogetherAtTheRightEdge) {
-    const Settings st = ImperialFeetFps();
+    const Settings st = FeetFps();
     const GraphColours palette = GraphPaletteFor(false, StandardColours{});
     TwoUnitGraphCase g;
     g.units[0] = {2, 60, 60, 0, 30, false, 0, {}};
