@@ -223,17 +223,17 @@ void Form::endRedisplay(int firstInput) {
 
 // ---- Input table ------------------------------------------------------------------------
 
-namespace {
-
-double Displayed(InputUnit unit, double v, Settings& s) {
+double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
     switch (unit) {
-        case InputUnit::Factor: return FmtAccel(v, s).display;
-        case InputUnit::Length: return FmtLengthFt(v, s).display;
-        case InputUnit::Speed: return FmtSpeedPrimary(v, s).display;
+        case InputUnit::Factor: return FmtAccel(kept, s).display;
+        case InputUnit::Length: return FmtLengthFt(kept, s).display;
+        case InputUnit::Speed: return FmtSpeedPrimary(kept, s).display;
         case InputUnit::None: break;
     }
-    return v;
+    return kept;
 }
+
+namespace {
 
 // An input shown again: the kept value in the unit on show at full precision, so a
 // re-display (a resize, a change of units) never changes what the solver reads.
@@ -278,14 +278,14 @@ void Form::showInputsInUnits() {
         if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
         double& v = *f.value;
         if (f.kind == InputField::Kind::Cell) {
-            l->setCaption(IsBlankMarker(v) ? QString() : InputDisplayText(Displayed(f.unit, v, s)));
+            l->setCaption(IsBlankMarker(v) ? QString() : InputDisplayText(ShownInUnit(f.unit, v, s)));
             continue;
         }
         if (l->isBlank()) {
             if (f.kind == InputField::Kind::Input) v = 0;
             continue;
         }
-        double shown = Displayed(f.unit, v, s);
+        double shown = ShownInUnit(f.unit, v, s);
         if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
         l->setCaption(InputDisplayText(shown));
     }

@@ -32,6 +32,7 @@ class NumberPad;
 class CaseReader;
 class CaseWriter;
 class GridBuilder;
+struct Settings;
 struct InputRow;
 
 // The unit an input is typed in: its number is converted to the kept (internal) value
@@ -42,6 +43,9 @@ enum class InputUnit {
     Length,  // feet or metres; kept in feet
     Speed,   // the primary speed unit; kept in feet per second
 };
+
+// A kept value as it is shown in its input's unit (full precision).
+double ShownInUnit(InputUnit unit, double kept, const Settings& s);
 
 // One entry of a window's input table: the value label Label(index), the unit it is
 // typed in and where its value is kept.

@@ -366,6 +366,10 @@ void frmTDZSTRIDE::Form_Resize() {
 void frmTDZSTRIDE::Form_Unload(bool&) {
     // A running animation ends before the case is saved as the last case.
     RepeatOn = false;
+    stopAnimation();
+}
+
+void frmTDZSTRIDE::stopAnimation() {
     repeatAt_.reset();
     if (run_.running()) {
         run_.requestStop();
@@ -754,13 +758,7 @@ void frmTDZSTRIDE::PauseOrResume() {
 void frmTDZSTRIDE::StopAndReturn() {
     RepeatOn = false;
     showRepeat();
-    repeatAt_.reset();
-    if (run_.running()) {
-        run_.requestStop();
-        run_.frame(Case, now());
-    }
-    replaying_ = false;
-    runner->stop();
+    stopAnimation();
     Command1(18)->setEnabled(true);
     ShowInputPanels();
     // A factor pick-up asked for before the run is no longer marked.

@@ -123,6 +123,8 @@ private:
     // The editor on the first input on show after `index` (round to the first).
     void editAfter(int index);
     void showRepeat();
+    // Ends a run, a replay and a pending repeat wait, the run's last frame drawn.
+    void stopAnimation();
     QList<QWidget*> vehicleRows_[5];  // the table rows of vehicles 3 and 4
     QList<QWidget*> unitRows_[3];     // factor, distance and time rows of a unit
     void showUnitRows(int unit);

@@ -16,21 +16,6 @@
 
 namespace molvane {
 
-namespace {
-
-// The value of an input as it is shown in its unit, from its kept value.
-double ShownInUnit(InputUnit unit, double v, const Settings& s) {
-    switch (unit) {
-        case InputUnit::Factor: return FmtAccel(v, s).display;
-        case InputUnit::Length: return FmtLengthFt(v, s).display;
-        case InputUnit::Speed: return FmtSpeedPrimary(v, s).display;
-        case InputUnit::None: break;
-    }
-    return v;
-}
-
-}  // namespace
-
 ManeuverWindow::ManeuverWindow(QWidget* parent) : Form(parent) {
     Picture1 = new PictureBox(page());
     Picture1->hide();

@@ -314,16 +314,9 @@ void frmTDMV::AnimateUnits() {
     if (runner_) runner_->stop();
     if (!runner_) runner_ = new AnimationRunner(this);
     graphLayout_ = {};
-    HideInputFrames();
-    for (int f : {0, 9, 10, 11}) Frame(f)->hide();
     HideCursorReadout();
     graphCaptions->clear();
-    settleLayout();
-    Picture1->setGeometry(coverRect());
-    Picture1->raise();
-    Picture1->show();
-    settleLayout();
-    Picture1->SetAutoRedraw(true);
+    CoverWithPicture();
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     Picture1->Cls();
 

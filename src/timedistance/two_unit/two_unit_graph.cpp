@@ -19,18 +19,22 @@
 
 namespace molvane::tdmv {
 
-void frmTDMV::DrawTimeDistanceGraph() {
-    ProgramContext& c = ctx();
-    if (runner_) runner_->stop();
+void frmTDMV::CoverWithPicture() {
     HideInputFrames();
     for (int f : {0, 9, 10, 11}) Frame(f)->hide();
-    if (TextS) TextS->hide();
     settleLayout();
     Picture1->setGeometry(coverRect());
     Picture1->raise();
     Picture1->show();
     settleLayout();
     Picture1->SetAutoRedraw(true);
+}
+
+void frmTDMV::DrawTimeDistanceGraph() {
+    ProgramContext& c = ctx();
+    if (runner_) runner_->stop();
+    if (TextS) TextS->hide();
+    CoverWithPicture();
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     panel360->hide();

@@ -107,6 +107,8 @@ public:
     void FocusFirstUnitInput();
     void ShowInputFrames();
     void HideInputFrames();
+    // The inputs and panels hidden, the picture over the whole window (graph and runs).
+    void CoverWithPicture();
 
     // ---- Commands, panels and tables -------------------------------------------------------
     void Command_Click(int index);
