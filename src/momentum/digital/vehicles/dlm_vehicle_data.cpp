@@ -9,7 +9,7 @@ namespace {
 
 // The values a crush vehicle file holds before its test data: marker, A, B, C1..C20,
 // four side flags, description, category, weight, PDOF, yaw radius, thirteen lengths.
-constexpr int VehicleHeadValues = 45;
+constexpr int VehCrushHeadValues = 45;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ DiagramVehicleRead ReadDiagramVehicleFile(const QString& path, DiagramVehicle& v
     DiagramVehicleRead result;
     result.opened = load.opened;
     result.complete = load.complete;
-    if (!load.opened || load.valuesRead < VehicleHeadValues) return result;
+    if (!load.opened || load.valuesRead < VehCrushHeadValues) return result;
 
     const CrushVehicleData& d = load.file.vehicle;
     const CrushMeasurements& c = d.crush;

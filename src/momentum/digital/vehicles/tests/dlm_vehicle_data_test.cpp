@@ -10,7 +10,7 @@ namespace {
 
 // A front-damaged car with three crush points, zones in inches and a stored centroid
 // with its two adjustments.
-CrushVehicleFile SampleFile() {
+CrushVehicleFile VehSampleFile() {
     CrushVehicleFile f;
     CrushVehicleData& v = f.vehicle;
     v.surface = SurfaceFront;
@@ -48,7 +48,7 @@ CrushVehicleFile SampleFile() {
 
 class DiagramVehicleFileTest : public test::MolvaneTest {
 protected:
-    QByteArray saveSample(const QString& name, const CrushVehicleFile& f = SampleFile()) {
+    QByteArray saveSample(const QString& name, const CrushVehicleFile& f = VehSampleFile()) {
         EXPECT_TRUE(SaveCrushVehicleFile(path(name), f).ok);
         return readFile(name);
     }
@@ -82,7 +82,7 @@ TEST_F(DiagramVehicleFileTest, TakesHeadDrawingValuesZonesAndAdjustedCentroid) {
 }
 
 TEST_F(DiagramVehicleFileTest, CountIsTheHighestMeasuredPointAndAGapStays) {
-    CrushVehicleFile f = SampleFile();
+    CrushVehicleFile f = VehSampleFile();
     f.vehicle.crush.depths[3] = BlankMarker;
     f.vehicle.crush.depths[4] = 6;
     f.vehicle.crush.depths[5] = 2;
@@ -94,7 +94,7 @@ TEST_F(DiagramVehicleFileTest, CountIsTheHighestMeasuredPointAndAGapStays) {
 }
 
 TEST_F(DiagramVehicleFileTest, NoSideFlagKeepsThePreviousSide) {
-    CrushVehicleFile f = SampleFile();
+    CrushVehicleFile f = VehSampleFile();
     f.vehicle.surface = SurfaceNone;
     saveSample(QStringLiteral("noside.crs"), f);
     DiagramVehicle v;
@@ -160,7 +160,7 @@ TEST(DamageSideFactorsTest, SignAndForceAngleBySide) {
     EXPECT_EQ(none.DamagePdof, 12);
 }
 
-DiagramVehicle Crushed(std::initializer_list<double> depths, double width, bool equidistant = true) {
+DiagramVehicle VehCrushed(std::initializer_list<double> depths, double width, bool equidistant = true) {
     DiagramVehicle v;
     v.CrushDepths.fill(BlankMarker);
     v.CrushPositions.fill(BlankMarker);
@@ -180,11 +180,11 @@ TEST(CentroidOfDamageTest, AreaAndFirstMomentsOfTheProfile) {
         DiagramVehicle v;
         double area, lateral, depth;
     } cases[] = {
-        {"two points 10 and 20 over 60", Crushed({10, 20}, 60), 900, 30000.0 / 900, 7000.0 / 900},
-        {"a triangle 0, 10 over 10", Crushed({0, 10}, 10), 50, 20.0 / 3, 10.0 / 3},
-        {"equal depths", Crushed({8, 8, 8, 8}, 90), 720, 45, 4},
+        {"two points 10 and 20 over 60", VehCrushed({10, 20}, 60), 900, 30000.0 / 900, 7000.0 / 900},
+        {"a triangle 0, 10 over 10", VehCrushed({0, 10}, 10), 50, 20.0 / 3, 10.0 / 3},
+        {"equal depths", VehCrushed({8, 8, 8, 8}, 90), 720, 45, 4},
         // An unmeasured point between measured ones is a point of depth 0.
-        {"unmeasured middle", Crushed({10, -99.9999, 10}, 60), 300, 30, 10.0 / 3},
+        {"unmeasured middle", VehCrushed({10, -99.9999, 10}, 60), 300, 30, 10.0 / 3},
     };
     for (const auto& c : cases) {
         const DamageCentroid r = CentroidOfDamage(c.v);
@@ -196,7 +196,7 @@ TEST(CentroidOfDamageTest, AreaAndFirstMomentsOfTheProfile) {
 }
 
 TEST(CentroidOfDamageTest, TickedReplacesTheFileValuesOnlyWhenThereIsAnArea) {
-    DiagramVehicle v = Crushed({10, 20}, 60);
+    DiagramVehicle v = VehCrushed({10, 20}, 60);
     ComputeCentroidOfDamage(v, false);
     EXPECT_EQ(v.CodLateral, 11);
     EXPECT_EQ(v.CodDepth, 22);
@@ -204,7 +204,7 @@ TEST(CentroidOfDamageTest, TickedReplacesTheFileValuesOnlyWhenThereIsAnArea) {
     EXPECT_NEAR(v.CodLateral, 33.3333, 1e-4);
     EXPECT_NEAR(v.CodDepth, 7.7778, 1e-4);
 
-    for (DiagramVehicle flat : {Crushed({15}, 60), Crushed({0, 0, 0}, 60), Crushed({}, 60)}) {
+    for (DiagramVehicle flat : {VehCrushed({15}, 60), VehCrushed({0, 0, 0}, 60), VehCrushed({}, 60)}) {
         ComputeCentroidOfDamage(flat, true);
         EXPECT_EQ(flat.CodLateral, 11);
         EXPECT_EQ(flat.CodDepth, 22);
@@ -212,7 +212,7 @@ TEST(CentroidOfDamageTest, TickedReplacesTheFileValuesOnlyWhenThereIsAnArea) {
 }
 
 TEST(CentroidOfDamageTest, EnteredPositionsAreUsedAsEnteredANegativeOneAtZero) {
-    DiagramVehicle v = Crushed({10, 10, 10}, 999, false);
+    DiagramVehicle v = VehCrushed({10, 10, 10}, 999, false);
     v.CrushPositions[1] = -5;
     v.CrushPositions[2] = 20;
     v.CrushPositions[3] = 40;
