@@ -13,6 +13,7 @@
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "forms/module_window.h"
 #include "core/program_context.h"
 #include "momentum/linear/linear_momentum_window.h"
