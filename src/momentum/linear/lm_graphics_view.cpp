@@ -23,6 +23,7 @@
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
+#include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "momentum/crush/crush_diagram.h"
 #include "momentum/linear/linear_momentum_window.h"
