@@ -234,14 +234,18 @@ MotionAnimationRun::~MotionAnimationRun() {
     if (runner_.state() != AnimState::Finished) runner_.stop();
 }
 
-void MotionAnimationRun::Start(const MotionAnimationInput& in, DlmCanvas& picture) {
+void MotionAnimationRun::Start(const MotionAnimationInput& in, DlmCanvas& picture, std::function<bool()> current) {
     Stop();
     if (!HasMotion(in)) return;
     animation_ = std::make_unique<MotionAnimation>(in);
     picture_ = &picture;
+    current_ = std::move(current);
     runner_.setInterval(MotionFrameInterval);
     runner_.setMaxFrames(in.frameCount + 1);
-    runner_.setFrame([this](double, int) { return animation_ && picture_ && animation_->Step(picture_, nullptr); });
+    runner_.setFrame([this](double, int) {
+        if (!animation_ || !picture_ || (current_ && !current_())) return false;
+        return animation_->Step(picture_, nullptr);
+    });
     runner_.start();
 }
 

@@ -19,6 +19,7 @@
 // other window's animation control holds it, and a redraw asked for meanwhile ends it.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -132,8 +133,10 @@ public:
     MotionAnimationRun(const MotionAnimationRun&) = delete;
     MotionAnimationRun& operator=(const MotionAnimationRun&) = delete;
 
-    // Plays the animation onto `picture`, which must outlive the run.
-    void Start(const MotionAnimationInput& in, DlmCanvas& picture);
+    // Plays the animation onto `picture`, which must outlive the run. `current`, when
+    // given, is asked before every frame: once it says the picture has been drawn anew
+    // (a redraw came in between), the run ends.
+    void Start(const MotionAnimationInput& in, DlmCanvas& picture, std::function<bool()> current = {});
     // Ends a run that is playing; what is drawn stays.
     void Stop();
     bool playing() const;
@@ -143,6 +146,7 @@ private:
     AnimationRunner& runner_;
     std::unique_ptr<MotionAnimation> animation_;
     DlmCanvas* picture_ = nullptr;
+    std::function<bool()> current_;
 };
 
 }  // namespace molvane::dlm

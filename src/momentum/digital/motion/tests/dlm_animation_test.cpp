@@ -157,6 +157,17 @@ TEST_F(DlmAnimationTest, ARedrawDuringPlaybackEndsIt) {
     const std::size_t drawn = picture.primitives().size();
     runner->tick();
     EXPECT_EQ(picture.primitives().size(), drawn);
+
+    // A redraw in between (the picture drawn anew) ends it before the next frame draws.
+    int redraws = 0;
+    run.Start(OnePhase(), canvas, [&] { return redraws == 0; });
+    runner->tick();
+    ASSERT_TRUE(run.playing());
+    const std::size_t before = picture.primitives().size();
+    ++redraws;
+    runner->tick();
+    EXPECT_FALSE(run.playing());
+    EXPECT_EQ(picture.primitives().size(), before);
     // Nothing to play without a motion file: no run starts.
     MotionAnimationInput none = OnePhase();
     none.vehicles[0].SpnLoaded = false;
