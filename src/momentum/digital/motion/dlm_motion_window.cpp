@@ -66,7 +66,8 @@ MotionAnimationInput MotionInputOf(const DigitalMomentumData& d, const PerVehicl
         const std::size_t i = std::size_t(v);
         MotionVehicle& m = in.vehicles[i - 1];
         m.SpnLoaded = d.SpnLoaded[i];
-        m.motion = motion[i];
+        // A vehicle without a motion file has no phases and no speed to move with.
+        if (m.SpnLoaded) m.motion = motion[i];
         m.approachAngle = v == 1 ? d.AngleA1 : d.AngleA2;
         m.departureAngle = v == 1 ? d.AngleA3 : d.AngleA4;
         m.speed = v == 1 ? d.SpeedV3 : d.SpeedV4;

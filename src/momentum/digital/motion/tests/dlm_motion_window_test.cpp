@@ -91,6 +91,31 @@ TEST_F(DlmMotionWindowTest, CancelledOrUnreadableChoiceLeavesNoFileAttached) {
     EXPECT_EQ(w->Label4(3)->toolTip(), NoCrushFileTip);
 }
 
+TEST_F(DlmMotionWindowTest, ACaseFileReopensItsMotionFiles) {
+    writeFile("v2.spn", Spn(22));
+    {
+        auto w = open();
+        choose(*w, 2, path("v2.spn"));
+        ASSERT_TRUE(w->SaveDlmFile(path("case.dlm")));
+    }
+    auto w = open();
+    w->OpenDlmFile(path("case.dlm"));
+    EXPECT_TRUE(w->D.SpnLoaded[2]);
+    EXPECT_FALSE(w->D.SpnLoaded[1]);
+    EXPECT_EQ(w->D.SpnFile[2], path("v2.spn"));
+    EXPECT_EQ(WindowMotion::Of(*w).motion[2].MotionPhaseCount, 1);
+    EXPECT_DOUBLE_EQ(w->D.SpeedV4, 22);
+    EXPECT_TRUE(readFile(CadFirstFileName).contains("Vector(2)"));
+    EXPECT_FALSE(readFile(CadFirstFileName).contains("Vector(1)"));
+
+    // The file gone: the case opens without it.
+    QFile::remove(path("v2.spn"));
+    auto w2 = open();
+    w2->OpenDlmFile(path("case.dlm"));
+    EXPECT_FALSE(w2->D.SpnLoaded[2]);
+    EXPECT_FALSE(readFile(CadFirstFileName).contains("Vector(2)"));
+}
+
 TEST_F(DlmMotionWindowTest, RedrawWritesTheMotionRecordsAndPlaysThemOnce) {
     auto w = open();
     writeFile("v1.spn", Spn(44));
