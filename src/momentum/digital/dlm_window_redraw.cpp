@@ -64,6 +64,10 @@ void frmDigitalMomentum::redrawOnce() {
     const double w = Picture1->Width(), h = Picture1->Height();
     D.view.ResetOrigin(w, h);
     ProgramContext& c = ctx();
+    // Freehand marks went to the picture's transient layer; the diagram itself is
+    // drawn to the kept image again, and the marks go with this redraw.
+    Picture1->SetAutoRedraw(true);
+    Picture1->ClearOverlay();
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     Picture1->Cls();
     Picture1->Scale(0, h, w, 0);
