@@ -1,11 +1,13 @@
 // The call points where the crush-file vehicles and the post-impact motion animation
 // join the diagram. They draw through the redraw's canvas (picture and CAD records
-// together).
+// together). The motion files, the motion animation, the file labels and the vehicle
+// imports are in motion/dlm_motion_window.h.
 
 #include <QtWidgets/QCheckBox>
 
 #include "core/program_context.h"
 #include "momentum/digital/dlm_window.h"
+#include "momentum/digital/motion/dlm_motion_window.h"
 #include "momentum/digital/vehicles/dlm_vehicle_drawing.h"
 
 namespace molvane::dlm {
@@ -54,9 +56,10 @@ void frmDigitalMomentum::DrawDiagramVehicles(DlmCanvas& canvas) {
     }
 }
 
-void frmDigitalMomentum::AnimateMotionPaths(DlmCanvas&) {}
+void frmDigitalMomentum::AnimateMotionPaths(DlmCanvas& canvas) { AnimateWindowMotion(*this, canvas); }
 
 bool frmDigitalMomentum::OpenVehicleFile(int slot, const QString& path) {
+    if (slot == 1 || slot == 2) return OpenWindowMotionFile(*this, slot, path);
     if (slot != 3 && slot != 4) return false;
     const int v = slot - 2;
     const DiagramVehicleRead read = ReadDiagramVehicleFile(path, CrushVehicle[size_t(v)]);
@@ -72,8 +75,8 @@ bool frmDigitalMomentum::OpenVehicleFile(int slot, const QString& path) {
     return true;
 }
 
-void frmDigitalMomentum::Label4_Click(int) {}
+void frmDigitalMomentum::Label4_Click(int index) { ChooseWindowVehicleFile(*this, index); }
 
-void frmDigitalMomentum::ImportCommand(int) {}
+void frmDigitalMomentum::ImportCommand(int index) { WindowImportCommand(*this, index); }
 
 }  // namespace molvane::dlm
