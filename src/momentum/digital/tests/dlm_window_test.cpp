@@ -305,6 +305,13 @@ TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {
         w->close();
     }
     EXPECT_TRUE(QFile::exists(path("LastFile.dlm")));
+    {
+        // "Lastfile.DLM" opens the last case without arming the save on close.
+        auto w = open();
+        w->Command2(0)->click();
+        EXPECT_TRUE(w->caption().endsWith("Lastfile.dlm"));
+        EXPECT_FALSE(w->D.AutoSaveArmed);
+    }
     QFile::remove(path("LastFile.dlm"));
     context().AutoSaveOn = false;
     {
