@@ -69,10 +69,10 @@ void DlmCanvas::Records(CadFile file, const ArrowheadPoints& points, const QStri
     for (const PicturePoint& p : points) Record(file, p, name);
 }
 
-SaveResult DlmCanvas::FinishCad(const QString& screenPath, const QString& secondPath) {
+SaveResult DlmCanvas::FinishCad(const QString& screenFile, const QString& secondFile) {
     if (!open_) return SaveResult{true, {}, {}};
     open_ = false;
-    return cad_.save(screenPath, secondPath);
+    return cad_.save(screenFile, secondFile);  // both through the program's one save routine
 }
 
 void DlmCanvas::AbandonCad() { open_ = false; }

@@ -81,7 +81,7 @@ public:
     void Records(CadFile file, const ArrowheadPoints& points, const QString& name);
     // Writes both files (bare names go to the program folder) and closes them; the
     // first failure comes back. Does nothing (and succeeds) when they are not open.
-    SaveResult FinishCad(const QString& screenPath = CadFirstFileName, const QString& secondPath = CadSecondFileName);
+    SaveResult FinishCad(const QString& screenFile = CadFirstFileName, const QString& secondFile = CadSecondFileName);
     // Closes the files without writing them: the files on disk stay as they were.
     void AbandonCad();
     // The texts the files would get now (tests, benchmarks).

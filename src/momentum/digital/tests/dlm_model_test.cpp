@@ -117,6 +117,15 @@ TEST(DlmModelTest, AnalyticalStraightOnAndTheSideRule) {
     in.SpeedV4 = -10;
     c = ComputeDeltaVAndPdof(in, SolveImpactSpeeds(in));
     EXPECT_EQ(c.PdofA1, -180);
+
+    // Vehicle 1 thrown back faster than it came: the force was frontal. Only forward
+    // momentum kept beyond the speed brought in folds the angle; a rebound does not.
+    in = AnalyticalInputs(0, 90, 180, 0, 60, 110, 1000, 1000);
+    const MomentumSolution rebound = SolveImpactSpeeds(in);
+    c = ComputeDeltaVAndPdof(in, rebound);
+    EXPECT_NEAR(*rebound.ImpactSpeedV1, 50, 1e-9);
+    EXPECT_NEAR(*c.DeltaV1, 110, 1e-9);
+    EXPECT_NEAR(c.PdofA1, 0, 1e-9);
 }
 
 TEST(DlmModelTest, ZeroDivisorsAndWeightsLeaveNoValueBehind) {
