@@ -370,24 +370,30 @@ TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOn
 
 TEST_F(DlmWindowTest, CadFilesHoldTheVectorRecordsOfTheMode) {
     auto w = open();
-    const auto recordLines = [&](const char* name) {
+    // The names of the records, in file order, after the header and the empty line.
+    const auto recordNames = [&](const char* name) {
         const QList<QByteArray> lines = readFile(QString::fromLatin1(name)).split('\n');
+        QStringList names;
         EXPECT_GE(lines.size(), 2);
-        if (lines.size() >= 2) {
-            EXPECT_TRUE(lines[0].startsWith("Vozedev Arizevad:  "));
-            EXPECT_EQ(lines[1].trimmed(), "");
-        }
-        int records = 0;
+        if (lines.size() < 2) return names;
+        EXPECT_TRUE(lines[0].startsWith("Vozedev Arizevad:  "));
+        EXPECT_EQ(lines[1].trimmed(), "");
         for (int i = 2; i < lines.size(); ++i)
-            if (!lines[i].trimmed().isEmpty()) ++records;
-        return records;
+            if (!lines[i].trimmed().isEmpty()) names << QString::fromLatin1(lines[i].trimmed()).section(' ', -1);
+        return names;
     };
-    EXPECT_EQ(recordLines("DLMs2CAD.asc"), 0);  // coordinate mode writes no vector records
-    EXPECT_EQ(recordLines("DLMd2CAD.asc"), 0);
+    // Coordinate mode writes no vector records.
+    EXPECT_TRUE(recordNames("DLMs2CAD.asc").isEmpty());
+    EXPECT_TRUE(recordNames("DLMd2CAD.asc").isEmpty());
     analytical(*w);
     enter(*w, {{3, "0"}, {6, "90"}, {13, "20"}, {16, "60"}, {19, "30"}, {20, "20"}});
-    EXPECT_EQ(recordLines("DLMs2CAD.asc"), 6);
-    EXPECT_EQ(recordLines("DLMd2CAD.asc"), 2);
+    // The approach tails, then each departure tip followed by its impact point; the
+    // second file only the tails.
+    EXPECT_EQ(recordNames("DLMs2CAD.asc"), QStringList({"V1(1)", "V2(1)", "V3(1)", "V3(1)", "V4(1)", "V4(1)"}));
+    EXPECT_EQ(recordNames("DLMd2CAD.asc"), QStringList({"V1(1)", "V2(1)"}));
+    // A vector whose speed cannot be formed (equal approach headings) writes nothing.
+    enter(*w, {{6, "0"}});
+    EXPECT_EQ(recordNames("DLMs2CAD.asc"), QStringList({"V3(1)", "V3(1)", "V4(1)", "V4(1)"}));
 }
 
 TEST_F(DlmWindowTest, RedrawAskedForDuringARedrawRunsOnceAfterIt) {
