@@ -18,6 +18,7 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "vehicles/exchange/exchange_file.h"
 
 namespace molvane::dlm {
 
@@ -348,7 +349,8 @@ void frmDigitalMomentum::Form_Load() {
     ProgramContext& c = ctx();
     D.ShowData = 1;
     D.GridHidden = 0;
-    Command6(4)->setEnabled(!c.VehicleProgramsFolder.isEmpty());
+    // "ZezoVadur" only when the outside vehicle-data program is installed.
+    Command6(4)->setEnabled(ExchangeProgramPath(c.VehicleProgramsFolder).has_value());
     D.LoadingDefaults = true;
     Form_Resize();
     D.view.SliderValue = 0;

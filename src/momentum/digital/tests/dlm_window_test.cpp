@@ -10,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <QtTest/QTest>
 #include <memory>
 
 #include "core/module_registry.h"
@@ -444,6 +445,22 @@ TEST_F(DlmWindowTest, ViewControlsPanGridHideDataAndMomentaryBoxes) {
     EXPECT_TRUE(w->Label(1)->isVisible());
     w->Slider1->setValue(-10);
     EXPECT_DOUBLE_EQ(w->ZoomFactor(), 0.5);
+}
+
+TEST_F(DlmWindowTest, FreehandMarksLastUntilARightClickRedraws) {
+    auto w = open();
+    w->D.AfterLoad = false;  // the centring on the first movement is not under test here
+    PictureBox* pic = w->Picture1;
+    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(140, 120), pic->mapToGlobal(QPointF(140, 120)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &move);
+    EXPECT_FALSE(pic->AutoRedraw());  // the mark went to the transient layer
+    const int before = w->RedrawCount;
+    QTest::mousePress(pic, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(w->RedrawCount, before + 1);
+    EXPECT_TRUE(pic->AutoRedraw());  // the diagram is drawn to the kept image again
+    EXPECT_TRUE(pic->toolTip().isEmpty());
 }
 
 }  // namespace
