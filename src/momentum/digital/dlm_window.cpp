@@ -349,7 +349,7 @@ void frmDigitalMomentum::Form_Load() {
     ProgramContext& c = ctx();
     D.ShowData = 1;
     D.GridHidden = 0;
-    // "ZezoVadur" only when the outside vehicle-data program is installed.
+    // Only when the outside vehicle-data program is there to be started.
     Command6(4)->setEnabled(ExchangeProgramPath(c.VehicleProgramsFolder).has_value());
     D.LoadingDefaults = true;
     Form_Resize();
