@@ -447,6 +447,27 @@ TEST_F(DlmWindowTest, ViewControlsPanGridHideDataAndMomentaryBoxes) {
     EXPECT_DOUBLE_EQ(w->ZoomFactor(), 0.5);
 }
 
+TEST_F(DlmWindowTest, PrecisionButtonsRewriteEveryBoxAndKeepTheMode) {
+    auto w = open();
+    w->Option2(2)->click();
+    EXPECT_EQ(w->Places, 2);
+    EXPECT_EQ(context().settings.CfgOpt[0], 2);
+    EXPECT_FALSE(w->D.AnalyticalModeOn);
+    EXPECT_EQ(box(*w, 13), "63.43");
+    EXPECT_EQ(box(*w, 1), "10.00");
+    // In analytical mode the positions are read back, the mode stays analytical and the
+    // departure speeds start again from the motion-analysis files (none: 0).
+    analytical(*w);
+    enter(*w, {{19, "30"}});
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 30);
+    w->Option2(3)->click();
+    EXPECT_TRUE(w->D.AnalyticalModeOn);
+    EXPECT_EQ(w->Command1->text(), "Analytical  <->  DeltaV  Mode");
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 0);
+    EXPECT_DOUBLE_EQ(w->D.V1PointX, 500);
+    EXPECT_EQ(box(*w, 17), "2000.000");
+}
+
 TEST_F(DlmWindowTest, FreehandMarksLastUntilARightClickRedraws) {
     auto w = open();
     w->D.AfterLoad = false;  // the centring on the first movement is not under test here
