@@ -447,6 +447,19 @@ TEST_F(DlmWindowTest, ViewControlsPanGridHideDataAndMomentaryBoxes) {
     EXPECT_DOUBLE_EQ(w->ZoomFactor(), 0.5);
 }
 
+TEST_F(DlmWindowTest, ZoomedOutLabelsHangFromTheirPoints) {
+    auto w = open();
+    w->D.V1PointY = 1000;  // horizontal
+    w->D.V1PointX = 500;   // vertical
+    w->Slider1->setValue(-10);
+    ASSERT_DOUBLE_EQ(w->ZoomFactor(), 0.5);
+    const double twips = TwipsPerPixel;
+    QLabel* label = w->Label25(1);
+    EXPECT_NEAR(label->x() * twips - w->D.view.OriginX, 500, twips);
+    EXPECT_NEAR(w->Picture1->UnitsY(label->y() * twips) - w->D.view.OriginY, 250, twips);
+    EXPECT_DOUBLE_EQ(ReadNumber(box(*w, 2)), 20);  // the boxes show the stored point / 50
+}
+
 TEST_F(DlmWindowTest, PrecisionButtonsRewriteEveryBoxAndKeepTheMode) {
     auto w = open();
     w->Option2(2)->click();
