@@ -437,7 +437,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 19);
+    EXPECT_EQ(modules, 20);
 }
 
 }  // namespace
