@@ -2,6 +2,7 @@
 
 #include "forms/module_window.h"
 #include "momentum/crush/crush_window.h"
+#include "momentum/digital/dlm_window.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "momentum/pdof/pdof_window.h"
 
@@ -11,6 +12,7 @@ void RegisterMomentumModules(ModuleRegistry& registry) {
     RegisterModule<lm::frmLM>(registry);
     RegisterModule<crush::frmCrush>(registry);
     RegisterModule<pdof::frmPDOF>(registry);
+    RegisterModule<dlm::frmDigitalMomentum>(registry);
 }
 
 }  // namespace molvane

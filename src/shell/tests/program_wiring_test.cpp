@@ -155,8 +155,12 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 // The recorded-speed window's phase range is no part of its case file.
                 // The motion analysis shows an empty common input (17 to 20) again as
                 // the number its file holds for it (0; the phase count 1).
+                // The digital momentum diagram's angle and speed boxes show, in coordinate
+                // mode, what its positions give, so a typed position changes them.
                 const auto kept = [&m](int i) {
-                    return (m.tag != u"EDM" || i > 1) && (m.tag != u"MAN" || i < 17 || i > 20);
+                    const bool derived = i == 3 || i == 6 || i == 13 || i == 16 || i == 19 || i == 20;
+                    return (m.tag != u"EDM" || i > 1) && (m.tag != u"MAN" || i < 17 || i > 20) &&
+                           (m.tag != u"DLM" || !derived);
                 };
                 for (int i : inputs)
                     if (first < 0 && kept(i) && source->Label(i)->isVisibleTo(source)) first = i;

@@ -1,0 +1,206 @@
+#pragma once
+// frmDigitalMomentum: the digital momentum diagram window ("360 Vozedev Arizevad").
+// The user places the four momentum vectors and the two impact points by dragging
+// their labels over the diagram or typing positions (coordinate mode), or types
+// headings, weights and departure speeds (analytical mode, with a DeltaV mode that
+// derives the departure speeds from a measured velocity change). Every change ends in
+// the one recompute-and-redraw, RedrawMomentumDiagram, which solves, draws and writes
+// the two CAD point files.
+//
+// The window is split by concern:
+//   dlm_window.cpp          layout, life cycle, keys, registration
+//   dlm_window_inputs.cpp   the entry routine, modes, precision, DeltaV panel, swap
+//   dlm_window_redraw.cpp   the serialised redraw and its stages
+//   dlm_window_mouse.cpp    label drag and drop, freehand marks, first-move centring
+//   dlm_window_commands.cpp view controls, case files, transfer
+//   dlm_window_vehicles.cpp the call points for the crush-file vehicles and the motion
+//                           animation (filled by the vehicle drawing and animation code)
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "core/module_registry.h"
+#include "forms/form.h"
+#include "momentum/digital/dlm_canvas.h"
+#include "momentum/digital/dlm_file.h"
+#include "momentum/digital/dlm_model.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+namespace molvane {
+class PictureBox;
+}
+
+namespace molvane::dlm {
+
+class DlmCanvas;
+
+class frmDigitalMomentum : public Form {
+    Q_OBJECT
+public:
+    explicit frmDigitalMomentum(QWidget* parent = nullptr);
+    ~frmDigitalMomentum() override;
+    // Tag "DLM", case files ".dlm".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ------------------------------------------------------------------
+    // The collision, the view and the entry switches as the model keeps them (points,
+    // angles, weights, speeds, vehicle files and dimensions in internal units).
+    DigitalMomentumData D;
+    // The results of the last redraw (impact speeds, delta-V, PDOF).
+    MomentumResults R;
+    // The box whose text changed last (typed or written by the window).
+    int DlmLastTextIndex = 0;
+    // The label being dragged (1..6) and whether a drag is under way.
+    int DragLabelIndex = 0;
+    bool Dragging = false;
+    // The decimals the window shows (its precision buttons), 1 to 4.
+    int Places = 4;
+    // Full redraws run so far (one per serialised request).
+    int RedrawCount = 0;
+    // Set by the analytical vectors: each vehicle's impact point in the second CAD
+    // file's units (read by the vehicle drawing). Element 0 unused.
+    std::array<double, 3> CadImpactH{}, CadImpactV{};
+    // What the closing stage hands the vehicle drawing: the vehicle's heading and its
+    // impact point on the picture.
+    double VehicleDrawAngle = 0, VehicleDrawX = 0, VehicleDrawY = 0;
+    // Centring references recorded by the vehicle drawing (twips; element 1 vehicle 1).
+    std::array<double, 3> CentreOffsetX{}, CentreOffsetY{};
+    double CentreRefX = 0, CentreRefY = 0;
+
+    // ---- Controls -----------------------------------------------------------------------
+    // Form::Label holds the value boxes Text1 1 to 20 and the DeltaV inputs 23 to 25.
+    PictureBox* Picture1 = nullptr;
+    ControlArray<QLabel> Label25;         // 1..6 the point labels on the picture
+    ControlArray<QLabel> Label27;         // 0 "+X", 1 "+Y"
+    QFrame* Line1 = nullptr;              // the axis glyph
+    QFrame* Line2 = nullptr;
+    ControlArray<QPushButton> Label5;     // captions of the value boxes (click takes the box)
+    ControlArray<QLabel> Label3;          // 1..4 result captions, 5..8 impact-point captions
+    ControlArray<QLabel> Label2;          // 5 "V3", 6 "V4"
+    ControlArray<QLabel> Text2;           // 1..6 motion-analysis speeds and results
+    ControlArray<QLabel> PdofBox;         // 25 "PDOF (A1)", 26 "PDOF (A2)" result boxes
+    ControlArray<QPushButton> Label4;     // 1..4 the vehicle file labels
+    ControlArray<QPushButton> Command2;   // 0, 7, 8 case-file buttons
+    ControlArray<QPushButton> Command6;   // 0..3 pan, 4..7 import, 8 "Grid"
+    ControlArray<QCheckBox> Check1;       // 1 "Center", 2 "Hide Data", 3 "Transfer"
+    QCheckBox* Check3 = nullptr;          // "Cars" / "Arrows"
+    QCheckBox* Check6 = nullptr;          // "Centroid"
+    QCheckBox* CheckCoD = nullptr;        // centroid-of-damage choice
+    ControlArray<QCheckBox> Check2, Check4;  // crush-data flags (zones on, equidistant)
+    ControlArray<QRadioButton> Option1;   // 0 NM/H, 1 f/s, 2 M/H, 3 m/s, 4 K/H
+    ControlArray<QRadioButton> Option2;   // 1..4 decimals
+    QPushButton* Command1 = nullptr;      // entry mode
+    QPushButton* Command3 = nullptr;      // "1<->2"
+    QSlider* Slider1 = nullptr;
+    ControlArray<QLabel> Labelx;          // DeltaV captions 0..2
+    ControlArray<QPushButton> Command;    // 3 "Execute"
+    QLabel* Label1 = nullptr;             // "Display Units:"
+
+    // ---- Procedures ------------------------------------------------------------------------
+    // The one recompute-and-redraw. A redraw asked for while one runs is queued and
+    // runs once after it, so the CAD files are never reopened in the middle of one.
+    void RedrawMomentumDiagram();
+    // Takes box `index` (all boxes 1 to 18 when `allInputs`) into the window data.
+    void Label5_Click(int index, bool allInputs = false);
+    void Command1_Click();
+    void Option1_Click(int index);
+    void Option2_Click(int index);
+    void Slider1_Click();
+    void Text1_Change(int index);
+    void Check1_Click(int index);
+    void Command6_Click(int index);
+    void Check3_Click();
+    void Check6_Click();
+    void Command2_Click(int index);
+    void Command3_Click();
+    void Command_Click(int index);
+    void DeltaVLabel_Click(int index);
+    // Mouse on the picture and the point labels (picture twips, vertical axis up).
+    void Label25_MouseDown(int index, int button, double x, double y);
+    void Picture1_DragDrop(double x, double y);
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+
+    // Case files: open and save through the ".dlm" layout.
+    void OpenDlmFile(const QString& name);
+    bool SaveDlmFile(const QString& name);
+    void SetCaseCaption(const QString& name);
+
+    // ---- Call points of the vehicle drawing and the motion animation ---------------------
+    // (dlm_window_vehicles.cpp: they draw through the redraw's canvas, which also
+    // gathers their CAD records.)
+    // Draws vehicle D.CurrentVehicle from its crush file at (VehicleDrawX,
+    // VehicleDrawY) with heading VehicleDrawAngle in ctx().ShapeColor. Runs in the
+    // closing stage for each vehicle with a crush file, and alone (CAD files closed)
+    // for the "Centroid" short-cut.
+    void DrawDiagramVehicles(DlmCanvas& canvas);
+    // The post-impact motion animation; runs in the closing stage while a motion-
+    // analysis file is loaded, before the vehicles are drawn.
+    void AnimateMotionPaths(DlmCanvas& canvas);
+    // Reads a vehicle file named in a case: slot 1, 2 the motion-analysis file of
+    // vehicle 1, 2; slot 3, 4 the crush vehicle file of vehicle 1, 2. True when read
+    // (the window then names it in the case and the transfer).
+    bool OpenVehicleFile(int slot, const QString& path);
+    // The vehicle file labels (Label4 1..4) and the vehicle imports (Command6 4..7).
+    void Label4_Click(int index);
+    void ImportCommand(int index);
+
+    double ZoomFactor() const { return D.view.ZoomFactor(); }
+    NumberFormat fmt() const { return NumberFormat{Places}; }
+
+    bool Form_KeyDown(int keyCode, int shift) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override { RedrawMomentumDiagram(); }
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    void buildPicture(QWidget* page);
+    void placeLabels();
+    void showModeDisplay();
+    void setBox(int index, const QString& text);
+    QString boxText(int index) const;
+    void momentary(int index);
+    // The redraw itself (one pass) and its stages.
+    void redrawOnce();
+    void redrawCentroidShortCut();
+    void styleControls();
+    void drawFrame(DlmCanvas& canvas);
+    void drawCoordinateMode(DlmCanvas& canvas);
+    void drawAnalyticalVectors(DlmCanvas& canvas);
+    FootprintExtents footprintOf(int vehicle) const;
+    void showPositionBoxes();
+    void showResults();
+    void drawOverlays(DlmCanvas& canvas);
+    void closingStage(DlmCanvas& canvas);
+    void centerAction();
+    void prepareOpen();
+    void applyCaseFile(const DlmRead& file, const QString& caseFolder);
+    DlmFile caseFile() const;
+    void handOverToLinearMomentum();
+
+    RedrawSerialiser serialiser_;
+    std::unique_ptr<DlmCanvas> canvas_;  // draws on Picture1 and gathers the CAD records
+    bool guard_ = false;  // a momentary box unchecked by the window itself
+    static constexpr double ImpulseDivisor = 1500;  // lb ft/s per CoordinateScale of arrow
+    QPointF dragGrab_;     // where the label was grabbed, label pixels
+};
+
+}  // namespace molvane::dlm

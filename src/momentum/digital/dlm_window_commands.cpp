@@ -1,0 +1,259 @@
+// Commands: the view controls ("Center", "Hide Data", pan arrows, "Grid", "Cars",
+// "Centroid"), the case files (".dlm", "LastFile.dlm", hand-overs in the same layout)
+// and "Transfer" to the linear momentum window.
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "forms/open_save_dialog.h"
+#include "forms/picture_box.h"
+#include "momentum/digital/dlm_transfer.h"
+#include "momentum/digital/dlm_window.h"
+
+namespace molvane::dlm {
+
+namespace {
+
+const QString CentreTip = QStringLiteral("Centers Graphics on Screen");
+// Pan arrow colours: leading back towards the centre, otherwise, after "Center".
+const QString TowardsCentre = QStringLiteral("background-color: #FFFF80;");
+const QString AwayFromCentre = QStringLiteral("background-color: #C0FFC0;");
+const QString AfterCentre = QStringLiteral("background-color: #C0FF80;");
+
+}  // namespace
+
+// ---- View controls ---------------------------------------------------------------------------
+
+void frmDigitalMomentum::momentary(int index) {
+    // The box was clicked to run its command; the window unchecks it at once without
+    // running the command again.
+    guard_ = true;
+    if (QCheckBox* b = Check1(index)) b->setChecked(false);
+    guard_ = false;
+}
+
+void frmDigitalMomentum::Check1_Click(int index) {
+    if (guard_) return;
+    if (!Check1(index) || !Check1(index)->isChecked()) return;
+    momentary(index);
+    if (index == 1) {
+        centerAction();
+    } else if (index == 2) {
+        D.ShowData = std::int16_t(std::abs(D.ShowData - 1));
+        RedrawMomentumDiagram();
+    } else if (index == 3) {
+        handOverToLinearMomentum();
+    }
+    for (int k : {1, 2, 3}) momentary(k);
+}
+
+void frmDigitalMomentum::centerAction() {
+    const double halfW = std::trunc(Picture1->Width() / 2), halfH = std::trunc(Picture1->Height() / 2);
+    if ((CentreRefX == 0 && CentreRefY == 0) || CentreOffsetX[1] == 0 || CentreOffsetY[1] == 0) {
+        D.view.OriginX = halfW;
+        D.view.OriginY = halfH;
+        D.view.OriginXMoved = D.view.OriginYMoved = false;
+    } else {
+        // Vehicle 1's recorded point comes to the picture centre.
+        D.view.OriginX = halfW - CentreOffsetX[1];
+        D.view.OriginY = halfH - CentreOffsetY[1];
+        D.view.OriginXMoved = D.view.OriginYMoved = true;
+    }
+    for (int k = 0; k <= 3; ++k) Command6(k)->setStyleSheet(AfterCentre);
+    RedrawMomentumDiagram();
+}
+
+void frmDigitalMomentum::Command6_Click(int index) {
+    if (index >= 4 && index <= 7) {
+        ImportCommand(index);
+        return;
+    }
+    if (index == 8) {
+        D.GridHidden = std::int16_t(std::abs(D.GridHidden - 1));
+        RedrawMomentumDiagram();
+        return;
+    }
+    if (index < 0 || index > 3) return;
+    DiagramView& v = D.view;
+    const double step = v.Fixed(twips::PanStep);
+    if (index == 0) v.OriginY -= step;
+    if (index == 1) v.OriginY += step;
+    if (index == 2) v.OriginX -= step;
+    if (index == 3) v.OriginX += step;
+    v.OriginXMoved = v.OriginYMoved = false;
+    // An arrow that leads back towards the centre is light yellow, and an axis off its
+    // centre stays where the pan left it.
+    const float halfW = float(std::trunc(Picture1->Width() / 2)), halfH = float(std::trunc(Picture1->Height() / 2));
+    const float ox = float(v.OriginX), oy = float(v.OriginY);
+    const bool off[] = {halfH < oy, halfH > oy, halfW < ox, halfW > ox};
+    for (int k = 0; k <= 3; ++k) {
+        Command6(k)->setStyleSheet(off[k] ? TowardsCentre : AwayFromCentre);
+        if (off[k]) (k < 2 ? v.OriginYMoved : v.OriginXMoved) = true;
+    }
+    RedrawMomentumDiagram();
+}
+
+void frmDigitalMomentum::Check3_Click() {
+    D.VehicleStyle = Check3->isChecked() ? 1 : 0;
+    Check3->setText(Check3->isChecked() ? QStringLiteral("Arrows") : QStringLiteral("Cars"));
+    RedrawMomentumDiagram();
+}
+
+void frmDigitalMomentum::Check6_Click() {
+    if (Check6->isChecked()) RedrawMomentumDiagram();
+}
+
+// ---- Case files ---------------------------------------------------------------------------------
+
+void frmDigitalMomentum::Command2_Click(int index) {
+    ProgramContext& c = ctx();
+    if (index == 0) {
+        c.CaseFileName = QStringLiteral("Lastfile.dlm");
+        OpenDlmFile(c.CaseFileName);
+        return;
+    }
+    if (index != 7 && index != 8) return;
+    D.FileVehicle = D.CurrentVehicle = std::int16_t(index - 6);
+    c.DialogTitle = CaseDialogTitle;
+    c.DialogFilter = CaseDialogFilter;
+    c.DialogExt = QStringLiteral("DLM");
+    c.DialogOpenMode = index == 7;
+    c.CaseFileName.clear();
+    const QString name = Dialog();
+    QPushButton* button = Command2(index);
+    if (name.isEmpty()) {
+        button->setToolTip(button->text());
+        RedrawMomentumDiagram();
+        return;
+    }
+    button->setToolTip(name);
+    if (index == 7) {
+        OpenDlmFile(name);
+    } else {
+        SaveDlmFile(name);
+        RedrawMomentumDiagram();
+    }
+}
+
+void frmDigitalMomentum::SetCaseCaption(const QString& name) {
+    setCaptionFileName(name);
+    D.CaseName = name;
+}
+
+DlmFile frmDigitalMomentum::caseFile() const {
+    DlmFile f;
+    f.coordinateMode = D.AnalyticalMode == 0;
+    f.displayUnit = D.displayUnit;
+    for (int i = FirstValueBox; i <= LastValueBox; ++i) f.boxes[size_t(i)] = boxText(i);
+    // Only files that were read are named, so a cancelled choice never stands for one.
+    f.files[1] = D.SpnLoaded[1] ? D.SpnFile[1] : QString();
+    f.files[2] = D.SpnLoaded[2] ? D.SpnFile[2] : QString();
+    f.files[3] = D.CrsFile[1];
+    f.files[4] = D.CrsFile[2];
+    return f;
+}
+
+void frmDigitalMomentum::writeCase(CaseWriter& writer) { WriteDlmFile(writer, caseFile()); }
+
+void frmDigitalMomentum::readCase(CaseReader& reader) {
+    // A case opened by name through the window's base (the program's Open routes to
+    // OpenDlmFile): its vehicle files are looked up in the program folder.
+    const DlmRead r = ReadDlmFile(reader);
+    prepareOpen();
+    D.AutoSaveArmed = true;
+    applyCaseFile(r, ctx().ProgramFolder);
+    D.SilentEntry = false;
+}
+
+bool frmDigitalMomentum::SaveDlmFile(const QString& name) {
+    if (name == QStringLiteral("LastFile")) {
+        // The case of a closing window: no caption, nothing armed, nothing asked.
+        return SaveCaseFile(CaseFilePath(DlmLastFileName), [this](CaseWriter& w) { writeCase(w); }).ok;
+    }
+    if (!saveCase(name)) return false;  // the user is told why; the old file stays
+    D.CaseName = name;
+    D.AutoSaveArmed = true;
+    return true;
+}
+
+void frmDigitalMomentum::prepareOpen() {
+    D.view.SliderValue = 0;
+    D.view.OriginX = std::trunc(Picture1->Width() / 2);
+    D.view.OriginY = std::trunc(Picture1->Height() / 2);
+    D.view.OriginXMoved = D.view.OriginYMoved = false;
+    Check1(1)->setToolTip(CentreTip);
+    D.SilentEntry = true;
+    D.RedrawEnabled = false;
+    Label5_Click(25);
+}
+
+void frmDigitalMomentum::OpenDlmFile(const QString& name) {
+    prepareOpen();
+    if (name.compare(QStringLiteral("Lastfile.dlm"), Qt::CaseInsensitive) != 0) D.AutoSaveArmed = true;
+    SetCaseCaption(name);
+    const QString path = CaseFilePath(name);
+    const DlmRead r = ReadDlmFileAt(path);
+    if (r.ok()) applyCaseFile(r, QFileInfo(path).absolutePath());
+    D.SilentEntry = false;
+    D.RedrawEnabled = true;
+    RedrawMomentumDiagram();
+}
+
+void frmDigitalMomentum::applyCaseFile(const DlmRead& r, const QString& caseFolder) {
+    if (r.coordinateMode) {
+        // The mode button's toggle turns the stored flag into the mode.
+        D.AnalyticalMode = *r.coordinateMode ? 1 : 0;
+        Command1_Click();
+        D.RedrawEnabled = false;
+    }
+    if (r.displayUnit) {
+        // The boxes hold speeds and weights in the unit they were saved under.
+        D.displayUnit = *r.displayUnit;
+        if (QRadioButton* o = Option1(int(*r.displayUnit))) {
+            const QSignalBlocker block(o);
+            o->setChecked(true);
+        }
+    }
+    for (int i = FirstValueBox; i <= LastValueBox; ++i) {
+        if (!r.values[size_t(i)]) continue;  // past the end of a short file: the box stays
+        setBox(i, NumberText(*r.values[size_t(i)]).trimmed());
+        Label5_Click(i);
+    }
+    // The vehicle files, found beside the case file or in the program folder.
+    for (int slot = 1; slot <= 4; ++slot) {
+        const int v = slot <= 2 ? slot : slot - 2;
+        D.FileVehicle = D.CurrentVehicle = std::int16_t(v);
+        if (slot > 2) D.CrsVehicle = std::int16_t(v);
+        const std::optional<QString> found = ResolveVehicleFile(r.names[size_t(slot)], caseFolder, ctx().ProgramFolder);
+        const bool read = found && OpenVehicleFile(slot, *found);
+        if (slot <= 2) {
+            D.SpnLoaded[size_t(v)] = read;
+            D.SpnFile[size_t(v)] = read ? *found : QString();
+        } else {
+            D.CrsFile[size_t(v)] = read ? *found : QString();
+        }
+        if (read) Label4(slot)->setToolTip(*found);
+    }
+    D.RedrawEnabled = true;
+}
+
+// ---- Transfer -------------------------------------------------------------------------------------
+
+void frmDigitalMomentum::handOverToLinearMomentum() {
+    ProgramContext& c = ctx();
+    // The receiving window reads the file in its load; the values are those of the
+    // last redraw.
+    const HandOverResult r = HandOver(TransferToLMRequest(D, c.settings));
+    if (!r.written && !r.message.isEmpty() && c.prompter)
+        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+}
+
+}  // namespace molvane::dlm

@@ -1,0 +1,501 @@
+#include "momentum/digital/dlm_window.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "forms/module_window.h"
+#include "forms/picture_box.h"
+#include "momentum/linear/linear_momentum_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::dlm {
+namespace {
+
+class DlmWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();  // f/s primary, 4 decimals
+    }
+    static std::unique_ptr<frmDigitalMomentum> open() {
+        auto w = std::make_unique<frmDigitalMomentum>();
+        w->resize(1280, 900);
+        w->load();
+        QApplication::processEvents();
+        return w;
+    }
+    // Types each text with real keys into its box and presses Enter, which takes it.
+    static void enter(frmDigitalMomentum& w, std::initializer_list<std::pair<int, const char*>> boxes) {
+        for (const auto& [i, text] : boxes) {
+            QWidget* target = test::TypeIntoInput(w, i, QString::fromUtf8(text) + QStringLiteral("\r"));
+            EXPECT_EQ(target, w.TextS) << "box " << i;
+        }
+    }
+    static QString box(frmDigitalMomentum& w, int i) { return w.Label(i)->caption(); }
+    static void analytical(frmDigitalMomentum& w) {
+        if (!w.D.AnalyticalModeOn) w.Command1->click();
+    }
+};
+
+TEST_F(DlmWindowTest, NewWindowShowsTheDefaultDiagramInCoordinateMode) {
+    auto w = open();
+    EXPECT_EQ(w->caption(), "360 Vozedev Arizevad");
+    EXPECT_EQ(w->Command1->text(), "Coordinate  Mode");
+    EXPECT_DOUBLE_EQ(w->D.AngleA1, 0);
+    EXPECT_DOUBLE_EQ(w->D.AngleA2, 90);
+    EXPECT_EQ(box(*w, 3), ".0000");
+    EXPECT_EQ(box(*w, 6), "90.0000");
+    EXPECT_EQ(box(*w, 13), "63.4349");
+    EXPECT_EQ(box(*w, 16), "14.0362");
+    EXPECT_EQ(box(*w, 17), "2000.0000");
+    EXPECT_EQ(box(*w, 18), "3000.0000");
+    EXPECT_EQ(w->D.ShowData, 1);
+    EXPECT_EQ(w->D.GridHidden, 0);
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(w->Label25(k)->isVisible()) << k;
+    EXPECT_FALSE(w->Command3->isEnabled());  // the swap is for analytical mode
+}
+
+TEST_F(DlmWindowTest, TypedPositionIsTakenOnEnterAndEchoedAtThePrecision) {
+    auto w = open();
+    enter(*w, {{1, "12.34567"}});
+    EXPECT_DOUBLE_EQ(w->D.V1PointX, 12.34567 * 50);
+    EXPECT_EQ(box(*w, 1), "12.3456");
+    // Typing alone takes nothing: the box waits for Enter or its caption.
+    test::TypeIntoInput(*w, 2, QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(w->D.V1PointY, -40 * 50);
+    w->Label5(2)->click();
+    EXPECT_DOUBLE_EQ(w->D.V1PointY, 7 * 50);
+}
+
+TEST_F(DlmWindowTest, DepartureSpeedFromThePointsInTheDisplayUnits) {
+    auto w = open();
+    // V3 30 typed units (1500 diagram units) above C1.
+    enter(*w, {{11, "40"}, {12, "0"}});
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 15);
+    EXPECT_EQ(box(*w, 19), "15.0000");
+    w->Option1(2)->click();  // M/H
+    EXPECT_EQ(box(*w, 19), "10.2272");
+    EXPECT_EQ(box(*w, 17), "2000.0000");
+    w->Option1(3)->click();  // m/s: weights in kg
+    EXPECT_EQ(box(*w, 17), "907.2000");
+}
+
+TEST_F(DlmWindowTest, DroppedLabelStoresItsPointAndStaysWhereItWasDropped) {
+    auto w = open();
+    w->D.view.OriginX = 5000;
+    w->D.view.OriginY = 3000;
+    w->D.view.OriginXMoved = w->D.view.OriginYMoved = true;
+    w->RedrawMomentumDiagram();
+    QLabel* label = w->Label25(1);
+    PictureBox* pic = w->Picture1;
+    const double twips = TwipsPerPixel;
+    // Grabbed 100 twips right of and 40 below the label's corner, dropped at picture
+    // point (5600, 3500): press, move and release, no system drag.
+    const QPointF grab(100 / twips, 40 / twips);
+    const QPointF dropPixel(pic->TwipsX(5600) / twips, pic->TwipsY(3500) / twips);
+    // Positions in the label, as the label is where the pointer left it.
+    const auto inLabel = [&](const QPointF& pixel) { return pixel - QPointF(label->pos()); };
+    QMouseEvent press(QEvent::MouseButtonPress, grab, label->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(label, &press);
+    QMouseEvent move(QEvent::MouseMove, inLabel(dropPixel), pic->mapToGlobal(dropPixel), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, inLabel(dropPixel), pic->mapToGlobal(dropPixel), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+    EXPECT_EQ(context().DragOffsetX, 100);
+    EXPECT_EQ(context().DragOffsetY, -40);
+    EXPECT_NEAR(w->D.V1PointY, 500, 1e-6);
+    EXPECT_NEAR(w->D.V1PointX, 540, 1e-6);
+    EXPECT_DOUBLE_EQ(ReadNumber(box(*w, 1)), 10.8);
+    EXPECT_DOUBLE_EQ(ReadNumber(box(*w, 2)), 10);
+    EXPECT_NEAR(label->x() * twips, 5500, twips);
+    EXPECT_NEAR(pic->UnitsY(label->y() * twips), 3540, twips);
+
+    // In analytical mode the labels are hidden and a drop changes nothing.
+    analytical(*w);
+    w->Label25_MouseDown(1, 1, 0, 0);
+    w->Picture1_DragDrop(100, 100);
+    EXPECT_NEAR(w->D.V1PointY, 500, 1e-6);
+}
+
+TEST_F(DlmWindowTest, AnalyticalSolutionAlongTheApproachLine) {
+    auto w = open();
+    analytical(*w);
+    EXPECT_EQ(box(*w, 19), "See ToolTip");
+    EXPECT_TRUE(w->Command3->isEnabled());
+    enter(*w, {{3, "0"}, {6, "90"}, {13, "0"}, {16, "45"}, {17, "2000"}, {19, "50"}, {20, "0"}});
+    EXPECT_EQ(w->Text2(5)->text(), ".0000  f/s");   // V2 impact
+    EXPECT_EQ(w->Text2(3)->text(), "50.0000  f/s");  // V1 impact
+    EXPECT_EQ(w->Text2(4)->text(), ".0000  f/s");    // delta-V 1
+    EXPECT_EQ(w->PdofBox(25)->text(), ".0000");
+    EXPECT_EQ(w->PdofBox(26)->text(), "-180.0000");
+    // Positions are not taken in analytical mode (their boxes are disabled; Enter after
+    // the program wrote one only redraws).
+    EXPECT_FALSE(w->Label(1)->isEnabled());
+    w->Label5_Click(1);
+    EXPECT_DOUBLE_EQ(w->D.V1PointX, 500);
+    EXPECT_EQ(box(*w, 1), "10.0000");
+}
+
+TEST_F(DlmWindowTest, DeltaVModeComputesBothDepartureSpeeds) {
+    auto w = open();
+    analytical(*w);
+    enter(*w, {{6, "90"}, {13, "20"}, {16, "60"}, {17, "3000"}, {18, "2000"}});
+    QWidget* target = test::TypeIntoInput(*w, 19, QStringLiteral("x"));
+    EXPECT_EQ(target, w->TextS);
+    ASSERT_TRUE(w->Frame(10)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), 23);  // editing moved to "DeltaV (X)"
+    test::TypeOver(*w, 23, QStringLiteral("20"));
+    test::TypeOver(*w, 24, QStringLiteral("30"));
+    test::TypeOver(*w, 25, QStringLiteral("-10"));
+    w->Command(3)->click();
+    EXPECT_FALSE(w->Frame(10)->isVisible());
+    EXPECT_EQ(box(*w, 19), "38.1675");
+    EXPECT_EQ(box(*w, 20), "67.8309");
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 38.1675);
+    // "Execute" with an empty "DeltaV (X)" only hides the panel.
+    test::TypeIntoInput(*w, 19, QStringLiteral("X"));
+    test::TypeOver(*w, 23, QString());
+    w->Command(3)->click();
+    EXPECT_FALSE(w->Frame(10)->isVisible());
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 38.1675);
+}
+
+TEST_F(DlmWindowTest, SwapTurnsTheVehiclesAndTwiceGivesThemBack) {
+    auto w = open();
+    analytical(*w);
+    enter(*w, {{3, "0"}, {6, "90"}, {13, "20"}, {16, "60"}, {17, "3000"}, {18, "2000"}, {19, "30"}, {20, "40"}});
+    w->Command3->click();
+    const std::pair<int, double> swapped[] = {{3, 0},     {6, 270},    {13, 330}, {16, 290},
+                                              {17, 2000}, {18, 3000}, {19, 40},  {20, 30}};
+    for (const auto& [i, v] : swapped) EXPECT_DOUBLE_EQ(ReadNumber(box(*w, i)), v) << "box " << i;
+    const PicturePoint c1 = w->D.view.ToPicture(w->D.C1()), c2 = w->D.view.ToPicture(w->D.C2());
+    EXPECT_NEAR(c1.x, w->Picture1->Width() / 2, 1e-6);
+    EXPECT_NEAR(c1.y, w->Picture1->Height() / 2, 1e-6);
+    EXPECT_EQ(c1, c2);
+    w->Command3->click();
+    const std::pair<int, double> back[] = {{3, 0},     {6, 90},     {13, 20}, {16, 60},
+                                           {17, 3000}, {18, 2000}, {19, 30}, {20, 40}};
+    for (const auto& [i, v] : back) EXPECT_DOUBLE_EQ(ReadNumber(box(*w, i)), v) << "box " << i;
+}
+
+TEST_F(DlmWindowTest, BadInputEmptiesTheBoxesItCannotFillAndNeverBreaksANumber) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, const char*>> boxes;
+        bool analyticalMode;
+    } cases[] = {
+        {"weight 0", {{17, "0"}}, true},
+        {"weight 2 of 0", {{18, "0"}}, true},
+        {"equal approach headings", {{3, "0"}, {6, "0"}}, true},
+        {"letters", {{3, "abc"}, {17, "lb"}}, true},
+        {"huge", {{19, "1e308"}, {17, "1e308"}}, true},
+        {"coincident points", {{1, "0"}, {2, "0"}, {7, "0"}, {8, "0"}, {11, "0"}, {12, "0"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = open();
+        if (c.analyticalMode) {
+            analytical(*w);
+            enter(*w, {{19, "30"}, {20, "20"}, {13, "20"}, {16, "60"}});
+        }
+        for (const auto& [i, text] : c.boxes) test::TypeIntoInput(*w, i, QString::fromUtf8(text) + "\r");
+        for (QLabel* out : w->findChildren<QLabel*>()) {
+            const QString t = out->text().toLower();
+            EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << out->text().toStdString();
+        }
+        for (int i = 1; i <= 20; ++i) {
+            const QString t = box(*w, i).toLower();
+            EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << i << " " << t.toStdString();
+        }
+    }
+    // A weight of 0: no delta-V (the boxes empty, never an older figure), the PDOF
+    // boxes at their start values.
+    auto w = open();
+    analytical(*w);
+    enter(*w, {{19, "30"}, {20, "20"}, {13, "20"}, {16, "60"}});
+    EXPECT_FALSE(w->Text2(4)->text().isEmpty());
+    enter(*w, {{17, "0"}});
+    EXPECT_TRUE(w->Text2(4)->text().isEmpty());
+    EXPECT_TRUE(w->Text2(6)->text().isEmpty());
+    EXPECT_TRUE(w->Text2(3)->text().isEmpty());  // V1 impact cannot be formed
+    EXPECT_EQ(w->PdofBox(25)->text(), ".0000");
+    EXPECT_EQ(w->PdofBox(26)->text(), "-180.0000");
+}
+
+TEST_F(DlmWindowTest, CaseFileRoundTripInBothModesKeepsSpeedsUnderAnotherUnit) {
+    auto w = open();
+    analytical(*w);
+    w->Option1(2)->click();  // M/H
+    enter(*w, {{3, "10"}, {6, "100"}, {13, "30"}, {16, "80"}, {17, "2500"}, {19, "30"}, {20, "15"}});
+    const double v3 = w->D.SpeedV3, w1 = w->D.VehicleWeight[1];
+    ASSERT_TRUE(w->SaveDlmFile(path("case.dlm")));
+    EXPECT_TRUE(w->D.AutoSaveArmed);
+    EXPECT_TRUE(w->caption().endsWith(path("case.dlm")));
+
+    auto again = open();  // starts in f/s
+    again->OpenDlmFile(path("case.dlm"));
+    EXPECT_TRUE(again->D.AnalyticalModeOn);
+    EXPECT_TRUE(again->Option1(2)->isChecked());
+    EXPECT_NEAR(again->D.SpeedV3, v3, 1e-3);
+    EXPECT_DOUBLE_EQ(again->D.VehicleWeight[1], w1);
+    EXPECT_DOUBLE_EQ(again->D.AngleA2, 100);
+
+    // Coordinate mode: the points come back.
+    auto coordinate = open();
+    enter(*coordinate, {{11, "22"}, {12, "-8"}});
+    ASSERT_TRUE(coordinate->SaveDlmFile(path("points.dlm")));
+    auto reopened = open();
+    reopened->OpenDlmFile(path("points.dlm"));
+    EXPECT_FALSE(reopened->D.AnalyticalModeOn);
+    EXPECT_DOUBLE_EQ(reopened->D.V3PointX, 22 * 50);
+    EXPECT_DOUBLE_EQ(reopened->D.V3PointY, -8 * 50);
+}
+
+TEST_F(DlmWindowTest, DamagedOrMissingCaseFileKeepsAUsableWindow) {
+    const QByteArray damaged[] = {"", "-3\r\nTrue\r\n", "garbage\r\n\x01\x02\r\n1e999\r\nnan\r\n",
+                                  " 1\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\n1e308\r\n-1e308\r\nX\r\n"};
+    int n = 0;
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(n);
+        const QString name = QStringLiteral("bad%1.dlm").arg(n++);
+        writeFile(name, bytes);
+        auto w = open();
+        w->OpenDlmFile(path(name));
+        EXPECT_TRUE(w->D.RedrawEnabled);
+        for (int i = 1; i <= 20; ++i) {
+            const QString t = box(*w, i).toLower();
+            EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << i;
+        }
+        EXPECT_EQ(readFile(name), bytes);  // never written over
+    }
+    auto w = open();
+    const QString before = box(*w, 1);
+    w->Command2(0)->click();  // "Lastfile.DLM" with no such file
+    EXPECT_EQ(box(*w, 1), before);
+    EXPECT_TRUE(w->caption().endsWith("Lastfile.dlm"));
+    EXPECT_FALSE(w->D.AutoSaveArmed);
+}
+
+TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {
+    context().AutoSaveOn = true;
+    {
+        auto w = open();
+        w->close();
+    }
+    EXPECT_FALSE(QFile::exists(path("LastFile.dlm")));
+    writeFile("other.dlm", " 1\r\n");
+    {
+        auto w = open();
+        w->OpenDlmFile(path("other.dlm"));
+        w->close();
+    }
+    EXPECT_TRUE(QFile::exists(path("LastFile.dlm")));
+    {
+        // "Lastfile.DLM" opens the last case without arming the save on close.
+        auto w = open();
+        w->Command2(0)->click();
+        EXPECT_TRUE(w->caption().endsWith("Lastfile.dlm"));
+        EXPECT_FALSE(w->D.AutoSaveArmed);
+    }
+    QFile::remove(path("LastFile.dlm"));
+    context().AutoSaveOn = false;
+    {
+        auto w = open();
+        w->OpenDlmFile(path("other.dlm"));
+        w->close();
+    }
+    EXPECT_FALSE(QFile::exists(path("LastFile.dlm")));
+}
+
+TEST_F(DlmWindowTest, VectorHandOverIsReadOnceByTheDefaultWindow) {
+    ModuleRegistry& reg = *context().modules;
+    RegisterModule<frmDigitalMomentum>(reg);
+    QByteArray bytes = " 0\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n";
+    const char* values[] = {"0", "0", "0", "0", "0", "120", "0", "0", "0", "0",
+                            "0", "0", "25", "0", "0", "70",  "3000", "2500", "33", "22"};
+    for (const char* v : values) bytes += QByteArray(v) + "\r\n";
+    bytes += "None\r\nNone\r\nNone\r\nNone\r\n";
+    writeFile("VectorTransfer.csv", bytes);
+    context().VectorToDlm = true;
+    context().CaseFileName = QStringLiteral("VectorTransfer.csv");
+    auto* w = qobject_cast<frmDigitalMomentum*>(reg.openDefault(QStringLiteral("DLM")));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->D.AnalyticalModeOn);
+    EXPECT_DOUBLE_EQ(w->D.AngleA2, 120);
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 33);
+    EXPECT_FALSE(context().VectorToDlm);
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_NE(w->Label4(slot)->toolTip(), "None");
+    // A second hand-over to the open window does not read the file again.
+    writeFile("VectorTransfer.csv", QByteArray(bytes).replace("120", "150"));
+    context().VectorToDlm = true;
+    reg.byTag(QStringLiteral("DLM"))->receive(w);
+    EXPECT_DOUBLE_EQ(w->D.AngleA2, 120);
+    EXPECT_FALSE(context().VectorToDlm);
+    w->close();
+}
+
+TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOnce) {
+    ModuleRegistry& reg = *context().modules;
+    RegisterModule<lm::frmLM>(reg);
+    auto w = open();
+    analytical(*w);
+    enter(*w, {{3, "12.34567"}, {6, "90"}, {13, "20"}, {16, "60"}, {19, "44"}, {20, "10"}});
+    w->Check1(3)->click();
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(w->Check1(k)->isChecked()) << k;
+    const QList<QByteArray> lines = readFile("360DLMTransfer.csv").split('\n');
+    ASSERT_GE(lines.size(), 14);
+    EXPECT_EQ(lines[0].trimmed(), "Vozedev Arizevad");
+    EXPECT_EQ(lines[1].trimmed(), "12.3456");
+    EXPECT_DOUBLE_EQ(lines[5].trimmed().toDouble(), 30);
+    for (int i = 10; i <= 13; ++i) EXPECT_EQ(lines[i].trimmed(), "None") << i;
+    EXPECT_TRUE(reg.defaultWindow(QStringLiteral("LMO")));
+    EXPECT_FALSE(context().TransferToLM);  // taken by the receiver's load
+    if (QObject* lmWindow = reg.defaultWindow(QStringLiteral("LMO"))) qobject_cast<QWidget*>(lmWindow)->close();
+}
+
+TEST_F(DlmWindowTest, CadFilesHoldTheVectorRecordsOfTheMode) {
+    auto w = open();
+    // The names of the records, in file order, after the header and the empty line.
+    const auto recordNames = [&](const char* name) {
+        const QList<QByteArray> lines = readFile(QString::fromLatin1(name)).split('\n');
+        QStringList names;
+        EXPECT_GE(lines.size(), 2);
+        if (lines.size() < 2) return names;
+        EXPECT_TRUE(lines[0].startsWith("Vozedev Arizevad:  "));
+        EXPECT_EQ(lines[1].trimmed(), "");
+        for (int i = 2; i < lines.size(); ++i)
+            if (!lines[i].trimmed().isEmpty()) names << QString::fromLatin1(lines[i].trimmed()).section(' ', -1);
+        return names;
+    };
+    // Coordinate mode writes no vector records.
+    EXPECT_TRUE(recordNames("DLMs2CAD.asc").isEmpty());
+    EXPECT_TRUE(recordNames("DLMd2CAD.asc").isEmpty());
+    analytical(*w);
+    enter(*w, {{3, "0"}, {6, "90"}, {13, "20"}, {16, "60"}, {19, "30"}, {20, "20"}});
+    // The approach tails, then each departure tip followed by its impact point; the
+    // second file only the tails.
+    EXPECT_EQ(recordNames("DLMs2CAD.asc"), QStringList({"V1(1)", "V2(1)", "V3(1)", "V3(1)", "V4(1)", "V4(1)"}));
+    EXPECT_EQ(recordNames("DLMd2CAD.asc"), QStringList({"V1(1)", "V2(1)"}));
+    // A vector whose speed cannot be formed (equal approach headings) writes nothing.
+    enter(*w, {{6, "0"}});
+    EXPECT_EQ(recordNames("DLMs2CAD.asc"), QStringList({"V3(1)", "V3(1)", "V4(1)", "V4(1)"}));
+}
+
+TEST_F(DlmWindowTest, RedrawAskedForDuringARedrawRunsOnceAfterIt) {
+    auto w = open();
+    int asked = 0, nestedAt = -1;
+    frmDigitalMomentum* win = w.get();
+    context().yieldEvents = [&] {
+        // An event let through in the middle of the redraw asks for two more.
+        if (asked < 2) {
+            ++asked;
+            nestedAt = win->RedrawCount;
+            win->RedrawMomentumDiagram();
+            win->RedrawMomentumDiagram();
+            EXPECT_EQ(win->RedrawCount, nestedAt);  // not run inside the running one
+        }
+    };
+    const int before = w->RedrawCount;
+    w->RedrawMomentumDiagram();
+    context().yieldEvents = [] {};
+    // The first redraw, then the queued one: asked four times while the first ran,
+    // run once after it.
+    EXPECT_EQ(w->RedrawCount, before + 2);
+    const QByteArray screen = readFile("DLMs2CAD.asc");
+    EXPECT_EQ(screen.count("Vozedev Arizevad:"), 1);
+}
+
+TEST_F(DlmWindowTest, ViewControlsPanGridHideDataAndMomentaryBoxes) {
+    auto w = open();
+    const double ox = w->D.view.OriginX, oy = w->D.view.OriginY;
+    w->Command6(3)->click();  // ">"
+    EXPECT_DOUBLE_EQ(w->D.view.OriginX, ox + 250);
+    EXPECT_TRUE(w->D.view.OriginXMoved);
+    w->Command6(0)->click();  // "v"
+    EXPECT_DOUBLE_EQ(w->D.view.OriginY, oy - 250);
+    w->Check1(1)->click();  // "Center"
+    EXPECT_FALSE(w->Check1(1)->isChecked());
+    EXPECT_DOUBLE_EQ(w->D.view.OriginX, std::trunc(w->Picture1->Width() / 2));
+    EXPECT_FALSE(w->D.view.OriginXMoved);
+    w->Command6(8)->click();
+    EXPECT_EQ(w->D.GridHidden, 1);
+    w->Check1(2)->click();
+    EXPECT_EQ(w->D.ShowData, 0);
+    EXPECT_FALSE(w->Check1(2)->isChecked());
+    EXPECT_EQ(w->Check1(2)->text(), "View Data");
+    EXPECT_FALSE(w->Label(1)->isVisible());
+    w->Check1(2)->click();
+    EXPECT_EQ(w->D.ShowData, 1);
+    EXPECT_TRUE(w->Label(1)->isVisible());
+    w->Slider1->setValue(-10);
+    EXPECT_DOUBLE_EQ(w->ZoomFactor(), 0.5);
+}
+
+TEST_F(DlmWindowTest, ZoomedOutLabelsHangFromTheirPoints) {
+    auto w = open();
+    w->D.V1PointY = 1000;  // horizontal
+    w->D.V1PointX = 500;   // vertical
+    w->Slider1->setValue(-10);
+    ASSERT_DOUBLE_EQ(w->ZoomFactor(), 0.5);
+    const double twips = TwipsPerPixel;
+    QLabel* label = w->Label25(1);
+    EXPECT_NEAR(label->x() * twips - w->D.view.OriginX, 500, twips);
+    EXPECT_NEAR(w->Picture1->UnitsY(label->y() * twips) - w->D.view.OriginY, 250, twips);
+    EXPECT_DOUBLE_EQ(ReadNumber(box(*w, 2)), 20);  // the boxes show the stored point / 50
+}
+
+TEST_F(DlmWindowTest, PrecisionButtonsRewriteEveryBoxAndKeepTheMode) {
+    auto w = open();
+    w->Option2(2)->click();
+    EXPECT_EQ(w->Places, 2);
+    EXPECT_EQ(context().settings.CfgOpt[0], 2);
+    EXPECT_FALSE(w->D.AnalyticalModeOn);
+    EXPECT_EQ(box(*w, 13), "63.43");
+    EXPECT_EQ(box(*w, 1), "10.00");
+    // In analytical mode the positions are read back, the mode stays analytical and the
+    // departure speeds start again from the motion-analysis files (none: 0).
+    analytical(*w);
+    enter(*w, {{19, "30"}});
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 30);
+    w->Option2(3)->click();
+    EXPECT_TRUE(w->D.AnalyticalModeOn);
+    EXPECT_EQ(w->Command1->text(), "Analytical  <->  DeltaV  Mode");
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 0);
+    EXPECT_DOUBLE_EQ(w->D.V1PointX, 500);
+    EXPECT_EQ(box(*w, 17), "2000.000");
+}
+
+TEST_F(DlmWindowTest, FreehandMarksLastUntilARightClickRedraws) {
+    auto w = open();
+    w->D.AfterLoad = false;  // the centring on the first movement is not under test here
+    PictureBox* pic = w->Picture1;
+    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(140, 120), pic->mapToGlobal(QPointF(140, 120)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &move);
+    EXPECT_FALSE(pic->AutoRedraw());  // the mark went to the transient layer
+    const int before = w->RedrawCount;
+    QTest::mousePress(pic, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(w->RedrawCount, before + 1);
+    EXPECT_TRUE(pic->AutoRedraw());  // the diagram is drawn to the kept image again
+    EXPECT_TRUE(pic->toolTip().isEmpty());
+}
+
+}  // namespace
+}  // namespace molvane::dlm
