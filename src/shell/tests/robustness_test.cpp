@@ -439,7 +439,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 20);
+    EXPECT_EQ(modules, 21);
 }
 
 }  // namespace
