@@ -1,6 +1,7 @@
 #include "avoidance/register.h"
 
 #include "avoidance/braking/braking_window.h"
+#include "avoidance/crossing/crossing_window.h"
 #include "avoidance/following/following_window.h"
 #include "avoidance/passing/passing_window.h"
 #include "forms/module_window.h"
@@ -11,6 +12,7 @@ void RegisterAvoidanceModules(ModuleRegistry& registry) {
     RegisterModule<caf::frmTDcaF>(registry);
     RegisterModule<bta::frmTDBta>(registry);
     RegisterModule<psm::frmTDPsm>(registry);
+    RegisterModule<caa::frmTDCAA>(registry);
 }
 
 }  // namespace molvane
