@@ -179,7 +179,7 @@ void frmTDCAA::build() {
     column->addWidget(inset);
     column->addStretch();
     root->addLayout(column);
-    auto* large = Picture1.add(1, new PictureBox(page()));
+    Picture1.add(1, new PictureBox(page()));
     for (int p : {0, 1}) {
         PictureBox* pic = Picture1(p);
         pic->hide();
@@ -200,7 +200,6 @@ void frmTDCAA::build() {
             f->hide();
         }
     }
-    (void)large;
 
     setInputViewFrames({Frame(0), Frame(1), Frame(2), Frame(3), Frame(5), Frame(6), Frame(9)});
 }
@@ -293,9 +292,8 @@ bool frmTDCAA::pictureShown() const {
 }
 
 void frmTDCAA::ResetDisplay() {
-    // Hiding the pictures ends the run they show; a stop asked for (Esc, Ctrl+Q)
-    // still gets the run's end work.
-    endRun(StopRequested != 0);
+    // Hiding the pictures ends the run they show.
+    endRun();
     for (int p : {0, 1}) Picture1(p)->hide();
     ManeuverWindow::ShowInputView();
     Frame(4)->hide();
@@ -325,7 +323,7 @@ void frmTDCAA::Form_Resize() {
     ManeuverWindow::Form_Activate();
 }
 
-void frmTDCAA::Form_Unload(bool&) { endRun(false); }
+void frmTDCAA::Form_Unload(bool&) { endRun(); }
 
 // ---- Commands -----------------------------------------------------------------------------
 
@@ -358,16 +356,19 @@ void frmTDCAA::Command_Click(int index) {
 
 void frmTDCAA::SwitchDisplayMode() {
     // From the inset picture the run starts again on the large one, which supersedes
-    // the run in progress; from the large one the window returns to its inputs.
-    if (DisplayMode == 1) endRun(false);
+    // the run in progress; from the large one the window returns to its inputs, and a
+    // run stopped by Esc or Ctrl+Q gets its end work there.
+    const bool toLarge = DisplayMode == 1;
+    const bool stopped = !toLarge && StopRequested != 0 && runInProgress();
     ResetDisplay();
-    DisplayMode = DisplayMode == 1 ? 2 : 0;
+    DisplayMode = toLarge ? 2 : 0;
     RunCrossingSimulation();
+    if (stopped) finishRun();
 }
 
 void frmTDCAA::RunCrossingSimulation() {
     // One run at a time: a new run supersedes the one in progress.
-    endRun(false);
+    endRun();
     ResetDisplay();
     for (int k : {0, 1}) Frame1(k)->hide();
     if (DisplayMode <= 0) {
@@ -508,12 +509,8 @@ void frmTDCAA::placeCounters(int picture) {
     }
 }
 
-void frmTDCAA::endRun(bool endWork) {
-    if (!runInProgress()) return;
-    if (endWork)
-        finishRun();
-    else
-        runner_->stop();
+void frmTDCAA::endRun() {
+    if (runner_) runner_->stop();
 }
 
 void frmTDCAA::finishRun() {

@@ -114,8 +114,9 @@ private:
     void showInputValues();
     // The case as the file keeps it: an input whose caption is empty is blank.
     CrossingCase caseForFile() const;
-    // Ends the run in progress; with `endWork` the run's end work is done.
-    void endRun(bool endWork);
+    // Ends the run in progress: it takes no further step and does no end work.
+    void endRun();
+    // The run's end work: the run time, the results panel, the hand-overs enabled.
     void finishRun();
     SliceRunner::Next runSlice();
     void writeZone(int firstLabel, const ZoneValues& z);

@@ -11,6 +11,7 @@
 
 #include "animation/stride/stride_file.h"
 #include "avoidance/crossing/crossing_file.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "forms/picture_box.h"
@@ -179,6 +180,7 @@ TEST_F(CrossingWindowTest, KeysAndButtonsControlOneRunAtATime) {
     EXPECT_EQ(w->DisplayMode, 0);
     EXPECT_TRUE(w->Frame(1)->isVisible());
     EXPECT_TRUE(w->Command(4)->isEnabled());
+    EXPECT_FALSE(w->Frame(4)->isHidden());
     EXPECT_GE(w->RunTime, reached - 1e-4);
 
     // An input change ends the run without its end work.
@@ -248,6 +250,24 @@ TEST_F(CrossingWindowTest, CaseFileRoundTripsWithBlanksAndAutoSave) {
     auto again = open();
     EXPECT_DOUBLE_EQ(again->Case.unit[0].InitialSpeed, 30);
     EXPECT_DOUBLE_EQ(again->Case.unit[0].DragFactor, .5);
+}
+
+// The factor calculator's factor comes back into unit 2's factor as typed, stored
+// as it stands and without a run.
+TEST_F(CrossingWindowTest, PickedUpFactorIsEnteredIntoItsUnit) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open();
+    w->activate();
+    w->Option4(FactorInput(2))->setChecked(true);
+    EXPECT_EQ(context().AdfTargetIndex, FactorInput(2));
+    ASSERT_TRUE(TransferAdf(0.6).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(FactorInput(2))->caption(), QStringLiteral(".6"));
+    EXPECT_DOUBLE_EQ(w->Case.unit[1].DragFactor, 0.6);
+    EXPECT_FALSE(w->Option4(FactorInput(2))->isChecked());
+    EXPECT_FALSE(w->runInProgress());
+    EXPECT_GE(*factorWindows, 1);
 }
 
 class CrossingHandOverTest : public CrossingWindowTest {
