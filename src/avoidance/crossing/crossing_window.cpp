@@ -100,6 +100,7 @@ void frmTDCAA::build() {
     Option2.onClick([this](int u) { Option_Click(u, MotionAcceleration); });
     Option3.onClick([this](int u) { Option_Click(u, MotionConstantVelocity); });
     left->addWidget(Frame(0));
+    left->addStretch();
 
     // ---- Run settings, commands, results --------------------------------------------
     GridBuilder step(Frame.add(5, new QGroupBox(QStringLiteral("Computation Increment"), this)));
@@ -488,6 +489,8 @@ void frmTDCAA::writeCounters() {
         for (int base : {0, 12})
             for (int j = 0; j < 3; ++j) Label4(base + 3 * u + j)->setText(texts[j]);
     }
+    // The panels take the size of their texts.
+    placeCounters(ActivePicture);
 }
 
 void frmTDCAA::placeCounters(int picture) {
