@@ -4,22 +4,11 @@
 
 namespace molvane::caa {
 
-namespace {
-
-// The per-unit values in file order after the motion code.
-constexpr double CrossingUnit::*UnitValues[] = {
-    &CrossingUnit::DragFactor,   &CrossingUnit::InitialSpeed,     &CrossingUnit::FinalSpeed,
-    &CrossingUnit::ReactionTime, &CrossingUnit::DistanceToOrigin, &CrossingUnit::UnitLength,
-    &CrossingUnit::UnitWidth,
-};
-
-}  // namespace
-
 void WriteCaaFile(CaseWriter& w, const CrossingCase& c) {
     w.numberLine(DefaultFormatMarker);
     for (const CrossingUnit& u : c.unit) {
         w.number(double(u.UnitMotion));
-        for (double CrossingUnit::*v : UnitValues) w.number(u.*v);
+        for (double CrossingUnit::*v : CaaUnitFields) w.number(u.*v);
     }
     w.number(c.InterceptAngle).endLine();
 }
@@ -34,7 +23,7 @@ CaaRead ReadCaaFile(CaseReader& r, CrossingCase& c) {
         ++out.valuesRead;
         const bool whole = std::isfinite(x) && x >= -32768 && x <= 32767;
         u.UnitMotion = whole ? std::int16_t(std::lround(x)) : std::int16_t(MotionNone);
-        for (double CrossingUnit::*v : UnitValues) {
+        for (double CrossingUnit::*v : CaaUnitFields) {
             if (!r.read(x)) return out;
             ++out.valuesRead;
             const double blank = v == &CrossingUnit::DragFactor ? 0 : BlankMarker;

@@ -16,6 +16,14 @@ namespace molvane::caa {
 
 inline constexpr int CaaValueCount = 17;
 
+// A unit's values after its motion code, in file order, which is also the order of
+// the unit's inputs in the window.
+inline constexpr double CrossingUnit::*CaaUnitFields[] = {
+    &CrossingUnit::DragFactor,   &CrossingUnit::InitialSpeed,     &CrossingUnit::FinalSpeed,
+    &CrossingUnit::ReactionTime, &CrossingUnit::DistanceToOrigin, &CrossingUnit::UnitLength,
+    &CrossingUnit::UnitWidth,
+};
+
 void WriteCaaFile(CaseWriter& w, const CrossingCase& c);
 
 struct CaaRead {

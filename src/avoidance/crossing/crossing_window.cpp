@@ -381,7 +381,6 @@ void frmTDCAA::RunCrossingSimulation() {
         refuseRun(DistanceInput(refusal == CrossingRefusal::Unit1Distance ? 1 : 2));
         return;
     }
-    ProgramContext& c = ctx();
     const CrossingView view = DisplayMode >= 2 ? CrossingView::Large : CrossingView::Inset;
     if (view == CrossingView::Large) {
         HideAllFrames();
@@ -391,10 +390,21 @@ void frmTDCAA::RunCrossingSimulation() {
         Label_Click(FactorInput(1));
         ActivePicture = 0;
     }
-    for (int i : Label4.indices()) {
-        Label4(i)->clear();
-    }
+    drawing_ = preparePicture(view);
 
+    Case.InterceptAngle = Val(Label(AngleInput)->caption());
+    if (Option6(1)->isChecked()) Case.StepsPerSecond = 1000;
+    if (Option6(2)->isChecked()) Case.StepsPerSecond = 10000;
+    if (Option6(3)->isChecked()) Case.StepsPerSecond = 100000;
+    StopRequested = 0;
+    sim_ = std::make_unique<CrossingSimulation>(Case, ctx().settings.Gravity);
+    counters_ = {};
+    runner_->start([this] { return runSlice(); });
+}
+
+std::unique_ptr<CrossingDrawing> frmTDCAA::preparePicture(CrossingView view) {
+    ProgramContext& c = ctx();
+    for (int i : Label4.indices()) Label4(i)->clear();
     PictureBox& pic = *Picture1(ActivePicture);
     GraphColours palette{};
     ApplyGraphicsScheme(pic, c.settings, c.QbColorTable, palette);
@@ -406,6 +416,7 @@ void frmTDCAA::RunCrossingSimulation() {
     pic.show();
     pic.raise();
     settleLayout();
+    // The counter panels in the picture's colours.
     for (int k : Frame1.indices()) {
         QPalette p = Frame1(k)->palette();
         p.setColor(QPalette::Window, ToQColor(palette[0]));
@@ -422,17 +433,7 @@ void frmTDCAA::RunCrossingSimulation() {
         placeCounters(ActivePicture);
         for (int k : Frame1.indices()) Frame1(k)->setVisible(Frame1(k)->parentWidget() == &pic);
     }
-
-    Case.InterceptAngle = Val(Label(AngleInput)->caption());
-    if (Option6(1)->isChecked()) Case.StepsPerSecond = 1000;
-    if (Option6(2)->isChecked()) Case.StepsPerSecond = 10000;
-    if (Option6(3)->isChecked()) Case.StepsPerSecond = 100000;
-    StopRequested = 0;
-
-    sim_ = std::make_unique<CrossingSimulation>(Case, c.settings.Gravity);
-    counters_ = {};
-    drawing_ = std::make_unique<CrossingDrawing>(pic, frame, colours);
-    runner_->start([this] { return runSlice(); });
+    return std::make_unique<CrossingDrawing>(pic, frame, colours);
 }
 
 void frmTDCAA::refuseRun(int input) {
@@ -588,17 +589,10 @@ void frmTDCAA::Picture_MouseMove(int index, int button, int, double x, double y)
 
 CrossingCase frmTDCAA::caseForFile() const {
     CrossingCase c = Case;
-    for (int u = 1; u <= UnitCount; ++u) {
-        CrossingUnit& unit = c.unit[std::size_t(u - 1)];
-        const auto blank = [this](int i) { return Label(i)->isBlank(); };
-        if (blank(FactorInput(u))) unit.DragFactor = 0;
-        const std::pair<int, double CrossingUnit::*> values[] = {
-            {InitialSpeedInput(u), &CrossingUnit::InitialSpeed}, {FinalSpeedInput(u), &CrossingUnit::FinalSpeed},
-            {ReactionTimeInput(u), &CrossingUnit::ReactionTime}, {DistanceInput(u), &CrossingUnit::DistanceToOrigin},
-            {LengthInput(u), &CrossingUnit::UnitLength},         {WidthInput(u), &CrossingUnit::UnitWidth}};
-        for (const auto& [i, v] : values)
-            if (blank(i)) unit.*v = BlankMarker;
-    }
+    for (int u = 1; u <= UnitCount; ++u)
+        for (int k = 0; k < 7; ++k)
+            if (Label(FactorInput(u) + k)->isBlank())
+                c.unit[std::size_t(u - 1)].*CaaUnitFields[k] = k == 0 ? 0 : BlankMarker;
     return c;
 }
 
@@ -610,23 +604,14 @@ void frmTDCAA::readCase(CaseReader& reader) {
     const CaaRead read = ReadCaaFile(reader, Case);
     c.ComputeReady = true;
     if (!read.started) return;
-    // The blank marker read empties its input; the inputs the file did not reach stay.
-    for (int k = 0; k < std::min(read.valuesRead, 16); ++k) {
-        const int u = k / 8 + 1, field = k % 8;
-        if (field == 0) continue;
-        const CrossingUnit& unit = Case.unit[std::size_t(u - 1)];
-        const double values[] = {0,
-                                 unit.DragFactor,
-                                 unit.InitialSpeed,
-                                 unit.FinalSpeed,
-                                 unit.ReactionTime,
-                                 unit.DistanceToOrigin,
-                                 unit.UnitLength,
-                                 unit.UnitWidth};
-        const int index = 7 * u - 7 + field;
-        const bool blank = field == 1 ? values[field] == 0 : IsBlankMarker(values[field]);
-        if (blank) Label(index)->setCaption(QString());
-    }
+    // A blank read empties its input (a factor of 0 too); the inputs the file did not
+    // reach stay as they were. Unit u's values follow its motion code in input order.
+    for (int u = 1; u <= UnitCount; ++u)
+        for (int k = 0; k < 7; ++k) {
+            if (read.valuesRead < 8 * (u - 1) + 2 + k) break;
+            const double v = Case.unit[std::size_t(u - 1)].*CaaUnitFields[k];
+            if (k == 0 ? v == 0 : IsBlankMarker(v)) Label(FactorInput(u) + k)->setCaption(QString());
+        }
     if (read.valuesRead >= CaaValueCount) Label(AngleInput)->setCaption(NumberText(Case.InterceptAngle).trimmed());
     for (int u = 1; u <= UnitCount; ++u) {
         if (read.valuesRead < 8 * (u - 1) + 1) break;

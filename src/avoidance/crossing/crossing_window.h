@@ -118,6 +118,9 @@ private:
     void endRun();
     // The run's end work: the run time, the results panel, the hand-overs enabled.
     void finishRun();
+    // Shows the run's picture cleared, with its arc and counters, and returns the
+    // drawing the run's steps go to.
+    std::unique_ptr<CrossingDrawing> preparePicture(CrossingView view);
     SliceRunner::Next runSlice();
     void writeZone(int firstLabel, const ZoneValues& z);
     void writeCounters();
