@@ -1,7 +1,10 @@
 // The crossing-path run: a 10 s case at 100000 steps a second (a million steps), the
 // engine alone and with its drawing, on a recorder and on a picture as the window
 // shows it. Target: the run with its drawing within 2 s.
+#include <benchmark/benchmark.h>
+
 #include <QtWidgets/QApplication>
+#include <limits>
 
 #include "avoidance/crossing/crossing_drawing.h"
 #include "avoidance/crossing/crossing_model.h"
@@ -9,9 +12,6 @@
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
 #include "forms/picture_box.h"
-
-#include <benchmark/benchmark.h>
-#include <limits>
 
 namespace {
 

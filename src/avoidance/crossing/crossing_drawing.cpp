@@ -21,11 +21,16 @@ CrossingFrame CrossingFrameFor(double scaleWidth, double scaleHeight, CrossingVi
 
 Rgb CrossingColours::of(PathState state, int unit) const {
     switch (state) {
-        case PathState::Reaction: return reaction;
-        case PathState::Maneuver: return unit == 0 ? maneuver1 : maneuver2;
-        case PathState::Encroachment: return encroachment;
-        case PathState::Collision: return collision;
-        case PathState::Unset: break;
+        case PathState::Reaction:
+            return reaction;
+        case PathState::Maneuver:
+            return unit == 0 ? maneuver1 : maneuver2;
+        case PathState::Encroachment:
+            return encroachment;
+        case PathState::Collision:
+            return collision;
+        case PathState::Unset:
+            break;
     }
     return ink;
 }

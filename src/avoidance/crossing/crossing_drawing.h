@@ -14,11 +14,11 @@
 // drawing joins the steps of one colour into one line until it is a pixel long, so a
 // run of a million steps draws what a pixel can show and nothing is drawn twice.
 
+#include <QtCore/QPointF>
+
 #include "avoidance/crossing/crossing_model.h"
 #include "core/colour.h"
 #include "core/graph_scheme.h"
-
-#include <QtCore/QPointF>
 
 namespace molvane {
 class Surface;
@@ -68,8 +68,8 @@ public:
 private:
     struct Path {
         bool started = false;
-        QPointF last;              // end of the path drawn or joined so far
-        bool pending = false;      // a joined line not drawn yet
+        QPointF last;          // end of the path drawn or joined so far
+        bool pending = false;  // a joined line not drawn yet
         QPointF from;
         Rgb colour{};
     };

@@ -27,10 +27,14 @@ bool Hand(const char* receiverTag, const QString& file, std::function<void(CaseW
 // constant velocity and codes them in that order.
 std::int16_t TwoUnitMotion(std::int16_t m) {
     switch (m) {
-        case MotionDeceleration: return tdmv::MotionDeceleration;
-        case MotionAcceleration: return tdmv::MotionAcceleration;
-        case MotionConstantVelocity: return tdmv::MotionConstant;
-        default: return tdmv::MotionNone;
+        case MotionDeceleration:
+            return tdmv::MotionDeceleration;
+        case MotionAcceleration:
+            return tdmv::MotionAcceleration;
+        case MotionConstantVelocity:
+            return tdmv::MotionConstant;
+        default:
+            return tdmv::MotionNone;
     }
 }
 

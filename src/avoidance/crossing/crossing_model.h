@@ -61,7 +61,7 @@ inline constexpr double Unit1DrawnTravel = 240;  // unit 1's travel to the cross
 inline constexpr double Unit2DrawnTravel = 370;  // unit 2's travel to the crossing
 inline constexpr double Unit1DrawLimit = 491;    // drawn and active up to here
 inline constexpr double Unit2DrawLimit = 486;
-inline constexpr double Unit1StateLimit = 470;   // path state evaluated below here
+inline constexpr double Unit1StateLimit = 470;  // path state evaluated below here
 inline constexpr double Unit2StateLimit = 465;
 
 enum class PathState : std::int8_t { Unset, Reaction, Maneuver, Encroachment, Collision };
@@ -79,9 +79,9 @@ CrossingRefusal CheckCrossingCase(const CrossingCase& c);
 
 // What a step of the run found for one unit.
 struct UnitStep {
-    double speed = 0;         // v(u), ft/s
-    double distance = 0;      // d(u) travelled since the start, ft
-    double drawnTravel = 0;   // s(u) = d(u) x k(u), drawing units
+    double speed = 0;        // v(u), ft/s
+    double distance = 0;     // d(u) travelled since the start, ft
+    double drawnTravel = 0;  // s(u) = d(u) x k(u), drawing units
     PathState state = PathState::Unset;
 };
 

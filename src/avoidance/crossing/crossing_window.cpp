@@ -63,12 +63,12 @@ void frmTDCAA::build() {
 
     for (int u = 1; u <= UnitCount; ++u) {
         CrossingUnit& unit = Case.unit[std::size_t(u - 1)];
-        auto* box = Frame.add(u, new QGroupBox(u == 1 ? QStringLiteral("Collision Avoidance - Analysis")
-                                                      : QStringLiteral("Unit 2"),
-                                               this));
+        auto* box = Frame.add(
+            u,
+            new QGroupBox(u == 1 ? QStringLiteral("Collision Avoidance - Analysis") : QStringLiteral("Unit 2"), this));
         GridBuilder in(box);
-        GridBuilder motion(in.frame(Frame, 6 + u, u == 1 ? QStringLiteral("Input - Unit 1")
-                                                         : QStringLiteral("Input - Unit 2")));
+        GridBuilder motion(
+            in.frame(Frame, 6 + u, u == 1 ? QStringLiteral("Input - Unit 1") : QStringLiteral("Input - Unit 2")));
         auto* dec = Option1.add(u, new QRadioButton(QStringLiteral("Deceleration")));
         auto* acc = Option2.add(u, new QRadioButton(QStringLiteral("Acceleration")));
         auto* cv = Option3.add(u, new QRadioButton(QStringLiteral("Constant Velocity")));
@@ -81,7 +81,8 @@ void frmTDCAA::build() {
             const char* caption;
         } rows[] = {
             {FactorInput(u), InputUnit::None, &unit.DragFactor, "'g' Acc/Dec (factor)"},
-            {InitialSpeedInput(u), InputUnit::Speed, &unit.InitialSpeed, u == 1 ? "Speed (Initial) " : "Speed (Initial):"},
+            {InitialSpeedInput(u), InputUnit::Speed, &unit.InitialSpeed,
+             u == 1 ? "Speed (Initial) " : "Speed (Initial):"},
             {FinalSpeedInput(u), InputUnit::Speed, &unit.FinalSpeed, u == 1 ? "Speed (Final)" : "Speed (Final):"},
             {ReactionTimeInput(u), InputUnit::None, &unit.ReactionTime, "Reaction Time"},
             {DistanceInput(u), InputUnit::Length, &unit.DistanceToOrigin, "Distance (0,0)"},
@@ -104,7 +105,8 @@ void frmTDCAA::build() {
 
     // ---- Run settings, commands, results --------------------------------------------
     GridBuilder step(Frame.add(5, new QGroupBox(QStringLiteral("Computation Increment"), this)));
-    step.options(Option6, {{1, QStringLiteral("0.001")}, {2, QStringLiteral("0.0001")}, {3, QStringLiteral("0.00001")}});
+    step.options(Option6,
+                 {{1, QStringLiteral("0.001")}, {2, QStringLiteral("0.0001")}, {3, QStringLiteral("0.00001")}});
     Option6(1)->setChecked(true);
     right->addWidget(Frame(5));
 
@@ -457,7 +459,8 @@ SliceRunner::Next frmTDCAA::runSlice() {
         if (sim_->n() == 1 && DisplayMode < 2) Frame(4)->show();
         drawing_->Step(*sim_);
         for (int u = 0; u < UnitCount; ++u)
-            if (sim_->drawn(u)) counters_[std::size_t(u)] = {true, sim_->t(), sim_->unit(u).distance, sim_->unit(u).speed};
+            if (sim_->drawn(u))
+                counters_[std::size_t(u)] = {true, sim_->t(), sim_->unit(u).distance, sim_->unit(u).speed};
         if (sim_->enteredThisStep()) writeZone(1, *sim_->entry());
         if (sim_->exitedThisStep()) writeZone(6, *sim_->exit());
         if (k % 256 == 0 && slice.elapsed() >= SliceMilliseconds) break;
@@ -635,8 +638,8 @@ std::vector<FormView> frmTDCAA::layoutViews() {
     const auto start = [this] { refresh(); };
     const auto withCase = [this, start] {
         start();
-        const char* const typed[] = {"90", ".7", "44", "0", "1.5", "100", "16", "6",
-                                     ".7", "44", "0",  "1.5", "100", "16", "6"};
+        const char* const typed[] = {"90", ".7", "44", "0",   "1.5", "100", "16", "6",
+                                     ".7", "44", "0",  "1.5", "100", "16",  "6"};
         for (int i = 0; i <= WidthInput(2); ++i) enterInput(i, QString::fromLatin1(typed[i]));
         Label_Click(FactorInput(1));
     };

@@ -13,14 +13,14 @@
 // change, a re-display or closing the window ends the run in progress; Esc and
 // Ctrl+Q end it with its end work (the run time, the results panel, the hand-overs).
 
+#include <map>
+#include <memory>
+#include <optional>
+
 #include "avoidance/crossing/crossing_drawing.h"
 #include "avoidance/crossing/crossing_model.h"
 #include "avoidance/maneuver_base/maneuver_window.h"
 #include "forms/slice_runner.h"
-
-#include <map>
-#include <memory>
-#include <optional>
 
 class QCheckBox;
 class QFrame;

@@ -1,9 +1,9 @@
 #include "forms/slice_runner.h"
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <memory>
 
 namespace molvane {

@@ -28,15 +28,17 @@ CrossingCase Case(CrossingUnit u1, CrossingUnit u2, double angle = 90, double N 
 std::int64_t RunOut(CrossingSimulation& sim) { return sim.Run(std::numeric_limits<std::int64_t>::max()); }
 
 TEST(CrossingModel, UnitsAtRestEndAfterTwoStepsAndTheStopTimeEndsAfterItsStep) {
-    CrossingSimulation rest(Case(Unit(MotionConstantVelocity, 0, 0, 0, 0, 100), Unit(MotionConstantVelocity, 0, 0, 0, 0, 100)), G);
+    CrossingSimulation rest(
+        Case(Unit(MotionConstantVelocity, 0, 0, 0, 0, 100), Unit(MotionConstantVelocity, 0, 0, 0, 0, 100)), G);
     EXPECT_EQ(RunOut(rest), 2);
     EXPECT_EQ(rest.end(), CrossingSimulation::End::BothDone);
     EXPECT_DOUBLE_EQ(rest.t(), 0.002);
     EXPECT_FALSE(rest.Step());
 
     // "Run to" 1.0: the step with t = 1.001 ends the run and moves nothing.
-    CrossingSimulation limited(
-        Case(Unit(MotionConstantVelocity, 0, 10, 0, 0, 1000), Unit(MotionConstantVelocity, 0, 10, 0, 0, 1000), 90, 1000, 1.0), G);
+    CrossingSimulation limited(Case(Unit(MotionConstantVelocity, 0, 10, 0, 0, 1000),
+                                    Unit(MotionConstantVelocity, 0, 10, 0, 0, 1000), 90, 1000, 1.0),
+                               G);
     EXPECT_EQ(RunOut(limited), 1000);
     EXPECT_EQ(limited.end(), CrossingSimulation::End::StopTime);
     EXPECT_DOUBLE_EQ(limited.t(), 1.001);
@@ -46,7 +48,8 @@ TEST(CrossingModel, UnitsAtRestEndAfterTwoStepsAndTheStopTimeEndsAfterItsStep) {
 TEST(CrossingModel, MotionThroughReactionManoeuvreAndFinalSpeed) {
     // Deceleration at .5 g from 60 ft/s after 1 s: the speed counts from Tr, the
     // distance from the last reaction step (t = .999).
-    CrossingSimulation sim(Case(Unit(MotionDeceleration, .5, 60, 0, 1, 1000), Unit(MotionConstantVelocity, 0, 0, 0, 0, 100)), G);
+    CrossingSimulation sim(
+        Case(Unit(MotionDeceleration, .5, 60, 0, 1, 1000), Unit(MotionConstantVelocity, 0, 0, 0, 0, 100)), G);
     sim.Run(500);
     EXPECT_DOUBLE_EQ(sim.unit(0).speed, 60);
     EXPECT_DOUBLE_EQ(sim.unit(0).distance, 30);
@@ -85,7 +88,8 @@ TEST(CrossingModel, MotionThroughReactionManoeuvreAndFinalSpeed) {
 
 TEST(CrossingModel, ACrossingEntersAndLeavesTheCollisionZoneOnce) {
     // Both at 40 ft/s, 100 ft out, at right angles: they meet at the crossing.
-    CrossingSimulation sim(Case(Unit(MotionConstantVelocity, 0, 40, 0, 0, 100), Unit(MotionConstantVelocity, 0, 40, 0, 0, 100)), G);
+    CrossingSimulation sim(
+        Case(Unit(MotionConstantVelocity, 0, 40, 0, 0, 100), Unit(MotionConstantVelocity, 0, 40, 0, 0, 100)), G);
     int entries = 0, exits = 0;
     bool collided = false;
     while (sim.Step()) {
@@ -107,7 +111,8 @@ TEST(CrossingModel, ACrossingEntersAndLeavesTheCollisionZoneOnce) {
     EXPECT_NEAR(sim.entry()->distance[0], 40 * sim.entry()->time, 1e-9);
 
     // Unit 2 well behind: it crosses after unit 1 has cleared, no zone.
-    CrossingSimulation late(Case(Unit(MotionConstantVelocity, 0, 40, 0, 0, 100), Unit(MotionConstantVelocity, 0, 40, 0, 0, 200)), G);
+    CrossingSimulation late(
+        Case(Unit(MotionConstantVelocity, 0, 40, 0, 0, 100), Unit(MotionConstantVelocity, 0, 40, 0, 0, 200)), G);
     RunOut(late);
     EXPECT_FALSE(late.entry());
     EXPECT_FALSE(late.exit());
@@ -123,7 +128,9 @@ TEST(CrossingModel, AngleDecidesTheExtentsAcrossThePaths) {
     EXPECT_EQ(right.unit(0).state, PathState::Maneuver);  // 50 ft off its path
     EXPECT_EQ(right.unit(1).state, PathState::Maneuver);
     for (double angle : {0.0, 180.0}) {
-        CrossingSimulation line(Case(Unit(MotionConstantVelocity, 0, 0, 0, 0, 100), Unit(MotionConstantVelocity, 0, 0, 0, 5, 50), angle), G);
+        CrossingSimulation line(
+            Case(Unit(MotionConstantVelocity, 0, 0, 0, 0, 100), Unit(MotionConstantVelocity, 0, 0, 0, 5, 50), angle),
+            G);
         line.Step();
         EXPECT_EQ(line.unit(0).state, PathState::Encroachment) << angle;
         EXPECT_EQ(line.unit(1).state, PathState::Reaction) << angle;

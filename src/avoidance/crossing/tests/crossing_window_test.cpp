@@ -40,8 +40,17 @@ protected:
     static void typeCrossing(frmTDCAA& w) {
         w.Option3(1)->click();
         w.Option3(2)->click();
-        type(w, {{0, "90"},  {2, "40"},  {4, "0"},  {5, "100"}, {6, "16"}, {7, "6"},
-                 {9, "40"}, {11, "0"}, {12, "100"}, {13, "16"}, {14, "6"}});
+        type(w, {{0, "90"},
+                 {2, "40"},
+                 {4, "0"},
+                 {5, "100"},
+                 {6, "16"},
+                 {7, "6"},
+                 {9, "40"},
+                 {11, "0"},
+                 {12, "100"},
+                 {13, "16"},
+                 {14, "6"}});
     }
     // Lets the event loop run until the run ends (bounded).
     static bool finish(frmTDCAA& w, int ms = 20000) {
@@ -225,8 +234,9 @@ TEST_F(CrossingWindowTest, CaseFileRoundTripsWithBlanksAndAutoSave) {
     type(*w, {{1, ".3"}, {3, "60"}, {13, ""}});
     ASSERT_TRUE(w->saveCase(path("case.caa")));
     const QByteArray bytes = readFile("case.caa");
-    EXPECT_EQ(bytes.toStdString(), " 2000 \r\n 2  .3  40  60  0  100  16  6  3  0  40  0  0  100 "
-                                   "-99.9999  6  90 \r\n");
+    EXPECT_EQ(bytes.toStdString(),
+              " 2000 \r\n 2  .3  40  60  0  100  16  6  3  0  40  0  0  100 "
+              "-99.9999  6  90 \r\n");
 
     auto other = open();
     ASSERT_TRUE(other->loadCase(path("case.caa")));
