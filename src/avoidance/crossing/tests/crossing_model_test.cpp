@@ -86,6 +86,17 @@ TEST(CrossingModel, MotionThroughReactionManoeuvreAndFinalSpeed) {
     }
 }
 
+// A unit at rest is not active after the second step, but it is still moved: once
+// its reaction time is over it accelerates while the other unit keeps the run going.
+TEST(CrossingModel, AUnitAtRestStillStartsAfterItsReactionTime) {
+    CrossingSimulation sim(
+        Case(Unit(MotionAcceleration, .5, 0, 20, 1, 1000), Unit(MotionConstantVelocity, 0, 10, 0, 0, 1000)), G);
+    sim.Run(1500);
+    EXPECT_FALSE(sim.ended());
+    EXPECT_NEAR(sim.unit(0).speed, .5 * .5 * G, 1e-9);
+    EXPECT_GT(sim.unit(0).distance, 0);
+}
+
 TEST(CrossingModel, ACrossingEntersAndLeavesTheCollisionZoneOnce) {
     // Both at 40 ft/s, 100 ft out, at right angles: they meet at the crossing.
     CrossingSimulation sim(
