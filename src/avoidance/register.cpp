@@ -1,6 +1,7 @@
 #include "avoidance/register.h"
 
 #include "avoidance/braking/braking_window.h"
+#include "avoidance/crossing/crossing_window.h"
 #include "avoidance/following/following_window.h"
 #include "avoidance/passing/passing_window.h"
 #include "avoidance/separation/separation_window.h"
@@ -13,6 +14,7 @@ void RegisterAvoidanceModules(ModuleRegistry& registry) {
     RegisterModule<bta::frmTDBta>(registry);
     RegisterModule<psm::frmTDPsm>(registry);
     RegisterModule<msd::frmTDMSD>(registry);
+    RegisterModule<caa::frmTDCAA>(registry);
 }
 
 }  // namespace molvane

@@ -6,6 +6,7 @@
 
 #include "core/handover.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
 #include "forms/form_builder.h"

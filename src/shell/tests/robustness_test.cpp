@@ -150,6 +150,9 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"PSM", {{1, "88"}, {2, "66"}, {3, "16"}, {4, "16"}, {5, "12"}, {6, "20"}, {8, ".3"}, {10, ".3"}, {12, "20"}}},
         // Separation: both factors and speeds, the reaction time and the safe distance.
         {"MSD", {{1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "10"}, {6, ".7"}, {7, "60"}}},
+        // Crossing paths: both units decelerating at .7 from 60 ft/s, 100 ft out, at right angles.
+        {"CAA", {{0, "90"}, {1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "100"}, {6, "16"}, {7, "6"},
+                 {8, ".7"}, {9, "60"}, {11, "1.5"}, {12, "100"}, {13, "16"}, {14, "6"}}},
     };
     return m;
 }
@@ -439,7 +442,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 21);
+    EXPECT_EQ(modules, 22);
 }
 
 }  // namespace
