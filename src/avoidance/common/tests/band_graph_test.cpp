@@ -26,10 +26,10 @@ public:
         const double a = d > 20 ? 0 : lat * (1 - d / 20);
         return {a, a};
     }
-    std::array<QString, 20> captions() const override { return {}; }
-    std::array<QString, 20> fixedValues(const Settings&) const override { return {}; }
+    BandTexts captions() const override { return {}; }
+    BandTexts fixedValues(const Settings&) const override { return {}; }
     void liveValues(double t, const BandState&, const LateralOffsets&, const Settings&,
-                    std::array<QString, 20>& v) const override {
+                    BandTexts& v) const override {
         v[15] = QString::number(T - t);
     }
     std::array<QString, 6> letters() const override { return {"DECEL", "SPEED", "TURN", "LATERAL", "LANECNG", "LATERAL"}; }
