@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FdResult fd = RunTurningUncertainty(in, choice, limits, s);
     Require(!fd.nominalSolved || !(fd.uncertainty < 0), "the uncertainty is never negative");
 
-    if (TurningGraphProvider::Drawable(r)) {
+    if (TurningGraphProvider::Drawable(in, r)) {
         const TurningGraphProvider p(in, r, s.Gravity);
         DrawingRecorder pic(11715, 7515);
         BandGraph g;

@@ -18,9 +18,12 @@ TurningGraphProvider::TurningGraphProvider(const TurningInputs& in, const Turnin
     laneTime_ = r.laneChange && r.laneChange->time ? *r.laneChange->time : 0;
 }
 
-bool TurningGraphProvider::Drawable(const TurningResults& r) {
-    return r.gatePassed && r.speed && *r.speed > 0 && r.stopDistance && *r.stopDistance > 0 && r.stopTime &&
-           *r.stopTime > 0 && std::isfinite(*r.speed * *r.stopTime);
+bool TurningGraphProvider::Drawable(const TurningInputs& in, const TurningResults& r) {
+    if (!r.gatePassed || !r.speed || !(*r.speed > 0) || !r.stopDistance || !(*r.stopDistance > 0) || !r.stopTime ||
+        !(*r.stopTime > 0))
+        return false;
+    const double Tr = in[ReactionTimeInput];
+    return Tr >= 0 && std::isfinite(Tr + *r.stopTime) && std::isfinite(Tr * *r.speed + *r.stopDistance);
 }
 
 BandState TurningGraphProvider::stateAt(double t, bool) const {

@@ -15,8 +15,9 @@ public:
     // `in`: the inputs as the computation read them, with the speed it used.
     TurningGraphProvider(const TurningInputs& in, const TurningResults& r, double g);
 
-    // A graph needs a speed and a stop to run over.
-    static bool Drawable(const TurningResults& r);
+    // A graph needs a speed, a stop and a reaction time of 0 or more, and a run whose
+    // length and distance are finite.
+    static bool Drawable(const TurningInputs& in, const TurningResults& r);
 
     double duration() const override { return Tr_ + Tb_; }
     double phaseSplit() const override { return Tb_; }

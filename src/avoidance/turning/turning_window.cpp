@@ -743,7 +743,7 @@ void frmTDCam::CommandTA_Click(int index) {
 // ---- Graph ---------------------------------------------------------------------------------------
 
 void frmTDCam::AnimateManeuverGraph() {
-    if (!TurningGraphProvider::Drawable(results)) {
+    if (!TurningGraphProvider::Drawable(computedInputs, results)) {
         // No speed or no stop: nothing to play.
         QApplication::beep();
         Label_Click(1);

@@ -13,6 +13,7 @@
 #include "avoidance/turning/turning_file.h"
 #include "avoidance/turning/turning_graph.h"
 #include "core/case_file.h"
+#include "core/handover.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
@@ -301,6 +302,26 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
     EXPECT_FALSE(w->Label(9)->caption().isEmpty());  // a file that ends after the inputs keeps the limits
 }
 
+// Mu and the lateral acceleration are factors of g whatever the rate setting: a
+// picked-up factor is entered as it comes and the results follow it.
+TEST_F(TurningWindowTest, PickedUpFactorsStayFactors) {
+    molvane::test::RegisterFactorWindowStandIn(context());
+    context().settings.set(opt::AccelFactor, 0);
+    context().settings.set(opt::AccelRate, 1);
+    auto w = open();
+    typeExample(*w);
+    w->activate();
+    w->Option3(LateralAccelInput)->setChecked(true);
+    EXPECT_EQ(context().AdfTargetIndex, LateralAccelInput);
+    ASSERT_TRUE(TransferAdf(0.4).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(LateralAccelInput)->caption(), QStringLiteral(".4"));
+    EXPECT_EQ(w->Dataout(15)->text(), QStringLiteral(".4"));
+    EXPECT_FALSE(w->Option3(LateralAccelInput)->isChecked());
+    EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
+}
+
 TEST_F(TurningWindowTest, KeysWalkZeroToEightRound) {
     auto w = open();
     w->refresh();
@@ -378,12 +399,17 @@ TEST_F(TurningWindowTest, PathGraphEndsAtFullOffsetAndShowsMetricDistance) {
     w->Picture1_MouseDown(2, 0, 1, 1);  // replays from scratch
     EXPECT_TRUE(g.running());
 
-    // Nothing to play without a speed.
+    // Nothing to play without a speed, or with a reaction time below 0 or too long to
+    // draw.
     w->Picture1_MouseDown(4, 0, 1, 1);
-    molvane::test::TypeOver(*w, SpeedInput, QString());
-    w->Command_Click(4);
-    EXPECT_FALSE(w->graphShown());
-    EXPECT_TRUE(w->Frame(1)->isVisible());
+    for (const auto& [input, text] : std::initializer_list<std::pair<int, const char*>>{
+             {SpeedInput, ""}, {ReactionTimeInput, "-1"}, {ReactionTimeInput, "1e308"}}) {
+        typeExample(*w);
+        molvane::test::TypeOver(*w, input, QString::fromLatin1(text));
+        w->Command_Click(4);
+        EXPECT_FALSE(w->graphShown()) << text;
+        EXPECT_TRUE(w->Frame(1)->isVisible()) << text;
+    }
 }
 
 }  // namespace
