@@ -322,6 +322,23 @@ TEST_F(TurningWindowTest, PickedUpFactorsStayFactors) {
     EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
 }
 
+// New units re-display every input and limit in them; the range percent stays.
+TEST_F(TurningWindowTest, UnitChangeRedisplaysInputsAndLimits) {
+    auto w = open();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("10"));
+    w->Command_Click(11);
+    EXPECT_EQ(w->Label(15)->caption(), QStringLiteral("10.8"));
+    context().settings.set(opt::Metric);
+    context().settings.set(opt::Imperial, 0);
+    w->refresh();
+    EXPECT_EQ(w->Label(LateralDistanceInput)->caption(), QStringLiteral("3.6576"));
+    EXPECT_EQ(w->Label(15)->caption(), QStringLiteral("3.29184"));
+    EXPECT_EQ(w->Label(RangePercentInput)->caption(), QStringLiteral("10"));
+    EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" 36.3608  m"));
+    EXPECT_NEAR(w->InputValues[LateralDistanceInput], 12, 1e-12);
+}
+
 TEST_F(TurningWindowTest, KeysWalkZeroToEightRound) {
     auto w = open();
     w->refresh();
