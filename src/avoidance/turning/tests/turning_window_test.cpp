@@ -339,6 +339,22 @@ TEST_F(TurningWindowTest, UnitChangeRedisplaysInputsAndLimits) {
     EXPECT_NEAR(w->InputValues[LateralDistanceInput], 12, 1e-12);
 }
 
+// A number that overflows on its way into feet is refused like one too large to hold:
+// the input keeps its caption, and a re-display shows no infinite value.
+TEST_F(TurningWindowTest, MetricValueTooLargeInFeetKeepsTheLastCaption) {
+    context().settings.set(opt::Metric);
+    context().settings.set(opt::Imperial, 0);
+    auto w = open();
+    for (int i : {int(LateralDistanceInput), 13}) {
+        molvane::test::TypeOver(*w, i, QStringLiteral("3"));
+        molvane::test::TypeOver(*w, i, QStringLiteral("1e308"), 0);  // pasted whole
+        EXPECT_EQ(w->Label(i)->caption(), QStringLiteral("3")) << i;
+    }
+    w->refresh();
+    EXPECT_EQ(w->Label(LateralDistanceInput)->caption(), QStringLiteral("3"));
+    EXPECT_EQ(w->Label(13)->caption(), QStringLiteral("3"));
+}
+
 TEST_F(TurningWindowTest, KeysWalkZeroToEightRound) {
     auto w = open();
     w->refresh();
