@@ -193,6 +193,7 @@ void AvoidanceGraphView::mouseMove(int button, double x, double y) {
     rc.lateral = provider_->lateral();
     rc.sx = graph_.scaleX();
     rc.sy = graph_.scaleY();
+    rc.lateralLinesFollow = provider_->style().lateralLinesFollow;
     const LabelSizes sizes = readout_->sizes();
     const BandReadout r = ReadBands(x, y, pic_->Width(), rc, sizes.height, sizes.width, sizes.speedWidth, c.settings);
     readout_->setColour(c.GraphPalette[1]);

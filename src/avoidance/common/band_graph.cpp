@@ -315,7 +315,7 @@ BandReadout ReadBands(double X, double Y, double W, const BandReadCase& c, doubl
         r.band = turn ? 2 : 3;
         lateralBand = true;
     }
-    const double h = lateralBand ? Y - top : 0;
+    const double h = lateralBand && c.lateralLinesFollow ? Y - top : 0;
     r.line[1] = {X, band::SpeedTop * sy, X, band::SpeedBottom * sy};
     r.line[3] = {X, band::TurnTop * sy, X, band::TurnBottom * sy};
     r.line[5] = {X, band::LaneTop * sy, X, band::LaneBottom * sy};

@@ -50,6 +50,9 @@ struct BandGraphStyle {
     bool closingMarks = true;    // the end rings the start points and dots the last speed
     int brakeMarkerPalette = 18; // the GraphPalette entry of the ring where braking starts
     bool timeReadout = false;    // the cursor read-out shows the time (readoutTime)
+    // The read-out's lines across the two lateral bands follow the cursor's height in
+    // either band; otherwise they lie on the bands' tops.
+    bool lateralLinesFollow = true;
 };
 
 // Lateral offsets of the two steering paths at a reference distance (ft); empty
@@ -165,6 +168,7 @@ private:
 struct BandReadCase {
     double maxDistance = 0, readoutSpeed = 0, lateral = 0;
     double sx = 0, sy = 0;  // the layout units of the last run
+    bool lateralLinesFollow = true;
 };
 
 struct BandReadout {

@@ -69,6 +69,7 @@ BandGraphStyle TurningGraphProvider::style() const {
     st.closingMarks = false;
     st.brakeMarkerPalette = 10;
     st.timeReadout = true;
+    st.lateralLinesFollow = false;
     return st;
 }
 

@@ -393,6 +393,13 @@ TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
     w->Picture1_MouseMove(0, 0, 25.6 * sx, 60 * sy);
     EXPECT_EQ(g.readout().distance()->text(), QStringLiteral(" 229.2939  ft"));
     EXPECT_EQ(g.readout().time()->text(), QStringLiteral(" 4.7534  seconds"));
+    // In the turn band only the line across the band under the cursor follows it; the
+    // lane-change band's line stays on that band's top.
+    w->Picture1_MouseMove(0, 0, 300 * sx, 200 * sy);
+    const int laneTop = g.readout().line(6)->y(), cursorLine = g.readout().line(2)->y();
+    w->Picture1_MouseMove(0, 0, 300 * sx, 230 * sy);
+    EXPECT_EQ(g.readout().line(6)->y(), laneTop);
+    EXPECT_NE(g.readout().line(2)->y(), cursorLine);
 
     // A pause, then the picture is left: the run ends and waits for nothing.
     w->Picture1_MouseDown(2, 0, 1, 1);
