@@ -395,7 +395,8 @@ void frmTDCam::ComputeBrakingVersusSteering() {
     }
 
     results = cam::ComputeBrakingVersusSteering(in, s.Gravity);
-    if (xGiven && results.speed) in[SpeedInput] = InputValues[SpeedInput] = *results.speed;
+    // The speed of the arc through Distance (X); none when that arc cannot be formed.
+    if (xGiven) in[SpeedInput] = InputValues[SpeedInput] = results.speed.value_or(0);
     computedInputs = in;
     InputValues[10] = results.levelFactor;
     InputValues[11] = results.dragFactor;
@@ -620,11 +621,16 @@ void frmTDCam::AutoFill() {
     for (const LimitRow& r : LimitRows) {
         const double nominal = InputValues[size_t(r.input)];
         const AutoFillCells cells = AutoFillRow(ShownInUnit(r.unit, nominal, s), nominal, t, s);
-        // The cut values as plain number texts ("79.2", ".45").
-        Label(r.minCell)->setCaption(NumberText(Val(cells.minimumText)).trimmed());
-        Label(r.maxCell)->setCaption(NumberText(Val(cells.maximumText)).trimmed());
-        FdaLimits[size_t(r.minCell - FirstLimitInput)] = cells.minimum;
-        FdaLimits[size_t(r.maxCell - FirstLimitInput)] = cells.maximum;
+        // The cut values as plain number texts ("79.2", ".45"); a cell whose value
+        // leaves the range of numbers stays blank.
+        const auto fill = [&](int cell, const QString& text, double internal) {
+            const double shown = Val(text);
+            if (!std::isfinite(shown) || !std::isfinite(internal)) return setCell(cell, std::nullopt);
+            Label(cell)->setCaption(NumberText(shown).trimmed());
+            FdaLimits[size_t(cell - FirstLimitInput)] = internal;
+        };
+        fill(r.minCell, cells.minimumText, cells.minimum);
+        fill(r.maxCell, cells.maximumText, cells.maximum);
     }
 }
 

@@ -233,6 +233,12 @@ TEST_F(TurningWindowTest, UncertaintyReportAutoFillAndTheCycler) {
     EXPECT_EQ(w->Label(RangePercentInput)->caption(), QStringLiteral("100"));
     EXPECT_EQ(w->Label(9)->caption(), QStringLiteral("0"));
     EXPECT_EQ(w->Label(10)->caption(), QStringLiteral("1"));
+    // A nominal too large to double leaves its cells blank, never "Inf".
+    molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("1e308"));
+    w->Command_Click(11);
+    EXPECT_EQ(w->Label(11)->caption(), QStringLiteral("0"));
+    EXPECT_TRUE(w->Label(12)->caption().isEmpty());
+    molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("88"));
 
     // The Auto~Cycler steps from Mitchell round to the true arc and reports again; a
     // range of 0 never asks.
