@@ -108,7 +108,8 @@ void AvoidanceGraphView::layoutPanels() {
     const BandTexts captions = provider_->captions();
     const bool split = !captions[20].isEmpty();
     const BandPanels p =
-        BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), c.GraphPalette, c.QbColorTable, split);
+        BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), c.GraphPalette, c.QbColorTable, split,
+                        provider_->style());
     const auto px = [](const BandPanelRect& r) {
         return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), std::max(1, TwipsToPixels(r.width)),
                      std::max(1, TwipsToPixels(r.height)));

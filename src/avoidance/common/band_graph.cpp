@@ -61,7 +61,8 @@ std::optional<double> ArcOffset(double R, double u) {
 }
 
 BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& letters, const GraphColours& palette,
-                           const StandardColours& qb, bool splitGeneral) {
+                           const StandardColours& qb, bool splitGeneral, const BandGraphStyle& style) {
+    const Rgb turn = qb[size_t(style.turnColour)], lane = qb[size_t(style.laneColour)];
     BandPanels p;
     const double kx = W / DesignWidth, ky = H / DesignHeight;
     p.frames[0] = Scaled(240, 6240, 11175, 975, kx, ky);
@@ -69,7 +70,7 @@ BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& let
         const LetterColumn& col = Columns[c];
         p.frames[size_t(col.frame)] = Scaled(col.left, col.top, col.width, col.height, kx, ky);
         const QString& text = letters[size_t(c)];
-        const Rgb colour = c < 2 ? palette[10] : c < 4 ? qb[11] : qb[10];
+        const Rgb colour = c < 2 ? palette[10] : c < 4 ? turn : lane;
         for (int j = 0; j < text.size() && col.firstLabel + j < int(p.letters.size()); ++j) {
             BandPanels::Letter& l = p.letters[size_t(col.firstLabel + j)];
             l.frame = col.frame;
@@ -78,7 +79,7 @@ BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& let
             l.colour = colour;
         }
     }
-    const Rgb rowColour[4] = {palette[10], qb[11], qb[10], palette[1]};
+    const Rgb rowColour[4] = {palette[10], turn, lane, palette[1]};
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 5; ++col) {
             const int ci = CaptionAt[row][col], vi = ValueAt[row][col];
@@ -109,8 +110,9 @@ void BandGraph::Setup(Surface& pic, const BandGraphProvider& p, const Settings& 
                       const StandardColours& qb) {
     p_ = &p;
     palette_ = palette;
-    cyan_ = qb[11];
-    green_ = qb[10];
+    style_ = p.style();
+    cyan_ = qb[size_t(style_.turnColour)];
+    green_ = qb[size_t(style_.laneColour)];
     W_ = pic.Width();
     const double H = pic.Height();
     X_ = pic.ScaleWidth() / 640 * 0.85;
@@ -120,7 +122,6 @@ void BandGraph::Setup(Surface& pic, const BandGraphProvider& p, const Settings& 
     R_ = Whole(W_ - band::PlotRightMargin * X);
     axis_ = p.axisSpeed();
     lateral_ = p.lateral();
-    style_ = p.style();
     values = p.fixedValues(s);
     frames = drawnFrames = 0;
     brakeMarker = turnMarker = laneMarker = false;

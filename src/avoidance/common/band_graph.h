@@ -49,6 +49,8 @@ struct BandGraphStyle {
     bool steeringTraces = true;  // the lateral bands draw their paths and closing lines
     bool closingMarks = true;    // the end rings the start points and dots the last speed
     int brakeMarkerPalette = 18; // the GraphPalette entry of the ring where braking starts
+    // The QbColorTable entries of the turn and the lane change (paths, letters, captions).
+    int turnColour = 11, laneColour = 10;
     bool timeReadout = false;    // the cursor read-out shows the time (readoutTime)
     // The read-out's lines across the two lateral bands follow the cursor's height in
     // either band; otherwise they lie on the bands' tops.
@@ -123,7 +125,8 @@ struct BandPanels {
 };
 // `splitGeneral`: the general row holds two values (captions 19 and 20).
 BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& letters, const GraphColours& palette,
-                           const StandardColours& qb, bool splitGeneral = false);
+                           const StandardColours& qb, bool splitGeneral = false,
+                           const BandGraphStyle& style = {});
 
 // One run of the graph on a surface.
 class BandGraph {

@@ -70,6 +70,8 @@ BandGraphStyle TurningGraphProvider::style() const {
     st.brakeMarkerPalette = 10;
     st.timeReadout = true;
     st.lateralLinesFollow = false;
+    st.turnColour = 12;  // light cyan
+    st.laneColour = 11;  // light green
     return st;
 }
 

@@ -159,7 +159,9 @@ void frmTDCam::buildResults(QWidget* parent) {
     for (const auto& [index, caption] : OutputRows) out.output(Dataout, index, QString::fromLatin1(caption));
 
     auto* results = Frame.add(3, new QGroupBox(parent));
-    auto* rl = new QVBoxLayout(results);
+    // Turn beside lane change, the stop-distance reach across, the braked manoeuvres
+    // beside each other.
+    auto* rl = new QGridLayout(results);
     const char* const rows[10] = {"Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
                                   "Time:",        "Distance(X):", "Time:",  "Speed:",  "Speed:"};
     for (int f : {2, 3}) {
@@ -170,13 +172,13 @@ void frmTDCam::buildResults(QWidget* parent) {
             if (k == 6) p.text(QStringLiteral("Critical Turnaway"));
             p.output(Labela, base + k, QString::fromLatin1(rows[k]));
         }
-        rl->addWidget(Frame2(f));
+        rl->addWidget(Frame2(f), 0, f - 2);
     }
     {
         GridBuilder p(Frame2.add(1, new QGroupBox(QStringLiteral("From Stop Distance (Dss)"), results)));
         p.output(Labela, 9, QStringLiteral("Maximum Lateral Distance (Turn):"));
         p.output(Labela, 2, QStringLiteral("Maximum Lateral Distance (Lane Change):"));
-        rl->addWidget(Frame2(1));
+        rl->addWidget(Frame2(1), 1, 0, 1, 2);
     }
     for (int f : {4, 5}) {
         GridBuilder p(Frame2.add(
@@ -187,7 +189,7 @@ void frmTDCam::buildResults(QWidget* parent) {
         p.output(Labela, 3 + k, QStringLiteral("Time:"));
         p.output(Labela, 5 + 2 * k, QStringLiteral("Speed:"));
         p.output(Labela, 6 + 2 * k, QStringLiteral("Speed:"));
-        rl->addWidget(Frame2(f));
+        rl->addWidget(Frame2(f), 2, f - 4);
         Frame2(f)->hide();
     }
     results->hide();
@@ -324,10 +326,14 @@ void frmTDCam::buildComparisonPage(QWidget* parent) {
             auto* bar = ProgressBar1.add(at.bar, new QProgressBar(page));
             bar->setTextVisible(false);
             bar->setRange(0, 1000);
+            // The texts come first; the bars share what is left.
+            bar->setMinimumWidth(60);
+            bar->setMaximumWidth(320);
             grid->addWidget(bar, row, 4);
             ++row;
         }
     }
+    for (int col = 1; col <= 3; ++col) grid->setColumnStretch(col, 1);
     Check1 = new QCheckBox(MiddleOrdinateCaption(), page);
     grid->addWidget(Check1, row++, 0, 1, 5);
     connect(Check1, &QCheckBox::clicked, this, [this] { CompareFormulae(); });

@@ -383,6 +383,11 @@ TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
     const TurningGraphProvider p(w->computedInputs, w->results, 32.2);
     // The run lasts the reaction and stopping time as computed, not as a caption.
     EXPECT_DOUBLE_EQ(p.duration(), 1.5 + *w->results.stopTime);
+    // The turn in light cyan, the lane change in light green.
+    const BandPanels panels = BandPanelLayout(11715, 7515, p.letters(), context().GraphPalette,
+                                              context().QbColorTable, true, p.style());
+    EXPECT_EQ(panels.letters[8].colour, context().QbColorTable[12]);
+    EXPECT_EQ(panels.captionColours[2], context().QbColorTable[11]);
     for (double at : {0.0, 1.0, 2.5}) {
         clock->seconds = at;
         g.runner().tick();
