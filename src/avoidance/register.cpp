@@ -5,6 +5,7 @@
 #include "avoidance/following/following_window.h"
 #include "avoidance/passing/passing_window.h"
 #include "avoidance/separation/separation_window.h"
+#include "avoidance/turning/turning_window.h"
 #include "forms/module_window.h"
 
 namespace molvane {
@@ -15,6 +16,7 @@ void RegisterAvoidanceModules(ModuleRegistry& registry) {
     RegisterModule<psm::frmTDPsm>(registry);
     RegisterModule<msd::frmTDMSD>(registry);
     RegisterModule<caa::frmTDCAA>(registry);
+    RegisterModule<cam::frmTDCam>(registry);
 }
 
 }  // namespace molvane

@@ -47,8 +47,7 @@ void ManeuverWindow::ShowCaseFileInCaption() { setCaptionFileName(ctx().CaseFile
 
 bool ManeuverWindow::diagramShown() const { return Picture1 && Picture1->isVisible(); }
 
-void ManeuverWindow::ShowDiagram() {
-    ProgramContext& c = ctx();
+void ManeuverWindow::CoverWithPicture() {
     if (TextS) TextS->hide();
     HideAllFrames();
     settleLayout();
@@ -56,6 +55,11 @@ void ManeuverWindow::ShowDiagram() {
     Picture1->raise();
     Picture1->show();
     settleLayout();
+}
+
+void ManeuverWindow::ShowDiagram() {
+    ProgramContext& c = ctx();
+    CoverWithPicture();
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, palette_);
     c.GraphPalette = palette_;
     Picture1->Cls();

@@ -153,6 +153,7 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         // Crossing paths: both units decelerating at .7 from 60 ft/s, 100 ft out, at right angles.
         {"CAA", {{0, "90"}, {1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "100"}, {6, "16"}, {7, "6"},
                  {8, ".7"}, {9, "60"}, {11, "1.5"}, {12, "100"}, {13, "16"}, {14, "6"}}},
+        {"CAM", {{4, "73.3333"}, {1, ".7"}, {5, "1.5"}, {6, ".5"}, {7, "12"}, {8, "30"}}},
     };
     return m;
 }
@@ -442,7 +443,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 22);
+    EXPECT_EQ(modules, 23);
 }
 
 }  // namespace
