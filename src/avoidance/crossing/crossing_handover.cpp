@@ -41,35 +41,27 @@ std::int16_t TwoUnitMotion(std::int16_t m) {
 }  // namespace
 
 zs::StrideCase CrossingAnimationCase(const CrossingCase& c, double RunTime) {
-    zs::StrideCase z;
-    z.VehicleCount = 2;
+    zs::AnimationHandOver h;
     for (int v = 1; v <= UnitCount; ++v) {
         const CrossingUnit& u = c.unit[std::size_t(v - 1)];
-        const std::size_t i = std::size_t(v);
+        zs::HandOverVehicle& out = h.vehicles[std::size_t(v - 1)];
         // The animation codes the motion as this window does.
-        z.PhaseMode[i] = u.UnitMotion;
-        z.StartDistance[i] = u.DistanceToOrigin;
-        z.VehicleSpeed[i] = u.FinalSpeed;
-        z.VehicleWidth[i] = u.UnitWidth;
-        z.VehicleLength[i] = u.UnitLength;
-        z.Prt[i] = u.ReactionTime;
-        z.Unit[i].initialSpeed = u.InitialSpeed;
-        z.Unit[i].finalSpeed = u.FinalSpeed;
-        z.PhaseFactor[i] = u.DragFactor;
+        out.motion = u.UnitMotion;
+        out.startDistance = u.DistanceToOrigin;
+        out.speed = u.FinalSpeed;
+        out.width = u.UnitWidth;
+        out.length = u.UnitLength;
+        out.prt = u.ReactionTime;
+        out.initialSpeed = u.InitialSpeed;
+        out.finalSpeed = u.FinalSpeed;
+        out.factor = u.DragFactor;
     }
-    z.ApproachDirection[1] = 0;
-    z.ApproachDirection[2] = 360 - c.InterceptAngle;
-    z.CenterMode = 0;
-    z.ZoomDistance = 50;
-    z.HorizontalOffset = 50;
-    z.VerticalOffset = 0;
-    z.AutoTime = true;
-    z.TotalTime = RunTime;
-    z.DamageOn = true;
-    z.TurnAngle1 = c.InterceptAngle;
-    z.TurnAngle2 = 0;
-    z.Vehicle2Swerve = false;
-    return z;
+    h.vehicles[0].storedAngle = 0;
+    h.vehicles[1].storedAngle = 360 - c.InterceptAngle;
+    h.horizontalOffset = 50;
+    h.totalTime = RunTime;
+    h.turnAngle1 = c.InterceptAngle;
+    return zs::AnimationHandOverCase(h);
 }
 
 tdmv::CrossingHandOver CrossingTwoUnitCase(const CrossingCase& c, double RunTime) {
