@@ -2,9 +2,13 @@
 // impact distance edited ("100" with its last digit overtyped by "5" or "0"), so every
 // keystroke reruns the whole braking computation and its four panels. Pass: a full
 // pass typed in, then V1's speed edited the same way, so every keystroke reruns both
-// lane changes (three circle passes each) and the bounded passing search.
+// lane changes (three circle passes each) and the bounded passing search. Turning:
+// the worked case with braking in the turn, then the speed edited the same way, so
+// every keystroke reruns the stop, both arcs, both critical turnaway searches and the
+// braked manoeuvres.
 #include "avoidance/braking/braking_window.h"
 #include "avoidance/passing/passing_window.h"
+#include "avoidance/turning/turning_window.h"
 #include "window_keystroke.h"
 
 using namespace molvane;
@@ -44,10 +48,25 @@ const KeystrokeCase& PassCase() {
     return c;
 }
 
+const KeystrokeCase& TurningCase() {
+    static const KeystrokeCase c{OpenWindowOf<cam::frmTDCam>(1100, 700),
+                                 {{1, QStringLiteral(".7")},
+                                  {5, QStringLiteral("1.5")},
+                                  {6, QStringLiteral(".4")},
+                                  {7, QStringLiteral("12")},
+                                  {8, QStringLiteral("20")}},
+                                 cam::SpeedInput,
+                                 QStringLiteral("73"),
+                                 QStringLiteral("50")};
+    return c;
+}
+
 void BM_BrakingKeystroke(benchmark::State& state) { RunKeystroke(state, BrakingCase(), Repaint::No); }
 void BM_BrakingKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, BrakingCase(), Repaint::Yes); }
 void BM_PassKeystroke(benchmark::State& state) { RunKeystroke(state, PassCase(), Repaint::No); }
 void BM_PassKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, PassCase(), Repaint::Yes); }
+void BM_TurningKeystroke(benchmark::State& state) { RunKeystroke(state, TurningCase(), Repaint::No); }
+void BM_TurningKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, TurningCase(), Repaint::Yes); }
 
 }  // namespace
 
@@ -55,3 +74,5 @@ BENCHMARK(BM_BrakingKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BrakingKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PassKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurningKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurningKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);

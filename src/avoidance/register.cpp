@@ -1,8 +1,11 @@
 #include "avoidance/register.h"
 
 #include "avoidance/braking/braking_window.h"
+#include "avoidance/crossing/crossing_window.h"
 #include "avoidance/following/following_window.h"
 #include "avoidance/passing/passing_window.h"
+#include "avoidance/separation/separation_window.h"
+#include "avoidance/turning/turning_window.h"
 #include "forms/module_window.h"
 
 namespace molvane {
@@ -11,6 +14,9 @@ void RegisterAvoidanceModules(ModuleRegistry& registry) {
     RegisterModule<caf::frmTDcaF>(registry);
     RegisterModule<bta::frmTDBta>(registry);
     RegisterModule<psm::frmTDPsm>(registry);
+    RegisterModule<msd::frmTDMSD>(registry);
+    RegisterModule<caa::frmTDCAA>(registry);
+    RegisterModule<cam::frmTDCam>(registry);
 }
 
 }  // namespace molvane

@@ -465,10 +465,13 @@ void Form::TextS_Change() {
         ProgramContext& c = ctx();
         const double value = Val(text);
         const int i = editLabelIndex_;
-        if (!std::isfinite(value)) {
-            // A number too large to hold ("1e999", a long row of digits) is refused as
-            // the keystroke that made it: the input keeps its last caption, so no
-            // window computes with, or shows, an infinite value.
+        double kept = value;
+        if (const InputField* f = i >= 0 ? inputField(i) : nullptr) Kept(f->unit, kept, c.settings);
+        if (!std::isfinite(value) || !std::isfinite(kept)) {
+            // A number too large to hold ("1e999", a long row of digits), or one that
+            // leaves the range on its way into the kept unit (metres into feet), is
+            // refused as the keystroke that made it: the input keeps its last caption,
+            // so no window computes with, or shows, an infinite value.
             TextS->setText(Label(i) ? Label(i)->caption() : QString());
             return;
         }

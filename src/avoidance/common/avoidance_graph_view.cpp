@@ -8,7 +8,10 @@
 #include "forms/twips.h"
 #include "timedistance/common/cursor_overlay.h"
 
+#include "core/number_format.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace molvane {
 
@@ -29,7 +32,7 @@ AvoidanceGraphView::AvoidanceGraphView(QWidget* window, PictureBox* picture)
     }
     Frame1(0)->setToolTip(QStringLiteral("Click on Graphics (Above) to Return"));
     for (int i = 1; i <= 37; ++i) Label3.add(i, new QLabel(Frame1(1)));
-    for (int i = 0; i <= 19; ++i) {
+    for (int i = 0; i < BandGridCells; ++i) {
         Label5.add(i, new QLabel(Frame1(0)));
         Label6.add(i, new QLabel(Frame1(0)));
     }
@@ -97,13 +100,16 @@ void AvoidanceGraphView::pauseOrReplay() {
 }
 
 void AvoidanceGraphView::showValues() {
-    for (int i = 0; i <= 19; ++i) Label6(i)->setText(graph_.values[size_t(i)]);
+    for (int i = 0; i < BandGridCells; ++i) Label6(i)->setText(graph_.values[size_t(i)]);
 }
 
 void AvoidanceGraphView::layoutPanels() {
     const ProgramContext& c = ctx();
+    const BandTexts captions = provider_->captions();
+    const bool split = !captions[20].isEmpty();
     const BandPanels p =
-        BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), c.GraphPalette, c.QbColorTable);
+        BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), c.GraphPalette, c.QbColorTable, split,
+                        provider_->style());
     const auto px = [](const BandPanelRect& r) {
         return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), std::max(1, TwipsToPixels(r.width)),
                      std::max(1, TwipsToPixels(r.height)));
@@ -115,9 +121,9 @@ void AvoidanceGraphView::layoutPanels() {
         at.setBottom(std::max(at.top(), TwipsToPixels(r.top + pitch) - 1));
         return at;
     };
-    const std::array<QString, 20> captions = provider_->captions();
     std::vector<TextRoom> texts, letters;
-    for (int i = 0; i <= 19; ++i) {
+    for (int i = 0; i < BandGridCells; ++i) {
+        if (i == 20 && !split) continue;
         texts.push_back({captions[size_t(i)], line(p.captions[size_t(i)]).size()});
         texts.push_back({QStringLiteral("-8888.8888"), line(p.values[size_t(i)]).size()});
     }
@@ -158,7 +164,12 @@ void AvoidanceGraphView::layoutPanels() {
         QFrame* frame = Frame1(f);
         frame->resize(frame->width(), std::max(frame->height(), frame->childrenRect().bottom() + 1));
     }
-    for (int i = 0; i <= 19; ++i) {
+    for (int i = 0; i < BandGridCells; ++i) {
+        if (i == 20 && !split) {
+            Label5(i)->hide();
+            Label6(i)->hide();
+            continue;
+        }
         Label5(i)->setText(captions[size_t(i)]);
         Label5(i)->setFont(font);
         Label5(i)->setGeometry(line(p.captions[size_t(i)]));
@@ -183,11 +194,24 @@ void AvoidanceGraphView::mouseMove(int button, double x, double y) {
     rc.lateral = provider_->lateral();
     rc.sx = graph_.scaleX();
     rc.sy = graph_.scaleY();
+    rc.lateralLinesFollow = provider_->style().lateralLinesFollow;
     const LabelSizes sizes = readout_->sizes();
     const BandReadout r = ReadBands(x, y, pic_->Width(), rc, sizes.height, sizes.width, sizes.speedWidth, c.settings);
     readout_->setColour(c.GraphPalette[1]);
     const QString empty;
-    readout_->setTexts(&empty, r.distance, r.valueSet ? &r.value : nullptr);
+    QString time;
+    const QString* timeText = &empty;
+    if (provider_->style().timeReadout) {
+        // A time that cannot be formed leaves the label as it stands.
+        const std::optional<double> t = provider_->readoutTime(r.toGo, r.band);
+        timeText = nullptr;
+        if (t && std::isfinite(*t)) {
+            double shown = *t;
+            time = FmtSeconds(shown, c.settings).text;
+            timeText = &time;
+        }
+    }
+    readout_->setTexts(timeText, r.distance, r.valueSet ? &r.value : nullptr);
     readout_->moveLabels(r.left, r.spacerTop, r.distanceTop, r.valueLeft, r.valueTop);
     for (int i = 1; i <= ReadoutLines; ++i) {
         const auto& l = r.line[size_t(i)];

@@ -1,6 +1,7 @@
 #include "avoidance/common/band_graph.h"
 
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/units.h"
 
 #include <algorithm>
@@ -45,8 +46,23 @@ constexpr int ValueAt[4][5] = {{0, 3, 7, 11, 15}, {1, 4, 8, 12, 16}, {2, 5, 9, 1
 
 }  // namespace
 
+QString BandPanelNumber(double v, const Settings& s) {
+    if (!std::isfinite(v)) return QString();
+    FormatDecimals(v, s);
+    return NumberText(v).trimmed();
+}
+QString BandPanelLength(double ft, const Settings& s) { return BandPanelNumber(FmtLengthFt(ft, s).display, s); }
+QString BandPanelSpeed(double fps, const Settings& s) { return BandPanelNumber(FmtSpeedPrimary(fps, s).display, s); }
+
+std::optional<double> ArcOffset(double R, double u) {
+    const double a = R - std::sqrt(R * R - u * u);
+    if (!std::isfinite(a)) return std::nullopt;
+    return a;
+}
+
 BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& letters, const GraphColours& palette,
-                           const StandardColours& qb) {
+                           const StandardColours& qb, bool splitGeneral, const BandGraphStyle& style) {
+    const Rgb turn = qb[size_t(style.turnColour)], lane = qb[size_t(style.laneColour)];
     BandPanels p;
     const double kx = W / DesignWidth, ky = H / DesignHeight;
     p.frames[0] = Scaled(240, 6240, 11175, 975, kx, ky);
@@ -54,7 +70,7 @@ BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& let
         const LetterColumn& col = Columns[c];
         p.frames[size_t(col.frame)] = Scaled(col.left, col.top, col.width, col.height, kx, ky);
         const QString& text = letters[size_t(c)];
-        const Rgb colour = c < 2 ? palette[10] : c < 4 ? qb[11] : qb[10];
+        const Rgb colour = c < 2 ? palette[10] : c < 4 ? turn : lane;
         for (int j = 0; j < text.size() && col.firstLabel + j < int(p.letters.size()); ++j) {
             BandPanels::Letter& l = p.letters[size_t(col.firstLabel + j)];
             l.frame = col.frame;
@@ -63,7 +79,7 @@ BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& let
             l.colour = colour;
         }
     }
-    const Rgb rowColour[4] = {palette[10], qb[11], qb[10], palette[1]};
+    const Rgb rowColour[4] = {palette[10], turn, lane, palette[1]};
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 5; ++col) {
             const int ci = CaptionAt[row][col], vi = ValueAt[row][col];
@@ -71,6 +87,16 @@ BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& let
             p.captionColours[size_t(ci)] = rowColour[row];
             p.values[size_t(vi)] = Scaled(ValueLefts[col], RowTops[row], 915, 255, kx, ky);
         }
+    if (splitGeneral) {
+        // Two short pairs where the general row's first caption and value stand.
+        const double top = RowTops[3];
+        // (Each caption ends a little short of its value.)
+        p.captions[19] = Scaled(0, top, 1155, 255, kx, ky);
+        p.values[19] = Scaled(1170, top, 525, 255, kx, ky);
+        p.captions[20] = Scaled(1740, top, 375, 255, kx, ky);
+        p.values[20] = Scaled(2130, top, 525, 255, kx, ky);
+        p.captionColours[20] = rowColour[3];
+    }
     return p;
 }
 
@@ -84,8 +110,9 @@ void BandGraph::Setup(Surface& pic, const BandGraphProvider& p, const Settings& 
                       const StandardColours& qb) {
     p_ = &p;
     palette_ = palette;
-    cyan_ = qb[11];
-    green_ = qb[10];
+    style_ = p.style();
+    cyan_ = qb[size_t(style_.turnColour)];
+    green_ = qb[size_t(style_.laneColour)];
     W_ = pic.Width();
     const double H = pic.Height();
     X_ = pic.ScaleWidth() / 640 * 0.85;
@@ -170,7 +197,7 @@ void BandGraph::Frame(Surface& pic, double t, const Settings& s) {
     reaction_ = t >= p_->phaseSplit();
     t = std::clamp(t, 0.0, p_->duration());
     state = p_->stateAt(t, reaction_);
-    const double d = t * axis_;
+    const double d = p_->steeringToGo(t);
     const double xr = xOf(d), x1 = xOf(state.v1ToGo), x2 = xOf(state.v2ToGo);
     if (x1 >= L_) {
         p1x_ = c1x_;
@@ -182,7 +209,7 @@ void BandGraph::Frame(Surface& pic, double t, const Settings& s) {
         c2x_ = x2;
         c2y_ = ySpeed(state.v2Speed);
         if (!reaction_ && !brakeMarker) {
-            pic.Circle(p1x_, p1y_, 30, palette_[18]);
+            pic.Circle(p1x_, p1y_, 30, palette_[size_t(style_.brakeMarkerPalette)]);
             brakeMarker = true;
         }
         if (frames >= 1) {
@@ -208,7 +235,7 @@ void BandGraph::Frame(Surface& pic, double t, const Settings& s) {
                 const LateralOffsets o = p_->lateralAt(d);
                 if (o.turn) offsets_.turn = o.turn;
                 if (o.lane) offsets_.lane = o.lane;
-                if (o.turn) {
+                if (o.turn && style_.steeringTraces) {
                     const double y = (band::TurnZero + band::Span * *o.turn / lateral_) * Y;
                     if (std::isfinite(y)) {
                         pic.Line(tx_, ty_, xr, y, cyan_);
@@ -220,7 +247,7 @@ void BandGraph::Frame(Surface& pic, double t, const Settings& s) {
                         }
                     }
                 }
-                if (o.lane) {
+                if (o.lane && style_.steeringTraces) {
                     const double y = (band::LaneZero + band::Span * *o.lane / lateral_) * Y;
                     if (std::isfinite(y)) {
                         pic.Line(lx_, ly_, xr, y, green_);
@@ -247,8 +274,11 @@ void BandGraph::Finish(Surface& pic, const Settings& s, int lineWidth) {
     state = p_->stateAt(0, reaction_);
     offsets_.turn = offsets_.lane = lateral_;
     p_->liveValues(0, state, offsets_, s, values);
-    pic.Line(tx_, ty_, W_ - band::PlotRightMargin * X, 256.04 * Y, cyan_);
-    pic.Line(lx_, ly_, W_ - band::PlotRightMargin * X, 384.06 * Y, green_);
+    if (style_.steeringTraces) {
+        pic.Line(tx_, ty_, W_ - band::PlotRightMargin * X, 256.04 * Y, cyan_);
+        pic.Line(lx_, ly_, W_ - band::PlotRightMargin * X, 384.06 * Y, green_);
+    }
+    if (!style_.closingMarks) return;
     if (state.hasV2) pic.Circle(p2x_, p2y_, 30, palette_[10]);
     pic.Circle(p1x_, p1y_, 30, palette_[18]);
     pic.SetDrawWidth(1);
@@ -265,7 +295,8 @@ BandReadout ReadBands(double X, double Y, double W, const BandReadCase& c, doubl
     BandReadout r;
     const double sx = c.sx, sy = c.sy;
     const double L = band::PlotLeft * sx, R = W - band::PlotRightMargin * sx;
-    r.distance = FmtLengthFt(c.maxDistance * (1 - (X - L) / (R - L)), s).text;
+    r.toGo = c.maxDistance * (1 - (X - L) / (R - L));
+    r.distance = FmtLengthFt(r.toGo, s).text;
     double top = 0, bottom = 0;
     bool lateralBand = false;
     if (Y < band::SpeedBottom * sy) {
@@ -274,6 +305,7 @@ BandReadout ReadBands(double X, double Y, double W, const BandReadCase& c, doubl
         const double v = std::abs(Y - bottom) / (0.891 * (bottom - top)) * c.readoutSpeed;
         r.value = FmtSpeedPrimary(v, s).text;
         r.valueSet = true;
+        r.band = 1;
     } else if (Y < band::LaneBottom * sy) {
         const bool turn = Y < band::TurnBottom * sy;
         top = (turn ? band::TurnTop : band::LaneTop) * sy;
@@ -281,9 +313,10 @@ BandReadout ReadBands(double X, double Y, double W, const BandReadCase& c, doubl
         const double a = c.lateral * (1 + (Y - bottom) / (0.891 * (bottom - top)));
         r.value = FmtLengthFt(a, s).text;
         r.valueSet = true;
+        r.band = turn ? 2 : 3;
         lateralBand = true;
     }
-    const double h = lateralBand ? Y - top : 0;
+    const double h = lateralBand && c.lateralLinesFollow ? Y - top : 0;
     r.line[1] = {X, band::SpeedTop * sy, X, band::SpeedBottom * sy};
     r.line[3] = {X, band::TurnTop * sy, X, band::TurnBottom * sy};
     r.line[5] = {X, band::LaneTop * sy, X, band::LaneBottom * sy};

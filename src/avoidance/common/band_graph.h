@@ -38,6 +38,25 @@ struct BandState {
     bool hasV2 = true;
 };
 
+// The read-out grid under the bands: captions (Label5) and values (Label6). The
+// general row holds one value (index 19) or, when caption 20 is given, two narrower
+// ones (19 and 20).
+inline constexpr int BandGridCells = 21;
+using BandTexts = std::array<QString, BandGridCells>;
+
+// Where one provider's graph departs from the common drawing.
+struct BandGraphStyle {
+    bool steeringTraces = true;  // the lateral bands draw their paths and closing lines
+    bool closingMarks = true;    // the end rings the start points and dots the last speed
+    int brakeMarkerPalette = 18; // the GraphPalette entry of the ring where braking starts
+    // The QbColorTable entries of the turn and the lane change (paths, letters, captions).
+    int turnColour = 11, laneColour = 10;
+    bool timeReadout = false;    // the cursor read-out shows the time (readoutTime)
+    // The read-out's lines across the two lateral bands follow the cursor's height in
+    // either band; otherwise they lie on the bands' tops.
+    bool lateralLinesFollow = true;
+};
+
 // Lateral offsets of the two steering paths at a reference distance (ft); empty
 // where the offset cannot be formed (the path keeps its previous point).
 struct LateralOffsets {
@@ -55,17 +74,36 @@ public:
     virtual double readoutSpeed() const = 0;  // ft/s the cursor read-out scales by
     virtual BandState stateAt(double t, bool reaction) const = 0;
     virtual LateralOffsets lateralAt(double d) const = 0;
-    // The read-out grid: the captions (Label5 0..19), the values fixed for a run, and
-    // the values the animation updates at time to go t (a value it leaves alone keeps
-    // its text).
-    virtual std::array<QString, 20> captions() const = 0;
-    virtual std::array<QString, 20> fixedValues(const Settings& s) const = 0;
+    // The distance to go (ft) the lateral offsets are taken at, time to go t: by
+    // default the steering vehicles keep the axis speed all the way.
+    virtual double steeringToGo(double t) const { return t * axisSpeed(); }
+    virtual BandGraphStyle style() const { return {}; }
+    // The time (s) the cursor read-out shows for a distance to go `toGo` (ft) in band
+    // 1 (speed), 2 (turn) or 3 (lane change); empty: the time label keeps its text.
+    virtual std::optional<double> readoutTime(double toGo, int band) const {
+        (void)toGo, (void)band;
+        return std::nullopt;
+    }
+    // The read-out grid: the captions (Label5), the values fixed for a run, and the
+    // values the animation updates at time to go t (a value it leaves alone keeps its
+    // text).
+    virtual BandTexts captions() const = 0;
+    virtual BandTexts fixedValues(const Settings& s) const = 0;
     virtual void liveValues(double t, const BandState& state, const LateralOffsets& offsets, const Settings& s,
-                            std::array<QString, 20>& values) const = 0;
+                            BandTexts& values) const = 0;
     // The letters of the left and right captions of the three bands, top to bottom
     // ("DECEL", "SPEED", "TURN", "LATERAL", "LANECNG", "LATERAL").
     virtual std::array<QString, 6> letters() const = 0;
 };
+
+// Panel values: cut to the shown decimals, the short number text without a unit (a
+// length or speed in the configured unit); empty for a value that is not finite.
+QString BandPanelNumber(double v, const Settings& s);
+QString BandPanelLength(double ft, const Settings& s);
+QString BandPanelSpeed(double fps, const Settings& s);
+// The offset of an arc of radius R at a run `u` from where it begins; empty where it
+// cannot be formed.
+std::optional<double> ArcOffset(double R, double u);
 
 // The places of the controls on the picture, in twips, for a picture W x H.
 struct BandPanelRect {
@@ -82,11 +120,13 @@ struct BandPanels {
         Rgb colour{};
     };
     std::array<Letter, 38> letters{};
-    std::array<BandPanelRect, 20> captions{}, values{};  // Label5, Label6 in Frame1(0)
-    std::array<Rgb, 20> captionColours{};
+    std::array<BandPanelRect, BandGridCells> captions{}, values{};  // Label5, Label6 in Frame1(0)
+    std::array<Rgb, BandGridCells> captionColours{};
 };
+// `splitGeneral`: the general row holds two values (captions 19 and 20).
 BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& letters, const GraphColours& palette,
-                           const StandardColours& qb);
+                           const StandardColours& qb, bool splitGeneral = false,
+                           const BandGraphStyle& style = {});
 
 // One run of the graph on a surface.
 class BandGraph {
@@ -107,7 +147,7 @@ public:
     double xOf(double toGo) const;
     double ySpeed(double v) const;
 
-    std::array<QString, 20> values;  // the read-out grid (Label6)
+    BandTexts values;  // the read-out grid (Label6)
     int frames = 0, drawnFrames = 0;
     bool brakeMarker = false, turnMarker = false, laneMarker = false;
     BandState state;                 // of the last frame
@@ -117,6 +157,7 @@ private:
     const BandGraphProvider* p_ = nullptr;
     GraphColours palette_{};
     Rgb cyan_{}, green_{};
+    BandGraphStyle style_{};
     double X_ = 0, Y_ = 0, W_ = 0, L_ = 0, R_ = 0, axis_ = 0, lateral_ = 0;
     bool reaction_ = true;
     LateralOffsets offsets_;
@@ -130,6 +171,7 @@ private:
 struct BandReadCase {
     double maxDistance = 0, readoutSpeed = 0, lateral = 0;
     double sx = 0, sy = 0;  // the layout units of the last run
+    bool lateralLinesFollow = true;
 };
 
 struct BandReadout {
@@ -137,6 +179,8 @@ struct BandReadout {
     QString distance;      // Label22
     QString value;         // Label33; empty: keeps its text
     bool valueSet = false;
+    int band = 0;          // under the cursor: 1 speed, 2 turn, 3 lane change, 0 none
+    double toGo = 0;       // the distance to go at the cursor, ft
     // Lines 1..6 as (x1, y1, x2, y2) twips.
     std::array<std::array<double, 4>, 7> line{};
     double spacerTop = 0, distanceTop = 0, valueTop = 0, left = 0, valueLeft = 0;

@@ -1,34 +1,9 @@
 #include "avoidance/following/following_graph.h"
 
-#include "core/number_format.h"
-#include "core/number_text.h"
-#include "core/units.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace molvane::caf {
-
-namespace {
-
-// A read-out value: cut to the shown decimals, its short number text without a unit.
-QString Plain(double v, const Settings& s) {
-    if (!std::isfinite(v)) return QString();
-    FormatDecimals(v, s);
-    return NumberText(v).trimmed();
-}
-QString Length(double ft, const Settings& s) { return Plain(FmtLengthFt(ft, s).display, s); }
-QString Speed(double fps, const Settings& s) { return Plain(FmtSpeedPrimary(fps, s).display, s); }
-
-// The offset of an arc of radius Ra at a run `u` from where it begins; empty where it
-// cannot be formed.
-std::optional<double> ArcOffset(double Ra, double u) {
-    const double a = Ra - std::sqrt(Ra * Ra - u * u);
-    if (!std::isfinite(a)) return std::nullopt;
-    return a;
-}
-
-}  // namespace
 
 FollowingGraphProvider::FollowingGraphProvider(const FollowingValues& values, const FollowingResults& results,
                                                const Settings& s)
@@ -64,7 +39,7 @@ LateralOffsets FollowingGraphProvider::lateralAt(double d) const {
     return o;
 }
 
-std::array<QString, 20> FollowingGraphProvider::captions() const {
+BandTexts FollowingGraphProvider::captions() const {
     return {QStringLiteral("Deceleration      Time:"), QStringLiteral("Turn                 Time:"),
             QStringLiteral("Lane Change     Time:"),   QStringLiteral("Distance:"),
             QStringLiteral("Distance:"),               QStringLiteral("Distance:"),
@@ -82,34 +57,34 @@ std::array<QString, 6> FollowingGraphProvider::letters() const {
             QStringLiteral("LATERAL"), QStringLiteral("LANECNG"), QStringLiteral("LATERAL")};
 }
 
-std::array<QString, 20> FollowingGraphProvider::fixedValues(const Settings& s) const {
-    std::array<QString, 20> v;
-    v[0] = Plain(r_.SpeedMatchTime, s);
-    v[3] = Length(r_.V1SpeedMatchDistance, s);
-    v[1] = Plain(r_.TurnArcTime, s);
-    v[4] = Length(r_.TurnDistX, s);
-    v[2] = Plain(r_.LaneChangeArcTime, s);
-    v[5] = Length(r_.LaneChangeDistX, s);
-    v[19] = Plain(v_[V1MaxDecelInput], s);
-    v[6] = Length(r_.EventMaxDistance, s);
-    v[10] = Length(v_[MinLateralInput], s);
-    v[14] = Speed(r_.V1BrakeStartSpeed, s);
-    v[18] = Speed(r_.V2FinalSpeed, s);
+BandTexts FollowingGraphProvider::fixedValues(const Settings& s) const {
+    BandTexts v;
+    v[0] = BandPanelNumber(r_.SpeedMatchTime, s);
+    v[3] = BandPanelLength(r_.V1SpeedMatchDistance, s);
+    v[1] = BandPanelNumber(r_.TurnArcTime, s);
+    v[4] = BandPanelLength(r_.TurnDistX, s);
+    v[2] = BandPanelNumber(r_.LaneChangeArcTime, s);
+    v[5] = BandPanelLength(r_.LaneChangeDistX, s);
+    v[19] = BandPanelNumber(v_[V1MaxDecelInput], s);
+    v[6] = BandPanelLength(r_.EventMaxDistance, s);
+    v[10] = BandPanelLength(v_[MinLateralInput], s);
+    v[14] = BandPanelSpeed(r_.V1BrakeStartSpeed, s);
+    v[18] = BandPanelSpeed(r_.V2FinalSpeed, s);
     return v;
 }
 
 void FollowingGraphProvider::liveValues(double t, const BandState& st, const LateralOffsets& o, const Settings& s,
-                                        std::array<QString, 20>& v) const {
-    v[7] = Speed(st.v1Speed, s);
-    v[11] = Length(st.v1ToGo, s);
-    v[15] = Plain(r_.EventTime - t, s);
-    if (o.turn) v[8] = Length(*o.turn, s);
-    if (o.lane) v[9] = Length(*o.lane, s);
+                                        BandTexts& v) const {
+    v[7] = BandPanelSpeed(st.v1Speed, s);
+    v[11] = BandPanelLength(st.v1ToGo, s);
+    v[15] = BandPanelNumber(r_.EventTime - t, s);
+    if (o.turn) v[8] = BandPanelLength(*o.turn, s);
+    if (o.lane) v[9] = BandPanelLength(*o.lane, s);
     // Counts towards a manoeuvre start only once V1 has reached it.
-    if (r_.TurnDistX - st.v1ToGo >= 0) v[12] = Length(r_.TurnDistX - st.v1ToGo, s);
-    if (r_.LaneChangeDistX - st.v1ToGo >= 0) v[13] = Length(r_.LaneChangeDistX - st.v1ToGo, s);
-    if (r_.TurnArcTime - t >= 0) v[16] = Plain(r_.TurnArcTime - t, s);
-    if (r_.LaneChangeArcTime - t >= 0) v[17] = Plain(r_.LaneChangeArcTime - t, s);
+    if (r_.TurnDistX - st.v1ToGo >= 0) v[12] = BandPanelLength(r_.TurnDistX - st.v1ToGo, s);
+    if (r_.LaneChangeDistX - st.v1ToGo >= 0) v[13] = BandPanelLength(r_.LaneChangeDistX - st.v1ToGo, s);
+    if (r_.TurnArcTime - t >= 0) v[16] = BandPanelNumber(r_.TurnArcTime - t, s);
+    if (r_.LaneChangeArcTime - t >= 0) v[17] = BandPanelNumber(r_.LaneChangeArcTime - t, s);
 }
 
 }  // namespace molvane::caf

@@ -20,10 +20,10 @@ public:
     double readoutSpeed() const override { return r_.V1BrakeStartSpeed; }
     BandState stateAt(double t, bool reaction) const override;
     LateralOffsets lateralAt(double d) const override;
-    std::array<QString, 20> captions() const override;
-    std::array<QString, 20> fixedValues(const Settings& s) const override;
+    BandTexts captions() const override;
+    BandTexts fixedValues(const Settings& s) const override;
     void liveValues(double t, const BandState& state, const LateralOffsets& offsets, const Settings& s,
-                    std::array<QString, 20>& values) const override;
+                    BandTexts& values) const override;
     std::array<QString, 6> letters() const override;
 
 private:

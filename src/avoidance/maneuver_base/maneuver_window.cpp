@@ -6,6 +6,7 @@
 
 #include "core/handover.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -46,8 +47,7 @@ void ManeuverWindow::ShowCaseFileInCaption() { setCaptionFileName(ctx().CaseFile
 
 bool ManeuverWindow::diagramShown() const { return Picture1 && Picture1->isVisible(); }
 
-void ManeuverWindow::ShowDiagram() {
-    ProgramContext& c = ctx();
+void ManeuverWindow::CoverWithPicture() {
     if (TextS) TextS->hide();
     HideAllFrames();
     settleLayout();
@@ -55,6 +55,11 @@ void ManeuverWindow::ShowDiagram() {
     Picture1->raise();
     Picture1->show();
     settleLayout();
+}
+
+void ManeuverWindow::ShowDiagram() {
+    ProgramContext& c = ctx();
+    CoverWithPicture();
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, palette_);
     c.GraphPalette = palette_;
     Picture1->Cls();

@@ -58,8 +58,10 @@ public:
     void CloseDiagram();
     bool diagramShown() const;
 
-    void Picture1_MouseDown(int button, int shift, double x, double y);
-    void Picture1_MouseMove(int button, int shift, double x, double y);
+    // A window whose picture does more than a static diagram (an animation) takes
+    // over the picture's mouse.
+    virtual void Picture1_MouseDown(int button, int shift, double x, double y);
+    virtual void Picture1_MouseMove(int button, int shift, double x, double y);
     bool Form_KeyPress(int ascii) override;
 
     // The caption label of the row just added on `g`.
@@ -68,6 +70,8 @@ public:
 protected:
     // The panels ShowInputView shows and HideAllFrames hides.
     void setInputViewFrames(std::vector<QWidget*> frames) { inputViewFrames_ = std::move(frames); }
+    // The panels hidden and the picture over the window, at the size it really gets.
+    void CoverWithPicture();
     // The input editing starts on after a re-display or when the diagram closes.
     virtual int firstInput() const { return 1; }
     // Draws the module's diagram on the picture in the palette of the configured

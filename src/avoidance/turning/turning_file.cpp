@@ -66,13 +66,17 @@ QString RangeHandOverFileName() { return QStringLiteral("CATurn.rmc"); }
 
 QString RangeHandOverDescription() { return QStringLiteral("Turnaway Distance"); }
 
-void WriteTurnawayRange(CaseWriter& w, const std::array<double, 6>& turnDistancesShown) {
+rmc::RangeHandOver TurnawayRangeHandOver(const std::array<double, 6>& turnDistancesShown) {
     rmc::RangeHandOver h;
     h.description = RangeHandOverDescription();
     h.significance = 0.05;
     h.values.assign(turnDistancesShown.begin(), turnDistancesShown.end());
     h.count = 6;
-    rmc::WriteRangeHandOver(w, h);
+    return h;
+}
+
+void WriteTurnawayRange(CaseWriter& w, const std::array<double, 6>& turnDistancesShown) {
+    rmc::WriteRangeHandOver(w, TurnawayRangeHandOver(turnDistancesShown));
 }
 
 }  // namespace molvane::cam

@@ -19,6 +19,7 @@
 
 #include "core/case_file.h"
 #include "core/file_io.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::cam {
 
@@ -60,5 +61,7 @@ QString RangeHandOverDescription();  // "Turnaway Distance"
 // Marker, description, significance 0.05, the count 6, then the six distances one a
 // line, as shown (displayed length unit, cut to the decimals).
 void WriteTurnawayRange(CaseWriter& w, const std::array<double, 6>& turnDistancesShown);
+// The same hand-over as the range module's senders pass it.
+rmc::RangeHandOver TurnawayRangeHandOver(const std::array<double, 6>& turnDistancesShown);
 
 }  // namespace molvane::cam

@@ -1,6 +1,7 @@
 #include "avoidance/turning/turning_formulae.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/formula_text.h"
 #include "core/number_format.h"
@@ -102,6 +103,12 @@ QString ParabolicNote() {
 QString MiddleOrdinateCaption() {
     return QStringLiteral(
         "Formula requires a Middle Ordinate equal to one-half of the Lateral Distance to function properly.");
+}
+
+ComparisonLabels ComparisonRowLabels(int row) {
+    if (row < 0 || row >= int(std::size(Rows))) return {};
+    const RowSpec& r = Rows[row];
+    return {r.formulaLabel, r.numbersLabel, r.bar};
 }
 
 std::optional<double> AuthorDistance(Author a, bool laneChange, double V, double L, double Afy, double g) {

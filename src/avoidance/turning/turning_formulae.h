@@ -50,6 +50,13 @@ struct FormulaComparison {
     QString speedText;  // V as the formulas show it
 };
 
+// The window's label indices of row k (0..11, turn and lane change of each method in
+// table order): the formula in symbols, the numbers and the distance, the bar.
+struct ComparisonLabels {
+    int formula = 0, numbers = 0, bar = 0;
+};
+ComparisonLabels ComparisonRowLabels(int row);
+
 // The comparison on the inputs and the true-arc results of the last computation.
 // `halfLateral`: the author lane-change rows take half the lateral distance (the
 // middle ordinate); the Velbrin rows always take all of it. Empty when the page

@@ -148,6 +148,12 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"BTA", {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}}},
         // Pass: speeds, lengths, lane distance, separations and both lateral factors.
         {"PSM", {{1, "88"}, {2, "66"}, {3, "16"}, {4, "16"}, {5, "12"}, {6, "20"}, {8, ".3"}, {10, ".3"}, {12, "20"}}},
+        // Separation: both factors and speeds, the reaction time and the safe distance.
+        {"MSD", {{1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "10"}, {6, ".7"}, {7, "60"}}},
+        // Crossing paths: both units decelerating at .7 from 60 ft/s, 100 ft out, at right angles.
+        {"CAA", {{0, "90"}, {1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "100"}, {6, "16"}, {7, "6"},
+                 {8, ".7"}, {9, "60"}, {11, "1.5"}, {12, "100"}, {13, "16"}, {14, "6"}}},
+        {"CAM", {{4, "73.3333"}, {1, ".7"}, {5, "1.5"}, {6, ".5"}, {7, "12"}, {8, "30"}}},
     };
     return m;
 }
@@ -437,7 +443,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 20);
+    EXPECT_EQ(modules, 23);
 }
 
 }  // namespace

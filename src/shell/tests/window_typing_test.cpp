@@ -28,7 +28,8 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
         if (!m.create) continue;
         SCOPED_TRACE(m.tag.toStdString());
         // A window whose solver says, on a keystroke, that its data have no solution
-        // is answered; any other question fails below.
+        // (or that they demand more friction than the surface has) is answered; any
+        // other question fails below.
         prompter->answers.assign(200, answer::Ok);
         const size_t asked = prompter->shown.size();
         QPointer<QObject> made = m.create();
@@ -43,7 +44,8 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
         int typed = 0;
         for (int i : w->Label.indices()) {
             ValueLabel* input = w->Label(i);
-            if (!input || !input->isVisibleTo(w)) continue;
+            // An input the window has switched off (one of two alternatives) takes no keys.
+            if (!input || !input->isVisibleTo(w) || !input->isEnabled()) continue;
             // Both keyboards by turns; the last digit is taken back.
             const auto pad = typed % 2 ? test::KeyPad::Numeric : test::KeyPad::Main;
             QWidget* box = test::TypeIntoInput(*w, i, QStringLiteral("12.34\b"), pad);
@@ -66,7 +68,9 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
         }
         if (typed > 0) ++typedInto;
         for (size_t k = asked; k < prompter->shown.size(); ++k)
-            EXPECT_EQ(prompter->shown[k].text, "No Solution Possible for Data Entered!");
+            EXPECT_TRUE(prompter->shown[k].text == "No Solution Possible for Data Entered!" ||
+                        prompter->shown[k].text == "Total friction required exceeds the available friction.")
+                << prompter->shown[k].text.toStdString();
         prompter->answers.clear();
         delete made.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -26,10 +26,10 @@ public:
         const double a = d > 20 ? 0 : lat * (1 - d / 20);
         return {a, a};
     }
-    std::array<QString, 20> captions() const override { return {}; }
-    std::array<QString, 20> fixedValues(const Settings&) const override { return {}; }
+    BandTexts captions() const override { return {}; }
+    BandTexts fixedValues(const Settings&) const override { return {}; }
     void liveValues(double t, const BandState&, const LateralOffsets&, const Settings&,
-                    std::array<QString, 20>& v) const override {
+                    BandTexts& v) const override {
         v[15] = QString::number(T - t);
     }
     std::array<QString, 6> letters() const override { return {"DECEL", "SPEED", "TURN", "LATERAL", "LANECNG", "LATERAL"}; }
@@ -104,6 +104,34 @@ TEST(BandGraph, PathsEndAtTheFullOffsetOnTheRightEdge) {
     const Primitive& lane = lines[lines.size() - 2];
     EXPECT_NEAR(lane.x2, 11715 - band::PlotRightMargin * d.g.scaleX(), 1e-6);
     EXPECT_NEAR(lane.y2, 384.06 * d.g.scaleY(), 1e-6);
+}
+
+// A provider that draws no steering paths: after the fixed frame only the speed trace
+// and its braking ring are drawn, no path, no closing line and no dotted line.
+class SpeedOnlyStub : public StubProvider {
+public:
+    BandGraphStyle style() const override {
+        BandGraphStyle st;
+        st.steeringTraces = false;
+        st.closingMarks = false;
+        return st;
+    }
+};
+
+TEST(BandGraph, ProviderStyleLeavesOutThePathsAndClosingMarks) {
+    const SpeedOnlyStub p;
+    Drawn d(p);
+    const size_t fixed = d.pic.Of(Primitive::Shape::Line).size();
+    for (double t : {2.35, 2.0, 1.0, 0.3, 0.1}) d.g.Frame(d.pic, t, d.s);
+    d.g.Finish(d.pic, d.s, 1);
+    const std::vector<Primitive> lines = d.pic.Of(Primitive::Shape::Line);
+    ASSERT_GT(lines.size(), fixed);
+    for (size_t i = fixed; i < lines.size(); ++i) {
+        EXPECT_LE(std::max(lines[i].y1, lines[i].y2), band::SpeedBottom * d.g.scaleY()) << i;
+        EXPECT_NE(lines[i].style, DrawStyle::Dot) << i;
+    }
+    EXPECT_FALSE(d.g.turnMarker);
+    EXPECT_TRUE(d.g.brakeMarker);
 }
 
 TEST(BandGraph, CursorReadoutEdgesAndBands) {

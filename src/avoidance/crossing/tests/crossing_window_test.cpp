@@ -1,0 +1,343 @@
+#include "avoidance/crossing/crossing_window.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "animation/stride/stride_file.h"
+#include "avoidance/crossing/crossing_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "timedistance/two_unit/two_unit_file.h"
+
+namespace molvane::caa {
+namespace {
+
+class CrossingWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+        context().settings.DecimalPlaces = 4;
+    }
+    static std::unique_ptr<frmTDCAA> open() { return test::OpenWindow<frmTDCAA>(); }
+
+    // Types both units: motion by option, then the inputs given (index, text).
+    static void type(frmTDCAA& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [i, text] : inputs) test::TypeOver(w, i, QString::fromUtf8(text));
+    }
+    // Both units at constant velocity, 40 ft/s, 100 ft out, at right angles.
+    static void typeCrossing(frmTDCAA& w) {
+        w.Option3(1)->click();
+        w.Option3(2)->click();
+        type(w, {{0, "90"},
+                 {2, "40"},
+                 {4, "0"},
+                 {5, "100"},
+                 {6, "16"},
+                 {7, "6"},
+                 {9, "40"},
+                 {11, "0"},
+                 {12, "100"},
+                 {13, "16"},
+                 {14, "6"}});
+    }
+    // Lets the event loop run until the run ends (bounded).
+    static bool finish(frmTDCAA& w, int ms = 20000) {
+        QElapsedTimer t;
+        t.start();
+        while (w.runInProgress() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        return !w.runInProgress();
+    }
+    static void press(frmTDCAA& w, Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        test::PressKey(test::FocusedControl(w), key, m);
+    }
+};
+
+TEST_F(CrossingWindowTest, NewWindowShowsZerosAndDecelerationAndTypingRunsNothing) {
+    auto w = open();
+    for (int u = 1; u <= 2; ++u) {
+        EXPECT_TRUE(w->Option1(u)->isChecked());
+        EXPECT_EQ(w->Case.unit[std::size_t(u - 1)].UnitMotion, MotionDeceleration);
+        for (int i : {InitialSpeedInput(u), ReactionTimeInput(u), DistanceInput(u), WidthInput(u)})
+            EXPECT_EQ(w->Label(i)->caption(), QStringLiteral(".0000")) << i;
+        EXPECT_TRUE(w->Label(FactorInput(u))->caption().isEmpty());
+    }
+    EXPECT_TRUE(w->Label(AngleInput)->caption().isEmpty());
+    EXPECT_TRUE(w->Option6(1)->isChecked());
+    EXPECT_FALSE(w->Command(4)->isEnabled());
+
+    test::TypeOver(*w, InitialSpeedInput(1), "60");
+    EXPECT_DOUBLE_EQ(w->Case.unit[0].InitialSpeed, 60);
+    EXPECT_FALSE(w->runInProgress());
+    EXPECT_TRUE(w->Picture1(0)->isHidden());
+}
+
+TEST_F(CrossingWindowTest, UnitsAtRestEndAfterTwoStepsAndRunToEndsAfterIt) {
+    auto w = open();
+    w->Option3(1)->click();
+    w->Option3(2)->click();
+    type(*w, {{5, "100"}, {12, "100"}});
+    w->Command(1)->click();
+    EXPECT_TRUE(w->pictureShown());
+    ASSERT_TRUE(finish(*w));
+    EXPECT_DOUBLE_EQ(w->RunTime, 0.002);
+    EXPECT_TRUE(w->Command(4)->isEnabled());
+    EXPECT_TRUE(w->Command(5)->isEnabled());
+    EXPECT_FALSE(w->Frame(4)->isHidden());
+    EXPECT_EQ(w->Label20(1)->text(), QStringLiteral("N/A"));
+
+    // Typing disables the hand-overs again and hides the picture.
+    type(*w, {{2, "10"}, {9, "10"}, {15, "1"}});
+    EXPECT_FALSE(w->Command(4)->isEnabled());
+    EXPECT_FALSE(w->pictureShown());
+    w->Command(1)->click();
+    ASSERT_TRUE(finish(*w));
+    EXPECT_DOUBLE_EQ(w->RunTime, 1.001);
+}
+
+TEST_F(CrossingWindowTest, ACrossingFillsTheZoneAndTheCountersFollowTheRun) {
+    auto w = open();
+    typeCrossing(*w);
+    w->Check1->setChecked(true);
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("Intercept Angle of Paths of Units (0 to 180 degrees)"));
+    w->Command(1)->click();
+    EXPECT_TRUE(w->Frame1(4)->isVisible());
+    ASSERT_TRUE(finish(*w));
+    const CrossingSimulation& sim = *w->simulation();
+    ASSERT_TRUE(sim.entry() && sim.exit());
+    double t = sim.entry()->time;
+    EXPECT_EQ(w->Label20(1)->text(), FmtSeconds(t, context().settings).text);
+    EXPECT_EQ(w->Label20(3)->text(), QStringLiteral(" 40  f/s"));
+    EXPECT_NE(w->Label20(6)->text(), QStringLiteral("N/A"));
+    EXPECT_TRUE(w->Label4(12)->text().endsWith(QStringLiteral("seconds")));
+    EXPECT_EQ(w->Label4(14)->text(), QStringLiteral(" 40  f/s"));
+    // The paths were drawn: collision red lies on the picture.
+    const QImage img = w->Picture1(0)->Render();
+    const Rgb c = context().QbColorTable[13];
+    bool red = false;
+    for (int y = 0; y < img.height() && !red; ++y)
+        for (int x = 0; x < img.width() && !red; ++x) red = img.pixelColor(x, y) == QColor(c.r, c.g, c.b);
+    EXPECT_TRUE(red);
+}
+
+// A distance of 0, below 0 or blank gives no drawing scale: the run is refused, the
+// results stay "N/A" and editing goes to that distance.
+TEST_F(CrossingWindowTest, DistanceThatGivesNoScaleRefusesTheRun) {
+    const struct {
+        int input;
+        const char* text;
+    } cases[] = {{DistanceInput(1), "0"}, {DistanceInput(2), "-5"}, {DistanceInput(2), ""}, {DistanceInput(1), "abc"}};
+    for (const auto& c : cases) {
+        auto w = open();
+        typeCrossing(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        w->Command(1)->click();
+        EXPECT_FALSE(w->runInProgress()) << c.text;
+        EXPECT_FALSE(w->pictureShown());
+        EXPECT_EQ(w->editLabelIndex(), c.input);
+        EXPECT_EQ(w->Label20(1)->text(), QStringLiteral("N/A"));
+        EXPECT_FALSE(w->Command(4)->isEnabled());
+    }
+}
+
+// Esc in the inset moves the run to the large picture from t = 0; Esc there ends it
+// with its end work. Space pauses; the right button starts again; a new run, an
+// input change and closing end the run in progress.
+TEST_F(CrossingWindowTest, KeysAndButtonsControlOneRunAtATime) {
+    auto w = open();
+    typeCrossing(*w);
+    w->Option6(3)->setChecked(true);  // 100000 steps a second: a long run
+    w->Command(1)->click();
+    ASSERT_TRUE(w->runInProgress());
+    QApplication::processEvents();
+    press(*w, Qt::Key_Space);
+    EXPECT_EQ(w->Paused, 1);
+    const double n = w->simulation()->n();
+    for (int k = 0; k < 5; ++k) QApplication::processEvents();
+    EXPECT_EQ(w->simulation()->n(), n);
+    press(*w, Qt::Key_Space);
+    EXPECT_EQ(w->Paused, 0);
+
+    press(*w, Qt::Key_Escape);
+    EXPECT_EQ(w->DisplayMode, 2);
+    EXPECT_TRUE(w->Picture1(1)->isVisible());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->simulation()->n(), 0);  // again from the start
+    EXPECT_FALSE(w->Command(4)->isEnabled());
+    QApplication::processEvents();
+    press(*w, Qt::Key_Return);  // keys do not walk while the picture is on show
+    EXPECT_TRUE(w->Picture1(1)->isVisible());
+
+    w->Picture_MouseDown(1, 2, 0, 0, 0);  // right button: again on the same picture
+    EXPECT_EQ(w->simulation()->n(), 0);
+    EXPECT_EQ(w->DisplayMode, 2);
+    QApplication::processEvents();
+    const double reached = w->simulation()->t();
+    press(*w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(w->runInProgress());
+    EXPECT_EQ(w->DisplayMode, 0);
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_TRUE(w->Command(4)->isEnabled());
+    EXPECT_FALSE(w->Frame(4)->isHidden());
+    EXPECT_GE(w->RunTime, reached - 1e-4);
+
+    // An input change ends the run without its end work.
+    w->Command(1)->click();
+    ASSERT_TRUE(w->runInProgress());
+    test::TypeOver(*w, InitialSpeedInput(1), "41");
+    EXPECT_FALSE(w->runInProgress());
+    EXPECT_FALSE(w->Command(4)->isEnabled());
+
+    // Closing mid-run ends it.
+    w->Command(1)->click();
+    ASSERT_TRUE(w->runInProgress());
+    w->close();
+    EXPECT_FALSE(w->runInProgress());
+    for (int k = 0; k < 3; ++k) QApplication::processEvents();
+}
+
+TEST_F(CrossingWindowTest, ConstantVelocityHidesItsInputsFromTheWalk) {
+    auto w = open();
+    w->Option3(1)->click();
+    EXPECT_TRUE(w->Label(FactorInput(1))->isHidden());
+    EXPECT_TRUE(w->Label(FinalSpeedInput(1))->isHidden());
+    w->Label_Click(InitialSpeedInput(1));
+    press(*w, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), ReactionTimeInput(1));
+    press(*w, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), InitialSpeedInput(1));
+    w->Label_Click(FactorInput(1));
+    EXPECT_EQ(w->editLabelIndex(), InitialSpeedInput(1));
+    // The walk wraps from the last unit input to the angle; "Run to:" only by a click.
+    w->Label_Click(WidthInput(2));
+    press(*w, Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), AngleInput);
+    press(*w, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), WidthInput(2));
+}
+
+TEST_F(CrossingWindowTest, CaseFileRoundTripsWithBlanksAndAutoSave) {
+    auto w = open();
+    typeCrossing(*w);
+    w->Option2(1)->click();
+    type(*w, {{1, ".3"}, {3, "60"}, {13, ""}});
+    ASSERT_TRUE(w->saveCase(path("case.caa")));
+    const QByteArray bytes = readFile("case.caa");
+    EXPECT_EQ(bytes.toStdString(),
+              " 2000 \r\n 2  .3  40  60  0  100  16  6  3  0  40  0  0  100 "
+              "-99.9999  6  90 \r\n");
+
+    auto other = open();
+    ASSERT_TRUE(other->loadCase(path("case.caa")));
+    EXPECT_TRUE(other->Option2(1)->isChecked());
+    EXPECT_TRUE(other->Option3(2)->isChecked());
+    EXPECT_EQ(other->Label(AngleInput)->caption(), QStringLiteral("90"));
+    EXPECT_EQ(other->Label(FinalSpeedInput(1))->caption(), QStringLiteral("60.0000"));
+    EXPECT_TRUE(other->Label(LengthInput(2))->caption().isEmpty());
+    ASSERT_TRUE(other->saveCase(path("again.caa")));
+    EXPECT_EQ(readFile("again.caa"), bytes);
+
+    // Values over several lines load the same; a short file leaves the rest.
+    writeFile("lines.caa", "2000\r\n1,.5\r\n30\r\n");
+    ASSERT_TRUE(other->loadCase(path("lines.caa")));
+    EXPECT_DOUBLE_EQ(other->Case.unit[0].DragFactor, .5);
+    EXPECT_DOUBLE_EQ(other->Case.unit[0].InitialSpeed, 30);
+    EXPECT_DOUBLE_EQ(other->Case.unit[0].FinalSpeed, 60);
+
+    // Closing with AutoSave writes "LastFile.caa"; a new window reads it back.
+    other->close();
+    auto again = open();
+    EXPECT_DOUBLE_EQ(again->Case.unit[0].InitialSpeed, 30);
+    EXPECT_DOUBLE_EQ(again->Case.unit[0].DragFactor, .5);
+}
+
+// The factor calculator's factor comes back into unit 2's factor as typed, stored
+// as it stands and without a run.
+TEST_F(CrossingWindowTest, PickedUpFactorIsEnteredIntoItsUnit) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open();
+    w->activate();
+    w->Option4(FactorInput(2))->setChecked(true);
+    EXPECT_EQ(context().AdfTargetIndex, FactorInput(2));
+    ASSERT_TRUE(TransferAdf(0.6).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(FactorInput(2))->caption(), QStringLiteral(".6"));
+    EXPECT_DOUBLE_EQ(w->Case.unit[1].DragFactor, 0.6);
+    EXPECT_FALSE(w->Option4(FactorInput(2))->isChecked());
+    EXPECT_FALSE(w->runInProgress());
+    EXPECT_GE(*factorWindows, 1);
+}
+
+class CrossingHandOverTest : public CrossingWindowTest {
+protected:
+    void SetUp() override {
+        CrossingWindowTest::SetUp();
+        for (const char* tag : {"ZSTRIDE", "TDM"}) {
+            ModuleInfo m;
+            m.tag = QString::fromLatin1(tag);
+            m.formName = QStringLiteral("frm") + m.tag;
+            m.create = [this] {
+                ++made;
+                return receiver.get();
+            };
+            m.receive = [this](QObject*) { ++received; };
+            ASSERT_TRUE(context().modules->add(m));
+        }
+    }
+    std::unique_ptr<QObject> receiver = std::make_unique<QObject>();
+    int made = 0, received = 0;
+};
+
+TEST_F(CrossingHandOverTest, RunCaseGoesToTheAnimationAndTheTwoUnitWindow) {
+    auto w = open();
+    typeCrossing(*w);
+    w->Option2(1)->click();
+    type(*w, {{1, ".3"}, {3, "60"}});
+    w->Command(1)->click();
+    ASSERT_TRUE(finish(*w));
+    ASSERT_TRUE(w->Command(5)->isEnabled());
+    w->Command(5)->click();
+    EXPECT_EQ(made, 1);
+    zs::StrideCase z;
+    ASSERT_TRUE(zs::LoadAnimationFile(path("CAA2ZSTRIDExfer.zsd"), z));
+    EXPECT_EQ(z.VehicleCount, 2);
+    EXPECT_EQ(z.ApproachDirection[1], 0);
+    EXPECT_EQ(z.ApproachDirection[2], 270);
+    EXPECT_EQ(z.PhaseMode[1], 2);
+    EXPECT_EQ(z.PhaseMode[2], 3);
+    EXPECT_DOUBLE_EQ(z.StartDistance[2], 100);
+    EXPECT_DOUBLE_EQ(z.PhaseFactor[1], .3);
+    EXPECT_DOUBLE_EQ(z.TotalTime, w->RunTime);
+    EXPECT_DOUBLE_EQ(z.TurnAngle1, 90);
+    const QList<QByteArray> zsd = readFile("CAA2ZSTRIDExfer.zsd").split('\n');
+    EXPECT_EQ(zsd[1], " 2  0  100  60  0  6  16  0  0  0 \r");
+    EXPECT_EQ(zsd[2], " 0  0  0  0  0  0  40  60  .3 \r");
+    EXPECT_FALSE(context().LoadOnOpen);
+
+    w->Command(4)->click();
+    EXPECT_EQ(made, 2);
+    const tdmv::TdmFile f = tdmv::ReadTdm(readFile("CAA2TDMxfer.tdm"));
+    EXPECT_TRUE(f.complete());
+    EXPECT_EQ(f.marker, 2018);
+    EXPECT_EQ(f.units[0].motion, (std::array<bool, 3>{true, false, false}));  // acceleration
+    EXPECT_EQ(f.units[1].motion, (std::array<bool, 3>{false, false, true}));  // constant velocity
+    EXPECT_TRUE(f.engagement1[3]);
+    w->Command(4)->click();  // the receiver is open now: it takes the file once
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(received, 1);
+}
+
+}  // namespace
+}  // namespace molvane::caa

@@ -1,0 +1,467 @@
+#include "avoidance/turning/turning_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "avoidance/common/avoidance_graph_view.h"
+#include "avoidance/turning/turning_file.h"
+#include "avoidance/turning/turning_graph.h"
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/number_text.h"
+#include "core/prompter.h"
+#include "forms/animation_runner.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::cam {
+namespace {
+
+class TurningWindowTest : public molvane::test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = molvane::test::ImperialFpsSettings();
+        context().settings.DecimalPlaces = 4;
+    }
+    static std::unique_ptr<frmTDCam> open() { return molvane::test::OpenWindow<frmTDCam>(); }
+    // The worked case: V 73.3333 f/s, Mu .7, level, Tr 1.5 s, Afy .5, L 12 ft.
+    static void typeExample(frmTDCam& w, const char* speed = "73.3333") {
+        const std::pair<int, const char*> typed[] = {{SpeedInput, speed}, {MuInput, ".7"}, {TestGradeInput, "0"},
+                                                     {SceneGradeInput, "0"}, {ReactionTimeInput, "1.5"},
+                                                     {LateralAccelInput, ".5"}, {LateralDistanceInput, "12"}};
+        for (const auto& [i, text] : typed) molvane::test::TypeOver(w, i, QString::fromLatin1(text));
+    }
+    int warnings() const {
+        int n = 0;
+        for (const MessageRequest& m : prompter->shown)
+            if (m.text == QStringLiteral("Total friction required exceeds the available friction.")) ++n;
+        return n;
+    }
+};
+
+TEST_F(TurningWindowTest, TypedExampleShowsBrakingTurnAndLaneChange) {
+    auto w = open();
+    typeExample(*w);
+    const struct {
+        int label;
+        const char* text;
+    } shown[] = {
+        {21, " 198.7273  ft"},  {24, " 334.0231  ft"},      {23, "15.4045  degrees"}, {25, " 89.8054  ft"},
+        {26, " 1.2246  seconds"}, {36, " 1.7312  seconds"}, {27, " 44.7846  ft"},     {29, " 44.932  f/s"},
+        {37, " 94.4757  ft"},   {39, " 65.2607  f/s"},      {9, " 22.0289  ft"},      {2, " 10.7375  ft"},
+    };
+    for (const auto& s : shown) EXPECT_EQ(w->Labela(s.label)->text(), QString::fromLatin1(s.text)) << s.label;
+    EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" 119.2939  ft"));
+    EXPECT_EQ(w->Dataout(17)->text(), QStringLiteral(" 3.2534  seconds"));
+    EXPECT_EQ(w->Frame2(2)->title(), QStringLiteral("Turn: (12  ft)"));
+    EXPECT_NEAR(*w->results.laneChangeDistanceX, 126.0520, 1e-4);
+    EXPECT_TRUE(w->Frame(3)->isVisible());
+    EXPECT_FALSE(w->Frame2(4)->isVisible());
+    EXPECT_EQ(warnings(), 0);
+
+    // Braking in the turn: its panels, and the warning once when the demand begins
+    // to exceed the surface (".5 + .21 > .7"), not at every later keystroke.
+    prompter->answers.push_back(answer::Ok);
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("30"));
+    EXPECT_TRUE(w->Frame2(4)->isVisible());
+    EXPECT_EQ(w->Labela(0)->text(), QStringLiteral(" 194.7349  ft"));
+    EXPECT_EQ(w->Labela(3)->text(), QStringLiteral(" 2.7246  seconds"));
+    EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 65.0524  f/s"));
+    EXPECT_EQ(warnings(), 1);
+    molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("15"));
+    molvane::test::TypeOver(*w, ReactionTimeInput, QStringLiteral("1"));
+    EXPECT_EQ(warnings(), 1);
+    // Ended (".45" demands .66) and begun again.
+    molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral(".45"));
+    EXPECT_EQ(warnings(), 1);
+    prompter->answers.push_back(answer::Ok);
+    molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral(".5"));
+    EXPECT_EQ(warnings(), 2);
+    EXPECT_EQ(w->frictionWarnings, 2);
+}
+
+TEST_F(TurningWindowTest, DistanceXGivesTheSpeedAndZeroSwapsTheTwo) {
+    auto w = open();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, DistanceXInput, QStringLiteral("100"));
+    EXPECT_NEAR(*w->results.arcRadius, 422.6666, 1e-4);
+    EXPECT_EQ(w->Dataout(13)->text(), QStringLiteral(" 82.492  f/s"));
+    EXPECT_EQ(w->Labela(21)->text(), QStringLiteral(" 223.738  ft"));  // 100 ft + the reaction distance
+    EXPECT_TRUE(w->Label(SpeedInput)->caption().isEmpty());
+    EXPECT_FALSE(w->Label(SpeedInput)->isEnabled());
+    EXPECT_EQ(w->DistanceXEntered, 1);
+    EXPECT_TRUE(w->Frame4->isHidden());
+    EXPECT_FALSE(w->Label(11)->isEnabled());
+    EXPECT_TRUE(w->Label(13)->isEnabled());
+
+    // "0" hands over to the speed, and "0" there hands back.
+    molvane::test::TypeOver(*w, DistanceXInput, QStringLiteral("0"));
+    EXPECT_TRUE(w->Label(DistanceXInput)->caption().isEmpty());
+    EXPECT_FALSE(w->Label(DistanceXInput)->isEnabled());
+    EXPECT_TRUE(w->Label(SpeedInput)->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), SpeedInput);
+    molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("0"));
+    EXPECT_TRUE(w->Label(DistanceXInput)->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), DistanceXInput);
+}
+
+// Cells whose geometry cannot be formed stay empty; nothing of another cell or an
+// earlier run takes their place.
+TEST_F(TurningWindowTest, CellsThatCannotBeFormedStayEmpty) {
+    auto w = open();
+    typeExample(*w);
+    // Path radius .6 L: the lane change's arc does not reach across its chord.
+    molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("10.767"));
+    for (int i : {33, 35, 36}) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << i;
+    // The stop reaches beyond the turn radius: no maximum lateral distance.
+    typeExample(*w);
+    molvane::test::TypeOver(*w, MuInput, QStringLiteral(".2"));
+    molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral("1"));
+    EXPECT_TRUE(w->Labela(9)->text().isEmpty());
+    EXPECT_TRUE(w->Labela(2)->text().isEmpty());
+    EXPECT_FALSE(w->Labela(21)->text().isEmpty());
+
+    // Inputs no case can use: empty results or hidden panels, never a crash or a
+    // message.
+    const struct {
+        int input;
+        const char* text;
+        bool panels;
+    } bad[] = {{LateralAccelInput, "0", false}, {SpeedInput, "0", true},     {LateralDistanceInput, "400", true},
+               {SpeedInput, "abc", true},       {SpeedInput, "1e308", true}, {MuInput, "", false}};
+    for (const auto& b : bad) {
+        typeExample(*w);
+        molvane::test::TypeOver(*w, b.input, QString::fromLatin1(b.text));
+        EXPECT_EQ(w->Frame(3)->isVisible(), b.panels) << b.text;
+        w->refresh();
+    }
+    EXPECT_EQ(warnings(), 0);
+    EXPECT_TRUE(w->Dataout(1)->text().isEmpty());  // Mu blank: the output table is blank
+}
+
+TEST_F(TurningWindowTest, ComparisonByAuthorAndRangeHandOver) {
+    auto w = open();
+    typeExample(*w, "88");
+    molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral(".7"));
+    w->Command_Click(1);
+    ASSERT_TRUE(w->Frame(0)->isVisible());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->Label7(3)->text(), QStringLiteral(" 90.7242  ft"));   // Daily turn
+    EXPECT_EQ(w->Label7(4)->text(), QStringLiteral(" 181.8129  ft"));  // Daily lane change
+    EXPECT_EQ(w->Label7(9)->text(), QStringLiteral(" 90.8053  ft"));   // Mitchell turn
+    EXPECT_EQ(w->Label7(1)->text(), w->Label7(9)->text());             // Velbrin parabolic turn
+    EXPECT_EQ(w->Label7(2)->text(), QStringLiteral(" 128.4181  ft"));
+    EXPECT_TRUE(w->Frame(0)->title().contains(QStringLiteral("without Reaction Distance of 132  ft")));
+    EXPECT_EQ(w->ProgressBar1(5)->value(), 1000);  // the Daily lane change is the longest
+
+    // The middle ordinate halves L in the four author lane rows only.
+    const QString velbrinLane = w->Label7(2)->text(), dailyLane = w->Label7(4)->text();
+    w->Check1->click();
+    EXPECT_EQ(w->Label7(2)->text(), velbrinLane);
+    EXPECT_NE(w->Label7(4)->text(), dailyLane);
+    EXPECT_TRUE(w->Label8(4)->text().contains(QStringLiteral("(L/2)")));
+
+    // The six turn-away distances as shown go to the range window's file.
+    ASSERT_TRUE(w->RangeHandOver());
+    std::array<double, 6> shown{};
+    for (int a = 0; a < 6; ++a) shown[size_t(a)] = w->ComparisonDistances[size_t(a + 1)];
+    EXPECT_DOUBLE_EQ(shown[2], 90.7242);
+    CaseWriter expected;
+    WriteTurnawayRange(expected, shown);
+    EXPECT_EQ(readFile(QStringLiteral("CATurn.rmc")), expected.bytes());
+
+    // "Return", and a case without a lateral acceleration returns at once.
+    w->Command_Click(0);
+    EXPECT_FALSE(w->Frame(0)->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral("0"));
+    w->Command_Click(1);
+    EXPECT_FALSE(w->Frame(0)->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+}
+
+TEST_F(TurningWindowTest, UncertaintyReportAutoFillAndTheCycler) {
+    auto w = open();
+    typeExample(*w, "88");
+    w->Command_Click(5);
+    ASSERT_TRUE(w->Frame(5)->isVisible());
+    w->Option2(3)->click();  // Daily
+    molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("10"));
+    w->Command_Click(11);
+    EXPECT_EQ(w->Label(11)->caption(), QStringLiteral("79.2"));
+    EXPECT_EQ(w->Label(12)->caption(), QStringLiteral("96.8"));
+    w->Command_Click(7);
+    ASSERT_TRUE(w->Frame(6)->isVisible());
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->TDA0(3)->text(), QStringLiteral("Daily (P-Curve) ="));
+    EXPECT_EQ(w->TDA0(4)->text(), QStringLiteral(" 107.3464  ft"));
+    EXPECT_EQ(w->TDA0(6)->text(), QStringLiteral(" 13.1707  ft"));
+    EXPECT_EQ(w->TDA1(1)->text(), QStringLiteral("High         Acc. (Lat)"));
+    EXPECT_EQ(w->TDA5(4)->text(), QStringLiteral(" 115.2325  ft"));
+    EXPECT_EQ(w->TDA2(13)->text(), QStringLiteral(" 0  ft"));  // Distance (X) is not varied
+
+    // A minimum no formula can take is a failed row that adds nothing.
+    w->Command_Click(8);
+    molvane::test::TypeOver(*w, 9, QStringLiteral("0"));
+    prompter->answers.push_back(answer::Yes);
+    w->Command_Click(7);
+    EXPECT_EQ(w->TDA3(2)->text(), FdFailedText());
+    EXPECT_TRUE(w->TDA4(2)->text().isEmpty());
+    EXPECT_EQ(w->TDA2(11)->text(), QStringLiteral(" 12.4781  ft"));  // 24.9562 / 2
+
+    // A hand-typed limit asks first; No leaves the menu and builds nothing.
+    w->Command_Click(8);
+    molvane::test::TypeOver(*w, 10, QStringLiteral(".6"));
+    prompter->answers.push_back(answer::No);
+    w->Command_Click(7);
+    EXPECT_TRUE(w->Frame(5)->isVisible());
+    EXPECT_FALSE(w->Frame(6)->isVisible());
+
+    // AutoFill over a range above 100: the range becomes 100, the cells 0 and twice.
+    molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("150"));
+    w->Command_Click(11);
+    EXPECT_EQ(w->Label(RangePercentInput)->caption(), QStringLiteral("100"));
+    EXPECT_EQ(w->Label(9)->caption(), QStringLiteral("0"));
+    EXPECT_EQ(w->Label(10)->caption(), QStringLiteral("1"));
+    // A nominal too large to double leaves its cells blank, never "Inf".
+    molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("1e308"));
+    w->Command_Click(11);
+    EXPECT_EQ(w->Label(11)->caption(), QStringLiteral("0"));
+    EXPECT_TRUE(w->Label(12)->caption().isEmpty());
+    molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("88"));
+
+    // The Auto~Cycler steps from Mitchell round to the true arc and reports again; a
+    // range of 0 never asks.
+    w->Command_Click(10);
+    EXPECT_TRUE(w->Label(9)->caption().isEmpty());
+    molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("0"));
+    w->Option2(6)->click();
+    w->Command_Click(7);
+    w->CommandTA_Click(0);
+    EXPECT_EQ(w->AuthorFormula, 1);
+    EXPECT_TRUE(w->Option2(1)->isChecked());
+    EXPECT_EQ(w->TDA0(3)->text(), QStringLiteral("Velbrin (True Arc) ="));
+    EXPECT_TRUE(w->Frame(6)->isVisible());
+}
+
+TEST_F(TurningWindowTest, MetricReportSquaresTheConvertedDifferences) {
+    context().settings.set(opt::Metric);
+    context().settings.set(opt::Imperial, 0);
+    auto w = open();
+    typeExample(*w, "88");
+    molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("3.6576"));  // 12 ft
+    w->Command_Click(5);
+    w->Option2(3)->click();
+    molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("10"));
+    w->Command_Click(11);
+    w->Command_Click(7);
+    // 13.1707 ft is 4.0144 m, and the squares are square metres (115.2325 ft^2 x .3048^2).
+    EXPECT_TRUE(w->TDA0(6)->text().endsWith(QStringLiteral("  m")));
+    EXPECT_NEAR(Val(w->TDA0(6)->text()), 4.0144, 2e-4);
+    EXPECT_EQ(w->TDA5(4)->text(), QStringLiteral(" 10.7054  m"));
+}
+
+TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
+    auto w = open();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, TestGradeInput, QString());
+    molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("10"));
+    w->Command_Click(11);
+    molvane::test::TypeOver(*w, 15, QString());
+    ASSERT_TRUE(w->saveCase(path("case.cam")));
+    const QByteArray bytes = readFile("case.cam");
+    EXPECT_TRUE(bytes.startsWith(" 2000 \r\n .7           -99.9999")) << bytes.toStdString();
+
+    auto other = open();
+    ASSERT_TRUE(other->loadCase(path("case.cam")));
+    for (int i = 0; i <= RangePercentInput; ++i)
+        EXPECT_EQ(other->Label(i)->caption(), w->Label(i)->caption()) << i;
+    EXPECT_EQ(other->Labela(21)->text(), w->Labela(21)->text());
+    ASSERT_TRUE(other->saveCase(path("again.cam")));
+    EXPECT_EQ(readFile("again.cam"), bytes);
+
+    // With Distance (X) the speed is saved blank.
+    molvane::test::TypeOver(*other, DistanceXInput, QStringLiteral("100"));
+    ASSERT_TRUE(other->saveCase(path("x.cam")));
+    EXPECT_TRUE(readFile("x.cam").contains(" 1.5          -99.9999       .5            100")) << readFile("x.cam").toStdString();
+
+    // A file of another layout, or none, changes nothing; letters and huge numbers
+    // load blank.
+    writeFile("other.cam", "2005\r\n1 2 3 4 5 6 7 8 9\r\n");
+    w->loadCase(path("other.cam"));
+    EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
+    EXPECT_EQ(readFile("other.cam"), QByteArray("2005\r\n1 2 3 4 5 6 7 8 9\r\n"));
+    writeFile("bad.cam", "2000\r\n.7 x 0 0 12 1.5 1e999 .5 0\r\n");
+    ASSERT_TRUE(w->loadCase(path("bad.cam")));
+    EXPECT_TRUE(w->Label(TestGradeInput)->caption().isEmpty());
+    EXPECT_TRUE(w->Label(SpeedInput)->caption().isEmpty());
+    EXPECT_FALSE(w->Label(9)->caption().isEmpty());  // a file that ends after the inputs keeps the limits
+}
+
+// Mu and the lateral acceleration are factors of g whatever the rate setting: a
+// picked-up factor is entered as it comes and the results follow it.
+TEST_F(TurningWindowTest, PickedUpFactorsStayFactors) {
+    molvane::test::RegisterFactorWindowStandIn(context());
+    context().settings.set(opt::AccelFactor, 0);
+    context().settings.set(opt::AccelRate, 1);
+    auto w = open();
+    typeExample(*w);
+    w->activate();
+    w->Option3(LateralAccelInput)->setChecked(true);
+    EXPECT_EQ(context().AdfTargetIndex, LateralAccelInput);
+    ASSERT_TRUE(TransferAdf(0.4).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(LateralAccelInput)->caption(), QStringLiteral(".4"));
+    EXPECT_EQ(w->Dataout(15)->text(), QStringLiteral(".4"));
+    EXPECT_FALSE(w->Option3(LateralAccelInput)->isChecked());
+    EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
+}
+
+// New units re-display every input and limit in them; the range percent stays.
+TEST_F(TurningWindowTest, UnitChangeRedisplaysInputsAndLimits) {
+    auto w = open();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("10"));
+    w->Command_Click(11);
+    EXPECT_EQ(w->Label(15)->caption(), QStringLiteral("10.8"));
+    context().settings.set(opt::Metric);
+    context().settings.set(opt::Imperial, 0);
+    w->refresh();
+    EXPECT_EQ(w->Label(LateralDistanceInput)->caption(), QStringLiteral("3.6576"));
+    EXPECT_EQ(w->Label(15)->caption(), QStringLiteral("3.29184"));
+    EXPECT_EQ(w->Label(RangePercentInput)->caption(), QStringLiteral("10"));
+    EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" 36.3608  m"));
+    EXPECT_NEAR(w->InputValues[LateralDistanceInput], 12, 1e-12);
+}
+
+// A number that overflows on its way into feet is refused like one too large to hold:
+// the input keeps its caption, and a re-display shows no infinite value.
+TEST_F(TurningWindowTest, MetricValueTooLargeInFeetKeepsTheLastCaption) {
+    context().settings.set(opt::Metric);
+    context().settings.set(opt::Imperial, 0);
+    auto w = open();
+    for (int i : {int(LateralDistanceInput), 13}) {
+        molvane::test::TypeOver(*w, i, QStringLiteral("3"));
+        molvane::test::TypeOver(*w, i, QStringLiteral("1e308"), 0);  // pasted whole
+        EXPECT_EQ(w->Label(i)->caption(), QStringLiteral("3")) << i;
+    }
+    w->refresh();
+    EXPECT_EQ(w->Label(LateralDistanceInput)->caption(), QStringLiteral("3"));
+    EXPECT_EQ(w->Label(13)->caption(), QStringLiteral("3"));
+}
+
+TEST_F(TurningWindowTest, KeysWalkZeroToEightRound) {
+    auto w = open();
+    w->refresh();
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Label_Click(8);
+    molvane::test::PressKey(molvane::test::FocusedControl(*w), Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), 0);
+    molvane::test::PressKey(molvane::test::FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 8);
+}
+
+TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
+    context().clock = clock;
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(4);
+    ASSERT_TRUE(w->graphShown());
+    AvoidanceGraphView& g = *w->graph();
+    ASSERT_TRUE(g.running());
+    const TurningGraphProvider p(w->computedInputs, w->results, 32.2);
+    // The run lasts the reaction and stopping time as computed, not as a caption.
+    EXPECT_DOUBLE_EQ(p.duration(), 1.5 + *w->results.stopTime);
+    // The turn in light cyan, the lane change in light green.
+    const BandPanels panels = BandPanelLayout(11715, 7515, p.letters(), context().GraphPalette,
+                                              context().QbColorTable, true, p.style());
+    EXPECT_EQ(panels.letters[8].colour, context().QbColorTable[12]);
+    EXPECT_EQ(panels.captionColours[2], context().QbColorTable[11]);
+    for (double at : {0.0, 1.0, 2.5}) {
+        clock->seconds = at;
+        g.runner().tick();
+        const double toGo = p.duration() - at;
+        EXPECT_NEAR(g.graph().state.v1ToGo, p.stateAt(toGo, true).v1ToGo, 1e-9) << at;
+    }
+    // One second into the braking (2.5 s in): 73.3333 - 22.54 f/s.
+    EXPECT_NEAR(g.Label6(7)->text().toDouble(), 73.3333 - 22.54, 2e-3);
+    EXPECT_EQ(g.Label6(20)->text(), QStringLiteral(".5"));  // L(a) beside D(f)
+    EXPECT_FALSE(g.Label6(20)->isHidden());
+
+    // The read-out at the plot's left edge: the whole distance and time.
+    const double sx = g.graph().scaleX(), sy = g.graph().scaleY();
+    w->Picture1_MouseMove(0, 0, 25.6 * sx, 60 * sy);
+    EXPECT_EQ(g.readout().distance()->text(), QStringLiteral(" 229.2939  ft"));
+    EXPECT_EQ(g.readout().time()->text(), QStringLiteral(" 4.7534  seconds"));
+    // In the turn band only the line across the band under the cursor follows it; the
+    // lane-change band's line stays on that band's top.
+    w->Picture1_MouseMove(0, 0, 300 * sx, 200 * sy);
+    const int laneTop = g.readout().line(6)->y(), cursorLine = g.readout().line(2)->y();
+    w->Picture1_MouseMove(0, 0, 300 * sx, 230 * sy);
+    EXPECT_EQ(g.readout().line(6)->y(), laneTop);
+    EXPECT_NE(g.readout().line(2)->y(), cursorLine);
+
+    // A pause, then the picture is left: the run ends and waits for nothing.
+    w->Picture1_MouseDown(2, 0, 1, 1);
+    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    molvane::test::PressKey(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->graphShown());
+    EXPECT_FALSE(g.running());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+
+    // A second start begins afresh instead of running inside the first.
+    w->Command_Click(4);
+    clock->seconds = 3;
+    g.runner().tick();
+    w->Command_Click(4);
+    EXPECT_TRUE(g.running());
+    EXPECT_EQ(g.graph().frames, 0);
+    // Closing the window mid-run ends it.
+    w->close();
+    EXPECT_EQ(g.runner().state(), AnimState::Finished);
+}
+
+TEST_F(TurningWindowTest, PathGraphEndsAtFullOffsetAndShowsMetricDistance) {
+    context().clock = clock;
+    context().settings.set(opt::Metric);
+    context().settings.set(opt::Imperial, 0);
+    auto w = open();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("3.6576"));
+    w->Command_Click(4);
+    AvoidanceGraphView& g = *w->graph();
+    EXPECT_EQ(g.Label6(6)->text(), g.Label6(3)->text());  // "Distance:" in metres too
+    clock->seconds = 100;
+    g.runner().tick();
+    EXPECT_FALSE(g.running());
+    EXPECT_EQ(g.Label6(8)->text(), QStringLiteral("3.6576"));
+    EXPECT_EQ(g.Label6(9)->text(), QStringLiteral("3.6576"));
+    w->Picture1_MouseDown(2, 0, 1, 1);  // replays from scratch
+    EXPECT_TRUE(g.running());
+
+    // Nothing to play without a speed, or with a reaction time below 0 or too long to
+    // draw.
+    w->Picture1_MouseDown(4, 0, 1, 1);
+    for (const auto& [input, text] : std::initializer_list<std::pair<int, const char*>>{
+             {SpeedInput, ""}, {ReactionTimeInput, "-1"}, {ReactionTimeInput, "1e308"}}) {
+        typeExample(*w);
+        molvane::test::TypeOver(*w, input, QString::fromLatin1(text));
+        w->Command_Click(4);
+        EXPECT_FALSE(w->graphShown()) << text;
+        EXPECT_TRUE(w->Frame(1)->isVisible()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace molvane::cam

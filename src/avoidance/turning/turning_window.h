@@ -1,0 +1,129 @@
+#pragma once
+// frmTDCam: the turning-manoeuvre window ("CAM (n) - Turning Maneuvers", ".cam").
+// Braking against steering away: nine inputs (Distance (X) or the initial speed as
+// alternatives), the output table and the result panels of the turning computation,
+// the comparison of six methods by author with the range hand-over "CATurn.rmc", the
+// finite-difference menu (AutoFill, Clear Table, the report and its Auto~Cycler) and
+// the animated path graph with its cursor read-out.
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "avoidance/maneuver_base/maneuver_window.h"
+#include "avoidance/turning/turning_formulae.h"
+#include "avoidance/turning/turning_model.h"
+#include "core/finite_difference.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+class AvoidanceGraphView;
+}  // namespace molvane
+
+namespace molvane::cam {
+
+// The menu inputs: the Minimum and Maximum of the four varied quantities, then the
+// range percent.
+inline constexpr int FirstLimitInput = 9, LastLimitInput = 16, RangePercentInput = 17;
+
+class frmTDCam : public ManeuverWindow {
+    Q_OBJECT
+public:
+    explicit frmTDCam(QWidget* parent = nullptr);
+    ~frmTDCam() override;
+    // The module this window class is: tag "CAM", case files ".cam".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    // Inputs 0..8 in internal units (a blank input holds 0); 10 f (Level), 11 f (Drag),
+    // 13 the factor with the braking-in-turn share, as the last computation left them.
+    std::array<double, 14> InputValues{};
+    // Inputs 9..17 in internal units; the blank marker for a blank cell.
+    std::array<double, 9> FdaLimits{};
+    // The turn-away distances of the last comparison as shown (1..6).
+    std::array<double, 7> ComparisonDistances{};
+    int DistanceXEntered = 0, MuEntered = 0, LateralEntered = 0;
+    int ManeuverType = 0;   // 0 turn, 1 lane change (the report's choice)
+    int AuthorFormula = 1;  // 1..6 (the report's method)
+    int CycleOption2 = 0;   // the method the Auto~Cycler stepped to last
+    int CursorMode = 0;     // 1: the graph's read-out stands still (Ctrl)
+    bool FiniteDiffShown = false;
+    QString LateralDistanceText;
+    // The last computation, on the inputs it read (the speed it used in input 4).
+    TurningInputs computedInputs{};
+    TurningResults results;
+    std::optional<FormulaComparison> comparison;
+    FdResult report;
+    // How often the friction warning was shown (it shows when the condition begins).
+    int frictionWarnings = 0;
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> Dataout, Labela, Label2, Label5, Label6, Label7, Label8, Label9;
+    ControlArray<QLabel> TDA0, TDA1, TDA2, TDA3, TDA4, TDA5, TDA6;
+    ControlArray<QGroupBox> Frame2;
+    QGroupBox *Frame3 = nullptr, *Frame4 = nullptr;
+    ControlArray<QPushButton> Command, CommandTA;
+    ControlArray<QRadioButton> Option1, Option2, Option3;
+    ControlArray<QProgressBar> ProgressBar1;
+    QCheckBox* Check1 = nullptr;
+
+    // ---- Procedures -----------------------------------------------------------------
+    void ApplyInputChange() override;
+    void ComputeBrakingVersusSteering();
+    void CompareFormulae();
+    void AutoFill();
+    void ClearTable();
+    void RunFiniteDifferenceReport();
+    void BuildFiniteDifferenceReport();
+    bool RangeHandOver();
+    void AnimateManeuverGraph();
+    void CloseGraph();
+    void Command_Click(int index);
+    void CommandTA_Click(int index);
+    void Option1_Click(int index);
+    void Option2_Click(int index);
+    void ShowInputView() override;
+    void HideAllFrames() override;
+    void SetInputCaptions() override;
+    void Picture1_MouseDown(int button, int shift, double x, double y) override;
+    void Picture1_MouseMove(int button, int shift, double x, double y) override;
+    bool Form_KeyDown(int keyCode, int shift) override;
+    std::vector<FormView> layoutViews() override;
+
+    bool graphShown() const { return diagramShown(); }
+    AvoidanceGraphView* graph() const { return graph_.get(); }
+
+protected:
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    KeyWalk keyWalk() const override { return {0, 8, {}}; }
+
+private:
+    void build();
+    void buildInputs(QWidget* parent);
+    void buildResults(QWidget* parent);
+    void buildMenu(QWidget* parent);
+    void buildReportPage(QWidget* parent);
+    void buildComparisonPage(QWidget* parent);
+    void showOutputs();
+    void showResultPanels();
+    void warnOnFriction();
+    // The Minimum and Maximum cells of the four varied quantities as AutoFill makes
+    // them at the range read from input 17.
+    bool limitsMatchAutoFill(double tolStep) const;
+    void setCell(int index, std::optional<double> value);
+
+    std::unique_ptr<AvoidanceGraphView> graph_;
+    bool frictionExceeded_ = false;
+};
+
+}  // namespace molvane::cam
