@@ -155,6 +155,35 @@ bool AnimationFile::read(CaseReader& r, StrideCase& target) {
     return true;
 }
 
+StrideCase AnimationHandOverCase(const AnimationHandOver& h) {
+    StrideCase c;
+    c.VehicleCount = 2;
+    for (int v = 1; v <= 2; ++v) {
+        const HandOverVehicle& in = h.vehicles[std::size_t(v - 1)];
+        c.PhaseMode[v] = in.motion;
+        c.StartDistance[v] = in.startDistance;
+        c.VehicleSpeed[v] = in.speed;
+        c.VehicleWidth[v] = in.width;
+        c.VehicleLength[v] = in.length;
+        c.ApproachDirection[v] = in.storedAngle;
+        c.Prt[v] = in.prt;
+        c.Unit[v].initialSpeed = in.initialSpeed;
+        c.Unit[v].finalSpeed = in.finalSpeed;
+        c.PhaseFactor[v] = in.factor;
+    }
+    c.CenterMode = 0;
+    c.ZoomDistance = 50;
+    c.HorizontalOffset = h.horizontalOffset;
+    c.VerticalOffset = 0;
+    c.AutoTime = true;
+    c.TotalTime = h.totalTime;
+    c.DamageOn = true;
+    c.TurnAngle1 = h.turnAngle1;
+    c.TurnAngle2 = 0;
+    c.Vehicle2Swerve = false;
+    return c;
+}
+
 SaveResult SaveAnimationFile(const QString& path, StrideCase& c) {
     OrderTurnSets(c);
     return SaveCaseFile(path, [&c](CaseWriter& w) { AnimationFile::write(w, c); });

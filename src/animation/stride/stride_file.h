@@ -8,6 +8,8 @@
 #include "core/case_file.h"
 
 #include <QtCore/QString>
+#include <array>
+#include <cstdint>
 
 namespace molvane::zs {
 
@@ -27,6 +29,32 @@ struct AnimationFile {
     // before the tail leave `c` as it was and give false.
     static bool read(CaseReader& r, StrideCase& c);
 };
+
+// One vehicle of a case another window hands over, in internal units.
+struct HandOverVehicle {
+    std::int16_t motion = PhaseDeceleration;  // the phase coding of this window
+    double startDistance = 0;                 // initial conditions "Distance", ft
+    double speed = 0;                         // initial conditions "Speed", ft/s
+    double width = 0, length = 0;             // ft
+    double storedAngle = 0;                   // 360 minus the angle shown
+    double prt = 0;                           // perception-reaction time, s
+    double initialSpeed = 0, finalSpeed = 0;  // unit inputs, ft/s, written as they are
+    double factor = 0;                        // unit input "Factor", g
+};
+
+// A two-vehicle case handed over by another window: what differs between senders.
+struct AnimationHandOver {
+    std::array<HandOverVehicle, 2> vehicles{};
+    double horizontalOffset = 50;  // ft
+    double totalTime = 0;          // s (the window takes 5 for 0 or less)
+    double turnAngle1 = 0;         // vehicle 1's turn angle, degrees
+};
+
+// The case every hand-over writes: two vehicles with the given values, the view on
+// "Auto" at a zoom distance of 50 ft with no vertical offset, "Auto Time (1/10000)"
+// and the damage display on, no turn manoeuvre, no unit distance or time, no vehicle
+// or track files, vehicle 2 not swerving.
+StrideCase AnimationHandOverCase(const AnimationHandOver& h);
 
 // Saves the case (turn sets put in order first, which the case keeps).
 SaveResult SaveAnimationFile(const QString& path, StrideCase& c);

@@ -403,10 +403,10 @@ void frmDigitalMomentum::Form_Resize() {
         f.setBold(true);
         o->setFont(f);
         o->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
-        if (!o->isChecked()) {
-            o->setChecked(true);  // its click redraws
-        }
+        if (!o->isChecked()) o->setChecked(true);  // its click redraws
     }
+    // The picture took a new size: axes the user has not moved go back to its centre.
+    if (D.RedrawEnabled) RedrawMomentumDiagram();
 }
 
 void frmDigitalMomentum::Form_Unload(bool&) {

@@ -5,6 +5,7 @@
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -112,7 +113,18 @@ void frmDigitalMomentum::redrawCentroidShortCut() {
 
 void frmDigitalMomentum::styleControls() {
     for (int k : Command6.indices()) Command6(k)->setVisible(true);
-    for (int k : Label27.indices()) Label27(k)->setVisible(true);
+    // The axis sign in the picture's foreground colour (white on the blue background).
+    const Rgb fore = Palette(1);
+    const QString foreColour = QStringLiteral("color: rgb(%1, %2, %3);").arg(fore.r).arg(fore.g).arg(fore.b);
+    for (int k : Label27.indices()) {
+        Label27(k)->setVisible(true);
+        if (Label27(k)->styleSheet() != foreColour) Label27(k)->setStyleSheet(foreColour);
+    }
+    for (QFrame* line : {Line1, Line2}) {
+        QPalette p = line->palette();
+        p.setColor(QPalette::WindowText, QColor(fore.r, fore.g, fore.b));
+        line->setPalette(p);
+    }
     Slider1->setVisible(true);
     CheckCoD->setVisible(false);
     Check6->setVisible(false);

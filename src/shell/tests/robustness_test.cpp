@@ -148,6 +148,8 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"BTA", {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}}},
         // Pass: speeds, lengths, lane distance, separations and both lateral factors.
         {"PSM", {{1, "88"}, {2, "66"}, {3, "16"}, {4, "16"}, {5, "12"}, {6, "20"}, {8, ".3"}, {10, ".3"}, {12, "20"}}},
+        // Separation: both factors and speeds, the reaction time and the safe distance.
+        {"MSD", {{1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "10"}, {6, ".7"}, {7, "60"}}},
     };
     return m;
 }
@@ -437,7 +439,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 20);
+    EXPECT_EQ(modules, 21);
 }
 
 }  // namespace

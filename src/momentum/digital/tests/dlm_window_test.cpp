@@ -10,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <QtTest/QTest>
 #include <memory>
 
 #include "core/module_registry.h"
@@ -305,6 +306,13 @@ TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {
         w->close();
     }
     EXPECT_TRUE(QFile::exists(path("LastFile.dlm")));
+    {
+        // "Lastfile.DLM" opens the last case without arming the save on close.
+        auto w = open();
+        w->Command2(0)->click();
+        EXPECT_TRUE(w->caption().endsWith("Lastfile.dlm"));
+        EXPECT_FALSE(w->D.AutoSaveArmed);
+    }
     QFile::remove(path("LastFile.dlm"));
     context().AutoSaveOn = false;
     {
@@ -363,24 +371,30 @@ TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOn
 
 TEST_F(DlmWindowTest, CadFilesHoldTheVectorRecordsOfTheMode) {
     auto w = open();
-    const auto recordLines = [&](const char* name) {
+    // The names of the records, in file order, after the header and the empty line.
+    const auto recordNames = [&](const char* name) {
         const QList<QByteArray> lines = readFile(QString::fromLatin1(name)).split('\n');
+        QStringList names;
         EXPECT_GE(lines.size(), 2);
-        if (lines.size() >= 2) {
-            EXPECT_TRUE(lines[0].startsWith("Vozedev Arizevad:  "));
-            EXPECT_EQ(lines[1].trimmed(), "");
-        }
-        int records = 0;
+        if (lines.size() < 2) return names;
+        EXPECT_TRUE(lines[0].startsWith("Vozedev Arizevad:  "));
+        EXPECT_EQ(lines[1].trimmed(), "");
         for (int i = 2; i < lines.size(); ++i)
-            if (!lines[i].trimmed().isEmpty()) ++records;
-        return records;
+            if (!lines[i].trimmed().isEmpty()) names << QString::fromLatin1(lines[i].trimmed()).section(' ', -1);
+        return names;
     };
-    EXPECT_EQ(recordLines("DLMs2CAD.asc"), 0);  // coordinate mode writes no vector records
-    EXPECT_EQ(recordLines("DLMd2CAD.asc"), 0);
+    // Coordinate mode writes no vector records.
+    EXPECT_TRUE(recordNames("DLMs2CAD.asc").isEmpty());
+    EXPECT_TRUE(recordNames("DLMd2CAD.asc").isEmpty());
     analytical(*w);
     enter(*w, {{3, "0"}, {6, "90"}, {13, "20"}, {16, "60"}, {19, "30"}, {20, "20"}});
-    EXPECT_EQ(recordLines("DLMs2CAD.asc"), 6);
-    EXPECT_EQ(recordLines("DLMd2CAD.asc"), 2);
+    // The approach tails, then each departure tip followed by its impact point; the
+    // second file only the tails.
+    EXPECT_EQ(recordNames("DLMs2CAD.asc"), QStringList({"V1(1)", "V2(1)", "V3(1)", "V3(1)", "V4(1)", "V4(1)"}));
+    EXPECT_EQ(recordNames("DLMd2CAD.asc"), QStringList({"V1(1)", "V2(1)"}));
+    // A vector whose speed cannot be formed (equal approach headings) writes nothing.
+    enter(*w, {{6, "0"}});
+    EXPECT_EQ(recordNames("DLMs2CAD.asc"), QStringList({"V3(1)", "V3(1)", "V4(1)", "V4(1)"}));
 }
 
 TEST_F(DlmWindowTest, RedrawAskedForDuringARedrawRunsOnceAfterIt) {
@@ -431,6 +445,56 @@ TEST_F(DlmWindowTest, ViewControlsPanGridHideDataAndMomentaryBoxes) {
     EXPECT_TRUE(w->Label(1)->isVisible());
     w->Slider1->setValue(-10);
     EXPECT_DOUBLE_EQ(w->ZoomFactor(), 0.5);
+}
+
+TEST_F(DlmWindowTest, ZoomedOutLabelsHangFromTheirPoints) {
+    auto w = open();
+    w->D.V1PointY = 1000;  // horizontal
+    w->D.V1PointX = 500;   // vertical
+    w->Slider1->setValue(-10);
+    ASSERT_DOUBLE_EQ(w->ZoomFactor(), 0.5);
+    const double twips = TwipsPerPixel;
+    QLabel* label = w->Label25(1);
+    EXPECT_NEAR(label->x() * twips - w->D.view.OriginX, 500, twips);
+    EXPECT_NEAR(w->Picture1->UnitsY(label->y() * twips) - w->D.view.OriginY, 250, twips);
+    EXPECT_DOUBLE_EQ(ReadNumber(box(*w, 2)), 20);  // the boxes show the stored point / 50
+}
+
+TEST_F(DlmWindowTest, PrecisionButtonsRewriteEveryBoxAndKeepTheMode) {
+    auto w = open();
+    w->Option2(2)->click();
+    EXPECT_EQ(w->Places, 2);
+    EXPECT_EQ(context().settings.CfgOpt[0], 2);
+    EXPECT_FALSE(w->D.AnalyticalModeOn);
+    EXPECT_EQ(box(*w, 13), "63.43");
+    EXPECT_EQ(box(*w, 1), "10.00");
+    // In analytical mode the positions are read back, the mode stays analytical and the
+    // departure speeds start again from the motion-analysis files (none: 0).
+    analytical(*w);
+    enter(*w, {{19, "30"}});
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 30);
+    w->Option2(3)->click();
+    EXPECT_TRUE(w->D.AnalyticalModeOn);
+    EXPECT_EQ(w->Command1->text(), "Analytical  <->  DeltaV  Mode");
+    EXPECT_DOUBLE_EQ(w->D.SpeedV3, 0);
+    EXPECT_DOUBLE_EQ(w->D.V1PointX, 500);
+    EXPECT_EQ(box(*w, 17), "2000.000");
+}
+
+TEST_F(DlmWindowTest, FreehandMarksLastUntilARightClickRedraws) {
+    auto w = open();
+    w->D.AfterLoad = false;  // the centring on the first movement is not under test here
+    PictureBox* pic = w->Picture1;
+    QTest::mousePress(pic, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(140, 120), pic->mapToGlobal(QPointF(140, 120)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &move);
+    EXPECT_FALSE(pic->AutoRedraw());  // the mark went to the transient layer
+    const int before = w->RedrawCount;
+    QTest::mousePress(pic, Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(w->RedrawCount, before + 1);
+    EXPECT_TRUE(pic->AutoRedraw());  // the diagram is drawn to the kept image again
+    EXPECT_TRUE(pic->toolTip().isEmpty());
 }
 
 }  // namespace

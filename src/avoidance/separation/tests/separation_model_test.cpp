@@ -1,0 +1,194 @@
+#include "avoidance/separation/separation_model.h"
+
+#include <gtest/gtest.h>
+
+#include "avoidance/separation/separation_file.h"
+#include "avoidance/separation/separation_handover.h"
+#include "animation/stride/stride_file.h"
+#include "core/case_file.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::msd {
+namespace {
+
+Settings Imperial() {
+    Settings s = test::ImperialFpsSettings();
+    s.DecimalPlaces = 4;
+    return s;
+}
+
+SeparationInputs Example() { return {0.7, 60.0, 1.5, 10.0, 0.7, 60.0}; }
+
+TEST(SeparationModel, EqualSpeedsAndFactorsLeaveReactionAndSafeDistance) {
+    const SeparationResult r = ComputeSeparation(Example(), Imperial());
+    ASSERT_TRUE(r.MSD);
+    EXPECT_EQ(*r.MSD, 100);  // 10 + 1.5 x 60: the stopping distances cancel
+    EXPECT_EQ(r.Label20, QStringLiteral(" 100  ft"));
+    EXPECT_EQ(r.Label3[8], QStringLiteral(".7000  g"));
+    EXPECT_EQ(r.Label3[9], QStringLiteral(" 22.54  f/s/s"));
+    EXPECT_EQ(r.Label3[11], QStringLiteral(" 60  f/s"));
+    EXPECT_EQ(r.Label3[15], QStringLiteral(" 1.5  seconds"));
+    EXPECT_EQ(r.Label3[16], QStringLiteral(" 10  ft"));
+    EXPECT_EQ(r.Label3[4], QStringLiteral(" 60  f/s"));
+    // 60^2 / (2 x .7 x 32.2) = 79.85803..., 60 / (.7 x 32.2) = 2.66193... s
+    EXPECT_EQ(r.Label3[22], QStringLiteral("Dss2 = 79.858 = 60^2 / (2 * .7 * 32.2)"));
+    EXPECT_EQ(r.Label3[23], QStringLiteral("Tss2 = 2.6619 = Sqr(79.858 / (.7 * 32.2 / 2))"));
+    EXPECT_EQ(r.Label3[29], QStringLiteral("Dss1 = 79.858 = 60^2 / (2 * .7 * 32.2)"));
+    EXPECT_EQ(r.Label3[30], QStringLiteral("Tss1 = 2.6619 = Sqr(79.858 / (.7 * 32.2 / 2))"));
+    EXPECT_EQ(r.Label3[14], QStringLiteral("MSD = 10 + 60 * 1.5 + (79.858 - 79.858)"));
+    EXPECT_NEAR(*r.Dss2, 3600 / 45.08, 1e-12);
+    // The stopping times are kept as shown.
+    EXPECT_EQ(*r.StopTime1, 2.6619);
+    EXPECT_EQ(r.SeparationShown, 100);
+}
+
+// Whatever the speeds and factors, vehicle 1 stops the safe distance behind vehicle 2.
+TEST(SeparationModel, RearVehicleStopsTheSafeDistanceBehind) {
+    const Settings s = Imperial();
+    const SeparationInputs cases[] = {
+        {0.7, 88.0, 1.5, 10.0, 0.5, 44.0}, {0.4, 30.0, 2.0, 0.0, 0.9, 100.0}, {1.0, 50.0, 0.0, 5.0, 1.0, 0.0}};
+    for (const SeparationInputs& in : cases) {
+        const SeparationResult r = ComputeSeparation(in, s);
+        ASSERT_TRUE(r.MSD && r.Dss1 && r.Dss2 && r.StopTime1 && r.StopTime2);
+        const double rearStop = *in.V1 * *in.Tr + *r.Dss1;
+        const double frontStop = *r.MSD + *r.Dss2;
+        EXPECT_NEAR(frontStop - rearStop, *in.Do, 1e-9);
+        // Braking at F g from V takes V / (F g).
+        EXPECT_NEAR(*r.StopTime1, *in.V1 / (*in.F1 * 32.2), 1e-4);
+        EXPECT_NEAR(*r.StopTime2, *in.V2 / (*in.F2 * 32.2), 1e-4);
+    }
+}
+
+// No separation can be formed: the outputs that can be shown are, the result reads
+// "N/A" and every formula "Interactive Formula" (never a stale or blank-marker result).
+TEST(SeparationModel, InputsThatFormNoSeparation) {
+    const Settings s = Imperial();
+    const std::nullopt_t blank = std::nullopt;
+    const struct {
+        const char* what;
+        SeparationInputs in;
+    } cases[] = {
+        {"a new window", {blank, 0.0, 0.0, 0.0, blank, 0.0}},
+        {"factor 0", {0.7, 60.0, 1.5, 10.0, 0.0, 60.0}},
+        {"blank speed", {0.7, 60.0, 1.5, 10.0, 0.7, blank}},
+        {"blank reaction time", {0.7, 60.0, blank, 10.0, 0.7, 60.0}},
+        {"blank safe distance", {0.7, 60.0, 1.5, blank, 0.7, 60.0}},
+        {"beyond the number range", {0.7, 1e200, 1.5, 10.0, 0.7, 60.0}},
+    };
+    for (const auto& c : cases) {
+        const SeparationResult r = ComputeSeparation(c.in, s);
+        EXPECT_FALSE(r.MSD) << c.what;
+        EXPECT_EQ(r.Label20, QStringLiteral("N/A")) << c.what;
+        for (int i : FormulaLabels) EXPECT_EQ(r.Label3[size_t(i)], QStringLiteral("Interactive Formula")) << c.what;
+        for (const QString& t : r.Label3) EXPECT_FALSE(t.contains(QLatin1String("99.9999"))) << c.what;
+    }
+    const SeparationResult fresh = ComputeSeparation(cases[0].in, s);
+    EXPECT_EQ(fresh.Label3[8], QStringLiteral(".0000  g"));
+    EXPECT_EQ(fresh.Label3[11], QStringLiteral(" 0  f/s"));
+    EXPECT_EQ(fresh.Label3[15], QStringLiteral(" 0  seconds"));
+    const SeparationResult noV2 = ComputeSeparation(cases[2].in, s);
+    EXPECT_TRUE(noV2.Label3[4].isEmpty());
+    EXPECT_EQ(noV2.Label3[11], QStringLiteral(" 60  f/s"));
+}
+
+TEST(SeparationModel, MetricTextsShowMetresAndMetricGravity) {
+    Settings s = Settings::imperialDefaults();
+    for (int o : {opt::SpeedFps, opt::Speed2Mph, opt::Imperial}) s.set(o, 0);
+    for (int o : {opt::SpeedMps, opt::Speed2Kph, opt::Metric}) s.set(o);
+    s.Gravity = GravityFor(s);
+    const SeparationResult r = ComputeSeparation(Example(), s);
+    ASSERT_TRUE(r.MSD);
+    EXPECT_EQ(r.GravityShown, 9.81);
+    EXPECT_TRUE(r.Label3[22].endsWith(QStringLiteral(" = 18.288^2 / (2 * .7 * 9.81)"))) << r.Label3[22].toStdString();
+    EXPECT_TRUE(r.Label20.endsWith(QStringLiteral("  m")));
+    // 100 ft shown in metres
+    EXPECT_EQ(r.Label20, QStringLiteral(" 30.48  m"));
+    // The stopping distance is shown in metres: 18.288^2 / (2 x .7 x 9.81) = 24.352... m
+    EXPECT_NEAR(r.StopDistance2Shown, 18.288 * 18.288 / (2 * 0.7 * 9.81), 1e-3);
+}
+
+// ---- Case file ----------------------------------------------------------------------------
+
+TEST(SeparationFile, SixValuesOnOneUnendedLine) {
+    CaseWriter w;
+    WriteMsdFile(w, {0.7, 60.0, 1.5, 10.0, 0.7, 60.0});
+    EXPECT_EQ(w.bytes(), QByteArray(" 2000 \r\n .7  60  1.5  10  .7  60 "));
+    // A blank factor is written as 0, any other blank input as the blank marker; a
+    // value beyond the number range as blank.
+    CaseWriter b;
+    WriteMsdFile(b, {std::nullopt, std::nullopt, 1.5, 1e308 * 10, std::nullopt, std::nullopt});
+    EXPECT_EQ(b.bytes(), QByteArray(" 2000 \r\n 0 -99.9999  1.5 -99.9999  0 -99.9999 "));
+    CaseReader r(b.bytes());
+    const ManeuverRead back = ReadMsdFile(r);
+    ASSERT_TRUE(back.started);
+    EXPECT_EQ(back.values[0], 0.0);
+    EXPECT_FALSE(back.values[1]);
+    EXPECT_EQ(back.values[2], 1.5);
+    // A short file says how far it reached; another form of the numbers reads alike.
+    CaseReader shortFile(QByteArray("2000\r\n.5, 44\r\n"));
+    const ManeuverRead part = ReadMsdFile(shortFile);
+    EXPECT_EQ(part.values[0], 0.5);
+    EXPECT_EQ(part.values[1], 44.0);
+    EXPECT_FALSE(part.present[2]);
+}
+
+// ---- Hand-over layouts -------------------------------------------------------------------
+
+// g 32 makes the numbers whole: V 32 ft/s at 1 g stops in 16 ft and 1 s.
+Settings WholeNumbers() {
+    Settings s = Imperial();
+    s.Gravity = 32;
+    return s;
+}
+SeparationInputs WholeCase() { return {1.0, 32.0, 1.5, 10.0, 1.0, 32.0}; }
+
+TEST(SeparationHandOverLayout, AnimationFileAsTheAnimationReadsIt) {
+    const SeparationInputs in = WholeCase();
+    const SeparationResult r = ComputeSeparation(in, WholeNumbers());
+    ASSERT_EQ(r.MSD, 58.0);
+    CaseWriter w;
+    zs::AnimationFile::write(w, SeparationAnimationCase(in, r));
+    // Vehicle 1 starts Dss2 + MSD = 74 ft, vehicle 2 Dss2 = 16 ft from the reference
+    // point; both 7 ft wide and 20 ft long; the total time is Tss1 + Tr = 2.5 s.
+    const QByteArray expected =
+        " 2 \r\n"
+        " 1  0  74  0  0  7  20  0  0  0 \r\n"
+        " 0  0  0  0  1.5  0  32  0  1 \r\n"
+        " 1  0  16  0  0  7  20  0  0  0 \r\n"
+        " 0  0  0  0  0  0  32  0  1 \r\n"
+        " 0  0  50  100  0  1  2.5  0  0  0  0  0  0  1  0  0  0 \r\n"
+        "\r\n\r\n\r\n\r\n"
+        "\r\n 0 \r\n\r\n 0 \r\n"
+        " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"
+        "False\r\n";
+    EXPECT_EQ(w.bytes(), expected);
+    // The later stop decides the total: the front vehicle when it is the slower to stop.
+    const SeparationInputs slowFront{1.0, 32.0, 0.0, 10.0, 0.25, 32.0};
+    EXPECT_EQ(SeparationAnimationCase(slowFront, ComputeSeparation(slowFront, WholeNumbers())).TotalTime, 4.0);
+}
+
+TEST(SeparationHandOverLayout, TwoUnitFileListsTheFrontVehicleFirst) {
+    const SeparationInputs in{0.5, 32.0, 1.5, 10.0, 1.0, 16.0};
+    const SeparationResult r = ComputeSeparation(in, WholeNumbers());
+    ASSERT_TRUE(r.MSD);
+    const QList<QByteArray> lines = tdmv::TdmBytes(SeparationTwoUnitFile(in, r)).split('\n');
+    ASSERT_EQ(lines.size(), 71);
+    EXPECT_EQ(lines[0], " 1996 \r");
+    for (int l : {1, 5}) EXPECT_EQ(lines[l] + lines[l + 1] + lines[l + 2], "False\rTrue\rFalse\r") << l;
+    // Unit 1 is the front vehicle (1 g, 16 ft/s), unit 2 the rear one, in print zones.
+    EXPECT_EQ(lines[4], " 1            -99.9999      -99.9999       100          -99.9999      -99.9999"
+                        "       16            0 \r");
+    EXPECT_EQ(lines[8], " .5           -99.9999      -99.9999       100          -99.9999      -99.9999"
+                        "       32            0 \r");
+    EXPECT_EQ(lines[9] + lines[10], "False\rTrue\r");      // "From Start"
+    EXPECT_EQ(lines[15], "True\r");                       // "Parallel"
+    EXPECT_EQ(lines[50], " 1 \r");                        // "Activate"
+    EXPECT_EQ(lines[60], " " + QByteArray::number(*r.MSD) + " \r");  // Label(26) = MSD
+    EXPECT_EQ(lines[62], " 1.5 \r");                      // the reaction time
+    EXPECT_EQ(lines[63], "100\r");
+    // The total is the later stopping time: the rear vehicle's 2 s.
+    EXPECT_EQ(lines[64], " 2 \r");
+}
+
+}  // namespace
+}  // namespace molvane::msd
