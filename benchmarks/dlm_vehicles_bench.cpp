@@ -4,12 +4,18 @@
 // wider force lines) and both CAD files written. Dragging a label redraws all of it,
 // so it has to stay well inside a frame: the target is 50 ms.
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <chrono>
+#include <memory>
 
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_canvas.h"
+#include "momentum/digital/dlm_file.h"
+#include "momentum/digital/dlm_window.h"
 #include "momentum/digital/vehicles/dlm_vehicle_drawing.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,5 +91,61 @@ void BM_DlmVehicleStage(benchmark::State& state) {
     state.counters["restarts"] = restarts;
 }
 BENCHMARK(BM_DlmVehicleStage)->Unit(benchmark::kMillisecond);
+
+// The whole redraw of the window with two crush-file vehicles (20 crush points and
+// both zone profiles each) while the V3 label is dragged: grid, vectors, results,
+// both vehicles with their moment-arm searches on the picture, both CAD files
+// written, and the repaint. Target: under 50 ms.
+void BM_DlmRedrawWithCrushVehicles(benchmark::State& state) {
+    using namespace molvane;
+    QTemporaryDir dir;
+    ctx().settings = Settings::imperialDefaults();
+    for (int k = 1; k <= 2; ++k) {
+        CrushVehicleFile f;
+        CrushVehicleData& v = f.vehicle;
+        v.surface = k == 1 ? SurfaceFront : SurfaceRight;
+        v.weight = 3000;
+        v.pdof = k == 1 ? 10 : 80;
+        v.wheelbase = 104;
+        v.cgToFrontAxle = 36;
+        v.cgToFront = 76;
+        v.vehicleLength = 180;
+        v.vehicleWidth = 70;
+        v.damageWidth = 60;
+        v.frontTrack = v.rearTrack = 60;
+        v.tireRadiusFront = v.tireRadiusRear = 12;
+        v.tireWidthFront = v.tireWidthRear = 8;
+        v.crush.zonesEnabled = true;
+        for (int i = 1; i <= 20; ++i) {
+            v.crush.depths[size_t(i)] = 2 + (i % 7);
+            v.crush.zoneValues[size_t(ZonePercentCell(i, 1))] = 30;
+            v.crush.zoneValues[size_t(ZonePercentCell(i, 2))] = 30;
+        }
+        SaveCrushVehicleFile(dir.filePath(QStringLiteral("car%1.crs").arg(k)), f);
+    }
+    dlm::DlmFile f;
+    f.boxes = dlm::DefaultBoxTexts();
+    f.files = {QString(), QStringLiteral("None"), QStringLiteral("None"), QStringLiteral("car1.crs"),
+               QStringLiteral("car2.crs")};
+    dlm::SaveDlmFile(dir.filePath(QStringLiteral("cars.dlm")), f);
+    auto w = std::make_unique<dlm::frmDigitalMomentum>();
+    w->resize(1280, 900);
+    w->load();
+    QApplication::processEvents();
+    w->OpenDlmFile(dir.filePath(QStringLiteral("cars.dlm")));
+    QApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w->Label25_MouseDown(5, 1, 0, 0);
+        w->Picture1_DragDrop(w->D.view.OriginX + 500 + 15 * (step++ % 200), w->D.view.OriginY + 1500);
+        w->Picture1->repaint();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+    }
+    state.counters["vehicles"] = double(!w->D.CrsFile[1].isEmpty()) + double(!w->D.CrsFile[2].isEmpty());
+    w->close();
+}
+BENCHMARK(BM_DlmRedrawWithCrushVehicles)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,8 +13,8 @@ constexpr int VehCrushHeadValues = 45;
 
 }  // namespace
 
-int CountMeasuredCrushPoints(const CrushPointArray& depths, int previous) {
-    int n = previous;
+int CountMeasuredCrushPoints(const CrushPointArray& depths) {
+    int n = 0;
     for (int i = 1; i <= CrushPointLimit; ++i)
         if (depths[std::size_t(i)] >= 0) n = i;
     return n;
@@ -40,7 +40,7 @@ DiagramVehicleRead ReadDiagramVehicleFile(const QString& path, DiagramVehicle& v
     v.VehicleWidth = d.vehicleWidth;
 
     v.CrushDepths = c.depths;
-    v.CrushPointCount = CountMeasuredCrushPoints(c.depths, vehicle.CrushPointCount);
+    v.CrushPointCount = CountMeasuredCrushPoints(c.depths);
     v.DamageSide = d.surface;
     v.Pdof = d.pdof;
     v.Wheelbase = d.wheelbase;

@@ -48,8 +48,9 @@ struct DiagramVehicle {
     double DamagePdof = 0;
 };
 
-// Highest index i (1..20) whose crush depth is 0 or more; `previous` when none is.
-int CountMeasuredCrushPoints(const CrushPointArray& depths, int previous);
+// Highest index i (1..20) whose crush depth is 0 or more; 0 when none is (a file
+// without measurements never inherits the count of the vehicle's previous file).
+int CountMeasuredCrushPoints(const CrushPointArray& depths);
 
 struct DiagramVehicleRead {
     bool opened = false;    // false: missing or unreadable; the vehicle is unchanged

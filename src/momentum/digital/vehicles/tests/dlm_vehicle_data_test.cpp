@@ -93,14 +93,17 @@ TEST_F(DiagramVehicleFileTest, CountIsTheHighestMeasuredPointAndAGapStays) {
     EXPECT_LT(v.CrushDepths[3], 0);
 }
 
-TEST_F(DiagramVehicleFileTest, NoSideFlagKeepsThePreviousSide) {
+TEST_F(DiagramVehicleFileTest, NoSideFlagKeepsThePreviousSideButNoMeasurementMeansNoPoints) {
     CrushVehicleFile f = VehSampleFile();
     f.vehicle.surface = SurfaceNone;
+    for (double& c : f.vehicle.crush.depths) c = BlankMarker;
     saveSample(QStringLiteral("noside.crs"), f);
     DiagramVehicle v;
     v.DamageSide = RearDamage;
+    v.CrushPointCount = 7;
     ASSERT_TRUE(ReadDiagramVehicleFile(path(QStringLiteral("noside.crs")), v).taken);
     EXPECT_EQ(v.DamageSide, RearDamage);
+    EXPECT_EQ(v.CrushPointCount, 0);
 }
 
 TEST_F(DiagramVehicleFileTest, MissingOrHeadlessFilesAreRefusedAndShortOnesTakenAsFarAsTheyGo) {
@@ -166,7 +169,7 @@ DiagramVehicle VehCrushed(std::initializer_list<double> depths, double width, bo
     v.CrushPositions.fill(BlankMarker);
     int i = 0;
     for (double d : depths) v.CrushDepths[std::size_t(++i)] = d;
-    v.CrushPointCount = CountMeasuredCrushPoints(v.CrushDepths, 0);
+    v.CrushPointCount = CountMeasuredCrushPoints(v.CrushDepths);
     v.DamageWidth = width;
     v.Equidistant = equidistant;
     v.CodLateral = 11;

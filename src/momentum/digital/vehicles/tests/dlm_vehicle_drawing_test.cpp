@@ -389,6 +389,40 @@ TEST_F(MomentArmTest, AMissedLineIsDrawnAgainWiderAndEveryRecordRepeated) {
     EXPECT_EQ(VehNamed(VehRecordsOf(pixels.screenBytes()), QStringLiteral("COD1")).size(), 1u);
 }
 
+TEST_F(MomentArmTest, HostileValuesDrawWithoutAFaultAndWriteOnlyFiniteRecords) {
+    struct Case {
+        const char* name;
+        std::function<void(DiagramVehicle&, VehicleDrawRequest&)> set;
+    } cases[] = {
+        {"huge lengths", [](DiagramVehicle& v, VehicleDrawRequest&) { v.OverallWidth = 1e308; v.DamageWidth = 1e308; }},
+        {"PDOF not a number", [](DiagramVehicle& v, VehicleDrawRequest&) { v.Pdof = std::nan(""); }},
+        {"infinite centroid", [](DiagramVehicle& v, VehicleDrawRequest&) { v.CodDepth = HUGE_VAL; }},
+        {"zero damage width, all points blank",
+         [](DiagramVehicle& v, VehicleDrawRequest&) {
+             v.DamageWidth = 0;
+             v.CrushDepths.fill(BlankMarker);
+             v.CrushPointCount = 20;
+         }},
+        {"huge zones", [](DiagramVehicle& v, VehicleDrawRequest&) {
+             v.ZonesOn = true;
+             v.ZoneDepths.fill(1e300);
+         }},
+        {"huge momentum change", [](DiagramVehicle&, VehicleDrawRequest& rq) { rq.MomentumChange = 1e308; }},
+        {"far off the picture", [](DiagramVehicle&, VehicleDrawRequest& rq) { rq.VehicleDrawX = -1e300; }},
+    };
+    for (const Case& c : cases) {
+        DiagramVehicle car = VehFrontDamagedCar();
+        VehicleDrawRequest rq = At(1, 7500, 4500);
+        c.set(car, rq);
+        drawOnPixels(car, rq);
+        for (const QByteArray& bytes : {pixels.screenBytes(), pixels.secondBytes()}) {
+            EXPECT_TRUE(bytes.startsWith("Vozedev Arizevad:  ")) << c.name;
+            for (const VehRec& r : VehRecordsOf(bytes))
+                EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y)) << c.name << " " << r.name.toStdString();
+        }
+    }
+}
+
 TEST_F(VehicleDrawingTest, CentroidCentringBringsVehicleTwosCentroidOntoVehicleOnes) {
     d.view.SliderValue = 10;  // zoom 2
     d.C2PointX = 100;
