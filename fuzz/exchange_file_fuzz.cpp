@@ -1,8 +1,11 @@
 // The exchange files the outside vehicle-data program leaves ("ASVeh1.4N6" ...) on
 // arbitrary bytes: the item reader, the button caption and everything the window
-// shows when a vehicle button is pressed.
+// shows when a vehicle button is pressed; and, on the same bytes, the name and plan
+// dimensions a diagram imports from such a file or from the look-up window's
+// "DAZ2DigMo.txt".
 #include "fuzz_support.h"
 #include "vehicles/exchange/exchange_file.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
 
 using namespace molvane;
 using fuzz::Require;
@@ -16,5 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!items.isEmpty() || caption == path, "an empty file shows its path");
     const ExchangeVehicle v = ShowExchangeVehicle(bytes);
     Require(v.hasName == (items.size() >= 2), "the name is the second item");
+
+    const ExchangeDimensions d = ReadExchangeDimensions(bytes);
+    Require(d.name.has_value() == (items.size() >= 2), "the import's name is the second item");
+    Require(!d.weight || *d.weight != 0, "the weight is the first number other than 0");
+    Require(!d.complete() || (d.weight && d.cgToRear && d.width), "a complete import has every value");
+    const DigitalMomentumTransfer t = ReadDigitalMomentumTransfer(bytes);
+    Require(!t.weight || *t.weight != 0, "a weight of 0 is none");
+    Require(!t.complete() || t.weight, "the dimensions come only after a weight");
     return 0;
 }

@@ -44,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(again.content() == w.content(), "what is read back writes the same file");
     }
 
+    // A reader that takes files of no phases reads the same values wherever a count of
+    // 1 or more stands, and stops only at a negative count.
+    const MotionAnalysisFile any = ReadMotionAnalysisFile(fuzz::Bytes(data, size), MotionPhases::NoneAllowed);
+    Require(any.status != MotionFileStatus::BadCount || (any.phaseCount && *any.phaseCount < 0),
+            "with no phases allowed only a negative count is bad");
+    if (count >= 1) Require(any.reached == f.reached && any.phases.size() == f.phases.size(), "the same read");
+
     const MotionCsvPoints csv = ReadMotionCsv(fuzz::Bytes(data, size));
     Require(csv.phaseCount >= 0 && csv.phaseCount <= MaxMotionPhases, "the CSV count is held to 0..99");
     Require(int(csv.rows.size()) <= csv.phaseCount, "no more CSV rows than the count");

@@ -58,6 +58,12 @@ void Surface::SetScaleHeight(double v) {
     height_ = v;
 }
 
+std::optional<Rgb> Surface::PointColour(double x, double y) {
+    const double tx = TwipsX(x), ty = TwipsY(y);
+    if (!std::isfinite(tx) || !std::isfinite(ty)) return std::nullopt;
+    return colourAtTwips(tx, ty);
+}
+
 double Surface::TwipsX(double x) const { return userScale_ ? (x - left_) * Width() / width_ : x; }
 
 double Surface::TwipsY(double y) const { return userScale_ ? (y - top_) * Height() / height_ : y; }

@@ -184,6 +184,12 @@ public:
     // Clears to the back colour; the current point goes to (0, 0).
     void Cls();
 
+    // ---- Reading --------------------------------------------------------------
+    // The colour of the persistent picture at (x, y), as drawn (the classic Point):
+    // none outside the picture, for a point that is not finite, or on a surface that
+    // keeps no pixels.
+    std::optional<Rgb> PointColour(double x, double y);
+
 protected:
     virtual double widthTwips() const = 0;
     virtual double heightTwips() const = 0;
@@ -191,6 +197,8 @@ protected:
     virtual double textWidthTwips(const QString& text, const SurfaceFont& font) const = 0;
     virtual double textHeightTwips(const QString& text, const SurfaceFont& font) const = 0;
     virtual void draw(const Primitive& p) = 0;
+    // The pixel colour at a point in twips; surfaces without pixels have none.
+    virtual std::optional<Rgb> colourAtTwips(double /*x*/, double /*y*/) { return std::nullopt; }
 
 private:
     Primitive pen(Primitive::Shape shape, std::optional<Rgb> colour) const;

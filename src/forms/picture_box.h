@@ -56,6 +56,7 @@ protected:
     double textWidthTwips(const QString& text, const SurfaceFont& font) const override;
     double textHeightTwips(const QString& text, const SurfaceFont& font) const override;
     void draw(const Primitive& p) override;
+    std::optional<Rgb> colourAtTwips(double x, double y) override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

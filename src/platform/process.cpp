@@ -27,12 +27,24 @@ std::int32_t startErrorOf(const QString& program) {
 }  // namespace
 
 std::int32_t ShellAndWait(const QString& program, const QStringList& arguments, int style) {
-    style = ClampWindowStyle(style);
+    return ShellAndWait(ProcessStart{program, arguments, QString(), style});
+}
+
+ProcessRunner RealProcessRunner() {
+    return [](const ProcessStart& start) { return ShellAndWait(start); };
+}
+
+std::int32_t ShellAndWait(const ProcessStart& start) {
+    const QString& program = start.program;
+    const int style = ClampWindowStyle(start.style);
     if (program.trimmed().isEmpty()) return kStartErrorBase + kErrFileNotFound;
+    if (!start.workingFolder.isEmpty() && !QFileInfo(start.workingFolder).isDir())
+        return kStartErrorBase + kErrFileNotFound;
 
     QProcess process;
     process.setProgram(program);
-    process.setArguments(arguments);
+    process.setArguments(start.arguments);
+    if (!start.workingFolder.isEmpty()) process.setWorkingDirectory(start.workingFolder);
     if (style == window_style::Hidden) {
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());

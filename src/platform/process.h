@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace molvane {
 
@@ -36,6 +37,24 @@ int ClampWindowStyle(int style);
 // process ends, whatever code it gives.
 std::int32_t ShellAndWait(const QString& program, const QStringList& arguments = {},
                           int style = window_style::MinimizedNoFocus);
+
+// One outside program to run and wait for: its path, its arguments and the folder it
+// runs in (empty: the current folder).
+struct ProcessStart {
+    QString program;
+    QStringList arguments;
+    QString workingFolder;
+    int style = window_style::MinimizedNoFocus;
+    bool operator==(const ProcessStart&) const = default;
+};
+// The same wait, in the given working folder. A working folder that does not exist
+// starts nothing (a start error, as for a missing program).
+std::int32_t ShellAndWait(const ProcessStart& start);
+
+// What code that runs a program and waits for it calls. The real one is
+// ShellAndWait; tests hand a scripted one instead, so no program starts.
+using ProcessRunner = std::function<std::int32_t(const ProcessStart&)>;
+ProcessRunner RealProcessRunner();
 
 // Seconds on the program's monotonic clock, in double precision (milliseconds stay
 // exact however long the machine has been up).

@@ -75,6 +75,20 @@ TEST_F(PictureBoxTest, LineInUserScaleIncludingAFlippedAxis) {
     EXPECT_DOUBLE_EQ(box.ScaleWidth(), 1500);
 }
 
+TEST_F(PictureBoxTest, PointColourReadsThePictureInScaleUnits) {
+    box.Scale(0, 5, 10, 0);  // y up, 10 pixels per unit
+    box.Line(1, 1, 6, 1, Red);  // row 40
+    EXPECT_EQ(box.PointColour(3, 1), Red);
+    EXPECT_EQ(box.PointColour(3, 2), White);
+    box.Line(3, 4, 4, 4, Green);  // drawing after a read lands too
+    EXPECT_EQ(box.PointColour(3, 4), Green);
+    // Outside the picture, or at a point that is not finite: no colour at all.
+    for (double x : {-0.01, 10.0, std::nan("")}) EXPECT_FALSE(box.PointColour(x, 1).has_value()) << x;
+    EXPECT_FALSE(box.PointColour(3, 5.01).has_value());
+    DrawingRecorder recorder;
+    EXPECT_FALSE(recorder.PointColour(0, 0).has_value());
+}
+
 TEST_F(PictureBoxTest, XorLineDrawnTwiceRestoresThePicture) {
     box.Box(0, 0, 750, 750, Blue, true);
     const QImage before = box.Render();

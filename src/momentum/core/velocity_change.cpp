@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/solver_support.h"
 
 namespace molvane::momentum {
 
@@ -44,5 +45,7 @@ std::optional<double> RestitutionAlongForceLine(double forceLine, double a1, dou
     if (!e || !std::isfinite(*e)) return std::nullopt;
     return e;
 }
+
+double RearSurfacePdof(double pdof) { return (std::fabs(pdof) - 180) * Sgn(pdof); }
 
 }  // namespace molvane::momentum

@@ -28,6 +28,12 @@ struct VelocityChange {
 // sine beyond +-1.
 VelocityChange DeltaVAndPdof(double v, double s, double theta, double pdofSign);
 
+// ---- Force direction on a damaged rear ---------------------------------------------------
+
+// A PDOF against a damaged rear measured from straight rearward, its sign turned:
+// (|pdof| - 180) x sign(pdof), so 170 gives -10, -170 gives 10, 180 and 0 give 0.
+double RearSurfacePdof(double pdof);
+
 // ---- Closing and separation -----------------------------------------------------------------
 
 struct ClosingSeparation {

@@ -9,6 +9,7 @@
 #include "core/solver_support.h"
 #include "core/units.h"
 #include "momentum/core/momentum_solver.h"
+#include "momentum/core/velocity_change.h"
 
 namespace molvane::crush {
 
@@ -113,7 +114,7 @@ InterceptAngle DeriveInterceptAngle(int surface, double pdof, double previousAng
         case SurfaceFront:
             return {p, 1, std::fabs(p) <= 45};
         case SurfaceRear:
-            return {(std::fabs(p) - 180) * Sgn(p), -1, std::fabs(p) >= 135};
+            return {momentum::RearSurfacePdof(p), -1, std::fabs(p) >= 135};
         case SurfaceRight:
             return {p - 90, 1, p > 45 && p < 135};
         case SurfaceLeft:

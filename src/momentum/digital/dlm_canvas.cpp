@@ -96,6 +96,16 @@ void DlmCanvas::Circle(const PicturePoint& centre, double radius, Rgb colour) {
     if (picture_ && CanvasDrawable(centre) && CanvasDrawable(radius)) picture_->Circle(centre.x, centre.y, radius, colour);
 }
 
+void DlmCanvas::Arc(const PicturePoint& centre, double radius, double start, double end, Rgb colour) {
+    if (picture_ && CanvasDrawable(centre) && CanvasDrawable(radius) && std::isfinite(start) && std::isfinite(end))
+        picture_->Circle(centre.x, centre.y, radius, colour, start, end);
+}
+
+std::optional<Rgb> DlmCanvas::ColourAt(const PicturePoint& p) {
+    if (!picture_) return std::nullopt;
+    return picture_->PointColour(p.x, p.y);
+}
+
 void DlmCanvas::Text(const PicturePoint& topLeft, const QString& text, Rgb colour) {
     if (!picture_ || !CanvasDrawable(topLeft)) return;
     const Rgb fore = picture_->ForeColor();

@@ -95,6 +95,11 @@ public:
     void Line(const PicturePoint& a, const PicturePoint& b, Rgb colour);
     void Line(double x1, double y1, double x2, double y2, Rgb colour) { Line({x1, y1}, {x2, y2}, colour); }
     void Circle(const PicturePoint& centre, double radius, Rgb colour);
+    // The arc of that circle from `start` to `end` counter-clockwise (radians from +x).
+    void Arc(const PicturePoint& centre, double radius, double start, double end, Rgb colour);
+    // The colour the picture shows at a point, read from its pixels with no smoothing
+    // (exact palette colours); none outside the picture or without a raster picture.
+    std::optional<Rgb> ColourAt(const PicturePoint& p);
     // Text with its top-left corner at `topLeft`.
     void Text(const PicturePoint& topLeft, const QString& text, Rgb colour);
     // Draws the four lines of the notched arrowhead and returns its five points.

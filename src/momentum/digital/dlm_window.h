@@ -25,6 +25,7 @@
 #include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/dlm_file.h"
 #include "momentum/digital/dlm_model.h"
+#include "momentum/digital/vehicles/dlm_vehicle_data.h"
 
 class QCheckBox;
 class QFrame;
@@ -74,6 +75,9 @@ public:
     // Centring references recorded by the vehicle drawing (twips; element 1 vehicle 1).
     std::array<double, 3> CentreOffsetX{}, CentreOffsetY{};
     double CentreRefX = 0, CentreRefY = 0;
+    // Each vehicle as its crush vehicle file gave it (kept when a later choice is
+    // cancelled; drawn only while CrsFile names it).
+    PerVehicle<DiagramVehicle> CrushVehicle{};
 
     // ---- Controls -----------------------------------------------------------------------
     // Form::Label holds the value boxes Text1 1 to 20 and the DeltaV inputs 23 to 25.

@@ -1,20 +1,82 @@
 // The call points where the crush-file vehicles and the post-impact motion animation
 // join the diagram. They draw through the redraw's canvas (picture and CAD records
-// together). Until the vehicle drawing and the motion animation are in place they
-// draw nothing, read no vehicle file and start no import.
+// together). The motion files, the motion animation, the file labels and the vehicle
+// imports are in motion/dlm_motion_window.h.
 
+#include <QtWidgets/QCheckBox>
+
+#include "core/program_context.h"
 #include "momentum/digital/dlm_window.h"
+#include "momentum/digital/motion/dlm_motion_window.h"
+#include "momentum/digital/vehicles/dlm_vehicle_drawing.h"
 
 namespace molvane::dlm {
 
-void frmDigitalMomentum::DrawDiagramVehicles(DlmCanvas&) {}
+void frmDigitalMomentum::DrawDiagramVehicles(DlmCanvas& canvas) {
+    const int k = D.CurrentVehicle;
+    if (k != 1 && k != 2) return;
+    const size_t v = size_t(k);
+    const bool shown = D.ShowData != 0;
+    Check6->setVisible(shown);
+    CheckCoD->setVisible(shown);
 
-void frmDigitalMomentum::AnimateMotionPaths(DlmCanvas&) {}
+    VehicleDrawRequest rq;
+    rq.CurrentVehicle = k;
+    rq.VehicleDrawAngle = VehicleDrawAngle;
+    rq.VehicleDrawX = VehicleDrawX;
+    rq.VehicleDrawY = VehicleDrawY;
+    rq.CadImpactH = CadImpactH[v];
+    rq.CadImpactV = CadImpactV[v];
+    rq.Pdof = k == 1 ? R.change.PdofA1 : R.change.PdofA2;
+    rq.MomentumChange = k == 1 ? R.change.MomentumChange1 : R.change.MomentumChange2;
+    rq.CentroidTicked = Check6->isChecked();
+    rq.CentroidOfDamageTicked = CheckCoD->isChecked();
 
-bool frmDigitalMomentum::OpenVehicleFile(int, const QString&) { return false; }
+    // The centring references are the window's; the drawing works on the data's copy.
+    D.CentreOffsetX = CentreOffsetX;
+    D.CentreOffsetY = CentreOffsetY;
+    D.CentreRefX = CentreRefX;
+    D.CentreRefY = CentreRefY;
+    ProgramContext& c = ctx();
+    const VehicleDrawOutcome out = ::molvane::dlm::DrawDiagramVehicles(
+        canvas, D, CrushVehicle[v], rq, VehicleDrawStyleOf(c.settings, c.QbColorTable, c.GraphPalette));
+    CentreOffsetX = D.CentreOffsetX;
+    CentreOffsetY = D.CentreOffsetY;
+    CentreRefX = D.CentreRefX;
+    CentreRefY = D.CentreRefY;
+    if (out.centred) {
+        // Vehicle 2 was moved onto vehicle 1's centroid of damage: one centring per
+        // tick, and a new redraw, which runs after this one.
+        if (QCheckBox* center = Check1(1)) center->setToolTip(QStringLiteral("Centers Centroids on Screen"));
+        {
+            const QSignalBlocker block(Check6);
+            Check6->setChecked(false);
+        }
+        RedrawMomentumDiagram();
+    }
+}
 
-void frmDigitalMomentum::Label4_Click(int) {}
+void frmDigitalMomentum::AnimateMotionPaths(DlmCanvas& canvas) { AnimateWindowMotion(*this, canvas); }
 
-void frmDigitalMomentum::ImportCommand(int) {}
+bool frmDigitalMomentum::OpenVehicleFile(int slot, const QString& path) {
+    if (slot == 1 || slot == 2) return OpenWindowMotionFile(*this, slot, path);
+    if (slot != 3 && slot != 4) return false;
+    const int v = slot - 2;
+    const DiagramVehicleRead read = ReadDiagramVehicleFile(path, CrushVehicle[size_t(v)]);
+    if (!read.taken) return false;
+    // What the momentum calculation takes from the file, and the crush-data flags.
+    const DiagramVehicle& car = CrushVehicle[size_t(v)];
+    D.VehicleWeight[size_t(v)] = car.VehicleWeight;
+    D.FrontToCg[size_t(v)] = car.FrontToCg;
+    D.CgToRear[size_t(v)] = car.CgToRear;
+    D.VehicleWidth[size_t(v)] = car.VehicleWidth;
+    if (QCheckBox* equidistant = Check4(v)) equidistant->setChecked(car.Equidistant);
+    if (QCheckBox* zones = Check2(v)) zones->setChecked(car.ZonesOn);
+    return true;
+}
+
+void frmDigitalMomentum::Label4_Click(int index) { ChooseWindowVehicleFile(*this, index); }
+
+void frmDigitalMomentum::ImportCommand(int index) { WindowImportCommand(*this, index); }
 
 }  // namespace molvane::dlm

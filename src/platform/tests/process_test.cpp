@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QSysInfo>
@@ -60,6 +61,22 @@ TEST_F(ProcessTest, ProgramThatCannotStartGivesTheStartError) {
     QFile::setPermissions(path(QStringLiteral("notrunnable")), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(ShellAndWait(path(QStringLiteral("notrunnable"))), kStartErrorBase + kErrPermissionDenied);
     EXPECT_LT(t.elapsed(), 5000);
+}
+
+TEST_F(ProcessTest, RunsInTheGivenWorkingFolder) {
+    QDir(folder()).mkdir(QStringLiteral("work"));
+    const QString work = path(QStringLiteral("work"));
+    // The script tells where it ran by the file it leaves there.
+    const ProcessStart start{QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo x > here.txt")},
+                             work, window_style::Hidden};
+    EXPECT_EQ(ShellAndWait(start), 0);
+    EXPECT_TRUE(QFile::exists(work + QStringLiteral("/here.txt")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("here.txt"))));
+    // A working folder that is not there starts nothing.
+    ProcessStart missing = start;
+    missing.workingFolder = path(QStringLiteral("nowhere"));
+    EXPECT_EQ(ShellAndWait(missing), kStartErrorBase + kErrFileNotFound);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("nowhere"))));
 }
 
 TEST_F(ProcessTest, HighResSecondsKeepsMillisecondsAfterDaysOfUptime) {

@@ -1,6 +1,7 @@
 #include "vehicles/exchange/exchange_file.h"
 
 #include "core/case_file.h"
+#include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -75,6 +76,55 @@ ExchangeVehicle ShowExchangeVehicle(const QByteArray& bytes) {
         v.labels[std::size_t(j)] = text;
     }
     return v;
+}
+
+ExchangeDimensions ReadExchangeDimensions(const QByteArray& bytes) {
+    ExchangeDimensions d;
+    const QStringList items = ReadExchangeItems(bytes);
+    if (items.size() < 2) return d;
+    d.name = items[1];
+    qsizetype next = 7;  // items 3 to 7 are passed over
+    auto number = [&](double& out) {
+        if (next >= items.size()) return false;
+        const QString& item = items[next++];
+        if (item.isEmpty()) {
+            out = 0;
+            return true;
+        }
+        const auto v = NumericItem(item);
+        if (!v) return false;
+        out = *v;
+        return true;
+    };
+    auto text = [&] { return next++ < items.size(); };
+
+    double w = 0;
+    do {
+        if (!number(w)) return d;
+    } while (w == 0);
+    d.weight = w;
+    double a = 0, p = 0, length = 0, width = 0, wheelbase = 0, overhang = 0;
+    if (!number(a) || !number(p) || !text() || !number(length) || !text() || !number(width) || !number(wheelbase) ||
+        !number(overhang))
+        return d;
+    if (!(a > 0)) a = p > 0 ? p / 100 * wheelbase : wheelbase / 2;
+    if (overhang == 0) overhang = (length - wheelbase) / 2;
+    d.frontToCg = overhang + a;
+    d.cgToRear = length - *d.frontToCg;
+    d.width = width;
+    return d;
+}
+
+QStringList ListExchangeVehicleNames(const QString& folder) {
+    QStringList names;
+    for (int n = 1; n <= ExchangeFileCount; ++n) {
+        const ReadResult file = ReadRegularFile(ExchangeFilePath(folder, n), MaxCaseFileBytes);
+        if (!file.ok()) break;
+        const QStringList items = ReadExchangeItems(file.bytes);
+        if (items.size() < 2) break;
+        names << items[1].trimmed();
+    }
+    return names;
 }
 
 std::optional<QString> ExchangeProgramPath(const QString& folder) {

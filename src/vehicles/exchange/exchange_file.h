@@ -39,6 +39,27 @@ struct ExchangeVehicle {
 // decimals and written as plain digits (186.456 shows 186.45); text items as they are.
 ExchangeVehicle ShowExchangeVehicle(const QByteArray& bytes);
 
+// The vehicle's name and plan dimensions as a diagram imports them, read item by item:
+// item 2 the name; after items 3 to 7 every number equal to 0 is passed over and the
+// first other one is the weight W (lb); then the front axle to CG distance A, a share
+// P of the wheelbase in percent, a text, the overall length L, a text, the overall
+// width B, the wheelbase WB and the front overhang F (in). A not above 0 becomes
+// P / 100 x WB when P is above 0, else WB / 2; F of 0 becomes (L - WB) / 2. An empty
+// item reads as 0; a text where a number belongs ends the reading like the end of the
+// file: what was read before it stays.
+struct ExchangeDimensions {
+    std::optional<QString> name;
+    std::optional<double> weight;                      // lb
+    std::optional<double> frontToCg, cgToRear, width;  // in; all three or none
+    bool complete() const { return frontToCg.has_value(); }
+};
+ExchangeDimensions ReadExchangeDimensions(const QByteArray& bytes);
+
+// The names of the exchange files 1 to 6 in `folder` (item 2, blanks around it
+// removed), in order, up to the first file that is missing or holds fewer than two
+// items.
+QStringList ListExchangeVehicleNames(const QString& folder);
+
 // The outside program to start from `folder`: "aswin" when it is there, else
 // "autostat" (each found with or without ".exe", whatever its letter case). None when
 // neither exists: then nothing is started.

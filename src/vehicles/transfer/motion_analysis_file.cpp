@@ -19,7 +19,7 @@ bool ReadOptional(CaseReader& r, std::optional<double>& out) {
 
 }  // namespace
 
-MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r) {
+MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r, MotionPhases allowed) {
     MotionAnalysisFile f;
     f.status = MotionFileStatus::Stopped;
     if (!ReadOptional(r, f.marker)) return f;
@@ -27,7 +27,7 @@ MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r) {
     std::int16_t count = 0;
     if (!r.read(count)) return f;
     f.phaseCount = count;
-    if (count < 1) {
+    if (count < (allowed == MotionPhases::NoneAllowed ? 0 : 1)) {
         f.status = MotionFileStatus::BadCount;
         return f;
     }
@@ -63,19 +63,19 @@ MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r) {
     return f;
 }
 
-MotionAnalysisFile ReadMotionAnalysisFile(const QByteArray& bytes) {
+MotionAnalysisFile ReadMotionAnalysisFile(const QByteArray& bytes, MotionPhases allowed) {
     CaseReader r(bytes);
-    return ReadMotionAnalysisFile(r);
+    return ReadMotionAnalysisFile(r, allowed);
 }
 
-MotionAnalysisFile ReadMotionAnalysisFileAt(const QString& path) {
+MotionAnalysisFile ReadMotionAnalysisFileAt(const QString& path, MotionPhases allowed) {
     const ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
     if (!file.ok()) {
         MotionAnalysisFile f;
         if (file.status != ReadStatus::Missing) f.message = file.message;
         return f;
     }
-    return ReadMotionAnalysisFile(file.bytes);
+    return ReadMotionAnalysisFile(file.bytes, allowed);
 }
 
 void WriteMotionAnalysisFile(CaseWriter& w, const MotionAnalysisFile& f) {

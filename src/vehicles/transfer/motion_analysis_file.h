@@ -51,7 +51,7 @@ struct MotionPhase {
 enum class MotionFileStatus {
     Complete,    // every value of the layout was read
     Stopped,     // the file ended or held a non-number: the values before that point
-    BadCount,    // the phase count is below 1: nothing after it was read
+    BadCount,    // the phase count is below 1 (below 0 where none are allowed): nothing after it was read
     Unreadable,  // the file could not be opened or read
 };
 
@@ -87,10 +87,15 @@ struct MotionAnalysisFile {
     bool complete() const { return status == MotionFileStatus::Complete; }
 };
 
-MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r);
-MotionAnalysisFile ReadMotionAnalysisFile(const QByteArray& bytes);
+// Whether a phase count of 0 is a file: the motion-analysis window needs at least one
+// phase; a reader that only lays out the path also takes a file of none (the totals
+// then follow the common values directly).
+enum class MotionPhases { AtLeastOne, NoneAllowed };
+
+MotionAnalysisFile ReadMotionAnalysisFile(CaseReader& r, MotionPhases allowed = MotionPhases::AtLeastOne);
+MotionAnalysisFile ReadMotionAnalysisFile(const QByteArray& bytes, MotionPhases allowed = MotionPhases::AtLeastOne);
 // Reads the file at `path` (a regular file only, never waited on).
-MotionAnalysisFile ReadMotionAnalysisFileAt(const QString& path);
+MotionAnalysisFile ReadMotionAnalysisFileAt(const QString& path, MotionPhases allowed = MotionPhases::AtLeastOne);
 
 // Writes the layout from `f`: its phase count is the number of phases written (at
 // most 99, and never more than `phases` holds); an empty common value or total is

@@ -57,6 +57,23 @@ void WriteDigitalMomentumTransfer(CaseWriter& w, const VehicleTransferValues& v)
     w.numberLine(v.W).numberLine(v.a + v.OF).numberLine(v.L - (v.a + v.OF)).numberLine(v.B);
 }
 
+DigitalMomentumTransfer ReadDigitalMomentumTransfer(const QByteArray& bytes) {
+    DigitalMomentumTransfer t;
+    CaseReader r(bytes);
+    QString name;
+    if (!r.readLine(name)) return t;
+    t.name = name.trimmed();
+    double weight = 0;
+    if (!r.read(weight) || weight == 0) return t;
+    t.weight = weight;
+    double front = 0, rear = 0, width = 0;
+    if (!r.read(front) || !r.read(rear) || !r.read(width)) return t;
+    t.frontToCg = front;
+    t.cgToRear = rear;
+    t.width = width;
+    return t;
+}
+
 bool WriteTransferFor(int code, CaseWriter& w, const VehicleTransferValues& v) {
     switch (code) {
     case daz_request::Crush: WriteCrushTransfer(w, v); return true;

@@ -57,6 +57,18 @@ void WriteDigitalMomentumTransfer(CaseWriter& w, const VehicleTransferValues& v)
 // The writer of the file a request asks for; false for an unknown code.
 bool WriteTransferFor(int code, CaseWriter& w, const VehicleTransferValues& v);
 
+// "DAZ2DigMo.txt" as the digital momentum window reads it back: the whole first line
+// (commas included) as the description, then the weight (lb), the front to CG and CG
+// to rear distances and the overall width (in), one a line. A weight of 0 counts as
+// none, and the dimensions are taken only after a weight and only all three together.
+struct DigitalMomentumTransfer {
+    std::optional<QString> name;
+    std::optional<double> weight;
+    std::optional<double> frontToCg, cgToRear, width;
+    bool complete() const { return frontToCg.has_value(); }
+};
+DigitalMomentumTransfer ReadDigitalMomentumTransfer(const QByteArray& bytes);
+
 // The vehicle lines of the display file. Each optional length is written as the blank
 // marker when absent; `wheelbaseText` etc. hold a text written as it stands instead of
 // a number (the exchange-files window copies captions).

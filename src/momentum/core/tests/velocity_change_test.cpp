@@ -33,6 +33,13 @@ TEST(VelocityChangeTest, DeltaVAndPdofOfOneVehicle) {
     }
 }
 
+TEST(VelocityChangeTest, RearSurfacePdofIsMeasuredFromStraightRearward) {
+    const struct {
+        double pdof, expected;
+    } cases[] = {{170, -10}, {-170, 10}, {150, -30}, {-150, 30}, {180, 0}, {-180, 0}, {0, 0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RearSurfacePdof(c.pdof), c.expected) << c.pdof;
+}
+
 TEST(VelocityChangeTest, ClosingSeparationAndRestitution) {
     const ClosingSeparation cs = ClosingAndSeparation(180, 270, 20, 60, 44, 29.3, 28.8925, 25.2748);
     EXPECT_DOUBLE_EQ(cs.closingAngle, 90);

@@ -21,6 +21,63 @@ TEST(ExchangeFileTest, ButtonCaptions) {
     EXPECT_EQ(ExchangeButtonCaption("/x/ASVeh2.4N6", std::nullopt), "/x/ASVeh2.4N6");
 }
 
+// An exchange file: version, name, five texts, the given leading zeros, then W, A, P,
+// a text, L, a text, B, WB and F.
+QByteArray DimensionsFile(const QByteArray& numbers, const QByteArray& zeros = "") {
+    return "4.2\r\n Generic Van \r\n1998\r\nGENERIC\r\nVan\r\n4\r\nMINI VAN\r\n" + zeros + numbers;
+}
+
+TEST(ExchangeFileTest, DimensionsForAnImport) {
+    struct Case {
+        const char* numbers;
+        const char* zeros;
+        double weight, frontToCg, cgToRear, width;
+    };
+    const Case cases[] = {
+        // A given: F + A to the front, the rest of the length to the rear.
+        {"3000\r\n50\r\n0\r\nFRONT\r\n190\r\nX\r\n70\r\n110\r\n35\r\n", "", 3000, 85, 105, 70},
+        // A not given: 60 % of the wheelbase; F not given: half the overhangs (190 - 110) / 2.
+        {"3000\r\n0\r\n60\r\nFRONT\r\n190\r\nX\r\n70\r\n100\r\n0\r\n", "", 3000, 45 + 60, 190 - 105, 70},
+        {"3000\r\n0\r\n0\r\nFRONT\r\n190\r\nX\r\n70\r\n110\r\n0\r\n", "", 3000, 40 + 55, 95, 70},
+        // Leading zeros (an empty weight field among them) are passed over.
+        {"2500,50,0,F,180,X,68,100,30\r\n", "0\r\n0\r\n,", 2500, 80, 100, 68},
+    };
+    for (const Case& c : cases) {
+        const ExchangeDimensions d = ReadExchangeDimensions(DimensionsFile(c.numbers, c.zeros));
+        ASSERT_TRUE(d.complete()) << c.numbers;
+        EXPECT_EQ(d.name, "Generic Van");
+        EXPECT_EQ(d.weight, c.weight);
+        EXPECT_DOUBLE_EQ(*d.frontToCg, c.frontToCg) << c.numbers;
+        EXPECT_DOUBLE_EQ(*d.cgToRear, c.cgToRear) << c.numbers;
+        EXPECT_EQ(d.width, c.width);
+    }
+
+    // Short or garbled files keep what came before the point where they stopped.
+    ExchangeDimensions d = ReadExchangeDimensions(DimensionsFile("3000\r\n50\r\n"));
+    EXPECT_EQ(d.weight, 3000.0);
+    EXPECT_FALSE(d.complete());
+    d = ReadExchangeDimensions(DimensionsFile("heavy\r\n"));
+    EXPECT_EQ(d.name, "Generic Van");
+    EXPECT_FALSE(d.weight);
+    EXPECT_FALSE(ReadExchangeDimensions(DimensionsFile("0\r\n0\r\n")).weight);  // nothing but zeros
+    EXPECT_FALSE(ReadExchangeDimensions("4.2\r\n").name);
+}
+
+TEST(ExchangeFileTest, NamesListedUpToTheFirstMissingFile) {
+    QTemporaryDir dir;
+    auto put = [&](int n, const QByteArray& bytes) {
+        QFile f(dir.filePath("ASVeh" + QString::number(n) + ".4N6"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put(1, "4.2,  Van One  \r\n");
+    put(2, "4.2\r\nVan Two\r\n");
+    put(4, "4.2\r\nVan Four\r\n");  // after the gap: not listed
+    EXPECT_EQ(ListExchangeVehicleNames(dir.path()), (QStringList{"Van One", "Van Two"}));
+    put(1, "4.2\r\n");  // one item only ends the listing at once
+    EXPECT_TRUE(ListExchangeVehicleNames(dir.path()).isEmpty());
+}
+
 TEST(ExchangeFileTest, ValuesShownByLabel) {
     QByteArray bytes = "4.2\r\nGeneric Van\r\n1998\r\nGENERIC\r\nVan\r\n4\r\nMINI VAN\r\n4200.5\r\n56\r\n44\r\n"
                        "FRONT\r\n186.456\r\n69\r\n";

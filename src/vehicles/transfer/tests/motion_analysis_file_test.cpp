@@ -87,6 +87,15 @@ TEST(MotionAnalysisFileTest, ShortAndMalformedFiles) {
     EXPECT_EQ(f.phaseCount, 0);
     EXPECT_FALSE(f.finalSpeed);
 
+    // A reader that takes a file of no phases reads the totals right after the common
+    // values; a negative count is still no file.
+    f = ReadMotionAnalysisFile(" 2000 \r\n 0  1  2  3  4 \r\n 44  0  0 \r\n", MotionPhases::NoneAllowed);
+    EXPECT_EQ(f.reached, MotionFileStage::Flags);
+    EXPECT_TRUE(f.phases.empty());
+    EXPECT_EQ(f.startSpeed, 44.0);
+    EXPECT_EQ(ReadMotionAnalysisFile(" 2000 \r\n -1  1  2  3  4 \r\n 44  0  0 ", MotionPhases::NoneAllowed).status,
+              MotionFileStatus::BadCount);
+
     // A count beyond the 16-bit range or a letter stops the read at that point.
     EXPECT_FALSE(ReadMotionAnalysisFile(" 2000  40000  1  2 ").phaseCount);
     f = ReadMotionAnalysisFile(" 2000  2  1  2  x  4 ");

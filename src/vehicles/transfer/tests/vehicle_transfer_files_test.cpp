@@ -38,6 +38,31 @@ TEST(TransferFilesTest, DigitalMomentumFileByteForByte) {
     EXPECT_EQ(w.content(), "1994  TESTMAKE  Test Midsize    4 Door   SEDAN\r\n 3200 \r\n 79 \r\n 107 \r\n 71 \r\n");
 }
 
+TEST(TransferFilesTest, DigitalMomentumFileReadsBack) {
+    CaseWriter w;
+    WriteDigitalMomentumTransfer(w, Example());
+    DigitalMomentumTransfer t = ReadDigitalMomentumTransfer(w.bytes());
+    ASSERT_TRUE(t.complete());
+    EXPECT_EQ(t.name, "1994  TESTMAKE  Test Midsize    4 Door   SEDAN");
+    EXPECT_EQ(t.weight, 3200.0);
+    EXPECT_EQ(t.frontToCg, 79.0);
+    EXPECT_EQ(t.cgToRear, 107.0);
+    EXPECT_EQ(t.width, 71.0);
+
+    // The whole first line is the name, commas included.
+    EXPECT_EQ(ReadDigitalMomentumTransfer("1994  Make, Inc  Van\r\n 3000 \r\n 80 \r\n 100 \r\n 70 \r\n").name,
+              "1994  Make, Inc  Van");
+    // A weight of 0 takes nothing but the name; a file that ends early keeps what came before.
+    t = ReadDigitalMomentumTransfer("Van\r\n 0 \r\n 80 \r\n 100 \r\n 70 \r\n");
+    EXPECT_EQ(t.name, "Van");
+    EXPECT_FALSE(t.weight);
+    EXPECT_FALSE(t.complete());
+    t = ReadDigitalMomentumTransfer("Van\r\n 3000 \r\n 80 \r\n");
+    EXPECT_EQ(t.weight, 3000.0);
+    EXPECT_FALSE(t.complete());
+    EXPECT_FALSE(ReadDigitalMomentumTransfer("").name);
+}
+
 TEST(TransferFilesTest, RequestCodes) {
     EXPECT_EQ(DazRequestOf(daz_request::Crush)->transferFile, "DAZ2Crush.txt");
     EXPECT_EQ(DazRequestOf(daz_request::Smac)->returnCaption, "Return to m-smacMO with current data");

@@ -1,0 +1,79 @@
+#include "momentum/digital/motion/dlm_import.h"
+
+#include "core/case_file.h"
+#include "core/file_io.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "vehicles/exchange/exchange_file.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
+
+namespace molvane::dlm {
+
+bool AcceptableProgramsFolder(const QString& folder) {
+    for (QChar ch : folder) {
+        if (ch == QLatin1Char('&') || ch == QLatin1Char('|') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            return false;
+    }
+    return true;
+}
+
+std::optional<ProcessStart> VehicleProgramStart(const QString& folder) {
+    if (!AcceptableProgramsFolder(folder)) return std::nullopt;
+    const std::optional<QString> program = ExchangeProgramPath(folder);
+    if (!program) return std::nullopt;
+    return ProcessStart{*program, {}, folder, window_style::NormalFocus};
+}
+
+ProgramRunStatus RunVehicleProgram(const QString& folder, const ProcessRunner& run) {
+    if (!AcceptableProgramsFolder(folder)) return ProgramRunStatus::FolderRefused;
+    const std::optional<ProcessStart> start = VehicleProgramStart(folder);
+    if (!start || !run) return ProgramRunStatus::NotInstalled;
+    const std::int32_t result = run(*start);
+    const bool startError =
+        result == kStartErrorBase + kErrFileNotFound || result == kStartErrorBase + kErrPermissionDenied;
+    return startError ? ProgramRunStatus::StartFailed : ProgramRunStatus::Ran;
+}
+
+namespace {
+
+std::optional<QByteArray> ReadImportFile(const QString& path) {
+    ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
+}
+
+template <typename Read>
+VehicleImport ImportOf(const Read& read) {
+    VehicleImport i;
+    i.name = read.name;
+    i.weight = read.weight;
+    if (read.complete()) {
+        i.frontToCg = *read.frontToCg;
+        i.cgToRear = *read.cgToRear;
+        i.width = *read.width;
+        i.complete = true;
+    }
+    return i;
+}
+
+}  // namespace
+
+VehicleImport ReadVehicleImport(const ImportSource& source, const QString& programsFolder) {
+    if (source.AsLiteImport) {
+        const auto bytes = ReadImportFile(CaseFilePath(DigitalMomentumTransferName));
+        return bytes ? ImportOf(ReadDigitalMomentumTransfer(*bytes)) : VehicleImport{};
+    }
+    // Before any choice on the panel this looks for an exchange file numbered 0, which
+    // the outside program never writes: nothing changes.
+    const auto bytes = ReadImportFile(ExchangeFilePath(programsFolder, source.ZezoVadurVehicle));
+    return bytes ? ImportOf(ReadExchangeDimensions(*bytes)) : VehicleImport{};
+}
+
+void OpenVehicleLookup(ImportSource& source) {
+    source.AsLiteImport = true;
+    ProgramContext& c = ctx();
+    c.DazRequest = daz_request::DigitalMomentum;
+    if (c.modules) c.modules->openDefault(QStringLiteral("DAZ"));
+}
+
+}  // namespace molvane::dlm
