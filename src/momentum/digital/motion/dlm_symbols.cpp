@@ -118,8 +118,4 @@ ArrowheadPoints SecondFileArrowhead(const PicturePoint& tip, double bearing) {
     return NotchedArrowheadPoints(tip, bearing, 5, 3.4, 1);
 }
 
-ImpulseArrowLength ImpulseArrowLengthOf(double momentumChange) {
-    return {momentumChange * 0.025625, 0.5 * momentumChange / 1250};
-}
-
 }  // namespace molvane::dlm

@@ -16,8 +16,8 @@
 // takes the vehicle's inches at k x DiagramScale / VehicleScaleDivisor picture units.
 //
 // Also the five-point closed arrowhead of the second CAD file (arms of 5 units at 20
-// degrees either side of a bearing, the notch 3.4 units along it), used at the end of
-// a departure path and of an impulse arrow.
+// degrees either side of a bearing, the notch 3.4 units along it) at the end of a
+// departure path.
 
 #include <optional>
 
@@ -81,13 +81,5 @@ void DrawVehicleSymbol(const SymbolTarget& target, const SymbolVehicle& v, const
 // bearing - 20, the tip again. A tip (100, 50) at bearing 90 gives (100, 50),
 // (104.698, 48.290), (103.4, 50), (104.698, 51.710), (100, 50).
 ArrowheadPoints SecondFileArrowhead(const PicturePoint& tip, double bearing);
-
-// The impulse arrow of a momentum change M (lb ft/s): M x 0.025625 picture units long
-// at every zoom (M / 1250 x 5 x S / (k / 1.25) with S = 5.125 k), and 0.5 x M / 1250
-// feet in the second file. 40000 gives 1025 units and 16 ft.
-struct ImpulseArrowLength {
-    double picture = 0, feet = 0;
-};
-ImpulseArrowLength ImpulseArrowLengthOf(double momentumChange);
 
 }  // namespace molvane::dlm

@@ -12,6 +12,7 @@
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
 namespace molvane::dlm {
@@ -114,6 +115,27 @@ TEST_F(DlmMotionWindowTest, ACaseFileReopensItsMotionFiles) {
     w2->OpenDlmFile(path("case.dlm"));
     EXPECT_FALSE(w2->D.SpnLoaded[2]);
     EXPECT_FALSE(readFile(CadFirstFileName).contains("Vector(2)"));
+}
+
+TEST_F(DlmMotionWindowTest, ACrushFileOnItsLabelGivesTheMovingVehicleItsOutline) {
+    CrushVehicleFile f;
+    f.vehicle.weight = 3200;
+    f.vehicle.wheelbase = 110;
+    f.vehicle.cgToFrontAxle = 45;
+    f.vehicle.cgToFront = 100;
+    f.vehicle.vehicleLength = 186;
+    f.vehicle.vehicleWidth = 75;
+    ASSERT_TRUE(SaveCrushVehicleFile(path("car.crs"), f).ok);
+    writeFile("v1.spn", Spn(44));
+    auto w = open();
+    choose(*w, 1, path("v1.spn"));
+    choose(*w, 3, path("car.crs"));
+    EXPECT_EQ(w->D.CrsFile[1], path("car.crs"));
+    EXPECT_EQ(w->Label4(3)->toolTip(), path("car.crs"));
+    EXPECT_EQ(w->D.CrsVehicle, 1);
+    // The vehicle at the end of its phase is drawn as its outline, numbered by the point.
+    EXPECT_TRUE(readFile(CadFirstFileName).contains("VL12F"));
+    EXPECT_TRUE(readFile(CadSecondFileName).contains("VL10F"));
 }
 
 TEST_F(DlmMotionWindowTest, RedrawWritesTheMotionRecordsAndPlaysThemOnce) {

@@ -127,16 +127,13 @@ TEST_F(DlmSymbolsTest, OnlyTheCrushOutlineWritesRecords) {
     EXPECT_EQ(records.screenBytes(), screen);
 }
 
-TEST_F(DlmSymbolsTest, SecondFileArrowheadAndImpulseLength) {
+TEST_F(DlmSymbolsTest, SecondFileArrowhead) {
     const ArrowheadPoints p = SecondFileArrowhead({100, 50}, 90);
     EXPECT_TRUE(Near(p[0], 100, 50));
     EXPECT_TRUE(Near(p[1], 104.698, 48.290));
     EXPECT_TRUE(Near(p[2], 103.4, 50));
     EXPECT_TRUE(Near(p[3], 104.698, 51.710));
     EXPECT_TRUE(Near(p[4], 100, 50));
-    const ImpulseArrowLength l = ImpulseArrowLengthOf(40000);
-    EXPECT_DOUBLE_EQ(l.picture, 1025);
-    EXPECT_DOUBLE_EQ(l.feet, 16);
 }
 
 }  // namespace
