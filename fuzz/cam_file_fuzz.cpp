@@ -26,14 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!read.limitsRead || (read.values[RangeInput] && *read.values[RangeInput] <= 100),
             "the range loads at 100 or below");
 
-    // A case written back reads back the same, and saves the same bytes again.
+    // A case written back reads back the same, and saves the same bytes again. A file
+    // that ends after the inputs leaves the window's own limits in place; write it back
+    // with the range a whole file without one loads as.
+    CamCase held = read.values;
+    if (!read.limitsRead) held[RangeInput] = RangeOnLoad(std::nullopt);
     CaseWriter w;
-    WriteCamFile(w, read.values);
+    WriteCamFile(w, held);
     CaseReader again(w.bytes());
     const CamRead back = ReadCamFile(again);
     Require(back.accepted && back.limitsRead, "a saved case reads back whole");
     for (int i = 0; i < InputCount; ++i)
-        Require(SameToFifteenDigits(back.values[size_t(i)], read.values[size_t(i)]), "a saved input reads back");
+        Require(SameToFifteenDigits(back.values[size_t(i)], held[size_t(i)]), "a saved input reads back");
     CaseWriter w2;
     WriteCamFile(w2, back.values);
     Require(w2.bytes() == w.bytes(), "a case read back saves the same bytes");
