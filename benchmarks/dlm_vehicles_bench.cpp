@@ -5,11 +5,11 @@
 // so it has to stay well inside a frame: the target is 50 ms.
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
-#include <chrono>
 #include <memory>
 
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
+#include "dlm_bench_support.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/dlm_file.h"
@@ -128,21 +128,10 @@ void BM_DlmRedrawWithCrushVehicles(benchmark::State& state) {
     f.files = {QString(), QStringLiteral("None"), QStringLiteral("None"), QStringLiteral("car1.crs"),
                QStringLiteral("car2.crs")};
     dlm::SaveDlmFile(dir.filePath(QStringLiteral("cars.dlm")), f);
-    auto w = std::make_unique<dlm::frmDigitalMomentum>();
-    w->resize(1280, 900);
-    w->load();
-    QApplication::processEvents();
+    auto w = dlm::bench::OpenWindow();
     w->OpenDlmFile(dir.filePath(QStringLiteral("cars.dlm")));
     QApplication::processEvents();
-    int step = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        w->Label25_MouseDown(5, 1, 0, 0);
-        w->Picture1_DragDrop(w->D.view.OriginX + 500 + 15 * (step++ % 200), w->D.view.OriginY + 1500);
-        w->Picture1->repaint();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-    }
+    dlm::bench::TimeLabelDrags(state, *w);
     state.counters["vehicles"] = double(!w->D.CrsFile[1].isEmpty()) + double(!w->D.CrsFile[2].isEmpty());
     w->close();
 }
