@@ -80,6 +80,8 @@ struct DigitalMomentumData {
     PerVehicle<bool> VehicleImported{};
     bool AsLiteImport = false;
     std::int16_t ZezoVadurVehicle = 0;
+    // Centring references recorded by the vehicle drawing and read by "Center" (twips;
+    // element 1 vehicle 1).
     std::array<double, 3> CentreOffsetX{}, CentreOffsetY{};
     double CentreRefX = 0, CentreRefY = 0;
 

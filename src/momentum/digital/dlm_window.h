@@ -72,9 +72,6 @@ public:
     // What the closing stage hands the vehicle drawing: the vehicle's heading and its
     // impact point on the picture.
     double VehicleDrawAngle = 0, VehicleDrawX = 0, VehicleDrawY = 0;
-    // Centring references recorded by the vehicle drawing (twips; element 1 vehicle 1).
-    std::array<double, 3> CentreOffsetX{}, CentreOffsetY{};
-    double CentreRefX = 0, CentreRefY = 0;
     // Each vehicle as its crush vehicle file gave it (kept when a later choice is
     // cancelled; drawn only while CrsFile names it).
     PerVehicle<DiagramVehicle> CrushVehicle{};
@@ -153,6 +150,10 @@ public:
     // vehicle 1, 2; slot 3, 4 the crush vehicle file of vehicle 1, 2. True when read
     // (the window then names it in the case and the transfer).
     bool OpenVehicleFile(int slot, const QString& path);
+    // A weight a vehicle file or an import gives vehicle 1 or 2 (lb): taken, and shown
+    // in the vehicle's weight box in the display unit, so box and results agree even
+    // when no full redraw follows.
+    void TakeVehicleWeight(int vehicle, double lb);
     // The vehicle file labels (Label4 1..4) and the vehicle imports (Command6 4..7).
     void Label4_Click(int index);
     void ImportCommand(int index);

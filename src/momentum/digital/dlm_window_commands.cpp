@@ -57,14 +57,14 @@ void frmDigitalMomentum::Check1_Click(int index) {
 
 void frmDigitalMomentum::centerAction() {
     const double halfW = std::trunc(Picture1->Width() / 2), halfH = std::trunc(Picture1->Height() / 2);
-    if ((CentreRefX == 0 && CentreRefY == 0) || CentreOffsetX[1] == 0 || CentreOffsetY[1] == 0) {
+    if ((D.CentreRefX == 0 && D.CentreRefY == 0) || D.CentreOffsetX[1] == 0 || D.CentreOffsetY[1] == 0) {
         D.view.OriginX = halfW;
         D.view.OriginY = halfH;
         D.view.OriginXMoved = D.view.OriginYMoved = false;
     } else {
         // Vehicle 1's recorded point comes to the picture centre.
-        D.view.OriginX = halfW - CentreOffsetX[1];
-        D.view.OriginY = halfH - CentreOffsetY[1];
+        D.view.OriginX = halfW - D.CentreOffsetX[1];
+        D.view.OriginY = halfH - D.CentreOffsetY[1];
         D.view.OriginXMoved = D.view.OriginYMoved = true;
     }
     for (int k = 0; k <= 3; ++k) Command6(k)->setStyleSheet(AfterCentre);

@@ -72,21 +72,26 @@ bool frmDigitalMomentum::eventFilter(QObject* watched, QEvent* e) {
     const int index = Label25.indexOf(watched);
     if (index < 0) return Form::eventFilter(watched, e);
     auto* label = static_cast<QLabel*>(watched);
-    auto* me = static_cast<QMouseEvent*>(e);
     constexpr double twips = 15;
+    // The labels get other events too (paint, enter, resize): only the mouse cases cast.
     switch (e->type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
+            auto* me = static_cast<QMouseEvent*>(e);
             dragGrab_ = me->position();
             Label25_MouseDown(index, MouseButtonCode(me->button()), me->position().x() * twips,
                               me->position().y() * twips);
             if (Dragging) label->raise();
             return true;
-        case QEvent::MouseMove:
+        }
+        case QEvent::MouseMove: {
             // The label follows the pointer while it is dragged.
+            auto* me = static_cast<QMouseEvent*>(e);
             if (Dragging && DragLabelIndex == index && me->buttons() != Qt::NoButton)
                 label->move((label->mapToParent(me->position()) - dragGrab_).toPoint());
             return true;
-        case QEvent::MouseButtonRelease:
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* me = static_cast<QMouseEvent*>(e);
             if (Dragging && DragLabelIndex == index) {
                 Dragging = false;
                 // Dropped on the picture or on another label: either way the drop point is
@@ -95,6 +100,7 @@ bool frmDigitalMomentum::eventFilter(QObject* watched, QEvent* e) {
                 Picture1_DragDrop(Picture1->UnitsX(px.x() * TwipsPerPixel), Picture1->UnitsY(px.y() * TwipsPerPixel));
             }
             return true;
+        }
         default: break;
     }
     return Form::eventFilter(watched, e);

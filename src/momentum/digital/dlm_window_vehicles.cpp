@@ -6,6 +6,7 @@
 #include <QtWidgets/QCheckBox>
 
 #include "core/program_context.h"
+#include "momentum/digital/dlm_units.h"
 #include "momentum/digital/dlm_window.h"
 #include "momentum/digital/motion/dlm_motion_window.h"
 #include "momentum/digital/vehicles/dlm_vehicle_drawing.h"
@@ -32,18 +33,9 @@ void frmDigitalMomentum::DrawDiagramVehicles(DlmCanvas& canvas) {
     rq.CentroidTicked = Check6->isChecked();
     rq.CentroidOfDamageTicked = CheckCoD->isChecked();
 
-    // The centring references are the window's; the drawing works on the data's copy.
-    D.CentreOffsetX = CentreOffsetX;
-    D.CentreOffsetY = CentreOffsetY;
-    D.CentreRefX = CentreRefX;
-    D.CentreRefY = CentreRefY;
     ProgramContext& c = ctx();
     const VehicleDrawOutcome out = ::molvane::dlm::DrawDiagramVehicles(
         canvas, D, CrushVehicle[v], rq, VehicleDrawStyleOf(c.settings, c.QbColorTable, c.GraphPalette));
-    CentreOffsetX = D.CentreOffsetX;
-    CentreOffsetY = D.CentreOffsetY;
-    CentreRefX = D.CentreRefX;
-    CentreRefY = D.CentreRefY;
     if (out.centred) {
         // Vehicle 2 was moved onto vehicle 1's centroid of damage: one centring per
         // tick, and a new redraw, which runs after this one.
@@ -66,13 +58,19 @@ bool frmDigitalMomentum::OpenVehicleFile(int slot, const QString& path) {
     if (!read.taken) return false;
     // What the momentum calculation takes from the file, and the crush-data flags.
     const DiagramVehicle& car = CrushVehicle[size_t(v)];
-    D.VehicleWeight[size_t(v)] = car.VehicleWeight;
+    TakeVehicleWeight(v, car.VehicleWeight);
     D.FrontToCg[size_t(v)] = car.FrontToCg;
     D.CgToRear[size_t(v)] = car.CgToRear;
     D.VehicleWidth[size_t(v)] = car.VehicleWidth;
     if (QCheckBox* equidistant = Check4(v)) equidistant->setChecked(car.Equidistant);
     if (QCheckBox* zones = Check2(v)) zones->setChecked(car.ZonesOn);
     return true;
+}
+
+void frmDigitalMomentum::TakeVehicleWeight(int vehicle, double lb) {
+    if (vehicle != 1 && vehicle != 2) return;
+    D.VehicleWeight[size_t(vehicle)] = lb;
+    setBox(vehicle == 1 ? box::W1 : box::W2, WeightBoxText(lb, D.displayUnit, fmt()));
 }
 
 void frmDigitalMomentum::Label4_Click(int index) { ChooseWindowVehicleFile(*this, index); }

@@ -211,9 +211,7 @@ void WindowImportCommand(frmDigitalMomentum& w, int index) {
     }
     if (got.weight) {
         // Taken in pounds whatever the primary unit; the weight box shows it.
-        D.VehicleWeight[i] = *got.weight;
-        if (ValueLabel* l = w.Label(v == 1 ? box::W1 : box::W2))
-            l->setCaption(WeightBoxText(*got.weight, D.displayUnit, w.fmt()));
+        w.TakeVehicleWeight(v, *got.weight);
     }
     if (!got.complete) return;  // what was read stays; nothing is redrawn
     D.FrontToCg[i] = got.frontToCg;

@@ -4,10 +4,13 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include <gtest/gtest.h>
 
 #include "core/program_context.h"
+#include "forms/value_label.h"
 #include "momentum/digital/dlm_file.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"
@@ -122,6 +125,25 @@ TEST_F(VehicleWindowTest, CentroidTickCentresVehicleTwoThroughAQueuedRedraw) {
     const QPointF two = recordOf("DLMs2CAD.asc", QStringLiteral("COD2"));
     EXPECT_NEAR(one.x(), two.x(), 1e-6);
     EXPECT_NEAR(one.y(), two.y(), 1e-6);
+}
+
+TEST_F(VehicleWindowTest, CrushFileWeightShowsInItsBoxInTheDisplayUnit) {
+    saveCar(QStringLiteral("one.crs"), SurfaceFront, 3100);
+    saveCar(QStringLiteral("two.crs"), SurfaceRight, 2900);
+    saveCar(QStringLiteral("heavy.crs"), SurfaceFront, 4000);
+    auto w = openCase(QStringLiteral("one.crs"), QStringLiteral("two.crs"));
+    w->Option1(int(DisplayUnit::Kph))->click();  // weights in kg
+    EXPECT_EQ(w->Label(17)->caption(), "1406.1600");
+    // With "Centroid" ticked the redraw only draws the vehicles again; the box still
+    // takes the new file's weight, and entering it gives back the weight in use.
+    w->Check6->setChecked(true);
+    chooser->answers = {path(QStringLiteral("heavy.crs"))};
+    w->Label4(3)->click();
+    ASSERT_DOUBLE_EQ(w->D.VehicleWeight[1], 4000);
+    EXPECT_EQ(w->Label(17)->caption(), "1814.4000");
+    EXPECT_EQ(w->Label(18)->caption(), "1315.4400");
+    w->Label5_Click(17);
+    EXPECT_NEAR(w->D.VehicleWeight[1], 4000, 1e-3);
 }
 
 }  // namespace
