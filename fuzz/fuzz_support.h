@@ -4,6 +4,7 @@
 // ends the run on a broken promise, so libFuzzer keeps the input that broke it.
 
 #include "core/settings.h"
+#include "fuzz_require.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
@@ -19,12 +20,6 @@ namespace molvane::fuzz {
 
 inline QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-}
-
-inline void Require(bool kept, const char* promise) {
-    if (kept) return;
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
 }
 
 inline void RequireFinite(double value, const char* what) { Require(std::isfinite(value), what); }

@@ -2,23 +2,14 @@
 // its memory and ending, the reader must either name one problem on one line with a
 // place in the deck, or hand back a deck the engine can run: one or two vehicles,
 // positive steps and masses, and a bounded number of steps and records.
+#include "fuzz_require.h"
 #include "smacmo/deck.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
-namespace {
-
-void Require(bool kept, const char* promise) {
-    if (kept) return;
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
-}
-
-}  // namespace
+using molvane::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -2,25 +2,16 @@
 // for a short run. Besides staying inside its memory and ending, a run either stops
 // on a non-finite state (exit code 3) or leaves finite records in time order within
 // TO..TF, and its datasets render.
+#include "fuzz_require.h"
 #include "smacmo/deck.h"
 #include "smacmo/engine.h"
 #include "smacmo/output.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
-namespace {
-
-void Require(bool kept, const char* promise) {
-    if (kept) return;
-    std::fprintf(stderr, "broken promise: %s\n", promise);
-    std::abort();
-}
-
-}  // namespace
+using molvane::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
