@@ -4,9 +4,9 @@
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
-#include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/replay_panel_controls.h"
 
 #include "core/number_format.h"
 
@@ -110,78 +110,27 @@ void AvoidanceGraphView::layoutPanels() {
     const BandPanels p =
         BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), c.GraphPalette, c.QbColorTable, split,
                         provider_->style());
-    const auto px = [](const BandPanelRect& r) {
-        return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), std::max(1, TwipsToPixels(r.width)),
-                     std::max(1, TwipsToPixels(r.height)));
-    };
-    const double ky = pic_->Height() / 7515;
-    const double pitch = 240 * ky;
-    const auto line = [&](const BandPanelRect& r) {
-        QRect at = px(r);
-        at.setBottom(std::max(at.top(), TwipsToPixels(r.top + pitch) - 1));
-        return at;
-    };
-    std::vector<TextRoom> texts, letters;
-    for (int i = 0; i < BandGridCells; ++i) {
-        if (i == 20 && !split) continue;
-        texts.push_back({captions[size_t(i)], line(p.captions[size_t(i)]).size()});
-        texts.push_back({QStringLiteral("-8888.8888"), line(p.values[size_t(i)]).size()});
-    }
-    for (int i = 1; i <= 37; ++i)
-        if (!p.letters[size_t(i)].text.isEmpty())
-            letters.push_back({p.letters[size_t(i)].text, line(p.letters[size_t(i)].at).size()});
-    const int wanted = std::max(7, int(std::lround(11 * ky)));
-    const QFont font = FontToFit(pic_->font(), wanted, texts);
-    QFont letterFont = pic_->font();
-    letterFont.setBold(true);
-    letterFont = FontToFit(letterFont, wanted, letters);
-    const auto style = [](QLabel* l, Rgb colour) {
-        l->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(ToQColor(colour).name()));
-    };
-    for (int f = 0; f <= 6; ++f) {
-        QFrame* frame = Frame1(f);
-        frame->setGeometry(px(p.frames[size_t(f)]));
-        QPalette pal = frame->palette();
-        pal.setColor(QPalette::Window, ToQColor(c.GraphPalette[0]));
-        frame->setPalette(pal);
-    }
+    const auto rect = [](const BandPanelRect& r) { return PanelRect{r.left, r.top, r.width, r.height}; };
+    PanelPlaces places;
+    for (int f = 0; f <= 6; ++f) places.frames[size_t(f)] = rect(p.frames[size_t(f)]);
+    places.background = c.GraphPalette[0];
+    std::array<ReplayPanelLabel, 38> letters;
     for (int i = 1; i <= 37; ++i) {
         const BandPanels::Letter& l = p.letters[size_t(i)];
-        QLabel* label = Label3(i);
-        if (l.text.isEmpty()) {
-            label->hide();
-            continue;
-        }
-        label->setParent(Frame1(l.frame));
-        label->setText(l.text);
-        label->setFont(letterFont);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setGeometry(line(l.at));
-        style(label, l.colour);
-        label->show();
+        letters[size_t(i)] = {l.text, rect(l.at), l.colour, l.text.isEmpty() ? -1 : l.frame};
     }
-    for (int f = 1; f <= 6; ++f) {
-        QFrame* frame = Frame1(f);
-        frame->resize(frame->width(), std::max(frame->height(), frame->childrenRect().bottom() + 1));
-    }
+    std::array<ReplayPanelLabel, BandGridCells> captionPlaces, valuePlaces;
     for (int i = 0; i < BandGridCells; ++i) {
-        if (i == 20 && !split) {
-            Label5(i)->hide();
-            Label6(i)->hide();
-            continue;
-        }
-        Label5(i)->setText(captions[size_t(i)]);
-        Label5(i)->setFont(font);
-        Label5(i)->setGeometry(line(p.captions[size_t(i)]));
-        style(Label5(i), p.captionColours[size_t(i)]);
-        Label5(i)->show();
-        Label6(i)->setFont(font);
-        Label6(i)->setGeometry(line(p.values[size_t(i)]));
-        style(Label6(i), c.GraphPalette[9]);
-        Label6(i)->show();
+        // The general row's second value exists only when the provider fills it.
+        const int frame = i == 20 && !split ? -1 : 0;
+        captionPlaces[size_t(i)] = {captions[size_t(i)], rect(p.captions[size_t(i)]), p.captionColours[size_t(i)], frame};
+        valuePlaces[size_t(i)] = {QString(), rect(p.values[size_t(i)]), c.GraphPalette[9], frame};
     }
+    places.letters = letters;
+    places.captions = captionPlaces;
+    places.values = valuePlaces;
+    PlacePanelControls({Frame1, Label3, Label5, Label6}, places, pic_->Height(), pic_->font());
     showValues();
-    for (int f = 0; f <= 6; ++f) Frame1(f)->show();
 }
 
 void AvoidanceGraphView::mouseMove(int button, double x, double y) {

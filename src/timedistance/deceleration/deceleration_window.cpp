@@ -15,14 +15,15 @@
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
+#include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/text_fit.h"
 #include "platform/help.h"
 #include "forms/freehand_marking.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/replay_graph.h"
+#include "timedistance/common/replay_panel_controls.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/common/solve_choices.h"
 #include "timedistance/common/table_views.h"
@@ -884,72 +885,9 @@ void frmTDDec::DrawDecelerationGraphs() {
 void frmTDDec::showReplayPanels(PictureBox& pic) {
     const ProgramContext& c = ctx();
     const ReplayPanels p = ReplayPanelLayout(pic.Width(), pic.Height(), c.GraphPalette, c.QbColorTable);
-    auto px = [](const PanelRect& r) {
-        return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), std::max(1, TwipsToPixels(r.width)),
-                     std::max(1, TwipsToPixels(r.height)));
-    };
-    const double ky = pic.Height() / ReplayDesignHeight;
-    // Each label takes its line of the design (neighbours one pitch apart never lie
-    // over each other) and a font that fits its text there, captions, letters and a
-    // long value alike.
-    const double pitch = 240 * ky;
-    auto line = [&px, pitch](const PanelRect& r) {
-        QRect at = px(r);
-        at.setBottom(std::max(at.top(), TwipsToPixels(r.top + pitch) - 1));
-        return at;
-    };
-    std::vector<TextRoom> texts, letters;
-    for (int i = 0; i <= 19; ++i) {
-        texts.push_back({p.captions[size_t(i)].text, line(p.captions[size_t(i)].at).size()});
-        texts.push_back({QStringLiteral("-8888.8888"), line(p.values[size_t(i)].at).size()});
-    }
-    for (int i = 1; i <= 37; ++i) letters.push_back({p.letters[size_t(i)].text, line(p.letters[size_t(i)].at).size()});
-    const int wanted = std::max(7, int(std::lround(11 * ky)));
-    const QFont font = FontToFit(this->font(), wanted, texts);
-    QFont letterFont = this->font();
-    letterFont.setBold(true);
-    letterFont = FontToFit(letterFont, wanted, letters);
-    auto style = [](QLabel* l, Rgb colour) {
-        l->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent").arg(ToQColor(colour).name()));
-    };
-    for (int f = 0; f <= 6; ++f) {
-        QFrame* frame = Frame1(f);
-        frame->setGeometry(px(p.frames[size_t(f)]));
-        QPalette pal = frame->palette();
-        pal.setColor(QPalette::Window, ToQColor(p.background));
-        frame->setPalette(pal);
-    }
-    for (int i = 1; i <= 37; ++i) {
-        const ReplayPanelLabel& l = p.letters[size_t(i)];
-        QLabel* label = Label3(i);
-        label->setText(l.text);
-        label->setFont(letterFont);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setGeometry(line(l.at));
-        style(label, l.colour);
-        label->show();
-    }
-    // A column frame holds all of its letters.
-    for (int f = 1; f <= 6; ++f) {
-        QFrame* frame = Frame1(f);
-        frame->resize(frame->width(), std::max(frame->height(), frame->childrenRect().bottom() + 1));
-    }
-    for (int i = 0; i <= 19; ++i) {
-        const ReplayPanelLabel& cap = p.captions[size_t(i)];
-        Label5(i)->setText(cap.text);
-        Label5(i)->setFont(font);
-        Label5(i)->setGeometry(line(cap.at));
-        style(Label5(i), cap.colour);
-        Label5(i)->show();
-        const ReplayPanelLabel& val = p.values[size_t(i)];
-        Label6(i)->setFont(font);
-        Label6(i)->setGeometry(line(val.at));
-        style(Label6(i), val.colour);
-        Label6(i)->show();
-    }
+    PlacePanelControls({Frame1, Label3, Label5, Label6}, {p.frames, p.background, p.letters, p.captions, p.values},
+                       pic.Height(), font());
     showReplayValues();
-    for (int f = 0; f <= 6; ++f) Frame1(f)->show();
 }
 
 void frmTDDec::showReplayValues() {
