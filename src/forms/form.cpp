@@ -19,6 +19,7 @@
 #include "platform/help.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
@@ -438,6 +439,9 @@ int Form::outerFrameIndexOf(const QWidget* w) const {
 }
 
 void Form::Label_Click(int i) {
+    const bool wasPlacing = placingEditor_;
+    placingEditor_ = true;
+    const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
     ValueLabel* label = Label(i);
     ProgramContext& c = ctx();
     if (label) {

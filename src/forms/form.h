@@ -159,6 +159,9 @@ public:
     void enterInput(int i, const QString& text);
     // The input this window edits (-1 before the first).
     int editLabelIndex() const { return editLabelIndex_; }
+    // True while Label_Click lays the edit box over an input: the edit box then takes the
+    // input's own caption, which reaches inputChanged but is no typing.
+    bool placingEditor() const { return placingEditor_; }
 
     // ---- Case files ---------------------------------------------------------------------
     // The module's case-file extension in lower case ("tdd"); empty: the window keeps
@@ -289,7 +292,7 @@ private:
     void followEditedInput(QObject* moved);
     int outerFrameIndexOf(const QWidget* w) const;
 
-    bool loaded_ = false, unloaded_ = false;
+    bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
     int editLabelIndex_ = -1;
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;
     QWidget* page_ = nullptr;

@@ -212,16 +212,13 @@ void frmTDCAA::build() {
 void frmTDCAA::Label_Click(int i) {
     // A click on a hidden input edits the next one on show.
     while (i < StopTimeInput && Label(i) && Label(i)->isHidden()) ++i;
-    // Placing the edit box over an input copies its caption, which is no edit.
-    const bool was = placingEditor_;
-    placingEditor_ = true;
     ManeuverWindow::Label_Click(i);
-    placingEditor_ = was;
 }
 
 void frmTDCAA::inputChanged(int index, const QString& text, double value) {
     ManeuverWindow::inputChanged(index, text, value);
-    if (!placingEditor_) ApplyInputChange(index);
+    // Placing the edit box over an input copies its caption, which is no edit.
+    if (!placingEditor()) ApplyInputChange(index);
 }
 
 void frmTDCAA::ApplyInputChange(int) {

@@ -131,7 +131,6 @@ private:
     SliceRunner* runner_ = nullptr;
     std::unique_ptr<CrossingSimulation> sim_;
     std::unique_ptr<CrossingDrawing> drawing_;
-    bool placingEditor_ = false;
     // What the counters show: each unit at the last step that drew it.
     struct Counter {
         bool drawn = false;

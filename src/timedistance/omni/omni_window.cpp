@@ -330,7 +330,7 @@ OmniCaptions frmTCB::captionArray() const {
 void frmTCB::inputChanged(int index, const QString& text, double) {
     ProgramContext& c = ctx();
     ClearCopySelection();
-    if (!c.ComputeReady || placingEditor_) return;
+    if (!c.ComputeReady || placingEditor()) return;
     // Any typing gives up a held time.
     MeasuredTime = 0;
     InputValues[TimeInput] = 0;
@@ -369,9 +369,7 @@ void frmTCB::LabelA_Click(int) {
 void frmTCB::Label_Click(int i) {
     TimerMode = false;
     // The edit box taking over an input's own text is no typing: a held time stays.
-    placingEditor_ = true;
     Form::Label_Click(i);
-    placingEditor_ = false;
 }
 
 KeyWalk frmTCB::keyWalk() const {

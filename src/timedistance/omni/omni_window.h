@@ -136,7 +136,6 @@ private:
     OmniCase currentCase() const;
     SpeedCurveCase graphCase() const;
 
-    bool placingEditor_ = false;  // Label_Click is laying the edit box over an input
     bool timerStarted_ = false;   // "Start Timer" was pressed in this window
     double typedFactor_ = 0;  // the factor as typed (the solve reads its caption)
     std::array<QLabel*, 17> outputCaption_{};  // the caption beside Dataout(i)
