@@ -1,12 +1,12 @@
 // Main of the benchmark executable: a QApplication on the offscreen platform (the
 // window benchmarks need one) and a program folder of the run's own, then Google
 // Benchmark as its own main would run it.
-#include "core/program_context.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
+
+#include "core/program_context.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

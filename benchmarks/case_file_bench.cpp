@@ -1,6 +1,6 @@
-#include "core/case_file.h"
-
 #include <benchmark/benchmark.h>
+
+#include "core/case_file.h"
 
 // A typical module layout: marker, 40 inputs in zones of three, a name.
 static QByteArray WriteLayout(double base) {
@@ -8,8 +8,10 @@ static QByteArray WriteLayout(double base) {
     w.numberLine(2000);
     for (int i = 0; i < 40; ++i) {
         w.number(base + i * 0.125);
-        if (i % 3 == 2) w.endLine();
-        else w.zone();
+        if (i % 3 == 2)
+            w.endLine();
+        else
+            w.zone();
     }
     w.endLine().textLine(QStringLiteral("Vehicle 1"));
     return w.bytes();

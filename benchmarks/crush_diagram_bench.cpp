@@ -1,10 +1,10 @@
 // The impact view of the crush diagram, laid out and drawn on a recorder, as every
 // redraw and slider move does: it has to fit in one frame (16.7 ms).
+#include <benchmark/benchmark.h>
+
 #include "core/drawing_recorder.h"
 #include "core/program_context.h"
 #include "momentum/crush/crush_diagram.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -19,9 +19,7 @@ const KeystrokeCase& DecelerationCase() {
 }
 
 void BM_DecelerationKeystroke(benchmark::State& state) { RunKeystroke(state, DecelerationCase(), Repaint::No); }
-void BM_DecelerationKeystrokeRepaint(benchmark::State& state) {
-    RunKeystroke(state, DecelerationCase(), Repaint::Yes);
-}
+void BM_DecelerationKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, DecelerationCase(), Repaint::Yes); }
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 // again every frame). Frames follow each other every 20 ms on the window's runner;
 // each must stay under 8 ms. The second case writes the records of a whole run, as
 // every redraw with a motion file does.
+#include <benchmark/benchmark.h>
+
 #include "core/drawing_recorder.h"
 #include "momentum/digital/motion/dlm_animation.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -3,14 +3,14 @@
 // stores the point and runs the whole redraw with the picture's repaint.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QtWidgets/QApplication>
 #include <chrono>
 #include <memory>
 
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"
-
-#include <benchmark/benchmark.h>
 
 namespace molvane::dlm::bench {
 

@@ -3,6 +3,8 @@
 // picture's pixels (one of them missing its line and drawing its vehicle again with
 // wider force lines) and both CAD files written. Dragging a label redraws all of it,
 // so it has to stay well inside a frame: the target is 50 ms.
+#include <benchmark/benchmark.h>
+
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <memory>
@@ -16,8 +18,6 @@
 #include "momentum/digital/dlm_window.h"
 #include "momentum/digital/vehicles/dlm_vehicle_drawing.h"
 #include "vehicles/outline/crush_vehicle_file.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

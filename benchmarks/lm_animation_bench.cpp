@@ -1,11 +1,11 @@
 // One step of the animated linear momentum diagram on a recorder: both units erased
 // and redrawn as tilted boxes, their ghosts and the dotted trails. The step runs every
 // 10 ms on the animation runner, so it has to stay well inside that (2 ms).
+#include <benchmark/benchmark.h>
+
 #include "core/drawing_recorder.h"
 #include "core/program_context.h"
 #include "momentum/linear/lm_momentum_animation.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/number_text.h"
-
 #include <benchmark/benchmark.h>
+
+#include "core/number_text.h"
 
 static void BM_NumberText(benchmark::State& state) {
     double v = 12.345678;

@@ -3,9 +3,6 @@
 // text and runs it; writing the datasets is left out, as the Python model writes none.
 // With SMAC_RECORDS set to a file name, the records of the last run go there at full
 // precision, for scripts/bench --smac to compare with benchmarks/smac_reference.py.
-#include "smacmo/deck.h"
-#include "smacmo/engine.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "smacmo/deck.h"
+#include "smacmo/engine.h"
 
 namespace {
 

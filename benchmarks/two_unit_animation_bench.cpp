@@ -3,7 +3,11 @@
 // ("Parallel" 3D, with the track segments): the moving units on the picture's
 // overlay, the tracks on its image, and the picture painted as the screen shows it.
 // A frame follows the clock, so a slow frame skips motion; the budget is 8 ms.
+#include <benchmark/benchmark.h>
+
 #include <QtWidgets/QApplication>
+#include <cmath>
+#include <memory>
 
 #include "core/angles.h"
 #include "core/graph_scheme.h"
@@ -11,10 +15,6 @@
 #include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "timedistance/two_unit/two_unit_animation.h"
-
-#include <benchmark/benchmark.h>
-#include <cmath>
-#include <memory>
 
 namespace {
 

@@ -17,8 +17,8 @@ KeystrokeCase TwoUnitCase() {
         w->load();
         return w;
     };
-    c.given = {{1, QStringLiteral(".7")},  {4, QStringLiteral("100")}, {8, QStringLiteral("0")},
-               {9, QStringLiteral(".6")},  {12, QStringLiteral("100")}, {15, QStringLiteral("50")},
+    c.given = {{1, QStringLiteral(".7")}, {4, QStringLiteral("100")},  {8, QStringLiteral("0")},
+               {9, QStringLiteral(".6")}, {12, QStringLiteral("100")}, {15, QStringLiteral("50")},
                {16, QStringLiteral("0")}};
     c.input = 7;
     c.startText = QStringLiteral("60");

@@ -1,8 +1,5 @@
 #include "window_keystroke.h"
 
-#include "core/program_context.h"
-#include "core/prompter.h"
-
 #include <QtCore/QDeadlineTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWindow>
@@ -10,6 +7,9 @@
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
 #include <chrono>
+
+#include "core/program_context.h"
+#include "core/prompter.h"
 
 namespace molvane::bench {
 

@@ -14,8 +14,6 @@
 // Each run reports the median keystroke ("median_ms") beside the mean, and fails
 // when a key does not reach the editor or the keystroke opens a message box.
 
-#include "forms/form.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QString>
@@ -23,6 +21,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "forms/form.h"
 
 namespace molvane::bench {
 

@@ -2,11 +2,11 @@
 // (turning vehicle 1, swerving vehicle 2), the scale bar and the read-out panel, on a
 // recorder: the frame step and the drawing must fit well inside the 10 ms of a
 // 1/100 s frame (a fifth of it at most).
+#include <benchmark/benchmark.h>
+
 #include "animation/stride/stride_scene.h"
 #include "core/drawing_recorder.h"
 #include "core/program_context.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

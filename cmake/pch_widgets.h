@@ -3,7 +3,6 @@
 // forms/form.h and forms/control_array.h): the controls of a form, the MDI area,
 // layouts, painting and timers. Rarely used widgets (menus, dialogs of one window)
 // stay in the files that use them.
-#include "pch_core.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -26,3 +25,5 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QWidget>
 #include <deque>
+
+#include "pch_core.h"

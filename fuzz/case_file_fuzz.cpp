@@ -3,11 +3,11 @@
 // reads are written again in one file and must read back to the same texts. One
 // round trip per input is enough for libFuzzer to try the property on millions of
 // numbers, and keeps the reader itself what the run measures.
+#include <array>
+
 #include "core/case_file.h"
 #include "core/number_text.h"
 #include "fuzz_support.h"
-
-#include <array>
 
 using namespace molvane;
 using fuzz::Require;
@@ -59,11 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 reader.readText(text);
                 reader.readLine(text);
                 break;
-            case 2: reader.readBool(flag); break;
+            case 2:
+                reader.readBool(flag);
+                break;
             default:
                 reader.read(whole);
                 reader.read(small);
-                if (reader.readBlankable(blankable) && blankable) fuzz::RequireFinite(*blankable, "a value read is finite");
+                if (reader.readBlankable(blankable) && blankable)
+                    fuzz::RequireFinite(*blankable, "a value read is finite");
                 break;
         }
     }

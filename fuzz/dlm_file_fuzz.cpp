@@ -28,13 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const NumberFormat fmt = NumberFormat::From(s);
     const DlmRead r = ReadDlmFile(fuzz::Bytes(bytes, size));
     Require(r.ok(), "bytes always read as a file, whole or short");
-    for (int i = FirstValueBox; i <= LastValueBox; ++i) RequireFiniteOrNone(r.values[size_t(i)], "a box value is finite");
+    for (int i = FirstValueBox; i <= LastValueBox; ++i)
+        RequireFiniteOrNone(r.values[size_t(i)], "a box value is finite");
 
     if (r.status == DlmReadStatus::Complete) {
         DlmFile f;
         f.coordinateMode = *r.coordinateMode;
         f.displayUnit = *r.displayUnit;
-        for (int i = FirstValueBox; i <= LastValueBox; ++i) f.boxes[size_t(i)] = NumberText(*r.values[size_t(i)]).trimmed();
+        for (int i = FirstValueBox; i <= LastValueBox; ++i)
+            f.boxes[size_t(i)] = NumberText(*r.values[size_t(i)]).trimmed();
         for (int i = 1; i <= 4; ++i) f.files[size_t(i)] = r.names[size_t(i)];
         CaseWriter w;
         WriteDlmFile(w, f);
@@ -69,13 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         RequireFiniteOrNone(m.change.DeltaV2, "a delta-V is finite");
         for (double p : {m.change.PdofA1, m.change.PdofA2})
             Require(std::isfinite(p) && p >= -180 && p <= 180, "a PDOF lies in -180..180");
-        const DeltaVModeResult dv =
-            DeltaVModeSpeeds({d.SpeedV3, d.AngleA1, d.AngleA4}, d.VehicleWeight[1], d.VehicleWeight[2], d.AngleA2,
-                             d.AngleA3, d.AngleA4);
+        const DeltaVModeResult dv = DeltaVModeSpeeds({d.SpeedV3, d.AngleA1, d.AngleA4}, d.VehicleWeight[1],
+                                                     d.VehicleWeight[2], d.AngleA2, d.AngleA3, d.AngleA4);
         RequireFiniteOrNone(dv.DeltaVSpeedV3, "a DeltaV-mode speed is finite");
         RequireFiniteOrNone(dv.DeltaVSpeedV4, "a DeltaV-mode speed is finite");
-        const SwapBoxes swapped = SwapVehicleBoxes({NumberText(d.AngleA1), NumberText(d.AngleA2),
-                                                    NumberText(d.AngleA3), NumberText(d.AngleA4), {}, {}, {}, {}});
+        const SwapBoxes swapped = SwapVehicleBoxes({NumberText(d.AngleA1),
+                                                    NumberText(d.AngleA2),
+                                                    NumberText(d.AngleA3),
+                                                    NumberText(d.AngleA4),
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    {}});
         for (const QString& a : {swapped.A1, swapped.A2, swapped.A3, swapped.A4})
             fuzz::RequireFinite(ReadNumber(a), "a swapped angle reads as a number");
     }

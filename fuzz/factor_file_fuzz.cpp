@@ -1,12 +1,12 @@
 // The first line of the factor file "ADF", which the factor window leaves for the
 // window that asked for a factor, on arbitrary bytes: the reader the asking window's
 // refresh runs, on a real file in a program folder.
+#include <QtCore/QTemporaryDir>
+
 #include "core/handover.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "fuzz_support.h"
-
-#include <QtCore/QTemporaryDir>
 
 using namespace molvane;
 

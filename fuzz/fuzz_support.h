@@ -3,9 +3,6 @@
 // counts on the terminating zero of a real file's bytes sees one) and the check that
 // ends the run on a broken promise, so libFuzzer keeps the input that broke it.
 
-#include "core/settings.h"
-#include "fuzz_require.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QString>
@@ -15,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "core/settings.h"
+#include "fuzz_require.h"
 
 namespace molvane::fuzz {
 

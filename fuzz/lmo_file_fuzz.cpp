@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (int u = 1; u <= 2; ++u) shown[size_t(u)] = ExitVehicleCaptions(d, d.ExitVehicleIndex[size_t(u)], s);
     const QString a1 = ApproachAngleCaption(d, 1, s), a2 = ApproachAngleCaption(d, 2, s);
     for (int col = 1; col <= 8; ++col)
-        for (int row = 0; row < 3; ++row) GridCaption(col, row, x.grid[size_t(GridElement(col, row))], d.OffsetAngle, s);
+        for (int row = 0; row < 3; ++row)
+            GridCaption(col, row, x.grid[size_t(GridElement(col, row))], d.OffsetAngle, s);
     StoreApproachAngles(d, a1, a2, s);
     for (int u = 1; u <= 2; ++u) StoreExitVehicle(d, d.ExitVehicleIndex[size_t(u)], shown[size_t(u)], s);
     SolveOptions o;

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SeparationResult r = ComputeSeparation(in, s);
     Require(!r.MSD || std::isfinite(*r.MSD), "a separation is a number");
     const auto number = [](const QString& t) {
-        return !t.contains(QLatin1String("nan"), Qt::CaseInsensitive) && !t.contains(QLatin1String("inf"), Qt::CaseInsensitive);
+        return !t.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
+               !t.contains(QLatin1String("inf"), Qt::CaseInsensitive);
     };
     Require(number(r.Label20), "the separation shows a number or N/A");
     for (int i : FormulaLabels) Require(number(r.Label3[std::size_t(i)]), "no formula shows a non-number");

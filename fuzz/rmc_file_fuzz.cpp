@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     const RangeResult r = ComputeRangeStatistics(d.values, d.significance, s);
-    for (const QString& t : r.Data) Require(!t.contains(QLatin1String("nan")) && !t.contains(QLatin1String("inf")), "no result shows a broken number");
+    for (const QString& t : r.Data)
+        Require(!t.contains(QLatin1String("nan")) && !t.contains(QLatin1String("inf")),
+                "no result shows a broken number");
     if (!d.samples.empty()) {
         const BootstrapResult b = ComputeBootstrapRange(d.samples, r.stats, s);
         Require(!b.valid || (b.lowerPosition >= 1 && b.upperPosition <= int(d.samples.size())),

@@ -2,13 +2,13 @@
 // (both passes, with the defaults path and the set-aside of an unreadable file). The
 // loader must leave settings the program can work with, and what it loaded must
 // survive the program writing it back and reading it again.
+#include <QtCore/QTemporaryDir>
+
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "fuzz_support.h"
 #include "shell/settings_file.h"
-
-#include <QtCore/QTemporaryDir>
 
 using namespace molvane;
 using fuzz::Require;

@@ -2,12 +2,12 @@
 // its memory and ending, the reader must either name one problem on one line with a
 // place in the deck, or hand back a deck the engine can run: one or two vehicles,
 // positive steps and masses, and a bounded number of steps and records.
-#include "fuzz_require.h"
-#include "smacmo/deck.h"
-
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+
+#include "fuzz_require.h"
+#include "smacmo/deck.h"
 
 using molvane::fuzz::Require;
 

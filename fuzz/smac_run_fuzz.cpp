@@ -2,14 +2,14 @@
 // for a short run. Besides staying inside its memory and ending, a run either stops
 // on a non-finite state (exit code 3) or leaves finite records in time order within
 // TO..TF, and its datasets render.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
 #include "fuzz_require.h"
 #include "smacmo/deck.h"
 #include "smacmo/engine.h"
 #include "smacmo/output.h"
-
-#include <cmath>
-#include <cstdint>
-#include <string_view>
 
 using molvane::fuzz::Require;
 

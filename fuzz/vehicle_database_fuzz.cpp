@@ -2,11 +2,11 @@
 // look-up window walks them: a make from the list, its records and years, the body
 // categories and model list of a year, the chosen model found again, and every value
 // shown for it, derived values included.
+#include <algorithm>
+
 #include "fuzz_support.h"
 #include "vehicles/lookup/vehicle_database.h"
 #include "vehicles/lookup/vehicle_values.h"
-
-#include <algorithm>
 
 using namespace molvane;
 using fuzz::Require;

@@ -2,13 +2,13 @@
 // case it read: save it again (the reread must give the same bytes) and run some
 // frames of the animation, drawn on a recorder. Nothing may crash, hang or draw
 // outside finite numbers.
+#include <cmath>
+
 #include "animation/stride/stride_file.h"
 #include "animation/stride/stride_scene.h"
 #include "core/case_file.h"
 #include "core/drawing_recorder.h"
 #include "fuzz_support.h"
-
-#include <cmath>
 
 using namespace molvane;
 using namespace molvane::zs;
@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(c.TotalTime <= 0.3)) c.TotalTime = 0.3;
     c.TimeStepCode = std::int16_t(1 + choice % 3);
     StrideRun run;
-    if (!run.start(c, 32.2, RadiusInputs{(choice & 8u) != 0, (choice & 16u) != 0, (choice & 32u) != 0}, 0))
-        return 0;
+    if (!run.start(c, 32.2, RadiusInputs{(choice & 8u) != 0, (choice & 16u) != 0, (choice & 32u) != 0}, 0)) return 0;
     DrawingRecorder recorder;
     const SceneVehicles vehicles;
     double now = 0;

@@ -7,11 +7,11 @@
 // and heading options change anything. Every procedure takes the angle and the
 // offset in degrees and returns the converted angle.
 
-#include "core/settings.h"
-
 #include <array>
 #include <cmath>
 #include <optional>
+
+#include "core/settings.h"
 
 namespace molvane {
 

@@ -1,8 +1,8 @@
 #include "core/avoidance_geometry.h"
 
-#include "core/solver_support.h"
-
 #include <cmath>
+
+#include "core/solver_support.h"
 
 namespace molvane {
 
@@ -54,9 +54,7 @@ std::optional<SteeringArcs> SolveSteeringArcs(double y, double R, double V) {
     return a;
 }
 
-double PathRadius(const RadiusRule& rule, double V, double g) {
-    return V * V / (rule.divisor * g * rule.steerFactor);
-}
+double PathRadius(const RadiusRule& rule, double V, double g) { return V * V / (rule.divisor * g * rule.steerFactor); }
 
 std::optional<ChordArc> ArcOverChord(double chord, double R) {
     const std::optional<double> half = ArcSine(chord / (2 * R));

@@ -48,10 +48,10 @@ double MaxLateralLaneChange(double Rm, double D);
 
 // One steering manoeuvre, solved whole at the path radius R and speed V.
 struct SteeringArcs {
-    double turnDistX = 0, laneChangeDistX = 0;      // signed forward runs
+    double turnDistX = 0, laneChangeDistX = 0;  // signed forward runs
     double turnHypotenuse = 0, laneChangeHypotenuse = 0;
-    double arcRadius = 0;                            // through the turn's end point
-    double turnAngle = 0, laneChangeAngle = 0;       // degrees
+    double arcRadius = 0;                       // through the turn's end point
+    double turnAngle = 0, laneChangeAngle = 0;  // degrees
     double turnArcLength = 0, laneChangeArcLength = 0;
     double turnArcTime = 0, laneChangeArcTime = 0;
 };
@@ -85,14 +85,14 @@ double PathRadius(const RadiusRule& rule, double V, double g);
 // and its length, 2 asin(c / 2R) R. Empty when no such arc exists (the chord is at
 // least the diameter) or a value cannot be formed.
 struct ChordArc {
-    double angle = 0;   // degrees
+    double angle = 0;  // degrees
     double length = 0;
 };
 std::optional<ChordArc> ArcOverChord(double chord, double R);
 
 struct TurnawayResult {
-    double speed = 0;     // where the search ended, ft/s
-    bool found = false;   // the tolerance was met (not the pass bound or a fault)
+    double speed = 0;    // where the search ended, ft/s
+    bool found = false;  // the tolerance was met (not the pass bound or a fault)
     int passes = 0;
 };
 

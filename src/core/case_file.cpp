@@ -1,13 +1,13 @@
 #include "core/case_file.h"
 
-#include "core/file_lookup.h"
-#include "core/number_text.h"
-#include "core/program_context.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QStringDecoder>
 #include <cmath>
 #include <limits>
+
+#include "core/file_lookup.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
 
 namespace molvane {
 
@@ -64,8 +64,10 @@ bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 QString CaseReader::decode(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    else if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    else if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     return text;
 }
 
@@ -86,8 +88,10 @@ void CaseReader::consumeLineEnd() {
 void CaseReader::consumeSeparatorAfterToken() {
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
     if (pos_ >= text_.size()) return;
-    if (text_[pos_] == u',') ++pos_;
-    else if (isLineEnd(text_[pos_])) consumeLineEnd();
+    if (text_[pos_] == u',')
+        ++pos_;
+    else if (isLineEnd(text_[pos_]))
+        consumeLineEnd();
 }
 
 QStringView CaseReader::takeToken() {
@@ -148,8 +152,10 @@ bool CaseReader::readText(QString& value) {
     while (end > start && isBlank(text_[end - 1])) --end;
     value = text_.mid(start, end - start);
     if (pos_ < text_.size()) {
-        if (text_[pos_] == u',') ++pos_;
-        else consumeLineEnd();
+        if (text_[pos_] == u',')
+            ++pos_;
+        else
+            consumeLineEnd();
     }
     return true;
 }

@@ -23,13 +23,13 @@
 // written by older 8-bit tools still load. A leading UTF-8 byte-order mark is
 // ignored.
 
-#include "core/file_io.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "core/file_io.h"
 
 namespace molvane {
 
@@ -73,7 +73,7 @@ private:
     void put(const QString& item);
 
     QString out_;
-    int column_ = 1;          // column the next character goes to
+    int column_ = 1;  // column the next character goes to
     bool zonePending_ = false;
 };
 

@@ -13,9 +13,7 @@ namespace {
 // here), and errors as exceptions that the functions below turn into no value.
 using DoublePolicy = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
 
-bool InUnitInterval(double p, bool closedAtOne) {
-    return std::isfinite(p) && p > 0 && (closedAtOne ? p <= 1 : p < 1);
-}
+bool InUnitInterval(double p, bool closedAtOne) { return std::isfinite(p) && p > 0 && (closedAtOne ? p <= 1 : p < 1); }
 
 std::optional<double> Finite(double v) {
     if (!std::isfinite(v)) return std::nullopt;

@@ -6,10 +6,10 @@
 namespace molvane {
 
 struct FileRequest {
-    bool open = true;      // true: choose a file to open; false: a name to save under
-    QString title;         // full title, "Open ..." or "Save ..."
-    QString filter;        // "Description (*.ext) files|*.ext" (bar-separated pairs)
-    QString folder;        // initial folder
+    bool open = true;           // true: choose a file to open; false: a name to save under
+    QString title;              // full title, "Open ..." or "Save ..."
+    QString filter;             // "Description (*.ext) files|*.ext" (bar-separated pairs)
+    QString folder;             // initial folder
     bool chooseFolder = false;  // choose a folder (title is the prompt), not a file
 };
 

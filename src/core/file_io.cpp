@@ -1,18 +1,18 @@
 #include "core/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRandomGenerator>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace molvane {
 
@@ -22,9 +22,7 @@ std::atomic<int> g_faultStep{-1};
 std::atomic<int> g_faultError{0};
 
 // The errno a test asked this step to fail with, or 0.
-int InjectedFault(SaveStep step) {
-    return g_faultStep.load() == int(step) ? g_faultError.load() : 0;
-}
+int InjectedFault(SaveStep step) { return g_faultStep.load() == int(step) ? g_faultError.load() : 0; }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -73,7 +71,8 @@ int CreateTemporary(const QString& target, mode_t mode, QString& name, int& fd) 
 }
 
 void SyncFolderOf(const QString& path) {
-    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     ::fsync(dir);  // the rename is in place either way; this only makes it durable sooner
     ::close(dir);
@@ -104,8 +103,8 @@ SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const Sa
     }
     const auto fail = [&](const QString& reason) {
         result.reason = reason;
-        result.message = QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.")
-                             .arg(Native(path), reason);
+        result.message =
+            QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.").arg(Native(path), reason);
         return result;
     };
 
@@ -123,7 +122,8 @@ SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const Sa
 
     QString temporary;
     int fd = -1;
-    if (const int e = CreateTemporary(target, 0666 | (extra ? 0111 : 0), temporary, fd)) return fail(SystemErrorText(e));
+    if (const int e = CreateTemporary(target, 0666 | (extra ? 0111 : 0), temporary, fd))
+        return fail(SystemErrorText(e));
     const QByteArray temporaryName = QFile::encodeName(temporary);
     const auto discard = [&](const QString& reason) {
         if (fd >= 0) ::close(fd);
@@ -141,7 +141,8 @@ SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const Sa
     struct stat written {};
     if (::fstat(fd, &written) != 0) return discard(SystemErrorText(errno));
     if (qint64(written.st_size) != bytes.size())
-        return discard(QStringLiteral("only %1 of %2 bytes reached the disk").arg(qint64(written.st_size)).arg(bytes.size()));
+        return discard(
+            QStringLiteral("only %1 of %2 bytes reached the disk").arg(qint64(written.st_size)).arg(bytes.size()));
     if (const int e = InjectedFault(SaveStep::Sync)) return discard(SystemErrorText(e));
     if (::fsync(fd) != 0) return discard(SystemErrorText(errno));
     const int closed = ::close(fd);

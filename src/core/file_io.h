@@ -21,13 +21,13 @@ namespace molvane {
 
 struct SaveResult {
     bool ok = false;
-    QString message;   // for the user when ok is false: names the file and the reason
-    QString reason;    // the system's reason alone ("No space left on device")
+    QString message;  // for the user when ok is false: names the file and the reason
+    QString reason;   // the system's reason alone ("No space left on device")
     explicit operator bool() const { return ok; }
 };
 
 struct SaveOptions {
-    bool executable = false;   // also mark the file executable for its owner
+    bool executable = false;  // also mark the file executable for its owner
 };
 
 SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options = {});
@@ -47,22 +47,22 @@ public:
 
 enum class ReadStatus {
     Ok,
-    Missing,      // no such file
-    NotRegular,   // a folder, a named pipe, a device, a socket
-    TooLarge,     // larger than the caller's limit
-    Failed,       // could not be opened or read (permission, input/output error)
+    Missing,     // no such file
+    NotRegular,  // a folder, a named pipe, a device, a socket
+    TooLarge,    // larger than the caller's limit
+    Failed,      // could not be opened or read (permission, input/output error)
 };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
-    QByteArray bytes;   // the whole file when ok
-    QString message;    // for the user when not ok: names the file and the reason
+    QByteArray bytes;  // the whole file when ok
+    QString message;   // for the user when not ok: names the file and the reason
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
 enum class OverLimit {
-    Refuse,   // a file larger than the limit is refused (TooLarge)
-    Cut,      // only its first `maxBytes` bytes are read
+    Refuse,  // a file larger than the limit is refused (TooLarge)
+    Cut,     // only its first `maxBytes` bytes are read
 };
 
 // Reads the file at `path` when it is a regular file: all of it when it holds at most

@@ -1,9 +1,9 @@
 #include "core/file_lookup.h"
 
-#include "core/file_io.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+
+#include "core/file_io.h"
 
 namespace molvane {
 

@@ -1,8 +1,8 @@
 #include "core/handler_failure.h"
 
-#include "core/program_context.h"
-
 #include <typeinfo>
+
+#include "core/program_context.h"
 
 namespace molvane {
 

@@ -1,12 +1,12 @@
 #include "core/handover.h"
 
+#include <cmath>
+
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
-
-#include <cmath>
 
 namespace molvane {
 

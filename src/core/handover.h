@@ -3,12 +3,12 @@
 // window for a factor. Both run on the window thread and work through the shared
 // fields of the program context, which receivers read in their load.
 
-#include "core/case_file.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <functional>
 #include <optional>
+
+#include "core/case_file.h"
 
 namespace molvane {
 
@@ -18,8 +18,8 @@ class ProgramContext;
 // ---- Hand-over -------------------------------------------------------------------------
 
 struct HandOverRequest {
-    QString receiverTag;          // registry tag of the receiving module, e.g. "TDD"
-    QString transferFileName;     // e.g. "LMVectorTransfer.vec"; bare names live in ProgramFolder
+    QString receiverTag;       // registry tag of the receiving module, e.g. "TDD"
+    QString transferFileName;  // e.g. "LMVectorTransfer.vec"; bare names live in ProgramFolder
     // Writes the transfer file in the receiver's case-file layout.
     std::function<void(CaseWriter&)> writeTransfer;
     // The receiver's own transfer flag in the context (e.g. &ctx().VectorToDlm);
@@ -47,7 +47,7 @@ struct HandOverResult {
 // When the transfer file cannot be written the receiver is not opened (it would read
 // an older transfer file), the receiver's flag is cleared and the message says why.
 HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry);
-HandOverResult HandOver(const HandOverRequest& request);   // the program's registry
+HandOverResult HandOver(const HandOverRequest& request);  // the program's registry
 
 // ---- Drag-factor request -----------------------------------------------------------------
 
@@ -103,8 +103,8 @@ void AdfFormClosed(bool transferred);
 bool AdfReadyFor(const void* window);
 
 struct AdfTaken {
-    int targetIndex = 0;              // the input the factor is meant for
-    std::optional<double> factor;     // empty: nothing to enter
+    int targetIndex = 0;           // the input the factor is meant for
+    std::optional<double> factor;  // empty: nothing to enter
 };
 
 // The asking window's refresh found a factor ready: takes it (EditLabelIndex :=

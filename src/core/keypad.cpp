@@ -15,11 +15,20 @@ bool KeypadChar(int index, QString& out) {
         return true;
     }
     switch (index) {
-        case keypad::Plus: out = QStringLiteral("+"); return true;
-        case keypad::Minus: out = QStringLiteral("-"); return true;
-        case keypad::Point: out = QStringLiteral("."); return true;
-        case keypad::Clear: out.clear(); return true;
-        default: return false;
+        case keypad::Plus:
+            out = QStringLiteral("+");
+            return true;
+        case keypad::Minus:
+            out = QStringLiteral("-");
+            return true;
+        case keypad::Point:
+            out = QStringLiteral(".");
+            return true;
+        case keypad::Clear:
+            out.clear();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -11,8 +11,7 @@ class Launcher {
 public:
     virtual ~Launcher() = default;
     // Starts a program without waiting. False when it cannot be started.
-    virtual bool startDetached(const QString& program, const QStringList& arguments,
-                               const QString& workingFolder) = 0;
+    virtual bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) = 0;
     // Opens a URL (http(s), mailto, file) with the desktop's default handler.
     virtual bool openUrl(const QString& url) = 0;
 };

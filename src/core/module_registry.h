@@ -19,14 +19,14 @@
 namespace molvane {
 
 struct ModuleInfo {
-    QString tag;                 // "TDD": the module's short name, unique
-    QStringList extensions;      // case-file extensions without the point: {"tdd"}
-    QString title;               // "Time Distance Deceleration"
-    QString formName;            // "frmTDDec"
-    QString dialogTitle;         // the Open/Save words: "Time Distance Deceleration File"
-    QString dialogFilter;        // "Time Distance Deceleration (*.tdd) files|*.tdd"
-    QString helpPdf;             // help document
-    QString helpAnchor;          // online-manual anchor, e.g. "#Module3"
+    QString tag;             // "TDD": the module's short name, unique
+    QStringList extensions;  // case-file extensions without the point: {"tdd"}
+    QString title;           // "Time Distance Deceleration"
+    QString formName;        // "frmTDDec"
+    QString dialogTitle;     // the Open/Save words: "Time Distance Deceleration File"
+    QString dialogFilter;    // "Time Distance Deceleration (*.tdd) files|*.tdd"
+    QString helpPdf;         // help document
+    QString helpAnchor;      // online-manual anchor, e.g. "#Module3"
 
     // Creates a window of the class, loaded and shown (its load runs AutoLoad or
     // reads a handed-over case). Used for the default window and numbered ones.
@@ -66,7 +66,7 @@ private:
     qsizetype indexOf(QStringView tag) const;
 
     std::vector<ModuleInfo> modules_;
-    std::vector<QPointer<QObject>> defaults_;   // parallel to modules_
+    std::vector<QPointer<QObject>> defaults_;  // parallel to modules_
 };
 
 }  // namespace molvane

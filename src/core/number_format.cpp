@@ -1,11 +1,11 @@
 #include "core/number_format.h"
 
-#include "core/number_text.h"
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/number_text.h"
 
 namespace molvane {
 

@@ -7,9 +7,9 @@
 // `value` the cut value (what windows keep as DisplayValue) and `text` the number
 // text followed by the label.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
+
+#include "core/settings.h"
 
 namespace molvane {
 
@@ -42,7 +42,9 @@ QString FormatDecimals(double& value, Settings& s);
 // The number text of a value cut to the precision, without the sign blank (".75",
 // "30", "-1.5"): how inputs and plain results are written into labels and formulae.
 QString TrimmedNumberText(double value, NumberFormat fmt);
-inline QString TrimmedNumberText(double value, const Settings& s) { return TrimmedNumberText(value, NumberFormat::From(s)); }
+inline QString TrimmedNumberText(double value, const Settings& s) {
+    return TrimmedNumberText(value, NumberFormat::From(s));
+}
 
 // The same cut and text at a given number of decimals (1 or more), settings aside.
 QString FormatDecimalsAt(double& value, int places);

@@ -10,8 +10,8 @@ namespace molvane {
 DecimalDigits SignificantDigits(double value, int significant) {
     // One digit before the point and significant - 1 after, in exponent form.
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                                 significant - 1);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
     const std::string s(buf, r.ptr);
     const auto ePos = s.find('e');
     DecimalDigits d;

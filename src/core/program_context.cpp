@@ -1,11 +1,11 @@
 #include "core/program_context.h"
 
-#include "core/file_lookup.h"
-#include "core/module_registry.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <cmath>
+
+#include "core/file_lookup.h"
+#include "core/module_registry.h"
 
 namespace molvane {
 
@@ -28,10 +28,13 @@ public:
         if (r.defaultAnswer != 0) return r.defaultAnswer;
         switch (r.buttons) {
             case MsgButtons::Ok:
-            case MsgButtons::OkCancel: return answer::Ok;
+            case MsgButtons::OkCancel:
+                return answer::Ok;
             case MsgButtons::YesNo:
-            case MsgButtons::YesNoCancel: return answer::Yes;
-            case MsgButtons::RetryCancel: return answer::Retry;
+            case MsgButtons::YesNoCancel:
+                return answer::Yes;
+            case MsgButtons::RetryCancel:
+                return answer::Retry;
         }
         return answer::Ok;
     }
@@ -58,10 +61,23 @@ ProgramContext* ProgramContext::s_current = nullptr;
 ProgramContext::ProgramContext()
     : DegPerRad(180.0 / (4.0 * std::atan(1.0))),
       // The sixteen standard colours with an extra dark red placed after the fifth.
-      QbColorTable{{{0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128}, {128, 0, 0},
-                    {192, 0, 0},     {128, 0, 128},   {128, 128, 0},   {192, 192, 192},
-                    {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255}, {255, 0, 0},
-                    {255, 0, 255},   {255, 255, 0},   {255, 255, 255}}},
+      QbColorTable{{{0, 0, 0},
+                    {0, 0, 128},
+                    {0, 128, 0},
+                    {0, 128, 128},
+                    {128, 0, 0},
+                    {192, 0, 0},
+                    {128, 0, 128},
+                    {128, 128, 0},
+                    {192, 192, 192},
+                    {128, 128, 128},
+                    {0, 0, 255},
+                    {0, 255, 0},
+                    {0, 255, 255},
+                    {255, 0, 0},
+                    {255, 0, 255},
+                    {255, 255, 0},
+                    {255, 255, 255}}},
       ProgramFolder(QDir::currentPath()),
       prompter(std::make_shared<DefaultAnswerPrompter>()),
       fileChooser(std::make_shared<NoFileChooser>()),

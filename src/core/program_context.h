@@ -5,19 +5,19 @@
 // per test (ScopedProgramContext). Pure routines never read it: windows pass the
 // pieces they need as arguments.
 
-#include "core/clock.h"
-#include "core/colour.h"
-#include "core/file_chooser.h"
-#include "core/launcher.h"
-#include "core/prompter.h"
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "core/clock.h"
+#include "core/colour.h"
+#include "core/file_chooser.h"
+#include "core/launcher.h"
+#include "core/prompter.h"
+#include "core/settings.h"
 
 namespace molvane {
 
@@ -36,7 +36,7 @@ inline constexpr double SetupOutsidePrograms = ShowConfiguration;
 
 // ResultValue codes that carry protocol between windows.
 namespace code {
-inline constexpr double EndProgram = 13;    // end without the exit question
+inline constexpr double EndProgram = 13;  // end without the exit question
 inline constexpr double AdfTransferred = 777;
 }  // namespace code
 
@@ -57,8 +57,8 @@ public:
     QString ProgramTitle = QStringLiteral("Molvane");
     QString BuildDate = QStringLiteral("20230609");
     QString SmacEngineName = QStringLiteral("smacMO");
-    double DegPerRad;                                 // 180 / pi
-    std::array<Rgb, 17> QbColorTable;                 // 16 standard colours + dark red at 5
+    double DegPerRad;                  // 180 / pi
+    std::array<Rgb, 17> QbColorTable;  // 16 standard colours + dark red at 5
     QString OsVersionText;
     int OsMajorVersion = 0;
 
@@ -72,16 +72,16 @@ public:
     QString programFile(const QString& name) const;
 
     // ---- Settings ---------------------------------------------------------------
-    Settings settings;                     // CfgOpt, DecimalPlaces, Gravity
+    Settings settings;  // CfgOpt, DecimalPlaces, Gravity
     QString WordProcessorPath, PaintProgramPath, BrowserPath, PdfReaderPath;
     QString VehicleProgramsFolder, MediaPlayerPath = QStringLiteral("None");
     QString BrowserUrl;
     // Base address of the maker's web site (online manual, help pages, version check).
     QString MakerSiteUrl = QStringLiteral("https://www.molvane.example/");
     bool ToolbarHidden = false, StatusBarHidden = false;
-    double EnhancedGraphics = 0;           // 0: enhanced graphics on
+    double EnhancedGraphics = 0;  // 0: enhanced graphics on
     bool FullScreen = false;
-    QString UserDrawColor;                 // empty: the graphics scheme's colour
+    QString UserDrawColor;  // empty: the graphics scheme's colour
     QString UserName;
     double StoredBuildDate = 0;
     // Id of the last start-up news message the user declined: read from the settings
@@ -119,7 +119,7 @@ public:
     QString CaseFileName;
     bool LoadOnOpen = false;
     bool AutoLoadOn = true, AutoSaveOn = true, SavedAutoLoad = true;
-    std::int16_t CaseFileFormat = 0;       // format marker the last reader read
+    std::int16_t CaseFileFormat = 0;  // format marker the last reader read
     bool DialogOpenMode = true;
     QString DialogTitle, DialogFilter, DialogExt, DialogFileName;
     // Receivers' own transfer flags.
@@ -157,10 +157,10 @@ public:
     QString OutlineCaller;
 
     // ---- Reports and printing ---------------------------------------------------------
-    QString DocLink;                        // "Word", "WordPad", "PDF" or empty
+    QString DocLink;  // "Word", "WordPad", "PDF" or empty
     bool ReportToPrinter = false, ReportAborted = false;
     std::int16_t PrintCopies = 0, PrintOrientation = 1;
-    QString SessionPrinter;                 // the program's own report printer
+    QString SessionPrinter;  // the program's own report printer
     // Open report documents, printer choice and capture; created at first use.
     std::shared_ptr<ReportSession> reportSession;
 

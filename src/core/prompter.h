@@ -16,11 +16,11 @@ inline constexpr int Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes =
 }
 
 struct MessageRequest {
-    QString title;                     // usually ProgramTitle
-    QString text;                      // line breaks as the caller wrote them (CR or LF)
+    QString title;  // usually ProgramTitle
+    QString text;   // line breaks as the caller wrote them (CR or LF)
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
-    int defaultAnswer = 0;             // 0: the first button
+    int defaultAnswer = 0;  // 0: the first button
 };
 
 struct InputRequest {

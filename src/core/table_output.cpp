@@ -62,7 +62,8 @@ void TableOutputFiles::addMotion(const MotionRecord& motion, QStringList& csv, Q
     asc.append(PrintZoneLine(texts));
 }
 
-void TableOutputFiles::addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion, const Settings& s) {
+void TableOutputFiles::addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion,
+                              const Settings& s) {
     if (spec_.tableFile) out_.append(PrintZoneLine(tableItems));
     if (spec_.motionHistory && motion) addMotion(*motion, csv_, asc_, s);
 }
@@ -98,16 +99,14 @@ QStringList MotionHeads(const QString& unit, const QString& number) {
             QStringLiteral("Yaw") + number};
 }
 
-QByteArray CsvFile(const QString& title, const QString& secondLine, const QStringList& heads,
-                   const QStringList& rows) {
+QByteArray CsvFile(const QString& title, const QString& secondLine, const QStringList& heads, const QStringList& rows) {
     QStringList quoted;
     for (const QString& h : heads) quoted.append(CommaText(h));
     QStringList lines{title, secondLine, quoted.join(QLatin1Char(','))};
     return Join(lines + rows);
 }
 
-QByteArray AscFile(const QString& title, const QString& secondLine, const QStringList& heads,
-                   const QStringList& rows) {
+QByteArray AscFile(const QString& title, const QString& secondLine, const QStringList& heads, const QStringList& rows) {
     QStringList lines{title, secondLine, PrintZoneLine(heads)};
     return Join(lines + rows);
 }

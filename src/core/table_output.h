@@ -95,14 +95,14 @@ private:
     TableOutputSpec spec_;
     QDateTime when_;
     QString title_;
-    QStringList out_, csv_, asc_;  // row lines
+    QStringList out_, csv_, asc_;                 // row lines
     std::vector<QStringList> unitCsv_, unitAsc_;  // per-unit row lines
 };
 
 struct TableOutputResult {
-    QStringList written;  // names written
-    QStringList failed;   // names that could not be written (old file kept)
-    QStringList messages; // for each failed name, the message with the system's reason
+    QStringList written;   // names written
+    QStringList failed;    // names that could not be written (old file kept)
+    QStringList messages;  // for each failed name, the message with the system's reason
 };
 
 // Writes the files into `folder` when OutputFilesOn is set; otherwise touches nothing.

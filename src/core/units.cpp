@@ -79,15 +79,19 @@ QString Label(const QString& previous, std::initializer_list<std::pair<bool, con
 }
 
 QString SpeedLabel(const SpeedGroup& g, const Settings& s, const QString& previous) {
-    return Label(previous,
-                 {{s.on(g.fps), "f/s "}, {s.on(g.mph), "M/H "}, {s.on(g.mps), "m/s "}, {s.on(g.kph), "K/H "},
-                  {s.on(g.knots), "NM/H "}});
+    return Label(previous, {{s.on(g.fps), "f/s "},
+                            {s.on(g.mph), "M/H "},
+                            {s.on(g.mps), "m/s "},
+                            {s.on(g.kph), "K/H "},
+                            {s.on(g.knots), "NM/H "}});
 }
 
 QString AccelLabel(const SpeedGroup& g, const Settings& s, const QString& previous) {
-    return Label(previous,
-                 {{s.on(g.fps), "(f/s/s)"}, {s.on(g.mph), "(M/H/s)"}, {s.on(g.mps), "(m/s/s)"},
-                  {s.on(g.kph), "(K/H/s)"}, {s.on(g.knots), "(NM/H/s)"}});
+    return Label(previous, {{s.on(g.fps), "(f/s/s)"},
+                            {s.on(g.mph), "(M/H/s)"},
+                            {s.on(g.mps), "(m/s/s)"},
+                            {s.on(g.kph), "(K/H/s)"},
+                            {s.on(g.knots), "(NM/H/s)"}});
 }
 
 }  // namespace

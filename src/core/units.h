@@ -13,10 +13,10 @@
 // Options of a group are tested one after another, each on its own: with two set
 // (invalid settings), the later one wins.
 
+#include <QtCore/QString>
+
 #include "core/number_format.h"
 #include "core/settings.h"
-
-#include <QtCore/QString>
 
 namespace molvane {
 

@@ -1,11 +1,11 @@
 #include "forms/animation_runner.h"
 
-#include "core/handler_failure.h"
-#include "forms/form.h"
-
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
+
+#include "core/handler_failure.h"
+#include "forms/form.h"
 
 namespace molvane {
 

@@ -4,12 +4,12 @@
 // 3 finished) and is mirrored into ctx() while it runs. It is bounded (a frame limit)
 // and stops by itself when its window unloads, closes or is destroyed.
 
-#include "core/program_context.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <functional>
+
+#include "core/program_context.h"
 
 class QWidget;
 

@@ -7,9 +7,10 @@ namespace molvane {
 QString AutoFillMismatchText() {
     const QChar cr(u'\r');
     return QStringLiteral("Menu Table Values Do Not Match AutoFill Values.") + cr + cr +
-           QStringLiteral("This message will not appear if Range (or Interval) is set to Zero (0) or left Blank.") + cr +
-           QStringLiteral("A Zero (0) will load when a file is opened, while a Blank uses the \"Default\" values.") + cr +
-           cr + QStringLiteral("Do you wish to Continue?");
+           QStringLiteral("This message will not appear if Range (or Interval) is set to Zero (0) or left Blank.") +
+           cr +
+           QStringLiteral("A Zero (0) will load when a file is opened, while a Blank uses the \"Default\" values.") +
+           cr + cr + QStringLiteral("Do you wish to Continue?");
 }
 
 int ConfirmAutoFillMismatch() {

@@ -4,14 +4,14 @@
 // "Command(12)", "Option2(5)"). The click, change and key signals of every member
 // reach one handler together with the member's index.
 
-#include "forms/handler_guard.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "forms/handler_guard.h"
 
 namespace molvane {
 

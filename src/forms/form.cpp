@@ -1,23 +1,5 @@
 #include "forms/form.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "core/caption.h"
-#include "core/handler_failure.h"
-#include "core/case_file.h"
-#include "core/handover.h"
-#include "core/keypad.h"
-#include "core/number_text.h"
-#include "core/program_context.h"
-#include "core/units.h"
-#include "forms/form_builder.h"
-#include "forms/inline_editor.h"
-#include "forms/number_pad.h"
-#include "forms/open_save_dialog.h"
-#include "forms/window_fit.h"
-#include "platform/help.h"
-
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
@@ -30,6 +12,23 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "core/caption.h"
+#include "core/case_file.h"
+#include "core/handler_failure.h"
+#include "core/handover.h"
+#include "core/keypad.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/inline_editor.h"
+#include "forms/number_pad.h"
+#include "forms/open_save_dialog.h"
+#include "forms/window_fit.h"
+#include "platform/help.h"
 
 namespace molvane {
 
@@ -226,10 +225,14 @@ void Form::endRedisplay(int firstInput) {
 
 double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
     switch (unit) {
-        case InputUnit::Factor: return FmtAccel(kept, s).display;
-        case InputUnit::Length: return FmtLengthFt(kept, s).display;
-        case InputUnit::Speed: return FmtSpeedPrimary(kept, s).display;
-        case InputUnit::None: break;
+        case InputUnit::Factor:
+            return FmtAccel(kept, s).display;
+        case InputUnit::Length:
+            return FmtLengthFt(kept, s).display;
+        case InputUnit::Speed:
+            return FmtSpeedPrimary(kept, s).display;
+        case InputUnit::None:
+            break;
     }
     return kept;
 }
@@ -242,10 +245,17 @@ QString InputDisplayText(double shown) { return NumberText(shown).trimmed(); }
 
 void Kept(InputUnit unit, double& v, const Settings& s) {
     switch (unit) {
-        case InputUnit::Factor: InAccel(v, s); break;
-        case InputUnit::Length: InLengthFt(v, s); break;
-        case InputUnit::Speed: InSpeed(v, s); break;
-        case InputUnit::None: break;
+        case InputUnit::Factor:
+            InAccel(v, s);
+            break;
+        case InputUnit::Length:
+            InLengthFt(v, s);
+            break;
+        case InputUnit::Speed:
+            InSpeed(v, s);
+            break;
+        case InputUnit::None:
+            break;
     }
 }
 
@@ -332,11 +342,14 @@ bool Form::event(QEvent* e) {
         case QEvent::WindowActivate:
             if (isWindow()) activate();
             break;
-        case QEvent::ParentChange: hookSubWindow(); break;
+        case QEvent::ParentChange:
+            hookSubWindow();
+            break;
         case QEvent::ChildAdded:
             if (loaded_) watchKeys(static_cast<QChildEvent*>(e)->child());
             break;
-        default: break;
+        default:
+            break;
     }
     return QWidget::event(e);
 }

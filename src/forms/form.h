@@ -11,15 +11,15 @@
 //   close         Form_Unload(cancel) may refuse; otherwise autoSaveCase(), unloaded()
 // Keys reach Form_KeyDown / Form_KeyPress before the control that has the focus.
 
-#include "forms/control_array.h"
-#include "forms/key_codes.h"
-#include "forms/value_label.h"
-
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include "forms/control_array.h"
+#include "forms/key_codes.h"
+#include "forms/value_label.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -236,9 +236,7 @@ protected:
     virtual void prepareEdit(int index) { (void)index; }
     // The module converts and stores the value of input `index` and recomputes when
     // it is a main input. `text` is the caption as typed (empty: a blank input).
-    virtual void inputChanged(int index, const QString& text, double value) {
-        (void)index, (void)text, (void)value;
-    }
+    virtual void inputChanged(int index, const QString& text, double value) { (void)index, (void)text, (void)value; }
     // The inputs that the keys walk through from `current`, in order: by default every
     // input whose label is on show (a hidden input or hidden panel drops out).
     virtual std::vector<int> inputGroup(int current) const;
@@ -268,8 +266,8 @@ protected:
     virtual bool keysWalk() const { return true; }
 
     virtual void autoLoadCase();  // after the window shows, before Form_Load
-    void loadOnOpenCase();  // after Form_Load: read CaseFileName when LoadOnOpen
-    void autoSaveCase();    // on an unload that was not refused
+    void loadOnOpenCase();        // after Form_Load: read CaseFileName when LoadOnOpen
+    void autoSaveCase();          // on an unload that was not refused
     // At a refresh: enters a factor the factor window handed back for this window.
     void takeDragFactor();
     // One request of the shared Open/Save window with this module's words.

@@ -9,19 +9,19 @@
 //
 // Every control goes into its array under its index; rows are added top to bottom.
 
-#include "forms/control_array.h"
-#include "forms/value_label.h"
-
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
 #include <initializer_list>
 #include <utility>
+
+#include "forms/control_array.h"
+#include "forms/value_label.h"
 
 namespace molvane {
 

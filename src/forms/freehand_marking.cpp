@@ -1,11 +1,11 @@
 #include "forms/freehand_marking.h"
 
-#include "core/program_context.h"
-#include "forms/picture_box.h"
-
 #include <QtGui/QColor>
 #include <cmath>
 #include <cstdint>
+
+#include "core/program_context.h"
+#include "forms/picture_box.h"
 
 namespace molvane {
 

@@ -1,10 +1,10 @@
 #include "forms/inline_editor.h"
 
-#include "core/program_context.h"
-#include "forms/value_label.h"
-
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
+
+#include "core/program_context.h"
+#include "forms/value_label.h"
 
 namespace molvane {
 

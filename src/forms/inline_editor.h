@@ -2,9 +2,9 @@
 // The inline value editor: one edit box per window (TextS) laid exactly over the
 // value label being edited.
 
-#include "forms/twips.h"
-
 #include <vector>
+
+#include "forms/twips.h"
 
 class QLineEdit;
 class QWidget;

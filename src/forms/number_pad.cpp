@@ -1,10 +1,10 @@
 #include "forms/number_pad.h"
 
-#include "core/keypad.h"
-
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStyle>
+
+#include "core/keypad.h"
 
 namespace molvane {
 
@@ -15,8 +15,10 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
     grid->setSpacing(2);
     grid->setContentsMargins(3, 3, 3, 3);
     // Calculator order: digits in a block, the clear and moving keys on the right.
-    static constexpr int kLayout[4][4] = {
-        {7, 8, 9, keypad::Clear}, {4, 5, 6, keypad::Up}, {1, 2, 3, keypad::Enter}, {0, keypad::Point, keypad::Plus, keypad::Minus}};
+    static constexpr int kLayout[4][4] = {{7, 8, 9, keypad::Clear},
+                                          {4, 5, 6, keypad::Up},
+                                          {1, 2, 3, keypad::Enter},
+                                          {0, keypad::Point, keypad::Plus, keypad::Minus}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
             const int k = kLayout[r][c];

@@ -3,10 +3,10 @@
 // the input being edited with the mouse. Its buttons never take the focus, so the
 // edit box keeps it while the pad is used.
 
-#include "forms/control_array.h"
-
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QPushButton>
+
+#include "forms/control_array.h"
 
 namespace molvane {
 

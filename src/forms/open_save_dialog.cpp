@@ -1,9 +1,9 @@
 #include "forms/open_save_dialog.h"
 
-#include "core/program_context.h"
-
 #include <QtCore/QDir>
 #include <QtWidgets/QFileDialog>
+
+#include "core/program_context.h"
 
 namespace molvane {
 

@@ -237,7 +237,8 @@ std::optional<Rgb> PictureBox::colourAtTwips(double x, double y) {
     const qreal dpr = image_.devicePixelRatio();
     const double px = std::floor(x / TwipsPerPixel * dpr), py = std::floor(y / TwipsPerPixel * dpr);
     // Only the part the widget shows: the image may be larger after a shrink.
-    const double w = std::min<double>(image_.width(), width() * dpr), h = std::min<double>(image_.height(), height() * dpr);
+    const double w = std::min<double>(image_.width(), width() * dpr),
+                 h = std::min<double>(image_.height(), height() * dpr);
     if (!(px >= 0 && py >= 0 && px < w && py < h)) return std::nullopt;
     const QRgb c = image_.pixel(int(px), int(py));
     return Rgb{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))};

@@ -11,11 +11,10 @@
 // Mouse events are reported in scale units, with the classic button and shift codes
 // (buttons: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt).
 
-#include <memory>
-
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
+#include <memory>
 
 #include "core/surface.h"
 

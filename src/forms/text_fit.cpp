@@ -15,7 +15,8 @@ QFont FontToFit(QFont font, int largest, const std::vector<TextRoom>& texts, int
         const QFontMetrics fm(font);
         const bool fits = std::all_of(texts.begin(), texts.end(), [&](const TextRoom& t) {
             // The extent a label draws, which for some glyphs exceeds their advance.
-            const QSize drawn = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, t.text).size();
+            const QSize drawn =
+                fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, t.text).size();
             return std::max(drawn.width(), fm.horizontalAdvance(t.text)) <= t.room.width() &&
                    std::max(drawn.height(), fm.height()) <= t.room.height();
         });
@@ -61,7 +62,8 @@ void ShrinkLinesToWidth(std::vector<QLabel*> labels, int width) {
         if (done[i]) continue;
         std::vector<QLabel*> line;
         for (size_t j = i; j < labels.size(); ++j)
-            if (!done[j] && SameLine(labels[i]->geometry(), labels[j]->geometry())) line.push_back(labels[j]), done[j] = true;
+            if (!done[j] && SameLine(labels[i]->geometry(), labels[j]->geometry()))
+                line.push_back(labels[j]), done[j] = true;
         for (int pass = 0; pass < 8; ++pass) {  // each pass shrinks every font: bounded
             int need = 0;
             for (QLabel* l : line) need += TextNeed(l).width();

@@ -24,10 +24,10 @@ QFont FontToFit(QFont font, int largest, const std::vector<TextRoom>& texts, int
 
 // The labels on show that `surface` holds directly (placed by the window, not by a
 // layout): a line of labels that needs more than the surface's width takes a smaller
-// font, in proportion (never below 6 pixels); each then grows to what its text needs in its own font, keeping its top left;
-// one that then reaches over its right-hand neighbour on the same line gives that
-// room back where its text allows, else the neighbour moves right; a label beyond the
-// surface's right edge (or its moved neighbour) moves back left.
+// font, in proportion (never below 6 pixels); each then grows to what its text needs in its own font, keeping its top
+// left; one that then reaches over its right-hand neighbour on the same line gives that room back where its text
+// allows, else the neighbour moves right; a label beyond the surface's right edge (or its moved neighbour) moves back
+// left.
 void FitPlacedLabels(QWidget* surface);
 
 }  // namespace molvane

@@ -1,7 +1,5 @@
 #include "platform/capture.h"
 
-#include "platform/report_output.h"
-
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPixmap>
@@ -9,6 +7,8 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#include "platform/report_output.h"
 
 namespace molvane {
 

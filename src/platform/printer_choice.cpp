@@ -1,8 +1,5 @@
 #include "platform/printer_choice.h"
 
-#include "core/number_text.h"
-#include "core/program_context.h"
-
 #include <QtGui/QCloseEvent>
 #include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QGridLayout>
@@ -15,6 +12,9 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 #include <limits>
+
+#include "core/number_text.h"
+#include "core/program_context.h"
 
 namespace molvane {
 

@@ -41,8 +41,8 @@ public:
     // once (nothing changed) when this instance already made that printer current.
     bool SetPrinterAsDefault(const QString& DeviceName);
 
-    QString CurrentName;   // the printer this instance last made current
-    QString StartName;     // the session printer when the instance was made
+    QString CurrentName;  // the printer this instance last made current
+    QString StartName;    // the session printer when the instance was made
 
 private:
     std::function<QStringList()> printers_;

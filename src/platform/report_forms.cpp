@@ -1,9 +1,6 @@
 #include "platform/report_forms.h"
 
-#include "core/program_context.h"
-
 #include <QtGui/QScreen>
-
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -11,6 +8,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include "core/program_context.h"
 
 namespace molvane {
 

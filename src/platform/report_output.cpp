@@ -1,9 +1,5 @@
 #include "platform/report_output.h"
 
-#include "platform/printer_choice.h"
-
-#include "core/file_io.h"
-
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -17,8 +13,10 @@
 #include <QtGui/QTextImageFormat>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
-
 #include <cerrno>
+
+#include "core/file_io.h"
+#include "platform/printer_choice.h"
 
 namespace molvane {
 
@@ -44,9 +42,7 @@ QString NotWritten(const QString& what, const QString& path, const QString& reas
            (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')');
 }
 
-bool IsDocumentLink(const QString& link) {
-    return link == QLatin1String("Word") || link == QLatin1String("WordPad");
-}
+bool IsDocumentLink(const QString& link) { return link == QLatin1String("Word") || link == QLatin1String("WordPad"); }
 
 const QString kNoLinkText =
     QStringLiteral("No Open document link exists.  Click on OK to send this data to your printer.") +
@@ -80,8 +76,7 @@ SaveResult WriteDocument(QTextDocument& document, const QString& path) {
 
 // ---- ReportSession ---------------------------------------------------------------------
 
-ReportSession::ReportSession()
-    : captureActiveWindow(&CaptureActiveWindow), makePrinter(&MakeSessionPrinter) {}
+ReportSession::ReportSession() : captureActiveWindow(&CaptureActiveWindow), makePrinter(&MakeSessionPrinter) {}
 
 ReportSession::~ReportSession() {
     if (!QCoreApplication::instance()) {
@@ -117,9 +112,9 @@ void BeginReportOutput() {
     if (IsDocumentLink(c.DocLink) || c.DocLink == QLatin1String("PDF")) return;
 
     c.yieldEvents();
-    const int answer = c.prompter ? c.prompter->message({c.ProgramTitle, kNoLinkText, MsgIcon::None,
-                                                         MsgButtons::OkCancel, 0})
-                                  : answer::Cancel;
+    const int answer = c.prompter
+                           ? c.prompter->message({c.ProgramTitle, kNoLinkText, MsgIcon::None, MsgButtons::OkCancel, 0})
+                           : answer::Cancel;
     c.ResultValue = answer;
     if (answer == answer::Ok) {
         c.ReportToPrinter = true;
@@ -208,7 +203,8 @@ std::optional<QSizeF> FitPictureSize(QSizeF picture, QSizeF area) {
 bool PrintPictureFit(QPainter& painter, const QImage& picture, int /*orientation*/) {
     QPaintDevice* device = painter.device();
     if (!device || picture.isNull()) return false;
-    const std::optional<QSizeF> size = FitPictureSize(QSizeF(picture.size()), QSizeF(device->width(), device->height()));
+    const std::optional<QSizeF> size =
+        FitPictureSize(QSizeF(picture.size()), QSizeF(device->width(), device->height()));
     if (!size) return false;
     painter.drawImage(QRectF(QPointF(0, 0), *size), picture);
     return true;
@@ -266,8 +262,7 @@ bool EndPdfDocument() {
     session.pdfBuffer_.reset();
     SaveResult saved;
     if (ended && !bytes.isEmpty()) saved = SaveFileSafely(session.pdfPath, bytes);
-    if (!saved.ok)
-        Tell(NotWritten(QStringLiteral("PDF document"), session.pdfPath, saved.reason) + u'.');
+    if (!saved.ok) Tell(NotWritten(QStringLiteral("PDF document"), session.pdfPath, saved.reason) + u'.');
     return saved.ok;
 }
 
@@ -302,7 +297,8 @@ bool AppendToReportDocument(const QImage& picture, const QString& text) {
         cursor.insertBlock();
         ++session.documentPictures;
     }
-    const SaveResult saved = session.documentPath.isEmpty() ? SaveResult{} : WriteDocument(document, session.documentPath);
+    const SaveResult saved =
+        session.documentPath.isEmpty() ? SaveResult{} : WriteDocument(document, session.documentPath);
     if (!saved.ok) {
         Abort(NotWritten(QStringLiteral("report document"), session.documentPath, saved.reason) +
               QStringLiteral(". The report has been stopped."));

@@ -8,14 +8,14 @@
 //   "PDF"              one page each of one open PDF document, ended by EndPdfDocument;
 //   empty              after the user's OK, to the session printer, PrintCopies pages each.
 
-#include "core/program_context.h"
-#include "platform/capture.h"
-
 #include <QtCore/QSizeF>
 #include <QtGui/QImage>
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "core/program_context.h"
+#include "platform/capture.h"
 
 class QBuffer;
 class QPainter;
@@ -61,7 +61,7 @@ private:
     friend bool EndPdfDocument();
     friend bool AppendToReportDocument(const QImage&, const QString&);
     friend bool EndReportDocument();
-    std::unique_ptr<QBuffer> pdfBuffer_;    // the PDF's bytes until the document ends
+    std::unique_ptr<QBuffer> pdfBuffer_;  // the PDF's bytes until the document ends
     std::unique_ptr<QPagedPaintDevice> pdf_;
     std::unique_ptr<QPainter> pdfPainter_;
     std::unique_ptr<QTextDocument> document_;

@@ -40,78 +40,74 @@ constexpr const char* kNothingFound = "No files found.";
 // that keeps producing entries.
 constexpr long kMaxEntries = 10'000'000;
 
-bool is_self_or_parent(const char* name) {
-  return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
-}
+bool is_self_or_parent(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
 
-bool same_inode(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Sets owner write on the inode `pinned` refers to. `pinned` is an O_PATH
 // descriptor, which fchmod does not accept, so the change goes either through
 // a second, ordinary descriptor on the same inode or through the descriptor's
 // /proc entry, which names exactly that inode and cannot be redirected.
 void add_owner_write(int folder, const char* name, int pinned, const struct stat& seen) {
-  const mode_t wanted = (seen.st_mode & 07777) | S_IWUSR;
+    const mode_t wanted = (seen.st_mode & 07777) | S_IWUSR;
 
-  // Regular files and folders can usually be opened for reading, which does
-  // not need /proc; only when that open fails does the change go through
-  // /proc. Other kinds (pipes, devices, sockets) are never opened: opening a
-  // device or a pipe can have effects of its own.
-  if (S_ISREG(seen.st_mode) || S_ISDIR(seen.st_mode)) {
-    const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) {
-      struct stat now {};
-      // Only change it when the name still leads to the inode that was checked.
-      const bool same = fstat(fd, &now) == 0 && same_inode(now, seen);
-      if (same && (now.st_mode & S_IWUSR) == 0) {
-        fchmod(fd, (now.st_mode & 07777) | S_IWUSR);
-      }
-      close(fd);
-      // When the name now leads elsewhere the entry was swapped: leave both alone.
-      return;
+    // Regular files and folders can usually be opened for reading, which does
+    // not need /proc; only when that open fails does the change go through
+    // /proc. Other kinds (pipes, devices, sockets) are never opened: opening a
+    // device or a pipe can have effects of its own.
+    if (S_ISREG(seen.st_mode) || S_ISDIR(seen.st_mode)) {
+        const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat now {};
+            // Only change it when the name still leads to the inode that was checked.
+            const bool same = fstat(fd, &now) == 0 && same_inode(now, seen);
+            if (same && (now.st_mode & S_IWUSR) == 0) {
+                fchmod(fd, (now.st_mode & 07777) | S_IWUSR);
+            }
+            close(fd);
+            // When the name now leads elsewhere the entry was swapped: leave both alone.
+            return;
+        }
+        if (errno == ELOOP) return;  // the name has become a symbolic link
     }
-    if (errno == ELOOP) return;  // the name has become a symbolic link
-  }
 
-  const std::string via_proc = "/proc/self/fd/" + std::to_string(pinned);
-  chmod(via_proc.c_str(), wanted);  // a failure means: skip this entry silently
+    const std::string via_proc = "/proc/self/fd/" + std::to_string(pinned);
+    chmod(via_proc.c_str(), wanted);  // a failure means: skip this entry silently
 }
 
 void clear_read_only(int folder, const char* name) {
-  const int pinned = openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
-  if (pinned < 0) return;  // vanished or inaccessible: skip silently
-  struct stat seen {};
-  if (fstat(pinned, &seen) == 0 && !S_ISLNK(seen.st_mode) && (seen.st_mode & S_IWUSR) == 0) {
-    add_owner_write(folder, name, pinned, seen);
-  }
-  close(pinned);
+    const int pinned = openat(folder, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (pinned < 0) return;  // vanished or inaccessible: skip silently
+    struct stat seen {};
+    if (fstat(pinned, &seen) == 0 && !S_ISLNK(seen.st_mode) && (seen.st_mode & S_IWUSR) == 0) {
+        add_owner_write(folder, name, pinned, seen);
+    }
+    close(pinned);
 }
 
 }  // namespace
 
 int main() {
-  DIR* listing = opendir(".");
-  if (listing == nullptr) {
-    std::fputs(kNothingFound, stdout);
+    DIR* listing = opendir(".");
+    if (listing == nullptr) {
+        std::fputs(kNothingFound, stdout);
+        return 0;
+    }
+    const int folder = dirfd(listing);
+
+    long entries = 0;
+    for (long step = 0; step < kMaxEntries; ++step) {
+        const dirent* entry = readdir(listing);
+        // The end of the listing and a failing listing both end the walk: there
+        // is nobody to report a listing error to, and the entries seen so far
+        // have been handled.
+        if (entry == nullptr) break;
+        if (is_self_or_parent(entry->d_name)) continue;
+        ++entries;
+        clear_read_only(folder, entry->d_name);
+    }
+    closedir(listing);
+
+    if (entries == 0) std::fputs(kNothingFound, stdout);
     return 0;
-  }
-  const int folder = dirfd(listing);
-
-  long entries = 0;
-  for (long step = 0; step < kMaxEntries; ++step) {
-    const dirent* entry = readdir(listing);
-    // The end of the listing and a failing listing both end the walk: there
-    // is nobody to report a listing error to, and the entries seen so far
-    // have been handled.
-    if (entry == nullptr) break;
-    if (is_self_or_parent(entry->d_name)) continue;
-    ++entries;
-    clear_read_only(folder, entry->d_name);
-  }
-  closedir(listing);
-
-  if (entries == 0) std::fputs(kNothingFound, stdout);
-  return 0;
 }

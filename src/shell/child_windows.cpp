@@ -1,12 +1,12 @@
 #include "shell/child_windows.h"
 
-#include "core/program_context.h"
-
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
+
+#include "core/program_context.h"
 
 namespace molvane {
 namespace {
@@ -34,8 +34,10 @@ void ApplyState(QWidget* w, int state) {
     // A hidden window keeps hiding: a document area's sub-window would show itself on
     // a state change, and a state nobody sees changes nothing. It still closes with -1.
     if (w->isHidden()) return;
-    if (state == child_state::Minimized) w->showMinimized();
-    else w->showNormal();
+    if (state == child_state::Minimized)
+        w->showMinimized();
+    else
+        w->showNormal();
 }
 
 }  // namespace
@@ -57,9 +59,11 @@ void SetChildWindowState(int state) {
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* w : ChildWindows()) windows.emplace_back(w);
     for (const QPointer<QWidget>& w : windows) {
-        if (!w) continue;   // closed by an earlier window's unload
-        if (state == child_state::Close) w->close();
-        else ApplyState(w, state);
+        if (!w) continue;  // closed by an earlier window's unload
+        if (state == child_state::Close)
+            w->close();
+        else
+            ApplyState(w, state);
         ctx().yieldEvents();
     }
 }
@@ -109,7 +113,7 @@ void ArrangeWindowIcons() {
     for (QMdiSubWindow* sub : g_area->subWindowList(QMdiArea::CreationOrder)) {
         if (!sub->isVisible() || !sub->isMinimized()) continue;
         const QSize size = sub->size();
-        if (x > area.left() && x + size.width() > area.right()) {   // next row up
+        if (x > area.left() && x + size.width() > area.right()) {  // next row up
             x = area.left();
             y -= size.height();
         }

@@ -46,9 +46,9 @@ void CloseAllWindows();
 // Arrangements of the visible, non-minimised sub-windows (icons: the minimised ones),
 // each with SuppressEvents raised around it.
 void CascadeWindows();
-void TileWindowsHorizontal();   // one above the other, each the full width
-void TileWindowsVertical();     // side by side, each the full height
-void ArrangeWindowIcons();      // minimised windows in a row along the bottom edge
+void TileWindowsHorizontal();  // one above the other, each the full width
+void TileWindowsVertical();    // side by side, each the full height
+void ArrangeWindowIcons();     // minimised windows in a row along the bottom edge
 
 // The rectangles of the two tilings for n windows in area: horizontal stacks the
 // windows from top to bottom, vertical puts them side by side. The last one takes the

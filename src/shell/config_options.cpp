@@ -1,15 +1,15 @@
 #include "shell/config_options.h"
 
-#include "core/program_context.h"
-#include "shell/outside_programs.h"
-#include "shell/settings_file.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringDecoder>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+#include "core/program_context.h"
+#include "shell/outside_programs.h"
+#include "shell/settings_file.h"
 
 namespace molvane {
 
@@ -106,32 +106,63 @@ const std::vector<int>& ConfigOptionIndices() {
 
 QString ConfigOptionCaption(int index) {
     switch (index) {
-        case 1: case 5: return Fps();
-        case 2: case 6: return Mph();
-        case 3: case 7: return Mps();
-        case 4: case 8: return Kph();
-        case 51: case 52: return Knots();
-        case 9: return QStringLiteral("Right Hand (SAE)");
-        case 10: return QStringLiteral("Left Hand (Conv)");
-        case 11: return QStringLiteral("Heading (To)");
-        case 12: return QStringLiteral("Radial (From)");
-        case 13: return QStringLiteral("Imperial (in/ft)");
-        case 14: return QStringLiteral("Metric (cm/m)");
-        case 15: return QStringLiteral("Pounds  (PSI)");
-        case 16: return QStringLiteral("Atmospheres (BAR)");
-        case 17: return QStringLiteral("Fahrenheit (F)");
-        case 18: return QStringLiteral("Celsius (C)");
-        case 19: return QStringLiteral("Pounds (lb)");
-        case 20: return QStringLiteral("Kilograms (kg)");
-        case 21: return QStringLiteral("Factor");
-        case 22: return QStringLiteral("Rate");
-        case 27: return QStringLiteral("Blue");
-        case 28: return QStringLiteral("White");
-        case 34: return QStringLiteral("AutoLoad  -  ON");
-        case 35: return QStringLiteral("AutoLoad  -  OFF");
-        case 36: return QStringLiteral("Normal");
-        case 37: return QStringLiteral("Full Screen");
-        default: break;
+        case 1:
+        case 5:
+            return Fps();
+        case 2:
+        case 6:
+            return Mph();
+        case 3:
+        case 7:
+            return Mps();
+        case 4:
+        case 8:
+            return Kph();
+        case 51:
+        case 52:
+            return Knots();
+        case 9:
+            return QStringLiteral("Right Hand (SAE)");
+        case 10:
+            return QStringLiteral("Left Hand (Conv)");
+        case 11:
+            return QStringLiteral("Heading (To)");
+        case 12:
+            return QStringLiteral("Radial (From)");
+        case 13:
+            return QStringLiteral("Imperial (in/ft)");
+        case 14:
+            return QStringLiteral("Metric (cm/m)");
+        case 15:
+            return QStringLiteral("Pounds  (PSI)");
+        case 16:
+            return QStringLiteral("Atmospheres (BAR)");
+        case 17:
+            return QStringLiteral("Fahrenheit (F)");
+        case 18:
+            return QStringLiteral("Celsius (C)");
+        case 19:
+            return QStringLiteral("Pounds (lb)");
+        case 20:
+            return QStringLiteral("Kilograms (kg)");
+        case 21:
+            return QStringLiteral("Factor");
+        case 22:
+            return QStringLiteral("Rate");
+        case 27:
+            return QStringLiteral("Blue");
+        case 28:
+            return QStringLiteral("White");
+        case 34:
+            return QStringLiteral("AutoLoad  -  ON");
+        case 35:
+            return QStringLiteral("AutoLoad  -  OFF");
+        case 36:
+            return QStringLiteral("Normal");
+        case 37:
+            return QStringLiteral("Full Screen");
+        default:
+            break;
     }
     if (index >= 23 && index <= 26) return QString::number(index - 22);
     if (index >= 29 && index <= 33) return QString::number(index - 28);
@@ -155,13 +186,20 @@ const std::vector<ConfigPathRow>& ConfigPathRows() {
 
 QString* ConfigPathVariable(int row, ProgramContext& c) {
     switch (row) {
-        case 1: return &c.WordProcessorPath;
-        case 2: return &c.PdfReaderPath;
-        case 3: return &c.PaintProgramPath;
-        case 4: return &c.BrowserPath;
-        case 5: return &c.VehicleProgramsFolder;
-        case 6: return &c.MediaPlayerPath;
-        default: return nullptr;
+        case 1:
+            return &c.WordProcessorPath;
+        case 2:
+            return &c.PdfReaderPath;
+        case 3:
+            return &c.PaintProgramPath;
+        case 4:
+            return &c.BrowserPath;
+        case 5:
+            return &c.VehicleProgramsFolder;
+        case 6:
+            return &c.MediaPlayerPath;
+        default:
+            return nullptr;
     }
 }
 
@@ -224,24 +262,54 @@ void ConfigOptions::Click(int index, ProgramContext& c) {
     };
 
     switch (index) {
-        case opt::SpeedFps: primary(6, 5, false); break;
-        case opt::SpeedMph: primary(5, 6, false); break;
-        case opt::SpeedMps: primary(8, 7, true); break;
-        case opt::SpeedKph: primary(7, 8, true); break;
-        case opt::SpeedKnots: primary(6, 52, false); break;
-        case 23: case 24: case 25: case 26: s.DecimalPlaces = std::int16_t(index - 22); break;
-        case 27: s.CfgOpt[27] = 1; s.CfgOpt[28] = 0; break;
-        case 28: s.CfgOpt[27] = 0; s.CfgOpt[28] = 1; break;
-        case 29: case 30: case 31: case 32: case 33: s.CfgOpt[opt::LineWidth] = std::int16_t(index - 28); break;
-        case 34: case 35:
+        case opt::SpeedFps:
+            primary(6, 5, false);
+            break;
+        case opt::SpeedMph:
+            primary(5, 6, false);
+            break;
+        case opt::SpeedMps:
+            primary(8, 7, true);
+            break;
+        case opt::SpeedKph:
+            primary(7, 8, true);
+            break;
+        case opt::SpeedKnots:
+            primary(6, 52, false);
+            break;
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+            s.DecimalPlaces = std::int16_t(index - 22);
+            break;
+        case 27:
+            s.CfgOpt[27] = 1;
+            s.CfgOpt[28] = 0;
+            break;
+        case 28:
+            s.CfgOpt[27] = 0;
+            s.CfgOpt[28] = 1;
+            break;
+        case 29:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+            s.CfgOpt[opt::LineWidth] = std::int16_t(index - 28);
+            break;
+        case 34:
+        case 35:
             c.AutoLoadOn = index == 34;
             c.MainCommand = mailbox::ApplySettings;
             break;
-        case 36: case 37:
+        case 36:
+        case 37:
             c.FullScreen = index == 37;
             c.MainCommand = mailbox::SizeMainWindow;
             break;
-        default: break;  // the other groups only select
+        default:
+            break;  // the other groups only select
     }
     s.CfgOpt[0] = s.DecimalPlaces;
 }

@@ -8,13 +8,13 @@
 // primary's coupling, NM/H after all the others), so the load replays them in the
 // file's order exactly.
 
-#include "core/file_io.h"
-#include "core/settings.h"
-
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 #include <array>
 #include <vector>
+
+#include "core/file_io.h"
+#include "core/settings.h"
 
 namespace molvane {
 
@@ -29,7 +29,7 @@ inline constexpr auto ConfigHelpAnchor = "#Configuration";
 // ---- Option groups ------------------------------------------------------------------------
 // One frame of option buttons; selecting one of them deselects the others.
 struct ConfigFrameInfo {
-    QString name;     // the control's name, "Frame1(0)", "Frame9" ...
+    QString name;  // the control's name, "Frame1(0)", "Frame9" ...
     QString caption;
     std::vector<int> options;  // CfgOpt indices, in the order shown
 };
@@ -43,10 +43,10 @@ const std::vector<int>& ConfigOptionIndices();
 
 // ---- Path rows ------------------------------------------------------------------------------
 struct ConfigPathRow {
-    int row;              // Label / Command2 index: 1 to 6
-    QString title;        // Label2 caption
-    QString browseSuffix; // Open dialog title after "Open "; the folder prompt for row 5
-    bool folder;          // row 5: a folder, not a program
+    int row;               // Label / Command2 index: 1 to 6
+    QString title;         // Label2 caption
+    QString browseSuffix;  // Open dialog title after "Open "; the folder prompt for row 5
+    bool folder;           // row 5: a folder, not a program
 };
 const std::vector<ConfigPathRow>& ConfigPathRows();
 // The setting a row shows and edits; nullptr for an unknown row.

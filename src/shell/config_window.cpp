@@ -1,11 +1,5 @@
 #include "shell/config_window.h"
 
-#include "core/handler_failure.h"
-#include "core/program_context.h"
-#include "platform/help.h"
-#include "shell/desktop_entry.h"
-#include "shell/settings_file.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -22,6 +16,12 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include "core/handler_failure.h"
+#include "core/program_context.h"
+#include "platform/help.h"
+#include "shell/desktop_entry.h"
+#include "shell/settings_file.h"
 
 namespace molvane {
 

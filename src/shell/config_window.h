@@ -6,10 +6,10 @@
 //
 // The integrator's entry points are the free functions at the end.
 
-#include "shell/config_options.h"
-
 #include <QtWidgets/QWidget>
 #include <map>
+
+#include "shell/config_options.h"
 
 class QLineEdit;
 class QPushButton;
@@ -35,20 +35,20 @@ public:
     void Form_Resize();
 
     // ---- Controls --------------------------------------------------------------------------
-    void Accept();                   // Command1(1)
-    void Opt_Click(int index);       // Opt(index)
+    void Accept();                                    // Command1(1)
+    void Opt_Click(int index);                        // Opt(index)
     void TextS_Change(int row, const QString& text);  // typing into a path row
-    void Command2_Click(int row);    // Browse
-    void Command5_Click(int button); // drawing colour 1 to 16
-    void Command3_Click(int button); // web page 0 to 2
-    void Command1_Click(int index);  // 1 Accept, 0 Create Desktop Icon
+    void Command2_Click(int row);                     // Browse
+    void Command5_Click(int button);                  // drawing colour 1 to 16
+    void Command3_Click(int button);                  // web page 0 to 2
+    void Command1_Click(int index);                   // 1 Accept, 0 Create Desktop Icon
     // F1 to F9; true when the key was one of them.
     bool Form_KeyDown(int keyCode);
 
     // ---- State, for the integrator and tests -----------------------------------------------
     const ConfigOptions& options() const { return options_; }
     QRadioButton* Opt(int index) const;
-    QLineEdit* Label(int row) const;        // the path row's text
+    QLineEdit* Label(int row) const;  // the path row's text
     QPushButton* Command5(int button) const;
     QPushButton* AcceptButton() const { return accept_; }
     bool SkipNextResize = false;

@@ -1,8 +1,8 @@
 #include "shell/coordinate_drawing.h"
 
-#include "core/surface.h"
-
 #include <algorithm>
+
+#include "core/surface.h"
 
 namespace molvane {
 
@@ -57,24 +57,40 @@ QPointF CoordinateLabelPlace(int n, double W, double H) {
     const CoordinateGeometry g = CoordinateDrawingGeometry(W, H);
     const double x = g.cx, y = g.cy + g.h, ro = g.outerRadius, ri = g.innerRadius, gap = 14 * g.u;
     switch (n) {
-    case 1: return {W * 0.2, 12 * g.u};
-    case 2: return {W * 0.8, 12 * g.u};
-    // The left-hand system reads clockwise from the top on the outer circle.
-    case 4: return {x, y - ro - gap};
-    case 3: return {x + ro + 2 * gap, y};
-    case 8: return {x, y + ro + gap};
-    case 7: return {x - ro - 2 * gap, y};
-    // The right-hand system reads counter-clockwise from the right on the inner one.
-    case 6: return {x, y - ri + gap};
-    case 5: return {x + ri - 2 * gap, y};
-    case 10: return {x, y + ri - gap};
-    case 9: return {x - ri + 2 * gap, y};
-    case 11: return {W * 0.2, H - 60 * g.u};
-    case 12: return {W * 0.2, H - 44 * g.u};
-    case 13: return {W * 0.8, H - 60 * g.u};
-    case 14: return {W * 0.8, H - 44 * g.u};
-    case 15: return {W / 2, H - 22 * g.u};
-    default: return {0, 0};
+        case 1:
+            return {W * 0.2, 12 * g.u};
+        case 2:
+            return {W * 0.8, 12 * g.u};
+        // The left-hand system reads clockwise from the top on the outer circle.
+        case 4:
+            return {x, y - ro - gap};
+        case 3:
+            return {x + ro + 2 * gap, y};
+        case 8:
+            return {x, y + ro + gap};
+        case 7:
+            return {x - ro - 2 * gap, y};
+        // The right-hand system reads counter-clockwise from the right on the inner one.
+        case 6:
+            return {x, y - ri + gap};
+        case 5:
+            return {x + ri - 2 * gap, y};
+        case 10:
+            return {x, y + ri - gap};
+        case 9:
+            return {x - ri + 2 * gap, y};
+        case 11:
+            return {W * 0.2, H - 60 * g.u};
+        case 12:
+            return {W * 0.2, H - 44 * g.u};
+        case 13:
+            return {W * 0.8, H - 60 * g.u};
+        case 14:
+            return {W * 0.8, H - 44 * g.u};
+        case 15:
+            return {W / 2, H - 22 * g.u};
+        default:
+            return {0, 0};
     }
 }
 

@@ -3,11 +3,11 @@
 // explains the left-hand and right-hand coordinate systems and the heading and radial
 // angle conventions the Configuration window offers.
 
-#include "core/colour.h"
-
 #include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <array>
+
+#include "core/colour.h"
 
 namespace molvane {
 

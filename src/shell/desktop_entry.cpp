@@ -1,12 +1,12 @@
 #include "shell/desktop_entry.h"
 
-#include "core/file_io.h"
-#include "core/program_context.h"
-
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
+
+#include "core/file_io.h"
+#include "core/program_context.h"
 
 namespace molvane {
 
@@ -34,11 +34,21 @@ QString DesktopStringValue(const QString& value) {
     QString out;
     for (QChar ch : value) {
         switch (ch.unicode()) {
-            case '\\': out += QStringLiteral("\\\\"); break;
-            case '\n': out += QStringLiteral("\\n"); break;
-            case '\r': out += QStringLiteral("\\r"); break;
-            case '\t': out += QStringLiteral("\\t"); break;
-            default: out += ch; break;
+            case '\\':
+                out += QStringLiteral("\\\\");
+                break;
+            case '\n':
+                out += QStringLiteral("\\n");
+                break;
+            case '\r':
+                out += QStringLiteral("\\r");
+                break;
+            case '\t':
+                out += QStringLiteral("\\t");
+                break;
+            default:
+                out += ch;
+                break;
         }
     }
     return out;
@@ -60,9 +70,11 @@ QString DesktopEntryText(const QString& executable, const QString& workingFolder
 
 QString DesktopEntryFolder() {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir() && QDir::cleanPath(desktop) != QDir::cleanPath(QDir::homePath()))
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir() &&
+        QDir::cleanPath(desktop) != QDir::cleanPath(QDir::homePath()))
         return desktop;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("applications"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("applications"));
 }
 
 SaveResult WriteDesktopEntry(const QString& folder) {

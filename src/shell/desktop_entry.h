@@ -2,9 +2,9 @@
 // "Create Desktop Icon": a freedesktop desktop entry that starts MOLVANE in its
 // program folder. The text is built by a pure function so its quoting can be tested.
 
-#include "core/file_io.h"
-
 #include <QtCore/QString>
+
+#include "core/file_io.h"
 
 namespace molvane {
 
@@ -20,7 +20,8 @@ QString DesktopStringValue(const QString& value);
 
 // The entry's text: Type Application, Name "Molvane", Exec the program (quoted),
 // Path its folder (the program's folder, where it keeps its files), Terminal false.
-QString DesktopEntryText(const QString& executable, const QString& workingFolder, const QString& name = QStringLiteral("Molvane"));
+QString DesktopEntryText(const QString& executable, const QString& workingFolder,
+                         const QString& name = QStringLiteral("Molvane"));
 
 // Where the entry goes: the desktop folder when the system has one that exists, else
 // the user's applications folder (~/.local/share/applications).

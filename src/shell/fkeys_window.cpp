@@ -1,17 +1,17 @@
 #include "shell/fkeys_window.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+#include <QtGui/QColor>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
 #include "core/handler_failure.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_opening.h"
-
-#include <QtCore/QEvent>
-#include <QtCore/QTimer>
-#include <QtGui/QColor>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
 
 namespace molvane {
 
@@ -81,8 +81,7 @@ frmF1* ShowFKeysWindow(QMdiArea* area) {
     QMdiSubWindow* sub = PlaceInArea(w, area);
     if (sub) {
         w->watchSubWindow();
-        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
+        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->move(0, 0);
         sub->adjustSize();
         sub->show();

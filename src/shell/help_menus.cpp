@@ -1,5 +1,9 @@
 #include "shell/help_menus.h"
 
+#include <QtCore/QUrl>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "platform/help.h"
@@ -8,10 +12,6 @@
 #include "shell/link_board.h"
 #include "shell/module_menu.h"
 #include "shell/open_router.h"
-
-#include <QtCore/QUrl>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 
 namespace molvane {
 
@@ -71,7 +71,8 @@ std::vector<HelpItem> DocumentationItems() {
         doc("MnuFDOView", QStringLiteral("[F2] key Finite Difference Analysis Overview"), "MOFDA.pdf"),
         doc("MnuAOView", QStringLiteral("[F3] key Animation Overview"), "MOAME.pdf"),
         doc("MnuMOView", QStringLiteral("[F4] key Module Overview"), "Inside_Molvanemenu.pdf"),
-        web("mnuInsideMO", QStringLiteral("[F5] key Inside Molvane ") + host, MakerPage(QStringLiteral("Inside_Molvane.htm"))),
+        web("mnuInsideMO", QStringLiteral("[F5] key Inside Molvane ") + host,
+            MakerPage(QStringLiteral("Inside_Molvane.htm"))),
         none("ManOverViewAlt", QStringLiteral("[F6] key Same as [F1] Key")),
         none("mnuManWWW", QStringLiteral("[F7] key Same as [F1] key ") + host),
         doc("IRPDF", QStringLiteral("[F8] key Inside Molvane (PDF)"), "Inside_Molvane.pdf"),
@@ -97,12 +98,14 @@ std::vector<HelpItem> ToolsDocumentItems() {
 
 std::vector<HelpItem> VehiclesWebItems() {
     return {
-        web("mnuFMVSS", QStringLiteral("Federal Motor Vehicle Safety Standards (571)"), QString::fromLatin1(address::Fmvss)),
+        web("mnuFMVSS", QStringLiteral("Federal Motor Vehicle Safety Standards (571)"),
+            QString::fromLatin1(address::Fmvss)),
         web("mnuFMCSS", QStringLiteral("Federal Motor Carrier Safety Regulations (390)"),
             QString::fromLatin1(address::Fmcsr)),
         web("mnuNHTSActd", QStringLiteral("NHTSA Crash Test Database (Internet)"),
             QString::fromLatin1(address::NhtsaCrashTests)),
-        web("mnuVRCLnhtsa", QStringLiteral("NHTSA Recall Database (Internet)"), QString::fromLatin1(address::NhtsaRecalls)),
+        web("mnuVRCLnhtsa", QStringLiteral("NHTSA Recall Database (Internet)"),
+            QString::fromLatin1(address::NhtsaRecalls)),
     };
 }
 
@@ -118,9 +121,14 @@ std::vector<HelpItem> MolvaneLinkItems() {
 
 void RunHelpItem(const HelpItem& item) {
     switch (item.action) {
-        case HelpAction::Document: OpenHelpDocument(item.target); break;
-        case HelpAction::WebPage: OpenWebPage(item.target); break;
-        case HelpAction::Nothing: break;
+        case HelpAction::Document:
+            OpenHelpDocument(item.target);
+            break;
+        case HelpAction::WebPage:
+            OpenWebPage(item.target);
+            break;
+        case HelpAction::Nothing:
+            break;
         case HelpAction::Special:
             if (item.target == QLatin1String("email")) mnuEmail_Click();
             break;  // the upgrade needs the exit: the menu builder wires it
@@ -138,7 +146,8 @@ void IRManual_Click() { OpenWebPage(MakerPage(QStringLiteral("Inside_Molvane.htm
 void mnuGoogle_Click() { OpenWebPage(QString::fromLatin1(address::Google)); }
 
 void mnuEmail_Click() {
-    SendEmail(MakerSupportAddress(), QStringLiteral("Message for Molvane LLC"), QStringLiteral("Please enter message: "));
+    SendEmail(MakerSupportAddress(), QStringLiteral("Message for Molvane LLC"),
+              QStringLiteral("Please enter message: "));
 }
 
 void UpgradeDownload(const std::function<void()>& endProgram) {

@@ -46,7 +46,7 @@ struct HelpItem {
     QString menuName;  // "ManOverView"
     QString caption;   // Qt menu text ("&&" shows one ampersand)
     HelpAction action;
-    QString target;    // document name or address; Special: what the caller runs
+    QString target;  // document name or address; Special: what the caller runs
 };
 
 // The menu Documentation in order (without "[All][F1] Key (Help).PDF Files" and the

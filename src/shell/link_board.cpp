@@ -1,16 +1,16 @@
 #include "shell/link_board.h"
 
-#include "core/file_lookup.h"
-#include "core/program_context.h"
-#include "shell/help_menus.h"
-#include "shell/outside_programs.h"
-
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include "core/file_lookup.h"
+#include "core/program_context.h"
+#include "shell/help_menus.h"
+#include "shell/outside_programs.h"
 
 namespace molvane {
 
@@ -65,7 +65,8 @@ std::vector<LinkButton> LinkButtons() {
         {41, "Physics Course (1301)", physics},
         {42, "Physics Course (1501)", physics},
         {43, "Traffic Laws (Washburn University)", s("https://www.washburnlaw.edu/")},
-        {44, "Intl. Classification for Standards (ICS)", s("https://www.iso.org/standards-catalogue/browse-by-ics.html")},
+        {44, "Intl. Classification for Standards (ICS)",
+         s("https://www.iso.org/standards-catalogue/browse-by-ics.html")},
         {45, "Thomas Register (Products + Services)", s("https://www.thomasnet.com/")},
         {46, "Free Nuance PDF Reader (Download)", s("https://www.nuance.com/")},
         {47, "Technical Service Bulletins", s(address::NhtsaRecalls)},

@@ -2,11 +2,11 @@
 // frmILink, the "Internet Links" board: buttons under six group captions that open
 // outside reference sites; one button starts the map program when it is installed.
 
-#include "forms/control_array.h"
-#include "forms/form.h"
-
 #include <QtWidgets/QPushButton>
 #include <vector>
+
+#include "forms/control_array.h"
+#include "forms/form.h"
 
 namespace molvane {
 

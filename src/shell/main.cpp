@@ -2,6 +2,11 @@
 // main window, runs its first start-up pass while it loads and shows it; the window's
 // timer runs the second pass about a second later.
 
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
 #include "core/file_io.h"
 #include "core/program_context.h"
 #include "forms/dialog_prompter.h"
@@ -12,11 +17,6 @@
 #include "shell/program_folder.h"
 #include "shell/program_wiring.h"
 #include "shell/startup.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QTimer>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMessageBox>
 
 int main(int argc, char** argv) {
     // A save beyond the user's file-size limit then fails with a message instead of
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
 
     molvane::ProgramWiring wiring(mainWindow);
 
-    mainWindow.MDIForm_Load();   // the first pass, before the window is visible
-    if (mainWindow.isEnding()) return 1;   // a fatal end of the first pass
+    mainWindow.MDIForm_Load();            // the first pass, before the window is visible
+    if (mainWindow.isEnding()) return 1;  // a fatal end of the first pass
     mainWindow.show();
     if (exitWhenShown) {
         mainWindow.Timer1->stop();

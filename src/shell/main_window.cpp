@@ -1,17 +1,5 @@
 #include "shell/main_window.h"
 
-#include "core/program_context.h"
-#include "forms/picture_box.h"
-#include "platform/process.h"
-#include "platform/report_output.h"
-#include "shell/child_windows.h"
-#include "shell/coordinate_drawing.h"
-#include "shell/module_menu.h"
-#include "shell/open_router.h"
-#include "shell/settings_file.h"
-#include "shell/startup.h"
-#include "shell/toolbar.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
@@ -25,6 +13,18 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <algorithm>
+
+#include "core/program_context.h"
+#include "forms/picture_box.h"
+#include "platform/process.h"
+#include "platform/report_output.h"
+#include "shell/child_windows.h"
+#include "shell/coordinate_drawing.h"
+#include "shell/module_menu.h"
+#include "shell/open_router.h"
+#include "shell/settings_file.h"
+#include "shell/startup.h"
+#include "shell/toolbar.h"
 
 namespace molvane {
 namespace {
@@ -146,7 +146,10 @@ void frmMain::buildStatusBar() {
                               QString::fromLatin1(StatusLoadingText),
                               QString::fromLatin1(Stopwatch1IdleText),
                               QString::fromLatin1(Stopwatch2IdleText)};
-    const QString tips[5] = {{}, QString::fromLatin1(ClockPanelTip), {}, QString::fromLatin1(Stopwatch1PanelTip),
+    const QString tips[5] = {{},
+                             QString::fromLatin1(ClockPanelTip),
+                             {},
+                             QString::fromLatin1(Stopwatch1PanelTip),
                              QString::fromLatin1(Stopwatch2PanelTip)};
     for (int i = 1; i <= 4; ++i) {
         auto* p = new StatusPanel(texts[i], StatusBar);
@@ -187,7 +190,7 @@ void frmMain::MDIForm_Load() {
     const bool second = c.SecondPass;
     if (!second) {
         firstPassHead();
-        if (ending_) return;   // a fatal end: nothing of the settings is read or written
+        if (ending_) return;  // a fatal end: nothing of the settings is read or written
     } else {
         secondPassHead();
     }
@@ -218,8 +221,7 @@ void frmMain::firstPassHead() {
     c.OsVersionText = os.OsVersionText();
     c.OsMajorVersion = os.OsMajorVersion();
     const QString warning = OsWarningMessage(c.ProgramTitle, os.Platform());
-    if (!warning.isEmpty())
-        Message(QStringLiteral("Operating System Warning"), warning, MsgIcon::Information);
+    if (!warning.isEmpty()) Message(QStringLiteral("Operating System Warning"), warning, MsgIcon::Information);
 
     for (int i = 1; i <= 4; ++i) panels_[i]->show();
     info_->Cls();
@@ -296,8 +298,10 @@ void frmMain::settingsStep(bool second) {
     }
     if (out.repairNeeded) {
         Message(c.ProgramTitle, ConsistencyMessage(), MsgIcon::Information);
-        if (hooks.resetDefaults) hooks.resetDefaults();
-        else if (hooks.showConfiguration) hooks.showConfiguration();
+        if (hooks.resetDefaults)
+            hooks.resetDefaults();
+        else if (hooks.showConfiguration)
+            hooks.showConfiguration();
     }
 }
 
@@ -322,20 +326,23 @@ void frmMain::openCommandLineFile() {
 void frmMain::Timer1_Timer() {
     ProgramContext& c = ctx();
     const MailboxDecision d = DecideMailbox(c.MainCommand);
-    c.MainCommand = d.mailboxAfter;   // emptied before the action, so it cannot run twice
+    c.MainCommand = d.mailboxAfter;  // emptied before the action, so it cannot run twice
     switch (d.action) {
-    case MailboxAction::SetupOutsideProgramTools:
-        if (hooks.setupOutsideProgramTools) hooks.setupOutsideProgramTools();
-        break;
-    case MailboxAction::SizeMainWindow:
-        if (c.FullScreen) showMaximized();
-        else showNormal();
-        break;
-    case MailboxAction::ApplyAutoLoad:
-        Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(c.AutoLoadOn));
-        ApplyGraphicsCaption();
-        break;
-    case MailboxAction::None: break;
+        case MailboxAction::SetupOutsideProgramTools:
+            if (hooks.setupOutsideProgramTools) hooks.setupOutsideProgramTools();
+            break;
+        case MailboxAction::SizeMainWindow:
+            if (c.FullScreen)
+                showMaximized();
+            else
+                showNormal();
+            break;
+        case MailboxAction::ApplyAutoLoad:
+            Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(c.AutoLoadOn));
+            ApplyGraphicsCaption();
+            break;
+        case MailboxAction::None:
+            break;
     }
     if (!c.SecondPass) {
         c.SecondPass = true;
@@ -354,16 +361,19 @@ void frmMain::Timer1_Timer() {
 void frmMain::StatusBar_PanelClick(int panel) {
     const QDateTime now = Now();
     switch (panel) {
-    case 1: ClockPanelClick(clockState); break;
-    case 3:
-        Stopwatch1Click(clockState, now);
-        panels_[3]->setPanelEnabled(clockState.Stopwatch1Running != 0);
-        break;
-    case 4:
-        Stopwatch2Click(clockState, now);
-        panels_[4]->setPanelEnabled(clockState.Stopwatch2Running != 0);
-        break;
-    default: break;
+        case 1:
+            ClockPanelClick(clockState);
+            break;
+        case 3:
+            Stopwatch1Click(clockState, now);
+            panels_[3]->setPanelEnabled(clockState.Stopwatch1Running != 0);
+            break;
+        case 4:
+            Stopwatch2Click(clockState, now);
+            panels_[4]->setPanelEnabled(clockState.Stopwatch2Running != 0);
+            break;
+        default:
+            break;
     }
     Timer1_Timer();
 }
@@ -414,7 +424,7 @@ void frmMain::endNow() {
 
 void frmMain::MDIForm_Unload(int& cancel) {
     ProgramContext& c = ctx();
-    if (unloading_) return;   // a close asked for while the exit question is up
+    if (unloading_) return;  // a close asked for while the exit question is up
     unloading_ = true;
     c.yieldEvents();
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
@@ -487,8 +497,8 @@ void frmMain::closeEvent(QCloseEvent* e) {
 void frmMain::SizeMainWindow() {
     const ProgramContext& c = ctx();
     const QSize px = screenSize ? screenSize() : QSize(1024, 768);
-    const MainWindowTwips t = MainWindowSize(px.width() * TwipsPerPixel, px.height() * TwipsPerPixel,
-                                             c.ToolbarHidden, c.StatusBarHidden);
+    const MainWindowTwips t =
+        MainWindowSize(px.width() * TwipsPerPixel, px.height() * TwipsPerPixel, c.ToolbarHidden, c.StatusBarHidden);
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     resize(std::max(1, Twips(t.width)), std::max(1, Twips(t.height)));
 }

@@ -8,15 +8,15 @@
 // router and the F-keys window are made elsewhere and reach this window through
 // MainWindowHooks, which the program connects before the first pass.
 
-#include "platform/capture.h"
-#include "shell/status_texts.h"
-
 #include <QtCore/QSize>
 #include <QtGui/QColor>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 #include <array>
 #include <functional>
+
+#include "platform/capture.h"
+#include "shell/status_texts.h"
 
 class QMdiArea;
 class QTimer;
@@ -116,7 +116,7 @@ public:
     QStatusBar* StatusBar = nullptr;
     void Timer1_Timer();
     void StatusBar_PanelClick(int panel);
-    StatusPanel* panel(int index) const;   // 1 to 4
+    StatusPanel* panel(int index) const;  // 1 to 4
     StatusClockState clockState;
 
     // ---- View toggles ---------------------------------------------------------------------
@@ -140,8 +140,8 @@ public:
     void SizeMainWindow();
     void Picture1_Click(int index);
     void mnuHelpAboutCC_Click();
-    PictureBox* InfoPanel() const { return info_; }        // Picture1(1)
-    CaptureArea* CapturePanel() const { return capture_; } // Picture1(2)
+    PictureBox* InfoPanel() const { return info_; }         // Picture1(1)
+    CaptureArea* CapturePanel() const { return capture_; }  // Picture1(2)
     QLabel* InfoLabel(int n) const;                         // Label(1) to Label(15)
 
     // ---- Toolbar ------------------------------------------------------------------------

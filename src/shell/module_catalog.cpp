@@ -1,10 +1,10 @@
 #include "shell/module_catalog.h"
 
-#include "core/module_registry.h"
-#include "core/program_context.h"
-
 #include <QtCore/QHash>
 #include <algorithm>
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
 
 namespace molvane {
 
@@ -32,33 +32,32 @@ std::vector<CatalogItem> makeModuleMenu() {
 
     v.push_back(Sub("mnuMOTDCAM", "Collision Avoidance"));
     v.push_back(Num("mnuMOTimeBTA", "Braking Maneuvers", "mnuMOTDCAM", "frmTDBta", "BTA (", ") - Braking Maneuvers"));
-    v.push_back(Num("mnuMOTimeCAA", "Collision Analysis", "mnuMOTDCAM", "frmTDCAA", "CAA (",
-                    ") - Collision Avoidance (A)"));
-    v.push_back(Num("mnuMOTimeCAF", "Following Maneuvers*", "mnuMOTDCAM", "frmTDcaF", "CAF (",
-                    ") - Following Maneuvers*"));
+    v.push_back(
+        Num("mnuMOTimeCAA", "Collision Analysis", "mnuMOTDCAM", "frmTDCAA", "CAA (", ") - Collision Avoidance (A)"));
+    v.push_back(
+        Num("mnuMOTimeCAF", "Following Maneuvers*", "mnuMOTDCAM", "frmTDcaF", "CAF (", ") - Following Maneuvers*"));
     v.push_back(Num("mnuMOTimePSM", "Pass/Lane Change Maneuvers*", "mnuMOTDCAM", "frmTDPsm", "PSM (",
                     ") - Pass/Lane Change Maneuvers*"));
-    v.push_back(Num("mnuMSDist", "Separation Distance", "mnuMOTDCAM", "frmTDMSD", "MSD (",
-                    ") - Collision Avoidance (MSD)"));
+    v.push_back(
+        Num("mnuMSDist", "Separation Distance", "mnuMOTDCAM", "frmTDMSD", "MSD (", ") - Collision Avoidance (MSD)"));
     v.push_back(Num("mnuMOTimeCAM", "Turning Maneuvers", "mnuMOTDCAM", "frmTDCam", "CAM (", ") - Turning Maneuvers"));
 
     v.push_back(Sub("mnuMOEnergy", "Energy - Damage Analysis"));
-    v.push_back(Num("mnuMOCrush", "Crash3 (Plenka5 - Delta V from Damage)", "mnuMOEnergy", "frmCrush", "CRS (",
-                    ") - Plenka5"));
-    v.push_back(Num("mnuMOMCCrush", "Crush (Motorcycle)", "mnuMOEnergy", "frmMCCrush", "MCC (",
-                    ") - Motorcycle Crush"));
+    v.push_back(
+        Num("mnuMOCrush", "Crash3 (Plenka5 - Delta V from Damage)", "mnuMOEnergy", "frmCrush", "CRS (", ") - Plenka5"));
+    v.push_back(
+        Num("mnuMOMCCrush", "Crush (Motorcycle)", "mnuMOEnergy", "frmMCCrush", "MCC (", ") - Motorcycle Crush"));
     v.push_back(Num("mnuMOCrushLT", "Crush (Vomhof)", "mnuMOEnergy", "frmCrushLT", "CLT (", ") - Crush (Vomhof)"));
-    v.push_back(Num("mnuMOEnergyCon", "Energy (Conservation)", "mnuMOEnergy", "frmCOE", "CoE (",
-                    ") - Conservation of Energy"));
+    v.push_back(
+        Num("mnuMOEnergyCon", "Energy (Conservation)", "mnuMOEnergy", "frmCOE", "CoE (", ") - Conservation of Energy"));
     v.push_back(Num("mnuMOEnergyK", "Energy (Kinetic)", "mnuMOEnergy", "frmKE", "KER (", ") - Kinetic Energy"));
     v.push_back(Num("mnuMOEnergyBF", "Pole / Break Fracture", "mnuMOEnergy", "frmBreakFrac", "BKE (",
                     ") - Break Fracture Energy"));
     v.push_back(Num("mnuPOL", "Pole / Narrow Object Impact", "mnuMOEnergy", "frmPOL", "POL (",
                     ") - Pole / Narrow Object Impact"));
-    v.push_back(Num("mnuMOERMass", "Reduced Mass (CEES)", "mnuMOEnergy", "frmERM", "ERM (",
-                    ") - Energy-Reduced Mass"));
-    v.push_back(Num("mnuMOABG", "Stiffness Coefficients", "mnuMOEnergy", "frmABG", "ABG (",
-                    ") - Stiffness Coefficients"));
+    v.push_back(Num("mnuMOERMass", "Reduced Mass (CEES)", "mnuMOEnergy", "frmERM", "ERM (", ") - Energy-Reduced Mass"));
+    v.push_back(
+        Num("mnuMOABG", "Stiffness Coefficients", "mnuMOEnergy", "frmABG", "ABG (", ") - Stiffness Coefficients"));
 
     v.push_back(Sub("mnuMOFV", "Fall - Vault"));
     v.push_back(Num("mnuMOFVAir", "Airborne*", "mnuMOFV", "frmVault", "FLV (", ") - Fall/Vault Airborne*"));
@@ -68,8 +67,8 @@ std::vector<CatalogItem> makeModuleMenu() {
                     ") - Vault/Slide Integration*"));
 
     v.push_back(Sub("mnuMOHT", "Heavy Truck"));
-    v.push_back(Num("mnuMOHTscam5", "ZUDU/Z-ERI V Air Brake*", "mnuMOHT", "frmScam5", "SCAM (",
-                    ") - ZUDU/Z-ERI V Air Brake*"));
+    v.push_back(
+        Num("mnuMOHTscam5", "ZUDU/Z-ERI V Air Brake*", "mnuMOHT", "frmScam5", "SCAM (", ") - ZUDU/Z-ERI V Air Brake*"));
     v.push_back(Num("mnuLoadCKa", "Load Check A (Tractor-Trailer)", "mnuMOHT", "frmLoadCKa", "LCA (",
                     ") - Load Check A (Tractor-Trailer)"));
     v.push_back(Num("mnuLoadCKb", "Load Check B (Straight Truck - Bus)", "mnuMOHT", "frmLoadCKb", "LCB (",
@@ -84,8 +83,8 @@ std::vector<CatalogItem> makeModuleMenu() {
     v.push_back(Num("mnuSPDH2O", "Speed - Hydroplane", "mnuMOMisc", "frmH2O", "H2O (", ") - Hydroplane Speed"));
     v.push_back(Num("mnuMOMiscRPM", "Speed - RPM", "mnuMOMisc", "frmRPM", "RPM (", ") - Speed from RPM"));
     v.push_back(Shr("mnuMOMiscTO", "Tangent Offset", "mnuMOMisc", "frmTOFF"));
-    v.push_back(Num("mnuMOMiscWS", "Weight Shift (3 - Axis)", "mnuMOMisc", "frmWShift", "WST (",
-                    ") - 3 Axis Weight Shift"));
+    v.push_back(
+        Num("mnuMOMiscWS", "Weight Shift (3 - Axis)", "mnuMOMisc", "frmWShift", "WST (", ") - 3 Axis Weight Shift"));
 
     v.push_back(Sub("mnuMOMom", "Momentum"));
     v.push_back(Num("mnuMOMom360", "360 Linear Momentum", "mnuMOMom", "frmLM", "LMO (", ") - 360 Linear Momentum"));
@@ -94,14 +93,13 @@ std::vector<CatalogItem> makeModuleMenu() {
     v.push_back(Num("DigitalMomentum", "Vozedev Arizevad", "mnuMOMom", "frmDigitalMomentum", "DLM (",
                     ") - 360 Vozedev Arizevad"));
     v.push_back(Num("mnuLSC", "Low Speed Collisions", "mnuMOMom", "frmLSC", "LSC (", ") - Low Speed Collisions"));
-    v.push_back(Num("mnuMOANGmo", "Rotational (Angular) Momentum", "mnuMOMom", "frmANGmo", "AMO (",
-                    ") - Angular Momentum"));
+    v.push_back(
+        Num("mnuMOANGmo", "Rotational (Angular) Momentum", "mnuMOMom", "frmANGmo", "AMO (", ") - Angular Momentum"));
 
     v.push_back(Num("mnuMOPhoto", "Photogrammetry (2D)", "mnuMOLVANE", "frmPhoto", "PGM (", ") - Photogrammetry"));
 
     v.push_back(Sub("mnuRR", "Railroad Grade Crossings"));
-    v.push_back(Num("mnuMOAVA", "AASHTO/AREA Vertical Alignment", "mnuRR", "frmAASHTOva", "AVA (",
-                    ") - AASHTO/AREA"));
+    v.push_back(Num("mnuMOAVA", "AASHTO/AREA Vertical Alignment", "mnuRR", "frmAASHTOva", "AVA (", ") - AASHTO/AREA"));
     v.push_back(Num("mnuMOAST", "AASHTO Sight Triangle", "mnuRR", "frmAASHTO", "AST (", ") - AASHTO"));
     v.push_back(Shr("mnuERC", "Electronic Rail Circuits", "mnuRR", "frmAASHTO3"));
 
@@ -111,8 +109,8 @@ std::vector<CatalogItem> makeModuleMenu() {
     v.push_back(Shr("mnuMOSolverQuad", "Quadratic", "mnuSolver", "frmQuad"));
     v.push_back(Num("mnuMOSolverTri", "Triangle", "mnuSolver", "frmTriangle", "TRI (", ") - Triangle Solver"));
 
-    v.push_back(Num("mnuRange", "Statistical Range (Monte Carlo)", "mnuMOLVANE", "frmRMC", "RMC (",
-                    ") - Monte Carlo - Range"));
+    v.push_back(
+        Num("mnuRange", "Statistical Range (Monte Carlo)", "mnuMOLVANE", "frmRMC", "RMC (", ") - Monte Carlo - Range"));
 
     v.push_back(Sub("mnuMOTime", "Time - Distance"));
     v.push_back(Num("mnuMOTimeADF", "Acceleration - Deceleration (Rate/Factor)", "mnuMOTime", "frmTDADF", "ADF (",
@@ -131,35 +129,32 @@ std::vector<CatalogItem> makeModuleMenu() {
                     ") - Time Distance Multiple Surfaces*"));
     v.push_back(Num("mnuMOTimeMV", "Multiple Vehicles (Veh / Ped)*", "mnuMOTime", "frmTDMV", "TDM (",
                     ") - Time Distance Multiple Vehicles*"));
-    v.push_back(Num("mnuTDATD", "Time - Distance (Acc~Dec)", "mnuMOTime", "frmTDATD", "Time - Distance [Acc~Dec] (",
-                    ")"));
-    v.push_back(Num("mnuHTtdEDM", "Time - Distance (EDM)", "mnuMOTime", "frmTDEDM", "EDM (",
-                    ") - Time - Distance (EDM)"));
+    v.push_back(
+        Num("mnuTDATD", "Time - Distance (Acc~Dec)", "mnuMOTime", "frmTDATD", "Time - Distance [Acc~Dec] (", ")"));
+    v.push_back(
+        Num("mnuHTtdEDM", "Time - Distance (EDM)", "mnuMOTime", "frmTDEDM", "EDM (", ") - Time - Distance (EDM)"));
     v.push_back(Num("mnuTCB1", "Time - Distance - Omni", "mnuMOTime", "frmTCB", "Time - Distance - Omni (", ")"));
-    v.push_back(Num("mnuMOTimeZS", "Z - STRIDE - Animation", "mnuMOTime", "frmTDZSTRIDE", "ZSTRIDE (",
-                    ") - Z-STRIDE"));
+    v.push_back(Num("mnuMOTimeZS", "Z - STRIDE - Animation", "mnuMOTime", "frmTDZSTRIDE", "ZSTRIDE (", ") - Z-STRIDE"));
 
     v.push_back(Sub("mnuVectors", "Vectors (EDR)"));
-    v.push_back(Num("mnuVector", "Vectors (EDR - Momentum)", "mnuVectors", "frmVector", "Vectors (EDR-Momentum) (",
-                    ")"));
-    v.push_back(Num("mnuVIM", "Vectors (Inline Momentum)", "mnuVectors", "frmVIM", "Vectors - Inline Momentum (",
-                    ")"));
+    v.push_back(
+        Num("mnuVector", "Vectors (EDR - Momentum)", "mnuVectors", "frmVector", "Vectors (EDR-Momentum) (", ")"));
+    v.push_back(Num("mnuVIM", "Vectors (Inline Momentum)", "mnuVectors", "frmVIM", "Vectors - Inline Momentum (", ")"));
 
     v.push_back(Sub("mnuMOYC", "Yaw - Critical Speed"));
-    v.push_back(Num("mnuMOYCSC", "Critical Speed of Curve - Yaw", "mnuMOYC", "frmYaw", "YAW (",
-                    ") - Yaw/Critical Speed"));
+    v.push_back(
+        Num("mnuMOYCSC", "Critical Speed of Curve - Yaw", "mnuMOYC", "frmYaw", "YAW (", ") - Yaw/Critical Speed"));
     v.push_back(Fwd("mnuMOYCMA", "Motion Analysis*", "mnuMOYC", "mnuMOTimeMA"));
-    v.push_back(Num("mnuMOYCMC", "Motorcycle Lean Angle", "mnuMOYC", "frmMCleanA", "MLA (",
-                    ") - Motorcycle Lean Angle"));
+    v.push_back(
+        Num("mnuMOYCMC", "Motorcycle Lean Angle", "mnuMOYC", "frmMCleanA", "MLA (", ") - Motorcycle Lean Angle"));
     v.push_back(Fwd("mnuMOYCSR", "Swerve (and Recover)*", "mnuMOYC", "mnuMOTimeDec"));
     v.push_back(Fwd("mnuTurn", "Turning Maneuvers", "mnuMOYC", "mnuMOTimeCAM"));
 
     v.push_back(Sub("mnuDR3", "DUVER3"));
     v.push_back(Shr("mnuD3Choices", "Duver3 Information", "mnuDR3", "frmDuver3"));
-    v.push_back(Num("mnuPathIF", "Path Intrusion (Front)", "mnuDR3", "frmPathIF", "PIA (",
-                    ") - Path Intrusion (Front)"));
-    v.push_back(Num("mnuPathIS", "Path Intrusion (Side)", "mnuDR3", "frmPathIS", "PIN (",
-                    ") - Path Intrusion (Side)"));
+    v.push_back(
+        Num("mnuPathIF", "Path Intrusion (Front)", "mnuDR3", "frmPathIF", "PIA (", ") - Path Intrusion (Front)"));
+    v.push_back(Num("mnuPathIS", "Path Intrusion (Side)", "mnuDR3", "frmPathIS", "PIN (", ") - Path Intrusion (Side)"));
     v.push_back(Sub("mnuTSR", "Traffic Signal Response", "mnuDR3"));
     CatalogItem gsr = Shr("mnuGSR", "Green Signal Response", "mnuTSR", "frmGSR");
     gsr.noSeparatorAfter = true;
@@ -346,15 +341,15 @@ const ExtensionKey* FindExtensionKey(QStringView key) {
 }
 
 QString CaseFileFilter(const QString& programTitle) {
-    static const char* const all[] = {"abg", "adf", "amo", "ast", "atd", "bfe", "bta", "caa", "msd", "caf",
-                                      "cam", "clt", "coe", "crs", "edm", "erm", "flv", "h2o", "ker", "lca",
-                                      "lcb", "lmo", "mcc", "mla", "mot", "ped", "p2d", "pfl", "pgm", "pia",
-                                      "pin", "pol", "psm", "rmc", "rol", "rot", "rpm", "si5", "spn", "tcb",
-                                      "td3", "tda", "tdd", "tdm", "tds", "trk", "zsd", "vcl", "vfl", "vsi",
-                                      "wab", "wst", "yaw", "ysr", "vec", "tri", "dlm"};
+    static const char* const all[] = {
+        "abg", "adf", "amo", "ast", "atd", "bfe", "bta", "caa", "msd", "caf", "cam", "clt", "coe", "crs", "edm",
+        "erm", "flv", "h2o", "ker", "lca", "lcb", "lmo", "mcc", "mla", "mot", "ped", "p2d", "pfl", "pgm", "pia",
+        "pin", "pol", "psm", "rmc", "rol", "rot", "rpm", "si5", "spn", "tcb", "td3", "tda", "tdd", "tdm", "tds",
+        "trk", "zsd", "vcl", "vfl", "vsi", "wab", "wst", "yaw", "ysr", "vec", "tri", "dlm"};
     QStringList patterns;
     for (const char* e : all) patterns << QStringLiteral("*.") + QLatin1String(e);
-    QStringList parts{QStringLiteral("All ") + programTitle + QStringLiteral(" files"), patterns.join(QLatin1Char(';'))};
+    QStringList parts{QStringLiteral("All ") + programTitle + QStringLiteral(" files"),
+                      patterns.join(QLatin1Char(';'))};
     for (const ExtensionKey& k : ExtensionKeys()) {
         parts << QString::fromUtf8(k.filterLabel) << QStringLiteral("*.") + QString::fromLatin1(k.key).toLower();
     }

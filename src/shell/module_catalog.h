@@ -14,22 +14,22 @@ namespace molvane {
 struct ModuleInfo;
 
 enum class ItemKind {
-    Submenu,   // a submenu of the module menu
-    Numbered,  // opens a new numbered window of its module
-    Shared,    // shows the module's one shared window
-    Forward,   // runs the opener of another item
-    WindowList // "Current Open Forms": the list of open child windows
+    Submenu,    // a submenu of the module menu
+    Numbered,   // opens a new numbered window of its module
+    Shared,     // shows the module's one shared window
+    Forward,    // runs the opener of another item
+    WindowList  // "Current Open Forms": the list of open child windows
 };
 
 struct CatalogItem {
-    const char* menuName;     // "mnuMOTimeDec"
-    const char* caption;      // as the user sees it ("Weight & Balance": a plain "&")
+    const char* menuName;  // "mnuMOTimeDec"
+    const char* caption;   // as the user sees it ("Weight & Balance": a plain "&")
     ItemKind kind;
-    const char* parent;       // menu name of the menu holding it ("mnuMOLVANE", "mnuTools", ...)
-    const char* formName;     // window class, "frmTDDec" (empty for submenus and forwards)
-    const char* captionHead;  // numbered windows: "TDD ("
-    const char* captionTail;  // numbered windows: ") - Time Distance Deceleration*"
-    const char* forwardTo;    // forwards: the menu name whose opener runs
+    const char* parent;             // menu name of the menu holding it ("mnuMOLVANE", "mnuTools", ...)
+    const char* formName;           // window class, "frmTDDec" (empty for submenus and forwards)
+    const char* captionHead;        // numbered windows: "TDD ("
+    const char* captionTail;        // numbered windows: ") - Time Distance Deceleration*"
+    const char* forwardTo;          // forwards: the menu name whose opener runs
     bool noFileSuffix = false;      // the Multiple Events window never shows a case path
     bool noSeparatorAfter = false;  // "Green Signal Response" sits next to its neighbour
 };

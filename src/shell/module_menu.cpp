@@ -1,17 +1,17 @@
 #include "shell/module_menu.h"
 
-#include "shell/module_catalog.h"
-#include "shell/help_menus.h"
-#include "shell/module_opening.h"
-#include "shell/open_router.h"
-#include "shell/outside_programs.h"
-
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+
+#include "shell/help_menus.h"
+#include "shell/module_catalog.h"
+#include "shell/module_opening.h"
+#include "shell/open_router.h"
+#include "shell/outside_programs.h"
 
 namespace molvane {
 

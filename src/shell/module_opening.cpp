@@ -1,13 +1,13 @@
 #include "shell/module_opening.h"
 
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QWidget>
+
 #include "core/handler_failure.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "shell/module_catalog.h"
-
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QWidget>
 
 namespace molvane {
 
@@ -61,8 +61,8 @@ void ModuleCaptionSuffix(ModuleOpening& op) {
         MinimiseSubWindows(op.area);
     }
     if (op.showWindowList) op.showWindowList();
-    c.ArgText = (op.OpenedThroughFiles && !c.CaseFileName.isEmpty()) ? QStringLiteral("   ") + c.CaseFileName
-                                                                       : QString();
+    c.ArgText =
+        (op.OpenedThroughFiles && !c.CaseFileName.isEmpty()) ? QStringLiteral("   ") + c.CaseFileName : QString();
     op.OpenedThroughFiles = op.OpenMultipleFiles;
 }
 

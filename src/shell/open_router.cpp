@@ -1,15 +1,15 @@
 #include "shell/open_router.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
 #include "core/file_lookup.h"
 #include "core/program_context.h"
 #include "platform/help.h"
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 
 namespace molvane {
 
@@ -40,7 +40,6 @@ public:
 private:
     bool saved_;
 };
-
 
 QString chooseFile(const QString& title, const QString& filter, const QString& folder) {
     ProgramContext& c = ctx();
@@ -75,7 +74,8 @@ bool RouteCaseFile(const QString& path, ModuleOpening& op) {
 
 void OpenCaseFiles(ModuleOpening& op) {
     ProgramContext& c = ctx();
-    const QString title = op.OpenMultipleFiles ? QStringLiteral("Open Multiple Files") : QStringLiteral("Open Single File");
+    const QString title =
+        op.OpenMultipleFiles ? QStringLiteral("Open Multiple Files") : QStringLiteral("Open Single File");
     const QString filter = CaseFileFilter(c.ProgramTitle);
     for (int round = 0; round < kMaxMultipleFiles; ++round) {
         const QString path = chooseFile(title, filter, QDir::currentPath());
@@ -173,9 +173,9 @@ void mnuAllFiles_Click() {
     const QString manual = FindFileNoCase(home, QLatin1String(kHelpFolder));
     QDir::setCurrent(manual);
     c.yieldEvents();
-    const QString path = chooseFile(QStringLiteral("[All][F1] Key (Help).PDF Files"),
-                                    QStringLiteral("All ") + c.ProgramTitle + QStringLiteral(" .pdf files|*.pdf"),
-                                    manual);
+    const QString path =
+        chooseFile(QStringLiteral("[All][F1] Key (Help).PDF Files"),
+                   QStringLiteral("All ") + c.ProgramTitle + QStringLiteral(" .pdf files|*.pdf"), manual);
     if (path.isEmpty()) {
         QDir::setCurrent(home);
         return;

@@ -35,10 +35,10 @@ void mnuLoadMultiple_Click(ModuleOpening& op);
 
 // ---- Viewers ----------------------------------------------------------------------------
 struct OutputViewer {
-    const char* menuName;     // "tOutput"
-    const char* caption;      // "Table Output Files"
-    const char* title;        // dialog title
-    QString filterLabel;      // may name the program title
+    const char* menuName;  // "tOutput"
+    const char* caption;   // "Table Output Files"
+    const char* title;     // dialog title
+    QString filterLabel;   // may name the program title
     const char* pattern;
     bool mediaPlayer;         // true: MediaPlayerPath, else WordProcessorPath
     bool enterProgramFolder;  // "Table Output Files" starts in ProgramFolder

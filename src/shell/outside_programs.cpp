@@ -1,15 +1,15 @@
 #include "shell/outside_programs.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtWidgets/QMenu>
+
 #include "core/file_lookup.h"
 #include "core/program_context.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_menu.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QStandardPaths>
-#include <QtWidgets/QMenu>
 
 namespace molvane {
 
@@ -96,8 +96,12 @@ bool mnuVspecs4n6T_Click(OutsidePrograms& p) { return RunOutsideProgram(p, QStri
 bool mnuVspecs4n6V_Click(OutsidePrograms& p) { return RunOutsideProgram(p, QStringLiteral("vin")); }
 
 QStringList CalculatorNames() {
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),    QStringLiteral("qalculate-qt"),
-            QStringLiteral("qalculate-gtk"),    QStringLiteral("mate-calc"), QStringLiteral("galculator"),
+    return {QStringLiteral("gnome-calculator"),
+            QStringLiteral("kcalc"),
+            QStringLiteral("qalculate-qt"),
+            QStringLiteral("qalculate-gtk"),
+            QStringLiteral("mate-calc"),
+            QStringLiteral("galculator"),
             QStringLiteral("xcalc")};
 }
 

@@ -16,21 +16,21 @@ namespace molvane {
 // What a look-up of the vehicle-programs folder found (names without regard to
 // letter case).
 struct VehicleProgramsFound {
-    bool zezoVadur = false;        // zezovadur.exe, or else autostat.exe
-    bool pedBike = false;          // bikeped.exe
-    bool qwicCalcs = false;        // qwiccalc.exe
-    bool stifCalcs = false;        // StifCalc.exe in the folder or its StifCalc subfolder
-    QString stifCalcSubfolder;     // the subfolder's name when StifCalc.exe is there
-    bool tire = false;             // Tire.exe
-    bool vin = false;              // Vin.exe
+    bool zezoVadur = false;     // zezovadur.exe, or else autostat.exe
+    bool pedBike = false;       // bikeped.exe
+    bool qwicCalcs = false;     // qwiccalc.exe
+    bool stifCalcs = false;     // StifCalc.exe in the folder or its StifCalc subfolder
+    QString stifCalcSubfolder;  // the subfolder's name when StifCalc.exe is there
+    bool tire = false;          // Tire.exe
+    bool vin = false;           // Vin.exe
     bool any() const { return zezoVadur || pedBike || qwicCalcs || stifCalcs || tire || vin; }
 };
 VehicleProgramsFound ScanVehiclePrograms(const QString& folder);
 
 // The main window's state of the outside programs.
 struct OutsidePrograms {
-    QString ZezoVadurProgram;    // base name of the vehicle program last started
-    QString ZezoVadurDir;        // its working folder
+    QString ZezoVadurProgram;  // base name of the vehicle program last started
+    QString ZezoVadurDir;      // its working folder
     bool ZezoVadurInstalled = false;
     QString StifCalcSubfolder;   // set by a look-up that finds it; never cleared
     VehicleProgramsFound found;  // the last look-up

@@ -1,8 +1,14 @@
 #include "shell/program_wiring.h"
 
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenuBar>
+
+#include "animation/register.h"
+#include "avoidance/register.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "forms/form.h"
+#include "momentum/register.h"
 #include "shell/child_windows.h"
 #include "shell/config_window.h"
 #include "shell/fkeys_window.h"
@@ -12,15 +18,9 @@
 #include "shell/open_router.h"
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
-#include "animation/register.h"
-#include "avoidance/register.h"
-#include "momentum/register.h"
 #include "statistics/register.h"
 #include "timedistance/register.h"
 #include "vehicles/register.h"
-
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMenuBar>
 
 namespace molvane {
 
@@ -78,9 +78,12 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
     h.setupOutsideProgramTools = [this, &window] { SetupOutsideProgramTools(programs, window.menuBar()); };
     h.showFKeysWindow = [&window] { ShowFKeysWindow(window.mdiArea()); };
     h.startOutsideProgram = [this](const QString& key) {
-        if (key == QLatin1String("4N6AS")) mnuVspecs4n6AS_Click(programs);
-        else if (key == QLatin1String("4N6SC")) mnuVspecs4n6SC_Click(programs);
-        else if (key == QLatin1String("CVSWin")) StartWinSpecs();
+        if (key == QLatin1String("4N6AS"))
+            mnuVspecs4n6AS_Click(programs);
+        else if (key == QLatin1String("4N6SC"))
+            mnuVspecs4n6SC_Click(programs);
+        else if (key == QLatin1String("CVSWin"))
+            StartWinSpecs();
     };
 }
 

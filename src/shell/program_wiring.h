@@ -4,10 +4,10 @@
 // (Configuration window, silent settings save, version check, open-file router,
 // F-keys window, outside programs).
 
+#include <memory>
+
 #include "shell/module_opening.h"
 #include "shell/outside_programs.h"
-
-#include <memory>
 
 namespace molvane {
 

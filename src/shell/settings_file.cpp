@@ -1,10 +1,5 @@
 #include "shell/settings_file.h"
 
-#include "core/file_io.h"
-#include "core/file_lookup.h"
-#include "core/number_text.h"
-#include "core/program_context.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -13,6 +8,11 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+
+#include "core/file_io.h"
+#include "core/file_lookup.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
 
 namespace molvane {
 
@@ -63,8 +63,7 @@ QString StripLeadingBlanks(const QString& s) {
 // A number token as the file's number form and hand-edited files write it:
 // sign, digits with one point, optional exponent (E or the classic D).
 std::optional<double> ParseNumberToken(QString token) {
-    static const QRegularExpression form(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?$"));
+    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?$"));
     if (!form.match(token).hasMatch()) return std::nullopt;
     token.replace(u'D', u'E').replace(u'd', u'E');
     bool ok = false;
@@ -243,7 +242,8 @@ SettingsReadResult ReadSettingsText(QByteArrayView bytes, SettingsFileData& d) {
         double v = 0;
         const auto st = in.number(v);
         if (st != FieldReader::Status::Ok)
-            return fail(st == FieldReader::Status::End ? SettingsReadFailure::Truncated : SettingsReadFailure::BadField);
+            return fail(st == FieldReader::Status::End ? SettingsReadFailure::Truncated
+                                                       : SettingsReadFailure::BadField);
         const auto o = ToOption(v);
         if (!o) return fail(SettingsReadFailure::BadField);
         d.CfgOpt[i] = *o;
@@ -270,9 +270,9 @@ SettingsReadResult ReadSettingsText(QByteArrayView bytes, SettingsFileData& d) {
     const auto readNumber = [&](double& v) {
         ++line;
         const auto st = in.lineNumber(v);
-        return st == FieldReader::Status::Ok ? SettingsReadFailure::None
+        return st == FieldReader::Status::Ok    ? SettingsReadFailure::None
                : st == FieldReader::Status::End ? SettingsReadFailure::Truncated
-                                                 : SettingsReadFailure::BadField;
+                                                : SettingsReadFailure::BadField;
     };
     const auto readOption = [&](int index) {
         double v = 0;
@@ -378,7 +378,7 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
         const QString path = c.programFile(QString::fromLatin1(SettingsFileName));
         SettingsFileData d = TakeSettingsData(c);
         if (IsSpecialFile(path)) {
-            out.read.failure = SettingsReadFailure::Unreadable;   // a pipe or a device: left alone
+            out.read.failure = SettingsReadFailure::Unreadable;  // a pipe or a device: left alone
         } else if (FileLengthOf(path) <= 0) {
             out.read.failure = SettingsReadFailure::Missing;
         } else if (const ReadResult file = ReadRegularFile(path, MaxSettingsFileBytes); !file.ok()) {
@@ -407,8 +407,7 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
             s.CfgOpt[opt::BlueBackground + 1] = 1;
             // An unreadable file still holds the user's paths: keep it aside rather
             // than delete it. A file that cannot even be opened is left where it is.
-            if (out.read.failure != SettingsReadFailure::Unreadable)
-                out.keptAs = SetAsideSettingsFile(c.ProgramFolder);
+            if (out.read.failure != SettingsReadFailure::Unreadable) out.keptAs = SetAsideSettingsFile(c.ProgramFolder);
         } else {
             out.applyBarFlags = true;
         }

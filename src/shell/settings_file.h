@@ -17,14 +17,14 @@
 // SettingsFileData; the file half moves it between the program folder and the
 // program context.
 
-#include "core/file_io.h"
-#include "core/settings.h"
-
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
+
+#include "core/file_io.h"
+#include "core/settings.h"
 
 namespace molvane {
 
@@ -52,10 +52,10 @@ struct SettingsFileData {
     QString MediaPlayerPath;
     bool ToolbarHidden = false;
     bool StatusBarHidden = false;
-    QString SuppressedNewsId;       // line 11
-    QString BuildDate;              // line 18 as the writer writes it
-    double StoredBuildDate = 0;     // line 18 as a reader reads it (0 until read)
-    double EnhancedGraphics = 0;    // 0: enhanced graphics on
+    QString SuppressedNewsId;     // line 11
+    QString BuildDate;            // line 18 as the writer writes it
+    double StoredBuildDate = 0;   // line 18 as a reader reads it (0 until read)
+    double EnhancedGraphics = 0;  // 0: enhanced graphics on
 };
 
 // ---- Defaults -----------------------------------------------------------------------
@@ -99,8 +99,8 @@ enum class SettingsReadFailure : std::uint8_t {
 
 struct SettingsReadResult {
     SettingsReadFailure failure = SettingsReadFailure::None;
-    int fieldsRead = 0;   // fields taken, in layout order, before the read stopped
-    int failedLine = 0;   // line of the field that could not be read (0 when none)
+    int fieldsRead = 0;  // fields taken, in layout order, before the read stopped
+    int failedLine = 0;  // line of the field that could not be read (0 when none)
     bool ok() const { return failure == SettingsReadFailure::None; }
     // The follow-ups of line 8 (precision, AutoLoad, window size) may run.
     bool optionsRead() const { return fieldsRead >= 7 + SettingsLineOptionCount; }
@@ -133,12 +133,12 @@ SaveResult WriteSettingsFile(ProgramContext& c);
 
 // The start-up settings step of the main window.
 struct StartupSettingsOutcome {
-    bool readRan = false;             // the file was read (first pass, or option 0 below 1)
-    SettingsReadResult read;          // what the read found (when it ran)
-    bool defaultsPath = false;        // the read failed: options 27/28 reset, file set aside
-    QString keptAs;                   // where an unreadable file was kept ("" when none)
-    bool applyBarFlags = false;       // the read finished: hide the bars the flags name
-    bool repairNeeded = false;        // second pass: no coordinate-system / angle choice
+    bool readRan = false;        // the file was read (first pass, or option 0 below 1)
+    SettingsReadResult read;     // what the read found (when it ran)
+    bool defaultsPath = false;   // the read failed: options 27/28 reset, file set aside
+    QString keptAs;              // where an unreadable file was kept ("" when none)
+    bool applyBarFlags = false;  // the read finished: hide the bars the flags name
+    bool repairNeeded = false;   // second pass: no coordinate-system / angle choice
 };
 
 // Reads the settings on the first pass, and on the second when CfgOpt index 0 is

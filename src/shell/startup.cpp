@@ -1,11 +1,11 @@
 #include "shell/startup.h"
 
-#include "core/launcher.h"
-
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
+
+#include "core/launcher.h"
 
 namespace molvane {
 
@@ -31,9 +31,10 @@ QString FolderWriteTitle() {
 QString FolderWriteMessage(const QString& folder) {
     return QStringLiteral("Molvane cannot write in its program folder causing a loss of function.\r\r") +
            QDir::toNativeSeparators(folder) +
-           QStringLiteral("\r\rSettings and last cases are kept there. Give your user write permission for "
-                          "that folder (or name another one in the MOLVANE_HOME environment variable) and "
-                          "restart Molvane.");
+           QStringLiteral(
+               "\r\rSettings and last cases are kept there. Give your user write permission for "
+               "that folder (or name another one in the MOLVANE_HOME environment variable) and "
+               "restart Molvane.");
 }
 
 bool ScreenSizeAcceptable(QSize pixels) {
@@ -79,9 +80,9 @@ QString ExitConfirmationText(const QString& programTitle, const QDateTime& now) 
 }
 
 QString TerminateNowText(const QString& programTitle) {
-    return programTitle +
-           QStringLiteral(" is searching for an open internet connection. The entire process can take up to "
-                          "several minutes to complete.\r\rDo you wish to terminate the program immediately?");
+    return programTitle + QStringLiteral(
+                              " is searching for an open internet connection. The entire process can take up to "
+                              "several minutes to complete.\r\rDo you wish to terminate the program immediately?");
 }
 
 }  // namespace molvane

@@ -1,8 +1,8 @@
 #include "shell/status_texts.h"
 
-#include "core/program_context.h"
-
 #include <cmath>
+
+#include "core/program_context.h"
 
 namespace molvane {
 
@@ -17,9 +17,7 @@ double SecondsBetween(const QDateTime& from, const QDateTime& to) {
 
 }  // namespace
 
-int TickInterval(bool anyStopwatchRunning) {
-    return anyStopwatchRunning ? TickIntervalStopwatchMs : TickIntervalMs;
-}
+int TickInterval(bool anyStopwatchRunning) { return anyStopwatchRunning ? TickIntervalStopwatchMs : TickIntervalMs; }
 
 QString ClockText(const QTime& now, bool military, bool stopwatchRunning) {
     const int h = now.hour();

@@ -16,7 +16,7 @@
 namespace molvane {
 
 // ---- Panel captions and tips ------------------------------------------------------------
-inline constexpr auto StatusLoadingText = "  Standby - Loading Data";   // panels 1 and 2 at creation
+inline constexpr auto StatusLoadingText = "  Standby - Loading Data";  // panels 1 and 2 at creation
 inline constexpr auto Stopwatch1IdleText = "Click for Timer 1";
 inline constexpr auto Stopwatch2IdleText = "Click for Timer 2";
 inline constexpr auto ClockPanelTip = "Click to Toggle (AM/PM - Military)";
@@ -25,7 +25,7 @@ inline constexpr auto Stopwatch2PanelTip = "Start / Stop / Reset";
 
 // ---- Interval ----------------------------------------------------------------------------
 inline constexpr int TickIntervalMs = 1000;
-inline constexpr int TickIntervalStopwatchMs = 500;   // while either stopwatch runs
+inline constexpr int TickIntervalStopwatchMs = 500;  // while either stopwatch runs
 
 int TickInterval(bool anyStopwatchRunning);
 
@@ -51,13 +51,13 @@ QString StopwatchText(int which, double elapsedSeconds);
 
 // ---- Stopwatches and clock form --------------------------------------------------------
 struct StatusClockState {
-    int ClockMilitary = 0;            // 1: 24-hour clock with " Hours"
+    int ClockMilitary = 0;  // 1: 24-hour clock with " Hours"
     int Stopwatch1Running = 0;
-    QDateTime Stopwatch1Start;        // null until first started; moved on by each pause
+    QDateTime Stopwatch1Start;  // null until first started; moved on by each pause
     QDateTime Stopwatch1Paused;
     int Stopwatch2Running = 0;
-    QDateTime Stopwatch2Start;        // null while stopwatch 2 stands
-    QString DayShown;                 // day of the month last written into panel 2
+    QDateTime Stopwatch2Start;  // null while stopwatch 2 stands
+    QString DayShown;           // day of the month last written into panel 2
 
     bool anyStopwatchRunning() const { return Stopwatch1Running != 0 || Stopwatch2Running != 0; }
 };
@@ -77,7 +77,7 @@ double Stopwatch2Elapsed(const StatusClockState& s, const QDateTime& now);
 struct StatusTickTexts {
     int intervalMs = TickIntervalMs;
     QString clock;
-    std::optional<QString> date;        // and DayShown is updated when set
+    std::optional<QString> date;  // and DayShown is updated when set
     std::optional<QString> stopwatch1;
     std::optional<QString> stopwatch2;
 };
@@ -87,10 +87,10 @@ StatusTickTexts StatusTick(StatusClockState& s, const QDateTime& now, const QLoc
 
 // ---- Mailbox -------------------------------------------------------------------------------
 enum class MailboxAction {
-    None,                       // empty mailbox or a code nobody posts: nothing
-    SetupOutsideProgramTools,   // -99999.9: show the tools of the outside programs present
-    SizeMainWindow,             // -111111: maximised when FullScreen, else normal
-    ApplyAutoLoad,              // -57: AutoLoad caption of toolbar button 13, graphics caption
+    None,                      // empty mailbox or a code nobody posts: nothing
+    SetupOutsideProgramTools,  // -99999.9: show the tools of the outside programs present
+    SizeMainWindow,            // -111111: maximised when FullScreen, else normal
+    ApplyAutoLoad,             // -57: AutoLoad caption of toolbar button 13, graphics caption
 };
 
 struct MailboxDecision {

@@ -1,5 +1,17 @@
 #include "shell/toolbar.h"
 
+#include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+#include <cmath>
+
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "platform/capture.h"
@@ -11,25 +23,14 @@
 #include "shell/main_window.h"
 #include "shell/outside_programs.h"
 
-#include <QtCore/QTimer>
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QPainter>
-#include <QtGui/QPageLayout>
-#include <QtPrintSupport/QPrinter>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QToolButton>
-#include <cmath>
-
 namespace molvane {
 
 QString ApplyGraphicsCaptionValues(Settings& s, double& enhanced) {
     if (s.CfgOpt[opt::LineWidth] <= 0) s.CfgOpt[opt::LineWidth] = 1;
     const QString suffix = QStringLiteral("/") + QString::number(s.CfgOpt[opt::LineWidth]);
     if (enhanced > 1) enhanced = 0;
-    const QString text = s.CfgOpt[opt::BlueBackground] != 0 ? QStringLiteral("Graphics [B") : QStringLiteral("Graphics [W");
+    const QString text =
+        s.CfgOpt[opt::BlueBackground] != 0 ? QStringLiteral("Graphics [B") : QStringLiteral("Graphics [W");
     return (enhanced <= 0 ? QStringLiteral("e") : QString()) + text + suffix + QStringLiteral("] ");
 }
 
@@ -44,7 +45,8 @@ MainToolbar::MainToolbar(QWidget* parent) : QToolBar(QStringLiteral("Toolbar"), 
     setMovable(false);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-    QToolButton* b = addDropDown(tb::Copy, QStringLiteral("Capture Image  "), QStringLiteral("Capture Image on Clipboard"));
+    QToolButton* b =
+        addDropDown(tb::Copy, QStringLiteral("Capture Image  "), QStringLiteral("Capture Image on Clipboard"));
     addItem(b, QStringLiteral("FS"), QStringLiteral("Capture Entire Screen"));
     addItem(b, QStringLiteral("MO"), QStringLiteral("Capture Molvane"));
     addItem(b, QStringLiteral("MOF"), QStringLiteral("Capture Molvane (Active Form)"));
@@ -135,7 +137,7 @@ QAction* MainToolbar::addItem(QToolButton* button, const QString& key, const QSt
     connect(a, &QAction::triggered, this, [this, key] {
         if (onMenuItem) onMenuItem(key);
     });
-    items_.emplace(key, a);   // "ASLite" is a face key and an item key: the first item wins
+    items_.emplace(key, a);  // "ASLite" is a face key and an item key: the first item wins
     return a;
 }
 
@@ -213,10 +215,14 @@ void frmMain::arrange(const QString& key) {
         SetChildWindowState(child_state::Normal);
         Yield();
     }
-    if (key == QLatin1String("Cascade")) CascadeWindows();
-    else if (key == QLatin1String("TileH")) TileWindowsHorizontal();
-    else if (key == QLatin1String("TileV")) TileWindowsVertical();
-    else ArrangeWindowIcons();
+    if (key == QLatin1String("Cascade"))
+        CascadeWindows();
+    else if (key == QLatin1String("TileH"))
+        TileWindowsHorizontal();
+    else if (key == QLatin1String("TileV"))
+        TileWindowsVertical();
+    else
+        ArrangeWindowIcons();
 }
 
 void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
@@ -227,24 +233,35 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
         SaveSettingsSilently();
         c.MainCommand = mailbox::ApplySettings;
     };
-    if (key == QLatin1String("FS")) CaptureEntireScreen();
-    else if (key == QLatin1String("MO")) CaptureProgramWindow();
-    else if (key == QLatin1String("MOF")) CaptureActiveModule();
-    else if (key == QLatin1String("AW")) CaptureActiveWindowDelayed();
-    else if (key == QLatin1String("PVW")) ShowCapturePreview();
-    else if (key == QLatin1String("CL")) ClearCapturedImage();
-    else if (key == QLatin1String("PTR")) PrintCapturedImage();
+    if (key == QLatin1String("FS"))
+        CaptureEntireScreen();
+    else if (key == QLatin1String("MO"))
+        CaptureProgramWindow();
+    else if (key == QLatin1String("MOF"))
+        CaptureActiveModule();
+    else if (key == QLatin1String("AW"))
+        CaptureActiveWindowDelayed();
+    else if (key == QLatin1String("PVW"))
+        ShowCapturePreview();
+    else if (key == QLatin1String("CL"))
+        ClearCapturedImage();
+    else if (key == QLatin1String("PTR"))
+        PrintCapturedImage();
     else if (key == QLatin1String("Help")) {
         frmReports reports(this);
         reports.exec();
-    } else if (key == QLatin1String("WRTF")) OpenWordLink();
-    else if (key == QLatin1String("NRTF")) OpenWordPadLink();
-    else if (key == QLatin1String("ARTF")) OpenPdfLink();
+    } else if (key == QLatin1String("WRTF"))
+        OpenWordLink();
+    else if (key == QLatin1String("NRTF"))
+        OpenWordPadLink();
+    else if (key == QLatin1String("ARTF"))
+        OpenPdfLink();
     else if (key == QLatin1String("EndDoc")) {
         c.DocLink.clear();
         EndPdfDocument();
         EndReportDocument();
-    } else if (key == QLatin1String("AddImage")) AddImageToDocument();
+    } else if (key == QLatin1String("AddImage"))
+        AddImageToDocument();
     else if (key == QLatin1String("bgBlue")) {
         c.settings.CfgOpt[27] = std::int16_t(std::abs(c.settings.CfgOpt[27] - 1));
         c.settings.CfgOpt[28] = std::int16_t(std::abs(c.settings.CfgOpt[27] - 1));
@@ -269,7 +286,8 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
                 if (auto* widget = qobject_cast<QWidget*>(w)) widget->raise();
     } else if (key == QLatin1String("4N6AS") || key == QLatin1String("4N6SC") || key == QLatin1String("CVSWin")) {
         if (hooks.startOutsideProgram) hooks.startOutsideProgram(key);
-    } else if (key == QLatin1String("mnuSAC")) AskSistersAndClones();
+    } else if (key == QLatin1String("mnuSAC"))
+        AskSistersAndClones();
     else if (key == QLatin1String("MCSpecs")) {
         c.BrowserUrl = MotorcycleSpecsUrl;
         OpenUrl();
@@ -279,11 +297,16 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
     } else if (key == QLatin1String("Cascade") || key == QLatin1String("TileH") || key == QLatin1String("TileV") ||
                key == QLatin1String("Arrange")) {
         arrange(key);
-    } else if (key == QLatin1String("MinAll")) SetChildWindowState(child_state::Minimized);
-    else if (key == QLatin1String("ResAll")) SetChildWindowState(child_state::Normal);
-    else if (key == QLatin1String("CloseAll")) SetChildWindowState(child_state::Close);
-    else if (key == QLatin1String("ALon")) setAutoLoad(true);
-    else if (key == QLatin1String("ALoff")) setAutoLoad(false);
+    } else if (key == QLatin1String("MinAll"))
+        SetChildWindowState(child_state::Minimized);
+    else if (key == QLatin1String("ResAll"))
+        SetChildWindowState(child_state::Normal);
+    else if (key == QLatin1String("CloseAll"))
+        SetChildWindowState(child_state::Close);
+    else if (key == QLatin1String("ALon"))
+        setAutoLoad(true);
+    else if (key == QLatin1String("ALoff"))
+        setAutoLoad(false);
     else if (key == QLatin1String("ASon")) {
         c.AutoSaveOn = true;
         Toolbar->setCaption(tb::AutoSave, AutoSaveCaption(true));
@@ -342,7 +365,7 @@ void frmMain::CaptureEntireScreen() {
 void frmMain::CaptureActiveModule() {
     ClearCaptureArea();
     QMdiSubWindow* active = mdi_->activeSubWindow();
-    if (!active) return;   // no module window: nothing captured, no message
+    if (!active) return;  // no module window: nothing captured, no message
     capture_->setPicture(CaptureForm(active));
     CopyCaptureToClipboard();
 }
@@ -376,12 +399,12 @@ void frmMain::PrintCapturedImage() {
     Yield();
     ApplyGraphicsCaption();
     if (capture_->holdsPicture()) {
-        const int a = c.prompter ? c.prompter->message(
-                                       {c.ProgramTitle,
-                                        QStringLiteral("A Captured Image exists.  Print the previously Captured "
-                                                       "Image?\r\rNote:  No = Clear Captured Image and Exit"),
-                                        MsgIcon::Question, MsgButtons::YesNo, answer::No})
-                                 : answer::No;
+        const int a =
+            c.prompter ? c.prompter->message({c.ProgramTitle,
+                                              QStringLiteral("A Captured Image exists.  Print the previously Captured "
+                                                             "Image?\r\rNote:  No = Clear Captured Image and Exit"),
+                                              MsgIcon::Question, MsgButtons::YesNo, answer::No})
+                       : answer::No;
         if (a != answer::Yes) {
             ClearCapturedImage();
             return;
@@ -456,9 +479,12 @@ void frmMain::AddImageToDocument() {
             form.exec();
             choice = int(c.ResultValue);
         }
-        if (choice == 1) OpenWordLink();
-        else if (choice == 2) OpenWordPadLink();
-        else if (choice == 3) OpenPdfLink();
+        if (choice == 1)
+            OpenWordLink();
+        else if (choice == 2)
+            OpenWordPadLink();
+        else if (choice == 3)
+            OpenPdfLink();
     }
     ClearCaptureArea();
 }

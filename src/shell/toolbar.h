@@ -4,12 +4,12 @@
 // a button's face runs frmMain::Toolbar_ButtonClick with the button's key, an item of
 // its menu frmMain::Toolbar_ButtonMenuClick with the item's key.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <QtWidgets/QToolBar>
 #include <functional>
 #include <map>
+
+#include "core/settings.h"
 
 class QAction;
 class QToolButton;

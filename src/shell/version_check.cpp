@@ -46,9 +46,7 @@ VersionDate FindVersionDate(const QString& page) {
     return d;
 }
 
-bool IsNewerBuild(const QString& buildDate, const QString& pageDate) {
-    return !(Val(buildDate) >= Val(pageDate));
-}
+bool IsNewerBuild(const QString& buildDate, const QString& pageDate) { return !(Val(buildDate) >= Val(pageDate)); }
 
 NewsMessage FindNewsMessage(const QString& page) {
     NewsMessage m;

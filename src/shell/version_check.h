@@ -58,10 +58,10 @@ class VersionCheck final : public QObject {
 public:
     enum class VersionOutcome {
         NotRun,
-        Unreachable,   // a fetch failed (no network, error status, time-out): nothing shown
-        NotNewer,      // the page's date is not later than this build
-        Declined,      // newer build offered, the user said No
-        Accepted,      // newer build offered, the download page opened in the browser
+        Unreachable,  // a fetch failed (no network, error status, time-out): nothing shown
+        NotNewer,     // the page's date is not later than this build
+        Declined,     // newer build offered, the user said No
+        Accepted,     // newer build offered, the download page opened in the browser
     };
     enum class NewsOutcome { NotRun, Unreachable, NoMessage, Suppressed, KeepShowing, Declined };
 

@@ -92,9 +92,10 @@ public:
             return error_at(c.line, c.number, 73, 76, "card " + std::to_string(c.number) + " has no second card");
         }
         return error_at(c.line, c.number, c.second != 0 ? 73 : 77, 80,
-                        "misplaced " + (c.number >= 8 && c.number <= 11 && c.second > 0
-                                            ? "row " + std::to_string(c.second) + " of card " + std::to_string(c.number)
-                                            : card_name(c.number, c.second)) +
+                        "misplaced " +
+                            (c.number >= 8 && c.number <= 11 && c.second > 0
+                                 ? "row " + std::to_string(c.second) + " of card " + std::to_string(c.number)
+                                 : card_name(c.number, c.second)) +
                             "; " + expected);
     }
 
@@ -112,7 +113,8 @@ std::optional<DeckError> read_table(Walker& w, int number, WheelTable& table) {
     if (auto e = w.take(number, 0, header)) return e;
     table.header = *header;
     const double sw = header->field[3];
-    if (sw != -1.0 && sw != 0.0) return field_error(*header, 3, "table switch must be -1 or 0 (read " + number_text(sw) + ")");
+    if (sw != -1.0 && sw != 0.0)
+        return field_error(*header, 3, "table switch must be -1 or 0 (read " + number_text(sw) + ")");
     const double mode = header->field[5];
     if (mode != 0.0 && mode != 1.0 && mode != 2.0) {
         return field_error(*header, 5, "entry mode must be 0, 1 or 2 (read " + number_text(mode) + ")");
@@ -131,30 +133,33 @@ std::optional<DeckError> read_table(Walker& w, int number, WheelTable& table) {
             if (!row->blank[std::size_t(i)]) return field_error(*row, i, "a table row holds five fields only");
         }
         if (!table.rows.empty() && values[0] < table.rows.back()[0]) {
-            return field_error(*row, 0, "row time " + number_text(values[0]) + " goes back from " +
-                                            number_text(table.rows.back()[0]));
+            return field_error(
+                *row, 0, "row time " + number_text(values[0]) + " goes back from " + number_text(table.rows.back()[0]));
         }
         table.rows.push_back(values);
         w.advance();
     }
     if (mode != 0.0 && header->field[2] != double(table.rows.size())) {
-        return field_error(*header, 2, "entry count " + number_text(header->field[2]) + " does not match the " +
-                                           std::to_string(table.rows.size()) + " rows that follow");
+        return field_error(*header, 2,
+                           "entry count " + number_text(header->field[2]) + " does not match the " +
+                               std::to_string(table.rows.size()) + " rows that follow");
     }
     return std::nullopt;
 }
 
 std::optional<DeckError> require_positive(const Card& c, int field, const char* what) {
     const double v = c.field[std::size_t(field)];
-    if (!(v > 0)) return field_error(c, field, std::string(what) + " must be greater than 0 (read " + number_text(v) + ")");
+    if (!(v > 0))
+        return field_error(c, field, std::string(what) + " must be greater than 0 (read " + number_text(v) + ")");
     return std::nullopt;
 }
 
 std::optional<DeckError> check_option(const Card& c, int field, double max, const char* name) {
     const double v = c.field[std::size_t(field)];
     if (v < 0 || v > max || v != std::floor(v)) {
-        return field_error(c, field, std::string(name) + " must be a whole number from 0 to " + number_text(max) +
-                                         " (read " + number_text(v) + ")");
+        return field_error(c, field,
+                           std::string(name) + " must be a whole number from 0 to " + number_text(max) + " (read " +
+                               number_text(v) + ")");
     }
     return std::nullopt;
 }
@@ -292,9 +297,9 @@ DeckResult read_deck(std::string_view text) {
             }
             const std::string_view t = trim(line.substr(1));
             if (t.substr(0, 7) == "IUNITS=" && t.substr(7, 6) != "ORIGIN") {
-                result.error = error_at(line_no, 0, 1, int(line.size()),
-                                        "deck units " + std::string(t.substr(7)) +
-                                            ": the engine reads engine (ORIGINAL) units only");
+                result.error = error_at(
+                    line_no, 0, 1, int(line.size()),
+                    "deck units " + std::string(t.substr(7)) + ": the engine reads engine (ORIGINAL) units only");
                 return result;
             }
             continue;
@@ -331,7 +336,8 @@ DeckResult read_deck(std::string_view text) {
         }
         if (!trim(columns(line, 73, 76)).empty() && c.number != 9999 && (c.number < 8 || c.number > 11) &&
             c.second != 1) {
-            result.error = error_at(line_no, c.number, 73, 76, "card " + std::to_string(c.number) + " has no second card");
+            result.error =
+                error_at(line_no, c.number, 73, 76, "card " + std::to_string(c.number) + " has no second card");
             return result;
         }
         cards.push_back(std::move(c));
@@ -468,7 +474,8 @@ DeckResult read_deck(std::string_view text) {
         result.error = field_error(*c, deck.mu1 < 0 ? 4 : 5, "road friction must not be negative");
         return result;
     }
-    if (deck.mirror_switch == 0.0 && !c->blank[8]) deck.notes.push_back("card 12: mirror switch on; the mirror is not modelled");
+    if (deck.mirror_switch == 0.0 && !c->blank[8])
+        deck.notes.push_back("card 12: mirror switch on; the mirror is not modelled");
 
     if (two) {
         if (fail(w.take(13, 0, c))) return result;
@@ -482,8 +489,8 @@ DeckResult read_deck(std::string_view text) {
         if (fail(require_positive(*c, 0, "DELPSO"))) return result;
         const double rays = 360.0 / deck.delpso;
         if (rays != std::floor(rays) || rays < 3 || rays > 3600) {
-            result.error = field_error(*c, 0, "DELPSO must divide 360 into 3 to 3600 rays (read " +
-                                                  number_text(deck.delpso) + ")");
+            result.error = field_error(
+                *c, 0, "DELPSO must divide 360 into 3 to 3600 rays (read " + number_text(deck.delpso) + ")");
             return result;
         }
         if (fail(require_positive(*c, 1, "DELRHO"))) return result;
@@ -510,9 +517,9 @@ DeckResult read_deck(std::string_view text) {
         int number, second;
         const char* what;
     };
-    static const Optional optional[] = {{24, 0, "dual and tandem wheels"}, {24, 1, "tyre radii"},
+    static const Optional optional[] = {{24, 0, "dual and tandem wheels"},   {24, 1, "tyre radii"},
                                         {80, 0, "damage data of vehicle 1"}, {85, 0, "damage data of vehicle 2"},
-                                        {86, 0, "impact positions"},       {87, 0, "rest positions"}};
+                                        {86, 0, "impact positions"},         {87, 0, "rest positions"}};
     for (const auto& o : optional) {
         if (fail(w.take_optional(o.number, o.second, c))) return result;
         if (!c) continue;
@@ -534,8 +541,8 @@ DeckResult read_deck(std::string_view text) {
     if (fail(check_option(*c, 3, 3, "IOPT3"))) return result;
     if (fail(check_option(*c, 5, 1, "IDUMP4"))) return result;
     if (fail(check_option(*c, 6, 3, "IOPTHP"))) return result;
-    static const char* option_names[] = {"NOTIRE", "TMOD", "IRDUMP", "IOPT3", "FORFEED",
-                                         "IDUMP4", "IOPTHP", "IND1",  "IND2"};
+    static const char* option_names[] = {"NOTIRE", "TMOD",   "IRDUMP", "IOPT3", "FORFEED",
+                                         "IDUMP4", "IOPTHP", "IND1",   "IND2"};
     for (int i = 0; i < 9; ++i) {
         // Tyre positions are always written, so NOTIRE 1 asks for nothing new.
         const double v = c->field[std::size_t(i)];

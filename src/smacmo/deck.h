@@ -52,7 +52,7 @@ struct VehicleInput {
     // dimensions and inertia
     double a = 0, b = 0, track = 0, inertia = 0, mass = 0, rear_steer = 0;
     double xf = 0, xr = 0, ys = 0;
-    std::array<double, 4> cornering{};  // lb per radian, RF, LF, RR, LR
+    std::array<double, 4> cornering{};    // lb per radian, RF, LF, RR, LR
     std::array<double, 3> restitution{};  // C0, C1, C2
     WheelTable forces;
     WheelTable steer;
@@ -76,9 +76,9 @@ struct Deck {
     std::string cdc[2];
     std::optional<std::array<double, 9>> rest_positions;    // card 87
     std::optional<std::array<double, 9>> impact_positions;  // card 86
-    std::array<double, 9> options{};  // card 9999
-    std::vector<std::string> lines;   // every line of the deck, for the echo
-    std::vector<std::string> notes;   // what the deck asks that is not modelled
+    std::array<double, 9> options{};                        // card 9999
+    std::vector<std::string> lines;                         // every line of the deck, for the echo
+    std::vector<std::string> notes;                         // what the deck asks that is not modelled
 };
 
 struct DeckResult {

@@ -50,9 +50,9 @@ struct Touch {
 };
 
 struct Eval {
-    std::array<double, 2> fx{}, fy{}, m{};    // all forces, ground axes
-    std::array<double, 2> cfx{}, cfy{};        // contact forces only
-    std::array<bool, 2> pushed{};              // a contact or driving force acts
+    std::array<double, 2> fx{}, fy{}, m{};  // all forces, ground axes
+    std::array<double, 2> cfx{}, cfy{};     // contact forces only
+    std::array<bool, 2> pushed{};           // a contact or driving force acts
     bool contact = false;
     double gap = 0, closing = 0;  // of the bounding circles, two vehicles only
     std::array<std::array<WheelRecord, 4>, 2> wheel{};
@@ -401,8 +401,8 @@ private:
                 corner[std::size_t(i)][std::size_t(2 * k + 1)] = b.y + xs[k] * b.spsi + ys[k] * b.cpsi;
             }
         }
-        const double axes[4][2] = {{b_[0].cpsi, b_[0].spsi}, {-b_[0].spsi, b_[0].cpsi},
-                                   {b_[1].cpsi, b_[1].spsi}, {-b_[1].spsi, b_[1].cpsi}};
+        const double axes[4][2] = {
+            {b_[0].cpsi, b_[0].spsi}, {-b_[0].spsi, b_[0].cpsi}, {b_[1].cpsi, b_[1].spsi}, {-b_[1].spsi, b_[1].cpsi}};
         for (const auto& a : axes) {
             double lo[2], hi[2];
             for (int i = 0; i < 2; ++i) {
@@ -425,8 +425,8 @@ private:
         const Body& b2 = b_[1];
         const double dx = b2.x - b1.x, dy = b2.y - b1.y;
         const double dist = std::sqrt(dx * dx + dy * dy);
-        closing = dist > 0 ? -((b2.vx - b1.vx) * dx + (b2.vy - b1.vy) * dy) / dist
-                           : std::numeric_limits<double>::infinity();
+        closing =
+            dist > 0 ? -((b2.vx - b1.vx) * dx + (b2.vy - b1.vy) * dy) / dist : std::numeric_limits<double>::infinity();
         return dist - (b1.bound + b2.bound);
     }
 

@@ -3,31 +3,31 @@
 // by road friction, and a deformable layer sampled by radial rays for the collision.
 // Records are kept in output units: ft, ft/s, ft/s^2, deg, deg/s, mph.
 
-#include "smacmo/deck.h"
-
 #include <array>
 #include <string>
 #include <vector>
+
+#include "smacmo/deck.h"
 
 namespace smacmo {
 
 struct WheelRecord {
     double x = 0, y = 0;  // ground position of the patch, ft
     bool sliding = false;
-    double steer = 0;     // deg
-    double load = 0;      // lb
-    double mu = 0;        // friction available
-    double demand = 0;    // resultant force / load
+    double steer = 0;   // deg
+    double load = 0;    // lb
+    double mu = 0;      // friction available
+    double demand = 0;  // resultant force / load
 };
 
 struct VehicleRecord {
-    double x = 0, y = 0, psi = 0;  // ft, ft, deg
-    double u = 0, v = 0, r = 0;    // ft/s, ft/s, deg/s (vehicle axes)
-    double ax = 0, ay = 0;         // ft/s^2, vehicle axes
-    double delta_v = 0;            // mph since first contact
-    double vx = 0, vy = 0;         // ft/s, ground axes
-    double gax = 0, gay = 0;       // ft/s^2, ground axes
-    double velocity_angle = 0;     // deg, atan2(v, u)
+    double x = 0, y = 0, psi = 0;        // ft, ft, deg
+    double u = 0, v = 0, r = 0;          // ft/s, ft/s, deg/s (vehicle axes)
+    double ax = 0, ay = 0;               // ft/s^2, vehicle axes
+    double delta_v = 0;                  // mph since first contact
+    double vx = 0, vy = 0;               // ft/s, ground axes
+    double gax = 0, gay = 0;             // ft/s^2, ground axes
+    double velocity_angle = 0;           // deg, atan2(v, u)
     std::array<WheelRecord, 4> wheel{};  // RF, LF, RR, LR
 };
 
@@ -42,10 +42,10 @@ struct Record {
 
 // One ray of a vehicle's deformable layer.
 struct Ray {
-    double angle = 0;  // deg in (-180, 180], vehicle axes
-    double r0 = 0;     // undeformed radius, in
-    double length = 0; // outline length it stands for, in
-    double dmax = 0;   // largest deflection reached, in
+    double angle = 0;      // deg in (-180, 180], vehicle axes
+    double r0 = 0;         // undeformed radius, in
+    double length = 0;     // outline length it stands for, in
+    double dmax = 0;       // largest deflection reached, in
     double permanent = 0;  // permanent crush, in
 };
 

@@ -1,12 +1,12 @@
 // smacMO: runs a collision-simulation card deck and writes its datasets beside it.
 //   smacMO [--folder DIR] [--input FILE]
-#include "smacmo/output.h"
-
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "smacmo/output.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +15,8 @@ namespace {
 bool same_name(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     }
     return true;
 }

@@ -1,13 +1,13 @@
 #include "smacmo/output.h"
 
-#include "smacmo/save_file.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "smacmo/save_file.h"
 
 namespace smacmo {
 
@@ -80,9 +80,9 @@ std::string slam_vehicle(const Result& r, int i) {
     t.line(" smacMO - vehicle " + std::to_string(i + 1) + " tyre positions (ft, ground axes); * = sliding wheel");
     t.line(" Phase: 0 trajectory, 1 collision, 2 separation; velocity angle atan2(V, U) in deg");
     t.line(pad_left("Time", 10) + pad_left("Phase", 6) + pad_left("VelAngle", 10) + std::string(6, ' ') +
-           pad_left("RF X", 10) + " " + pad_left("RF Y", 10) + " " + pad_left("LF X", 10) + " " +
-           pad_left("LF Y", 10) + " " + pad_left("RR X", 10) + " " + pad_left("RR Y", 10) + " " +
-           pad_left("LR X", 10) + " " + pad_left("LR Y", 10));
+           pad_left("RF X", 10) + " " + pad_left("RF Y", 10) + " " + pad_left("LF X", 10) + " " + pad_left("LF Y", 10) +
+           " " + pad_left("RR X", 10) + " " + pad_left("RR Y", 10) + " " + pad_left("LR X", 10) + " " +
+           pad_left("LR Y", 10));
     t.line(" " + std::string(118, '-'));
     for (const Record& rec : r.records) {
         const VehicleRecord& v = rec.vehicle[std::size_t(i)];
@@ -173,8 +173,8 @@ std::string slam_system(const Result& r) {
     Text t;
     t.line(" smacMO - system linear and angular momentum");
     t.line(" PX, PY (lb s, ground axes), HZ about the origin (lb in s), kinetic energy (in lb)");
-    t.line(pad_left("Time", 12) + pad_left("Phase", 6) + pad_left("PX", 18) + pad_left("PY", 18) +
-           pad_left("HZ", 18) + pad_left("Energy", 18));
+    t.line(pad_left("Time", 12) + pad_left("Phase", 6) + pad_left("PX", 18) + pad_left("PY", 18) + pad_left("HZ", 18) +
+           pad_left("Energy", 18));
     for (const Record& rec : r.records) {
         t.line(fit_number(rec.t, 12, 4) + pad_left(std::to_string(rec.phase), 6) +
                row({rec.px, rec.py, rec.hz, rec.energy}, 18, 6));
@@ -186,8 +186,8 @@ std::string pos_vel_acc(const Result& r) {
     Text t;
     t.line(" smacMO - position, velocity and acceleration of every vehicle, ground axes");
     t.line(pad_left("Time", 12) + pad_left("Veh", 4) + pad_left("X (ft)", 14) + pad_left("Y (ft)", 14) +
-           pad_left("PSI (deg)", 14) + pad_left("VX (ft/s)", 14) + pad_left("VY (ft/s)", 14) +
-           pad_left("PSIDOT", 14) + pad_left("AX (ft/s^2)", 14) + pad_left("AY (ft/s^2)", 14));
+           pad_left("PSI (deg)", 14) + pad_left("VX (ft/s)", 14) + pad_left("VY (ft/s)", 14) + pad_left("PSIDOT", 14) +
+           pad_left("AX (ft/s^2)", 14) + pad_left("AY (ft/s^2)", 14));
     for (const Record& rec : r.records) {
         for (int i = 0; i < r.vehicles; ++i) {
             const VehicleRecord& v = rec.vehicle[std::size_t(i)];
@@ -201,8 +201,8 @@ std::string pos_vel_acc(const Result& r) {
 std::string output_summary(const Deck& deck, const Result& r) {
     Text t;
     t.line(" smacMO - collision simulation summary");
-    t.line(" Vehicles: " + std::to_string(r.vehicles) + "   Steps: " + std::to_string(r.steps) + "   Records: " +
-           std::to_string(r.records.size()));
+    t.line(" Vehicles: " + std::to_string(r.vehicles) + "   Steps: " + std::to_string(r.steps) +
+           "   Records: " + std::to_string(r.records.size()));
     t.line(" End: t = " + fixed(r.end_time, 4) + " s, " +
            (r.at_rest ? std::string("every vehicle at rest") : "maximum time TF reached"));
     if (r.vehicles == 2) {
@@ -215,11 +215,10 @@ std::string output_summary(const Deck& deck, const Result& r) {
         t.line(" Vehicle " + std::to_string(i + 1) + (deck.cdc[ii].empty() ? "" : "  CDC " + deck.cdc[ii]));
         if (r.contact) {
             const VehicleRecord& c = r.at_contact[ii];
-            t.line("   At first contact: X " + fixed(c.x, 3) + " ft, Y " + fixed(c.y, 3) + " ft, PSI " + fixed(c.psi, 2) +
-                   " deg, U " + fixed(c.u, 3) + " ft/s, V " + fixed(c.v, 3) + " ft/s");
-            t.line("   Delta-V " + fixed(r.delta_v[ii], 3) + " mph, PDOF " + fixed(r.pdof[ii], 1) +
-                   " deg, impulse " + fixed(r.impulse[ii][0], 2) + ", " + fixed(r.impulse[ii][1], 2) +
-                   " lb s (vehicle axes)");
+            t.line("   At first contact: X " + fixed(c.x, 3) + " ft, Y " + fixed(c.y, 3) + " ft, PSI " +
+                   fixed(c.psi, 2) + " deg, U " + fixed(c.u, 3) + " ft/s, V " + fixed(c.v, 3) + " ft/s");
+            t.line("   Delta-V " + fixed(r.delta_v[ii], 3) + " mph, PDOF " + fixed(r.pdof[ii], 1) + " deg, impulse " +
+                   fixed(r.impulse[ii][0], 2) + ", " + fixed(r.impulse[ii][1], 2) + " lb s (vehicle axes)");
             if (deck.impact_positions) {
                 const auto& p = *deck.impact_positions;
                 const std::size_t o = ii * 5;
@@ -306,7 +305,8 @@ std::string input_echo(const Deck& d) {
         value("AKV2", d.akv[1]);
         value("AMU", d.amu);
     }
-    for (const Card& c : d.optional_cards) t.line(" Card " + std::to_string(c.number) + (c.second ? " (second)" : "") + ": " + c.text);
+    for (const Card& c : d.optional_cards)
+        t.line(" Card " + std::to_string(c.number) + (c.second ? " (second)" : "") + ": " + c.text);
     std::string options = " Card 9999 options:";
     for (double v : d.options) options += " " + fixed(v, 3);
     t.line(options);

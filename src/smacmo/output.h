@@ -1,13 +1,13 @@
 #pragma once
 // The datasets of a run, as text with CR LF line ends and "." as decimal point.
 
-#include "smacmo/deck.h"
-#include "smacmo/engine.h"
-
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "smacmo/deck.h"
+#include "smacmo/engine.h"
 
 namespace smacmo {
 

@@ -7,8 +7,8 @@
 #include "timedistance/motion_analysis/motion_analysis_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/omni/omni_window.h"
-#include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/recorded_speed/recorded_speed_window.h"
+#include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/two_unit/two_unit_window.h"
 
 namespace molvane {

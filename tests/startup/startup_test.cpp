@@ -4,13 +4,14 @@
 // benchmark (scripts/bench --benchmark_filter=Startup): a timed test on a shared
 // machine fails on the machine's load, not on the program.
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace {

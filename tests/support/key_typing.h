@@ -7,13 +7,13 @@
 //
 // Header only: a test executable that uses it links the window toolkit and Qt Test.
 
-#include "forms/form.h"
-
 #include <QtCore/QString>
-#include <QtTest/QTest>
 #include <QtGui/QClipboard>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+
+#include "forms/form.h"
 
 namespace molvane::test {
 

@@ -1,5 +1,7 @@
 #include "support/layout_check.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -31,7 +33,6 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <optional>
 
 namespace molvane::test {
@@ -205,11 +206,12 @@ std::optional<Need> LabelNeed(const QLabel* l) {
         doc.setDocumentMargin(0);
         doc.setHtml(text);
         if (n.wraps) doc.setTextWidth(room.width());
-        n.text = QSize(int(std::ceil(n.wraps ? doc.size().width() : doc.idealWidth())), int(std::ceil(doc.size().height())));
+        n.text =
+            QSize(int(std::ceil(n.wraps ? doc.size().width() : doc.idealWidth())), int(std::ceil(doc.size().height())));
         return n;
     }
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (n.wraps ? Qt::TextWordWrap : 0) |
-                      (l->buddy() ? Qt::TextShowMnemonic : 0);
+    const int flags =
+        Qt::AlignLeft | Qt::AlignTop | (n.wraps ? Qt::TextWordWrap : 0) | (l->buddy() ? Qt::TextShowMnemonic : 0);
     const QRect bound = n.wraps ? QRect(0, 0, std::max(1, room.width()), 1 << 20) : QRect(0, 0, 1 << 20, 1 << 20);
     n.text = fm.boundingRect(bound, flags, text).size();
     return n;
@@ -240,9 +242,9 @@ std::optional<Need> ButtonNeed(const QAbstractButton* b) {
         return std::nullopt;
     }
     const QFontMetrics fm(b->font());
-    QSize text_ = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic,
-                                  b->text())
-                      .size();
+    QSize text_ =
+        fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, b->text())
+            .size();
     if (!opt.icon.isNull()) text_.rwidth() += opt.iconSize.width() + 4;
     return Need{text_, b->style()->subElementRect(part, &opt, b), false};
 }
@@ -283,10 +285,14 @@ std::optional<Need> ValueBoxNeed(const QLineEdit* e) {
 
 void CheckText(const QWidget* w, QStringList& out) {
     std::optional<Need> need;
-    if (auto* l = qobject_cast<const QLabel*>(w)) need = LabelNeed(l);
-    else if (auto* b = qobject_cast<const QAbstractButton*>(w)) need = ButtonNeed(b);
-    else if (auto* g = qobject_cast<const QGroupBox*>(w)) need = GroupBoxNeed(g);
-    else if (auto* e = qobject_cast<const QLineEdit*>(w)) need = ValueBoxNeed(e);
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        need = LabelNeed(l);
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        need = ButtonNeed(b);
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        need = GroupBoxNeed(g);
+    else if (auto* e = qobject_cast<const QLineEdit*>(w))
+        need = ValueBoxNeed(e);
     if (!need) return;
     const bool narrow = need->text.width() > need->room.width();
     const bool low = need->text.height() > need->room.height();
@@ -298,7 +304,9 @@ void CheckText(const QWidget* w, QStringList& out) {
 
 // ---- Controls over each other ----------------------------------------------------------------
 
-bool IsEditBox(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) && w->objectName() == QLatin1String("TextS"); }
+bool IsEditBox(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) && w->objectName() == QLatin1String("TextS");
+}
 
 // The inline edit box lies over the value label it edits, by design.
 bool OverValueLabel(const QWidget* box, const QWidget* window) {
@@ -431,8 +439,8 @@ void OnLayoutScreens(const std::function<void()>& body) {
                 continue;
             relayed << line;
         }
-        ADD_FAILURE() << "on the screen " << s.name.toStdString()
-                      << (finished ? "" : " (the run did not finish)") << ":\n"
+        ADD_FAILURE() << "on the screen " << s.name.toStdString() << (finished ? "" : " (the run did not finish)")
+                      << ":\n"
                       << relayed.join(QLatin1Char('\n')).left(20000).toStdString();
     }
 }
@@ -494,8 +502,9 @@ QStringList LayoutOffences(const QWidget* widget, const QRect& workArea) {
 bool ExpectLayoutFits(const QWidget* widget, const QString& view) {
     SettleLayouts();
     const LayoutScreen* screen = CurrentLayoutScreen();
-    const QString where = view + QStringLiteral(" on ") +
-                          (screen ? screen->name : QStringLiteral("the default screen (%1)").arg(SizeText(WorkArea().size())));
+    const QString where =
+        view + QStringLiteral(" on ") +
+        (screen ? screen->name : QStringLiteral("the default screen (%1)").arg(SizeText(WorkArea().size())));
     const QStringList offences = LayoutOffences(widget, WorkArea());
     for (const QString& o : offences) ADD_FAILURE() << where.toStdString() << ": " << o.toStdString();
     return offences.isEmpty();

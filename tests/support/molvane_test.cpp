@@ -1,14 +1,14 @@
 #include "support/molvane_test.h"
 
-#include "core/handler_failure.h"
-#include "core/module_registry.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
+
+#include "core/handler_failure.h"
+#include "core/module_registry.h"
 
 namespace molvane::test {
 
@@ -75,8 +75,7 @@ void InstallModalDialogWatchdog(int pollMilliseconds) {
         if (!modal) return;
         QString what = modal->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) what += QStringLiteral(" / ") + box->text();
-        ADD_FAILURE() << "unexpected modal dialog: " << modal->metaObject()->className() << " "
-                      << what.toStdString();
+        ADD_FAILURE() << "unexpected modal dialog: " << modal->metaObject()->className() << " " << what.toStdString();
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else

@@ -3,14 +3,15 @@
 // folder that is also the current folder, and scripted stand-ins for every question
 // and outside launch. An unexpected question fails the test instead of blocking it.
 
-#include "core/program_context.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QTemporaryDir>
 #include <deque>
-#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
+
+#include "core/program_context.h"
 
 namespace molvane::test {
 
@@ -19,7 +20,7 @@ public:
     // Answers given in order; a question with no scripted answer fails the test.
     std::deque<int> answers;
     std::deque<std::optional<QString>> inputs;
-    std::vector<MessageRequest> shown;        // every message asked, in order
+    std::vector<MessageRequest> shown;  // every message asked, in order
     std::vector<InputRequest> asked;
 
     int message(const MessageRequest& r) override;
@@ -28,7 +29,7 @@ public:
 
 class ScriptedFileChooser final : public FileChooser {
 public:
-    std::deque<QString> answers;              // "" stands for Cancel
+    std::deque<QString> answers;  // "" stands for Cancel
     std::vector<FileRequest> requests;
     QString choose(const FileRequest& r) override;
 };

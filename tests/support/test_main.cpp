@@ -3,17 +3,17 @@
 // fails a test which opens a real modal dialog; an exception stopped at the edge of a
 // handler fails the test that caused it.
 
-#include "support/molvane_test.h"
-
-#include "core/file_io.h"
+#include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <thread>
+
+#include "core/file_io.h"
+#include "support/molvane_test.h"
 
 namespace {
 

@@ -47,27 +47,56 @@ void AnimationFile::write(CaseWriter& w, const StrideCase& c) {
     w.number(double(c.VehicleCount)).endLine();
     const int count = c.VehicleCount < 0 ? 0 : (c.VehicleCount > MaxVehicles ? MaxVehicles : c.VehicleCount);
     for (int v = 1; v <= count; ++v) {
-        w.number(double(c.PhaseMode[v])).number(0.0).number(c.StartDistance[v]).number(c.VehicleSpeed[v])
-            .number(c.NoseMarkDepth[v]).number(c.VehicleWidth[v]).number(c.VehicleLength[v])
-            .number(c.ApproachDirection[v]).number(c.LaneWidth[v]).number(c.LaneOffset[v]).endLine();
+        w.number(double(c.PhaseMode[v]))
+            .number(0.0)
+            .number(c.StartDistance[v])
+            .number(c.VehicleSpeed[v])
+            .number(c.NoseMarkDepth[v])
+            .number(c.VehicleWidth[v])
+            .number(c.VehicleLength[v])
+            .number(c.ApproachDirection[v])
+            .number(c.LaneWidth[v])
+            .number(c.LaneOffset[v])
+            .endLine();
         if (v <= 2) {
             const UnitInputs& u = c.Unit[v];
-            w.number(c.TurnStartTime[v]).number(c.TurnLateralFactor[v]).number(c.TurnMaxOffset[v])
-                .number(c.TurnProfile[v]).number(c.Prt[v]).number(DistanceOrZero(u.distance))
-                .number(u.initialSpeed).number(u.finalSpeed).number(c.PhaseFactor[v]).endLine();
+            w.number(c.TurnStartTime[v])
+                .number(c.TurnLateralFactor[v])
+                .number(c.TurnMaxOffset[v])
+                .number(c.TurnProfile[v])
+                .number(c.Prt[v])
+                .number(DistanceOrZero(u.distance))
+                .number(u.initialSpeed)
+                .number(u.finalSpeed)
+                .number(c.PhaseFactor[v])
+                .endLine();
         }
     }
-    w.number(double(c.CenterMode)).number(0.0).number(c.ZoomDistance).number(c.HorizontalOffset)
-        .number(c.VerticalOffset).number(c.AutoTime ? 1.0 : 0.0).number(c.TotalTime)
-        .number(double(c.TurnSets)).number(double(c.TurnType1));
+    w.number(double(c.CenterMode))
+        .number(0.0)
+        .number(c.ZoomDistance)
+        .number(c.HorizontalOffset)
+        .number(c.VerticalOffset)
+        .number(c.AutoTime ? 1.0 : 0.0)
+        .number(c.TotalTime)
+        .number(double(c.TurnSets))
+        .number(double(c.TurnType1));
     for (int i = 0; i < 4; ++i) w.number(0.0);
-    w.number(c.DamageOn ? 1.0 : 0.0).number(0.0).number(DistanceOrZero(c.Unit[1].time))
-        .number(DistanceOrZero(c.Unit[2].time)).endLine();
+    w.number(c.DamageOn ? 1.0 : 0.0)
+        .number(0.0)
+        .number(DistanceOrZero(c.Unit[1].time))
+        .number(DistanceOrZero(c.Unit[2].time))
+        .endLine();
     for (int v = 1; v <= MaxVehicles; ++v) w.textLine(c.CrushFile[v]);
     for (int v = 1; v <= 2; ++v) w.textLine(c.TrackFile[v]).numberLine(c.DepartureAngle[v]);
-    w.numberLine(c.TurnRadius[1]).numberLine(c.TurnRadius[2]).numberLine(c.TurnAngle1)
-        .numberLine(c.TurnLateralFactor[3]).numberLine(c.TurnRadius[3]).numberLine(c.TurnAngle2)
-        .numberLine(c.TurnMaxOffset[3]).numberLine(c.TurnStartTime[3]);
+    w.numberLine(c.TurnRadius[1])
+        .numberLine(c.TurnRadius[2])
+        .numberLine(c.TurnAngle1)
+        .numberLine(c.TurnLateralFactor[3])
+        .numberLine(c.TurnRadius[3])
+        .numberLine(c.TurnAngle2)
+        .numberLine(c.TurnMaxOffset[3])
+        .numberLine(c.TurnStartTime[3]);
     w.boolean(c.Vehicle2Swerve).endLine();
 }
 
@@ -130,9 +159,8 @@ bool AnimationFile::read(CaseReader& r, StrideCase& target) {
     c.Vehicle2SwerveText.clear();
     if (!r.atEnd()) {
         Reader tail{r};
-        double* const values[] = {&c.TurnRadius[1], &c.TurnRadius[2], &c.TurnAngle1,
-                                  &c.TurnLateralFactor[3], &c.TurnRadius[3], &c.TurnAngle2,
-                                  &c.TurnMaxOffset[3], &c.TurnStartTime[3]};
+        double* const values[] = {&c.TurnRadius[1], &c.TurnRadius[2], &c.TurnAngle1,       &c.TurnLateralFactor[3],
+                                  &c.TurnRadius[3], &c.TurnAngle2,    &c.TurnMaxOffset[3], &c.TurnStartTime[3]};
         for (double* value : values) {
             const double v = tail.number();
             if (!tail.ok) break;
@@ -191,7 +219,8 @@ SaveResult SaveAnimationFile(const QString& path, StrideCase& c) {
 
 bool LoadAnimationFile(const QString& path, StrideCase& c, QString* refusal) {
     bool read = false;
-    const bool opened = LoadCaseFile(path, [&](CaseReader& r) { read = AnimationFile::read(r, c); }, refusal);
+    const bool opened = LoadCaseFile(
+        path, [&](CaseReader& r) { read = AnimationFile::read(r, c); }, refusal);
     return opened && read;
 }
 

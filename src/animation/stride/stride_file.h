@@ -4,12 +4,12 @@
 // count. The window saves and loads it; the crossing-path and minimum-separation
 // windows hand their case over in it through `AnimationFile`.
 
-#include "animation/stride/stride_model.h"
-#include "core/case_file.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
+
+#include "animation/stride/stride_model.h"
+#include "core/case_file.h"
 
 namespace molvane::zs {
 

@@ -43,14 +43,14 @@ struct StrideCase {
 
     std::array<std::int16_t, 5> PhaseMode{};  // per vehicle; units 1 and 2 use it
     std::array<double, 3> PhaseFactor{};
-    std::array<UnitInputs, 3> Unit{};         // the typed phase inputs
+    std::array<UnitInputs, 3> Unit{};  // the typed phase inputs
     // The phase values the last solve left (the run's motion uses them).
     std::array<double, 3> PhaseDistance{}, PhaseTime{}, PhaseInitialSpeed{}, PhaseFinalSpeed{};
 
     std::array<double, 5> VehicleWidth{}, VehicleLength{}, LaneWidth{}, LaneOffset{};
     std::array<double, 5> ApproachDirection{};  // 360 - the typed angle
     std::array<double, 3> Prt{};
-    std::array<double, 5> VehicleSpeed{};       // vehicles 3, 4 typed; 1, 2 = final speed in a run
+    std::array<double, 5> VehicleSpeed{};  // vehicles 3, 4 typed; 1, 2 = final speed in a run
     std::array<double, 5> StartDistance{};
     std::array<double, 5> NoseMarkDepth{};
 
@@ -73,7 +73,7 @@ struct StrideCase {
     bool AutoTime = false;
     bool StopAtFinalSpeed = false;
     bool DamageOn = false;
-    std::int16_t OutlineMode = 1;   // 1 outlines from the vehicle files, 0 generic shapes
+    std::int16_t OutlineMode = 1;  // 1 outlines from the vehicle files, 0 generic shapes
 };
 
 // Exchanges the start time, lateral factor and maximum offset of turn sets 1 and 2

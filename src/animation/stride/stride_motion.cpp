@@ -1,10 +1,10 @@
 #include "animation/stride/stride_motion.h"
 
-#include "core/angles.h"
-#include "timedistance/common/kinematic_unit_solver.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "core/angles.h"
+#include "timedistance/common/kinematic_unit_solver.h"
 
 namespace molvane::zs {
 
@@ -12,9 +12,12 @@ namespace molvane::zs {
 
 double StepSeconds(TimeStep step) {
     switch (step) {
-        case TimeStep::Thousandth: return 0.001;
-        case TimeStep::TenThousandth: return 0.0001;
-        case TimeStep::Hundredth: break;
+        case TimeStep::Thousandth:
+            return 0.001;
+        case TimeStep::TenThousandth:
+            return 0.0001;
+        case TimeStep::Hundredth:
+            break;
     }
     return 0.01;
 }
@@ -28,9 +31,7 @@ TimeStep StepOfCode(std::int16_t timeStepCode) {
 namespace {
 // The clock in whole ten-thousandths, so the end tests compare exact counts.
 double TicksOf(const RunClock& c) { return 100.0 * c.count100 + 10.0 * c.count1000 + double(c.count10000); }
-double TicksOf(TimeStep step) {
-    return step == TimeStep::Hundredth ? 100 : step == TimeStep::Thousandth ? 10 : 1;
-}
+double TicksOf(TimeStep step) { return step == TimeStep::Hundredth ? 100 : step == TimeStep::Thousandth ? 10 : 1; }
 }  // namespace
 
 ClockTick AdvanceClock(RunClock& c, double totalTime, bool autoTime) {
@@ -129,11 +130,17 @@ void AdvanceUnit(const StrideCase& c, int u, double t, double gravity, UnitProgr
     double distance = p.distance;
     if (mode == PhaseDeceleration) {
         p.speed = vi - a * tau;
-        if (p.speed < vf) { p.speed = vf; reached = true; }
+        if (p.speed < vf) {
+            p.speed = vf;
+            reached = true;
+        }
         distance = vi * tau - a * tau * tau / 2 + p.prtDistance;
     } else if (mode == PhaseAcceleration) {
         p.speed = vi + a * tau;
-        if (p.speed > vf) { p.speed = vf; reached = true; }
+        if (p.speed > vf) {
+            p.speed = vf;
+            reached = true;
+        }
         distance = vi * tau + a * tau * tau / 2 + p.prtDistance;
     }
     if (reached && !p.finalReached) {

@@ -6,9 +6,9 @@
 //
 // Units: ft, s, ft/s, degrees; `gravity` in ft/s^2.
 
-#include "animation/stride/stride_model.h"
-
 #include <array>
+
+#include "animation/stride/stride_model.h"
 
 namespace molvane::zs {
 
@@ -69,8 +69,7 @@ std::array<double, 3> WorkingTurnFactors(const StrideCase& c);
 struct ViewGeometry {
     double viewScale = 1;  // grid units per foot on the 640 x 480 grid
     double referenceX = 319, referenceY = 198;
-    std::array<double, 5> screenHalfLane{}, screenLaneOffset{}, screenHalfWidth{}, screenLength{},
-        screenNoseDepth{};
+    std::array<double, 5> screenHalfLane{}, screenLaneOffset{}, screenHalfWidth{}, screenLength{}, screenNoseDepth{};
     double approachSin2 = 0, approachCos2 = 1;
     std::array<double, 5> dirSin{}, dirCos{}, halfLengthX{}, halfLengthY{};
     int scaleBarFeet = 5;

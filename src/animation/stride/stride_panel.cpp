@@ -1,11 +1,11 @@
 #include "animation/stride/stride_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/number_format.h"
 #include "core/program_context.h"
 #include "core/units.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace molvane::zs {
 namespace {
@@ -46,17 +46,20 @@ void PanelVehicleLabels(ReadoutPanel& p, const StrideCase& c, bool page34, const
     const int page = page34 ? 1 : 0;
     for (int k = 1; k <= 2; ++k) {
         const int b = 8 * (k - 1);
-        if (k == 1) p.headingColour[1] = page34 ? colours.vehicle3 : colours.column1;
-        else if (!page34) p.headingColour[2] = colours.column2;
-        else if (c.VehicleCount > 3) p.headingColour[2] = colours.vehicle4;
+        if (k == 1)
+            p.headingColour[1] = page34 ? colours.vehicle3 : colours.column1;
+        else if (!page34)
+            p.headingColour[2] = colours.column2;
+        else if (c.VehicleCount > 3)
+            p.headingColour[2] = colours.vehicle4;
 
         if (c.VehicleCount >= k + 2 || !page34) {
             p.caption[size_t(24 + k)] = QStringLiteral("# ") + QString::number(k + 2 * page);
             const std::int16_t mode = c.PhaseMode[size_t(k)];
-            p.caption[size_t(2 * k)] = mode < PhaseConstantVelocity && !page34
-                                           ? (mode < PhaseAcceleration ? QStringLiteral("Deceleration")
-                                                                        : QStringLiteral("Acceleration"))
-                                           : QStringLiteral("Constant Speed");
+            p.caption[size_t(2 * k)] =
+                mode < PhaseConstantVelocity && !page34
+                    ? (mode < PhaseAcceleration ? QStringLiteral("Deceleration") : QStringLiteral("Acceleration"))
+                    : QStringLiteral("Constant Speed");
         }
         if (!page34 || k == 1) {
             const bool constant = c.PhaseMode[size_t(k)] == PhaseConstantVelocity;
@@ -167,14 +170,9 @@ QString PanelTipAt(const ReadoutPanel& p, double x, double y, double left) {
     if (!(x >= left && x <= 640)) return {};
     // The first three speeds of a column are shown in the secondary unit, the last
     // three in the primary one; the tips name the unit shown.
-    static const char* const Tips[8] = {nullptr,
-                                        "Initial (Secondary)",
-                                        "Instantaneous (Secondary)",
-                                        "Final (Secondary)",
-                                        nullptr,
-                                        "Initial (Primary)",
-                                        "Instantaneous (Primary)",
-                                        "Final (Primary)"};
+    static const char* const Tips[8] = {
+        nullptr, "Initial (Secondary)", "Instantaneous (Secondary)", "Final (Secondary)",
+        nullptr, "Initial (Primary)",   "Instantaneous (Primary)",   "Final (Primary)"};
     for (int col = 1; col <= 2; ++col)
         for (int k = 0; k < 8; ++k)
             if (Tips[k] && y >= ColumnLineTop(col, k) && y < ColumnLineTop(col, k) + 2 * Line &&
@@ -192,8 +190,8 @@ void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left) {
     for (const QString& t : p.caption) widest = std::max(widest, surface.TextWidth(t));
     for (const QString& t : p.value) widest = std::max(widest, surface.TextWidth(t));
     for (int col = 1; col <= 2; ++col)
-        widest = std::max(widest, surface.TextWidth(p.caption[size_t(2 * col - 1)] + QLatin1Char(' ') +
-                                                    p.caption[size_t(24 + col)]));
+        widest = std::max(
+            widest, surface.TextWidth(p.caption[size_t(2 * col - 1)] + QLatin1Char(' ') + p.caption[size_t(24 + col)]));
     const double room = 640 - left - 1, height = surface.TextHeight();
     double shrink = 1;
     if (widest > room) shrink = room / widest;

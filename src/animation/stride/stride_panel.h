@@ -5,11 +5,11 @@
 // stay until they are overwritten: the turn captions a turn writes hold until the
 // columns are rebuilt.
 
-#include "animation/stride/stride_run.h"
-#include "core/surface.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "animation/stride/stride_run.h"
+#include "core/surface.h"
 
 namespace molvane {
 struct Settings;
@@ -31,7 +31,7 @@ struct ReadoutPanel {
 
 // Colours of the column headings.
 struct PanelColours {
-    Rgb column1, column2;  // page of vehicles 1 and 2
+    Rgb column1, column2;    // page of vehicles 1 and 2
     Rgb vehicle3, vehicle4;  // page of vehicles 3 and 4
 };
 PanelColours DefaultPanelColours();

@@ -1,17 +1,15 @@
 #include "animation/stride/stride_paths.h"
 
-#include "core/angles.h"
-
 #include <cmath>
+
+#include "core/angles.h"
 
 namespace molvane::zs {
 namespace {
 
 int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
-double ArcHeading(double arcDistance, double radius) {
-    return radius != 0 ? arcDistance * 180 / (Pi() * radius) : 0;
-}
+double ArcHeading(double arcDistance, double radius) { return radius != 0 ? arcDistance * 180 / (Pi() * radius) : 0; }
 
 double Below360(double degrees) {
     if (!std::isfinite(degrees)) return degrees;
@@ -58,8 +56,8 @@ void PlaceVehicle1(const StrideCase& c, const std::array<double, 3>& f, const Fr
             s.sign = Sign(c.TurnMaxOffset[1]);
             const double limit = std::abs(c.TurnMaxOffset[1]);
             const double tau = m.t - c.TurnStartTime[1];
-            const double d = s.radiusKnown ? s.arcRadius - s.arcRadius * CosDeg(s.heading)
-                                           : tau * tau * f[1] * gravity / 2;
+            const double d =
+                s.radiusKnown ? s.arcRadius - s.arcRadius * CosDeg(s.heading) : tau * tau * f[1] * gravity / 2;
             double lateral = d;
             if (s.arcRadius == 0 && !s.radiusKnown && gravity * f[1] != 0) {
                 // Without a radius input the arc takes its radius from the speed at

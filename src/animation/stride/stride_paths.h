@@ -5,10 +5,10 @@
 //
 // Units: ft, s, ft/s, degrees; lateral offsets are signed, negative = up (a left turn).
 
+#include <array>
+
 #include "animation/stride/stride_model.h"
 #include "animation/stride/stride_motion.h"
-
-#include <array>
 
 namespace molvane::zs {
 

@@ -1,8 +1,8 @@
 #include "animation/stride/stride_replay.h"
 
-#include "core/angles.h"
-
 #include <cmath>
+
+#include "core/angles.h"
 
 namespace molvane::zs {
 

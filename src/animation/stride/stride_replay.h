@@ -4,10 +4,10 @@
 // 0.2 s, turned by their departure angles. A timed state of the window's runner:
 // `step` is called on every tick and moves on only when the period is over.
 
-#include "vehicles/transfer/motion_analysis_file.h"
-
 #include <array>
 #include <vector>
+
+#include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::zs {
 

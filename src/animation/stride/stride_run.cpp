@@ -1,9 +1,9 @@
 #include "animation/stride/stride_run.h"
 
-#include "core/case_file.h"
-
 #include <cmath>
 #include <utility>
+
+#include "core/case_file.h"
 
 namespace molvane::zs {
 
@@ -49,12 +49,16 @@ void StrideRun::dispatch(StrideCase& c, LiveCommand command) {
         case LiveCommand::TimeIncrement:
             // The window has already moved `TimeStepCode` on.
             switch (c.TimeStepCode) {
-                case 1: state_.clock.coarseStepPending = true; break;
+                case 1:
+                    state_.clock.coarseStepPending = true;
+                    break;
                 case 2:
                     state_.clock.coarseStepPending = false;
                     state_.clock.step = TimeStep::Thousandth;
                     break;
-                default: state_.clock.step = TimeStep::TenThousandth; break;
+                default:
+                    state_.clock.step = TimeStep::TenThousandth;
+                    break;
             }
             return;
         case LiveCommand::ZoomIn: {
@@ -63,11 +67,21 @@ void StrideRun::dispatch(StrideCase& c, LiveCommand command) {
             beep_ = beep_ || beep;
             break;
         }
-        case LiveCommand::ZoomOut: c.ZoomDistance = ZoomOut(c.ZoomDistance); break;
-        case LiveCommand::Up: c.VerticalOffset += 10; break;
-        case LiveCommand::Down: c.VerticalOffset -= 10; break;
-        case LiveCommand::Left: c.HorizontalOffset -= 10; break;
-        case LiveCommand::Right: c.HorizontalOffset += 10; break;
+        case LiveCommand::ZoomOut:
+            c.ZoomDistance = ZoomOut(c.ZoomDistance);
+            break;
+        case LiveCommand::Up:
+            c.VerticalOffset += 10;
+            break;
+        case LiveCommand::Down:
+            c.VerticalOffset -= 10;
+            break;
+        case LiveCommand::Left:
+            c.HorizontalOffset -= 10;
+            break;
+        case LiveCommand::Right:
+            c.HorizontalOffset += 10;
+            break;
         case LiveCommand::Outline:
         case LiveCommand::Damage:
         case LiveCommand::Page34:
@@ -115,8 +129,8 @@ bool StrideRun::frame(StrideCase& c, double now, bool* drawn) {
     if (s.units[1].speed > 0) s.prevSpeed1 = s.units[1].speed;
     AdvanceVehicles(c, t, gravity_, s.units);
     s.turnFactors = WorkingTurnFactors(c);
-    PlaceVehicle1(c, s.turnFactors, FrameMotion{t, step, s.prevSpeed1, s.units[1].speed, s.units[1].distance},
-                  gravity_, s.turn1);
+    PlaceVehicle1(c, s.turnFactors, FrameMotion{t, step, s.prevSpeed1, s.units[1].speed, s.units[1].distance}, gravity_,
+                  s.turn1);
     s.distance[1] = s.turn1.distance;
     if (s.units[2].speed > 0) s.prevSpeed2 = s.units[2].speed;
     PlaceVehicle2(c, FrameMotion{t, step, s.prevSpeed2, s.units[2].speed, s.units[2].distance}, s.turn2);

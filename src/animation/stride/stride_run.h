@@ -4,12 +4,12 @@
 // at the frame boundary and the end of the run. Nothing here draws or waits; the
 // window calls `frame` from its animation runner and draws the state it leaves.
 
-#include "animation/stride/stride_motion.h"
-#include "animation/stride/stride_paths.h"
-
 #include <array>
 #include <optional>
 #include <utility>
+
+#include "animation/stride/stride_motion.h"
+#include "animation/stride/stride_paths.h"
 
 namespace molvane::zs {
 

@@ -1,22 +1,22 @@
 #include "animation/stride/stride_scene.h"
 
+#include <QtCore/QFileInfo>
+#include <algorithm>
+#include <cmath>
+
 #include "core/angles.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/outline/outline.h"
 
-#include <QtCore/QFileInfo>
-#include <algorithm>
-#include <cmath>
-
 namespace molvane::zs {
 namespace {
 
 constexpr Rgb Background{0, 0, 0};
 constexpr Rgb TextColour{255, 255, 255};
-constexpr std::array<Rgb, 5> VehicleColours{Rgb{255, 255, 255}, Rgb{255, 255, 0}, Rgb{0, 255, 255},
-                                            Rgb{255, 128, 0}, Rgb{0, 255, 0}};
+constexpr std::array<Rgb, 5> VehicleColours{Rgb{255, 255, 255}, Rgb{255, 255, 0}, Rgb{0, 255, 255}, Rgb{255, 128, 0},
+                                            Rgb{0, 255, 0}};
 
 // One vehicle at its grid place: its crush-file outline, or a generic shape.
 void DrawFigure(Surface& surface, const StrideCase& c, const ViewGeometry& g, const SceneVehicles& vehicles, int v,
@@ -107,8 +107,8 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s) {
     const double o2 = g.screenLaneOffset[2];
     p[2].x = g.referenceX - s.turn2.along * k + o2 * g.approachSin2;
     p[2].y = g.referenceY - s.turn2.cross * k + o2 * g.approachCos2;
-    p[2].heading = s.turn2.started ? std::atan2(s.turn2.headingSin, s.turn2.headingCos) * DegPerRad()
-                                   : c.ApproachDirection[2];
+    p[2].heading =
+        s.turn2.started ? std::atan2(s.turn2.headingSin, s.turn2.headingCos) * DegPerRad() : c.ApproachDirection[2];
     for (int v = 3; v <= 4; ++v) {
         const double back = (c.StartDistance[v] - s.distance[v]) * k, o = g.screenLaneOffset[v];
         p[v].x = g.referenceX - back * g.dirCos[v] + o * g.dirSin[v];
@@ -118,8 +118,8 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s) {
     return p;
 }
 
-void DrawReplayFigures(Surface& surface, const StrideCase& c, const ViewGeometry& view,
-                       const SceneVehicles& vehicles, const std::array<ReplayFigure, 3>& figures) {
+void DrawReplayFigures(Surface& surface, const StrideCase& c, const ViewGeometry& view, const SceneVehicles& vehicles,
+                       const std::array<ReplayFigure, 3>& figures) {
     surface.Scale(0, 0, 640, 480);
     for (int v = 1; v <= 2; ++v) {
         const ReplayFigure& f = figures[size_t(v)];

@@ -5,15 +5,15 @@
 // The scene is laid out on a 640 x 480 grid; the read-out panel takes the right-hand
 // strip beyond x = 587.
 
+#include <array>
+#include <optional>
+
 #include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_replay.h"
 #include "animation/stride/stride_run.h"
 #include "core/surface.h"
 #include "vehicles/outline/outline.h"
 #include "vehicles/outline/vehicle_geometry.h"
-
-#include <array>
-#include <optional>
 
 namespace molvane::zs {
 
@@ -32,8 +32,8 @@ CrushSize CrushFileSize(const VehicleGeometry& v);
 
 // Where each vehicle's centre and heading fall on the grid in this frame.
 struct ScenePlace {
-    double x = 0, y = 0;    // grid units
-    double heading = 0;     // degrees, 0 = towards +x, clockwise with y down
+    double x = 0, y = 0;  // grid units
+    double heading = 0;   // degrees, 0 = towards +x, clockwise with y down
 };
 std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s);
 
@@ -76,7 +76,7 @@ void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, c
 
 // The replay's figures of this step, drawn over what the scene holds (the figures of
 // earlier points stay, so the track remains on the picture).
-void DrawReplayFigures(Surface& surface, const StrideCase& c, const ViewGeometry& view,
-                       const SceneVehicles& vehicles, const std::array<ReplayFigure, 3>& figures);
+void DrawReplayFigures(Surface& surface, const StrideCase& c, const ViewGeometry& view, const SceneVehicles& vehicles,
+                       const std::array<ReplayFigure, 3>& figures);
 
 }  // namespace molvane::zs

@@ -1,6 +1,10 @@
 #include "animation/stride/stride_window.h"
 
-#include "forms/number_pad.h"
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <cmath>
 
 #include "animation/stride/stride_file.h"
 #include "core/case_file.h"
@@ -12,15 +16,10 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
+#include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "vehicles/outline/crush_vehicle_file.h"
-
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLineEdit>
-#include <cmath>
 
 namespace molvane::zs {
 namespace {
@@ -29,7 +28,7 @@ namespace {
 constexpr int WidthInput = 5, LengthInput = 9, LaneWidthInput = 13, OffsetInput = 16;  // + vehicle
 constexpr int AngleInput = 20, PrtInput = 24, SpeedInput = 28, DistanceInput = 32;     // + vehicle
 constexpr int ZoomInput = 55, HorizontalInput = 56, VerticalInput = 57, TotalTimeInput = 58;
-constexpr int UnitFirstInput = 60;  // unit u: 5u + 55 factor, +1 distance, +2 time, +3 Vi, +4 Vf
+constexpr int UnitFirstInput = 60;                // unit u: 5u + 55 factor, +1 distance, +2 time, +3 Vi, +4 Vf
 constexpr int TurnSetInput[4] = {0, 37, 42, 47};  // lateral f, radius, angle, max dist, time
 
 int UnitOf(int index) { return index >= 65 ? 2 : 1; }
@@ -108,15 +107,15 @@ void frmTDZSTRIDE::build() {
         g.options(Option3, {{u, QStringLiteral("Constant Velocity")}});
         Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")));
         const int base = 5 * u + 55;
-        const InputRow factor =
-            g.input(Label, base, QStringLiteral("Factor"), {}, QStringLiteral("Required (Adjusted for grade and braking)"));
+        const InputRow factor = g.input(Label, base, QStringLiteral("Factor"), {},
+                                        QStringLiteral("Required (Adjusted for grade and braking)"));
         QPushButton* pick = pickUp(g, base, factor);
         const InputRow distance = g.input(Label, base + 1, QStringLiteral("Distance"), feet);
         addUnitLabel(distance.unit, InputUnit::Length);
         const InputRow time = g.input(Label, base + 2, QStringLiteral("Time"), QStringLiteral("seconds"),
                                       QStringLiteral("Required (Adjusted for grade and braking)"));
-        unitRows_[u] = {factor.caption, factor.value, pick, distance.caption, distance.value, distance.unit,
-                        time.caption, time.value, time.unit};
+        unitRows_[u] = {factor.caption, factor.value, pick,       distance.caption, distance.value,
+                        distance.unit,  time.caption, time.value, time.unit};
         addUnitLabel(g.input(Label, base + 3, QStringLiteral("Speed (Initial)"), speed).unit, InputUnit::Speed);
         addUnitLabel(g.input(Label, base + 4, QStringLiteral("Speed (final)"), speed,
                              QStringLiteral("Required (Adjusted for grade and braking)"))
@@ -156,10 +155,13 @@ void frmTDZSTRIDE::build() {
     Label4->setToolTip(QStringLiteral("Central Reference Point from which distances are measured"));
     cfg.options(Option4, {{6, QStringLiteral("Auto")}, {7, QStringLiteral("Centered")}});
     group({6, 7});
-    cfg.text(QStringLiteral("Time Frame"))->setToolTip(QStringLiteral("Time Interval at which vehicles are repositioned"));
-    cfg.options(Option4, {{8, QStringLiteral("1/100")}, {9, QStringLiteral("1/1000")}, {10, QStringLiteral("1/10000")}});
+    cfg.text(QStringLiteral("Time Frame"))
+        ->setToolTip(QStringLiteral("Time Interval at which vehicles are repositioned"));
+    cfg.options(Option4,
+                {{8, QStringLiteral("1/100")}, {9, QStringLiteral("1/1000")}, {10, QStringLiteral("1/10000")}});
     group({8, 9, 10});
-    cfg.check(Check1, 0, QStringLiteral("Auto Time (1/10000)"))->setToolTip(QStringLiteral("Slows Animation prior to Termination"));
+    cfg.check(Check1, 0, QStringLiteral("Auto Time (1/10000)"))
+        ->setToolTip(QStringLiteral("Slows Animation prior to Termination"));
     cfg.check(Check1, 1, QStringLiteral("Terminate Motion at Final Speed"));
     for (int i = 0; i <= 1; ++i)
         connect(Check1(i), &QCheckBox::clicked, this, [this] {
@@ -176,7 +178,7 @@ void frmTDZSTRIDE::build() {
     // The vehicle tables: a row per vehicle under its "Vehicle n" button, a column per
     // input under its heading and unit.
     struct Column {
-        int base;  // the input of vehicle v is base + v
+        int base;      // the input of vehicle v is base + v
         int from, to;  // vehicles that have the input
         const char* heading;
         const char* tip;
@@ -218,20 +220,19 @@ void frmTDZSTRIDE::build() {
         }
         return box;
     };
-    right->addWidget(table(10, QStringLiteral("Vehicle Specifications"), 1, QString(),
-                           {{WidthInput - 1, 1, 4, "Width", "Width of Vehicle", InputUnit::Length, ""},
-                            {LengthInput - 1, 1, 4, "Length", "Length of Vehicle", InputUnit::Length, ""},
-                            {LaneWidthInput - 1, 1, 4, "Lane Width", "Width of \"lane\" on which Vehicle is Traveling",
-                             InputUnit::Length, ""},
-                            {OffsetInput, 2, 4, "Offset", "Distance from Center of \"Lane\" of Vehicle 1",
-                             InputUnit::Length, ""}}));
-    right->addWidget(table(0, QStringLiteral("Initial Conditions"), 5, QStringLiteral("Label Only"),
-                           {{AngleInput, 2, 4, "Angle", "Intercept (Heading) Angle", InputUnit::None, "deg"},
-                            {PrtInput, 1, 2, "PRT", "Time prior to commencing Accelerated Maneuver", InputUnit::None,
-                             "seconds"},
-                            {SpeedInput, 3, 4, "Speed", "Constant Speed", InputUnit::Speed, ""},
-                            {DistanceInput, 1, 4, "Distance", "Initial Distance from Central Reference Point",
-                             InputUnit::Length, ""}}));
+    right->addWidget(
+        table(10, QStringLiteral("Vehicle Specifications"), 1, QString(),
+              {{WidthInput - 1, 1, 4, "Width", "Width of Vehicle", InputUnit::Length, ""},
+               {LengthInput - 1, 1, 4, "Length", "Length of Vehicle", InputUnit::Length, ""},
+               {LaneWidthInput - 1, 1, 4, "Lane Width", "Width of \"lane\" on which Vehicle is Traveling",
+                InputUnit::Length, ""},
+               {OffsetInput, 2, 4, "Offset", "Distance from Center of \"Lane\" of Vehicle 1", InputUnit::Length, ""}}));
+    right->addWidget(table(
+        0, QStringLiteral("Initial Conditions"), 5, QStringLiteral("Label Only"),
+        {{AngleInput, 2, 4, "Angle", "Intercept (Heading) Angle", InputUnit::None, "deg"},
+         {PrtInput, 1, 2, "PRT", "Time prior to commencing Accelerated Maneuver", InputUnit::None, "seconds"},
+         {SpeedInput, 3, 4, "Speed", "Constant Speed", InputUnit::Speed, ""},
+         {DistanceInput, 1, 4, "Distance", "Initial Distance from Central Reference Point", InputUnit::Length, ""}}));
 
     // Vehicle 1's turns (sets 1 and 2) and vehicle 2's (set 3): one frame is shown at
     // a time, switched by the two check boxes.
@@ -243,8 +244,9 @@ void frmTDZSTRIDE::build() {
             turnRows_[index - 36] = {row.caption, row.value, row.unit};
             return row;
         };
-        const InputRow lateral = keep(b, g.input(Label, b, QStringLiteral("Lateral  f"), {},
-                                                 QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
+        const InputRow lateral =
+            keep(b, g.input(Label, b, QStringLiteral("Lateral  f"), {},
+                            QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
         // The pick-up goes with its input.
         if (set <= 2) turnRows_[b - 36] = {lateral.caption, lateral.value, pickUp(g, b, lateral)};
         // A turn is given by its lateral factor "or" by its radius (the word goes with
@@ -260,10 +262,12 @@ void frmTDZSTRIDE::build() {
         if (orText) turnRows_[b + 1 - 36].push_back(orText);
         keep(b + 2, g.input(Label, b + 2, QStringLiteral("Angle"), QStringLiteral("deg"),
                             QStringLiteral("Angle of Exit from Turn measured from the Horizontal")));
-        addUnitLabel(keep(b + 3, g.input(Label, b + 3, QStringLiteral("Max Dist"), feet,
-                                          QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)")))
-                         .unit,
-                     InputUnit::Length);
+        addUnitLabel(
+            keep(b + 3,
+                 g.input(Label, b + 3, QStringLiteral("Max Dist"), feet,
+                         QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)")))
+                .unit,
+            InputUnit::Length);
         keep(b + 4, g.input(Label, b + 4, QStringLiteral("Time"), QStringLiteral("seconds"),
                             QStringLiteral("From Start of Animation to Start of Maneuver")));
     };
@@ -277,8 +281,7 @@ void frmTDZSTRIDE::build() {
     Option6(2)->setToolTip(QStringLiteral("Swerve & Return - 1 maneuver only"));
     Option6(3)->setToolTip(QStringLiteral("Swerve & Return - 2 separate maneuvers"));
     Option6(4)->setToolTip(QStringLiteral("Swerve & Return & Swerve - 2 separate maneuvers"));
-    for (int k = 0; k <= 4; ++k)
-        connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
+    for (int k = 0; k <= 4; ++k) connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
     turnSet(turns, 1);
     turnSet(turns, 2);
     turns.check(Check2, 1, QStringLiteral("Check for Vehicle 2"));
@@ -288,8 +291,7 @@ void frmTDZSTRIDE::build() {
     // "Swerve" and "None" are the two choices of vehicle 2; they exclude each other
     // within their frame, apart from vehicle 1's options.
     turn2.options(Option6, {{8, QStringLiteral("Swerve")}, {9, QStringLiteral("None")}});
-    for (int k : {8, 9})
-        connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
+    for (int k : {8, 9}) connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
     turnSet(turn2, 3);
     turn2.check(Check2, 2, QStringLiteral("Check for Vehicle 1"));
     right->addWidget(Frame(9));
@@ -301,8 +303,7 @@ void frmTDZSTRIDE::build() {
     track.button(Command, 9, QStringLiteral("Vehicle 1"));
     track.button(Command, 10, QStringLiteral("Vehicle 2"));
     track.check(Check1, 2, QStringLiteral("Plot Track"));
-    for (int i : Command.indices())
-        connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
+    for (int i : Command.indices()) connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
     right->addWidget(Frame(4));
     for (int n : {37, 42, 60, 65})
         connect(Option7(n), &QPushButton::clicked, this, [this, n] {
@@ -381,7 +382,8 @@ void frmTDZSTRIDE::stopAnimation() {
 
 void frmTDZSTRIDE::showCenterChoice() {
     const bool off = Case.ZoomDistance == 0;
-    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Option4(6)), static_cast<QWidget*>(Option4(7))})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Option4(6)), static_cast<QWidget*>(Option4(7))})
         w->setVisible(off);
 }
 
@@ -423,8 +425,10 @@ void frmTDZSTRIDE::ShowTurnFrame() {
 void frmTDZSTRIDE::editAfter(int index) {
     const std::vector<int> shown = inputGroup(-1);
     const auto next = std::upper_bound(shown.begin(), shown.end(), index);
-    if (next != shown.end()) Label_Click(*next);
-    else if (!shown.empty()) Label_Click(shown.front());
+    if (next != shown.end())
+        Label_Click(*next);
+    else if (!shown.empty())
+        Label_Click(shown.front());
 }
 
 void frmTDZSTRIDE::Option6_Click(int index) {
@@ -593,34 +597,53 @@ void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
         const int u = UnitOf(index);
         UnitInputs& in = c.Unit[u];
         switch (index - (5 * u + 55)) {
-            case 0: c.PhaseFactor[u] = value; break;
-            case 1: in.distance = blank ? std::nullopt : std::optional<double>(Length(value)); break;
-            case 2: in.time = blank ? std::nullopt : std::optional<double>(value); break;
-            case 3: in.initialSpeed = blank ? std::nullopt : std::optional<double>(Speed(value)); break;
-            case 4: in.finalSpeed = blank ? std::nullopt : std::optional<double>(Speed(value)); break;
+            case 0:
+                c.PhaseFactor[u] = value;
+                break;
+            case 1:
+                in.distance = blank ? std::nullopt : std::optional<double>(Length(value));
+                break;
+            case 2:
+                in.time = blank ? std::nullopt : std::optional<double>(value);
+                break;
+            case 3:
+                in.initialSpeed = blank ? std::nullopt : std::optional<double>(Speed(value));
+                break;
+            case 4:
+                in.finalSpeed = blank ? std::nullopt : std::optional<double>(Speed(value));
+                break;
         }
         if (index != 5 * u + 55) MarkInputCount();
         return;
     }
-    if (index >= WidthInput && index <= WidthInput + 3) c.VehicleWidth[index - WidthInput + 1] = Length(value);
-    else if (index >= LengthInput && index <= LengthInput + 3) c.VehicleLength[index - LengthInput + 1] = Length(value);
-    else if (index >= LaneWidthInput && index <= LaneWidthInput + 3) c.LaneWidth[index - LaneWidthInput + 1] = Length(value);
-    else if (index >= 18 && index <= 20) c.LaneOffset[index - OffsetInput] = Length(value);
+    if (index >= WidthInput && index <= WidthInput + 3)
+        c.VehicleWidth[index - WidthInput + 1] = Length(value);
+    else if (index >= LengthInput && index <= LengthInput + 3)
+        c.VehicleLength[index - LengthInput + 1] = Length(value);
+    else if (index >= LaneWidthInput && index <= LaneWidthInput + 3)
+        c.LaneWidth[index - LaneWidthInput + 1] = Length(value);
+    else if (index >= 18 && index <= 20)
+        c.LaneOffset[index - OffsetInput] = Length(value);
     else if (index >= 22 && index <= 24) {
         c.ApproachDirection[index - AngleInput] = 360 - value;
         if (index == 22) ShowTurnFrameChoice();
-    }
-    else if (index >= 25 && index <= 26) c.Prt[index - PrtInput] = value;
-    else if (index >= 31 && index <= 32) c.VehicleSpeed[index - SpeedInput] = Speed(value);
-    else if (index >= 33 && index <= 36) c.StartDistance[index - DistanceInput] = Length(value);
-    else if (index == 52 || index == 53) c.DepartureAngle[index - 51] = value;
+    } else if (index >= 25 && index <= 26)
+        c.Prt[index - PrtInput] = value;
+    else if (index >= 31 && index <= 32)
+        c.VehicleSpeed[index - SpeedInput] = Speed(value);
+    else if (index >= 33 && index <= 36)
+        c.StartDistance[index - DistanceInput] = Length(value);
+    else if (index == 52 || index == 53)
+        c.DepartureAngle[index - 51] = value;
     else if (index == ZoomInput) {
         c.ZoomDistance = Length(value);
         showCenterChoice();
-    }
-    else if (index == HorizontalInput) c.HorizontalOffset = Length(value);
-    else if (index == VerticalInput) c.VerticalOffset = Length(value);
-    else if (index == TotalTimeInput) c.TotalTime = value;
+    } else if (index == HorizontalInput)
+        c.HorizontalOffset = Length(value);
+    else if (index == VerticalInput)
+        c.VerticalOffset = Length(value);
+    else if (index == TotalTimeInput)
+        c.TotalTime = value;
     for (int set = 1; set <= 3; ++set) {
         const int b = TurnSetInput[set];
         if (index == b) c.TurnLateralFactor[set] = value;
@@ -691,7 +714,8 @@ bool frmTDZSTRIDE::frame() {
     }
     if (replaying_) {
         bool beep = false;
-        if (replay_.step(now(), &beep)) DrawReplayFigures(*Picture1, Case, run_.state().view, vehicles_, replay_.figures());
+        if (replay_.step(now(), &beep))
+            DrawReplayFigures(*Picture1, Case, run_.state().view, vehicles_, replay_.figures());
         if (beep) QApplication::beep();
         if (!replay_.finished()) return true;
         replaying_ = false;
@@ -784,7 +808,8 @@ void frmTDZSTRIDE::showRepeat() {
     // Light cyan while repeating ("Stop" ends it), light green otherwise.
     QPushButton* b = Command1(0);
     b->setText(RepeatOn ? QStringLiteral("Stop") : QStringLiteral("Repeat"));
-    b->setStyleSheet(RepeatOn ? QStringLiteral("background-color: #c0ffff;") : QStringLiteral("background-color: #c0ffc0;"));
+    b->setStyleSheet(RepeatOn ? QStringLiteral("background-color: #c0ffff;")
+                              : QStringLiteral("background-color: #c0ffc0;"));
 }
 
 void frmTDZSTRIDE::Picture1_MouseDown(int button, int, double x, double y) {
@@ -794,8 +819,10 @@ void frmTDZSTRIDE::Picture1_MouseDown(int button, int, double x, double y) {
         showRepeat();
     }
     if (button == 1) return;
-    if (button == 2) PauseOrResume();
-    else StopAndReturn();
+    if (button == 2)
+        PauseOrResume();
+    else
+        StopAndReturn();
 }
 
 void frmTDZSTRIDE::Picture1_MouseMove(int button, int, double x, double y) {
@@ -806,24 +833,40 @@ void frmTDZSTRIDE::Picture1_MouseMove(int button, int, double x, double y) {
 
 void frmTDZSTRIDE::Command1_Click(int index) {
     switch (index) {
-        case 18: Command_Click(0); return;
+        case 18:
+            Command_Click(0);
+            return;
         case 0:
             // Repeat only sets the mode; a new run follows the end of the current one.
             RepeatOn = !RepeatOn;
             showRepeat();
             if (RepeatOn && !run_.running()) StartAnimation();
             return;
-        case 16: PauseOrResume(); return;
+        case 16:
+            PauseOrResume();
+            return;
         case 1:
             Case.TimeStepCode = StrideRun::NextTimeStepCode(Case.TimeStepCode);
             run_.post(LiveCommand::TimeIncrement);
             return;
-        case 4: run_.post(LiveCommand::ZoomIn); return;
-        case 5: run_.post(LiveCommand::ZoomOut); return;
-        case 6: run_.post(LiveCommand::Up); return;
-        case 7: run_.post(LiveCommand::Down); return;
-        case 8: run_.post(LiveCommand::Left); return;
-        case 9: run_.post(LiveCommand::Right); return;
+        case 4:
+            run_.post(LiveCommand::ZoomIn);
+            return;
+        case 5:
+            run_.post(LiveCommand::ZoomOut);
+            return;
+        case 6:
+            run_.post(LiveCommand::Up);
+            return;
+        case 7:
+            run_.post(LiveCommand::Down);
+            return;
+        case 8:
+            run_.post(LiveCommand::Left);
+            return;
+        case 9:
+            run_.post(LiveCommand::Right);
+            return;
         case 10:
             Case.OutlineMode = std::int16_t(Case.OutlineMode == 1 ? 0 : 1);
             Command1(10)->setText(Case.OutlineMode == 1 ? QStringLiteral("Generic") : QStringLiteral("Scale"));
@@ -839,7 +882,8 @@ void frmTDZSTRIDE::Command1_Click(int index) {
             Command1(14)->setText(PanelPage34 ? QStringLiteral("V1 / V2") : QStringLiteral("V3 / V4"));
             run_.post(LiveCommand::Page34);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -875,10 +919,12 @@ void frmTDZSTRIDE::Command_Click(int index) {
     const int v = track ? index - 8 : index;
     ProgramContext& c = ctx();
     c.DialogOpenMode = true;
-    c.DialogFilter = track ? QStringLiteral("Motion Analysis (*.spn) files|*.spn") : QStringLiteral("Crush (*.crs) files|*.crs");
+    c.DialogFilter =
+        track ? QStringLiteral("Motion Analysis (*.spn) files|*.spn") : QStringLiteral("Crush (*.crs) files|*.crs");
     c.DialogExt = track ? QStringLiteral("SPN") : QStringLiteral("CRS");
-    c.DialogTitle = QStringLiteral("Vehicle%1  -  %2").arg(v).arg(track ? QStringLiteral("Motion Analysis File")
-                                                                       : QStringLiteral("Crush File"));
+    c.DialogTitle = QStringLiteral("Vehicle%1  -  %2")
+                        .arg(v)
+                        .arg(track ? QStringLiteral("Motion Analysis File") : QStringLiteral("Crush File"));
     const QString name = Dialog();
     if (track)
         PickTrackFile(v, name);
@@ -940,11 +986,10 @@ void frmTDZSTRIDE::caseLoaded() {
 }
 
 std::vector<FormView> frmTDZSTRIDE::layoutViews() {
-    return {{QStringLiteral("inputs"), [] {}},
-            {QStringLiteral("vehicle 2 turns"), [this] {
-                 Check2(1)->setChecked(true);
-                 Check2_Click(1);
-             }}};
+    return {{QStringLiteral("inputs"), [] {}}, {QStringLiteral("vehicle 2 turns"), [this] {
+                                                    Check2(1)->setChecked(true);
+                                                    Check2_Click(1);
+                                                }}};
 }
 
 }  // namespace molvane::zs

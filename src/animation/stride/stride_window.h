@@ -4,13 +4,13 @@
 // "Start" runs the animation on the window's animation runner, one frame per tick,
 // with the live commands taken at frame boundaries. Cases are kept in ".zsd" files.
 
+#include <memory>
+#include <optional>
+
 #include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_run.h"
 #include "animation/stride/stride_scene.h"
 #include "forms/form.h"
-
-#include <memory>
-#include <optional>
 
 class QCheckBox;
 class QLabel;

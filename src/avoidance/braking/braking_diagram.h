@@ -5,11 +5,11 @@
 // Reaction elements take the palette's entry 8, vehicle 2's entry 9, the numbers
 // entry 1 (the clear speed entry 8); vehicle 1's braking stays red.
 
-#include "core/graph_scheme.h"
-#include "core/surface.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/graph_scheme.h"
+#include "core/surface.h"
 
 namespace molvane::bta {
 

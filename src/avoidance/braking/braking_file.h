@@ -5,10 +5,10 @@
 // internal units, each followed by a move to the next print zone, the blank marker
 // for a blank input, no line end after the last.
 
+#include <vector>
+
 #include "avoidance/braking/braking_model.h"
 #include "avoidance/maneuver_base/maneuver_file.h"
-
-#include <vector>
 
 namespace molvane::bta {
 

@@ -1,10 +1,10 @@
 #include "avoidance/braking/braking_model.h"
 
-#include "core/angles.h"
-#include "core/units.h"
-
 #include <cmath>
 #include <optional>
+
+#include "core/angles.h"
+#include "core/units.h"
 
 namespace molvane::bta {
 

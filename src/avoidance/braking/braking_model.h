@@ -11,10 +11,10 @@
 // cannot be formed (a drag factor of 0 or below, no impact, a zero divisor, a value
 // out of range) is an empty text, never a number left from an earlier run.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/settings.h"
 
 namespace molvane::bta {
 
@@ -39,21 +39,21 @@ using BrakingValues = std::array<double, 14>;
 
 // Every text of the window the computation writes, by the window's control indices.
 struct BrakingDisplay {
-    std::array<QString, 16> Dataout;  // the output column, 0..15
-    std::array<QString, 19> Labela;   // Time panel 0..6, stop panel 7..18
-    std::array<QString, 21> Labelb;   // Distance panel 0..6, clear panel 7..20
-    std::array<QString, 18> Label2;   // the diagram's numbers
+    std::array<QString, 16> Dataout;       // the output column, 0..15
+    std::array<QString, 19> Labela;        // Time panel 0..6, stop panel 7..18
+    std::array<QString, 21> Labelb;        // Distance panel 0..6, clear panel 7..20
+    std::array<QString, 18> Label2;        // the diagram's numbers
     QString timeCaption, distanceCaption;  // "Time @ ...", "Distance @ ..."
-    bool resultsShown = false;  // the four result panels
-    bool clearShown = false;    // the brake-to-clear panel among them
+    bool resultsShown = false;             // the four result panels
+    bool clearShown = false;               // the brake-to-clear panel among them
 };
 
 struct BrakingSolution {
-    BrakingValues values{};  // the inputs with f (Level) and f (Drag)
-    double ClearTime = 0;    // s
-    double StopDistance = 0; // ft (0 when it cannot be formed)
-    double StopTime = 0;     // s
-    bool impact = false;     // vehicle 1 reaches the impact point braking from V1
+    BrakingValues values{};   // the inputs with f (Level) and f (Drag)
+    double ClearTime = 0;     // s
+    double StopDistance = 0;  // ft (0 when it cannot be formed)
+    double StopTime = 0;      // s
+    bool impact = false;      // vehicle 1 reaches the impact point braking from V1
     BrakingDisplay display;
 };
 

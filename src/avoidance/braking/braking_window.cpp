@@ -215,9 +215,9 @@ void frmTDBta::SetInputCaptions() {
     Label(MuInput)->setToolTip(rate ? QStringLiteral("Baseline Deceleration Rate")
                                     : QStringLiteral("Deceleration Factor"));
     Labeld(1)->setText(rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu"));
-    Labeld(1)->setToolTip(!rate                     ? QStringLiteral("Required")
+    Labeld(1)->setToolTip(!rate                 ? QStringLiteral("Required")
                           : s.on(opt::Imperial) ? QStringLiteral("feet/second/second")
-                                                    : QStringLiteral("meters/second/second"));
+                                                : QStringLiteral("meters/second/second"));
     Labeld(11)->setText(rate ? QStringLiteral("Rate") : QStringLiteral("Surface"));
     Labeld(21)->setText(rate ? QStringLiteral("G-Decel (Base):") : QStringLiteral("Mu (Surface):"));
     Labeld(25)->setText(rate ? QStringLiteral("Percent (%):") : QStringLiteral("Braking (%):"));

@@ -1,5 +1,9 @@
 #include "avoidance/common/avoidance_graph_view.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_format.h"
 #include "core/program_context.h"
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
@@ -7,11 +11,6 @@
 #include "forms/twips.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/replay_panel_controls.h"
-
-#include "core/number_format.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace molvane {
 
@@ -107,9 +106,8 @@ void AvoidanceGraphView::layoutPanels() {
     const ProgramContext& c = ctx();
     const BandTexts captions = provider_->captions();
     const bool split = !captions[20].isEmpty();
-    const BandPanels p =
-        BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), c.GraphPalette, c.QbColorTable, split,
-                        provider_->style());
+    const BandPanels p = BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), c.GraphPalette,
+                                         c.QbColorTable, split, provider_->style());
     const auto rect = [](const BandPanelRect& r) { return PanelRect{r.left, r.top, r.width, r.height}; };
     PanelPlaces places;
     for (int f = 0; f <= 6; ++f) places.frames[size_t(f)] = rect(p.frames[size_t(f)]);
@@ -123,7 +121,8 @@ void AvoidanceGraphView::layoutPanels() {
     for (int i = 0; i < BandGridCells; ++i) {
         // The general row's second value exists only when the provider fills it.
         const int frame = i == 20 && !split ? -1 : 0;
-        captionPlaces[size_t(i)] = {captions[size_t(i)], rect(p.captions[size_t(i)]), p.captionColours[size_t(i)], frame};
+        captionPlaces[size_t(i)] = {captions[size_t(i)], rect(p.captions[size_t(i)]), p.captionColours[size_t(i)],
+                                    frame};
         valuePlaces[size_t(i)] = {QString(), rect(p.values[size_t(i)]), c.GraphPalette[9], frame};
     }
     places.letters = letters;

@@ -5,12 +5,12 @@
 // offset, and six hair lines) and freehand sketching. A window owns one and feeds it
 // a provider for each run.
 
-#include "avoidance/common/band_graph.h"
-#include "forms/control_array.h"
-
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <memory>
+
+#include "avoidance/common/band_graph.h"
+#include "forms/control_array.h"
 
 namespace molvane {
 

@@ -1,11 +1,11 @@
 #include "avoidance/common/band_graph.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace molvane {
 
@@ -32,9 +32,8 @@ struct LetterColumn {
 // Left and right captions of the speed, turn and lane-change bands, in the order of
 // the provider's letters.
 constexpr LetterColumn Columns[6] = {
-    {1, 180, 360, 195, 1455, 1, 150},     {6, 11280, 360, 195, 1455, 19, 150},
-    {2, 180, 2310, 195, 1515, 7, 300},    {4, 11280, 2280, 195, 1635, 24, 0},
-    {3, 180, 4230, 195, 1635, 12, 0},     {5, 11280, 4260, 195, 1635, 31, 0},
+    {1, 180, 360, 195, 1455, 1, 150},   {6, 11280, 360, 195, 1455, 19, 150}, {2, 180, 2310, 195, 1515, 7, 300},
+    {4, 11280, 2280, 195, 1635, 24, 0}, {3, 180, 4230, 195, 1635, 12, 0},    {5, 11280, 4260, 195, 1635, 31, 0},
 };
 
 constexpr double RowTops[] = {0, 240, 480, 720};

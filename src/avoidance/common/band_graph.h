@@ -11,13 +11,13 @@
 // Layout: a logical page of 640 x 480 units stretched over the picture; x-units and
 // y-units are the twips of one unit (GraphScaleX, GraphScaleY).
 
-#include "core/graph_scheme.h"
-#include "core/settings.h"
-#include "core/surface.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+
+#include "core/graph_scheme.h"
+#include "core/settings.h"
+#include "core/surface.h"
 
 namespace molvane {
 
@@ -27,7 +27,7 @@ inline constexpr double SpeedTop = 12.8, SpeedBottom = 128.02;
 inline constexpr double TurnTop = 140.8234, TurnBottom = 256.04;
 inline constexpr double LaneTop = 268.8447, LaneBottom = 385;
 inline constexpr double PlotLeft = 25.6, PlotRightMargin = 30.7251;
-inline constexpr double Span = 102.417;           // a full value's height in a band
+inline constexpr double Span = 102.417;  // a full value's height in a band
 inline constexpr double TurnZero = 153.6256, LaneZero = 281.6469, SpeedZero = 128.017;
 }  // namespace band
 
@@ -46,12 +46,12 @@ using BandTexts = std::array<QString, BandGridCells>;
 
 // Where one provider's graph departs from the common drawing.
 struct BandGraphStyle {
-    bool steeringTraces = true;  // the lateral bands draw their paths and closing lines
-    bool closingMarks = true;    // the end rings the start points and dots the last speed
-    int brakeMarkerPalette = 18; // the GraphPalette entry of the ring where braking starts
+    bool steeringTraces = true;   // the lateral bands draw their paths and closing lines
+    bool closingMarks = true;     // the end rings the start points and dots the last speed
+    int brakeMarkerPalette = 18;  // the GraphPalette entry of the ring where braking starts
     // The QbColorTable entries of the turn and the lane change (paths, letters, captions).
     int turnColour = 11, laneColour = 10;
-    bool timeReadout = false;    // the cursor read-out shows the time (readoutTime)
+    bool timeReadout = false;  // the cursor read-out shows the time (readoutTime)
     // The read-out's lines across the two lateral bands follow the cursor's height in
     // either band; otherwise they lie on the bands' tops.
     bool lateralLinesFollow = true;
@@ -110,7 +110,7 @@ struct BandPanelRect {
     double left = 0, top = 0, width = 0, height = 0;
 };
 struct BandPanels {
-    std::array<BandPanelRect, 7> frames{};     // Frame1(0) read-out, 1..6 the letter columns
+    std::array<BandPanelRect, 7> frames{};  // Frame1(0) read-out, 1..6 the letter columns
     // Label3(1..37): the frame holding it, its place inside, its colour; text empty
     // where the control does not exist.
     struct Letter {
@@ -125,8 +125,7 @@ struct BandPanels {
 };
 // `splitGeneral`: the general row holds two values (captions 19 and 20).
 BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& letters, const GraphColours& palette,
-                           const StandardColours& qb, bool splitGeneral = false,
-                           const BandGraphStyle& style = {});
+                           const StandardColours& qb, bool splitGeneral = false, const BandGraphStyle& style = {});
 
 // One run of the graph on a surface.
 class BandGraph {
@@ -150,8 +149,8 @@ public:
     BandTexts values;  // the read-out grid (Label6)
     int frames = 0, drawnFrames = 0;
     bool brakeMarker = false, turnMarker = false, laneMarker = false;
-    BandState state;                 // of the last frame
-    double v1x = 0, v1y = 0;         // V1's current point
+    BandState state;          // of the last frame
+    double v1x = 0, v1y = 0;  // V1's current point
 
 private:
     const BandGraphProvider* p_ = nullptr;
@@ -175,12 +174,12 @@ struct BandReadCase {
 };
 
 struct BandReadout {
-    bool inside = false;   // labels and lines on show
-    QString distance;      // Label22
-    QString value;         // Label33; empty: keeps its text
+    bool inside = false;  // labels and lines on show
+    QString distance;     // Label22
+    QString value;        // Label33; empty: keeps its text
     bool valueSet = false;
-    int band = 0;          // under the cursor: 1 speed, 2 turn, 3 lane change, 0 none
-    double toGo = 0;       // the distance to go at the cursor, ft
+    int band = 0;     // under the cursor: 1 speed, 2 turn, 3 lane change, 0 none
+    double toGo = 0;  // the distance to go at the cursor, ft
     // Lines 1..6 as (x1, y1, x2, y2) twips.
     std::array<std::array<double, 4>, 7> line{};
     double spacerTop = 0, distanceTop = 0, valueTop = 0, left = 0, valueLeft = 0;

@@ -6,11 +6,11 @@
 // Reading takes the values in order; a file that ends early fills the inputs it
 // holds and leaves the others as they were.
 
-#include "avoidance/following/following_model.h"
-#include "core/case_file.h"
-
 #include <array>
 #include <optional>
+
+#include "avoidance/following/following_model.h"
+#include "core/case_file.h"
 
 namespace molvane::caf {
 

@@ -14,7 +14,8 @@ BandState FollowingGraphProvider::stateAt(double t, bool reaction) const {
     const double g = g_;
     if (reaction) {
         const double rest = t - r_.SpeedMatchTime;
-        st.v1ToGo = v_[V1SpeedInput] * rest + g * r_.V1Accel * rest * rest / 2 + r_.V1MaxDecelDistance + r_.SafeDistance;
+        st.v1ToGo =
+            v_[V1SpeedInput] * rest + g * r_.V1Accel * rest * rest / 2 + r_.V1MaxDecelDistance + r_.SafeDistance;
         st.v1Speed = v_[V1SpeedInput] + g * r_.V1Accel * (r_.EventTime - t);
     } else {
         st.v1ToGo = r_.V1FinalSpeed * t + g * r_.V1MaxDecel * t * t / 2 + r_.SafeDistance;
@@ -40,20 +41,30 @@ LateralOffsets FollowingGraphProvider::lateralAt(double d) const {
 }
 
 BandTexts FollowingGraphProvider::captions() const {
-    return {QStringLiteral("Deceleration      Time:"), QStringLiteral("Turn                 Time:"),
-            QStringLiteral("Lane Change     Time:"),   QStringLiteral("Distance:"),
-            QStringLiteral("Distance:"),               QStringLiteral("Distance:"),
-            QStringLiteral("Distance:"),               QStringLiteral("Dist (Lat):"),
-            QStringLiteral("Speed (Instant):"),        QStringLiteral("Dist (Lat):"),
-            QStringLiteral("Dist (Lat):"),             QStringLiteral("Speed (Initial):"),
-            QStringLiteral("Dist (Instant):"),         QStringLiteral("Dist (Instant):"),
-            QStringLiteral("Dist (Instant):"),         QStringLiteral("Speed (Final):"),
-            QStringLiteral("Time (Instant):"),         QStringLiteral("Time (Instant):"),
-            QStringLiteral("Time (Instant):"),         QStringLiteral("General Data      D(f):")};
+    return {QStringLiteral("Deceleration      Time:"),
+            QStringLiteral("Turn                 Time:"),
+            QStringLiteral("Lane Change     Time:"),
+            QStringLiteral("Distance:"),
+            QStringLiteral("Distance:"),
+            QStringLiteral("Distance:"),
+            QStringLiteral("Distance:"),
+            QStringLiteral("Dist (Lat):"),
+            QStringLiteral("Speed (Instant):"),
+            QStringLiteral("Dist (Lat):"),
+            QStringLiteral("Dist (Lat):"),
+            QStringLiteral("Speed (Initial):"),
+            QStringLiteral("Dist (Instant):"),
+            QStringLiteral("Dist (Instant):"),
+            QStringLiteral("Dist (Instant):"),
+            QStringLiteral("Speed (Final):"),
+            QStringLiteral("Time (Instant):"),
+            QStringLiteral("Time (Instant):"),
+            QStringLiteral("Time (Instant):"),
+            QStringLiteral("General Data      D(f):")};
 }
 
 std::array<QString, 6> FollowingGraphProvider::letters() const {
-    return {QStringLiteral("DECEL"), QStringLiteral("SPEED"),   QStringLiteral("TURN"),
+    return {QStringLiteral("DECEL"),   QStringLiteral("SPEED"),   QStringLiteral("TURN"),
             QStringLiteral("LATERAL"), QStringLiteral("LANECNG"), QStringLiteral("LATERAL")};
 }
 

@@ -28,8 +28,7 @@ bool Hand(const char* receiverTag, const char* file, bool ProgramContext::*flag,
     // Taken or not, the flag must not outlive this hand-over.
     c.*flag = false;
     if (!res.written) {
-        if (c.prompter)
-            c.prompter->message({c.ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+        if (c.prompter) c.prompter->message({c.ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
         return false;
     }
     c.PictureRefreshHold = true;
@@ -43,11 +42,11 @@ std::vector<tdme::EventRecord> V1Events(const FollowingValues& v, const Followin
     const std::nullopt_t none = std::nullopt;
     if (r.ReactionTime > 0) {
         const std::int16_t mode = r.V1Accel > 0 ? 1 : r.V1Accel < 0 ? 2 : 3;
-        events.push_back(Event(mode, {std::abs(r.V1Accel), none, none, 100.0, none, r.ReactionTime,
-                                      v[V1SpeedInput], r.V1BrakeSpeedShown}));
+        events.push_back(Event(mode, {std::abs(r.V1Accel), none, none, 100.0, none, r.ReactionTime, v[V1SpeedInput],
+                                      r.V1BrakeSpeedShown}));
     }
-    events.push_back(Event(2, {r.V1MaxDecel, none, none, 100.0, r.V1MaxDecelDistance, none, r.V1BrakeStartSpeed,
-                               r.V1FinalSpeed}));
+    events.push_back(
+        Event(2, {r.V1MaxDecel, none, none, 100.0, r.V1MaxDecelDistance, none, r.V1BrakeStartSpeed, r.V1FinalSpeed}));
     if (r.SafeDistance > 0)
         events.push_back(Event(3, {none, none, none, 100.0, r.SafeDistance, none, r.V1FinalSpeed, none}));
     return events;

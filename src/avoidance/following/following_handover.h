@@ -6,11 +6,11 @@
 // The receiver's flag is cleared once the hand-over is done, whether the receiver
 // took the file or not, so it never makes a later, unrelated window read the file.
 
+#include <vector>
+
 #include "avoidance/following/following_model.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/omni/omni_file.h"
-
-#include <vector>
 
 namespace molvane::caf {
 

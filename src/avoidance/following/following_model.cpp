@@ -1,12 +1,12 @@
 #include "avoidance/following/following_model.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "core/avoidance_geometry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
-
-#include <cmath>
-#include <initializer_list>
 
 namespace molvane::caf {
 
@@ -75,7 +75,8 @@ FollowingSolution SolveFollowing(const FollowingValues& inputs, const Settings& 
     const QString L = FmtLengthFt(y, s).text.trimmed();
     const QString F = BareNumber(fl);
     d.TurnFrameCaption = QStringLiteral("Turn: (V1(I) - ") + L + QStringLiteral(" @ ") + F + QStringLiteral(")");
-    d.LaneChangeFrameCaption = QStringLiteral("Lane Cng: (V1(I) - ") + L + QStringLiteral(" @ ") + F + QStringLiteral(")");
+    d.LaneChangeFrameCaption =
+        QStringLiteral("Lane Cng: (V1(I) - ") + L + QStringLiteral(" @ ") + F + QStringLiteral(")");
 
     // Stop at the maximum deceleration; a deceleration of 0 has no stop.
     r.V1StopDistance = V1 * V1 / (2 * g * f);
@@ -186,8 +187,8 @@ FollowingSolution SolveFollowing(const FollowingValues& inputs, const Settings& 
     FormatDecimals(r.V1BrakeSpeedShown, s);
     r.V2BrakeStartSpeed = V2 + Tr * a2 * g;
     FormatDecimals(r.V2BrakeStartSpeed, s);
-    if (!AllFinite({r.V2FinalSpeed, r.V1FinalSpeed, r.V2SpeedMatchDistance, r.V1SpeedMatchDistance,
-                    r.EventMaxDistance}))
+    if (!AllFinite(
+            {r.V2FinalSpeed, r.V1FinalSpeed, r.V2SpeedMatchDistance, r.V1SpeedMatchDistance, r.EventMaxDistance}))
         return fail();
 
     // Display.

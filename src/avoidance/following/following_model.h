@@ -8,11 +8,11 @@
 //
 // Internal units: ft, ft/s, s, factors of g.
 
-#include "core/settings.h"
-#include "core/solver_support.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::caf {
 
@@ -38,10 +38,10 @@ using FollowingValues = std::array<double, 14>;
 // What a solving run keeps for the tables, the graph and the hand-overs.
 struct FollowingResults {
     double ReactionTime = 0, SafeDistance = 0, V1Accel = 0, V2Accel = 0, V1MaxDecel = 0, V2Speed = 0;
-    double V1BrakeSpeed = 0;        // V1 when the maximum deceleration begins
-    double V1BrakeStartSpeed = 0;   // the same, read by the tables and the hand-over
-    double V1BrakeSpeedShown = 0;   // V1BrakeSpeed cut to the shown decimals
-    double V2BrakeStartSpeed = 0;   // V2 at that moment, cut to the shown decimals
+    double V1BrakeSpeed = 0;       // V1 when the maximum deceleration begins
+    double V1BrakeStartSpeed = 0;  // the same, read by the tables and the hand-over
+    double V1BrakeSpeedShown = 0;  // V1BrakeSpeed cut to the shown decimals
+    double V2BrakeStartSpeed = 0;  // V2 at that moment, cut to the shown decimals
     double ClosureSpeed = 0;
     double SpeedMatchTime = 0, EventTime = 0;
     double V1FinalSpeed = 0, V2FinalSpeed = 0;
@@ -54,15 +54,15 @@ struct FollowingResults {
 
 // The texts a run shows; empty where the run did not reach.
 struct FollowingDisplay {
-    std::array<QString, 23> Dataout;   // 1..22
+    std::array<QString, 23> Dataout;  // 1..22
     std::array<bool, 23> DataoutDarkRed{};
-    std::array<QString, 41> Labela;    // 0..40
+    std::array<QString, 41> Labela;  // 0..40
     std::array<bool, 41> LabelaDarkRed{};
     QString Labelsnr0, Labelsnr0Tip, Labelsnr11, Labelsnr12, Labelsnr12Tip;
-    QString Labelsnr2, Labelsar2;      // the critical-turnaway heads
+    QString Labelsnr2, Labelsar2;  // the critical-turnaway heads
     QString TurnFrameCaption, LaneChangeFrameCaption, StopFrameCaption;
-    bool showError = false;            // the "Error" panel
-    bool commandsEnabled = false;      // "Animation" and "Tables"
+    bool showError = false;        // the "Error" panel
+    bool commandsEnabled = false;  // "Animation" and "Tables"
 };
 
 struct FollowingSolution {

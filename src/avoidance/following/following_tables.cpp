@@ -1,13 +1,13 @@
 #include "avoidance/following/following_tables.h"
 
+#include <cmath>
+#include <optional>
+
 #include "core/avoidance_geometry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
-
-#include <cmath>
-#include <optional>
 
 namespace molvane::caf {
 
@@ -60,8 +60,7 @@ QString TablePageCaption(int page, int pageCount) {
     return QStringLiteral("Page ") + NumberText(page + 1) + QStringLiteral(" of ") + NumberText(pageCount);
 }
 
-TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& r, TableMode mode,
-                         const Settings& s) {
+TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& r, TableMode mode, const Settings& s) {
     TimeTable table;
     const double g = s.Gravity;
     double interval = values[TimeIntervalInput];
@@ -123,10 +122,10 @@ TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& 
     const auto withUnit = [](const char* head, const QString& unit) {
         return QString::fromLatin1(head) + unit + QLatin1Char(')');
     };
-    table.listingHeads = {QStringLiteral("Time"),          withUnit("V1(", speedLabel),
-                          withUnit("V2(", speedLabel),      withUnit("Vc(", speedLabel),
-                          withUnit("Turn(", lengthLabel),   withUnit("LaneCng(", lengthLabel),
-                          withUnit("Dist(", lengthLabel),   QStringLiteral("Time")};
+    table.listingHeads = {QStringLiteral("Time"),         withUnit("V1(", speedLabel),
+                          withUnit("V2(", speedLabel),    withUnit("Vc(", speedLabel),
+                          withUnit("Turn(", lengthLabel), withUnit("LaneCng(", lengthLabel),
+                          withUnit("Dist(", lengthLabel), QStringLiteral("Time")};
     if (fclear)
         table.listingHeads << QStringLiteral("f-Clear") << withUnit("Vc-Dist(", speedLabel);
     else
@@ -174,8 +173,7 @@ TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& 
         } else if (t > 0) {
             const std::optional<double> angle = VisualAngle(gap, W);
             const double p = t - interval;
-            const double dPrev =
-                std::abs((p * v1r + a1 * g * p * p / 2) - (p * v2r + a2 * g * p * p / 2));
+            const double dPrev = std::abs((p * v1r + a1 * g * p * p / 2) - (p * v2r + a2 * g * p * p / 2));
             const std::optional<double> previous = dPrev == 0 ? angle : VisualAngle(dPrev, W);
             std::optional<double> rate;
             if (angle && previous) rate = t != T ? (*angle - *previous) / interval : (Pi - *previous) / T;
@@ -187,16 +185,33 @@ TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& 
             }
         }
         const double d1Shown = length(d1), d2Shown = length(d2);
-        row.cells = {ShortCut(t, s),    cell(speed(s1)),   cell(speed(s2)), cell(speed(s1 - s2)),
-                     cell(length(turn)), cell(length(lane)), cell(length(gap)), cell(Te - t),
-                     modeA,             modeB,             cell(d1Shown),   cell(d2Shown)};
+        row.cells = {ShortCut(t, s),
+                     cell(speed(s1)),
+                     cell(speed(s2)),
+                     cell(speed(s1 - s2)),
+                     cell(length(turn)),
+                     cell(length(lane)),
+                     cell(length(gap)),
+                     cell(Te - t),
+                     modeA,
+                     modeB,
+                     cell(d1Shown),
+                     cell(d2Shown)};
         row.colour[9] = colourB;
         // A blank cell of the listing keeps its print zone.
         const auto zone = [](const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; };
-        row.listing = {Cut(t, s),           zone(cell(speed(s1))),   zone(cell(speed(s2))),
-                       zone(cell(speed(s1 - s2))), zone(cell(length(turn))), zone(cell(length(lane))),
-                       zone(cell(length(gap))),    zone(cell(Te - t)),       zone(listA),
-                       zone(listB),          zone(cell(d1Shown)),     zone(cell(d2Shown))};
+        row.listing = {Cut(t, s),
+                       zone(cell(speed(s1))),
+                       zone(cell(speed(s2))),
+                       zone(cell(speed(s1 - s2))),
+                       zone(cell(length(turn))),
+                       zone(cell(length(lane))),
+                       zone(cell(length(gap))),
+                       zone(cell(Te - t)),
+                       zone(listA),
+                       zone(listB),
+                       zone(cell(d1Shown)),
+                       zone(cell(d2Shown))};
         row.v1 = MotionRecord{t, d1Shown, 0, 0, 0, 0, 0};
         row.v2 = MotionRecord{t, d2Shown, 0, 0, 0, 0, 0};
         table.rows.push_back(std::move(row));

@@ -10,15 +10,15 @@
 // The table is built whole from a copy of the solved case, so paging never solves
 // again and the files hold exactly the rows the pages show.
 
-#include "avoidance/following/following_model.h"
-#include "core/iteration_table.h"
-#include "core/settings.h"
-#include "core/table_output.h"
-
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <array>
 #include <vector>
+
+#include "avoidance/following/following_model.h"
+#include "core/iteration_table.h"
+#include "core/settings.h"
+#include "core/table_output.h"
 
 namespace molvane::caf {
 
@@ -31,27 +31,26 @@ inline constexpr int TableColumns = 12;
 
 struct TimeTableRow {
     double t = 0;
-    std::array<QString, TableColumns> cells;     // left to right, as on screen
+    std::array<QString, TableColumns> cells;  // left to right, as on screen
     std::array<CellColour, TableColumns> colour{};
-    QStringList listing;                         // the "TDcaFO.out" items
-    MotionRecord v1, v2;                         // position records, display units
+    QStringList listing;  // the "TDcaFO.out" items
+    MotionRecord v1, v2;  // position records, display units
 };
 
 struct TimeTable {
     // False: the interval, cut to the shown decimals, is not above 0 (or gives more
     // than MaxTableRows rows); nothing is built and the caller beeps.
     bool usable = false;
-    QString maximumText, intervalText;             // the range line ("2.5", ".5")
+    QString maximumText, intervalText;  // the range line ("2.5", ".5")
     std::array<QString, TableColumns> heads, tips;
     QStringList listingHeads;
-    QString lengthLabel;                           // "ft" or "m", for the position heads
+    QString lengthLabel;  // "ft" or "m", for the position heads
     std::vector<TimeTableRow> rows;
     int pageCount() const { return int((rows.size() + TableRowsPerPage - 1) / TableRowsPerPage); }
 };
 
 // The table of the solved case. `values` are the window's inputs (the interval at 0).
-TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& r, TableMode mode,
-                         const Settings& s);
+TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& r, TableMode mode, const Settings& s);
 
 // The five output files of a table: "TDcaFO.out" (every column) and for each vehicle
 // its positions, "TDcaF1C.csv"/"TDcaF1S.asc" and "TDcaF2C.csv"/"TDcaF2S.asc".

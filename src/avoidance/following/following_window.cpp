@@ -43,16 +43,14 @@ const InputRowText InputRows[] = {
      "Following Vehicle Speed at Start of Deceleration", InputUnit::Speed},
     {2, "V2 Speed (I)", "Leading Vehicle Speed at Start of V1 Deceleration",
      "Leading Vehicle Speed at Start of V1 Deceleration", InputUnit::Speed},
-    {3, "RSAVT (Rads/Sec)", "Relative Subtended Angular Velocity Threshold in Radians per Second", "",
-     InputUnit::None},
+    {3, "RSAVT (Rads/Sec)", "Relative Subtended Angular Velocity Threshold in Radians per Second", "", InputUnit::None},
     {4, "V2 Dimension", "Required - Height or Width Cue for Subtended Angular Rate Change Computation", "",
      InputUnit::Length},
     {5, "Min. Lat. Dist.", "Required - Minimum Lateral Distance to Avoid Collision", "", InputUnit::Length},
-    {6, "Reaction Time", "Reaction Time (Tr) before V1 Decelerates at Maximum",
-     "Reaction Time before V1 Decelerates", InputUnit::None},
-    {7, "Safe Distance", "Final Separation Distance (Ds) between Vehicles at Speed Match", "", InputUnit::Length},
-    {8, "V1 Acceleration", "Acceleration Factor (X-axis) Negative value if V2 Decelerating (+/-)", "",
+    {6, "Reaction Time", "Reaction Time (Tr) before V1 Decelerates at Maximum", "Reaction Time before V1 Decelerates",
      InputUnit::None},
+    {7, "Safe Distance", "Final Separation Distance (Ds) between Vehicles at Speed Match", "", InputUnit::Length},
+    {8, "V1 Acceleration", "Acceleration Factor (X-axis) Negative value if V2 Decelerating (+/-)", "", InputUnit::None},
     {9, "V1 Lat Acceleration", "Lateral (Y-axis) Acceleration Factor - Required", "", InputUnit::None},
     {10, "V2 Acceleration", "Acceleration Factor (X-axis) Negative value if V2 Decelerating (+/-)", "",
      InputUnit::None},
@@ -66,17 +64,28 @@ InputUnit UnitOf(int n) {
 }
 
 const char* const OutputCaptions[23] = {"",
-                                        "Speed (V1):",       "",
-                                        "Speed (V2):",       "",
-                                        "Speed (V1 Final):", "",
-                                        "Speed (V2 Final):", "",
-                                        "Speed (Closure I):", "",
-                                        "Speed (Closure MD):", "",
-                                        "Reaction Time:",    "Safe Distance:",
-                                        "Rate - V1 (+/-):",  "",
-                                        "Rate - V1 Lateral:", "",
-                                        "Rate - V2 (+/-):",  "",
-                                        "Rate - Max Decel:", ""};
+                                        "Speed (V1):",
+                                        "",
+                                        "Speed (V2):",
+                                        "",
+                                        "Speed (V1 Final):",
+                                        "",
+                                        "Speed (V2 Final):",
+                                        "",
+                                        "Speed (Closure I):",
+                                        "",
+                                        "Speed (Closure MD):",
+                                        "",
+                                        "Reaction Time:",
+                                        "Safe Distance:",
+                                        "Rate - V1 (+/-):",
+                                        "",
+                                        "Rate - V1 Lateral:",
+                                        "",
+                                        "Rate - V2 (+/-):",
+                                        "",
+                                        "Rate - Max Decel:",
+                                        ""};
 
 const QColor DarkRed(192, 0, 0);
 
@@ -129,8 +138,9 @@ void frmTDcaF::build() {
         .unit->setText(QStringLiteral("seconds"));
     tf.options(Option1, {{1, QStringLiteral("Visual")}, {0, QStringLiteral("f/Clear")}});
     Option1(1)->setToolTip(QStringLiteral("Subtended Angle Rate Change in Radians/Second"));
-    Option1(0)->setToolTip(QStringLiteral("f Required to Match Speeds at Contact / T/D to Decelerate at Maximum to "
-                                          "Match Speeds at Contact"));
+    Option1(0)->setToolTip(
+        QStringLiteral("f Required to Match Speeds at Contact / T/D to Decelerate at Maximum to "
+                       "Match Speeds at Contact"));
     Option1(0)->setChecked(true);
     Check1 = new QCheckBox(QStringLiteral(" Send data to Document"));
     tf.span(Check1);
@@ -177,7 +187,7 @@ void frmTDcaF::build() {
         s.output(Labela, 13, QStringLiteral("Maximum Lateral Distance (Lane Change):"));
     }
     rl->addWidget(Frame2);
-    const char* const rows[11] = {"",      "Distance(X):", "Hypotenuse:", "Angle:",  "Radius:", "Distance:",
+    const char* const rows[11] = {"",      "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
                                   "Time:", "Distance(X):", "Time:",       "Speed:", "Speed:"};
     for (int f : {4, 5}) {
         GridBuilder p(Frame.add(f, new QGroupBox(results)));
@@ -365,15 +375,12 @@ void frmTDcaF::DrawFollowingGraph() {
     Picture1->raise();
     Picture1->show();
     settleLayout();
-    graph_->start(std::make_shared<FollowingGraphProvider>(InputValues, solution.results, ctx().settings),
-                  &CursorMode);
+    graph_->start(std::make_shared<FollowingGraphProvider>(InputValues, solution.results, ctx().settings), &CursorMode);
 }
 
 // ---- Tables ------------------------------------------------------------------------------------
 
-TableMode frmTDcaF::tableMode() const {
-    return Option1(0)->isChecked() ? TableMode::FClear : TableMode::Visual;
-}
+TableMode frmTDcaF::tableMode() const { return Option1(0)->isChecked() ? TableMode::FClear : TableMode::Visual; }
 
 void frmTDcaF::buildTablePage() {
     for (int f : {1, 2, 3, 4, 5, 6}) Frame(f)->hide();

@@ -38,7 +38,7 @@ public:
     FollowingSolution solution;     // the last solve
     int CursorMode = 0;
     int TablePage = 0;
-    TimeTable table;                // the last table built
+    TimeTable table;  // the last table built
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> Dataout, Labela, Labelsnr, LabelX, TDA0;

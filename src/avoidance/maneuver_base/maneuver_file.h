@@ -5,10 +5,10 @@
 // values in order whatever separates them; a file that ends early leaves the inputs
 // it does not reach as they were.
 
-#include "core/case_file.h"
-
 #include <optional>
 #include <vector>
+
+#include "core/case_file.h"
 
 namespace molvane {
 
@@ -18,10 +18,10 @@ using ManeuverInputs = std::vector<std::optional<double>>;
 void WriteManeuverValues(CaseWriter& w, const ManeuverInputs& inputs);
 
 struct ManeuverRead {
-    bool started = false;            // the marker was read
+    bool started = false;  // the marker was read
     double marker = 0;
-    std::vector<bool> present;       // the file reached this input
-    ManeuverInputs values;           // empty = blank on disk (or not a finite number)
+    std::vector<bool> present;  // the file reached this input
+    ManeuverInputs values;      // empty = blank on disk (or not a finite number)
 };
 // Reads the marker and up to `count` values.
 ManeuverRead ReadManeuverValues(CaseReader& r, int count);

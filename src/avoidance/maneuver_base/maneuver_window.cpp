@@ -152,10 +152,17 @@ void ManeuverWindow::inputChanged(int index, const QString& text, double value) 
     double v = text.isEmpty() ? 0 : value;
     const Settings& s = ctx().settings;
     switch (f->unit) {
-        case InputUnit::Factor: InAccel(v, s); break;
-        case InputUnit::Length: InLengthFt(v, s); break;
-        case InputUnit::Speed: InSpeed(v, s); break;
-        case InputUnit::None: break;
+        case InputUnit::Factor:
+            InAccel(v, s);
+            break;
+        case InputUnit::Length:
+            InLengthFt(v, s);
+            break;
+        case InputUnit::Speed:
+            InSpeed(v, s);
+            break;
+        case InputUnit::None:
+            break;
     }
     *f->value = v;
     ApplyInputChange();

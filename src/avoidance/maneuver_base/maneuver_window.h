@@ -15,13 +15,13 @@
 //    Ctrl+Q close it; the keys do not walk the inputs while it is shown;
 //  - the case file's inputs in a given order (see maneuver_file.h).
 
-#include "avoidance/maneuver_base/maneuver_file.h"
-#include "core/graph_scheme.h"
-#include "forms/form.h"
-
 #include <initializer_list>
 #include <utility>
 #include <vector>
+
+#include "avoidance/maneuver_base/maneuver_file.h"
+#include "core/graph_scheme.h"
+#include "forms/form.h"
 
 class QAbstractButton;
 class QGroupBox;

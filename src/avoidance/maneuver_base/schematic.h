@@ -4,10 +4,10 @@
 // schematic is a list of paths, arrow heads, vehicle boxes and texts at design
 // places, drawn in the colours the window's palette gives them.
 
+#include <QtCore/QString>
+
 #include "core/colour.h"
 #include "core/surface.h"
-
-#include <QtCore/QString>
 
 namespace molvane {
 

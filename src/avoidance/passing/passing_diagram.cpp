@@ -19,7 +19,8 @@ const Place NumberPlaces[14] = {{480, 2400},  {2340, 2400}, {4320, 2400}, {5940,
 
 std::array<QString, 10> PassDiagramTexts(int side) {
     const bool left = side == 0;
-    const QString initial = QStringLiteral("Initial Acceleration Phase"), final = QStringLiteral("Final Acceleration Phase");
+    const QString initial = QStringLiteral("Initial Acceleration Phase"),
+                  final = QStringLiteral("Final Acceleration Phase");
     const QString lateral1 = QStringLiteral("Lateral Acceleration Phase 1");
     const QString lateral2 = QStringLiteral("Lateral Acceleration Phase 2");
     const QString sep1 = QStringLiteral("Separation 1"), sep2 = QStringLiteral("Separation 2");

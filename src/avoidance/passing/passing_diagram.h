@@ -4,11 +4,11 @@
 // computation (Label3 0..13, already placed by side). The side reverses the direction
 // of travel: the arrow heads point the other way and the phase names swap.
 
-#include "core/graph_scheme.h"
-#include "core/surface.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/graph_scheme.h"
+#include "core/surface.h"
 
 namespace molvane::psm {
 

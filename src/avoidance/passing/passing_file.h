@@ -4,10 +4,10 @@
 // followed by a move to the next print zone (the blank marker for a blank input),
 // then "True" when the circle model is chosen, else "False", and the line end.
 
+#include <vector>
+
 #include "avoidance/maneuver_base/maneuver_file.h"
 #include "avoidance/passing/passing_model.h"
-
-#include <vector>
 
 namespace molvane::psm {
 

@@ -1,10 +1,10 @@
 #include "avoidance/passing/passing_model.h"
 
+#include <cmath>
+
 #include "core/avoidance_geometry.h"
 #include "core/solver_support.h"
 #include "core/units.h"
-
-#include <cmath>
 
 namespace molvane::psm {
 
@@ -22,9 +22,7 @@ bool AllFinite(std::initializer_list<double> values) {
 struct Runs {
     double X1 = 0, X2 = 0;
 };
-Runs RunsAt(double R, double D) {
-    return {Sgn(R - D) * TurnRun(D, 2 * R), Sgn(R - D / 2) * LaneChangeRun(D, 2 * R)};
-}
+Runs RunsAt(double R, double D) { return {Sgn(R - D) * TurnRun(D, 2 * R), Sgn(R - D / 2) * LaneChangeRun(D, 2 * R)}; }
 
 // The combined arcs at speed V: the arc through X1 carries the chord H.
 std::optional<LaneChange> CircleAt(double V, double f, double D, double g) {

@@ -9,11 +9,11 @@
 // Pure: inputs, model, side and settings in; every text the window shows out. A step
 // that cannot be formed ends the computation: the texts it did not reach stay empty.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+
+#include "core/settings.h"
 
 namespace molvane::psm {
 
@@ -63,8 +63,8 @@ struct PassDisplay {
     std::array<QString, 23> Dataout;  // 1..22
     std::array<QString, 41> Labela;   // 0..3 passing and totals, 9 lateral distance, 21..40 phases
     std::array<QString, 14> Label3;   // the diagram's numbers, placed by side
-    bool secondShown = false;   // "2nd Lane Change Phase" and the passing and total panels
-    bool errorShown = false;    // "Error" / "No Solution"
+    bool secondShown = false;         // "2nd Lane Change Phase" and the passing and total panels
+    bool errorShown = false;          // "Error" / "No Solution"
 };
 
 struct PassSolution {

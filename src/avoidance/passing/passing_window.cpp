@@ -25,8 +25,7 @@ struct InputText {
 };
 const InputText Inputs[] = {
     {0, "*Pass Accel (V2)",
-     "Passing Phase Acceleration factor (X-axis) - Required if V2 accelerating (+/-) during Pass",
-     InputUnit::Factor},
+     "Passing Phase Acceleration factor (X-axis) - Required if V2 accelerating (+/-) during Pass", InputUnit::Factor},
     {1, "V1 Speed (I) ", "Speed at Start of Maneuver", InputUnit::Speed},
     {2, "V2 Speed (I)", "Speed at Start of Maneuver", InputUnit::Speed},
     {3, "V1 Length", "Required", InputUnit::Length},
@@ -35,31 +34,21 @@ const InputText Inputs[] = {
     {6, "Separation (I)",
      "Initial Separation Distance (X-Axis) between Vehicles after first Lateral Acceleration (lane change)",
      InputUnit::Length},
-    {7, "*Accel (V1) - Initial", "Initial Acceleration factor (X-axis) if V1 Accelerating (+/-)",
-     InputUnit::Factor},
+    {7, "*Accel (V1) - Initial", "Initial Acceleration factor (X-axis) if V1 Accelerating (+/-)", InputUnit::Factor},
     {8, "Lat. Accel (V1-1)", "Lateral (Y-axis) Acceleration Factor - Required", InputUnit::Factor},
     {9, "*Pass Accel (V1)", "Passing Phase Acceleration factor (X-axis) - Required if V1 accelerating (+/-)",
      InputUnit::Factor},
     {10, "Lat. Accel (V1-2)", "Return Lateral (Y-axis) Acceleration Factor - Required", InputUnit::Factor},
-    {11, "*Accel (V1) - Final", "Final Acceleration  factor (X-axis) if V1 Accelerating (+/-)",
-     InputUnit::Factor},
+    {11, "*Accel (V1) - Final", "Final Acceleration  factor (X-axis) if V1 Accelerating (+/-)", InputUnit::Factor},
     {12, "Separation (F)",
      "Final Separation Distance (X-Axis) between Vehicles before second Lateral Acceleration (lane change)",
      InputUnit::Length},
 };
 
-const char* const OutputCaptions[23] = {"",
-                                        "Speed (V1):",        "",
-                                        "Speed (V2):",        "",
-                                        "Speed (Closure):",   "",
-                                        "Rate - V1 (+/-):",   "",
-                                        "Rate - V1 Lateral:", "",
-                                        "Rate - V1p (+/-):",  "",
-                                        "Rate - V1 Lateral:", "",
-                                        "Rate - V1 (+/-):",   "",
-                                        "Speed (V1 Final):",  "",
-                                        "Rate - V2p (+/-):",  "",
-                                        "Speed (V2 Final):",  ""};
+const char* const OutputCaptions[23] = {
+    "", "Speed (V1):",        "", "Speed (V2):",       "", "Speed (Closure):",   "", "Rate - V1 (+/-):",
+    "", "Rate - V1 Lateral:", "", "Rate - V1p (+/-):", "", "Rate - V1 Lateral:", "", "Rate - V1 (+/-):",
+    "", "Speed (V1 Final):",  "", "Rate - V2p (+/-):", "", "Speed (V2 Final):",  ""};
 
 }  // namespace
 
@@ -77,8 +66,8 @@ void frmTDPsm::build() {
 
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Collision Avoidance - Pass/LCng         "), this)));
     for (const InputText& r : Inputs) {
-        const InputRow row = addInput(in, {r.index, r.unit, &InputValues[size_t(r.index)]},
-                                      QString::fromLatin1(r.caption));
+        const InputRow row =
+            addInput(in, {r.index, r.unit, &InputValues[size_t(r.index)]}, QString::fromLatin1(r.caption));
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         LabelX.add(r.index, row.caption);
         LabelD.add(r.index, row.unit);
@@ -110,13 +99,13 @@ void frmTDPsm::build() {
 
     auto* results = Frame.add(3, new QGroupBox(this));
     auto* rl = new QVBoxLayout(results);
-    const char* const rows[] = {"Distance:", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
-                                "Time:",     "Speed (I):",  "",       "Speed (F):", ""};
+    const char* const rows[] = {
+        "Distance:", "Hypotenuse:", "Angle:", "Radius:", "Distance:", "Time:", "Speed (I):", "", "Speed (F):", ""};
     const char* const rowTips[] = {"X - Distance for Path", "", "", "", "Path Distance", "Path Time", "", "", "", ""};
     for (int f : {4, 5}) {
-        GridBuilder p(Frame.add(f, new QGroupBox(f == 4 ? QStringLiteral("1st Lane Change Phase")
-                                                        : QStringLiteral("2nd Lane Change Phase"),
-                                                 results)));
+        GridBuilder p(Frame.add(
+            f, new QGroupBox(f == 4 ? QStringLiteral("1st Lane Change Phase") : QStringLiteral("2nd Lane Change Phase"),
+                             results)));
         const int base = f == 4 ? 21 : 31;
         for (int k = 0; k < 10; ++k) {
             if (k == 0) p.text(QStringLiteral("Combined Arcs"));

@@ -28,7 +28,7 @@ public:
     // ---- Window data ---------------------------------------------------------------
     PassValues InputValues{};  // internal units; a blank input holds 0
     int PassSide = LeftSide;
-    PassSolution solution;     // the last computation
+    PassSolution solution;  // the last computation
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> LabelX, LabelD, Dataout, Labela;

@@ -1,13 +1,13 @@
 #include "avoidance/separation/separation_file.h"
 
-#include "avoidance/separation/separation_model.h"
-
 #include <cmath>
+
+#include "avoidance/separation/separation_model.h"
 
 namespace molvane::msd {
 
 const std::vector<int>& MsdFileOrder() {
-    static const std::vector<int> order{Factor1Input, Speed1Input, ReactionTimeInput,
+    static const std::vector<int> order{Factor1Input,      Speed1Input,  ReactionTimeInput,
                                         SafeDistanceInput, Factor2Input, Speed2Input};
     return order;
 }

@@ -6,9 +6,9 @@
 // whatever separates them; a file that ends early leaves the inputs it does not reach
 // as they were.
 
-#include "avoidance/maneuver_base/maneuver_file.h"
-
 #include <vector>
+
+#include "avoidance/maneuver_base/maneuver_file.h"
 
 namespace molvane::msd {
 

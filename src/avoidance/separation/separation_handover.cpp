@@ -72,8 +72,7 @@ bool HandOverSeparationToAnimation(const SeparationInputs& in, const SeparationR
 
 bool HandOverSeparationToTwoUnit(const SeparationInputs& in, const SeparationResult& r) {
     const tdmv::TdmFile f = SeparationTwoUnitFile(in, r);
-    return Hand(QStringLiteral("TDM"), tdmv::SeparationHandOverName(),
-                [&f](CaseWriter& w) { tdmv::WriteTdm(w, f); });
+    return Hand(QStringLiteral("TDM"), tdmv::SeparationHandOverName(), [&f](CaseWriter& w) { tdmv::WriteTdm(w, f); });
 }
 
 }  // namespace molvane::msd

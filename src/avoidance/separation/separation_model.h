@@ -8,11 +8,11 @@
 // with each vehicle's stopping distance Dss and stopping time Tss, and the texts of
 // the output panel and the formula panel with the numbers put in.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+
+#include "core/settings.h"
 
 namespace molvane::msd {
 

@@ -185,9 +185,9 @@ std::vector<FormView> frmTDMSD::layoutViews() {
     };
     const auto withCase = [this, start] {
         start();
-        const std::pair<int, const char*> typed[] = {{Factor1Input, ".7"}, {Speed1Input, "60"},
+        const std::pair<int, const char*> typed[] = {{Factor1Input, ".7"},       {Speed1Input, "60"},
                                                      {ReactionTimeInput, "1.5"}, {SafeDistanceInput, "10"},
-                                                     {Factor2Input, ".7"}, {Speed2Input, "60"}};
+                                                     {Factor2Input, ".7"},       {Speed2Input, "60"}};
         for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
         Label_Click(Factor1Input);
     };

@@ -4,10 +4,10 @@
 // and the safe distance), the output panel, the formula panel with the numbers put
 // in, ".msd" case files and the hand-overs to the animation and two-unit windows.
 
+#include <array>
+
 #include "avoidance/maneuver_base/maneuver_window.h"
 #include "avoidance/separation/separation_model.h"
-
-#include <array>
 
 class QLabel;
 class QPushButton;

@@ -5,8 +5,7 @@
 
 namespace molvane::cam {
 
-TurningGraphProvider::TurningGraphProvider(const TurningInputs& in, const TurningResults& r, double g)
-    : r_(r), g_(g) {
+TurningGraphProvider::TurningGraphProvider(const TurningInputs& in, const TurningResults& r, double g) : r_(r), g_(g) {
     V_ = r.speed.value_or(0);
     Tr_ = in[ReactionTimeInput];
     Tb_ = r.stopTime.value_or(0);
@@ -134,7 +133,8 @@ void TurningGraphProvider::liveValues(double t, const BandState& st, const Later
     v[7] = BandPanelSpeed(st.v1Speed, s);
     v[11] = BandPanelLength(stop_ - D, s);
     if (r_.turnDistanceX && *r_.turnDistanceX - D >= 0) v[12] = BandPanelLength(*r_.turnDistanceX - D, s);
-    if (r_.laneChangeDistanceX && *r_.laneChangeDistanceX - D >= 0) v[13] = BandPanelLength(*r_.laneChangeDistanceX - D, s);
+    if (r_.laneChangeDistanceX && *r_.laneChangeDistanceX - D >= 0)
+        v[13] = BandPanelLength(*r_.laneChangeDistanceX - D, s);
     if (o.turn) v[8] = BandPanelLength(*o.turn, s);
     if (o.lane) v[9] = BandPanelLength(*o.lane, s);
     v[15] = BandPanelNumber(duration() - t, s);

@@ -73,11 +73,24 @@ constexpr ToleranceLimits RangeLimits{100, 200, false, false};
 
 // The output table in its order on the page: the label and the caption beside it.
 const std::pair<int, const char*> OutputRows[] = {
-    {1, "Mu (Surface):"},      {2, "Grade (Test):"},     {3, "f (Level):"},        {4, "Grade (Scene):"},
-    {5, "Brakes in Turn (%):"}, {6, "f (Drag):"},         {7, "Rate:"},             {8, "Rate:"},
-    {9, "Distance (Dr):"},     {0, "Distance (Stop):"},  {10, "Distance (Total):"}, {11, "Time (Tr):"},
-    {17, "Time (Stop):"},      {12, "Time (Total):"},    {13, "Speed (Initial):"},  {14, "Speed (Initial):"},
-    {15, "Lat. Acceleration:"}, {16, "Lat. Distance:"},
+    {1, "Mu (Surface):"},
+    {2, "Grade (Test):"},
+    {3, "f (Level):"},
+    {4, "Grade (Scene):"},
+    {5, "Brakes in Turn (%):"},
+    {6, "f (Drag):"},
+    {7, "Rate:"},
+    {8, "Rate:"},
+    {9, "Distance (Dr):"},
+    {0, "Distance (Stop):"},
+    {10, "Distance (Total):"},
+    {11, "Time (Tr):"},
+    {17, "Time (Stop):"},
+    {12, "Time (Total):"},
+    {13, "Speed (Initial):"},
+    {14, "Speed (Initial):"},
+    {15, "Lat. Acceleration:"},
+    {16, "Lat. Distance:"},
 };
 
 // The report grid: the Variable rows of each quantity's High and Low evaluation.
@@ -162,7 +175,7 @@ void frmTDCam::buildResults(QWidget* parent) {
     // Turn beside lane change, the stop-distance reach across, the braked manoeuvres
     // beside each other.
     auto* rl = new QGridLayout(results);
-    const char* const rows[10] = {"Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
+    const char* const rows[10] = {"Distance(X):", "Hypotenuse:",  "Angle:", "Radius:", "Distance:",
                                   "Time:",        "Distance(X):", "Time:",  "Speed:",  "Speed:"};
     for (int f : {2, 3}) {
         GridBuilder p(Frame2.add(f, new QGroupBox(results)));
@@ -517,9 +530,7 @@ void frmTDCam::warnOnFriction() {
                              MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
-void frmTDCam::SetInputCaptions() {
-    Label(MuInput)->setToolTip(QStringLiteral("Deceleration Factor"));
-}
+void frmTDCam::SetInputCaptions() { Label(MuInput)->setToolTip(QStringLiteral("Deceleration Factor")); }
 
 // ---- Views ---------------------------------------------------------------------------------------
 
@@ -762,8 +773,7 @@ void frmTDCam::AnimateManeuverGraph() {
         return;
     }
     CoverWithPicture();
-    graph_->start(std::make_shared<TurningGraphProvider>(computedInputs, results, ctx().settings.Gravity),
-                  &CursorMode);
+    graph_->start(std::make_shared<TurningGraphProvider>(computedInputs, results, ctx().settings.Gravity), &CursorMode);
 }
 
 // ---- Commands ------------------------------------------------------------------------------------
@@ -873,8 +883,8 @@ std::vector<FormView> frmTDCam::layoutViews() {
     };
     const auto withCase = [this, start] {
         start();
-        const std::pair<int, const char*> typed[] = {{4, "73.3333"}, {1, ".7"}, {2, "0"}, {3, "0"}, {5, "1.5"},
-                                                     {6, ".5"},      {7, "12"}, {8, "20"}};
+        const std::pair<int, const char*> typed[] = {{4, "73.3333"}, {1, ".7"}, {2, "0"},  {3, "0"},
+                                                     {5, "1.5"},     {6, ".5"}, {7, "12"}, {8, "20"}};
         for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
         Label_Click(1);
     };

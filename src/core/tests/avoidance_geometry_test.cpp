@@ -12,8 +12,7 @@ TEST(AvoidanceGeometry, TurnRunAgainstRadius) {
     const double R = 100;
     const struct {
         double y, x;
-    } cases[] = {{0.5 * R, std::sqrt(0.75) * R}, {1.2 * R, -std::sqrt(0.96) * R}, {3 * R, -std::sqrt(3.0) * R},
-                 {R, 0}};
+    } cases[] = {{0.5 * R, std::sqrt(0.75) * R}, {1.2 * R, -std::sqrt(0.96) * R}, {3 * R, -std::sqrt(3.0) * R}, {R, 0}};
     for (const auto& c : cases) EXPECT_NEAR(TurnDistanceX(c.y, R), c.x, 1e-9) << c.y;
     // The lane change gains half the offset on each of two arcs.
     EXPECT_NEAR(LaneChangeDistanceX(12, 100), 2 * std::sqrt(1200 - 36), 1e-9);

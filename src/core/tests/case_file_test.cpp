@@ -1,11 +1,12 @@
 #include "core/case_file.h"
 
-#include "support/molvane_test.h"
+#include <sys/resource.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <csignal>
-#include <sys/resource.h>
+
+#include "support/molvane_test.h"
 
 using namespace molvane;
 
@@ -17,13 +18,13 @@ std::string str(const QByteArray& b) { return b.toStdString(); }
 
 TEST(CaseWriter, WritesTheLayoutByteForByte) {
     CaseWriter w;
-    w.numberLine(2000);                                  // format marker on its own line
+    w.numberLine(2000);  // format marker on its own line
     w.number(0.75).zone().number(-12.5).zone().number(100).endLine();
-    w.number(std::nullopt).zone().blank().endLine();     // inputs left blank
-    w.number(1).number(2).endLine();                     // follows at once
-    w.number(123456789012.5).zone().number(3).endLine(); // runs past its zone: pushed on
+    w.number(std::nullopt).zone().blank().endLine();      // inputs left blank
+    w.number(1).number(2).endLine();                      // follows at once
+    w.number(123456789012.5).zone().number(3).endLine();  // runs past its zone: pushed on
     w.text(QStringLiteral("Case one")).endLine();
-    w.number(1e-5).zone();                                // line left open, then continued
+    w.number(1e-5).zone();  // line left open, then continued
     w.text(QStringLiteral("Smith")).endLine();
     w.boolean(true).endLine();
     EXPECT_EQ(str(w.bytes()),
@@ -39,8 +40,8 @@ TEST(CaseWriter, WritesTheLayoutByteForByte) {
 
 TEST(CaseWriter, ZoneAtAZoneStartAndLineBreaksInTexts) {
     CaseWriter w;
-    w.text(QStringLiteral("12345678901234")).zone().number(5).endLine();   // exactly one zone
-    w.zone().number(6).endLine();                                          // at column 1: stays
+    w.text(QStringLiteral("12345678901234")).zone().number(5).endLine();  // exactly one zone
+    w.zone().number(6).endLine();                                         // at column 1: stays
     w.text(QStringLiteral("two\r\nlines")).endLine();
     EXPECT_EQ(str(w.bytes()), "12345678901234 5 \r\n 6 \r\ntwo  lines\r\n");
 }
@@ -119,9 +120,9 @@ TEST(CaseReader, EmptyLineIsAnEmptyTextAndTextsAfterNumbers) {
 TEST(CaseReader, SurvivesGarbage) {
     const QByteArray inputs[] = {
         QByteArray("\x00\x01\xff\xfe,,,\r\r\n\n", 10),
-        QByteArray(100000, '9'),                       // an overlong number reads as no finite value
+        QByteArray(100000, '9'),  // an overlong number reads as no finite value
         QByteArray("1e999999 -1e999999 nan inf"),
-        QByteArray("\xef\xbb\xbf 12 \r\n"),            // byte-order mark
+        QByteArray("\xef\xbb\xbf 12 \r\n"),  // byte-order mark
         QByteArray(50000, ','),
         QByteArray("&H7FFF &Hzz .E5 -. 1.2.3"),
     };
@@ -133,9 +134,15 @@ TEST(CaseReader, SurvivesGarbage) {
         // Every read makes progress or fails, so this ends well before the bound.
         for (int i = 0; i < 200000 && !r.atEnd(); ++i) {
             switch (i % 3) {
-                case 0: r.read(v); break;
-                case 1: r.readText(t); break;
-                default: r.readBool(b); break;
+                case 0:
+                    r.read(v);
+                    break;
+                case 1:
+                    r.readText(t);
+                    break;
+                default:
+                    r.readBool(b);
+                    break;
             }
         }
         EXPECT_TRUE(std::isfinite(v));
@@ -175,9 +182,8 @@ TEST(CaseFile, RoundTripKeepsEveryValue) {
 using CaseFileFrames = molvane::test::MolvaneTest;
 
 TEST_F(CaseFileFrames, SaveAndLoadThroughTheProgramFolder) {
-    const SaveResult s = SaveCaseFile(LastFileName(QStringLiteral(".TDD")), [](CaseWriter& w) {
-        w.numberLine(2000).numberLine(45.5).blank().endLine();
-    });
+    const SaveResult s = SaveCaseFile(LastFileName(QStringLiteral(".TDD")),
+                                      [](CaseWriter& w) { w.numberLine(2000).numberLine(45.5).blank().endLine(); });
     ASSERT_TRUE(s.ok) << s.message.toStdString();
     EXPECT_EQ(str(readFile(QStringLiteral("LastFile.tdd"))), " 2000 \r\n 45.5 \r\n-99.9999 \r\n");
     EXPECT_EQ(FileLength(QStringLiteral("LastFile.tdd")), 27);

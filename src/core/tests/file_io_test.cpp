@@ -3,12 +3,12 @@
 // not end the program, a pipe or device is never waited on, and no other way of
 // writing files creeps back into the sources.
 
-#include "core/case_file.h"
 #include "core/file_io.h"
-#include "core/file_lookup.h"
-#include "core/handover.h"
-#include "core/table_output.h"
-#include "support/molvane_test.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -19,13 +19,14 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstring>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "core/case_file.h"
+#include "core/file_lookup.h"
+#include "core/handover.h"
+#include "core/table_output.h"
+#include "support/molvane_test.h"
 
 #ifndef MOLVANE_SOURCE_DIR
 #define MOLVANE_SOURCE_DIR ""
@@ -186,7 +187,7 @@ TEST_F(SafeSave, ReadersOpenRegularFilesOnlyAndNeverWait) {
     };
     const Case cases[] = {
         {path(QStringLiteral("pipe.tdd")), ReadStatus::NotRegular},
-        {QStringLiteral("/dev/zero"), ReadStatus::NotRegular},   // a device that never ends
+        {QStringLiteral("/dev/zero"), ReadStatus::NotRegular},  // a device that never ends
         {path(QStringLiteral("folder.tdd")), ReadStatus::NotRegular},
         {path(QStringLiteral("missing.tdd")), ReadStatus::Missing},
         {path(QStringLiteral("case.tdd")), ReadStatus::Ok},
@@ -201,7 +202,8 @@ TEST_F(SafeSave, ReadersOpenRegularFilesOnlyAndNeverWait) {
             EXPECT_EQ(FileLengthOf(c.path), 0);
             QString refusal;
             bool called = false;
-            EXPECT_FALSE(LoadCaseFile(c.path, [&](CaseReader&) { called = true; }, &refusal));
+            EXPECT_FALSE(LoadCaseFile(
+                c.path, [&](CaseReader&) { called = true; }, &refusal));
             EXPECT_FALSE(called);
             EXPECT_EQ(refusal, r.message);
         }
@@ -295,11 +297,12 @@ TEST(SingleSaveRoutine, NoOtherFileWritingPathInTheSources) {
         R"(|\b(QPdfWriter|QTextDocumentWriter|QImageWriter)\b[^;(]*\(\s*(?!&|\w+\.get\(\))[^,;)]*([pP]ath|[nN]ame|QString|"))"
         R"(|\bsetOutputFileName\s*\(|[.>]save\s*\(\s*(?!&)[^,;)]*([pP]ath|[nN]ame|QString|"))"));
     // A device opened for writing: allowed only for a memory buffer.
-    const QRegularExpression openForWriting(QStringLiteral(
-        R"((\w+)\s*(\.|->)\s*open\s*\([^;]*\b(WriteOnly|ReadWrite|Append|Truncate)\b)"));
+    const QRegularExpression openForWriting(
+        QStringLiteral(R"((\w+)\s*(\.|->)\s*open\s*\([^;]*\b(WriteOnly|ReadWrite|Append|Truncate)\b)"));
     QStringList offenders;
     int files = 0;
-    QDirIterator it(srcDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(srcDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         if (file.contains(QStringLiteral("/tests/")) || file == routine || file == engineRoutine) continue;
@@ -314,7 +317,10 @@ TEST(SingleSaveRoutine, NoOtherFileWritingPathInTheSources) {
         const QString text = lines.join(u'\n');
         const auto where = [&](qsizetype at) {
             const int line = int(text.left(at).count(u'\n'));
-            return QStringLiteral("%1:%2: %3").arg(QDir(srcDir).relativeFilePath(file)).arg(line + 1).arg(lines[line].trimmed());
+            return QStringLiteral("%1:%2: %3")
+                .arg(QDir(srcDir).relativeFilePath(file))
+                .arg(line + 1)
+                .arg(lines[line].trimmed());
         };
         for (auto m = direct.globalMatch(text); m.hasNext();) offenders << where(m.next().capturedStart());
         for (auto m = openForWriting.globalMatch(text); m.hasNext();) {

@@ -13,9 +13,16 @@ TEST(FormulaText, NumbersAreCutAndShort) {
         int places;
         const char* text;
     } cases[] = {
-        {4.905, 2, "4.9"},    {16.1, 2, "16.1"},    {0.25, 4, ".25"},     {-0.5, 4, "-.5"},
-        {0, 4, "0"},          {2.0, 4, "2"},        {0.124224, 4, ".1242"}, {1.95208, 4, "1.952"},
-        {-0.00001, 4, "0"},   {112.499999999, 4, "112.5"},
+        {4.905, 2, "4.9"},
+        {16.1, 2, "16.1"},
+        {0.25, 4, ".25"},
+        {-0.5, 4, "-.5"},
+        {0, 4, "0"},
+        {2.0, 4, "2"},
+        {0.124224, 4, ".1242"},
+        {1.95208, 4, "1.952"},
+        {-0.00001, 4, "0"},
+        {112.499999999, 4, "112.5"},
     };
     for (const Case& c : cases) {
         const auto t = FormulaNumber(c.value, NumberFormat{c.places});
@@ -37,9 +44,9 @@ TEST(FormulaText, InPlaceCutsTheStoredValueOnly) {
 
 TEST(FormulaText, TemplatesFillWholeOrNotAtAll) {
     const auto line = FillFormula(u"D = {Vi}*{T}+{k}*{g}", {{u"Vi", QStringLiteral("10")},
-                                                             {u"T", QStringLiteral("5")},
-                                                             {u"k", FormulaNumber(0.124224, NumberFormat{4})},
-                                                             {u"g", QStringLiteral("32.2")}});
+                                                            {u"T", QStringLiteral("5")},
+                                                            {u"k", FormulaNumber(0.124224, NumberFormat{4})},
+                                                            {u"g", QStringLiteral("32.2")}});
     EXPECT_EQ(line.value(), QStringLiteral("D = 10*5+.1242*32.2"));
     // A piece that could not be formed leaves the line unwritten.
     EXPECT_FALSE(FillFormula(u"V = {D}/{T}", {{u"D", QStringLiteral("100")}, {u"T", std::nullopt}}));

@@ -1,8 +1,8 @@
 #include "core/handler_failure.h"
 
-#include "support/molvane_test.h"
-
 #include <stdexcept>
+
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {

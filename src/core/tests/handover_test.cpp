@@ -1,9 +1,9 @@
 #include "core/handover.h"
 
+#include <QtCore/QDir>
+
 #include "core/module_registry.h"
 #include "support/molvane_test.h"
-
-#include <QtCore/QDir>
 
 using namespace molvane;
 
@@ -203,7 +203,7 @@ TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
     EXPECT_TRUE(sawTransferOffered);
     EXPECT_EQ(factorWindows, 1);
 
-    context().AutoLoadOn = false;   // as a hand-over from the factor window might leave it
+    context().AutoLoadOn = false;  // as a hand-over from the factor window might leave it
     ASSERT_TRUE(TransferAdf(0.72).ok);
     EXPECT_EQ(readFile(QStringLiteral("ADF")).toStdString(), ".72\r\n");
     EXPECT_EQ(CurrentAdfState(), AdfState::Ready);

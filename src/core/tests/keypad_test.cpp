@@ -10,8 +10,8 @@ TEST(Keypad, EveryButtonTypesItsCharacterOrLeavesTheOutput) {
         bool sets;
         const char* out;
     };
-    const Case cases[] = {{0, true, "0"},   {7, true, "7"},   {9, true, "9"},   {10, true, "+"},
-                          {11, true, "-"},  {12, true, "."},  {13, true, ""},   {14, false, "keep"},
+    const Case cases[] = {{0, true, "0"},      {7, true, "7"},      {9, true, "9"},     {10, true, "+"},
+                          {11, true, "-"},     {12, true, "."},     {13, true, ""},     {14, false, "keep"},
                           {15, false, "keep"}, {-1, false, "keep"}, {16, false, "keep"}};
     for (const Case& c : cases) {
         QString out = QStringLiteral("keep");

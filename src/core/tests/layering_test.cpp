@@ -1,11 +1,12 @@
 // The core library stays free of widgets: every computation in it can be tested and
 // reused without a window system.
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
-#include <gtest/gtest.h>
 
 #ifndef MOLVANE_SOURCE_DIR
 #define MOLVANE_SOURCE_DIR ""
@@ -14,8 +15,10 @@
 TEST(Layering, CoreIncludesNoGuiOrWidgetHeaders) {
     const QString coreDir = QStringLiteral(MOLVANE_SOURCE_DIR "/src/core");
     ASSERT_TRUE(QDir(coreDir).exists()) << coreDir.toStdString();
-    const QRegularExpression forbidden(QStringLiteral(R"(#\s*include\s*[<"](QtWidgets|QtGui|QtPrintSupport|QtNetwork|Q(Widget|Application|Painter|Image|Pixmap|Color|Label|Dialog|MessageBox))\b)"));
-    QDirIterator it(coreDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    const QRegularExpression forbidden(QStringLiteral(
+        R"(#\s*include\s*[<"](QtWidgets|QtGui|QtPrintSupport|QtNetwork|Q(Widget|Application|Painter|Image|Pixmap|Color|Label|Dialog|MessageBox))\b)"));
+    QDirIterator it(coreDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext()) {
         const QString file = it.next();

@@ -139,9 +139,10 @@ TEST_F(TableOutputFilesTest, OnePairOfPositionFilesPerUnit) {
     spec.lengthUnit = "ft";
     spec.unitTitles = {"Two units (V1)", "Two units (V2)"};
     TableOutputFiles f(spec, QDateTime(QDate(2026, 3, 7), QTime(9, 5, 1)));
-    f.addRow({".0000"}, std::vector<std::optional<MotionRecord>>{MotionRecord{0, 1, 0, 0, 0, 0, 0},
-                                                                 MotionRecord{0, 2, 0, 0, 0, 0, 0}},
-             s);
+    f.addRow(
+        {".0000"},
+        std::vector<std::optional<MotionRecord>>{MotionRecord{0, 1, 0, 0, 0, 0, 0}, MotionRecord{0, 2, 0, 0, 0, 0, 0}},
+        s);
     // A row without unit 2's record leaves unit 2's files without it.
     f.addRow({".5000"}, std::vector<std::optional<MotionRecord>>{MotionRecord{.5, 1.25, 0, 0, 0, 0, 0}, std::nullopt},
              s);

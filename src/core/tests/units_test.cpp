@@ -173,7 +173,8 @@ TEST(Units, TypingTheShownValueGivesTheInternalValueBack) {
     for (int w : {opt::Pounds, opt::Kilograms}) {
         for (int l : {opt::Imperial, opt::Metric}) {
             Settings s = WeightLength(w, l);
-            const auto back = [&](Shown (*fmt)(double, const Settings&, const QString&), void (*in)(double&, const Settings&)) {
+            const auto back = [&](Shown (*fmt)(double, const Settings&, const QString&),
+                                  void (*in)(double&, const Settings&)) {
                 double t = fmt(v, s, {}).display;
                 in(t, s);
                 return t;
@@ -271,13 +272,20 @@ TEST(Units, LabelRoutines) {
         QString (*lbl)(const Settings&, const QString&);
         const char* label;
     } cases[] = {
-        {opt::SpeedFps, LblSpeedPrimary, "f/s "},       {opt::SpeedMph, LblSpeedPrimary, "M/H "},
-        {opt::SpeedMps, LblSpeedPrimary, "m/s "},       {opt::SpeedKph, LblSpeedPrimary, "K/H "},
-        {opt::SpeedKnots, LblSpeedPrimary, "NM/H "},    {opt::Speed2Knots, LblSpeedSecondary, "NM/H "},
-        {opt::Speed2Mps, LblSpeedSecondary, "m/s "},    {opt::SpeedKph, LblAccelPrimary, "(K/H/s)"},
-        {opt::SpeedKnots, LblAccelPrimary, "(NM/H/s)"}, {opt::Speed2Fps, LblAccelSecondary, "(f/s/s)"},
-        {opt::Kilograms, LblWeight, "kgs "},            {opt::Metric, LblLengthFt, "m "},
-        {opt::Metric, LblLengthIn, "cm "},              {opt::Bar, LblPressure, "BAR "},
+        {opt::SpeedFps, LblSpeedPrimary, "f/s "},
+        {opt::SpeedMph, LblSpeedPrimary, "M/H "},
+        {opt::SpeedMps, LblSpeedPrimary, "m/s "},
+        {opt::SpeedKph, LblSpeedPrimary, "K/H "},
+        {opt::SpeedKnots, LblSpeedPrimary, "NM/H "},
+        {opt::Speed2Knots, LblSpeedSecondary, "NM/H "},
+        {opt::Speed2Mps, LblSpeedSecondary, "m/s "},
+        {opt::SpeedKph, LblAccelPrimary, "(K/H/s)"},
+        {opt::SpeedKnots, LblAccelPrimary, "(NM/H/s)"},
+        {opt::Speed2Fps, LblAccelSecondary, "(f/s/s)"},
+        {opt::Kilograms, LblWeight, "kgs "},
+        {opt::Metric, LblLengthFt, "m "},
+        {opt::Metric, LblLengthIn, "cm "},
+        {opt::Bar, LblPressure, "BAR "},
         {opt::Celsius, LblTemperature, "C "},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,10 @@
 // Open and Save through the shared window, hand-over reads) and the drag-factor
 // pick-up that enters a handed-back factor into the asking window only.
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <optional>
+
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
@@ -10,10 +14,6 @@
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "support/molvane_test.h"
-
-#include <QtWidgets/QApplication>
-#include <optional>
-#include <QtWidgets/QLineEdit>
 
 namespace molvane {
 namespace {

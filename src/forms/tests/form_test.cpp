@@ -1,17 +1,18 @@
-#include "core/program_context.h"
-#include "core/case_file.h"
 #include "forms/form.h"
-#include "forms/form_builder.h"
-#include "forms/inline_editor.h"
-#include "forms/number_pad.h"
-#include "core/keypad.h"
-#include "support/molvane_test.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
+
+#include "core/case_file.h"
+#include "core/keypad.h"
+#include "core/program_context.h"
+#include "forms/form_builder.h"
+#include "forms/inline_editor.h"
+#include "forms/number_pad.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -55,9 +56,7 @@ protected:
         w.number(2000).endLine();
     }
     void helpKey(int code) override { helpKeys.push_back(code); }
-    void inputChanged(int index, const QString& text, double value) override {
-        stores.push_back({index, text, value});
-    }
+    void inputChanged(int index, const QString& text, double value) override { stores.push_back({index, text, value}); }
 };
 
 void pressKey(QWidget* target, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -261,7 +260,6 @@ TEST_F(FormTest, LifeCycle) {
     EXPECT_EQ(w->autoSaves, 1);
     EXPECT_EQ(unloadedSignals, 1);
 }
-
 
 }  // namespace
 }  // namespace molvane

@@ -1,8 +1,9 @@
-#include "support/molvane_test.h"
+#include <gtest/gtest-spi.h>
 
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
-#include <gtest/gtest-spi.h>
+
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {

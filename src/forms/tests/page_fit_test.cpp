@@ -2,18 +2,18 @@
 // than its panels scrolls instead of squeezing its captions, the edit box stays over
 // its input as the layout moves it, and labels placed by hand keep their text whole.
 
-#include "forms/form.h"
-#include "forms/form_builder.h"
-#include "forms/text_fit.h"
-#include "support/layout_check.h"
-#include "support/molvane_test.h"
-
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+
+#include "forms/form.h"
+#include "forms/form_builder.h"
+#include "forms/text_fit.h"
+#include "support/layout_check.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -82,7 +82,8 @@ TEST_F(PageFit, TheEditBoxFollowsItsInputWhenTheLayoutMovesOrWidensIt) {
     w.TextS->setText(QStringLiteral("47.72727272727"));
     test::SettleLayouts();
     EXPECT_TRUE(over());
-    EXPECT_GE(w.Label(2)->width(), QFontMetrics(w.Label(2)->font()).horizontalAdvance(QStringLiteral("47.72727272727")));
+    EXPECT_GE(w.Label(2)->width(),
+              QFontMetrics(w.Label(2)->font()).horizontalAdvance(QStringLiteral("47.72727272727")));
 }
 
 TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {
@@ -124,7 +125,7 @@ TEST_F(PageFit, LabelsPlacedByHandKeepTheirTextWholeAndApart) {
     QLabel* title = place(QStringLiteral("TD - Acceleration"), QRect(5, 5, 40, 17));         // too narrow
     QLabel* next = place(QStringLiteral("S1:  0 f/s"), QRect(30, 5, 60, 17));                // over it
     QLabel* last = place(QStringLiteral("Time:  10.6477 seconds"), QRect(380, 5, 100, 17));  // past the edge
-    QLabel* below = place(QStringLiteral("Dist:  638.8642 ft"), QRect(5, 40, 200, 17));     // fits: untouched
+    QLabel* below = place(QStringLiteral("Dist:  638.8642 ft"), QRect(5, 40, 200, 17));      // fits: untouched
     surface.show();
     FitPlacedLabels(&surface);
     const QStringList offences = test::LayoutOffences(&surface, QRect(0, 0, 4000, 4000));

@@ -76,7 +76,7 @@ TEST_F(PictureBoxTest, LineInUserScaleIncludingAFlippedAxis) {
 }
 
 TEST_F(PictureBoxTest, PointColourReadsThePictureInScaleUnits) {
-    box.Scale(0, 5, 10, 0);  // y up, 10 pixels per unit
+    box.Scale(0, 5, 10, 0);     // y up, 10 pixels per unit
     box.Line(1, 1, 6, 1, Red);  // row 40
     EXPECT_EQ(box.PointColour(3, 1), Red);
     EXPECT_EQ(box.PointColour(3, 2), White);

@@ -1,8 +1,8 @@
+#include <QtCore/QDir>
+
 #include "forms/autofill_question.h"
 #include "forms/open_save_dialog.h"
 #include "support/molvane_test.h"
-
-#include <QtCore/QDir>
 
 namespace molvane {
 namespace {

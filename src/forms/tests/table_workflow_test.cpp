@@ -43,8 +43,8 @@ public:
         }
         for (int i = 16; i <= 21; ++i) {
             menu.input(Label, i, QString::number(i));
-            addInputFields({{i, i <= 18 ? InputUnit::Speed : InputUnit::None, &values[size_t(i)],
-                             InputField::Kind::Cell}});
+            addInputFields(
+                {{i, i <= 18 ? InputUnit::Speed : InputUnit::None, &values[size_t(i)], InputField::Kind::Cell}});
         }
         right->addWidget(Frame(0));
         Frame(0)->hide();
@@ -74,15 +74,15 @@ public:
             b.allRows = allRows;
             const double v = values[1];
             IterationTablePage t;
-            t.page = BuildIterationPage(b,
-                                        MakeTableRowSolver(v,
-                                                           [](double& speed, const TableRowRequest& q) {
-                                                               TableRowResult r;
-                                                               r.cells = {QString::number(q.value),
-                                                                          QString::number(speed * q.value)};
-                                                               return r;
-                                                           }),
-                                        {}, ctx().settings);
+            t.page = BuildIterationPage(
+                b,
+                MakeTableRowSolver(v,
+                                   [](double& speed, const TableRowRequest& q) {
+                                       TableRowResult r;
+                                       r.cells = {QString::number(q.value), QString::number(speed * q.value)};
+                                       return r;
+                                   }),
+                {}, ctx().settings);
             t.heading = QStringLiteral("Time (sec)");
             t.headings = {QStringLiteral("Time"), QStringLiteral("Distance")};
             return t;

@@ -1,15 +1,15 @@
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
 #include "forms/animation_runner.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
 #include "forms/label_grid.h"
 #include "support/molvane_test.h"
-
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 
 namespace molvane {
 namespace {
@@ -165,8 +165,7 @@ TEST(PageCount, AtLeastOnePage) {
 TEST_F(Widgets, LabelGridPagesThroughItsRows) {
     LabelGrid grid(10, 3);
     grid.setHeadings({QStringLiteral("Time"), QStringLiteral("Speed"), QStringLiteral("Distance")});
-    for (int r = 0; r < 25; ++r)
-        grid.appendRow({QString::number(r), QString::number(r * 2), QString::number(r * 3)});
+    for (int r = 0; r < 25; ++r) grid.appendRow({QString::number(r), QString::number(r * 2), QString::number(r * 3)});
     EXPECT_EQ(grid.pageCount(), 3);
     EXPECT_EQ(grid.label(0, 1)->text(), "0");
     grid.pageDown();

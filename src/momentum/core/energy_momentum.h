@@ -12,17 +12,17 @@
 namespace molvane::momentum {
 
 struct EnergyMomentumInput {
-    double w1 = 0, w2 = 0;            // total weight of each unit, lb
-    double v3 = 0, v4 = 0;            // departure speeds of exit vehicles 1 and 2
-    double theta3 = 0, theta4 = 0;    // their departure angles
-    double alpha = 0;                 // approach angle of unit 2 as the solve used it
-    double eb1 = 0, eb2 = 0;          // equivalent barrier speeds
+    double w1 = 0, w2 = 0;          // total weight of each unit, lb
+    double v3 = 0, v4 = 0;          // departure speeds of exit vehicles 1 and 2
+    double theta3 = 0, theta4 = 0;  // their departure angles
+    double alpha = 0;               // approach angle of unit 2 as the solve used it
+    double eb1 = 0, eb2 = 0;        // equivalent barrier speeds
 };
 
 struct EnergyMomentumResult {
     // The approach angle of unit 2 (0..360); only an oblique collision finds one.
     std::optional<double> approachAngle2;
-    double v1 = 0, v2 = 0;            // impact speeds of units 1 and 2
+    double v1 = 0, v2 = 0;  // impact speeds of units 1 and 2
 };
 
 // Empty unless both barrier speeds are above 0 and both weights are above 0 (a zero

@@ -1,8 +1,8 @@
 #include "momentum/core/momentum_formulae.h"
 
+#include "core/angles.h"
 #include "core/number_format.h"
 #include "core/units.h"
-#include "core/angles.h"
 
 namespace molvane::momentum {
 

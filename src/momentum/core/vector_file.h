@@ -13,10 +13,10 @@ class CaseWriter;
 namespace molvane::momentum {
 
 struct VectorFileValues {
-    double pdof1 = 0;                    // force direction of unit 1, degrees
-    double deltaV1 = 0;                  // delta-V of unit 1, ft/s
-    std::array<double, 3> angles{};      // "Angle2", "Angle3", "A4", degrees
-    double weight1 = 0, weight2 = 0;     // lb
+    double pdof1 = 0;                 // force direction of unit 1, degrees
+    double deltaV1 = 0;               // delta-V of unit 1, ft/s
+    std::array<double, 3> angles{};   // "Angle2", "Angle3", "A4", degrees
+    double weight1 = 0, weight2 = 0;  // lb
 };
 
 // Ten lines: 2011; cos(pdof1) x deltaV1 ("DV Lat"); the blank marker ("DV Lng");

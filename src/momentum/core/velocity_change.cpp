@@ -25,8 +25,8 @@ VelocityChange DeltaVAndPdof(double v, double s, double theta, double pdofSign) 
     return r;
 }
 
-ClosingSeparation ClosingAndSeparation(double a1, double a2, double a3, double a4, double v1, double v2,
-                                       double v3, double v4) {
+ClosingSeparation ClosingAndSeparation(double a1, double a2, double a3, double a4, double v1, double v2, double v3,
+                                       double v4) {
     ClosingSeparation r;
     r.closingAngle = std::fabs(a1 - a2);
     r.separationAngle = std::fabs(a3 - a4);
@@ -35,8 +35,8 @@ ClosingSeparation ClosingAndSeparation(double a1, double a2, double a3, double a
     return r;
 }
 
-std::optional<double> RestitutionAlongForceLine(double forceLine, double a1, double a2, double a3, double a4,
-                                                double v1, double v2, double v3, double v4) {
+std::optional<double> RestitutionAlongForceLine(double forceLine, double a1, double a2, double a3, double a4, double v1,
+                                                double v2, double v3, double v4) {
     SineRatio q;
     q.SineRatioMagnitudes = {v1, v2, v3, v4};
     q.SineRatioOffsets = {a1 - 180, a2 - 180, a3, a4};

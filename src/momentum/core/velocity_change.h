@@ -17,8 +17,8 @@ namespace molvane::momentum {
 // ---- Delta-V and PDOF of one vehicle -----------------------------------------------------
 
 struct VelocityChange {
-    double deltaV = 0;            // law of cosines on the two velocities, ft/s
-    std::optional<double> pdof;   // degrees in -180..180; absent when delta-V is 0
+    double deltaV = 0;           // law of cosines on the two velocities, ft/s
+    std::optional<double> pdof;  // degrees in -180..180; absent when delta-V is 0
 };
 
 // v: speed before, s: speed after, theta: angle between the directions of travel
@@ -40,15 +40,15 @@ struct ClosingSeparation {
     double closingAngle = 0, separationAngle = 0;  // |A1 - A2|, |A3 - A4|
     double closingSpeed = 0, separationSpeed = 0;  // law of cosines on each pair
 };
-ClosingSeparation ClosingAndSeparation(double a1, double a2, double a3, double a4, double v1, double v2,
-                                       double v3, double v4);
+ClosingSeparation ClosingAndSeparation(double a1, double a2, double a3, double a4, double v1, double v2, double v3,
+                                       double v4);
 
 // The coefficient of restitution along the force line: the separation velocity
 // component over the closing one, each measured along forceLine (degrees in the
 // frame of the angles), cut to 4 decimals. a1, a2 are approach angles (pointing back
 // along the path), a3, a4 departure angles. Absent when the closing components
 // are equal.
-std::optional<double> RestitutionAlongForceLine(double forceLine, double a1, double a2, double a3, double a4,
-                                                double v1, double v2, double v3, double v4);
+std::optional<double> RestitutionAlongForceLine(double forceLine, double a1, double a2, double a3, double a4, double v1,
+                                                double v2, double v3, double v4);
 
 }  // namespace molvane::momentum

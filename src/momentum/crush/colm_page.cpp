@@ -82,8 +82,12 @@ ColmPage LayoutColmPage(const ColmPageInput& in) {
 
     // Fit the vector scale so that every component lies within the half height.
     const double L = std::floor(in.scaleHeight / 2 - 100);
-    const std::array<double, 7> comps{std::fabs(p.v1),           std::fabs(p.v2 * cosD(a2)), std::fabs(p.v2 * sinD(a2)),
-                                      std::fabs(p.v3 * cosD(a3)), std::fabs(p.v3 * sinD(a3)), std::fabs(p.v4 * cosD(a4)),
+    const std::array<double, 7> comps{std::fabs(p.v1),
+                                      std::fabs(p.v2 * cosD(a2)),
+                                      std::fabs(p.v2 * sinD(a2)),
+                                      std::fabs(p.v3 * cosD(a3)),
+                                      std::fabs(p.v3 * sinD(a3)),
+                                      std::fabs(p.v4 * cosD(a4)),
                                       std::fabs(p.v4 * sinD(a4))};
     double s = p.vectorScale;
     const auto allBelow = [&] {
@@ -175,8 +179,7 @@ ColmPage LayoutColmPage(const ColmPageInput& in) {
         QString numbers;
     } formulae[] = {
         {"DV1 = -DV1X / Cos(PDOF1)", "DV1 = DeltaV1", N(dv1P) + eq + N(-dv1xP) + " / Cos(" + N(pdof1) + ")"},
-        {"DV2 = DV1 * (W1 / W2)", "DV2 = DeltaV2",
-         N(dv2P) + eq + N(dv1P) + " * (" + N(in.w1) + " / " + N(in.w2) + ")"},
+        {"DV2 = DV1 * (W1 / W2)", "DV2 = DeltaV2", N(dv2P) + eq + N(dv1P) + " * (" + N(in.w1) + " / " + N(in.w2) + ")"},
         {"AngleC = 180 - (A3 + PDOF1)", "Angle formed by A3 and PDOF1 subtracted from 180",
          N(p.angleC) + " = 180 - (" + N(a3) + " + " + N(pdof1) + ")"},
         {"AngleA = A2 - A4", "Angle formed by A2 and A4", N(p.angleA) + eq + N(a2) + " - " + N(a4)},

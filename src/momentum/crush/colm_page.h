@@ -43,8 +43,8 @@ struct ColmPage {
     double dv1 = 0, dv2 = 0, angleC = 0, angleA = 0, alpha2 = 0, angleB = 0;
     double v1 = 0, v2 = 0, v3 = 0, v4 = 0;
     std::optional<double> pdof1Lm, pdof2Lm;
-    double vectorScale = 0;  // picture units per ft/s after the fit
-    bool drawn = false;      // the vector diagram and the formulae are on the page
+    double vectorScale = 0;          // picture units per ft/s after the fit
+    bool drawn = false;              // the vector diagram and the formulae are on the page
     std::array<ColmText, 40> items;  // 1..39
     bool axesShown = false;          // the axis lines with "+Y" and "+X"
     std::vector<DiagramStroke> strokes;

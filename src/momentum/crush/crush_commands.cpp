@@ -2,8 +2,6 @@
 // panels, the caution choice, the zone panel, the centroid options and moves, the
 // COLM angles, the force balance, the hand-overs and the vehicle-data import.
 
-#include <cmath>
-#include <numbers>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -11,6 +9,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <numbers>
 
 #include "core/case_file.h"
 #include "core/file_io.h"
@@ -104,7 +104,9 @@ void frmCrush::Command_Click(int index) {
             ViewNumber = 0;
             StepGraphicView();
             return;
-        case 4: OpenHelpPdf(QStringLiteral("CRUSHFormulae.pdf")); return;
+        case 4:
+            OpenHelpPdf(QStringLiteral("CRUSHFormulae.pdf"));
+            return;
         case 5: {
             if (AverageCrushEntry < 1) {
                 AverageCrushCount = int(std::nearbyint(Val(Label(46)->caption())));
@@ -143,9 +145,14 @@ void frmCrush::Command_Click(int index) {
             return;
         case 8:
         case 10:
-        case 11: handOver(index); return;
-        case 9: OpenOnlineHelpPage(QStringLiteral("Crash3TM.pdf")); return;
-        default: return;
+        case 11:
+            handOver(index);
+            return;
+        case 9:
+            OpenOnlineHelpPage(QStringLiteral("Crash3TM.pdf"));
+            return;
+        default:
+            return;
     }
 }
 
@@ -219,8 +226,8 @@ void frmCrush::Command3_Click(int index) {
         case 0: {
             const double category = Val(Label(2)->caption());
             if (category > 0 && category < 12) {
-                if (Ask(QStringLiteral("Proceeding will reset the Category defaults for this vehicle!"), MsgIcon::Warning,
-                        MsgButtons::OkCancel) == answer::Cancel)
+                if (Ask(QStringLiteral("Proceeding will reset the Category defaults for this vehicle!"),
+                        MsgIcon::Warning, MsgButtons::OkCancel) == answer::Cancel)
                     return;
                 applyCategoryDefaults();
                 ShowVehicleInputs();
@@ -237,13 +244,17 @@ void frmCrush::Command3_Click(int index) {
             }
             ShowBalancePanel();
             return;
-        case 2: runBalance(); return;
-        case 3: Frame3->hide(); return;
+        case 2:
+            runBalance();
+            return;
+        case 3:
+            Frame3->hide();
+            return;
         case 4: {
             ColmPageEnabled = 0;
             enableHandOvers(false);
-            const bool allZero = Val(Label(23)->caption()) == 0 && Val(Label(24)->caption()) == 0 &&
-                                 Val(Label(25)->caption()) == 0;
+            const bool allZero =
+                Val(Label(23)->caption()) == 0 && Val(Label(24)->caption()) == 0 && Val(Label(25)->caption()) == 0;
             if (allZero) {
                 const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, c.settings);
                 const bool ready = c.ComputeReady;
@@ -282,15 +293,18 @@ void frmCrush::Command3_Click(int index) {
             ColmAngles = {};
             // The edit box is emptied only over an angle: over any other input it would
             // erase that input too.
-            if (EditFrameIndex() == 9) TextS->clear();
-            else TextS->hide();
+            if (EditFrameIndex() == 9)
+                TextS->clear();
+            else
+                TextS->hide();
             ColmPageEnabled = 0;
             enableHandOvers(false);
             if (index == 7) Command3_Click(4);
             ComputeCrash3();
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -360,7 +374,8 @@ void frmCrush::Option1_Click(int index) {
 
 void frmCrush::Option4_Click(int index) {
     if (index == 2 || index == 3) {
-        if (Ask(QStringLiteral("Use with extreme caution as this selection may create errors in the Centroid computation."),
+        if (Ask(QStringLiteral(
+                    "Use with extreme caution as this selection may create errors in the Centroid computation."),
                 MsgIcon::None, MsgButtons::OkCancel) != answer::Ok) {
             const QSignalBlocker block(Option4(1));
             Option4(1)->setChecked(true);
@@ -466,11 +481,20 @@ void frmCrush::Check5_Click(int index) {
 void frmCrush::Command5_Click(int index) {
     CrushVehicleData& d = cur();
     switch (index) {
-        case 0: d.codY += 0.5, d.codOffsets[1] += 0.5; break;
-        case 1: d.codY -= 0.5, d.codOffsets[1] -= 0.5; break;
-        case 2: d.codX += 0.5, d.codOffsets[0] += 0.5; break;
-        case 3: d.codX -= 0.5, d.codOffsets[0] -= 0.5; break;
-        default: return;
+        case 0:
+            d.codY += 0.5, d.codOffsets[1] += 0.5;
+            break;
+        case 1:
+            d.codY -= 0.5, d.codOffsets[1] -= 0.5;
+            break;
+        case 2:
+            d.codX += 0.5, d.codOffsets[0] += 0.5;
+            break;
+        case 3:
+            d.codX -= 0.5, d.codOffsets[0] -= 0.5;
+            break;
+        default:
+            return;
     }
     d.codComputed = d.codOffsets[0] == 0 && d.codOffsets[1] == 0;
     ComputeCrash3();
@@ -520,7 +544,8 @@ void frmCrush::Command1_Click(int index) {
             Command1(2)->hide();
             Label_Click(1);
             break;
-        default: return;
+        default:
+            return;
     }
     c.ResultValue = 0;
 }
@@ -583,9 +608,9 @@ void frmCrush::readExchangeFile(int n) {
     double overhang = item(16);
     const double toAxle = p > 0 ? wheelbase - wheelbase * p / 100 : wheelbase / 2;
     if (overhang == 0) overhang = (length - wheelbase) / 2;
-    const std::pair<int, double> shown[] = {{3, weight},        {13, length},          {14, width},
-                                            {10, wheelbase},    {11, toAxle},          {12, toAxle + overhang},
-                                            {15, item(18)},     {16, item(19)}};
+    const std::pair<int, double> shown[] = {{3, weight},     {13, length},  {14, width},
+                                            {10, wheelbase}, {11, toAxle},  {12, toAxle + overhang},
+                                            {15, item(18)},  {16, item(19)}};
     for (const auto& [i, v] : shown) Label(i)->setCaption(inputCaption(i, v));
     storeImported();
 }

@@ -9,9 +9,15 @@ void DrawDiagramStrokes(const std::vector<DiagramStroke>& strokes, Surface& pict
         picture.SetDrawWidth(s.width);
         picture.SetDrawStyle(s.style);
         switch (s.kind) {
-            case DiagramStroke::Kind::Line: picture.Line(s.x1, s.y1, s.x2, s.y2, s.colour); break;
-            case DiagramStroke::Kind::Circle: picture.Circle(s.x1, s.y1, s.radius, s.colour); break;
-            case DiagramStroke::Kind::Arc: picture.Circle(s.x1, s.y1, s.radius, s.colour, s.start, s.end); break;
+            case DiagramStroke::Kind::Line:
+                picture.Line(s.x1, s.y1, s.x2, s.y2, s.colour);
+                break;
+            case DiagramStroke::Kind::Circle:
+                picture.Circle(s.x1, s.y1, s.radius, s.colour);
+                break;
+            case DiagramStroke::Kind::Arc:
+                picture.Circle(s.x1, s.y1, s.radius, s.colour, s.start, s.end);
+                break;
         }
     }
     picture.SetDrawWidth(width);

@@ -23,10 +23,17 @@ DiagramHeading CrushDiagramHeading(int view, int centroidMethod, const PerVehicl
     DiagramHeading out;
     QString h;
     switch (centroidMethod) {
-        case 6: h = QStringLiteral("Mitchell Equations         "); break;
-        case 12: h = QStringLiteral("Parkka Equations         "); break;
-        case 20: h = QStringLiteral("Molvane Equations         "); break;
-        default: break;
+        case 6:
+            h = QStringLiteral("Mitchell Equations         ");
+            break;
+        case 12:
+            h = QStringLiteral("Parkka Equations         ");
+            break;
+        case 20:
+            h = QStringLiteral("Molvane Equations         ");
+            break;
+        default:
+            break;
     }
     const bool eq1 = vehicles[1].data.crush.equidistant, eq2 = vehicles[2].data.crush.equidistant;
     if (centroidMethod == 12 && (view > 2 || (view == 1 && !eq1) || (view == 2 && !eq2)))
@@ -34,8 +41,9 @@ DiagramHeading CrushDiagramHeading(int view, int centroidMethod, const PerVehicl
     QString t[3];
     for (int v : {1, 2}) {
         const CrushVehicleData& d = vehicles[size_t(v)].data;
-        t[v] = QStringLiteral("V%1  %2  ").arg(v).arg(d.crush.equidistant ? QStringLiteral("Equidistant")
-                                                                          : QStringLiteral("Non-Equidistant"));
+        t[v] = QStringLiteral("V%1  %2  ")
+                   .arg(v)
+                   .arg(d.crush.equidistant ? QStringLiteral("Equidistant") : QStringLiteral("Non-Equidistant"));
         if (centroidMethod == 20) {
             t[v] += d.crush.zonesEnabled ? QStringLiteral("  Non-Linear  ") : QStringLiteral("  Linear  ");
             t[v] += d.codComputed ? QStringLiteral("  Computed CoD  ") : QStringLiteral("  Manual CoD  ");
@@ -53,9 +61,7 @@ namespace {
 inline constexpr double NoSpinForce = UnboundedForce;
 const Rgb CentroidRed{195, 0, 0};
 
-bool IsEmptyVehicle(const CrushVehicleData& d) {
-    return d.vehicleWidth == 0 && d.vehicleLength == 0 && d.weight == 0;
-}
+bool IsEmptyVehicle(const CrushVehicleData& d) { return d.vehicleWidth == 0 && d.vehicleLength == 0 && d.weight == 0; }
 
 double Cut5(double v) { return std::floor(v * 100000) / 100000; }
 
@@ -196,9 +202,10 @@ private:
         // Arrow length and placement.
         const double maxCgToEnd = data.cgToRear > data.cgToFront ? data.cgToRear : data.cgToFront;
         const double a = std::fabs(data.interceptAngle / dpr_);
-        pdofArrowLength_ = data.surface < SurfaceRight
-                               ? std::cos(a) * maxCgToEnd + (data.vehicleWidth / 4 + std::fabs(data.damageOffset)) * std::sin(a)
-                               : std::sin(a) * maxCgToEnd + std::cos(a) * data.vehicleWidth / 2;
+        pdofArrowLength_ =
+            data.surface < SurfaceRight
+                ? std::cos(a) * maxCgToEnd + (data.vehicleWidth / 4 + std::fabs(data.damageOffset)) * std::sin(a)
+                : std::sin(a) * maxCgToEnd + std::cos(a) * data.vehicleWidth / 2;
         if (!placedVehicle2 && impactViewPass >= 1) {
             impactViewPass = 2;
             diagramScale = out_.baseScale / 5 * in_.zoomFactor;
@@ -305,11 +312,15 @@ private:
             const QString rn = QString::fromLatin1(right), ln = QString::fromLatin1(left);
             const QString rc = rn + QStringLiteral("_CL"), lc = ln + QStringLiteral("_CL");
             if (front) {
-                recordNumbers(xf, yo, rn), recordNumbers(xf, yi, rn), recordNumbers(xr, yi, rn), recordNumbers(xr, yo, rc);
-                recordNumbers(xf, -yi, ln), recordNumbers(xf, -yo, ln), recordNumbers(xr, -yo, ln), recordNumbers(xr, -yi, lc);
+                recordNumbers(xf, yo, rn), recordNumbers(xf, yi, rn), recordNumbers(xr, yi, rn),
+                    recordNumbers(xr, yo, rc);
+                recordNumbers(xf, -yi, ln), recordNumbers(xf, -yo, ln), recordNumbers(xr, -yo, ln),
+                    recordNumbers(xr, -yi, lc);
             } else {
-                recordNumbers(xf, yi, rn), recordNumbers(xf, yo, rn), recordNumbers(xr, yo, rn), recordNumbers(xr, yi, rc);
-                recordNumbers(xf, -yo, ln), recordNumbers(xf, -yi, ln), recordNumbers(xr, -yi, ln), recordNumbers(xr, -yo, lc);
+                recordNumbers(xf, yi, rn), recordNumbers(xf, yo, rn), recordNumbers(xr, yo, rn),
+                    recordNumbers(xr, yi, rc);
+                recordNumbers(xf, -yo, ln), recordNumbers(xf, -yi, ln), recordNumbers(xr, -yi, ln),
+                    recordNumbers(xr, -yo, lc);
             }
         };
         tyres(x.cgToFrontAxle + x.tireRadiusFront, x.cgToFrontAxle - x.tireRadiusFront, hf,
@@ -346,13 +357,16 @@ private:
             const double raw = x.crush.depths[size_t(i)];
             const double c = IsBlankCrushValue(raw) ? 0 : raw;
             double p = 0;
-            if (x.crush.equidistant) p = n > 1 ? x.damageWidth * (i - 1) / (n - 1) : 0;
-            else p = x.crush.positions[size_t(i)] >= 0 ? x.crush.positions[size_t(i)] : 0;
+            if (x.crush.equidistant)
+                p = n > 1 ? x.damageWidth * (i - 1) / (n - 1) : 0;
+            else
+                p = x.crush.positions[size_t(i)] >= 0 ? x.crush.positions[size_t(i)] : 0;
             const auto measure = [&](int level, double depth, Rgb colour) {
                 const OutlineSegment s = CrushDepthLineAt(dim, p, depth, i, false);
                 const QString name = QStringLiteral("C%1Z%2").arg(i).arg(level);
                 const double cx = sx(s.from.u, s.from.v), cy = sy(s.from.u, s.from.v);
-                const FramePoint crushedFile{s.from.u * rotSin_ + s.from.v * rotCos_, s.from.v * rotSin_ - s.from.u * rotCos_};
+                const FramePoint crushedFile{s.from.u * rotSin_ + s.from.v * rotCos_,
+                                             s.from.v * rotSin_ - s.from.u * rotCos_};
                 recordNumbers(crushedFile.u, crushedFile.v, name);
                 FramePoint undamagedFile{s.to.u, s.to.v};
                 if (side()) undamagedFile = {s.to.u * rotSin_ + s.to.v * rotCos_, s.to.v * rotSin_ - s.to.u * rotCos_};
@@ -369,7 +383,8 @@ private:
             };
             measure(3, c, in_.colours.darkRed());
             if (zones) {
-                const double l2 = inches ? zv[size_t(60 + i)] + zv[size_t(80 + i)] : (zv[size_t(i)] + zv[size_t(20 + i)]) * c / 100;
+                const double l2 =
+                    inches ? zv[size_t(60 + i)] + zv[size_t(80 + i)] : (zv[size_t(i)] + zv[size_t(20 + i)]) * c / 100;
                 const double l1 = inches ? zv[size_t(60 + i)] : c * zv[size_t(i)] / 100;
                 measure(2, l2, in_.colours.standardColour(11));
                 measure(1, l1, in_.colours.standardColour(14));
@@ -544,7 +559,8 @@ private:
         recordedArrowHead(3, pdofArrowEndX_, pdofArrowEndY_, a, pdofFileEnd_[seg][0], pdofFileEnd_[seg][1], pal(7));
         // Delta-V arrow from the centre of gravity, half the arrow length.
         const double L = 0.5 * pdofArrowLength_;
-        const double tx = centreX + L * ds * std::sin((a + 180) / dpr_), ty = centreY + L * ds * std::cos((a + 180) / dpr_);
+        const double tx = centreX + L * ds * std::sin((a + 180) / dpr_),
+                     ty = centreY + L * ds * std::cos((a + 180) / dpr_);
         recordNumbers(0, 0, QStringLiteral("dv"));
         const double rtx = TruncTwo(L * std::sin((a + 180) / dpr_)), rty = TruncTwo(L * std::cos((a + 180) / dpr_));
         recordNumbers(rtx, rty, QStringLiteral("dv"));
@@ -586,9 +602,8 @@ private:
         if (m.data.damageWidth == 0) return;
         const double average = m.damageArea / m.data.damageWidth;
         const double c = std::cos(mem_.viewInterceptAngle[size_t(n)] / dpr_);
-        mem_.measuredPeakForce[size_t(n)] = c * c != 0
-            ? (m.data.stiffnessB * average + m.data.stiffnessA) * m.data.damageWidth / c
-            : NoSpinForce;
+        mem_.measuredPeakForce[size_t(n)] =
+            c * c != 0 ? (m.data.stiffnessB * average + m.data.stiffnessA) * m.data.damageWidth / c : NoSpinForce;
     }
 };
 
@@ -605,8 +620,10 @@ DiagramLayout LayoutCrushDiagram(const DiagramInput& in, DiagramMemory& memory) 
     // Scales: the smaller of the width's and the height's candidate.
     out.vectorScale = in.scaleWidth / 640 * 0.85;
     out.diagramScale = in.scaleHeight / 480 * 0.99;
-    if (out.vectorScale < out.diagramScale) out.diagramScale = out.vectorScale;
-    else out.vectorScale = out.diagramScale;
+    if (out.vectorScale < out.diagramScale)
+        out.diagramScale = out.vectorScale;
+    else
+        out.vectorScale = out.diagramScale;
     out.baseScale = out.diagramScale;
 
     if (out.view == 5) {
@@ -681,7 +698,8 @@ DiagramLayout LayoutCrushDiagram(const DiagramInput& in, DiagramMemory& memory) 
             }
             out.diagramScale = draw.diagramScale;
             return out;
-        default: break;
+        default:
+            break;
     }
     out.diagramScale = draw.diagramScale;
     return out;

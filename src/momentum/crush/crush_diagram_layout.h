@@ -44,8 +44,8 @@ struct DiagramVehicle {
 
 // The diagram fields that stay in the window from one drawing to the next.
 struct DiagramMemory {
-    double centreY = 0;                        // kept by the side-by-side view from an earlier view
-    PerVehicle<double> viewInterceptAngle{};   // the intercept angles views 1 and 2 drew
+    double centreY = 0;                       // kept by the side-by-side view from an earlier view
+    PerVehicle<double> viewInterceptAngle{};  // the intercept angles views 1 and 2 drew
     // Measured on the side-by-side view; used only to place the impact view.
     PerVehicle<std::optional<double>> measuredMomentArm{};
     PerVehicle<double> codToFootDistance{};
@@ -53,14 +53,14 @@ struct DiagramMemory {
 };
 
 struct DiagramInput {
-    int view = 1;                              // 0 and anything above 5 draw view 1
-    double scaleWidth = 0, scaleHeight = 0;    // the picture, twips
+    int view = 1;                            // 0 and anything above 5 draw view 1
+    double scaleWidth = 0, scaleHeight = 0;  // the picture, twips
     double zoomFactor = 1;
     PerVehicle<DiagramVehicle> vehicles;
-    int centroidMethod = 20;                   // 20, 12 or 6
-    std::array<double, 3> colmAngles{};        // A2, A3, A4
-    double longitudinalDeltaV1 = 0;            // ft/s, for the COLM page
-    QString restitutionText;                   // for the COLM page
+    int centroidMethod = 20;             // 20, 12 or 6
+    std::array<double, 3> colmAngles{};  // A2, A3, A4
+    double longitudinalDeltaV1 = 0;      // ft/s, for the COLM page
+    QString restitutionText;             // for the COLM page
     DiagramColours colours;
     Settings settings;
     double degPerRad = 57.29577951308232;
@@ -68,15 +68,15 @@ struct DiagramInput {
 
 // What follows the drawing.
 enum class DiagramFlow {
-    Drawn,            // the view is on the picture
-    SkipVehicleViews, // the vehicle is empty: go on to the COLM page or the inputs
-    LastVehicleView,  // a vehicle has no crush points: the inputs follow this view
+    Drawn,             // the view is on the picture
+    SkipVehicleViews,  // the vehicle is empty: go on to the COLM page or the inputs
+    LastVehicleView,   // a vehicle has no crush points: the inputs follow this view
 };
 
 struct DiagramLayout {
     int view = 1;
     DiagramFlow flow = DiagramFlow::Drawn;
-    bool colmPageEnabled = false;  // the three COLM angles are all given
+    bool colmPageEnabled = false;                             // the three COLM angles are all given
     double vectorScale = 0, baseScale = 0, diagramScale = 0;  // picture units per inch
     QString heading, note;
     std::vector<DiagramStroke> strokes;

@@ -8,11 +8,11 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <array>
-#include <vector>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <array>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -30,8 +30,10 @@ QColor QColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 void SetTextColour(QLabel* l, std::optional<Rgb> colour) {
     QPalette p = l->palette();
-    if (colour) p.setColor(QPalette::WindowText, QColorOf(*colour));
-    else p.setColor(QPalette::WindowText, l->parentWidget()->palette().color(QPalette::WindowText));
+    if (colour)
+        p.setColor(QPalette::WindowText, QColorOf(*colour));
+    else
+        p.setColor(QPalette::WindowText, l->parentWidget()->palette().color(QPalette::WindowText));
     l->setPalette(p);
 }
 
@@ -57,8 +59,9 @@ void frmCrush::buildDiagram() {
     Check6->setObjectName(QStringLiteral("Check6"));
     Label7 = new QLabel(QStringLiteral("Adjust CoD"), Picture1);
     const char* arrows[] = {"v", "^", "<", ">"};
-    const char* tips[] = {"Moves Centroid of Damage +0.5 inches on Y Axis", "Moves Centroid of Damage -0.5 inches on Y Axis",
-                          "Moves Centroid of Damage +0.5 inches on X Axis", "Moves Centroid of Damage -0.5 inches on X Axis"};
+    const char* tips[] = {
+        "Moves Centroid of Damage +0.5 inches on Y Axis", "Moves Centroid of Damage -0.5 inches on Y Axis",
+        "Moves Centroid of Damage +0.5 inches on X Axis", "Moves Centroid of Damage -0.5 inches on X Axis"};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(arrows[i]), Picture1);
         b->setToolTip(QString::fromLatin1(tips[i]));
@@ -115,8 +118,10 @@ void frmCrush::StepGraphicView() {
         ViewNumber = 0;
         refresh();
         if (QRadioButton* b = Vehicle(1)) {
-            if (b->isChecked()) Vehicle_Click(1);
-            else b->click();
+            if (b->isChecked())
+                Vehicle_Click(1);
+            else
+                b->click();
         }
         return;
     }
@@ -158,7 +163,8 @@ DiagramInput frmCrush::diagramInput() const {
     in.centroidMethod = CentroidMethod;
     in.colmAngles = ColmAngles;
     in.longitudinalDeltaV1 = LastResult.vehicles[1].longitudinalDeltaV.value_or(0);
-    in.restitutionText = LastResult.colm.restitution ? NumberText(*LastResult.colm.restitution) : QStringLiteral(" N/A");
+    in.restitutionText =
+        LastResult.colm.restitution ? NumberText(*LastResult.colm.restitution) : QStringLiteral(" N/A");
     in.colours.standard = c.QbColorTable;
     in.colours.palette = c.GraphPalette;
     in.colours.lineWidth = c.settings.CfgOpt[opt::LineWidth];
@@ -217,7 +223,7 @@ void frmCrush::DrawCrushDiagram() {
     Label7->setVisible(vehicleView);
     Check6_Click();
     const CrushVehicleData& shown = V[size_t(l.view == 2 || l.view == 3 ? 2 : 1)];
-    const bool moved[] = {shown.codOffsets[1] > 0, shown.codOffsets[1] < 0, shown.codOffsets[0] > 0,
+    const bool moved[] = {shown.codOffsets[1] > 0, shown.codOffsets[1]<0, shown.codOffsets[0]> 0,
                           shown.codOffsets[0] < 0};
     for (int i = 0; i < 4; ++i) {
         QPalette p = Command5(i)->palette();
@@ -244,12 +250,14 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
     note->setVisible(!note->text().isEmpty());
     heading->move(std::max(0, (width - heading->width()) / 2), 4);
     // The note stands under the heading, on the COLM page at the bottom.
-    if (colm) note->move(6, height - note->height() - 6);
-    else note->move(std::max(0, (width - note->width()) / 2), heading->y() + heading->height() + 2);
+    if (colm)
+        note->move(6, height - note->height() - 6);
+    else
+        note->move(std::max(0, (width - note->width()) / 2), heading->y() + heading->height() + 2);
     // The COLM page in ten lines across the top: speeds, angles and the PDOFs on the
     // left, each formula and its numbers on the right.
-    const std::array<std::vector<int>, 10> leftItems{{{21, 22}, {23, 24}, {25, 26}, {27, 28}, {29, 30},
-                                                      {31, 32}, {33, 34}, {35, 36}, {37, 38}, {39}}};
+    const std::array<std::vector<int>, 10> leftItems{
+        {{21, 22}, {23, 24}, {25, 26}, {27, 28}, {29, 30}, {31, 32}, {33, 34}, {35, 36}, {37, 38}, {39}}};
     QFont font = Label11(1)->parentWidget()->font();
     for (int i = 1; i <= 39; ++i) {
         QLabel* t = Label11(i);
@@ -284,8 +292,10 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
             right = std::max(right, numbers->x() + numbers->width());
         }
         if (!colm || right < width - 4 || font.pixelSize() == 6 || font.pointSizeF() == 4.5) break;
-        if (font.pixelSize() > 0) font.setPixelSize(std::max(6, font.pixelSize() * 9 / 10));
-        else font.setPointSizeF(std::max(4.5, font.pointSizeF() * 0.9));
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(6, font.pixelSize() * 9 / 10));
+        else
+            font.setPointSizeF(std::max(4.5, font.pointSizeF() * 0.9));
         for (int i = 1; i <= 39; ++i) {
             Label11(i)->setFont(font);
             Label11(i)->adjustSize();
@@ -321,8 +331,10 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
 void frmCrush::Picture1_MouseDown(int button, int, double x, double y) {
     FreehandDown(button, x, y);
     if (button == 1) return;
-    if (button == 2) DrawCrushDiagram();
-    else StepGraphicView();
+    if (button == 2)
+        DrawCrushDiagram();
+    else
+        StepGraphicView();
 }
 
 void frmCrush::Picture1_MouseMove(int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); }
@@ -336,9 +348,14 @@ bool frmCrush::Form_KeyPress(int keyAscii) {
     if (!Picture1 || !Picture1->isVisible()) return Form::Form_KeyPress(keyAscii);
     switch (keyAscii) {
         case 27:
-        case 17: StepGraphicView(); return true;
-        case 32: DrawCrushDiagram(); return true;
-        default: return Form::Form_KeyPress(keyAscii);
+        case 17:
+            StepGraphicView();
+            return true;
+        case 32:
+            DrawCrushDiagram();
+            return true;
+        default:
+            return Form::Form_KeyPress(keyAscii);
     }
 }
 

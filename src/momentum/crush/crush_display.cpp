@@ -23,12 +23,18 @@ namespace {
 
 SpeedDisplayUnit UnitOfOption(int i) {
     switch (i) {
-        case 0: return SpeedDisplayUnit::Knots;
-        case 1: return SpeedDisplayUnit::Fps;
-        case 2: return SpeedDisplayUnit::Mph;
-        case 3: return SpeedDisplayUnit::Mps;
-        case 4: return SpeedDisplayUnit::Kph;
-        default: return SpeedDisplayUnit::Configured;
+        case 0:
+            return SpeedDisplayUnit::Knots;
+        case 1:
+            return SpeedDisplayUnit::Fps;
+        case 2:
+            return SpeedDisplayUnit::Mph;
+        case 3:
+            return SpeedDisplayUnit::Mps;
+        case 4:
+            return SpeedDisplayUnit::Kph;
+        default:
+            return SpeedDisplayUnit::Configured;
     }
 }
 
@@ -77,8 +83,8 @@ void frmCrush::ComputeCrash3() {
     const int n = CrushPointCount[size_t(CurrentVehicle)];
     for (int i = 1; i <= CrushPoints; ++i) {
         const bool offered = i <= CentroidMethod;
-        for (QWidget* w : std::initializer_list<QWidget*>{Label1(i), Label(GridBase + i), Label3(i),
-                                                           Label(GridBase + 20 + i)})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{Label1(i), Label(GridBase + i), Label3(i), Label(GridBase + 20 + i)})
             if (w) w->setVisible(offered);
         if (i < CrushPoints) {
             Label(GridBase + 40 + i)->setVisible(offered && ZonePanelOpen == 0);
@@ -87,7 +93,8 @@ void frmCrush::ComputeCrash3() {
         if (!offered) continue;
         const bool used = i <= n;
         SetBackColour(Label(GridBase + i), used ? QColor(255, 192, 192) : palette().color(QPalette::Button));
-        if (i > 1) SetBackColour(Label(GridBase + 20 + i), used ? QColor(192, 255, 192) : palette().color(QPalette::Light));
+        if (i > 1)
+            SetBackColour(Label(GridBase + 20 + i), used ? QColor(192, 255, 192) : palette().color(QPalette::Light));
         if (i >= 2 && i < CrushPoints) {
             ValueLabel* seg = Label(GridBase + 39 + i);
             if (!used) {
@@ -224,8 +231,9 @@ void frmCrush::showResults() {
     Label79(0)->show();
     Label79(1)->show();
     if (t.colm) {
-        Out(78)->setToolTip(QStringLiteral("Approach Angles, Restitution (e), and Common Closing Speed for the Line of "
-                                           "Action of the Collision Forces from COLM Data"));
+        Out(78)->setToolTip(
+            QStringLiteral("Approach Angles, Restitution (e), and Common Closing Speed for the Line of "
+                           "Action of the Collision Forces from COLM Data"));
         for (int i = 1; i <= 4; ++i) {
             LabelV(i)->setText(t.speedCells[size_t(i)]);
             LabelV(i)->show();

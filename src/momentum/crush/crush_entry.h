@@ -17,9 +17,9 @@ namespace molvane::crush {
 // What the window hands to the vector and omni momentum windows (internal units).
 struct ColmHandOver {
     double pdof1 = 0;
-    double deltaV1 = 0;                  // ft/s
-    std::array<double, 3> angles{};      // COLM angles 2, 3, 4
-    double weight1 = 0, weight2 = 0;     // lb
+    double deltaV1 = 0;                                         // ft/s
+    std::array<double, 3> angles{};                             // COLM angles 2, 3, 4
+    double weight1 = 0, weight2 = 0;                            // lb
     double speedV1 = 0, speedV2 = 0, speedV3 = 0, speedV4 = 0;  // ft/s
 };
 

@@ -32,56 +32,91 @@ using Converter = void (*)(double&, const Settings&);
 // The converter of vehicle input i (1 to 20) and the field it keeps its value in.
 double* VehicleField(CrushVehicleData& d, int i) {
     switch (i) {
-        case 3: return &d.weight;
-        case 4: return &d.damageWidth;
-        case 5: return &d.damageOffset;
-        case 6: return &d.pdof;
-        case 7: return &d.stiffnessA;
-        case 8: return &d.stiffnessB;
-        case 9: return &d.yawRadius;
-        case 10: return &d.wheelbase;
-        case 11: return &d.cgToFrontAxle;
-        case 12: return &d.cgToFront;
-        case 13: return &d.vehicleLength;
-        case 14: return &d.vehicleWidth;
-        case 15: return &d.frontTrack;
-        case 16: return &d.rearTrack;
-        case 17: return &d.tireRadiusFront;
-        case 18: return &d.tireRadiusRear;
-        case 19: return &d.tireWidthFront;
-        case 20: return &d.tireWidthRear;
-        case 41: return &d.test.speed;
-        case 42: return &d.test.bo;
-        case 43: return &d.test.averageCrush;
-        case 44: return &d.test.weight;
-        case 45: return &d.test.damageWidth;
-        default: return nullptr;
+        case 3:
+            return &d.weight;
+        case 4:
+            return &d.damageWidth;
+        case 5:
+            return &d.damageOffset;
+        case 6:
+            return &d.pdof;
+        case 7:
+            return &d.stiffnessA;
+        case 8:
+            return &d.stiffnessB;
+        case 9:
+            return &d.yawRadius;
+        case 10:
+            return &d.wheelbase;
+        case 11:
+            return &d.cgToFrontAxle;
+        case 12:
+            return &d.cgToFront;
+        case 13:
+            return &d.vehicleLength;
+        case 14:
+            return &d.vehicleWidth;
+        case 15:
+            return &d.frontTrack;
+        case 16:
+            return &d.rearTrack;
+        case 17:
+            return &d.tireRadiusFront;
+        case 18:
+            return &d.tireRadiusRear;
+        case 19:
+            return &d.tireWidthFront;
+        case 20:
+            return &d.tireWidthRear;
+        case 41:
+            return &d.test.speed;
+        case 42:
+            return &d.test.bo;
+        case 43:
+            return &d.test.averageCrush;
+        case 44:
+            return &d.test.weight;
+        case 45:
+            return &d.test.damageWidth;
+        default:
+            return nullptr;
     }
 }
 
 Converter VehicleConverter(int i) {
     switch (i) {
         case 3:
-        case 44: return &InWeight;
+        case 44:
+            return &InWeight;
         case 6:
-        case 9: return &InIdentity;
-        case 7: return &InStiffnessPerLength;
-        case 8: return &InStiffnessPerArea;
+        case 9:
+            return &InIdentity;
+        case 7:
+            return &InStiffnessPerLength;
+        case 8:
+            return &InStiffnessPerArea;
         case 41:
-        case 42: return &InSpeed;
-        default: return &InLengthIn;
+        case 42:
+            return &InSpeed;
+        default:
+            return &InLengthIn;
     }
 }
 
 Shown VehicleShown(int i, double v, const Settings& s) {
     switch (i) {
         case 3:
-        case 44: return FmtWeight(v, s);
-        case 7: return FmtStiffnessPerLength(v, s);
-        case 8: return FmtStiffnessPerArea(v, s);
+        case 44:
+            return FmtWeight(v, s);
+        case 7:
+            return FmtStiffnessPerLength(v, s);
+        case 8:
+            return FmtStiffnessPerArea(v, s);
         case 41:
-        case 42: return FmtSpeedPrimary(v, s);
-        default: return FmtLengthIn(v, s);
+        case 42:
+            return FmtSpeedPrimary(v, s);
+        default:
+            return FmtLengthIn(v, s);
     }
 }
 
@@ -113,11 +148,16 @@ bool frmCrush::panelShown(int frameIndex) const {
 
 void frmCrush::Label_Click(int i) {
     int frame = -1;
-    if (i == MultiplierInput) frame = 8;
-    else if (i >= 23 && i <= 25) frame = 9;
-    else if (i >= 41 && i <= 45) frame = 6;
-    else if (i >= 46 && i <= 47) frame = 7;
-    else if (i > GridBase && i < ZoneBase) frame = 2;
+    if (i == MultiplierInput)
+        frame = 8;
+    else if (i >= 23 && i <= 25)
+        frame = 9;
+    else if (i >= 41 && i <= 45)
+        frame = 6;
+    else if (i >= 46 && i <= 47)
+        frame = 7;
+    else if (i > GridBase && i < ZoneBase)
+        frame = 2;
     // An input of a hidden panel is not edited: the description is.
     if (frame >= 0 && !panelShown(frame)) {
         Form::Label_Click(1);
@@ -167,9 +207,15 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
     if (ZonePanelOpen && index < ZoneBase) Command6_Click();
     switch (EditFrameIndex()) {
         case 1:
-        case 9: StoreVehicleInputs(index); break;
-        case 2: StoreCrushGridCell(index - GridBase); break;
-        case 6: StoreTestInput(index); break;
+        case 9:
+            StoreVehicleInputs(index);
+            break;
+        case 2:
+            StoreCrushGridCell(index - GridBase);
+            break;
+        case 6:
+            StoreTestInput(index);
+            break;
         case 7:
             if (index == 46) {
                 AverageCrushCount = RoundHalfEven(Val(text));
@@ -177,12 +223,17 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
                 AverageCrushValues.clear();
             }
             break;
-        case 8: StoreEnergyMultiplier(); break;
-        case 10:
-            if (index >= ZonePercentBase) StoreZoneCell(index - ZonePercentBase, false);
-            else StoreZoneCell(index - ZoneBase, true);
+        case 8:
+            StoreEnergyMultiplier();
             break;
-        default: break;
+        case 10:
+            if (index >= ZonePercentBase)
+                StoreZoneCell(index - ZonePercentBase, false);
+            else
+                StoreZoneCell(index - ZoneBase, true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -216,9 +267,12 @@ void frmCrush::StoreCrushGridCell(int index) {
     CrushVehicleData& d = cur();
     double v = Val(Label(GridBase + index)->caption());
     if (index < 41) InLengthIn(v, c.settings);
-    if (index >= 1 && index <= 20) d.crush.depths[size_t(index)] = v;
-    else if (index >= 21 && index <= 40) d.crush.positions[size_t(index - 20)] = v;
-    else if (index >= 41 && index <= 59) d.crush.segmentPercents[size_t(index - 40)] = v;
+    if (index >= 1 && index <= 20)
+        d.crush.depths[size_t(index)] = v;
+    else if (index >= 21 && index <= 40)
+        d.crush.positions[size_t(index - 20)] = v;
+    else if (index >= 41 && index <= 59)
+        d.crush.segmentPercents[size_t(index - 40)] = v;
     CountCrushPoints();
     RecomputeOnCentroidPick = false;
     Option4_Click(CentroidMethod == 12 ? 2 : CentroidMethod == 6 ? 3 : 1);
@@ -293,8 +347,8 @@ void frmCrush::StoreTestInput(int index) {
     }
     // "OK" only while every test value is given: a blank one (the marker) would enter
     // the stiffness as a large negative number.
-    const bool all = d.test.speed > 0 && d.test.bo > 0 && d.test.averageCrush > 0 && d.test.weight > 0 &&
-                     d.test.damageWidth > 0;
+    const bool all =
+        d.test.speed > 0 && d.test.bo > 0 && d.test.averageCrush > 0 && d.test.weight > 0 && d.test.damageWidth > 0;
     Command(6)->setEnabled(all);
 }
 
@@ -353,8 +407,10 @@ void frmCrush::ShowVehicleInputs() {
         showMainInput(i);
         if (i == 12) {
             // The length and the rear distance complete each other.
-            if (d.vehicleLength != 0 || !(d.cgToRear > 0)) d.cgToRear = d.vehicleLength - d.cgToFront;
-            else d.vehicleLength = d.cgToRear + d.cgToFront;
+            if (d.vehicleLength != 0 || !(d.cgToRear > 0))
+                d.cgToRear = d.vehicleLength - d.cgToFront;
+            else
+                d.vehicleLength = d.cgToRear + d.cgToFront;
         }
     }
     if (d.stiffnessA == 0 && d.stiffnessB == 0) Out(99)->setText(QStringLiteral(" A^2 / (2 * B)"));
@@ -400,9 +456,10 @@ void frmCrush::showCrushGrid() {
     for (int k = 1; k <= ZoneCells; ++k) {
         const double z = d.crush.zoneValues[size_t(k)];
         double shown = z;
-        Label(ZoneBase + k)->setCaption(z == 0   ? QString()
-                                        : k > 60 ? ShownCaption(FmtLengthIn(z, s), s)
-                                                 : FormatDecimals(shown, s).trimmed());
+        Label(ZoneBase + k)
+            ->setCaption(z == 0   ? QString()
+                         : k > 60 ? ShownCaption(FmtLengthIn(z, s), s)
+                                  : FormatDecimals(shown, s).trimmed());
         double p = d.crush.zonePercents[size_t(k)];
         Label(ZonePercentBase + k)->setCaption(p > 0 ? FormatDecimals(p, s).trimmed() : QStringLiteral("100"));
     }

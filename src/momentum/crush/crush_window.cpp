@@ -113,9 +113,9 @@ void frmCrush::build() {
         int i;
         const char* caption;
         QHBoxLayout* row;
-    } buttons[] = {{0, "Open .crs File", row1},  {1, "Save .crs File", row1}, {2, "Test Crash", row1},
-                   {3, "Graphics", row2},        {4, "Formulae", row2},       {9, "C3 Manual", row2},
-                   {8, "> 360 LM", row3},        {10, "> Vectors", row3},     {11, "> DI Ruzi", row3}};
+    } buttons[] = {{0, "Open .crs File", row1}, {1, "Save .crs File", row1}, {2, "Test Crash", row1},
+                   {3, "Graphics", row2},       {4, "Formulae", row2},       {9, "C3 Manual", row2},
+                   {8, "> 360 LM", row3},       {10, "> Vectors", row3},     {11, "> DI Ruzi", row3}};
     for (const auto& b : buttons) {
         auto* p = new QPushButton(QString::fromLatin1(b.caption), commands);
         p->setObjectName(QStringLiteral("Command%1").arg(b.i));
@@ -183,8 +183,10 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
         auto* b = new QPushButton(QString::fromLatin1(imports[i]), f5);
         b->setAutoDefault(false);
         Command1.add(i, b);
-        if (i == 0) v5->addWidget(b);
-        else importRow->addWidget(b);
+        if (i == 0)
+            v5->addWidget(b);
+        else
+            importRow->addWidget(b);
     }
     v5->addLayout(importRow);
     Command1(1)->hide();
@@ -280,8 +282,10 @@ void frmCrush::buildCrushGrid() {
         g->addWidget(Label.add(GridBase + i, NewInputCell(f2, GridBase + i)), i, 1);
         g->addWidget(Label3.add(i, NewCell(f2, QStringLiteral("L") + TwoDigits(i))), i, 2);
         // L01 is always 0: the first point is where positions are measured from.
-        if (i == 1) g->addWidget(NewCell(f2, QStringLiteral("0")), i, 3);
-        else g->addWidget(Label.add(GridBase + 20 + i, NewInputCell(f2, GridBase + 20 + i)), i, 3);
+        if (i == 1)
+            g->addWidget(NewCell(f2, QStringLiteral("0")), i, 3);
+        else
+            g->addWidget(Label.add(GridBase + 20 + i, NewInputCell(f2, GridBase + 20 + i)), i, 3);
         if (i < CrushPoints) {
             // A segment's percentage sits between its two points.
             g->addWidget(Label.add(GridBase + 40 + i, NewInputCell(f2, GridBase + 40 + i)), i, 4);
@@ -303,7 +307,8 @@ void frmCrush::buildZonePanel() {
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(1);
     auto* units = new QHBoxLayout;
-    for (auto [i, caption] : {std::pair{1, "Percent of \"C\" Measurement"}, std::pair{2, "Inches of \"C\" Measurement"}}) {
+    for (auto [i, caption] :
+         {std::pair{1, "Percent of \"C\" Measurement"}, std::pair{2, "Inches of \"C\" Measurement"}}) {
         auto* r = new QRadioButton(QString::fromLatin1(caption), f10);
         Option5.add(i, r);
         units->addWidget(r);
@@ -359,10 +364,11 @@ void frmCrush::buildResults() {
     // The note shown while there are no results.
     auto* f0 = Frame.add(0, new QGroupBox(QStringLiteral("Note (Click to remove)"), page()));
     GridBuilder n(f0);
-    Label133.add(0, n.text(QStringLiteral(
-                        "Vehicle 1 and Vehicle 2 must be entered or Opened/Saved separately.   Enter data for Vehicle 2   "
-                        "(after selecting Vehicle 2 in upper left corner)   for additional analysis information computed "
-                        "and displayed as a result of second vehicle.")));
+    Label133.add(0,
+                 n.text(QStringLiteral(
+                     "Vehicle 1 and Vehicle 2 must be entered or Opened/Saved separately.   Enter data for Vehicle 2   "
+                     "(after selecting Vehicle 2 in upper left corner)   for additional analysis information computed "
+                     "and displayed as a result of second vehicle.")));
     Label133.add(1, n.text(QStringLiteral(
                         "Collision Force Errors are corrected by Clicking on Red Buttons to balance the Forces between "
                         "the vehicles.")));
@@ -423,7 +429,8 @@ void frmCrush::buildResults() {
     // Exchange files of the outside vehicle-data program.
     FrameAS = new QGroupBox(QStringLiteral("ZezoVadur Vehicle Exchange Files"), page());
     GridBuilder x(FrameAS);
-    x.button(Command2, 0, QStringLiteral("Calls ZezoVadur - Select the vehicles for the Zezovadur Vehicle Exchange files"));
+    x.button(Command2, 0,
+             QStringLiteral("Calls ZezoVadur - Select the vehicles for the Zezovadur Vehicle Exchange files"));
     for (int i = 1; i <= ExchangeFileCount; ++i) {
         auto* p = new QPushButton(QStringLiteral("Vehicle %1").arg(i), FrameAS);
         p->setAutoDefault(false);
@@ -502,8 +509,10 @@ void frmCrush::buildResults() {
             g4->addWidget(Label100.add(row.v1 - 1000, NewCell(f4)), r, 1);
             g4->addWidget(Label100.add(row.v2 - 1000, NewCell(f4)), r, 2);
         } else {
-            if (row.caption) Out.add(row.caption, caption);
-            else Label83.add(0, caption);
+            if (row.caption)
+                Out.add(row.caption, caption);
+            else
+                Label83.add(0, caption);
             g4->addWidget(Out.add(row.v1, NewCell(f4)), r, 1);
             if (row.v2) g4->addWidget(Out.add(row.v2, NewCell(f4)), r, 2);
         }
@@ -556,7 +565,8 @@ void frmCrush::Form_Load() {
             c.CaseFileName = last;
         }
         const bool routed = c.LoadOnOpen && c.CaseFileName.right(4).toUpper() == QLatin1String(".CRS");
-        VehicleFileNames[size_t(CurrentVehicle)] = routed ? c.CaseFileName : QStringLiteral("Default FileName is LastFile%1").arg(v);
+        VehicleFileNames[size_t(CurrentVehicle)] =
+            routed ? c.CaseFileName : QStringLiteral("Default FileName is LastFile%1").arg(v);
         if (c.LoadOnOpen) {
             LoadCrsFile(c.CaseFileName);
             c.LoadOnOpen = false;
@@ -605,7 +615,8 @@ void frmCrush::Form_Resize() {
     title = title.left(cut);
     for (int v : {1, 2}) {
         const QString& name = VehicleFileNames[size_t(v)];
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("Default FileName is"))) title += QStringLiteral("   ") + name;
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("Default FileName is")))
+            title += QStringLiteral("   ") + name;
     }
     setCaption(title);
     const bool metric = s.on(opt::Metric);
@@ -619,7 +630,11 @@ void frmCrush::Form_Resize() {
     c.ComputeReady = false;
     CurrentVehicle = Vehicle(2)->isChecked() ? 2 : 1;
     QPalette p = Label101->palette();
-    p.setColor(QPalette::WindowText, CurrentVehicle == 1 ? QColor(192, 0, 0) : [&] { const Rgb k = c.QbColorTable[6]; return QColor(k.r, k.g, k.b); }());
+    p.setColor(
+        QPalette::WindowText, CurrentVehicle == 1 ? QColor(192, 0, 0) : [&] {
+            const Rgb k = c.QbColorTable[6];
+            return QColor(k.r, k.g, k.b);
+        }());
     Label101->setPalette(p);
     Label101->setText(VehicleFileNames[size_t(CurrentVehicle)]);
     showCrushGrid();
@@ -668,7 +683,8 @@ void frmCrush::Vehicle_Click(int index) {
     }
     BlankUnsetInputs();
     refresh();
-    Command1(0)->setText(QStringLiteral("Click to obtain ZezoVadur Lite vehicle data for Vehicle %1").arg(CurrentVehicle));
+    Command1(0)->setText(
+        QStringLiteral("Click to obtain ZezoVadur Lite vehicle data for Vehicle %1").arg(CurrentVehicle));
     Option5_Click(cur().crush.zoneUnit > 1 ? 2 : 1);
 }
 

@@ -26,7 +26,7 @@ class QWidget;
 namespace molvane {
 struct ModuleInfo;
 class PictureBox;
-}
+}  // namespace molvane
 
 namespace molvane::crush {
 

@@ -18,8 +18,10 @@ namespace {
 
 void WriteRecords(CaseWriter& w, const std::vector<PointRecord>& records) {
     const auto item = [&w](const PointItem& i) {
-        if (i.isText) w.text(i.text);
-        else w.number(i.number);
+        if (i.isText)
+            w.text(i.text);
+        else
+            w.number(i.number);
         w.zone();
     };
     for (const PointRecord& r : records) {

@@ -31,8 +31,7 @@ ArrowheadPoints NotchedArrowheadPoints(const PicturePoint& tip, double angleDeg,
                                        double unit) {
     const auto s = NotchedArrowhead(tip.x, tip.y, angleDeg, barb, notch, unit, unit, DegPerRad());
     // Segments: tip-barb, tip-other barb, barb-notch, notch-other barb.
-    return {tip, PicturePoint{s[0].x2, s[0].y2}, PicturePoint{s[2].x2, s[2].y2}, PicturePoint{s[1].x2, s[1].y2},
-            tip};
+    return {tip, PicturePoint{s[0].x2, s[0].y2}, PicturePoint{s[2].x2, s[2].y2}, PicturePoint{s[1].x2, s[1].y2}, tip};
 }
 
 std::array<std::array<PicturePoint, 2>, 6> FootprintLines(const PicturePoint& centre, double heading,
@@ -93,7 +92,8 @@ void DlmCanvas::Line(const PicturePoint& a, const PicturePoint& b, Rgb colour) {
 }
 
 void DlmCanvas::Circle(const PicturePoint& centre, double radius, Rgb colour) {
-    if (picture_ && CanvasDrawable(centre) && CanvasDrawable(radius)) picture_->Circle(centre.x, centre.y, radius, colour);
+    if (picture_ && CanvasDrawable(centre) && CanvasDrawable(radius))
+        picture_->Circle(centre.x, centre.y, radius, colour);
 }
 
 void DlmCanvas::Arc(const PicturePoint& centre, double radius, double start, double end, Rgb colour) {

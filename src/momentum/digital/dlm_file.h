@@ -38,10 +38,10 @@ inline constexpr int DlmLineCount = 29;
 enum class VehicleFileSlot : int { Spn1 = 1, Spn2 = 2, Crs1 = 3, Crs2 = 4 };
 
 struct DlmFile {
-    bool coordinateMode = true;          // line 1
+    bool coordinateMode = true;                  // line 1
     DisplayUnit displayUnit = DisplayUnit::Fps;  // lines 2..5
-    BoxTexts boxes{};                     // lines 6..25: [1..20]
-    std::array<QString, 5> files{};       // lines 26..29: [1..4], paths or names
+    BoxTexts boxes{};                            // lines 6..25: [1..20]
+    std::array<QString, 5> files{};              // lines 26..29: [1..4], paths or names
 };
 
 // The file name written for a vehicle file: the part after the last "/" or "\".
@@ -83,7 +83,6 @@ DlmRead ReadDlmFileAt(const QString& path);
 // `programFolder` (either found whatever its letter case and only with a length above
 // 0). None for an empty name, a name with "/" or "\" or "..", or a name found in
 // neither folder (such as "None").
-std::optional<QString> ResolveVehicleFile(const QString& name, const QString& caseFolder,
-                                          const QString& programFolder);
+std::optional<QString> ResolveVehicleFile(const QString& name, const QString& caseFolder, const QString& programFolder);
 
 }  // namespace molvane::dlm

@@ -21,19 +21,32 @@ double DlmUpFromNegative(double a) { return a < 0 ? a + 360 : a; }
 // The point fields of each position box, by box number (vertical/horizontal).
 double* DlmPositionField(DigitalMomentumData& d, int index) {
     switch (index) {
-    case box::V1X: return &d.V1PointX;
-    case box::V1Y: return &d.V1PointY;
-    case box::V2X: return &d.V2PointX;
-    case box::V2Y: return &d.V2PointY;
-    case box::C1X: return &d.C1PointX;
-    case box::C1Y: return &d.C1PointY;
-    case box::C2X: return &d.C2PointX;
-    case box::C2Y: return &d.C2PointY;
-    case box::V3X: return &d.V3PointX;
-    case box::V3Y: return &d.V3PointY;
-    case box::V4X: return &d.V4PointX;
-    case box::V4Y: return &d.V4PointY;
-    default: return nullptr;
+        case box::V1X:
+            return &d.V1PointX;
+        case box::V1Y:
+            return &d.V1PointY;
+        case box::V2X:
+            return &d.V2PointX;
+        case box::V2Y:
+            return &d.V2PointY;
+        case box::C1X:
+            return &d.C1PointX;
+        case box::C1Y:
+            return &d.C1PointY;
+        case box::C2X:
+            return &d.C2PointX;
+        case box::C2Y:
+            return &d.C2PointY;
+        case box::V3X:
+            return &d.V3PointX;
+        case box::V3Y:
+            return &d.V3PointY;
+        case box::V4X:
+            return &d.V4PointX;
+        case box::V4Y:
+            return &d.V4PointY;
+        default:
+            return nullptr;
     }
 }
 
@@ -55,19 +68,35 @@ BoxTexts DefaultBoxTexts() {
 std::optional<QString> TakeInput(DigitalMomentumData& d, int index, QStringView text, NumberFormat fmt) {
     const double v = ReadNumber(text);
     switch (index) {
-    case box::A1: d.AngleA1 = v; break;
-    case box::A2: d.AngleA2 = v; break;
-    case box::A3: d.AngleA3 = v; break;
-    case box::A4: d.AngleA4 = v; break;
-    case box::W1: d.VehicleWeight[1] = WeightFromDisplayUnit(v, d.displayUnit); break;
-    case box::W2: d.VehicleWeight[2] = WeightFromDisplayUnit(v, d.displayUnit); break;
-    case box::S3: d.SpeedV3 = SpeedFromDisplayUnit(v, d.displayUnit); break;
-    case box::S4: d.SpeedV4 = SpeedFromDisplayUnit(v, d.displayUnit); break;
-    default: {
-        double* field = DlmPositionField(d, index);
-        if (!field || d.AnalyticalModeOn) return std::nullopt;
-        *field = v * d.view.DiagramScale;
-    }
+        case box::A1:
+            d.AngleA1 = v;
+            break;
+        case box::A2:
+            d.AngleA2 = v;
+            break;
+        case box::A3:
+            d.AngleA3 = v;
+            break;
+        case box::A4:
+            d.AngleA4 = v;
+            break;
+        case box::W1:
+            d.VehicleWeight[1] = WeightFromDisplayUnit(v, d.displayUnit);
+            break;
+        case box::W2:
+            d.VehicleWeight[2] = WeightFromDisplayUnit(v, d.displayUnit);
+            break;
+        case box::S3:
+            d.SpeedV3 = SpeedFromDisplayUnit(v, d.displayUnit);
+            break;
+        case box::S4:
+            d.SpeedV4 = SpeedFromDisplayUnit(v, d.displayUnit);
+            break;
+        default: {
+            double* field = DlmPositionField(d, index);
+            if (!field || d.AnalyticalModeOn) return std::nullopt;
+            *field = v * d.view.DiagramScale;
+        }
     }
     return EchoText(v, fmt);
 }
@@ -108,13 +137,14 @@ MomentumSolution SolveImpactSpeeds(const MomentumInputs& in) {
     s.DeltaA41 = in.AngleA4 - in.AngleA1;
     const double across = SinDeg(s.DeltaA21) * in.W2;
     if (across != 0) {
-        s.ImpactSpeedV2 = FiniteOrNone(
-            (in.SpeedV3 * in.W1 * SinDeg(s.DeltaA31) + in.SpeedV4 * in.W2 * SinDeg(s.DeltaA41)) / across);
+        s.ImpactSpeedV2 =
+            FiniteOrNone((in.SpeedV3 * in.W1 * SinDeg(s.DeltaA31) + in.SpeedV4 * in.W2 * SinDeg(s.DeltaA41)) / across);
     }
     if (s.ImpactSpeedV2 && in.W1 != 0) {
-        s.ImpactSpeedV1 = FiniteOrNone((in.SpeedV3 * in.W1 * CosDeg(s.DeltaA31) + in.SpeedV4 * in.W2 * CosDeg(s.DeltaA41) -
-                                    *s.ImpactSpeedV2 * in.W2 * CosDeg(s.DeltaA21)) /
-                                   in.W1);
+        s.ImpactSpeedV1 =
+            FiniteOrNone((in.SpeedV3 * in.W1 * CosDeg(s.DeltaA31) + in.SpeedV4 * in.W2 * CosDeg(s.DeltaA41) -
+                          *s.ImpactSpeedV2 * in.W2 * CosDeg(s.DeltaA21)) /
+                         in.W1);
     }
     return s;
 }
@@ -190,8 +220,8 @@ std::optional<PicturePoint> SecondFileTail(const PicturePoint& impactSecond, dou
 
 // ---- DeltaV mode ---------------------------------------------------------------------------
 
-DeltaVModeResult DeltaVModeSpeeds(const std::array<double, 3>& deltaVInput, double w1, double w2, double a2,
-                                  double a3, double a4) {
+DeltaVModeResult DeltaVModeSpeeds(const std::array<double, 3>& deltaVInput, double w1, double w2, double a2, double a3,
+                                  double a4) {
     momentum::DeltaVTriangleInput in;
     in.deltaV = deltaVInput[0];
     in.pdof = deltaVInput[1];

@@ -72,10 +72,10 @@ struct DigitalMomentumData {
     std::int16_t CurrentVehicle = 0, FileVehicle = 0, CrsVehicle = 0;
     PerVehicle<double> VehicleWeight{};
     PerVehicle<double> FrontToCg{}, CgToRear{}, VehicleWidth{};  // inches
-    PerVehicle<QString> CrsFile{};              // crush vehicle file path, empty when none
-    PerVehicle<QString> SpnFile{};              // motion-analysis file path, empty when none
+    PerVehicle<QString> CrsFile{};                               // crush vehicle file path, empty when none
+    PerVehicle<QString> SpnFile{};                               // motion-analysis file path, empty when none
     PerVehicle<bool> SpnLoaded{};
-    PerVehicle<double> SpnSpeed{};              // ft/s from the motion-analysis file
+    PerVehicle<double> SpnSpeed{};  // ft/s from the motion-analysis file
     PerVehicle<QString> ImportedVehicleName{};
     PerVehicle<bool> VehicleImported{};
     bool AsLiteImport = false;
@@ -152,9 +152,9 @@ MomentumSolution SolveImpactSpeeds(const MomentumInputs& in);
 // or an absent impact speed leaves that vehicle at its start values with its
 // delta-V absent, so no older figure is left looking current.
 struct VelocityChanges {
-    std::optional<double> DeltaV1, DeltaV2;          // ft/s
+    std::optional<double> DeltaV1, DeltaV2;           // ft/s
     double MomentumChange1 = 0, MomentumChange2 = 0;  // lb ft/s
-    double PdofA1 = 0, PdofA2 = -180;                // degrees, -180..180
+    double PdofA1 = 0, PdofA2 = -180;                 // degrees, -180..180
 };
 VelocityChanges ComputeDeltaVAndPdof(const MomentumInputs& in, const MomentumSolution& solution);
 
@@ -192,8 +192,8 @@ struct DeltaVModeResult {
     double DV1 = 0, DV2 = 0;
     std::optional<double> DeltaVSpeedV3, DeltaVSpeedV4;  // ft/s; absent: keep the previous
 };
-DeltaVModeResult DeltaVModeSpeeds(const std::array<double, 3>& deltaVInput, double w1, double w2, double a2,
-                                  double a3, double a4);
+DeltaVModeResult DeltaVModeSpeeds(const std::array<double, 3>& deltaVInput, double w1, double w2, double a2, double a3,
+                                  double a4);
 
 // ---- Vehicle swap --------------------------------------------------------------------------
 

@@ -55,11 +55,11 @@ double ZoomFactorFor(int level);
 struct DiagramView {
     double OriginX = 0, OriginY = 0;  // picture position of the diagram origin
     bool OriginXMoved = false, OriginYMoved = false;
-    std::int16_t SliderValue = 0;                        // -15..15
-    double DiagramScale = DefaultDiagramScale;           // picture units per typed unit, zoom 1
-    double CoordinateScale = DefaultCoordinateScale;     // set by each drawing stage for itself
+    std::int16_t SliderValue = 0;                     // -15..15
+    double DiagramScale = DefaultDiagramScale;        // picture units per typed unit, zoom 1
+    double CoordinateScale = DefaultCoordinateScale;  // set by each drawing stage for itself
     int VehicleScaleDivisor = DefaultVehicleScaleDivisor;
-    double unitScale = 1;                                // picture units per twip
+    double unitScale = 1;  // picture units per twip
 
     double ZoomFactor() const { return ZoomFactorFor(SliderValue); }
     // `GridStep`: 10 typed units at any zoom (500 at zoom 1).

@@ -29,12 +29,10 @@ struct BoxRow {
     int index;
     const char* caption;
 };
-constexpr BoxRow Vehicle1Boxes[] = {{1, "V1 (V1X)"},  {2, "V1 (V1Y)"},   {3, "V1 Angle"},
-                                    {11, "V3 (V3X)"}, {12, "V3 (V3Y)"}, {13, "V3 Angle"},
-                                    {17, "V1 Weight"}, {19, "V3 Speed"}};
-constexpr BoxRow Vehicle2Boxes[] = {{4, "V2 (V2X)"},  {5, "V2 (V2Y)"},   {6, "V2 Angle"},
-                                    {14, "V4 (V4X)"}, {15, "V4 (V4Y)"}, {16, "V4 Angle"},
-                                    {18, "V2 Weight"}, {20, "V4 Speed"}};
+constexpr BoxRow Vehicle1Boxes[] = {{1, "V1 (V1X)"},  {2, "V1 (V1Y)"},  {3, "V1 Angle"},   {11, "V3 (V3X)"},
+                                    {12, "V3 (V3Y)"}, {13, "V3 Angle"}, {17, "V1 Weight"}, {19, "V3 Speed"}};
+constexpr BoxRow Vehicle2Boxes[] = {{4, "V2 (V2X)"},  {5, "V2 (V2Y)"},  {6, "V2 Angle"},   {14, "V4 (V4X)"},
+                                    {15, "V4 (V4Y)"}, {16, "V4 Angle"}, {18, "V2 Weight"}, {20, "V4 Speed"}};
 const char* const EntryTip = "Click after Changing Data to accept value for this variable only";
 
 QLabel* OutputBox(QWidget* parent) {
@@ -155,13 +153,12 @@ void frmDigitalMomentum::build() {
         const struct {
             int k;
             const char *caption, *tip, *unit;
-        } rows[] = {{23, "DeltaV (X)", "Longitudinal DeltaV", ""},
-                    {24, "PDOF1",
-                     "PDOF1 (User Specified) - Measured from Extended Horizontal clockwise to Extended PDOF",
-                     "degrees"},
-                    {25, "Slip Angle",
-                     "Angle between the Longitudinal Axis of Vehicle1 and its Pre-Impact Direction of Travel",
-                     "degrees"}};
+        } rows[] = {
+            {23, "DeltaV (X)", "Longitudinal DeltaV", ""},
+            {24, "PDOF1", "PDOF1 (User Specified) - Measured from Extended Horizontal clockwise to Extended PDOF",
+             "degrees"},
+            {25, "Slip Angle", "Angle between the Longitudinal Axis of Vehicle1 and its Pre-Impact Direction of Travel",
+             "degrees"}};
         for (const auto& r : rows) {
             const InputRow row = dv.input(Label, r.k, QString::fromLatin1(r.caption), QString::fromLatin1(r.unit),
                                           QString::fromLatin1(r.tip));
@@ -244,7 +241,8 @@ void frmDigitalMomentum::build() {
         Label1 = new QLabel(QStringLiteral("Display Units:"), units);
         row->addWidget(Label1);
         const char* captions[] = {"NM/H", "f/s", "M/H", "m/s", "K/H"};
-        for (int k : {1, 2, 3, 4, 0}) row->addWidget(Option1.add(k, new QRadioButton(QString::fromLatin1(captions[k]), units)));
+        for (int k : {1, 2, 3, 4, 0})
+            row->addWidget(Option1.add(k, new QRadioButton(QString::fromLatin1(captions[k]), units)));
         options->addWidget(units);
     }
     {
@@ -295,7 +293,7 @@ void frmDigitalMomentum::buildPicture(QWidget* pg) {
     canvas_ = std::make_unique<DlmCanvas>(Picture1);
     Picture1->setToolTip(QStringLiteral("Left Click (and Hold) to Draw : Right Click to Refresh"));
     const char* captions[] = {"V1", "V2", "C1", "C2", "V3", "V4"};
-    const char* tips[] = {"Approach Vector of Vehicle 1",     "Approach Vector of Vehicle 2",
+    const char* tips[] = {"Approach Vector of Vehicle 1",      "Approach Vector of Vehicle 2",
                           "Point of Collision Vehicle 1 (CG)", "Point of Collision Vehicle 2 (CG)",
                           "Departure Vector Vehicle 1",        "Departure Vector Vehicle 2"};
     for (int k = 1; k <= 6; ++k) {
@@ -332,12 +330,8 @@ void frmDigitalMomentum::buildPicture(QWidget* pg) {
 std::vector<FormView> frmDigitalMomentum::layoutViews() {
     return {{QStringLiteral("coordinate mode"), [] {}},
             {QStringLiteral("analytical mode"), [this] { Command1->click(); }},
-            {QStringLiteral("DeltaV panel"),
-             [this] {
-                 enterInput(19, QStringLiteral("X"));
-             }},
-            {QStringLiteral("data hidden"),
-             [this] {
+            {QStringLiteral("DeltaV panel"), [this] { enterInput(19, QStringLiteral("X")); }},
+            {QStringLiteral("data hidden"), [this] {
                  Command_Click(3);
                  Check1(2)->click();
              }}};

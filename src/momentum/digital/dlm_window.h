@@ -79,31 +79,31 @@ public:
     // ---- Controls -----------------------------------------------------------------------
     // Form::Label holds the value boxes Text1 1 to 20 and the DeltaV inputs 23 to 25.
     PictureBox* Picture1 = nullptr;
-    ControlArray<QLabel> Label25;         // 1..6 the point labels on the picture
-    ControlArray<QLabel> Label27;         // 0 "+X", 1 "+Y"
-    QFrame* Line1 = nullptr;              // the axis glyph
+    ControlArray<QLabel> Label25;  // 1..6 the point labels on the picture
+    ControlArray<QLabel> Label27;  // 0 "+X", 1 "+Y"
+    QFrame* Line1 = nullptr;       // the axis glyph
     QFrame* Line2 = nullptr;
-    ControlArray<QPushButton> Label5;     // captions of the value boxes (click takes the box)
-    ControlArray<QLabel> Label3;          // 1..4 result captions, 5..8 impact-point captions
-    ControlArray<QLabel> Label2;          // 5 "V3", 6 "V4"
-    ControlArray<QLabel> Text2;           // 1..6 motion-analysis speeds and results
-    ControlArray<QLabel> PdofBox;         // 25 "PDOF (A1)", 26 "PDOF (A2)" result boxes
-    ControlArray<QPushButton> Label4;     // 1..4 the vehicle file labels
-    ControlArray<QPushButton> Command2;   // 0, 7, 8 case-file buttons
-    ControlArray<QPushButton> Command6;   // 0..3 pan, 4..7 import, 8 "Grid"
-    ControlArray<QCheckBox> Check1;       // 1 "Center", 2 "Hide Data", 3 "Transfer"
-    QCheckBox* Check3 = nullptr;          // "Cars" / "Arrows"
-    QCheckBox* Check6 = nullptr;          // "Centroid"
-    QCheckBox* CheckCoD = nullptr;        // centroid-of-damage choice
+    ControlArray<QPushButton> Label5;        // captions of the value boxes (click takes the box)
+    ControlArray<QLabel> Label3;             // 1..4 result captions, 5..8 impact-point captions
+    ControlArray<QLabel> Label2;             // 5 "V3", 6 "V4"
+    ControlArray<QLabel> Text2;              // 1..6 motion-analysis speeds and results
+    ControlArray<QLabel> PdofBox;            // 25 "PDOF (A1)", 26 "PDOF (A2)" result boxes
+    ControlArray<QPushButton> Label4;        // 1..4 the vehicle file labels
+    ControlArray<QPushButton> Command2;      // 0, 7, 8 case-file buttons
+    ControlArray<QPushButton> Command6;      // 0..3 pan, 4..7 import, 8 "Grid"
+    ControlArray<QCheckBox> Check1;          // 1 "Center", 2 "Hide Data", 3 "Transfer"
+    QCheckBox* Check3 = nullptr;             // "Cars" / "Arrows"
+    QCheckBox* Check6 = nullptr;             // "Centroid"
+    QCheckBox* CheckCoD = nullptr;           // centroid-of-damage choice
     ControlArray<QCheckBox> Check2, Check4;  // crush-data flags (zones on, equidistant)
-    ControlArray<QRadioButton> Option1;   // 0 NM/H, 1 f/s, 2 M/H, 3 m/s, 4 K/H
-    ControlArray<QRadioButton> Option2;   // 1..4 decimals
-    QPushButton* Command1 = nullptr;      // entry mode
-    QPushButton* Command3 = nullptr;      // "1<->2"
+    ControlArray<QRadioButton> Option1;      // 0 NM/H, 1 f/s, 2 M/H, 3 m/s, 4 K/H
+    ControlArray<QRadioButton> Option2;      // 1..4 decimals
+    QPushButton* Command1 = nullptr;         // entry mode
+    QPushButton* Command3 = nullptr;         // "1<->2"
     QSlider* Slider1 = nullptr;
-    ControlArray<QLabel> Labelx;          // DeltaV captions 0..2
-    ControlArray<QPushButton> Command;    // 3 "Execute"
-    QLabel* Label1 = nullptr;             // "Display Units:"
+    ControlArray<QLabel> Labelx;        // DeltaV captions 0..2
+    ControlArray<QPushButton> Command;  // 3 "Execute"
+    QLabel* Label1 = nullptr;           // "Display Units:"
 
     // ---- Procedures ------------------------------------------------------------------------
     // The one recompute-and-redraw. A redraw asked for while one runs is queued and
@@ -202,10 +202,10 @@ private:
     void handOverToLinearMomentum();
 
     RedrawSerialiser serialiser_;
-    std::unique_ptr<DlmCanvas> canvas_;  // draws on Picture1 and gathers the CAD records
-    bool guard_ = false;  // a momentary box unchecked by the window itself
+    std::unique_ptr<DlmCanvas> canvas_;             // draws on Picture1 and gathers the CAD records
+    bool guard_ = false;                            // a momentary box unchecked by the window itself
     static constexpr double ImpulseDivisor = 1500;  // lb ft/s per CoordinateScale of arrow
-    QPointF dragGrab_;     // where the label was grabbed, label pixels
+    QPointF dragGrab_;                              // where the label was grabbed, label pixels
 };
 
 }  // namespace molvane::dlm

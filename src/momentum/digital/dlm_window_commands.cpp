@@ -93,7 +93,7 @@ void frmDigitalMomentum::Command6_Click(int index) {
     // centre stays where the pan left it.
     const float halfW = float(std::trunc(Picture1->Width() / 2)), halfH = float(std::trunc(Picture1->Height() / 2));
     const float ox = float(v.OriginX), oy = float(v.OriginY);
-    const bool off[] = {halfH < oy, halfH > oy, halfW < ox, halfW > ox};
+    const bool off[] = {halfH<oy, halfH> oy, halfW<ox, halfW> ox};
     for (int k = 0; k <= 3; ++k) {
         Command6(k)->setStyleSheet(off[k] ? TowardsCentre : AwayFromCentre);
         if (off[k]) (k < 2 ? v.OriginYMoved : v.OriginXMoved) = true;

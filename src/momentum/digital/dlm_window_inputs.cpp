@@ -162,8 +162,8 @@ void frmDigitalMomentum::Command_Click(int index) {
     Frame(10)->hide();
     if (TextS) TextS->hide();
     if (Label(23)->isBlank() || Label(24)->isBlank()) return;
-    const DeltaVModeResult r = DeltaVModeSpeeds(D.DeltaVInput, D.VehicleWeight[1], D.VehicleWeight[2], D.AngleA2,
-                                                D.AngleA3, D.AngleA4);
+    const DeltaVModeResult r =
+        DeltaVModeSpeeds(D.DeltaVInput, D.VehicleWeight[1], D.VehicleWeight[2], D.AngleA2, D.AngleA3, D.AngleA4);
     if (!r.solved) return;
     if (r.DeltaVSpeedV3) D.DeltaVSpeedV3 = *r.DeltaVSpeedV3;
     if (r.DeltaVSpeedV4) D.DeltaVSpeedV4 = *r.DeltaVSpeedV4;

@@ -21,22 +21,33 @@ namespace {
 // vertical (X) and horizontal (Y) fields; null for another index.
 std::pair<double*, double*> PointFields(DigitalMomentumData& d, int k) {
     switch (k) {
-        case 1: return {&d.V1PointX, &d.V1PointY};
-        case 2: return {&d.V2PointX, &d.V2PointY};
-        case 3: return {&d.C1PointX, &d.C1PointY};
-        case 4: return {&d.C2PointX, &d.C2PointY};
-        case 5: return {&d.V3PointX, &d.V3PointY};
-        case 6: return {&d.V4PointX, &d.V4PointY};
-        default: return {nullptr, nullptr};
+        case 1:
+            return {&d.V1PointX, &d.V1PointY};
+        case 2:
+            return {&d.V2PointX, &d.V2PointY};
+        case 3:
+            return {&d.C1PointX, &d.C1PointY};
+        case 4:
+            return {&d.C2PointX, &d.C2PointY};
+        case 5:
+            return {&d.V3PointX, &d.V3PointY};
+        case 6:
+            return {&d.V4PointX, &d.V4PointY};
+        default:
+            return {nullptr, nullptr};
     }
 }
 
 int MouseButtonCode(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -101,7 +112,8 @@ bool frmDigitalMomentum::eventFilter(QObject* watched, QEvent* e) {
             }
             return true;
         }
-        default: break;
+        default:
+            break;
     }
     return Form::eventFilter(watched, e);
 }

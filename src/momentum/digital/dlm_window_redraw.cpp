@@ -249,9 +249,8 @@ void frmDigitalMomentum::drawAnalyticalVectors(DlmCanvas& canvas) {
         const int i = m.vehicle;
         const DiagramPoint impact = i == 1 ? D.C1() : D.C2();
         const double heading = m.approach ? (i == 1 ? D.AngleA1 : D.AngleA2) : (i == 1 ? D.AngleA3 : D.AngleA4);
-        const std::optional<double> speed = m.approach
-                                                ? (i == 1 ? R.solution.ImpactSpeedV1 : R.solution.ImpactSpeedV2)
-                                                : std::optional<double>(i == 1 ? D.SpeedV3 : D.SpeedV4);
+        const std::optional<double> speed = m.approach ? (i == 1 ? R.solution.ImpactSpeedV1 : R.solution.ImpactSpeedV2)
+                                                       : std::optional<double>(i == 1 ? D.SpeedV3 : D.SpeedV4);
         // A vector whose speed could not be formed is left out whole.
         const std::optional<DiagramPoint> end = VectorFreeEnd(impact, heading, speed, m.approach);
         if (!end) continue;

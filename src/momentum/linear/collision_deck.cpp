@@ -69,7 +69,8 @@ UnitDamage DamageOf(const CrushVehicleData& v) {
             d.lateral = (v.vehicleWidth / 2 - d.depth) / 12;
             d.longitudinal = (off + d.across - dw / 2) / 12;
             break;
-        default: break;
+        default:
+            break;
     }
     return d;
 }
@@ -114,15 +115,16 @@ QString VehicleCard(const CrushVehicleData& v, double weight, double gravity) {
     const double iz = (wid * wid + len * len - (len / 2 - cgf) * (len / 2 - cgf)) * (weight / (gravity * 12)) / 12;
     QString card = FormatCardField(v.cgToFrontAxle) + FormatCardField(v.wheelbase - v.cgToFrontAxle) +
                    FormatCardField((v.frontTrack + v.rearTrack) / 2) + FormatCardField(iz, 1) +
-                   FormatCardField(weight) + FormatCardField(0) + FormatCardField(cgf) +
-                   FormatCardField(cgf - len) + FormatCardField(wid / 2);
+                   FormatCardField(weight) + FormatCardField(0) + FormatCardField(cgf) + FormatCardField(cgf - len) +
+                   FormatCardField(wid / 2);
     return card.leftJustified(79, QLatin1Char(' '), true);
 }
 
 QString DefaultVehicleCard(int unit, double weight) {
     double w = weight;
     FormatDecimalsAt(w, CardPlaces);
-    return (unit == 1 ? QStringLiteral("55.0    55.0    65.0    19679.5 ") : QStringLiteral("55.0    55.0    65.0    29519.2 ")) +
+    return (unit == 1 ? QStringLiteral("55.0    55.0    65.0    19679.5 ")
+                      : QStringLiteral("55.0    55.0    65.0    29519.2 ")) +
            NumberText(w).trimmed().leftJustified(8, QLatin1Char(' '), true) +
            QStringLiteral("0.0     100.00  -100.0  37.50          ") + QString::number(unit == 1 ? 4 : 5);
 }
@@ -148,8 +150,8 @@ QStringList CollisionDeckLines(const DeckInput& in) {
     l << QStringLiteral("0.0     4.0     0.001   0.001   0.001   0.01    0.0     2.0     2.0            1");
     for (int u = 0; u < 2; ++u) {
         const DeckUnit& d = in.units[size_t(u)];
-        l << Card({FormatCardField(d.startX), FormatCardField(d.startY), FormatCardField(d.heading),
-                   FormatCardField(0), FormatCardField(d.speedMph), FormatCardField(0)},
+        l << Card({FormatCardField(d.startX), FormatCardField(d.startY), FormatCardField(d.heading), FormatCardField(0),
+                   FormatCardField(d.speedMph), FormatCardField(0)},
                   u + 2);
     }
     for (int u = 0; u < 2; ++u) {

@@ -38,10 +38,10 @@ int DamagedSideOf(const CrushVehicleData& v);
 
 // The crush geometry of one unit, inches (offsets in feet).
 struct UnitDamage {
-    int pointCount = 0;             // the highest point whose depth is 0 or more
-    double area = 0;                // in^2
-    double across = 0, depth = 0;   // centroid: along the damage width from point 1, and deep
-    double averageCrush = 0;        // area / damage width
+    int pointCount = 0;                    // the highest point whose depth is 0 or more
+    double area = 0;                       // in^2
+    double across = 0, depth = 0;          // centroid: along the damage width from point 1, and deep
+    double averageCrush = 0;               // area / damage width
     double lateral = 0, longitudinal = 0;  // centroid from the centre of gravity, ft
 };
 // Through the shared crush profile; a unit whose damage has no area keeps its centroid
@@ -66,7 +66,7 @@ struct DeckUnit {
     double startX = 0, startY = 0;  // ft
     double heading = 0;             // degrees
     double speedMph = 0;
-    QString vehicleCard;            // 79 characters, or the 80 of a default card
+    QString vehicleCard;  // 79 characters, or the 80 of a default card
     double stiffness = 0;
 };
 struct DeckInput {

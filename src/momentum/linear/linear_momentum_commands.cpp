@@ -1,7 +1,5 @@
 // The window's commands and files: the buttons, AutoFill and "Clear Table", the inline
 // Accept, the ".lmo" case, the transfer import and the motion-analysis pick-up.
-#include "momentum/linear/linear_momentum_window.h"
-
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -23,17 +21,18 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
-#include "forms/twips.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
-#include "momentum/linear/linear_momentum_file.h"
+#include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
-#include "vehicles/transfer/motion_analysis_file.h"
+#include "momentum/linear/linear_momentum_file.h"
+#include "momentum/linear/linear_momentum_window.h"
 #include "platform/help.h"
+#include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::lm {
 
@@ -47,7 +46,9 @@ void frmLM::Command_Click(int index) {
     }
     ProgramContext& c = ctx();
     switch (index) {
-        case 0: openTransferCommand(); break;
+        case 0:
+            openTransferCommand();
+            break;
         case 6:
         case 7:
         case 10:
@@ -55,7 +56,9 @@ void frmLM::Command_Click(int index) {
             nav.overlay = false;
             ShowGraphicsPage();
             break;
-        case 9: openAnimationSettings(); break;
+        case 9:
+            openAnimationSettings();
+            break;
         case 15:
             SolveLinearMomentum();
             openAnimationSettings();
@@ -98,19 +101,25 @@ void frmLM::Command_Click(int index) {
             SolveLinearMomentum();
             break;
         }
-        case 4: inlineAccept(); break;
+        case 4:
+            inlineAccept();
+            break;
         case 8:
             Frame(0)->show();
             Frame(7)->setEnabled(false);
             EnergyMomentumAnalysis();
             Label_Click(in::EnergyEbs1);
             break;
-        case 12: TransferEnergyMomentumA2(); break;
+        case 12:
+            TransferEnergyMomentumA2();
+            break;
         case 13:
             Frame(7)->setEnabled(true);
             Frame(0)->hide();
             break;
-        case 11: OpenHelpPdf(QStringLiteral("linearmo.pdf")); break;
+        case 11:
+            OpenHelpPdf(QStringLiteral("linearmo.pdf"));
+            break;
         case 14:
             Check1(1)->setChecked(false);
             Label(in::Ebs1)->setCaption({});
@@ -147,10 +156,17 @@ void frmLM::Command_Click(int index) {
             FrameF->show();
             returnToFirstInput();
             break;
-        case 5: openTableMenu(); break;
-        case 20: clearTable(); break;
-        case 21: autoFill(); break;
-        default: break;
+        case 5:
+            openTableMenu();
+            break;
+        case 20:
+            clearTable();
+            break;
+        case 21:
+            autoFill();
+            break;
+        default:
+            break;
     }
 }
 
@@ -172,15 +188,25 @@ double frmLM::autoFillBase(int col) const {
             base = leftHand ? solved.SolverApproachAngle2 - data.OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
                             : Val(Label(in::A2)->caption());
             break;
-        case 3: base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle : Val(Label(in::A3)->caption()); break;
-        case 4: base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle : Val(Label(in::A4)->caption()); break;
+        case 3:
+            base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle : Val(Label(in::A3)->caption());
+            break;
+        case 4:
+            base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle : Val(Label(in::A4)->caption());
+            break;
         case 5:
-        case 6: base = FmtSpeedPrimary(solved.PostImpactSpeeds[size_t(col - 4)], s).display; break;
-        default: base = FmtWeight(solved.SolverExitWeights[size_t(col - 6)], s).display; break;
+        case 6:
+            base = FmtSpeedPrimary(solved.PostImpactSpeeds[size_t(col - 4)], s).display;
+            break;
+        default:
+            base = FmtWeight(solved.SolverExitWeights[size_t(col - 6)], s).display;
+            break;
     }
     // An angle comes back into 0..360 once; its minimum and maximum are not wrapped.
-    if (col <= 4 && base < 0) base += 360;
-    else if (col <= 4 && base > 360) base -= 360;
+    if (col <= 4 && base < 0)
+        base += 360;
+    else if (col <= 4 && base > 360)
+        base -= 360;
     return base;
 }
 
@@ -331,7 +357,8 @@ void frmLM::writeCase(CaseWriter& writer) {
         for (int row = 0; row < 3; ++row) {
             const ValueLabel* l = Label(40 + col + 10 * row);
             if (!l->isBlank())
-                x.grid[size_t(GridElement(col, row))] = GridToInternal(col, row, Val(l->caption()), data.OffsetAngle, s);
+                x.grid[size_t(GridElement(col, row))] =
+                    GridToInternal(col, row, Val(l->caption()), data.OffsetAngle, s);
         }
     for (int n = 1; n <= 8; ++n) {
         const ValueLabel* l = Label(in::Bound(n));

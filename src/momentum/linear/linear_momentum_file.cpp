@@ -1,8 +1,8 @@
 #include "momentum/linear/linear_momentum_file.h"
 
-#include "core/number_text.h"
-
 #include <cmath>
+
+#include "core/number_text.h"
 
 namespace molvane::lm {
 

@@ -1,12 +1,12 @@
 #include "momentum/linear/linear_momentum_model.h"
 
+#include <cmath>
+
 #include "core/angles.h"
 #include "core/case_file.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
-
-#include <cmath>
 
 namespace molvane::lm {
 
@@ -23,8 +23,7 @@ QString LmDecimals(double display, const Settings& s) { return FormatDecimals(di
 
 }  // namespace
 
-void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const QString& a2Caption,
-                         const Settings& s) {
+void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const QString& a2Caption, const Settings& s) {
     const double a1 = Val(a1Caption);
     d.OffsetAngle = AngleFromConvention(a1, s).offset;
     const double kept1 = HeadingToInternal(a1, d.OffsetAngle, s);

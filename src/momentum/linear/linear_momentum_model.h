@@ -46,7 +46,7 @@ inline constexpr int DeltaV = 23, Pdof = 24, SlipAngle = 25;
 inline constexpr int Crs1 = 26, Crs2 = 27, Size1 = 28, Size2 = 29, Rotate = 30, Tilt = 31, TimeFrame = 32;
 inline constexpr int CommonSpeed = 37, InlineDeltaV1 = 38, InlineEnergy = 39;
 inline constexpr int RangeCaption = 40, IntervalCaption = 50;
-inline constexpr int Minimum(int column) { return 40 + column; }   // columns 1..8
+inline constexpr int Minimum(int column) { return 40 + column; }  // columns 1..8
 inline constexpr int Maximum(int column) { return 50 + column; }
 inline constexpr int Interval(int column) { return 60 + column; }
 inline constexpr int RangePercent = 60, IntervalPercent = 70;
@@ -106,8 +106,7 @@ inline constexpr int ExitVehicleOf(int unit, int fragment) { return unit == 1 ? 
 
 // Stores the approach angles as typed: A1 turns the frame (OffsetAngle), so the kept A1
 // is 180; A2 is kept in the turned frame. An empty caption counts as 0.
-void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const QString& a2Caption,
-                         const Settings& s);
+void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const QString& a2Caption, const Settings& s);
 
 // Stores the eight departure captions of exit vehicle `ev` (in DepartureItem order):
 // the angle always (an empty caption is 0 degrees in the user's frame, with an empty
@@ -148,9 +147,9 @@ double GridToInternal(int column, int row, double typed, double offset, const Se
 // What a solve reads besides the stored inputs: the inline options and the captions the
 // solver takes as they stand, in internal units.
 struct SolveOptions {
-    bool inlineEbs = false;             // "Inline Collision (EBS)"
-    bool inlineVPrime = false;          // "Inline Collision (V' && Ed or Dv1)"
-    std::optional<double> knownV2;      // "V2 Speed (Known)" holds text: its value, ft/s
+    bool inlineEbs = false;                       // "Inline Collision (EBS)"
+    bool inlineVPrime = false;                    // "Inline Collision (V' && Ed or Dv1)"
+    std::optional<double> knownV2;                // "V2 Speed (Known)" holds text: its value, ft/s
     double barrierSpeed1 = 0, barrierSpeed2 = 0;  // "EBSpeed 1", "EBSpeed 2", ft/s
     double gravity = 32.2;
 };

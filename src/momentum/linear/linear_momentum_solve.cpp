@@ -1,7 +1,5 @@
 // The window's solve: the stored inputs to the momentum core, and what it returns to
 // the output panels, the result panels and the formula texts.
-#include "momentum/linear/linear_momentum_window.h"
-
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -23,17 +21,18 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
-#include "forms/twips.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
-#include "momentum/linear/linear_momentum_file.h"
+#include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
-#include "vehicles/transfer/motion_analysis_file.h"
+#include "momentum/linear/linear_momentum_file.h"
+#include "momentum/linear/linear_momentum_window.h"
 #include "platform/help.h"
+#include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::lm {
 
@@ -97,8 +96,9 @@ void frmLM::SolveLinearMomentum() {
         const bool named = !name.isEmpty() && name != QLatin1String("None") && FileLength(CaseFilePath(name)) > 0;
         Command1(u)->setStyleSheet(named ? QStringLiteral("background-color: rgb(128, 255, 128)") : QString());
         Command1(u)->setToolTip(
-            named ? name
-                  : QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
+            named
+                ? name
+                : QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
         if (named) Label25(u)->setText(name);
     }
 
@@ -107,9 +107,9 @@ void frmLM::SolveLinearMomentum() {
         data.SelectedFragment = {0, 1, 1};
         const momentum::DeltaVModeAngles a = momentum::DeltaVAnglesFromInternal(
             data.ApproachAngles[2], data.ExitAngles()[1], data.ExitAngles()[2], data.OffsetAngle, s);
-        const momentum::DeltaVTriangleResult t = momentum::DeltaVTriangle(
-            {data.DeltaVInput, data.PdofInput, data.SlipAngleInput, data.ExitWeights()[1], data.ExitWeights()[2], a.a2,
-             a.a3, a.a4});
+        const momentum::DeltaVTriangleResult t =
+            momentum::DeltaVTriangle({data.DeltaVInput, data.PdofInput, data.SlipAngleInput, data.ExitWeights()[1],
+                                      data.ExitWeights()[2], a.a2, a.a3, a.a4});
         if (t.speed3) solved.ProposedSpeed3 = *t.speed3;
         if (t.speed4) solved.ProposedSpeed4 = *t.speed4;
     }
@@ -133,7 +133,7 @@ void frmLM::SolveLinearMomentum() {
         Label45->setVisible(r.showMinMax);
         Label46->setVisible(r.showMinMax);
     }
-    solved.status = r.solved() ? SolveStatus::Solved
+    solved.status = r.solved()                                         ? SolveStatus::Solved
                     : r.status == momentum::MomentumStatus::Incomplete ? SolveStatus::NotEnoughInputs
                                                                        : SolveStatus::NoSolution;
     // Outputs belong to the current inputs only: a case that is not solved shows none.
@@ -185,12 +185,12 @@ void frmLM::showFormulae(const momentum::MomentumSolution& r) {
             }
             break;
         case momentum::MomentumCaseKind::CommonVelocity:
-            p = momentum::CommonVelocityFormulae(
-                {solved.PostImpactSpeeds[1], solved.PostImpactSpeeds[2], solved.UnitWeight1, solved.UnitWeight2,
-                 solved.ImpactSpeed1},
-                s);
+            p = momentum::CommonVelocityFormulae({solved.PostImpactSpeeds[1], solved.PostImpactSpeeds[2],
+                                                  solved.UnitWeight1, solved.UnitWeight2, solved.ImpactSpeed1},
+                                                 s);
             break;
-        case momentum::MomentumCaseKind::EbsIteration: break;
+        case momentum::MomentumCaseKind::EbsIteration:
+            break;
         case momentum::MomentumCaseKind::InlineVPrime: {
             momentum::InlineFormulaInput q;
             q.closingSpeed = solved.InlineClosingSpeed;

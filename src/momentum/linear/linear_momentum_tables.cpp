@@ -22,8 +22,10 @@ double ToInternal(int column, double typed, double offset, const Settings& s) {
     double v = typed;
     if (column == 1 || column == 2) return HeadingToInternal(typed, offset, s);
     if (column == 3 || column == 4) return AngleSumConvention(typed, offset, s);
-    if (IsSpeed(column)) InSpeed(v, s);
-    else InWeight(v, s);
+    if (IsSpeed(column))
+        InSpeed(v, s);
+    else
+        InWeight(v, s);
     return v;
 }
 
@@ -41,8 +43,7 @@ QString SpeedCell(double ftps, const Settings& s) { return Decimals(FmtSpeedPrim
 // Gives column `column` the internal value v in the row inputs. Angle 1 turns the
 // frame: the approach of unit 1 typed as this value makes a new offset, and every
 // other angle follows the turn (so apply it after the other angles).
-void Apply(LmRowInputs& w, int column, double v, double offset, bool linkAngles, bool linkSpeeds,
-           const Settings& s) {
+void Apply(LmRowInputs& w, int column, double v, double offset, bool linkAngles, bool linkSpeeds, const Settings& s) {
     switch (column) {
         case 1: {
             const double typed = AngleDiffConvention(v, offset, s);
@@ -52,7 +53,9 @@ void Apply(LmRowInputs& w, int column, double v, double offset, bool linkAngles,
             w.a4 = NormaliseDegrees(w.a4 + turn);
             break;
         }
-        case 2: w.a2 = v; break;
+        case 2:
+            w.a2 = v;
+            break;
         case 3:
             w.a3 = v;
             if (linkAngles) w.a4 = v;
@@ -69,9 +72,14 @@ void Apply(LmRowInputs& w, int column, double v, double offset, bool linkAngles,
             w.v4 = v;
             if (linkSpeeds) w.v3 = v;
             break;
-        case 7: w.w1 = v; break;
-        case 8: w.w2 = v; break;
-        default: break;
+        case 7:
+            w.w1 = v;
+            break;
+        case 8:
+            w.w2 = v;
+            break;
+        default:
+            break;
     }
 }
 
@@ -93,8 +101,10 @@ ColumnRange RangeOf(const std::array<QString, 3>& cells, int column, double offs
         r.range.interval = r.typedInterval;
     } else {
         r.range.interval = r.typedInterval;
-        if (IsSpeed(column)) InSpeed(r.range.interval, s);
-        else InWeight(r.range.interval, s);
+        if (IsSpeed(column))
+            InSpeed(r.range.interval, s);
+        else
+            InWeight(r.range.interval, s);
     }
     if (r.range.maximum < r.range.minimum) std::swap(r.range.minimum, r.range.maximum);
     return r;
@@ -236,16 +246,15 @@ LmTablePage BuildLmTablePage(const LmTableCase& c, int page, const Settings& s) 
         const momentum::UnitImpulse& u2 = r.unit2;
         row.cells << Decimals(u1.pdof, s) << Decimals(u2.pdof, s) << SpeedCell(u1.lateral, s)
                   << SpeedCell(u2.lateral, s) << SpeedCell(u1.longitudinal, s) << SpeedCell(u2.longitudinal, s)
-                  << SpeedCell(u1.deltaV, s) << SpeedCell(u2.deltaV, s) << SpeedCell(v->v1, s)
-                  << SpeedCell(v->v2, s);
+                  << SpeedCell(u1.deltaV, s) << SpeedCell(u2.deltaV, s) << SpeedCell(v->v1, s) << SpeedCell(v->v2, s);
         return row;
     };
     out.page = BuildIterationPage(b, MakeTableRowSolver(base, solve), {}, s);
     if (!out.page.usable) return out;
     out.usable = true;
     out.title = title;
-    out.headings = {TableVariableName(col1), QStringLiteral("PDOF 1"),   QStringLiteral("PDOF 2"),
-                    QStringLiteral("dV1 Lat"), QStringLiteral("dV2 Lat"), QStringLiteral("dV1 Lng"),
+    out.headings = {TableVariableName(col1),   QStringLiteral("PDOF 1"),   QStringLiteral("PDOF 2"),
+                    QStringLiteral("dV1 Lat"), QStringLiteral("dV2 Lat"),  QStringLiteral("dV1 Lng"),
                     QStringLiteral("dV2 Lng"), QStringLiteral("delta V1"), QStringLiteral("delta V2"),
                     QStringLiteral("Speed 1"), QStringLiteral("Speed 2")};
     out.page.minimumText = PlainText(r1.typedMin);
@@ -335,7 +344,8 @@ const char* const ColumnHeads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1",
 void SetMarked(QLabel* l, bool marked) {
     if (!l) return;
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, marked ? QColor(Qt::red) : l->parentWidget()->palette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText,
+               marked ? QColor(Qt::red) : l->parentWidget()->palette().color(QPalette::WindowText));
     l->setPalette(p);
 }
 
@@ -541,8 +551,7 @@ void frmLM::Command3_Click(int index) {
             tables->fdShown = true;
             ValueLabel* range = Label(in::RangePercent);
             ValueLabel* interval = Label(in::IntervalPercent);
-            const Tolerances t =
-                ReadTolerances(range->caption(), interval->caption(), ToleranceReading::LeadingNumber);
+            const Tolerances t = ReadTolerances(range->caption(), interval->caption(), ToleranceReading::LeadingNumber);
             if (t.rangeCaption) range->setCaption(*t.rangeCaption);
             if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
             TolStep = t.TolStep;
@@ -568,7 +577,8 @@ void frmLM::Command3_Click(int index) {
             Frame(8)->show();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -628,7 +638,8 @@ void frmLM::BuildFiniteDifferenceTable() {
         TDA0(at)->setText(speed == 1 ? QStringLiteral("V1 Nominal =") : QStringLiteral("V2 Nominal ="));
         TDA0(at + 1)->setText(r.nominalSolved ? shown(r.nominal) : FdFailedText());
         const int u = speed == 1 ? 3 : 5;
-        TDA0(u)->setText(speed == 1 ? QStringLiteral("V1 Uncertainty (+/-) =") : QStringLiteral("V2 Uncertainty (+/-) ="));
+        TDA0(u)->setText(speed == 1 ? QStringLiteral("V1 Uncertainty (+/-) =")
+                                    : QStringLiteral("V2 Uncertainty (+/-) ="));
         // An uncertainty that misses a failed solve says so.
         TDA0(u + 1)->setText(r.complete() ? shown(r.uncertainty)
                                           : shown(r.uncertainty) + QStringLiteral("  (Incomplete)"));

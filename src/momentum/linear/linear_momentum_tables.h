@@ -67,10 +67,10 @@ std::array<bool, 4> MarkDeltaVComponentRanges(const std::array<double, 4>& compo
                                               const std::array<QString, 9>& bounds);
 
 struct LmTablePage {
-    bool usable = false;       // false: "Insufficient Variable Data"
-    QString title;             // the variable's name, " + ", the second's name, " @" and its value
-    QStringList headings;      // the eleven column headings
-    IterationPage page;        // the rows of the page; pageCount and caption over both variables
+    bool usable = false;                     // false: "Insufficient Variable Data"
+    QString title;                           // the variable's name, " + ", the second's name, " @" and its value
+    QStringList headings;                    // the eleven column headings
+    IterationPage page;                      // the rows of the page; pageCount and caption over both variables
     std::vector<std::array<bool, 4>> marks;  // per row of `page.rows`: components outside the bounds
 };
 

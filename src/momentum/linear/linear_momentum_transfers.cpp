@@ -7,8 +7,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <cmath>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 #include "core/angles.h"
 #include "core/case_file.h"
@@ -51,8 +51,8 @@ momentum::VectorFileValues VectorTransferValues(const SolverState& solved) {
 // ---- Energy-momentum panel -------------------------------------------------------------
 
 void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
-    GridBuilder g(Frame.add(0, new QGroupBox(QStringLiteral("Energy Momentum Analysis - Computes Approach Angle 2"),
-                                             page())));
+    GridBuilder g(
+        Frame.add(0, new QGroupBox(QStringLiteral("Energy Momentum Analysis - Computes Approach Angle 2"), page())));
     g.input(Label, in::EnergyEbs1, QStringLiteral("EBSpeed 1"), {}, QStringLiteral("Equivalent Barrier Speed #1"),
             &Labelx, &Labelxx);
     g.input(Label, in::EnergyEbs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"),
@@ -119,9 +119,10 @@ void frmLM::transferToVectors() {
     // The vector window measures every angle from unit 1's heading: the values go over
     // from a solve in the frame where A1 is 0.
     if (data.OffsetAngle != 0) {
-        const int a = c.prompter ? c.prompter->message({c.ProgramTitle, AngleOneQuestion, MsgIcon::Question,
-                                                        MsgButtons::YesNo, 0})
-                                 : answer::No;
+        const int a =
+            c.prompter
+                ? c.prompter->message({c.ProgramTitle, AngleOneQuestion, MsgIcon::Question, MsgButtons::YesNo, 0})
+                : answer::No;
         if (a != answer::Yes) return;
         data.OffsetAngle = 0;
         plainAngleTexts();
@@ -148,7 +149,9 @@ void frmLM::transferToVectors() {
 
 void frmLM::Command5_Click(int index) {
     switch (index) {
-        case 0: Frame2->hide(); break;
+        case 0:
+            Frame2->hide();
+            break;
         case 1:
             QCoreApplication::processEvents();
             WriteSmacTransferDeck();
@@ -158,8 +161,11 @@ void frmLM::Command5_Click(int index) {
             Command_Click(16);
             Command4_Click();
             break;
-        case 3: transferToVectors(); break;
-        default: break;
+        case 3:
+            transferToVectors();
+            break;
+        default:
+            break;
     }
 }
 
@@ -292,7 +298,8 @@ void frmLM::WriteSmacTransferDeck() {
         for (const QString& l : lines) w.textLine(l);
     };
     c.TransferVehicleNames = {data.CrsFileNames[1], data.CrsFileNames[2]};
-    const ModuleInfo* receiver = c.modules ? c.modules->byFormName(QString::fromLatin1(CollisionSimulationForm)) : nullptr;
+    const ModuleInfo* receiver =
+        c.modules ? c.modules->byFormName(QString::fromLatin1(CollisionSimulationForm)) : nullptr;
     if (!receiver) {
         // The simulation is not part of the program yet: the deck is written for it.
         const SaveResult r = SaveCaseFile(CollisionDeckFile, write);

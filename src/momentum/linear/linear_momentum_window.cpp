@@ -1,5 +1,4 @@
 #include "momentum/linear/linear_momentum_window.h"
-#include "momentum/linear/lm_momentum_animation.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -23,19 +22,20 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
-#include "forms/twips.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "momentum/linear/linear_momentum_file.h"
+#include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
-#include "vehicles/transfer/motion_analysis_file.h"
+#include "momentum/linear/linear_momentum_file.h"
+#include "momentum/linear/lm_momentum_animation.h"
 #include "platform/help.h"
+#include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::lm {
 
@@ -134,9 +134,9 @@ void frmLM::build() {
 
     // Fragments.
     for (int u = 1; u <= 2; ++u) {
-        GridBuilder f(Frame.add(2 + u, new QGroupBox(
-                                           u == 1 ? QStringLiteral("Linear Momentum - Unit 1") : QStringLiteral("Unit 2"),
-                                           page)));
+        GridBuilder f(Frame.add(
+            2 + u,
+            new QGroupBox(u == 1 ? QStringLiteral("Linear Momentum - Unit 1") : QStringLiteral("Unit 2"), page)));
         f.text(QStringLiteral("Number of Fragments"));
         auto& count = u == 1 ? Option1 : Option2;
         auto& pick = u == 1 ? Option3 : Option4;
@@ -175,9 +175,9 @@ void frmLM::build() {
     cmd.span(Check1.add(0, new QCheckBox(QStringLiteral("Inline Collision (EBS)"))));
     cmd.span(Check1.add(1, new QCheckBox(QStringLiteral("Inline Collision (V' && Ed or Dv1)"))));
     const std::pair<int, const char*> commands[] = {
-        {0, "Open .CSV File"}, {17, "Open .LMO File"}, {18, "Save .LMO File"}, {5, "Iteration/FDA"},
+        {0, "Open .CSV File"},  {17, "Open .LMO File"},  {18, "Save .LMO File"}, {5, "Iteration/FDA"},
         {6, "Vector Analysis"}, {7, "Velocity Vectors"}, {8, "Energy Momentum"}, {9, "Animation"},
-        {10, "Graphics"},     {11, "Formulae"},       {19, "Formulae*"}};
+        {10, "Graphics"},       {11, "Formulae"},        {19, "Formulae*"}};
     for (const auto& [i, text] : commands) cmd.button(Command, i, QString::fromLatin1(text));
     cmd.button(Command4, 0, QStringLiteral("360ZU > smac-MO"));
     cmd.button(Command5, 3, QStringLiteral("360ZU > Vectors"));
@@ -216,7 +216,8 @@ void frmLM::build() {
     for (int c = 1; c <= 8; ++c) {
         grid.input(Label, in::Minimum(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Minimum"), {},
                    QStringLiteral("Required if Variable Selected"));
-        grid.input(Label, in::Maximum(c), QStringLiteral("Maximum"), {}, QStringLiteral("Required if Variable Selected"));
+        grid.input(Label, in::Maximum(c), QStringLiteral("Maximum"), {},
+                   QStringLiteral("Required if Variable Selected"));
         grid.input(Label, in::Interval(c), QStringLiteral("Interval"), {},
                    QStringLiteral("Not Required for Finite Difference Analysis"));
     }
@@ -224,8 +225,15 @@ void frmLM::build() {
                QStringLiteral("Range Above and Below Baseline"));
     grid.input(Label, in::IntervalPercent, QStringLiteral("Interval"), QStringLiteral("%"),
                QStringLiteral("Interval must be less than or equal to +/- range"));
-    const char* bounds[] = {"", "dV1 Lat Low", "dV1 Lat High", "dV2 Lat Low", "dV2 Lat High",
-                            "dV1 Lng Low", "dV1 Lng High", "dV2 Lng Low", "dV2 Lng High"};
+    const char* bounds[] = {"",
+                            "dV1 Lat Low",
+                            "dV1 Lat High",
+                            "dV2 Lat Low",
+                            "dV2 Lat High",
+                            "dV1 Lng Low",
+                            "dV1 Lng High",
+                            "dV2 Lng Low",
+                            "dV2 Lng High"};
     for (int n = 1; n <= 8; ++n)
         grid.input(Label, in::Bound(n), QString::fromLatin1(bounds[n]), {},
                    QStringLiteral("Not Required for Finite Difference Analysis"));
@@ -273,18 +281,19 @@ void frmLM::buildUnitPanel(int u) {
             QStringLiteral("Collinear Collisions Only - Bypasses V2 equation - Leave Blank if UnKnown"));
     }
     Label16.add(u, g.text(QStringLiteral("Approach Data:")));
-    const InputRow a = g.input(Label, in::Approach(u), QStringLiteral("Angle (%1)").arg(u), QStringLiteral("degrees"),
-                               u == 1 ? QStringLiteral("Approach Angle Unit 1") : QStringLiteral("Approach Angle Unit 2"),
-                               &Labelx, &Labelxx);
+    const InputRow a = g.input(
+        Label, in::Approach(u), QStringLiteral("Angle (%1)").arg(u), QStringLiteral("degrees"),
+        u == 1 ? QStringLiteral("Approach Angle Unit 1") : QStringLiteral("Approach Angle Unit 2"), &Labelx, &Labelxx);
     Label7.add(u, a.caption);
-    const InputRow d = g.input(Label, in::Departure(u, Angle), QStringLiteral("Angle (%1)").arg(u + 2),
-                               QStringLiteral("degrees"), QStringLiteral("Departure Angle (Fragment)"), &Labelx, &Labelxx);
+    const InputRow d =
+        g.input(Label, in::Departure(u, Angle), QStringLiteral("Angle (%1)").arg(u + 2), QStringLiteral("degrees"),
+                QStringLiteral("Departure Angle (Fragment)"), &Labelx, &Labelxx);
     Label8.add(u, d.caption);
     g.input(Label, in::Departure(u, Weight), QStringLiteral("Weight"), {}, QStringLiteral("Weight (Fragment)"), &Labelx,
             &Labelxx)
         .unit->setToolTip(QStringLiteral("Use Weight or Ratio"));
-    g.input(Label, in::Departure(u, Speed), QStringLiteral("Speed (D)"), {}, QStringLiteral("Departure Speed (Fragment)"),
-            &Labelx, &Labelxx);
+    g.input(Label, in::Departure(u, Speed), QStringLiteral("Speed (D)"), {},
+            QStringLiteral("Departure Speed (Fragment)"), &Labelx, &Labelxx);
     Label000.add(u, g.text(QStringLiteral("or")));
     if (u == 1) Label000.add(3, g.text(QStringLiteral("or")));
     const InputRow mu = g.input(Label, in::Departure(u, Mu), QStringLiteral("Mu"), QStringLiteral("Surface"),
@@ -303,7 +312,8 @@ void frmLM::buildUnitPanel(int u) {
     g.input(Label, in::Departure(u, Distance), QStringLiteral("Distance"), {}, QStringLiteral("Post Impact (Fragment)"),
             &Labelx, &Labelxx);
     g.button(Command1, u, u == 1 ? QStringLiteral("M/A File") : QStringLiteral("M/A File "))
-        ->setToolTip(QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
+        ->setToolTip(
+            QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
     Label25.add(u, g.text({}));
     Label00.add(u, g.text({}));
     Label47.add(u, g.text({}));
@@ -314,19 +324,23 @@ void frmLM::buildUnitPanel(int u) {
 }
 
 void frmLM::buildOutputPanel(int u) {
-    GridBuilder g(Frame.add(4 + u, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1")
-                                                         : QStringLiteral("Output - Unit 2"),
-                                                  this)));
-    const std::pair<int, const char*> rows[] = {
-        {13, "Impact Speed:"},   {14, "Impact Speed:"}, {5, "Departure Speed:"}, {6, "Departure Speed:"},
-        {1, "PDOF:"},            {2, "Impulse:"},       {3, "DeltaV:"},          {4, "DeltaV:"},
-        {7, u == 1 ? "Approach Angle Diff:" : "Departure Angle Diff:"},
-        {8, u == 1 ? "Momentum (Pre):" : "Momentum (Post):"},
-        {9, u == 1 ? "Energy (Pre):" : "Energy (Post):"},
-        {10, u == 1 ? "Energy Loss:" : "Energy Loss (Max):"},
-        {11, u == 1 ? "Closing Speed:" : "Separation Speed:"},
-        {12, u == 1 ? "Closing Speed:" : "Separation Speed:"},
-        {15, u == 1 ? "eVelocity:" : "rVelocity:"}};
+    GridBuilder g(Frame.add(
+        4 + u, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
+    const std::pair<int, const char*> rows[] = {{13, "Impact Speed:"},
+                                                {14, "Impact Speed:"},
+                                                {5, "Departure Speed:"},
+                                                {6, "Departure Speed:"},
+                                                {1, "PDOF:"},
+                                                {2, "Impulse:"},
+                                                {3, "DeltaV:"},
+                                                {4, "DeltaV:"},
+                                                {7, u == 1 ? "Approach Angle Diff:" : "Departure Angle Diff:"},
+                                                {8, u == 1 ? "Momentum (Pre):" : "Momentum (Post):"},
+                                                {9, u == 1 ? "Energy (Pre):" : "Energy (Post):"},
+                                                {10, u == 1 ? "Energy Loss:" : "Energy Loss (Max):"},
+                                                {11, u == 1 ? "Closing Speed:" : "Separation Speed:"},
+                                                {12, u == 1 ? "Closing Speed:" : "Separation Speed:"},
+                                                {15, u == 1 ? "eVelocity:" : "rVelocity:"}};
     for (const auto& [n, caption] : rows) {
         g.output(Data[size_t(n)], u, QString::fromLatin1(caption));
         if (n == 4) {
@@ -351,8 +365,14 @@ std::vector<FormView> frmLM::layoutViews() {
     const auto withCase = [this] {
         for (int k : {0, 1}) Check1(k)->setChecked(false);
         FrameF->hide();
-        for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
-                                   {in::Speed1, "40"}, {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
+        for (auto [index, text] : {std::pair{in::A1, "180"},
+                                   {in::A2, "270"},
+                                   {in::A3, "30"},
+                                   {in::Weight1, "3000"},
+                                   {in::Speed1, "40"},
+                                   {in::A4, "60"},
+                                   {in::Weight2, "4000"},
+                                   {in::Speed2, "30"}})
             enterInput(index, QString::fromLatin1(text));
     };
     return {
@@ -363,7 +383,8 @@ std::vector<FormView> frmLM::layoutViews() {
         {QStringLiteral("iteration menu"), [this, withCase] { withCase(), Command_Click(5); }},
         {QStringLiteral("iteration table"),
          [this] {
-             for (auto [index, text] : {std::pair{in::Minimum(5), "30"}, {in::Maximum(5), "100"}, {in::Interval(5), "5"}})
+             for (auto [index, text] :
+                  {std::pair{in::Minimum(5), "30"}, {in::Maximum(5), "100"}, {in::Interval(5), "5"}})
                  enterInput(index, QString::fromLatin1(text));
              Option6(5)->click();
              Command3_Click(1);
@@ -379,7 +400,8 @@ std::vector<FormView> frmLM::layoutViews() {
         // The graphics: each view leaves the page the one before opened.
         {QStringLiteral("vector analysis"), [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(6); }},
         {QStringLiteral("graphics page"), [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(10); }},
-        {QStringLiteral("animation settings"), [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(9); }},
+        {QStringLiteral("animation settings"),
+         [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(9); }},
         {QStringLiteral("momentum diagram"), [this, withCase] { Command_Click(16), withCase(), Command_Click(15); }},
     };
 }
@@ -441,10 +463,12 @@ void frmLM::Form_Resize() {
     for (int col = 1; col <= 8; ++col)
         for (int row = 0; row < 3; ++row)
             Label(40 + col + 10 * row)
-                ->setCaption(GridCaption(col, row, data.GraphicsInputs[size_t(GridElement(col, row))], data.OffsetAngle, s));
+                ->setCaption(
+                    GridCaption(col, row, data.GraphicsInputs[size_t(GridElement(col, row))], data.OffsetAngle, s));
     for (int n = 1; n <= 8; ++n) {
         const double v = data.GraphicsInputs[size_t(29 + n)];
-        Label(in::Bound(n))->setCaption(IsBlankMarker(v) ? QString() : TrimmedNumberText(FmtSpeedPrimary(v, s).display, s));
+        Label(in::Bound(n))
+            ->setCaption(IsBlankMarker(v) ? QString() : TrimmedNumberText(FmtSpeedPrimary(v, s).display, s));
     }
     if (!FragmentPicked) {
         // The shown fragment may have changed: its inputs come from its exit vehicle.
@@ -531,14 +555,21 @@ void frmLM::inputChanged(int index, const QString& text, double) {
             }
             StoreInputs();
             break;
-        case in::InlineDeltaV1: Label(in::InlineEnergy)->setCaption({}); break;
-        case in::InlineEnergy: Label(in::InlineDeltaV1)->setCaption({}); break;
+        case in::InlineDeltaV1:
+            Label(in::InlineEnergy)->setCaption({});
+            break;
+        case in::InlineEnergy:
+            Label(in::InlineDeltaV1)->setCaption({});
+            break;
         case in::EnergyEbs1:
-        case in::EnergyEbs2: EnergyMomentumAnalysis(); return;
+        case in::EnergyEbs2:
+            EnergyMomentumAnalysis();
+            return;
         case in::KnownV2:
         case in::Ebs1:
         case in::Ebs2:
-        case in::CommonSpeed: break;
+        case in::CommonSpeed:
+            break;
         case in::Crs1:
         case in::Crs2:
             data.CrsFileNames[size_t(index - in::Crs1 + 1)] = text;
@@ -548,7 +579,9 @@ void frmLM::inputChanged(int index, const QString& text, double) {
         case in::Size2:
         case in::Rotate:
         case in::Tilt:
-        case in::TimeFrame: SetVehicleScale(); return;
+        case in::TimeFrame:
+            SetVehicleScale();
+            return;
         default:
             if ((index >= 1 && index <= 25) || (index >= 41 && index <= 70)) StoreInputs();
             if (index >= in::Bound(1) && index <= in::Bound(8)) {
@@ -569,7 +602,7 @@ void frmLM::setInputShown(int index, bool shown) {
 
 bool frmLM::inputShown(int index) const {
     const ValueLabel* l = Label(index);
-    return l && !l->isHidden() && l->isVisibleTo(const_cast<frmLM*>(this)) ;
+    return l && !l->isHidden() && l->isVisibleTo(const_cast<frmLM*>(this));
 }
 
 void frmLM::ApplyInputModes() {
@@ -713,7 +746,8 @@ std::vector<int> frmLM::inputGroup(int) const {
             if (inputShown(i)) group.push_back(i);
     };
     if (Frame(26)->isVisible()) {
-        for (int col = 1; col <= 8; ++col) group.insert(group.end(), {in::Minimum(col), in::Maximum(col), in::Interval(col)});
+        for (int col = 1; col <= 8; ++col)
+            group.insert(group.end(), {in::Minimum(col), in::Maximum(col), in::Interval(col)});
         return group;
     }
     if (Frame(25)->isVisible()) {

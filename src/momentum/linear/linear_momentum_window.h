@@ -35,7 +35,7 @@ struct ModuleInfo;
 class LabelGrid;
 class TablePanel;
 class TableWorkflow;
-}
+}  // namespace molvane
 
 namespace molvane::lm {
 
@@ -144,19 +144,18 @@ public:
     void LoadMotionAnalysisFile(int unit, const QString& fileName);
     void UpdateCaption();
 
-
     // Whether input `index` is on show (its own visibility and its panel's).
     bool inputShown(int index) const;
 
     // ---- Iteration tables and uncertainty analysis (linear_momentum_tables.cpp) -------
     // "IV1" (1..8) and "IV2" (0 none, 1..8) over the grid columns A1 .. W2.
     ControlArray<QRadioButton> Option6, Option7;
-    ControlArray<QCheckBox> Check3;  // 1: A3 with A4, 2: V3 with V4
-    QCheckBox* Check2 = nullptr;     // "  Send to Doc"
+    ControlArray<QCheckBox> Check3;      // 1: A3 with A4, 2: V3 with V4
+    QCheckBox* Check2 = nullptr;         // "  Send to Doc"
     ControlArray<QPushButton> Command3;  // 0 "Cancel", 1 "Iteration Tables", 2 "Finite Difference"
     TablePanel* Tables = nullptr;
-    LabelGrid* FdGrid = nullptr;     // the uncertainty table's rows
-    ControlArray<QLabel> TDA0;       // its title, nominal speeds and uncertainties
+    LabelGrid* FdGrid = nullptr;  // the uncertainty table's rows
+    ControlArray<QLabel> TDA0;    // its title, nominal speeds and uncertainties
     int IterationVariable1 = 1, IterationVariable2 = 0;
     QString IterationKind1, IterationKind2;
     std::unique_ptr<TableWorkflow> tables;

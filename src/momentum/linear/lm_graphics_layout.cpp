@@ -56,7 +56,8 @@ std::array<double, 2> EngagementOffset(int choice, double scale) {
 
 PerUnit<double> PostImpactDistances(const GraphicsCase& c) {
     PerUnit<double> d{};
-    for (int u : {1, 2}) d[size_t(u)] = c.maDistances[size_t(u)] > 0 ? c.maDistances[size_t(u)] : c.enteredDistances[size_t(u)];
+    for (int u : {1, 2})
+        d[size_t(u)] = c.maDistances[size_t(u)] > 0 ? c.maDistances[size_t(u)] : c.enteredDistances[size_t(u)];
     return d;
 }
 
@@ -125,7 +126,8 @@ double AddUnitSymbol(std::vector<DiagramStroke>& out, const SymbolSpec& s, doubl
         if (size == 0 || !s.diagramDrawn) size = 0.65;
     }
     if (!s.rectangle) {
-        for (const ShapeSegment& l : ArrowheadShape(s.x, s.y, drawn, gx, gy)) pen.line(l.x1, l.y1, l.x2, l.y2, s.colour);
+        for (const ShapeSegment& l : ArrowheadShape(s.x, s.y, drawn, gx, gy))
+            pen.line(l.x1, l.y1, l.x2, l.y2, s.colour);
         return drawn;
     }
     pen.circle(s.x, s.y, 2 * gy, s.colour);
@@ -140,8 +142,8 @@ double AddUnitSymbol(std::vector<DiagramStroke>& out, const SymbolSpec& s, doubl
 
 std::array<QString, 4> HeadingRoseCaptions(double rotation, bool rightHand) {
     const double r = rightHand ? -rotation : rotation;
-    const std::array<double, 4> bases = rightHand ? std::array<double, 4>{0, 180, 270, 90}
-                                                  : std::array<double, 4>{90, 270, 180, 0};
+    const std::array<double, 4> bases =
+        rightHand ? std::array<double, 4>{0, 180, 270, 90} : std::array<double, 4>{90, 270, 180, 0};
     std::array<QString, 4> out;
     for (size_t i = 0; i < 4; ++i) {
         double a = Whole(bases[i] - r);
@@ -304,8 +306,10 @@ VectorSumLayout LayoutVectorSum(const GraphicsCase& c, const VectorSumInput& in,
         pen.arrow(S1x, S1y, A1 - D, 90, c1, G);
         wide();
     }
-    if (g > 8) pen.arrow(Ox, Oy, A1 - D, 90, c1, G);
-    else pen.arrow(T1x, T1y, A1 - D, 90, c1, G);
+    if (g > 8)
+        pen.arrow(Ox, Oy, A1 - D, 90, c1, G);
+    else
+        pen.arrow(T1x, T1y, A1 - D, 90, c1, G);
     thin();
     const double H2 = g > 8 ? A2 - D : (A2 - D > 180 ? A2 - D : 360 - (A2 - D));
     const double up2x = Ox - l2 * std::cos(a2), up2y = Oy - std::fabs(l2 * std::sin(a2));
@@ -333,9 +337,12 @@ VectorSumLayout LayoutVectorSum(const GraphicsCase& c, const VectorSumInput& in,
         pen.arrow(S2x, S2y, H2, 90, c2, G);
         wide();
     }
-    if (g < 7) pen.arrow(T2x, T2y, H2, 90, c2, G);
-    else if (g == 7) pen.arrow(up2x, up2y, H2, 90, c2, G);
-    else pen.arrow(Ox, Oy, H2, 90, c2, G);
+    if (g < 7)
+        pen.arrow(T2x, T2y, H2, 90, c2, G);
+    else if (g == 7)
+        pen.arrow(up2x, up2y, H2, 90, c2, G);
+    else
+        pen.arrow(Ox, Oy, H2, 90, c2, G);
 
     // The approach parallelogram of the momentum page.
     const double y2 = Oy - std::fabs(std::sin(a2)) * l2;
@@ -366,8 +373,10 @@ VectorSumLayout LayoutVectorSum(const GraphicsCase& c, const VectorSumInput& in,
         const double d = c.exitAngles[size_t(i)] - D;
         if (g > 8) return d + 270;
         double dd = d;
-        if (dd < 0) dd += 360;
-        else if (dd >= 360) dd -= 360;
+        if (dd < 0)
+            dd += 360;
+        else if (dd >= 360)
+            dd -= 360;
         return dd > 180 ? 360 - d + 270 : d + 270;
     };
     double K1x = Ox, K1y = Oy, K2x = Ox, K2y = Oy;
@@ -566,8 +575,10 @@ PathLayout LayoutMotionPaths(const PathInput& in, const DiagramColours& colours)
         axisOffset = std::max(axisOffset, std::fabs(cur.offset));
         const double d = cur.offset - prev.offset;
         const double previousDirection = direction;
-        if (cur.advance != 0) direction = std::atan(d / cur.advance) * DegPerRad();
-        else if (d != 0) direction = d > 0 ? 90 : -90;
+        if (cur.advance != 0)
+            direction = std::atan(d / cur.advance) * DegPerRad();
+        else if (d != 0)
+            direction = d > 0 ? 90 : -90;
         if (in.maxDistance > 0) s = (600 + E) / in.maxDistance;
         const double F = std::fabs(axisOffset) > 0 && in.maxOffset != 0 ? 140 / in.maxOffset : 170;
         if (F > 0 && F < s) s = F;
@@ -589,8 +600,10 @@ PathLayout LayoutMotionPaths(const PathInput& in, const DiagramColours& colours)
                 for (; u <= loopEnd(axisOffset, ys) + 1e-9; u += ys) {
                     const bool longTick = std::fmod(Whole(u), 10 * ys) == 0;
                     for (double y : {240 + u * s, 240 - u * s}) {
-                        if (longTick) line(16, y, 24, y, p10), line(SW - 12, y, SW - 3, y, p10);
-                        else line(18, y, 22, y, p9), line(SW - 7, y, SW - 3, y, p9);
+                        if (longTick)
+                            line(16, y, 24, y, p10), line(SW - 12, y, SW - 3, y, p10);
+                        else
+                            line(18, y, 22, y, p9), line(SW - 7, y, SW - 3, y, p9);
                     }
                 }
                 for (double y : {240 + u * s, 240 - u * s}) line(16, y, 24, y, p10), line(SW - 12, y, SW - 3, y, p10);

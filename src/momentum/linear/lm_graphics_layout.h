@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "momentum/crush/diagram_stroke.h"
-#include "vehicles/outline/unit_shapes.h"
 #include "momentum/linear/linear_momentum_model.h"
+#include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::lm {
 
@@ -27,18 +27,18 @@ using crush::DiagramStroke;
 // solve: where the graphics replace a value (a motion-analysis departure speed
 // instead of the solved one) they change this copy only.
 struct GraphicsCase {
-    double V1 = 0, V2 = 0;  // impact speeds, ft/s
+    double V1 = 0, V2 = 0;    // impact speeds, ft/s
     double A1 = 180, A2 = 0;  // approach angles in the internal frame, degrees
     double offsetAngle = 0;
-    int exitCount = 2;  // the highest exit vehicle in use (2 without fragments)
+    int exitCount = 2;                                          // the highest exit vehicle in use (2 without fragments)
     PerExit<double> exitAngles{}, exitWeights{}, exitSpeeds{};  // as the solve used them
-    PerExit<double> enteredExitAngles{};                         // as entered
-    PerExit<double> enteredDistances{};                          // departure distances as entered
+    PerExit<double> enteredExitAngles{};                        // as entered
+    PerExit<double> enteredDistances{};                         // departure distances as entered
     PerUnit<int> selectedFragment{0, 1, 1};
     PerUnit<double> maSpeeds{}, maDistances{};  // from the motion-analysis files, 0 = none
-    double retainedVelocity = 0;       // separation speed / closing speed
-    bool exitOutsideSector = false;    // a departure lies outside the approach sector
-    double planeAngle = 0;             // impulse direction of unit 1 + offset angle
+    double retainedVelocity = 0;                // separation speed / closing speed
+    bool exitOutsideSector = false;             // a departure lies outside the approach sector
+    double planeAngle = 0;                      // impulse direction of unit 1 + offset angle
     QString restitutionText;
 };
 
@@ -61,15 +61,15 @@ PerUnit<double> PostImpactDistances(const GraphicsCase& c);
 void FitComponent(double& fitScale, double room, double component, bool rectangle, double pageKind);
 
 struct GraphicsSettings {
-    double rotation = 0;         // degrees added to every drawn direction
+    double rotation = 0;  // degrees added to every drawn direction
     double tiltCos = 1, tiltSin = 0;
-    bool rectangle = false;      // boxes instead of arrowheads
-    bool distanceMode = false;   // the vectors show post-impact distances
-    bool momentumMode = false;   // the vectors show momenta (speed x weight)
-    double pageKind = 0;         // 1 after a corner-layout page, else 0
+    bool rectangle = false;     // boxes instead of arrowheads
+    bool distanceMode = false;  // the vectors show post-impact distances
+    bool momentumMode = false;  // the vectors show momenta (speed x weight)
+    double pageKind = 0;        // 1 after a corner-layout page, else 0
     PerUnit<double> vehicleScale{0, 1, 1};
     PerUnit<double> engagementX{}, engagementY{};
-    int timeFrame = 1;           // tenths of a second per path stamp
+    int timeFrame = 1;  // tenths of a second per path stamp
 };
 
 // The fit of the momentum diagram: approach and exit lengths in page units.
@@ -78,7 +78,7 @@ struct MomentumFit {
     double approach1 = 0, approach2 = 0;  // approach1 stored negated
     double weight1 = 0, weight2 = 0;      // the momentum factors
     PerExit<double> exitLengths{};
-    PerExit<double> exitSpeeds{};         // the speeds the fit used (motion-analysis speeds replace the solved)
+    PerExit<double> exitSpeeds{};  // the speeds the fit used (motion-analysis speeds replace the solved)
     PerUnit<double> departureDistances{};
 };
 MomentumFit FitMomentumDiagram(const GraphicsCase& c, const GraphicsSettings& s);
@@ -95,7 +95,7 @@ struct SymbolSpec {
     double sizeFactor = 1;
     bool diagramDrawn = true;  // false: the box takes the size factor 0.65
     double tiltCos = 1, tiltSin = 0;
-    bool pathBox = false;      // a motion-analysis stamp: heading taken as given plus 180, a second circle
+    bool pathBox = false;  // a motion-analysis stamp: heading taken as given plus 180, a second circle
     Rgb colour{}, secondCircle{};
     int width = 1;
 };
@@ -118,28 +118,28 @@ RoseLayout LayoutHeadingRoses(double label1Left, double label2Left, double label
 
 // ---- Vector sum diagram ----------------------------------------------------------------
 struct VectorSumInput {
-    int page = 10;                 // 6 "Vector Analysis", 7 "Velocity Vectors", 10 "Graphics"
-    bool velocityPage = false;     // the last page command was "Velocity Vectors"
-    bool overlay = false;          // the page navigation's switch (plane line, incoming paths)
-    bool planeOverlayOn = false;   // closing and separation lines on the impact-point layout
-    bool rectangle = false;        // the shape choice (enters the fit only)
+    int page = 10;                                     // 6 "Vector Analysis", 7 "Velocity Vectors", 10 "Graphics"
+    bool velocityPage = false;                         // the last page command was "Velocity Vectors"
+    bool overlay = false;                              // the page navigation's switch (plane line, incoming paths)
+    bool planeOverlayOn = false;                       // closing and separation lines on the impact-point layout
+    bool rectangle = false;                            // the shape choice (enters the fit only)
     double pictureWidth = 9600, pictureHeight = 7200;  // picture units
-    double centreX = 280;          // page units: the impact point on the impact-point layout
+    double centreX = 280;                              // page units: the impact point on the impact-point layout
 };
 struct VectorSumLayout {
     double g = 1;
     double fitScale = 500, vectorScale = 1;
-    double l1 = 0, l2 = 0;              // drawn approach lengths, picture units (negative on the impact-point layout)
+    double l1 = 0, l2 = 0;  // drawn approach lengths, picture units (negative on the impact-point layout)
     double weight1 = 0, weight2 = 0;
-    PerExit<double> exitLengths{};      // exit speed x fit scale
+    PerExit<double> exitLengths{};  // exit speed x fit scale
     PerExit<double> weights{};
-    double originX = 0, originY = 0;    // picture units
+    double originX = 0, originY = 0;       // picture units
     std::array<double, 4> tipX{}, tipY{};  // approach 1, approach 2, exit 1, exit 2
-    double planeP = 0;                  // corner layout: plane angle, folded into (-90, 90]
-    double planeLength = 0;             // page units, 0 when no line
-    bool planeLabel = false;            // "Plane of Impact" shown
-    QString retainedText;               // the retained-velocity value, "N/A" with fragments
-    bool marker = false;                // the page leaves the overlay marker (-1111)
+    double planeP = 0;                     // corner layout: plane angle, folded into (-90, 90]
+    double planeLength = 0;                // page units, 0 when no line
+    bool planeLabel = false;               // "Plane of Impact" shown
+    QString retainedText;                  // the retained-velocity value, "N/A" with fragments
+    bool marker = false;                   // the page leaves the overlay marker (-1111)
     std::vector<DiagramStroke> strokes;
 };
 VectorSumLayout LayoutVectorSum(const GraphicsCase& c, const VectorSumInput& in, const DiagramColours& colours);

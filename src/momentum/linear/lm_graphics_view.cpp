@@ -6,8 +6,8 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
-#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -68,9 +68,8 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     Label4 = new QLabel(Picture1);
     Label4->hide();
     Animation = new AnimationRunner(this);
-    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double, double) {
-        HandleGraphicsClick(button == 2 ? 2 : 4);
-    });
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int button, int, double, double) { HandleGraphicsClick(button == 2 ? 2 : 4); });
 
     // The animation settings.
     GridBuilder panel(Frame.add(25, new QGroupBox(QStringLiteral("Animation"), page)));
@@ -95,12 +94,13 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     GridBuilder shape = display.frame(Frame, 13, QStringLiteral("Vehicle"));
     shape.options(Option5, {{1, QStringLiteral("Arrowhead")}, {2, QStringLiteral("Rectangle")}});
     GridBuilder quantity = display.frame(Frame, 15, QStringLiteral("Vectors"));
-    quantity.options(Option5,
-                     {{3, QStringLiteral("Distance")}, {4, QStringLiteral("Velocity")}, {5, QStringLiteral("Momentum")}});
+    quantity.options(
+        Option5, {{3, QStringLiteral("Distance")}, {4, QStringLiteral("Velocity")}, {5, QStringLiteral("Momentum")}});
     display.input(Label, in::TimeFrame, QStringLiteral("Time Frame (1-10)"));
     GridBuilder engage = panel.frame(Frame, 20, QStringLiteral("Maximum Engagement"));
     for (int u = 1; u <= 2; ++u) {
-        GridBuilder unit = engage.frame(Frame, 18 + u * 10, u == 1 ? QStringLiteral("  Unit 1  ") : QStringLiteral("  Unit 2  "));
+        GridBuilder unit =
+            engage.frame(Frame, 18 + u * 10, u == 1 ? QStringLiteral("  Unit 1  ") : QStringLiteral("  Unit 2  "));
         auto* grid = new QWidget;
         auto* g = new QGridLayout(grid);
         g->setContentsMargins(0, 0, 0, 0);
@@ -158,8 +158,8 @@ GraphicsCase frmLM::graphicsCase() const {
     g.exitAngles = solved.SolverExitAngles;
     g.exitWeights = solved.SolverExitWeights;
     for (int k = 1; k <= ExitVehicleCount; ++k)
-        g.exitSpeeds[size_t(k)] =
-            solved.PostImpactSpeeds[size_t(k)] != 0 ? solved.PostImpactSpeeds[size_t(k)] : solved.DepartureSpeeds[size_t(k)];
+        g.exitSpeeds[size_t(k)] = solved.PostImpactSpeeds[size_t(k)] != 0 ? solved.PostImpactSpeeds[size_t(k)]
+                                                                          : solved.DepartureSpeeds[size_t(k)];
     g.enteredExitAngles = data.ExitAngles();
     g.enteredDistances = data.Exit[Distance];
     g.selectedFragment = data.SelectedFragment;
@@ -205,10 +205,11 @@ void frmLM::showResultPage(const QString& title) {
         double shown = v;
         return FmtDegreesText(shown, s).text.trimmed();
     };
-    lines << QStringLiteral("VEHICLE  1") << QStringLiteral("  A1      %1").arg(deg(AngleDiffConvention(g.A1, g.offsetAngle, s)))
+    lines << QStringLiteral("VEHICLE  1")
+          << QStringLiteral("  A1      %1").arg(deg(AngleDiffConvention(g.A1, g.offsetAngle, s)))
           << QStringLiteral("  Weight  %1").arg(FmtWeight(solved.UnitWeight1, s).text.trimmed())
-          << QStringLiteral("  V1      %1").arg(FmtSpeedPrimary(g.V1, s).text.trimmed())
-          << QStringLiteral("VEHICLE  2") << QStringLiteral("  A2      %1").arg(deg(AngleDiffConvention(g.A2, g.offsetAngle, s)))
+          << QStringLiteral("  V1      %1").arg(FmtSpeedPrimary(g.V1, s).text.trimmed()) << QStringLiteral("VEHICLE  2")
+          << QStringLiteral("  A2      %1").arg(deg(AngleDiffConvention(g.A2, g.offsetAngle, s)))
           << QStringLiteral("  Weight  %1").arg(FmtWeight(solved.UnitWeight2, s).text.trimmed())
           << QStringLiteral("  V2      %1").arg(FmtSpeedPrimary(g.V2, s).text.trimmed());
     if (g.exitCount <= 2) {
@@ -266,9 +267,9 @@ void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double t
     // The crosses follow the labels' design places (not their whole-pixel ones), so the
     // centre cross lies on the impact point.
     const double label2Left = (DiagramCentreX + 270) * g;
-    const RoseLayout roses = LayoutHeadingRoses(DiagramCentreX * g + 60 + 0.5, label2Left,
-                                                label2Left + Label17(2)->width() / px, g, rotation, tiltCos, tiltSin,
-                                                graphicsColours());
+    const RoseLayout roses =
+        LayoutHeadingRoses(DiagramCentreX * g + 60 + 0.5, label2Left, label2Left + Label17(2)->width() / px, g,
+                           rotation, tiltCos, tiltSin, graphicsColours());
     crush::DrawDiagramStrokes(roses.strokes, *Picture1);
 }
 
@@ -421,9 +422,12 @@ void frmLM::Command2_Click(int index) {
 void frmLM::HandleGraphicsClick(int action) {
     if (action == 2) {
         if (GraphicsPage == 15) {
-            if (Animation->state() == AnimState::Finished) DrawMomentumDiagram();
-            else if (Animation->state() == AnimState::Running) Animation->pause();
-            else Animation->resume();
+            if (Animation->state() == AnimState::Finished)
+                DrawMomentumDiagram();
+            else if (Animation->state() == AnimState::Running)
+                Animation->pause();
+            else
+                Animation->resume();
             return;
         }
         switch (nav.marker) {
@@ -434,7 +438,9 @@ void frmLM::HandleGraphicsClick(int action) {
             case 1:
             case 2:
             case 3:
-            case 4: Command6_Click(nav.marker); return;
+            case 4:
+                Command6_Click(nav.marker);
+                return;
             default:
                 nav.overlay = !nav.overlay;
                 ShowGraphicsPage();
@@ -464,10 +470,15 @@ void frmLM::HandleGraphicsClick(int action) {
 bool frmLM::Form_KeyPress(int keyAscii) {
     if (!Picture1 || !Picture1->isVisible()) return Form::Form_KeyPress(keyAscii);
     switch (keyAscii) {
-        case 32: HandleGraphicsClick(2); return true;
+        case 32:
+            HandleGraphicsClick(2);
+            return true;
         case 27:
-        case 17: HandleGraphicsClick(4); return true;
-        default: return Form::Form_KeyPress(keyAscii);
+        case 17:
+            HandleGraphicsClick(4);
+            return true;
+        default:
+            return Form::Form_KeyPress(keyAscii);
     }
 }
 
@@ -515,8 +526,10 @@ void frmLM::Command6_Click(int index) {
     Label4->adjustSize();
     Label4->move(6, 6);
     Label4->show();
-    if (index < 3) drawScaleVehicle(unit);
-    else DrawMotionAnalysisPaths(unit);
+    if (index < 3)
+        drawScaleVehicle(unit);
+    else
+        DrawMotionAnalysisPaths(unit);
     nav.marker = index;
 }
 

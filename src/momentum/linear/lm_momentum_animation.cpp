@@ -186,9 +186,12 @@ MomentumAnimation::StepResult MomentumAnimation::postImpactStep(std::vector<Diag
         double segment = 0;
         if (ps.j >= 2) {
             const double delta = phases[size_t(ps.j)][1] - phases[size_t(ps.j - 1)][1], s = phases[size_t(ps.j)][0];
-            if (delta == 0) segment = 0;
-            else if (s != 0) segment = std::atan(delta / s) * DegPerRad();
-            else segment = delta > 0 ? 90 : -90;
+            if (delta == 0)
+                segment = 0;
+            else if (s != 0)
+                segment = std::atan(delta / s) * DegPerRad();
+            else
+                segment = delta > 0 ? 90 : -90;
         }
         const double pathAngle = segment + phases[size_t(ps.j)][3];
         if (stampPause_) r.pause = std::max(r.pause, in_.s.timeFrame * 0.1);
@@ -255,8 +258,7 @@ void MomentumAnimation::RequestStop() {
 
 // ---- On the runner --------------------------------------------------------------------------
 
-MomentumAnimationRun::MomentumAnimationRun(AnimationRunner& runner, Surface& picture,
-                                           const MomentumAnimationInput& in)
+MomentumAnimationRun::MomentumAnimationRun(AnimationRunner& runner, Surface& picture, const MomentumAnimationInput& in)
     : runner_(runner), picture_(picture), animation_(std::make_unique<MomentumAnimation>(in)) {
     runner_.setInterval(10);
     runner_.setMaxFrames(2000000);

@@ -28,7 +28,7 @@ struct MomentumAnimationInput {
     DiagramColours colours;
     double pictureWidth = 9600, pictureHeight = 7200;  // picture units
     double centreX = 280;                              // the impact point's page x (its y is 240)
-    PerUnit<bool> pathFile{};  // the unit has a motion-analysis file (an arrowhead at impact)
+    PerUnit<bool> pathFile{};                          // the unit has a motion-analysis file (an arrowhead at impact)
     // Per unit and phase (element 0 the start): advance, lateral offset at the end of
     // the phase, height, yaw at the end of the phase.
     PerUnit<std::vector<std::array<double, 4>>> paths;

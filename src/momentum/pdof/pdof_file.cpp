@@ -32,8 +32,7 @@ void WritePdofFile(CaseWriter& w, const PdofFile& f) {
 PdofRead ReadPdofFile(CaseReader& r) {
     PdofRead out;
     double marker = 0;
-    if (!r.read(marker) || !std::isfinite(marker) || std::nearbyint(marker) < -32768 ||
-        std::nearbyint(marker) > 32767)
+    if (!r.read(marker) || !std::isfinite(marker) || std::nearbyint(marker) < -32768 || std::nearbyint(marker) > 32767)
         return out;
     out.status = PdofReadStatus::Short;
     out.file.offset = marker - FormatBase;

@@ -59,8 +59,8 @@ std::optional<double> Evaluate(const Formula& f, const Symbols& v) {
 
 QString Pattern(const Formula& f) {
     auto term = [](const Term& t, bool withV) {
-        QString s = QStringLiteral("{%1} * Sin({%2} - {%3})").arg(QLatin1String(t.w), QLatin1String(t.x),
-                                                                 QLatin1String(t.y));
+        QString s =
+            QStringLiteral("{%1} * Sin({%2} - {%3})").arg(QLatin1String(t.w), QLatin1String(t.x), QLatin1String(t.y));
         if (withV) s += QStringLiteral(" * {%1}").arg(QLatin1String(t.v));
         return s;
     };
@@ -117,15 +117,15 @@ SpeedPairResult SolveSpeedPair(const std::array<bool, 9>& unknown, const SpeedPa
         int i, j;
         const Formula *fi, *fj;
     };
-    static const Pair pairs[] = {{V3, V4, &V3Formula, &V4Formula},  {V2, V4, &V2AboutA4, &V4Formula},
-                                 {V2, V3, &V2AboutA3, &V3Formula},  {V1, V4, &V1AboutA4, &V4Formula},
-                                 {V1, V3, &V1AboutA3, &V3Formula},  {V1, V2, &V1AboutA2, &V2AboutA4}};
+    static const Pair pairs[] = {{V3, V4, &V3Formula, &V4Formula}, {V2, V4, &V2AboutA4, &V4Formula},
+                                 {V2, V3, &V2AboutA3, &V3Formula}, {V1, V4, &V1AboutA4, &V4Formula},
+                                 {V1, V3, &V1AboutA3, &V3Formula}, {V1, V2, &V1AboutA2, &V2AboutA4}};
     SpeedPairResult r;
     for (const Pair& p : pairs) {
         if (!unknown[size_t(p.i)] || !unknown[size_t(p.j)]) continue;
         r.matched = true;
-        Symbols values{{"W1", in.w1}, {"W2", in.w2}, {"A1", in.a1 - 180}, {"A2", in.a2 - 180},
-                       {"A3", in.a3}, {"A4", in.a4}};
+        Symbols values{{"W1", in.w1},       {"W2", in.w2}, {"A1", in.a1 - 180},
+                       {"A2", in.a2 - 180}, {"A3", in.a3}, {"A4", in.a4}};
         Symbols shown = values;
         for (int k = V1; k <= V4; ++k) {
             values[SpeedName(k)] = in.v[size_t(k - V1 + 1)];
@@ -239,12 +239,24 @@ double TriangleSolve::side(double a, double b, double c, char K, double k) {
     for (; test <= 6; ++test) {
         bool hit = true;
         switch (test) {
-            case 1: hit = A > 0, p = 2 * b * CosDeg(A), q = b * b - a * a; break;
-            case 2: hit = B > 0, p = 2 * a * CosDeg(B), q = a * a - b * b; break;
-            case 3: hit = C > 0, p = 2 * a * CosDeg(C), q = a * a - c * c; break;
-            case 4: hit = A > 0, p = 2 * c * CosDeg(A), q = c * c - a * a; break;
-            case 5: hit = B > 0, p = 2 * c * CosDeg(B), q = c * c - b * b; break;
-            default: hit = C > 0, p = 2 * b * CosDeg(C), q = b * b - c * c; break;
+            case 1:
+                hit = A > 0, p = 2 * b * CosDeg(A), q = b * b - a * a;
+                break;
+            case 2:
+                hit = B > 0, p = 2 * a * CosDeg(B), q = a * a - b * b;
+                break;
+            case 3:
+                hit = C > 0, p = 2 * a * CosDeg(C), q = a * a - c * c;
+                break;
+            case 4:
+                hit = A > 0, p = 2 * c * CosDeg(A), q = c * c - a * a;
+                break;
+            case 5:
+                hit = B > 0, p = 2 * c * CosDeg(B), q = c * c - b * b;
+                break;
+            default:
+                hit = C > 0, p = 2 * b * CosDeg(C), q = b * b - c * c;
+                break;
         }
         if (hit) break;
         p = q = 0;
@@ -384,7 +396,8 @@ void TriangleSolve::oneAngle(int angle, int speed) {
             set(4, T3 > th ? th - g : th + g);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -461,8 +474,7 @@ TriangleResult SolveTriangle(const TriangleInput& in, const std::optional<RootAn
 }
 
 std::vector<TriangleSpeed> SolveTriangleSpeeds(const std::array<bool, 9>& unknown, const TriangleFrame& f,
-                                               std::array<double, 5> speed, double w1, double w2,
-                                               const Settings& s) {
+                                               std::array<double, 5> speed, double w1, double w2, const Settings& s) {
     static const Formula* rows[] = {&TriV1, &TriV2, &TriV3, &TriV4};
     std::vector<TriangleSpeed> out;
     for (int k = 0; k < 4; ++k) {

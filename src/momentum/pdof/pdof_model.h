@@ -110,9 +110,9 @@ enum class TriangleStatus {
 };
 struct TriangleResult {
     TriangleStatus status = TriangleStatus::Solved;
-    TriangleFrame frame;                   // with the solved angles written in
-    std::array<double, 5> speed{};         // the speed copies (a case may set one)
-    RootPair prompt;                       // the roots to offer when NeedsRoot
+    TriangleFrame frame;            // with the solved angles written in
+    std::array<double, 5> speed{};  // the speed copies (a case may set one)
+    RootPair prompt;                // the roots to offer when NeedsRoot
 };
 // Solves the ticked case. `answer` is used only when it answers the prompt this
 // solve meets; `askHeadingOver90` is asked in the one case that needs it, after any
@@ -133,7 +133,6 @@ struct TriangleSpeed {
 };
 // Runs the rows V1..V4 whose boxes are ticked (a later row uses an earlier result).
 std::vector<TriangleSpeed> SolveTriangleSpeeds(const std::array<bool, 9>& unknown, const TriangleFrame& f,
-                                               std::array<double, 5> speed, double w1, double w2,
-                                               const Settings& s);
+                                               std::array<double, 5> speed, double w1, double w2, const Settings& s);
 
 }  // namespace molvane::pdof

@@ -5,16 +5,16 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 
-#include "core/case_file.h"
 #include "core/angles.h"
+#include "core/case_file.h"
 #include "core/handover.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -37,8 +37,8 @@ namespace molvane::pdof {
 namespace {
 
 const QString SeeToolTip = QStringLiteral("See ToolTip");
-const QString DeltaVMessage = QStringLiteral(
-    "Impact Speeds V1 and V2 must be set as Unknowns for Recomputation based on Changes to V3 and V4!");
+const QString DeltaVMessage =
+    QStringLiteral("Impact Speeds V1 and V2 must be set as Unknowns for Recomputation based on Changes to V3 and V4!");
 
 Settings& Cfg() { return ctx().settings; }
 
@@ -123,8 +123,9 @@ void frmPDOF::build() {
                                {"Weight/Mass/Ratio", "Weight,  Mass, or Ratio (Required)"}};
     for (int k = 1; k <= InputCount; ++k) {
         const Row& r = rows[k - 1];
-        const InputRow row = in.input(Label, k, QString::fromLatin1(r.caption), IsAngle(k) ? QStringLiteral("degrees") : QString(),
-                                      QString::fromLatin1(r.tip), &LabelI, &LabelS);
+        const InputRow row =
+            in.input(Label, k, QString::fromLatin1(r.caption), IsAngle(k) ? QStringLiteral("degrees") : QString(),
+                     QString::fromLatin1(r.tip), &LabelI, &LabelS);
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         if (k <= 8) {
             auto* box = Check1.add(k, new QCheckBox(in.container()));
@@ -163,16 +164,18 @@ void frmPDOF::build() {
     const struct {
         int k;
         const char *caption, *tip, *unit;
-    } dvRows[] = {{DeltaVx, "DeltaV (X)", "Longitudinal DeltaV", ""},
-                  {PdofInput, "PDOF1", "PDOF1 (User Specified) - Measured from Extended Horizontal clockwise to Extended PDOF",
-                   "degrees"},
-                  {Slip, "Slip Angle",
-                   "Angle between the Longitudinal Axis of Vehicle1 and its Pre-Impact Direction of Travel", "degrees"}};
+    } dvRows[] = {
+        {DeltaVx, "DeltaV (X)", "Longitudinal DeltaV", ""},
+        {PdofInput, "PDOF1", "PDOF1 (User Specified) - Measured from Extended Horizontal clockwise to Extended PDOF",
+         "degrees"},
+        {Slip, "Slip Angle", "Angle between the Longitudinal Axis of Vehicle1 and its Pre-Impact Direction of Travel",
+         "degrees"}};
     for (const auto& r : dvRows) {
         const InputRow row = dv.input(Label, r.k, QString::fromLatin1(r.caption), QString::fromLatin1(r.unit),
                                       QString::fromLatin1(r.tip));
         Labelx.add(r.k - DeltaVx, row.caption);
-        row.caption->setToolTip(r.k == DeltaVx ? QStringLiteral("Longitudinal DeltaV (X)") : QString::fromLatin1(r.tip));
+        row.caption->setToolTip(r.k == DeltaVx ? QStringLiteral("Longitudinal DeltaV (X)")
+                                               : QString::fromLatin1(r.tip));
         if (r.k == DeltaVx) LabelS.add(DeltaVx, row.unit);
     }
     dv.button(Command, 2, QStringLiteral("Execute"));
@@ -224,14 +227,16 @@ void frmPDOF::build() {
     cmd.button(Command, 0, QStringLiteral("Open .PFL File"));
     cmd.button(Command, 1, QStringLiteral("Save .PFL File"));
     cmd.button(Command, 3, QStringLiteral("1<->2"))->setToolTip(QStringLiteral("Swaps Vehicle 1 and Vehicle 2"));
-    cmd.button(Command, 4, QStringLiteral("-> LMO"))->setToolTip(QStringLiteral("Transfers Data to 360 Linear Momentum"));
+    cmd.button(Command, 4, QStringLiteral("-> LMO"))
+        ->setToolTip(QStringLiteral("Transfers Data to 360 Linear Momentum"));
     cmd.button(Command, 6, QStringLiteral("LastF"))
         ->setToolTip(QStringLiteral(" LastFile.pfl is Automatically  Re-Opened if it Exists"));
     cmd.button(Command, 7, QStringLiteral("Mirror"))
         ->setToolTip(QStringLiteral("Mirrors Vehicles on Horizontal Axis (Vehicle 1)"));
     for (int k : {3, 4, 7}) Command(k)->setEnabled(false);
-    cmd.options(Option2, {{1, QStringLiteral("G1")}, {2, QStringLiteral("G2")}, {3, QStringLiteral("VSA")},
-                          {4, QStringLiteral("IF")}});
+    cmd.options(
+        Option2,
+        {{1, QStringLiteral("G1")}, {2, QStringLiteral("G2")}, {3, QStringLiteral("VSA")}, {4, QStringLiteral("IF")}});
     Option2(1)->setToolTip(QStringLiteral("Graphics 1"));
     Option2(2)->setToolTip(QStringLiteral("Graphics 2"));
     Option2(3)->setToolTip(QStringLiteral("Vector Sum Analysis"));
@@ -275,8 +280,7 @@ void frmPDOF::build() {
         PaletteColours = PaletteButtonColours(k == 0, SwatchColors, ctx().QbColorTable);
         for (int i = 0; i < 16; ++i) {
             const Rgb c = PaletteColours[size_t(i)];
-            Command5(i)->setStyleSheet(
-                QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
+            Command5(i)->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
         }
     });
     Command5.onClick([this](int i) {
@@ -337,9 +341,7 @@ KeyWalk frmPDOF::keyWalk() const {
 
 bool frmPDOF::omniMode() const { return Option1(2) && Option1(2)->isChecked(); }
 
-double frmPDOF::shownAngle(int k) const {
-    return AngleOut(k, Stored[size_t(k)], OffsetAngle, Cfg());
-}
+double frmPDOF::shownAngle(int k) const { return AngleOut(k, Stored[size_t(k)], OffsetAngle, Cfg()); }
 
 // ---- Messages ------------------------------------------------------------------------------
 
@@ -442,7 +444,8 @@ void frmPDOF::Form_Resize() {
             Label(p.k)->setToolTip(QString::fromLatin1(p.tip));
         }
     }
-    Label21->setText(QStringLiteral("%1HCS/%2").arg(s.on(opt::RightHand) ? u'R' : u'L').arg(s.on(opt::Heading) ? u'H' : u'R'));
+    Label21->setText(
+        QStringLiteral("%1HCS/%2").arg(s.on(opt::RightHand) ? u'R' : u'L').arg(s.on(opt::Heading) ? u'H' : u'R'));
     Command(4)->setEnabled(omni);
     c.ComputeReady = true;
     Compute();
@@ -764,7 +767,8 @@ void frmPDOF::solveUnknownAngle(const std::optional<RootAnswer>& answer, bool& s
         case TriangleStatus::NoTriangle:
             tell(NoTriangleMessage, MsgIcon::Warning);
             return;
-        case TriangleStatus::Solved: break;
+        case TriangleStatus::Solved:
+            break;
     }
     Triangle = r.frame;
     DisplaySpeed = r.speed;
@@ -889,9 +893,9 @@ void frmPDOF::results() {
         // only; without it the figure is not applicable.
         QString e = QStringLiteral("N/A");
         if (forceLineNow) {
-            const std::optional<double> q = momentum::RestitutionAlongForceLine(
-                ForceLineAngle - OffsetAngle, Stored[A1], Stored[A2], Stored[A3], Stored[A4], SpeedV[1], SpeedV[2],
-                SpeedV[3], SpeedV[4]);
+            const std::optional<double> q =
+                momentum::RestitutionAlongForceLine(ForceLineAngle - OffsetAngle, Stored[A1], Stored[A2], Stored[A3],
+                                                    Stored[A4], SpeedV[1], SpeedV[2], SpeedV[3], SpeedV[4]);
             if (q) {
                 const double cut = Cut(*q);
                 if (cut >= 0 && cut <= 1) e = WithBlank(cut);
@@ -936,7 +940,7 @@ void frmPDOF::results() {
 void frmPDOF::drawDiagram() {
     ProgramContext& c = ctx();
     DiagramCase d;
-    d.view = Option2(1)->isChecked() ? DiagramView::Velocities
+    d.view = Option2(1)->isChecked()   ? DiagramView::Velocities
              : Option2(2)->isChecked() ? DiagramView::DeltaV
                                        : DiagramView::VectorSum;
     for (int k = 1; k <= 4; ++k) d.angle[size_t(k)] = Stored[size_t(k)];
@@ -977,8 +981,12 @@ void frmPDOF::Command_Click(int k) {
     auto wrap = [](double x) { return x < 0 ? x + 360 : x; };
     auto value = [this](int i) { return Val(Label(i)->caption()); };
     switch (k) {
-        case 0: openCaseCommand(); return;
-        case 1: saveCaseCommand(); return;
+        case 0:
+            openCaseCommand();
+            return;
+        case 1:
+            saveCaseCommand();
+            return;
         case 2: {
             // Only finite, positive speeds are placed; anything else is reported.
             const bool ok = DeltaVSpeedV3 && DeltaVSpeedV4 && *DeltaVSpeedV3 > 0 && *DeltaVSpeedV4 > 0 &&
@@ -1020,7 +1028,9 @@ void frmPDOF::Command_Click(int k) {
             TextS->hide();
             return;
         }
-        case 4: handOverToLinearMomentum(); return;
+        case 4:
+            handOverToLinearMomentum();
+            return;
         case 5:
             Frame(10)->hide();
             setInputText(V3, Fixed(SpeedShown(SpeedV[3])));
@@ -1042,7 +1052,8 @@ void frmPDOF::Command_Click(int k) {
             TextS->hide();
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 

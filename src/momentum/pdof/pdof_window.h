@@ -31,11 +31,21 @@ namespace molvane::pdof {
 struct PdofFile;
 
 // The window's own drawing colours, Command5(0..15).
-inline constexpr std::array<Rgb, 16> SwatchColors{{{0x00, 0x00, 0x00}, {0x00, 0x00, 0x80}, {0xC0, 0x00, 0xC0},
-                                                   {0x00, 0xC0, 0xC0}, {0x00, 0xC0, 0x00}, {0xC0, 0xC0, 0x00},
-                                                   {0xC0, 0x40, 0x00}, {0xC0, 0x00, 0x00}, {0xFF, 0xFF, 0xFF},
-                                                   {0x00, 0x00, 0xFF}, {0xFF, 0x00, 0xFF}, {0x00, 0xFF, 0xFF},
-                                                   {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0x00}, {0xFF, 0x80, 0x00},
+inline constexpr std::array<Rgb, 16> SwatchColors{{{0x00, 0x00, 0x00},
+                                                   {0x00, 0x00, 0x80},
+                                                   {0xC0, 0x00, 0xC0},
+                                                   {0x00, 0xC0, 0xC0},
+                                                   {0x00, 0xC0, 0x00},
+                                                   {0xC0, 0xC0, 0x00},
+                                                   {0xC0, 0x40, 0x00},
+                                                   {0xC0, 0x00, 0x00},
+                                                   {0xFF, 0xFF, 0xFF},
+                                                   {0x00, 0x00, 0xFF},
+                                                   {0xFF, 0x00, 0xFF},
+                                                   {0x00, 0xFF, 0xFF},
+                                                   {0x00, 0xFF, 0x00},
+                                                   {0xFF, 0xFF, 0x00},
+                                                   {0xFF, 0x80, 0x00},
                                                    {0xFF, 0x00, 0x00}}};
 
 class frmPDOF : public Form {
@@ -48,11 +58,11 @@ public:
 
     // ---- Window data (internal frame, ft/s, lb) ------------------------------------------
     double OffsetAngle = 0;
-    std::array<double, 11> Stored{};        // inputs 1..10 as stored
-    std::array<double, 9> InputDisplay{};   // inputs 1..8 as last typed (display units)
-    std::array<double, 16> WorkValues{};    // 13..15: the delta-V inputs
-    std::array<double, 5> SpeedV{};         // working speeds V1..V4
-    std::array<double, 5> DisplaySpeed{};   // speed copies of the unknown-angle solution
+    std::array<double, 11> Stored{};       // inputs 1..10 as stored
+    std::array<double, 9> InputDisplay{};  // inputs 1..8 as last typed (display units)
+    std::array<double, 16> WorkValues{};   // 13..15: the delta-V inputs
+    std::array<double, 5> SpeedV{};        // working speeds V1..V4
+    std::array<double, 5> DisplaySpeed{};  // speed copies of the unknown-angle solution
     double Weight1 = 0, Weight2 = 0;
     double DeltaVAngle1 = 0, DeltaVAngle2 = 0;
     int PdofSign = -1;
@@ -70,8 +80,8 @@ public:
     ControlArray<QCheckBox> Check1, Check2;
     ControlArray<QRadioButton> Option1, Option2, Option3, Option4;
     ControlArray<QPushButton> Command, CommandT, Command5;
-    QCheckBox* Check3 = nullptr;  // shows the drawing colours
-    QGroupBox* Frame3 = nullptr;  // the drawing colours Command5(0..15)
+    QCheckBox* Check3 = nullptr;                        // shows the drawing colours
+    QGroupBox* Frame3 = nullptr;                        // the drawing colours Command5(0..15)
     std::array<Rgb, 16> PaletteColours = SwatchColors;  // as the buttons show them now
     QLabel* Label38 = nullptr;
     QLabel* Label21 = nullptr;

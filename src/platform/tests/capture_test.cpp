@@ -1,11 +1,12 @@
 #include "platform/capture.h"
-#include "platform/report_output.h"
-#include "support/molvane_test.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#include "platform/report_output.h"
+#include "support/molvane_test.h"
 
 namespace molvane::test {
 namespace {

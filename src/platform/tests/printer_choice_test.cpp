@@ -1,11 +1,12 @@
 #include "platform/printer_choice.h"
-#include "support/molvane_test.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+
+#include "support/molvane_test.h"
 
 namespace molvane::test {
 namespace {
@@ -16,9 +17,18 @@ TEST(CopiesFromText, NumberAtTheStartRoundedHalfToEvenWithinSixteenBits) {
         std::optional<std::int16_t> copies;
     };
     const Case cases[] = {
-        {"2.5", 2},       {"3.5", 4},           {"abc", 0},           {"", 0},
-        {"-1", -1},       {" 3 copies", 3},     {"32767", 32767},     {"-32768", -32768},
-        {"99999", std::nullopt}, {"32767.5", std::nullopt}, {"-32769", std::nullopt}, {"1E9", std::nullopt},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"abc", 0},
+        {"", 0},
+        {"-1", -1},
+        {" 3 copies", 3},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"99999", std::nullopt},
+        {"32767.5", std::nullopt},
+        {"-32769", std::nullopt},
+        {"1E9", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(CopiesFromText(QString::fromLatin1(c.text)), c.copies) << c.text;
 }
@@ -27,8 +37,8 @@ class PrinterChoiceTest : public MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        form = std::make_unique<frmPrinter>(nullptr, [this] { return installed; },
-                                            [] { return QStringLiteral("Office"); });
+        form = std::make_unique<frmPrinter>(
+            nullptr, [this] { return installed; }, [] { return QStringLiteral("Office"); });
         form->ensureLoaded();
     }
     // Selects an entry and presses "Session Default Printer".
@@ -55,7 +65,8 @@ TEST_F(PrinterChoiceTest, LoadsCaptionsTipsAndThePrinterList) {
     EXPECT_EQ(form->Text1->text(), QStringLiteral("1"));
     EXPECT_EQ(form->Text1->toolTip(), QStringLiteral("Number of Copies to Print - Zero (0) will Cancel printing"));
     EXPECT_TRUE(form->Option1[0]->isChecked());
-    EXPECT_EQ(form->Option1[1]->toolTip(), QStringLiteral("Documents are printed with the top at the wide side of the paper"));
+    EXPECT_EQ(form->Option1[1]->toolTip(),
+              QStringLiteral("Documents are printed with the top at the wide side of the paper"));
     EXPECT_EQ(form->Command1[0]->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(form->Command1[0]->toolTip(), QStringLiteral("Cancel without Printing"));
     EXPECT_EQ(form->Command1[1]->text(), QStringLiteral("Session Default Printer"));
@@ -86,7 +97,8 @@ TEST_F(PrinterChoiceTest, CountOutsideSixteenBitsIsRefusedAndNothingChanges) {
     choose(2, QStringLiteral("99999"));
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
-    EXPECT_EQ(prompter->shown[0].text, QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."));
+    EXPECT_EQ(prompter->shown[0].text,
+              QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."));
     EXPECT_EQ(context().PrintCopies, 3);
     EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
 }

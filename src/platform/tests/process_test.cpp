@@ -67,8 +67,10 @@ TEST_F(ProcessTest, RunsInTheGivenWorkingFolder) {
     QDir(folder()).mkdir(QStringLiteral("work"));
     const QString work = path(QStringLiteral("work"));
     // The script tells where it ran by the file it leaves there.
-    const ProcessStart start{QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo x > here.txt")},
-                             work, window_style::Hidden};
+    const ProcessStart start{QStringLiteral("/bin/sh"),
+                             {QStringLiteral("-c"), QStringLiteral("echo x > here.txt")},
+                             work,
+                             window_style::Hidden};
     EXPECT_EQ(ShellAndWait(start), 0);
     EXPECT_TRUE(QFile::exists(work + QStringLiteral("/here.txt")));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("here.txt"))));

@@ -1,10 +1,11 @@
 #include "platform/report_forms.h"
-#include "support/molvane_test.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+
+#include "support/molvane_test.h"
 
 namespace molvane::test {
 namespace {
@@ -51,8 +52,7 @@ TEST_F(ReportFormsTest, ReportInstructionsTextsFramesAndExit) {
               QStringLiteral("6.  Select \"Edit\" and then \"Paste\" on the word processor Main Menu Bar."));
     EXPECT_EQ(form.Frame1[0]->title(), QStringLiteral("Quick and Easy"));
     EXPECT_EQ(form.Frame1[1]->title(), QStringLiteral("Other Text Editors and Word Processors"));
-    for (int i = 2; i <= 20; ++i)
-        EXPECT_EQ(form.Label1[i]->parentWidget(), form.Frame1[i <= 10 ? 0 : 1]) << i;
+    for (int i = 2; i <= 20; ++i) EXPECT_EQ(form.Label1[i]->parentWidget(), form.Frame1[i <= 10 ? 0 : 1]) << i;
     EXPECT_EQ(form.Command1->text(), QStringLiteral("Exit"));
     form.show();
     form.Command1->click();

@@ -1,7 +1,4 @@
-#include "core/file_io.h"
-#include "platform/printer_choice.h"
 #include "platform/report_output.h"
-#include "support/molvane_test.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -10,22 +7,21 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
-
-#include "support/pdf_pages.h"
-
 #include <cerrno>
 #include <cstring>
+
+#include "core/file_io.h"
+#include "platform/printer_choice.h"
+#include "support/molvane_test.h"
+#include "support/pdf_pages.h"
 
 namespace molvane::test {
 namespace {
 
-
 // Names in a zip archive's central directory.
 QStringList ZipEntryNames(const QByteArray& zip) {
     QStringList names;
-    const auto u16 = [&zip](qsizetype at) {
-        return int(quint8(zip[at])) | (int(quint8(zip[at + 1])) << 8);
-    };
+    const auto u16 = [&zip](qsizetype at) { return int(quint8(zip[at])) | (int(quint8(zip[at + 1])) << 8); };
     for (qsizetype at = zip.indexOf("PK\x01\x02"); at >= 0 && at + 46 <= zip.size();
          at = zip.indexOf("PK\x01\x02", at + 4)) {
         const int length = u16(at + 28);
@@ -38,7 +34,10 @@ QStringList ZipEntryNames(const QByteArray& zip) {
 // The printer choice answered by driving the real window without its modal loop.
 class DrivenPrinterChoice final : public PrinterChoice {
 public:
-    frmPrinter form{nullptr, [] { return QStringList{QStringLiteral("Office"), QStringLiteral("Lab")}; },
+    frmPrinter form{nullptr,
+                    [] {
+                        return QStringList{QStringLiteral("Office"), QStringLiteral("Lab")};
+                    },
                     [] { return QStringLiteral("Office"); }};
     std::function<void(frmPrinter&)> act;
     int shown = 0;

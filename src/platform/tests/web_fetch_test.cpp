@@ -116,9 +116,14 @@ TEST(WebFetcher, OversizedPageIsCutAtTheCap) {
 TEST(WebFetcher, PageBodyDecoding) {
     // Charset names as servers write them; a name this build does not know reads as
     // Latin-1, so no page is ever lost to its encoding.
-    const QByteArray latin = "Stra\xDF" "e";
+    const QByteArray latin =
+        "Stra\xDF"
+        "e";
     EXPECT_EQ(decodeBody(latin, QStringLiteral("text/html; charset=\"ISO-8859-1\"")), QStringLiteral("Straße"));
-    EXPECT_EQ(decodeBody("Stra\xC3\x9F" "e", QStringLiteral("text/html")), QStringLiteral("Straße"));
+    EXPECT_EQ(decodeBody("Stra\xC3\x9F"
+                         "e",
+                         QStringLiteral("text/html")),
+              QStringLiteral("Straße"));
     EXPECT_EQ(decodeBody(latin, QStringLiteral("text/html; charset=no-such-set")), QStringLiteral("Straße"));
     EXPECT_EQ(decodeBody(QByteArray(), QStringLiteral("text/html; charset=utf-8")), QString());
 }

@@ -1,11 +1,11 @@
 #include "shell/child_windows.h"
 
-#include "support/molvane_test.h"
-
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ChildWindowsTest, StatesReachEveryWindowHiddenOnesStayHidden) {
     QMdiSubWindow* a = add();
-    QMdiSubWindow* hidden = add(false);   // a Configuration window after a silent save
+    QMdiSubWindow* hidden = add(false);  // a Configuration window after a silent save
     bool suppressedMeanwhile = false;
     context().yieldEvents = [&] { suppressedMeanwhile = context().SuppressEvents; };
 
@@ -59,7 +59,7 @@ TEST_F(ChildWindowsTest, TilingsCoverTheArea) {
     EXPECT_EQ(h[3], QRect(0, 450, 900, 150));
     const auto v = TileRects(QRect(0, 0, 1000, 600), 3, false);
     EXPECT_EQ(v[0], QRect(0, 0, 333, 600));
-    EXPECT_EQ(v[2], QRect(666, 0, 334, 600));   // the last takes the remainder
+    EXPECT_EQ(v[2], QRect(666, 0, 334, 600));  // the last takes the remainder
     EXPECT_TRUE(TileRects(QRect(0, 0, 100, 100), 0, true).empty());
 
     QMdiSubWindow* a = add();

@@ -1,11 +1,12 @@
 #include "shell/config_options.h"
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "core/program_context.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
-
-#include <gtest/gtest.h>
-#include <vector>
 
 namespace molvane {
 namespace {
@@ -38,7 +39,8 @@ TEST(ConfigTables, CaptionsKeepTheirAlignmentBlanks) {
     for (int i : ConfigOptionIndices()) EXPECT_GE(ConfigFrameOf(i), 0) << i;
     EXPECT_EQ(ConfigFrameOf(0), -1);
     EXPECT_EQ(ConfigFrameOf(40), -1);
-    EXPECT_EQ(ConfigFrames()[std::size_t(ConfigFrameOf(22))].caption, QStringLiteral("Acceleration (Selected Modules)"));
+    EXPECT_EQ(ConfigFrames()[std::size_t(ConfigFrameOf(22))].caption,
+              QStringLiteral("Acceleration (Selected Modules)"));
     EXPECT_EQ(ConfigPathRows()[4].title, QStringLiteral("ZezoVadur Vehicle Data Program Files (Folder)"));
     // The rows name kinds of program, never one desktop's programs.
     QStringList titles;
@@ -186,10 +188,10 @@ TEST_F(ConfigOptionsTest, LoadRepairsAndSkipsAsTheLinesSay) {
     ASSERT_EQ(ConfigLoad(o, bytes, c), ConfigLoadOutcome::FromFile);
     EXPECT_EQ(c.VehicleProgramsFolder, DefaultVehicleProgramsFolder);
     EXPECT_EQ(c.BrowserPath, DefaultBrowserPath);
-    EXPECT_EQ(c.settings.CfgOpt[opt::LineWidth], 4);   // line 17 still read
-    EXPECT_DOUBLE_EQ(c.EnhancedGraphics, 0.5);          // line 19 missing: kept
+    EXPECT_EQ(c.settings.CfgOpt[opt::LineWidth], 4);  // line 17 still read
+    EXPECT_DOUBLE_EQ(c.EnhancedGraphics, 0.5);        // line 19 missing: kept
     EXPECT_EQ(c.SuppressedNewsId, QStringLiteral("00042"));
-    EXPECT_TRUE(c.SuppressedNewsIdOut.isEmpty());       // the id to write is not the id read
+    EXPECT_TRUE(c.SuppressedNewsIdOut.isEmpty());  // the id to write is not the id read
 }
 
 TEST_F(ConfigOptionsTest, FailureUpToLine12TakesTheDefaultsKeepingWhatWasRead) {
@@ -232,8 +234,8 @@ TEST_F(ConfigOptionsTest, AcceptWritesTheFileAndSetsGravity) {
                   d.BuildDate = c.BuildDate;
                   return d;
               }()));
-    EXPECT_TRUE(readFile(QStringLiteral("MOLVANE.CFG")).contains(
-        " 4  0  0  1  0  0  0  0  1  0  1  1  0  0  1  1  0  1  0  0  1  1 "));
+    EXPECT_TRUE(readFile(QStringLiteral("MOLVANE.CFG"))
+                    .contains(" 4  0  0  1  0  0  0  0  1  0  1  1  0  0  1  1  0  1  0  0  1  1 "));
     o.Click(2, c);
     ASSERT_TRUE(ConfigAccept(o, c));
     EXPECT_DOUBLE_EQ(c.settings.Gravity, 32.2);

@@ -1,10 +1,6 @@
 #include "shell/config_window.h"
 
-#include "core/program_context.h"
-#include "platform/help.h"
-#include "shell/desktop_entry.h"
-#include "shell/settings_file.h"
-#include "support/molvane_test.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,10 +11,14 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "core/program_context.h"
+#include "platform/help.h"
+#include "shell/desktop_entry.h"
+#include "shell/settings_file.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -117,7 +117,7 @@ TEST_F(ConfigWindowTest, FullDiskKeepsTheSettingsAndTheDesktopEntryAndSaysWhy) {
         EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), settings);
     }
     {
-        frmCfgMO* w = ShowConfiguration(nullptr);   // its first load writes the file
+        frmCfgMO* w = ShowConfiguration(nullptr);  // its first load writes the file
         const QByteArray shown = readFile(QStringLiteral("MOLVANE.CFG"));
         w->Opt(4)->click();
         const SaveFaultInjection fault(SaveStep::Write, ENOSPC);

@@ -1,10 +1,11 @@
 #include "shell/coordinate_drawing.h"
 
-#include "core/drawing_recorder.h"
-#include "shell/startup.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QDateTime>
-#include <gtest/gtest.h>
+
+#include "core/drawing_recorder.h"
+#include "shell/startup.h"
 
 namespace molvane {
 namespace {
@@ -17,7 +18,7 @@ TEST(CoordinateDrawing, GeometryOnARecorder) {
     const auto circles = r.Of(Primitive::Shape::Circle);
     ASSERT_EQ(lines.size(), 5u);
     ASSERT_EQ(circles.size(), 2u);
-    const double u = 0.85, cy = 480 / 2.75, h = 2.85 * u;   // u = min(.99, .85)
+    const double u = 0.85, cy = 480 / 2.75, h = 2.85 * u;  // u = min(.99, .85)
     // The horizontal red axis, in twips (15 per unit here).
     EXPECT_NEAR(lines[0].x1, 320 * 15, 1e-6);
     EXPECT_NEAR(lines[0].y1, cy * 15, 1e-6);
@@ -27,7 +28,7 @@ TEST(CoordinateDrawing, GeometryOnARecorder) {
     EXPECT_NEAR(circles[0].rx, (480 / 2.75 - 14.3 * u) * 15, 1e-6);
     EXPECT_NEAR(circles[1].rx, (480 / 3.5 - 8.57 * u) * 15, 1e-6);
     EXPECT_EQ(circles[1].colour, (Rgb{0, 0, 255}));
-    EXPECT_EQ(lines[2].colour, (Rgb{0, 255, 0}));   // the arrow
+    EXPECT_EQ(lines[2].colour, (Rgb{0, 255, 0}));  // the arrow
     EXPECT_NEAR(lines[2].x1, (640 / 4.0 - h) * 15, 1e-6);
 
     // Drawing again redraws the same picture on a cleared panel.

@@ -1,12 +1,13 @@
 #include "shell/desktop_entry.h"
 
-#include "core/program_context.h"
-#include "support/molvane_test.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <gtest/gtest.h>
+
+#include "core/program_context.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -32,14 +33,16 @@ TEST(DesktopEntry, ExecArgumentsQuotedByTheRules) {
 }
 
 TEST(DesktopEntry, TextNamesTheProgramAndItsFolder) {
-    const QString t = DesktopEntryText(QStringLiteral("/home/ann/My Programs/MOLVANE"), QStringLiteral("/home/ann/.local/share/Molvane"));
+    const QString t = DesktopEntryText(QStringLiteral("/home/ann/My Programs/MOLVANE"),
+                                       QStringLiteral("/home/ann/.local/share/Molvane"));
     EXPECT_TRUE(t.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\nName=Molvane\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\nExec=\"/home/ann/My Programs/MOLVANE\"\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\nPath=/home/ann/.local/share/Molvane\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("\nTerminal=false\n")));
     // A line break in a folder name cannot start a key of its own.
-    EXPECT_FALSE(DesktopEntryText(QStringLiteral("/x"), QStringLiteral("/a\nExec=evil")).contains(QStringLiteral("\nExec=evil")));
+    EXPECT_FALSE(DesktopEntryText(QStringLiteral("/x"), QStringLiteral("/a\nExec=evil"))
+                     .contains(QStringLiteral("\nExec=evil")));
 }
 
 class DesktopEntryFile : public MolvaneTest {};

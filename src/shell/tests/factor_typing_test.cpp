@@ -1,15 +1,15 @@
 // Typing into the factor window with the keyboard only: a click on an input, then key
 // events, the way a user enters a case.
 
-#include "core/module_registry.h"
-#include "core/program_context.h"
-#include "support/key_typing.h"
-#include "support/molvane_test.h"
-#include "forms/module_window.h"
-#include "timedistance/adf/adf_window.h"
-
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "forms/module_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/adf/adf_window.h"
 
 namespace molvane {
 namespace {

@@ -1,22 +1,22 @@
-#include "shell/fkeys_window.h"
 #include "shell/help_menus.h"
-#include "shell/link_board.h"
-#include "shell/module_menu.h"
-#include "shell/module_opening.h"
-#include "shell/outside_programs.h"
-#include "platform/help.h"
-
-#include "support/molvane_test.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QThread>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <set>
+
+#include "platform/help.h"
+#include "shell/fkeys_window.h"
+#include "shell/link_board.h"
+#include "shell/module_menu.h"
+#include "shell/module_opening.h"
+#include "shell/outside_programs.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -107,8 +107,9 @@ TEST_F(HelpMenusTest, BarItemsFollowTheActiveWindowAndMailIsEncoded) {
     ASSERT_EQ(launcher->urls.size(), 3u);
     EXPECT_EQ(launcher->urls[0], c.MakerSiteUrl + "Inside_Molvane.htm#Module3");
     EXPECT_EQ(launcher->urls[1], "https://www.google.com/");
-    EXPECT_EQ(launcher->urls[2],
-              "mailto:support@molvane.example?subject=Message%20for%20Molvane%20LLC&body=Please%20enter%20message%3A%20");
+    EXPECT_EQ(
+        launcher->urls[2],
+        "mailto:support@molvane.example?subject=Message%20for%20Molvane%20LLC&body=Please%20enter%20message%3A%20");
 }
 
 TEST_F(HelpMenusTest, UpgradeShowsNoticeOpensDownloadAndEnds) {

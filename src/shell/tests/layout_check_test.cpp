@@ -2,12 +2,13 @@
 // that is laid out well, or every window test built on it would pass falsely.
 
 #include "support/layout_check.h"
-#include "support/molvane_test.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -35,16 +36,16 @@ bool Mentions(const QStringList& offences, const QString& what) {
 TEST(LayoutCheck, SeesEachKindOfOffence) {
     Window w(QSize(300, 200));
     auto* cut = new QLabel(QStringLiteral("Acceleration (fa):"), &w.top);
-    cut->setGeometry(5, 5, 30, 20);                     // narrower than its text
+    cut->setGeometry(5, 5, 30, 20);  // narrower than its text
     auto* wrapped = new QLabel(QStringLiteral("a longer sentence that wraps over several lines"), &w.top);
     wrapped->setWordWrap(true);
-    wrapped->setGeometry(5, 30, 80, 16);                // one line high
+    wrapped->setGeometry(5, 30, 80, 16);  // one line high
     auto* a = new QPushButton(QStringLiteral("A"), &w.top);
     a->setGeometry(5, 60, 60, 25);
     auto* b = new QPushButton(QStringLiteral("B"), &w.top);
-    b->setGeometry(40, 70, 60, 25);                     // over A
+    b->setGeometry(40, 70, 60, 25);  // over A
     auto* away = new QPushButton(QStringLiteral("Accept"), &w.top);
-    away->setGeometry(260, 170, 80, 25);                // partly beyond the window
+    away->setGeometry(260, 170, 80, 25);  // partly beyond the window
     for (QWidget* c : {static_cast<QWidget*>(cut), static_cast<QWidget*>(wrapped), static_cast<QWidget*>(a),
                        static_cast<QWidget*>(b), static_cast<QWidget*>(away)})
         c->show();

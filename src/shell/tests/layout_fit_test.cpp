@@ -3,6 +3,16 @@
 // their views shows every caption whole, nothing lies over anything and every button
 // can be reached.
 
+#include <QtCore/QDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "forms/form.h"
@@ -13,22 +23,12 @@
 #include "shell/link_board.h"
 #include "shell/main_window.h"
 #include "shell/program_wiring.h"
+#include "started_program.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
-#include "started_program.h"
 #include "vehicles/exchange/exchange_window.h"
 #include "vehicles/lookup/lookup_window.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
-
-#include <QtCore/QDir>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QPushButton>
 
 namespace molvane {
 namespace {
@@ -57,8 +57,7 @@ protected:
 // The program as main() starts it on the screen of this run, at the size it gives
 // itself, at the top left of the work area.
 struct Program : test::StartedProgram {
-    Program()
-        : test::StartedProgram({}, [](frmMain& w) { w.move(test::WorkArea().topLeft()); }) {
+    Program() : test::StartedProgram({}, [](frmMain& w) { w.move(test::WorkArea().topLeft()); }) {
         test::SettleLayouts();
     }
     // Opens the registered window `tag` as the menus and the toolbar do.
@@ -97,8 +96,12 @@ TEST_F(LayoutFitTest, MainWindow) {
 
 TEST_F(LayoutFitTest, PrinterAndReportChoices) {
     OnLayoutScreens([&] {
-        frmPrinter printer(nullptr, [] { return QStringList{QStringLiteral("Office Laser"), QStringLiteral("PDF")}; },
-                           [] { return QStringLiteral("Office Laser"); });
+        frmPrinter printer(
+            nullptr,
+            [] {
+                return QStringList{QStringLiteral("Office Laser"), QStringLiteral("PDF")};
+            },
+            [] { return QStringLiteral("Office Laser"); });
         printer.setModal(false);  // shown, not run: the test goes on meanwhile
         printer.ensureLoaded();
         test::ShowInWorkArea(&printer);
@@ -232,8 +235,9 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInMetricUnitsAndRates) {
     OnLayoutScreens([&] {
         walkEveryRegisteredWindow(QStringLiteral("metric and rates, "), [] {
             Settings& s = ctx().settings;
-            for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
-                                   std::pair{opt::SpeedFps, opt::SpeedKph}, std::pair{opt::Speed2Mph, opt::Speed2Mps}}) {
+            for (auto [off, on] :
+                 {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
+                  std::pair{opt::SpeedFps, opt::SpeedKph}, std::pair{opt::Speed2Mph, opt::Speed2Mps}}) {
                 s.set(off, 0);
                 s.set(on, 1);
             }

@@ -1,20 +1,20 @@
 #include "shell/main_window.h"
 
-#include "shell/child_windows.h"
-#include "shell/settings_file.h"
-#include "shell/toolbar.h"
-#include "platform/report_output.h"
-#include "support/molvane_test.h"
-
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
-#include "forms/picture_box.h"
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
 #include <memory>
+
+#include "forms/picture_box.h"
+#include "platform/report_output.h"
+#include "shell/child_windows.h"
+#include "shell/settings_file.h"
+#include "shell/toolbar.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdenticall
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Molvane"));
     EXPECT_TRUE(w->Timer1->isActive());
 
-    w->Timer1_Timer();   // the second pass
+    w->Timer1_Timer();  // the second pass
     EXPECT_TRUE(context().SecondPass);
     EXPECT_EQ(configShown, 1);
     EXPECT_NE(context().settings.Gravity, 0.0);
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, SettingsOfAnotherBuildOrADamagedFileShowConfiguration) {
     d.ToolbarHidden = true;
     writeFile(QStringLiteral("MOLVANE.CFG"), SettingsFileText(d));
     startUp();
-    EXPECT_EQ(configShown, 1);   // read, but written by another build
+    EXPECT_EQ(configShown, 1);  // read, but written by another build
     EXPECT_TRUE(w->Toolbar->isHidden());
     EXPECT_FALSE(w->mnuViewToolbar->isChecked());
     EXPECT_TRUE(w->mnuViewStatusBar->isChecked());
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, CommandLineFileReachesTheRouterAsGiven) {
     context().CommandLineFile = QStringLiteral("Case One.tdd");
     context().AutoLoadOn = true;
     w->hooks.routeCaseFile = [this](const QString& p) {
-        EXPECT_FALSE(context().AutoLoadOn);   // off while the file opens
+        EXPECT_FALSE(context().AutoLoadOn);  // off while the file opens
         routed.push_back(p);
     };
     startUp();
@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, TickServesTheMailboxOnceAndWritesThePanels) {
 
     int outside = 0;
     w->hooks.setupOutsideProgramTools = [&] {
-        EXPECT_EQ(context().MainCommand, mailbox::None);   // emptied before the action
+        EXPECT_EQ(context().MainCommand, mailbox::None);  // emptied before the action
         ++outside;
     };
     context().MainCommand = mailbox::SetupOutsidePrograms;
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, TickServesTheMailboxOnceAndWritesThePanels) {
     EXPECT_EQ(w->panel(1)->text(), QStringLiteral("14:05:09 Hours"));
     EXPECT_TRUE(w->panel(3)->panelEnabled());
     clock->advance(10);
-    w->Timer1_Timer();   // the last tick before the stop writes the panel
+    w->Timer1_Timer();  // the last tick before the stop writes the panel
     w->StatusBar_PanelClick(3);
     EXPECT_FALSE(w->panel(3)->panelEnabled());
     EXPECT_EQ(w->panel(3)->text(), QStringLiteral("Timer1:  00:00:10"));
@@ -301,7 +301,7 @@ TEST_F(MainWindowTest, CloseBeforeTheOnlineCheckOnlyAsks) {
 
     prompter->answers = {answer::Yes};
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(closed, 1);   // closed (and saved) before the end
+    EXPECT_EQ(closed, 1);  // closed (and saved) before the end
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(context().ResultValue, code::EndProgram);
 }
@@ -325,7 +325,7 @@ TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
     EXPECT_EQ(prompter->shown.back().text, QStringLiteral("Molvane will now close: 14:05:09  12-15-2026"));
     EXPECT_EQ(prompter->shown.back().buttons, MsgButtons::OkCancel);
     EXPECT_EQ(context().ResultValue, 1);
-    EXPECT_TRUE(reportSession().pdfOpen());   // Cancel keeps the report open
+    EXPECT_TRUE(reportSession().pdfOpen());  // Cancel keeps the report open
     EXPECT_EQ(ended, 0);
 
     prompter->answers = {answer::Ok};
@@ -336,7 +336,7 @@ TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
 }
 
 TEST_F(MainWindowTest, EndRequestClosesEverythingWithoutAQuestion) {
-    w->MDIForm_Load();   // the online check has not even started
+    w->MDIForm_Load();  // the online check has not even started
     int closed = 0;
     addChild(&closed);
     context().ResultValue = code::EndProgram;
@@ -348,13 +348,13 @@ TEST_F(MainWindowTest, EndRequestClosesEverythingWithoutAQuestion) {
 
 TEST_F(MainWindowTest, SizeFollowsTheScreen) {
     w->SizeMainWindow();
-    EXPECT_EQ(w->width(), 1728);    // 0.9 of a wide screen
+    EXPECT_EQ(w->width(), 1728);  // 0.9 of a wide screen
     EXPECT_EQ(w->height(), 837);
     screen = QSize(1280, 1024);
     context().ToolbarHidden = context().StatusBarHidden = true;
     w->SizeMainWindow();
-    EXPECT_EQ(w->width(), 1248);    // 0.975
-    EXPECT_EQ(w->height(), 747);    // 0.775 x 1024 px less 695 twips
+    EXPECT_EQ(w->width(), 1248);  // 0.975
+    EXPECT_EQ(w->height(), 747);  // 0.775 x 1024 px less 695 twips
 }
 
 TEST_F(MainWindowTest, AboutCoordinateSystemsFillsThePanelAndAClickHidesIt) {

@@ -1,9 +1,4 @@
-#include "shell/module_catalog.h"
-#include "shell/module_menu.h"
 #include "shell/module_opening.h"
-
-#include "shell_fakes.h"
-#include "support/molvane_test.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -12,6 +7,11 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <set>
+
+#include "shell/module_catalog.h"
+#include "shell/module_menu.h"
+#include "shell_fakes.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -67,7 +67,8 @@ TEST(ModuleCatalog, EveryExtensionKeyOnceAndToANumberedWindow) {
         EXPECT_EQ(item->kind, ItemKind::Numbered) << k.key;
         windows.insert(QString::fromUtf8(item->formName));
         // The label names its own pattern.
-        EXPECT_TRUE(QString::fromUtf8(k.filterLabel).contains(QStringLiteral("*.") + QString::fromLatin1(k.key).toLower()))
+        EXPECT_TRUE(
+            QString::fromUtf8(k.filterLabel).contains(QStringLiteral("*.") + QString::fromLatin1(k.key).toLower()))
             << k.key;
     }
     EXPECT_EQ(keys.size(), 60u);
@@ -95,7 +96,10 @@ TEST(ModuleCatalog, FilterAndKeys) {
     const qsizetype vfl = parts.indexOf(QStringLiteral("Vehicle Following (*.vfl) files"));
     EXPECT_EQ(parts.value(vfl + 1), "*.vfl");
 
-    struct Case { const char* path; const char* key; };
+    struct Case {
+        const char* path;
+        const char* key;
+    };
     for (const Case& c : {Case{"case.tdd", "TDD"}, Case{"/a/CASE.TDD", "TDD"}, Case{"Case.TdD", "TDD"},
                           Case{"ab", "AB"}, Case{"/dir.tdd/ab", "AB"}, Case{"C:\\x\\run.H2o", "H2O"}}) {
         EXPECT_EQ(ExtensionKeyOf(QString::fromUtf8(c.path)), c.key) << c.path;

@@ -1,13 +1,13 @@
-#include "shell/module_catalog.h"
-#include "shell/module_opening.h"
 #include "shell/open_router.h"
-
-#include "shell_fakes.h"
-#include "support/molvane_test.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+
+#include "shell/module_catalog.h"
+#include "shell/module_opening.h"
+#include "shell_fakes.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/module_menu.h"
 #include "shell/outside_programs.h"
-
-#include "support/molvane_test.h"
 
 #include <QtCore/QDir>
 #include <QtWidgets/QMenu>
+
+#include "shell/module_menu.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {

@@ -185,7 +185,8 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 << opened->caption().toStdString();
             // The Multiple Events window's caption never carries the path.
             if (!item->noFileSuffix) {
-                EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file)) << opened->caption().toStdString();
+                EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file))
+                    << opened->caption().toStdString();
             }
             EXPECT_EQ(shown.at(first), QStringLiteral("37"));
             // The same text, or the same number where a window shows its inputs at the

@@ -6,18 +6,6 @@
 // question is cancelled and every outside launch is recorded, so the windows walk
 // their ordinary paths without a user.
 
-#include "core/module_registry.h"
-#include "core/program_context.h"
-#include "forms/form.h"
-#include "forms/value_label.h"
-#include "platform/printer_choice.h"
-#include "platform/report_output.h"
-#include "shell/config_window.h"
-#include "shell/program_wiring.h"
-#include "support/key_typing.h"
-#include "support/molvane_test.h"
-#include "vehicles/lookup/lookup_window.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
@@ -30,6 +18,18 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/value_label.h"
+#include "platform/printer_choice.h"
+#include "platform/report_output.h"
+#include "shell/config_window.h"
+#include "shell/program_wiring.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "vehicles/lookup/lookup_window.h"
 
 namespace molvane {
 namespace {
@@ -50,11 +50,14 @@ public:
         }
         if (r.defaultAnswer) return r.defaultAnswer;
         switch (r.buttons) {
-        case MsgButtons::Ok:
-        case MsgButtons::OkCancel: return answer::Ok;
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return answer::Yes;
-        case MsgButtons::RetryCancel: return answer::Retry;
+            case MsgButtons::Ok:
+            case MsgButtons::OkCancel:
+                return answer::Ok;
+            case MsgButtons::YesNo:
+            case MsgButtons::YesNoCancel:
+                return answer::Yes;
+            case MsgButtons::RetryCancel:
+                return answer::Retry;
         }
         return answer::Ok;
     }
@@ -84,8 +87,8 @@ public:
 };
 
 QStringList NastyTexts() {
-    return {"",    " ",   "abc", "-",            ".",   "1e999", "-1e999", "1e-999", "0",
-            "-0",  "999999999999", "nan", "inf", "1,5", "  12  ", QString(10000, QLatin1Char('9')),
+    return {"",      " ",  "abc",          "-",   ".",   "1e999", "-1e999", "1e-999",
+            "0",     "-0", "999999999999", "nan", "inf", "1,5",   "  12  ", QString(10000, QLatin1Char('9')),
             "&HFFFF"};
 }
 
@@ -129,7 +132,17 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         {"TDS", {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}}},
         {"ATD", {{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}}},
         {"ADF", {{1, "30"}, {3, "50"}}},
-        {"PFL", {{9, "3000"}, {10, "4000"}, {1, "0"}, {2, "90"}, {3, "20"}, {4, "60"}, {5, "44"}, {6, "29.3"}, {7, "30"}, {8, "25"}}},
+        {"PFL",
+         {{9, "3000"},
+          {10, "4000"},
+          {1, "0"},
+          {2, "90"},
+          {3, "20"},
+          {4, "60"},
+          {5, "44"},
+          {6, "29.3"},
+          {7, "30"},
+          {8, "25"}}},
         {"EDM", {{2, "60"}, {3, "30"}, {4, "2"}}},
         {"LMO", {{1, "180"}, {10, "270"}, {2, "30"}, {3, "3000"}, {4, "40"}, {11, "60"}, {12, "4000"}, {13, "30"}}},
         // Crush: weight, damage width, PDOF, A, B, and C1, C2 of the crush grid.
@@ -151,8 +164,20 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
         // Separation: both factors and speeds, the reaction time and the safe distance.
         {"MSD", {{1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "10"}, {6, ".7"}, {7, "60"}}},
         // Crossing paths: both units decelerating at .7 from 60 ft/s, 100 ft out, at right angles.
-        {"CAA", {{0, "90"}, {1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "100"}, {6, "16"}, {7, "6"},
-                 {8, ".7"}, {9, "60"}, {11, "1.5"}, {12, "100"}, {13, "16"}, {14, "6"}}},
+        {"CAA",
+         {{0, "90"},
+          {1, ".7"},
+          {2, "60"},
+          {4, "1.5"},
+          {5, "100"},
+          {6, "16"},
+          {7, "6"},
+          {8, ".7"},
+          {9, "60"},
+          {11, "1.5"},
+          {12, "100"},
+          {13, "16"},
+          {14, "6"}}},
         {"CAM", {{4, "73.3333"}, {1, ".7"}, {5, "1.5"}, {6, ".5"}, {7, "12"}, {8, "30"}}},
     };
     return m;
@@ -241,9 +266,9 @@ protected:
                 form->refresh();
                 ASSERT_TRUE(guard);
                 const QStringList broken = BrokenTexts(form, form->Label(i));
-                EXPECT_TRUE(broken.isEmpty()) << tag.toStdString() << " input " << i << " typed \""
-                                              << text.left(20).toStdString() << "\": "
-                                              << broken.join(" | ").toStdString();
+                EXPECT_TRUE(broken.isEmpty())
+                    << tag.toStdString() << " input " << i << " typed \"" << text.left(20).toStdString()
+                    << "\": " << broken.join(" | ").toStdString();
             }
             test::TypeOver(*form, i, restore.count(i) ? restore.at(i) : QString());
         }
@@ -387,7 +412,10 @@ std::vector<std::pair<std::string, QByteArray>> MalformedCases() {
     QByteArray huge;
     for (int i = 0; i < 200; ++i) huge += (i % 2 ? "-1e999\r\n" : "1e308,999999999999999999999,nan,inf\r\n");
     QByteArray nuls("2\r\n");
-    nuls += QByteArray(64, '\0') + "\r\n1\0" "5\r\n" + QByteArray(300, '\0');
+    nuls += QByteArray(64, '\0') +
+            "\r\n1\0"
+            "5\r\n" +
+            QByteArray(300, '\0');
     return {
         {"empty", QByteArray()},
         {"garbage", garbage},

@@ -1,11 +1,12 @@
 #include "shell/settings_file.h"
 
-#include "core/program_context.h"
-#include "support/molvane_test.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QFile>
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "core/program_context.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -19,24 +20,25 @@ const QByteArray DefaultLine8 =
 
 QByteArray DefaultFileBytes() {
     return "Molvane\r\n"
-           "\r\n"          // word processor: the desktop's opener
-           "\r\n"          // paint program
-           "\r\n"          // browser
-           "\r\n"          // PDF reader, untouched
-           "\r\n"          // vehicle programs folder
-           "None\r\n" +    // media player
-           DefaultLine8 + "\r\n"
+           "\r\n"        // word processor: the desktop's opener
+           "\r\n"        // paint program
+           "\r\n"        // browser
+           "\r\n"        // PDF reader, untouched
+           "\r\n"        // vehicle programs folder
+           "None\r\n" +  // media player
+           DefaultLine8 +
+           "\r\n"
            "False\r\n"
            "False\r\n"
-           "\r\n"          // news id
+           "\r\n"  // news id
            "\r\n"
            "\r\n"
-           " 0 \r\n"       // option 51
-           " 0 \r\n"       // option 52
+           " 0 \r\n"  // option 51
+           " 0 \r\n"  // option 52
            "\r\n"
-           " 3 \r\n"       // option 50, line width
+           " 3 \r\n"  // option 50, line width
            "20230609\r\n"
-           " 0 \r\n";      // enhanced graphics
+           " 0 \r\n";  // enhanced graphics
 }
 
 SettingsFileData Defaulted() {
@@ -187,7 +189,8 @@ TEST(ReadSettingsText, DamagedFilesStopWhereTheyFail) {
         {"signature only", "Molvane\r\n", SettingsReadFailure::Truncated, 2},
         {"ends after line 18", Join(Lines(good).mid(0, 18)), SettingsReadFailure::Truncated, 19},
         {"ends inside line 8", Join(Lines(good).mid(0, 7)) + " 4  0  1 ", SettingsReadFailure::Truncated, 8},
-        {"word in line 8", WithLine(8, QByteArray(DefaultLine8).replace(" 6 ", " six ")), SettingsReadFailure::BadField, 8},
+        {"word in line 8", WithLine(8, QByteArray(DefaultLine8).replace(" 6 ", " six ")), SettingsReadFailure::BadField,
+         8},
         {"option too large", WithLine(8, " 40000 " + DefaultLine8.mid(3)), SettingsReadFailure::BadField, 8},
         {"word in line 17", WithLine(17, "three"), SettingsReadFailure::BadField, 17},
         {"empty line 14", WithLine(14, ""), SettingsReadFailure::BadField, 14},
@@ -317,7 +320,9 @@ TEST_F(SettingsStartupTest, DamagedFileIsKeptAsideNotDestroyed) {
         {"too few lines", Join(Lines(good).mid(0, 5))},
         {"non-number", WithLine(8, "four and more")},
         {"wrong signature", WithLine(1, "Molvane 2")},
-        {"binary garbage", QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\xff\xff", 12)},
+        {"binary garbage", QByteArray("\x7f"
+                                      "ELF\x02\x01\x01\x00\x00\x00\xff\xff",
+                                      12)},
     };
     for (const auto& k : cases) {
         ScopedProgramContext fresh;

@@ -3,15 +3,14 @@
 // real wiring and the first start-up pass. `beforeLoad` sets what the test fixes
 // about the screen; `beforeShow` places the window.
 
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <functional>
+#include <memory>
+
 #include "shell/config_window.h"
 #include "shell/main_window.h"
 #include "shell/program_wiring.h"
-
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
-
-#include <functional>
-#include <memory>
 
 namespace molvane::test {
 

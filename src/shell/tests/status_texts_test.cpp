@@ -1,8 +1,8 @@
 #include "shell/status_texts.h"
 
-#include "core/program_context.h"
-
 #include <gtest/gtest.h>
+
+#include "core/program_context.h"
 
 namespace molvane {
 namespace {
@@ -17,14 +17,10 @@ TEST(StatusTexts, ClockForms) {
         const char* text;
     };
     const Case cases[] = {
-        {QTime(14, 5, 9), false, false, "02:05 PM"},
-        {QTime(14, 5, 9), true, false, "14:05 Hours"},
-        {QTime(14, 5, 9), true, true, "14:05:09 Hours"},
-        {QTime(14, 5, 9), false, true, "02:05:09 PM"},
-        {QTime(0, 7, 0), false, false, "12:07 AM"},
-        {QTime(12, 0, 0), false, false, "12:00 PM"},
-        {QTime(0, 7, 0), true, false, "00:07 Hours"},
-        {QTime(9, 59, 59, 999), false, true, "09:59:59 AM"},
+        {QTime(14, 5, 9), false, false, "02:05 PM"},     {QTime(14, 5, 9), true, false, "14:05 Hours"},
+        {QTime(14, 5, 9), true, true, "14:05:09 Hours"}, {QTime(14, 5, 9), false, true, "02:05:09 PM"},
+        {QTime(0, 7, 0), false, false, "12:07 AM"},      {QTime(12, 0, 0), false, false, "12:00 PM"},
+        {QTime(0, 7, 0), true, false, "00:07 Hours"},    {QTime(9, 59, 59, 999), false, true, "09:59:59 AM"},
     };
     for (const auto& c : cases) EXPECT_EQ(ClockText(c.time, c.military, c.stopwatch), c.text) << c.text;
 }
@@ -68,10 +64,10 @@ TEST(StatusTexts, TickWritesClockDateAndRunningStopwatches) {
 
 TEST(StatusTexts, Stopwatch1ResumesWhereItStopped) {
     StatusClockState s;
-    Stopwatch1Click(s, At);                   // start
-    Stopwatch1Click(s, At.addSecs(10));       // stop after 10 s
+    Stopwatch1Click(s, At);              // start
+    Stopwatch1Click(s, At.addSecs(10));  // stop after 10 s
     EXPECT_FALSE(s.anyStopwatchRunning());
-    Stopwatch1Click(s, At.addSecs(70));       // 60 s later, start again
+    Stopwatch1Click(s, At.addSecs(70));  // 60 s later, start again
     EXPECT_EQ(ElapsedText(Stopwatch1Elapsed(s, At.addSecs(70))), "00:00:10");
     EXPECT_EQ(ElapsedText(Stopwatch1Elapsed(s, At.addSecs(75))), "00:00:15");
 }
@@ -92,11 +88,9 @@ TEST(StatusTexts, MailboxCodes) {
         double after;
     };
     const Case cases[] = {
-        {mailbox::None, MailboxAction::None, 0},
-        {-99999.9, MailboxAction::SetupOutsideProgramTools, 0},
-        {-111111, MailboxAction::SizeMainWindow, 0},
-        {-57, MailboxAction::ApplyAutoLoad, 0},
-        {-57.0000001, MailboxAction::None, -57.0000001},   // exact equality only
+        {mailbox::None, MailboxAction::None, 0},           {-99999.9, MailboxAction::SetupOutsideProgramTools, 0},
+        {-111111, MailboxAction::SizeMainWindow, 0},       {-57, MailboxAction::ApplyAutoLoad, 0},
+        {-57.0000001, MailboxAction::None, -57.0000001},  // exact equality only
         {-99999.90001, MailboxAction::None, -99999.90001},
     };
     for (const auto& c : cases) {

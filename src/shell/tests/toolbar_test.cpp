@@ -1,12 +1,12 @@
 #include "shell/toolbar.h"
 
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
 #include "core/module_registry.h"
 #include "platform/report_output.h"
 #include "shell/main_window.h"
 #include "support/molvane_test.h"
-
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
 
 namespace molvane {
 namespace {
@@ -20,11 +20,9 @@ TEST(GraphicsCaption, FromTheGraphicsSettings) {
         double enhancedAfter;
     };
     const Case cases[] = {
-        {1, 3, 0, "eGraphics [B/3] ", 3, 0},
-        {0, 3, 0, "eGraphics [W/3] ", 3, 0},
-        {0, 3, 1, "Graphics [W/3] ", 3, 1},
-        {0, 0, 1, "Graphics [W/1] ", 1, 1},     // a width of 0 becomes 1
-        {1, 2, 2, "eGraphics [B/2] ", 2, 0},    // 2 from an edited file becomes 0
+        {1, 3, 0, "eGraphics [B/3] ", 3, 0},    {0, 3, 0, "eGraphics [W/3] ", 3, 0},
+        {0, 3, 1, "Graphics [W/3] ", 3, 1},     {0, 0, 1, "Graphics [W/1] ", 1, 1},  // a width of 0 becomes 1
+        {1, 2, 2, "eGraphics [B/2] ", 2, 0},                                         // 2 from an edited file becomes 0
         {0, 1, 0.5, "Graphics [W/1] ", 1, 0.5},
     };
     for (const Case& c : cases) {
@@ -78,7 +76,7 @@ TEST_F(ToolbarTest, GraphicsTogglesFaceAndMenuDiffer) {
     w->Toolbar_ButtonMenuClick(QStringLiteral("eGraphics"));
     EXPECT_EQ(w->Toolbar->caption(tb::Graphics), QStringLiteral("Graphics [W/5] "));
     EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
-    EXPECT_EQ(saves, 1);   // only the enhanced-graphics toggle is saved
+    EXPECT_EQ(saves, 1);  // only the enhanced-graphics toggle is saved
 }
 
 TEST_F(ToolbarTest, AutoLoadAndAutoSave) {
@@ -130,7 +128,7 @@ TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
     int asked = 0;
     w->askDocumentChoice = [&] {
         ++asked;
-        return 0;   // "Cancel this operation"
+        return 0;  // "Cancel this operation"
     };
     w->Toolbar_ButtonClick(tb::Image);
     EXPECT_EQ(asked, 1);
@@ -149,7 +147,7 @@ TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
 }
 
 TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {
-    w->Toolbar_ButtonClick(tb::Vehicles);   // no "DAZ" registered: nothing happens
+    w->Toolbar_ButtonClick(tb::Vehicles);  // no "DAZ" registered: nothing happens
     int made = 0;
     ModuleInfo daz;
     daz.tag = QStringLiteral("DAZ");
@@ -160,8 +158,8 @@ TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {
     context().modules->add(daz);
     w->Toolbar_ButtonClick(tb::Vehicles);
     w->Toolbar_ButtonMenuClick(QStringLiteral("ASLite"));
-    EXPECT_EQ(made, 1);   // the one default window
-    w->Toolbar_ButtonMenuClick(QStringLiteral("ASEFiles"));   // "AS" not registered
+    EXPECT_EQ(made, 1);                                      // the one default window
+    w->Toolbar_ButtonMenuClick(QStringLiteral("ASEFiles"));  // "AS" not registered
 
     w->Toolbar_ButtonMenuClick(QStringLiteral("MCSpecs"));
     EXPECT_EQ(context().BrowserUrl, MotorcycleSpecsUrl);

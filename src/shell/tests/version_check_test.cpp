@@ -1,19 +1,20 @@
 #include "shell/version_check.h"
 
-#include "core/program_context.h"
-#include "shell/config_window.h"
-#include "shell/settings_file.h"
-#include "support/molvane_test.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <vector>
+
+#include "core/program_context.h"
+#include "shell/config_window.h"
+#include "shell/settings_file.h"
+#include "support/molvane_test.h"
 
 namespace molvane {
 namespace {
@@ -142,7 +143,8 @@ TEST_F(VersionCheckTest, NewerBuildIsOfferedAndOnlyOpensTheDownloadPage) {
     EXPECT_EQ(q.text, QStringLiteral("This is version 20230609 of Molvane.  Version 20240115 is now available from the "
                                      "web as a free program upgrade.\r\rWould you like to upgrade at this time?\r\r"
                                      "Note:  If this process does not result in starting the requested Upgrade - go "
-                                     "to ") + server.base() + QStringLiteral(" and select the Download tab.\r\r"));
+                                     "to ") +
+                          server.base() + QStringLiteral(" and select the Download tab.\r\r"));
     ASSERT_EQ(launcher->urls.size(), 1u);
     EXPECT_EQ(launcher->urls[0], server.base() + QStringLiteral("download.html"));
     EXPECT_TRUE(launcher->started.empty());
@@ -206,7 +208,8 @@ TEST_F(VersionCheckTest, NewsShownDeclinedSavedAndSuppressedUntilAnUpgrade) {
     d.BuildDate = c.BuildDate;
     writeFile(QStringLiteral("MOLVANE.CFG"), SettingsFileText(d));
     server.pages["/maker/index.html"] = PageWith("20230609", 30);
-    server.pages["/maker/moplusmsg.html"] = PageWith("Important00042Office closed Friday.\r\n<b>Bring</b> keysZZZ", 350);
+    server.pages["/maker/moplusmsg.html"] =
+        PageWith("Important00042Office closed Friday.\r\n<b>Bring</b> keysZZZ", 350);
 
     prompter->answers = {answer::No};
     run();

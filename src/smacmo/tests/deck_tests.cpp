@@ -1,21 +1,21 @@
 // The deck reader and the program's answer to bad decks: number forms, and a table of
 // malformed decks run through the built program for their message and exit code.
 
-#include "deck_text.h"
-#include "program_run.h"
-#include "smacmo/deck.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "deck_text.h"
+#include "program_run.h"
+#include "smacmo/deck.h"
+
 namespace smacmo {
 namespace {
 
 using test::card;
-using test::DeckCards;
 using test::deck_lines;
+using test::DeckCards;
 using test::join;
 
 TEST(SmacDeckNumbers, FieldFormsAsTheWriterWritesThem) {
@@ -23,11 +23,13 @@ TEST(SmacDeckNumbers, FieldFormsAsTheWriterWritesThem) {
         const char* text;
         double value;
     };
-    const Case good[] = {{"12.0    ", 12.0},     {".5      ", 0.5},       {"-.5     ", -0.5},
-                         {"1234567.", 1234567.0}, {"12345678", 12345678.0}, {"1.6711-5", 1.6711e-5},
-                         {"1.7547-3", 1.7547e-3}, {"1.2345+7", 1.2345e7},   {"-.1234+7", -0.1234e7},
-                         {"1.5E-3  ", 1.5e-3},    {"2.5d+2  ", 250.0},      {"        ", 0.0},
-                         {"  7.25  ", 7.25},      {"+3", 3.0}};
+    const Case good[] = {{"12.0    ", 12.0},       {".5      ", 0.5},
+                         {"-.5     ", -0.5},       {"1234567.", 1234567.0},
+                         {"12345678", 12345678.0}, {"1.6711-5", 1.6711e-5},
+                         {"1.7547-3", 1.7547e-3},  {"1.2345+7", 1.2345e7},
+                         {"-.1234+7", -0.1234e7},  {"1.5E-3  ", 1.5e-3},
+                         {"2.5d+2  ", 250.0},      {"        ", 0.0},
+                         {"  7.25  ", 7.25},       {"+3", 3.0}};
     for (const auto& c : good) {
         const auto v = parse_field(c.text);
         ASSERT_TRUE(v.has_value()) << c.text;
@@ -101,11 +103,11 @@ TEST(SmacDeckReader, ReadsAProjectDeckWithItsSecondCardsAndOptionalCards) {
     });
     ASSERT_NE(c14, lines.end());
     lines.insert(c14 + 1, std::string("0.05    2.0000-31.0000-5") + std::string(48, ' ') + "   1  14");
-    lines.insert(lines.end() - 1, {card(24, {"0", "0", "0", "0", "0", "0", "0", "0", "1.1"}),
-                                   card(24, {"1.1", "1.1"}, 1), card(80, {"=12FDEW3", "60", "0", "5"}),
-                                   card(85, {"=03RPEW2", "80", "0", "3"}),
-                                   card(86, {"-10", "0", "0", "0", "<blank>", "0", "-1", "90", "0"}),
-                                   card(87, {"16", "22", "48", "0", "<blank>", "33", "29", "204", "0"})});
+    lines.insert(lines.end() - 1,
+                 {card(24, {"0", "0", "0", "0", "0", "0", "0", "0", "1.1"}), card(24, {"1.1", "1.1"}, 1),
+                  card(80, {"=12FDEW3", "60", "0", "5"}), card(85, {"=03RPEW2", "80", "0", "3"}),
+                  card(86, {"-10", "0", "0", "0", "<blank>", "0", "-1", "90", "0"}),
+                  card(87, {"16", "22", "48", "0", "<blank>", "33", "29", "204", "0"})});
     const DeckResult r = read_deck(join(lines));
     ASSERT_FALSE(r.error) << r.error->text("deck");
     const Deck& d = r.deck;

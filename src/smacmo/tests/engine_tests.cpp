@@ -1,12 +1,12 @@
 // The motion, tyre and collision model on cases with known answers.
 
-#include "deck_text.h"
-#include "smacmo/deck.h"
-#include "smacmo/engine.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "deck_text.h"
+#include "smacmo/deck.h"
+#include "smacmo/engine.h"
 
 namespace smacmo {
 namespace {
@@ -120,8 +120,8 @@ TEST(SmacCollision, CentralRearEndKeepsMomentumAndLosesEnergy) {
     EXPECT_NEAR(r.delta_v[0], r.delta_v[1], 1e-9 * r.delta_v[0]);
     EXPECT_LT(last.energy, 0.99 * first.energy);
     EXPECT_GT(last.vehicle[1].u, last.vehicle[0].u);  // separated
-    EXPECT_NEAR(r.pdof[0], 0.0, 1e-6);              // the striking car takes its force from ahead
-    EXPECT_NEAR(std::fabs(r.pdof[1]), 180.0, 1e-6);  // the struck car from behind
+    EXPECT_NEAR(r.pdof[0], 0.0, 1e-6);                // the striking car takes its force from ahead
+    EXPECT_NEAR(std::fabs(r.pdof[1]), 180.0, 1e-6);   // the struck car from behind
 }
 
 TEST(SmacCollision, CrushSplitsInverselyToStiffness) {

@@ -2,16 +2,16 @@
 // the window's readers take them: free-format PVA records, fixed-column wheel lines
 // and the side-by-side damage table.
 
-#include "deck_text.h"
-#include "program_run.h"
-#include "smacmo/output.h"
-#include "smacmo/save_file.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "deck_text.h"
+#include "program_run.h"
+#include "smacmo/output.h"
+#include "smacmo/save_file.h"
 
 namespace smacmo {
 namespace {
@@ -187,8 +187,8 @@ TEST(SmacOutputRuns, OneVehicleWritesNoVehicleTwoFilesAndRunsAreByteIdentical) {
     for (const char* name : {"V2PVA.dat", "SLAMV2.dat", "Veh2.dat", "Damage.dat"}) EXPECT_FALSE(a.exists(name));
     // The message file names the deck as found, so only it may differ.
     EXPECT_NE(b.read("Message.dat").find("deck input.dat"), std::string::npos);
-    for (const char* name : {"V1PVA.dat", "SLAMV1.dat", "Veh1.dat", "Output.dat", "InputEcho.dat", "PosVelAcc.dat",
-                             "SLAM.dat"}) {
+    for (const char* name :
+         {"V1PVA.dat", "SLAMV1.dat", "Veh1.dat", "Output.dat", "InputEcho.dat", "PosVelAcc.dat", "SLAM.dat"}) {
         ASSERT_TRUE(a.exists(name)) << name;
         EXPECT_EQ(a.read(name), b.read(name)) << name;
     }
@@ -226,7 +226,7 @@ TEST(SmacOutputFormat, FixedColumnsNeverOverflow) {
         int width, decimals;
         const char* text;
     };
-    const Case cases[] = {{1.5, 10, 3, "     1.500"},     {-0.0001, 10, 3, "     0.000"},
+    const Case cases[] = {{1.5, 10, 3, "     1.500"},        {-0.0001, 10, 3, "     0.000"},
                           {123456.789, 10, 3, " 123456.79"}, {1234567.5, 10, 3, " 1234567.5"},
                           {-1.5e12, 10, 3, " -1.50e+12"},    {42.0, 6, 0, "    42"}};
     for (const auto& c : cases) EXPECT_EQ(fit_number(c.value, c.width, c.decimals), c.text) << c.value;
@@ -245,8 +245,7 @@ TEST(SmacSaveFile, ReplacesKeepingPermissionsAndLinksAndRefusesNonFiles) {
     std::filesystem::permissions(file, std::filesystem::perms(0640));
     ASSERT_EQ(save_file(file, "new"), "");
     EXPECT_EQ(f.read("Output.dat"), "new");
-    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms(0640));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
 
     std::filesystem::create_symlink("Output.dat", f.path() / "link.dat");
     ASSERT_EQ(save_file(f.path() / "link.dat", "through the link"), "");

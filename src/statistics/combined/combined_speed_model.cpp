@@ -13,9 +13,7 @@ bool SpeedList::accept(double v) {
     return true;
 }
 
-double SpeedList::combined() const {
-    return std::sqrt(SumOfSquares);
-}
+double SpeedList::combined() const { return std::sqrt(SumOfSquares); }
 
 std::optional<int> SpeedCountFrom(double typed) {
     if (!(typed <= MaxSpeeds)) return std::nullopt;

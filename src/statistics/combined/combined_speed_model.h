@@ -11,7 +11,7 @@ inline constexpr int MaxSpeeds = 15;
 // The speeds accepted so far. Accept refuses a speed not above 0 and any speed once
 // the stated number of speeds is reached.
 struct SpeedList {
-    int SpeedCount = 0;      // N as entered
+    int SpeedCount = 0;  // N as entered
     int AcceptedCount = 0;
     double SumOfSquares = 0;
 

@@ -103,9 +103,7 @@ void frmCSF::ResetCopyMark() {
     ClearCopyHighlight(Label1(0));
 }
 
-void frmCSF::OptionCopy_Click() {
-    CopyOutputToClipboard(Label1(0));
-}
+void frmCSF::OptionCopy_Click() { CopyOutputToClipboard(Label1(0)); }
 
 void frmCSF::Form_Resize() {
     ProgramContext& c = ctx();
@@ -210,7 +208,8 @@ void frmCSF::Command_Click(int index) {
             OptionCopy->show();
             Label_Click(2);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

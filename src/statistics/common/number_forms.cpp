@@ -12,8 +12,10 @@ QString PlainNumberText(double value) {
 
 QString OrdinaryNumberText(double value) {
     QString t = PlainNumberText(value);
-    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QStringLiteral("-."))) t.insert(1, QLatin1Char('0'));
+    if (t.startsWith(QLatin1Char('.')))
+        t.prepend(QLatin1Char('0'));
+    else if (t.startsWith(QStringLiteral("-.")))
+        t.insert(1, QLatin1Char('0'));
     return t;
 }
 

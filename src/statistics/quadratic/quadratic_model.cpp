@@ -10,12 +10,15 @@ QuadraticRoots SolveQuadratic(double A, double B, double C) {
     QuadraticRoots r;
     r.Discriminant = B * B - 4 * A * C;
     r.ImaginaryRoots = r.Discriminant < 0;
-    r.RootsCaption = QStringLiteral("ROOTS ARE ") + (r.ImaginaryRoots ? QStringLiteral("IMAGINARY") : QStringLiteral("REAL"));
+    r.RootsCaption =
+        QStringLiteral("ROOTS ARE ") + (r.ImaginaryRoots ? QStringLiteral("IMAGINARY") : QStringLiteral("REAL"));
     const double divisor = 2 * A;
     for (int i = 1; i <= 2; ++i) {
-        QString t = QStringLiteral("X = ( ") + NumberText(-B) + (i == 1 ? QStringLiteral(" + ") : QStringLiteral(" - "));
+        QString t =
+            QStringLiteral("X = ( ") + NumberText(-B) + (i == 1 ? QStringLiteral(" + ") : QStringLiteral(" - "));
         if (r.ImaginaryRoots) t += QStringLiteral("i * ");
-        t += QStringLiteral("Sqr (") + NumberText(std::abs(r.Discriminant)) + QStringLiteral(")) / ") + NumberText(divisor);
+        t += QStringLiteral("Sqr (") + NumberText(std::abs(r.Discriminant)) + QStringLiteral(")) / ") +
+             NumberText(divisor);
         if (!r.ImaginaryRoots) {
             const double root = (-B + (i == 1 ? 1 : -1) * std::sqrt(r.Discriminant)) / divisor;
             t += QStringLiteral(" = ") + NumberText(root);

@@ -55,9 +55,7 @@ void frmQuad::Form_Resize() {
     Label_Click(1);
 }
 
-void frmQuad::inputChanged(int, const QString&, double) {
-    ReadCoefficients();
-}
+void frmQuad::inputChanged(int, const QString&, double) { ReadCoefficients(); }
 
 void frmQuad::ReadCoefficients() {
     const auto r = quad::ReadCoefficients(Label(1)->caption(), Label(2)->caption(), Label(3)->caption());

@@ -78,8 +78,8 @@ void QuickSort(std::span<double> values, std::optional<size_t> last, bool descen
 }
 
 std::optional<std::vector<double>> RunMonteCarlo(const MonteCarloInput& in, MonteCarloControl* control, int threads) {
-    if (in.N < 2 || in.M < 1 || !std::isfinite(in.Mean) || !std::isfinite(in.Variance) ||
-        !std::isfinite(in.StdError) || in.Variance < 0)
+    if (in.N < 2 || in.M < 1 || !std::isfinite(in.Mean) || !std::isfinite(in.Variance) || !std::isfinite(in.StdError) ||
+        in.Variance < 0)
         return std::nullopt;
     std::vector<double> samples(size_t(in.M), 0.0);
     const std::uint64_t chunks = (std::uint64_t(in.M) + ChunkSize - 1) / ChunkSize;

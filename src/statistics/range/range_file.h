@@ -31,16 +31,16 @@ inline constexpr int MaxValueCapacity = 32760;
 struct RangeFileData {
     double marker = RangeFileMarker;
     QString description;
-    QString significance;        // as the window shows it ("0.05")
-    int capacity = 15;           // value slots, at least 15
-    std::vector<double> values;  // `capacity` slots; 0 is an empty slot
-    std::vector<double> samples; // sorted from the largest down; empty: none held
+    QString significance;         // as the window shows it ("0.05")
+    int capacity = 15;            // value slots, at least 15
+    std::vector<double> values;   // `capacity` slots; 0 is an empty slot
+    std::vector<double> samples;  // sorted from the largest down; empty: none held
 };
 
 struct RangeFileRead {
     RangeFileData data;
-    bool complete = false;        // every field of the head and every value was read
-    int valuesRead = 0;           // values found (the rest of the slots stay empty)
+    bool complete = false;          // every field of the head and every value was read
+    int valuesRead = 0;             // values found (the rest of the slots stay empty)
     bool sampleBlockShort = false;  // a sample count whose samples ran out: none are kept
 };
 
@@ -54,10 +54,10 @@ RangeFileRead ReadRangeFile(CaseReader& r);
 // ---- Hand-over from other modules -----------------------------------------------------
 
 struct RangeHandOver {
-    QString description;          // names the quantity
+    QString description;  // names the quantity
     double significance = 0.05;
     std::vector<double> values;
-    int count = 0;                // the count written; 0 or less: the number of values
+    int count = 0;  // the count written; 0 or less: the number of values
 };
 
 // The senders' layout: marker, description, significance, count, one value a line.

@@ -11,9 +11,7 @@ namespace {
 
 constexpr Rgb DarkRed{192, 0, 0};
 
-int RoundHalfEven(double v) {
-    return int(std::nearbyint(v));
-}
+int RoundHalfEven(double v) { return int(std::nearbyint(v)); }
 
 struct Page {
     Surface& pic;
@@ -142,12 +140,18 @@ struct Page {
 
 QString RangeGraphTitle(int page) {
     switch (page) {
-        case 2: return QStringLiteral("Monte Carlo CDF Curve");
-        case 3: return QStringLiteral("Histogram");
-        case 4: return QStringLiteral("Monte Carlo Array");
-        case 5: return QStringLiteral("Monte Carlo PDF Curve");
-        case 6: return QStringLiteral("Normal PDF Curve");
-        default: return {};
+        case 2:
+            return QStringLiteral("Monte Carlo CDF Curve");
+        case 3:
+            return QStringLiteral("Histogram");
+        case 4:
+            return QStringLiteral("Monte Carlo Array");
+        case 5:
+            return QStringLiteral("Monte Carlo PDF Curve");
+        case 6:
+            return QStringLiteral("Normal PDF Curve");
+        default:
+            return {};
     }
 }
 
@@ -179,10 +183,18 @@ RangeGraphLabels DrawRangePage(Surface& picture, int page, const RangeGraphCase&
             p.cdf();
             p.dotsAndData();
             break;
-        case 3: out.histogramPeak = p.histogram(); break;
-        case 4: p.sampleArray(); break;
-        case 5: p.density(true); break;
-        case 6: p.density(false); break;
+        case 3:
+            out.histogramPeak = p.histogram();
+            break;
+        case 4:
+            p.sampleArray();
+            break;
+        case 5:
+            p.density(true);
+            break;
+        case 6:
+            p.density(false);
+            break;
         default:
             out.histogramPeak = p.histogram();
             p.sampleArray();
@@ -193,7 +205,8 @@ RangeGraphLabels DrawRangePage(Surface& picture, int page, const RangeGraphCase&
             break;
     }
     out.count = PlainNumberText(p.M) + QStringLiteral(" samples");
-    if (out.histogramPeak >= 1) out.count = PlainNumberText(p.M) + QStringLiteral(" samples / ") + PlainNumberText(out.histogramPeak);
+    if (out.histogramPeak >= 1)
+        out.count = PlainNumberText(p.M) + QStringLiteral(" samples / ") + PlainNumberText(out.histogramPeak);
     out.centre = PlainNumberText(g.BootMean);
     out.lower = QStringLiteral("mcLB    ") + PlainNumberText(g.BootLower);
     out.upper = QStringLiteral("mcUB    ") + PlainNumberText(g.BootUpper);

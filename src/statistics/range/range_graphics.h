@@ -30,12 +30,12 @@ struct RangeGraphCase {
 
 // What the read-out labels of the page show.
 struct RangeGraphLabels {
-    bool drawn = false;      // the page got past its set-up (samples and an interval of width)
-    QString count;           // "10000 samples" or "10000 samples / 187"
+    bool drawn = false;  // the page got past its set-up (samples and an interval of width)
+    QString count;       // "10000 samples" or "10000 samples / 187"
     QString centre, lower, upper;
-    QString title;           // "Standby...." when nothing was drawn
+    QString title;  // "Standby...." when nothing was drawn
     bool titleShown = true;
-    int histogramPeak = 0;   // P, 0 when no histogram was drawn on the page
+    int histogramPeak = 0;  // P, 0 when no histogram was drawn on the page
 };
 
 // The title of page 2 to 6; empty for the composite pages.

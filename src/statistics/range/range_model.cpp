@@ -9,9 +9,7 @@
 
 namespace molvane::rmc {
 
-QString DecimalText(double value, int places) {
-    return FormatDecimalsAt(value, places);
-}
+QString DecimalText(double value, int places) { return FormatDecimalsAt(value, places); }
 
 QString PercentText(double value) {
     FormatDecimalsAt(value, 2);
@@ -31,9 +29,7 @@ int CountValues(std::span<const double> valueSlots) {
 
 namespace {
 
-int Places(const Settings& s) {
-    return NumberFormat::From(s).places;
-}
+int Places(const Settings& s) { return NumberFormat::From(s).places; }
 
 // A value that could be formed and is a finite number.
 std::optional<double> Formed(double v) {
@@ -43,7 +39,8 @@ std::optional<double> Formed(double v) {
 
 }  // namespace
 
-RangeResult ComputeRangeStatistics(std::span<const double> valueSlots, const QString& significanceText, const Settings& s) {
+RangeResult ComputeRangeStatistics(std::span<const double> valueSlots, const QString& significanceText,
+                                   const Settings& s) {
     RangeResult r;
     RangeStatistics& st = r.stats;
     const int dp = Places(s);

@@ -17,8 +17,8 @@
 
 namespace molvane::rmc {
 
-inline constexpr int PageSize = 15;       // value inputs on one page
-inline constexpr int DataLabels = 27;     // Data(0) .. Data(26)
+inline constexpr int PageSize = 15;    // value inputs on one page
+inline constexpr int DataLabels = 27;  // Data(0) .. Data(26)
 inline constexpr int FirstBootLabel = 15, LastBootLabel = 21;
 inline constexpr double DefaultSignificance = 0.05;
 
@@ -30,7 +30,7 @@ struct RangeStatistics {
     double Minimum = 0, Maximum = 0;
     bool dispersionKnown = false;  // Variance, StdDev and StdError could be formed (N >= 2)
     double NormLower = 0, NormUpper = 0, NormMid = 0, NormHalfWidth = 0;
-    bool normalKnown = false;      // the normal range could be formed (standard deviation above 0)
+    bool normalKnown = false;  // the normal range could be formed (standard deviation above 0)
 };
 
 struct RangeResult {
@@ -51,7 +51,8 @@ int CountValues(std::span<const double> valueSlots);
 // typed as `significanceText`. A quantity that cannot be formed (fewer than two values,
 // a mean of 0 for a percentage, a standard deviation of 0 for the normal range) shows
 // a blank label; it never shows a value of an earlier run.
-RangeResult ComputeRangeStatistics(std::span<const double> valueSlots, const QString& significanceText, const Settings& s);
+RangeResult ComputeRangeStatistics(std::span<const double> valueSlots, const QString& significanceText,
+                                   const Settings& s);
 
 // ---- Bootstrap range -----------------------------------------------------------------
 
@@ -70,8 +71,7 @@ std::pair<int, int> BootstrapPositions(int sampleCount, double significance);
 
 // The bootstrap range of `samples` (sorted descending) against the normal range of
 // `stats`.
-BootstrapResult ComputeBootstrapRange(std::span<const double> samples, const RangeStatistics& stats,
-                                      const Settings& s);
+BootstrapResult ComputeBootstrapRange(std::span<const double> samples, const RangeStatistics& stats, const Settings& s);
 
 // ---- Text forms ----------------------------------------------------------------------
 

@@ -11,8 +11,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "core/case_file.h"
@@ -57,9 +57,7 @@ frmRMC::frmRMC(QWidget* parent) : Form(parent) {
     build();
 }
 
-frmRMC::~frmRMC() {
-    cancelRun();
-}
+frmRMC::~frmRMC() { cancelRun(); }
 
 ModuleInfo frmRMC::moduleInfo() {
     ModuleInfo m;
@@ -105,7 +103,9 @@ void frmRMC::build() {
 
     // Summary statistics.
     GridBuilder sum(Frame.add(2, new QGroupBox(QStringLiteral("Summary Statistics"), this)));
-    const auto row = [&](GridBuilder& g, int i, const char* caption) { g.output(Data, i, QString::fromLatin1(caption)); };
+    const auto row = [&](GridBuilder& g, int i, const char* caption) {
+        g.output(Data, i, QString::fromLatin1(caption));
+    };
     row(sum, 1, "Count");
     row(sum, 2, "Sample Mean");
     row(sum, 3, "Sample Std.  Dev.");
@@ -131,7 +131,9 @@ void frmRMC::build() {
     GridBuilder est(Frame.add(3, new QGroupBox(QStringLiteral("Range Estimation based on"), this)));
     est.button(Command, 2, QStringLiteral("Compute Monte Carlo Results"));
     est.text(QStringLiteral("Monte Carlo Samples"));
-    est.options(Option1, {{0, QStringLiteral("10K")}, {1, QStringLiteral("20K")}, {2, QStringLiteral("50K")},
+    est.options(Option1, {{0, QStringLiteral("10K")},
+                          {1, QStringLiteral("20K")},
+                          {2, QStringLiteral("50K")},
                           {3, QStringLiteral("100K")}});
     Option1(0)->setChecked(true);
     ProgressBar1 = new QProgressBar;
@@ -210,9 +212,7 @@ void frmRMC::build() {
 
 // ---- Life cycle ----------------------------------------------------------------------
 
-void frmRMC::Form_Load() {
-    clsData();
-}
+void frmRMC::Form_Load() { clsData(); }
 
 void frmRMC::Form_Resize() {
     if (ctx().SuppressEvents) return;
@@ -346,9 +346,7 @@ void frmRMC::Option1_Click(int index) {
     discardSamples();
 }
 
-bool frmRMC::monteCarloRunning() const {
-    return run_ != nullptr;
-}
+bool frmRMC::monteCarloRunning() const { return run_ != nullptr; }
 
 void frmRMC::cancelRun() {
     if (!run_) return;
@@ -374,9 +372,9 @@ void frmRMC::RunMonteCarlo() {
     in.M = run->M;
     // Seeded anew from the clock for every run.
     const ProgramContext& c = ctx();
-    in.seed = c.clock ? std::uint64_t(c.clock->now().toMSecsSinceEpoch()) ^
-                            std::uint64_t(c.clock->monotonicSeconds() * 1e9)
-                      : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    in.seed = c.clock
+                  ? std::uint64_t(c.clock->now().toMSecsSinceEpoch()) ^ std::uint64_t(c.clock->monotonicSeconds() * 1e9)
+                  : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     Command(10)->show();
@@ -385,7 +383,8 @@ void frmRMC::RunMonteCarlo() {
     r->thread = std::thread([r, in, self, gen = r->generation] {
         r->result = rmc::RunMonteCarlo(in, &r->control);
         QMetaObject::invokeMethod(
-            self.data(), [self, gen] {
+            self.data(),
+            [self, gen] {
                 if (self) self->finishRun(gen);
             },
             Qt::QueuedConnection);
@@ -420,9 +419,17 @@ void frmRMC::waitForMonteCarlo() {
 
 void frmRMC::Command_Click(int index) {
     switch (index) {
-        case 0: showHelp(); break;
-        case 1: clsData(); ComputeRangeStatistics(); Label_Click(1); break;
-        case 2: RunMonteCarlo(); break;
+        case 0:
+            showHelp();
+            break;
+        case 1:
+            clsData();
+            ComputeRangeStatistics();
+            Label_Click(1);
+            break;
+        case 2:
+            RunMonteCarlo();
+            break;
         case 3: {
             const QString name = askCaseFileName(true);
             if (name.isEmpty()) break;
@@ -440,7 +447,9 @@ void frmRMC::Command_Click(int index) {
             GraphOn = 1, GraphPicture = 1, GraphPage = 0;
             StepGraphicsPage();
             break;
-        case 6: viewArray(); break;
+        case 6:
+            viewArray();
+            break;
         case 7:
             GraphOn = GraphOn < 1 ? 1 : 0;
             GraphPage = 0;
@@ -451,7 +460,8 @@ void frmRMC::Command_Click(int index) {
             }
             StepGraphicsPage();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -478,8 +488,8 @@ void frmRMC::viewArray() {
         ok = !program.isEmpty() && c.launcher && c.launcher->startDetached(program, {path}, c.ProgramFolder);
     }
     if (!ok && c.prompter)
-        c.prompter->message({c.ProgramTitle, QStringLiteral("Unable to create Data file"), MsgIcon::Information,
-                             MsgButtons::Ok, 0});
+        c.prompter->message(
+            {c.ProgramTitle, QStringLiteral("Unable to create Data file"), MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 // ---- Range file -----------------------------------------------------------------------

@@ -38,7 +38,7 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ------------------------------------------------------------------
-    std::vector<double> Values;   // ValueCapacity slots; slot 1 is Values[0]; 0 is empty
+    std::vector<double> Values;  // ValueCapacity slots; slot 1 is Values[0]; 0 is empty
     int ValuePage = 0;
     RangeStatistics stats;        // of the last statistics run
     std::vector<double> Samples;  // descending; empty: none held

@@ -10,9 +10,7 @@ constexpr Rgb Red{255, 0, 0}, Blue{0, 0, 255}, Grey{128, 128, 128};
 
 }  // namespace
 
-Rgb GenericBaseColour(bool blueBackground) {
-    return blueBackground ? Rgb{128, 128, 255} : Blue;
-}
+Rgb GenericBaseColour(bool blueBackground) { return blueBackground ? Rgb{128, 128, 255} : Blue; }
 
 GenericFigure DrawGenericTriangle(Surface& pic, bool blueBackground, const GraphColours& palette,
                                   const StandardColours& qb) {
@@ -51,8 +49,10 @@ ScaledFigure DrawScaledTriangle(Surface& pic, const TriangleParts& t, int base, 
     f.height = sinD(right.angle) * right.side;
 
     double E = L;
-    if (left.angle > 90) E = L + std::abs(cosD(left.angle) * left.side);
-    else if (right.angle > 90) E = L + std::abs(cosD(right.angle) * right.side);
+    if (left.angle > 90)
+        E = L + std::abs(cosD(left.angle) * left.side);
+    else if (right.angle > 90)
+        E = L + std::abs(cosD(right.angle) * right.side);
     const double V = std::abs(sinD(left.angle) * left.side);
     const double W = pic.ScaleWidth(), H = pic.ScaleHeight();
     const double u = std::min(W, H) / 480;
@@ -71,8 +71,8 @@ ScaledFigure DrawScaledTriangle(Surface& pic, const TriangleParts& t, int base, 
         pic.SetDrawWidth(1);
         pic.SetDrawStyle(DrawStyle::Dot);
         const QPointF c = f.centroid;
-        const QPointF toCentroid[6] = {f.right, (f.left + f.right) / 2, f.left, (f.right + f.apex) / 2, f.apex,
-                                       (f.left + f.apex) / 2};
+        const QPointF toCentroid[6] = {f.right, (f.left + f.right) / 2, f.left, (f.right + f.apex) / 2,
+                                       f.apex,  (f.left + f.apex) / 2};
         for (int i = 0; i < 6; ++i)
             pic.Line(toCentroid[i].x(), toCentroid[i].y(), c.x(), c.y(), i % 2 == 0 ? palette[1] : Grey);
         pic.SetDrawStyle(DrawStyle::Solid);

@@ -9,7 +9,6 @@
 namespace molvane::tri {
 namespace {
 
-
 double Sin(double deg) { return std::sin(deg / DegPerRad); }
 double Cos(double deg) { return std::cos(deg / DegPerRad); }
 double Tan(double deg) { return std::tan(deg / DegPerRad); }
@@ -135,18 +134,26 @@ TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double>
                 };
                 int step = (b != 0 && a != 0) ? 1 : (b == 0 ? 2 : 3);
                 if (step == 1) {
-                    if (A > 0) use(A, a, b);
-                    else if (B > 0) use(B, b, a);
-                    else step = 2;
+                    if (A > 0)
+                        use(A, a, b);
+                    else if (B > 0)
+                        use(B, b, a);
+                    else
+                        step = 2;
                 }
                 if (step == 2) {
-                    if (C > 0) use(C, c, a);
-                    else if (A > 0) use(A, a, c);
-                    else step = 3;
+                    if (C > 0)
+                        use(C, c, a);
+                    else if (A > 0)
+                        use(A, a, c);
+                    else
+                        step = 3;
                 }
                 if (step == 3) {
-                    if (B > 0) use(B, b, c);
-                    else if (C > 0) use(C, c, b);
+                    if (B > 0)
+                        use(B, b, c);
+                    else if (C > 0)
+                        use(C, c, b);
                 }
                 if (4 * m > k * k) return out;
                 const double d = std::sqrt(k * k - 4 * m);
@@ -162,9 +169,12 @@ TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double>
                     out.status = TriangleStatus::ChooseRoot;
                     return out;
                 }
-                if (a == 0) a = selected;
-                else if (b == 0) b = selected;
-                else if (c == 0) c = selected;
+                if (a == 0)
+                    a = selected;
+                else if (b == 0)
+                    b = selected;
+                else if (c == 0)
+                    c = selected;
             }
         }
     }
@@ -193,8 +203,9 @@ TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double>
         bool right = false;
         for (double* angle : {&A, &B, &C})
             if (*angle >= 89.99 && *angle <= 90.01) *angle = 90, right = true;
-        out.kind = right ? QStringLiteral("Right") : (A <= 90 && B <= 90 && C <= 90) ? QStringLiteral("Acute")
-                                                                                      : QStringLiteral("Obtuse");
+        out.kind = right                             ? QStringLiteral("Right")
+                   : (A <= 90 && B <= 90 && C <= 90) ? QStringLiteral("Acute")
+                                                     : QStringLiteral("Obtuse");
         out.kind += (a == b || a == c || b == c) ? QStringLiteral(" Isosceles") : QStringLiteral(" Scalene");
     }
     out.kind += QStringLiteral(" Triangle");

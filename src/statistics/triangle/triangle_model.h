@@ -20,10 +20,10 @@ struct TriangleParts {
 };
 
 enum class InputState {
-    Solve,           // exactly three parts given
-    TooFew,          // fewer than three: results cleared, the message kept
-    ThreeAngles,     // "ERROR - 3 Angles"
-    TooManyInputs,   // "ERROR - Too Many Inputs"
+    Solve,          // exactly three parts given
+    TooFew,         // fewer than three: results cleared, the message kept
+    ThreeAngles,    // "ERROR - 3 Angles"
+    TooManyInputs,  // "ERROR - Too Many Inputs"
 };
 
 struct InputCheck {
@@ -36,17 +36,17 @@ InputCheck CheckInputs(const TriangleParts& given);
 
 enum class TriangleStatus {
     Solved,
-    ChooseRoot,   // two positive roots: the user picks the missing side
-    NoTriangle,   // "DATA ENTRY ERROR - NO TRIANGLE POSSIBLE"
+    ChooseRoot,  // two positive roots: the user picks the missing side
+    NoTriangle,  // "DATA ENTRY ERROR - NO TRIANGLE POSSIBLE"
 };
 
 inline constexpr int OutputCount = 42;  // LabelA(1) .. LabelA(42)
 
 struct TriangleSolution {
     TriangleStatus status = TriangleStatus::NoTriangle;
-    TriangleParts parts;            // the complete triangle when solved
-    double Root1 = 0, Root2 = 0;    // the roots of the ambiguous case, Root1 >= Root2
-    QString kind;                   // "Right Scalene Triangle"
+    TriangleParts parts;          // the complete triangle when solved
+    double Root1 = 0, Root2 = 0;  // the roots of the ambiguous case, Root1 >= Root2
+    QString kind;                 // "Right Scalene Triangle"
     double height = 0, C1 = 0, C2 = 0, inscribed = 0, circumscribed = 0;
     double CentroidX = 0, CentroidY = 0;
     std::array<QString, OutputCount + 1> LabelA;  // LabelA(1) .. LabelA(42); [0] unused

@@ -2,9 +2,9 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
@@ -89,7 +89,8 @@ void frmTriangle::build() {
     data.output(LabelA, 8, QStringLiteral("Side  a"));
     data.output(LabelA, 14, QStringLiteral("Side  b"));
     data.output(LabelA, 20, QStringLiteral("Side  c"));
-    data.options(Option1, {{1, QStringLiteral("Side a")}, {2, QStringLiteral("Side b")}, {3, QStringLiteral("Side c")}});
+    data.options(Option1,
+                 {{1, QStringLiteral("Side a")}, {2, QStringLiteral("Side b")}, {3, QStringLiteral("Side c")}});
     Option1.onClick([this](int) { DrawScaledTriangle(); });
     left->addWidget(Frame(3));
 
@@ -116,8 +117,8 @@ void frmTriangle::build() {
     Check1 = new QCheckBox(QStringLiteral("Mirror"), Picture1);
     Check1->move(4, 4);
     connect(Check1, &QCheckBox::toggled, this, [this] { DrawScaledTriangle(); });
-    const char* names[] = {"",        "Side a",  "Side b", "Side c", "Angle A", "Angle B", "Angle C",
-                           "C1",      "C2",      "Height", "1",      "2",       "H",       "90 Degrees"};
+    const char* names[] = {"",   "Side a", "Side b", "Side c", "Angle A", "Angle B", "Angle C",
+                           "C1", "C2",     "Height", "1",      "2",       "H",       "90 Degrees"};
     for (int i = 1; i <= 13; ++i) {
         auto* l = pLabel.add(i, new QLabel(QString::fromLatin1(names[i]), Picture1));
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -166,9 +167,7 @@ void frmTriangle::ClearResults() {
     solution = {};
 }
 
-bool frmTriangle::rootChoicePending() const {
-    return Label38->isVisibleTo(this);
-}
+bool frmTriangle::rootChoicePending() const { return Label38->isVisibleTo(this); }
 
 void frmTriangle::showRootChoice(bool on) {
     Label38->setVisible(on);
@@ -281,12 +280,18 @@ void frmTriangle::DrawGenericTriangle() {
         QPoint at;
         QColor colour;
     } places[] = {
-        {1, (L + T) / 2 + QPoint(-50, 0), fore},   {2, (T + R) / 2 + QPoint(10, 0), fore},
-        {3, (F + R) / 2 + QPoint(0, 4), base},     {4, L + QPoint(14, -20), fore},
-        {5, R + QPoint(-60, -20), fore},           {6, T + QPoint(8, 4), angleC},
-        {7, (L + F) / 2 + QPoint(0, -18), fore},   {8, (F + R) / 2 + QPoint(0, -18), fore},
-        {9, (T + F) / 2 + QPoint(6, 0), fore},     {10, L + QPoint(-14, 0), base},
-        {11, R + QPoint(4, 0), base},              {12, F + QPoint(-4, 4), fore},
+        {1, (L + T) / 2 + QPoint(-50, 0), fore},
+        {2, (T + R) / 2 + QPoint(10, 0), fore},
+        {3, (F + R) / 2 + QPoint(0, 4), base},
+        {4, L + QPoint(14, -20), fore},
+        {5, R + QPoint(-60, -20), fore},
+        {6, T + QPoint(8, 4), angleC},
+        {7, (L + F) / 2 + QPoint(0, -18), fore},
+        {8, (F + R) / 2 + QPoint(0, -18), fore},
+        {9, (T + F) / 2 + QPoint(6, 0), fore},
+        {10, L + QPoint(-14, 0), base},
+        {11, R + QPoint(4, 0), base},
+        {12, F + QPoint(-4, 4), fore},
         {13, F + QPoint(6, -34), fore},
     };
     for (const auto& p : places) {
@@ -303,8 +308,8 @@ void frmTriangle::DrawGenericTriangle() {
     }
     FitPlacedLabels(Picture1);
     if (solution.status == TriangleStatus::Solved)
-        LabelA(1)->setText(TrimmedNumberText(std::sin(solution.parts.A * std::atan(1.0) / 45) * solution.parts.b,
-                                             c.settings));
+        LabelA(1)->setText(
+            TrimmedNumberText(std::sin(solution.parts.A * std::atan(1.0) / 45) * solution.parts.b, c.settings));
 }
 
 void frmTriangle::DrawScaledTriangle() {
@@ -324,9 +329,9 @@ void frmTriangle::DrawScaledTriangle() {
     Picture1->setToolTip(QStringLiteral("Scale Triangle - [Esc] for Generic"));
     for (int i = 1; i <= 13; ++i) pLabel(i)->hide();
     const int base = Option1(1)->isChecked() ? 1 : Option1(2)->isChecked() ? 2 : 3;
-    const ScaledFigure f = tri::DrawScaledTriangle(*Picture1, solution.parts, base, Check1->isChecked(),
-                                                   ShowMedians == 1, std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]),
-                                                   c.GraphPalette, c.QbColorTable);
+    const ScaledFigure f =
+        tri::DrawScaledTriangle(*Picture1, solution.parts, base, Check1->isChecked(), ShowMedians == 1,
+                                std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]), c.GraphPalette, c.QbColorTable);
     if (f.drawn) LabelA(1)->setText(TrimmedNumberText(f.height, c.settings));
 }
 

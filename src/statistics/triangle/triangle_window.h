@@ -34,8 +34,8 @@ public:
     std::array<double, 7> EnteredValues{};  // [i] belongs to Label(i); [0] the file's marker
     TriangleParts parts;                    // as typed (0: not given)
     int InputCount = 0;
-    TriangleSolution solution;              // of the last solve
-    std::optional<double> ChosenRoot;       // the root picked, until the next solve takes it
+    TriangleSolution solution;         // of the last solve
+    std::optional<double> ChosenRoot;  // the root picked, until the next solve takes it
     bool GenericShown = true;
     int ShowMedians = 0;
 

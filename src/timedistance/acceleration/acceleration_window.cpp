@@ -103,9 +103,18 @@ void frmTDAcc::build() {
                             "Speed (Initial):",
                             "Speed (Final):",
                             "Speed (Final):"};
-    const char* tips[] = {"",        "Acceleration Factor", "Acceleration Rate", "Acceleration Rate",
-                          "Acceleration", "Acceleration from Stop", "Acceleration", "Acceleration from Stop",
-                          "Initial", "Initial", "Final", "Final"};
+    const char* tips[] = {"",
+                          "Acceleration Factor",
+                          "Acceleration Rate",
+                          "Acceleration Rate",
+                          "Acceleration",
+                          "Acceleration from Stop",
+                          "Acceleration",
+                          "Acceleration from Stop",
+                          "Initial",
+                          "Initial",
+                          "Final",
+                          "Final"};
     for (int i = 1; i <= 11; ++i) {
         out.output(Dataout, i, QString::fromLatin1(titles[i]));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
@@ -231,9 +240,7 @@ void frmTDAcc::describeTables() {
         return AccelerationOutputFiles(p, when, ctx().settings);
     };
     d.fdOptions = 4;
-    d.fdQualifies = [this](int k) {
-        return NotVaried(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
-    };
+    d.fdQualifies = [this](int k) { return NotVaried(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption()); };
     d.selectFd = [this](int k) {
         if (QRadioButton* o = Option3(k)) o->setChecked(true);
         Option3_Click(k);
@@ -430,7 +437,9 @@ void frmTDAcc::Command_Click(int index) {
             Frame(0)->hide();
             Label_Click(1);
             break;
-        case 1: tables->runIterationTables(); break;
+        case 1:
+            tables->runIterationTables();
+            break;
         case 2:
             IterationVariable = QStringLiteral("F");
             Label1(0)->setText(QStringLiteral("Solve for:"));
@@ -439,18 +448,33 @@ void frmTDAcc::Command_Click(int index) {
             Frame(0)->show();
             Label_Click(16);
             break;
-        case 3: tables->clearTable(); break;
-        case 4: tables->autoFill(); break;
+        case 3:
+            tables->clearTable();
+            break;
+        case 4:
+            tables->autoFill();
+            break;
         case 6:
             for (int f = 0; f <= 3; ++f) Frame(f)->hide();
             DrawAccelerationGraph();
             break;
-        case 7: OpenHelpPdf(QStringLiteral("tdist1a.pdf")); break;
-        case 8: openCaseCommand(); break;
-        case 9: saveCaseCommand(); break;
-        case 10: FrameF->show(); break;
-        case 12: tables->runFiniteDifference(); break;
-        default: break;
+        case 7:
+            OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
+            break;
+        case 8:
+            openCaseCommand();
+            break;
+        case 9:
+            saveCaseCommand();
+            break;
+        case 10:
+            FrameF->show();
+            break;
+        case 12:
+            tables->runFiniteDifference();
+            break;
+        default:
+            break;
     }
 }
 
@@ -459,8 +483,7 @@ void frmTDAcc::Command_Click(int index) {
 void frmTDAcc::showFiniteDifference(TablePanel& P) {
     for (int k = 1; k <= 4; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultChoice = k;
-    const AccelerationFdGrid g =
-        BuildAccelerationFdTable(InputValues, captionArray(), FdResultChoice, ctx().settings);
+    const AccelerationFdGrid g = BuildAccelerationFdTable(InputValues, captionArray(), FdResultChoice, ctx().settings);
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= 9; ++col) headings << g.cell[size_t(col)][0];

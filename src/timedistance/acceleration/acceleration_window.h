@@ -105,5 +105,4 @@ private:
     std::unique_ptr<SpeedCurveCaptions> captionRows_;
 };
 
-
 }  // namespace molvane::tda

@@ -4,11 +4,11 @@
 // (speeds ft/s, lengths ft, times s, sled weights as typed, the range in percent), the
 // blank marker for an input left blank.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+
+#include "core/settings.h"
 
 namespace molvane {
 class CaseReader;
@@ -16,7 +16,6 @@ class CaseWriter;
 }  // namespace molvane
 
 namespace molvane::adf {
-
 
 inline constexpr const char* AdfCaseExt = "adf";
 

@@ -1,10 +1,10 @@
 #include "timedistance/adf/adf_model.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
-
-#include <cmath>
 
 namespace molvane::adf {
 namespace {
@@ -127,10 +127,9 @@ FactorResult ComputeFactor(const FactorInputs& in, const Settings& s) {
             break;
         }
         case 5:
-            r.formula = std::array<QString, 3>{
-                QStringLiteral("F = Abs(2 * D / ( T^2 * g))"),
-                QStringLiteral("F = Abs(2*") + sD + "/(" + sT + "^2* " + gFigure + "))",
-                sF + " = Abs(2*" + sD + "/(" + Squared(sT, s) + "*" + gFigure + "))"};
+            r.formula = std::array<QString, 3>{QStringLiteral("F = Abs(2 * D / ( T^2 * g))"),
+                                               QStringLiteral("F = Abs(2*") + sD + "/(" + sT + "^2* " + gFigure + "))",
+                                               sF + " = Abs(2*" + sD + "/(" + Squared(sT, s) + "*" + gFigure + "))"};
             break;
         case 1:
             r.formula = std::array<QString, 3>{
@@ -152,7 +151,8 @@ FactorResult ComputeFactor(const FactorInputs& in, const Settings& s) {
             r.Dataout[5] = FmtLengthFt(vi > vf ? vi * t - swept : vi * t + swept, s).text;
             break;
         }
-        default: break;
+        default:
+            break;
     }
 
     // Counterpart speeds for both senses of motion when distance and time were given.

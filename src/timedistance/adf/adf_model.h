@@ -4,11 +4,11 @@
 // its formula texts. Every routine takes the settings it reads; none reads the
 // program context.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+
+#include "core/settings.h"
 
 namespace molvane::adf {
 
@@ -19,7 +19,6 @@ inline constexpr int SledPull = 13, SledWeight = 14, Range = 15;
 inline constexpr int InputCount = 15;
 // The range input's text until it is edited or a case is loaded.
 inline const QString InitialRangeText = QStringLiteral("1-100");
-
 
 // The value input `index` keeps for the number typed into it: speeds (1, 2, 5 to 8)
 // from the primary speed unit to ft/s, lengths (3, 9, 10) from m to ft when the length
@@ -33,12 +32,12 @@ QString InputDisplayText(int index, double value, const Settings& s);
 // The sled panel's outputs for a pull and a sled weight; empty unless both are
 // greater than 0.
 struct SledOutputs {
-    double factor = 0;          // pull / weight, untruncated
-    double shownFactor = 0;     // as cut for Dataout(1) and the transfer
-    QString factorText;         // Dataout(1): short form, no blank
-    QString ratePrimary;        // Dataout(2)
-    QString rateSecondary;      // Dataout(3)
-    QString transferCaption;    // Command(9)
+    double factor = 0;        // pull / weight, untruncated
+    double shownFactor = 0;   // as cut for Dataout(1) and the transfer
+    QString factorText;       // Dataout(1): short form, no blank
+    QString ratePrimary;      // Dataout(2)
+    QString rateSecondary;    // Dataout(3)
+    QString transferCaption;  // Command(9)
 };
 std::optional<SledOutputs> ComputeSledFactor(double pull, double weight, const Settings& s);
 
@@ -66,10 +65,10 @@ struct FactorResult {
     std::array<bool, 13> red{};
     // The three formula lines when a formula applied; empty: the panel keeps its texts.
     std::optional<std::array<QString, 3>> formula;
-    int formulaNumber = 0;        // 1 to 5, 0 when none applied
-    double factor = 0;            // F, untruncated
-    double shownFactor = 0;       // F as cut for Dataout(1) and the transfer
-    QString transferCaption;      // Command(9), when computed
+    int formulaNumber = 0;    // 1 to 5, 0 when none applied
+    double factor = 0;        // F, untruncated
+    double shownFactor = 0;   // F as cut for Dataout(1) and the transfer
+    QString transferCaption;  // Command(9), when computed
     // InputValues 3 and 4 as the run cut them to the display precision.
     double distance = 0, time = 0;
     // The working copies re-read from the texts (internal units).

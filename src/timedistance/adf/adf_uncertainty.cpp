@@ -1,13 +1,13 @@
 #include "timedistance/adf/adf_uncertainty.h"
 
+#include <cmath>
+
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
 #include "timedistance/adf/adf_model.h"
-
-#include <cmath>
 
 namespace molvane::adf {
 namespace {
@@ -44,7 +44,7 @@ double ReadAdfRange(QString& rangeText) {
 }
 
 std::array<AdfCellFill, 13> ComputeAdfAutoFill(const std::array<double, 16>& inputValues, double tolStep,
-                                                 const Settings& s) {
+                                               const Settings& s) {
     Tolerances t;
     t.TolStep = tolStep;
     std::array<AdfCellFill, 13> fill;

@@ -6,18 +6,18 @@
 //
 // The table works from the texts as shown (display units), never from stored values.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/settings.h"
 
 namespace molvane::adf {
 
 // The four varied inputs in table order, with their minimum and maximum cells.
 struct AdfVariable {
-    const char* name;     // "Speed (I)"
-    int input;            // nominal input 1 to 4
-    int minCell, maxCell; // cells 5 to 12
+    const char* name;      // "Speed (I)"
+    int input;             // nominal input 1 to 4
+    int minCell, maxCell;  // cells 5 to 12
 };
 inline constexpr std::array<AdfVariable, 4> AdfVariables{{
     {"Speed (I)", 1, 5, 6},
@@ -32,13 +32,13 @@ inline constexpr std::array<AdfVariable, 4> AdfVariables{{
 double ReadAdfRange(QString& rangeText);
 
 struct AdfCellFill {
-    QString text;         // the cell's text: cut display value, no blanks
-    double value = 0;     // its stored value, internal units, cut
+    QString text;      // the cell's text: cut display value, no blanks
+    double value = 0;  // its stored value, internal units, cut
 };
 // The eight cells AutoFill gives (indices 5 to 12) for stored inputs 1 to 4
 // (`inputValues`, internal units) and a range `tolStep` (fraction).
 std::array<AdfCellFill, 13> ComputeAdfAutoFill(const std::array<double, 16>& inputValues, double tolStep,
-                                                 const Settings& s);
+                                               const Settings& s);
 
 // Whether every cell text (indices 5 to 12) reads as the number AutoFill would give.
 bool AdfCellsMatchAutoFill(const std::array<QString, 16>& texts, const std::array<AdfCellFill, 13>& fill);
@@ -47,11 +47,11 @@ bool AdfCellsMatchAutoFill(const std::array<QString, 16>& texts, const std::arra
 // to 15); TDA0 uses rows 0 to 6 only.
 struct AdfUncertaintyTable {
     std::array<std::array<QString, 16>, 7> TDA;
-    double nominal = 0;                  // N, factor or rate
-    std::array<double, 9> results{};    // R of passes 1 to 8 (index 0 unused)
-    std::array<double, 4> meanSquares{}; // per variable, table order
+    double nominal = 0;                   // N, factor or rate
+    std::array<double, 9> results{};      // R of passes 1 to 8 (index 0 unused)
+    std::array<double, 4> meanSquares{};  // per variable, table order
     double sumOfSquares = 0;
-    double uncertainty = 0;              // U = sqrt(sum)
+    double uncertainty = 0;  // U = sqrt(sum)
     QString pageCaption = QStringLiteral("Page 1 of 1");
 };
 

@@ -1,5 +1,11 @@
 #include "timedistance/adf/adf_window.h"
 
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QVBoxLayout>
+
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/iteration_table.h"
@@ -14,12 +20,6 @@
 #include "platform/help.h"
 #include "timedistance/adf/adf_file.h"
 #include "timedistance/adf/adf_uncertainty.h"
-
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QVBoxLayout>
 
 namespace molvane::adf {
 namespace {
@@ -62,7 +62,10 @@ frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
     std::vector<InputField> fields;
     for (int i = 1; i <= adf::SledWeight; ++i) {
         const bool speed = i <= 2 || (i >= 5 && i <= 8), length = i == 3 || i == 9 || i == 10;
-        fields.push_back({i, speed ? InputUnit::Speed : length ? InputUnit::Length : InputUnit::None,
+        fields.push_back({i,
+                          speed    ? InputUnit::Speed
+                          : length ? InputUnit::Length
+                                   : InputUnit::None,
                           &InputValues[size_t(i)], InputField::Kind::Typed});
     }
     fields.push_back({adf::Range, InputUnit::None, &InputValues[adf::Range], InputField::Kind::Kept});
@@ -108,7 +111,8 @@ void frmTDADF::buildControls() {
     auto* f1 = Frame.add(1, new QGroupBox(QStringLiteral("Time Distance (Acc/Dec)"), left));
     {
         GridBuilder g(f1);
-        Label77 = g.input(Label, 1, QStringLiteral("Speed (Initial) "), QString(), QStringLiteral("Initial Speed")).unit;
+        Label77 =
+            g.input(Label, 1, QStringLiteral("Speed (Initial) "), QString(), QStringLiteral("Initial Speed")).unit;
         Label88 = g.input(Label, 2, QStringLiteral("Speed (Final)"), QString(), QStringLiteral("Final Speed")).unit;
         Label55 = g.input(Label, 3, QStringLiteral("Distance"), QString(), QStringLiteral("Feet / Meters")).unit;
         g.input(Label, 4, QStringLiteral("Time"), QStringLiteral("seconds"), QStringLiteral("Seconds"));
@@ -145,9 +149,18 @@ void frmTDADF::buildControls() {
                                      "Less than Initial Speed",
                                      "Less than Initial Speed",
                                      "Alternate Distance"};
-        static const char* captions[] = {"",         "Factor:",          "Rate:",           "Rate:",
-                                         "Time:",    "Distance:",        "Speed (Initial):", "Speed (Initial):",
-                                         "Speed (Final):", "Speed (Final):", "Speed (Final):", "Speed (Final):",
+        static const char* captions[] = {"",
+                                         "Factor:",
+                                         "Rate:",
+                                         "Rate:",
+                                         "Time:",
+                                         "Distance:",
+                                         "Speed (Initial):",
+                                         "Speed (Initial):",
+                                         "Speed (Final):",
+                                         "Speed (Final):",
+                                         "Speed (Final):",
+                                         "Speed (Final):",
                                          "Distance  (Alt):"};
         for (int i = 1; i <= 12; ++i) {
             auto* cap = LabelD.add(i, new QLabel(QString::fromLatin1(captions[i]), f2));
@@ -266,9 +279,9 @@ void frmTDADF::buildControls() {
         grid->setRowStretch(23, 1);
     }
     outer->addWidget(f5, 0, 0, 1, 3);
-    for (QWidget* panel : {static_cast<QWidget*>(f0), static_cast<QWidget*>(f1), static_cast<QWidget*>(f2),
-                           static_cast<QWidget*>(f3), static_cast<QWidget*>(f4), static_cast<QWidget*>(f5),
-                           static_cast<QWidget*>(FrameF)}) {
+    for (QWidget* panel :
+         {static_cast<QWidget*>(f0), static_cast<QWidget*>(f1), static_cast<QWidget*>(f2), static_cast<QWidget*>(f3),
+          static_cast<QWidget*>(f4), static_cast<QWidget*>(f5), static_cast<QWidget*>(FrameF)}) {
         QSizePolicy p = panel->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         panel->setSizePolicy(p);
@@ -426,26 +439,44 @@ bool frmTDADF::Form_KeyPress(int ascii) { return ascii == key::Enter; }
 
 void frmTDADF::Command_Click(int index) {
     switch (index) {
-        case 0: openCaseCommand(); break;
-        case 1: saveCaseCommand(); break;
-        case 2: OpenHelpPdf(QStringLiteral("adfactor.pdf")); break;
+        case 0:
+            openCaseCommand();
+            break;
+        case 1:
+            saveCaseCommand();
+            break;
+        case 2:
+            OpenHelpPdf(QStringLiteral("adfactor.pdf"));
+            break;
         case 3:
             Frame(0)->hide();
             Command(4)->setEnabled(true);
             FrameF->setVisible(FrameF->isHidden());
             break;
-        case 4: openMenu(); break;
-        case 5: enterSledMode(); break;
+        case 4:
+            openMenu();
+            break;
+        case 5:
+            enterSledMode();
+            break;
         case 6:
             Frame(0)->hide();
             Frame(3)->show();
             Command(4)->setEnabled(true);
             Label_Click(1);
             break;
-        case 7: leaveSledMode(); break;
-        case 8: FiniteDifferenceAnalysis(); break;
-        case 9: transferFactor(); break;
-        case 10: exitWithoutTransfer(); break;
+        case 7:
+            leaveSledMode();
+            break;
+        case 8:
+            FiniteDifferenceAnalysis();
+            break;
+        case 9:
+            transferFactor();
+            break;
+        case 10:
+            exitWithoutTransfer();
+            break;
         case 11:
             TextS->hide();
             for (int i = adf::FirstCell; i <= adf::LastCell; ++i) {
@@ -453,8 +484,11 @@ void frmTDADF::Command_Click(int index) {
                 InputValues[size_t(i)] = BlankMarker;
             }
             break;
-        case 12: AutoFill(); break;
-        default: break;
+        case 12:
+            AutoFill();
+            break;
+        default:
+            break;
     }
 }
 

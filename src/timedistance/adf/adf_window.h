@@ -3,10 +3,10 @@
 // motion (time-distance mode) or a sled test, tables its uncertainty, keeps ".adf"
 // cases and hands the factor back to the window that asked for it.
 
+#include <array>
+
 #include "forms/form.h"
 #include "timedistance/adf/adf_model.h"
-
-#include <array>
 
 class QLabel;
 class QPushButton;

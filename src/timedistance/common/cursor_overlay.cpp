@@ -99,8 +99,7 @@ void CursorOverlay::setTexts(const QString* time, const QString& distance, const
     for (QLabel* l : {time_, distance_, value_}) l->adjustSize();
 }
 
-void CursorOverlay::moveLabels(double timeLeft, double timeTop, double distanceTop, double valueLeft,
-                               double valueTop) {
+void CursorOverlay::moveLabels(double timeLeft, double timeTop, double distanceTop, double valueLeft, double valueTop) {
     time_->move(TwipsToPixels(timeLeft), TwipsToPixels(timeTop));
     distance_->move(TwipsToPixels(timeLeft), TwipsToPixels(distanceTop));
     value_->move(TwipsToPixels(valueLeft), TwipsToPixels(valueTop));

@@ -44,7 +44,7 @@ public:
     // Line i at `pixels` (a width or height of at least one pixel), on show or not.
     void setLine(int i, const QRect& pixels, bool visible);
 
-    void hide();        // labels and every line
+    void hide();  // labels and every line
     void showLabels();
 
 private:

@@ -51,7 +51,8 @@ void SetFdGridBody(Grid& g, const FdResult& fd, const int (&highRow)[5], const i
         cell[6][row] = cut(r.difference);
         cell[7][row] = cut(r.square);
     }
-    for (std::size_t i = 0; i < fd.inputs.size() && i < 5; ++i) cell[9][std::size_t(lowRow[i])] = cut(fd.inputs[i].average);
+    for (std::size_t i = 0; i < fd.inputs.size() && i < 5; ++i)
+        cell[9][std::size_t(lowRow[i])] = cut(fd.inputs[i].average);
     cell[9][14] = cut(fd.sum);
     cell[9][15] = cut(fd.uncertainty);
     g.summary[4] = resultText(fd.nominal);

@@ -1,10 +1,10 @@
 #include "timedistance/common/replay_graph.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
-
-#include <cmath>
 
 namespace molvane {
 

@@ -5,13 +5,13 @@
 // clock from a remaining time T down to 0. The drawing is incremental: each frame
 // adds one segment per curve. Live read-outs come back as texts by data-panel index.
 
-#include "core/graph_scheme.h"
-#include "timedistance/common/time_distance_graph.h"
-#include "core/settings.h"
-#include "core/surface.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/graph_scheme.h"
+#include "core/settings.h"
+#include "core/surface.h"
+#include "timedistance/common/time_distance_graph.h"
 
 namespace molvane {
 
@@ -23,8 +23,8 @@ struct ReplayCase {
     double swerveDistance = 0, swerveReturnDistance = 0, swerveRadius = 0;
     double swerveTime = 0, swerveReturnTime = 0;
     bool swerveSolved = false;
-    double span = 0;                         // replay span T, s (0: the whole braking)
-    double slowMotionPoint = 0;              // ft before the point of rest (0: none)
+    double span = 0;             // replay span T, s (0: the whole braking)
+    double slowMotionPoint = 0;  // ft before the point of rest (0: none)
 };
 
 class ReplayGraph {
@@ -68,7 +68,7 @@ private:
 
 struct ReplayReadCase {
     double stopDistance = 0, Vi = 0, f = 0, g = 32.2, lateral = 0;  // ft, ft/s, g, ft
-    double sx = 0, sy = 0;  // the layout units of the drawing
+    double sx = 0, sy = 0;                                          // the layout units of the drawing
 };
 
 struct ReplayReadout {

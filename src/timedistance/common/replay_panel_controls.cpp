@@ -1,13 +1,13 @@
 #include "timedistance/common/replay_panel_controls.h"
 
-#include "forms/text_fit.h"
-#include "forms/twips.h"
-
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "forms/text_fit.h"
+#include "forms/twips.h"
 
 namespace molvane {
 

@@ -4,13 +4,13 @@
 // design with one font that fits all captions and values and a bold one for the
 // letters. The deceleration replay and the avoidance windows' three-band graph share it.
 
-#include "core/colour.h"
-#include "forms/control_array.h"
-#include "timedistance/common/replay_panels.h"
-
 #include <QtGui/QFont>
 #include <array>
 #include <span>
+
+#include "core/colour.h"
+#include "forms/control_array.h"
+#include "timedistance/common/replay_panels.h"
 
 class QFrame;
 class QLabel;
@@ -18,10 +18,10 @@ class QLabel;
 namespace molvane {
 
 struct PanelControls {
-    ControlArray<QFrame>& frames;   // Frame1(0) the data panel, 1..6 the letter columns
-    ControlArray<QLabel>& letters;  // Label3(1..)
-    ControlArray<QLabel>& captions; // Label5(0..), in Frame1(0)
-    ControlArray<QLabel>& values;   // Label6(0..), in Frame1(0)
+    ControlArray<QFrame>& frames;    // Frame1(0) the data panel, 1..6 the letter columns
+    ControlArray<QLabel>& letters;   // Label3(1..)
+    ControlArray<QLabel>& captions;  // Label5(0..), in Frame1(0)
+    ControlArray<QLabel>& values;    // Label6(0..), in Frame1(0)
 };
 
 // Places of the controls on the picture, in twips. A letter or caption whose `frame`

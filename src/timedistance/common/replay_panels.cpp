@@ -14,8 +14,8 @@ struct LetterColumn {
 // Top to bottom: the deceleration, swerve and swerve-and-return panels; the left
 // column names the curve, the right one the quantity on its vertical axis.
 constexpr LetterColumn Columns[] = {
-    {1, 180, 360, 195, 1455, "DECEL", 1},     {2, 180, 2310, 195, 1515, "SWERVE", 6},
-    {3, 180, 4230, 195, 1635, "SWV+RTN", 12}, {6, 11280, 360, 195, 1455, "SPEED", 19},
+    {1, 180, 360, 195, 1455, "DECEL", 1},       {2, 180, 2310, 195, 1515, "SWERVE", 6},
+    {3, 180, 4230, 195, 1635, "SWV+RTN", 12},   {6, 11280, 360, 195, 1455, "SPEED", 19},
     {4, 11280, 2280, 195, 1635, "LATERAL", 24}, {5, 11280, 4260, 195, 1635, "LATERAL", 31},
 };
 
@@ -34,11 +34,26 @@ constexpr int CaptionAt[4][5] = {{0, 4, 8, 12, 16}, {1, 5, 9, 13, 17}, {2, 6, 10
 constexpr int ValueAt[4][5] = {{0, 3, 7, 11, 15}, {1, 4, 8, 12, 16}, {2, 5, 9, 13, 17}, {19, 6, 10, 14, 18}};
 
 const char* const CaptionTexts[20] = {
-    "Deceleration      Time:", "Swerve              Time:", "Swerve + Rtn    Time:", "Distance:",
-    "Distance:",               "Distance:",                 "Distance:",             "Dist (Lat):",
-    "Speed (Instant):",        "Dist (Lat):",               "Dist (Lat):",           "Speed (Initial):",
-    "Dist (Instant):",         "Dist (Instant):",           "Dist (Instant):",       "Speed (Final):",
-    "Time (Instant):",         "Time (Instant):",           "Time (Instant):",       "General Data      D(f):",
+    "Deceleration      Time:",
+    "Swerve              Time:",
+    "Swerve + Rtn    Time:",
+    "Distance:",
+    "Distance:",
+    "Distance:",
+    "Distance:",
+    "Dist (Lat):",
+    "Speed (Instant):",
+    "Dist (Lat):",
+    "Dist (Lat):",
+    "Speed (Initial):",
+    "Dist (Instant):",
+    "Dist (Instant):",
+    "Dist (Instant):",
+    "Speed (Final):",
+    "Time (Instant):",
+    "Time (Instant):",
+    "Time (Instant):",
+    "General Data      D(f):",
 };
 
 PanelRect Scaled(double left, double top, double width, double height, double kx, double ky) {
@@ -61,9 +76,9 @@ ReplayPanels ReplayPanelLayout(double W, double H, const GraphColours& palette, 
             l.text = QString(QLatin1Char(col.letters[j]));
             l.at = Scaled(0, j * LetterPitch, LetterWidth, LetterHeight, kx, ky);
             l.frame = col.frame;
-            l.colour = (i <= 5 || (i >= 19 && i <= 23)) ? palette[10]
+            l.colour = (i <= 5 || (i >= 19 && i <= 23))    ? palette[10]
                        : (i <= 11 || (i >= 24 && i <= 30)) ? qb[11]
-                                                            : qb[10];
+                                                           : qb[10];
         }
     }
 

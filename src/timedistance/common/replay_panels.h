@@ -5,11 +5,11 @@
 // read-outs under the three curves. Their places are laid out on a design picture of
 // 11715 x 7515 twips and scale with the picture, as every control on it does.
 
-#include "core/colour.h"
-#include "core/graph_scheme.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/colour.h"
+#include "core/graph_scheme.h"
 
 namespace molvane {
 
@@ -27,11 +27,11 @@ struct ReplayPanelLabel {
 };
 
 struct ReplayPanels {
-    std::array<PanelRect, 7> frames{};           // Frame1(0..6), on the picture
-    std::array<ReplayPanelLabel, 38> letters{};  // Label3(1..37); element 0 unused
-    std::array<ReplayPanelLabel, 20> captions{}; // Label5(0..19), in Frame1(0)
-    std::array<ReplayPanelLabel, 20> values{};   // Label6(0..19), in Frame1(0), no text
-    Rgb background{};                            // of the frames
+    std::array<PanelRect, 7> frames{};            // Frame1(0..6), on the picture
+    std::array<ReplayPanelLabel, 38> letters{};   // Label3(1..37); element 0 unused
+    std::array<ReplayPanelLabel, 20> captions{};  // Label5(0..19), in Frame1(0)
+    std::array<ReplayPanelLabel, 20> values{};    // Label6(0..19), in Frame1(0), no text
+    Rgb background{};                             // of the frames
 };
 
 // The controls for a picture of W x H twips in the colours of the current scheme.

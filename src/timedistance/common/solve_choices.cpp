@@ -5,8 +5,7 @@
 
 namespace molvane {
 
-void ShowSolveChoices(ControlArray<QLabel>& Label1, ControlArray<QRadioButton>& Option1, int row,
-                      bool lateralChoice) {
+void ShowSolveChoices(ControlArray<QLabel>& Label1, ControlArray<QRadioButton>& Option1, int row, bool lateralChoice) {
     struct Choice {
         const char *caption, *tip;
     };

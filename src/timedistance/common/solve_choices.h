@@ -14,7 +14,6 @@ namespace molvane {
 
 // `lateralChoice`: the distance row offers a third choice, "Lateral" (a window with
 // a lateral distance); otherwise the third option hides on that row.
-void ShowSolveChoices(ControlArray<QLabel>& Label1, ControlArray<QRadioButton>& Option1, int row,
-                      bool lateralChoice);
+void ShowSolveChoices(ControlArray<QLabel>& Label1, ControlArray<QRadioButton>& Option1, int row, bool lateralChoice);
 
 }  // namespace molvane

@@ -4,10 +4,10 @@
 // an iteration table and the uncertainty table, each reached through the window's
 // own commands from its example case.
 
-#include "forms/form.h"
-
 #include <functional>
 #include <vector>
+
+#include "forms/form.h"
 
 namespace molvane {
 
@@ -19,7 +19,7 @@ struct TableViewCommands {
     std::function<void()> iterate;           // "Iteration Tables"
     std::function<void()> finiteDifference;  // "Finite Difference"
     Form* window = nullptr;
-    int timeIntervalCell = 0;                // the Interval cell of the time row
+    int timeIntervalCell = 0;  // the Interval cell of the time row
 };
 
 std::vector<FormView> TableViews(const TableViewCommands& c);

@@ -1,10 +1,10 @@
 #include "timedistance/common/time_distance_graph.h"
 
-#include "core/number_format.h"
-#include "core/units.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "core/number_format.h"
+#include "core/units.h"
 
 namespace molvane {
 
@@ -43,8 +43,8 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
         for (int k = 0; k <= n && k <= 200000; ++k) {
             const double u = std::max(0.0, full - k * step);
             const double q = u / hs * a;
-            const double height = half == 1 ? std::sqrt(std::abs(2 * q + c.Vf * c.Vf)) * vs
-                                            : std::abs((std::abs(c.Vf) + q) * vs);
+            const double height =
+                half == 1 ? std::sqrt(std::abs(2 * q + c.Vf * c.Vf)) * vs : std::abs((std::abs(c.Vf) + q) * vs);
             if (k == 0) {
                 out.SpeedTop[half] = b - height;
                 pic.SetCurrentX(0);
@@ -60,8 +60,7 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
 }
 
 CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const SpeedCurveCase& c,
-                              const SpeedCurveLayout& layout, double lateral, const LabelSizes& z,
-                              const Settings& s) {
+                              const SpeedCurveLayout& layout, double lateral, const LabelSizes& z, const Settings& s) {
     CursorReadout r;
     r.x = X;
     r.y = Y;
@@ -207,8 +206,7 @@ PhaseChainLayout DrawPhaseChain(Surface& pic, const PhaseChainCase& c, const Set
     Rgb lineColor{};
     const double shift = 100.0 * (2 - state);
     for (int k = 0; k < 2; ++k) {
-        const double bottom =
-            double(WholeTwips((k == 0 ? H / 2 : H) - std::abs(state - 2) * 60.0).value_or(0));
+        const double bottom = double(WholeTwips((k == 0 ? H / 2 : H) - std::abs(state - 2) * 60.0).value_or(0));
         double speedMax = c.referenceSpeed;
         if (std::abs(sums.maxSpeed) > speedMax) speedMax = std::abs(sums.maxSpeed);
         if (std::abs(c.referenceSpeed) > speedMax) speedMax = std::abs(c.referenceSpeed);
@@ -223,8 +221,8 @@ PhaseChainLayout DrawPhaseChain(Surface& pic, const PhaseChainCase& c, const Set
             if (std::isfinite(xs)) xScale = xs;
         }
         if (speedMax != 0) {
-            const double factor = state == 1 ? (k == 0 ? 0.895 : 0.88)
-                                             : (c.windowHeight > 9750 ? 0.875 - 0.001 * k : 0.845 - 0.001 * k);
+            const double factor =
+                state == 1 ? (k == 0 ? 0.895 : 0.88) : (c.windowHeight > 9750 ? 0.875 - 0.001 * k : 0.845 - 0.001 * k);
             const double ys = std::abs(H / 2 / speedMax) * factor;
             if (std::isfinite(ys)) yScale = ys;
         }
@@ -321,8 +319,8 @@ std::array<QString, 5> UnitBandCaptions(const UnitBand& u, bool timeAxis, const 
 }
 }  // namespace
 
-TwoUnitGraphLayout DrawUnitBands(Surface& pic, const TwoUnitGraphCase& c, GraphMaxima& maxima,
-                                 const Settings& settings, const GraphColours& palette) {
+TwoUnitGraphLayout DrawUnitBands(Surface& pic, const TwoUnitGraphCase& c, GraphMaxima& maxima, const Settings& settings,
+                                 const GraphColours& palette) {
     TwoUnitGraphLayout out;
     out.units = c.units;
     out.timeAxis = c.timeAxis;
@@ -370,8 +368,8 @@ TwoUnitGraphLayout DrawUnitBands(Surface& pic, const TwoUnitGraphCase& c, GraphM
             int n = 0;
             for (double p = p1; p >= 0 && n < maxPoints; p -= step, ++n) {
                 const double q = p / kx;
-                const double v = c.timeAxis ? std::abs(a * q + std::abs(u.Vf))
-                                            : std::sqrt(std::abs(2 * a * q + u.Vf * u.Vf));
+                const double v =
+                    c.timeAxis ? std::abs(a * q + std::abs(u.Vf)) : std::sqrt(std::abs(2 * a * q + u.Vf * u.Vf));
                 const double h = v * sy, x = 2 * (L - p), y = y0 - h;
                 if (!std::isfinite(x) || !std::isfinite(y)) break;
                 if (first) {
@@ -443,4 +441,3 @@ CursorReadout ReadUnitBands(double X, double Y, double W, double H, const TwoUni
 }
 
 }  // namespace molvane
-

@@ -5,23 +5,23 @@
 // shared grid and a mark at the final speed. Also the cursor read-out that goes with
 // it: where the pointer is, in time, distance and speed.
 
-#include "core/graph_scheme.h"
-#include "core/settings.h"
-#include "core/surface.h"
-
 #include <QtCore/QString>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/graph_scheme.h"
+#include "core/settings.h"
+#include "core/surface.h"
+
 namespace molvane {
 
 struct SpeedCurveCase {
-    double time = 0;      // s, the event's duration (upper half's extent)
-    double distance = 0;  // ft (lower half's extent)
+    double time = 0;        // s, the event's duration (upper half's extent)
+    double distance = 0;    // ft (lower half's extent)
     double Vi = 0, Vf = 0;  // ft/s
-    double factor = 0;    // drag factor f in g (negative for acceleration)
+    double factor = 0;      // drag factor f in g (negative for acceleration)
     double g = 32.2;
     // The acceleration page: the final-speed mark is offset in horizontal layout units,
     // and the read-out takes its speed from the final-speed height (scaled by Vf) and
@@ -31,11 +31,11 @@ struct SpeedCurveCase {
 };
 
 struct SpeedCurveLayout {
-    double scaleX = 0, scaleY = 0;             // picture width / 640, height / 480
-    std::array<double, 2> SpeedTop{};          // y of the initial-speed level of each half
-    std::array<double, 2> PanelBase{};         // y of the zero-speed line of each half (H/2, H)
-    int segments = 0;                          // curve segments drawn
-    std::array<double, 2> SpeedEnd{};          // y of the last plotted point of each half
+    double scaleX = 0, scaleY = 0;      // picture width / 640, height / 480
+    std::array<double, 2> SpeedTop{};   // y of the initial-speed level of each half
+    std::array<double, 2> PanelBase{};  // y of the zero-speed line of each half (H/2, H)
+    int segments = 0;                   // curve segments drawn
+    std::array<double, 2> SpeedEnd{};   // y of the last plotted point of each half
 };
 
 // Draws both halves on `pic` (boxes, grid, final-speed marks, curves). The picture's
@@ -45,8 +45,8 @@ SpeedCurveLayout DrawSpeedCurves(Surface& pic, const SpeedCurveCase& c, const Se
 
 // ---- Cursor read-out on the time-distance graph ----------------------------------------
 struct CursorReadout {
-    bool inside = false;           // pointer in the plot: labels and hair lines on show
-    QString time, distance, speed; // label texts (kept from before when not recomputed)
+    bool inside = false;            // pointer in the plot: labels and hair lines on show
+    QString time, distance, speed;  // label texts (kept from before when not recomputed)
     bool timeSet = false;
     // Hair lines: vertical at x in each half, horizontal at y and at the lower half's top.
     bool verticalUpper = false, verticalLower = false, horizontal = false, horizontalLower = false;
@@ -65,7 +65,6 @@ CursorReadout ReadSpeedCurves(double X, double Y, double W, double H, const Spee
                               const SpeedCurveLayout& layout, double lateral, const LabelSizes& sizes,
                               const Settings& settings);
 
-
 // ---- A chain of phases on one graph ------------------------------------------------------
 // Speed over time (upper band) and over distance (lower band) of consecutive phases
 // of one motion, drawn left to right in the order of time. Each phase is drawn back
@@ -82,9 +81,9 @@ struct ChainPhase {
 struct PhaseChainCase {
     std::vector<ChainPhase> phases;  // leftmost (earliest) first
     double g = 32.2;
-    int presentation = 1;            // 1 small graph beside the inputs, 2 the whole window
-    double windowHeight = 0;         // the window's outer height, twips (scales the bands)
-    double referenceSpeed = 0;       // the speed the speed scale starts from (ft/s)
+    int presentation = 1;       // 1 small graph beside the inputs, 2 the whole window
+    double windowHeight = 0;    // the window's outer height, twips (scales the bands)
+    double referenceSpeed = 0;  // the speed the speed scale starts from (ft/s)
     // Which speed text stands in for the average when the total time is 0: the one
     // formatted last (the final speed when the first speed is formatted first).
     bool firstSpeedFormattedLast = false;
@@ -148,19 +147,19 @@ struct TwoUnitGraphCase {
 };
 
 struct TwoUnitGraphLayout {
-    std::array<UnitBand, 2> units;       // as drawn (the read-out interpolates in them)
+    std::array<UnitBand, 2> units;  // as drawn (the read-out interpolates in them)
     bool timeAxis = true;
-    std::array<double, 2> peakSpeed{};   // ft/s, the higher of each unit's speeds
-    std::array<double, 2> peakY{};       // twips, height of each unit's highest curve point
-    double midY = 0, bottomY = 0;        // the bands' speed-zero lines
+    std::array<double, 2> peakSpeed{};               // ft/s, the higher of each unit's speeds
+    std::array<double, 2> peakY{};                   // twips, height of each unit's highest curve point
+    double midY = 0, bottomY = 0;                    // the bands' speed-zero lines
     std::array<std::array<QString, 5>, 2> captions;  // Label26, Label27
     int segments = 0;
     bool drawn = false;
 };
 
 // Draws both bands on `pic` (twips), raising `maxima` by the case.
-TwoUnitGraphLayout DrawUnitBands(Surface& pic, const TwoUnitGraphCase& c, GraphMaxima& maxima,
-                                 const Settings& settings, const GraphColours& palette);
+TwoUnitGraphLayout DrawUnitBands(Surface& pic, const TwoUnitGraphCase& c, GraphMaxima& maxima, const Settings& settings,
+                                 const GraphColours& palette);
 
 // The read-out at (X, Y) twips: the time, distance and speed of the unit whose band
 // is under the pointer (`unit` receives 1 or 2; 0 below the picture).

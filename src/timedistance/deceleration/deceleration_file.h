@@ -5,10 +5,10 @@
 // and 15, in internal units. An input whose label is empty is written as the blank
 // marker and comes back empty. Results are not stored.
 
-#include "core/case_file.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/case_file.h"
 
 namespace molvane::tdd {
 

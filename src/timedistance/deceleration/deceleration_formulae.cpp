@@ -57,10 +57,9 @@ void DistanceFromInitial(Lines& l, const Numbers& n, const Settings& s) {
 
 void DistanceFromFinal(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("D = (Vf + f * g * T) * T - f * g * T^2 / 2");
-    l[2] = "D = (" + n.Vf + "+" + n.f + "*" + n.g + "*" + n.T + ")*" + n.T + "-" + n.f + "*" + n.g + "*" + n.T +
+    l[2] = "D = (" + n.Vf + "+" + n.f + "*" + n.g + "*" + n.T + ")*" + n.T + "-" + n.f + "*" + n.g + "*" + n.T + "^2/2";
+    l[3] = n.D + " = (" + n.Vf + "+" + Num(n.fv * n.gv * n.Tv, s) + ")*" + n.T + "-" + Num(n.fv * n.gv, s) + "*" + n.T +
            "^2/2";
-    l[3] = n.D + " = (" + n.Vf + "+" + Num(n.fv * n.gv * n.Tv, s) + ")*" + n.T + "-" + Num(n.fv * n.gv, s) + "*" +
-           n.T + "^2/2";
 }
 
 void TimeFromSpeeds(Lines& l, const Numbers& n, const Settings& s) {
@@ -74,8 +73,8 @@ void TimeFromDistance(Lines& l, const Numbers& n, const Settings& s) {
     const QString tail = n.f + "*" + n.g + "*2*" + n.D + "))+" + n.Vi + ")/(" + n.f + "*" + n.g + ")";
     if (first) {
         l[1] = QStringLiteral("T = (-Sqr(Vi^2 - f * g * 2 * D) + Vi) / (f * g)");
-        l[2] = "T = (-Sqr(" + n.Vi + "^2-" + n.f + "*" + n.g + "*2*" + n.D + ")+" + n.Vi + ")/(" + n.f + "*" + n.g +
-               ")";
+        l[2] =
+            "T = (-Sqr(" + n.Vi + "^2-" + n.f + "*" + n.g + "*2*" + n.D + ")+" + n.Vi + ")/(" + n.f + "*" + n.g + ")";
         l[3] = n.T + " = (-Sqr(Abs(" + Num(n.Viv * n.Viv, s) + "-" + tail;
     } else {
         l[1] = QStringLiteral("T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f * g)");
@@ -118,8 +117,8 @@ void FinalFromTime(Lines& l, const Numbers& n, const Settings& s) {
 
 }  // namespace
 
-void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values,
-                         const std::array<QString, 10>& c, const Settings& s) {
+void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values, const std::array<QString, 10>& c,
+                         const Settings& s) {
     const Numbers n = TakeShown(values, s);
     out.built = true;
     out.F1 = {};
@@ -168,8 +167,8 @@ void BuildSwerveFormulae(TddFormulae& out, const std::array<double, 34>& values,
     out.F3[3] = xs + " = Sqr(2*" + n.L + "*" + vi2 + "/(" + n.g + "*" + n.Mu + ")-" + Num(n.Lv * n.Lv, s) + ")";
     out.F3[4] = QStringLiteral("D(s+r) = 2 * Sqr(L * Vi^2 / (g * Afy) - (L / 2)^2)");
     out.F3[5] = "D = 2*Sqr(" + n.L + "*" + n.Vi + "^2/(" + n.g + "*" + n.Mu + ")-(" + n.L + "/2)^2)";
-    out.F3[6] = xr + " = 2*Sqr(" + n.L + "*" + vi2 + "/(" + n.g + "*" + n.Mu + ")-(" +
-                Num(n.Lv / 2 * (n.Lv / 2), s) + "))";
+    out.F3[6] =
+        xr + " = 2*Sqr(" + n.L + "*" + vi2 + "/(" + n.g + "*" + n.Mu + ")-(" + Num(n.Lv / 2 * (n.Lv / 2), s) + "))";
 }
 
 }  // namespace molvane::tdd

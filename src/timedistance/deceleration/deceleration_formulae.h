@@ -7,10 +7,10 @@
 // that value (not the configured gravity) enters the evaluated terms; speeds show in
 // the secondary speed unit per second, lengths in the configured length unit.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
 #include <array>
+
+#include "core/settings.h"
 
 namespace molvane::tdd {
 
@@ -19,7 +19,7 @@ struct TddFormulae {
     std::array<QString, 4> F2;  // 1..3: second solved quantity
     std::array<QString, 7> F3;  // 1..3 swerve, 4..6 swerve and return
     bool F3Visible = false;
-    bool built = false;          // a run has built them (until then the panel keeps its design texts)
+    bool built = false;  // a run has built them (until then the panel keeps its design texts)
 };
 
 // The first group: the two solved motion quantities, chosen by which captions

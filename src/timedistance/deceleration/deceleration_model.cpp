@@ -1,14 +1,14 @@
 #include "timedistance/deceleration/deceleration_model.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/solver_support.h"
 #include "core/units.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace molvane::tdd {
 
@@ -42,9 +42,8 @@ InputCheck CheckInputCount(const TddCaptions& c) {
 }
 
 double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool returning, bool& found) {
-    const TurnawayResult r = molvane::CriticalTurnawaySpeed(L, f, RadiusRule{ffull, 1}, g,
-                                                            returning ? Steering::LaneChange : Steering::Turn,
-                                                            DecelerationTurnawayBounds);
+    const TurnawayResult r = molvane::CriticalTurnawaySpeed(
+        L, f, RadiusRule{ffull, 1}, g, returning ? Steering::LaneChange : Steering::Turn, DecelerationTurnawayBounds);
     found = r.found;
     return r.speed;
 }
@@ -85,8 +84,7 @@ DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& c
     // Values no vehicle can have give no results rather than impossible ones: a
     // negative friction, braking, distance, time or speed, or a drag factor that does
     // not slow the vehicle (a stopping distance below zero).
-    const bool impossible = iv[1] < 0 || iv[4] < 0 || iv[5] < 0 || iv[6] < 0 || iv[7] < 0 || iv[8] < 0 ||
-                            !(iv[11] > 0);
+    const bool impossible = iv[1] < 0 || iv[4] < 0 || iv[5] < 0 || iv[6] < 0 || iv[7] < 0 || iv[8] < 0 || !(iv[11] > 0);
     if (impossible) {
         out.status = SolveStatus::NoSolution;
         keepValues();
@@ -136,7 +134,8 @@ DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& c
     BuildMotionFormulae(result.Formulae, iv, c, s);
 
     if (L > 0) {
-        StoreIfFinite(r.SwerveReturnChord, std::sqrt(r.SwerveReturnDistance * r.SwerveReturnDistance + (L / 2) * (L / 2)));
+        StoreIfFinite(r.SwerveReturnChord,
+                      std::sqrt(r.SwerveReturnDistance * r.SwerveReturnDistance + (L / 2) * (L / 2)));
         StoreIfFinite(r.SwerveChord, std::sqrt(r.SwerveDistance * r.SwerveDistance + L * L));
         StoreIfFinite(r.SwerveRadius, ArcRadiusThrough(r.SwerveDistance, L));
         // An arc sine that cannot be formed (ratio of 1 or more) keeps the one held

@@ -10,12 +10,12 @@
 // interval percent, 16..30 the iteration cells (min, max, interval of Mu, distance,
 // time, initial speed, final speed), 31..33 perception-reaction time min/max/nominal.
 
+#include <QtCore/QString>
+#include <array>
+
 #include "core/settings.h"
 #include "core/solver_support.h"
 #include "timedistance/deceleration/deceleration_formulae.h"
-
-#include <QtCore/QString>
-#include <array>
 
 namespace molvane::tdd {
 
@@ -25,13 +25,13 @@ inline constexpr int TddInputCount = 34;
 using TddCaptions = std::array<QString, 10>;
 
 struct SolvedResults {
-    double StopDistanceMu = 0;    // stop from Vi at Mu
+    double StopDistanceMu = 0;  // stop from Vi at Mu
     double StopTimeMu = 0;
     double StopDistance = 0;      // stop from Vi at the drag factor f
     double StopDistanceFull = 0;  // stop from Vi at the full-braking factor
     double StopTimeFull = 0;
-    double SwerveDistance = 0;         // longitudinal run of a swerve to L (signed)
-    double SwerveReturnDistance = 0;   // the same for swerve and return (signed)
+    double SwerveDistance = 0;        // longitudinal run of a swerve to L (signed)
+    double SwerveReturnDistance = 0;  // the same for swerve and return (signed)
     double SwerveChord = 0;
     double SwerveReturnChord = 0;
     double SwerveRadius = 0;
@@ -88,8 +88,8 @@ InputCheck CheckInputCount(const TddCaptions& captions);
 // What a solving run shows. Texts are empty where the window shows nothing.
 struct DecelerationDisplay {
     SolveStatus status = SolveStatus::NotEnoughInputs;  // Solved: the gate let the run through
-    std::array<QString, 17> Dataout;     // 1..16
-    std::array<QString, 41> Labela;      // 0, 9, 21..40
+    std::array<QString, 17> Dataout;                    // 1..16
+    std::array<QString, 41> Labela;                     // 0, 9, 21..40
     QString Frame3Caption;
     bool showSwervePanels = false;
     // Values shown but not kept in the window data.
@@ -142,9 +142,9 @@ double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool re
 // The replay point and the replay time of the slow-motion panel: basis 1 is a time
 // t (s) counted back from the stop, basis 2 a distance (ft) before the stop.
 struct ReplayPoint {
-    bool ok = false;      // false: basis 0, or the case cannot be replayed (no speed or factor)
-    double point = 0;     // SlowMotionPoint, ft (0 = the whole stopping distance)
-    double time = 0;      // the replay time, s
+    bool ok = false;   // false: basis 0, or the case cannot be replayed (no speed or factor)
+    double point = 0;  // SlowMotionPoint, ft (0 = the whole stopping distance)
+    double time = 0;   // the replay time, s
 };
 ReplayPoint SlowMotionReplayPoint(int basis, double timeEntry, double distanceEntryFt, double f, double Vi,
                                   double eventTime, double stopDistance, double g);

@@ -1,12 +1,12 @@
 #include "timedistance/deceleration/deceleration_table_rows.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/solver_support.h"
 #include "core/units.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace molvane::tdd {
 
@@ -33,9 +33,10 @@ bool SolveTableRow(TableRow& r, const TableRowContext& k, TableRowResults& out) 
             const double R = out.StopDistanceFull, L = r.L;
             // The sign follows the main solver: the Mu stopping distance against L.
             const double stopMu = r.Vi * r.Vi / (2 * g * r.Mu);
-            if (!StoreIfFinite(out.SwerveDistance, Sgn(stopMu - L) * std::sqrt(std::abs(4 * R * L - L * L)))) return false;
+            if (!StoreIfFinite(out.SwerveDistance, Sgn(stopMu - L) * std::sqrt(std::abs(4 * R * L - L * L))))
+                return false;
             if (!StoreIfFinite(out.SwerveReturnDistance,
-                     2 * Sgn(R - L / 2) * std::sqrt(std::abs(4 * R * (L / 2) - (L / 2) * (L / 2)))))
+                               2 * Sgn(R - L / 2) * std::sqrt(std::abs(4 * R * (L / 2) - (L / 2) * (L / 2)))))
                 return false;
         }
         if (r.T > 0 && r.Vf == 0 && !StoreIfFinite(r.Vf, r.Vi - r.T * g * f)) return false;
@@ -108,14 +109,18 @@ bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, const Settings& s) {
             if (!std::isfinite(r)) return false;
             w.Result = FmtSpeedPrimary(r, s).display;
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 double InIterationValue(const QString& variable, double v, const Settings& s) {
-    if (variable == QLatin1String("F")) InAccel(v, s);
-    else if (variable == QLatin1String("S")) InSpeed(v, s);
-    else if (variable == QLatin1String("D")) InLengthFt(v, s);
+    if (variable == QLatin1String("F"))
+        InAccel(v, s);
+    else if (variable == QLatin1String("S"))
+        InSpeed(v, s);
+    else if (variable == QLatin1String("D"))
+        InLengthFt(v, s);
     return v;
 }
 

@@ -3,15 +3,15 @@
 // solved from its given values, and the one result of the finite-difference table.
 // They work on their own values and never touch what the main solver showed.
 
-#include "core/settings.h"
-
 #include <QtCore/QString>
+
+#include "core/settings.h"
 
 namespace molvane::tdd {
 
 // What one table row leaves besides its completed values.
 struct TableRowResults {
-    double StopDistance = 0;      // stop from Vi at the drag factor
+    double StopDistance = 0;  // stop from Vi at the drag factor
     double EventTime = 0;
     double StopDistanceFull = 0;  // stop at the full-braking factor
     double StopTimeFull = 0;
@@ -20,9 +20,9 @@ struct TableRowResults {
 };
 
 struct TableRow {
-    double L = 0;   // lateral distance, ft
-    double f = 0;   // out: the drag factor
-    double Mu = 0;  // surface factor, g
+    double L = 0;                         // lateral distance, ft
+    double f = 0;                         // out: the drag factor
+    double Mu = 0;                        // surface factor, g
     double D = 0, T = 0, Vi = 0, Vf = 0;  // 0 = to be solved
 };
 
@@ -30,7 +30,7 @@ struct TableRowContext {
     double testGrade = 0, sceneGrade = 0, braking = 100;
     QString iterationVariable;  // "F", "D", "T", "S"
     int solveFor = 1;
-    int rowNumber = 1;          // 1 = the table's first row
+    int rowNumber = 1;  // 1 = the table's first row
     double g = 32.2;
 };
 

@@ -172,14 +172,10 @@ TableOutputSpec TddTableOutputSpec(const Settings& s) {
     o.outputName = QStringLiteral("TDDec");
     o.title = QStringLiteral("Molvane Time-Distance Deceleration");
     o.lengthUnit = LengthUnit(s);
-    o.tableHeads = {QStringLiteral("f-Surface"),
-                    QStringLiteral("Dist(") + o.lengthUnit + QLatin1Char(')'),
-                    QStringLiteral("Time"),
-                    QStringLiteral("Stop Dist"),
-                    QStringLiteral("Stop Time"),
-                    QStringLiteral("Dist(Srv)"),
-                    QStringLiteral("Dist(S+R)"),
-                    QStringLiteral("Initial Spd"),
+    o.tableHeads = {QStringLiteral("f-Surface"), QStringLiteral("Dist(") + o.lengthUnit + QLatin1Char(')'),
+                    QStringLiteral("Time"),      QStringLiteral("Stop Dist"),
+                    QStringLiteral("Stop Time"), QStringLiteral("Dist(Srv)"),
+                    QStringLiteral("Dist(S+R)"), QStringLiteral("Initial Spd"),
                     QStringLiteral("Final Spd")};
     return o;
 }
@@ -188,11 +184,16 @@ TableOutputSpec TddTableOutputSpec(const Settings& s) {
 
 QString TddFdResultName(int choice) {
     switch (choice) {
-        case 1: return QStringLiteral("Distance");
-        case 2: return QStringLiteral("Time");
-        case 3: return QStringLiteral("Speed (I)");
-        case 4: return QStringLiteral("Speed (F)");
-        default: return {};
+        case 1:
+            return QStringLiteral("Distance");
+        case 2:
+            return QStringLiteral("Time");
+        case 3:
+            return QStringLiteral("Speed (I)");
+        case 4:
+            return QStringLiteral("Speed (F)");
+        default:
+            return {};
     }
 }
 
@@ -251,13 +252,26 @@ TddFdTable RunTddFiniteDifference(const TddFdCase& c, const Settings& s) {
     const FdEvaluator evaluate =
         MakeFdEvaluator(nominal, [given, settings](FdWorkingSet& w, int input, double v) -> std::optional<double> {
             switch (input) {
-                case FdFactorInput: w.Factor = v; break;
-                case FdDistanceInput: w.Distance = v; break;
-                case FdTimeInput: w.Time = v; break;
-                case FdInitialInput: w.SpeedInitial = v; break;
-                case FdFinalInput: w.SpeedFinal = v; break;
-                case FdReactionInput: w.ReactionTime = v; break;
-                default: break;
+                case FdFactorInput:
+                    w.Factor = v;
+                    break;
+                case FdDistanceInput:
+                    w.Distance = v;
+                    break;
+                case FdTimeInput:
+                    w.Time = v;
+                    break;
+                case FdInitialInput:
+                    w.SpeedInitial = v;
+                    break;
+                case FdFinalInput:
+                    w.SpeedFinal = v;
+                    break;
+                case FdReactionInput:
+                    w.ReactionTime = v;
+                    break;
+                default:
+                    break;
             }
             if (!SolveFdResult(w, given, *settings)) return std::nullopt;
             return w.Result;

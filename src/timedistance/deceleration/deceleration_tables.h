@@ -8,16 +8,16 @@
 // Every row and every uncertainty solve works on its own copy of the case: nothing
 // here can change what the window's solver showed.
 
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <array>
+#include <functional>
+
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
 #include "core/settings.h"
 #include "core/table_output.h"
 #include "timedistance/deceleration/deceleration_model.h"
-
-#include <QtCore/QString>
-#include <QtCore/QStringList>
-#include <array>
-#include <functional>
 
 namespace molvane::tdd {
 

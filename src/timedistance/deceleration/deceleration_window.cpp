@@ -1,35 +1,5 @@
 #include "timedistance/deceleration/deceleration_window.h"
 
-#include "core/auto_cycler.h"
-#include "core/case_file.h"
-#include "core/handover.h"
-#include "core/file_lookup.h"
-#include "core/module_registry.h"
-#include "core/number_text.h"
-#include "core/program_context.h"
-#include "core/table_output.h"
-#include "core/units.h"
-#include "forms/animation_runner.h"
-#include "forms/form_builder.h"
-#include "forms/module_window.h"
-#include "forms/number_pad.h"
-#include "forms/output_copy.h"
-#include "forms/picture_box.h"
-#include "forms/text_fit.h"
-#include "forms/twips.h"
-#include "forms/table_panel.h"
-#include "forms/table_workflow.h"
-#include "platform/help.h"
-#include "forms/freehand_marking.h"
-#include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/replay_graph.h"
-#include "timedistance/common/replay_panel_controls.h"
-#include "timedistance/common/replay_panels.h"
-#include "timedistance/common/solve_choices.h"
-#include "timedistance/common/table_views.h"
-#include "timedistance/deceleration/deceleration_file.h"
-#include "timedistance/deceleration/deceleration_tables.h"
-
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -40,6 +10,36 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
+
+#include "core/auto_cycler.h"
+#include "core/case_file.h"
+#include "core/file_lookup.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/table_output.h"
+#include "core/units.h"
+#include "forms/animation_runner.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/output_copy.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "forms/text_fit.h"
+#include "forms/twips.h"
+#include "platform/help.h"
+#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/replay_graph.h"
+#include "timedistance/common/replay_panel_controls.h"
+#include "timedistance/common/replay_panels.h"
+#include "timedistance/common/solve_choices.h"
+#include "timedistance/common/table_views.h"
+#include "timedistance/deceleration/deceleration_file.h"
+#include "timedistance/deceleration/deceleration_tables.h"
 
 namespace molvane::tdd {
 
@@ -65,10 +65,14 @@ void frmTDDec::build() {
         int i;
         const char* caption;
         InputUnit unit;
-    } rows[] = {{1, "Mu ", InputUnit::Factor},     {2, "Grade", InputUnit::None},
-                {3, "Grade", InputUnit::None},     {4, "Braking", InputUnit::None},
-                {5, "Distance", InputUnit::Length}, {6, "Time", InputUnit::None},
-                {7, "Speed (Initial) ", InputUnit::Speed}, {8, "Speed (Final)", InputUnit::Speed},
+    } rows[] = {{1, "Mu ", InputUnit::Factor},
+                {2, "Grade", InputUnit::None},
+                {3, "Grade", InputUnit::None},
+                {4, "Braking", InputUnit::None},
+                {5, "Distance", InputUnit::Length},
+                {6, "Time", InputUnit::None},
+                {7, "Speed (Initial) ", InputUnit::Speed},
+                {8, "Speed (Final)", InputUnit::Speed},
                 {9, "Lateral Distance", InputUnit::Length}};
     for (const auto& r : rows) {
         // A braking of 0 is full braking.
@@ -108,10 +112,22 @@ void frmTDDec::build() {
 
     // Outputs.
     GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    const char* titles[] = {"",          "Mu (Surface):",      "Grade (Test):",    "f (Level):",
-                            "Grade (Scene):", "Braking (%):",   "f (Drag):",        "Rate:",
-                            "Rate:",     "Distance (Event):",  "Distance (Stop):", "Time (Event):",
-                            "Time (Stop):", "Speed (Initial):", "Speed (Initial):", "Speed (Final):",
+    const char* titles[] = {"",
+                            "Mu (Surface):",
+                            "Grade (Test):",
+                            "f (Level):",
+                            "Grade (Scene):",
+                            "Braking (%):",
+                            "f (Drag):",
+                            "Rate:",
+                            "Rate:",
+                            "Distance (Event):",
+                            "Distance (Stop):",
+                            "Time (Event):",
+                            "Time (Stop):",
+                            "Speed (Initial):",
+                            "Speed (Initial):",
+                            "Speed (Final):",
                             "Speed (Final):"};
     for (int i = 1; i <= 16; ++i) {
         out.output(Dataout, i, QString::fromLatin1(titles[i]));
@@ -131,8 +147,8 @@ void frmTDDec::build() {
     GridBuilder lat(Frame.add(3, new QGroupBox(this)));
     lat.output(Labela, 9, QStringLiteral("Maximum Lateral Distance (Swerve Only):"));
     lat.output(Labela, 0, QStringLiteral("Maximum Lateral Distance (Lane Change):"));
-    const char* swerveTitles[] = {"",        "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
-                                  "Time:",   "Distance(X):", "Time:",       "Speed:", "Speed:"};
+    const char* swerveTitles[] = {"",      "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
+                                  "Time:", "Distance(X):", "Time:",       "Speed:", "Speed:"};
     GridBuilder snr(Frame.add(4, new QGroupBox(QStringLiteral("Swerve - No Return"), this)));
     GridBuilder sar(Frame.add(5, new QGroupBox(QStringLiteral("Swerve and Return"), this)));
     for (int i = 1; i <= 10; ++i) {
@@ -190,8 +206,9 @@ void frmTDDec::build() {
             for (int j = 0; j < 3; ++j)
                 grid->addWidget(Label1.add(7 + j, new QLabel(QString::fromLatin1(prtHeads[j]))), 6, 1 + j);
         }
-        QWidget* head = k <= 5 ? static_cast<QWidget*>(Option2.add(k, new QRadioButton(QString::fromLatin1(rowNames[k]))))
-                               : static_cast<QWidget*>(Label1.add(6, new QLabel(QStringLiteral("PRT (FD Only)"))));
+        QWidget* head = k <= 5
+                            ? static_cast<QWidget*>(Option2.add(k, new QRadioButton(QString::fromLatin1(rowNames[k]))))
+                            : static_cast<QWidget*>(Label1.add(6, new QLabel(QStringLiteral("PRT (FD Only)"))));
         head->setToolTip(k <= 5 ? QStringLiteral("Iteration Variable") : QString());
         grid->addWidget(head, line, 0);
         for (int j = 0; j < 3; ++j) {
@@ -322,10 +339,9 @@ void frmTDDec::describeTables() {
         b.allRows = allRows;
         IterationTablePage t;
         if (!r.choiceMade) return t;
-        t.page = BuildIterationPage(b, MakeTableRowSolver(tc, [&s](TddTableCase& w, const TableRowRequest& q) {
-                                        return TddTableRow(w, q, s);
-                                    }),
-                                    {}, s);
+        t.page = BuildIterationPage(
+            b, MakeTableRowSolver(tc, [&s](TddTableCase& w, const TableRowRequest& q) { return TddTableRow(w, q, s); }),
+            {}, s);
         if (t.page.usable) TddRangeTexts(tc.IterationVariable, t.page, s);
         t.heading = r.heading;
         t.headings = TddTableHeadings(tc, s);
@@ -339,9 +355,7 @@ void frmTDDec::describeTables() {
         return files;
     };
     d.fdOptions = 4;
-    d.fdQualifies = [this](int k) {
-        return BothReadZero(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption());
-    };
+    d.fdQualifies = [this](int k) { return BothReadZero(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption()); };
     d.selectFd = [this](int k) {
         Option3(k)->setChecked(true);
         Option3_Click(k);
@@ -531,9 +545,9 @@ void frmTDDec::DragFactorCaptions() {
     const bool rate = s.on(opt::AccelRate);
     Label(1)->setToolTip(rate ? QStringLiteral("Baseline Deceleration Rate") : QStringLiteral("Deceleration Factor"));
     LabelZ(37)->setText(rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu "));
-    LabelZ(37)->setToolTip(rate ? (s.on(opt::Imperial) ? QStringLiteral("feet/second/second")
-                                                       : QStringLiteral("meters/second/second"))
-                                : QStringLiteral("Required"));
+    LabelZ(37)->setToolTip(
+        rate ? (s.on(opt::Imperial) ? QStringLiteral("feet/second/second") : QStringLiteral("meters/second/second"))
+             : QStringLiteral("Required"));
     LabelZ(40)->setText(rate ? QStringLiteral("Percent") : QStringLiteral("Braking"));
     Label57->setText(rate ? QStringLiteral("Rate") : QStringLiteral("Surface"));
     // Output captions, by the index of the output beside them.
@@ -581,21 +595,38 @@ void frmTDDec::Command_Click(int index) {
             }
             break;
         }
-        case 3: tables->clearTable(); break;
-        case 4: tables->autoFill(); break;
-        case 8: tables->runIterationTables(); break;
-        case 12: tables->runFiniteDifference(); break;
+        case 3:
+            tables->clearTable();
+            break;
+        case 4:
+            tables->autoFill();
+            break;
+        case 8:
+            tables->runIterationTables();
+            break;
+        case 12:
+            tables->runFiniteDifference();
+            break;
         case 6:
             TextS->hide();
             data.ActiveGraph = 2;
             ctx().AnimationState = AnimState::Running;
             DrawDecelerationGraphs();
             break;
-        case 7: OpenHelpPdf(QStringLiteral("tdist1d.pdf")); break;
-        case 9: openCaseCommand(); break;
-        case 10: saveCaseCommand(); break;
-        case 11: FrameF->show(); break;
-        default: break;
+        case 7:
+            OpenHelpPdf(QStringLiteral("tdist1d.pdf"));
+            break;
+        case 9:
+            openCaseCommand();
+            break;
+        case 10:
+            saveCaseCommand();
+            break;
+        case 11:
+            FrameF->show();
+            break;
+        default:
+            break;
     }
 }
 
@@ -603,9 +634,9 @@ void frmTDDec::takeSlowMotionPoint(bool keepSpanWithoutBasis) {
     Settings& s = ctx().settings;
     double dist = captionValue(11);
     InLengthFt(dist, s);
-    const ReplayPoint p = SlowMotionReplayPoint(data.SlowMotionBasis, captionValue(10), dist, data.InputValues[11],
-                                                data.InputValues[7], data.EventTime, data.Solved.StopDistance,
-                                                s.Gravity);
+    const ReplayPoint p =
+        SlowMotionReplayPoint(data.SlowMotionBasis, captionValue(10), dist, data.InputValues[11], data.InputValues[7],
+                              data.EventTime, data.Solved.StopDistance, s.Gravity);
     data.SlowMotionPoint = p.point;
     if (!keepSpanWithoutBasis || data.SlowMotionBasis != 0) replaySpan_ = p.time;
 }
@@ -617,8 +648,8 @@ void frmTDDec::Command1_Click(int index) {
     data.SlowMotionPoint = 0;
     Frame(9)->hide();
     if (index == 1 && data.SlowMotionBasis == 0) {
-        c.prompter->message({c.ProgramTitle, QStringLiteral("Time or Distance must be Selected"), MsgIcon::Warning,
-                             MsgButtons::Ok, 0});
+        c.prompter->message(
+            {c.ProgramTitle, QStringLiteral("Time or Distance must be Selected"), MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
     }
     takeSlowMotionPoint(false);
@@ -690,11 +721,25 @@ std::pair<double, double> frmTDDec::rowBase(int row) const {
     if (row < 1 || row > 5 || Label(input[row])->isBlank()) return {display, internal};
     const auto& iv = data.InputValues;
     switch (row) {
-        case 1: internal = iv[11]; display = FmtAccel(internal, s).display; break;
-        case 2: internal = iv[5]; display = FmtLengthFt(internal, s).display; break;
-        case 3: internal = display = iv[6]; break;
-        case 4: internal = iv[7]; display = FmtSpeedPrimary(internal, s).display; break;
-        default: internal = iv[8]; display = FmtSpeedPrimary(internal, s).display; break;
+        case 1:
+            internal = iv[11];
+            display = FmtAccel(internal, s).display;
+            break;
+        case 2:
+            internal = iv[5];
+            display = FmtLengthFt(internal, s).display;
+            break;
+        case 3:
+            internal = display = iv[6];
+            break;
+        case 4:
+            internal = iv[7];
+            display = FmtSpeedPrimary(internal, s).display;
+            break;
+        default:
+            internal = iv[8];
+            display = FmtSpeedPrimary(internal, s).display;
+            break;
     }
     return {display, internal};
 }
@@ -742,7 +787,7 @@ void frmTDDec::showFiniteDifference(TablePanel& P) {
                             QStringLiteral("PRTime")};
     double factor = table.nominalFactor;
     const QStringList nominals{FormatDecimals(factor, s), Label(5)->caption(), Label(6)->caption(),
-                               Label(7)->caption(), Label(8)->caption(), NumberText(captionValue(33))};
+                               Label(7)->caption(),       Label(8)->caption(), NumberText(captionValue(33))};
     for (int i = 0; i < table.inputs; ++i) {
         for (bool high : {true, false}) {
             const int row = TddFdRow(i, high);
@@ -964,8 +1009,8 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
         return;
     }
     if (k == 2) {
-        const CursorReadout r = ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_,
-                                                data.InputValues[9], {}, c.settings);
+        const CursorReadout r =
+            ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_, data.InputValues[9], {}, c.settings);
         ShowSpeedCurveReadout(*graphReadout_, r, pic->Width(), pic->Height(), c.GraphPalette[1]);
     }
 }

@@ -4,12 +4,12 @@
 // units, keeps its cases in ".tdd" files and draws the time-distance and replay
 // graphs with their cursor read-out.
 
+#include <array>
+#include <memory>
+
 #include "forms/form.h"
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/deceleration/deceleration_model.h"
-
-#include <array>
-#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -133,6 +133,5 @@ private:
     double replaySpan_ = 0;
     QString slowMotion_ = QStringLiteral("0");
 };
-
 
 }  // namespace molvane::tdd

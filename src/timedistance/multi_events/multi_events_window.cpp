@@ -220,7 +220,6 @@ void MultipleEventsWindow::buildOutputs() {
     row->addWidget(Command2.add(2, new QPushButton(policy_.wordPlural + QStringLiteral(" 1 - 1"), buttons)));
     row->addWidget(Command2.add(3, new QPushButton(QStringLiteral("Graphics"), buttons)));
     right->addWidget(buttons);
-
 }
 
 void MultipleEventsWindow::buildCommands() {

@@ -70,8 +70,7 @@ void WriteTcbHandOver(CaseWriter& w, const TcbHandOver& h) {
     w.blank().endLine();
     w.blank().endLine();
     w.numberLine(100);
-    for (const std::optional<double>& v : {h.distance, h.time, h.initialSpeed, h.finalSpeed})
-        w.number(v).endLine();
+    for (const std::optional<double>& v : {h.distance, h.time, h.initialSpeed, h.finalSpeed}) w.number(v).endLine();
 }
 
 }  // namespace molvane::tcb

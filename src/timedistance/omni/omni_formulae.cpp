@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/formula_text.h"
-#include "core/number_text.h"
 #include "core/iteration_table.h"
+#include "core/number_text.h"
 #include "timedistance/omni/omni_model.h"
 
 namespace molvane::tcb {
@@ -43,60 +43,68 @@ struct Formulae {
         switch (row) {
             case '1': {
                 const Piece l2 = FillFormula(u"D = {Vi}*{T}+{k}*{g}*{t}^2/2",
-                                            {{u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}, {u"t", t()}});
-                const Piece l3 = FillFormula(
-                    u"{D} = {Vi}*{T}+{k}*{g}*{tt}/2",
-                    {{u"D", D}, {u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}, {u"tt", num(f.formula.time * f.formula.time)}});
+                                             {{u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}, {u"t", t()}});
+                const Piece l3 =
+                    FillFormula(u"{D} = {Vi}*{T}+{k}*{g}*{tt}/2", {{u"D", D},
+                                                                   {u"Vi", Vi},
+                                                                   {u"T", T},
+                                                                   {u"k", k()},
+                                                                   {u"g", g},
+                                                                   {u"tt", num(f.formula.time * f.formula.time)}});
                 put(b, QStringLiteral("D = Vi * T + fa * g * T^2 / 2"), l2, l3);
                 break;
             }
             case '2': {
                 const Piece l2 = FillFormula(u"D = ({Vf}-{k}*{g}*{T})*{T}+{k}*{g}*{T}^2/2",
-                                            {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{D} = ({Vf}-{a})*{T}+{b}*{T}^2/2",
-                                            {{u"D", D},
-                                             {u"Vf", Vf},
-                                             {u"T", T},
-                                             {u"a", num(gv() * f.formula.factor * val(T))},
-                                             {u"b", num(gv() * f.formula.factor)}});
+                                             {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
+                const Piece l3 =
+                    FillFormula(u"{D} = ({Vf}-{a})*{T}+{b}*{T}^2/2", {{u"D", D},
+                                                                      {u"Vf", Vf},
+                                                                      {u"T", T},
+                                                                      {u"a", num(gv() * f.formula.factor * val(T))},
+                                                                      {u"b", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("D = (Vf - fa * g * T) * T + fa * g * T^2 / 2"), l2, l3);
                 break;
             }
             case '3': {
-                const Piece l2 = FillFormula(u"T = ({Vf}-{Vi})/({k}*{g})", {{u"Vf", Vf}, {u"Vi", Vi}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(
-                    u"{T} = ({a})/({b})",
-                    {{u"T", T}, {u"a", num(val(Vf) - val(Vi))}, {u"b", num(gv() * f.formula.factor)}});
+                const Piece l2 =
+                    FillFormula(u"T = ({Vf}-{Vi})/({k}*{g})", {{u"Vf", Vf}, {u"Vi", Vi}, {u"k", k()}, {u"g", g}});
+                const Piece l3 =
+                    FillFormula(u"{T} = ({a})/({b})",
+                                {{u"T", T}, {u"a", num(val(Vf) - val(Vi))}, {u"b", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("T = (Vf - Vi) / (fa * g)"), l2, l3);
                 break;
             }
             case '4': {
                 const Piece l2 = FillFormula(u"T = (Sqr({Vi}^2+{k}*{g}*2*{D})-{Vi})/({k}*{g})",
-                                            {{u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{T} = (Sqr({a}+{k}*{g}*2*{D})-{Vi})/({k}*{g})",
-                                            {{u"T", T}, {u"a", num(val(Vi) * val(Vi))}, {u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
+                                             {{u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
+                const Piece l3 = FillFormula(
+                    u"{T} = (Sqr({a}+{k}*{g}*2*{D})-{Vi})/({k}*{g})",
+                    {{u"T", T}, {u"a", num(val(Vi) * val(Vi))}, {u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
                 put(b, QStringLiteral("T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)"), l2, l3);
                 break;
             }
             case '5': {
-                const Piece l2 = FillFormula(u"Vi = {Vf}-{T}*{k}*{g}", {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{Vi} = {Vf}-{T}*{a}",
-                                            {{u"Vi", Vi}, {u"Vf", Vf}, {u"T", T}, {u"a", num(gv() * f.formula.factor)}});
+                const Piece l2 =
+                    FillFormula(u"Vi = {Vf}-{T}*{k}*{g}", {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
+                const Piece l3 =
+                    FillFormula(u"{Vi} = {Vf}-{T}*{a}",
+                                {{u"Vi", Vi}, {u"Vf", Vf}, {u"T", T}, {u"a", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("Vi = Vf - T * fa * g"), l2, l3);
                 break;
             }
             case '6': {
-                const Piece l2 = FillFormula(u"Vi = Sqr({Vf}^2-{D}*{k}*{g}*2)", {{u"Vf", Vf}, {u"D", D}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{Vi} = Sqr({a}-{D}*{k}*{b})", {{u"Vi", Vi},
-                                                                            {u"a", num(val(Vf) * val(Vf))},
-                                                                            {u"D", D},
-                                                                            {u"k", k()},
-                                                                            {u"b", num(gv() * 2)}});
+                const Piece l2 =
+                    FillFormula(u"Vi = Sqr({Vf}^2-{D}*{k}*{g}*2)", {{u"Vf", Vf}, {u"D", D}, {u"k", k()}, {u"g", g}});
+                const Piece l3 = FillFormula(
+                    u"{Vi} = Sqr({a}-{D}*{k}*{b})",
+                    {{u"Vi", Vi}, {u"a", num(val(Vf) * val(Vf))}, {u"D", D}, {u"k", k()}, {u"b", num(gv() * 2)}});
                 put(b, QStringLiteral("Vi = Sqr(Vf^2 - D * fa * g * 2)"), l2, l3);
                 break;
             }
             case '7': {
-                const Piece l2 = FillFormula(u"Vf = Sqr({Vi}^2+{D}*{k}*{g}*2)", {{u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
+                const Piece l2 =
+                    FillFormula(u"Vf = Sqr({Vi}^2+{D}*{k}*{g}*2)", {{u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
                 const Piece l3 = FillFormula(
                     u"{Vf} = Sqr({a}+{D}*{b})",
                     {{u"Vf", Vf}, {u"a", num(val(Vi) * val(Vi))}, {u"D", D}, {u"b", num(f.formula.factor * 2 * gv())}});
@@ -104,9 +112,11 @@ struct Formulae {
                 break;
             }
             case '8': {
-                const Piece l2 = FillFormula(u"Vf = {Vi}+{T}*{k}*{g}", {{u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{Vf} = {Vi}+{T}*{a}",
-                                            {{u"Vf", Vf}, {u"Vi", Vi}, {u"T", T}, {u"a", num(gv() * f.formula.factor)}});
+                const Piece l2 =
+                    FillFormula(u"Vf = {Vi}+{T}*{k}*{g}", {{u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}});
+                const Piece l3 =
+                    FillFormula(u"{Vf} = {Vi}+{T}*{a}",
+                                {{u"Vf", Vf}, {u"Vi", Vi}, {u"T", T}, {u"a", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("Vf = Vi + T * fa * g"), l2, l3);
                 break;
             }
@@ -119,29 +129,32 @@ struct Formulae {
         const QString D = f.D, T = f.T, Vi = f.Vi, Vf = f.Vf;
         switch (row) {
             case 1: {
-                const Piece l2 = FillFormula(u"D = {Vi}*{T}-{k}*{g}*{T}^2/2", {{u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{D} = {Vi}*{T}-{k}*{g}*{a}/2",
-                                            {{u"D", D}, {u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}, {u"a", num(val(T) * val(T))}});
+                const Piece l2 =
+                    FillFormula(u"D = {Vi}*{T}-{k}*{g}*{T}^2/2", {{u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}});
+                const Piece l3 = FillFormula(
+                    u"{D} = {Vi}*{T}-{k}*{g}*{a}/2",
+                    {{u"D", D}, {u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}, {u"a", num(val(T) * val(T))}});
                 put(b, QStringLiteral("D = Vi * T - f * g * T^2 / 2"), l2, l3);
                 break;
             }
             case 2: {
                 const Piece l2 = FillFormula(u"D = ({Vf}+{k}*{g}*{T})*{T}-{k}*{g}*{T}^2/2",
-                                            {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{D} = ({Vf}+{a})*{T}-{b}*{T}^2/2",
-                                            {{u"D", D},
-                                             {u"Vf", Vf},
-                                             {u"T", T},
-                                             {u"a", num(gv() * f.formula.factor * val(T))},
-                                             {u"b", num(gv() * f.formula.factor)}});
+                                             {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
+                const Piece l3 =
+                    FillFormula(u"{D} = ({Vf}+{a})*{T}-{b}*{T}^2/2", {{u"D", D},
+                                                                      {u"Vf", Vf},
+                                                                      {u"T", T},
+                                                                      {u"a", num(gv() * f.formula.factor * val(T))},
+                                                                      {u"b", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("D = (Vf + f * g * T) * T - f * g * T^2 / 2"), l2, l3);
                 break;
             }
             case 3: {
-                const Piece l2 = FillFormula(u"T = ({Vi}-{Vf})/({k}*{g})", {{u"Vi", Vi}, {u"Vf", Vf}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(
-                    u"{t} = ({a})/({b})",
-                    {{u"t", t()}, {u"a", num(f.slot7 - f.slot8)}, {u"b", num(gv() * f.formula.factor)}});
+                const Piece l2 =
+                    FillFormula(u"T = ({Vi}-{Vf})/({k}*{g})", {{u"Vi", Vi}, {u"Vf", Vf}, {u"k", k()}, {u"g", g}});
+                const Piece l3 =
+                    FillFormula(u"{t} = ({a})/({b})",
+                                {{u"t", t()}, {u"a", num(f.slot7 - f.slot8)}, {u"b", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("T = (Vi - Vf) / (f * g)"), l2, l3);
                 break;
             }
@@ -149,14 +162,15 @@ struct Formulae {
             case 5: {
                 const bool abs = row == 5;
                 const Piece l2 = abs ? FillFormula(u"T = (Sqr(Abs({Vi}^2-{w}*{g}*2*{D}))+{Vi})/({k}*{g})",
-                                                  {{u"Vi", Vi}, {u"w", w()}, {u"D", D}, {u"k", k()}, {u"g", g}})
-                                    : FillFormula(u"T = (-Sqr({Vi}^2-{k}*{g}*2*{D})+{Vi})/({k}*{g})",
-                                                  {{u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
+                                                   {{u"Vi", Vi}, {u"w", w()}, {u"D", D}, {u"k", k()}, {u"g", g}})
+                                     : FillFormula(u"T = (-Sqr({Vi}^2-{k}*{g}*2*{D})+{Vi})/({k}*{g})",
+                                                   {{u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
                 const Piece a = num(val(Vi) * val(Vi));
-                const Piece l3 = abs ? FillFormula(u"{T} = (Sqr(Abs({a}-{k}*{g}*2*{D}))+{Vi})/({k}*{g})",
-                                                  {{u"T", T}, {u"a", a}, {u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}})
-                                    : FillFormula(u"{T} = (-Sqr({a}-{k}*{g}*2*{D})+{Vi})/({k}*{g})",
-                                                  {{u"T", T}, {u"a", a}, {u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
+                const Piece l3 =
+                    abs ? FillFormula(u"{T} = (Sqr(Abs({a}-{k}*{g}*2*{D}))+{Vi})/({k}*{g})",
+                                      {{u"T", T}, {u"a", a}, {u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}})
+                        : FillFormula(u"{T} = (-Sqr({a}-{k}*{g}*2*{D})+{Vi})/({k}*{g})",
+                                      {{u"T", T}, {u"a", a}, {u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
                 put(b,
                     abs ? QStringLiteral("T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f * g)")
                         : QStringLiteral("T = (-Sqr(Vi^2 - f * g * 2 * D) + Vi) / (f * g)"),
@@ -164,35 +178,36 @@ struct Formulae {
                 break;
             }
             case 6: {
-                const Piece l2 = FillFormula(u"Vi = {Vf}+{T}*{k}*{g}", {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
+                const Piece l2 =
+                    FillFormula(u"Vi = {Vf}+{T}*{k}*{g}", {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
                 const Piece l3 = FillFormula(u"{Vi} = {Vf}+{tc}*{a}", {{u"Vi", Vi},
-                                                                    {u"Vf", Vf},
-                                                                    {u"tc", caption(TimeInput).trimmed()},
-                                                                    {u"a", num(gv() * f.formula.factor)}});
+                                                                       {u"Vf", Vf},
+                                                                       {u"tc", caption(TimeInput).trimmed()},
+                                                                       {u"a", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("Vi = Vf + T * f * g"), l2, l3);
                 break;
             }
             case 7: {
-                const Piece l2 = FillFormula(u"Vi = Sqr({Vf}^2+{D}*{w}*{g}*2)", {{u"Vf", Vf}, {u"D", D}, {u"w", w()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{Vi} = Sqr({a}+{D}*{k}*{b})", {{u"Vi", Vi},
-                                                                            {u"a", num(val(Vf) * val(Vf))},
-                                                                            {u"D", D},
-                                                                            {u"k", k()},
-                                                                            {u"b", num(gv() * 2)}});
+                const Piece l2 =
+                    FillFormula(u"Vi = Sqr({Vf}^2+{D}*{w}*{g}*2)", {{u"Vf", Vf}, {u"D", D}, {u"w", w()}, {u"g", g}});
+                const Piece l3 = FillFormula(
+                    u"{Vi} = Sqr({a}+{D}*{k}*{b})",
+                    {{u"Vi", Vi}, {u"a", num(val(Vf) * val(Vf))}, {u"D", D}, {u"k", k()}, {u"b", num(gv() * 2)}});
                 put(b, QStringLiteral("Vi = Sqr(Vf^2 + D * f * g * 2)"), l2, l3);
                 break;
             }
             case 8: {
-                const Piece l2 = FillFormula(u"Vi = {D}/{T}+{T}*{k}*{g}/2", {{u"D", D}, {u"T", T}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{Vi} = {a}+{T}*{b}/2", {{u"Vi", Vi},
-                                                                    {u"a", num(val(D) / val(T))},
-                                                                    {u"T", T},
-                                                                    {u"b", num(gv() * f.formula.factor)}});
+                const Piece l2 =
+                    FillFormula(u"Vi = {D}/{T}+{T}*{k}*{g}/2", {{u"D", D}, {u"T", T}, {u"k", k()}, {u"g", g}});
+                const Piece l3 = FillFormula(
+                    u"{Vi} = {a}+{T}*{b}/2",
+                    {{u"Vi", Vi}, {u"a", num(val(D) / val(T))}, {u"T", T}, {u"b", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("Vi = D/T + T * f * g/2"), l2, l3);
                 break;
             }
             case 9: {
-                const Piece l2 = FillFormula(u"Vf = Sqr({Vi}^2 - {D}*{k}*{g}*2)", {{u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
+                const Piece l2 =
+                    FillFormula(u"Vf = Sqr({Vi}^2 - {D}*{k}*{g}*2)", {{u"Vi", Vi}, {u"D", D}, {u"k", k()}, {u"g", g}});
                 const Piece l3 = FillFormula(
                     u"{Vf} = Sqr({a}-{D}*{b})",
                     {{u"Vf", Vf}, {u"a", num(val(Vi) * val(Vi))}, {u"D", D}, {u"b", num(f.formula.factor * 2 * gv())}});
@@ -200,9 +215,11 @@ struct Formulae {
                 break;
             }
             case 10: {
-                const Piece l2 = FillFormula(u"Vf = {Vi} - {T}*{k}*{g}", {{u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}});
-                const Piece l3 = FillFormula(u"{Vf} = {Vi} - {T}*{a}",
-                                            {{u"Vf", Vf}, {u"Vi", Vi}, {u"T", T}, {u"a", num(gv() * f.formula.factor)}});
+                const Piece l2 =
+                    FillFormula(u"Vf = {Vi} - {T}*{k}*{g}", {{u"Vi", Vi}, {u"T", T}, {u"k", k()}, {u"g", g}});
+                const Piece l3 =
+                    FillFormula(u"{Vf} = {Vi} - {T}*{a}",
+                                {{u"Vf", Vf}, {u"Vi", Vi}, {u"T", T}, {u"a", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("Vf = Vi - T * f * g"), l2, l3);
                 break;
             }
@@ -308,11 +325,11 @@ struct Formulae {
                     FillFormula(u"F = Abs({V} / ({T} * {g} / 2) - {D} / ({T}^2 * {g} / 2))",
                                 {{u"V", V}, {u"T", T}, {u"g", g}, {u"D", D}}),
                     FillFormula(u"{F} = Abs({V} / ({T} * {h}) - {D} / ({TT} * {h}))", {{u"F", num(F)},
-                                                                                      {u"V", V},
-                                                                                      {u"T", T},
-                                                                                      {u"h", num(gc / 2)},
-                                                                                      {u"D", D},
-                                                                                      {u"TT", num(val(T) * val(T))}}));
+                                                                                       {u"V", V},
+                                                                                       {u"T", T},
+                                                                                       {u"h", num(gc / 2)},
+                                                                                       {u"D", D},
+                                                                                       {u"TT", num(val(T) * val(T))}}));
             } else {
                 keep(std::fabs(val(D) * 2 / (t6 * t6 * gc)));
                 put(b, QStringLiteral("F = Abs(2 * D / ( T^2 * g))"),
@@ -335,7 +352,8 @@ struct Formulae {
             keep((val(hi) - val(lo)) / (gc * t6));
             put(b, down ? QStringLiteral("F = (Vi - Vf) / (T * g)") : QStringLiteral("F = (Vf - Vi) / (T * g)"),
                 FillFormula(u"F = ({a}-{b})/({T}*{g})", {{u"a", hi}, {u"b", lo}, {u"T", T}, {u"g", g}}),
-                FillFormula(u"{F} = ({a}-{b})/({g}*{T})", {{u"F", num(F)}, {u"a", hi}, {u"b", lo}, {u"g", g}, {u"T", T}}));
+                FillFormula(u"{F} = ({a}-{b})/({g}*{T})",
+                            {{u"F", num(F)}, {u"a", hi}, {u"b", lo}, {u"g", g}, {u"T", T}}));
         }
     }
 };

@@ -98,7 +98,8 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     if (factorTyped != 0 && moving) {
         F = factorTyped;
     } else if (moving) {
-        const double d = DistanceInSpeedLength(Val(DistanceText), s), vi = Val(InitialSpeedText), vf = Val(FinalSpeedText), t = T;
+        const double d = DistanceInSpeedLength(Val(DistanceText), s), vi = Val(InitialSpeedText),
+                     vf = Val(FinalSpeedText), t = T;
         const bool dShows = d != 0;
         double f = 0;
         if (D > 0 && T > 0 && Vi > 0)

@@ -28,8 +28,8 @@ inline constexpr int FirstCell = 16, LastCell = 30;
 inline constexpr int ValueCount = 31;
 // The event inputs in menu order: group k (1..5) is factor, distance, time, initial
 // speed, final speed.
-inline constexpr std::array<int, 6> GroupInput = {0, FactorInput, DistanceInput, TimeInput, InitialSpeedInput,
-                                                  FinalSpeedInput};
+inline constexpr std::array<int, 6> GroupInput = {0,         FactorInput,       DistanceInput,
+                                                  TimeInput, InitialSpeedInput, FinalSpeedInput};
 // The first menu cell of group k (Minimum; Maximum and Interval follow).
 inline constexpr int GroupCell(int k) { return 3 * k + 13; }
 
@@ -44,10 +44,10 @@ struct EventInputs {
     int mode = Deceleration;
     // Captions of the inputs as they stand, indexed like Label (1, 5..8 are used).
     std::array<QString, 9> caption{};
-    bool finalSpeedShown = true;   // the final speed input is hidden at constant speed
-    double previousFinal = 0;      // InputValues(8) before the solve (kept while hidden)
-    FormulaValues formula;         // as the last solve or the last typed value left them
-    double measuredTime = 0;       // the held time (stopwatch or a solved time); 0 none
+    bool finalSpeedShown = true;  // the final speed input is hidden at constant speed
+    double previousFinal = 0;     // InputValues(8) before the solve (kept while hidden)
+    FormulaValues formula;        // as the last solve or the last typed value left them
+    double measuredTime = 0;      // the held time (stopwatch or a solved time); 0 none
 };
 
 // The six formula lines: block 1 and block 2, lines 1 (symbols), 2 (numbers put in)
@@ -67,8 +67,8 @@ struct EventSolution {
     std::optional<QString> timeCaption;  // new text of the time input, when it changes
     FormulaValues formula;
     double measuredTime = 0;
-    QString knownsHint;  // LabelA(2)
-    QString timeHint;    // LabelA(4)
+    QString knownsHint;             // LabelA(2)
+    QString timeHint;               // LabelA(4)
     std::array<QString, 17> out{};  // Dataout(6..16)
     FormulaLines lines;
 };
@@ -89,7 +89,7 @@ struct FormulaContext {
     std::array<QString, 9> caption{};  // input captions (after the solve changed the time's)
     QString D, T, Vi, Vf;              // formula texts of the solved event
     double slot5 = 0, slot6 = 0, slot7 = 0, slot8 = 0, slot11 = 0;  // InputValues 5..8, 11
-    double slot1 = 0;                                    // InputValues 1
+    double slot1 = 0;                                               // InputValues 1
     FormulaValues formula;
     double gc = 32.2;  // DisplayGravity
 };

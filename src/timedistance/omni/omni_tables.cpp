@@ -103,8 +103,12 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
                 r = {x, w.SolveFor == 3 ? 0 : v[5], 0, w.SolveFor == 2 || w.SolveFor == 3 ? v[7] : 0,
                      w.SolveFor == 1 || w.SolveFor == 3 ? v[8] : 0};
                 break;
-            case 2: r = {v[1], x, 0, v[7], 0}; break;
-            case 3: r = {v[1], 0, x, v[7], 0}; break;
+            case 2:
+                r = {v[1], x, 0, v[7], 0};
+                break;
+            case 3:
+                r = {v[1], 0, x, v[7], 0};
+                break;
             default:
                 r = {v[1], given(5, v[5]), given(6, v[6]), given(7, v[7]), given(8, v[8])};
                 (k == 4 ? r.vi : r.vf) = x;
@@ -115,10 +119,21 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
         switch (k) {
             case 1:
                 r.f = x;
-                if (w.SolveFor == 1) { r.d = v[5]; r.vf = v[8]; }
-                else if (w.SolveFor == 2) { r.d = v[5]; r.vi = v[7]; }
-                else if (w.SolveFor == 3) { r.vi = v[7]; r.vf = v[8]; }
-                else { r.d = v[5]; r.t = v[6]; r.vi = v[7]; r.vf = v[8]; }
+                if (w.SolveFor == 1) {
+                    r.d = v[5];
+                    r.vf = v[8];
+                } else if (w.SolveFor == 2) {
+                    r.d = v[5];
+                    r.vi = v[7];
+                } else if (w.SolveFor == 3) {
+                    r.vi = v[7];
+                    r.vf = v[8];
+                } else {
+                    r.d = v[5];
+                    r.t = v[6];
+                    r.vi = v[7];
+                    r.vf = v[8];
+                }
                 break;
             case 2:
                 if (w.SolveFor >= 3) {
@@ -128,7 +143,9 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
                     r = {v[1], x, 0, w.given[7] ? v[7] : 0, w.given[7] ? 0 : v[8]};
                 }
                 break;
-            case 3: r = {v[1], 0, x, v[7], 0}; break;
+            case 3:
+                r = {v[1], 0, x, v[7], 0};
+                break;
             default:
                 r = {v[1], given(5, v[5]), given(6, v[6]), given(7, v[7]), given(8, v[8])};
                 (k == 4 ? r.vi : r.vf) = x;
@@ -219,9 +236,15 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
         }
     }
     if (accel)
-        t.headings = {rate ? QStringLiteral("Rate (Acc)") : QStringLiteral("f (Acc)"), QString(),
-                      QStringLiteral("Distance"), QString(), QStringLiteral("Time"), QString(),
-                      QStringLiteral("Initial Speed"), QString(), QStringLiteral("Final Speed")};
+        t.headings = {rate ? QStringLiteral("Rate (Acc)") : QStringLiteral("f (Acc)"),
+                      QString(),
+                      QStringLiteral("Distance"),
+                      QString(),
+                      QStringLiteral("Time"),
+                      QString(),
+                      QStringLiteral("Initial Speed"),
+                      QString(),
+                      QStringLiteral("Final Speed")};
     else
         t.headings = {rate ? QStringLiteral("Rate (Dec)") : QStringLiteral("mu (Surface)"),
                       k == 2 && q.SolveFor >= 3 ? QStringLiteral("Dist (Lat)") : QStringLiteral("Distance"),
@@ -266,8 +289,8 @@ TableOutputFiles OmniOutputFiles(int mode, const IterationPage& page, const QDat
     } else {
         spec.outputName = QStringLiteral("TDDec");
         spec.title = QStringLiteral("Molvane Time-Distance Deceleration");
-        spec.tableHeads = {QStringLiteral("f-Surface"), "Dist(" + unit + ")", QStringLiteral("Time"),
-                           QStringLiteral("Stop Dist"), QStringLiteral("Stop Time"), QStringLiteral("Dist(Srv)"),
+        spec.tableHeads = {QStringLiteral("f-Surface"), "Dist(" + unit + ")",          QStringLiteral("Time"),
+                           QStringLiteral("Stop Dist"), QStringLiteral("Stop Time"),   QStringLiteral("Dist(Srv)"),
                            QStringLiteral("Dist(S+R)"), QStringLiteral("Initial Spd"), QStringLiteral("Final Spd")};
     }
     TableOutputFiles files(spec, when);
@@ -281,10 +304,14 @@ std::pair<double, double> AutoFillBase(int k, const OmniValues& v, const OmniCap
     if (c[size_t(n)].isEmpty()) return {0, 0};
     const double x = v[size_t(n)];
     switch (k) {
-        case 1: return {FmtAccel(x, s).display, x};
-        case 2: return {FmtLengthFt(x, s).display, x};
-        case 3: return {x, x};
-        default: return {FmtSpeedPrimary(x, s).display, x};
+        case 1:
+            return {FmtAccel(x, s).display, x};
+        case 2:
+            return {FmtLengthFt(x, s).display, x};
+        case 3:
+            return {x, x};
+        default:
+            return {FmtSpeedPrimary(x, s).display, x};
     }
 }
 
@@ -429,12 +456,14 @@ OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c,
 
     const auto resultText = [&](double x) -> QString {
         switch (FdResultVariable) {
-            case 1: return Cut(x, s);
+            case 1:
+                return Cut(x, s);
             case 2: {
                 InLengthFt(x, s);
                 return FmtLengthFt(x, s).text;
             }
-            case 3: return Cut(x, s) + QStringLiteral(" s");
+            case 3:
+                return Cut(x, s) + QStringLiteral(" s");
             default: {
                 InSpeed(x, s);
                 return FmtSpeedPrimary(x, s).text;

@@ -28,10 +28,10 @@ QString QuantityCaption(int k);
 
 struct OmniTableRequest {
     int mode = Deceleration;
-    OmniValues values{};   // InputValues as the last solve left them
+    OmniValues values{};  // InputValues as the last solve left them
     OmniCaptions captions{};
-    int variable = 1;      // the menu quantity 1..5
-    int SolveFor = 1;      // the Option5 choice
+    int variable = 1;  // the menu quantity 1..5
+    int SolveFor = 1;  // the Option5 choice
     int page = 0;
     bool allRows = false;
 };

@@ -36,12 +36,22 @@ namespace molvane::tcb {
 
 namespace {
 
-const char* const OutputCaptions[17] = {"", "", "", "", "", "",
-                                        "Factor:",          "Rate:",
-                                        "Rate:",            "Dist (Event):",
-                                        "Dist (->0/0->):",  "Time (Event):",
-                                        "Time (->0/0->):",  "Speed (Initial):",
-                                        "Speed (Initial):", "Speed (Final):",
+const char* const OutputCaptions[17] = {"",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "",
+                                        "Factor:",
+                                        "Rate:",
+                                        "Rate:",
+                                        "Dist (Event):",
+                                        "Dist (->0/0->):",
+                                        "Time (Event):",
+                                        "Time (->0/0->):",
+                                        "Speed (Initial):",
+                                        "Speed (Initial):",
+                                        "Speed (Final):",
                                         "Speed (Final):"};
 constexpr int CopyOutputs[] = {6, 9, 10, 11, 12, 13, 15};
 constexpr int ArraysPerPage = 15;
@@ -87,9 +97,8 @@ void frmTCB::build() {
     for (const auto& r : rows) {
         // The factor is kept as typed and never re-displayed; the others are shown in
         // the configured units at every re-display.
-        const InputField field = r.i == FactorInput
-                                     ? InputField{r.i, r.unit, &typedFactor_, InputField::Kind::Kept}
-                                     : InputField{r.i, r.unit, &InputValues[size_t(r.i)]};
+        const InputField field = r.i == FactorInput ? InputField{r.i, r.unit, &typedFactor_, InputField::Kind::Kept}
+                                                    : InputField{r.i, r.unit, &InputValues[size_t(r.i)]};
         const InputRow row = addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         LabelA.add(r.i, row.caption);
         Label1.add(r.i, row.unit);
@@ -140,10 +149,9 @@ void frmTCB::build() {
     const struct {
         int i;
         const char* caption;
-    } commands[] = {{0, "Iteration / FDA"},   {1, "Timer"},         {2, "Start Timer"},
-                    {3, "Stop Timer"},        {4, "Open .TCB File"}, {5, "Save .TCB File"},
-                    {6, "View Data Table"},   {7, "Add to Data Table"}, {8, "Data Averages"},
-                    {9, "Graphics"},          {13, "Formulae*"}};
+    } commands[] = {{0, "Iteration / FDA"}, {1, "Timer"},          {2, "Start Timer"},     {3, "Stop Timer"},
+                    {4, "Open .TCB File"},  {5, "Save .TCB File"}, {6, "View Data Table"}, {7, "Add to Data Table"},
+                    {8, "Data Averages"},   {9, "Graphics"},       {13, "Formulae*"}};
     for (const auto& c : commands) cmd.button(Command, c.i, QString::fromLatin1(c.caption));
     Command(2)->setEnabled(false);
     Command(3)->setEnabled(false);
@@ -154,9 +162,9 @@ void frmTCB::build() {
 
     // Averages of the data table.
     GridBuilder avg(Frame.add(4, new QGroupBox(QStringLiteral("Output - Average of Entries"), this)));
-    const char* const averageCaptions[] = {"Number of Arrays", "Factor:", "Rate:", "Rate:", "Dist (Event):",
-                                           "Time (Event):", "Speed (Initial):", "Speed (Initial):",
-                                           "Speed (Final):", "Speed (Final):"};
+    const char* const averageCaptions[] = {
+        "Number of Arrays", "Factor:",          "Rate:",          "Rate:",         "Dist (Event):", "Time (Event):",
+        "Speed (Initial):", "Speed (Initial):", "Speed (Final):", "Speed (Final):"};
     for (int i = 20; i <= 29; ++i) avg.output(Dataout, i, QString::fromLatin1(averageCaptions[i - 20]));
     right->addWidget(Frame(4));
     Frame(4)->hide();
@@ -374,7 +382,8 @@ void frmTCB::Label_Click(int i) {
 
 KeyWalk frmTCB::keyWalk() const {
     if (Frame(6)->isVisible()) return {FirstCell, LastCell, {}};
-    if (EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked()) return {DistanceInput, InitialSpeedInput, {}};
+    if (EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked())
+        return {DistanceInput, InitialSpeedInput, {}};
     return {FactorInput, FinalSpeedInput, {2, 3, 4}};
 }
 
@@ -426,9 +435,9 @@ void frmTCB::SolveEvent() {
 void frmTCB::applyModeView() {
     const bool constant = EventMode == ConstantSpeed;
     LabelA(InitialSpeedInput)->setText(constant ? QStringLiteral("Speed") : QStringLiteral("Initial Speed"));
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelA(0), Label(FactorInput), LabelA(FactorInput),
-                                                      Label(FinalSpeedInput), Label1(FinalSpeedInput),
-                                                      LabelA(FinalSpeedInput), Option4})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelA(0), Label(FactorInput), LabelA(FactorInput), Label(FinalSpeedInput),
+                                         Label1(FinalSpeedInput), LabelA(FinalSpeedInput), Option4})
         w->setVisible(!constant);
     for (int i : {6, 7, 8, 10, 12}) {
         Dataout(i)->setVisible(!constant);
@@ -581,16 +590,26 @@ void frmTCB::Command_Click(int index) {
             Command(3)->setEnabled(true);
             Command(2)->setFocus();
             break;
-        case 2: startTimer(); break;
-        case 3: stopTimer(); break;
-        case 4: openCaseCommand(); break;
-        case 5: saveCaseCommand(); break;
+        case 2:
+            startTimer();
+            break;
+        case 3:
+            stopTimer();
+            break;
+        case 4:
+            openCaseCommand();
+            break;
+        case 5:
+            saveCaseCommand();
+            break;
         case 6:
             for (int f = 0; f <= 4; ++f) Frame(f)->hide();
             ShowArraysPage();
             WriteArrayFile();
             break;
-        case 7: AddToDataTable(); break;
+        case 7:
+            AddToDataTable();
+            break;
         case 8:
             FrameF->hide();
             Frame(5)->hide();
@@ -623,9 +642,14 @@ void frmTCB::Command_Click(int index) {
             Frame(6)->hide();
             FrameF->setVisible(FrameF->isHidden());
             break;
-        case 14: tables->clearTable(); break;
-        case 15: tables->autoFill(); break;
-        default: break;
+        case 14:
+            tables->clearTable();
+            break;
+        case 15:
+            tables->autoFill();
+            break;
+        default:
+            break;
     }
 }
 
@@ -660,11 +684,11 @@ void frmTCB::Option22_Click(int k) {
         const char* captions[3];
         const char* tips[3];
     };
-    static const Texts factor{"Solve for:",
-                              {"Initial Speed  [K: D and S2]", "Final Speed  [K: D and S1]", "Dist + Time  [K: S1 and S2]"},
-                              {"Caution - Distance and Final Speed held Constant",
-                               "Caution - Distance and Initial Speed held Constant",
-                               "Caution - Initial and Final Speed held Constant"}};
+    static const Texts factor{
+        "Solve for:",
+        {"Initial Speed  [K: D and S2]", "Final Speed  [K: D and S1]", "Dist + Time  [K: S1 and S2]"},
+        {"Caution - Distance and Final Speed held Constant", "Caution - Distance and Initial Speed held Constant",
+         "Caution - Initial and Final Speed held Constant"}};
     static const Texts distance{"Solve Using:",
                                 {"As Variable", "As Interval", ""},
                                 {"Caution - Distance as Variable", "Caution - Distance as Interval", ""}};
@@ -791,13 +815,20 @@ void frmTCB::ShowDataAverages() {
 QString frmTCB::rangeDescription() const {
     const Settings& s = ctx().settings;
     switch (RangeColumn) {
-        case 1: return EventMode == Acceleration ? QStringLiteral("Factor (fa)") : QStringLiteral("Factor (f)");
-        case 2: return QStringLiteral("Distance");
-        case 3: return QStringLiteral("Time");
-        case 4: return "Speed1(" + LblSpeedPrimary(s).trimmed() + ")";
-        case 5: return "Speed1(" + LblSpeedSecondary(s).trimmed() + ")";
-        case 6: return "Speed2(" + LblSpeedPrimary(s).trimmed() + ")";
-        default: return "Speed2(" + LblSpeedSecondary(s).trimmed() + ")";
+        case 1:
+            return EventMode == Acceleration ? QStringLiteral("Factor (fa)") : QStringLiteral("Factor (f)");
+        case 2:
+            return QStringLiteral("Distance");
+        case 3:
+            return QStringLiteral("Time");
+        case 4:
+            return "Speed1(" + LblSpeedPrimary(s).trimmed() + ")";
+        case 5:
+            return "Speed1(" + LblSpeedSecondary(s).trimmed() + ")";
+        case 6:
+            return "Speed2(" + LblSpeedPrimary(s).trimmed() + ")";
+        default:
+            return "Speed2(" + LblSpeedSecondary(s).trimmed() + ")";
     }
 }
 
@@ -807,13 +838,27 @@ std::vector<double> frmTCB::rangeValues() const {
     for (const ArrayRow& r : DataTable) {
         double v = 0;
         switch (RangeColumn) {
-            case 1: v = r[0]; break;
-            case 2: v = FmtLengthFt(r[1], s).display; break;
-            case 3: v = r[2]; break;
-            case 4: v = FmtSpeedPrimary(r[3], s).display; break;
-            case 5: v = FmtSpeedSecondary(r[3], s).display; break;
-            case 6: v = FmtSpeedPrimary(r[4], s).display; break;
-            default: v = FmtSpeedSecondary(r[4], s).display; break;
+            case 1:
+                v = r[0];
+                break;
+            case 2:
+                v = FmtLengthFt(r[1], s).display;
+                break;
+            case 3:
+                v = r[2];
+                break;
+            case 4:
+                v = FmtSpeedPrimary(r[3], s).display;
+                break;
+            case 5:
+                v = FmtSpeedSecondary(r[3], s).display;
+                break;
+            case 6:
+                v = FmtSpeedPrimary(r[4], s).display;
+                break;
+            default:
+                v = FmtSpeedSecondary(r[4], s).display;
+                break;
         }
         FormatDecimals(v, s);
         out.push_back(v);
@@ -894,7 +939,9 @@ void frmTCB::RangeMonteCarlo() {
 void frmTCB::CommandTA_Click(int index) {
     if (TextS) TextS->hide();
     switch (index) {
-        case 0: tables->autoCycler(); break;
+        case 0:
+            tables->autoCycler();
+            break;
         case 1:
             WriteArrayFile();
             showMainFrames();
@@ -913,9 +960,14 @@ void frmTCB::CommandTA_Click(int index) {
             ++ArrayPage;
             ShowArraysPage();
             break;
-        case 4: RangeMonteCarlo(); break;
-        case 5: DeleteLastArray(); break;
-        default: break;
+        case 4:
+            RangeMonteCarlo();
+            break;
+        case 5:
+            DeleteLastArray();
+            break;
+        default:
+            break;
     }
 }
 

@@ -52,8 +52,8 @@ public:
     int EventMode = Deceleration;
     EventSolution solution;  // the last solve
     std::vector<ArrayRow> DataTable;
-    int ArrayPage = 0;    // the arrays page shown, from 0
-    int RangeColumn = 1;  // the column handed to the range window (1..7)
+    int ArrayPage = 0;          // the arrays page shown, from 0
+    int RangeColumn = 1;        // the column handed to the range window (1..7)
     int IterationQuantity = 1;  // the menu's variable 1..5
     int SolveFor = 1;
     int FdResultVariable = 0;
@@ -67,7 +67,7 @@ public:
     QRadioButton* Option4 = nullptr;
     QCheckBox* Check1 = nullptr;
     QGroupBox* FrameF = nullptr;
-    QGroupBox* ArraysFrame = nullptr;     // the arrays page of the table page
+    QGroupBox* ArraysFrame = nullptr;  // the arrays page of the table page
     TablePanel* arrays = nullptr;
     QPushButton* RangeButton = nullptr;   // "Range-Monte Carlo"
     QPushButton* DeleteButton = nullptr;  // "Delete Last Array"
@@ -136,8 +136,8 @@ private:
     OmniCase currentCase() const;
     SpeedCurveCase graphCase() const;
 
-    bool timerStarted_ = false;   // "Start Timer" was pressed in this window
-    double typedFactor_ = 0;  // the factor as typed (the solve reads its caption)
+    bool timerStarted_ = false;                // "Start Timer" was pressed in this window
+    double typedFactor_ = 0;                   // the factor as typed (the solve reads its caption)
     std::array<QLabel*, 17> outputCaption_{};  // the caption beside Dataout(i)
     SpeedCurveLayout layout_;
     std::unique_ptr<SpeedCurveCaptions> captionRows_;

@@ -85,7 +85,8 @@ SaveResult SavePhasesFile(const QString& path, const RecordedSpeedCase& c) {
 
 PhasesFileRead LoadPhasesFile(const QString& path, RecordedSpeedCase& c, const Settings& s, QString* refusal) {
     PhasesFileRead out;
-    LoadCaseFile(path, [&](CaseReader& r) { out = RecordedSpeedFile::read(r, c, s); }, refusal);
+    LoadCaseFile(
+        path, [&](CaseReader& r) { out = RecordedSpeedFile::read(r, c, s); }, refusal);
     return out;
 }
 

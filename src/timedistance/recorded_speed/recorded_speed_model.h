@@ -31,8 +31,7 @@ struct RecordedSpeedCase {
     std::vector<double> PhaseTimeAtV2;              // s from the start of phase 1
     std::vector<std::int16_t> PhaseIgnore;          // 1 or more: ignored
     // Results of the last solution.
-    std::vector<double> PhaseEndTime, PhaseEndSpeed, PhaseDuration, PhaseDistance, PhaseDragFactor,
-        PhaseAxisPosition;
+    std::vector<double> PhaseEndTime, PhaseEndSpeed, PhaseDuration, PhaseDistance, PhaseDragFactor, PhaseAxisPosition;
     // False for a kept phase whose logged time equals the one before while its speed
     // changes: no finite drag factor joins its speeds.
     std::vector<bool> PhaseSolvable;
@@ -47,7 +46,7 @@ struct RecordedSpeedCase {
 
 // The range and its sums as a solution left them.
 struct PhaseSolution {
-    double StartPhase = 1, EndPhase = 1;  // as read (a Start Phase below 1 reads 1)
+    double StartPhase = 1, EndPhase = 1;          // as read (a Start Phase below 1 reads 1)
     std::optional<QString> startLabel, endLabel;  // corrected label texts, when corrected
     double RangeTime = 0, RangeDistance = 0, RangeMaxSpeed = 0;
     double RangeStartSpeed = 0, RangeEndSpeed = 0;
@@ -92,8 +91,18 @@ MarkerPoint FindMarker(const RecordedSpeedCase& c, const PhaseSolution& sol, int
 
 // ---- Data table ------------------------------------------------------------------------
 
-enum PhaseColumn { ColTime, ColV1, ColV2, ColSV1, ColSV2, ColFactor, ColRatePrimary, ColRateSecondary, ColDistance,
-                   PhaseColumns };
+enum PhaseColumn {
+    ColTime,
+    ColV1,
+    ColV2,
+    ColSV1,
+    ColSV2,
+    ColFactor,
+    ColRatePrimary,
+    ColRateSecondary,
+    ColDistance,
+    PhaseColumns
+};
 
 struct PhaseTableRow {
     int phase = 0;

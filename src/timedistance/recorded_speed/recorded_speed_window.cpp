@@ -34,17 +34,25 @@ namespace molvane::edm {
 
 namespace {
 
-enum Input { StartInput = 0, EndInput = 1, V1Input = 2, V2Input = 3, TimeInput = 4, MarkerTimeInput = 5,
-             MarkerDistanceInput = 6, MarkerSpeedInput = 7 };
+enum Input {
+    StartInput = 0,
+    EndInput = 1,
+    V1Input = 2,
+    V2Input = 3,
+    TimeInput = 4,
+    MarkerTimeInput = 5,
+    MarkerDistanceInput = 6,
+    MarkerSpeedInput = 7
+};
 
 void Beep() { QApplication::beep(); }
 
 // The shortest decimal text of a phase number or time, without a blank ("3", "2.5").
 QString ShortText(double v) { return NumberText(v).trimmed(); }
 
-constexpr const char* OutputCaptions[14] = {"Time:",     "Distance:",   "Speed (I):", "Speed (I):", "Speed (F):",
-                                            "Speed (F):", "Total Dist:", "Total Time:", "g (A/D):",  "Rate:",
-                                            "Rate:",      "g (A/D):",    "Rate:",       "Rate:"};
+constexpr const char* OutputCaptions[14] = {
+    "Time:",       "Distance:", "Speed (I):", "Speed (I):", "Speed (F):", "Speed (F):", "Total Dist:",
+    "Total Time:", "g (A/D):",  "Rate:",      "Rate:",      "g (A/D):",   "Rate:",      "Rate:"};
 
 }  // namespace
 
@@ -298,8 +306,8 @@ void frmTDEDM::CheckPhaseRange() {
 
 void frmTDEDM::ComputePhases() {
     const Settings& s = ctx().settings;
-    const PhaseOutput o = edm::ComputePhases(Case, Solution, Val(Label(StartInput)->caption()),
-                                             Val(Label(EndInput)->caption()), s);
+    const PhaseOutput o =
+        edm::ComputePhases(Case, Solution, Val(Label(StartInput)->caption()), Val(Label(EndInput)->caption()), s);
     if (Solution.startLabel) Label(StartInput)->setCaption(*Solution.startLabel);
     if (Solution.endLabel) Label(EndInput)->setCaption(*Solution.endLabel);
     Frame(4)->setTitle(o.frameCaption);
@@ -361,8 +369,8 @@ void frmTDEDM::Command2_Click(int index) {
         case 1:
         case 2: {
             const bool back = index == 1;
-            const bool can = back ? Case.CurrentPhase >= 2
-                                  : Case.CurrentPhase < MaxPhases && Case.CurrentPhase < int(count);
+            const bool can =
+                back ? Case.CurrentPhase >= 2 : Case.CurrentPhase < MaxPhases && Case.CurrentPhase < int(count);
             if (can) {
                 Case.CurrentPhase += back ? -1 : 1;
                 showPhaseInputs();
@@ -599,8 +607,8 @@ void frmTDEDM::DrawPhasesGraph() {
     // A picture without room draws nothing.
     if (!(W >= 1) || !(H >= 1)) return;
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Solution = SolvePhases(Case, Val(Label(StartInput)->caption()), Val(Label(EndInput)->caption()),
-                           c.settings.Gravity);
+    Solution =
+        SolvePhases(Case, Val(Label(StartInput)->caption()), Val(Label(EndInput)->caption()), c.settings.Gravity);
     PhaseChainCase gc;
     gc.g = c.settings.Gravity;
     gc.presentation = 1;

@@ -3,17 +3,16 @@
 // the case on show stays; an older, shorter file still loads; a save that fails
 // leaves the caption on the file shown before.
 
-#include "timedistance/register.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 
 #include "core/module_registry.h"
 #include "forms/form.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
-#include <QtCore/QFileInfo>
-#include <QtCore/QPointer>
+#include "timedistance/register.h"
 
 namespace molvane {
 namespace {
@@ -21,7 +20,7 @@ namespace {
 struct WindowCase {
     const char* tag;
     std::vector<std::pair<int, const char*>> typed;  // a case typed before the file is opened
-    int shortIndex;                                   // the input an older, shorter file sets
+    int shortIndex;                                  // the input an older, shorter file sets
     const char* shortFileValue;
     const char* shortShown;
 };

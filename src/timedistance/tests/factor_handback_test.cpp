@@ -3,16 +3,6 @@
 // on "Transfer Factor and Exit", and the asking window shows it as soon as it is in
 // front again, without waiting for a resize.
 
-#include "timedistance/register.h"
-
-#include "core/handover.h"
-#include "core/module_registry.h"
-#include "core/number_text.h"
-#include "support/molvane_test.h"
-#include "timedistance/adf/adf_window.h"
-#include "timedistance/common/tests/window_typing.h"
-#include "timedistance/deceleration/deceleration_window.h"
-
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -21,6 +11,15 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "support/molvane_test.h"
+#include "timedistance/adf/adf_window.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "timedistance/deceleration/deceleration_window.h"
+#include "timedistance/register.h"
 
 namespace molvane {
 namespace {
@@ -46,8 +45,7 @@ protected:
 };
 
 TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain) {
-    QPointer<tdd::frmTDDec> w =
-        qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create());
+    QPointer<tdd::frmTDDec> w = qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create());
     ASSERT_TRUE(w);
     test::Type(*w, {{4, "100"}, {6, "2"}, {7, "60"}});
     QTest::mouseClick(w->Option4, Qt::LeftButton);

@@ -1,7 +1,8 @@
 // What registering the area does: each window opens by its tag and by its case-file
 // extension, and a window made by the registry reads and writes that extension.
 
-#include "timedistance/register.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 
 #include "core/module_registry.h"
 #include "support/molvane_test.h"
@@ -11,12 +12,10 @@
 #include "timedistance/motion_analysis/motion_analysis_window.h"
 #include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/omni/omni_window.h"
-#include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/recorded_speed/recorded_speed_window.h"
+#include "timedistance/register.h"
+#include "timedistance/three_phase/three_phase_window.h"
 #include "timedistance/two_unit/two_unit_window.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
 
 namespace molvane {
 namespace {

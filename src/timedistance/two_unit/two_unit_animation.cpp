@@ -13,8 +13,8 @@ namespace molvane::tdmv {
 
 namespace {
 
-constexpr double Margin = 18;        // grid units between a computed point and its drawing
-constexpr int MaxSamples = 100000;   // samples of the parallel format's scale and time ticks
+constexpr double Margin = 18;       // grid units between a computed point and its drawing
+constexpr int MaxSamples = 100000;  // samples of the parallel format's scale and time ticks
 
 // The speed of the unit that sets its strip's or panel's top: the final speed when
 // accelerating, else the initial speed.
@@ -100,9 +100,8 @@ double TimerReading(double elapsed, bool hiRes) {
 
 // ---- The run ---------------------------------------------------------------------------------
 
-TwoUnitAnimation::TwoUnitAnimation(const UnitProfiles& units, const AnimationSetup& setup,
-                                   const Settings& settings, const GraphColours& palette,
-                                   const std::array<Rgb, 17>& qb)
+TwoUnitAnimation::TwoUnitAnimation(const UnitProfiles& units, const AnimationSetup& setup, const Settings& settings,
+                                   const GraphColours& palette, const std::array<Rgb, 17>& qb)
     : units_(units), s_(setup), settings_(settings), palette_(palette), qb_(qb) {
     if (s_.timeScale == 0 || !std::isfinite(s_.timeScale)) s_.timeScale = 1;
     length_ = ComputeRunLength(units_, s_);
@@ -214,14 +213,16 @@ void TwoUnitAnimation::scene360(Surface& pic) {
             const auto o = P(ox, oy);
             pic.Circle(o[0], o[1], 2, qb_[10]);
         } else if (s_.obstructionStyle == 1) {
-            for (double w : {s_.obstructionBearing + 45 + s_.axisRotation, s_.obstructionBearing + 135 + s_.axisRotation}) {
+            for (double w :
+                 {s_.obstructionBearing + 45 + s_.axisRotation, s_.obstructionBearing + 135 + s_.axisRotation}) {
                 double px = ox, py = oy;
                 for (int step = 1; step <= 1001; ++step) {
                     const double x = std::min(ox + step * SinDeg(w), 479.0);
                     const double y = std::min(oy + step * CosDeg(w) * s_.tiltCos, 479.0);
                     line(px, py, x, y, qb_[10]);
                     px = x, py = y;
-                    const bool outX = std::fabs(x) < 1 || std::fabs(x) > 478, outY = std::fabs(y) < 1 || std::fabs(y) > 478;
+                    const bool outX = std::fabs(x) < 1 || std::fabs(x) > 478,
+                               outY = std::fabs(y) < 1 || std::fabs(y) > 478;
                     if (outX && outY) break;
                 }
             }
@@ -464,7 +465,8 @@ void TwoUnitAnimation::begin(AnimationCanvas& canvas) {
         compute(length_.motionSeconds);
         length_.totalDistance = std::max(states_[0].distance, states_[1].distance);
         const double m = std::max(s_.offsetX[0], s_.offsetX[1]);
-        const double td = length_.totalDistance == 0 || !std::isfinite(length_.totalDistance) ? 1 : length_.totalDistance;
+        const double td =
+            length_.totalDistance == 0 || !std::isfinite(length_.totalDistance) ? 1 : length_.totalDistance;
         pathScale_ = (210 - m) / td;
         writeStaticReadouts();
     } else {

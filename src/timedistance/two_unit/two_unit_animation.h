@@ -24,32 +24,32 @@ namespace molvane::tdmv {
 // What the animation set-up panel left (internal units; angles in the internal
 // convention).
 struct AnimationSetup {
-    bool fromStart = false;          // "From Start" (motion time counts up) or "To Impact"
-    bool is360 = true;               // "360" or "Parallel"
-    bool is2D = false;               // "2D" or "3D" (Parallel)
-    bool hiResTimer = true;          // "Timer (Hi)" or "Timer (Low)"
-    double timeScale = 1;            // clock seconds per motion second (0 counts as 1)
-    bool distanceTotal = false;      // the total is a distance ("Distance") or a time
-    double totalTime = 0;            // s (0: the longer unit time)
-    double totalDistance = 0;        // ft (0: the chosen unit's distance)
-    int distanceUnit = 1;            // the unit the distance total refers to (below 1: the farther)
-    double reactionTime = 0;         // s, unit 2's perception-reaction time
-    double initialSeparation = 0;    // ft, added to unit 1's distance from the start
-    double pauseSeparation = 0;      // ft
-    bool pauseAtSeparation = false;  // "Activate"
+    bool fromStart = false;              // "From Start" (motion time counts up) or "To Impact"
+    bool is360 = true;                   // "360" or "Parallel"
+    bool is2D = false;                   // "2D" or "3D" (Parallel)
+    bool hiResTimer = true;              // "Timer (Hi)" or "Timer (Low)"
+    double timeScale = 1;                // clock seconds per motion second (0 counts as 1)
+    bool distanceTotal = false;          // the total is a distance ("Distance") or a time
+    double totalTime = 0;                // s (0: the longer unit time)
+    double totalDistance = 0;            // ft (0: the chosen unit's distance)
+    int distanceUnit = 1;                // the unit the distance total refers to (below 1: the farther)
+    double reactionTime = 0;             // s, unit 2's perception-reaction time
+    double initialSeparation = 0;        // ft, added to unit 1's distance from the start
+    double pauseSeparation = 0;          // ft
+    bool pauseAtSeparation = false;      // "Activate"
     std::array<double, 2> angle{0, 90};  // unit 1, unit 2
-    double axisRotation = 0;         // degrees
-    double tiltDegrees = 0;          // the tilt entry
-    double tiltCos = 1;              // cosine of the tilt as the panel applied it
-    double ringInterval = 0;         // ft, 0 no rings
-    double obstructionDistance = 0;  // ft, 0 no obstruction or reference
-    double obstructionBearing = 0;   // degrees
-    int obstructionStyle = 0;        // 0 point, 1 block, 2 ring
-    std::array<int, 2> shape{1, 1};  // 0 arrowhead, 1 rectangle, 2 circle, 3 point
+    double axisRotation = 0;             // degrees
+    double tiltDegrees = 0;              // the tilt entry
+    double tiltCos = 1;                  // cosine of the tilt as the panel applied it
+    double ringInterval = 0;             // ft, 0 no rings
+    double obstructionDistance = 0;      // ft, 0 no obstruction or reference
+    double obstructionBearing = 0;       // degrees
+    int obstructionStyle = 0;            // 0 point, 1 block, 2 ring
+    std::array<int, 2> shape{1, 1};      // 0 arrowhead, 1 rectangle, 2 circle, 3 point
     std::array<double, 2> scale{1, 1};
     std::array<double, 2> offsetX{}, offsetY{};  // engagement offsets, page units
     bool plotTrack = false, plotPointToPoint = false;
-    bool rightHand = false;          // right-hand (SAE) coordinates
+    bool rightHand = false;  // right-hand (SAE) coordinates
 };
 
 using UnitProfiles = std::array<UnitMotionProfile, 2>;
@@ -59,7 +59,6 @@ using UnitProfiles = std::array<UnitMotionProfile, 2>;
 // from the start; unit 2 first covers its reaction time at its initial speed and then
 // goes on from there.
 std::array<UnitMotionSample, 2> ComputeUnitStates(const UnitProfiles& units, const AnimationSetup& s, double t);
-
 
 // The run's length in motion seconds (the total plus the reaction time).
 struct RunLength {
@@ -90,10 +89,10 @@ double TimerReading(double elapsed, bool hiRes);
 
 // The read-out texts the run writes each frame (label arrays of the two panels).
 struct AnimationReadouts {
-    std::array<QString, 23> panel360;       // Label19(0..22)
-    std::array<QString, 23> panelParallel;  // Label24(0..22)
-    std::array<QString, 9> parallelCaptions;// Label23(0..8)
-    std::array<QString, 5> compass;         // Label17(1..4)
+    std::array<QString, 23> panel360;         // Label19(0..22)
+    std::array<QString, 23> panelParallel;    // Label24(0..22)
+    std::array<QString, 9> parallelCaptions;  // Label23(0..8)
+    std::array<QString, 5> compass;           // Label17(1..4)
 };
 
 // What the run draws on besides the surface: whether marks go to the persistent image
@@ -101,7 +100,7 @@ struct AnimationReadouts {
 struct AnimationCanvas {
     Surface& picture;
     std::function<void(bool persistent)> setPersistent;  // may be empty
-    std::function<void()> clearOverlay;                   // may be empty
+    std::function<void()> clearOverlay;                  // may be empty
 };
 
 class TwoUnitAnimation {

@@ -2,8 +2,8 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -40,7 +40,7 @@ QGroupBox* OptionBox(ControlArray<QGroupBox>& frames, int frame, const QString& 
 void frmTDMV::buildAnimationPanel() {
     auto* panel = Frame.add(12, new QGroupBox(QStringLiteral("Animation Setup"), this));
     auto* columns = new QHBoxLayout(panel);
-    auto* c1 = new QVBoxLayout, *c2 = new QVBoxLayout, *c3 = new QVBoxLayout;
+    auto *c1 = new QVBoxLayout, *c2 = new QVBoxLayout, *c3 = new QVBoxLayout;
     columns->addLayout(c1);
     columns->addLayout(c2);
     columns->addLayout(c3);
@@ -77,7 +77,8 @@ void frmTDMV::buildAnimationPanel() {
                             {{0, QStringLiteral("To Impact")}, {1, QStringLiteral("From Start")}}, panel));
     c1->addWidget(OptionBox(Frame, 21, QStringLiteral("Format"), Option7,
                             {{2, QStringLiteral("Parallel")}, {3, QStringLiteral("360")}}, panel));
-    c1->addWidget(OptionBox(Frame, 18, {}, Option7, {{0, QStringLiteral("2D")}, {1, QStringLiteral("3D")}}, panel, true));
+    c1->addWidget(
+        OptionBox(Frame, 18, {}, Option7, {{0, QStringLiteral("2D")}, {1, QStringLiteral("3D")}}, panel, true));
     c1->addWidget(OptionBox(Frame, 32, {}, Option13,
                             {{0, QStringLiteral("Timer (Low)")}, {1, QStringLiteral("Timer (Hi)")}}, panel));
     Option13(0)->setToolTip(QStringLiteral("1 kHz Timer"));
@@ -108,7 +109,8 @@ void frmTDMV::buildAnimationPanel() {
     auto* gl = new QHBoxLayout(grids);
     gl->setContentsMargins(0, 0, 0, 0);
     for (int u = 1; u <= 2; ++u) {
-        auto* box = Frame.add(13 + u, new QGroupBox(u == 1 ? QStringLiteral(" Unit 1 ") : QStringLiteral(" Unit 2 "), grids));
+        auto* box =
+            Frame.add(13 + u, new QGroupBox(u == 1 ? QStringLiteral(" Unit 1 ") : QStringLiteral(" Unit 2 "), grids));
         auto* g = new QGridLayout(box);
         ControlArray<QRadioButton>& points = u == 1 ? Option10 : Option11;
         for (int i = 1; i <= 9; ++i) g->addWidget(points.add(i, new QRadioButton(box)), (i - 1) / 3, (i - 1) % 3);
@@ -130,23 +132,25 @@ void frmTDMV::buildAnimationPanel() {
     // Column 3: rings and obstruction, rotation and tilt, separations.
     auto* scenery = Frame.add(22, new QGroupBox(panel));
     GridBuilder sc(scenery);
-    sc.input(Label, RingIntervalInput, QStringLiteral("Plot Distance Marker Rings at  "), QStringLiteral("ft Intervals"),
-             {}, nullptr, &Label14);
+    sc.input(Label, RingIntervalInput, QStringLiteral("Plot Distance Marker Rings at  "),
+             QStringLiteral("ft Intervals"), {}, nullptr, &Label14);
     Label14.add(5, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
     sc.input(Label, ObstructionDistanceInput, QStringLiteral("Plot Obstruction/Reference at  "), QStringLiteral("ft "));
     Label14.add(7, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
     Label14.add(8, sc.text(QStringLiteral("Plot Obstruction/Reference as")));
     sc.span(OptionBox(Frame, 29, {}, Option9,
-                      {{0, QStringLiteral("Point")}, {1, QStringLiteral("Block")}, {2, QStringLiteral("Ring")}}, scenery,
-                      true));
-    const InputRow bearing = sc.input(Label, ObstructionBearingInput, QStringLiteral("Obstruction/Reference Bearing Angle"));
+                      {{0, QStringLiteral("Point")}, {1, QStringLiteral("Block")}, {2, QStringLiteral("Ring")}},
+                      scenery, true));
+    const InputRow bearing =
+        sc.input(Label, ObstructionBearingInput, QStringLiteral("Obstruction/Reference Bearing Angle"));
     Label14.add(9, bearing.caption);
     sc.input(Label, AxisRotationInput, QStringLiteral("Rotate X && Y Axes (+/- 180) degrees"));
     sc.input(Label, TiltInput, QStringLiteral("Tilt Z Axis (0-90) degrees"));
     c3->addWidget(scenery);
     auto* separation = Frame.add(23, new QGroupBox(panel));
     GridBuilder sp(separation);
-    sp.input(Label, InitialSeparationInput, QStringLiteral("Initial Vehicle Separation Distance"), QStringLiteral("ft "));
+    sp.input(Label, InitialSeparationInput, QStringLiteral("Initial Vehicle Separation Distance"),
+             QStringLiteral("ft "));
     Label14.add(14, qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
     sp.input(Label, PauseSeparationInput, QStringLiteral("Pause at Separation Distance of"), QStringLiteral("ft "));
     Label14.add(17, qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
@@ -188,56 +192,56 @@ void frmTDMV::ApplyAnimationSetupInput(int index) {
     if (index < Angle1Input || index > ReactionTimeInput) return;
     double x = Val(Label(index)->caption());
     switch (index) {
-    case Angle1Input:
-    case Angle2Input:
-        Setup.angle[size_t(index - Angle1Input)] =
-            Option6(1)->isChecked() ? AngleSumConvention(x, 0, st) : HeadingToInternal(x, 0, st);
-        break;
-    case Size1Input:
-    case Size2Input:
-        // Both sizes together, and the engagement offsets with them.
-        Setup.scale[0] = VehicleScaleFactor(Val(Label(Size1Input)->caption()));
-        Setup.scale[1] = VehicleScaleFactor(Val(Label(Size2Input)->caption()));
-        SetEngagementOffsets(1, EngagementPoint[1]);
-        SetEngagementOffsets(2, EngagementPoint[2]);
-        break;
-    case RingIntervalInput:
-        InLengthFt(x, st);
-        Setup.ringInterval = x;
-        break;
-    case ObstructionDistanceInput: {
-        const bool on = x != 0;
-        if (on) InLengthFt(x, st);
-        Setup.obstructionDistance = on ? x : 0;
-        Label14(8)->setVisible(on);
-        Label14(9)->setVisible(on);
-        Label(ObstructionBearingInput)->setVisible(on);
-        Frame(29)->setVisible(on);
-        break;
-    }
-    case ObstructionBearingInput:
-        Setup.obstructionBearing = AngleSumConvention(x, 0, st);
-        break;
-    case AxisRotationInput:
-        Setup.axisRotation = x;
-        break;
-    case TiltInput:
-        Setup.tiltDegrees = x;
-        Setup.tiltCos = CosDeg(x);
-        break;
-    case InitialSeparationInput:
-        InLengthFt(x, st);
-        Setup.initialSeparation = x;
-        break;
-    case PauseSeparationInput:
-        InLengthFt(x, st);
-        Setup.pauseSeparation = x;
-        break;
-    case ReactionTimeInput:
-        Setup.reactionTime = x;
-        break;
-    default:
-        break;
+        case Angle1Input:
+        case Angle2Input:
+            Setup.angle[size_t(index - Angle1Input)] =
+                Option6(1)->isChecked() ? AngleSumConvention(x, 0, st) : HeadingToInternal(x, 0, st);
+            break;
+        case Size1Input:
+        case Size2Input:
+            // Both sizes together, and the engagement offsets with them.
+            Setup.scale[0] = VehicleScaleFactor(Val(Label(Size1Input)->caption()));
+            Setup.scale[1] = VehicleScaleFactor(Val(Label(Size2Input)->caption()));
+            SetEngagementOffsets(1, EngagementPoint[1]);
+            SetEngagementOffsets(2, EngagementPoint[2]);
+            break;
+        case RingIntervalInput:
+            InLengthFt(x, st);
+            Setup.ringInterval = x;
+            break;
+        case ObstructionDistanceInput: {
+            const bool on = x != 0;
+            if (on) InLengthFt(x, st);
+            Setup.obstructionDistance = on ? x : 0;
+            Label14(8)->setVisible(on);
+            Label14(9)->setVisible(on);
+            Label(ObstructionBearingInput)->setVisible(on);
+            Frame(29)->setVisible(on);
+            break;
+        }
+        case ObstructionBearingInput:
+            Setup.obstructionBearing = AngleSumConvention(x, 0, st);
+            break;
+        case AxisRotationInput:
+            Setup.axisRotation = x;
+            break;
+        case TiltInput:
+            Setup.tiltDegrees = x;
+            Setup.tiltCos = CosDeg(x);
+            break;
+        case InitialSeparationInput:
+            InLengthFt(x, st);
+            Setup.initialSeparation = x;
+            break;
+        case PauseSeparationInput:
+            InLengthFt(x, st);
+            Setup.pauseSeparation = x;
+            break;
+        case ReactionTimeInput:
+            Setup.reactionTime = x;
+            break;
+        default:
+            break;
     }
 }
 

@@ -43,7 +43,8 @@ void frmTDMV::buildTablePanels() {
     t.span(columns);
     t.input(Label, TableTotalInput, QStringLiteral("Total"), {}, QStringLiteral("Event"));
     t.input(Label, TableIntervalInput, QStringLiteral("Interval"), {}, QStringLiteral("Event"));
-    t.check(Check3, 0, QStringLiteral("  Send to Document"))->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
+    t.check(Check3, 0, QStringLiteral("  Send to Document"))
+        ->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     t.button(Command, 9, QStringLiteral("Execute"));
     t.button(Command, 0, QStringLiteral("Cancel"));
     Option4.onClick([this](int i) { Option4_Click(i); });
@@ -52,7 +53,8 @@ void frmTDMV::buildTablePanels() {
     GridBuilder cl(Frame.add(10, new QGroupBox(QStringLiteral("Closure"), this)));
     cl.input(Label, ClosureAngle1Input, QStringLiteral("Angle 1"), {}, QStringLiteral("Event"));
     cl.input(Label, ClosureAngle2Input, QStringLiteral("Angle 2"), {}, QStringLiteral("Event"));
-    cl.check(Check4, 0, QStringLiteral("  Send to Document"))->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
+    cl.check(Check4, 0, QStringLiteral("  Send to Document"))
+        ->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     cl.button(Command, 2, QStringLiteral("Execute"));
     cl.button(Command, 1, QStringLiteral("Cancel"));
 
@@ -89,204 +91,208 @@ void frmTDMV::Command_Click(int index) {
     ProgramContext& c = ctx();
     LastCommand = index;
     switch (index) {
-    case 0:
-        Frame(0)->hide();
-        FocusFirstUnitInput();
-        break;
-    case 1:
-        Frame(10)->hide();
-        FocusFirstUnitInput();
-        break;
-    case 12:
-        Frame(11)->hide();
-        FocusFirstUnitInput();
-        break;
-    case 13:
-        Frame(12)->hide();
-        FocusFirstUnitInput();
-        break;
-    case 3:
-    case 4:
-    case 10: {
-        const bool time = index == 3;
-        const int u = index == 10 ? 2 : 1;
-        if (time) {
-            tableView->summary(0)->setText(QStringLiteral("Time Interval:"));
-            tableView->summary(6)->clear();
-            Frame(0)->setTitle(QStringLiteral("Time"));
-        } else {
-            tableView->summary(0)->setText(QStringLiteral("Distance Interval:"));
-            Frame(0)->setTitle(u == 1 ? QStringLiteral("Distance Unit #1") : QStringLiteral("Distance Unit #2"));
-            tableView->summary(6)->setText(u == 1 ? QStringLiteral("Unit #1") : QStringLiteral("Unit #2"));
-            const Rgb colour = u == 1 ? Rgb{192, 0, 0} : c.QbColorTable[6];
-            Frame(0)->setStyleSheet(
-                QStringLiteral("QGroupBox { color: rgb(%1, %2, %3); }").arg(colour.r).arg(colour.g).arg(colour.b));
-            DistanceTableUnit = u;
-        }
-        TableAxisLetter = time ? TimeAxis() : DistanceAxis();
-        // The total in the axis' display unit, formatted from a copy: nothing stored is cut.
-        Label(TableTotalInput)->setCaption(TableTotalCaption(Case, TableAxisLetter, DistanceTableUnit, c.settings));
-        if (time && Label(TableIntervalInput)->caption().isEmpty()) Panel.TableInterval = 0.5;
-        Frame(0)->show();
-        ClosureMode = false;
-        Label_Click(TableTotalInput);
-        break;
-    }
-    case 5:
-        if (!(Panel.TableTotal > 0) || !(Panel.TableInterval > 0)) {
-            if (c.prompter)
-                c.prompter->message({c.ProgramTitle, QStringLiteral("Time or Distance must be run prior to Closure"),
-                                     MsgIcon::Warning, MsgButtons::Ok, 0});
-            Label_Click(1);
-            break;
-        }
-        tableView->summary(0)->setText(QStringLiteral("Closure - Interval:"));
-        Frame(10)->show();
-        Label(ClosureAngle1Input)->setCaption(Label(Angle1Input)->caption());
-        Label(ClosureAngle2Input)->setCaption(Label(Angle2Input)->caption());
-        ClosureMode = true;
-        TableColumnsMode = TableColumnsSpeed;
-        {
-            const QSignalBlocker quiet(Option4(4));
-            Option4(4)->setChecked(false);
-        }
-        if (!Option4(3)->isChecked()) {
-            const QSignalBlocker quiet(Option4(3));
-            Option4(3)->setChecked(true);
-        }
-        Label_Click(ClosureAngle1Input);
-        break;
-    case 6:
-        AnimationViewOn = 1;
-        Frame(12)->show();
-        if (!Option5(4)->isChecked()) {
-            Option5(3)->setChecked(true);
-            Option5_Click(3);
-        } else {
-            Option5_Click(4);
-        }
-        if (!Option6(0)->isChecked()) {
-            Option6(1)->setChecked(true);
-            Option6_Click(1);
-        } else {
-            Option6_Click(0);
-        }
-        if (!Option7(0)->isChecked()) Option7(1)->setChecked(true);
-        if (!Option8(0)->isChecked()) Option8(1)->setChecked(true);
-        if (!Option14(0)->isChecked()) Option14(1)->setChecked(true);
-        if (!Option9(1)->isChecked() && !Option9(2)->isChecked()) Option9(0)->setChecked(true);
-        ApplyAnimationSetupInput(ObstructionDistanceInput);
-        if (Label(Angle1Input)->caption().isEmpty()) Label(Angle1Input)->setCaption(QStringLiteral("0"));
-        if (Label(Angle2Input)->caption().isEmpty()) Label(Angle2Input)->setCaption(QStringLiteral("90"));
-        Label_Click(Angle2Input);
-        Label_Click(AnimationTotalInput);
-        Label_Click(Option7(3)->isChecked() ? Angle1Input : AnimationTotalInput);
-        HideCursorReadout();
-        break;
-    case 7:
-        AnimationViewOn = 0;
-        Frame(11)->show();
-        if (!Option5(2)->isChecked()) {
-            Option5(1)->setChecked(true);
-            Option5_Click(1);
-        } else {
-            Option5_Click(2);
-        }
-        Label(GraphTotalInput)->setCaption(Label9->text());
-        Label_Click(GraphTotalInput);
-        break;
-    case 8:
-        OpenHelpPdf(QStringLiteral("tdist2.pdf"));
-        break;
-    case 11:
-        if (!(Val(Label(GraphTotalInput)->caption()) > 0)) {
+        case 0:
+            Frame(0)->hide();
             FocusFirstUnitInput();
             break;
-        }
-        Frame(11)->hide();
-        if (TextS) TextS->hide();
-        DrawTimeDistanceGraph();
-        break;
-    case 14:
-        if (!(Val(Label(AnimationTotalInput)->caption()) > 0)) Label(AnimationTotalInput)->setCaption(Label12->text());
-        ApplyAnimationSetupInput(Angle1Input);
-        for (int n = Angle1Input; n <= ReactionTimeInput; ++n) Label_Click(n);
-        ApplyPanelInput(AnimationTotalInput);
-        ApplyPanelInput(TimeScaleInput);
-        if (TextS) TextS->hide();
-        AnimateUnits();
-        break;
-    case 15:
-        openCaseCommand();
-        if (!c.CaseFileName.isEmpty()) refresh();
-        break;
-    case 16:
-        saveCaseCommand();
-        break;
-    case 2:
-    case 9: {
-        const bool send = Check3(0)->isChecked() || Check4(0)->isChecked();
-        if (TextS) TextS->hide();
-        TablePage = 0;
-        if (send) {
-            BeginReportOutput();
-            activateWindow();
-            if (c.ReportAborted) {
-                Check3(0)->setChecked(false);
-                Check4(0)->setChecked(false);
-                break;
+        case 1:
+            Frame(10)->hide();
+            FocusFirstUnitInput();
+            break;
+        case 12:
+            Frame(11)->hide();
+            FocusFirstUnitInput();
+            break;
+        case 13:
+            Frame(12)->hide();
+            FocusFirstUnitInput();
+            break;
+        case 3:
+        case 4:
+        case 10: {
+            const bool time = index == 3;
+            const int u = index == 10 ? 2 : 1;
+            if (time) {
+                tableView->summary(0)->setText(QStringLiteral("Time Interval:"));
+                tableView->summary(6)->clear();
+                Frame(0)->setTitle(QStringLiteral("Time"));
+            } else {
+                tableView->summary(0)->setText(QStringLiteral("Distance Interval:"));
+                Frame(0)->setTitle(u == 1 ? QStringLiteral("Distance Unit #1") : QStringLiteral("Distance Unit #2"));
+                tableView->summary(6)->setText(u == 1 ? QStringLiteral("Unit #1") : QStringLiteral("Unit #2"));
+                const Rgb colour = u == 1 ? Rgb{192, 0, 0} : c.QbColorTable[6];
+                Frame(0)->setStyleSheet(
+                    QStringLiteral("QGroupBox { color: rgb(%1, %2, %3); }").arg(colour.r).arg(colour.g).arg(colour.b));
+                DistanceTableUnit = u;
             }
-        }
-        HideInputFrames();
-        for (int f : {0, 9, 10}) Frame(f)->hide();
-        if (!send) {
-            BuildTables();
+            TableAxisLetter = time ? TimeAxis() : DistanceAxis();
+            // The total in the axis' display unit, formatted from a copy: nothing stored is cut.
+            Label(TableTotalInput)->setCaption(TableTotalCaption(Case, TableAxisLetter, DistanceTableUnit, c.settings));
+            if (time && Label(TableIntervalInput)->caption().isEmpty()) Panel.TableInterval = 0.5;
+            Frame(0)->show();
+            ClosureMode = false;
+            Label_Click(TableTotalInput);
             break;
         }
-        // One picture of the window a page, first to last.
-        ImageHolder capture;
-        for (int guard = 0; guard < 10000; ++guard) {
-            BuildTables();
-            if (!Frame(9)->isVisible()) break;
-            SendPictureToDocument(capture);
-            activateWindow();
-            if (TablePage + 1 >= TablePageCount) break;
-            ++TablePage;
+        case 5:
+            if (!(Panel.TableTotal > 0) || !(Panel.TableInterval > 0)) {
+                if (c.prompter)
+                    c.prompter->message({c.ProgramTitle,
+                                         QStringLiteral("Time or Distance must be run prior to Closure"),
+                                         MsgIcon::Warning, MsgButtons::Ok, 0});
+                Label_Click(1);
+                break;
+            }
+            tableView->summary(0)->setText(QStringLiteral("Closure - Interval:"));
+            Frame(10)->show();
+            Label(ClosureAngle1Input)->setCaption(Label(Angle1Input)->caption());
+            Label(ClosureAngle2Input)->setCaption(Label(Angle2Input)->caption());
+            ClosureMode = true;
+            TableColumnsMode = TableColumnsSpeed;
+            {
+                const QSignalBlocker quiet(Option4(4));
+                Option4(4)->setChecked(false);
+            }
+            if (!Option4(3)->isChecked()) {
+                const QSignalBlocker quiet(Option4(3));
+                Option4(3)->setChecked(true);
+            }
+            Label_Click(ClosureAngle1Input);
+            break;
+        case 6:
+            AnimationViewOn = 1;
+            Frame(12)->show();
+            if (!Option5(4)->isChecked()) {
+                Option5(3)->setChecked(true);
+                Option5_Click(3);
+            } else {
+                Option5_Click(4);
+            }
+            if (!Option6(0)->isChecked()) {
+                Option6(1)->setChecked(true);
+                Option6_Click(1);
+            } else {
+                Option6_Click(0);
+            }
+            if (!Option7(0)->isChecked()) Option7(1)->setChecked(true);
+            if (!Option8(0)->isChecked()) Option8(1)->setChecked(true);
+            if (!Option14(0)->isChecked()) Option14(1)->setChecked(true);
+            if (!Option9(1)->isChecked() && !Option9(2)->isChecked()) Option9(0)->setChecked(true);
+            ApplyAnimationSetupInput(ObstructionDistanceInput);
+            if (Label(Angle1Input)->caption().isEmpty()) Label(Angle1Input)->setCaption(QStringLiteral("0"));
+            if (Label(Angle2Input)->caption().isEmpty()) Label(Angle2Input)->setCaption(QStringLiteral("90"));
+            Label_Click(Angle2Input);
+            Label_Click(AnimationTotalInput);
+            Label_Click(Option7(3)->isChecked() ? Angle1Input : AnimationTotalInput);
+            HideCursorReadout();
+            break;
+        case 7:
+            AnimationViewOn = 0;
+            Frame(11)->show();
+            if (!Option5(2)->isChecked()) {
+                Option5(1)->setChecked(true);
+                Option5_Click(1);
+            } else {
+                Option5_Click(2);
+            }
+            Label(GraphTotalInput)->setCaption(Label9->text());
+            Label_Click(GraphTotalInput);
+            break;
+        case 8:
+            OpenHelpPdf(QStringLiteral("tdist2.pdf"));
+            break;
+        case 11:
+            if (!(Val(Label(GraphTotalInput)->caption()) > 0)) {
+                FocusFirstUnitInput();
+                break;
+            }
+            Frame(11)->hide();
+            if (TextS) TextS->hide();
+            DrawTimeDistanceGraph();
+            break;
+        case 14:
+            if (!(Val(Label(AnimationTotalInput)->caption()) > 0))
+                Label(AnimationTotalInput)->setCaption(Label12->text());
+            ApplyAnimationSetupInput(Angle1Input);
+            for (int n = Angle1Input; n <= ReactionTimeInput; ++n) Label_Click(n);
+            ApplyPanelInput(AnimationTotalInput);
+            ApplyPanelInput(TimeScaleInput);
+            if (TextS) TextS->hide();
+            AnimateUnits();
+            break;
+        case 15:
+            openCaseCommand();
+            if (!c.CaseFileName.isEmpty()) refresh();
+            break;
+        case 16:
+            saveCaseCommand();
+            break;
+        case 2:
+        case 9: {
+            const bool send = Check3(0)->isChecked() || Check4(0)->isChecked();
+            if (TextS) TextS->hide();
+            TablePage = 0;
+            if (send) {
+                BeginReportOutput();
+                activateWindow();
+                if (c.ReportAborted) {
+                    Check3(0)->setChecked(false);
+                    Check4(0)->setChecked(false);
+                    break;
+                }
+            }
+            HideInputFrames();
+            for (int f : {0, 9, 10}) Frame(f)->hide();
+            if (!send) {
+                BuildTables();
+                break;
+            }
+            // One picture of the window a page, first to last.
+            ImageHolder capture;
+            for (int guard = 0; guard < 10000; ++guard) {
+                BuildTables();
+                if (!Frame(9)->isVisible()) break;
+                SendPictureToDocument(capture);
+                activateWindow();
+                if (TablePage + 1 >= TablePageCount) break;
+                ++TablePage;
+            }
+            Check3(0)->setChecked(false);
+            Check4(0)->setChecked(false);
+            break;
         }
-        Check3(0)->setChecked(false);
-        Check4(0)->setChecked(false);
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
 }
 
 void frmTDMV::CommandTA_Click(int index) {
     switch (index) {
-    case 1:
-        Frame(9)->hide();
-        ShowInputFrames();
-        Label(ClosureAngle1Input)->setCaption({});
-        Label(ClosureAngle2Input)->setCaption({});
-        FocusFirstUnitInput();
-        break;
-    case 2:
-        if (TablePage > 0) --TablePage;
-        BuildTables();
-        break;
-    case 3:
-        if (TablePage + 1 < TablePageCount) ++TablePage;
-        BuildTables();
-        break;
-    default:
-        break;
+        case 1:
+            Frame(9)->hide();
+            ShowInputFrames();
+            Label(ClosureAngle1Input)->setCaption({});
+            Label(ClosureAngle2Input)->setCaption({});
+            FocusFirstUnitInput();
+            break;
+        case 2:
+            if (TablePage > 0) --TablePage;
+            BuildTables();
+            break;
+        case 3:
+            if (TablePage + 1 < TablePageCount) ++TablePage;
+            BuildTables();
+            break;
+        default:
+            break;
     }
 }
 
 void frmTDMV::Option4_Click(int index) {
-    if (index >= 3) TableColumnsMode = index;
-    else TimingMode = index;
+    if (index >= 3)
+        TableColumnsMode = index;
+    else
+        TimingMode = index;
     // Only the four table commands run again with the new option: a case-file
     // command, an Execute or a panel of another kind is never repeated by it.
     if (LastCommand == 3 || LastCommand == 4 || LastCommand == 10 || LastCommand == 5) Command_Click(LastCommand);
@@ -371,7 +377,8 @@ void frmTDMV::BuildTables() {
     // Execute of the tables (not a page turn, not a page sent) also writes the output files.
     q.allRows = (LastCommand == 9 || LastCommand == 2) && !Check3(0)->isChecked() && !Check4(0)->isChecked() &&
                 TablePage == 0 && !Frame(9)->isVisible();
-    const TablePageView v = tdmv::BuildTables(Case, q, c.settings, c.clock ? c.clock->now() : QDateTime::currentDateTime());
+    const TablePageView v =
+        tdmv::BuildTables(Case, q, c.settings, c.clock ? c.clock->now() : QDateTime::currentDateTime());
     if (v.outcome == TableOutcome::InsufficientData) {
         Frame(9)->hide();
         ShowInsufficientVariableData();
@@ -500,8 +507,8 @@ void frmTDMV::applyFile(const TdmFile& f) {
         if (a.kind == TdmItem::Kind::Blank) {
             Label(Angle1Input + k)->setCaption({});
         } else {
-            const double shown = Option6(0)->isChecked() ? AngleDiffConvention(a.number, 0, st)
-                                                         : AngleDiffRhcs(a.number, 0, st);
+            const double shown =
+                Option6(0)->isChecked() ? AngleDiffConvention(a.number, 0, st) : AngleDiffRhcs(a.number, 0, st);
             Label(Angle1Input + k)->setCaption(TrimmedNumberText(shown, NumberFormat{15}));
         }
     }

@@ -125,7 +125,7 @@ void frmTDMV::ReturnToInputs() {
             o->setChecked(false);
         }
     Label_Click(Case.unit(1).UnitMotion == MotionConstant ? UnitLabelIndex(1, SpeedInitialInput)
-                                                           : UnitLabelIndex(1, MuInput));
+                                                          : UnitLabelIndex(1, MuInput));
 }
 
 }  // namespace molvane::tdmv

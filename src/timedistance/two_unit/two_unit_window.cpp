@@ -3,8 +3,8 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -45,10 +45,9 @@ constexpr UnitRowText UnitRows[] = {
     {SpeedFinalInput, "Speed (Final)", "", "Final Speed"},
 };
 
-constexpr const char* ResultCaptions[17] = {"",         "Mu:",      "Grade (T):", "f(Level):", "Grade (S):",
-                                            "%Braking:", "f(Drag):", "Rate:",      "Rate:",     "Distance:",
-                                            "Distance:", "Time:",    "Time:",      "Speed:",    "Speed:",
-                                            "Speed:",    "Speed:"};
+constexpr const char* ResultCaptions[17] = {
+    "",          "Mu:",       "Grade (T):", "f(Level):", "Grade (S):", "%Braking:", "f(Drag):", "Rate:", "Rate:",
+    "Distance:", "Distance:", "Time:",      "Time:",     "Speed:",     "Speed:",    "Speed:",   "Speed:"};
 
 }  // namespace
 
@@ -112,9 +111,8 @@ void frmTDMV::build() {
 void frmTDMV::buildUnitFrame(int u) {
     auto* frame = Frame.add(u, new QGroupBox(this));
     auto* v = new QVBoxLayout(frame);
-    auto* motion = Frame.add(6 + u, new QGroupBox(u == 1 ? QStringLiteral("Time Distance - Unit 1")
-                                                         : QStringLiteral("Unit 2"),
-                                                  frame));
+    auto* motion = Frame.add(
+        6 + u, new QGroupBox(u == 1 ? QStringLiteral("Time Distance - Unit 1") : QStringLiteral("Unit 2"), frame));
     auto* mv = new QHBoxLayout(motion);
     mv->addWidget(Option1.add(u, new QRadioButton(QStringLiteral("Acceleration"), motion)));
     mv->addWidget(Option2.add(u, new QRadioButton(QStringLiteral("Deceleration"), motion)));
@@ -133,10 +131,11 @@ void frmTDMV::buildUnitFrame(int u) {
         if (u == 2 && r.k == TimeInput) caption = QStringLiteral("Time ");
         if (u == 2 && r.k == SpeedInitialInput) caption = QStringLiteral("Speed (Initial):");
         if (u == 2 && r.k == SpeedFinalInput) caption = QStringLiteral("Speed (Final):");
-        const InputRow row =
-            g.input(Label, index, caption, QString::fromLatin1(r.unit), QString::fromLatin1(r.tip), &Heading, &UnitText);
+        const InputRow row = g.input(Label, index, caption, QString::fromLatin1(r.unit), QString::fromLatin1(r.tip),
+                                     &Heading, &UnitText);
         if (r.k == BrakingInput)
-            row.caption->setToolTip(u == 1 ? QStringLiteral("Required:  % > 0  (ie. 100)") : QStringLiteral("Required"));
+            row.caption->setToolTip(u == 1 ? QStringLiteral("Required:  % > 0  (ie. 100)")
+                                           : QStringLiteral("Required"));
         if (r.k == MuInput) {
             auto* pick = Option15.add(index, new QRadioButton(QStringLiteral("f"), grid));
             pick->setToolTip(QStringLiteral("Click to Compute"));
@@ -152,9 +151,8 @@ void frmTDMV::buildUnitFrame(int u) {
 }
 
 void frmTDMV::buildOutputs(int u) {
-    GridBuilder out(Frame.add(u + 2, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1")
-                                                          : QStringLiteral("Output - Unit 2"),
-                                                   this)));
+    GridBuilder out(Frame.add(
+        u + 2, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
     for (int k = 1; k <= 16; ++k) {
         out.output(Data, 16 * (u - 1) + k, QString::fromLatin1(ResultCaptions[k]));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
@@ -184,10 +182,8 @@ void frmTDMV::buildCommandBar() {
         QPushButton* button = cmd.button(Command, b.index, QString::fromLatin1(b.caption));
         if (*b.tip) button->setToolTip(QString::fromLatin1(b.tip));
         if (b.r >= 0)
-            button->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); color: black;")
-                                      .arg(b.r)
-                                      .arg(b.g)
-                                      .arg(b.b));
+            button->setStyleSheet(
+                QStringLiteral("background-color: rgb(%1, %2, %3); color: black;").arg(b.r).arg(b.g).arg(b.b));
     }
     cmd.span(checkNP());
     cmd.span(frameNP());
@@ -210,10 +206,12 @@ void frmTDMV::buildPicture() {
     g360->setContentsMargins(4, 4, 4, 4);
     g360->setVerticalSpacing(0);
     constexpr const char* captions360[24] = {
-        "TILT ANGLE:", "TIME (Total):", "TIME (Inst):", "UNIT 1:", "ANGLE:",     "SPEED:", "SPEED:", "TIME:",
-        "DIST:",       "DIST (T):",     "DIST (I):",    "SPEED:",  "SPEED:",     "UNIT 2:", "ANGLE:", "SPEED:",
-        "SPEED:",      "TIME:",         "DIST:",        "DIST (T):", "DIST (I):", "SPEED:", "SPEED:",
-        "TIME DISTANCE MULTIPLE VEHICLE (TDMV)"};
+        "TILT ANGLE:", "TIME (Total):", "TIME (Inst):", "UNIT 1:",
+        "ANGLE:",      "SPEED:",        "SPEED:",       "TIME:",
+        "DIST:",       "DIST (T):",     "DIST (I):",    "SPEED:",
+        "SPEED:",      "UNIT 2:",       "ANGLE:",       "SPEED:",
+        "SPEED:",      "TIME:",         "DIST:",        "DIST (T):",
+        "DIST (I):",   "SPEED:",        "SPEED:",       "TIME DISTANCE MULTIPLE VEHICLE (TDMV)"};
     g360->addWidget(Label18.add(23, new QLabel(QString::fromLatin1(captions360[23]), panel360)), 0, 0, 1, 2);
     for (int i = 0; i <= 22; ++i) {
         g360->addWidget(Label18.add(i, new QLabel(QString::fromLatin1(captions360[i]), panel360)), i + 1, 0);
@@ -239,8 +237,8 @@ void frmTDMV::buildPicture() {
         for (int c = 0; c < 8; ++c) {
             const int n = cells[r][c];
             if (n < 0) continue;
-            QLabel* l = n >= 100 ? Label24.add(n - 100, new QLabel(panelParallel))
-                                 : Label23.add(n, new QLabel(panelParallel));
+            QLabel* l =
+                n >= 100 ? Label24.add(n - 100, new QLabel(panelParallel)) : Label23.add(n, new QLabel(panelParallel));
             // The captions of the first three rows run on over the empty cell beside them.
             const bool wide = c == 0 && r < 3;
             gp->addWidget(l, r, c, 1, wide ? 2 : 1);
@@ -295,9 +293,9 @@ void frmTDMV::Form_Resize() {
         const UnitCaptions shown = RedisplayCaptions(Case.unit(u), c.settings);
         for (int k = 1; k <= 8; ++k)
             if (!Case.unit(u).UnitTexts[size_t(k)].isEmpty()) Label(UnitLabelIndex(u, k))->setCaption(shown[size_t(k)]);
-        const SpeedOrder order = tdmv::CheckSpeedOrder(Case.unit(u).UnitMotion,
-                                                      Label(UnitLabelIndex(u, SpeedInitialInput))->caption(),
-                                                      Label(UnitLabelIndex(u, SpeedFinalInput))->caption());
+        const SpeedOrder order =
+            tdmv::CheckSpeedOrder(Case.unit(u).UnitMotion, Label(UnitLabelIndex(u, SpeedInitialInput))->caption(),
+                                  Label(UnitLabelIndex(u, SpeedFinalInput))->caption());
         Label000(u)->setText(order.message);
     }
     c.ComputeReady = true;
@@ -332,9 +330,12 @@ void frmTDMV::prepareEdit(int) {
 
 void frmTDMV::inputChanged(int index, const QString&, double) {
     if (!ctx().ComputeReady) return;
-    if (index >= 1 && index <= 16) StoreUnitInputs();
-    else if (index >= Angle1Input && index <= ReactionTimeInput) ApplyAnimationSetupInput(index);
-    else if (index >= ClosureAngle1Input && index <= TimeScaleInput) ApplyPanelInput(index);
+    if (index >= 1 && index <= 16)
+        StoreUnitInputs();
+    else if (index >= Angle1Input && index <= ReactionTimeInput)
+        ApplyAnimationSetupInput(index);
+    else if (index >= ClosureAngle1Input && index <= TimeScaleInput)
+        ApplyPanelInput(index);
 }
 
 void frmTDMV::StoreUnitInputs() {

@@ -40,9 +40,18 @@ namespace molvane::tdmv {
 // The animation set-up inputs (Label(17..28)); the unit inputs are UnitLabelIndex(u, k)
 // and the panel inputs ClosureAngle1Input .. TimeScaleInput (two_unit_model.h).
 enum : int {
-    Angle1Input = 17, Angle2Input = 18, Size1Input = 19, Size2Input = 20, RingIntervalInput = 21,
-    ObstructionDistanceInput = 22, ObstructionBearingInput = 23, AxisRotationInput = 24, TiltInput = 25,
-    InitialSeparationInput = 26, PauseSeparationInput = 27, ReactionTimeInput = 28,
+    Angle1Input = 17,
+    Angle2Input = 18,
+    Size1Input = 19,
+    Size2Input = 20,
+    RingIntervalInput = 21,
+    ObstructionDistanceInput = 22,
+    ObstructionBearingInput = 23,
+    AxisRotationInput = 24,
+    TiltInput = 25,
+    InitialSeparationInput = 26,
+    PauseSeparationInput = 27,
+    ReactionTimeInput = 28,
 };
 
 class frmTDMV : public Form {
@@ -53,14 +62,14 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data -----------------------------------------------------------------
-    TwoUnitCase Case;                 // both units: motions, values, entries, solutions
-    TwoUnitSolution solution;         // the result panels of the last store
+    TwoUnitCase Case;          // both units: motions, values, entries, solutions
+    TwoUnitSolution solution;  // the result panels of the last store
     int LastCommand = 0;
     int AnimationViewOn = 0;
     int ReadoutOff = 0;
     int DistanceUnit = 0;
     double LoadedTotal = 0;
-    PanelValues Panel;                // the panel inputs 29..35 in internal units
+    PanelValues Panel;  // the panel inputs 29..35 in internal units
     // The animation set-up as the panel applied it.
     AnimationSetup Setup;
     std::array<int, 3> EngagementPoint{};
@@ -77,17 +86,17 @@ public:
     ControlArray<QRadioButton> Option10, Option11, Option12, Option13, Option14;
     ControlArray<QCheckBox> Check1, Check2, Check3, Check4;
     ControlArray<QPushButton> Command, CommandTA;
-    ControlArray<QLabel> Heading, UnitText;   // heading and unit label by input index
+    ControlArray<QLabel> Heading, UnitText;          // heading and unit label by input index
     ControlArray<QLabel> Label0, Label00, Label000;  // by unit
-    ControlArray<QLabel> Labelout, Data;      // result row k of unit u at 16 (u - 1) + k
-    ControlArray<QLabel> Label14;             // length labels of the set-up panel
-    QLabel *Label9 = nullptr, *Label12 = nullptr;  // default totals
-    TablePanel* tableView = nullptr;          // Frame(9)
+    ControlArray<QLabel> Labelout, Data;             // result row k of unit u at 16 (u - 1) + k
+    ControlArray<QLabel> Label14;                    // length labels of the set-up panel
+    QLabel *Label9 = nullptr, *Label12 = nullptr;    // default totals
+    TablePanel* tableView = nullptr;                 // Frame(9)
     PictureBox* Picture1 = nullptr;
     std::unique_ptr<CursorOverlay> readout;
     std::unique_ptr<SpeedCurveCaptions> graphCaptions;
-    QWidget* panel360 = nullptr;              // Frame(30): the 360 read-out panel
-    QWidget* panelParallel = nullptr;         // Frame(31): the parallel read-out panel
+    QWidget* panel360 = nullptr;       // Frame(30): the 360 read-out panel
+    QWidget* panelParallel = nullptr;  // Frame(31): the parallel read-out panel
     ControlArray<QLabel> Label17, Label18, Label19, Label21, Label23, Label24;
     QLabel* data(int u, int k) const { return Data(16 * (u - 1) + k); }
     QLabel* labelout(int u, int k) const { return Labelout(16 * (u - 1) + k); }

@@ -1,16 +1,16 @@
 #include "vehicles/diagram/vehicle_diagram.h"
 
+#include <QtGui/QColor>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <algorithm>
+
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
-
-#include <QtGui/QColor>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLayout>
-#include <algorithm>
 
 namespace molvane {
 
@@ -39,8 +39,10 @@ VehicleDiagramPicture MakeVehicleDiagramPicture(QWidget* owner, std::function<vo
     QObject::connect(pic, &PictureBox::MouseDown, owner,
                      [redraw = std::move(redraw), leave = std::move(leave)](int button, int, double x, double y) {
                          FreehandDown(button, x, y);
-                         if (button == 2) redraw();
-                         else if (button != 1) leave();
+                         if (button == 2)
+                             redraw();
+                         else if (button != 1)
+                             leave();
                      });
     QObject::connect(pic, &PictureBox::MouseMove, owner,
                      [pic](int button, int, double x, double y) { FreehandMove(*pic, button, x, y); });
@@ -89,9 +91,12 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
 bool VehicleDiagramKeyPress(const QWidget& picture, const QWidget& window, int ascii,
                             const std::function<void(int)>& hide) {
     if (!picture.isVisibleTo(&window)) return false;
-    if (ascii == key::Escape || ascii == CtrlQ) hide(4);
-    else if (ascii == key::Space) hide(2);
-    else return false;
+    if (ascii == key::Escape || ascii == CtrlQ)
+        hide(4);
+    else if (ascii == key::Space)
+        hide(2);
+    else
+        return false;
     return true;
 }
 

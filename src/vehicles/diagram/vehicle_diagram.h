@@ -8,11 +8,11 @@
 //   right button  draws the diagram again,
 //   other buttons leave the diagram.
 
-#include "core/colour.h"
-#include "vehicles/outline/outline.h"
-
 #include <QtCore/QString>
 #include <functional>
+
+#include "core/colour.h"
+#include "vehicles/outline/outline.h"
 
 class QLabel;
 class QWidget;

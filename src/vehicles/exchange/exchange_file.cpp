@@ -1,14 +1,14 @@
 #include "vehicles/exchange/exchange_file.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+
 #include "core/case_file.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 
 namespace molvane {
 
@@ -48,8 +48,7 @@ std::optional<double> NumericItem(const QString& item) {
     const double v = Val(item, &found);
     if (!found) return std::nullopt;
     // Only a text that is nothing but the number counts ("4X4" is a text).
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?$"));
     if (!number.match(item.trimmed()).hasMatch()) return std::nullopt;
     return v;
 }

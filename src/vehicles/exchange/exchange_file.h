@@ -28,8 +28,8 @@ QString ExchangeButtonCaption(const QString& path, const std::optional<QByteArra
 
 // What pressing a vehicle button shows.
 struct ExchangeVehicle {
-    QString version;     // item 1 (the frame caption is "ZezoVadur Version " + it)
-    QString name;        // item 2
+    QString version;  // item 1 (the frame caption is "ZezoVadur Version " + it)
+    QString name;     // item 2
     bool hasVersion = false, hasName = false;
     // Texts of the value labels 2 to 42 (index = label index); an item the file does
     // not hold leaves its label empty.

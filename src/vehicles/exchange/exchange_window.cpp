@@ -1,5 +1,10 @@
 #include "vehicles/exchange/exchange_window.h"
 
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
+
 #include "core/case_file.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
@@ -8,31 +13,57 @@
 #include "vehicles/diagram/vehicle_diagram.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QVBoxLayout>
-
 namespace molvane {
 
 namespace {
 
-const QColor ButtonColours[] = {{},
-                                {255, 192, 255}, {192, 192, 255}, {192, 255, 255},
-                                {192, 255, 192}, {255, 255, 192}, {255, 224, 192}};
+const QColor ButtonColours[] = {
+    {}, {255, 192, 255}, {192, 192, 255}, {192, 255, 255}, {192, 255, 192}, {255, 255, 192}, {255, 224, 192}};
 
 // Caption of each shown item, by label index (item = index + 1).
-const char* const ItemCaptions[ExchangeLastShownItem] = {
-    "", "", "Model Year", "Manufacturer", "Model", "# of Doors", "Body Style", "Curb Weight",
-    "Weight (% on Front Axle) ", "Weight (% on Rear Axle)", "Drive Axle", "Length", "Height", "Width", "Wheelbase",
-    "Front (Bumper to Axle)", "Rear (Bumper to Axle)", "Front Track", "Rear Track", "Transmission",
-    "0 - 30 mph (ft/sec/sec)", "0 - 60 mph (ft/sec/sec)", "45 - 65 mph (ft/sec/sec)", "60 - 0 mph (ft/sec/sec)",
-    "Steering Factor", "Turning circle (feet)", "Front (Bumper to Hood)", "Front Bumper to WShield (Base)",
-    "Front Bumper to WShield (Top)", "Ground to Front Bumper (Top)", "Ground to Center of Headlights",
-    "Ground to Hood (Front)", "Ground to Front Window (Base)", "Ground to Front Window (Top)",
-    "Rear (Bumper to Trunk)", "Rear Bumper to Window (Base)", "Ground to Rear Bumper (Top)", "Ground to Trunk",
-    "Ground to Rear Window (Base)", "Yaw Moment of Inertia", "Pitch Moment of Inertia", "Roll Moment of Inertia",
-    "Ground to Center of Gravity"};
+const char* const ItemCaptions[ExchangeLastShownItem] = {"",
+                                                         "",
+                                                         "Model Year",
+                                                         "Manufacturer",
+                                                         "Model",
+                                                         "# of Doors",
+                                                         "Body Style",
+                                                         "Curb Weight",
+                                                         "Weight (% on Front Axle) ",
+                                                         "Weight (% on Rear Axle)",
+                                                         "Drive Axle",
+                                                         "Length",
+                                                         "Height",
+                                                         "Width",
+                                                         "Wheelbase",
+                                                         "Front (Bumper to Axle)",
+                                                         "Rear (Bumper to Axle)",
+                                                         "Front Track",
+                                                         "Rear Track",
+                                                         "Transmission",
+                                                         "0 - 30 mph (ft/sec/sec)",
+                                                         "0 - 60 mph (ft/sec/sec)",
+                                                         "45 - 65 mph (ft/sec/sec)",
+                                                         "60 - 0 mph (ft/sec/sec)",
+                                                         "Steering Factor",
+                                                         "Turning circle (feet)",
+                                                         "Front (Bumper to Hood)",
+                                                         "Front Bumper to WShield (Base)",
+                                                         "Front Bumper to WShield (Top)",
+                                                         "Ground to Front Bumper (Top)",
+                                                         "Ground to Center of Headlights",
+                                                         "Ground to Hood (Front)",
+                                                         "Ground to Front Window (Base)",
+                                                         "Ground to Front Window (Top)",
+                                                         "Rear (Bumper to Trunk)",
+                                                         "Rear Bumper to Window (Base)",
+                                                         "Ground to Rear Bumper (Top)",
+                                                         "Ground to Trunk",
+                                                         "Ground to Rear Window (Base)",
+                                                         "Yaw Moment of Inertia",
+                                                         "Pitch Moment of Inertia",
+                                                         "Roll Moment of Inertia",
+                                                         "Ground to Center of Gravity"};
 
 bool IsDescriptive(int j) { return (j >= 2 && j <= 6) || j == 19 || j == 10; }
 
@@ -103,17 +134,15 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
     row->addWidget(descriptive);
     row->addWidget(data, 1);
 
-    const VehicleDiagramPicture diagram =
-        MakeVehicleDiagramPicture(page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+    const VehicleDiagramPicture diagram = MakeVehicleDiagramPicture(
+        page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
     CommandAS.onClick([this](int i) { CommandAS_Click(i); });
 }
 
-void frmAS::Form_Load() {
-    ReadButtonCaptions();
-}
+void frmAS::Form_Load() { ReadButtonCaptions(); }
 
 void frmAS::ReadButtonCaptions() {
     const QString folder = ctx().VehicleProgramsFolder;
@@ -164,9 +193,8 @@ bool frmAS::StartOutsideProgram() {
 }
 
 bool frmAS::WriteVehicleDisplayFile() {
-    const ExchangeLabels l{Label(14)->caption(), Label(11)->caption(), Label(13)->caption(),
-                           Label(17)->caption(), Label(18)->caption(), Label(8)->caption(),
-                           Label(9)->caption(),  Label(15)->caption()};
+    const ExchangeLabels l{Label(14)->caption(), Label(11)->caption(), Label(13)->caption(), Label(17)->caption(),
+                           Label(18)->caption(), Label(8)->caption(),  Label(9)->caption(),  Label(15)->caption()};
     const DisplayFileValues values = DisplayValuesFromExchange(l, VehicleName);
     return bool(SaveCaseFile(ctx().programFile(VehicleDisplayName),
                              [&](CaseWriter& w) { molvane::WriteVehicleDisplayFile(w, values); }));

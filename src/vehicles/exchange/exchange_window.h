@@ -3,12 +3,12 @@
 // vehicle-data program, all values of the vehicle whose button is pressed, the start
 // of the outside program, and the vehicle diagram at a size set with a slider.
 
-#include "forms/form.h"
-#include "vehicles/exchange/exchange_file.h"
-
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
+
+#include "forms/form.h"
+#include "vehicles/exchange/exchange_file.h"
 
 namespace molvane {
 
@@ -22,8 +22,8 @@ public:
     // The module this window class is: tag "AS".
     static ModuleInfo moduleInfo();
 
-    ControlArray<QPushButton> CommandAS;   // 0 start the program, 1 to 6 vehicles, 7 diagram
-    ControlArray<QLabel> Label1;           // captions beside the value labels
+    ControlArray<QPushButton> CommandAS;  // 0 start the program, 1 to 6 vehicles, 7 diagram
+    ControlArray<QLabel> Label1;          // captions beside the value labels
     QSlider* Slider1 = nullptr;
     PictureBox* Picture1 = nullptr;
     QLabel* Label13 = nullptr;

@@ -1,5 +1,17 @@
 #include "vehicles/lookup/lookup_window.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
 #include "core/case_file.h"
 #include "core/file_lookup.h"
 #include "core/module_registry.h"
@@ -15,18 +27,6 @@
 #include "vehicles/lookup/personal_data_file.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
-#include <QtWidgets/QVBoxLayout>
-
 namespace molvane {
 
 namespace {
@@ -34,11 +34,24 @@ namespace {
 const QColor StepColour(255, 255, 192);  // the combo box waiting for the user's choice
 
 const char* const OrderCaptions[] = {"",
-                                     "Name",           "Address",           "Organization",     "E-Mail",
-                                     "City",           "State",             "Country",          "Zip Code",
-                                     "Phone",          "Fascimile",         "Vehicle Vin #",    "Card (Visa/AE/MC)",
-                                     "Card Number",    "Name on Card",      "Expires (MM/YY)",  "Signature",
-                                     "Billing Address", "Zip Code"};
+                                     "Name",
+                                     "Address",
+                                     "Organization",
+                                     "E-Mail",
+                                     "City",
+                                     "State",
+                                     "Country",
+                                     "Zip Code",
+                                     "Phone",
+                                     "Fascimile",
+                                     "Vehicle Vin #",
+                                     "Card (Visa/AE/MC)",
+                                     "Card Number",
+                                     "Name on Card",
+                                     "Expires (MM/YY)",
+                                     "Signature",
+                                     "Billing Address",
+                                     "Zip Code"};
 
 QByteArray ReadAll(const QString& path) {
     return ReadRegularFile(path, qint64(MaxVehicleRecords + 1) * VehicleRecordBytes, OverLimit::Cut).bytes;
@@ -94,8 +107,8 @@ frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     layout->addWidget(order);
     order->hide();
 
-    const VehicleDiagramPicture diagram =
-        MakeVehicleDiagramPicture(page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+    const VehicleDiagramPicture diagram = MakeVehicleDiagramPicture(
+        page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
@@ -206,9 +219,10 @@ void frmDAZ::buildValues(QWidget* frame) {
     g->addLayout(moi, row++, 4, 1, 2);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command.add(0, new QPushButton(QStringLiteral("Expert ZezoVadur® Data Definitions and Sources"), frame)));
-    buttons->addWidget(Command.add(1, new QPushButton(
-        QStringLiteral("Order the complete ZezoVadur® data report for this vehicle"), frame)));
+    buttons->addWidget(
+        Command.add(0, new QPushButton(QStringLiteral("Expert ZezoVadur® Data Definitions and Sources"), frame)));
+    buttons->addWidget(Command.add(
+        1, new QPushButton(QStringLiteral("Order the complete ZezoVadur® data report for this vehicle"), frame)));
     buttons->addWidget(Command.add(6, new QPushButton(frame)));
     Command(6)->hide();
     Command1 = new QPushButton(QStringLiteral("ZezoVadur® vehicle data search service"), frame);
@@ -226,8 +240,8 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
     for (int i = 1; i <= OrderFieldCount; ++i) {
         const int row = (i - 1) % 9 + (i > 11 ? 1 : 0), column = i <= 9 ? 0 : 2;
         if (i == 12)
-            g->addWidget(new QLabel(QStringLiteral("$40.00 is to be charged to the following account:"), frame), 2,
-                         2, 1, 2);
+            g->addWidget(new QLabel(QStringLiteral("$40.00 is to be charged to the following account:"), frame), 2, 2,
+                         1, 2);
         const int r = i <= 9 ? row : (i <= 11 ? i - 10 : i - 9);
         g->addWidget(new QLabel(QString::fromLatin1(OrderCaptions[i]), frame), r, column);
         ValueLabel* field = Label.add(i, new ValueLabel(frame));
@@ -445,8 +459,8 @@ void frmDAZ::writeTransfer(const VehicleRecord& r, const DerivedVehicleValues& v
     const VehicleTransferValues t = TransferValuesOf(r, v, SelectedYear, SelectedMake, cmbYear->currentText(),
                                                      cmbMake->currentText(), cmbModel->currentText());
     // Written whole or not at all, so the asking module never reads a shifted file.
-    const SaveResult saved = SaveCaseFile(ctx().programFile(info->transferFile),
-                                          [&](CaseWriter& w) { WriteTransferFor(request, w, t); });
+    const SaveResult saved =
+        SaveCaseFile(ctx().programFile(info->transferFile), [&](CaseWriter& w) { WriteTransferFor(request, w, t); });
     if (!saved) StatusText->setText(saved.message);
 }
 
@@ -515,12 +529,23 @@ void frmDAZ::cmdRestart_Click() {
 
 void frmDAZ::Command_Click(int index) {
     switch (index) {
-    case 0: OpenHelpPdf(QStringLiteral("asdef-v4.2.pdf")); return;
-    case 3: printOrderForm(); return;
-    case 4: SavePersonalData(); return;
-    case 5: LoadPersonalData(); return;
-    case 6: close(); return;
-    default: break;
+        case 0:
+            OpenHelpPdf(QStringLiteral("asdef-v4.2.pdf"));
+            return;
+        case 3:
+            printOrderForm();
+            return;
+        case 4:
+            SavePersonalData();
+            return;
+        case 5:
+            LoadPersonalData();
+            return;
+        case 6:
+            close();
+            return;
+        default:
+            break;
     }
     // 1, 2 and any other: open or close the order form.
     if (orderFormShown()) {

@@ -5,10 +5,6 @@
 // module that asked; the vehicle diagram; and the order form for the vendor's full
 // data report with its personal data file.
 
-#include "forms/form.h"
-#include "vehicles/lookup/vehicle_database.h"
-#include "vehicles/lookup/vehicle_values.h"
-
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -16,6 +12,10 @@
 #include <QtWidgets/QRadioButton>
 #include <array>
 #include <optional>
+
+#include "forms/form.h"
+#include "vehicles/lookup/vehicle_database.h"
+#include "vehicles/lookup/vehicle_values.h"
 
 namespace molvane {
 
@@ -35,10 +35,10 @@ public:
 
     // ---- Selection (Frame1) --------------------------------------------------------
     QComboBox *cmbMake = nullptr, *cmbYear = nullptr, *cmbModel = nullptr;
-    ControlArray<QLabel> Label1;          // step captions 1 to 4
-    ControlArray<QRadioButton> Option1;   // Car, Van, Pickup, Utility
+    ControlArray<QLabel> Label1;         // step captions 1 to 4
+    ControlArray<QRadioButton> Option1;  // Car, Van, Pickup, Utility
     QPushButton *cmdRestart = nullptr, *Command2 = nullptr;
-    QLabel* StatusText = nullptr;         // why a step could not be done
+    QLabel* StatusText = nullptr;  // why a step could not be done
 
     // ---- Values (Frame2) -------------------------------------------------------------
     QLineEdit *txtMake, *txtModel, *TxtBS, *txtStartYr, *txtEndYr, *TxtYR, *TxtDW, *TxtDr, *txtFt, *txtRt;
@@ -47,9 +47,9 @@ public:
     Pair txtCGl, txtCGh, txtCGw;
     QLineEdit *txtJ1 = nullptr, *TxtSR = nullptr;
     std::array<QLineEdit*, 3> txtMOI{};
-    ControlArray<QPushButton> Command;    // 0 definitions, 1 order form, 2 return, 3 print,
-                                          // 4 save, 5 load personal data, 6 back to the asker
-    QPushButton* Command1 = nullptr;      // the vendor's information page
+    ControlArray<QPushButton> Command;  // 0 definitions, 1 order form, 2 return, 3 print,
+                                        // 4 save, 5 load personal data, 6 back to the asker
+    QPushButton* Command1 = nullptr;    // the vendor's information page
 
     // ---- Diagram -------------------------------------------------------------------------
     PictureBox* Picture1 = nullptr;
@@ -62,9 +62,9 @@ public:
     int SelectedYear = 0;
     int BodyFilter = 0;
     bool CrushAsked = false, SmacAsked = false, DigitalMomentumAsked = false;
-    int request = 0;                      // the request code taken at creation
+    int request = 0;  // the request code taken at creation
     QString DiagramCaption;
-    std::optional<int> shownRecord;       // the record whose values are shown
+    std::optional<int> shownRecord;  // the record whose values are shown
 
     // ---- Handlers ------------------------------------------------------------------------
     void cmbMake_Click();

@@ -7,8 +7,7 @@ namespace molvane {
 bool IsPaymentSecretField(int field) { return field == 13 || field == 15 || field == 16; }
 
 void WritePersonalData(CaseWriter& w, const OrderFields& fields) {
-    for (int i = 1; i <= OrderFieldCount; ++i)
-        w.textLine(IsPaymentSecretField(i) ? QString() : fields[std::size_t(i)]);
+    for (int i = 1; i <= OrderFieldCount; ++i) w.textLine(IsPaymentSecretField(i) ? QString() : fields[std::size_t(i)]);
 }
 
 PersonalData ReadPersonalData(const QByteArray& bytes) {

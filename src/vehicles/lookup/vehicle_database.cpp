@@ -1,9 +1,9 @@
 #include "vehicles/lookup/vehicle_database.h"
 
-#include "core/number_text.h"
-
 #include <QtCore/QtEndian>
 #include <limits>
+
+#include "core/number_text.h"
 
 namespace molvane {
 
@@ -19,17 +19,11 @@ void PutText(QByteArray& b, int offset, int width, const QString& text) {
     b.replace(offset, width, t);
 }
 
-std::int32_t LongAt(const QByteArray& b, int offset) {
-    return qFromLittleEndian<qint32>(b.constData() + offset);
-}
+std::int32_t LongAt(const QByteArray& b, int offset) { return qFromLittleEndian<qint32>(b.constData() + offset); }
 
-void PutLong(QByteArray& b, int offset, std::int32_t v) {
-    qToLittleEndian<qint32>(v, b.data() + offset);
-}
+void PutLong(QByteArray& b, int offset, std::int32_t v) { qToLittleEndian<qint32>(v, b.data() + offset); }
 
-std::uint8_t ByteAt(const QByteArray& b, int offset) {
-    return static_cast<std::uint8_t>(b.at(offset));
-}
+std::uint8_t ByteAt(const QByteArray& b, int offset) { return static_cast<std::uint8_t>(b.at(offset)); }
 
 void PutByte(QByteArray& b, int offset, std::uint8_t v) { b[offset] = static_cast<char>(v); }
 
@@ -98,25 +92,48 @@ QByteArray EncodeVehicleRecord(const VehicleRecord& r) {
 }
 
 std::int16_t LongAsInteger(std::int32_t value) {
-    if (value > std::numeric_limits<std::int16_t>::max() || value < std::numeric_limits<std::int16_t>::min())
-        return 0;
+    if (value > std::numeric_limits<std::int16_t>::max() || value < std::numeric_limits<std::int16_t>::min()) return 0;
     return static_cast<std::int16_t>(value);
 }
 
 const std::array<QString, 31>& BodyStyleNames() {
-    static const std::array<QString, 31> names = {
-        "SEDAN",         "LIFTBACK",    "HATCHBACK",    "NOTCHBACK",   "COUPE",       "WAGON",
-        "SPORT",         "CONVERTIBLE", "ROADSTER",     "HARDTOP",     "VAN",         "MINI VAN",
-        "CARGO VAN",     "PASSENGER VAN", "UTILITY",    "4X2 UTILITY", "4X4 UTILITY", "PICKUP",
-        "4X2 PICKUP",    "4X4 PICKUP",  "CAB & CHASIS", "CUTAWAY VAN", "OTHER",       "OTHER",
-        "OTHER",         "",            "",             "",            "",            "",
-        ""};
+    static const std::array<QString, 31> names = {"SEDAN",
+                                                  "LIFTBACK",
+                                                  "HATCHBACK",
+                                                  "NOTCHBACK",
+                                                  "COUPE",
+                                                  "WAGON",
+                                                  "SPORT",
+                                                  "CONVERTIBLE",
+                                                  "ROADSTER",
+                                                  "HARDTOP",
+                                                  "VAN",
+                                                  "MINI VAN",
+                                                  "CARGO VAN",
+                                                  "PASSENGER VAN",
+                                                  "UTILITY",
+                                                  "4X2 UTILITY",
+                                                  "4X4 UTILITY",
+                                                  "PICKUP",
+                                                  "4X2 PICKUP",
+                                                  "4X4 PICKUP",
+                                                  "CAB & CHASIS",
+                                                  "CUTAWAY VAN",
+                                                  "OTHER",
+                                                  "OTHER",
+                                                  "OTHER",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  "",
+                                                  ""};
     return names;
 }
 
 const std::array<QString, 8>& DriveWheelNames() {
-    static const std::array<QString, 8> names = {"REAR", "FRONT", "4 Wheel Drive", "All Wheel Drive",
-                                                 "4X2 / 4X4", "OTHER", "", ""};
+    static const std::array<QString, 8> names = {
+        "REAR", "FRONT", "4 Wheel Drive", "All Wheel Drive", "4X2 / 4X4", "OTHER", "", ""};
     return names;
 }
 

@@ -24,11 +24,11 @@ inline const QString VehicleMakeListName = QStringLiteral("molvaneas2.txt");
 
 // One record as stored. Texts keep their blank padding; Longs are as stored.
 struct VehicleRecord {
-    QString make;          // 16
+    QString make;                              // 16
     std::uint8_t firstYear = 0, lastYear = 0;  // model year - 1900
-    QString model;         // 40
-    QString frontTire;     // 15; all blanks = none
-    QString rearTire;      // 15
+    QString model;                             // 40
+    QString frontTire;                         // 15; all blanks = none
+    QString rearTire;                          // 15
     std::uint8_t doors = 0, bodyCode = 0, driveCode = 0;
     std::int32_t curbWeight = 0, frontWeight = 0, rearWeight = 0, overallLength = 0;
     std::uint8_t overallWidth = 0, overallHeight = 0, wheelbase = 0, frontOverhang = 0;
@@ -72,8 +72,8 @@ QStringList ParseMakeList(const QByteArray& bytes);
 
 // The records of one make and the span of their model years.
 struct MakeRecords {
-    int firstRecord = 0, lastRecord = 0;   // 0, 0: the make has no records
-    int minYear = 0, maxYear = 0;          // 0: not set
+    int firstRecord = 0, lastRecord = 0;  // 0, 0: the make has no records
+    int minYear = 0, maxYear = 0;         // 0: not set
     bool found() const { return firstRecord > 0; }
     // The year list, latest first; a make without records gives the single year 0.
     std::vector<int> yearList() const;
@@ -81,7 +81,7 @@ struct MakeRecords {
 
 // One entry of the model list and the record it came from.
 struct ModelItem {
-    QString text;      // "<model>   <doors> Door   <body>"
+    QString text;  // "<model>   <doors> Door   <body>"
     int record = 0;
 };
 

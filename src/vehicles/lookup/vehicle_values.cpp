@@ -1,9 +1,9 @@
 #include "vehicles/lookup/vehicle_values.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
 #include "core/number_text.h"
-
-#include <cmath>
 
 namespace molvane {
 
@@ -11,8 +11,7 @@ namespace {
 
 inline constexpr double PoundsPerKilogram = 2.2045855;
 
-PairText FormatPair(double value, double secondValue, int places, const QString& firstUnit,
-                    const QString& secondUnit) {
+PairText FormatPair(double value, double secondValue, int places, const QString& firstUnit, const QString& secondUnit) {
     if (!(value > 0)) return {QStringLiteral("N/A"), QStringLiteral("N/A")};
     FormatDecimalsAt(secondValue, places);
     return {NumberText(value) + firstUnit, NumberText(secondValue) + secondUnit};

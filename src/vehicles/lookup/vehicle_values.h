@@ -4,11 +4,11 @@
 // text of every value box. The window always shows inches beside centimetres and
 // pounds beside kilograms, whatever units are configured, at fixed precisions.
 
-#include "vehicles/lookup/vehicle_database.h"
-
 #include <QtCore/QString>
 #include <cstdint>
 #include <optional>
+
+#include "vehicles/lookup/vehicle_database.h"
 
 namespace molvane {
 
@@ -26,12 +26,12 @@ PairText FormatWeightPair(double pounds, int places);
 
 // Values worked out from a record.
 struct DerivedVehicleValues {
-    std::int16_t W = 0, Wf = 0, Wr = 0, L = 0;   // weights and overall length as shown
+    std::int16_t W = 0, Wf = 0, Wr = 0, L = 0;           // weights and overall length as shown
     QString weightDistribution = QStringLiteral("N/A");  // "59/41"
-    double cgLongitudinal = 0;    // d: forward of the rear axle, in
-    int frontAxleToCg = 0;        // a = Int(WB - d)
+    double cgLongitudinal = 0;                           // d: forward of the rear axle, in
+    int frontAxleToCg = 0;                               // a = Int(WB - d)
     int rearOverhang = 0;
-    double yaw = 0, pitch = 0, roll = 0;   // lb-ft-sec^2
+    double yaw = 0, pitch = 0, roll = 0;  // lb-ft-sec^2
     double stabilityFactor = 0;
     double cgVertical = 0, cgLateral = 0;
 };
@@ -44,18 +44,17 @@ DerivedVehicleValues DeriveVehicleValues(const VehicleRecord& r, bool carCoeffic
 struct VehicleDisplay {
     QString startYear, endYear, specificYear;  // "1990", no leading blank
     QString make, model, doors, body;
-    std::optional<QString> driveWheels;        // none: drive code outside its table
+    std::optional<QString> driveWheels;  // none: drive code outside its table
     QString weightDistribution;
     PairText curbWeight, frontWeight, rearWeight;
     PairText overallLength, overallWidth, overallHeight, wheelbase, windshieldBase;
     PairText frontOverhang, rearOverhang, frontTrack, rearTrack, frontBumper, rearBumper;
-    QString frontTire, rearTire;               // "N/A" for a blank field
-    QString stabilityFactor;                   // "1.15", ".95"
+    QString frontTire, rearTire;  // "N/A" for a blank field
+    QString stabilityFactor;      // "1.15", ".95"
     PairText cgLateral, cgVertical, cgLongitudinal;
-    QString yaw, pitch, roll;                  // "2090.00" or "N/A"
+    QString yaw, pitch, roll;  // "2090.00" or "N/A"
 };
 
-VehicleDisplay ShowVehicle(const VehicleRecord& r, const QString& selectedMake, int selectedYear,
-                           bool carCoefficients);
+VehicleDisplay ShowVehicle(const VehicleRecord& r, const QString& selectedMake, int selectedYear, bool carCoefficients);
 
 }  // namespace molvane

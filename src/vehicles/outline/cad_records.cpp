@@ -8,22 +8,25 @@ void WriteCadRecord(CaseWriter& out, const PointRecord& record) {
 
 namespace {
 
-QString Tail(int vehicleNumber, int pointIndex) {
-    return QString::number(vehicleNumber) + QString::number(pointIndex);
-}
+QString Tail(int vehicleNumber, int pointIndex) { return QString::number(vehicleNumber) + QString::number(pointIndex); }
 
 }  // namespace
 
 QString CadLabel(const OutlineSegment& segment, int vehicleNumber, int pointIndex) {
     const QString vp = Tail(vehicleNumber, pointIndex);
     switch (segment.role) {
-    case OutlineRole::Body: return QStringLiteral("VL") + vp + QChar(char16_t(segment.index));
-    case OutlineRole::Axle: return (segment.index == 1 ? QStringLiteral("FA") : QStringLiteral("RA")) + vp;
-    case OutlineRole::Tyre: return QStringLiteral("Tire") + vp + QString::number(segment.index);
-    case OutlineRole::CrushDepth:
-        return QStringLiteral("C-") + QString::number(segment.index) + QStringLiteral("V") + vp;
-    case OutlineRole::CrushEdge: return QStringLiteral("LineV") + vp;
-    case OutlineRole::CrushSideLine: return {};
+        case OutlineRole::Body:
+            return QStringLiteral("VL") + vp + QChar(char16_t(segment.index));
+        case OutlineRole::Axle:
+            return (segment.index == 1 ? QStringLiteral("FA") : QStringLiteral("RA")) + vp;
+        case OutlineRole::Tyre:
+            return QStringLiteral("Tire") + vp + QString::number(segment.index);
+        case OutlineRole::CrushDepth:
+            return QStringLiteral("C-") + QString::number(segment.index) + QStringLiteral("V") + vp;
+        case OutlineRole::CrushEdge:
+            return QStringLiteral("LineV") + vp;
+        case OutlineRole::CrushSideLine:
+            return {};
     }
     return {};
 }

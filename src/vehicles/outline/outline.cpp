@@ -23,8 +23,7 @@ OutlineColours ChooseColours(OutlineArgs& args, const OutlineEnvironment& env) {
     const bool blue = Standard(env.standard, 1) == bg;
     if (args.tag == outline_tag::ROT || args.tag == outline_tag::AM) return {colour, fg, colour, env.palette[9]};
     if (args.tag == outline_tag::SMAC) {
-        const Rgb body = args.vehicleNumber < 2 ? Standard(env.standard, 12)
-                                                : Standard(env.standard, blue ? 14 : 6);
+        const Rgb body = args.vehicleNumber < 2 ? Standard(env.standard, 12) : Standard(env.standard, blue ? 14 : 6);
         args.colour = body;
         return {body, fg, Standard(env.standard, blue ? 11 : 13), fg};
     }
@@ -69,8 +68,10 @@ OutlinePlan PlanVehicleOutline(OutlineArgs& args, const VehicleGeometry& vehicle
 
     // The CAD diagram counts the sides the other way round.
     VehicleGeometry vehicle = vehicleIn;
-    if (dlm && vehicle.side == DamagedSide::Right) vehicle.side = DamagedSide::Left;
-    else if (dlm && vehicle.side == DamagedSide::Left) vehicle.side = DamagedSide::Right;
+    if (dlm && vehicle.side == DamagedSide::Right)
+        vehicle.side = DamagedSide::Left;
+    else if (dlm && vehicle.side == DamagedSide::Left)
+        vehicle.side = DamagedSide::Right;
     const DrawingDimensions d = ToDrawingUnits(vehicle, args.scale);
 
     const OutlineColours colours = ChooseColours(args, env);
@@ -146,8 +147,10 @@ OutlinePlan PlanVehicleOutline(OutlineArgs& args, const VehicleGeometry& vehicle
 
 void DrawOutlinePlan(const OutlinePlan& plan, Surface& picture) {
     for (const OutlineStroke& s : plan.strokes) {
-        if (s.kind == OutlineStroke::Kind::Circle) picture.Circle(s.from.x, s.from.y, s.radius, s.colour);
-        else picture.Line(s.from.x, s.from.y, s.to.x, s.to.y, s.colour);
+        if (s.kind == OutlineStroke::Kind::Circle)
+            picture.Circle(s.from.x, s.from.y, s.radius, s.colour);
+        else
+            picture.Line(s.from.x, s.from.y, s.to.x, s.to.y, s.colour);
     }
 }
 

@@ -54,22 +54,22 @@ inline const QString SMAC = QStringLiteral("SMAC");
 
 // The arguments; fields marked "written" are changed by the call.
 struct OutlineArgs {
-    QString tag;                // usually ctx().OutlineCaller
+    QString tag;  // usually ctx().OutlineCaller
     // The vehicle: a value, or else a file in the crush vehicle file layout, or else
     // none ("" and no value). With no vehicle and no built-in one every length is 0.
     std::optional<VehicleGeometry> vehicle;
     QString vehicleFile;
-    double heading = 0;         // degrees
-    double angleOffset = 0;     // degrees; "LM" and "DLM" only
-    bool drawDamage = false;    // draw the crush profile after the outline
-    double scale = 1;           // drawing units per foot; written: 1 for "DLM" in the second CAD file
-    double x = 0, y = 0;        // reference point; written by "ROT", "ZSTRIDE" and "LM"
-    double verticalZoom = 1;    // written: receives the zoom after its correction
-    double zoom = 1;            // written: a zoom below 1 becomes 1
+    double heading = 0;       // degrees
+    double angleOffset = 0;   // degrees; "LM" and "DLM" only
+    bool drawDamage = false;  // draw the crush profile after the outline
+    double scale = 1;         // drawing units per foot; written: 1 for "DLM" in the second CAD file
+    double x = 0, y = 0;      // reference point; written by "ROT", "ZSTRIDE" and "LM"
+    double verticalZoom = 1;  // written: receives the zoom after its correction
+    double zoom = 1;          // written: a zoom below 1 becomes 1
     // Body colour; empty asks for no drawing at all (the written arguments are still
     // set as far as the vehicle). Written with "SMAC" by the vehicle number's colour.
     std::optional<Rgb> colour = Rgb{};
-    int vehicleNumber = 1;      // 1 or 2 (0 from some callers)
+    int vehicleNumber = 1;  // 1 or 2 (0 from some callers)
 };
 
 // What the drawing reads of the program: the graph colours (entries 0 background,
@@ -79,7 +79,7 @@ struct OutlineEnvironment {
     GraphColours palette{};
     StandardColours standard{};
     double degPerRad = 57.29577951308232;
-    bool cadExport = false;     // records are written (tag "DLM" only)
+    bool cadExport = false;  // records are written (tag "DLM" only)
     bool secondFile = false;
     int pointIndex = 0;
     // From the program context and, when given, the export in progress.
@@ -90,15 +90,15 @@ struct OutlineEnvironment {
 struct OutlineStroke {
     enum class Kind { Line, Circle };
     Kind kind = Kind::Line;
-    PlanPoint from, to;        // Circle: from is the centre
+    PlanPoint from, to;  // Circle: from is the centre
     double radius = 0;
     Rgb colour{};
     bool operator==(const OutlineStroke&) const = default;
 };
 
 struct OutlinePlan {
-    std::vector<OutlineStroke> strokes;   // in drawing order
-    std::vector<PointRecord> records;     // for the selected CAD file, in order
+    std::vector<OutlineStroke> strokes;  // in drawing order
+    std::vector<PointRecord> records;    // for the selected CAD file, in order
 };
 
 // The whole drawing as values for a vehicle already resolved (see

@@ -9,7 +9,8 @@ namespace molvane {
 std::array<ShapeSegment, 4> NotchedArrowhead(double tipX, double tipY, double headingDeg, double barb, double notch,
                                              double gx, double gy, double degPerRad) {
     const auto at = [&](double deg, double n) {
-        return std::array<double, 2>{tipX + n * gx * std::sin(deg / degPerRad), tipY + n * gy * std::cos(deg / degPerRad)};
+        return std::array<double, 2>{tipX + n * gx * std::sin(deg / degPerRad),
+                                     tipY + n * gy * std::cos(deg / degPerRad)};
     };
     const auto b1 = at(headingDeg + 20, barb), b2 = at(headingDeg - 20, barb), tail = at(headingDeg, notch);
     return {{{tipX, tipY, b1[0], b1[1]},
@@ -57,13 +58,9 @@ TiltedBoxShape TiltedBoxWithLevels(double cx, double cy, double headingDeg, doub
     TiltedBoxShape out;
     out.centreX = gx * cx;
     out.centreY = gy * cy;
-    out.lines = {seg(rear, z1, v1, z1), seg(rear, z1, v2, z1),
-                 seg(B, z1, C, z1),     seg(A, z1, E, z1),
-                 seg(A, z1, C, z1),     seg(B, z1, E, z1),
-                 seg(E, z1, E, z2),     seg(B, z1, B, z2),
-                 seg(A, z1, A, z2),     seg(C, z1, C, z2),
-                 seg(B, z2, E, z2),     seg(A, z2, C, z2),
-                 seg(A, z2, E, z2),     seg(B, z2, C, z2)};
+    out.lines = {seg(rear, z1, v1, z1), seg(rear, z1, v2, z1), seg(B, z1, C, z1), seg(A, z1, E, z1), seg(A, z1, C, z1),
+                 seg(B, z1, E, z1),     seg(E, z1, E, z2),     seg(B, z1, B, z2), seg(A, z1, A, z2), seg(C, z1, C, z2),
+                 seg(B, z2, E, z2),     seg(A, z2, C, z2),     seg(A, z2, E, z2), seg(B, z2, C, z2)};
     return out;
 }
 
@@ -122,26 +119,27 @@ UnitShapeGeometry UnitShapeFor(const UnitShapeSpec& s) {
     out.drawnHeading = h;
     const double x = s.x * s.gx, y = s.y * s.gy;
     switch (s.kind) {
-    case UnitShapeKind::Point:
-        out.circles.push_back({x, y, 2});
-        break;
-    case UnitShapeKind::Circle:
-        out.circles.push_back({x, y, 2 * s.gy});
-        break;
-    case UnitShapeKind::Rectangle: {
-        out.circles.push_back({x, y, 2 * s.gy});
-        // The half-diagonal to the nearest whole picture unit, as the box's corners lie.
-        const double c = std::nearbyint(s.gy * 23 * scale);
-        const double edge = s.gy != 0 ? c / s.gy : 0;
-        const TiltedBoxShape box = TiltedBoxWithLevels(s.x, s.y, h, edge, 6.5 * scale * tiltSin, tiltCos, s.gx, s.gy);
-        out.lines.assign(box.lines.begin() + 2, box.lines.end());  // no rear mark
-        break;
-    }
-    case UnitShapeKind::Arrowhead: {
-        const auto head = ArrowheadShape(x, y, h, s.gx, s.gy);
-        out.lines.assign(head.begin(), head.end());
-        break;
-    }
+        case UnitShapeKind::Point:
+            out.circles.push_back({x, y, 2});
+            break;
+        case UnitShapeKind::Circle:
+            out.circles.push_back({x, y, 2 * s.gy});
+            break;
+        case UnitShapeKind::Rectangle: {
+            out.circles.push_back({x, y, 2 * s.gy});
+            // The half-diagonal to the nearest whole picture unit, as the box's corners lie.
+            const double c = std::nearbyint(s.gy * 23 * scale);
+            const double edge = s.gy != 0 ? c / s.gy : 0;
+            const TiltedBoxShape box =
+                TiltedBoxWithLevels(s.x, s.y, h, edge, 6.5 * scale * tiltSin, tiltCos, s.gx, s.gy);
+            out.lines.assign(box.lines.begin() + 2, box.lines.end());  // no rear mark
+            break;
+        }
+        case UnitShapeKind::Arrowhead: {
+            const auto head = ArrowheadShape(x, y, h, s.gx, s.gy);
+            out.lines.assign(head.begin(), head.end());
+            break;
+        }
     }
     return out;
 }

@@ -80,22 +80,22 @@ enum class UnitShapeKind { Arrowhead = 0, Rectangle = 1, Circle = 2, Point = 3 }
 
 struct UnitShapeSpec {
     UnitShapeKind kind = UnitShapeKind::Arrowhead;
-    double x = 0, y = 0;               // page units: the arrow's tip or the shape's centre
-    double heading = 0;                // degrees
-    double headingOffset = 0;          // degrees added after the tilt correction
-    double scale = 0.65;               // size factor of the box (0 counts as 0.65)
-    double tiltCos = 1, tiltSin = 0;   // tilt of the plan view (1 and 0: seen from above)
-    bool alongStrip = false;           // a strip picture: every unit faces along its strip
-    bool fromStart = false;            // ... to the left (true) or to the right
-    double gx = 1, gy = 1;             // picture units per page unit
+    double x = 0, y = 0;              // page units: the arrow's tip or the shape's centre
+    double heading = 0;               // degrees
+    double headingOffset = 0;         // degrees added after the tilt correction
+    double scale = 0.65;              // size factor of the box (0 counts as 0.65)
+    double tiltCos = 1, tiltSin = 0;  // tilt of the plan view (1 and 0: seen from above)
+    bool alongStrip = false;          // a strip picture: every unit faces along its strip
+    bool fromStart = false;           // ... to the left (true) or to the right
+    double gx = 1, gy = 1;            // picture units per page unit
 };
 
 struct ShapeCircle {
-    double x = 0, y = 0, radius = 0;   // picture units
+    double x = 0, y = 0, radius = 0;  // picture units
 };
 
 struct UnitShapeGeometry {
-    std::vector<ShapeSegment> lines;   // picture units
+    std::vector<ShapeSegment> lines;  // picture units
     std::vector<ShapeCircle> circles;
     double drawnHeading = 0;
 };

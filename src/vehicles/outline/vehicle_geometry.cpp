@@ -43,8 +43,7 @@ DrawingDimensions ToDrawingUnits(const VehicleGeometry& vehicle, double scale) {
     return d;
 }
 
-VehicleFrame VehicleFrame::At(double x, double y, double angleDeg, double zoomFactor, double degPerRad,
-                              bool mirrored) {
+VehicleFrame VehicleFrame::At(double x, double y, double angleDeg, double zoomFactor, double degPerRad, bool mirrored) {
     VehicleFrame f;
     const double theta = angleDeg / degPerRad;
     f.X = x;
@@ -90,11 +89,14 @@ namespace {
 // +1 for front and right, −1 for rear and left, 0 for no side and the description.
 double DepthSign(DamagedSide s) {
     switch (s) {
-    case DamagedSide::Front:
-    case DamagedSide::Right: return 1;
-    case DamagedSide::Rear:
-    case DamagedSide::Left: return -1;
-    default: return 0;
+        case DamagedSide::Front:
+        case DamagedSide::Right:
+            return 1;
+        case DamagedSide::Rear:
+        case DamagedSide::Left:
+            return -1;
+        default:
+            return 0;
     }
 }
 
@@ -125,7 +127,8 @@ CrushProfileShape CrushProfile(const DrawingDimensions& d, bool cadOrientation) 
     if (int(d.side) <= int(DamagedSide::Rear)) {
         const double E = d.side == DamagedSide::Front ? d.F : -d.R;
         for (int j = 1; j <= n; ++j) {
-            const OutlineSegment s = CrushDepthLineAt(d, d.D * (j - 1) / steps, d.c[std::size_t(j - 1)], j, cadOrientation);
+            const OutlineSegment s =
+                CrushDepthLineAt(d, d.D * (j - 1) / steps, d.c[std::size_t(j - 1)], j, cadOrientation);
             shape.crushed[std::size_t(j - 1)] = s.from;
             shape.depthLines.push_back(s);
         }
@@ -136,7 +139,8 @@ CrushProfileShape CrushProfile(const DrawingDimensions& d, bool cadOrientation) 
     } else {
         const double G = d.D / 2 - d.O;
         const auto depthLine = [&](int j) {
-            const OutlineSegment s = CrushDepthLineAt(d, d.D * (j - 1) / steps, d.c[std::size_t(j - 1)], j, cadOrientation);
+            const OutlineSegment s =
+                CrushDepthLineAt(d, d.D * (j - 1) / steps, d.c[std::size_t(j - 1)], j, cadOrientation);
             shape.crushed[std::size_t(j - 1)] = s.from;
             shape.depthLines.push_back(s);
         };
@@ -145,8 +149,8 @@ CrushProfileShape CrushProfile(const DrawingDimensions& d, bool cadOrientation) 
         } else {
             for (int j = 1; j <= n; ++j) depthLine(j);
         }
-        shape.sideLine = OutlineSegment{OutlineRole::CrushSideLine, 0, {-G, sigma * d.W / 2},
-                                        {-(G - d.D), sigma * d.W / 2}};
+        shape.sideLine =
+            OutlineSegment{OutlineRole::CrushSideLine, 0, {-G, sigma * d.W / 2}, {-(G - d.D), sigma * d.W / 2}};
     }
     return shape;
 }

@@ -22,7 +22,7 @@ enum class DamagedSide : int { None = 0, Front = 1, Rear = 2, Right = 3, Left = 
 struct VehicleDimensions {
     double wheelbase = 0;
     double cgToFrontAxle = 0;
-    double cgToFront = 0;       // front bumper to centre of gravity
+    double cgToFront = 0;  // front bumper to centre of gravity
     double length = 0;
     double width = 0;
     double damageWidth = 0;
@@ -53,17 +53,17 @@ struct VehicleGeometry {
 // A vehicle's lengths in drawing units: inches / 12 × scale (scale = drawing units
 // per foot). R is taken in inches before the conversion.
 struct DrawingDimensions {
-    double F = 0;   // CG to front end
-    double R = 0;   // CG to rear end
-    double W = 0;   // width
-    double a = 0;   // CG to front axle
-    double b = 0;   // CG to rear axle
-    double Tf = 0, Tr = 0;   // tracks
-    double rf = 0, rr = 0;   // tyre radii
-    double wf = 0, wr = 0;   // tyre widths
-    double D = 0;   // damage width
-    double O = 0;   // damage offset
-    std::vector<double> c;   // crush depths
+    double F = 0;           // CG to front end
+    double R = 0;           // CG to rear end
+    double W = 0;           // width
+    double a = 0;           // CG to front axle
+    double b = 0;           // CG to rear axle
+    double Tf = 0, Tr = 0;  // tracks
+    double rf = 0, rr = 0;  // tyre radii
+    double wf = 0, wr = 0;  // tyre widths
+    double D = 0;           // damage width
+    double O = 0;           // damage offset
+    std::vector<double> c;  // crush depths
     DamagedSide side = DamagedSide::None;
 };
 DrawingDimensions ToDrawingUnits(const VehicleGeometry& vehicle, double scale);
@@ -117,10 +117,10 @@ std::vector<OutlineSegment> OutlineBodySegments(const DrawingDimensions& d);
 // other side of the axis, and side-damage depth lines listed from the last to the
 // first.
 struct CrushProfileShape {
-    std::vector<OutlineSegment> depthLines;       // in drawing order
-    std::optional<OutlineSegment> edge;           // front, rear or no side
-    std::optional<OutlineSegment> sideLine;       // right, left or description side
-    std::vector<FramePoint> crushed;              // P(1) to P(n), in the order of j
+    std::vector<OutlineSegment> depthLines;  // in drawing order
+    std::optional<OutlineSegment> edge;      // front, rear or no side
+    std::optional<OutlineSegment> sideLine;  // right, left or description side
+    std::vector<FramePoint> crushed;         // P(1) to P(n), in the order of j
 };
 CrushProfileShape CrushProfile(const DrawingDimensions& d, bool cadOrientation);
 

@@ -8,15 +8,15 @@ namespace molvane {
 
 std::optional<DazRequestInfo> DazRequestOf(int code) {
     switch (code) {
-    case daz_request::Crush:
-        return DazRequestInfo{CrushTransferName, QStringLiteral("Return to CRUSH with current data")};
-    case daz_request::Smac:
-        return DazRequestInfo{SmacTransferName, QStringLiteral("Return to m-smacMO with current data")};
-    case daz_request::DigitalMomentum:
-        return DazRequestInfo{DigitalMomentumTransferName,
-                              QStringLiteral("Return to Vozedev Arizevad with current data")};
-    default:
-        return std::nullopt;
+        case daz_request::Crush:
+            return DazRequestInfo{CrushTransferName, QStringLiteral("Return to CRUSH with current data")};
+        case daz_request::Smac:
+            return DazRequestInfo{SmacTransferName, QStringLiteral("Return to m-smacMO with current data")};
+        case daz_request::DigitalMomentum:
+            return DazRequestInfo{DigitalMomentumTransferName,
+                                  QStringLiteral("Return to Vozedev Arizevad with current data")};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -76,10 +76,17 @@ DigitalMomentumTransfer ReadDigitalMomentumTransfer(const QByteArray& bytes) {
 
 bool WriteTransferFor(int code, CaseWriter& w, const VehicleTransferValues& v) {
     switch (code) {
-    case daz_request::Crush: WriteCrushTransfer(w, v); return true;
-    case daz_request::Smac: WriteSmacTransfer(w, v); return true;
-    case daz_request::DigitalMomentum: WriteDigitalMomentumTransfer(w, v); return true;
-    default: return false;
+        case daz_request::Crush:
+            WriteCrushTransfer(w, v);
+            return true;
+        case daz_request::Smac:
+            WriteSmacTransfer(w, v);
+            return true;
+        case daz_request::DigitalMomentum:
+            WriteDigitalMomentumTransfer(w, v);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -144,22 +151,22 @@ DisplayFileValues DisplayValuesFromExchange(const ExchangeLabels& l, const QStri
 
 void WriteVehicleDisplayFile(CaseWriter& w, const DisplayFileValues& v) {
     w.numberLine(DefaultFormatMarker);
-    w.numberLine(1).numberLine(1);                         // stiffness A, B
-    for (int i = 0; i < 20; ++i) w.blank().endLine();      // crush depths C1 to C20
+    w.numberLine(1).numberLine(1);                           // stiffness A, B
+    for (int i = 0; i < 20; ++i) w.blank().endLine();        // crush depths C1 to C20
     for (int i = 0; i < 4; ++i) w.boolean(false).endLine();  // damaged sides
     w.textLine(v.description);
-    w.blank().endLine().blank().endLine();                 // category, weight
-    w.numberLine(1).numberLine(1);                         // direction of force, yaw radius
+    w.blank().endLine().blank().endLine();  // category, weight
+    w.numberLine(1).numberLine(1);          // direction of force, yaw radius
     PutLength(w, v.wheelbase);
     w.numberLine(v.frontAxleToCg);
     w.numberLine(v.frontBumperToCg);
     PutLength(w, v.length);
     PutLength(w, v.width);
-    w.blank().endLine().blank().endLine();                 // damage width, offset
+    w.blank().endLine().blank().endLine();  // damage width, offset
     PutLength(w, v.frontTrack);
     PutLength(w, v.rearTrack);
-    w.numberLine(15).numberLine(15);                       // tire radius front, rear
-    w.numberLine(8).numberLine(8);                         // tire width front, rear
+    w.numberLine(15).numberLine(15);  // tire radius front, rear
+    w.numberLine(8).numberLine(8);    // tire width front, rear
 }
 
 }  // namespace molvane

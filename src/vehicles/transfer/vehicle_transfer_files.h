@@ -5,11 +5,11 @@
 // diagram is drawn from. Layouts only: each writer lists its values in order on a
 // CaseWriter; saving is the caller's (atomically, through SaveCaseFile).
 
-#include "vehicles/lookup/vehicle_values.h"
-
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
+
+#include "vehicles/lookup/vehicle_values.h"
 
 namespace molvane {
 
@@ -38,11 +38,11 @@ std::optional<DazRequestInfo> DazRequestOf(int code);
 
 // The values every transfer file draws from, in inches and pounds.
 struct VehicleTransferValues {
-    QString description;   // year, make and stored model text (crush and SMAC files)
-    QString digMoName;     // year, make and model item, two blanks between (digital momentum)
+    QString description;  // year, make and stored model text (crush and SMAC files)
+    QString digMoName;    // year, make and model item, two blanks between (digital momentum)
     int W = 0, L = 0, B = 0, WB = 0, OF = 0, TF = 0, TR = 0;
-    int a = 0;             // front axle to CG: Int(WB - Wf / W x WB), 0 without weights
-    double yaw = 0;        // yaw moment of inertia as the window worked it out
+    int a = 0;       // front axle to CG: Int(WB - Wf / W x WB), 0 without weights
+    double yaw = 0;  // yaw moment of inertia as the window worked it out
 };
 
 // Takes the values from a record. `year`, `make` and the combo texts as the window
@@ -76,12 +76,12 @@ struct DisplayFileValues {
     QString description;
     struct Length {
         double value = 0;
-        QString text;      // non-empty: written as this text
+        QString text;  // non-empty: written as this text
         bool present = false;
     };
     Length wheelbase, length, width, frontTrack, rearTrack;
-    double frontAxleToCg = 0;        // ac
-    double frontBumperToCg = 0;      // OFc + ac
+    double frontAxleToCg = 0;    // ac
+    double frontBumperToCg = 0;  // OFc + ac
 };
 
 // From the look-up window's box texts (the inch or pound box of each pair, as shown;

@@ -135,9 +135,9 @@ TEST(StrideFileTest, FailedReadsKeepTheCase) {
     QString tooMany = good;
     tooMany.replace(0, 3, " 5 ");
     const QStringList lines = good.split("\r\n");
-    for (const QString& text : {QString(), QString(" 2 \r\n 1 0 5"), tooMany, lines.mid(0, 8).join("\r\n"),
-                                QString("abc def"), QString(" 2 \r\n x y z"),
-                                QString(good).replace(" 100.5 ", " 1E+400 ")}) {
+    for (const QString& text :
+         {QString(), QString(" 2 \r\n 1 0 5"), tooMany, lines.mid(0, 8).join("\r\n"), QString("abc def"),
+          QString(" 2 \r\n x y z"), QString(good).replace(" 100.5 ", " 1E+400 ")}) {
         SCOPED_TRACE(text.left(40).toStdString());
         StrideCase c = before;
         CaseReader r(text);

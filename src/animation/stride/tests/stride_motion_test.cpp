@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/stride/tests/stride_test_support.h"
-
 #include <cmath>
 #include <vector>
+
+#include "animation/stride/tests/stride_test_support.h"
 
 namespace molvane::zs {
 namespace {
@@ -198,8 +198,8 @@ TEST(StrideViewTest, ZoomScalesAndScaleBar) {
         int feet;
         double units;
     };
-    for (const Row& r : {Row{100, 1.8, 10, 1.8}, Row{10, 18, 2, 3.6}, Row{1000, .18, 250, 4.5},
-                         Row{-100, 1.8, 10, 1.8}}) {
+    for (const Row& r :
+         {Row{100, 1.8, 10, 1.8}, Row{10, 18, 2, 3.6}, Row{1000, .18, 250, 4.5}, Row{-100, 1.8, 10, 1.8}}) {
         SCOPED_TRACE(r.zoom);
         StrideCase c = TwoVehicles();
         c.ZoomDistance = r.zoom;

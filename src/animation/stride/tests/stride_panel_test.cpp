@@ -162,10 +162,10 @@ TEST_F(StridePanelTest, SpeedCaptionsTellTheirSpeedAndUnit) {
         double y;
         const char* tip;
     };
-    for (const Row& r : {Row{105, ""}, Row{125, "Initial (Secondary)"}, Row{145, "Instantaneous (Secondary)"},
-                         Row{165, "Final (Secondary)"}, Row{185, ""}, Row{205, "Initial (Primary)"},
-                         Row{245, "Final (Primary)"}, Row{315, "Initial (Secondary)"}, Row{435, "Final (Primary)"},
-                         Row{20, ""}})
+    for (const Row& r :
+         {Row{105, ""}, Row{125, "Initial (Secondary)"}, Row{145, "Instantaneous (Secondary)"},
+          Row{165, "Final (Secondary)"}, Row{185, ""}, Row{205, "Initial (Primary)"}, Row{245, "Final (Primary)"},
+          Row{315, "Initial (Secondary)"}, Row{435, "Final (Primary)"}, Row{20, ""}})
         EXPECT_EQ(PanelTipAt(p, 600, r.y, PanelLeft), QString::fromLatin1(r.tip)) << r.y;
     EXPECT_EQ(PanelTipAt(p, 500, 125, PanelLeft), "");  // over the scene
     // A turn's caption in a speed's place has no speed tip.

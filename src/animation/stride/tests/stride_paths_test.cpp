@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/stride/tests/stride_test_support.h"
-
 #include <cmath>
+
+#include "animation/stride/tests/stride_test_support.h"
 
 namespace molvane::zs {
 namespace {

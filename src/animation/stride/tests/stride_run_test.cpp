@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "animation/stride/tests/stride_test_support.h"
-
 #include "core/case_file.h"
 
 namespace molvane::zs {

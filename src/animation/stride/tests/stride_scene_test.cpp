@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/angles.h"
-#include "core/drawing_recorder.h"
-#include "support/molvane_test.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "core/angles.h"
+#include "core/drawing_recorder.h"
+#include "support/molvane_test.h"
 
 namespace molvane::zs {
 namespace {
@@ -111,8 +111,8 @@ TEST(StridePlacement, SwervingVehicle2GoesTheWayItPointsAndKeepsItsLane) {
         double direction, maxOffset, exitAngle;
         int side;  // screen y side of the lane the swerve ends on: the driver's left is negative
     };
-    const Row rows[] = {{0, -5, 30, -1}, {0, 5, 330, 1}, {360, 5, 330, 1}, {180, -5, 210, 1}, {180, 5, 150, -1},
-                        {0, 0, 330, 1}};
+    const Row rows[] = {{0, -5, 30, -1},   {0, 5, 330, 1},    {360, 5, 330, 1},
+                        {180, -5, 210, 1}, {180, 5, 150, -1}, {0, 0, 330, 1}};
     for (const Row& r : rows) {
         // The same swerve with no lane offset and with one of 12 ft.
         std::array<std::vector<ScenePlace>, 2> runs;
@@ -142,8 +142,8 @@ TEST(StridePlacement, SwervingVehicle2GoesTheWayItPointsAndKeepsItsLane) {
         const double laneY = 200 + 12 * std::cos(r.direction * Pi() / 180);
         const std::vector<ScenePlace>& p = runs[1];
         for (size_t i = 1; i < p.size(); ++i) {
-            const std::string at = std::to_string(r.direction) + " " + std::to_string(r.maxOffset) + " frame " +
-                                   std::to_string(i);
+            const std::string at =
+                std::to_string(r.direction) + " " + std::to_string(r.maxOffset) + " frame " + std::to_string(i);
             // The lane offset only moves the whole path onto the lane.
             EXPECT_NEAR(p[i].x, runs[0][i].x, 1e-9) << at;
             EXPECT_NEAR(p[i].y - laneY, runs[0][i].y - 200, 1e-9) << at;
@@ -172,9 +172,9 @@ TEST(StrideGenericFigure, BodyCrossLineAndArrowBehindTheFront) {
     // A 15 ft by 6 ft vehicle at 1 unit per foot heading along +x: nose depth 5.
     DrawGenericFigure(r, ScenePlace{100, 100, 0}, 15, 3, 5, Rgb{1, 2, 3});
     std::vector<std::array<double, 4>> expected{
-        {107.5, 97, 107.5, 103}, {92.5, 97, 107.5, 97}, {92.5, 97, 92.5, 103}, {92.5, 103, 107.5, 103},  // body
-        {97.5, 97, 97.5, 103},                                                                          // cross line
-        {102.5, 97, 102.5, 103}, {102.5, 103, 107.5, 100}, {102.5, 97, 107.5, 100},                     // arrow
+        {107.5, 97, 107.5, 103}, {92.5, 97, 107.5, 97},    {92.5, 97, 92.5, 103},   {92.5, 103, 107.5, 103},  // body
+        {97.5, 97, 97.5, 103},                                                       // cross line
+        {102.5, 97, 102.5, 103}, {102.5, 103, 107.5, 100}, {102.5, 97, 107.5, 100},  // arrow
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Segments(r), expected);

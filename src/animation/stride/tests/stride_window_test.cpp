@@ -1,27 +1,28 @@
 #include "animation/stride/stride_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QFile>
 #include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtTest/QTest>
-#include <gtest/gtest.h>
 
 #include "animation/stride/stride_file.h"
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "forms/module_window.h"
 #include "forms/animation_runner.h"
+#include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "vehicles/outline/crush_vehicle_file.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::zs {
 namespace {
@@ -149,8 +150,21 @@ TEST_F(StrideWindowTest, TurnOptionsSetTheTypeAndShowItsInputs) {
         int option, type, sets;
         const char* inputs;
     };
-    for (const Row& r : {Row{1, 1, 1, "11111" "00000"}, Row{2, 2, 2, "10011" "00000"}, Row{3, 2, 2, "10011" "10011"},
-                         Row{4, 3, 2, "10011" "11111"}, Row{0, 0, 0, "00000" "00000"}}) {
+    for (const Row& r : {Row{1, 1, 1,
+                             "11111"
+                             "00000"},
+                         Row{2, 2, 2,
+                             "10011"
+                             "00000"},
+                         Row{3, 2, 2,
+                             "10011"
+                             "10011"},
+                         Row{4, 3, 2,
+                             "10011"
+                             "11111"},
+                         Row{0, 0, 0,
+                             "00000"
+                             "00000"}}) {
         w->Option6(r.option)->click();
         EXPECT_EQ(w->Case.TurnType1, r.type) << r.option;
         EXPECT_EQ(w->Case.TurnSets, r.sets) << r.option;
@@ -605,9 +619,9 @@ TEST_F(StrideWindowTest, ReturnToTheInputsReopensTheEditorWhereItWas) {
     w->Option6(1)->click();
 
     struct Row {
-        int edited;           // input being edited when the run starts
-        bool vehicle2Frame;   // vehicle 2's turn frame shown before the run
-        bool vehicle2After;   // shown after the return
+        int edited;          // input being edited when the run starts
+        bool vehicle2Frame;  // vehicle 2's turn frame shown before the run
+        bool vehicle2After;  // shown after the return
     };
     for (const Row& r : {Row{34, true, false}, Row{40, false, false}, Row{49, true, true}, Row{58, true, true},
                          Row{58, false, false}}) {

@@ -41,11 +41,11 @@ TEST(BrakingModel, WorkedExampleFillsEveryPanelAndTheDiagram) {
         const QString& text;
         const char* expected;
     } rows[] = {
-        {d.Labelb[0], " 171.7834  ft"}, {d.Labela[0], " 3.9041  s"},    {d.Labela[2], " 1.3803  s"},
-        {d.Labelb[2], " 100  ft"},      {d.Labela[5], " 56.8858  f/s"}, {d.Labelb[5], " 56.8858  f/s"},
-        {d.Labela[7], " 73.901  f/s"},  {d.Labela[9], " 3.2786  s"},    {d.Labela[14], " 121.1483  ft"},
-        {d.Labela[17], " 232  ft"},     {d.Labelb[7], " 83.3455  f/s"}, {d.Labelb[19], " 46.0841  f/s"},
-        {d.Labelb[14], " 154.0922  ft"}, {d.Labelb[9], " 3.6976  s"},   {d.Labelb[17], " 232  ft"},
+        {d.Labelb[0], " 171.7834  ft"},  {d.Labela[0], " 3.9041  s"},    {d.Labela[2], " 1.3803  s"},
+        {d.Labelb[2], " 100  ft"},       {d.Labela[5], " 56.8858  f/s"}, {d.Labelb[5], " 56.8858  f/s"},
+        {d.Labela[7], " 73.901  f/s"},   {d.Labela[9], " 3.2786  s"},    {d.Labela[14], " 121.1483  ft"},
+        {d.Labela[17], " 232  ft"},      {d.Labelb[7], " 83.3455  f/s"}, {d.Labelb[19], " 46.0841  f/s"},
+        {d.Labelb[14], " 154.0922  ft"}, {d.Labelb[9], " 3.6976  s"},    {d.Labelb[17], " 232  ft"},
     };
     for (const auto& row : rows) EXPECT_EQ(row.text, QString::fromLatin1(row.expected));
     // The stop happens at the impact point: Impact+ equals Stop+.
@@ -98,9 +98,9 @@ TEST(BrakingModel, PanelsFollowTheirRequiredInputs) {
         int input;
         double value;
         bool results, clear;
-    } cases[] = {{Speed2Input, 0, true, false},        {MuInput, 0, false, false},
+    } cases[] = {{Speed2Input, 0, true, false},          {MuInput, 0, false, false},
                  {BrakingPercentInput, 0, false, false}, {Speed1Input, 0, false, false},
-                 {Speed1Input, -5, false, false},      {MuInput, -0.7, false, false}};
+                 {Speed1Input, -5, false, false},        {MuInput, -0.7, false, false}};
     for (const auto& c : cases) {
         BrakingValues v = Example();
         v[size_t(c.input)] = c.value;
@@ -167,8 +167,9 @@ TEST(BrakingModel, HugeAndZeroInputsNeverGiveNumbersThatAreNot) {
     const struct {
         int input;
         double value;
-    } cases[] = {{Speed1Input, 1e308}, {ImpactDistanceInput, 1e308}, {ImpactDistanceInput, 0},
-                 {ReactionTimeInput, 1e308}, {MuInput, 1e308}, {Speed2Input, 1e-308}};
+    } cases[] = {{Speed1Input, 1e308},     {ImpactDistanceInput, 1e308},
+                 {ImpactDistanceInput, 0}, {ReactionTimeInput, 1e308},
+                 {MuInput, 1e308},         {Speed2Input, 1e-308}};
     for (const auto& c : cases) {
         BrakingValues v = Example();
         v[size_t(c.input)] = c.value;

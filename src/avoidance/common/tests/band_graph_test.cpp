@@ -28,11 +28,12 @@ public:
     }
     BandTexts captions() const override { return {}; }
     BandTexts fixedValues(const Settings&) const override { return {}; }
-    void liveValues(double t, const BandState&, const LateralOffsets&, const Settings&,
-                    BandTexts& v) const override {
+    void liveValues(double t, const BandState&, const LateralOffsets&, const Settings&, BandTexts& v) const override {
         v[15] = QString::number(T - t);
     }
-    std::array<QString, 6> letters() const override { return {"DECEL", "SPEED", "TURN", "LATERAL", "LANECNG", "LATERAL"}; }
+    std::array<QString, 6> letters() const override {
+        return {"DECEL", "SPEED", "TURN", "LATERAL", "LANECNG", "LATERAL"};
+    }
 };
 
 GraphColours Palette() {

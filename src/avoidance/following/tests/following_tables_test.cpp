@@ -52,7 +52,8 @@ TEST(FollowingTables, RowsEveryIntervalUpToTheEventTime) {
         {0, 0.5, {0}},
     };
     for (const auto& c : cases) {
-        const TimeTable t = BuildTimeTable(TableCase(c.interval), EndingAt(c.eventTime), TableMode::FClear, TableSettings());
+        const TimeTable t =
+            BuildTimeTable(TableCase(c.interval), EndingAt(c.eventTime), TableMode::FClear, TableSettings());
         ASSERT_TRUE(t.usable);
         EXPECT_EQ(Times(t), c.times) << c.eventTime;
     }
@@ -72,7 +73,8 @@ TEST(FollowingTables, RefusesIntervalsThatCutToNothing) {
         int decimals;
     } cases[] = {{0, 4}, {-1, 4}, {0.05, 1}, {1e-9, 4}, {double(NAN), 4}};
     for (const auto& c : cases)
-        EXPECT_FALSE(BuildTimeTable(TableCase(c.interval), EndingAt(3.0), TableMode::FClear, TableSettings(c.decimals)).usable)
+        EXPECT_FALSE(
+            BuildTimeTable(TableCase(c.interval), EndingAt(3.0), TableMode::FClear, TableSettings(c.decimals)).usable)
             << c.interval;
     // A cut interval steps by its cut value: .25 at one decimal steps by .2.
     const TimeTable t = BuildTimeTable(TableCase(0.25), EndingAt(0.4), TableMode::FClear, TableSettings(1));
@@ -130,8 +132,9 @@ TEST_F(FollowingOutputFilesTest, FiveFilesInTheirLayouts) {
     const QList<QByteArray> out = readFile("TDcaFO.out").split('\n');
     EXPECT_TRUE(out[0].startsWith(title.toUtf8()));
     EXPECT_EQ(out[1], "\r");
-    EXPECT_EQ(out[2], "Time          V1(f/s)       V2(f/s)       Vc(f/s)       Turn(ft)      LaneCng(ft)   "
-                      "Dist(ft)      Time          f-Clear       Vc-Dist(f/s)  V1-Dist(ft)   V2-Dist(ft)\r");
+    EXPECT_EQ(out[2],
+              "Time          V1(f/s)       V2(f/s)       Vc(f/s)       Turn(ft)      LaneCng(ft)   "
+              "Dist(ft)      Time          f-Clear       Vc-Dist(f/s)  V1-Dist(ft)   V2-Dist(ft)\r");
     EXPECT_TRUE(out[3].startsWith(".0000         88.0000       44.0000       44.0000"));
     const QList<QByteArray> csv = readFile("TDcaF2C.csv").split('\n');
     EXPECT_EQ(csv[2], "\"Time\",\"XPos2(ft)\",\"YPos2(ft)\",\"ZPos2(ft)\",\"Pitch2\",\"Roll2\",\"Yaw2\"\r");

@@ -64,9 +64,7 @@ TEST(PassModel, CircleAtConstantSpeedIsTheArcThroughTheLaneChange) {
 
 // No crossing within 100 s: the "No Solution" panel with passing distance and time 0.
 TEST(PassModel, NoCrossingShowsNoSolution) {
-    const struct {
-        double V2, a0;
-    } cases[] = {{88, 0}, {100, 0}, {87.5, 0}, {66, 0.2}};
+    const struct { double V2, a0; } cases[] = {{88, 0}, {100, 0}, {87.5, 0}, {66, 0.2}};
     for (const auto& c : cases) {
         PassValues v = Example();
         v[V2SpeedInput] = c.V2;
@@ -137,8 +135,7 @@ TEST(PassModel, UnformableLaneChangeLeavesOnlyTheEchoes) {
         TurnModel model;
     } cases[] = {{LaneCentersInput, 0, TurnModel::Circle}, {Lateral1Input, 0, TurnModel::Circle},
                  {V1SpeedInput, 0, TurnModel::Circle},     {Lateral1Input, 0, TurnModel::Parabola},
-                 {V1SpeedInput, 1e308, TurnModel::Circle},
-                 {Lateral1Input, -0.3, TurnModel::Parabola}};
+                 {V1SpeedInput, 1e308, TurnModel::Circle}, {Lateral1Input, -0.3, TurnModel::Parabola}};
     for (const auto& c : cases) {
         PassValues v = Example();
         v[size_t(c.input)] = c.value;

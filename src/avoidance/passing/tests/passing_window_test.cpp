@@ -105,7 +105,8 @@ TEST_F(PassWindowTest, CaseFileKeepsInputZeroLastAndTheModel) {
     w->Option2(1)->click();
     ASSERT_TRUE(w->saveCase(path("case.psm")));
     const QByteArray bytes = readFile("case.psm");
-    EXPECT_TRUE(bytes.startsWith(" 2000 \r\n 88            66            16            16            12           -99.9999"))
+    EXPECT_TRUE(
+        bytes.startsWith(" 2000 \r\n 88            66            16            16            12           -99.9999"))
         << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith(" .02          False\r\n")) << bytes.toStdString();
 

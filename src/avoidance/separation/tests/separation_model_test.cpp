@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/stride/stride_file.h"
 #include "avoidance/separation/separation_file.h"
 #include "avoidance/separation/separation_handover.h"
-#include "animation/stride/stride_file.h"
 #include "core/case_file.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -176,15 +176,17 @@ TEST(SeparationHandOverLayout, TwoUnitFileListsTheFrontVehicleFirst) {
     EXPECT_EQ(lines[0], " 1996 \r");
     for (int l : {1, 5}) EXPECT_EQ(lines[l] + lines[l + 1] + lines[l + 2], "False\rTrue\rFalse\r") << l;
     // Unit 1 is the front vehicle (1 g, 16 ft/s), unit 2 the rear one, in print zones.
-    EXPECT_EQ(lines[4], " 1            -99.9999      -99.9999       100          -99.9999      -99.9999"
-                        "       16            0 \r");
-    EXPECT_EQ(lines[8], " .5           -99.9999      -99.9999       100          -99.9999      -99.9999"
-                        "       32            0 \r");
-    EXPECT_EQ(lines[9] + lines[10], "False\rTrue\r");      // "From Start"
-    EXPECT_EQ(lines[15], "True\r");                       // "Parallel"
-    EXPECT_EQ(lines[50], " 1 \r");                        // "Activate"
+    EXPECT_EQ(lines[4],
+              " 1            -99.9999      -99.9999       100          -99.9999      -99.9999"
+              "       16            0 \r");
+    EXPECT_EQ(lines[8],
+              " .5           -99.9999      -99.9999       100          -99.9999      -99.9999"
+              "       32            0 \r");
+    EXPECT_EQ(lines[9] + lines[10], "False\rTrue\r");                // "From Start"
+    EXPECT_EQ(lines[15], "True\r");                                  // "Parallel"
+    EXPECT_EQ(lines[50], " 1 \r");                                   // "Activate"
     EXPECT_EQ(lines[60], " " + QByteArray::number(*r.MSD) + " \r");  // Label(26) = MSD
-    EXPECT_EQ(lines[62], " 1.5 \r");                      // the reaction time
+    EXPECT_EQ(lines[62], " 1.5 \r");                                 // the reaction time
     EXPECT_EQ(lines[63], "100\r");
     // The total is the later stopping time: the rear vehicle's 2 s.
     EXPECT_EQ(lines[64], " 2 \r");

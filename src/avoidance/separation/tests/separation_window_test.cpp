@@ -28,8 +28,12 @@ protected:
     }
     static std::unique_ptr<frmTDMSD> open() { return test::OpenWindow<frmTDMSD>(); }
     static void typeExample(frmTDMSD& w) {
-        test::Type(w, {{Factor1Input, ".7"}, {Speed1Input, "60"}, {ReactionTimeInput, "1.5"},
-                       {SafeDistanceInput, "10"}, {Factor2Input, ".7"}, {Speed2Input, "60"}});
+        test::Type(w, {{Factor1Input, ".7"},
+                       {Speed1Input, "60"},
+                       {ReactionTimeInput, "1.5"},
+                       {SafeDistanceInput, "10"},
+                       {Factor2Input, ".7"},
+                       {Speed2Input, "60"}});
     }
     static void expectNoResult(frmTDMSD& w) {
         EXPECT_EQ(w.Label20(1)->text(), QStringLiteral("N/A"));
@@ -192,7 +196,8 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
     EXPECT_EQ(stride->Case.VehicleLength[2], 20);
     EXPECT_NEAR(stride->Case.TotalTime, 2.6619 + 1.5, 1e-12);
     const QByteArray zsd = readFile("MSD2ZSTRIDExfer.zsd");
-    EXPECT_TRUE(zsd.startsWith(" 2 \r\n 1  0  179.858030168589  0  0  7  20  0  0  0 \r\n")) << zsd.left(80).constData();
+    EXPECT_TRUE(zsd.startsWith(" 2 \r\n 1  0  179.858030168589  0  0  7  20  0  0  0 \r\n"))
+        << zsd.left(80).constData();
 
     w->Command(4)->click();
     EXPECT_EQ(twoUnitMade, 1);

@@ -36,9 +36,9 @@ protected:
     static std::unique_ptr<frmTDCam> open() { return molvane::test::OpenWindow<frmTDCam>(); }
     // The worked case: V 73.3333 f/s, Mu .7, level, Tr 1.5 s, Afy .5, L 12 ft.
     static void typeExample(frmTDCam& w, const char* speed = "73.3333") {
-        const std::pair<int, const char*> typed[] = {{SpeedInput, speed}, {MuInput, ".7"}, {TestGradeInput, "0"},
-                                                     {SceneGradeInput, "0"}, {ReactionTimeInput, "1.5"},
-                                                     {LateralAccelInput, ".5"}, {LateralDistanceInput, "12"}};
+        const std::pair<int, const char*> typed[] = {
+            {SpeedInput, speed},        {MuInput, ".7"},           {TestGradeInput, "0"},       {SceneGradeInput, "0"},
+            {ReactionTimeInput, "1.5"}, {LateralAccelInput, ".5"}, {LateralDistanceInput, "12"}};
         for (const auto& [i, text] : typed) molvane::test::TypeOver(w, i, QString::fromLatin1(text));
     }
     int warnings() const {
@@ -56,9 +56,9 @@ TEST_F(TurningWindowTest, TypedExampleShowsBrakingTurnAndLaneChange) {
         int label;
         const char* text;
     } shown[] = {
-        {21, " 198.7273  ft"},  {24, " 334.0231  ft"},      {23, "15.4045  degrees"}, {25, " 89.8054  ft"},
+        {21, " 198.7273  ft"},    {24, " 334.0231  ft"},    {23, "15.4045  degrees"}, {25, " 89.8054  ft"},
         {26, " 1.2246  seconds"}, {36, " 1.7312  seconds"}, {27, " 44.7846  ft"},     {29, " 44.932  f/s"},
-        {37, " 94.4757  ft"},   {39, " 65.2607  f/s"},      {9, " 22.0289  ft"},      {2, " 10.7375  ft"},
+        {37, " 94.4757  ft"},     {39, " 65.2607  f/s"},    {9, " 22.0289  ft"},      {2, " 10.7375  ft"},
     };
     for (const auto& s : shown) EXPECT_EQ(w->Labela(s.label)->text(), QString::fromLatin1(s.text)) << s.label;
     EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" 119.2939  ft"));
@@ -284,8 +284,7 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
 
     auto other = open();
     ASSERT_TRUE(other->loadCase(path("case.cam")));
-    for (int i = 0; i <= RangePercentInput; ++i)
-        EXPECT_EQ(other->Label(i)->caption(), w->Label(i)->caption()) << i;
+    for (int i = 0; i <= RangePercentInput; ++i) EXPECT_EQ(other->Label(i)->caption(), w->Label(i)->caption()) << i;
     EXPECT_EQ(other->Labela(21)->text(), w->Labela(21)->text());
     ASSERT_TRUE(other->saveCase(path("again.cam")));
     EXPECT_EQ(readFile("again.cam"), bytes);
@@ -293,7 +292,8 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
     // With Distance (X) the speed is saved blank.
     molvane::test::TypeOver(*other, DistanceXInput, QStringLiteral("100"));
     ASSERT_TRUE(other->saveCase(path("x.cam")));
-    EXPECT_TRUE(readFile("x.cam").contains(" 1.5          -99.9999       .5            100")) << readFile("x.cam").toStdString();
+    EXPECT_TRUE(readFile("x.cam").contains(" 1.5          -99.9999       .5            100"))
+        << readFile("x.cam").toStdString();
 
     // A file of another layout, or none, changes nothing; letters and huge numbers
     // load blank.
@@ -384,8 +384,8 @@ TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
     // The run lasts the reaction and stopping time as computed, not as a caption.
     EXPECT_DOUBLE_EQ(p.duration(), 1.5 + *w->results.stopTime);
     // The turn in light cyan, the lane change in light green.
-    const BandPanels panels = BandPanelLayout(11715, 7515, p.letters(), context().GraphPalette,
-                                              context().QbColorTable, true, p.style());
+    const BandPanels panels =
+        BandPanelLayout(11715, 7515, p.letters(), context().GraphPalette, context().QbColorTable, true, p.style());
     EXPECT_EQ(panels.letters[8].colour, context().QbColorTable[12]);
     EXPECT_EQ(panels.captionColours[2], context().QbColorTable[11]);
     for (double at : {0.0, 1.0, 2.5}) {

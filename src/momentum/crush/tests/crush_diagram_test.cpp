@@ -104,8 +104,10 @@ TEST_F(CrushDiagramTest, VehicleWithoutCrushPointsWritesItsBodyOnly) {
     const DiagramLayout l = LayoutCrushDiagram(in, memory);
     const QStringList lines = fileLines(l);
     ASSERT_EQ(lines.size(), 38);
-    EXPECT_EQ(lines[0], QStringLiteral(" 76").leftJustified(14) + QStringLiteral(" 30.4").leftJustified(14) + "outline");
-    EXPECT_EQ(lines[3], QStringLiteral("-104").leftJustified(14) + QStringLiteral(" 30.4").leftJustified(14) + "outline_CL");
+    EXPECT_EQ(lines[0],
+              QStringLiteral(" 76").leftJustified(14) + QStringLiteral(" 30.4").leftJustified(14) + "outline");
+    EXPECT_EQ(lines[3],
+              QStringLiteral("-104").leftJustified(14) + QStringLiteral(" 30.4").leftJustified(14) + "outline_CL");
     EXPECT_EQ(lines[4], QStringLiteral(" 0").leftJustified(14) + QStringLiteral(" 0").leftJustified(14) + "cg");
     EXPECT_EQ(lines[6], QStringLiteral("-8").leftJustified(14) + QStringLiteral(" 0").leftJustified(14) + "cgl1");
     EXPECT_EQ(lines[13], QStringLiteral("-14").leftJustified(14) + QStringLiteral(" 0").leftJustified(14) + "CoV");

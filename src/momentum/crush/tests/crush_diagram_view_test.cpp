@@ -1,16 +1,16 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 #include <memory>
 
+#include "core/number_text.h"
 #include "forms/picture_box.h"
 #include "momentum/crush/crush_window.h"
-#include "core/number_text.h"
 #include "momentum/crush/vehicle_point_file.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -43,7 +43,7 @@ protected:
     }
     static void typeVehicle(frmCrush& w, int v, const char* a, const char* b, const char* pdof) {
         w.Vehicle(v)->click();
-        const std::pair<int, const char*> inputs[] = {{3, "3000"}, {4, "60"}, {7, a},     {8, b},
+        const std::pair<int, const char*> inputs[] = {{3, "3000"}, {4, "60"},   {7, a},    {8, b},
                                                       {12, "90"},  {13, "180"}, {14, "70"}};
         for (const auto& [i, text] : inputs) test::TypeOver(w, i, QString::fromLatin1(text));
         w.Surf(1)->click();

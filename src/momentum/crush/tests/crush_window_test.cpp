@@ -156,8 +156,7 @@ TEST_F(CrushWindowTest, KeysWalkTheInputsAndTheGrid) {
 TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged) {
     auto w = open();
     type(*w, 1, QStringLiteral("Sedan"));
-    writeFile(QStringLiteral("DAZ2Crush.txt"),
-              "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
+    writeFile(QStringLiteral("DAZ2Crush.txt"), "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
     // The look-up window, when part of the program, is asked for a crush transfer.
     int request = 0;
     ModuleInfo daz;
@@ -395,7 +394,7 @@ class CrushCaseTest : public CrushWindowTest {
 protected:
     void typeVehicle(frmCrush& w, int v, const char* a, const char* b, const char* pdof) {
         click(w.Vehicle(v));
-        const std::pair<int, const char*> inputs[] = {{3, "3000"}, {4, "60"}, {7, a},     {8, b},
+        const std::pair<int, const char*> inputs[] = {{3, "3000"}, {4, "60"},   {7, a},    {8, b},
                                                       {12, "90"},  {13, "180"}, {14, "70"}};
         for (const auto& [i, text] : inputs) type(w, i, QString::fromLatin1(text));
         click(w.Surf(1));
@@ -448,8 +447,7 @@ TEST_F(CrushCaseTest, BothVehiclesCanBeBroughtToTheirMeanForce) {
     click(w->Command3(2));
     EXPECT_EQ(w->BalanceBothPending, 0);
     EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
-    for (int v : {1, 2})
-        EXPECT_NEAR((w->V[v].stiffnessB * 10 + w->V[v].stiffnessA) * 60, 39000, 1e-3) << v;
+    for (int v : {1, 2}) EXPECT_NEAR((w->V[v].stiffnessB * 10 + w->V[v].stiffnessA) * 60, 39000, 1e-3) << v;
 }
 
 TEST_F(CrushCaseTest, BalanceRefusesAVehicleWithoutWeightAndKeepsItsStiffness) {

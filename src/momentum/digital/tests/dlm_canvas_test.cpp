@@ -36,7 +36,8 @@ TEST_F(DlmCadFilesTest, HeadersZonesAndRecordOrderByteForByte) {
     ASSERT_TRUE(canvas.FinishCad());
     canvas.Record(CadFile::Screen, 1, 2, "after");
 
-    EXPECT_EQ(CadHeaderLine("C:/cases/crash.dlm", CadTime), "Vozedev Arizevad:  C:/cases/crash.dlm  12-15-2026  14:05:09");
+    EXPECT_EQ(CadHeaderLine("C:/cases/crash.dlm", CadTime),
+              "Vozedev Arizevad:  C:/cases/crash.dlm  12-15-2026  14:05:09");
     EXPECT_EQ(CadHeaderLine("", CadTime), "Vozedev Arizevad:    12-15-2026  14:05:09");
     EXPECT_EQ(readFile(CadFirstFileName), CadFileText("C:/cases/crash.dlm", CadTime,
                                                       " 5000          3000         V1(1)\r\n"

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "momentum/digital/tests/dlm_test_support.h"
-
 #include <QtCore/QDir>
 
 #include "core/case_file.h"
 #include "momentum/digital/dlm_model.h"
+#include "momentum/digital/tests/dlm_test_support.h"
 #include "support/molvane_test.h"
 
 namespace molvane::dlm {
@@ -44,12 +43,14 @@ TEST(DlmFileTest, LayoutOfTwentyNineLines) {
     EXPECT_EQ(lines[7], "12.3456");  // box 3
     EXPECT_EQ(lines[24], "See ToolTip");
     EXPECT_EQ(lines.mid(25), (QStringList{"left car.spn", "", "right.crs", ""}));
-    EXPECT_EQ(DlmLinesOf(SampleDlmCase(false, DisplayUnit::NMH)).mid(0, 5), (QStringList{" 0 ", "False", "False", "False", "False"}));
+    EXPECT_EQ(DlmLinesOf(SampleDlmCase(false, DisplayUnit::NMH)).mid(0, 5),
+              (QStringList{" 0 ", "False", "False", "False", "False"}));
 }
 
 TEST(DlmFileTest, RoundTripInBothModesRestoresTheDisplayUnit) {
     for (bool coordinate : {true, false})
-        for (DisplayUnit unit : {DisplayUnit::NMH, DisplayUnit::Fps, DisplayUnit::Mph, DisplayUnit::Mps, DisplayUnit::Kph}) {
+        for (DisplayUnit unit :
+             {DisplayUnit::NMH, DisplayUnit::Fps, DisplayUnit::Mph, DisplayUnit::Mps, DisplayUnit::Kph}) {
             const DlmFile f = SampleDlmCase(coordinate, unit);
             CaseWriter w;
             WriteDlmFile(w, f);
@@ -91,7 +92,8 @@ TEST(DlmFileTest, DamagedAndShortFiles) {
     } cases[] = {
         {"empty", "", DlmReadStatus::Short, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
         {"mode only", " 1\r\n", DlmReadStatus::Short, true, std::nullopt, std::nullopt, std::nullopt},
-        {"mode 2", "2\nFalse\nFalse\nFalse\nFalse\n7\n", DlmReadStatus::Short, false, DisplayUnit::NMH, 7, std::nullopt},
+        {"mode 2", "2\nFalse\nFalse\nFalse\nFalse\n7\n", DlmReadStatus::Short, false, DisplayUnit::NMH, 7,
+         std::nullopt},
         {"negative mode", "-3\n", DlmReadStatus::Short, false, std::nullopt, std::nullopt, std::nullopt},
         {"letters", "abc\nyes\n1\n\n\nx1\n", DlmReadStatus::Short, false, DisplayUnit::Mph, 0, std::nullopt},
     };
@@ -128,14 +130,14 @@ TEST_F(DlmCaseFolderTest, SaveReadAndVehicleFilesBesideTheCase) {
     EXPECT_EQ(ReadDlmFileAt(casePath).status, DlmReadStatus::Complete);
     EXPECT_EQ(ReadDlmFileAt(path("missing.dlm")).status, DlmReadStatus::Unreadable);
 
-    writeFile("right.crs", "2000\r\n");                   // program folder only
-    writeFile("case/LEFT CAR.SPN", "2000\r\n");           // beside the case, other letter case
-    writeFile("left car.spn", "2000\r\n");                // also in the program folder
+    writeFile("right.crs", "2000\r\n");          // program folder only
+    writeFile("case/LEFT CAR.SPN", "2000\r\n");  // beside the case, other letter case
+    writeFile("left car.spn", "2000\r\n");       // also in the program folder
     writeFile("empty.crs", "");
     EXPECT_EQ(ResolveVehicleFile("right.crs", caseFolder, folder()), path("right.crs"));
     EXPECT_EQ(ResolveVehicleFile("left car.spn", caseFolder, folder()), caseFolder + "/LEFT CAR.SPN");
-    for (const char* refused : {"", "empty.crs", "case/LEFT CAR.SPN", "..", "..\\right.crs", "../right.crs",
-                                "/etc/passwd", "nowhere.crs"})
+    for (const char* refused :
+         {"", "empty.crs", "case/LEFT CAR.SPN", "..", "..\\right.crs", "../right.crs", "/etc/passwd", "nowhere.crs"})
         EXPECT_FALSE(ResolveVehicleFile(refused, caseFolder, folder())) << refused;
 }
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "momentum/digital/tests/dlm_test_support.h"
-
 #include <cmath>
 #include <limits>
 
 #include "core/angles.h"
+#include "momentum/digital/tests/dlm_test_support.h"
 
 namespace molvane::dlm {
 namespace {
@@ -45,10 +44,16 @@ TEST(DlmModelTest, HeadingFromPointsInEveryDirection) {
         DiagramPoint end;
         double heading;
     } cases[] = {
-        {"right", {0, 10}, 0},         {"left", {0, -10}, 180},     {"up", {10, 0}, 90},
-        {"down", {-10, 0}, 270},       {"same point", {0, 0}, 90},  {"left and below", {-10, -10}, 225},
-        {"right and below", {-10, 10}, 315}, {"left and above", {10, -10}, 135},
-        {"infinitely far right", {0, inf}, 0}, {"not a number", {nan, nan}, 90},
+        {"right", {0, 10}, 0},
+        {"left", {0, -10}, 180},
+        {"up", {10, 0}, 90},
+        {"down", {-10, 0}, 270},
+        {"same point", {0, 0}, 90},
+        {"left and below", {-10, -10}, 225},
+        {"right and below", {-10, 10}, 315},
+        {"left and above", {10, -10}, 135},
+        {"infinitely far right", {0, inf}, 0},
+        {"not a number", {nan, nan}, 90},
     };
     for (const Case& c : cases) EXPECT_NEAR(HeadingFromPoints({0, 0}, c.end), c.heading, 1e-9) << c.name;
 }
@@ -77,7 +82,8 @@ TEST(DlmModelTest, CoordinateModeDepartureSpeedFromThePoints) {
     EXPECT_EQ(SpeedBoxText(r.SpeedV3, DisplayUnit::Mph, Four), "10.2272");
 }
 
-MomentumInputs AnalyticalInputs(double a1, double a2, double a3, double a4, double v3, double v4, double w1, double w2) {
+MomentumInputs AnalyticalInputs(double a1, double a2, double a3, double a4, double v3, double v4, double w1,
+                                double w2) {
     return {a1, a2, a3, a4, v3, v4, w1, w2};
 }
 
@@ -135,7 +141,8 @@ TEST(DlmModelTest, ZeroDivisorsAndWeightsLeaveNoValueBehind) {
         bool v1, v2, dv1, dv2;
         double pdof1, pdof2;
     } cases[] = {
-        {"same approach headings", AnalyticalInputs(30, 30, 60, 10, 20, 20, 2000, 3000), false, false, false, false, 0, -180},
+        {"same approach headings", AnalyticalInputs(30, 30, 60, 10, 20, 20, 2000, 3000), false, false, false, false, 0,
+         -180},
         {"W2 = 0", AnalyticalInputs(0, 90, 20, 60, 30, 40, 2000, 0), false, false, false, false, 0, -180},
         {"W1 = 0", AnalyticalInputs(0, 90, 20, 60, 30, 40, 0, 3000), false, true, false, false, 0, -180},
         {"W1 negative", AnalyticalInputs(0, 90, 20, 60, 30, 40, -5, 3000), true, true, false, false, 0, -180},
@@ -183,7 +190,7 @@ TEST(DlmModelTest, HugeCoordinatesGiveFiniteHeadingsAndNoResults) {
 
 TEST(DlmModelTest, VectorFreeEndsAndTheSecondFileTail) {
     const DiagramPoint c{100, 200};
-    EXPECT_EQ(*VectorFreeEnd(c, 0, 2, true), (DiagramPoint{100, 0}));   // tail 200 units behind
+    EXPECT_EQ(*VectorFreeEnd(c, 0, 2, true), (DiagramPoint{100, 0}));  // tail 200 units behind
     const DiagramPoint tip = *VectorFreeEnd(c, 90, 3, false);
     EXPECT_NEAR(tip.X, 400, 1e-9);
     EXPECT_NEAR(tip.Y, 200, 1e-9);
@@ -221,9 +228,9 @@ TEST(DlmModelTest, SwapTurnsTheDiagramAndSwappingTwiceRestoresIt) {
     EXPECT_EQ(once.S3, "40");
     EXPECT_EQ(once.S4, "30");
     const SwapBoxes twice = SwapVehicleBoxes(once);
-    for (const auto& [a, b] : {std::pair{twice.A1, start.A1}, std::pair{twice.A2, start.A2},
-                               std::pair{twice.A3, start.A3}, std::pair{twice.A4, start.A4},
-                               std::pair{twice.W1, start.W1}, std::pair{twice.S3, start.S3}})
+    for (const auto& [a, b] :
+         {std::pair{twice.A1, start.A1}, std::pair{twice.A2, start.A2}, std::pair{twice.A3, start.A3},
+          std::pair{twice.A4, start.A4}, std::pair{twice.W1, start.W1}, std::pair{twice.S3, start.S3}})
         EXPECT_EQ(a, b);
 
     // A1 other than 0: the new A2 is still -d. Text that holds no number reads as 0.

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "momentum/digital/tests/dlm_test_support.h"
-
 #include <limits>
 
 #include "momentum/digital/dlm_units.h"
 #include "momentum/digital/dlm_view.h"
+#include "momentum/digital/tests/dlm_test_support.h"
 
 namespace molvane::dlm {
 namespace {
@@ -69,8 +68,9 @@ TEST(DlmViewTest, ZoomLevelsAndGridSteps) {
     struct Case {
         int level;
         double zoom, grid;
-    } cases[] = {{0, 1, 500}, {1, 1.1, 550}, {11, 2.5, 1250}, {15, 10, 5000}, {-15, 0.1, 50}, {-10, 0.5, 250},
-                 {-1, 1 / 1.1, 500 / 1.1}, {99, 10, 5000}, {-99, 0.1, 50}};
+    } cases[] = {{0, 1, 500},    {1, 1.1, 550},   {11, 2.5, 1250},          {15, 10, 5000},
+                 {-15, 0.1, 50}, {-10, 0.5, 250}, {-1, 1 / 1.1, 500 / 1.1}, {99, 10, 5000},
+                 {-99, 0.1, 50}};
     for (const Case& c : cases) {
         DiagramView v;
         v.SliderValue = std::int16_t(c.level);

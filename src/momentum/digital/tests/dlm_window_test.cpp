@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 #include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -10,7 +11,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
-#include <QtTest/QTest>
 #include <memory>
 
 #include "core/module_registry.h"
@@ -139,7 +139,7 @@ TEST_F(DlmWindowTest, AnalyticalSolutionAlongTheApproachLine) {
     EXPECT_EQ(box(*w, 19), "See ToolTip");
     EXPECT_TRUE(w->Command3->isEnabled());
     enter(*w, {{3, "0"}, {6, "90"}, {13, "0"}, {16, "45"}, {17, "2000"}, {19, "50"}, {20, "0"}});
-    EXPECT_EQ(w->Text2(5)->text(), ".0000  f/s");   // V2 impact
+    EXPECT_EQ(w->Text2(5)->text(), ".0000  f/s");    // V2 impact
     EXPECT_EQ(w->Text2(3)->text(), "50.0000  f/s");  // V1 impact
     EXPECT_EQ(w->Text2(4)->text(), ".0000  f/s");    // delta-V 1
     EXPECT_EQ(w->PdofBox(25)->text(), ".0000");
@@ -181,7 +181,7 @@ TEST_F(DlmWindowTest, SwapTurnsTheVehiclesAndTwiceGivesThemBack) {
     analytical(*w);
     enter(*w, {{3, "0"}, {6, "90"}, {13, "20"}, {16, "60"}, {17, "3000"}, {18, "2000"}, {19, "30"}, {20, "40"}});
     w->Command3->click();
-    const std::pair<int, double> swapped[] = {{3, 0},     {6, 270},    {13, 330}, {16, 290},
+    const std::pair<int, double> swapped[] = {{3, 0},     {6, 270},   {13, 330}, {16, 290},
                                               {17, 2000}, {18, 3000}, {19, 40},  {20, 30}};
     for (const auto& [i, v] : swapped) EXPECT_DOUBLE_EQ(ReadNumber(box(*w, i)), v) << "box " << i;
     const PicturePoint c1 = w->D.view.ToPicture(w->D.C1()), c2 = w->D.view.ToPicture(w->D.C2());
@@ -189,7 +189,7 @@ TEST_F(DlmWindowTest, SwapTurnsTheVehiclesAndTwiceGivesThemBack) {
     EXPECT_NEAR(c1.y, w->Picture1->Height() / 2, 1e-6);
     EXPECT_EQ(c1, c2);
     w->Command3->click();
-    const std::pair<int, double> back[] = {{3, 0},     {6, 90},     {13, 20}, {16, 60},
+    const std::pair<int, double> back[] = {{3, 0},     {6, 90},    {13, 20}, {16, 60},
                                            {17, 3000}, {18, 2000}, {19, 30}, {20, 40}};
     for (const auto& [i, v] : back) EXPECT_DOUBLE_EQ(ReadNumber(box(*w, i)), v) << "box " << i;
 }
@@ -327,7 +327,7 @@ TEST_F(DlmWindowTest, VectorHandOverIsReadOnceByTheDefaultWindow) {
     ModuleRegistry& reg = *context().modules;
     RegisterModule<frmDigitalMomentum>(reg);
     QByteArray bytes = " 0\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n";
-    const char* values[] = {"0", "0", "0", "0", "0", "120", "0", "0", "0", "0",
+    const char* values[] = {"0", "0", "0",  "0", "0", "120", "0",    "0",    "0",  "0",
                             "0", "0", "25", "0", "0", "70",  "3000", "2500", "33", "22"};
     for (const char* v : values) bytes += QByteArray(v) + "\r\n";
     bytes += "None\r\nNone\r\nNone\r\nNone\r\n";

@@ -26,10 +26,10 @@ struct DiagramVehicle {
     double VehicleWidth = 0;   // overall width
 
     // What the vehicle drawing takes.
-    CrushPointArray CrushDepths{};     // C1..C20; negative = not measured
-    int CrushPointCount = 0;           // highest i whose C(i) is 0 or more
-    int DamageSide = NoDamageSide;     // DiagramDamageSide
-    double Pdof = 0;                   // principal direction of force from the file
+    CrushPointArray CrushDepths{};  // C1..C20; negative = not measured
+    int CrushPointCount = 0;        // highest i whose C(i) is 0 or more
+    int DamageSide = NoDamageSide;  // DiagramDamageSide
+    double Pdof = 0;                // principal direction of force from the file
     double Wheelbase = 0, CgToFrontAxle = 0, OverallWidth = 0;
     double DamageWidth = 0, DamageOffset = 0;
     double FrontTrack = 0, RearTrack = 0;
@@ -77,9 +77,9 @@ void SetDamageSideFactors(DiagramVehicle& vehicle);
 // negative one at 0); unmeasured depths count 0; points beyond CrushPointCount are
 // ignored. No centroid when the area is 0 (fewer than two points, no depth).
 struct DamageCentroid {
-    double area = 0;                 // in^2
-    std::optional<double> lateral;   // along the damage width from point 1
-    std::optional<double> depth;     // from the undeformed face
+    double area = 0;                // in^2
+    std::optional<double> lateral;  // along the damage width from point 1
+    std::optional<double> depth;    // from the undeformed face
 };
 DamageCentroid CentroidOfDamage(const DiagramVehicle& vehicle);
 

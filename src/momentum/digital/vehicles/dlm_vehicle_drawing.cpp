@@ -57,7 +57,7 @@ struct VehRaySearch {
 class VehDrawer {
 public:
     VehDrawer(DlmCanvas& canvas, DigitalMomentumData& d, DiagramVehicle& vehicle, const VehicleDrawRequest& rq,
-                  const VehicleDrawStyle& style)
+              const VehicleDrawStyle& style)
         : canvas_(canvas), d_(d), veh_(vehicle), rq_(rq), style_(style), v_(rq.CurrentVehicle) {}
 
     VehicleDrawOutcome Draw();
@@ -372,8 +372,8 @@ void VehDrawer::impulseArrow() {
     const double headAngle = rq_.Pdof - rq_.VehicleDrawAngle - 270;
     canvas_.Records(CadFile::Screen, arrowhead(tip, headAngle, v_ == 1 ? palette(10) : palette(9)), headName);
     canvas_.SetWidth(style_.lineWidth);
-    canvas_.Records(CadFile::Second, NotchedArrowheadPoints(cadPoint_, headAngle, VehSecondArrowBarb, VehSecondArrowNotch, 1),
-                    headName);
+    canvas_.Records(CadFile::Second,
+                    NotchedArrowheadPoints(cadPoint_, headAngle, VehSecondArrowBarb, VehSecondArrowNotch, 1), headName);
 }
 
 bool VehDrawer::centreVehicleTwo() {
@@ -395,7 +395,7 @@ VehicleDrawOutcome VehDrawer::Draw() {
     R_ = d_.CgToRear[std::size_t(v_)];
     const double y0 = rq_.VehicleDrawY == 0 ? VehBottomEdgeStandIn : rq_.VehicleDrawY;
     if (!VehAllFinite({rq_.VehicleDrawAngle, rq_.VehicleDrawX, y0, rq_.CadImpactH, rq_.CadImpactV, zoom_, F_, R_,
-                 veh_.OverallWidth}) ||
+                       veh_.OverallWidth}) ||
         !(zoom_ > 0) || !(F_ + R_ > 0) || !(veh_.OverallWidth > 0))
         return out;
     out.drawn = true;
@@ -412,8 +412,8 @@ VehicleDrawOutcome VehDrawer::Draw() {
         vehicleColour_ = VehOwnColour(v_, style_.blueBackground);
         SetDamageSideFactors(veh_);
         reach_ = ReachLengthOf(F_, R_);
-        forceLength_ = ForceLineLengthOf(veh_.DamageSide, veh_.DamagePdof, reach_, veh_.OverallWidth,
-                                         veh_.DamageOffset);
+        forceLength_ =
+            ForceLineLengthOf(veh_.DamageSide, veh_.DamagePdof, reach_, veh_.OverallWidth, veh_.DamageOffset);
         forceColour_ = v_ == 1 ? qb(10) : qb(11);
         centreArrowColour_ = v_ == 1 ? qb(11) : qb(10);
         momentArmColour_ = qb(14);
@@ -439,8 +439,8 @@ VehicleDrawOutcome VehDrawer::Draw() {
         out.momentArm = search.found ? search.r : 0;
         if (search.r > 0) {
             const ArcAngles arc = RotationArcAngles(search.bearing);
-            canvas_.Arc({at_.X0, at_.Y0}, search.r + style_.lineWidth, arc.start / DegPerRad(),
-                        arc.end / DegPerRad(), qb(12));
+            canvas_.Arc({at_.X0, at_.Y0}, search.r + style_.lineWidth, arc.start / DegPerRad(), arc.end / DegPerRad(),
+                        qb(12));
         }
         if (centreVehicleTwo()) {
             // The rest of vehicle 2 is drawn by the redraw the centring asks for.

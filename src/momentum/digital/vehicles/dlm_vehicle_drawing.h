@@ -71,10 +71,10 @@ ArcAngles RotationArcAngles(double rayBearing);
 
 // The colours and line width the drawing uses (program-wide settings, passed in).
 struct VehicleDrawStyle {
-    GraphColours palette{};      // GraphPalette of the picture's background
-    StandardColours standard{};  // QbColorTable
-    int lineWidth = 1;           // CfgOpt(50)
-    bool blueBackground = false; // CfgOpt(27) set
+    GraphColours palette{};       // GraphPalette of the picture's background
+    StandardColours standard{};   // QbColorTable
+    int lineWidth = 1;            // CfgOpt(50)
+    bool blueBackground = false;  // CfgOpt(27) set
 };
 // The style of the settings: CfgOpt(50) as the line width (at least 1), CfgOpt(27).
 VehicleDrawStyle VehicleDrawStyleOf(const Settings& settings, const StandardColours& standard,
@@ -107,10 +107,10 @@ struct VehicleDrawOutcome {
     // Vehicle 2 was moved so that its centroid of damage lies on vehicle 1's: the
     // window unticks "Centroid" and asks for a new redraw (queued after this one).
     bool centred = false;
-    int restarts = 0;                  // times the vehicle was drawn again with a wider force line
+    int restarts = 0;  // times the vehicle was drawn again with a wider force line
     bool momentArmFound = false;
-    double momentArm = 0;              // picture units along the ray (0 without a hit)
-    PicturePoint centroid;             // the centroid of damage on the picture
+    double momentArm = 0;   // picture units along the ray (0 without a hit)
+    PicturePoint centroid;  // the centroid of damage on the picture
 };
 
 // Draws vehicle request.CurrentVehicle from its crush data onto the canvas and writes

@@ -11,9 +11,9 @@ TEST(CollisionDeckTest, CardFieldsAtTwoDecimals) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0, "0.0     "},        {5, "5.0     "},        {0.1, ".1      "},        {37.5, "37.5    "},
-                 {123456, "123456.0"},   {1234567, "1234567."}, {1234567.891, "1234567."}, {-12.345, "-12.34  "},
-                 {-0.004, "0.0     "}};
+    } cases[] = {{0, "0.0     "},           {5, "5.0     "},       {0.1, ".1      "},
+                 {37.5, "37.5    "},        {123456, "123456.0"},  {1234567, "1234567."},
+                 {1234567.891, "1234567."}, {-12.345, "-12.34  "}, {-0.004, "0.0     "}};
     for (const auto& c : cases) EXPECT_EQ(FormatCardField(c.value), QString::fromLatin1(c.text)) << c.value;
     EXPECT_EQ(FormatCardField(19679.54, 1), "19679.5 ");
 }
@@ -139,8 +139,8 @@ TEST(CollisionDeckTest, DeckLines) {
     EXPECT_EQ(l[21], "0.5     0.5     1.0     -1.0            0.0                                   11");
     EXPECT_EQ(l[22], ".5      0.0     0.0     0.0     0.0                                        1  11");
     EXPECT_EQ(l[23], "-50.0   0.0     50.0    0.0     0.7     0.7     0.0     0.0     -1.0          12");
-    EXPECT_EQ(l[24], QStringLiteral("1.0     .1      7.5     5.0     150.25  98.6    6.0     0.0").leftJustified(78) +
-                         "13");
+    EXPECT_EQ(l[24],
+              QStringLiteral("1.0     .1      7.5     5.0     150.25  98.6    6.0     0.0").leftJustified(78) + "13");
     EXPECT_EQ(l[25], "0.04606 1.7547-31.6711-5                                                      14");
     EXPECT_EQ(l[26], "0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0     0.0         9999");
     for (int i = 10; i < 27; ++i) EXPECT_EQ(l[i].size(), 80) << i;

@@ -48,8 +48,7 @@ TEST(LinearMomentumFile, LayoutAndRoundTrip) {
     EXPECT_EQ(lines[0], QStringLiteral(" 2150 "));
     EXPECT_EQ(lines[1], QStringLiteral(" 180 "));
     // Two fragments on unit 1, three on unit 2.
-    EXPECT_EQ(lines.mid(3, 8).join(QLatin1Char(',')),
-              QStringLiteral("False,False,True,False,False,True,False,False"));
+    EXPECT_EQ(lines.mid(3, 8).join(QLatin1Char(',')), QStringLiteral("False,False,True,False,False,True,False,False"));
     // Print zones; a blank weight or speed is the blank marker, a blank drag factor 0.
     EXPECT_EQ(lines[11], QStringLiteral(" 30            3000         -99.9999       0            -99.9999      "
                                         "-99.9999      -99.9999      -99.9999 "));
@@ -86,11 +85,11 @@ TEST(LinearMomentumFile, DamagedAndShortFiles) {
         double offset;
         double range, step;
     } cases[] = {
-        {"", 0, 5, 1},                              // empty: offset 0, defaults
-        {"abc\r\n 180 \r\n", 0, 5, 1},              // an unreadable marker resets the frame
-        {" 2030 \r\n", 30, 5, 1},                   // ends after its marker
-        {" 2000\r\n\r\n\r\nTrue\r\n", 0, 5, 1},     // ends inside the fragment options
-        {" 2010\r\n 1  2e50  300\r\n", 10, 5, 1},    // an angle too large to hold is blank
+        {"", 0, 5, 1},                             // empty: offset 0, defaults
+        {"abc\r\n 180 \r\n", 0, 5, 1},             // an unreadable marker resets the frame
+        {" 2030 \r\n", 30, 5, 1},                  // ends after its marker
+        {" 2000\r\n\r\n\r\nTrue\r\n", 0, 5, 1},    // ends inside the fragment options
+        {" 2010\r\n 1  2e50  300\r\n", 10, 5, 1},  // an angle too large to hold is blank
     };
     for (const Case& c : cases) {
         LinearMomentumData d = SmallCase(99);

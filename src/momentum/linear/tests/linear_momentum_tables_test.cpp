@@ -1,27 +1,27 @@
 #include "momentum/linear/linear_momentum_tables.h"
 
+#include <gtest/gtest.h>
+
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <gtest/gtest.h>
 #include <memory>
-
-#include "core/program_context.h"
-#include "core/prompter.h"
-#include "forms/label_grid.h"
-#include "forms/table_panel.h"
-#include "momentum/linear/linear_momentum_window.h"
-#include "platform/report_output.h"
-#include "support/key_typing.h"
-#include "support/molvane_test.h"
-#include "momentum/linear/tests/lm_window_fixture.h"
 
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/units.h"
+#include "forms/label_grid.h"
+#include "forms/table_panel.h"
+#include "momentum/linear/linear_momentum_window.h"
+#include "momentum/linear/tests/lm_window_fixture.h"
+#include "platform/report_output.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
 
 namespace molvane::lm {
 namespace {
@@ -117,8 +117,8 @@ TEST(LinearMomentumTables, SecondVariableStartsAPageForEachValueEndingWithItsMax
         const LmTablePage p = BuildLmTablePage(c, page, s);
         ASSERT_TRUE(p.usable);
         EXPECT_EQ(p.title, titles[page]);
-        EXPECT_EQ(p.page.caption, QStringLiteral("Page ") + QString::number(page + 1).prepend(' ') +
-                                      QStringLiteral(" of  4"));
+        EXPECT_EQ(p.page.caption,
+                  QStringLiteral("Page ") + QString::number(page + 1).prepend(' ') + QStringLiteral(" of  4"));
         EXPECT_EQ(FirstColumn(p), (std::vector<double>{30, 35, 40, 45, 50}));
     }
     // The second variable reaches the rows: a weight of 0 fails them, 4 lb does not.
@@ -160,10 +160,10 @@ TEST(LinearMomentumTables, FirstApproachAngleShowsItsTypedValueAndTurnsTheOtherA
 TEST(LinearMomentumTables, UnusableRangesAreRefusedWithoutLooping) {
     const Settings s = Mph();
     const char* bad[][3] = {
-        {"0", "10", "0"},        // no interval
-        {"0", "10", "-2"},       // negative interval
-        {"0", "1E9", "1"},       // more rows than a table holds
-        {"NA", "NA", "NA"},      // the cells the uncertainty analysis wrote
+        {"0", "10", "0"},    // no interval
+        {"0", "10", "-2"},   // negative interval
+        {"0", "1E9", "1"},   // more rows than a table holds
+        {"NA", "NA", "NA"},  // the cells the uncertainty analysis wrote
     };
     for (auto& b : bad) {
         LmTableCase c = PlaneCase();
@@ -250,8 +250,7 @@ TEST(LinearMomentumTables, InlineWithoutKnownSpeedShowsOneCommonSpeed) {
     c.nominal.inlineEbs = true;
     c.IterationVariable1 = 6;
     SetColumn(c, 6, "10", "30", "10");
-    for (const TableRowResult& r : BuildLmTablePage(c, 0, s).page.rows)
-        EXPECT_EQ(r.cells.value(9), r.cells.value(10));
+    for (const TableRowResult& r : BuildLmTablePage(c, 0, s).page.rows) EXPECT_EQ(r.cells.value(9), r.cells.value(10));
 }
 
 // ---- Uncertainty ---------------------------------------------------------------------
@@ -406,7 +405,10 @@ TEST_F(LinearMomentumTablesWindowTest, RowsWithoutWeightAndOutOfBoundComponentsA
     typePlaneCase(*w);
     w->Command(5)->click();
     w->Option6(7)->click();
-    type(*w, {{in::Minimum(7), "0"}, {in::Maximum(7), "3000"}, {in::Interval(7), "1000"}, {in::Bound(1), "-1"},
+    type(*w, {{in::Minimum(7), "0"},
+              {in::Maximum(7), "3000"},
+              {in::Interval(7), "1000"},
+              {in::Bound(1), "-1"},
               {in::Bound(2), "1"}});
     w->Command3(1)->click();
     EXPECT_EQ(w->Tables->cell(1, 1), FdFailedText());
@@ -509,8 +511,12 @@ TEST_F(LinearMomentumTablesWindowTest, MenuCancelAutoCyclerAndSendToDoc) {
 
     // The Auto~Cycler steps to the next column that holds values.
     w->Command(5)->click();
-    type(*w, {{in::Minimum(5), "30"}, {in::Maximum(5), "50"}, {in::Interval(5), "10"}, {in::Minimum(7), "2000"},
-              {in::Maximum(7), "3000"}, {in::Interval(7), "500"}});
+    type(*w, {{in::Minimum(5), "30"},
+              {in::Maximum(5), "50"},
+              {in::Interval(5), "10"},
+              {in::Minimum(7), "2000"},
+              {in::Maximum(7), "3000"},
+              {in::Interval(7), "500"}});
     w->Option6(5)->click();
     w->Command3(1)->click();
     ASSERT_TRUE(w->Tables->autoCyclerButton()->isVisible());

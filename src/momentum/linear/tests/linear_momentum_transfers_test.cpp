@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "core/module_registry.h"
-#include "core/prompter.h"
-#include "vehicles/outline/crush_vehicle_file.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
+#include "momentum/linear/tests/lm_window_fixture.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "momentum/linear/tests/lm_window_fixture.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::lm {
 namespace {

@@ -18,10 +18,10 @@
 #include "core/program_context.h"
 #include "forms/module_window.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/linear/tests/lm_window_fixture.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
-#include "momentum/linear/tests/lm_window_fixture.h"
 
 namespace molvane::lm {
 namespace {
@@ -139,16 +139,20 @@ TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
     } cases[] = {{"3000", "3000", "30", "40", "10", "10", " 46.1801  f/s", " 23.8196  f/s"},
                  {"3000", "2000", "20", "35", "15", "12", " 38.8218  f/s", " 6.7671  f/s"}};
     for (const auto& c : cases) {
-        type(*w, {{in::Ebs1, c.eb1}, {in::Ebs2, c.eb2}, {in::Weight1, c.w1}, {in::Speed1, c.v3},
-                  {in::Weight2, c.w2}, {in::Speed2, c.v4}});
+        type(*w, {{in::Ebs1, c.eb1},
+                  {in::Ebs2, c.eb2},
+                  {in::Weight1, c.w1},
+                  {in::Speed1, c.v3},
+                  {in::Weight2, c.w2},
+                  {in::Speed2, c.v4}});
         EXPECT_EQ(w->Data[13](1)->text(), QString::fromLatin1(c.v1));
         EXPECT_EQ(w->Data[13](2)->text(), QString::fromLatin1(c.v2));
         EXPECT_EQ(w->LabelF2(4)->text(),
                   QStringLiteral("Iteration Algorithm - Unavailable for Inline Collisions using EBS"));
     }
     // Barrier speeds of practically 0: no crossing, the outputs are hidden.
-    type(*w, {{in::Ebs1, "0.0001"}, {in::Ebs2, "0.0001"}, {in::Weight2, "3000"}, {in::Speed1, "30"},
-              {in::Speed2, "40"}});
+    type(*w,
+         {{in::Ebs1, "0.0001"}, {in::Ebs2, "0.0001"}, {in::Weight2, "3000"}, {in::Speed1, "30"}, {in::Speed2, "40"}});
     EXPECT_TRUE(w->Frame(5)->isHidden());
 }
 
@@ -161,8 +165,14 @@ TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
     } cases[] = {{"20", "", " 30  f/s", " 10  f/s", 40}, {"", "20000", " 24.6515  f/s", " 4.6515  f/s", 29.3030}};
     for (const auto& c : cases) {
         auto w = open();
-        type(*w, {{in::A1, "0"}, {in::A2, "180"}, {in::A3, "0"}, {in::Weight1, "3000"}, {in::Speed1, "10"},
-                  {in::A4, "0"}, {in::Weight2, "3000"}, {in::Speed2, "10"}});
+        type(*w, {{in::A1, "0"},
+                  {in::A2, "180"},
+                  {in::A3, "0"},
+                  {in::Weight1, "3000"},
+                  {in::Speed1, "10"},
+                  {in::A4, "0"},
+                  {in::Weight2, "3000"},
+                  {in::Speed2, "10"}});
         w->Check1(1)->setChecked(true);
         EXPECT_FALSE(w->Frame(10)->isHidden());
         EXPECT_FALSE(w->inputShown(in::A1));
@@ -231,8 +241,9 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
 
 TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSetting) {
     auto w = open();
-    writeFile(QStringLiteral("metric.csv"), "Table\r\n0\r\n90\r\n30\r\n60\r\n48.28032\r\n-99.9999\r\n"
-                                             "3000\r\n4000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n");
+    writeFile(QStringLiteral("metric.csv"),
+              "Table\r\n0\r\n90\r\n30\r\n60\r\n48.28032\r\n-99.9999\r\n"
+              "3000\r\n4000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n");
     context().CsvMetric = true;
     for (int run = 0; run < 2; ++run) {  // the same file twice gives the same data
         chooser->answers.push_back(path(QStringLiteral("metric.csv")));
@@ -282,8 +293,13 @@ TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
     auto fresh = open();
     fresh->Option1(2)->setChecked(true);
     fresh->refresh();
-    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"},
-                               {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}})
+    for (auto [index, text] : {std::pair{in::A1, "180"},
+                               {in::A2, "270"},
+                               {in::A3, "30"},
+                               {in::Weight1, "3000"},
+                               {in::A4, "60"},
+                               {in::Weight2, "4000"},
+                               {in::Speed2, "30"}})
         TypeIntoInput(*fresh, index, QString::fromLatin1(text));
     fresh->Option3(1)->setChecked(true);
     for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
@@ -304,8 +320,8 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     const struct {
         int column;
         const char *minimum, *maximum, *interval;
-    } cells[] = {{1, "NA", "NA", "NA"},   {2, "260", "280", "5"},     {3, "20", "40", "5"},
-                 {5, "36", "44", "2"},    {6, "27", "33", "1.5"},     {8, "3600", "4400", "200"}};
+    } cells[] = {{1, "NA", "NA", "NA"}, {2, "260", "280", "5"}, {3, "20", "40", "5"},
+                 {5, "36", "44", "2"},  {6, "27", "33", "1.5"}, {8, "3600", "4400", "200"}};
     for (const auto& c : cells) {
         EXPECT_EQ(w->Label(in::Minimum(c.column))->caption(), QString::fromLatin1(c.minimum)) << c.column;
         EXPECT_EQ(w->Label(in::Maximum(c.column))->caption(), QString::fromLatin1(c.maximum)) << c.column;
@@ -445,8 +461,13 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Check Angles"));
     EXPECT_TRUE(w->Frame(5)->isHidden());
     // Parallel approaches (both units from 180): the speeds stay finite.
-    for (auto [index, text] : {std::pair{in::A1, "180"}, {in::A2, "180"}, {in::A3, "0"}, {in::Speed1, "30"},
-                               {in::A4, "0"}, {in::Weight2, "2000"}, {in::Speed2, "30"}})
+    for (auto [index, text] : {std::pair{in::A1, "180"},
+                               {in::A2, "180"},
+                               {in::A3, "0"},
+                               {in::Speed1, "30"},
+                               {in::A4, "0"},
+                               {in::Weight2, "2000"},
+                               {in::Speed2, "30"}})
         TypeIntoInput(*w, index, QString::fromLatin1(text));
     EXPECT_FALSE(w->Frame(5)->isHidden());
     EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 0  f/s"));

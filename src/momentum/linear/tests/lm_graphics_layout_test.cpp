@@ -20,8 +20,8 @@ DiagramColours Colours() {
 double Length(const DiagramStroke& s) { return std::hypot(s.x2 - s.x1, s.y2 - s.y1); }
 
 TEST(LmGraphicsSettings, SizeInputsGiveDrawingFactors) {
-    const std::pair<const char*, double> cases[] = {{"1", 1.0 / 3}, {"2", 0.4}, {"3", 0.5},  {"4", 2.0 / 3},
-                                                    {"5", 1},       {"0", 1},   {"6", 1},    {"", 1},
+    const std::pair<const char*, double> cases[] = {{"1", 1.0 / 3}, {"2", 0.4},        {"3", 0.5}, {"4", 2.0 / 3},
+                                                    {"5", 1},       {"0", 1},          {"6", 1},   {"", 1},
                                                     {"-2", 1},      {"2.5", 1 / 2.25}, {"abc", 1}};
     for (const auto& [text, factor] : cases)
         EXPECT_NEAR(VehicleScaleFactor(Val(QString::fromLatin1(text))), factor, 1e-12) << text;
@@ -94,9 +94,10 @@ TEST(LmGraphicsSymbols, ShapesAreOneParametrisedDrawing) {
     EXPECT_EQ(BoxEdge(0.5), 8);  // 7.5 to the even neighbour
     // Without tilt both levels coincide: the vertical edges have no length.
     const TiltedBoxShape flat = TiltedBox(10, 10, 0, 15, 1, 0, 1, 1);
-    for (int i = 6; i < 10; ++i) EXPECT_EQ(Length(DiagramStroke{DiagramStroke::Kind::Line, flat.lines[i].x1, flat.lines[i].y1,
-                                                                flat.lines[i].x2, flat.lines[i].y2}),
-                                           0);
+    for (int i = 6; i < 10; ++i)
+        EXPECT_EQ(Length(DiagramStroke{DiagramStroke::Kind::Line, flat.lines[i].x1, flat.lines[i].y1, flat.lines[i].x2,
+                                       flat.lines[i].y2}),
+                  0);
     const TiltedBoxShape tilted = TiltedBox(10, 10, 0, 15, 0.5, std::sqrt(0.75), 1, 1);
     EXPECT_NEAR(tilted.lines[6].y2 - tilted.lines[6].y1, 8 * std::sqrt(0.75), 1e-9);
 }
@@ -220,7 +221,8 @@ TEST(LmMotionPaths, TicksSizesAndEmptyFiles) {
     const PathTickSteps small = PathTicks(40, 8);
     EXPECT_EQ(small.x, 1);
     EXPECT_EQ(small.y, 1);
-    for (auto [n, f] : {std::pair{3, 1.5}, {12, 1.0}, {25, 0.5}, {7, 1.25}, {17, 0.75}}) EXPECT_EQ(PathSizeFactor(n), f);
+    for (auto [n, f] : {std::pair{3, 1.5}, {12, 1.0}, {25, 0.5}, {7, 1.25}, {17, 0.75}})
+        EXPECT_EQ(PathSizeFactor(n), f);
 
     PathInput in;
     in.phases = {PathPhase{}};
@@ -237,7 +239,8 @@ TEST(LmMotionPaths, TicksSizesAndEmptyFiles) {
     const Rgb longColour = Colours().palette[10];
     int longBottom = 0;
     for (const DiagramStroke& s : p.frames[0])
-        if (s.x1 == s.x2 && std::abs(s.y1 / (7200.0 / 480 * 0.997) - 402) < 1e-6 && s.colour == longColour) ++longBottom;
+        if (s.x1 == s.x2 && std::abs(s.y1 / (7200.0 / 480 * 0.997) - 402) < 1e-6 && s.colour == longColour)
+            ++longBottom;
     EXPECT_EQ(longBottom, 2);
     // A path without distance has no horizontal fit and never divides by zero.
     in.maxDistance = 0;

@@ -1,7 +1,8 @@
 #include "momentum/linear/lm_momentum_animation.h"
 
-#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+
+#include <QtWidgets/QWidget>
 
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"

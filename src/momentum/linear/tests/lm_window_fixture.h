@@ -2,8 +2,9 @@
 // The linear momentum window as its tests open and type into it: speeds in f/s, a
 // window of a usual size, typing through real key events.
 
-#include <QtCore/QString>
 #include <gtest/gtest.h>
+
+#include <QtCore/QString>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -45,8 +46,14 @@ protected:
     }
     // Unit 2 crosses from the side: V1 54.641 and V2 40.9807 f/s, A2 270.
     static void typePlaneCase(frmLM& w, const char* a1 = "180") {
-        type(w, {{in::A1, a1}, {in::A2, "270"}, {in::A3, "30"}, {in::Weight1, "3000"}, {in::Speed1, "40"},
-                 {in::A4, "60"}, {in::Weight2, "4000"}, {in::Speed2, "30"}});
+        type(w, {{in::A1, a1},
+                 {in::A2, "270"},
+                 {in::A3, "30"},
+                 {in::Weight1, "3000"},
+                 {in::Speed1, "40"},
+                 {in::A4, "60"},
+                 {in::Weight2, "4000"},
+                 {in::Speed2, "30"}});
     }
     QStringList lines(const QString& name) const {
         return QString::fromUtf8(readFile(name)).split(QStringLiteral("\r\n"));

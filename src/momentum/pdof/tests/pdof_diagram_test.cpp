@@ -144,9 +144,7 @@ TEST(PdofDiagramTest, VectorSumLeavesTheAreaBlankWhenItCannotScale) {
 }
 
 TEST(PdofDiagramTest, ArrowHeadBringsThetaIntoOneTurnOnce) {
-    const struct {
-        double theta, head;
-    } cases[] = {{725, 365}, {-400, -40}, {360, 0}, {90, 90}};
+    const struct { double theta, head; } cases[] = {{725, 365}, {-400, -40}, {360, 0}, {90, 90}};
     for (const auto& t : cases) {
         DrawingRecorder pic;
         EXPECT_DOUBLE_EQ(DrawArrowHead(pic, 0, 0, t.theta, 0, 1, Rgb{}), t.head) << t.theta;

@@ -59,8 +59,9 @@ TEST(PdofFileTest, HandOverLayoutsAndDamagedFiles) {
     EXPECT_EQ(crush.file.values[A2], 270);
     EXPECT_EQ(crush.file.cgTrack, (std::array<bool, 3>{}));
     // Only "True" exactly selects a CG-track option.
-    const PdofRead lower = Read(QStringLiteral("2000\nFalse\nTrue\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n"
-                                              "False\nFalse\nFalse\nFalse\nFalse\nFalse\nFalse\nFalse\ntrue\nTrue\nFalse\n"));
+    const PdofRead lower =
+        Read(QStringLiteral("2000\nFalse\nTrue\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n"
+                            "False\nFalse\nFalse\nFalse\nFalse\nFalse\nFalse\nFalse\ntrue\nTrue\nFalse\n"));
     EXPECT_EQ(lower.file.cgTrack, (std::array<bool, 3>{false, true, false}));
 }
 

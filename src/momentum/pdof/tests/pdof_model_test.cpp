@@ -73,8 +73,7 @@ TEST(PdofModelTest, TwoUnknownSpeedsBalanceTheMomentum) {
     EXPECT_NEAR(b1.second + b2.second, a1.second + a2.second, 1e-6);
     EXPECT_EQ(r.first.formula, "V3 = (W1 * Sin(A1 - A4) * V1 + W2 * Sin(A2 - A4) * V2) / (W1 * Sin(A3 - A4))");
     EXPECT_EQ(r.first.withData, "V3 = (3000 * Sin(0 - 60) * 44 + 4000 * Sin(90 - 60) * 29.3) / (3000 * Sin(20 - 60))");
-    EXPECT_EQ(r.second.withData,
-              "V4 = (3000 * Sin(0 - 20) * 44 + 4000 * Sin(90 - 20) * 29.3) / (4000 * Sin(60 - 20))");
+    EXPECT_EQ(r.second.withData, "V4 = (3000 * Sin(0 - 20) * 44 + 4000 * Sin(90 - 20) * 29.3) / (4000 * Sin(60 - 20))");
 
     // V2 and V4 from V3 = 28.8925: V2 comes back, and the V4 text shows it as its field does.
     SpeedPairInput back = CrossingCase();
@@ -107,7 +106,7 @@ TEST(PdofModelTest, FormulaTextsCutCopiesAndZeroDivisorsGiveNoSpeed) {
 }
 
 TEST(PdofModelTest, TriangleAngleUsesTheWholeArcCosine) {
-    EXPECT_NEAR(*TriangleAngle(3, 4, 5), 90, 1e-9);  // cosine 0
+    EXPECT_NEAR(*TriangleAngle(3, 4, 5), 90, 1e-9);   // cosine 0
     EXPECT_NEAR(*TriangleAngle(1, 1, 2), 180, 1e-9);  // cosine -1: a straight angle, not 0
     EXPECT_NEAR(*TriangleAngle(1, 1, 0), 0, 1e-6);
     EXPECT_FALSE(TriangleAngle(1, 1, 3).has_value());  // no triangle: a failed step

@@ -14,10 +14,10 @@
 #include "core/case_file.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "forms/module_window.h"
 #include "core/program_context.h"
-#include "momentum/linear/linear_momentum_window.h"
+#include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -314,8 +314,16 @@ TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
     RegisterModule<lm::frmLM>(r);
     context().CsvMetric = true;
     auto w = open();
-    type(*w, {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"},
-              {V3, "30"}, {V4, "25"}});
+    type(*w, {{W1, "3000"},
+              {W2, "4000"},
+              {A1, "0"},
+              {A2, "90"},
+              {A3, "20"},
+              {A4, "60"},
+              {V1, "44"},
+              {V2, "29.3"},
+              {V3, "30"},
+              {V4, "25"}});
     w->Command_Click(4);
     const QStringList lines = QString::fromUtf8(readFile("360DO Deza.csv")).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 14);

@@ -1,14 +1,13 @@
-#include "statistics/combined/combined_speed_model.h"
-#include "statistics/combined/combined_speed_window.h"
-
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
-#include "support/key_typing.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "statistics/combined/combined_speed_model.h"
+#include "statistics/combined/combined_speed_window.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 
 namespace molvane::csf {

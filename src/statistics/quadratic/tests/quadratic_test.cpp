@@ -1,12 +1,10 @@
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <memory>
+
 #include "statistics/quadratic/quadratic_model.h"
 #include "statistics/quadratic/quadratic_window.h"
-
-#include <QtWidgets/QLabel>
-#include <memory>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QLineEdit>
-
-
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -31,8 +29,8 @@ TEST(QuadraticSolver, RealAndImaginaryRoots) {
 }
 
 TEST(QuadraticSolver, NoRootsWithoutTheCoefficients) {
-    const char* cases[][3] = {{"0", "5", "6"}, {"abc", "5", "6"}, {"", "5", "6"}, {"1", "", "6"},
-                              {"1", "5", ""},  {"1e200", "1e200", "-1e200"}};
+    const char* cases[][3] = {{"0", "5", "6"}, {"abc", "5", "6"}, {"", "5", "6"},
+                              {"1", "", "6"},  {"1", "5", ""},    {"1e200", "1e200", "-1e200"}};
     for (const auto& c : cases) EXPECT_FALSE(ReadCoefficients(c[0], c[1], c[2])) << c[0] << " " << c[1] << " " << c[2];
 }
 
@@ -44,7 +42,8 @@ TEST_F(QuadraticWindowTest, TypedCoefficientsShowBothRoots) {
     w->load();
     QApplication::processEvents();
     // Editing starts on A, with the edit box over it.
-    EXPECT_EQ(w->TextS->geometry().center(), w->Label(1)->mapTo(w->TextS->parentWidget(), w->Label(1)->rect().center()));
+    EXPECT_EQ(w->TextS->geometry().center(),
+              w->Label(1)->mapTo(w->TextS->parentWidget(), w->Label(1)->rect().center()));
     test::TypeOver(*w, 1, QStringLiteral("1"));
     test::TypeOver(*w, 2, QStringLiteral("5"));
     test::TypeOver(*w, 3, QStringLiteral("6"));
@@ -59,4 +58,3 @@ TEST_F(QuadraticWindowTest, TypedCoefficientsShowBothRoots) {
 
 }  // namespace
 }  // namespace molvane::quad
-

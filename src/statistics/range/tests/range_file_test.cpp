@@ -6,9 +6,7 @@ using namespace molvane;
 using namespace molvane::rmc;
 
 namespace {
-QStringList Lines(const QString& text) {
-    return text.split(QStringLiteral("\r\n"));
-}
+QStringList Lines(const QString& text) { return text.split(QStringLiteral("\r\n")); }
 }  // namespace
 
 TEST(RangeFile, WindowLayoutWithSamples) {

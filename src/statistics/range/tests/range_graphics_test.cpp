@@ -20,8 +20,8 @@ struct Graph {
         Settings s = Settings::imperialDefaults();
         const RangeResult r = ComputeRangeStatistics(values, QStringLiteral("0.05"), s);
         const BootstrapResult b = ComputeBootstrapRange(samples, r.stats, s);
-        g = {samples, values, 0.05, r.stats.Mean, r.stats.StdDev, b.BootLower, b.BootUpper, b.BootMean,
-             b.BootVariance, r.stats.NormLower, r.stats.NormUpper, r.stats.NormMid};
+        g = {samples,     values,     0.05,           r.stats.Mean,      r.stats.StdDev,    b.BootLower,
+             b.BootUpper, b.BootMean, b.BootVariance, r.stats.NormLower, r.stats.NormUpper, r.stats.NormMid};
     }
     RangeGraphLabels draw(DrawingRecorder& rec, int page) {
         const ProgramContext& c = ctx();

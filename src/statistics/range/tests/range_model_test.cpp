@@ -1,10 +1,11 @@
-#include "statistics/range/monte_carlo.h"
 #include "statistics/range/range_model.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
+
+#include "statistics/range/monte_carlo.h"
 
 using namespace molvane;
 using namespace molvane::rmc;
@@ -70,8 +71,8 @@ TEST(RangeStatistics, SignificanceInput) {
         const char* typed;
         const char* confidence;
         bool defaultPut;
-    } cases[] = {{"", "95%", true}, {"abc", "95%", true}, {"-1", "95%", true}, {".1", "90%", false},
-                 {"0.01", "99%", false}};
+    } cases[] = {
+        {"", "95%", true}, {"abc", "95%", true}, {"-1", "95%", true}, {".1", "90%", false}, {"0.01", "99%", false}};
     for (const auto& c : cases) {
         const RangeResult r = ComputeRangeStatistics(Slots({10, 20, 30}), QString::fromLatin1(c.typed), FourPlaces());
         EXPECT_EQ(r.Data[0], c.confidence) << c.typed;
@@ -112,9 +113,13 @@ TEST(Bootstrap, PositionsInTheDescendingSamples) {
         int m;
         double alpha;
         int lower, upper;
-    } cases[] = {{10000, 0.05, 9750, 250}, {20000, 0.1, 19000, 1000}, {10000, 0.15, 9250, 750},
+    } cases[] = {{10000, 0.05, 9750, 250},
+                 {20000, 0.1, 19000, 1000},
+                 {10000, 0.15, 9250, 750},
                  // Below 1 / M the upper slot would be 0: the largest sample is taken.
-                 {10000, 0.00005, 10000, 1}, {10, 0.1, 10, 1}, {3, 0.999, 2, 1}};
+                 {10000, 0.00005, 10000, 1},
+                 {10, 0.1, 10, 1},
+                 {3, 0.999, 2, 1}};
     for (const auto& c : cases) {
         const auto [lower, upper] = BootstrapPositions(c.m, c.alpha);
         EXPECT_EQ(lower, c.lower) << c.m << " " << c.alpha;

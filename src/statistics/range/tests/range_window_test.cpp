@@ -47,11 +47,9 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
     typeTenTwentyThirty(*w);
     EXPECT_EQ(w->Label(0)->caption(), "0.05");
     const std::pair<int, const char*> shown[] = {
-        {1, " 3"},          {2, "20.0000"},      {3, "10.000000"},     {4, "5.773502"},
-        {6, "100%"},        {0, "95%"},          {7, "3.1824"},        {8, "1.6261"},
-        {9, "38.3738"},     {11, "&+ 18.373862"}, {12, ".102586"},      {13, "1949.572574"},
-        {14, "44.153964"},  {22, ".4003"},       {23, "39.5996"},      {25, "&+ 19.5996"},
-        {26, "97.99%"}};
+        {1, " 3"},         {2, "20.0000"}, {3, "10.000000"}, {4, "5.773502"},      {6, "100%"},     {0, "95%"},
+        {7, "3.1824"},     {8, "1.6261"},  {9, "38.3738"},   {11, "&+ 18.373862"}, {12, ".102586"}, {13, "1949.572574"},
+        {14, "44.153964"}, {22, ".4003"},  {23, "39.5996"},  {25, "&+ 19.5996"},   {26, "97.99%"}};
     for (const auto& [i, text] : shown) EXPECT_EQ(w->Data(i)->text(), text) << i;
 
     // A 0 ends the data; a negative value is data.
@@ -240,7 +238,8 @@ TEST_F(RangeWindowTest, ViewArrayAndGraphicsPages) {
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer");
     ASSERT_EQ(launcher->started[0].arguments.size(), 1);
-    const QStringList lines = QString::fromUtf8(readFile(QStringLiteral("MonteCarlo.doc"))).split(QStringLiteral("\r\n"));
+    const QStringList lines =
+        QString::fromUtf8(readFile(QStringLiteral("MonteCarlo.doc"))).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.size(), 10001);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral(" 1            ")));
 

@@ -1,13 +1,12 @@
-#include "statistics/triangle/triangle_file.h"
-#include "statistics/triangle/triangle_model.h"
-#include "statistics/triangle/triangle_window.h"
-
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <memory>
 
 #include "forms/picture_box.h"
+#include "statistics/triangle/triangle_file.h"
+#include "statistics/triangle/triangle_model.h"
+#include "statistics/triangle/triangle_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -36,9 +35,9 @@ TEST(TriangleSolver, RightTriangleThreeFourFive) {
     EXPECT_EQ(L[23], "Cos:  0");
     EXPECT_EQ(L[24], "Tan:  Infinity");
     EXPECT_EQ(s.kind, "Right Scalene Triangle");
-    const std::pair<int, const char*> derived[] = {{1, "2.4"}, {2, "12"}, {3, "6"}, {4, "1.8"}, {5, "3.2"},
-                                                   {6, "1"},   {7, "2.5"}, {41, " 1"}, {42, " 1.3333"},
-                                                   {36, "Deg:   180"}};
+    const std::pair<int, const char*> derived[] = {{1, "2.4"},      {2, "12"},         {3, "6"},   {4, "1.8"},
+                                                   {5, "3.2"},      {6, "1"},          {7, "2.5"}, {41, " 1"},
+                                                   {42, " 1.3333"}, {36, "Deg:   180"}};
     for (const auto& [i, text] : derived) EXPECT_EQ(L[size_t(i)], text) << i;
 }
 
@@ -74,13 +73,12 @@ TEST(TriangleSolver, AmbiguousCaseAsksForTheRoot) {
 
 TEST(TriangleSolver, NoTriangleFromPartsThatAreNoSet) {
     const TriangleParts none[] = {
-        {120, 0, 0, 3, 5, 0},    // negative discriminant
-        {120, 0, 0, 4.5, 5, 0},  // no positive root
-        {100, 0, 0, 5, 5, 0},
-        {0, 0, 0, 1, 2, 10},     // triangle inequality
-        {0, 0, 90, 5, 0, 4},     // a leg not shorter than c
-        {100, 90, 0, 0, 0, 3},   // no positive third angle
-        {30, 0, 0, -3, 4, 5},    // a negative part
+        {120, 0, 0, 3, 5, 0},                         // negative discriminant
+        {120, 0, 0, 4.5, 5, 0},                       // no positive root
+        {100, 0, 0, 5, 5, 0},   {0, 0, 0, 1, 2, 10},  // triangle inequality
+        {0, 0, 90, 5, 0, 4},                          // a leg not shorter than c
+        {100, 90, 0, 0, 0, 3},                        // no positive third angle
+        {30, 0, 0, -3, 4, 5},                         // a negative part
     };
     for (const auto& p : none) {
         const TriangleSolution s = SolveTriangle(p, std::nullopt, FourPlaces());

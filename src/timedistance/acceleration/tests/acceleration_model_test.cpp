@@ -245,8 +245,12 @@ TEST(AccelerationFd, BlankCellsGiveZeroAndAHighCellCountsHalf) {
     c[tda::Time] = "3";
     AccelerationFdGrid g = BuildAccelerationFdTable(v, c, 1, s);
     EXPECT_EQ(g.cell[5][0], "Distance");
-    for (const auto& [col, head] : {std::pair{2, "Variable"}, {3, "Nominal"}, {4, "Value"}, {6, "Difference"},
-                                    {7, "Difference^2"}, {9, "Average"}})
+    for (const auto& [col, head] : {std::pair{2, "Variable"},
+                                    {3, "Nominal"},
+                                    {4, "Value"},
+                                    {6, "Difference"},
+                                    {7, "Difference^2"},
+                                    {9, "Average"}})
         EXPECT_EQ(g.cell[size_t(col)][0], QString::fromLatin1(head)) << col;
     EXPECT_EQ(g.summary[0], "Finite Difference Analysis");
     EXPECT_EQ(g.summary[3], g.cell[5][0]);

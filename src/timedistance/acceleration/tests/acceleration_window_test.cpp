@@ -1,8 +1,8 @@
 #include "timedistance/acceleration/acceleration_window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -18,10 +18,10 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
 #include "support/pdf_pages.h"
+#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tda {
@@ -109,7 +109,7 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
     EXPECT_EQ(other->tables->cycleIteration, 2);
     w->table->returnButton()->click();
     prompter->answers.push_back(answer::No);  // the cells are not AutoFill's: asked, and left
-    w->Command_Click(12);  // the uncertainty table's Auto~Cycler works in this window only
+    w->Command_Click(12);                     // the uncertainty table's Auto~Cycler works in this window only
     EXPECT_TRUE(w->tables->fdShown);
     EXPECT_FALSE(other->tables->fdShown);
 }
@@ -319,9 +319,12 @@ TEST_F(AccelerationWindowTest, FunctionKeysOpenTheHelpDocumentsAndPages) {
     const struct {
         Qt::Key key;
         const char* document;
-    } documents[] = {{Qt::Key_F1, "motda.pdf"},          {Qt::Key_F6, "motda.pdf"},
-                     {Qt::Key_F2, "mofda.pdf"},          {Qt::Key_F3, "moame.pdf"},
-                     {Qt::Key_F4, "Inside_MolvaneMenu.pdf"}, {Qt::Key_F8, "Inside_Molvane.pdf"},
+    } documents[] = {{Qt::Key_F1, "motda.pdf"},
+                     {Qt::Key_F6, "motda.pdf"},
+                     {Qt::Key_F2, "mofda.pdf"},
+                     {Qt::Key_F3, "moame.pdf"},
+                     {Qt::Key_F4, "Inside_MolvaneMenu.pdf"},
+                     {Qt::Key_F8, "Inside_Molvane.pdf"},
                      {Qt::Key_F9, "MolvaneStartupGuide.pdf"}};
     for (const auto& d : documents) writeFile(QStringLiteral("Manual-PDF/") + d.document, "%PDF-1.4");
     auto w = open();

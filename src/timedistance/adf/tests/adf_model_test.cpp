@@ -1,10 +1,11 @@
 // The factor computation, its formula texts, the sled factor and the case-file layout.
 
-#include "core/case_file.h"
-#include "timedistance/adf/adf_file.h"
 #include "timedistance/adf/adf_model.h"
 
 #include <gtest/gtest.h>
+
+#include "core/case_file.h"
+#include "timedistance/adf/adf_file.h"
 
 namespace molvane::adf {
 namespace {
@@ -31,21 +32,19 @@ FactorInputs Typed(const QString& vi, const QString& vf, const QString& d, const
 struct Case {
     const char *vi, *vf, *d, *t;
     int formula;
-    const char* factor;   // Dataout(1)
-    const char* out4;     // time
-    const char* out5;     // distance
-    const char* out8;     // final speed or vF-Acc, primary
-    const char* out10;    // Dec speed, primary
-    const char* out12;    // alternative distance
-    const char* formula3; // LabelF(3); "" when not checked
+    const char* factor;    // Dataout(1)
+    const char* out4;      // time
+    const char* out5;      // distance
+    const char* out8;      // final speed or vF-Acc, primary
+    const char* out10;     // Dec speed, primary
+    const char* out12;     // alternative distance
+    const char* formula3;  // LabelF(3); "" when not checked
 };
 
 TEST(AdfComputeFactor, WorkedExamples) {
     const Case cases[] = {
-        {"30", "", "50", "", 1, " .27", " 3.33  seconds", " 50  ft", "", "", "",
-         ".27 = Abs((900-0)/(2*50*32.2))"},
-        {"30", "10", "", "2", 2, " .31", " 2  seconds", " 40  ft", " 10  f/s", "", "",
-         ".31 = Abs((30-10)/(32.2*2))"},
+        {"30", "", "50", "", 1, " .27", " 3.33  seconds", " 50  ft", "", "", "", ".27 = Abs((900-0)/(2*50*32.2))"},
+        {"30", "10", "", "2", 2, " .31", " 2  seconds", " 40  ft", " 10  f/s", "", "", ".31 = Abs((30-10)/(32.2*2))"},
         {"30", "", "60", "3", 3, " .2", " 3  seconds", " 60  ft", " 50  f/s", " 10  f/s", " 120  ft",
          ".2 = Abs(30 / (3 * 16.1) - 60 / (9 * 16.1))"},
         {"30", "", "30", "3", 3, " .41", " 3  seconds", " 30  ft", " 70  f/s", "-10  f/s", " 150  ft", ""},
@@ -176,7 +175,8 @@ TEST(AdfCaseFile, LayoutAndRoundTrip) {
     const QString text = w.content();
     const QString zone14 = QStringLiteral("%1");
     const QString expected = QStringLiteral(" 2000 \r\n") + zone14.arg(QStringLiteral(" 44 "), -14) +
-                             zone14.arg(QStringLiteral("-99.9999 "), -14) + zone14.arg(QStringLiteral("-99.9999 "), -14) +
+                             zone14.arg(QStringLiteral("-99.9999 "), -14) +
+                             zone14.arg(QStringLiteral("-99.9999 "), -14) +
                              zone14.arg(QStringLiteral(" 14.6666666666667 "), -28);
     EXPECT_TRUE(text.startsWith(expected)) << text.toStdString();
     EXPECT_FALSE(text.endsWith(QStringLiteral("\r\n")));

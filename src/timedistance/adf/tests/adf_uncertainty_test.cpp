@@ -1,10 +1,12 @@
 // The factor window's uncertainty: range reading, AutoFill and the table's numbers.
 
-#include "core/number_text.h"
 #include "timedistance/adf/adf_uncertainty.h"
 
 #include <gtest/gtest.h>
+
 #include <cmath>
+
+#include "core/number_text.h"
 
 namespace molvane::adf {
 namespace {
@@ -70,8 +72,7 @@ TEST(AdfUncertainty, OnlyAMaximumCountsHalf) {
 
 TEST(AdfUncertainty, SpeedNominalsHiddenWithDistanceAndTimeAndZeroTimeSwitchesFormula) {
     Settings s = ImperialTwoPlaces();
-    const AdfUncertaintyTable t =
-        BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "60"}, {4, "3"}, {11, "0"}}), s);
+    const AdfUncertaintyTable t = BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "60"}, {4, "3"}, {11, "0"}}), s);
     EXPECT_TRUE(t.TDA[6][1].isEmpty());
     EXPECT_EQ(t.TDA[6][9], QStringLiteral("3"));
     // Low time 0: the speed-squared formula.

@@ -1,14 +1,6 @@
 // The factor window: the hand-back to the window that asked, its last case, and the
 // uncertainty table from the menu.
 
-#include "core/handover.h"
-#include "core/module_registry.h"
-#include "core/number_text.h"
-#include "core/program_context.h"
-#include "forms/form.h"
-#include "forms/form_builder.h"
-#include "support/molvane_test.h"
-#include "forms/module_window.h"
 #include "timedistance/adf/adf_window.h"
 
 #include <QtCore/QCoreApplication>
@@ -21,6 +13,15 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "support/molvane_test.h"
 
 namespace molvane::adf {
 namespace {

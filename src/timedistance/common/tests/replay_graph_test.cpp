@@ -1,11 +1,11 @@
 #include "timedistance/common/replay_graph.h"
-#include "timedistance/common/replay_panels.h"
+
+#include <cmath>
 
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/replay_panels.h"
 #include "timedistance/common/tests/window_typing.h"
-
-#include <cmath>
 
 namespace molvane {
 namespace {
@@ -105,8 +105,8 @@ TEST_F(ReplayGraphTest, DataPanelValuesAtAKnownTime) {
     EXPECT_EQ(r[14], "60");
     EXPECT_EQ(r[18], "0");
     EXPECT_EQ(r[19], ".7");
-    EXPECT_EQ(r[15], "0");   // the elapsed time starts at 0
-    EXPECT_EQ(r[7], "60");   // ... and the speed at the initial speed
+    EXPECT_EQ(r[15], "0");  // the elapsed time starts at 0
+    EXPECT_EQ(r[7], "60");  // ... and the speed at the initial speed
     Settings& s = context().settings;
     g.Frame(rec, 1, s);  // 1 s before rest: 22.54 f/s, 11.27 ft to go
     EXPECT_EQ(r[7], "22.54");
@@ -150,8 +150,8 @@ TEST(ReplayPanels, LetterColumnsAndDataPanelScaleWithThePicture) {
         Rgb colour;
     };
     for (const Letter& l : {Letter{1, 1, 0, palette[10]}, Letter{5, 1, 960, palette[10]}, Letter{6, 2, 0, qb[11]},
-                            Letter{18, 3, 1440, qb[10]}, Letter{23, 6, 960, palette[10]},
-                            Letter{30, 4, 1440, qb[11]}, Letter{31, 5, 0, qb[10]}}) {
+                            Letter{18, 3, 1440, qb[10]}, Letter{23, 6, 960, palette[10]}, Letter{30, 4, 1440, qb[11]},
+                            Letter{31, 5, 0, qb[10]}}) {
         SCOPED_TRACE(l.index);
         const ReplayPanelLabel& x = p.letters[size_t(l.index)];
         EXPECT_EQ(x.frame, l.frame);
@@ -176,8 +176,8 @@ TEST(ReplayPanels, LetterColumnsAndDataPanelScaleWithThePicture) {
     EXPECT_EQ(p.captions[3].colour, palette[1]);
     EXPECT_EQ(p.captions[19].colour, palette[1]);
     EXPECT_DOUBLE_EQ(p.captions[19].at.top, 720);
-    EXPECT_DOUBLE_EQ(p.values[19].at.left, 3480);   // column 1 of the general row
-    EXPECT_DOUBLE_EQ(p.values[6].at.left, 7080);    // column 2 of the general row
+    EXPECT_DOUBLE_EQ(p.values[19].at.left, 3480);  // column 1 of the general row
+    EXPECT_DOUBLE_EQ(p.values[6].at.left, 7080);   // column 2 of the general row
     EXPECT_DOUBLE_EQ(p.values[6].at.top, 720);
     EXPECT_DOUBLE_EQ(p.values[17].at.left, 20520);  // column 5, swerve and return
     EXPECT_DOUBLE_EQ(p.values[17].at.top, 480);

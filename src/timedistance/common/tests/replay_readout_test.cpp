@@ -1,9 +1,8 @@
-#include "timedistance/common/replay_graph.h"
+#include <cmath>
 
 #include "support/molvane_test.h"
+#include "timedistance/common/replay_graph.h"
 #include "timedistance/common/tests/window_typing.h"
-
-#include <cmath>
 
 namespace molvane {
 namespace {
@@ -38,9 +37,9 @@ TEST_F(ReplayReadoutTest, DecelerationPanelReadsDistanceTimeAndSpeed) {
     EXPECT_EQ(r.distance, " 0  ft");
     EXPECT_EQ(r.time, " 0  seconds");
     EXPECT_EQ(r.value, " 60  f/s");  // .891 of the panel above the bottom reads Vi
-    EXPECT_FALSE(r.line[1]);        // on the plot's edge the vertical line is off
+    EXPECT_FALSE(r.line[1]);         // on the plot's edge the vertical line is off
     EXPECT_TRUE(r.line[2]);
-    EXPECT_FALSE(r.line[4]);        // no lateral distance
+    EXPECT_FALSE(r.line[4]);  // no lateral distance
 }
 
 TEST_F(ReplayReadoutTest, SwervePanelsNeedALateralDistance) {

@@ -32,7 +32,6 @@ TEST(SpeedCurves, CurveRunsFromInitialToFinalSpeed) {
     EXPECT_NEAR(maxX, 9600 - 4 * X, 1e-6);
 }
 
-
 // ---- A chain of phases -------------------------------------------------------------------
 
 class PhaseChainTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "timedistance/deceleration/deceleration_table_rows.h"
 
 #include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace molvane::tdd {

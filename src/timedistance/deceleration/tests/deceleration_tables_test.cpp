@@ -1,27 +1,26 @@
 // The deceleration window's iteration and uncertainty tables, their output files, the
 // Auto~Cycler and "Send to Doc", driven through the window as a user would.
 
-#include "timedistance/deceleration/deceleration_window.h"
+#include <QtCore/QFile>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <memory>
 
 #include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
-
-#include <QtCore/QFile>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QRadioButton>
-#include <QtWidgets/QPushButton>
-#include <cmath>
-#include <memory>
+#include "timedistance/deceleration/deceleration_window.h"
 
 namespace molvane::tdd {
 namespace {
@@ -70,10 +69,10 @@ TEST_F(DecelerationTablesTest, TimeTableRowsAndOutputFilesByteForByte) {
     EXPECT_EQ(w->Tables->summary(0)->text(), "Time (sec)");
     EXPECT_EQ(w->Tables->pageLabel()->text(), "Page  1 of  1");
     // The first row is the moment braking starts; then v = 60 - 22.54 t, d = 60 t - 11.27 t^2.
-    EXPECT_EQ(row(*w, 1), (QStringList{".7000", ".0000", ".0000", "79.8580", "2.6619", ".0000", ".0000", "60.0000",
-                                       "60.0000"}));
-    EXPECT_EQ(row(*w, 2), (QStringList{".7000", "48.7300", "1.0000", "79.8580", "2.6619", ".0000", ".0000",
-                                       "60.0000", "37.4600"}));
+    EXPECT_EQ(row(*w, 1),
+              (QStringList{".7000", ".0000", ".0000", "79.8580", "2.6619", ".0000", ".0000", "60.0000", "60.0000"}));
+    EXPECT_EQ(row(*w, 2),
+              (QStringList{".7000", "48.7300", "1.0000", "79.8580", "2.6619", ".0000", ".0000", "60.0000", "37.4600"}));
     EXPECT_EQ(row(*w, 3)[1], "74.9200");
     EXPECT_EQ(row(*w, 4)[0], "");
 
@@ -236,12 +235,12 @@ TEST_F(DecelerationTablesTest, UncertaintyTableMatchesTheHandComputation) {
     EXPECT_EQ(w->Label(16)->caption(), ".6300");
     EXPECT_EQ(w->Label(26)->caption(), "66.0000");
     EXPECT_EQ(w->Label(19)->caption(), ".0000");  // no distance input
-    w->Command_Click(12);                          // just AutoFilled: no question
+    w->Command_Click(12);                         // just AutoFilled: no question
     EXPECT_EQ(w->Tables->pageLabel()->text(), "Page  1 of  1");
     EXPECT_FALSE(w->Tables->nextPageButton()->isEnabled());
     // Factor .77 / .63: 120 - 16.1 * 4 f.
-    EXPECT_EQ(row(*w, 1), (QStringList{"High:", "Friction (Mu)", ".7000", ".7700", "70.4120", "-4.5080", "20.3220",
-                                       "", ""}));
+    EXPECT_EQ(row(*w, 1),
+              (QStringList{"High:", "Friction (Mu)", ".7000", ".7700", "70.4120", "-4.5080", "20.3220", "", ""}));
     EXPECT_EQ(row(*w, 2)[7], "20.3220");
     // Time 2.2 / 1.8; initial speed 66 / 54 (+/- 12 ft).
     EXPECT_EQ(row(*w, 6)[4], "77.4532");
@@ -370,7 +369,7 @@ TEST_F(DecelerationTablesTest, AnimationReadoutAndFreehandMarking) {
     EXPECT_EQ(w->readout(1)->distance()->text(), " 79.858  ft");
     EXPECT_EQ(w->readout(1)->time()->text(), " 2.6619  seconds");
     EXPECT_FALSE(w->readout(1)->time()->isHidden());
-    EXPECT_TRUE(w->readout(1)->line(3)->isHidden());  // no lateral distance
+    EXPECT_TRUE(w->readout(1)->line(3)->isHidden());               // no lateral distance
     w->Picture1_MouseMove(1, 0, 0, pic->Width() + 100, 100 * sy);  // outside: all hidden
     EXPECT_TRUE(w->readout(1)->time()->isHidden());
     EXPECT_TRUE(w->readout(1)->line(1)->isHidden());

@@ -1,29 +1,29 @@
 #include "timedistance/deceleration/deceleration_window.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <memory>
+
 #include "core/case_file.h"
 #include "core/module_registry.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
-#include "support/key_typing.h"
-
-#include <QtCore/QPointer>
-#include <QtGui/QContextMenuEvent>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <cmath>
-#include <memory>
 
 namespace molvane::tdd {
 namespace {
@@ -227,8 +227,8 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
     EXPECT_EQ(w->Label59->text(), "Scene");
 
     w->Command_Click(2);
-    const char* heads[] = {"Solve for:", "Minimum", "Maximum", "Interval", "FD", "I - Var", "PRT (FD Only)",
-                           "Minimum", "Maximum", "Nominal"};
+    const char* heads[] = {"Solve for:", "Minimum",       "Maximum", "Interval", "FD",
+                           "I - Var",    "PRT (FD Only)", "Minimum", "Maximum",  "Nominal"};
     for (int h = 0; h <= 9; ++h) {
         ASSERT_TRUE(w->Label1(h)) << h;
         EXPECT_EQ(w->Label1(h)->text(), heads[h]) << h;

@@ -55,11 +55,13 @@ TEST(OmniFile, PercentagesFallBackAndCountsOutOfRangeLeaveNoTable) {
         double range, interval;
         size_t rows;
     } cases[] = {
-        {"limits", "2000\nFalse\nTrue\nFalse\n.5 0 0 0 100 -99.9999 30 -99.9999 1\n.5 100 2 30 0\n"
-                   "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 150 250",
+        {"limits",
+         "2000\nFalse\nTrue\nFalse\n.5 0 0 0 100 -99.9999 30 -99.9999 1\n.5 100 2 30 0\n"
+         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 150 250",
          5, 1, 1},
-        {"blank percentages", "2000\nFalse\nTrue\nFalse\n.5 0 0 0 100 -99.9999 30 -99.9999 0\n"
-                              "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 -99.9999 -99.9999",
+        {"blank percentages",
+         "2000\nFalse\nTrue\nFalse\n.5 0 0 0 100 -99.9999 30 -99.9999 0\n"
+         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 -99.9999 -99.9999",
          5, 1, 0},
         {"count beyond the table", "2000\nFalse\nTrue\nFalse\n.5 0 0 0 100 -99.9999 30 -99.9999 40000\n", 5, 1, 0},
         {"count not whole", "2000\nFalse\nTrue\nFalse\n.5 0 0 0 100 -99.9999 30 -99.9999 2.5\n", 5, 1, 0},

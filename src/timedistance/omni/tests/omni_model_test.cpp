@@ -166,7 +166,8 @@ TEST(OmniSolve, BadInputsGiveEmptyResults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const EventSolution r = SolveEvent(Typed(c.mode, c.factor, c.distance, c.time, c.initial, c.final), FpsPrimary());
+        const EventSolution r =
+            SolveEvent(Typed(c.mode, c.factor, c.distance, c.time, c.initial, c.final), FpsPrimary());
         for (int i = 6; i <= 16; ++i) {
             EXPECT_FALSE(r.out[size_t(i)].contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << i;
             EXPECT_FALSE(r.out[size_t(i)].contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << i;

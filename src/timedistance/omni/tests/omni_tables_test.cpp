@@ -53,13 +53,61 @@ TEST(OmniTables, RowSolversMeetTheWorkedRows) {
         int row;
         std::vector<std::pair<int, const char*>> cells;  // column -> text
     } cases[] = {
-        {"acc final speed from D and S1", Acceleration, 1, 2, 0, 100, 0, 20, 0, ".25", ".25", ".1", 0,
+        {"acc final speed from D and S1",
+         Acceleration,
+         1,
+         2,
+         0,
+         100,
+         0,
+         20,
+         0,
+         ".25",
+         ".25",
+         ".1",
+         0,
          {{4, "3.0848"}, {8, "44.8330"}}},
-        {"acc initial speed from D and S2", Acceleration, 1, 1, 0, 100, 0, 0, 60, ".25", ".25", ".1", 0,
+        {"acc initial speed from D and S2",
+         Acceleration,
+         1,
+         1,
+         0,
+         100,
+         0,
+         0,
+         60,
+         ".25",
+         ".25",
+         ".1",
+         0,
          {{6, "44.6094"}, {4, "1.9118"}}},
-        {"acc dist + time", Acceleration, 1, 3, 0, 0, 0, 20, 60, ".25", ".25", ".1", 0,
+        {"acc dist + time",
+         Acceleration,
+         1,
+         3,
+         0,
+         0,
+         0,
+         20,
+         60,
+         ".25",
+         ".25",
+         ".1",
+         0,
          {{4, "4.9689"}, {2, "198.7577"}}},
-        {"dec stop before the distance", Deceleration, 1, 2, 0, 100, 0, 30, 0, ".7", ".7", ".1", 0,
+        {"dec stop before the distance",
+         Deceleration,
+         1,
+         2,
+         0,
+         100,
+         0,
+         30,
+         0,
+         ".7",
+         ".7",
+         ".1",
+         0,
          {{8, ".0000"}, {1, "100.0000"}, {2, "1.3309"}}},
     };
     for (const Case& c : cases) {
@@ -91,13 +139,14 @@ TEST(OmniTables, TimeTableStartsAtRestOfTheEvent) {
     const OmniTable t = BuildOmniTable(q, TableSettings());
     ASSERT_TRUE(t.page.usable);
     EXPECT_EQ(t.page.rowCount, 5);
-    EXPECT_EQ(t.page.rows[0].cells[2], QStringLiteral(".0000"));     // time
-    EXPECT_EQ(t.page.rows[0].cells[8], QStringLiteral("30.0000"));   // final = initial
+    EXPECT_EQ(t.page.rows[0].cells[2], QStringLiteral(".0000"));    // time
+    EXPECT_EQ(t.page.rows[0].cells[8], QStringLiteral("30.0000"));  // final = initial
     EXPECT_EQ(t.page.rows[0].cells[5], QStringLiteral("N/A"));
-    const TableOutputFiles files = OmniOutputFiles(Deceleration, t.page, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)),
-                                                   TableSettings());
+    const TableOutputFiles files =
+        OmniOutputFiles(Deceleration, t.page, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), TableSettings());
     EXPECT_EQ(files.tableFileName(), QStringLiteral("TDDecO.out"));
-    const QStringList lines = QString::fromUtf8(files.tableFileBytes()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(files.tableFileBytes()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 2 + 5);  // title, heads, five rows (the empty second line skipped)
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("f-Surface")));
 }
@@ -155,8 +204,8 @@ TEST(OmniUncertainty, EvaluationsThatCannotBeFormedFail) {
     dec.caption[DistanceInput] = QStringLiteral("100");
     // Beyond the stop: no time.
     EXPECT_FALSE(EvaluateEvent(3, {.7, 44, 0, 100, 0}, dec, s));
-    EXPECT_NEAR(*EvaluateEvent(3, {.7, 44, 0, 40, 0}, dec, s), (44 - std::sqrt(44 * 44 - 2 * 32.2 * .7 * 40)) / (32.2 * .7),
-                1e-12);
+    EXPECT_NEAR(*EvaluateEvent(3, {.7, 44, 0, 40, 0}, dec, s),
+                (44 - std::sqrt(44 * 44 - 2 * 32.2 * .7 * 40)) / (32.2 * .7), 1e-12);
     // Constant speed has no factor: every time divides by zero.
     FdEventShape constant;
     constant.mode = ConstantSpeed;

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "core/handover.h"
-#include "core/number_text.h"
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -199,10 +199,11 @@ TEST_F(OmniWindowTest, TablesPageAndWriteTheirFiles) {
                   "30.0000       15.5100\r\n"
                   ".3000         40.6800       2.0000        46.5838       3.1055        N/A           N/A           "
                   "30.0000       10.6800\r\n");
-    EXPECT_EQ(readFile("TDDecC.csv"), title +
-                                          "\"Time\",\"XPos(ft)\",\"YPos(ft)\",\"ZPos(ft)\",\"Pitch\",\"Roll\",\"Yaw\"\r\n"
-                                          "0,0,0,0,0,0,0\r\n.5,13.7925,0,0,0,0,0\r\n1,25.17,0,0,0,0,0\r\n"
-                                          "1.5,34.1325,0,0,0,0,0\r\n2,40.68,0,0,0,0,0\r\n");  // 30 x 2 - .3 x 32.2 x 4 / 2
+    EXPECT_EQ(readFile("TDDecC.csv"),
+              title +
+                  "\"Time\",\"XPos(ft)\",\"YPos(ft)\",\"ZPos(ft)\",\"Pitch\",\"Roll\",\"Yaw\"\r\n"
+                  "0,0,0,0,0,0,0\r\n.5,13.7925,0,0,0,0,0\r\n1,25.17,0,0,0,0,0\r\n"
+                  "1.5,34.1325,0,0,0,0,0\r\n2,40.68,0,0,0,0,0\r\n");  // 30 x 2 - .3 x 32.2 x 4 / 2
     EXPECT_EQ(readFile("TDDecS.asc"),
               title +
                   "Time          XPos(ft)      YPos(ft)      ZPos(ft)      Pitch         Roll          Yaw\r\n"
@@ -410,8 +411,10 @@ TEST_F(OmniWindowTest, KeysAndNumberPadWalkTheInputs) {
     struct Step {
         Qt::Key key;
         int from, to;
-    } steps[] = {{Qt::Key_Return, FinalSpeedInput, FactorInput}, {Qt::Key_Return, FactorInput, DistanceInput},
-                 {Qt::Key_Down, TimeInput, InitialSpeedInput},  {Qt::Key_Up, DistanceInput, FactorInput},
+    } steps[] = {{Qt::Key_Return, FinalSpeedInput, FactorInput},
+                 {Qt::Key_Return, FactorInput, DistanceInput},
+                 {Qt::Key_Down, TimeInput, InitialSpeedInput},
+                 {Qt::Key_Up, DistanceInput, FactorInput},
                  {Qt::Key_Up, FactorInput, FinalSpeedInput}};
     for (const Step& s : steps) {
         w->Label_Click(s.from);

@@ -83,8 +83,8 @@ TEST(RecordedSpeedFile, OlderFilesShortFlagsAndShortFiles) {
     EXPECT_TRUE(c.PhaseV1Text[3].isEmpty());
 
     // A count below 1, or no count, changes nothing.
-    for (const QString& bad : {Lines({"2003", "0", "5", "5", "5"}), Lines({"2003", "-4"}), Lines({"2003", "abc"}),
-                               QString()}) {
+    for (const QString& bad :
+         {Lines({"2003", "0", "5", "5", "5"}), Lines({"2003", "-4"}), Lines({"2003", "abc"}), QString()}) {
         c = RecordedSpeedCase();
         c.PhaseV1[1] = 5;
         r = ReadText(bad, c);

@@ -269,8 +269,11 @@ TEST(RecordedSpeedModel, MarkersFindTimeDistanceAndSpeed) {
     const struct {
         int mode;
         double value, time, distance, speed;
-    } cases[] = {{MarkerTime, 1, 1, 77, 66},   {MarkerTime, 3, 3, 132 + 33, 22}, {MarkerDistance, 77, 1, 77, 66},
-                 {MarkerSpeed, 22, 3, 165, 22}, {MarkerSpeed, 88, 0, 0, 88}};
+    } cases[] = {{MarkerTime, 1, 1, 77, 66},
+                 {MarkerTime, 3, 3, 132 + 33, 22},
+                 {MarkerDistance, 77, 1, 77, 66},
+                 {MarkerSpeed, 22, 3, 165, 22},
+                 {MarkerSpeed, 88, 0, 0, 88}};
     for (const auto& k : cases) {
         const MarkerPoint m = FindMarker(c, sol, k.mode, k.value);
         ASSERT_TRUE(m.found) << k.mode << " " << k.value;

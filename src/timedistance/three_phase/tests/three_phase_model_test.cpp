@@ -192,8 +192,12 @@ TEST(ThreePhaseTables, FiniteDifferenceSquaresTheShownDifference) {
         EXPECT_EQ(r.square, std::trunc(d * d * 1e4) / 1e4);
     }
     EXPECT_EQ(gr.cell[5][0], QStringLiteral("Dist (Acc)"));
-    for (const auto& [col, head] : {std::pair{2, "Variable"}, {3, "Nominal"}, {4, "Value"}, {6, "Difference"},
-                                    {7, "Difference^2"}, {9, "Average"}})
+    for (const auto& [col, head] : {std::pair{2, "Variable"},
+                                    {3, "Nominal"},
+                                    {4, "Value"},
+                                    {6, "Difference"},
+                                    {7, "Difference^2"},
+                                    {9, "Average"}})
         EXPECT_EQ(gr.cell[size_t(col)][0], QString::fromLatin1(head)) << col;
     EXPECT_EQ(gr.summary[0], "Finite Difference Analysis");
     EXPECT_EQ(gr.summary[3], gr.cell[5][0]);

@@ -245,4 +245,3 @@ TEST(ThreePhaseGraph, PeakSpeedLiesAtItsPlaceForAnyHeight) {
 
 }  // namespace
 }  // namespace molvane::atd
-

@@ -87,11 +87,11 @@ TEST(TwoUnitMotion, RunLengthFromTheTotals) {
         int unit;
         double reaction, scale, motionSeconds;
     } cases[] = {
-        {false, 0, 1, 0, 1, 2},     // no total: the longer unit time
+        {false, 0, 1, 0, 1, 2},      // no total: the longer unit time
         {false, 3, 1, 0.5, 2, 3.5},  // a time total plus the reaction
-        {true, 60, 1, 0, 1, 2},     // unit 1's whole distance: its time
-        {true, 100, 1, 0, 1, 3},    // beyond it, at its final speed
-        {true, 0, 2, 0, 1, 2},      // an empty distance total: the unit's distance
+        {true, 60, 1, 0, 1, 2},      // unit 1's whole distance: its time
+        {true, 100, 1, 0, 1, 3},     // beyond it, at its final speed
+        {true, 0, 2, 0, 1, 2},       // an empty distance total: the unit's distance
     };
     for (const auto& c : cases) {
         AnimationSetup s;

@@ -1,5 +1,3 @@
-#include "timedistance/two_unit/two_unit_animation.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 #include "core/graph_scheme.h"
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/two_unit/tests/two_unit_fixtures.h"
+#include "timedistance/two_unit/two_unit_animation.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::tdmv {
@@ -46,7 +45,6 @@ TEST(TwoUnitScenery, TickStepsRingsAndBearingsAreBounded) {
     }
 }
 
-
 TEST(TwoUnitClock, LowTimerReadsInCoarseTicks) {
     EXPECT_DOUBLE_EQ(TimerReading(1.2345678, true), 1.2345678);
     EXPECT_DOUBLE_EQ(TimerReading(1.01, false), 1.0);
@@ -54,7 +52,6 @@ TEST(TwoUnitClock, LowTimerReadsInCoarseTicks) {
     // Double precision keeps the fine clock fine after days of running.
     EXPECT_NEAR(TimerReading(1e6 + 0.001, true) - 1e6, 0.001, 1e-9);
 }
-
 
 TEST(TwoUnitShapes, StripUnitsFaceAlongTheirStripFlat) {
     UnitShapeSpec s;
@@ -88,7 +85,6 @@ TEST(TwoUnitShapes, StripUnitsFaceAlongTheirStripFlat) {
     EXPECT_NEAR(UnitShapeFor(s).drawnHeading, 100, 1e-9);
     EXPECT_EQ(UnitShapeFor(s).lines.size(), 4u);
 }
-
 
 TEST(TwoUnitGraph, BandsEndTogetherAtTheRightEdge) {
     const Settings st = FeetFps();

@@ -2,12 +2,12 @@
 // What a vehicle diagram shows, read from its pixels: the box around every pixel
 // close to a colour (anti-aliased edges count when they are near enough).
 
-#include "core/colour.h"
-
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <algorithm>
 #include <cstdlib>
+
+#include "core/colour.h"
 
 namespace molvane::test {
 

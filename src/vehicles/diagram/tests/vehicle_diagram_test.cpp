@@ -1,7 +1,8 @@
 #include "vehicles/diagram/vehicle_diagram.h"
 
-#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+
+#include <QtWidgets/QWidget>
 #include <vector>
 
 namespace molvane {
@@ -13,11 +14,10 @@ TEST(VehicleDiagramTest, PlacementCentresAndFitsTheDrawingOnAnyPicture) {
         DiagramPlacement want;
     };
     const Case cases[] = {
-        {9600, 7200, {320, 240, 15}},      // 4:3, as a full screen: 640 units across
-        {19200, 14400, {320, 240, 30}},
-        {19200, 7200, {640, 240, 15}},     // wide: the height decides, still centred
-        {9600, 9600, {320, 320, 15}},      // square: the width decides
-        {0, 7200, {0, 0, 0}},              // no picture: nothing to place
+        {9600, 7200, {320, 240, 15}},                                   // 4:3, as a full screen: 640 units across
+        {19200, 14400, {320, 240, 30}}, {19200, 7200, {640, 240, 15}},  // wide: the height decides, still centred
+        {9600, 9600, {320, 320, 15}},                                   // square: the width decides
+        {0, 7200, {0, 0, 0}},                                           // no picture: nothing to place
         {9600, -1, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -37,9 +37,9 @@ TEST(VehicleDiagramTest, KeysThatLeaveTheDiagram) {
     picture.hide();
     EXPECT_FALSE(VehicleDiagramKeyPress(picture, window, 27, hide));
     picture.show();
-    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 27, hide));   // Esc
-    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 17, hide));   // Ctrl+Q
-    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 32, hide));   // space: swallowed
+    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 27, hide));  // Esc
+    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 17, hide));  // Ctrl+Q
+    EXPECT_TRUE(VehicleDiagramKeyPress(picture, window, 32, hide));  // space: swallowed
     EXPECT_FALSE(VehicleDiagramKeyPress(picture, window, 13, hide));
     EXPECT_FALSE(VehicleDiagramKeyPress(picture, window, 'q', hide));
     EXPECT_EQ(codes, (std::vector<int>{4, 4, 2}));

@@ -1,9 +1,10 @@
 #include "vehicles/exchange/exchange_file.h"
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace molvane {
 namespace {
@@ -79,20 +80,21 @@ TEST(ExchangeFileTest, NamesListedUpToTheFirstMissingFile) {
 }
 
 TEST(ExchangeFileTest, ValuesShownByLabel) {
-    QByteArray bytes = "4.2\r\nGeneric Van\r\n1998\r\nGENERIC\r\nVan\r\n4\r\nMINI VAN\r\n4200.5\r\n56\r\n44\r\n"
-                       "FRONT\r\n186.456\r\n69\r\n";
+    QByteArray bytes =
+        "4.2\r\nGeneric Van\r\n1998\r\nGENERIC\r\nVan\r\n4\r\nMINI VAN\r\n4200.5\r\n56\r\n44\r\n"
+        "FRONT\r\n186.456\r\n69\r\n";
     for (int item = 14; item <= 19; ++item) bytes += QByteArray::number(item) + "\r\n";
     bytes += "AUTOMATIC 4-SPEED\r\n";
     const ExchangeVehicle v = ShowExchangeVehicle(bytes);
     EXPECT_EQ(v.version, "4.2");
     EXPECT_EQ(v.name, "Generic Van");
     EXPECT_EQ(v.labels[2], "1998");
-    EXPECT_EQ(v.labels[7], "4200.5");     // items up to 11 as the file holds them
+    EXPECT_EQ(v.labels[7], "4200.5");  // items up to 11 as the file holds them
     EXPECT_EQ(v.labels[10], "FRONT");
-    EXPECT_EQ(v.labels[11], "186.45");    // later numbers cut to two decimals
+    EXPECT_EQ(v.labels[11], "186.45");  // later numbers cut to two decimals
     EXPECT_EQ(v.labels[12], "69");
     EXPECT_EQ(v.labels[19], "AUTOMATIC 4-SPEED");
-    EXPECT_EQ(v.labels[20], "");          // the file ended
+    EXPECT_EQ(v.labels[20], "");  // the file ended
 }
 
 TEST(ExchangeFileTest, ProgramToStart) {

@@ -1,12 +1,12 @@
 #include "vehicles/exchange/exchange_window.h"
 
-#include "forms/picture_box.h"
-#include "support/molvane_test.h"
-#include "vehicles/diagram/tests/diagram_pixels.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtWidgets/QGroupBox>
+
+#include "forms/picture_box.h"
+#include "support/molvane_test.h"
+#include "vehicles/diagram/tests/diagram_pixels.h"
 
 namespace molvane {
 namespace {
@@ -23,8 +23,9 @@ protected:
 };
 
 TEST_F(ExchangeWindowTest, FixtureFolderFillsTheButtons) {
-    put("ASVeh1.4N6", "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
-                      "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+    put("ASVeh1.4N6",
+        "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+        "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
     put("asveh3.4n6", "4.2,Generic Cargo Van\r\n");
     frmAS w;
     w.load();
@@ -44,7 +45,7 @@ TEST_F(ExchangeWindowTest, FixtureFolderFillsTheButtons) {
     ASSERT_GE(lines.size(), 45);
     EXPECT_EQ(lines[27], "Generic Minivan");
     EXPECT_EQ(lines[32], "120");
-    EXPECT_EQ(lines[33], " 52.8 ");     // 120 x 44 / 100
+    EXPECT_EQ(lines[33], " 52.8 ");  // 120 x 44 / 100
     EXPECT_TRUE(w.Picture1->isVisibleTo(&w));
     w.Form_KeyPress(27);
     EXPECT_FALSE(w.Picture1->isVisibleTo(&w));
@@ -56,8 +57,9 @@ TEST_F(ExchangeWindowTest, FixtureFolderFillsTheButtons) {
 }
 
 TEST_F(ExchangeWindowTest, DiagramDrawsTheVehicleAtTheSliderSize) {
-    put("ASVeh1.4N6", "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
-                      "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+    put("ASVeh1.4N6",
+        "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+        "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
     frmAS w;
     w.load();
     w.CommandAS_Click(1);

@@ -1,19 +1,18 @@
 #include "vehicles/lookup/lookup_window.h"
-#include "vehicles/exchange/exchange_window.h"
-#include "vehicles/lookup/tests/vehicle_fixture.h"
-#include "vehicles/transfer/vehicle_transfer_files.h"
-#include "vehicles/register.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QFile>
+#include <QtWidgets/QGroupBox>
 
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
 #include "vehicles/diagram/tests/diagram_pixels.h"
-
-#include <QtCore/QFile>
-#include <QtWidgets/QGroupBox>
+#include "vehicles/exchange/exchange_window.h"
+#include "vehicles/lookup/tests/vehicle_fixture.h"
+#include "vehicles/register.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
 
 namespace molvane {
 namespace {
@@ -71,10 +70,9 @@ TEST_F(LookupWindowTest, ShippedVehicleGoesToTheCrushModule) {
     EXPECT_TRUE(w->Command(6)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Command(6)->text(), "Return to CRUSH with current data");
     const QString model = QString("Generic Midsize Sedan").leftJustified(40, ' ');
-    EXPECT_EQ(readFile("DAZ2Crush.txt"),
-              ("2000 GENERIC CARS " + model +
-               "\r\n 3200 \r\n 107 \r\n 43 \r\n 81 \r\n 190 \r\n 71 \r\n 61 \r\n 60 \r\n")
-                  .toUtf8());
+    EXPECT_EQ(readFile("DAZ2Crush.txt"), ("2000 GENERIC CARS " + model +
+                                          "\r\n 3200 \r\n 107 \r\n 43 \r\n 81 \r\n 190 \r\n 71 \r\n 61 \r\n 60 \r\n")
+                                             .toUtf8());
 
     // The diagram's display file, from the boxes as shown.
     w->Command2_Click();
@@ -151,7 +149,7 @@ TEST_F(LookupWindowTest, WithoutARequestNoTransferFileAndMissingDatabaseIsSaid) 
     EXPECT_NE(w->StatusText->text().indexOf("could not be read"), -1);
     choose(w->cmbMake, "TESTMAKE");
     w->cmbMake_Click();
-    EXPECT_EQ(w->cmbYear->count(), 1);   // the single year 0
+    EXPECT_EQ(w->cmbYear->count(), 1);  // the single year 0
     EXPECT_EQ(w->txtStartYr->text(), " 0");
 
     writeFile("molvaneas1.txt", test::DatabaseBytes({test::MidsizeSedan()}));
@@ -175,12 +173,12 @@ TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
     EXPECT_EQ(w->editLabelIndex(), 1);
     w->TextS->setText("Ann Example");
     w->Form_KeyDown(key::Up, 0);
-    EXPECT_EQ(w->editLabelIndex(), 18);   // wraps from the first field to the last
+    EXPECT_EQ(w->editLabelIndex(), 18);  // wraps from the first field to the last
     w->Form_KeyDown(key::Enter, 0);
     EXPECT_EQ(w->editLabelIndex(), 1);
     w->Label_Click(12);
     w->Form_KeyDown(key::Down, 0);
-    EXPECT_EQ(w->editLabelIndex(), 14);   // the card number is never typed in
+    EXPECT_EQ(w->editLabelIndex(), 14);            // the card number is never typed in
     w->Label(13)->setCaption("4111111111111111");  // even if it were on show
     w->SavePersonalData();
     const QByteArray saved = readFile("ASLite.CCD");

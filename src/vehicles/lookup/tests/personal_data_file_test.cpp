@@ -1,8 +1,8 @@
 #include "vehicles/lookup/personal_data_file.h"
 
-#include "core/case_file.h"
-
 #include <gtest/gtest.h>
+
+#include "core/case_file.h"
 
 namespace molvane {
 namespace {

@@ -1,8 +1,9 @@
-#include "vehicles/lookup/tests/vehicle_fixture.h"
-#include "vehicles/lookup/vehicle_values.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QFile>
-#include <gtest/gtest.h>
+
+#include "vehicles/lookup/tests/vehicle_fixture.h"
+#include "vehicles/lookup/vehicle_values.h"
 
 namespace molvane {
 namespace {
@@ -60,7 +61,7 @@ TEST(VehicleDatabaseTest, MakesYearsAndModels) {
     VehicleRecord other = MidsizeSedan();
     other.make = "OTHERMAKE";
     VehicleRecord odd = MidsizeSedan();
-    odd.model = "Odd   Name";   // three blanks in the name
+    odd.model = "Odd   Name";  // three blanks in the name
     odd.bodyCode = 27;         // empty body text
     const VehicleDatabase db(DatabaseBytes({MidsizeSedan(), van, odd, other}));
     EXPECT_EQ(db.recordCount(), 5);
@@ -155,7 +156,7 @@ TEST(VehicleValuesTest, WorkedExample) {
 TEST(VehicleValuesTest, MissingValuesShowNotAvailable) {
     VehicleRecord r = MidsizeSedan();
     r.frontWeight = 0;
-    r.curbWeight = 40000;   // beyond 16 bits: not shown
+    r.curbWeight = 40000;  // beyond 16 bits: not shown
     r.stabilityFactor = 950;
     r.driveCode = 9;
     r.overallLength = 0;
@@ -201,9 +202,9 @@ TEST(ShippedDatabaseTest, MatchesTheTableAndIsReadable) {
         r.frontWeight = c[10].toInt();
         r.rearWeight = c[11].toInt();
         r.overallLength = c[12].toInt();
-        std::uint8_t* bytes[] = {&r.overallWidth, &r.overallHeight, &r.wheelbase, &r.frontOverhang,
-                                 &r.frontTrack, &r.rearTrack, &r.frontBumperHeight, &r.rearBumperHeight,
-                                 &r.windshieldBase};
+        std::uint8_t* bytes[] = {&r.overallWidth,      &r.overallHeight,    &r.wheelbase,
+                                 &r.frontOverhang,     &r.frontTrack,       &r.rearTrack,
+                                 &r.frontBumperHeight, &r.rearBumperHeight, &r.windshieldBase};
         for (int i = 0; i < 9; ++i) *bytes[i] = std::uint8_t(c[13 + i].toInt());
         r.stabilityFactor = c[22].toInt();
         r.cgHeight = c[23].toInt();

@@ -33,9 +33,9 @@ struct CrsContent {
         for (const QString& f : flags) w.textLine(f);
         for (double v : {3.0, 3200.0, 0.0, 50.0}) w.numberLine(v);
         const auto& s = dims;
-        for (double v : {s.wheelbase, s.cgToFrontAxle, s.cgToFront, s.length, s.width, s.damageWidth,
-                         s.damageOffset, s.frontTrack, s.rearTrack, s.frontTireRadius, s.rearTireRadius,
-                         s.frontTireWidth, s.rearTireWidth})
+        for (double v :
+             {s.wheelbase, s.cgToFrontAxle, s.cgToFront, s.length, s.width, s.damageWidth, s.damageOffset, s.frontTrack,
+              s.rearTrack, s.frontTireRadius, s.rearTireRadius, s.frontTireWidth, s.rearTireWidth})
             w.numberLine(v);
         // Values of the crush analysis after the 45th are never read.
         w.numberLine(123).textLine(QStringLiteral("crush data"));
@@ -115,7 +115,7 @@ TEST(VehicleGeometryTest, CrushProfilePositions) {
         DamagedSide side;
         double D, O;
         bool cad;
-        std::vector<double> along;   // v of front/rear damage, u of side damage, in drawing order
+        std::vector<double> along;  // v of front/rear damage, u of side damage, in drawing order
     };
     const Case cases[] = {
         {"front", DamagedSide::Front, 60, 0, false, {-30, 0, 30}},
@@ -236,8 +236,8 @@ TEST_F(OutlineTest, MalformedOrMissingCrushFileNeverCrashes) {
     EXPECT_EQ(r.vehicle.dims.cgToFrontAxle, 60);
     EXPECT_EQ(r.vehicle.dims.rearTireWidth, 8);
 
-    for (const QByteArray& junk : {QByteArray(), QByteArray("\xff\xfe\x00garbage,,,\r\n\r\n", 17),
-                                   QByteArray(5000, ',')}) {
+    for (const QByteArray& junk :
+         {QByteArray(), QByteArray("\xff\xfe\x00garbage,,,\r\n\r\n", 17), QByteArray(5000, ',')}) {
         writeFile(QStringLiteral("junk.crs"), junk);
         OutlineArgs a = Args(outline_tag::SMAC, QStringLiteral("junk.crs"));
         a.drawDamage = true;
@@ -293,17 +293,17 @@ TEST_F(OutlineTest, TagsDecideMarkerZoomAndPlacement) {
     const QString file = writeCrs(c);
     struct Case {
         QString tag;
-        std::size_t lines;     // body 4 + axles 2 + tyres 16, + 5 marker lines
+        std::size_t lines;  // body 4 + axles 2 + tyres 16, + 5 marker lines
         bool circle;
-        double frontX, frontY; // centre of the front end line on the picture
+        double frontX, frontY;  // centre of the front end line on the picture
     };
     // heading 90, offset 0, scale 12 (inches), point (1000, 2000), zoom 2.
     const Case cases[] = {
-        {outline_tag::LM, 22, false, 2000 + 93, 4000},        // point × zoom, angle 90, ZF 1
+        {outline_tag::LM, 22, false, 2000 + 93, 4000},  // point × zoom, angle 90, ZF 1
         {outline_tag::DLM, 22, false, 1000 + 93, 2000},
         {outline_tag::SMAC, 27, true, 2 * (1000 + 93), 4000},  // ZF = zoom
         {outline_tag::AM, 27, true, 2 * (1000 + 93), 4000},
-        {QStringLiteral("lm"), 22, false, 1000 + 93, 2000},    // not "LM": heading as given, ZF 1
+        {QStringLiteral("lm"), 22, false, 1000 + 93, 2000},  // not "LM": heading as given, ZF 1
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.tag.toStdString());
@@ -455,12 +455,12 @@ TEST_F(OutlineTest, Colours) {
     auto p = draw(outline_tag::SMAC, mine, 1, &a);
     ASSERT_EQ(p.size(), 6u + 4 + 18 + 3 + 1);
     EXPECT_EQ(*a.colour, standard(12));
-    EXPECT_EQ(p[0].colour, fg());               // marker circle
-    EXPECT_EQ(p[1].colour, standard(13));       // cross line
-    EXPECT_EQ(p[6].colour, standard(12));       // body
-    EXPECT_EQ(p[10].colour, fg());              // axle
-    EXPECT_EQ(p[28].colour, standard(13));      // depth line
-    EXPECT_EQ(p.back().colour, standard(12));   // profile line
+    EXPECT_EQ(p[0].colour, fg());              // marker circle
+    EXPECT_EQ(p[1].colour, standard(13));      // cross line
+    EXPECT_EQ(p[6].colour, standard(12));      // body
+    EXPECT_EQ(p[10].colour, fg());             // axle
+    EXPECT_EQ(p[28].colour, standard(13));     // depth line
+    EXPECT_EQ(p.back().colour, standard(12));  // profile line
     draw(outline_tag::SMAC, mine, 2, &a);
     EXPECT_EQ(*a.colour, standard(6));
 
@@ -542,8 +542,8 @@ TEST_F(CadRecordsTest, SmallVehicleFirstFileByteForByte) {
     CadExport cad;
     cad.OutlinePointIndex = 3;
     OutlineArgs a = Args(outline_tag::DLM, file);
-    a.scale = 12;      // drawing units = inches
-    a.heading = 180;   // angle 0: front up
+    a.scale = 12;     // drawing units = inches
+    a.heading = 180;  // angle 0: front up
     a.x = 100;
     a.y = 200;
     DrawingRecorder rec;

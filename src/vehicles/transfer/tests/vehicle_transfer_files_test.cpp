@@ -1,9 +1,9 @@
-#include "vehicles/lookup/tests/vehicle_fixture.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
-#include "core/case_file.h"
-
 #include <gtest/gtest.h>
+
+#include "core/case_file.h"
+#include "vehicles/lookup/tests/vehicle_fixture.h"
 
 namespace molvane {
 namespace {
@@ -11,8 +11,7 @@ namespace {
 VehicleTransferValues Example() {
     // As read back from the database: the model text keeps its blank padding.
     const VehicleRecord r = DecodeVehicleRecord(EncodeVehicleRecord(test::MidsizeSedan()));
-    return TransferValuesOf(r, DeriveVehicleValues(r, true), 1994, "TESTMAKE", "1994", "TESTMAKE",
-                            ModelItemText(r));
+    return TransferValuesOf(r, DeriveVehicleValues(r, true), 1994, "TESTMAKE", "1994", "TESTMAKE", ModelItemText(r));
 }
 
 const QString Model40 = QString("Test Midsize").leftJustified(40, ' ');
@@ -20,8 +19,8 @@ const QString Model40 = QString("Test Midsize").leftJustified(40, ' ');
 TEST(TransferFilesTest, CrushFileByteForByte) {
     CaseWriter w;
     WriteCrushTransfer(w, Example());
-    EXPECT_EQ(w.content(), "1994 TESTMAKE " + Model40 +
-                               "\r\n 3200 \r\n 107 \r\n 43 \r\n 79 \r\n 186 \r\n 71 \r\n 61 \r\n 60 \r\n");
+    EXPECT_EQ(w.content(),
+              "1994 TESTMAKE " + Model40 + "\r\n 3200 \r\n 107 \r\n 43 \r\n 79 \r\n 186 \r\n 71 \r\n 61 \r\n 60 \r\n");
 }
 
 TEST(TransferFilesTest, SmacFileByteForByte) {
@@ -82,8 +81,8 @@ QString DisplayHead() {
 }
 
 TEST(DisplayFileTest, FromTheLookupBoxes) {
-    const LookupBoxes boxes{" 107  in", " 186  in", " 71  in", " 61  in", " 60  in", " 3200  lbs", " 1900  lbs",
-                            " 36  in"};
+    const LookupBoxes boxes{" 107  in", " 186  in",   " 71  in",    " 61  in",
+                            " 60  in",  " 3200  lbs", " 1900  lbs", " 36  in"};
     CaseWriter w;
     WriteVehicleDisplayFile(w, DisplayValuesFromLookup(boxes, "1994  TESTMAKE  Test"));
     const QString expected = DisplayHead() + "1994  TESTMAKE  Test\r\n-99.9999 \r\n-99.9999 \r\n 1 \r\n 1 \r\n" +
@@ -116,7 +115,7 @@ TEST(DisplayFileTest, FromTheExchangeLabels) {
     WriteVehicleDisplayFile(w, v);
     const QStringList lines = w.content().split("\r\n");
     EXPECT_EQ(lines[27], "Generic Van");
-    EXPECT_EQ(lines[32], "110");        // the caption as it stands
+    EXPECT_EQ(lines[32], "110");  // the caption as it stands
     EXPECT_EQ(lines[33], " 47.3 ");
     EXPECT_EQ(lines[34], " 85.3 ");
     EXPECT_EQ(lines[35], "186.45");

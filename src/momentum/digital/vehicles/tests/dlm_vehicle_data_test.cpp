@@ -110,7 +110,7 @@ TEST_F(DiagramVehicleFileTest, MissingOrHeadlessFilesAreRefusedAndShortOnesTaken
     const QByteArray whole = saveSample(QStringLiteral("car.crs"));
     const QList<QByteArray> lines = whole.split('\n');
     const auto firstLines = [&](int n) { return lines.mid(0, n).join('\n') + '\n'; };
-    writeFile(QStringLiteral("head.crs"), firstLines(40));   // ends inside the dimensions
+    writeFile(QStringLiteral("head.crs"), firstLines(40));    // ends inside the dimensions
     writeFile(QStringLiteral("zones.crs"), firstLines(100));  // ends inside the zone rows
     writeFile(QStringLiteral("empty.crs"), QByteArray());
     writeFile(QStringLiteral("text.crs"), QByteArray("not a crush file\r\n"));
@@ -143,8 +143,8 @@ TEST(DamageSideFactorsTest, SignAndForceAngleBySide) {
         int side;
         double pdof, sign, drawn;
     } cases[] = {
-        {FrontDamage, 20, 1, 20},    {RearDamage, 150, -1, -30}, {RearDamage, -150, -1, 30},
-        {RearDamage, 180, -1, 0},    {RightDamage, 90, -1, 90},  {LeftDamage, -90, 1, -90},
+        {FrontDamage, 20, 1, 20}, {RearDamage, 150, -1, -30}, {RearDamage, -150, -1, 30},
+        {RearDamage, 180, -1, 0}, {RightDamage, 90, -1, 90},  {LeftDamage, -90, 1, -90},
     };
     for (const auto& c : cases) {
         DiagramVehicle v;

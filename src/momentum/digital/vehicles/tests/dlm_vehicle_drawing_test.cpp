@@ -120,9 +120,7 @@ TEST(VehiclePlacementTest, ForceLineLengthAndArcAngles) {
     EXPECT_NEAR(ForceLineLengthOf(RightDamage, 90, 130, 70, 0), 130, 1e-9);
     EXPECT_EQ(ReachLengthOf(100, 86), 100);
     EXPECT_EQ(ReachLengthOf(80, 86), 86);
-    const struct {
-        double ray, start, end;
-    } arcs[] = {{120, 330, 195}, {-310, 40, 265}, {90, 0, 225}};
+    const struct { double ray, start, end; } arcs[] = {{120, 330, 195}, {-310, 40, 265}, {90, 0, 225}};
     for (const auto& a : arcs) {
         EXPECT_DOUBLE_EQ(RotationArcAngles(a.ray).start, a.start) << a.ray;
         EXPECT_DOUBLE_EQ(RotationArcAngles(a.ray).end, a.end) << a.ray;
@@ -222,9 +220,9 @@ TEST_F(VehicleDrawingTest, ZoneProfilesLieAtTheirShareOfEachDepth) {
     const auto c2 = VehNamed(screen(), QStringLiteral("VME1C2"));
     ASSERT_EQ(c2.size(), 6u);
     const double face = 1000 + 100 * 5.125;
-    EXPECT_DOUBLE_EQ(face - c2[0].x, 20 * 5.125);    // measured
-    EXPECT_DOUBLE_EQ(face - c2[2].x, 15 * 5.125);    // both zones: three quarters
-    EXPECT_DOUBLE_EQ(face - c2[4].x, 10 * 5.125);    // first zone: half
+    EXPECT_DOUBLE_EQ(face - c2[0].x, 20 * 5.125);  // measured
+    EXPECT_DOUBLE_EQ(face - c2[2].x, 15 * 5.125);  // both zones: three quarters
+    EXPECT_DOUBLE_EQ(face - c2[4].x, 10 * 5.125);  // first zone: half
     EXPECT_EQ(VehNamed(screen(), QStringLiteral("VME1D1")).size(), 2u);
     EXPECT_EQ(VehNamed(screen(), QStringLiteral("VME1D2")).size(), 2u);
 
@@ -394,7 +392,11 @@ TEST_F(MomentArmTest, HostileValuesDrawWithoutAFaultAndWriteOnlyFiniteRecords) {
         const char* name;
         std::function<void(DiagramVehicle&, VehicleDrawRequest&)> set;
     } cases[] = {
-        {"huge lengths", [](DiagramVehicle& v, VehicleDrawRequest&) { v.OverallWidth = 1e308; v.DamageWidth = 1e308; }},
+        {"huge lengths",
+         [](DiagramVehicle& v, VehicleDrawRequest&) {
+             v.OverallWidth = 1e308;
+             v.DamageWidth = 1e308;
+         }},
         {"PDOF not a number", [](DiagramVehicle& v, VehicleDrawRequest&) { v.Pdof = std::nan(""); }},
         {"infinite centroid", [](DiagramVehicle& v, VehicleDrawRequest&) { v.CodDepth = HUGE_VAL; }},
         {"zero damage width, all points blank",
@@ -403,7 +405,8 @@ TEST_F(MomentArmTest, HostileValuesDrawWithoutAFaultAndWriteOnlyFiniteRecords) {
              v.CrushDepths.fill(BlankMarker);
              v.CrushPointCount = 20;
          }},
-        {"huge zones", [](DiagramVehicle& v, VehicleDrawRequest&) {
+        {"huge zones",
+         [](DiagramVehicle& v, VehicleDrawRequest&) {
              v.ZonesOn = true;
              v.ZoneDepths.fill(1e300);
          }},

@@ -2,12 +2,12 @@
 // vehicle files draws both vehicles into the picture and the CAD files, and a tick in
 // "Centroid" centres vehicle 2 through a redraw queued after the short-cut.
 
+#include <gtest/gtest.h>
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-
-#include <gtest/gtest.h>
 
 #include "core/program_context.h"
 #include "forms/value_label.h"
@@ -104,7 +104,8 @@ TEST_F(VehicleWindowTest, MissingOrShortCrushFileLeavesTheVehicleUndrawn) {
     EXPECT_TRUE(w->D.CrsFile[1].isEmpty());
     EXPECT_TRUE(w->D.CrsFile[2].isEmpty());
     w->RedrawMomentumDiagram();
-    for (const QString& name : names("DLMs2CAD.asc")) EXPECT_FALSE(name.startsWith(QLatin1String("VL-ME"))) << name.toStdString();
+    for (const QString& name : names("DLMs2CAD.asc"))
+        EXPECT_FALSE(name.startsWith(QLatin1String("VL-ME"))) << name.toStdString();
     EXPECT_TRUE(readFile(QStringLiteral("DLMs2CAD.asc")).startsWith("Vozedev Arizevad:  "));
 }
 
