@@ -42,11 +42,37 @@ namespace {
 constexpr double DiagramCentreX = 280;
 
 // The caption of the first size input, which names both vehicles while a scale-vehicle
-// file sets one size for both.
+// file sets one size for both; the captions of the second size and of the tilt, which
+// go with their inputs while a scale-vehicle file takes their place.
 const QString SizeCaptionName = QStringLiteral("Label35_1");
+const QString Size2CaptionName = QStringLiteral("Label35_2");
+const QString TiltCaptionName = QStringLiteral("Label14_11");
 
 bool NamesFile(const QString& name) {
     return !name.trimmed().isEmpty() && name.trimmed().compare(QStringLiteral("None"), Qt::CaseInsensitive) != 0;
+}
+
+// The result page starts from the window's own font and takes a smaller one until it
+// fits the picture's height (a small screen, a large font), then stands at the right.
+void FitResultPage(QLabel& page, const QWidget& picture, const QFont& base) {
+    QFont f = page.font();
+    if (base.pointSizeF() > 0)
+        f.setPointSizeF(base.pointSizeF());
+    else
+        f.setPixelSize(base.pixelSize());
+    page.setFont(f);
+    page.adjustSize();
+    const int room = std::max(1, picture.height() - 12);
+    for (int pass = 0; pass < 12 && page.height() > room; ++pass) {
+        const double k = 0.97 * room / page.height();
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(std::max(4.0, f.pointSizeF() * k));
+        else
+            f.setPixelSize(std::max(6, int(f.pixelSize() * k)));
+        page.setFont(f);
+        page.adjustSize();
+    }
+    page.move(std::max(0, picture.width() - page.width() - 6), 6);
 }
 
 void SetTextColour(QLabel* l, Rgb c) {
@@ -90,10 +116,10 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     }
     GridBuilder sizes = panel.frame(Frame, 23, QStringLiteral("Vehicle Size"));
     sizes.input(Label, in::Size1, QStringLiteral("Vehicle 1  Size (1-5)")).caption->setObjectName(SizeCaptionName);
-    sizes.input(Label, in::Size2, QStringLiteral("Vehicle 2  Size (1-5)"));
+    sizes.input(Label, in::Size2, QStringLiteral("Vehicle 2  Size (1-5)")).caption->setObjectName(Size2CaptionName);
     GridBuilder turn = panel.frame(Frame, 16, QStringLiteral("Orientation"));
     turn.input(Label, in::Rotate, QStringLiteral("Rotate X && Y Axes (+/- 180) degrees"));
-    turn.input(Label, in::Tilt, QStringLiteral("Tilt Z Axis (0-90) degrees"));
+    turn.input(Label, in::Tilt, QStringLiteral("Tilt Z Axis (0-90) degrees")).caption->setObjectName(TiltCaptionName);
     turn.text(QStringLiteral("Entering a Filename Disables the Tilt (Z Axis) Function"));
     GridBuilder display = panel.frame(Frame, 14, QStringLiteral("Display"));
     GridBuilder shape = display.frame(Frame, 13, QStringLiteral("Vehicle"));
@@ -229,8 +255,7 @@ void frmLM::showResultPage(const QString& title) {
     html += QStringLiteral("</pre>");
     Picture3->setTextFormat(Qt::RichText);
     Picture3->setText(html);
-    Picture3->adjustSize();
-    Picture3->move(std::max(0, Picture1->width() - Picture3->width() - 6), 6);
+    FitResultPage(*Picture3, *Picture1, font());
     Picture3->show();
 }
 
@@ -311,7 +336,7 @@ void frmLM::DrawPlaneOfImpact() {
     Picture3->setText(Picture3->text().replace(
         QStringLiteral("</pre>"), QStringLiteral("<span style=\"color:%1\">eVELOCITY  %2</span></pre>")
                                       .arg(QColor(k.r, k.g, k.b).name(), g.restitutionText.toHtmlEscaped())));
-    Picture3->adjustSize();
+    FitResultPage(*Picture3, *Picture1, font());
     Picture1->update();
 }
 
@@ -329,7 +354,9 @@ void frmLM::SetupGraphics() {
     if (!bothDistances && Option5(3)->isChecked()) Option5(4)->setChecked(true);
     const bool crs = NamesFile(Label(in::Crs1)->caption()) || NamesFile(Label(in::Crs2)->caption());
     for (int i : {in::Tilt, in::Size2}) setInputShown(i, !crs);
-    if (auto* caption = Frame(23)->findChild<QLabel*>(SizeCaptionName))
+    for (const QString& name : {Size2CaptionName, TiltCaptionName})
+        if (auto* caption = Frame(25)->findChild<QLabel*>(name)) caption->setVisible(!crs);
+    if (auto* caption = Frame(25)->findChild<QLabel*>(SizeCaptionName))
         caption->setText(crs ? QStringLiteral("Vehicles   Size (1-5)") : QStringLiteral("Vehicle 1  Size (1-5)"));
     Option5(1)->setVisible(!crs);
     Option5(2)->setVisible(!crs);

@@ -390,8 +390,8 @@ TEST_F(DlmWindowTest, TransferShowsTheValuesInTheLinearMomentumWindowTwiceInARow
         auto* lmWindow = qobject_cast<QWidget*>(reg.defaultWindow(QStringLiteral("LMO")));
         ASSERT_TRUE(lmWindow) << speed;
         const QStringList shown = test::ShownTexts(*lmWindow);
-        for (const char* value : {speed, "22", "3000", "2500"})
-            EXPECT_TRUE(shown.contains(QString::fromLatin1(value)))
+        for (double value : {QString::fromLatin1(speed).toDouble(), 22.0, 3000.0, 2500.0})
+            EXPECT_TRUE(test::ShowsNumber(shown, value))
                 << speed << ": " << value << " in " << shown.join(u'|').toStdString();
         EXPECT_FALSE(context().TransferToLM);
     }

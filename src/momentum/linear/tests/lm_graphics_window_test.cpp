@@ -137,6 +137,7 @@ TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
     EXPECT_TRUE(sizeCaptions.contains(QStringLiteral("Vehicles   Size (1-5)")))
         << sizeCaptions.join(u'|').toStdString();
     EXPECT_FALSE(sizeCaptions.contains(QStringLiteral("Vehicle 2  Size (1-5)")));
+    EXPECT_FALSE(test::ShowsText(*w->Frame(25), QStringLiteral("Tilt Z Axis")));
     type(*w, {{in::Crs1, "car.crs"}});
     w->Command(16)->click();
     EXPECT_EQ(w->data.CrsFileNames[1], QStringLiteral("car.crs"));
