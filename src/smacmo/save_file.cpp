@@ -32,11 +32,14 @@ struct Staged {
 std::string stage(const fs::path& given, std::string_view bytes, Staged& out) {
     out.given = given;
     out.target = given;
+    // Follow the links by hand: weakly_canonical leaves a link to a missing file as
+    // it is, and the rename would then put a plain file in the link's place.
     std::error_code ec;
-    if (fs::is_symlink(given, ec)) {
-        const fs::path resolved = fs::weakly_canonical(given, ec);
+    for (int depth = 0; fs::is_symlink(out.target, ec); ++depth) {
+        if (depth == 40) return reason(given, ELOOP);
+        const fs::path next = fs::read_symlink(out.target, ec);
         if (ec) return reason(given, ec.value());
-        out.target = resolved;
+        out.target = next.is_absolute() ? next : out.target.parent_path() / next;
     }
     struct stat old {};
     out.existed = ::stat(out.target.c_str(), &old) == 0;
