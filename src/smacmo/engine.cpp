@@ -32,7 +32,7 @@ struct Body {
     double akv = 0;
     std::array<double, 3> c{};
     std::vector<Ray> rays;
-    std::vector<double> rc, rs;
+    std::vector<double> ex, ey;  // the rays' undeformed ends in the body's axes
     // state: in, rad, in/s, rad/s
     double x = 0, y = 0, psi = 0, vx = 0, vy = 0, r = 0;
     bool rest = false;
@@ -137,8 +137,8 @@ private:
         rays_ = int(std::lround(360.0 / d_.delpso));
         const double half = d_.delpso / 2 * Rad;
         b.rays.resize(std::size_t(rays_));
-        b.rc.resize(std::size_t(rays_));
-        b.rs.resize(std::size_t(rays_));
+        b.ex.resize(std::size_t(rays_));
+        b.ey.resize(std::size_t(rays_));
         const double corners[4] = {std::atan2(b.ys, b.xf), std::atan2(-b.ys, b.xf), std::atan2(b.ys, b.xr),
                                    std::atan2(-b.ys, b.xr)};
         for (int k = 0; k < rays_; ++k) {
@@ -147,9 +147,9 @@ private:
             Ray& ray = b.rays[std::size_t(k)];
             ray.angle = deg;
             const double a = deg * Rad;
-            b.rc[std::size_t(k)] = std::cos(a);
-            b.rs[std::size_t(k)] = std::sin(a);
             ray.r0 = outline_radius(b.xf, b.xr, b.ys, a);
+            b.ex[std::size_t(k)] = ray.r0 * std::cos(a);
+            b.ey[std::size_t(k)] = ray.r0 * std::sin(a);
             // The outline between the half-way angles, corners included.
             std::vector<double> angles{a - half};
             for (double corner : corners) {
@@ -263,13 +263,6 @@ private:
         return drives;
     }
 
-    static void to_body(const Body& b, double x, double y, double& bx, double& by) {
-        const double rx = x - b.x, ry = y - b.y;
-        const double c = b.cpsi, s = b.spsi;
-        bx = rx * c + ry * s;
-        by = -rx * s + ry * c;
-    }
-
     // The two layers in series along one line of total overlap `depth`: the layer of
     // vehicle x at ray `ray` takes s, the layer of vehicle y the rest, each with the
     // history this ray has seen (ray.dmax, ray.other_dmax). The interface starts at the
@@ -333,28 +326,31 @@ private:
     };
 
     // The rays of vehicle xi against the outline of the other. Each ray's undeformed
-    // end q is a point of xi's layer; where it lies inside the other vehicle's
-    // undeformed outline, its depth below the nearest side of that outline is the
-    // overlap, and the two layers share it in series along that side's outward normal
-    // n: xi's layer takes s, the other's the rest. Half the balanced pressure times the
-    // ray's outline length acts along n at the interface point q + s n, equal and
-    // opposite on the two vehicles (the other vehicle's rays give the other half);
-    // friction acts there against the sliding. The ray keeps the history of both
-    // deflections it has seen, so each ray is a closed pair of springs in series.
+    // end q is a point of xi's layer. While q lies inside the other vehicle's
+    // undeformed outline, its depth below the side it went in by is the overlap, and
+    // the two layers share it in series along that side's outward normal n: xi's
+    // layer takes s, the other's the rest. Half the balanced pressure times the ray's
+    // outline length acts along n at the interface point q + s n, equal and opposite
+    // on the two vehicles (the other vehicle's rays give the other half); friction
+    // acts there against the sliding. The ray keeps the history of both deflections
+    // it has seen, so each ray is a closed pair of springs in series.
     void contact_pass(int xi, Pass& out, std::vector<Touch>& touches) const {
         const int yi = 1 - xi;
         const Body& x = b_[std::size_t(xi)];
         const Body& y = b_[std::size_t(yi)];
+        // x's axes in y's: the turn between them and x's CG.
+        const double ct = y.cpsi * x.cpsi + y.spsi * x.spsi, st = y.cpsi * x.spsi - y.spsi * x.cpsi;
+        const double ox = (x.x - y.x) * y.cpsi + (x.y - y.y) * y.spsi;
+        const double oy = -(x.x - y.x) * y.spsi + (x.y - y.y) * y.cpsi;
         for (int k = 0; k < rays_; ++k) {
             const auto kk = std::size_t(k);
             const Ray& ray = x.rays[kk];
-            const double dx = x.cpsi * x.rc[kk] - x.spsi * x.rs[kk];
-            const double dy = x.spsi * x.rc[kk] + x.cpsi * x.rs[kk];
-            const double qx = x.x + ray.r0 * dx;
-            const double qy = x.y + ray.r0 * dy;
-            double bx = 0, by = 0;
-            to_body(y, qx, qy, bx, by);
+            const double ex = x.ex[kk], ey = x.ey[kk];
+            const double bx = ox + ct * ex - st * ey;
+            const double by = oy + st * ex + ct * ey;
             if (!(bx < y.xf && bx > y.xr && std::fabs(by) < y.ys)) continue;
+            const double qx = x.x + x.cpsi * ex - x.spsi * ey;
+            const double qy = x.y + x.spsi * ex + x.cpsi * ey;
             // The side q went in by: the nearest at its first step inside, kept while
             // it stays inside. Its depth below that side's line is the overlap, and
             // its outward normal n the line both layers share.
@@ -660,6 +656,7 @@ RunError Simulation::run(Result& out) {
 
     bool need_record = true;
     bool ended = false;
+    bool sides_kept = false;  // some ray keeps the side it went in by
     out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
     Eval e;
     if (const std::string bad = non_finite_state(); !bad.empty()) return RunError{3, non_finite_message(t, bad)};
@@ -730,11 +727,12 @@ RunError Simulation::run(Result& out) {
             }
         }
         // A ray whose end left the other outline forgets the side it went in by.
-        if (n_ == 2) {
+        if (sides_kept) {
             for (Body& b : b_) {
                 for (Ray& ray : b.rays) ray.side = -1;
             }
         }
+        sides_kept = !e.touches.empty();
         for (const Touch& touch : e.touches) {
             Body& b = b_[std::size_t(touch.vehicle)];
             Ray& ray = b.rays[std::size_t(touch.ray)];
