@@ -7,7 +7,7 @@ with the C++ engine (scripts/bench --smac); no test calls it.
 Reads the same card deck (engine units, one or two vehicles, no interval changes),
 runs the same fixed-step simulation and prints
 
-    TIME <median seconds of reading the deck's text and simulating>
+    TIME <median processor seconds of reading the deck's text and simulating>
     R <vehicle> <t> <X> <Y> <psi> <u> <v> <r> <aX> <aY> <delta-V>
 
 one R line per output record and vehicle, in the units of the PVA files. It does
@@ -530,22 +530,19 @@ class Simulation:
                 e.m[i] = e.tm[i] + (e.nm[i] + share * e.fm[i])
 
     def outlines_apart(self):
-        corner = []
+        cx, cy, hx, hy = [], [], [], []
         for b in self.b:
-            pts = []
-            for xs, ys in ((b.xf, b.ys), (b.xf, -b.ys), (b.xr, b.ys), (b.xr, -b.ys)):
-                pts.append((b.x + xs * b.cpsi - ys * b.spsi, b.y + xs * b.spsi + ys * b.cpsi))
-            corner.append(pts)
+            mid = 0.5 * (b.xf + b.xr)
+            cx.append(b.x + mid * b.cpsi)
+            cy.append(b.y + mid * b.spsi)
+            hx.append(0.5 * (b.xf - b.xr))
+            hy.append(b.ys)
         b0, b1 = self.b
         for a0, a1 in ((b0.cpsi, b0.spsi), (-b0.spsi, b0.cpsi), (b1.cpsi, b1.spsi), (-b1.spsi, b1.cpsi)):
-            lo = [INF, INF]
-            hi = [-INF, -INF]
-            for i in range(2):
-                for px, py in corner[i]:
-                    p = px * a0 + py * a1
-                    lo[i] = min(lo[i], p)
-                    hi[i] = max(hi[i], p)
-            if hi[0] + MARGIN < lo[1] or hi[1] + MARGIN < lo[0]:
+            centre = [cx[i] * a0 + cy[i] * a1 for i in range(2)]
+            half = [hx[i] * fabs(b.cpsi * a0 + b.spsi * a1) + hy[i] * fabs(-b.spsi * a0 + b.cpsi * a1)
+                    for i, b in enumerate(self.b)]
+            if fabs(centre[1] - centre[0]) > half[0] + half[1] + MARGIN:
                 return True
         return False
 
@@ -720,9 +717,9 @@ def main():
     times = []
     records = None
     for _ in range(repetitions):
-        start = time.perf_counter()
+        start = time.process_time()
         records = Simulation(read_deck(text)).run()
-        times.append(time.perf_counter() - start)
+        times.append(time.process_time() - start)
     print(f"TIME {statistics.median(times):.6f}")
     n = len(records[0][2])
     for i in range(n):

@@ -459,31 +459,28 @@ private:
     // reach the other vehicle and the ray search may be skipped.
     bool outlines_apart() const {
         constexpr double Margin = 1e-3;  // in, far above the rounding of the transforms
-        std::array<std::array<double, 8>, 2> corner{};
+        // Each outline as its centre and its half lengths along its own axes.
+        double cx[2], cy[2], hx[2], hy[2];
         for (int i = 0; i < 2; ++i) {
             const Body& b = b_[std::size_t(i)];
-            const double xs[4] = {b.xf, b.xf, b.xr, b.xr};
-            const double ys[4] = {b.ys, -b.ys, b.ys, -b.ys};
-            for (int k = 0; k < 4; ++k) {
-                corner[std::size_t(i)][std::size_t(2 * k)] = b.x + xs[k] * b.cpsi - ys[k] * b.spsi;
-                corner[std::size_t(i)][std::size_t(2 * k + 1)] = b.y + xs[k] * b.spsi + ys[k] * b.cpsi;
-            }
+            const double mid = 0.5 * (b.xf + b.xr);
+            cx[i] = b.x + mid * b.cpsi;
+            cy[i] = b.y + mid * b.spsi;
+            hx[i] = 0.5 * (b.xf - b.xr);
+            hy[i] = b.ys;
         }
         const double axes[4][2] = {
             {b_[0].cpsi, b_[0].spsi}, {-b_[0].spsi, b_[0].cpsi}, {b_[1].cpsi, b_[1].spsi}, {-b_[1].spsi, b_[1].cpsi}};
         for (const auto& a : axes) {
-            double lo[2], hi[2];
+            // The two outlines' shadows on the axis: centre and half width each.
+            double centre[2], half[2];
             for (int i = 0; i < 2; ++i) {
-                lo[i] = std::numeric_limits<double>::infinity();
-                hi[i] = -lo[i];
-                for (int k = 0; k < 4; ++k) {
-                    const double p = corner[std::size_t(i)][std::size_t(2 * k)] * a[0] +
-                                     corner[std::size_t(i)][std::size_t(2 * k + 1)] * a[1];
-                    lo[i] = std::min(lo[i], p);
-                    hi[i] = std::max(hi[i], p);
-                }
+                const Body& b = b_[std::size_t(i)];
+                centre[i] = cx[i] * a[0] + cy[i] * a[1];
+                half[i] = hx[i] * std::fabs(b.cpsi * a[0] + b.spsi * a[1]) +
+                          hy[i] * std::fabs(-b.spsi * a[0] + b.cpsi * a[1]);
             }
-            if (hi[0] + Margin < lo[1] || hi[1] + Margin < lo[0]) return true;
+            if (std::fabs(centre[1] - centre[0]) > half[0] + half[1] + Margin) return true;
         }
         return false;
     }
@@ -512,9 +509,8 @@ private:
         for (int i = 0; i < n_; ++i) e.pushed[std::size_t(i)] = drives[std::size_t(i)] || e.contact;
     }
 
-    VehicleRecord vehicle_record(int i, const Eval& e, const std::array<double, 2>& delta_v) const {
+    void vehicle_record(int i, const Eval& e, const std::array<double, 2>& delta_v, VehicleRecord& r) const {
         const Body& b = b_[std::size_t(i)];
-        VehicleRecord r;
         const double c = b.cpsi, s = b.spsi;
         r.x = b.x / InchesPerFoot;
         r.y = b.y / InchesPerFoot;
@@ -531,22 +527,20 @@ private:
         r.delta_v = delta_v[std::size_t(i)];
         r.velocity_angle = std::atan2(r.v, r.u) * Deg;
         r.wheel = e.wheel[std::size_t(i)];
-        return r;
     }
 
-    Record record(double t, int phase, const Eval& e, const std::array<double, 2>& delta_v) const {
-        Record rec;
+    // Fills a new record in place (records are large and many).
+    void record(double t, int phase, const Eval& e, const std::array<double, 2>& delta_v, Record& rec) const {
         rec.t = t;
         rec.phase = phase;
         for (int i = 0; i < n_; ++i) {
-            rec.vehicle[std::size_t(i)] = vehicle_record(i, e, delta_v);
+            vehicle_record(i, e, delta_v, rec.vehicle[std::size_t(i)]);
             const std::array<double, 4> part = share(i);
             rec.px += part[0];
             rec.py += part[1];
             rec.hz += part[2];
             rec.energy += part[3];
         }
-        return rec;
     }
 
     static std::string non_finite_message(double t, const std::string& what) {
@@ -682,7 +676,7 @@ RunError Simulation::run(Result& out) {
         if (need_record) {
             // Phase 1 while a contact force acts, 2 once it has ended.
             const int phase = e.contact ? 1 : contacted ? 2 : 0;
-            out.records.push_back(record(t, phase, e, delta_v));
+            record(t, phase, e, delta_v, out.records.emplace_back());
             need_record = false;
             // Forces and sums can overflow while the state is still finite.
             const std::string bad = non_finite(out.records.back());
@@ -706,7 +700,7 @@ RunError Simulation::run(Result& out) {
                 v0[std::size_t(2 * i)] = b_[std::size_t(i)].vx;
                 v0[std::size_t(2 * i + 1)] = b_[std::size_t(i)].vy;
             }
-            for (int i = 0; i < n_; ++i) out.at_contact[std::size_t(i)] = vehicle_record(i, e, delta_v);
+            for (int i = 0; i < n_; ++i) vehicle_record(i, e, delta_v, out.at_contact[std::size_t(i)]);
         }
         for (int i = 0; i < n_; ++i) {
             const auto ii = std::size_t(i);
@@ -792,7 +786,11 @@ RunError Simulation::run(Result& out) {
     for (int i = 0; i < n_; ++i) {
         const auto ii = std::size_t(i);
         out.delta_v[ii] = delta_v[ii];
-        if (out.contact) out.pdof[ii] = std::atan2(-out.impulse[ii][1], -out.impulse[ii][0]) * Deg;
+        if (out.contact) {
+            out.pdof[ii] = std::atan2(-out.impulse[ii][1], -out.impulse[ii][0]) * Deg;
+            // Straight from behind is written 180, whatever the sign of a zero side impulse.
+            if (out.pdof[ii] <= -180) out.pdof[ii] = 180;
+        }
         out.rays[ii] = b_[ii].rays;
     }
     // The summary's values: the collision impulse, its direction and the crush.
