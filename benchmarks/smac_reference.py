@@ -188,14 +188,8 @@ class Body:
 
 class Eval:
     def __init__(self):
-        self.fx = [0.0, 0.0]
-        self.fy = [0.0, 0.0]
-        self.m = [0.0, 0.0]
-        self.tfx = [0.0, 0.0]
-        self.tfy = [0.0, 0.0]
-        self.tm = [0.0, 0.0]
-        self.cfx = [0.0, 0.0]
-        self.cfy = [0.0, 0.0]
+        for name in ("fx", "fy", "m", "tfx", "tfy", "tm", "cfx", "cfy"):
+            setattr(self, name, [0.0, 0.0])
         self.pushed = [False, False]
         self.reset()
         self.gap = 0.0
@@ -203,18 +197,24 @@ class Eval:
         self.wheel = [[None] * 4, [None] * 4]
 
     def reset(self):
-        self.nfx = [0.0, 0.0]
-        self.nfy = [0.0, 0.0]
-        self.nm = [0.0, 0.0]
-        self.ffx = [0.0, 0.0]
-        self.ffy = [0.0, 0.0]
-        self.fm = [0.0, 0.0]
+        for name in ("nfx", "nfy", "nm", "ffx", "ffy", "fm"):
+            setattr(self, name, [0.0, 0.0])
         self.contact = False
         self.touches = []
 
 
 class NonFinite(Exception):
     pass
+
+
+def add(fx, fy, m, xi, yi, x, y, px, py, ax, ay):
+    """A force on vehicle xi at (px, py), and its opposite on vehicle yi."""
+    fx[xi] += ax
+    fy[xi] += ay
+    m[xi] += (px - x.x) * ay - (py - x.y) * ax
+    fx[yi] -= ax
+    fy[yi] -= ay
+    m[yi] += (px - y.x) * (-ay) - (py - y.y) * (-ax)
 
 
 class Simulation:
@@ -462,14 +462,7 @@ class Simulation:
             px = qx + s * gx
             py = qy + s * gy
             normal = 0.5 * p * ray.length
-            nfx = normal * gx
-            nfy = normal * gy
-            nfx_[xi] += nfx
-            nfy_[xi] += nfy
-            nm_[xi] += (px - x.x) * nfy - (py - x.y) * nfx
-            nfx_[yi] -= nfx
-            nfy_[yi] -= nfy
-            nm_[yi] += (px - y.x) * (-nfy) - (py - y.y) * (-nfx)
+            add(nfx_, nfy_, nm_, xi, yi, x, y, px, py, normal * gx, normal * gy)
             out[6] = True
             if not (amu > 0):
                 continue
@@ -484,14 +477,7 @@ class Simulation:
             ff = amu * normal
             if vt < zetav:
                 ff = ff * (vt / zetav)
-            ffx = -ff * tx / vt
-            ffy = -ff * ty / vt
-            ffx_[xi] += ffx
-            ffy_[xi] += ffy
-            fm_[xi] += (px - x.x) * ffy - (py - x.y) * ffx
-            ffx_[yi] -= ffx
-            ffy_[yi] -= ffy
-            fm_[yi] += (px - y.x) * (-ffy) - (py - y.y) * (-ffx)
+            add(ffx_, ffy_, fm_, xi, yi, x, y, px, py, -ff * tx / vt, -ff * ty / vt)
 
     def contact(self, e):
         passes = [[[0.0, 0.0] for _ in range(6)] + [False] for _ in range(2)]
@@ -694,7 +680,8 @@ class Simulation:
             else:
                 t = t + dt
             for b in self.b:
-                if not all(isfinite(x) for x in (b.x, b.y, b.psi, b.vx, b.vy, b.r)):
+                if not (isfinite(b.x) and isfinite(b.y) and isfinite(b.psi) and isfinite(b.vx) and isfinite(b.vy)
+                        and isfinite(b.r)):
                     raise NonFinite(f"t = {t}")
             all_rest = True
             for b in self.b:

@@ -373,14 +373,18 @@ private:
             const double px = qx + at.s * gx;
             const double py = qy + at.s * gy;
             const double normal = 0.5 * at.p * ray.length;
-            const auto xs = std::size_t(xi), ys = std::size_t(yi);
-            const double nfx = normal * gx, nfy = normal * gy;
-            out.nfx[xs] += nfx;
-            out.nfy[xs] += nfy;
-            out.nm[xs] += (px - x.x) * nfy - (py - x.y) * nfx;
-            out.nfx[ys] -= nfx;
-            out.nfy[ys] -= nfy;
-            out.nm[ys] += (px - y.x) * (-nfy) - (py - y.y) * (-nfx);
+            // A force on x at the interface point, and its opposite on y.
+            auto add = [&](std::array<double, 2>& fx, std::array<double, 2>& fy, std::array<double, 2>& m, double ax,
+                           double ay) {
+                const auto xs = std::size_t(xi), ys = std::size_t(yi);
+                fx[xs] += ax;
+                fy[xs] += ay;
+                m[xs] += (px - x.x) * ay - (py - x.y) * ax;
+                fx[ys] -= ax;
+                fy[ys] -= ay;
+                m[ys] += (px - y.x) * (-ay) - (py - y.y) * (-ax);
+            };
+            add(out.nfx, out.nfy, out.nm, normal * gx, normal * gy);
             out.contact = true;
             if (!(d_.amu > 0)) continue;
             const double rx = (x.vx - x.r * (py - x.y)) - (y.vx - y.r * (py - y.y));
@@ -391,13 +395,7 @@ private:
             if (!(vt > 0)) continue;
             double ff = d_.amu * normal;
             if (vt < d_.zetav) ff = ff * (vt / d_.zetav);
-            const double ffx = -ff * tx / vt, ffy = -ff * ty / vt;
-            out.ffx[xs] += ffx;
-            out.ffy[xs] += ffy;
-            out.fm[xs] += (px - x.x) * ffy - (py - x.y) * ffx;
-            out.ffx[ys] -= ffx;
-            out.ffy[ys] -= ffy;
-            out.fm[ys] += (px - y.x) * (-ffy) - (py - y.y) * (-ffx);
+            add(out.ffx, out.ffy, out.fm, -ff * tx / vt, -ff * ty / vt);
         }
     }
 
