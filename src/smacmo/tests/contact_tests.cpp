@@ -33,13 +33,14 @@ Result run_text(const std::string& text) {
 }
 
 TEST(SmacContactLaw, RandomImpactsKeepMomentumGainNoEnergyAndIgnoreTheNumbering) {
-    // A few fixed decks, among them the ones that gained most before the law treated
-    // both vehicles alike, then a short sweep.
+    // The impact of each kind that gained most energy under the earlier law (vehicle
+    // 1's rays only, the force towards vehicle 1's CG: +23% to +677%), then a short
+    // sweep.
     struct Case {
         std::uint64_t seed;
         int kind;
     };
-    std::vector<Case> cases = {{302, 0}, {625, 1}, {185, 2}, {557, 3}, {54, 4}, {48, 5}, {7, 6}};
+    std::vector<Case> cases = {{582, 0}, {660, 1}, {185, 2}, {557, 3}, {117, 4}, {111, 5}, {700, 6}};
     for (std::uint64_t seed = 1000; seed < 1042; ++seed) cases.push_back({seed, int(seed % test::ImpactKinds)});
     int separated = 0;
     for (const Case& c : cases) {
