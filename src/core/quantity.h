@@ -19,8 +19,7 @@ class Quantity {
 public:
     constexpr Quantity() noexcept = default;  // blank
     constexpr Quantity(double value) noexcept : value_(value), given_(true) {}
-    constexpr Quantity(std::optional<double> value) noexcept
-        : value_(value ? *value : 0), given_(value.has_value()) {}
+    constexpr Quantity(std::optional<double> value) noexcept : value_(value ? *value : 0), given_(value.has_value()) {}
 
     static constexpr Quantity Blank() noexcept { return {}; }
 

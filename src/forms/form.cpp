@@ -39,10 +39,18 @@ Form::Form(QWidget* parent) : QWidget(parent) {
     TextS = new QLineEdit(this);
     TextS->setObjectName(QStringLiteral("TextS"));
     TextS->hide();
-    // Only what the user edits is stored: text that code puts into the box (laying it
-    // over an input, a default shown in it) never reaches an input. Code that enters a
-    // value as the user does goes through enterInput.
-    connect(TextS, &QLineEdit::textEdited, this, [this] { TextS_Change(); });
+    // An input bound to a typed field stores only what the user edits (keys, paste,
+    // Delete): text that code puts into the box (laying it over the input, a default
+    // shown in it) never reaches it, since its caption shows the value cut to the
+    // decimals. An input that still keeps its value in its caption takes every change
+    // of the box, the caption it is laid over included, except while computing is off.
+    // Code that enters a value as the user does goes through enterInput.
+    connect(TextS, &QLineEdit::textEdited, this, [this] {
+        if (editingTypedField()) TextS_Change();
+    });
+    connect(TextS, &QLineEdit::textChanged, this, [this] {
+        if (!editingTypedField() && ctx().ComputeReady) TextS_Change();
+    });
     Label.onClick([this](int i) { Label_Click(i); });
 }
 
@@ -527,14 +535,23 @@ void Form::Label_Click(int i) {
 void Form::enterInput(int i, const QString& text) {
     Label_Click(i);
     if (!TextS || editLabelIndex_ != i) return;
-    TextS->setText(text);
+    {
+        const QSignalBlocker block(TextS);
+        TextS->setText(text);
+    }
     TextS_Change();
+}
+
+bool Form::editingTypedField() const {
+    const InputField* f = inputField(editLabelIndex_);
+    return f && f->field;
 }
 
 void Form::TextS_Change() {
     RunGuarded(textDepth_, [this] {
         QString text = TextS->text();
         if (text == QStringLiteral(" ")) {
+            const QSignalBlocker block(TextS);
             TextS->setText(QString());
             text.clear();
         }
@@ -545,6 +562,7 @@ void Form::TextS_Change() {
             // leaves the range on its way into the kept unit (metres into feet), is
             // refused as the keystroke that made it: the input keeps its last caption
             // and value, so no window computes with, or shows, an infinite value.
+            const QSignalBlocker block(TextS);
             TextS->setText(Label(i) ? Label(i)->caption() : QString());
             return;
         }

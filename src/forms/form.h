@@ -188,7 +188,8 @@ public:
     // caption := the text, a bound field stores the parsed value at full precision,
     // inputChanged() runs, and a main input of a typed case runs the window's solve.
     // Text that code puts into the edit box (laying it over an input, a default shown
-    // in it) is never stored.
+    // in it) never reaches an input bound to a typed field; an input that keeps its
+    // value in its caption takes it unless computing is off (ComputeReady).
     void TextS_Change();
     // A number-pad button: digits, "+", "-", "." append; "C" blanks; "^" is the Up key
     // and "<" the Enter key.
@@ -350,6 +351,8 @@ private:
     // refused (a number too large to hold, in its unit or once converted).
     bool storeTyped(int i, const QString& text, double& typed);
     void writeOutputs(bool solved);
+    // Whether the input being edited is bound to a typed field.
+    bool editingTypedField() const;
     // Shows the typed-case fields in their inputs (Kind::Kept too after a load).
     void showTypedFields(bool includingKept);
 

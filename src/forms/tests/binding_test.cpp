@@ -144,12 +144,10 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         Quantity kept;
         const char* caption;
     } cases[] = {
-        {"30", 44.0, "30"},
-        {"abc", 0.0, "abc"},
-        {"45 mph", 66.0, "45 mph"},
-        {"1e999", 66.0, "45 mph"},  // refused: the last good value and caption stay
-        {"1.5e308", 66.0, "45 mph"},  // finite in M/H, not once converted to ft/s
-        {" ", Quantity(), ""},       // one blank empties the box
+        {"30", 44.0, "30"},          {"abc", 0.0, "abc"},
+        {"45 mph", 66.0, "45 mph"},  {"1e999", 66.0, "45 mph"},  // refused: the last good value and caption stay
+        {"1.5e308", 66.0, "45 mph"},                             // finite in M/H, not once converted to ft/s
+        {" ", Quantity(), ""},                                   // one blank empties the box
     };
     for (const auto& c : cases) {
         test::TypeOver(*w, 1, QString::fromLatin1(c.typed), 0);  // pasted whole

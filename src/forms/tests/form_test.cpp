@@ -220,6 +220,22 @@ TEST_F(FormTest, TypedTextIsStoredByTheEditFrame) {
     EXPECT_EQ(w->TextS->text(), "  ");
 }
 
+// An input that keeps its value in its caption takes the caption the edit box is laid
+// over (a click re-applies the input), but never text that code shows in the box
+// while computing is off, as a default shown over the input edited last.
+TEST_F(FormTest, CodeShowingADefaultInTheEditBoxWithComputingOffStoresNothing) {
+    w->Label(2)->setCaption(QStringLiteral("12"));
+    w->stores.clear();
+    w->Label_Click(2);
+    ASSERT_EQ(w->stores.size(), 1u);  // re-applied
+    EXPECT_EQ(w->stores[0].text, "12");
+    ctx().ComputeReady = false;
+    w->TextS->setText(QStringLiteral("340"));
+    ctx().ComputeReady = true;
+    EXPECT_EQ(w->Label(2)->caption(), "12");
+    EXPECT_EQ(w->stores.size(), 1u);
+}
+
 TEST_F(FormTest, EachWindowEditsItsOwnInputAfterAnotherWindowWasUsed) {
     TestWindow other;
     other.load();

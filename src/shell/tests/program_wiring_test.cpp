@@ -165,7 +165,7 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 for (int i : inputs)
                     if (first < 0 && kept(i) && source->Label(i)->isVisibleTo(source)) first = i;
                 source->Label_Click(first);
-                source->enterInput(source->editLabelIndex(), QStringLiteral("37"));
+                source->TextS->setText(QStringLiteral("37"));
                 source->TextS_Change();
                 // The inputs on show (hidden cells may carry design captions no file holds).
                 for (int i : inputs)

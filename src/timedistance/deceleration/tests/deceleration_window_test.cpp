@@ -335,7 +335,10 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
-    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".712345678901234");  // entered as typed
+    w->refresh();
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");  // re-displayed in the decimals
+    EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
     delete context().modules->defaultWindow(QStringLiteral("ADF"));
 }
 

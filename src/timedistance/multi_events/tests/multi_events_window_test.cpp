@@ -554,8 +554,7 @@ TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheN
     w->OptionCopy->setChecked(true);
     EXPECT_EQ(QApplication::clipboard()->text(), "44.7");
     EXPECT_TRUE(w->Data(13)->font().bold());
-    // Any change of an input removes the mark (typed, then taken back).
-    test::Type(*w, DistanceInput, "1");
+    // Any change of an input removes the mark.
     test::Type(*w, DistanceInput, "");
     EXPECT_FALSE(w->OptionCopy->isChecked());
     EXPECT_FALSE(w->Data(13)->font().bold());

@@ -171,7 +171,7 @@ TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
     EXPECT_TRUE(w->orderFormShown());
     EXPECT_FALSE(w->cmdRestart->isEnabled());
     EXPECT_EQ(w->editLabelIndex(), 1);
-    w->enterInput(w->editLabelIndex(), "Ann Example");
+    w->TextS->setText("Ann Example");
     w->Form_KeyDown(key::Up, 0);
     EXPECT_EQ(w->editLabelIndex(), 18);  // wraps from the first field to the last
     w->Form_KeyDown(key::Enter, 0);
