@@ -374,7 +374,12 @@ void frmTDDec::describeTables() {
     d.nominal = [this](int row) { return rowBase(row); };
     d.store = [this](int i, double v) { storeBound(i, v); };
     d.iterationOptions = 5;
-    d.iterationQualifies = [this](int k) { return AnyCellNonZero(tables->rowCaptions(k)); };
+    // The Auto~Cycler takes a menu row with a cell not 0, and a result whose row (the
+    // next one down) has a Minimum or Maximum not 0; a blank cell reads 0.
+    d.iterationQualifies = [this](int k) {
+        const MenuCells& m = Case.cells[size_t(k)];
+        return m.minimum.or0() != 0 || m.maximum.or0() != 0 || m.interval.or0() != 0;
+    };
     d.selectIteration = [this](int k) {
         Option2(k)->setChecked(true);
         Option2_Click(k);
@@ -406,7 +411,10 @@ void frmTDDec::describeTables() {
         return files;
     };
     d.fdOptions = 4;
-    d.fdQualifies = [this](int k) { return BothReadZero(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption()); };
+    d.fdQualifies = [this](int k) {
+        const MenuCells& m = Case.cells[size_t(k + 1)];
+        return m.minimum.or0() == 0 && m.maximum.or0() == 0;
+    };
     d.selectFd = [this](int k) {
         Option3(k)->setChecked(true);
         Option3_Click(k);

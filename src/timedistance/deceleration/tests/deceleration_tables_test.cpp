@@ -319,7 +319,7 @@ TEST_F(DecelerationTablesTest, AutoCyclerStepsToRowsWithValuesAndStopsWhenNoneQu
     w->Tables->autoCyclerButton()->click();  // distance (1) -> final speed (4): both cells 0
     EXPECT_TRUE(w->Option3(4)->isChecked());
     EXPECT_EQ(w->Tables->summary(3)->text(), "Speed (F)");
-    for (int k = 16; k <= 30; ++k) w->Label(k)->setCaption("1");
+    for (int k = 16; k <= 30; ++k) type(*w, k, "1");
     w->Tables->autoCyclerButton()->click();  // none qualifies: bounded, nothing changes
     EXPECT_TRUE(w->Option3(4)->isChecked());
 }
