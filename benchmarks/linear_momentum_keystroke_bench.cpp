@@ -15,10 +15,7 @@ using namespace molvane::lm;
 
 namespace {
 
-void Enter(frmLM& w, int index, const QString& text) {
-    w.Label_Click(index);
-    w.TextS->setText(text);
-}
+void Enter(frmLM& w, int index, const QString& text) { w.enterInput(index, text); }
 
 // A window with `fragments` fragments a unit, each fragment given its departure data.
 std::function<std::unique_ptr<Form>()> OpenWithFragments(int fragments) {

@@ -62,13 +62,9 @@ bool WaitUntilExposed(QWidget& w) {
 void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repaint) {
     ctx().prompter = ThePrompter();
     std::unique_ptr<Form> w = c.open();
-    for (const auto& [index, text] : c.given) {
-        w->Label_Click(index);
-        w->TextS->setText(text);
-    }
-    w->Label_Click(c.input);
+    for (const auto& [index, text] : c.given) w->enterInput(index, text);
+    w->enterInput(c.input, c.startText);
     QLineEdit* editor = w->TextS;
-    editor->setText(c.startText);
     // A skipped run does not enter the loop below.
     if (!WaitUntilExposed(*w)) state.SkipWithError("the window never came on screen");
     const int askedBefore = MessagesAsked();

@@ -93,9 +93,10 @@ public:
     // No window keeps its own state here: a window's table page, Auto~Cycler position,
     // replay span or slow-motion factor belongs to that window (two open windows must
     // never share them), and a procedure hands a value to the next one as an argument.
-    //  - ResultValue: the hand-over codes (code::AdfTransferred, code::EndProgram), the
-    //    answer of the AutoFill question and of the report forms, and the value the
-    //    edit box last stored (input handlers that read it get the typed number).
+    //  - ResultValue: the hand-over codes (code::AdfTransferred, code::EndProgram) and
+    //    the answer of the AutoFill question and of the report forms. Typing never
+    //    writes it: a typed value goes into its bound field (so a typed 777 can never
+    //    pass for a factor hand-over).
     //  - ArgText: the name the help and open-file commands of the shell pass on to the
     //    document opener and to a new window's caption.
     //  - MainCommand: the main window's command mailbox (mailbox::...).

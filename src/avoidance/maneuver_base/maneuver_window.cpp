@@ -153,11 +153,8 @@ void ManeuverWindow::enterPickedFactor() {
         // "ADF" holds a factor of g; an input typed as a rate takes the same
         // deceleration as a rate.
         const double shown = ShownInUnit(field->unit, *taken->factor, ctx().settings);
-        Label_Click(taken->targetIndex);
-        if (TextS) {
-            TextS->setText(NumberText(shown).trimmed());
-            TextS->hide();
-        }
+        enterInput(taken->targetIndex, NumberText(shown).trimmed());
+        if (TextS) TextS->hide();
     }
     dragFactorDone(taken->targetIndex);
 }
