@@ -46,6 +46,7 @@ enum class InputUnit {
     Factor,  // drag factor or rate, as configured; kept as a factor of g
     Length,  // feet or metres; kept in feet
     Speed,   // the primary speed unit; kept in feet per second
+    Weight,  // pounds or kilograms, as configured; kept in pounds
 };
 
 // A kept value as it is shown in its input's unit (full precision).
@@ -232,6 +233,9 @@ public:
         inputFields_.insert(inputFields_.end(), fields.begin(), fields.end());
     }
     const InputField* inputField(int index) const;
+    // Binds input `index` to another field of the typed case: an input that edits the
+    // one record of several a selector chose (a fragment of a unit).
+    void rebindInput(int index, Quantity* field);
     // A unit label beside an input that shows the configured unit's label.
     void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
     // An input row on `g` (caption, Label(field.index), unit label) entered into the
