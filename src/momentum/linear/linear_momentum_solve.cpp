@@ -69,16 +69,9 @@ momentum::MomentumCase frmLM::momentumCase() const {
     SolveOptions o;
     o.inlineEbs = inline1Ticked();
     o.inlineVPrime = inline2Ticked();
-    if (!Label(in::KnownV2)->isBlank()) {
-        double v = Val(Label(in::KnownV2)->caption());
-        InSpeed(v, s);
-        o.knownV2 = v;
-    }
-    double eb1 = Val(Label(in::Ebs1)->caption()), eb2 = Val(Label(in::Ebs2)->caption());
-    InSpeed(eb1, s);
-    InSpeed(eb2, s);
-    o.barrierSpeed1 = eb1;
-    o.barrierSpeed2 = eb2;
+    o.knownV2 = Case.knownV2.optional();
+    o.barrierSpeed1 = Case.ebs1.or0();
+    o.barrierSpeed2 = Case.ebs2.or0();
     o.gravity = s.Gravity;
     return MomentumCaseOf(data, o);
 }
@@ -201,8 +194,8 @@ void frmLM::showFormulae(const momentum::MomentumSolution& r) {
             q.w2 = solved.InlineWeight2;
             q.v1 = solved.ImpactSpeed1;
             q.v2 = solved.ImpactSpeed2;
-            q.hasDeltaV1 = !Label(in::InlineDeltaV1)->isBlank();
-            q.hasEnergy = !Label(in::InlineEnergy)->isBlank();
+            q.hasDeltaV1 = Case.inlineDeltaV1.given();
+            q.hasEnergy = Case.inlineEnergy.given();
             q.gravity = s.Gravity;
             p = momentum::InlineFormulae(q, s);
             break;
@@ -266,7 +259,7 @@ void frmLM::showResultPanels() {
     e.we1 = solved.SolverExitWeights[e1];
     e.we2 = solved.SolverExitWeights[e2];
     e.inlineEbs = inline1Ticked();
-    e.hasKnownV2 = !Label(in::KnownV2)->isBlank();
+    e.hasKnownV2 = Case.knownV2.given();
     e.diagramExitVehicle = solved.DiagramExitVehicle;
     e.pdofAngle1 = solved.PdofAngle1;
     e.offset = data.OffsetAngle;

@@ -32,7 +32,7 @@ struct LmRowInputs {
     double v3 = 0, v4 = 0;          // ft/s
     double w1 = 0, w2 = 0;          // lb
     bool inlineEbs = false;         // "Inline Collision (EBS)"
-    QString knownV2Caption;         // "V2 Speed (Known)" as shown
+    Quantity knownV2;               // "V2 Speed (Known)", ft/s
 };
 
 struct ImpactSpeeds {
@@ -40,8 +40,8 @@ struct ImpactSpeeds {
 };
 
 // V1 and V2 of the row inputs; nullopt when a weight the solution divides by is 0 or
-// a result is not finite. Inline: any caption of "V2 Speed (Known)" gives V2 (an
-// empty one the common velocity); in the plane only a value above 0 does.
+// a result is not finite. Inline: a given "V2 Speed (Known)" is V2 (a blank one gives
+// the common velocity); in the plane only a value above 0 is.
 std::optional<ImpactSpeeds> SolveImpactSpeeds(const LmRowInputs& in, const Settings& s);
 
 struct LmTableCase {

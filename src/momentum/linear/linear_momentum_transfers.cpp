@@ -71,10 +71,7 @@ void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
 void frmLM::EnergyMomentumAnalysis() {
     for (int i = 9; i <= 13; ++i) Label6(i)->clear();
     const Settings& s = ctx().settings;
-    double eb1 = Val(Label(in::EnergyEbs1)->caption());
-    double eb2 = Val(Label(in::EnergyEbs2)->caption());
-    InSpeed(eb1, s);
-    InSpeed(eb2, s);
+    const double eb1 = Case.energyEbs1.or0(), eb2 = Case.energyEbs2.or0();
     // Without a solve there are no post-impact data to balance.
     if (solved.status != SolveStatus::Solved) return;
     const auto r = momentum::SolveEnergyMomentum(EnergyMomentumInputOf(solved, eb1, eb2));
@@ -91,9 +88,10 @@ void frmLM::EnergyMomentumAnalysis() {
 void frmLM::TransferEnergyMomentumA2() {
     Frame(7)->setEnabled(true);
     Frame(0)->hide();
-    data.ApproachAngles[2] = EnergyMomentumA2;
-    data.ApproachAngleTexts[2] = TwinText(EnergyMomentumA2);
-    Label(in::A2)->setCaption(ApproachAngleCaption(data, 2, ctx().settings));
+    // A2 as the analysis found it, every digit kept, in the user's frame.
+    const Settings& s = ctx().settings;
+    setInput(in::A2, AngleDiffConvention(EnergyMomentumA2, data.OffsetAngle, s));
+    StoreInputs();
     SolveLinearMomentum();
     Label_Click(Check1(0)->isChecked() ? in::KnownV2 : in::A1);
 }

@@ -128,6 +128,18 @@ void frmLM::build() {
              &Labelx, &Labelxx);
     dv.button(Command, 3, QStringLiteral("Execute"));
     left->addWidget(Frame(11));
+    // The panels' inputs keep their values in the case. The energy-momentum panel's
+    // barrier speeds run their own analysis, not the solve.
+    addInputFields({{in::Ebs1, InputUnit::Speed, &Case.ebs1},
+                    {in::Ebs2, InputUnit::Speed, &Case.ebs2},
+                    {in::CommonSpeed, InputUnit::Speed, &Case.commonSpeed},
+                    {in::InlineDeltaV1, InputUnit::Speed, &Case.inlineDeltaV1},
+                    {in::InlineEnergy, InputUnit::None, &Case.inlineEnergy},
+                    {in::DeltaV, InputUnit::Speed, &Case.deltaV},
+                    {in::Pdof, InputUnit::None, &Case.pdof},
+                    {in::SlipAngle, InputUnit::None, &Case.slipAngle},
+                    {in::EnergyEbs1, InputUnit::Speed, &Case.energyEbs1, InputField::Kind::Typed},
+                    {in::EnergyEbs2, InputUnit::Speed, &Case.energyEbs2, InputField::Kind::Typed}});
     buildEnergyMomentumPanel(left);
     buildStiffnessPanel(left);
     left->addStretch(1);
@@ -311,6 +323,14 @@ void frmLM::buildUnitPanel(int u) {
             QStringLiteral("Greater than Zero (ie. 100) (Fragment)"), &Labelx, &Labelxx);
     g.input(Label, in::Departure(u, Distance), QStringLiteral("Distance"), {}, QStringLiteral("Post Impact (Fragment)"),
             &Labelx, &Labelxx);
+    // Each unit's inputs edit its approach angle and the exit vehicle of the chosen
+    // fragment (bound anew when the fragment changes, see ReadFragmentSelection).
+    if (u == 2) addInputFields({{in::KnownV2, InputUnit::Speed, &Case.knownV2}});
+    addInputFields({{in::Approach(u), InputUnit::None, &Case.approach[size_t(u)]}});
+    const InputUnit units[] = {InputUnit::None, InputUnit::Weight, InputUnit::Speed, InputUnit::Factor,
+                               InputUnit::None, InputUnit::None,   InputUnit::None,  InputUnit::Length};
+    for (int item = 0; item < DepartureItemCount; ++item)
+        addInputFields({{in::Departure(u, item), units[item], &Case.exit[size_t(item)][size_t(u)]}});
     g.button(Command1, u, u == 1 ? QStringLiteral("M/A File") : QStringLiteral("M/A File "))
         ->setToolTip(
             QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
@@ -439,11 +459,15 @@ void frmLM::Form_Resize() {
         Label47(u)->setText(QStringLiteral("%1/%2")
                                 .arg(s.on(opt::RightHand) ? QStringLiteral("RHCS") : QStringLiteral("LHCS"))
                                 .arg(s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R")));
-        Label(in::Approach(u))->setCaption(ApproachAngleCaption(data, u, s));
-        const auto captions = ExitVehicleCaptions(data, data.ExitVehicleIndex[size_t(u)], s);
-        for (int item = 0; item < DepartureItemCount; ++item)
-            Label(in::Departure(u, item))->setCaption(captions[size_t(item)]);
     }
+    // A change of the angle convention shows the same angles in the new one.
+    if (Case.rightHand != s.on(opt::RightHand) || Case.heading != s.on(opt::Heading)) {
+        StoreCase(data, Case, s);
+        CaseFromData(Case, data, s);
+    }
+    // Every field in the configured decimals: a typed "70" stays "70", the field keeps
+    // every digit.
+    showInputsInUnits();
     for (int i : {in::KnownV2, in::Ebs1, in::Ebs2, in::EnergyEbs1, in::EnergyEbs2, in::DeltaV, in::CommonSpeed,
                   in::InlineDeltaV1})
         Labelxx(i)->setText(LblSpeedPrimary(s));
@@ -473,15 +497,11 @@ void frmLM::Form_Resize() {
     if (!FragmentPicked) {
         // The shown fragment may have changed: its inputs come from its exit vehicle.
         ReadFragmentSelection();
-        for (int u = 1; u <= 2; ++u) {
-            const auto captions = ExitVehicleCaptions(data, data.ExitVehicleIndex[size_t(u)], s);
-            for (int item = 0; item < DepartureItemCount; ++item)
-                Label(in::Departure(u, item))->setCaption(captions[size_t(item)]);
+        showInputsInUnits();
+        for (int u = 1; u <= 2; ++u)
             Label8(u)->setText(QStringLiteral("Angle (%1)").arg(data.ExitVehicleIndex[size_t(u)] + 2));
-        }
     }
-    StoreInputs();
-    SolveLinearMomentum();
+    recompute();
     if (CurrentAdfState() == AdfState::Idle) ApplyInputModes();
     if (TextS) TextS->hide();
     if (!inline1Ticked() && inputShown(in::A1))
@@ -504,26 +524,35 @@ void frmLM::dragFactorDone(int index) {
     }
 }
 
-std::array<QString, DepartureItemCount> frmLM::departureCaptions(int unit) const {
-    std::array<QString, DepartureItemCount> c;
-    for (int item = 0; item < DepartureItemCount; ++item) c[size_t(item)] = Label(in::Departure(unit, item))->caption();
-    return c;
-}
-
 void frmLM::StoreInputs() {
     ProgramContext& c = ctx();
     if (!c.ComputeReady) return;
-    const Settings& s = c.settings;
-    StoreApproachAngles(data, Label(in::A1)->caption(), Label(in::A2)->caption(), s);
     ReadFragmentSelection();
-    for (int u = 1; u <= 2; ++u) StoreExitVehicle(data, data.ExitVehicleIndex[size_t(u)], departureCaptions(u), s);
-    double dv = Val(Label(in::DeltaV)->caption());
-    InSpeed(dv, s);
-    data.DeltaVInput = dv;
-    data.PdofInput = Val(Label(in::Pdof)->caption());
-    data.SlipAngleInput = Val(Label(in::SlipAngle)->caption());
+    // The window data are formed from the case alone: no caption is read.
+    StoreCase(data, Case, c.settings);
+    data.DeltaVInput = Case.deltaV.or0();
+    data.PdofInput = Case.pdof.or0();
+    data.SlipAngleInput = Case.slipAngle.or0();
     c.ComputeReady = true;
 }
+
+SolveStatus frmLM::solve() {
+    StoreInputs();
+    SolveLinearMomentum();
+    return solved.status;
+}
+
+void frmLM::setInput(int index, Quantity value, const QString& caption) {
+    storeBound(index, value.given() ? value.or0() : BlankMarker);
+    ValueLabel* l = Label(index);
+    const InputField* f = inputField(index);
+    if (!l || !f) return;
+    const Settings& s = ctx().settings;
+    l->setCaption(!caption.isEmpty() || value.blank() ? caption
+                                                      : TrimmedNumberText(ShownInUnit(f->unit, value.or0(), s), s));
+}
+
+void frmLM::caseFromData() { CaseFromData(Case, data, ctx().settings); }
 
 void frmLM::ReadFragmentSelection() {
     FragmentOptions o;
@@ -532,6 +561,9 @@ void frmLM::ReadFragmentSelection() {
         o.selector[size_t(u)] = LmCheckedOption(u == 1 ? Option3 : Option4);
     }
     lm::ReadFragmentSelection(data, o);
+    for (int u = 1; u <= 2; ++u)
+        for (int item = 0; item < DepartureItemCount; ++item)
+            rebindInput(in::Departure(u, item), &Case.exit[size_t(item)][size_t(data.ExitVehicleIndex[size_t(u)])]);
     for (int v = 1; v <= MaxFragments; ++v) {
         Option3(v)->setVisible(v <= data.FragmentCount[1]);
         Option4(v)->setVisible(v <= data.FragmentCount[2]);
@@ -540,6 +572,10 @@ void frmLM::ReadFragmentSelection() {
 
 void frmLM::inputChanged(int index, const QString& text, double) {
     ClearCopySelection();
+    // The form has stored a typed value into its field already and solves after this
+    // for every input of the case; what remains here is what a change does besides.
+    const InputField* f = inputField(index);
+    const bool typedCase = f && f->field;
     const bool modeSwitch = text.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0 || text == QStringLiteral("0");
     switch (index) {
         case in::Speed1:
@@ -547,29 +583,18 @@ void frmLM::inputChanged(int index, const QString& text, double) {
         case in::Speed2:
         case in::Mu2:
         case in::DeltaV:
-            if (modeSwitch) {
-                ApplyInputModes();
-                StoreInputs();
-                SolveLinearMomentum();
-                return;
-            }
-            StoreInputs();
+            if (modeSwitch) ApplyInputModes();
             break;
         case in::InlineDeltaV1:
-            Label(in::InlineEnergy)->setCaption({});
+            setInput(in::InlineEnergy, {});
             break;
         case in::InlineEnergy:
-            Label(in::InlineDeltaV1)->setCaption({});
+            setInput(in::InlineDeltaV1, {});
             break;
         case in::EnergyEbs1:
         case in::EnergyEbs2:
             EnergyMomentumAnalysis();
             return;
-        case in::KnownV2:
-        case in::Ebs1:
-        case in::Ebs2:
-        case in::CommonSpeed:
-            break;
         case in::Crs1:
         case in::Crs2:
             data.CrsFileNames[size_t(index - in::Crs1 + 1)] = text;
@@ -583,7 +608,6 @@ void frmLM::inputChanged(int index, const QString& text, double) {
             SetVehicleScale();
             return;
         default:
-            if ((index >= 1 && index <= 25) || (index >= 41 && index <= 70)) StoreInputs();
             if (index >= in::Bound(1) && index <= in::Bound(8)) {
                 double v = Val(text);
                 InSpeed(v, ctx().settings);
@@ -591,6 +615,8 @@ void frmLM::inputChanged(int index, const QString& text, double) {
             }
             break;
     }
+    if (typedCase) return;
+    StoreInputs();
     SolveLinearMomentum();
 }
 
@@ -612,7 +638,7 @@ void frmLM::ApplyInputModes() {
         Label000(1)->clear();
         Label000(2)->clear();
         Frame(11)->show();
-        Label(in::Speed1)->setCaption({});
+        setInput(in::Speed1, {});
         setInputShown(in::Speed1, false);
         setInputShown(in::Speed2, false);
         Label_Click(in::DeltaV);
@@ -620,7 +646,7 @@ void frmLM::ApplyInputModes() {
         Label000(1)->setText(prompt::SpeedInput);
         Label000(2)->setText(prompt::SpeedInput);
         Frame(11)->hide();
-        Label(in::DeltaV)->setCaption({});
+        setInput(in::DeltaV, {});
         setInputShown(in::Speed1, true);
         setInputShown(in::Speed2, true);
         Label_Click(in::Speed1);
@@ -633,13 +659,13 @@ void frmLM::ApplyInputModes() {
             for (int n = mu; n <= in::Departure(u, Distance); ++n) setInputShown(n, true);
             Option8(mu)->show();
             setInputShown(speed, false);
-            Label(speed)->setCaption({});
+            setInput(speed, {});
             Label_Click(mu);
         } else if (Label(mu)->caption() == QStringLiteral("0")) {
             Label000(u)->setText(prompt::SpeedInput);
             if (u == 1) Label000(3)->show();
             for (int n = mu; n <= in::Departure(u, Distance); ++n) {
-                Label(n)->setCaption({});
+                setInput(n, {});
                 setInputShown(n, false);
             }
             Option8(mu)->hide();
@@ -697,7 +723,7 @@ void frmLM::Check1_Click(int index) {
         other->setChecked(false);
     }
     const bool ebs = inline1Ticked(), vPrime = inline2Ticked();
-    if (Label(in::KnownV2)->isBlank()) Frame(9)->setVisible(ebs);
+    if (Case.knownV2.blank()) Frame(9)->setVisible(ebs);
     Frame(10)->setVisible(vPrime);
     for (int u = 1; u <= 2; ++u) {
         Label16(u)->setVisible(!vPrime);

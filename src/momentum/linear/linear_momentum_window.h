@@ -80,6 +80,9 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data -------------------------------------------------------------------
+    // What the user typed (see LmCase); `data` holds it as the solve reads it, in the
+    // internal frame, and is formed from it by StoreInputs.
+    LmCase Case;
     LinearMomentumData data;
     SolverState solved;
     bool FragmentPicked = false;
@@ -203,6 +206,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
@@ -232,6 +236,12 @@ private:
     void buildStiffnessPanel(QVBoxLayout* column);
     void showFragment(int unit, int fragment);
     void setInputShown(int index, bool shown);
+    // Input `index` := `value` (internal units; blank: empty) in its field and its
+    // caption; `caption`, when given, is the text shown instead of the field's own.
+    void setInput(int index, Quantity value, const QString& caption = {});
+    // The typed case of what files, transfers and motion-analysis files put into the
+    // window data.
+    void caseFromData();
     void returnToFirstInput();
     void showOutputs(bool shown);
     void clearOutputs();
@@ -261,7 +271,6 @@ private:
     void loadMotionAnalysisFiles();
     bool inline1Ticked() const;  // "Inline Collision (EBS)"
     bool inline2Ticked() const;  // "Inline Collision (V' && Ed or Dv1)"
-    std::array<QString, DepartureItemCount> departureCaptions(int unit) const;
 };
 
 }  // namespace molvane::lm

@@ -50,8 +50,9 @@ TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsI
     auto again = open();
     ASSERT_TRUE(again->loadCase(QStringLiteral("case.lmo")));
     again->refresh();
-    EXPECT_EQ(again->Label(in::A1)->caption(), QStringLiteral("30.0000"));
-    EXPECT_EQ(again->Label(in::A2)->caption(), QStringLiteral("90.0000"));
+    // As typed: the fields keep every digit and show the configured decimals.
+    EXPECT_EQ(again->Label(in::A1)->caption(), QStringLiteral("30"));
+    EXPECT_EQ(again->Label(in::A2)->caption(), QStringLiteral("90"));
     ASSERT_TRUE(again->saveCase(QStringLiteral("again.lmo")));
     EXPECT_EQ(readFile(QStringLiteral("again.lmo")), readFile(QStringLiteral("case.lmo")));
 }
@@ -271,8 +272,8 @@ TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisp
     context().settings.set(opt::Heading);
     w->refresh();
     EXPECT_EQ(w->Label47(1)->text(), QStringLiteral("RHCS/H"));
-    EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90.0000"));
-    EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral(".0000"));
+    EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90"));
+    EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("0"));
     EXPECT_EQ(w->data.ApproachAngles, kept);
     EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
 }
@@ -392,7 +393,7 @@ TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) 
     EXPECT_TRUE(w->data.ExitTexts[Distance][2].isEmpty());
     EXPECT_DOUBLE_EQ(w->data.MaExtents[0], 35);
     EXPECT_DOUBLE_EQ(w->data.MaExtents[1], 7);
-    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("33.5000"));
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("33.5"));
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);  // unit 1 unchanged
     // A name that names no file changes nothing.
     w->LoadMotionAnalysisFile(1, QStringLiteral("None"));
@@ -409,7 +410,7 @@ TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow)
     }
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("LastFile.lmo"))));
     auto next = open();
-    EXPECT_EQ(next->Label(in::A2)->caption(), QStringLiteral("270.0000"));
+    EXPECT_EQ(next->Label(in::A2)->caption(), QStringLiteral("270"));
     EXPECT_EQ(next->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
 }
 
@@ -427,7 +428,7 @@ TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
     auto other = open();
     chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
     other->Command_Click(17);
-    EXPECT_EQ(other->Label(in::Speed2)->caption(), QStringLiteral("30.0000"));
+    EXPECT_EQ(other->Label(in::Speed2)->caption(), QStringLiteral("30"));
     EXPECT_EQ(other->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
     EXPECT_EQ(other->editLabelIndex(), in::A1);
     // A cancelled choice reads nothing and solves again.
@@ -478,14 +479,17 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     // A speed together with a slide distance is an error in that fragment.
     TypeIntoInput(*w, in::Distance1, QStringLiteral("40"));
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Error in Frag 1"));
-    // A weight in kilograms too large to hold in pounds is no weight.
+    // A weight in kilograms too large to hold in pounds is refused as the keystroke
+    // that made it: the field keeps the last weight it could hold.
     context().settings.set(opt::Pounds, 0);
     context().settings.set(opt::Kilograms);
     TypeIntoInput(*w, in::Weight1, QStringLiteral("1e308"));
-    EXPECT_TRUE(w->data.ExitTexts[Weight][1].isEmpty());
-    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_EQ(w->Label(in::Weight1)->caption(), QStringLiteral("1e30"));
+    EXPECT_EQ(w->Case.exit[Weight][1].or0(), KeptInUnit(InputUnit::Weight, 1e30, context().settings));
     w->refresh();
-    EXPECT_TRUE(w->Label(in::Weight1)->isBlank());
+    for (int n = 1; n <= 15; ++n)
+        for (int i : w->Data[size_t(n)].indices())
+            EXPECT_FALSE(w->Data[size_t(n)](i)->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
 }
 
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
@@ -568,6 +572,52 @@ TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
         w->Option3(2)->setChecked(true);  // not the last fragment: the warning shows
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, delta-V inputs and fragments"));
     });
+}
+
+// Typed in M/H, saved while f/s is in force, reopened in M/H: as typed. A change of
+// units shows the fields in the configured decimals and never changes them.
+TEST_F(LinearMomentumWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
+    Settings mph = context().settings;
+    mph.set(opt::SpeedFps, 0);
+    mph.set(opt::SpeedMph);
+    context().settings = mph;
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Speed1, "25"}, {in::Speed2, "40"}});
+    const Quantity typed = w->Case.exit[Speed][1];
+    EXPECT_EQ(typed.or0(), KeptInUnit(InputUnit::Speed, 25, mph));
+    context().settings = FpsSettings();
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("36.6666"));
+    EXPECT_EQ(w->Case.exit[Speed][1], typed);
+    ASSERT_TRUE(w->saveCase(QStringLiteral("mixed.lmo")));
+    context().settings = mph;
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("25"));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(QStringLiteral("mixed.lmo")));
+    again->refresh();
+    EXPECT_EQ(again->Label(in::Speed1)->caption(), QStringLiteral("25"));
+    EXPECT_EQ(again->Label(in::Speed2)->caption(), QStringLiteral("40"));
+    EXPECT_EQ(again->Data[5](1)->text(), w->Data[5](1)->text());
+}
+
+// The solve reads the case: a caption changed behind the window's back reaches no
+// result, and the fields the inputs show are what was typed.
+TEST_F(LinearMomentumWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
+    auto w = open();
+    typePlaneCase(*w);
+    const QString v1 = w->Data[13](1)->text();
+    ASSERT_FALSE(v1.isEmpty());
+    w->Label(in::Speed1)->setCaption(QStringLiteral("99"));
+    w->Label(in::Weight2)->setCaption(QStringLiteral("1"));
+    w->Label(in::A2)->setCaption(QStringLiteral("200"));
+    w->Option1(1)->click();  // stores the inputs again
+    w->Check1(0)->click();
+    w->Check1(0)->click();
+    EXPECT_EQ(w->Data[13](1)->text(), v1);
+    EXPECT_DOUBLE_EQ(w->solved.ImpactSpeed1, 54.64101615137755);
+    EXPECT_EQ(w->Case.exit[Speed][1].or0(), 40);
 }
 
 }  // namespace
