@@ -62,7 +62,7 @@ void frmLM::Command_Click(int index) {
         case 15:
             SolveLinearMomentum();
             openAnimationSettings();
-            Frame(25)->hide();
+            Frame(panel::Animation)->hide();
             Label17(5)->hide();
             DrawMomentumDiagram();
             break;
@@ -73,12 +73,12 @@ void frmLM::Command_Click(int index) {
         case 1:
             setInput(in::Ebs1, {});
             setInput(in::Ebs2, {});
-            Frame(9)->hide();
+            Frame(panel::Barrier)->hide();
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
         case 2:
-            Frame(9)->hide();
+            Frame(panel::Barrier)->hide();
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
@@ -93,7 +93,7 @@ void frmLM::Command_Click(int index) {
             setInput(in::Speed1, solved.ProposedSpeed3, FormatDecimals(v3, s));
             setInputShown(in::Speed1, true);
             Label_Click(in::Speed1);
-            Frame(11)->hide();
+            Frame(panel::DeltaV)->hide();
             setInput(in::DeltaV, {});
             Label000(1)->setText(prompt::SpeedInput);
             Label000(2)->setText(prompt::SpeedInput);
@@ -106,8 +106,8 @@ void frmLM::Command_Click(int index) {
             inlineAccept();
             break;
         case 8:
-            Frame(0)->show();
-            Frame(7)->setEnabled(false);
+            Frame(panel::EnergyMomentum)->show();
+            Frame(panel::Commands)->setEnabled(false);
             EnergyMomentumAnalysis();
             Label_Click(in::EnergyEbs1);
             break;
@@ -115,17 +115,17 @@ void frmLM::Command_Click(int index) {
             TransferEnergyMomentumA2();
             break;
         case 13:
-            Frame(7)->setEnabled(true);
-            Frame(0)->hide();
+            Frame(panel::Commands)->setEnabled(true);
+            Frame(panel::EnergyMomentum)->hide();
             break;
         case 11:
             OpenHelpPdf(QStringLiteral("linearmo.pdf"));
             break;
         case 14:
-            Check1(1)->setChecked(false);
+            Check1(panel::InlineVPrime)->setChecked(false);
             setInput(in::Ebs1, {});
             setInput(in::Ebs2, {});
-            Frame(10)->hide();
+            Frame(panel::Inline)->hide();
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
@@ -174,10 +174,7 @@ void frmLM::Command_Click(int index) {
 void frmLM::clearTable() {
     if (TextS) TextS->hide();
     for (int i = 1; i <= 8; ++i)
-        for (int n : {40 + i, 50 + i, 60 + i, 70 + i}) {
-            Label(n)->setCaption({});
-            data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
-        }
+        for (int n : {in::Minimum(i), in::Maximum(i), in::Interval(i), in::Bound(i)}) setInput(n, {});
 }
 
 double frmLM::autoFillBase(int col) const {
@@ -229,18 +226,15 @@ void frmLM::autoFill() {
     if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
     TolStep = t.TolStep;
     TolRange = t.TolRange;
-    // Each cell shows its truncated number as plain text and keeps it in internal units
-    // and the internal frame, as a loaded case keeps it, so a re-display shows the same.
+    // Each cell shows its truncated number as plain text and keeps it in the case, as if
+    // typed.
     auto put = [&](int column, int row, const QString& text) {
         const double v = Val(text);
         const int index = 40 + column + 10 * row;
-        Label(index)->setCaption(QString::number(v, 'g', 15));
-        data.GraphicsInputs[size_t(index - 41)] = GridToInternal(column, row, v, data.OffsetAngle, s);
+        const InputUnit unit = column <= 4 ? InputUnit::None : column <= 6 ? InputUnit::Speed : InputUnit::Weight;
+        setInput(index, KeptInUnit(unit, v, s), QString::number(v, 'g', 15));
     };
-    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) {
-        Label(n)->setCaption(QStringLiteral("NA"));
-        data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
-    }
+    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) setInput(n, {}, QStringLiteral("NA"));
     for (int col = 2; col <= 8; ++col) {
         const double base = autoFillBase(col);
         TolBase = base;
@@ -257,7 +251,7 @@ void frmLM::inlineAccept() {
     const Settings& s = c.settings;
     const Quantity common = Case.commonSpeed;
     if (!(common.or0() > 0)) return;  // the panel stays open
-    Frame(10)->hide();
+    Frame(panel::Inline)->hide();
     // V' becomes the departure speed of both units, every digit kept.
     setInput(in::Speed1, common);
     Label_Click(in::Speed1);
@@ -280,12 +274,12 @@ void frmLM::inlineAccept() {
     solved.InlineWeight2 = q.w2;
     solved.ProposedSpeed3 = solved.ProposedSpeed4 = q.commonSpeed;
     if (r.status == momentum::InlineAcceptStatus::LeaveInline) {
-        Check1(1)->setChecked(false);
+        Check1(panel::InlineVPrime)->setChecked(false);
         return;
     }
     if (!r.solved()) {
         // A weight of 0 leaves the speeds as they were; the panel returns for another try.
-        Frame(10)->show();
+        Frame(panel::Inline)->show();
         return;
     }
     if (q.deltaV1) solved.InlineDeltaV1 = *q.deltaV1;
@@ -315,7 +309,7 @@ void frmLM::resetCase() {}
 
 void frmLM::readCase(CaseReader& reader) {
     ProgramContext& c = ctx();
-    Check1(0)->setChecked(false);  // runs its handler when it was ticked
+    Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});
     data.MaSpeeds = {};
     c.ComputeReady = false;
@@ -323,6 +317,7 @@ void frmLM::readCase(CaseReader& reader) {
     ReadLmoFile(reader, data, x);
     // The case of what was read, every digit kept; the form shows it after the read.
     caseFromData();
+    GridFromFile(Case, x.grid, data.OffsetAngle, c.settings);
     Case.knownV2 = x.knownV2;
     for (int u = 1; u <= 2; ++u) {
         const int count = data.FragmentCount[size_t(u)];
@@ -345,20 +340,7 @@ void frmLM::writeCase(CaseWriter& writer) {
     const Settings& s = ctx().settings;
     LmoExtras x;
     x.grid.fill(BlankMarker);
-    for (int col = 1; col <= 8; ++col)
-        for (int row = 0; row < 3; ++row) {
-            const ValueLabel* l = Label(40 + col + 10 * row);
-            if (!l->isBlank())
-                x.grid[size_t(GridElement(col, row))] =
-                    GridToInternal(col, row, Val(l->caption()), data.OffsetAngle, s);
-        }
-    for (int n = 1; n <= 8; ++n) {
-        const ValueLabel* l = Label(in::Bound(n));
-        if (l->isBlank()) continue;
-        double v = Val(l->caption());
-        InSpeed(v, s);
-        x.grid[size_t(29 + n)] = v;
-    }
+    GridToFile(x.grid, Case, data.OffsetAngle, s);
     for (auto [index, element] : {std::pair{in::RangePercent, 19}, std::pair{in::IntervalPercent, 29}})
         if (!Label(index)->isBlank()) x.grid[size_t(element)] = Val(Label(index)->caption());
     x.knownV2 = Case.knownV2.optional();
@@ -394,7 +376,7 @@ void frmLM::openTransferCommand() {
 void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     ProgramContext& c = ctx();
     UpdateCaption();
-    Check1(0)->setChecked(false);  // runs its handler when it was ticked
+    Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});
     data.MaSpeeds = {};
     momentum::TransferReadOptions o;

@@ -63,6 +63,37 @@ void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s) {
     }
 }
 
+void GridToFile(std::array<double, GraphicsInputCount>& kept, const LmCase& c, double offset, const Settings& s) {
+    for (int col = 1; col <= 8; ++col)
+        for (int row = 0; row < 3; ++row) {
+            const Quantity& q = c.grid[size_t(col)][size_t(row)];
+            double v = q.or0();
+            // An angle's ends turn into the frame; everything else is kept as it is.
+            if (col <= 4 && row < 2) v = GridToInternal(col, row, v, offset, s);
+            kept[size_t(GridElement(col, row))] = q.given() ? v : BlankMarker;
+        }
+    for (int n = 1; n <= 8; ++n)
+        kept[size_t(29 + n)] = c.bounds[size_t(n)].given() ? c.bounds[size_t(n)].or0() : BlankMarker;
+}
+
+void GridFromFile(LmCase& c, const std::array<double, GraphicsInputCount>& kept, double offset, const Settings& s) {
+    for (int col = 1; col <= 8; ++col)
+        for (int row = 0; row < 3; ++row) {
+            const double v = kept[size_t(GridElement(col, row))];
+            Quantity& q = c.grid[size_t(col)][size_t(row)];
+            if (IsBlankMarker(v))
+                q = Quantity();
+            else if (col <= 4 && row < 2)
+                q = col <= 2 ? AngleDiffConvention(v, offset, s) : AngleDiffRhcs(v, offset, s);
+            else
+                q = v;
+        }
+    for (int n = 1; n <= 8; ++n) {
+        const double v = kept[size_t(29 + n)];
+        c.bounds[size_t(n)] = IsBlankMarker(v) ? Quantity() : Quantity(v);
+    }
+}
+
 void ReadFragmentSelection(LinearMomentumData& d, const FragmentOptions& o) {
     for (int u = 1; u <= 2; ++u) {
         const int count = o.count[size_t(u)];
@@ -75,17 +106,6 @@ void ReadFragmentSelection(LinearMomentumData& d, const FragmentOptions& o) {
     }
     if (o.count[1] >= 1 && o.count[1] <= MaxFragments) d.Unit1FragmentCount = o.count[1];
     if (o.count[2] >= 1 && o.count[2] <= MaxFragments) d.Unit2FragmentCount = o.count[2];
-}
-
-QString GridCaption(int column, int row, double kept, double offset, const Settings& s) {
-    if (IsBlankMarker(kept)) return {};
-    if (column <= 4) {
-        double v = kept;
-        if (row < 2) v = column <= 2 ? AngleDiffConvention(kept, offset, s) : AngleDiffRhcs(kept, offset, s);
-        return NumberText(v).trimmed();
-    }
-    const double display = column <= 6 ? FmtSpeedPrimary(kept, s).display : FmtWeight(kept, s).display;
-    return TrimmedNumberText(display, s);
 }
 
 double GridToInternal(int column, int row, double typed, double offset, const Settings& s) {

@@ -55,6 +55,17 @@ inline constexpr int RangePercent = 60, IntervalPercent = 70;
 inline constexpr int Bound(int n) { return 70 + n; }  // n 1..8: lower/upper dV1 Lat, dV2 Lat, dV1 Lng, dV2 Lng
 }  // namespace in
 
+// The window's panels Frame(n) and inline options Check1(n) by name, as its layout
+// numbers them.
+namespace panel {
+inline constexpr int EnergyMomentum = 0, Commands = 7, Tables = 8, Barrier = 9, Inline = 10, DeltaV = 11, Warning = 24,
+                     Animation = 25, Menu = 26, Send = 27;
+inline constexpr int Unit(int u) { return u; }           // the unit's inputs, 1 and 2
+inline constexpr int Fragments(int u) { return 2 + u; }  // 3 and 4
+inline constexpr int Output(int u) { return 4 + u; }     // 5 and 6
+inline constexpr int InlineEbs = 0, InlineVPrime = 1;    // Check1
+}  // namespace panel
+
 // The departure inputs of one exit vehicle, in the order of the input rows and of the
 // case file's exit-vehicle lines.
 enum DepartureItem { Angle = 0, Weight, Speed, Mu, GradeTest, GradeScene, Braking, Distance, DepartureItemCount };
@@ -116,9 +127,19 @@ struct LmCase {
     Quantity energyEbs1, energyEbs2;                         // the energy-momentum panel
     Quantity deltaV, pdof, slipAngle;                        // the delta-V inputs
     Quantity commonSpeed, inlineDeltaV1, inlineEnergy;       // the inline options (energy ft*lbf)
+    // The iteration grid [column 1..8][0 "Minimum", 1 "Maximum", 2 "Interval"] (angles
+    // in degrees as typed, their ends in the user's convention; speeds ft/s; weights
+    // lb) and the delta-V bounds [1..8] (ft/s).
+    std::array<std::array<Quantity, 3>, 9> grid;
+    std::array<Quantity, 9> bounds;
     // The angle convention the angles are typed in.
     bool rightHand = false, heading = false;
 };
+
+// The grid and bounds of the case as the case file keeps them (GraphicsInputs order,
+// angle ends in the frame of `offset`, the blank marker for a blank), and back.
+void GridToFile(std::array<double, GraphicsInputCount>& kept, const LmCase& c, double offset, const Settings& s);
+void GridFromFile(LmCase& c, const std::array<double, GraphicsInputCount>& kept, double offset, const Settings& s);
 
 // The window data (kept values in the internal frame and their text twins) of the
 // typed case: the one way from what was typed to what the solve reads. A1 turns the
@@ -146,10 +167,6 @@ void ReadFragmentSelection(LinearMomentumData& d, const FragmentOptions& o);
 // Columns 1..8: A1, A2, A3, A4, V3, V4, W1, W2. Rows 0 "Minimum", 1 "Maximum",
 // 2 "Interval". The element of GraphicsInputs of a cell.
 inline constexpr int GridElement(int column, int row) { return column - 1 + 10 * row; }
-// The caption shown for a kept grid value (empty for the blank marker): angles turned
-// back into the user's frame in the first two rows, short text untruncated; speeds and
-// weights in display units, truncated.
-QString GridCaption(int column, int row, double kept, double offset, const Settings& s);
 // The kept value of a grid cell's typed number, as the case file writes it.
 double GridToInternal(int column, int row, double typed, double offset, const Settings& s);
 

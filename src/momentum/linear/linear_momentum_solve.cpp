@@ -60,8 +60,8 @@ void frmLM::clearOutputs() {
 }
 
 void frmLM::showOutputs(bool shown) {
-    Frame(5)->setVisible(shown);
-    Frame(6)->setVisible(shown);
+    Frame(panel::Output(1))->setVisible(shown);
+    Frame(panel::Output(2))->setVisible(shown);
 }
 
 momentum::MomentumCase frmLM::momentumCase() const {
@@ -95,7 +95,7 @@ void frmLM::SolveLinearMomentum() {
         if (named) Label25(u)->setText(name);
     }
 
-    if (!Frame(11)->isHidden()) {
+    if (!Frame(panel::DeltaV)->isHidden()) {
         // The delta-V inputs propose the departure speeds of the first fragments.
         data.SelectedFragment = {0, 1, 1};
         const momentum::DeltaVModeAngles a = momentum::DeltaVAnglesFromInternal(
@@ -137,10 +137,11 @@ void frmLM::SolveLinearMomentum() {
     showFormulae(r);
     if (data.Unit1FragmentCount == 1 && data.Unit2FragmentCount == 1) {
         showResultPanels();
-        Frame(24)->hide();
+        Frame(panel::Warning)->hide();
     } else {
-        Frame(24)->setVisible(data.SelectedFragment[1] != data.FragmentCount[1] ||
-                              data.SelectedFragment[2] != data.FragmentCount[2]);
+        Frame(panel::Warning)
+            ->setVisible(data.SelectedFragment[1] != data.FragmentCount[1] ||
+                         data.SelectedFragment[2] != data.FragmentCount[2]);
     }
     for (int u = 1; u <= 2; ++u) {
         const double d = solved.DepartureSpeeds[size_t(data.ExitVehicleIndex[size_t(u)])];

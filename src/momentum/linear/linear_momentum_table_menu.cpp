@@ -1,8 +1,6 @@
 // The window's iteration and uncertainty menu: the grid, the variable options, the
 // tables frame on its TablePanel and TableWorkflow, and the pages built by
 // linear_momentum_tables.h from the case and the last solve.
-#include "momentum/linear/linear_momentum_tables.h"
-
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -12,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "core/auto_cycler.h"
 #include "core/number_format.h"
@@ -22,6 +21,7 @@
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "momentum/linear/linear_momentum_tables.h"
 #include "momentum/linear/linear_momentum_window.h"
 
 namespace molvane::lm {
@@ -43,7 +43,7 @@ void SetMarked(QLabel* l, bool marked) {
 void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     // The menu: the variables over the grid columns, the links, "Send to Doc" and the
     // three commands.
-    GridBuilder menu(Frame(26));
+    GridBuilder menu(Frame(panel::Menu));
     auto* choices = new QWidget;
     auto* g = new QGridLayout(choices);
     auto* group6 = new QButtonGroup(choices);
@@ -81,7 +81,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     Option7.onClick([this](int i) { IterationVariable2 = i; });
 
     // The tables frame: the iteration pages, or the uncertainty table.
-    auto* frame = Frame.add(8, new QGroupBox(QStringLiteral("Linear Momentum Tables"), page));
+    auto* frame = Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Linear Momentum Tables"), page));
     auto* fl = new QVBoxLayout(frame);
     Tables = new TablePanel(TableColumnCount, frame);
     fl->addWidget(Tables);
@@ -104,8 +104,8 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     TableDescription d;
     d.iterationOptions = 8;
     d.iterationQualifies = [this](int col) {
-        return AnyCellNonZero({Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
-                               Label(in::Interval(col))->caption()});
+        const auto& cells = Case.grid[size_t(col)];
+        return std::any_of(cells.begin(), cells.end(), [](const Quantity& q) { return q.nonZero(); });
     };
     d.selectIteration = [this](int col) { Option6(col)->click(); };
     d.buildPage = [this, fd](int page, bool) {
@@ -145,8 +145,8 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
         fd->hide();
         Tables->show();
         showAfterTables();
-        Frame(7)->hide();
-        Frame(26)->show();
+        Frame(panel::Commands)->hide();
+        Frame(panel::Menu)->show();
     };
     d.iterationCommand = [this] { Command3_Click(1); };
     d.fdOptions = 0;
@@ -171,16 +171,14 @@ LmTableCase frmLM::tableCase() const {
     c.nominal.v4 = solved.PostImpactSpeeds[2];
     c.nominal.w1 = solved.UnitWeight1;
     c.nominal.w2 = solved.UnitWeight2;
-    c.nominal.inlineEbs = Check1(0)->isChecked();
+    c.nominal.inlineEbs = Check1(panel::InlineEbs)->isChecked();
     c.nominal.knownV2 = Case.knownV2;
     static_cast<void>(s);
     c.OffsetAngle = data.OffsetAngle;
     c.IterationVariable1 = IterationVariable1;
     c.IterationVariable2 = IterationVariable2;
-    for (int col = 1; col <= 8; ++col)
-        c.grid[size_t(col)] = {Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
-                               Label(in::Interval(col))->caption()};
-    for (int n = 1; n <= 8; ++n) c.bounds[size_t(n)] = Label(in::Bound(n))->caption();
+    c.grid = Case.grid;
+    c.bounds = Case.bounds;
     c.linkAngles = Check3(1)->isChecked() && solved.SolverExitAngles[1] == solved.SolverExitAngles[2];
     c.linkSpeeds = Check3(2)->isChecked() && solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2];
     return c;
@@ -191,16 +189,16 @@ void frmLM::openTableMenu() {
     // A link is offered only while the two values it ties are equal.
     Check3(1)->setVisible(solved.SolverExitAngles[1] == solved.SolverExitAngles[2]);
     Check3(2)->setVisible(solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2]);
-    Frame(7)->hide();
-    Frame(26)->show();
+    Frame(panel::Commands)->hide();
+    Frame(panel::Menu)->show();
 }
 
 void frmLM::prepareEdit(int index) {
     // A main input clicked while the menu is open closes the menu as "Cancel" does,
     // then that input is edited.
-    if (index >= in::KnownV2 && index <= in::Distance2 && Frame(26)->isVisible()) {
-        Frame(26)->hide();
-        Frame(7)->show();
+    if (index >= in::KnownV2 && index <= in::Distance2 && Frame(panel::Menu)->isVisible()) {
+        Frame(panel::Menu)->hide();
+        Frame(panel::Commands)->show();
     }
 }
 
@@ -224,8 +222,8 @@ void frmLM::Command3_Click(int index) {
     tables->page = 0;
     switch (index) {
         case 0:
-            Frame(26)->hide();
-            Frame(7)->show();
+            Frame(panel::Menu)->hide();
+            Frame(panel::Commands)->show();
             returnToFirstInput();
             break;
         case 1:
@@ -246,10 +244,7 @@ void frmLM::Command3_Click(int index) {
             TolStep = t.TolStep;
             TolRange = t.TolRange;
             // A1 is never varied: the turn of the frame changes no speed.
-            for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) {
-                Label(n)->setCaption(QStringLiteral("NA"));
-                data.GraphicsInputs[size_t(n - 41)] = 0;
-            }
+            for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) setInput(n, 0.0, QStringLiteral("NA"));
             bool mismatch = false;
             for (int col = 2; col <= 8 && !mismatch; ++col) {
                 const double base = autoFillBase(col);
@@ -263,7 +258,7 @@ void frmLM::Command3_Click(int index) {
             hideForTables();
             if (TextS) TextS->hide();
             tables->description().showFiniteDifference(*Tables);
-            Frame(8)->show();
+            Frame(panel::Tables)->show();
             break;
         }
         default:

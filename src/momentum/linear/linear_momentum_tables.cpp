@@ -89,23 +89,24 @@ struct ColumnRange {
     IterationRange range;
     double typedMin = 0, typedMax = 0, typedInterval = 0;
 };
-ColumnRange RangeOf(const std::array<QString, 3>& cells, int column, double offset, const Settings& s) {
+// A kept cell as the user sees it: an angle as typed, a speed or weight in display
+// units.
+double ShownCell(int column, double kept, const Settings& s) {
+    if (IsAngle(column)) return kept;
+    return IsSpeed(column) ? FmtSpeedPrimary(kept, s).display : FmtWeight(kept, s).display;
+}
+
+ColumnRange RangeOf(const std::array<Quantity, 3>& cells, int column, double offset, const Settings& s) {
     ColumnRange r;
-    r.typedMin = Val(cells[0]);
-    r.typedMax = Val(cells[1]);
-    r.typedInterval = Val(cells[2]);
-    if (r.typedMax < r.typedMin) std::swap(r.typedMin, r.typedMax);
-    r.range.minimum = ToInternal(column, r.typedMin, offset, s);
-    r.range.maximum = ToInternal(column, r.typedMax, offset, s);
-    if (IsAngle(column)) {
-        r.range.interval = r.typedInterval;
-    } else {
-        r.range.interval = r.typedInterval;
-        if (IsSpeed(column))
-            InSpeed(r.range.interval, s);
-        else
-            InWeight(r.range.interval, s);
-    }
+    double low = cells[0].or0(), high = cells[1].or0();
+    if (high < low) std::swap(low, high);
+    r.typedMin = ShownCell(column, low, s);
+    r.typedMax = ShownCell(column, high, s);
+    r.typedInterval = ShownCell(column, cells[2].or0(), s);
+    // An angle's ends turn into the frame; a speed or weight is kept in internal units.
+    r.range.minimum = IsAngle(column) ? ToInternal(column, low, offset, s) : low;
+    r.range.maximum = IsAngle(column) ? ToInternal(column, high, offset, s) : high;
+    r.range.interval = cells[2].or0();
     if (r.range.maximum < r.range.minimum) std::swap(r.range.minimum, r.range.maximum);
     return r;
 }
@@ -160,13 +161,14 @@ QString TableVariableKind(int column) {
 }
 
 std::array<bool, 4> MarkDeltaVComponentRanges(const std::array<double, 4>& components,
-                                              const std::array<QString, 9>& bounds) {
+                                              const std::array<Quantity, 9>& bounds, const Settings& s) {
     std::array<bool, 4> out{};
+    auto shown = [&s](const Quantity& b) { return FmtSpeedPrimary(b.or0(), s).display; };
     for (size_t k = 0; k < 4; ++k) {
-        const QString& low = bounds[2 * k + 1];
-        const QString& high = bounds[2 * k + 2];
+        const Quantity& low = bounds[2 * k + 1];
+        const Quantity& high = bounds[2 * k + 2];
         const double v = components[k];
-        out[k] = (!low.trimmed().isEmpty() && v < Val(low)) || (!high.trimmed().isEmpty() && v > Val(high));
+        out[k] = (low.given() && v < shown(low)) || (high.given() && v > shown(high));
     }
     return out;
 }
@@ -267,7 +269,7 @@ LmTablePage BuildLmTablePage(const LmTableCase& c, int page, const Settings& s) 
         std::array<double, 4> comp{};
         if (row.solved && row.cells.size() >= 7)
             for (size_t k = 0; k < 4; ++k) comp[k] = Val(row.cells[int(k) + 3]);
-        out.marks.push_back(row.solved ? MarkDeltaVComponentRanges(comp, c.bounds) : std::array<bool, 4>{});
+        out.marks.push_back(row.solved ? MarkDeltaVComponentRanges(comp, c.bounds, s) : std::array<bool, 4>{});
     }
     return out;
 }
@@ -280,15 +282,20 @@ LmFdTable RunLmFiniteDifference(const LmFdCase& c, const Settings& s) {
         FdInput in;
         in.name = TableVariableName(col);
         if (col != 1) {
-            // A blank end beside a given one is analysed as 0.
-            const QString& low = c.grid[size_t(col)][0];
-            const QString& high = c.grid[size_t(col)][1];
-            const bool anyGiven = !low.isEmpty() || !high.isEmpty();
-            in.lowCaption = low.isEmpty() && anyGiven ? QStringLiteral("0") : low;
-            in.highCaption = high.isEmpty() && anyGiven ? QStringLiteral("0") : high;
+            // A blank end beside a given one is analysed as 0. The cells varied are the
+            // case's own values, in internal units and the frame.
+            const Quantity& low = c.grid[size_t(col)][0];
+            const Quantity& high = c.grid[size_t(col)][1];
+            if (low.given() || high.given()) {
+                auto kept = [&](const Quantity& q) {
+                    return IsAngle(col) ? ToInternal(col, q.or0(), c.OffsetAngle, s) : q.or0();
+                };
+                in.highCaption = NumberText(ShownCell(col, high.or0(), s)).trimmed();
+                in.lowCaption = NumberText(ShownCell(col, low.or0(), s)).trimmed();
+                // Both read 0: the input is skipped as two blank cells are.
+                if (low.nonZero() || high.nonZero()) in.cells = std::pair{Quantity(kept(high)), Quantity(kept(low))};
+            }
         }
-        const double offset = c.OffsetAngle;
-        in.in = [col, offset](double& v, const Settings& st) { v = ToInternal(col, v, offset, st); };
         inputs.push_back(in);
     }
     FdOptions o;

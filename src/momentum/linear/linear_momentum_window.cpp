@@ -92,16 +92,16 @@ void frmLM::build() {
     }
 
     // Pop-up panels of the inline options and the delta-V inputs.
-    GridBuilder ebs(Frame.add(9, new QGroupBox(QStringLiteral("Equivalent Barrier Data"), page)));
+    GridBuilder ebs(Frame.add(panel::Barrier, new QGroupBox(QStringLiteral("Equivalent Barrier Data"), page)));
     ebs.input(Label, in::Ebs1, QStringLiteral("EBSpeed 1"), {}, QStringLiteral("Equivalent Barrier Speed #1"), &Labelx,
               &Labelxx);
     ebs.input(Label, in::Ebs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"), &Labelx,
               &Labelxx);
     ebs.button(Command, 2, QStringLiteral("Accept"));
     ebs.button(Command, 1, QStringLiteral("Cancel"));
-    left->addWidget(Frame(9));
+    left->addWidget(Frame(panel::Barrier));
 
-    GridBuilder inl(Frame.add(10, new QGroupBox(QStringLiteral("Inline Collision Options"), page)));
+    GridBuilder inl(Frame.add(panel::Inline, new QGroupBox(QStringLiteral("Inline Collision Options"), page)));
     inl.input(Label, in::CommonSpeed, QStringLiteral("V' (Common - Post-Impact)"), {},
               QStringLiteral("V' (Common - Post-Impact) with DeltaV1 or Total Dissipated Damage Energy (ft*lbf)"),
               &Labelx, &Labelxx);
@@ -115,9 +115,9 @@ void frmLM::build() {
               &Labelxx);
     inl.button(Command, 4, QStringLiteral("Accept"));
     inl.button(Command, 14, QStringLiteral("Cancel"));
-    left->addWidget(Frame(10));
+    left->addWidget(Frame(panel::Inline));
 
-    GridBuilder dv(Frame.add(11, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), page)));
+    GridBuilder dv(Frame.add(panel::DeltaV, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), page)));
     dv.input(Label, in::DeltaV, QStringLiteral("DeltaV (X)"), {}, QStringLiteral("Longitudinal DeltaV"), &Labelx,
              &Labelxx);
     dv.input(Label, in::Pdof, QStringLiteral("PDOF1"), QStringLiteral("degrees"),
@@ -127,7 +127,7 @@ void frmLM::build() {
              QStringLiteral("Angle between the Longitudinal Axis of Vehicle1 and its Pre-Impact Direction of Travel"),
              &Labelx, &Labelxx);
     dv.button(Command, 3, QStringLiteral("Execute"));
-    left->addWidget(Frame(11));
+    left->addWidget(Frame(panel::DeltaV));
     // The panels' inputs keep their values in the case. The energy-momentum panel's
     // barrier speeds run their own analysis, not the solve.
     addInputFields({{in::Ebs1, InputUnit::Speed, &Case.ebs1},
@@ -176,16 +176,16 @@ void frmLM::build() {
         right->addWidget(Frame(4 + u));
     }
 
-    GridBuilder warn(Frame.add(24, new QGroupBox(QStringLiteral("Warning"), page)));
+    GridBuilder warn(Frame.add(panel::Warning, new QGroupBox(QStringLiteral("Warning"), page)));
     warn.text(QStringLiteral("If the Odd/Even Fragment Button  does not match the Number of"));
     warn.text(QStringLiteral("Fragments, the Impact Speeds and the Graphics/Vector Sum are"));
     warn.text(QStringLiteral("Incomplete and/or Unreliable"));
-    right->addWidget(Frame(24));
+    right->addWidget(Frame(panel::Warning));
 
     // Commands.
-    GridBuilder cmd(Frame.add(7, new QGroupBox(QString(), page)));
-    cmd.span(Check1.add(0, new QCheckBox(QStringLiteral("Inline Collision (EBS)"))));
-    cmd.span(Check1.add(1, new QCheckBox(QStringLiteral("Inline Collision (V' && Ed or Dv1)"))));
+    GridBuilder cmd(Frame.add(panel::Commands, new QGroupBox(QString(), page)));
+    cmd.span(Check1.add(panel::InlineEbs, new QCheckBox(QStringLiteral("Inline Collision (EBS)"))));
+    cmd.span(Check1.add(panel::InlineVPrime, new QCheckBox(QStringLiteral("Inline Collision (V' && Ed or Dv1)"))));
     const std::pair<int, const char*> commands[] = {
         {0, "Open .CSV File"},  {17, "Open .LMO File"},  {18, "Save .LMO File"}, {5, "Iteration/FDA"},
         {6, "Vector Analysis"}, {7, "Velocity Vectors"}, {8, "Energy Momentum"}, {9, "Animation"},
@@ -193,12 +193,12 @@ void frmLM::build() {
     for (const auto& [i, text] : commands) cmd.button(Command, i, QString::fromLatin1(text));
     cmd.button(Command4, 0, QStringLiteral("360ZU > smac-MO"));
     cmd.button(Command5, 3, QStringLiteral("360ZU > Vectors"));
-    auto* send = Frame.add(27, new QGroupBox(QString(), page));
+    auto* send = Frame.add(panel::Send, new QGroupBox(QString(), page));
     send->setFlat(true);
     cmd.span(checkNP());
     cmd.span(frameNP());
     frameNP()->hide();
-    right->addWidget(Frame(7));
+    right->addWidget(Frame(panel::Commands));
     // The vector hand-over only while the vector window is part of the program.
     Command5(3)->setEnabled(vectorModuleRegistered());
     send->hide();
@@ -223,7 +223,7 @@ void frmLM::build() {
 
     // The iteration grid and the delta-V bounds: kept with the case; their menu comes
     // with the iteration tables.
-    GridBuilder grid(Frame.add(26, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), page)));
+    GridBuilder grid(Frame.add(panel::Menu, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), page)));
     const char* heads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
     for (int c = 1; c <= 8; ++c) {
         grid.input(Label, in::Minimum(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Minimum"), {},
@@ -249,12 +249,19 @@ void frmLM::build() {
     for (int n = 1; n <= 8; ++n)
         grid.input(Label, in::Bound(n), QString::fromLatin1(bounds[n]), {},
                    QStringLiteral("Not Required for Finite Difference Analysis"));
+    // The grid's cells and the bounds are kept in the case as typed.
+    for (int col = 1; col <= 8; ++col) {
+        const InputUnit unit = col <= 4 ? InputUnit::None : col <= 6 ? InputUnit::Speed : InputUnit::Weight;
+        for (int row = 0; row < 3; ++row)
+            addInputFields({{40 + col + 10 * row, unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell}});
+        addInputFields({{in::Bound(col), InputUnit::Speed, &Case.bounds[size_t(col)], InputField::Kind::Cell}});
+    }
     grid.button(Command, 21, QStringLiteral("AutoFill"));
     grid.button(Command, 20, QStringLiteral("Clear Table"));
     Label(in::RangePercent)->setCaption(QStringLiteral("1-100"));
     Label(in::IntervalPercent)->setCaption(QStringLiteral("1-200"));
-    root->addWidget(Frame(26));
-    Frame(26)->hide();
+    root->addWidget(Frame(panel::Menu));
+    Frame(panel::Menu)->hide();
     buildTables(page, root);
     buildGraphics(page, root);
 
@@ -398,8 +405,9 @@ std::vector<FormView> frmLM::layoutViews() {
     return {
         {QStringLiteral("inputs and outputs"), withCase},
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(19); }},
-        {QStringLiteral("barrier data"), [this, withCase] { withCase(), Check1(0)->setChecked(true); }},
-        {QStringLiteral("inline options"), [this, withCase] { withCase(), Check1(1)->setChecked(true); }},
+        {QStringLiteral("barrier data"), [this, withCase] { withCase(), Check1(panel::InlineEbs)->setChecked(true); }},
+        {QStringLiteral("inline options"),
+         [this, withCase] { withCase(), Check1(panel::InlineVPrime)->setChecked(true); }},
         {QStringLiteral("iteration menu"), [this, withCase] { withCase(), Command_Click(5); }},
         {QStringLiteral("iteration table"),
          [this] {
@@ -481,19 +489,6 @@ void frmLM::Form_Resize() {
         }
     }
     c.ComputeReady = true;
-    bool anySet = false;
-    for (double v : data.GraphicsInputs) anySet = anySet || v != 0;
-    if (!anySet) data.GraphicsInputs.fill(BlankMarker);
-    for (int col = 1; col <= 8; ++col)
-        for (int row = 0; row < 3; ++row)
-            Label(40 + col + 10 * row)
-                ->setCaption(
-                    GridCaption(col, row, data.GraphicsInputs[size_t(GridElement(col, row))], data.OffsetAngle, s));
-    for (int n = 1; n <= 8; ++n) {
-        const double v = data.GraphicsInputs[size_t(29 + n)];
-        Label(in::Bound(n))
-            ->setCaption(IsBlankMarker(v) ? QString() : TrimmedNumberText(FmtSpeedPrimary(v, s).display, s));
-    }
     if (!FragmentPicked) {
         // The shown fragment may have changed: its inputs come from its exit vehicle.
         ReadFragmentSelection();
@@ -608,11 +603,6 @@ void frmLM::inputChanged(int index, const QString& text, double) {
             SetVehicleScale();
             return;
         default:
-            if (index >= in::Bound(1) && index <= in::Bound(8)) {
-                double v = Val(text);
-                InSpeed(v, ctx().settings);
-                data.GraphicsInputs[size_t(index - 41)] = text.isEmpty() ? BlankMarker : v;
-            }
             break;
     }
     if (typedCase) return;
@@ -637,7 +627,7 @@ void frmLM::ApplyInputModes() {
         Label000(3)->setText(prompt::DeltaVLeave);
         Label000(1)->clear();
         Label000(2)->clear();
-        Frame(11)->show();
+        Frame(panel::DeltaV)->show();
         setInput(in::Speed1, {});
         setInputShown(in::Speed1, false);
         setInputShown(in::Speed2, false);
@@ -645,7 +635,7 @@ void frmLM::ApplyInputModes() {
     } else if (Label(in::DeltaV)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
         Label000(1)->setText(prompt::SpeedInput);
         Label000(2)->setText(prompt::SpeedInput);
-        Frame(11)->hide();
+        Frame(panel::DeltaV)->hide();
         setInput(in::DeltaV, {});
         setInputShown(in::Speed1, true);
         setInputShown(in::Speed2, true);
@@ -711,8 +701,8 @@ void frmLM::OptionCopy_Click(int index) {
     if (QLabel* out = Data[13](index); out && !out->text().isEmpty()) CopyOutputToClipboard(out);
 }
 
-bool frmLM::inline1Ticked() const { return Check1(0)->isChecked(); }
-bool frmLM::inline2Ticked() const { return Check1(1)->isChecked(); }
+bool frmLM::inline1Ticked() const { return Check1(panel::InlineEbs)->isChecked(); }
+bool frmLM::inline2Ticked() const { return Check1(panel::InlineVPrime)->isChecked(); }
 
 void frmLM::Check1_Click(int index) {
     // At most one inline option is ticked: ticking one unticks the other, whose panels
@@ -723,8 +713,8 @@ void frmLM::Check1_Click(int index) {
         other->setChecked(false);
     }
     const bool ebs = inline1Ticked(), vPrime = inline2Ticked();
-    if (Case.knownV2.blank()) Frame(9)->setVisible(ebs);
-    Frame(10)->setVisible(vPrime);
+    if (Case.knownV2.blank()) Frame(panel::Barrier)->setVisible(ebs);
+    Frame(panel::Inline)->setVisible(vPrime);
     for (int u = 1; u <= 2; ++u) {
         Label16(u)->setVisible(!vPrime);
         setInputShown(in::Approach(u), !vPrime);
@@ -771,22 +761,22 @@ std::vector<int> frmLM::inputGroup(int) const {
         for (int i : indices)
             if (inputShown(i)) group.push_back(i);
     };
-    if (Frame(26)->isVisible()) {
+    if (Frame(panel::Menu)->isVisible()) {
         for (int col = 1; col <= 8; ++col)
             group.insert(group.end(), {in::Minimum(col), in::Maximum(col), in::Interval(col)});
         return group;
     }
-    if (Frame(25)->isVisible()) {
+    if (Frame(panel::Animation)->isVisible()) {
         add({in::Crs1, in::Crs2, in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame});
         return group;
     }
-    if (Frame(9)->isVisible()) return {in::Ebs1, in::Ebs2};
-    if (Frame(0)->isVisible()) return {in::EnergyEbs1, in::EnergyEbs2};
-    if (Frame(11)->isVisible()) {
+    if (Frame(panel::Barrier)->isVisible()) return {in::Ebs1, in::Ebs2};
+    if (Frame(panel::EnergyMomentum)->isVisible()) return {in::EnergyEbs1, in::EnergyEbs2};
+    if (Frame(panel::DeltaV)->isVisible()) {
         add({in::DeltaV, in::Pdof, in::SlipAngle});
         if (!group.empty()) return group;
     }
-    if (Frame(10)->isVisible()) {
+    if (Frame(panel::Inline)->isVisible()) {
         add({in::CommonSpeed, in::InlineDeltaV1, in::InlineEnergy});
         return group;
     }

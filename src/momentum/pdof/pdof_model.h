@@ -24,6 +24,25 @@ namespace molvane::pdof {
 enum Input : int { A1 = 1, A2, A3, A4, V1, V2, V3, V4, W1, W2, DeltaVx = 13, PdofInput = 14, Slip = 15 };
 inline constexpr int InputCount = 10;
 
+// The window's other controls by name, as its layout numbers them.
+namespace ctl {
+// Frame(n)
+inline constexpr int ButtonFrame = 0, ModeFrame = 1, CgTrackFrame = 2, InputFrame = 3, OutputFrame = 4, RootFrame = 5,
+                     HeadingFrame = 6, DeltaVFrame = 10;
+// Option1: the mode; Option2: the view; Option3: the CG tracks; Option4: the palette.
+inline constexpr int ZadaDidi = 1, Omni = 2;
+inline constexpr int VelocityView = 1, DeltaVView = 2, VectorSumView = 3, FormulaView = 4;
+inline constexpr int TracksAligned = 0, TracksApart = 1, TracksCross = 2;
+inline constexpr int SystemColours = 0, OwnColours = 1;
+// Check2: the vehicles of ZADA Didi.
+inline constexpr int Vehicle1 = 1, Vehicle2 = 2;
+// Command(n)
+inline constexpr int OpenFile = 0, SaveFile = 1, ExecuteDeltaV = 2, Swap = 3, ToLinearMomentum = 4, CancelDeltaV = 5,
+                     LastFile = 6, Mirror = 7;
+// CommandT: the two roots; CommandH: the heading answers.
+inline constexpr int FirstRoot = 1, SecondRoot = 2, Yes = 1, No = 2;
+}  // namespace ctl
+
 inline bool IsApproach(int k) { return k == A1 || k == A2; }
 inline bool IsDeparture(int k) { return k == A3 || k == A4; }
 inline bool IsAngle(int k) { return k >= A1 && k <= A4; }

@@ -111,15 +111,15 @@ ModuleInfo frmPDOF::moduleInfo() {
 void frmPDOF::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    GridBuilder mode(Frame.add(1, new QGroupBox(QStringLiteral("Select Option"), this)));
-    mode.options(Option1, {{2, QStringLiteral("360 DI Ruzi ")}, {1, QStringLiteral("ZADA Didi")}});
-    Option1(2)->setToolTip(QStringLiteral("LM Computation including PDOF"));
-    Option1(1)->setToolTip(QStringLiteral("PDOF computation (V1, V2 or Both)"));
+    GridBuilder mode(Frame.add(ctl::ModeFrame, new QGroupBox(QStringLiteral("Select Option"), this)));
+    mode.options(Option1, {{ctl::Omni, QStringLiteral("360 DI Ruzi ")}, {ctl::ZadaDidi, QStringLiteral("ZADA Didi")}});
+    Option1(ctl::Omni)->setToolTip(QStringLiteral("LM Computation including PDOF"));
+    Option1(ctl::ZadaDidi)->setToolTip(QStringLiteral("PDOF computation (V1, V2 or Both)"));
     Label21 = mode.text(QStringLiteral("LHCS/H"));
     Label21->setToolTip(QStringLiteral("Coordinate System / Angular Convention"));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(ctl::ModeFrame));
 
-    GridBuilder in(Frame.add(3, new QGroupBox(QStringLiteral("Select 2 Unknowns (Checkboxes)"), this)));
+    GridBuilder in(Frame.add(ctl::InputFrame, new QGroupBox(QStringLiteral("Select 2 Unknowns (Checkboxes)"), this)));
     struct Row {
         const char *caption, *tip;
     };
@@ -159,27 +159,32 @@ void frmPDOF::build() {
         Check2(k)->setChecked(true);
         Check2(k)->hide();
     }
-    GridBuilder cg = in.frame(Frame, 2, QString());
-    Frame2 = Frame(2);
+    GridBuilder cg = in.frame(Frame, ctl::CgTrackFrame, QString());
+    Frame2 = Frame(ctl::CgTrackFrame);
     Frame2->setToolTip(
         QStringLiteral("Optional Departure Tracks - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
     cg.text(QStringLiteral("CG Track:   [ )( - | - X ]"))->setToolTip(Frame2->toolTip());
-    cg.options(Option3, {{0, QStringLiteral("|")}, {1, QStringLiteral(")(")}, {2, QStringLiteral("X")}});
-    Option3(0)->setToolTip(QStringLiteral(
-        "GCs of Vehicles aligned with Resultant Vector - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
-    Option3(1)->setToolTip(
-        QStringLiteral("GCs of Vehicles do not cross - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
-    Option3(2)->setToolTip(
-        QStringLiteral("GCs of Vehicles cross - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
+    cg.options(Option3, {{ctl::TracksAligned, QStringLiteral("|")},
+                         {ctl::TracksApart, QStringLiteral(")(")},
+                         {ctl::TracksCross, QStringLiteral("X")}});
+    Option3(ctl::TracksAligned)
+        ->setToolTip(QStringLiteral("GCs of Vehicles aligned with Resultant Vector - Only Applicable if Angles 3 and 4 "
+                                    "are Selected as Unknowns"));
+    Option3(ctl::TracksApart)
+        ->setToolTip(QStringLiteral(
+            "GCs of Vehicles do not cross - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
+    Option3(ctl::TracksCross)
+        ->setToolTip(
+            QStringLiteral("GCs of Vehicles cross - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
     Frame2->hide();
-    left->addWidget(Frame(3));
+    left->addWidget(Frame(ctl::InputFrame));
 
     MessageLine = new QLabel(this);
     MessageLine->setWordWrap(true);
     MessageLine->setStyleSheet(QStringLiteral("color: #C00000;"));
     left->addWidget(MessageLine);
 
-    GridBuilder dv(Frame.add(10, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), this)));
+    GridBuilder dv(Frame.add(ctl::DeltaVFrame, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), this)));
     const struct {
         int k;
         const char *caption, *tip, *unit;
@@ -198,28 +203,28 @@ void frmPDOF::build() {
         if (r.k == DeltaVx) LabelS.add(DeltaVx, row.unit);
         addInputFields({{r.k, UnitOf(r.k), &Case.input(r.k)}});
     }
-    dv.button(Command, 2, QStringLiteral("Execute"));
-    dv.button(Command, 5, QStringLiteral("Cancel"));
-    Frame(10)->setStyleSheet(QStringLiteral("QGroupBox { background-color: #C0FFC0; }"));
-    Frame(10)->hide();
-    left->addWidget(Frame(10));
+    dv.button(Command, ctl::ExecuteDeltaV, QStringLiteral("Execute"));
+    dv.button(Command, ctl::CancelDeltaV, QStringLiteral("Cancel"));
+    Frame(ctl::DeltaVFrame)->setStyleSheet(QStringLiteral("QGroupBox { background-color: #C0FFC0; }"));
+    Frame(ctl::DeltaVFrame)->hide();
+    left->addWidget(Frame(ctl::DeltaVFrame));
 
-    GridBuilder root2(Frame.add(5, new QGroupBox(QString(), this)));
+    GridBuilder root2(Frame.add(ctl::RootFrame, new QGroupBox(QString(), this)));
     Label38 = root2.text(RootPromptCaption);
-    root2.button(CommandT, 1, QString());
-    root2.button(CommandT, 2, QString());
-    left->addWidget(Frame(5));
+    root2.button(CommandT, ctl::FirstRoot, QString());
+    root2.button(CommandT, ctl::SecondRoot, QString());
+    left->addWidget(Frame(ctl::RootFrame));
     showRootPrompt(false);
 
-    GridBuilder heading(Frame.add(6, new QGroupBox(QString(), this)));
+    GridBuilder heading(Frame.add(ctl::HeadingFrame, new QGroupBox(QString(), this)));
     LabelH = heading.text(HeadingQuestion);
     LabelH->setWordWrap(true);
-    heading.button(CommandH, 1, QStringLiteral("Yes"));
-    heading.button(CommandH, 2, QStringLiteral("No"));
-    left->addWidget(Frame(6));
+    heading.button(CommandH, ctl::Yes, QStringLiteral("Yes"));
+    heading.button(CommandH, ctl::No, QStringLiteral("No"));
+    left->addWidget(Frame(ctl::HeadingFrame));
     showHeadingQuestion(false);
 
-    GridBuilder out(Frame.add(4, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(ctl::OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
     static const Row outRows[] = {{"Angle 1", "Approach Angle"},
                                   {"Angle 2", "Approach Angle"},
                                   {"Angle 3", "Departure Angle"},
@@ -264,36 +269,37 @@ void frmPDOF::build() {
                    {15, &Result.closingSpeed, SpeedNumber},   {16, &Result.separationSpeed, SpeedNumber},
                    {17, &Result.deltaV1, SpeedNumber},        {18, &Result.deltaV2, SpeedNumber}};
     for (const auto& o : outputs) bindOutput(Labelout, o.n, o.field, o.format);
-    right->addWidget(Frame(4));
+    right->addWidget(Frame(ctl::OutputFrame));
 
-    GridBuilder cmd(Frame.add(0, new QGroupBox(QString(), this)));
-    cmd.button(Command, 0, QStringLiteral("Open .PFL File"));
-    cmd.button(Command, 1, QStringLiteral("Save .PFL File"));
-    cmd.button(Command, 3, QStringLiteral("1<->2"))->setToolTip(QStringLiteral("Swaps Vehicle 1 and Vehicle 2"));
-    cmd.button(Command, 4, QStringLiteral("-> LMO"))
+    GridBuilder cmd(Frame.add(ctl::ButtonFrame, new QGroupBox(QString(), this)));
+    cmd.button(Command, ctl::OpenFile, QStringLiteral("Open .PFL File"));
+    cmd.button(Command, ctl::SaveFile, QStringLiteral("Save .PFL File"));
+    cmd.button(Command, ctl::Swap, QStringLiteral("1<->2"))
+        ->setToolTip(QStringLiteral("Swaps Vehicle 1 and Vehicle 2"));
+    cmd.button(Command, ctl::ToLinearMomentum, QStringLiteral("-> LMO"))
         ->setToolTip(QStringLiteral("Transfers Data to 360 Linear Momentum"));
-    cmd.button(Command, 6, QStringLiteral("LastF"))
+    cmd.button(Command, ctl::LastFile, QStringLiteral("LastF"))
         ->setToolTip(QStringLiteral(" LastFile.pfl is Automatically  Re-Opened if it Exists"));
-    cmd.button(Command, 7, QStringLiteral("Mirror"))
+    cmd.button(Command, ctl::Mirror, QStringLiteral("Mirror"))
         ->setToolTip(QStringLiteral("Mirrors Vehicles on Horizontal Axis (Vehicle 1)"));
-    for (int k : {3, 4, 7}) Command(k)->setEnabled(false);
+    for (int k : {ctl::Swap, ctl::ToLinearMomentum, ctl::Mirror}) Command(k)->setEnabled(false);
     cmd.options(
         Option2,
         {{1, QStringLiteral("G1")}, {2, QStringLiteral("G2")}, {3, QStringLiteral("VSA")}, {4, QStringLiteral("IF")}});
-    Option2(1)->setToolTip(QStringLiteral("Graphics 1"));
-    Option2(2)->setToolTip(QStringLiteral("Graphics 2"));
-    Option2(3)->setToolTip(QStringLiteral("Vector Sum Analysis"));
-    Option2(4)->setToolTip(QStringLiteral("Interactive Formulae"));
+    Option2(ctl::VelocityView)->setToolTip(QStringLiteral("Graphics 1"));
+    Option2(ctl::DeltaVView)->setToolTip(QStringLiteral("Graphics 2"));
+    Option2(ctl::VectorSumView)->setToolTip(QStringLiteral("Vector Sum Analysis"));
+    Option2(ctl::FormulaView)->setToolTip(QStringLiteral("Interactive Formulae"));
     {
-        const QSignalBlocker b(Option2(3));
-        Option2(3)->setChecked(true);
+        const QSignalBlocker b(Option2(ctl::VectorSumView));
+        Option2(ctl::VectorSumView)->setChecked(true);
     }
-    Check3 = new QCheckBox(QStringLiteral("GC"), Frame(0));
+    Check3 = new QCheckBox(QStringLiteral("GC"), Frame(ctl::ButtonFrame));
     Check3->setToolTip(QStringLiteral("Graphics Draw Colors"));
     cmd.span(Check3);
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(0));
+    right->addWidget(Frame(ctl::ButtonFrame));
 
     // The drawing colours of freehand marks, the window's own set.
     Frame3 = new QGroupBox(QString(), this);
@@ -312,9 +318,9 @@ void frmPDOF::build() {
     Option4.add(0, new QRadioButton(QStringLiteral("SC"), frame4))
         ->setToolTip(QStringLiteral(" System Colors (Selection is Global)"));
     Option4.add(1, new QRadioButton(frame4))->setToolTip(QStringLiteral("Local System Colors (Selection is Global)"));
-    sets->addWidget(Option4(0));
-    sets->addWidget(Option4(1));
-    Option4(1)->setChecked(true);
+    sets->addWidget(Option4(ctl::SystemColours));
+    sets->addWidget(Option4(ctl::OwnColours));
+    Option4(ctl::OwnColours)->setChecked(true);
     swatches->addWidget(frame4, 2, 0, 1, 8);
     right->addWidget(Frame3);
     Frame3->hide();
@@ -362,28 +368,28 @@ void frmPDOF::build() {
     CommandT.onClick([this](int k) { CommandT_Click(k); });
     CommandH.onClick([this](int k) { CommandH_Click(k); });
     {
-        const QSignalBlocker b(Option1(2));
-        Option1(2)->setChecked(true);
+        const QSignalBlocker b(Option1(ctl::Omni));
+        Option1(ctl::Omni)->setChecked(true);
     }
 }
 
 std::vector<FormView> frmPDOF::layoutViews() {
     return {
         {QStringLiteral("omni inputs"), [] {}},
-        {QStringLiteral("formulae"), [this] { Option2(4)->click(); }},
+        {QStringLiteral("formulae"), [this] { Option2(ctl::FormulaView)->click(); }},
         {QStringLiteral("delta-V entry"), [this] { enterInput(V3, QStringLiteral("X")); }},
-        {QStringLiteral("ZADA Didi"), [this] { Option1(1)->click(); }},
+        {QStringLiteral("ZADA Didi"), [this] { Option1(ctl::ZadaDidi)->click(); }},
     };
 }
 
 KeyWalk frmPDOF::keyWalk() const {
     // The delta-V panel's three inputs while it is open; otherwise every input on show
     // (ZADA Didi hides the weights and the inputs of a vehicle left out).
-    if (Frame(10)->isVisible()) return {DeltaVx, Slip, {}};
+    if (Frame(ctl::DeltaVFrame)->isVisible()) return {DeltaVx, Slip, {}};
     return {};
 }
 
-bool frmPDOF::omniMode() const { return Option1(2) && Option1(2)->isChecked(); }
+bool frmPDOF::omniMode() const { return Option1(ctl::Omni) && Option1(ctl::Omni)->isChecked(); }
 
 bool frmPDOF::omniPlaceholder(int k) const { return omniMode() && placeholder_[size_t(k)] && Case.input(k).blank(); }
 
@@ -459,11 +465,11 @@ void frmPDOF::Form_Resize() {
     }
     placeholder_ = {};
     if (!omni) {
-        Frame(3)->setTitle(QStringLiteral("Optional Inputs (And/Or)"));
+        Frame(ctl::InputFrame)->setTitle(QStringLiteral("Optional Inputs (And/Or)"));
         for (int k : {A1, V1, W2})
             if (Label(k)->isBlank()) Label(k)->setToolTip(QString());
     } else {
-        Frame(3)->setTitle(QStringLiteral("Select 2 Unknowns (Checkboxes)"));
+        Frame(ctl::InputFrame)->setTitle(QStringLiteral("Select 2 Unknowns (Checkboxes)"));
         const struct {
             int k;
             const char* tip;
@@ -481,7 +487,7 @@ void frmPDOF::Form_Resize() {
     }
     Label21->setText(
         QStringLiteral("%1HCS/%2").arg(s.on(opt::RightHand) ? u'R' : u'L').arg(s.on(opt::Heading) ? u'H' : u'R'));
-    Command(4)->setEnabled(omni);
+    Command(ctl::ToLinearMomentum)->setEnabled(omni);
     c.ComputeReady = true;
     recompute();
     endRedisplay(A1);
@@ -505,11 +511,11 @@ void frmPDOF::inputChanged(int index, const QString& text, double) {
         Case.v3 = v3BeforeX_;
         Frame1->hide();
         {
-            const QSignalBlocker b(Option2(1));
-            Option2(1)->setChecked(true);
+            const QSignalBlocker b(Option2(ctl::VelocityView));
+            Option2(ctl::VelocityView)->setChecked(true);
         }
         Picture1->hide();
-        Frame(10)->show();
+        Frame(ctl::DeltaVFrame)->show();
         // The panel's first input is what the user types next.
         Label_Click(DeltaVx);
         return;
@@ -553,7 +559,7 @@ void frmPDOF::Check1_Click(int k) {
             LabelS(k)->hide();
             ticked = true;
         }
-        Frame2->setVisible(Check1(3)->isChecked() || Check1(4)->isChecked());
+        Frame2->setVisible(Check1(A3)->isChecked() || Check1(A4)->isChecked());
         Picture1->hide();
         Frame1->hide();
     }
@@ -570,11 +576,12 @@ void frmPDOF::Check1_Click(int k) {
 void frmPDOF::Check2_Click(int k) {
     TextS->hide();
     const bool lite = !omniMode();
-    Check2(1)->setVisible(lite);
-    Check2(2)->setVisible(lite);
-    if (!Check2(1)->isChecked() && !Check2(2)->isChecked()) {
-        const QSignalBlocker b(Check2(k == 1 ? 2 : 1));
-        Check2(k == 1 ? 2 : 1)->setChecked(true);
+    Check2(ctl::Vehicle1)->setVisible(lite);
+    Check2(ctl::Vehicle2)->setVisible(lite);
+    if (!Check2(ctl::Vehicle1)->isChecked() && !Check2(ctl::Vehicle2)->isChecked()) {
+        const int other = k == ctl::Vehicle1 ? ctl::Vehicle2 : ctl::Vehicle1;
+        const QSignalBlocker b(Check2(other));
+        Check2(other)->setChecked(true);
     }
     recompute();
 }
@@ -582,14 +589,14 @@ void frmPDOF::Check2_Click(int k) {
 void frmPDOF::Option1_Click(int k) {
     ProgramContext& c = ctx();
     TextS->hide();
-    if (k == 2)
+    if (k == ctl::Omni)
         for (int i = 1; i <= 2; ++i) {
             const QSignalBlocker b(Check2(i));
             Check2(i)->setChecked(true);
         }
-    const bool omni = k == 2;
-    Check2(1)->setVisible(!omni);
-    Check2(2)->setVisible(!omni);
+    const bool omni = k == ctl::Omni;
+    Check2(ctl::Vehicle1)->setVisible(!omni);
+    Check2(ctl::Vehicle2)->setVisible(!omni);
     for (int i = 1; i <= 8; ++i) {
         if (omni) {
             Check1(i)->show();
@@ -610,15 +617,15 @@ void frmPDOF::Option1_Click(int k) {
     if (!omni) {
         // The delta-V entry belongs to Omni mode.
         Frame2->hide();
-        Frame(10)->hide();
+        Frame(ctl::DeltaVFrame)->hide();
     }
-    for (int i : {3, 4, 7}) Command(i)->setEnabled(omni);
+    for (int i : {ctl::Swap, ctl::ToLinearMomentum, ctl::Mirror}) Command(i)->setEnabled(omni);
     if (c.ComputeReady) refresh();
 }
 
 void frmPDOF::Option3_Click(int k) {
-    CgTrackSign = k == 1 ? 1 : k == 2 ? -1 : 0;
-    if (ctx().ComputeReady && (Check1(3)->isChecked() || Check1(4)->isChecked())) recompute();
+    CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
+    if (ctx().ComputeReady && (Check1(A3)->isChecked() || Check1(A4)->isChecked())) recompute();
 }
 
 // ---- The computation ----------------------------------------------------------------------------
@@ -647,22 +654,22 @@ void frmPDOF::showRootPrompt(bool on) {
     Label38->setVisible(on);
     CommandT(1)->setVisible(on);
     CommandT(2)->setVisible(on);
-    Frame(5)->setVisible(on);
+    Frame(ctl::RootFrame)->setVisible(on);
     if (on && PendingRoot) {
         CommandT(1)->setText(NumberText(PendingRoot->root1));
         CommandT(2)->setText(NumberText(PendingRoot->root2));
     }
 }
 
-void frmPDOF::showHeadingQuestion(bool on) { Frame(6)->setVisible(on); }
+void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisible(on); }
 
 SolveStatus frmPDOF::solve() {
     MessageLine->clear();
-    const bool deltaVEntry = Frame(10)->isVisible();
+    const bool deltaVEntry = Frame(ctl::DeltaVFrame)->isVisible();
     const PdofResult kept = Result;
     Result = PdofResult{};
     const SolveStatus status = compute();
-    if (deltaVEntry && Frame(10)->isVisible()) {
+    if (deltaVEntry && Frame(ctl::DeltaVFrame)->isVisible()) {
         // The delta-V entry computes its own speeds; the results on show stay.
         Result = kept;
         return lastStatus_;
@@ -703,10 +710,10 @@ SolveStatus frmPDOF::compute() {
             const SolveStatus status = solveUnknownAngle(stop);
             if (stop) return status;
         }
-        Option2(3)->setVisible(true);
+        Option2(ctl::VectorSumView)->setVisible(true);
         for (int k = 1; k <= 8; ++k) Label(k)->show(), LabelS(k)->show();
     } else {
-        Option2(3)->setVisible(false);
+        Option2(ctl::VectorSumView)->setVisible(false);
     }
     rootAnswer_.reset();
     headingAnswer_.reset();
@@ -718,11 +725,11 @@ SolveStatus frmPDOF::compute() {
         PendingHeading = false;
         showHeadingQuestion(false);
     }
-    if (!Check1(1)->isChecked() && !Check2(1)->isChecked())
+    if (!Check1(A1)->isChecked() && !Check2(ctl::Vehicle1)->isChecked())
         for (int k : {V1, V3}) Label(k)->show(), LabelS(k)->show();
-    if (!Check1(1)->isChecked() && !Check2(2)->isChecked())
+    if (!Check1(A1)->isChecked() && !Check2(ctl::Vehicle2)->isChecked())
         for (int k : {V2, V4}) Label(k)->show(), LabelS(k)->show();
-    if (Frame(10)->isVisible()) {
+    if (Frame(ctl::DeltaVFrame)->isVisible()) {
         deltaVInput();
         return lastStatus_;
     }
@@ -730,8 +737,8 @@ SolveStatus frmPDOF::compute() {
     PdofSign = s.on(opt::RightHand) ? 1 : -1;
     Weight1 = std::fabs(Stored[W1]);
     Weight2 = std::fabs(Stored[W2]);
-    if (Check2(1)->isChecked()) SpeedV[1] = Stored[V1], SpeedV[3] = Stored[V3];
-    if (Check2(2)->isChecked()) SpeedV[2] = Stored[V2], SpeedV[4] = Stored[V4];
+    if (Check2(ctl::Vehicle1)->isChecked()) SpeedV[1] = Stored[V1], SpeedV[3] = Stored[V3];
+    if (Check2(ctl::Vehicle2)->isChecked()) SpeedV[2] = Stored[V2], SpeedV[4] = Stored[V4];
     for (int k = 1; k <= 4; ++k) DisplaySpeed[size_t(k)] = Cut(SpeedShown(SpeedV[size_t(k)]));
     DeltaVAngle1 = Stored[A1] - (Stored[A3] + 180);
     DeltaVAngle2 = Stored[A2] - (Stored[A4] + 180);
@@ -772,8 +779,8 @@ SolveStatus frmPDOF::compute() {
                 slot += 2;
             }
         }
-        Command(3)->setEnabled(true);
-        Command(7)->setEnabled(true);
+        Command(ctl::Swap)->setEnabled(true);
+        Command(ctl::Mirror)->setEnabled(true);
     }
     const SolveStatus status = results();
     if (!solvedUnknowns_ || status != SolveStatus::Solved) return status;
@@ -793,9 +800,10 @@ SolveStatus frmPDOF::solveUnknownAngle(bool& stop) {
         if (k <= 4 && unknown[size_t(k)]) ++angles;
     }
     for (int i = 1; i <= 2 * angles && i <= 4; ++i) Label25(i)->setText(ProprietaryText);
-    if (!Option3(0)->isChecked() && !Option3(1)->isChecked() && !Option3(2)->isChecked()) {
-        const QSignalBlocker b(Option3(1));
-        Option3(1)->setChecked(true);
+    if (!Option3(ctl::TracksAligned)->isChecked() && !Option3(ctl::TracksApart)->isChecked() &&
+        !Option3(ctl::TracksCross)->isChecked()) {
+        const QSignalBlocker b(Option3(ctl::TracksApart));
+        Option3(ctl::TracksApart)->setChecked(true);
         CgTrackSign = 1;
     }
     TriangleInput in;
@@ -912,8 +920,8 @@ SolveStatus frmPDOF::results() {
         DeltaV2 = v.deltaV;
         Pdof2 = v.pdof.value_or(0);
     }
-    LiteReady1 = !omni && Check2(1)->isChecked() && known(A1) && known(A3) && known(V1);
-    LiteReady2 = !omni && Check2(2)->isChecked() && known(A2) && known(A4) && known(V2);
+    LiteReady1 = !omni && Check2(ctl::Vehicle1)->isChecked() && known(A1) && known(A3) && known(V1);
+    LiteReady2 = !omni && Check2(ctl::Vehicle2)->isChecked() && known(A2) && known(A4) && known(V2);
     OmniReady = omni;
     for (int k : {A1, A2, A3, A4, V2, V3, W1, W2}) OmniReady = OmniReady && known(k);
     if (!LiteReady1 && !LiteReady2 && !OmniReady) {
@@ -935,13 +943,13 @@ SolveStatus frmPDOF::results() {
         if (Stored[W2] > 0) Result.weight2 = FiniteOrBlank(Stored[W2]);
     }
     bool forceLineNow = false;
-    if (Check2(1)->isChecked() && Pdof1 != 0) {
+    if (Check2(ctl::Vehicle1)->isChecked() && Pdof1 != 0) {
         ForceLineAngle = Pdof1 + OffsetAngle;
         forceLineNow = true;
         Result.pdof1 = FiniteOrBlank(Pdof1);
         if (DeltaV1 != 0) Result.deltaV1 = FiniteOrBlank(DeltaV1);
     }
-    if (Check2(2)->isChecked() && Pdof2 != 0) {
+    if (Check2(ctl::Vehicle2)->isChecked() && Pdof2 != 0) {
         Result.pdof2 = FiniteOrBlank(Pdof2);
         if (DeltaV2 != 0) Result.deltaV2 = FiniteOrBlank(DeltaV2);
     }
@@ -991,9 +999,9 @@ SolveStatus frmPDOF::results() {
         }
         for (int i : {10 + v, 16 + v}) Labela(i)->setVisible(on), Labelout(i)->setVisible(on);
     }
-    const bool shared = omni || (Check2(1)->isChecked() && Check2(2)->isChecked());
+    const bool shared = omni || (Check2(ctl::Vehicle1)->isChecked() && Check2(ctl::Vehicle2)->isChecked());
     for (int i : {13, 14, 15, 16, 19, 20}) Labela(i)->setVisible(shared), Labelout(i)->setVisible(shared);
-    if (Option2(4)->isChecked()) {
+    if (Option2(ctl::FormulaView)->isChecked()) {
         Frame1->show();
         Picture1->hide();
     } else {
@@ -1007,9 +1015,9 @@ SolveStatus frmPDOF::results() {
 void frmPDOF::drawDiagram() {
     ProgramContext& c = ctx();
     DiagramCase d;
-    d.view = Option2(1)->isChecked()   ? DiagramView::Velocities
-             : Option2(2)->isChecked() ? DiagramView::DeltaV
-                                       : DiagramView::VectorSum;
+    d.view = Option2(ctl::VelocityView)->isChecked() ? DiagramView::Velocities
+             : Option2(ctl::DeltaVView)->isChecked() ? DiagramView::DeltaV
+                                                     : DiagramView::VectorSum;
     for (int k = 1; k <= 4; ++k) d.angle[size_t(k)] = Stored[size_t(k)];
     d.triangleAngle = Triangle.t;
     d.displaySpeed = DisplaySpeed;
@@ -1033,7 +1041,7 @@ void frmPDOF::drawDiagram() {
 
 void frmPDOF::CommandT_Click(int k) {
     if (!PendingRoot) return;
-    rootAnswer_ = RootAnswer{*PendingRoot, k == 1};
+    rootAnswer_ = RootAnswer{*PendingRoot, k == ctl::FirstRoot};
     PendingRoot.reset();
     showRootPrompt(false);
     recompute();
@@ -1041,7 +1049,7 @@ void frmPDOF::CommandT_Click(int k) {
 
 void frmPDOF::CommandH_Click(int k) {
     if (!PendingHeading) return;
-    headingAnswer_ = k == 1;
+    headingAnswer_ = k == ctl::Yes;
     PendingHeading = false;
     showHeadingQuestion(false);
     recompute();
@@ -1062,13 +1070,13 @@ void frmPDOF::Command_Click(int k) {
         TextS->hide();
     };
     switch (k) {
-        case 0:
+        case ctl::OpenFile:
             openCaseCommand();
             return;
-        case 1:
+        case ctl::SaveFile:
             saveCaseCommand();
             return;
-        case 2: {
+        case ctl::ExecuteDeltaV: {
             // Only finite, positive speeds are placed, with every digit; anything else
             // is reported.
             const bool ok = DeltaVSpeedV3 && DeltaVSpeedV4 && *DeltaVSpeedV3 > 0 && *DeltaVSpeedV4 > 0 &&
@@ -1077,14 +1085,14 @@ void frmPDOF::Command_Click(int k) {
                 Case.v4 = *DeltaVSpeedV4;
                 Case.v3 = *DeltaVSpeedV3;
             }
-            Frame(10)->hide();
+            Frame(ctl::DeltaVFrame)->hide();
             Label(V3)->show(), Label(V4)->show();
             redisplay();
             if (!ok && c.prompter)
                 c.prompter->message({c.ProgramTitle, DeltaVMessage, MsgIcon::Error, MsgButtons::Ok, 0});
             return;
         }
-        case 3: {
+        case ctl::Swap: {
             // The vehicles change places, the angles turned back by the difference of
             // the approach angles.
             const StoredInputs stored = StoredFrame(Case, omniPlaceholder(A1), s);
@@ -1101,18 +1109,18 @@ void frmPDOF::Command_Click(int k) {
             redisplay();
             return;
         }
-        case 4:
+        case ctl::ToLinearMomentum:
             handOverToLinearMomentum();
             return;
-        case 5:
+        case ctl::CancelDeltaV:
             // The delta-V entry is left: V3 shows its value again.
-            Frame(10)->hide();
+            Frame(ctl::DeltaVFrame)->hide();
             redisplay();
             return;
-        case 6:
+        case ctl::LastFile:
             if (FileLength(LastFileName(CaseExt)) > 0 && LoadPdofFile(LastFileName(CaseExt))) refresh();
             return;
-        case 7:
+        case ctl::Mirror:
             // Every angle changes sign; weights and speeds stay.
             Case.a1 = 0.0;
             Case.a2 = wrap(-Case.a2.or0());
@@ -1156,8 +1164,8 @@ PdofFile frmPDOF::caseFile() const {
     PdofFile f;
     const StoredInputs stored = StoredFrame(Case, false, s);
     f.offset = stored.offset;
-    f.lite = Option1(1)->isChecked();
-    f.omni = Option1(2)->isChecked();
+    f.lite = Option1(ctl::ZadaDidi)->isChecked();
+    f.omni = Option1(ctl::Omni)->isChecked();
     // The hint in an empty field is no value, nor is the field of an unknown: both are
     // kept as blanks.
     for (int k = 1; k <= InputCount; ++k) {
@@ -1195,11 +1203,11 @@ void frmPDOF::applyCase(const PdofFile& f) {
     ClearInputs();
     SetFromStored(Case, f.offset, f.values, c.settings);
     {
-        const QSignalBlocker b1(Option1(1)), b2(Option1(2));
-        Option1(1)->setChecked(f.lite && !f.omni);
-        Option1(2)->setChecked(f.omni || !f.lite);
+        const QSignalBlocker b1(Option1(ctl::ZadaDidi)), b2(Option1(ctl::Omni));
+        Option1(ctl::ZadaDidi)->setChecked(f.lite && !f.omni);
+        Option1(ctl::Omni)->setChecked(f.omni || !f.lite);
     }
-    Option1_Click(omniMode() ? 2 : 1);
+    Option1_Click(omniMode() ? ctl::Omni : ctl::ZadaDidi);
     for (int k = 1; k <= 8; ++k) {
         const QSignalBlocker b(Check1(k));
         Check1(k)->setChecked(false);
@@ -1208,7 +1216,7 @@ void frmPDOF::applyCase(const PdofFile& f) {
         if (f.cgTrack[size_t(k)]) {
             const QSignalBlocker b(Option3(k));
             Option3(k)->setChecked(true);
-            CgTrackSign = k == 1 ? 1 : k == 2 ? -1 : 0;
+            CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
         }
     c.ComputeReady = ready;
 }

@@ -328,8 +328,12 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
         EXPECT_EQ(w->Label(in::Maximum(c.column))->caption(), QString::fromLatin1(c.maximum)) << c.column;
         EXPECT_EQ(w->Label(in::Interval(c.column))->caption(), QString::fromLatin1(c.interval)) << c.column;
     }
-    EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(5, 0))], 36);
-    EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(2, 0))], 290);  // internal frame
+    // The cells are kept in the case as if typed; the file keeps angles in the frame.
+    EXPECT_EQ(w->Case.grid[5][0].or0(), 36);
+    EXPECT_EQ(w->Case.grid[2][0].or0(), 260);
+    std::array<double, GraphicsInputCount> kept{};
+    GridToFile(kept, w->Case, w->data.OffsetAngle, context().settings);
+    EXPECT_EQ(kept[size_t(GridElement(2, 0))], 290);
     // A re-display shows the cells as they were filled.
     w->refresh();
     EXPECT_EQ(w->Label(in::Minimum(2))->caption(), QStringLiteral("260"));
@@ -618,6 +622,35 @@ TEST_F(LinearMomentumWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     EXPECT_EQ(w->Data[13](1)->text(), v1);
     EXPECT_DOUBLE_EQ(w->solved.ImpactSpeed1, 54.64101615137755);
     EXPECT_EQ(w->Case.exit[Speed][1].or0(), 40);
+}
+
+// Cells typed into the iteration grid are kept in the case: a re-display shows them
+// again (it once put back what the last file or AutoFill had left), a units change
+// shows them in the new unit, and the case file keeps them.
+TEST_F(LinearMomentumWindowTest, TypedGridCellsSurviveRedisplaysAndFiles) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command_Click(5);
+    type(*w, {{in::Minimum(5), "30"}, {in::Maximum(5), "50"}, {in::Interval(5), "5"}, {in::Bound(1), "-2.5"}});
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Minimum(5))->caption(), QStringLiteral("30"));
+    EXPECT_EQ(w->Label(in::Interval(5))->caption(), QStringLiteral("5"));
+    EXPECT_EQ(w->Label(in::Bound(1))->caption(), QStringLiteral("-2.5"));
+    Settings mph = context().settings;
+    mph.set(opt::SpeedFps, 0);
+    mph.set(opt::SpeedMph);
+    context().settings = mph;
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Maximum(5))->caption(), QStringLiteral("34.0909"));
+    EXPECT_EQ(w->Case.grid[5][1].or0(), 50);
+    context().settings = FpsSettings();
+    ASSERT_TRUE(w->saveCase(QStringLiteral("typed-grid.lmo")));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(QStringLiteral("typed-grid.lmo")));
+    again->refresh();
+    EXPECT_EQ(again->Case.grid[5], w->Case.grid[5]);
+    EXPECT_EQ(again->Label(in::Maximum(5))->caption(), QStringLiteral("50"));
+    EXPECT_EQ(again->Label(in::Bound(1))->caption(), QStringLiteral("-2.5"));
 }
 
 }  // namespace
