@@ -98,16 +98,18 @@ ChartParse ParseChartText(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
 
-        std::vector<std::string_view> fields;
-        std::size_t start = 0;
-        while (fields.size() <= std::size_t(PressureRows + 2)) {
+        // The fields of the line, without allocating: one more than a band has tells
+        // a line that is too long.
+        std::array<std::string_view, PressureRows + 3> fields;
+        std::size_t count = 0, start = 0;
+        while (count < fields.size()) {
             const std::size_t comma = line.find(',', start);
-            fields.push_back(
-                line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+            fields[count++] =
+                line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }
-        if (fields.size() != std::size_t(PressureRows + 2)) {
+        if (count != std::size_t(PressureRows + 2)) {
             result.error = LineError(
                 lineNo, "a band needs the type, the lower edge and " + std::to_string(PressureRows) + " entries");
             return result;

@@ -50,17 +50,20 @@ QString FileIn(const QString& folder, const char* name) {
 
 PushrodChartSet LoadPushrodCharts(const QString& installFolder, const QString& programFolder) {
     PushrodChartSet set;
-    // The shipped charts.
-    for (Chart which : {Chart::Old, Chart::New}) {
-        const QString path = FileIn(installFolder, pushrod::ChartFileName(which));
-        ChartRead read = ReadChartFile(path, which);
+    // Takes a chart read, or says why it was not.
+    auto take = [&set](Chart which, const QString& path, const ChartRead& read, const QString& refusal) {
         if (read.chart) {
             (which == Chart::Old ? set.oldChart : set.newChart) = *read.chart;
             (which == Chart::Old ? set.oldSource : set.newSource) = path;
         } else {
-            set.refusals << QStringLiteral("The pushrod force chart \"%1\" could not be used: %2")
-                                .arg(QDir::toNativeSeparators(path), read.problem);
+            set.refusals << refusal.arg(QDir::toNativeSeparators(path), read.problem);
         }
+    };
+    // The shipped charts.
+    for (Chart which : {Chart::Old, Chart::New}) {
+        const QString path = FileIn(installFolder, pushrod::ChartFileName(which));
+        take(which, path, ReadChartFile(path, which),
+             QStringLiteral("The pushrod force chart \"%1\" could not be used: %2"));
     }
     if (!set.oldChart.types.empty() && !set.newChart.types.empty())
         if (auto broken = pushrod::CheckChartPair(set.oldChart, set.newChart))
@@ -69,28 +72,21 @@ PushrodChartSet LoadPushrodCharts(const QString& installFolder, const QString& p
     // A user's chart of the same name in the program folder replaces the shipped one.
     if (programFolder.isEmpty() || QDir(programFolder) == QDir(installFolder)) return set;
     for (Chart which : {Chart::Old, Chart::New}) {
-        const QString name = QString::fromLatin1(pushrod::ChartFileName(which));
-        const QString path = FindFileNoCase(programFolder, name);
+        const QString path = FindFileNoCase(programFolder, QString::fromLatin1(pushrod::ChartFileName(which)));
         if (path.isEmpty() || !QFileInfo::exists(path)) continue;
         ChartRead read = ReadChartFile(path, which);
-        if (read.chart) {
-            const pushrod::ChartTable& other = which == Chart::Old ? set.newChart : set.oldChart;
-            if (!other.types.empty()) {
-                auto broken = which == Chart::Old ? pushrod::CheckChartPair(*read.chart, other)
-                                                  : pushrod::CheckChartPair(other, *read.chart);
-                if (broken) {
-                    read.chart.reset();
-                    read.problem = QString::fromStdString(broken->message());
-                }
+        const pushrod::ChartTable& other = which == Chart::Old ? set.newChart : set.oldChart;
+        if (read.chart && !other.types.empty()) {
+            // The rules between the charts hold against the other chart in use.
+            auto broken = which == Chart::Old ? pushrod::CheckChartPair(*read.chart, other)
+                                              : pushrod::CheckChartPair(other, *read.chart);
+            if (broken) {
+                read.chart.reset();
+                read.problem = QString::fromStdString(broken->message());
             }
         }
-        if (read.chart) {
-            (which == Chart::Old ? set.oldChart : set.newChart) = *read.chart;
-            (which == Chart::Old ? set.oldSource : set.newSource) = path;
-        } else {
-            set.refusals << QStringLiteral("The pushrod force chart \"%1\" was not used, the shipped chart is: %2")
-                                .arg(QDir::toNativeSeparators(path), read.problem);
-        }
+        take(which, path, read,
+             QStringLiteral("The pushrod force chart \"%1\" was not used, the shipped chart is: %2"));
     }
     return set;
 }
