@@ -4,9 +4,9 @@
 //
 //   make_pushrod_charts OUTPUT_FOLDER
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "core/file_io.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
 using namespace molvane::pushrod;
@@ -29,11 +29,10 @@ int main(int argc, char** argv) {
     for (Chart which : {Chart::Old, Chart::New}) {
         const std::string path = std::string(argv[1]) + "/" + ChartFileName(which);
         const std::string text = ChartFileText(which == Chart::Old ? charts.oldChart : charts.newChart, which);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "make_pushrod_charts: cannot write %s\n", path.c_str());
+        const molvane::SaveResult saved =
+            molvane::SaveFileSafely(QString::fromStdString(path), QByteArray(text.data(), qsizetype(text.size())));
+        if (!saved) {
+            std::fprintf(stderr, "make_pushrod_charts: %s\n", saved.message.toLocal8Bit().constData());
             return 1;
         }
         std::printf("wrote %s\n", path.c_str());
