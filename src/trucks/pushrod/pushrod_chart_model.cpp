@@ -158,13 +158,12 @@ void FitRatios(TypeModel& m, const std::vector<int>& onlyBands) {
     for (int i = prev + 1; i < n; ++i) m.ratio[std::size_t(i)] = prevValue;
 }
 
-// Depth that puts the model's zero crossing in the last band just above the band's
-// listed zero run (half way to the first positive row).
-void FitDepthToZeroRun(TypeModel& m, int zeroEnd) {
+// Depth that brings the model's last band to `lb` at `psi`: to 0 just above a listed
+// zero run (half way to the first positive row), or to a published low-pressure entry.
+void FitDepthToLastBand(TypeModel& m, double psi, double lb) {
     const int last = BandCountForLimit(m.limit) - 1;
     const double s = Mid(last);
-    const double p = RowPsi(zeroEnd) + 5.0;
-    const double fall = Spring(m, s) / (m.area * m.ratio[std::size_t(last)] * p);
+    const double fall = (lb + Spring(m, s)) / (m.area * m.ratio[std::size_t(last)] * psi);
     const double x = (s - m.knee) / (m.limit - m.knee);
     m.depth = std::clamp((1.0 - fall) / (x * x), 0.0, 0.98);
 }
@@ -455,8 +454,16 @@ struct Generator {
             const int last = BandCountForLimit(m.limit) - 1;
             const int zeroEnd = ZeroEnd(m.chart, m.type, last);
             if (zeroEnd >= 0) {
-                FitDepthToZeroRun(m, zeroEnd);
+                FitDepthToLastBand(m, RowPsi(zeroEnd) + 5.0, 0);
                 FitRatios(m, only);
+            } else {
+                // A published 10-psi entry in the last band (New "18": 1 lb) sets the
+                // depth the same way, so the rows run down to it.
+                for (const PublishedEntry& e : EntriesOf(m.chart, m.type))
+                    if (BandOfEdge(e.edge) == last && e.psi == 10 && e.lb > 0) {
+                        FitDepthToLastBand(m, 10, e.lb);
+                        FitRatios(m, only);
+                    }
             }
         }
     }
