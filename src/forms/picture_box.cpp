@@ -218,17 +218,67 @@ void PictureBox::ensureImages() {
     overlay_ = std::move(overlay);
 }
 
+namespace {
+
+// A solid one-pixel line in the plain copy mode: the bulk of every graph's curves, and
+// the same pixels whether drawn alone or with others of its colour in one call.
+bool batchable(const Primitive& p) {
+    return p.shape == Primitive::Shape::Line && p.mode == DrawMode::CopyPen && p.width == 1 &&
+           (p.style == DrawStyle::Solid || p.style == DrawStyle::InsideSolid);
+}
+
+}  // namespace
+
 void PictureBox::draw(const Primitive& p) {
     ensureImages();
     if (p.shape == Primitive::Shape::Clear) {
+        pending_.clear();  // what they would have drawn is cleared anyway
         endPainting();
         image_.fill(qcolour(p.colour));
         overlay_.fill(Qt::transparent);
-    } else {
-        QImage& target = autoRedraw_ || rasterMode(p.mode) ? image_ : overlay_;
-        PaintPrimitive(painterOn(target), p);
+        update();
+        return;
     }
-    update();
+    // Marks wait in order until the picture is shown or read: a redraw on a keystroke
+    // costs the keystroke only their list, and the painting of the frame that shows
+    // them draws them. A long run of marks between two frames is drawn in parts.
+    if (pending_.empty()) update();
+    pending_.push_back({p, autoRedraw_ || rasterMode(p.mode)});
+    if (pending_.size() >= MaxPendingMarks) drawPending();
+}
+
+void PictureBox::drawPending() {
+    if (pending_.empty()) return;
+    // Consecutive solid one-pixel lines of one colour and image go in one call.
+    std::vector<QLineF> lines;
+    QImage* linesTarget = nullptr;
+    Rgb linesColour{};
+    const auto drawLines = [&] {
+        if (lines.empty()) return;
+        QPainter& painter = painterOn(*linesTarget);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(qcolour(linesColour));
+        pen.setWidth(1);
+        painter.setPen(pen);
+        painter.drawLines(lines.data(), int(lines.size()));
+        painter.restore();
+        lines.clear();
+    };
+    for (const PendingMark& m : pending_) {
+        QImage* target = m.onImage ? &image_ : &overlay_;
+        if (batchable(m.p)) {
+            if (!lines.empty() && (linesTarget != target || linesColour != m.p.colour)) drawLines();
+            linesTarget = target;
+            linesColour = m.p.colour;
+            lines.emplace_back(px(m.p.x1), px(m.p.y1), px(m.p.x2), px(m.p.y2));
+            continue;
+        }
+        drawLines();
+        PaintPrimitive(painterOn(*target), m.p);
+    }
+    drawLines();
+    pending_.clear();
 }
 
 std::optional<Rgb> PictureBox::colourAtTwips(double x, double y) {
@@ -246,7 +296,7 @@ std::optional<Rgb> PictureBox::colourAtTwips(double x, double y) {
 
 QPainter& PictureBox::painterOn(QImage& target) {
     if (painting_ != &target) {
-        endPainting();
+        painter_.reset();
         painter_ = std::make_unique<QPainter>(&target);
         painting_ = &target;
     }
@@ -254,6 +304,7 @@ QPainter& PictureBox::painterOn(QImage& target) {
 }
 
 void PictureBox::endPainting() {
+    drawPending();
     painter_.reset();
     painting_ = nullptr;
 }
