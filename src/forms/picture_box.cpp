@@ -2,6 +2,7 @@
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <algorithm>
@@ -202,7 +203,10 @@ void PictureBox::ensureImages() {
     const QSize have = image_.size();
     if (!image_.isNull() && have.width() >= want.width() && have.height() >= want.height()) return;
     const QSize grown(std::max({want.width(), have.width(), 1}), std::max({want.height(), have.height(), 1}));
-    endPainting();
+    // Marks still waiting are drawn on the grown image, as they would have been drawn
+    // on an image of the widget's size when they were made.
+    painter_.reset();
+    painting_ = nullptr;
 
     QImage image(grown, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
@@ -230,12 +234,14 @@ bool batchable(const Primitive& p) {
 }  // namespace
 
 void PictureBox::draw(const Primitive& p) {
-    ensureImages();
     if (p.shape == Primitive::Shape::Clear) {
+        ensureImages();
         pending_.clear();  // what they would have drawn is cleared anyway
+        lines_.clear();
         endPainting();
         image_.fill(qcolour(p.colour));
         overlay_.fill(Qt::transparent);
+        overlayUsed_ = false;
         update();
         return;
     }
@@ -243,42 +249,52 @@ void PictureBox::draw(const Primitive& p) {
     // costs the keystroke only their list, and the painting of the frame that shows
     // them draws them. A long run of marks between two frames is drawn in parts.
     if (pending_.empty()) update();
-    pending_.push_back({p, autoRedraw_ || rasterMode(p.mode)});
-    if (pending_.size() >= MaxPendingMarks) drawPending();
+    const bool onImage = autoRedraw_ || rasterMode(p.mode);
+    if (!onImage) overlayUsed_ = true;
+    if (batchable(p)) {
+        pending_.push_back({px(p.x1), px(p.y1), px(p.x2), px(p.y2), p.colour, onImage, -1});
+    } else {
+        pending_.push_back({0, 0, 0, 0, p.colour, onImage, int(others_.size())});
+        others_.push_back(p);
+    }
+    // Marks other than lines are kept whole (text, fill, font): fewer of them wait.
+    constexpr size_t MaxPendingOtherMarks = 4096;
+    if (pending_.size() >= MaxPendingMarks || others_.size() >= MaxPendingOtherMarks) drawPending();
 }
 
 void PictureBox::drawPending() {
     if (pending_.empty()) return;
+    ensureImages();
     // Consecutive solid one-pixel lines of one colour and image go in one call.
-    std::vector<QLineF> lines;
     QImage* linesTarget = nullptr;
     Rgb linesColour{};
     const auto drawLines = [&] {
-        if (lines.empty()) return;
+        if (lines_.empty()) return;
         QPainter& painter = painterOn(*linesTarget);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         QPen pen(qcolour(linesColour));
         pen.setWidth(1);
         painter.setPen(pen);
-        painter.drawLines(lines.data(), int(lines.size()));
+        painter.drawLines(lines_.data(), int(lines_.size()));
         painter.restore();
-        lines.clear();
+        lines_.clear();
     };
     for (const PendingMark& m : pending_) {
         QImage* target = m.onImage ? &image_ : &overlay_;
-        if (batchable(m.p)) {
-            if (!lines.empty() && (linesTarget != target || linesColour != m.p.colour)) drawLines();
+        if (m.other < 0) {
+            if (!lines_.empty() && (linesTarget != target || linesColour != m.colour)) drawLines();
             linesTarget = target;
-            linesColour = m.p.colour;
-            lines.emplace_back(px(m.p.x1), px(m.p.y1), px(m.p.x2), px(m.p.y2));
+            linesColour = m.colour;
+            lines_.emplace_back(m.x1, m.y1, m.x2, m.y2);
             continue;
         }
         drawLines();
-        PaintPrimitive(painterOn(*target), m.p);
+        PaintPrimitive(painterOn(*target), others_[size_t(m.other)]);
     }
     drawLines();
     pending_.clear();
+    others_.clear();
 }
 
 std::optional<Rgb> PictureBox::colourAtTwips(double x, double y) {
@@ -313,6 +329,7 @@ void PictureBox::ClearOverlay() {
     ensureImages();
     endPainting();
     overlay_.fill(Qt::transparent);
+    overlayUsed_ = false;
     update();
 }
 
@@ -324,7 +341,7 @@ QImage PictureBox::Render() {
     out.setDevicePixelRatio(dpr);
     QPainter painter(&out);
     painter.drawImage(QPointF(0, 0), image_);
-    painter.drawImage(QPointF(0, 0), overlay_);
+    if (overlayUsed_) painter.drawImage(QPointF(0, 0), overlay_);
     return out;
 }
 
@@ -341,12 +358,17 @@ double PictureBox::textHeightTwips(const QString& text, const SurfaceFont& font)
     return double(text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing() * TwipsPerPixel;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     ensureImages();
     endPainting();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image_);
-    painter.drawImage(QPointF(0, 0), overlay_);
+    // Only the part to repaint, and the overlay only while it holds a mark: blending a
+    // transparent picture-sized layer on every frame costs more than the graph.
+    const QRect r = event->rect();
+    const qreal dpr = image_.devicePixelRatio();
+    const QRectF from(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+    painter.drawImage(QRectF(r), image_, from);
+    if (overlayUsed_) painter.drawImage(QRectF(r), overlay_, from);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -14,6 +14,7 @@
 // Mouse events are reported in scale units, with the classic button and shift codes
 // (buttons: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt).
 
+#include <QtCore/QLineF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
@@ -37,6 +38,10 @@ class PictureBox : public QWidget, public Surface {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+
+    // Draws the marks waiting for the next frame now: a loop that paces itself by the
+    // clock (an animation's slice) counts their drawing in its time.
+    void DrawWaitingMarks() { endPainting(); }
 
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on) { autoRedraw_ = on; }
@@ -81,13 +86,19 @@ private:
     std::unique_ptr<QPainter> painter_;  // declared after the images: ends before them
     QImage* painting_ = nullptr;
     bool autoRedraw_ = true;
-    // Marks not drawn yet, in order, each with the image it goes to.
+    // Marks not drawn yet, in order, each with the image it goes to: a solid one-pixel
+    // line by its ends in pixels, any other mark by its place in others_.
     struct PendingMark {
-        Primitive p;
-        bool onImage = true;  // else the overlay
+        double x1, y1, x2, y2;
+        Rgb colour;
+        bool onImage;  // else the overlay
+        int other;     // -1 for a line
     };
-    static constexpr size_t MaxPendingMarks = 16384;
+    static constexpr size_t MaxPendingMarks = 65536;
     std::vector<PendingMark> pending_;
+    std::vector<Primitive> others_;
+    std::vector<QLineF> lines_;  // a run of lines being drawn
+    bool overlayUsed_ = false;   // a mark went to the overlay since it was last cleared
 };
 
 }  // namespace molvane
