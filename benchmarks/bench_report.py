@@ -68,7 +68,7 @@ def keystrokes(doc):
 
 
 def startup(doc):
-    b = next(b for b in doc["benchmarks"] if b["run_name"] == "BM_StartupPairs")
+    b = next(b for b in doc["benchmarks"] if b["run_name"].startswith("BM_StartupPairs"))
     if b.get("error_occurred"):
         print("Start-up:", b.get("error_message", "failed"))
         return
@@ -95,7 +95,7 @@ def monte_carlo(folder):
         for b in json.load(open(p))["benchmarks"]:
             if b.get("aggregate_name") != "median":
                 continue
-            args = dict(part.split(":") for part in b["run_name"].split("/")[1:])
+            args = dict(part.split(":") for part in b["run_name"].split("/")[1:] if ":" in part)
             ours.setdefault((int(args["N"]), int(args["threads"])), []).append(b["real_time"] / 1000.0)
     direct = numpy_lines(sorted(glob.glob(os.path.join(folder, "direct.*.txt"))))
     scipy = numpy_lines(sorted(glob.glob(os.path.join(folder, "scipy.*.txt"))))
