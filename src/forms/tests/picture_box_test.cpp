@@ -24,6 +24,20 @@ Rgb at(const QImage& image, int x, int y) {
     return Rgb{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))};
 }
 
+// What the recorder holds, drawn mark by mark on a white picture of w x h pixels.
+QImage Replay(const DrawingRecorder& recorder, int w, int h) {
+    QImage replay(w, h, QImage::Format_RGB32);
+    replay.fill(Qt::white);
+    QPainter painter(&replay);
+    for (const Primitive& p : recorder.primitives()) {
+        if (p.shape == Primitive::Shape::Clear)
+            replay.fill(QColor(p.colour.r, p.colour.g, p.colour.b));
+        else
+            PaintPrimitive(painter, p);
+    }
+    return replay;
+}
+
 class PictureBoxTest : public ::testing::Test {
 protected:
     void SetUp() override { box.resize(100, 50); }
@@ -256,15 +270,7 @@ TEST_F(PictureBoxTest, ReplayedRecordingMatchesTheWidget) {
     draw(box);
     draw(recorder);
 
-    QImage replay(400, 300, QImage::Format_RGB32);
-    QPainter painter(&replay);
-    for (const Primitive& p : recorder.primitives()) {
-        if (p.shape == Primitive::Shape::Clear)
-            replay.fill(QColor(p.colour.r, p.colour.g, p.colour.b));
-        else
-            PaintPrimitive(painter, p);
-    }
-    painter.end();
+    const QImage replay = Replay(recorder, 400, 300);
     EXPECT_EQ(replay, box.Render());
     EXPECT_EQ(at(replay, 0, 0), (Rgb{255, 255, 255}));  // the frame, white on blue
     EXPECT_EQ(at(replay, 200, 100), Blue);
@@ -301,30 +307,15 @@ TEST_F(PictureBoxTest, DenseCurvesMatchDrawingEachSegmentInTurn) {
     };
     draw(box);
     draw(recorder);
-    // The overlay takes the marks drawn while AutoRedraw is off.
+    // The overlay takes the marks drawn while AutoRedraw is off: they show over the
+    // picture as if drawn on it.
     box.SetAutoRedraw(false);
     box.Line(0, 3000, 6000, 3000, Red);
     box.SetAutoRedraw(true);
     box.Line(0, 3300, 6000, 3300, Red);
+    for (const double y : {3000.0, 3300.0}) recorder.Line(0, y, 6000, y, Red);
 
-    QImage replay(400, 300, QImage::Format_RGB32);
-    replay.fill(Qt::white);
-    QPainter painter(&replay);
-    for (const Primitive& p : recorder.primitives()) {
-        if (p.shape == Primitive::Shape::Clear)
-            replay.fill(QColor(p.colour.r, p.colour.g, p.colour.b));
-        else
-            PaintPrimitive(painter, p);
-    }
-    Primitive overlayLine;
-    overlayLine.colour = Red;
-    for (const double y : {3000.0, 3300.0}) {
-        overlayLine.x1 = 0;
-        overlayLine.y1 = overlayLine.y2 = y;
-        overlayLine.x2 = 6000;
-        PaintPrimitive(painter, overlayLine);
-    }
-    painter.end();
+    const QImage replay = Replay(recorder, 400, 300);
     EXPECT_EQ(replay, box.Render());
     EXPECT_EQ(at(replay, 10, 6), Red);
 }
