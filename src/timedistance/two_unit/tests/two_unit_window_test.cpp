@@ -100,7 +100,7 @@ TEST_F(TwoUnitWindowTest, EngagementOffsetsFollowPointAndSize) {
 TEST_F(TwoUnitWindowTest, ClosureTableOfTwoDirections) {
     auto w = open();
     constantUnits(*w);
-    ASSERT_TRUE(w->solution.gateOpen);
+    ASSERT_TRUE(w->Result.solved());
     w->Command(3)->click();
     test::Type(*w, TableTotalInput, "1");
     test::Type(*w, TableIntervalInput, "1");
@@ -166,11 +166,11 @@ TEST_F(TwoUnitWindowTest, DistanceTotalLeavesTheStoredDistanceWhole) {
     type(*w, 1, SpeedFinalInput, "0");
     type(*w, 1, SpeedInitialInput, "");
     type(*w, 1, DistanceInput, "123.456789");
-    const double stored = w->Case.unit(1).UnitValues.Distance;
+    const double stored = w->Case.unit(1).distance.or0();
     ASSERT_NEAR(stored, 123.456789, 1e-9);
     w->Command(4)->click();
     EXPECT_EQ(w->Label(TableTotalInput)->caption(), "123.4567");
-    EXPECT_EQ(w->Case.unit(1).UnitValues.Distance, stored);
+    EXPECT_EQ(w->Case.unit(1).distance.or0(), stored);
 }
 
 TEST_F(TwoUnitWindowTest, RateEntryAndBlankMarkerRoundTrip) {
@@ -180,16 +180,16 @@ TEST_F(TwoUnitWindowTest, RateEntryAndBlankMarkerRoundTrip) {
     context().settings = s;
     auto w = open();
     type(*w, 1, MuInput, "9.66");
-    EXPECT_NEAR(w->Case.unit(1).UnitValues.Mu, 0.3, 1e-12);
+    EXPECT_NEAR(w->Case.unit(1).mu.or0(), 0.3, 1e-12);
     w->refresh();
-    EXPECT_EQ(w->Label(UnitLabelIndex(1, MuInput))->caption(), "9.6600");
+    EXPECT_EQ(w->Label(UnitLabelIndex(1, MuInput))->caption(), "9.66");
     type(*w, 2, TimeInput, "-99.9999");
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("blank.tdm"))));
     auto back = open();
     ASSERT_TRUE(back->loadCase(path(QStringLiteral("blank.tdm"))));
     back->refresh();
     EXPECT_TRUE(back->Label(UnitLabelIndex(2, TimeInput))->caption().isEmpty());
-    EXPECT_EQ(back->Label(UnitLabelIndex(1, MuInput))->caption(), "9.6600");
+    EXPECT_EQ(back->Label(UnitLabelIndex(1, MuInput))->caption(), "9.66");
 }
 
 TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
@@ -231,14 +231,14 @@ TEST_F(TwoUnitWindowTest, AnimationFollowsTheRowMotionOnTheClock) {
     context().clock = clock;
     auto w = open();
     movingUnits(*w);
-    ASSERT_TRUE(w->solution.gateOpen);
+    ASSERT_TRUE(w->Result.solved());
     w->Command(6)->click();
     w->Option6(1)->setChecked(true);  // From Start
     w->Command(14)->click();
     AnimationRunner* run = w->runner();
     ASSERT_TRUE(run);
     ASSERT_EQ(run->state(), AnimState::Running);
-    const UnitMotionProfile p1 = MotionProfileOf(w->Case.unit(1)), p2 = MotionProfileOf(w->Case.unit(2));
+    const UnitMotionProfile p1 = MotionProfileOf(w->Result.unit(1)), p2 = MotionProfileOf(w->Result.unit(2));
     for (double t : {0.25, 1.0, 1.75}) {
         clock->seconds = t;
         run->tick();
@@ -355,10 +355,10 @@ TEST_F(TwoUnitWindowTest, BadTableEntriesShowTheMessage) {
 TEST_F(TwoUnitWindowTest, DistanceTableBeyondAStopSkipsWhatCannotBeFormed) {
     auto w = open();
     movingUnits(*w);  // unit 2 stops after its distance
-    ASSERT_TRUE(w->solution.gateOpen);
+    ASSERT_TRUE(w->Result.solved());
     w->Option4(2)->click();  // started together: after its stop unit 2 goes on at 0 ft/s
     w->Command(10)->click();
-    const double stop = w->Case.unit(2).UnitValues.Distance;
+    const double stop = w->Result.unit(2).distance.or0();
     test::Type(*w, TableTotalInput, NumberText(2 * stop).trimmed());
     test::Type(*w, TableIntervalInput, NumberText(stop / 2).trimmed());
     w->Command(9)->click();
@@ -392,7 +392,7 @@ TEST_F(TwoUnitWindowTest, GraphReadsOutTheUpperBand) {
     EXPECT_EQ(context().AnimationState, AnimState::Finished);
     const double W = w->Picture1->Width(), H = w->Picture1->Height();
     w->Picture1_MouseMove(0, 0, 0, H / 4);
-    double total = w->Case.unit(1).UnitValues.Time;
+    double total = w->Result.unit(1).time.or0();
     EXPECT_EQ(w->readout->time()->text(), FmtSeconds(total, context().settings).text);
     w->Picture1_MouseMove(0, 0, W, H / 4);
     EXPECT_EQ(Val(w->readout->time()->text()), 0);
