@@ -227,6 +227,21 @@ TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
     w->close();
 }
 
+// The solve reads the typed fields, never the captions: a caption that code (or a
+// stale re-display) leaves in an input changes no result.
+TEST_F(TwoUnitWindowTest, SolveReadsTheFieldsNotTheCaptions) {
+    auto w = open();
+    constantUnits(*w);
+    ASSERT_TRUE(w->Result.solved());
+    for (int k : {SpeedInitialInput, SpeedFinalInput}) w->Label(UnitLabelIndex(1, k))->setCaption(QStringLiteral("99"));
+    w->recompute();
+    EXPECT_EQ(w->data(1, 13)->text(), " 30  f/s");
+    EXPECT_EQ(w->Result.unit(1).speedInitial, Quantity(30));
+    // A re-display shows the fields again.
+    w->refresh();
+    EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), "30");
+}
+
 // A case typed in one unit setting, shown and saved in another and opened again in
 // the first shows what was typed, and every field comes back with all its digits.
 TEST_F(TwoUnitWindowTest, CaseSavedInOtherUnitsReopensAsTyped) {
