@@ -534,6 +534,10 @@ void frmTDMV::readCase(CaseReader& reader) { applyFile(ReadTdm(reader)); }
 
 void frmTDMV::writeCase(CaseWriter& writer) { WriteTdm(writer, collectFile()); }
 
+void frmTDMV::caseLoaded() {
+    // The loaded case is shown and solved by the re-display that follows every load.
+}
+
 // ---- Views -----------------------------------------------------------------------------------------
 
 std::vector<FormView> frmTDMV::layoutViews() {

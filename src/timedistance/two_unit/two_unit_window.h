@@ -163,6 +163,7 @@ protected:
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
     void dragFactorDone(int index) override;
 
 private:
