@@ -227,6 +227,21 @@ TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
     w->close();
 }
 
+// A speed typed below -99 (the case files' blank marker typed in) is no speed: the
+// field keeps the speed it had; other inputs take any number.
+TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerKeepsTheLastSpeed) {
+    auto w = open();
+    constantUnits(*w);
+    type(*w, 1, SpeedInitialInput, "-99.9999");
+    EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), "-99.9999");
+    EXPECT_EQ(w->Case.unit(1).speedInitial, Quantity(-99.0));  // its last keystroke above -99
+    type(*w, 1, SpeedInitialInput, "30");
+    type(*w, 1, SpeedInitialInput, "-150");
+    EXPECT_EQ(w->Case.unit(1).speedInitial, Quantity(-15.0));
+    type(*w, 2, TimeInput, "-99.9999");
+    EXPECT_EQ(w->Case.unit(2).time, Quantity(-99.9999));
+}
+
 // The solve reads the typed fields, never the captions: a caption that code (or a
 // stale re-display) leaves in an input changes no result.
 TEST_F(TwoUnitWindowTest, SolveReadsTheFieldsNotTheCaptions) {
