@@ -583,6 +583,7 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
     if (label) label->setCaption(text);
     if (!f) return true;
     if (f->field) {
+        if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
         // Parsed once, at full precision; an empty box is blank, not 0.
         *f->field = text.isEmpty() ? Quantity() : Quantity(kept);
     } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {

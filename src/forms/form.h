@@ -100,6 +100,10 @@ struct InputField {
     // The text of the field; by default an input shows its number cut to the
     // configured decimals in its unit (".75", "30").
     ShowFormat format = nullptr;
+    // A number typed below this one (in the unit it is typed in) is no value for the
+    // field: the input shows what was typed and the field keeps its last value (the
+    // case files' blank marker typed into a speed, for one).
+    std::optional<double> lowestTyped;
 
     bool typedCase() const { return field != nullptr; }
 };
