@@ -25,7 +25,9 @@ GridBuilder::GridBuilder(QWidget* container) : container_(container) {
         row_ = grid_->rowCount();
     } else {
         grid_ = new QGridLayout(container);
-        grid_->setColumnStretch(1, 1);
+        // Room a panel has beyond its rows' needs (a maximised window, a wider panel
+        // beside) goes after the unit labels: an input keeps its natural size.
+        grid_->setColumnStretch(2, 1);
         grid_->setHorizontalSpacing(6);
         grid_->setVerticalSpacing(3);
     }
@@ -38,6 +40,8 @@ InputRow GridBuilder::input(ControlArray<ValueLabel>& labels, int index, const Q
     r.value = new ValueLabel(container_);
     r.value->setObjectName(QStringLiteral("Label%1").arg(index));
     r.value->setToolTip(tip);
+    // One line of text, however much room the row is given.
+    r.value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     r.unit = new QLabel(unit, container_);
     r.caption->setBuddy(r.value);
     grid_->addWidget(r.caption, row_, 0);

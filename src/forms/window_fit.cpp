@@ -9,8 +9,26 @@
 
 namespace molvane {
 
+namespace {
+
+// A scroll area that asks for all of its page: a window sized to its hint (a document
+// area sizes a new sub-window so) opens at the size its contents need, where a plain
+// scroll area would ask for a fixed share of the screen and scroll both ways.
+class PageScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QWidget* page = widget();
+        if (!page) return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return page->sizeHint().expandedTo(page->minimumSizeHint()) + QSize(f, f);
+    }
+};
+
+}  // namespace
+
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
-    auto* scroll = new QScrollArea(window);
+    auto* scroll = new PageScrollArea(window);
     scroll->setObjectName(QStringLiteral("PageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -27,7 +45,8 @@ void FitIntoDocumentArea(QWidget* window) {
     if (!area || sub->isMaximized() || sub->isMinimized()) return;
     const QSize room = area->viewport()->size();
     if (room.isEmpty()) return;
-    sub->resize(sub->size().boundedTo(room));
+    // What the window showed while it loaded may need more room than it opened with.
+    sub->resize(sub->size().expandedTo(sub->sizeHint()).boundedTo(room));
     const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
     const int y = std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height()));
     sub->move(x, y);

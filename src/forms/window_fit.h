@@ -11,12 +11,14 @@ namespace molvane {
 
 // Puts `page` (holding the window's whole layout) into a frameless scroll area that
 // fills `window` and returns the area. The page grows with the window and never
-// shrinks below what its layout needs: below that the area scrolls.
+// shrinks below what its layout needs: below that the area scrolls. The area asks for
+// the page's whole size, so the window's own size hint is its contents' size.
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page);
 
-// When `window` is the widget of a sub-window of a document area: shrinks the
-// sub-window to the area's size where it is larger and moves it back inside the area.
-// Anything else is left as it is.
+// When `window` is the widget of a sub-window of a document area: grows the
+// sub-window to the size its contents ask for, shrinks it to the area's size where it
+// is larger and moves it back inside the area. A maximised or minimised sub-window and
+// anything else are left as they are.
 void FitIntoDocumentArea(QWidget* window);
 
 }  // namespace molvane

@@ -24,6 +24,7 @@
 #include "shell/main_window.h"
 #include "shell/program_wiring.h"
 #include "started_program.h"
+#include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "vehicles/exchange/exchange_window.h"
@@ -39,7 +40,10 @@ using test::OnLayoutScreens;
 class LayoutFitTest : public test::MolvaneTest {
 protected:
     // `configure` runs once the program has started (after its settings are read).
-    void walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure = {});
+    // `typeACase`: each window is also checked to open at its contents' size and to
+    // keep every input in place while a case typed into it shows its results.
+    void walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure = {},
+                                   bool typeACase = false);
     // One vehicle exchange file ("ASVeh1.4N6") in the vehicle programs' folder.
     void writeExchangeVehicle() {
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
@@ -172,7 +176,35 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
 // Every window the registry knows, opened as the menus open it and walked through each
 // view it declares, with the number pad off and (where the view shows its switch) on.
 // A window registered later is walked without a line here.
-void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure) {
+// Types a number into every input on show, one after another, with key events as the
+// user does (digits, then Enter), and fails the test with every input that moved or
+// changed its size meanwhile: results, graphs and panels that appear beside the inputs
+// never push them about. Questions the window asks on the way are answered OK.
+void ExpectTypingMovesNoInput(Form* form, const QString& view, test::ScriptedPrompter& prompter) {
+    const std::map<QString, QRect> before = test::InputPlaces(form);
+    std::vector<int> inputs;
+    for (int i : form->Label.indices())
+        if (ValueLabel* l = form->Label(i); l && l->isVisibleTo(form) && l->isEnabled()) inputs.push_back(i);
+    const QString numbers[] = {QStringLiteral("30"), QStringLiteral("0.7"), QStringLiteral("45"),
+                               QStringLiteral("2"),  QStringLiteral("1.5"), QStringLiteral("60")};
+    prompter.answers.assign(400, answer::Ok);
+    std::size_t n = 0;
+    for (int i : inputs) {
+        ValueLabel* l = form->Label(i);
+        if (!l || !l->isVisibleTo(form) || form->isUnloaded()) continue;
+        form->Label_Click(i);
+        if (!form->TextS || !form->TextS->isVisible()) continue;
+        form->TextS->selectAll();
+        test::TypeKeys(form->TextS, numbers[n++ % std::size(numbers)] + QLatin1Char('\r'));
+        test::SettleLayouts();
+    }
+    prompter.answers.clear();
+    for (const QString& moved : test::MovedInputs(before, test::InputPlaces(form)))
+        ADD_FAILURE() << view.toStdString() << ": " << moved.toStdString();
+}
+
+void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure,
+                                              bool typeACase) {
     // What the vehicle windows show a vehicle from: the shipped database and one
     // exchange file.
 #ifdef MOLVANE_VEHICLE_DATA_DIR
@@ -190,6 +222,7 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
         ASSERT_NE(w, nullptr);
         test::SettleLayouts();
         auto* form = qobject_cast<Form*>(w);
+        if (typeACase) test::ExpectOpensAtContentSize(w, prefix + tag + QStringLiteral(", as opened"));
         if (!form) {
             ExpectLayoutFits(w, prefix + tag + QStringLiteral(", as opened"));
         } else {
@@ -203,6 +236,16 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
                 ExpectLayoutFits(form, view + QStringLiteral(", number pad"));
                 form->checkNP()->setChecked(false);
             }
+            if (typeACase && !form->isUnloaded()) {
+                // From the window as it opens: its own views were walked above.
+                form->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                form = qobject_cast<Form*>(ctx().modules->openDefault(tag));
+                w = form;
+                ASSERT_NE(form, nullptr);
+                test::SettleLayouts();
+                ExpectTypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter);
+            }
         }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -210,7 +253,7 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
 }
 
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
-    OnLayoutScreens([&] { walkEveryRegisteredWindow({}); });
+    OnLayoutScreens([&] { walkEveryRegisteredWindow({}, {}, true); });
 }
 
 // Sizes come from the user's font: a desktop font a third larger than the default

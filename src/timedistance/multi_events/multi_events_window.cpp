@@ -518,7 +518,8 @@ void MultipleEventsWindow::inputChanged(int index, const QString&, double) {
     }
     if (index >= 1 && index <= 7) SolveIfReady();
     if (index == SpeedFinalInput) CheckSpeedOrder();
-    if (index == 9) ShowRedoButtons();
+    // Laying the edit box over "Re Do" is no number typed: nothing waits to be confirmed.
+    if (index == 9 && !placingEditor()) ShowRedoButtons();
     Command2(0)->setEnabled(false);
 }
 
@@ -578,6 +579,19 @@ void MultipleEventsWindow::ClearCopyMark() {
 bool MultipleEventsWindow::keysWalk() const {
     // While the graph covers the window, Enter, Up and Down do nothing.
     return !(ScreenState > 1 && graphVisible());
+}
+
+KeyWalk MultipleEventsWindow::keyWalk() const {
+    KeyWalk walk;
+    walk.round = false;
+    return walk;
+}
+
+std::vector<int> MultipleEventsWindow::inputGroup(int current) const {
+    std::vector<int> group = Form::inputGroup(current);
+    if (current < 1 || current > InputCount) return group;
+    std::erase_if(group, [](int i) { return i < 1 || i > InputCount; });
+    return group;
 }
 
 bool MultipleEventsWindow::Form_KeyDown(int keyCode, int shift) {
