@@ -62,6 +62,7 @@ void Form::load() {
     loaded_ = true;
     // A window on a page opens at the page's size (where no size was given); the
     // document area then holds it to its own size.
+    if (page_) KeepInputColumnAtTop(page_);
     if (page_ && !testAttribute(Qt::WA_Resized)) resize(page_->sizeHint());
     if (!parentWidget() && Placer()) Placer()(*this);
     show();

@@ -40,8 +40,9 @@ InputRow GridBuilder::input(ControlArray<ValueLabel>& labels, int index, const Q
     r.value = new ValueLabel(container_);
     r.value->setObjectName(QStringLiteral("Label%1").arg(index));
     r.value->setToolTip(tip);
-    // One line of text, however much room the row is given.
-    r.value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Its natural size (one line, as wide as its value needs), however much room the
+    // row is given, so results appearing around an input never resize it.
+    r.value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     r.unit = new QLabel(unit, container_);
     r.caption->setBuddy(r.value);
     grid_->addWidget(r.caption, row_, 0);

@@ -39,6 +39,16 @@ QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
     return scroll;
 }
 
+void KeepInputColumnAtTop(QWidget* page) {
+    auto* root = page ? qobject_cast<QBoxLayout*>(page->layout()) : nullptr;
+    if (!root || root->direction() != QBoxLayout::LeftToRight || root->count() < 2) return;
+    auto* left = qobject_cast<QBoxLayout*>(root->itemAt(0)->layout());
+    if (!left || left->direction() != QBoxLayout::TopToBottom || left->count() == 0) return;
+    for (int i = 0; i < left->count(); ++i)
+        if (left->stretch(i) > 0 || left->itemAt(i)->spacerItem()) return;  // the window placed its own
+    left->addStretch(1);
+}
+
 void FitIntoDocumentArea(QWidget* window) {
     auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;

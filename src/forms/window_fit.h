@@ -15,6 +15,11 @@ namespace molvane {
 // the page's whole size, so the window's own size hint is its contents' size.
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page);
 
+// A page laid out in columns keeps its first (the inputs') column at the top at its
+// own height: results, tables and graphs that make another column taller never spread
+// its panels apart. A column that already has a stretch or spacer is left as it is.
+void KeepInputColumnAtTop(QWidget* page);
+
 // When `window` is the widget of a sub-window of a document area: grows the
 // sub-window to the size its contents ask for, shrinks it to the area's size where it
 // is larger and moves it back inside the area. A maximised or minimised sub-window and

@@ -583,7 +583,8 @@ bool MultipleEventsWindow::keysWalk() const {
 
 KeyWalk MultipleEventsWindow::keyWalk() const {
     KeyWalk walk;
-    walk.round = false;
+    const int i = editLabelIndex();
+    walk.round = i < 1 || i > InputCount;  // "Re Do" and the interval still go round
     return walk;
 }
 
