@@ -4,6 +4,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
@@ -55,8 +56,13 @@ void FitIntoDocumentArea(QWidget* window) {
     if (!area || sub->isMaximized() || sub->isMinimized()) return;
     const QSize room = area->viewport()->size();
     if (room.isEmpty()) return;
-    // What the window showed while it loaded may need more room than it opened with.
-    sub->resize(sub->size().expandedTo(sub->sizeHint()).boundedTo(room));
+    // What the window showed while it loaded may need more room than it opened with;
+    // where the area cuts one way, the scroll bar that then shows takes room the other.
+    QSize wanted = sub->sizeHint();
+    const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sub);
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    sub->resize(sub->size().expandedTo(wanted).boundedTo(room));
     const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
     const int y = std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height()));
     sub->move(x, y);

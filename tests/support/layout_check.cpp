@@ -519,11 +519,16 @@ QStringList OpeningSizeOffences(const QWidget* window) {
     // The sub-window's frame and title take their share of the area's room.
     const QSize frame = sub->size() - window->size();
     const QSize room = area->viewport()->size() - frame;
-    const QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint()).boundedTo(room);
+    // The contents: the page a window lays its panels on (what its scroll area holds),
+    // else the window's own layout.
+    const QWidget* page = window->findChild<const QWidget*>(QStringLiteral("Page"));
+    const QWidget* contents = page ? page : window;
+    const QSize need = contents->sizeHint().expandedTo(contents->minimumSizeHint());
+    const QSize wanted = need.boundedTo(room);
     const QSize has = window->size();
     if (has.width() + 1 < wanted.width() || has.height() + 1 < wanted.height())
         out << QStringLiteral("%1 opens at %2 where its contents need %3 (the area gives it %4)")
-                   .arg(NameOf(window), SizeText(has), SizeText(window->sizeHint()), SizeText(room));
+                   .arg(NameOf(window), SizeText(has), SizeText(need), SizeText(room));
     return out;
 }
 

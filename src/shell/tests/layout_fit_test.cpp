@@ -222,8 +222,10 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
         ASSERT_NE(w, nullptr);
         test::SettleLayouts();
         auto* form = qobject_cast<Form*>(w);
-        if (typeACase) test::ExpectOpensAtContentSize(w, prefix + tag + QStringLiteral(", as opened"));
-        if (!form) {
+        if (typeACase) {
+            test::ExpectOpensAtContentSize(w, prefix + tag + QStringLiteral(", as opened"));
+            if (form) ExpectTypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter);
+        } else if (!form) {
             ExpectLayoutFits(w, prefix + tag + QStringLiteral(", as opened"));
         } else {
             for (const FormView& v : form->layoutViews()) {
@@ -236,16 +238,6 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
                 ExpectLayoutFits(form, view + QStringLiteral(", number pad"));
                 form->checkNP()->setChecked(false);
             }
-            if (typeACase && !form->isUnloaded()) {
-                // From the window as it opens: its own views were walked above.
-                form->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                form = qobject_cast<Form*>(ctx().modules->openDefault(tag));
-                w = form;
-                ASSERT_NE(form, nullptr);
-                test::SettleLayouts();
-                ExpectTypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter);
-            }
         }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -253,6 +245,13 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
 }
 
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
+    OnLayoutScreens([&] { walkEveryRegisteredWindow({}); });
+}
+
+// Every window the registry knows opens at the size its contents need (up to the room
+// the document area gives it), and a case typed into it, input after input, shows its
+// results without moving or resizing any input the user works in.
+TEST_F(LayoutFitTest, EveryRegisteredWindowOpensAtItsContentsSizeAndKeepsItsInputsInPlace) {
     OnLayoutScreens([&] { walkEveryRegisteredWindow({}, {}, true); });
 }
 
