@@ -60,9 +60,17 @@ void Form::setPlacer(std::function<void(Form&)> placer) { Placer() = std::move(p
 void Form::load() {
     if (loaded_ || unloaded_) return;
     loaded_ = true;
+    std::vector<QLabel*> inputs;
+    for (int i : Label.indices()) {
+        ValueLabel* l = Label(i);
+        // Every input answers to its name ("Label14"), as the windows' own code calls it.
+        if (l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label%1").arg(i));
+        inputs.push_back(l);
+    }
+    KeepInputsInPlace(inputs);
     // A window on a page opens at the page's size (where no size was given); the
     // document area then holds it to its own size.
-    if (page_) KeepInputColumnAtTop(page_);
+    if (page_) KeepColumnsInPlace(page_);
     if (page_ && !testAttribute(Qt::WA_Resized)) resize(page_->sizeHint());
     if (!parentWidget() && Placer()) Placer()(*this);
     show();
@@ -73,7 +81,12 @@ void Form::load() {
         loadOnOpenCase();
     });
     watchKeys(this);
-    if (page_) FitIntoDocumentArea(this);
+    if (page_) {
+        // What the load put on the page is laid out first, so the window is fitted to
+        // the size its contents need now.
+        settleLayout();
+        FitIntoDocumentArea(this);
+    }
     emit loaded();
 }
 

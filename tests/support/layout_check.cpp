@@ -303,6 +303,19 @@ void CheckText(const QWidget* w, QStringList& out) {
                     need->wraps ? QStringLiteral(" (word-wrapped)") : QString());
 }
 
+// An input (a value label named "Label<n>") is one line of text tall, however tall or
+// low the row it stands in: the edit box laid over it then covers it exactly, and its
+// value shows whole.
+void CheckInputHeight(const QWidget* w, QStringList& out) {
+    if (!w->inherits("molvane::ValueLabel") || !w->objectName().startsWith(QLatin1String("Label"))) return;
+    const int line = w->sizeHint().height();
+    if (w->height() != line)
+        out << QStringLiteral("%1 is %2 tall where its line of text takes %3")
+                   .arg(Describe(w))
+                   .arg(w->height())
+                   .arg(line);
+}
+
 // ---- Controls over each other ----------------------------------------------------------------
 
 bool IsEditBox(const QWidget* w) {
@@ -347,6 +360,7 @@ void Walk(const QWidget* w, const QRect& workArea, bool insideCut, QStringList& 
             continue;
         }
         CheckText(c, out);
+        CheckInputHeight(c, out);
         const QRect part = ReachablePart(c, workArea);
         bool cut = insideCut;
         if (part != c->rect()) {

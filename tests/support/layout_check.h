@@ -62,6 +62,8 @@ void SettleLayouts();
 //   (word-wrapped labels: lower) than its text in its own font;
 // - two visible sibling controls lying over each other (the inline edit box may lie
 //   over a value label);
+// - an input (a value label named "Label<n>") taller or lower than its one line of
+//   text;
 // - a control partly or wholly outside what its window can show or scroll to, and a
 //   button that therefore cannot be reached;
 // - a window larger than the work area.
