@@ -127,10 +127,13 @@ void MultipleEventsWindow::buildInputs() {
         if (r.index == DistanceInput) addUnitLabel(row.unit, InputUnit::Length);
         if (r.index == SpeedInitialInput || r.index == SpeedFinalInput) addUnitLabel(row.unit, InputUnit::Speed);
     }
+    // The factor pick-up stands beside the factor input, on its row.
     Option4 = new QRadioButton(QStringLiteral("f"), grid);
     Option4->setToolTip(QStringLiteral("Click to Compute"));
     Option4->setAutoExclusive(false);
-    in.span(Option4);
+    int muRow = 0, column = 0, rows = 0, columns = 0;
+    in.grid()->getItemPosition(in.grid()->indexOf(Label(MuInput)), &muRow, &column, &rows, &columns);
+    in.grid()->addWidget(Option4, muRow, 3);
     setDragFactorOption(Option4, MuInput);
     Label000.add(1, in.text({}));
     inputsLayout->addWidget(grid);

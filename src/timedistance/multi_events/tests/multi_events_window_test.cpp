@@ -423,6 +423,26 @@ TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
     EXPECT_TRUE(ms->Command2(1)->isHidden());
 }
 
+// "Graphics" in the surfaces window takes editing back to the surface's first input;
+// a constant-speed surface has no factor input on show, so editing goes to its first
+// input on show and the edit box never stands over an input that is not there.
+TEST_F(MultiEventsWindowTest, SurfacesGraphicsEditsAnInputOnShow) {
+    auto w = open<frmTDMS>();
+    for (const auto& [mode, first] :
+         {std::pair{ModeDeceleration, int(MuInput)}, std::pair{ModeConstantSpeed, int(DistanceInput)}}) {
+        SCOPED_TRACE(mode);
+        w->Option1(mode)->click();
+        w->Command2(3)->click();
+        EXPECT_EQ(w->editLabelIndex(), first);
+        const ValueLabel* edited = w->Label(w->editLabelIndex());
+        ASSERT_TRUE(edited->isVisibleTo(w.get()));
+        ASSERT_TRUE(w->TextS->isVisible());
+        EXPECT_TRUE(QRect(edited->mapToGlobal(QPoint(0, 0)), edited->size())
+                        .contains(QRect(w->TextS->mapToGlobal(QPoint(0, 0)), w->TextS->size())));
+        w->Command2(3)->click();
+    }
+}
+
 TEST_F(MultiEventsWindowTest, DataScreenAndOutputRun) {
     auto w = open();
     // One stop from 60 ft/s at f = .5 (about 111.8 ft, 3.73 s).
