@@ -4,6 +4,7 @@
 // can be reached.
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -12,6 +13,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
@@ -203,6 +205,33 @@ void ExpectTypingMovesNoInput(Form* form, const QString& view, test::ScriptedPro
         ADD_FAILURE() << view.toStdString() << ": " << moved.toStdString();
 }
 
+// Clicks every option box and option button on show, one after another, as the user
+// does, and fails the test with every input that moved or changed its size at a click:
+// an option that shows its own inputs, a panel or a graph never pushes the other
+// inputs about. Questions are answered OK, input and file requests cancelled.
+void ExpectTickingMovesNoInput(Form* form, const QString& view, test::ScriptedPrompter& prompter,
+                               test::ScriptedFileChooser& chooser) {
+    prompter.answers.assign(400, answer::Ok);
+    prompter.inputs.assign(400, std::nullopt);
+    chooser.answers.assign(400, QString());
+    std::vector<QPointer<QAbstractButton>> options;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->isVisibleTo(form))
+            options.emplace_back(b);
+    for (const QPointer<QAbstractButton>& b : options) {
+        if (!b || form->isUnloaded() || !b->isVisibleTo(form) || !b->isEnabled()) continue;
+        const std::map<QString, QRect> before = test::InputPlaces(form);
+        const QString what = b->text().isEmpty() ? b->toolTip() : b->text();
+        QTest::mouseClick(b, Qt::LeftButton);
+        test::SettleLayouts();
+        for (const QString& moved : test::MovedInputs(before, test::InputPlaces(form)))
+            ADD_FAILURE() << view.toStdString() << " \"" << what.toStdString() << "\": " << moved.toStdString();
+    }
+    prompter.answers.clear();
+    prompter.inputs.clear();
+    chooser.answers.clear();
+}
+
 void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure,
                                               bool typeACase) {
     // What the vehicle windows show a vehicle from: the shipped database and one
@@ -224,7 +253,11 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
         auto* form = qobject_cast<Form*>(w);
         if (typeACase) {
             test::ExpectOpensAtContentSize(w, prefix + tag + QStringLiteral(", as opened"));
-            if (form) ExpectTypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter);
+            if (form) {
+                ExpectTickingMovesNoInput(form, prefix + tag + QStringLiteral(", ticking the options"), *prompter,
+                                          *chooser);
+                ExpectTypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter);
+            }
         } else if (!form) {
             ExpectLayoutFits(w, prefix + tag + QStringLiteral(", as opened"));
         } else {
