@@ -347,6 +347,44 @@ TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
     });
 }
 
+// The factor window as the braking window asks for a factor, maximised and restored:
+// the edit box lies over each input it edits and over no caption or unit beside it.
+TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInput) {
+    Program p;
+    auto* braking = p.open<Form>("BTA");
+    ASSERT_NE(braking, nullptr);
+    QAbstractButton* pick = nullptr;
+    for (QAbstractButton* b : braking->findChildren<QAbstractButton*>())
+        if (b->text() == QLatin1String("f") && b->isVisibleTo(braking)) pick = b;
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    test::SettleLayouts();
+    auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
+    ASSERT_NE(adf, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(adf->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const auto rectOf = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "restored");
+        maximised ? sub->showMaximized() : sub->showNormal();
+        test::SettleLayouts();
+        for (int i : adf->Label.indices()) {
+            const ValueLabel* input = adf->Label(i);
+            if (!input->isVisibleTo(adf)) continue;
+            QTest::mouseClick(adf->Label(i), Qt::LeftButton);
+            test::SettleLayouts();
+            ASSERT_TRUE(adf->TextS->isVisible()) << i;
+            const QRect box = rectOf(adf->TextS);
+            EXPECT_TRUE(rectOf(input).contains(box)) << i;
+            for (const QLabel* other : adf->findChildren<QLabel*>())
+                if (other != input && !other->inherits("molvane::ValueLabel") && other->isVisible() &&
+                    !other->text().isEmpty())
+                    EXPECT_FALSE(rectOf(other).intersects(box))
+                        << "the box over input " << i << " covers \"" << other->text().toStdString() << "\"";
+        }
+    }
+}
+
 // The edit box lies over the input it edits after the window is maximised and restored
 // (it kept the maximised width once and covered the buttons beside the input).
 TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
