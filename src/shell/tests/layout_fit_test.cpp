@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -232,6 +233,28 @@ void ExpectTickingMovesNoInput(Form* form, const QString& view, test::ScriptedPr
     chooser.answers.clear();
 }
 
+// The window opens with its first input in view: the input editing starts on (else the
+// first input on show) lies whole inside the window without scrolling.
+void ExpectFirstInputInView(Form* form, const QString& view) {
+    int first = form->editLabelIndex();
+    if (first < 0 || !form->Label(first) || !form->Label(first)->isVisibleTo(form)) {
+        first = -1;
+        for (int i : form->Label.indices())
+            if (form->Label(i)->isVisibleTo(form)) {
+                first = i;
+                break;
+            }
+    }
+    if (first < 0) return;
+    const ValueLabel* input = form->Label(first);
+    const auto* scroll = form->findChild<const QAbstractScrollArea*>(QStringLiteral("PageScroll"));
+    const QWidget* frame = scroll ? scroll->viewport() : form;
+    const QRect shown(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    const QRect at(input->mapToGlobal(QPoint(0, 0)), input->size());
+    EXPECT_TRUE(shown.contains(at)) << view.toStdString() << ": input " << first << " at " << at.y() - shown.y()
+                                    << " px from the top of a view " << shown.height() << " px high";
+}
+
 void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure,
                                               bool typeACase) {
     // What the vehicle windows show a vehicle from: the shipped database and one
@@ -254,6 +277,7 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
         if (typeACase) {
             test::ExpectOpensAtContentSize(w, prefix + tag + QStringLiteral(", as opened"));
             if (form) {
+                ExpectFirstInputInView(form, prefix + tag + QStringLiteral(", as opened"));
                 ExpectTickingMovesNoInput(form, prefix + tag + QStringLiteral(", ticking the options"), *prompter,
                                           *chooser);
                 ExpectTypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter);
