@@ -182,7 +182,8 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
 // Types a number into every input on show, one after another, with key events as the
 // user does (digits, then Enter), and fails the test with every input that moved or
 // changed its size meanwhile: results, graphs and panels that appear beside the inputs
-// never push them about. Questions the window asks on the way are answered OK.
+// never push them about. The edit box lies inside each input it edits. Questions the
+// window asks on the way are answered OK.
 void ExpectTypingMovesNoInput(Form* form, const QString& view, test::ScriptedPrompter& prompter) {
     const std::map<QString, QRect> before = test::InputPlaces(form);
     std::vector<int> inputs;
@@ -197,6 +198,13 @@ void ExpectTypingMovesNoInput(Form* form, const QString& view, test::ScriptedPro
         if (!l || !l->isVisibleTo(form) || form->isUnloaded()) continue;
         form->Label_Click(i);
         if (!form->TextS || !form->TextS->isVisible()) continue;
+        // The edit box lies over the input it edits, no larger than it.
+        const QRect box(form->TextS->mapToGlobal(QPoint(0, 0)), form->TextS->size());
+        const QRect field(l->mapToGlobal(QPoint(0, 0)), l->size());
+        if (!field.contains(box))
+            ADD_FAILURE() << view.toStdString() << ": the edit box of input " << i << " (" << box.width() << "x"
+                          << box.height() << ") is not inside its field (" << field.width() << "x" << field.height()
+                          << ")";
         form->TextS->selectAll();
         test::TypeKeys(form->TextS, numbers[n++ % std::size(numbers)] + QLatin1Char('\r'));
         test::SettleLayouts();
