@@ -1,6 +1,7 @@
 #include "forms/form_builder.h"
 
 #include "forms/form.h"
+#include "forms/label_style.h"
 
 namespace molvane {
 
@@ -58,7 +59,7 @@ InputRow GridBuilder::input(ControlArray<ValueLabel>& labels, int index, const Q
 QLabel* GridBuilder::output(ControlArray<QLabel>& outputs, int index, const QString& caption) {
     auto* out = new QLabel(container_);
     out->setObjectName(QStringLiteral("Dataout%1").arg(index));
-    out->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SetSelectableByMouse(out);
     if (caption.isEmpty()) {
         grid_->addWidget(out, row_, 0, 1, 3);
     } else {

@@ -20,6 +20,7 @@
 #include "shell/version_check.h"
 #include "statistics/register.h"
 #include "timedistance/register.h"
+#include "trucks/register.h"
 #include "vehicles/register.h"
 
 namespace molvane {
@@ -32,6 +33,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterStatisticsModules(registry);
     RegisterAnimationModules(registry);
     RegisterAvoidanceModules(registry);
+    RegisterTruckModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

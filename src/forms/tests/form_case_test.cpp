@@ -65,7 +65,7 @@ TEST_F(FormCaseTest, LastCaseIsSavedOnCloseAndReloadedOnOpen) {
         CaseWindow w;
         w.load();
         w.Label_Click(1);
-        w.TextS->setText(QStringLiteral("44"));
+        w.enterInput(w.editLabelIndex(), QStringLiteral("44"));
         w.close();
     }
     EXPECT_EQ(readFile("LastFile.tst"), QByteArray(" 2000 \r\n 44           -99.9999 \r\n"));
@@ -99,7 +99,7 @@ TEST_F(FormCaseTest, OpenAndSaveGoThroughTheSharedWindow) {
     CaseWindow w;
     w.load();
     w.Label_Click(1);
-    w.TextS->setText(QStringLiteral("12.5"));
+    w.enterInput(w.editLabelIndex(), QStringLiteral("12.5"));
     chooser->answers = {path(QStringLiteral("case1.tst"))};
     w.saveCaseCommand();
     ASSERT_EQ(chooser->requests.size(), 1u);
@@ -189,7 +189,7 @@ TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
     CaseWindow asking;
     asking.load();
     asking.Label_Click(2);
-    asking.TextS->setText(QStringLiteral(".6"));
+    asking.enterInput(asking.editLabelIndex(), QStringLiteral(".6"));
     asking.requestDragFactor(2);
     ExitAdfWithoutTransfer();
     AdfFormClosed();

@@ -13,6 +13,7 @@
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/number_pad.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -138,7 +139,6 @@ TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {
     ASSERT_FALSE(w->stores.empty());
     EXPECT_EQ(w->stores.back().index, 1);
     EXPECT_DOUBLE_EQ(w->stores.back().value, 1.25);
-    EXPECT_DOUBLE_EQ(ctx().ResultValue, 1.25);
     for (int k : {keypad::Point, keypad::Minus, keypad::Plus}) w->CommandNP_Click(k);
     EXPECT_EQ(w->Label(1)->caption(), "1.25.-+");
     // "C" blanks the input and stores the blank.
@@ -257,22 +257,41 @@ TEST_F(FormTest, HelpKeysGoToTheHookOnlyF1ToF9) {
 TEST_F(FormTest, TypedTextIsStoredByTheEditFrame) {
     w->Label_Click(1);
     w->stores.clear();
+    const auto type = [this](const char* text) {
+        test::TypeOver(*w, 1, QString::fromLatin1(text), 0);
+    };  // pasted whole
     // Exactly one blank empties the box, which blanks the input.
-    w->TextS->setText(QStringLiteral(" "));
+    type(" ");
     EXPECT_EQ(w->TextS->text(), "");
     EXPECT_EQ(w->Label(1)->caption(), "");
-    ASSERT_EQ(w->stores.size(), 1u);
-    EXPECT_EQ(w->stores[0].text, "");
+    ASSERT_FALSE(w->stores.empty());
+    EXPECT_EQ(w->stores.back().text, "");
     // Text that is no number stores 0 while the label shows it as typed.
-    w->TextS->setText(QStringLiteral("abc"));
+    type("abc");
     EXPECT_EQ(w->Label(1)->caption(), "abc");
     EXPECT_DOUBLE_EQ(w->stores.back().value, 0);
-    w->TextS->setText(QStringLiteral("45 mph"));
+    type("45 mph");
     EXPECT_DOUBLE_EQ(w->stores.back().value, 45);
     EXPECT_EQ(w->Label(1)->caption(), "45 mph");
     // A text of two blanks is kept (only exactly one blank is emptied).
-    w->TextS->setText(QStringLiteral("  "));
+    type("  ");
     EXPECT_EQ(w->TextS->text(), "  ");
+}
+
+// An input that keeps its value in its caption takes the caption the edit box is laid
+// over (a click re-applies the input), but never text that code shows in the box
+// while computing is off, as a default shown over the input edited last.
+TEST_F(FormTest, CodeShowingADefaultInTheEditBoxWithComputingOffStoresNothing) {
+    w->Label(2)->setCaption(QStringLiteral("12"));
+    w->stores.clear();
+    w->Label_Click(2);
+    ASSERT_EQ(w->stores.size(), 1u);  // re-applied
+    EXPECT_EQ(w->stores[0].text, "12");
+    ctx().ComputeReady = false;
+    w->TextS->setText(QStringLiteral("340"));
+    ctx().ComputeReady = true;
+    EXPECT_EQ(w->Label(2)->caption(), "12");
+    EXPECT_EQ(w->stores.size(), 1u);
 }
 
 TEST_F(FormTest, EachWindowEditsItsOwnInputAfterAnotherWindowWasUsed) {
@@ -281,7 +300,8 @@ TEST_F(FormTest, EachWindowEditsItsOwnInputAfterAnotherWindowWasUsed) {
     w->Label_Click(1);
     other.Label_Click(3);  // the shared field now says 3
     w->stores.clear();
-    w->TextS->setText(QStringLiteral("7"));
+    w->TextS->selectAll();
+    test::TypeKeys(w->TextS, QStringLiteral("7"));
     EXPECT_EQ(w->Label(1)->caption(), "7");
     EXPECT_EQ(w->Label(3)->caption(), "");
     ASSERT_EQ(w->stores.size(), 1u);

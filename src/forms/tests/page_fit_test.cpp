@@ -80,7 +80,7 @@ TEST_F(PageFit, TheEditBoxFollowsItsInputWhenTheLayoutMovesOrWidensIt) {
     test::SettleLayouts();
     EXPECT_TRUE(over());
     // A long value widens its input, and the box with it.
-    w.TextS->setText(QStringLiteral("47.72727272727"));
+    w.enterInput(w.editLabelIndex(), QStringLiteral("47.72727272727"));
     test::SettleLayouts();
     EXPECT_TRUE(over());
     EXPECT_GE(w.Label(2)->width(),

@@ -11,6 +11,7 @@
 #include "forms/dialog_prompter.h"
 #include "forms/form.h"
 #include "forms/label_grid.h"
+#include "forms/label_style.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -208,6 +209,25 @@ TEST_F(Widgets, LabelGridPagesThroughItsRows) {
     grid.clear();
     EXPECT_EQ(grid.pageCount(), 1);
     EXPECT_EQ(grid.label(0, 0)->text(), "");
+}
+
+// A result label takes a mouse selection while the pointer is over it, and keeps one it
+// holds when the pointer leaves; otherwise it is a plain label, cheap to change.
+TEST_F(Widgets, ResultLabelsAreSelectableUnderThePointer) {
+    QLabel l(QStringLiteral("12.5 mph"));
+    const Qt::TextInteractionFlags plain = l.textInteractionFlags();
+    SetSelectableByMouse(&l);
+    EXPECT_EQ(l.textInteractionFlags(), plain);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&l, &enter);
+    EXPECT_EQ(l.textInteractionFlags(), Qt::TextSelectableByMouse);
+    QCoreApplication::sendEvent(&l, &leave);
+    EXPECT_EQ(l.textInteractionFlags(), plain);
+    QCoreApplication::sendEvent(&l, &enter);
+    l.setSelection(0, 4);
+    QCoreApplication::sendEvent(&l, &leave);
+    EXPECT_EQ(l.selectedText(), "12.5");
+    EXPECT_EQ(l.textInteractionFlags(), Qt::TextSelectableByMouse);
 }
 
 }  // namespace

@@ -666,6 +666,10 @@ void frmCrush::Form_Resize() {
     }
     Option1(unit)->setChecked(true);
     c.ComputeReady = ready;
+    // The current vehicle's own inputs first: closing the test panel lays the edit box
+    // over an input, which stores what the inputs show into the current vehicle, and
+    // after a switch of vehicles they would still show the other one's.
+    ShowVehicleInputs();
     TestPanelOpen = 1;
     Command_Click(2);
     ShowVehicleInputs();
