@@ -157,7 +157,7 @@ void frmTDMV::buildUnitFrame(int u) {
             auto* pick = Option15.add(index, new QRadioButton(QStringLiteral("f"), grid));
             pick->setToolTip(QStringLiteral("Click to Compute"));
             pick->setAutoExclusive(false);
-            g.span(pick);
+            g.grid()->addWidget(pick, g.row() - 1, 3);  // beside the factor input, on its row
         }
     }
     v->addWidget(grid);
