@@ -377,8 +377,11 @@ QLabel* Form::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index
     return label;
 }
 
-void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format) {
-    inputFields_.push_back(InputField::Output(index, outputs(index), result, format));
+void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                      const QString& blankText) {
+    InputField f = InputField::Output(index, outputs(index), result, format);
+    f.blankText = blankText;
+    inputFields_.push_back(f);
 }
 
 SolveStatus Form::recompute() {
@@ -393,8 +396,10 @@ void Form::writeOutputs(bool solved) {
         if (f.kind != InputField::Kind::Output || !f.label) continue;
         // A case without a solution shows no results, never those of an earlier case.
         const bool shown = solved && f.result && f.result->given();
-        f.label->setText(shown ? (f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s))
-                               : QString());
+        if (!shown)
+            f.label->setText(solved ? f.blankText : QString());
+        else
+            f.label->setText(f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s));
     }
 }
 

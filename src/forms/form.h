@@ -105,6 +105,9 @@ struct InputField {
     // field: the input shows what was typed and the field keeps its last value (the
     // case files' blank marker typed into a speed, for one).
     std::optional<double> lowestTyped;
+    // An output whose result a successful solve left blank shows this text ("  N/A");
+    // by default nothing.
+    QString blankText;
 
     bool typedCase() const { return field != nullptr; }
 };
@@ -258,7 +261,8 @@ public:
     QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
                       ShowFormat format, const QString& caption = {});
     // Binds an output laid out elsewhere.
-    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format);
+    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                    const QString& blankText = {});
     // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
     // bound to input `index`, as a table's AutoFill and "Clear Table" do.
     void storeBound(int index, double value);

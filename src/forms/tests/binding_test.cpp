@@ -28,6 +28,7 @@ struct TripCase {
 struct TripResult {
     Quantity distance;  // ft
     Quantity speed;     // ft/s
+    Quantity rate;      // ft/s/s, blank unless the trip takes more than 10 s
 };
 
 class TripWindow : public Form {
@@ -46,6 +47,8 @@ public:
         addInput(in, {5, InputUnit::Weight, &Case.load, InputField::Kind::Typed}, QStringLiteral("Load"));
         addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
         addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        in.output(Dataout, 3, QStringLiteral("Rate:"));
+        bindOutput(Dataout, 3, &Result.rate, shows::Number, QStringLiteral("N/A"));
         in.span(checkNP());
         in.span(frameNP());
         resize(500, 400);
@@ -58,6 +61,7 @@ protected:
         if (Case.speed.blank() || !Case.time.nonZero()) return SolveStatus::NotEnoughInputs;
         Result.distance = Case.speed.or0() * Case.time.or0();
         Result.speed = Case.speed;
+        if (Case.time.or0() > 10) Result.rate = Case.speed.or0() / Case.time.or0();
         return SolveStatus::Solved;
     }
     void Form_Resize() override {
@@ -228,6 +232,20 @@ TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
     w->rebindInput(1, &w->Case.speed);
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "25");
+}
+
+// An output a solved case leaves blank may say so; an unsolved case shows nothing.
+TEST_F(BindingTest, AnOutputLeftBlankBySolvedCaseShowsItsBlankText) {
+    context().settings.set(opt::SpeedMph, 0);
+    context().settings.set(opt::SpeedFps);
+    EXPECT_EQ(w->Dataout(3)->text(), "");
+    type(1, "22");
+    type(2, "2");
+    EXPECT_EQ(w->Dataout(3)->text(), "N/A");
+    type(2, "20");
+    EXPECT_EQ(w->Dataout(3)->text(), "1.1");
+    type(1, "\b");
+    EXPECT_EQ(w->Dataout(3)->text(), "");
 }
 
 // The number pad and a code entry (enterInput) count as typing.

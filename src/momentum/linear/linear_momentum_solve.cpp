@@ -45,13 +45,12 @@ const QString LmSolveNotAvailable = QStringLiteral("  N/A");
 // ---- Solve ------------------------------------------------------------------------------------
 
 void frmLM::clearOutputs() {
-    for (int u = 1; u <= 2; ++u) {
-        for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 15})
+    // The bound panels are written by the form from Result; the PDOF and restitution
+    // texts are the window's own.
+    Result = LmResult{};
+    for (int u = 1; u <= 2; ++u)
+        for (int n : {1, 15})
             if (QLabel* l = Data[size_t(n)](u)) l->setText(LmSolveNotAvailable);
-        for (int n : {3, 4})
-            for (int k : {u, u + 2, u + 4})
-                if (QLabel* l = Data[size_t(n)](k)) l->setText(LmSolveNotAvailable);
-    }
     for (int i = 1; i <= 9; ++i) {
         LabelF1(i)->clear();
         LabelF2(i)->clear();
@@ -76,7 +75,9 @@ momentum::MomentumCase frmLM::momentumCase() const {
     return MomentumCaseOf(data, o);
 }
 
-void frmLM::SolveLinearMomentum() {
+void frmLM::SolveLinearMomentum() { recompute(); }
+
+void frmLM::solveCase() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     clearOutputs();
@@ -143,15 +144,11 @@ void frmLM::SolveLinearMomentum() {
             ->setVisible(data.SelectedFragment[1] != data.FragmentCount[1] ||
                          data.SelectedFragment[2] != data.FragmentCount[2]);
     }
-    for (int u = 1; u <= 2; ++u) {
-        const double d = solved.DepartureSpeeds[size_t(data.ExitVehicleIndex[size_t(u)])];
-        Data[5](u)->setText(FmtSpeedPrimary(d, s).text);
-        Data[6](u)->setText(FmtSpeedSecondary(d, s).text);
-    }
-    Data[13](1)->setText(FmtSpeedPrimary(solved.ImpactSpeed1, s).text);
-    Data[14](1)->setText(FmtSpeedSecondary(solved.ImpactSpeed1, s).text);
-    Data[13](2)->setText(FmtSpeedPrimary(solved.ImpactSpeed2, s).text);
-    Data[14](2)->setText(FmtSpeedSecondary(solved.ImpactSpeed2, s).text);
+    for (int u = 1; u <= 2; ++u)
+        Result.departureSpeed[size_t(u)] =
+            FiniteOrBlank(solved.DepartureSpeeds[size_t(data.ExitVehicleIndex[size_t(u)])]);
+    Result.impactSpeed[1] = FiniteOrBlank(solved.ImpactSpeed1);
+    Result.impactSpeed[2] = FiniteOrBlank(solved.ImpactSpeed2);
     showOutputs(true);
 }
 
@@ -236,14 +233,11 @@ void frmLM::showResultPanels() {
         (u == 1 ? solved.DeltaV1 : solved.DeltaV2) = x.deltaV;
         if (!x.computed || (u == 2 && !imp.unit1.computed)) break;
         Data[1](u)->setText(momentum::PdofText(x.pdof, x.crossCheckAgrees, s));
-        Data[2](u)->setText(FmtForce(x.impulse, s).text + QStringLiteral("*s"));
         Data[2](u)->setToolTip(impulseTip);
-        Data[3](u)->setText(FmtSpeedPrimary(x.deltaV, s).text);
-        Data[4](u)->setText(FmtSpeedSecondary(x.deltaV, s).text);
-        Data[3](u + 2)->setText(FmtSpeedPrimary(x.lateral, s).text);
-        Data[4](u + 2)->setText(FmtSpeedSecondary(x.lateral, s).text);
-        Data[3](u + 4)->setText(FmtSpeedPrimary(x.longitudinal, s).text);
-        Data[4](u + 4)->setText(FmtSpeedSecondary(x.longitudinal, s).text);
+        Result.impulse[size_t(u)] = FiniteOrBlank(x.impulse);
+        Result.deltaV[size_t(u)] = FiniteOrBlank(x.deltaV);
+        Result.lateralDeltaV[size_t(u)] = FiniteOrBlank(x.lateral);
+        Result.longitudinalDeltaV[size_t(u)] = FiniteOrBlank(x.longitudinal);
     }
 
     momentum::EnergyInput e;
@@ -276,21 +270,16 @@ void frmLM::showResultPanels() {
     solved.ClosingSpeed = en.closingSpeed;
     solved.SeparationSpeed = en.separationSpeed;
     if (en.panelShown) {
-        double a = en.approachAngleDifference, x = en.exitAngleDifference;
-        Data[7](1)->setText(FmtDegreesText(a, s).text);
-        Data[7](2)->setText(FmtDegreesText(x, s).text);
-        for (int u = 1; u <= 2; ++u) {
-            double p = u == 1 ? en.momentumBefore : en.momentumAfter;
-            Data[8](u)->setText(FmtPlain(p, s).text + QStringLiteral("  f/s*lbs"));
-        }
-        Data[9](1)->setText(FmtEnergy(en.energyBefore, s).text);
-        Data[9](2)->setText(FmtEnergy(en.energyAfter, s).text);
-        Data[10](1)->setText(FmtEnergy(en.energyLost, s).text);
-        Data[10](2)->setText(FmtEnergy(en.largestLoss, s).text);
-        Data[11](1)->setText(FmtSpeedPrimary(en.closingSpeed, s).text);
-        Data[12](1)->setText(FmtSpeedSecondary(en.closingSpeed, s).text);
-        Data[11](2)->setText(FmtSpeedPrimary(en.separationSpeed, s).text);
-        Data[12](2)->setText(FmtSpeedSecondary(en.separationSpeed, s).text);
+        Result.approachAngleDifference = FiniteOrBlank(en.approachAngleDifference);
+        Result.exitAngleDifference = FiniteOrBlank(en.exitAngleDifference);
+        Result.momentumBefore = FiniteOrBlank(en.momentumBefore);
+        Result.momentumAfter = FiniteOrBlank(en.momentumAfter);
+        Result.energyBefore = FiniteOrBlank(en.energyBefore);
+        Result.energyAfter = FiniteOrBlank(en.energyAfter);
+        Result.energyLost = FiniteOrBlank(en.energyLost);
+        Result.largestLoss = FiniteOrBlank(en.largestLoss);
+        Result.closingSpeed = FiniteOrBlank(en.closingSpeed);
+        Result.separationSpeed = FiniteOrBlank(en.separationSpeed);
     }
     if (en.restitutionNotApplicable) {
         Data[15](1)->setText(QStringLiteral("N/A"));

@@ -41,6 +41,14 @@ namespace molvane::lm {
 
 namespace {
 
+const QString LmNotAvailable = QStringLiteral("  N/A");
+
+// The result panels' own formats.
+QString ImpulseText(double v, const Settings& s) { return FmtForce(v, s).text + QStringLiteral("*s"); }
+QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
+QString MomentumText(double v, const Settings& s) { return FmtPlain(v, s).text + QStringLiteral("  f/s*lbs"); }
+QString EnergyText(double v, const Settings& s) { return FmtEnergy(v, s).text; }
+
 // Which fragment option of a group is checked (0: none).
 int LmCheckedOption(const ControlArray<QRadioButton>& group) {
     for (int v = 1; v <= MaxFragments; ++v)
@@ -390,6 +398,30 @@ void frmLM::buildOutputPanel(int u) {
             g.output(Data[4], u + 4, QStringLiteral("DeltaV-Lng:"));
         }
     }
+    // The results by name; a result the solve did not form shows "  N/A".
+    const auto u_ = size_t(u);
+    const struct {
+        int n, index;
+        const Quantity* field;
+        ShowFormat format;
+    } bound[] = {{13, u, &Result.impactSpeed[u_], shows::SpeedPrimary},
+                 {14, u, &Result.impactSpeed[u_], shows::SpeedSecondary},
+                 {5, u, &Result.departureSpeed[u_], shows::SpeedPrimary},
+                 {6, u, &Result.departureSpeed[u_], shows::SpeedSecondary},
+                 {2, u, &Result.impulse[u_], ImpulseText},
+                 {3, u, &Result.deltaV[u_], shows::SpeedPrimary},
+                 {4, u, &Result.deltaV[u_], shows::SpeedSecondary},
+                 {3, u + 2, &Result.lateralDeltaV[u_], shows::SpeedPrimary},
+                 {4, u + 2, &Result.lateralDeltaV[u_], shows::SpeedSecondary},
+                 {3, u + 4, &Result.longitudinalDeltaV[u_], shows::SpeedPrimary},
+                 {4, u + 4, &Result.longitudinalDeltaV[u_], shows::SpeedSecondary},
+                 {7, u, u == 1 ? &Result.approachAngleDifference : &Result.exitAngleDifference, DegreesText},
+                 {8, u, u == 1 ? &Result.momentumBefore : &Result.momentumAfter, MomentumText},
+                 {9, u, u == 1 ? &Result.energyBefore : &Result.energyAfter, EnergyText},
+                 {10, u, u == 1 ? &Result.energyLost : &Result.largestLoss, EnergyText},
+                 {11, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
+                 {12, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
+    for (const auto& b : bound) bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);
     QLabel* range = g.text(u == 1 ? QStringLiteral("(Minimum)") : QStringLiteral("(Maximum)"));
     (u == 1 ? Label45 : Label46) = range;
     range->hide();
@@ -546,7 +578,7 @@ void frmLM::StoreInputs() {
 
 SolveStatus frmLM::solve() {
     StoreInputs();
-    SolveLinearMomentum();
+    solveCase();
     return solved.status;
 }
 

@@ -71,6 +71,17 @@ struct SolverState {
     SolveStatus status = SolveStatus::NotEnoughInputs;
 };
 
+// What the result panels show, by name (internal units: ft/s, lb*s, ft*lbf, f/s*lbs,
+// degrees); blank where the last solve formed nothing ("  N/A" on show).
+struct LmResult {
+    PerUnit<Quantity> impactSpeed, departureSpeed;
+    PerUnit<Quantity> impulse, deltaV, lateralDeltaV, longitudinalDeltaV;
+    Quantity approachAngleDifference, exitAngleDifference;
+    Quantity momentumBefore, momentumAfter;
+    Quantity energyBefore, energyAfter, energyLost, largestLoss;
+    Quantity closingSpeed, separationSpeed;
+};
+
 class frmLM : public Form {
     Q_OBJECT
 public:
@@ -85,6 +96,7 @@ public:
     LmCase Case;
     LinearMomentumData data;
     SolverState solved;
+    LmResult Result;
     bool FragmentPicked = false;
     int GraphicsPage = 0;
     // AutoFill: the nominal value, the range and the interval as fractions. The
@@ -139,6 +151,7 @@ public:
     void EnergyMomentumAnalysis();
     void TransferEnergyMomentumA2();
     std::vector<FormView> layoutViews() override;
+    // Solves the case on show and writes every result panel (the form's recompute).
     void SolveLinearMomentum();
     // The transfer file named by CaseFileName; `handedOver` says a sending module wrote
     // it (read in mph), otherwise the user chose it (km/h while CsvMetric is set).
@@ -245,6 +258,9 @@ private:
     void returnToFirstInput();
     void showOutputs(bool shown);
     void clearOutputs();
+    // The solve itself: the window data to the momentum core, the results into Result
+    // and the panels that are no bound number.
+    void solveCase();
     void inlineAccept();
     momentum::MomentumCase momentumCase() const;
     void showFormulae(const momentum::MomentumSolution& r);

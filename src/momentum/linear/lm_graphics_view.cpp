@@ -182,7 +182,7 @@ DiagramColours frmLM::graphicsColours() const {
 
 GraphicsCase frmLM::graphicsCase() const {
     GraphicsCase g;
-    g.V1 = solved.ImpactSpeed1, g.V2 = solved.ImpactSpeed2;
+    g.V1 = Result.impactSpeed[1].or0(), g.V2 = Result.impactSpeed[2].or0();
     g.A1 = data.ApproachAngles[1], g.A2 = data.ApproachAngles[2];
     g.offsetAngle = data.OffsetAngle;
     g.exitCount = solved.DiagramExitVehicle;
@@ -204,7 +204,7 @@ GraphicsCase frmLM::graphicsCase() const {
     g.solverApproachAngle2 = solved.SolverApproachAngle2;
     g.enteredExitWeights = data.ExitWeights();
     g.inlineEbs = inline1Ticked();
-    g.hasKnownV2 = !Label(in::KnownV2)->isBlank();
+    g.hasKnownV2 = Case.knownV2.given();
     g.gravity = ctx().settings.Gravity;
     return g;
 }

@@ -2,7 +2,8 @@
 // a fresh window with real clicks and keys, and every text the window then shows (the
 // result panels, the unit inputs and the formula lines) must read as it did before the
 // window kept its values in named fields, except that a drag factor the user never
-// typed shows empty instead of ".0000".
+// typed shows empty instead of ".0000", and the hidden result panels of a case without a
+// solution hold no number (they held "  N/A" and the impact speeds of an earlier solve).
 #include <QtWidgets/QLabel>
 #include <vector>
 
@@ -133,9 +134,7 @@ TEST_F(LinearMomentumShownNumbersTest, TypedInputsShowTheseOutputs) {
          "---------------------------------------------------------|3000|[0] + [60000] - [0]|20 = ------------"
          "--------------------------------------------------------------|3000"},
         {"f/s", with({{in::Weight2, "\b"}}),
-         "  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/"
-         "A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A| 54.641 "
-         " f/s| 40.9807  f/s| 54.641  f/s| 40.9807  f/s|  N/A|  N/A|#||180|30|3000|40||||||270|60||30|||||||||"
+         "  N/A|  N/A|||||||||||||||||||||||||||||||||||  N/A|  N/A|#||180|30|3000|40||||||270|60||30|||||||||"
          "||||#|||||||||||||||||||"},
         {"f/s", with({{in::Speed2, "abc"}}),
          " 90  degrees*| 0  degrees| 1863.354  lbf*s| 1863.354  lbf*s| 20  f/s| 15  f/s|-20  f/s| 0  f/s| 0  f"
@@ -152,10 +151,8 @@ TEST_F(LinearMomentumShownNumbersTest, TypedInputsShowTheseOutputs) {
          "------------------------------------------|3000|[103923.0484] + [0] - [0]|34.641 = -----------------"
          "-----------------------------------------------------|3000"},
         {"f/s", with({{in::Speed1, "1e308"}}),
-         "  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/"
-         "A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A|  N/A| 8.66025"
-         "403784439E+29  f/s| 3.75E+29  f/s| 8.66025403784439E+29  f/s| 3.75E+29  f/s|  N/A|  N/A|#||180|30|30"
-         "00|1e308||||||270|60|4000|30|||||||||||||#|||||||||||||||||||"},
+         "  N/A|  N/A|||||||||||||||||||||||||||||||||||  N/A|  N/A|#||180|30|3000|1e308||||||270|60|4000|30||"
+         "|||||||||||#|||||||||||||||||||"},
     };
     for (const ShownCase& k : cases) {
         context().settings = test::UnitSettings(QString::fromLatin1(k.settings));

@@ -10,6 +10,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <cmath>
 #include <memory>
 
 #include "core/handover.h"
@@ -140,12 +141,24 @@ TEST_F(LinearMomentumWindowTest, PlaneCaseShowsSpeedsPanelsAndFormulae) {
     EXPECT_EQ(w->Data[5](1)->text(), QStringLiteral(" 40  f/s"));
     EXPECT_FALSE(w->Data[3](1)->text().contains(QStringLiteral("N/A")));  // the result panels ran
     EXPECT_FALSE(w->Data[9](1)->text().contains(QStringLiteral("N/A")));
+    // The named results, every digit (the panels show them in the configured decimals).
+    const LmResult& r = w->Result;
+    EXPECT_DOUBLE_EQ(r.departureSpeed[1].or0(), 40);
+    EXPECT_NEAR(r.deltaV[1].or0(), 20 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(r.deltaV[2].or0(), 15 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(r.lateralDeltaV[1].or0(), -20, 1e-9);
+    EXPECT_NEAR(r.longitudinalDeltaV[2].or0(), -15, 1e-9);
+    EXPECT_NEAR(r.approachAngleDifference.or0(), 90, 1e-9);
+    EXPECT_NEAR(r.closingSpeed.or0(), 68.3012, 1e-4);
+    EXPECT_NEAR(r.momentumBefore.or0(), r.momentumAfter.or0(), 1e-6);
     EXPECT_EQ(w->LabelF1(3)->text(), QStringLiteral("W2*sin(A2)"));
     EXPECT_TRUE(w->LabelF1(8)->text().startsWith(QStringLiteral("40.9807 = ---")));
 
     // A blank weight hides the outputs; a letter is read as its leading number (none).
     TypeIntoInput(*w, in::Weight2, QStringLiteral("\b\b\b\b"));
     EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Result.impactSpeed[1].blank());
+    EXPECT_TRUE(w->Result.deltaV[1].blank());
     EXPECT_TRUE(w->Frame(6)->isHidden());
     TypeIntoInput(*w, in::Weight2, QStringLiteral("abc"));
     EXPECT_TRUE(w->Frame(5)->isHidden());
@@ -646,7 +659,7 @@ TEST_F(LinearMomentumWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     w->Check1(0)->click();
     w->Check1(0)->click();
     EXPECT_EQ(w->Data[13](1)->text(), v1);
-    EXPECT_DOUBLE_EQ(w->solved.ImpactSpeed1, 54.64101615137755);
+    EXPECT_DOUBLE_EQ(w->Result.impactSpeed[1].or0(), 54.64101615137755);
     EXPECT_EQ(w->Case.exit[Speed][1].or0(), 40);
 }
 
