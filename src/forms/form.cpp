@@ -261,6 +261,8 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtLengthFt(kept, s).display;
         case InputUnit::Speed:
             return FmtSpeedPrimary(kept, s).display;
+        case InputUnit::Weight:
+            return FmtWeight(kept, s).display;
         case InputUnit::None:
             break;
     }
@@ -287,6 +289,9 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
         case InputUnit::Speed:
             InSpeed(v, s);
             break;
+        case InputUnit::Weight:
+            InWeight(v, s);
+            break;
         case InputUnit::None:
             break;
     }
@@ -307,6 +312,11 @@ const InputField* Form::inputField(int index) const {
     return nullptr;
 }
 
+void Form::rebindInput(int index, Quantity* field) {
+    for (InputField& f : inputFields_)
+        if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;
+}
+
 void Form::showInputsInUnits() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
@@ -316,6 +326,7 @@ void Form::showInputsInUnits() {
         if (!label) continue;
         if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
         if (unit == InputUnit::Speed) label->setText(LblSpeedPrimary(s));
+        if (unit == InputUnit::Weight) label->setText(LblWeight(s));
     }
     showTypedFields(false);
     for (const InputField& f : inputFields_) {
@@ -366,8 +377,11 @@ QLabel* Form::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index
     return label;
 }
 
-void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format) {
-    inputFields_.push_back(InputField::Output(index, outputs(index), result, format));
+void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                      const QString& blankText) {
+    InputField f = InputField::Output(index, outputs(index), result, format);
+    f.blankText = blankText;
+    inputFields_.push_back(f);
 }
 
 SolveStatus Form::recompute() {
@@ -382,8 +396,10 @@ void Form::writeOutputs(bool solved) {
         if (f.kind != InputField::Kind::Output || !f.label) continue;
         // A case without a solution shows no results, never those of an earlier case.
         const bool shown = solved && f.result && f.result->given();
-        f.label->setText(shown ? (f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s))
-                               : QString());
+        if (!shown)
+            f.label->setText(solved ? f.blankText : QString());
+        else
+            f.label->setText(f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s));
     }
 }
 

@@ -46,6 +46,7 @@ enum class InputUnit {
     Factor,  // drag factor or rate, as configured; kept as a factor of g
     Length,  // feet or metres; kept in feet
     Speed,   // the primary speed unit; kept in feet per second
+    Weight,  // pounds or kilograms, as configured; kept in pounds
 };
 
 // A kept value as it is shown in its input's unit (full precision).
@@ -104,6 +105,9 @@ struct InputField {
     // field: the input shows what was typed and the field keeps its last value (the
     // case files' blank marker typed into a speed, for one).
     std::optional<double> lowestTyped;
+    // An output whose result a successful solve left blank shows this text ("  N/A");
+    // by default nothing.
+    QString blankText;
 
     bool typedCase() const { return field != nullptr; }
 };
@@ -241,6 +245,9 @@ public:
         inputFields_.insert(inputFields_.end(), fields.begin(), fields.end());
     }
     const InputField* inputField(int index) const;
+    // Binds input `index` to another field of the typed case: an input that edits the
+    // one record of several a selector chose (a fragment of a unit).
+    void rebindInput(int index, Quantity* field);
     // A unit label beside an input that shows the configured unit's label.
     void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
     // An input row on `g` (caption, Label(field.index), unit label) entered into the
@@ -254,7 +261,8 @@ public:
     QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
                       ShowFormat format, const QString& caption = {});
     // Binds an output laid out elsewhere.
-    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format);
+    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                    const QString& blankText = {});
     // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
     // bound to input `index`, as a table's AutoFill and "Clear Table" do.
     void storeBound(int index, double value);

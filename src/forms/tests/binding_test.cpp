@@ -21,11 +21,14 @@ struct TripCase {
     Quantity time;   // s
     Quantity cell;   // ft/s, a menu cell
     Quantity percent;
+    Quantity load;        // lb
+    Quantity otherSpeed;  // ft/s, the speed of a second record
 };
 
 struct TripResult {
     Quantity distance;  // ft
     Quantity speed;     // ft/s
+    Quantity rate;      // ft/s/s, blank unless the trip takes more than 10 s
 };
 
 class TripWindow : public Form {
@@ -41,8 +44,11 @@ public:
         addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
         addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
         addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
+        addInput(in, {5, InputUnit::Weight, &Case.load, InputField::Kind::Typed}, QStringLiteral("Load"));
         addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
         addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        in.output(Dataout, 3, QStringLiteral("Rate:"));
+        bindOutput(Dataout, 3, &Result.rate, shows::Number, QStringLiteral("N/A"));
         in.span(checkNP());
         in.span(frameNP());
         resize(500, 400);
@@ -55,6 +61,7 @@ protected:
         if (Case.speed.blank() || !Case.time.nonZero()) return SolveStatus::NotEnoughInputs;
         Result.distance = Case.speed.or0() * Case.time.or0();
         Result.speed = Case.speed;
+        if (Case.time.or0() > 10) Result.rate = Case.speed.or0() / Case.time.or0();
         return SolveStatus::Solved;
     }
     void Form_Resize() override {
@@ -204,6 +211,41 @@ TEST_F(BindingTest, TextNotTypedIntoTheInputIsNeverStored) {
     test::TypeKeys(w->TextS, QStringLiteral("5"));
     EXPECT_EQ(w->Label(1)->caption(), "1205");
     EXPECT_EQ(w->Case.speed, Mph(1205));
+}
+
+// A weight is typed in the configured weight unit and kept in pounds; an input bound
+// anew edits the other record, and the first keeps what it had.
+TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
+    context().settings.set(opt::Kilograms);
+    type(5, "1000");
+    EXPECT_EQ(w->Case.load.or0(), KeptInUnit(InputUnit::Weight, 1000, context().settings));
+    EXPECT_NEAR(w->Case.load.or0(), 2204.5855, 1e-4);
+    context().settings.set(opt::Kilograms, 0);
+    w->refresh();
+    EXPECT_EQ(w->Label(5)->caption(), "2204.5855");
+    type(1, "25");
+    const Quantity first = w->Case.speed;
+    w->rebindInput(1, &w->Case.otherSpeed);
+    type(1, "40");
+    EXPECT_EQ(w->Case.speed, first);
+    EXPECT_EQ(w->Case.otherSpeed, Mph(40));
+    w->rebindInput(1, &w->Case.speed);
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "25");
+}
+
+// An output a solved case leaves blank may say so; an unsolved case shows nothing.
+TEST_F(BindingTest, AnOutputLeftBlankBySolvedCaseShowsItsBlankText) {
+    context().settings.set(opt::SpeedMph, 0);
+    context().settings.set(opt::SpeedFps);
+    EXPECT_EQ(w->Dataout(3)->text(), "");
+    type(1, "22");
+    type(2, "2");
+    EXPECT_EQ(w->Dataout(3)->text(), "N/A");
+    type(2, "20");
+    EXPECT_EQ(w->Dataout(3)->text(), "1.1");
+    type(1, "\b");
+    EXPECT_EQ(w->Dataout(3)->text(), "");
 }
 
 // The number pad and a code entry (enterInput) count as typing.

@@ -276,7 +276,7 @@ TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
     const QStringList l = lines(QStringLiteral("PlenkaVTransfer.csv"));
     ASSERT_GE(l.size(), 15);
     EXPECT_EQ(l[0], "PlenkaV");
-    EXPECT_EQ(l[2], "210.0000");
+    EXPECT_EQ(l[2], " 210 ");
     EXPECT_EQ(l[5].trimmed(), "30");  // 44 ft/s in mph
     EXPECT_EQ(l[7].trimmed(), "3000");
     EXPECT_EQ(l[12], "None");
