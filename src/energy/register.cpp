@@ -1,12 +1,14 @@
 #include "energy/register.h"
 
 #include "energy/break_fracture/break_fracture_window.h"
+#include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "forms/module_window.h"
 
 namespace molvane {
 
 void RegisterEnergyModules(ModuleRegistry& registry) {
     RegisterModule<bfe::frmBreakFrac>(registry);
+    RegisterModule<clt::frmCrushLT>(registry);
 }
 
 }  // namespace molvane
