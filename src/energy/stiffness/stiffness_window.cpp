@@ -157,8 +157,9 @@ void frmABG::Label_Click(int i) {
 }
 
 bool frmABG::Form_KeyPress(int ascii) {
-    // While the diagram is on show, Esc, Ctrl+Q and the space bar draw it afresh.
-    if (Picture1->isVisible() && (ascii == 27 || ascii == 17 || ascii == 32)) {
+    // While the diagram is on show, Esc, Ctrl+Q and the space bar draw it afresh (a
+    // menu that is open takes its own keys).
+    if (Picture1->isVisible() && !QApplication::activePopupWidget() && (ascii == 27 || ascii == 17 || ascii == 32)) {
         DrawCrushResistanceDiagram();
         return true;
     }
