@@ -263,6 +263,12 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtSpeedPrimary(kept, s).display;
         case InputUnit::Weight:
             return FmtWeight(kept, s).display;
+        case InputUnit::Inches:
+            return FmtLengthIn(kept, s).display;
+        case InputUnit::Depth:
+            return FmtFeetAsInches(kept, s).display;
+        case InputUnit::Energy:
+            return FmtEnergy(kept, s).display;
         case InputUnit::None:
             break;
     }
@@ -291,6 +297,15 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
             break;
         case InputUnit::Weight:
             InWeight(v, s);
+            break;
+        case InputUnit::Inches:
+            InLengthIn(v, s);
+            break;
+        case InputUnit::Depth:
+            InLengthToFeet(v, s);
+            break;
+        case InputUnit::Energy:
+            v = InEnergy(v, s);
             break;
         case InputUnit::None:
             break;
@@ -327,6 +342,8 @@ void Form::showInputsInUnits() {
         if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
         if (unit == InputUnit::Speed) label->setText(LblSpeedPrimary(s));
         if (unit == InputUnit::Weight) label->setText(LblWeight(s));
+        if (unit == InputUnit::Inches || unit == InputUnit::Depth) label->setText(LblLengthIn(s));
+        if (unit == InputUnit::Energy) label->setText(LblEnergy(s));
     }
     showTypedFields(false);
     for (const InputField& f : inputFields_) {

@@ -47,6 +47,9 @@ enum class InputUnit {
     Length,  // feet or metres; kept in feet
     Speed,   // the primary speed unit; kept in feet per second
     Weight,  // pounds or kilograms, as configured; kept in pounds
+    Inches,  // inches or centimetres; kept in inches
+    Depth,   // inches or centimetres; kept in feet (a crush depth)
+    Energy,  // ft*lbf, lbf*m, N*ft or N*m by the weight and length units; kept in ft*lbf
 };
 
 // A kept value as it is shown in its input's unit (full precision).

@@ -7,6 +7,7 @@
 #include "avoidance/register.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "energy/register.h"
 #include "forms/form.h"
 #include "momentum/register.h"
 #include "shell/child_windows.h"
@@ -34,6 +35,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterAnimationModules(registry);
     RegisterAvoidanceModules(registry);
     RegisterTruckModules(registry);
+    RegisterEnergyModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

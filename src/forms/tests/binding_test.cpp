@@ -266,3 +266,33 @@ TEST_F(BindingTest, NumberPadAndEnteredValuesAreTyping) {
 
 }  // namespace
 }  // namespace molvane
+
+namespace molvane {
+namespace {
+
+// Weight, inches, crush depth and energy inputs: a value typed in the configured unit
+// is kept in its internal unit and shown again as typed, in either unit system.
+TEST(InputUnitTest, WeightInchesDepthAndEnergyRoundTrip) {
+    Settings imperial = Settings::imperialDefaults();
+    Settings metric = imperial;
+    for (int o : {opt::Imperial, opt::Pounds}) metric.set(o, 0);
+    for (int o : {opt::Metric, opt::Kilograms}) metric.set(o);
+    const struct {
+        InputUnit unit;
+        const Settings* s;
+        double typed, kept;
+    } rows[] = {
+        {InputUnit::Weight, &imperial, 3000, 3000},     {InputUnit::Weight, &metric, 1000, 2204.5855},
+        {InputUnit::Inches, &imperial, 20, 20},         {InputUnit::Inches, &metric, 2.54, 1},
+        {InputUnit::Depth, &imperial, 12, 1},           {InputUnit::Depth, &metric, 30.48, 1},
+        {InputUnit::Energy, &imperial, 210000, 210000}, {InputUnit::Energy, &metric, 1.3558179483314004, 1},
+    };
+    for (const auto& r : rows) {
+        const double kept = KeptInUnit(r.unit, r.typed, *r.s);
+        EXPECT_NEAR(kept, r.kept, 1e-9 * r.kept) << int(r.unit) << " typed " << r.typed;
+        EXPECT_NEAR(ShownInUnit(r.unit, kept, *r.s), r.typed, 1e-9 * r.typed) << int(r.unit);
+    }
+}
+
+}  // namespace
+}  // namespace molvane
