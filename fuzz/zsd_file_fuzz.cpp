@@ -1,7 +1,7 @@
 // The animation file's reader on arbitrary bytes, then what the window does with a
-// case it read: save it again (the reread must give the same bytes) and run some
-// frames of the animation, drawn on a recorder with the read-out panel filled as the
-// window fills it. Nothing may crash, hang or draw outside finite numbers.
+// case it read: save it again (the reread must give the same bytes) and run the
+// animation a short while, its frames drawn on a recorder with the read-out panel
+// filled as the window fills it. Nothing may crash, hang or draw outside finite numbers.
 #include <cmath>
 
 #include "animation/stride/stride_file.h"
@@ -47,14 +47,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DrawingRecorder recorder;
     const SceneVehicles vehicles;
     SceneMarks marks;
-    double now = 0;
-    bool drawn = false;
-    for (int frame = 0; frame < 400 && run.frame(c, now += 0.01, &drawn); ++frame) {
-        if (!drawn) continue;
+    // Every step of the run is taken; its first and last frames are drawn (the frames
+    // between draw the same things at other places, at a cost that would keep the
+    // fuzzer from its pace).
+    auto draw = [&] {
         ShowRunSettings(panel, c, run.state(), s);
         ShowReadouts(panel, c, run.state(), page34, s);
         recorder.Forget();
         DrawStrideFrame(recorder, c, run.state(), vehicles, panel, marks);
+    };
+    double now = 0;
+    int frames = 0;
+    bool more = true;
+    for (int step = 0; step < 400 && more; ++step) {
+        bool drawn = false;
+        more = run.frame(c, now += 0.01, &drawn);
+        if (drawn && frames++ == 0) draw();
     }
+    if (frames > 1) draw();
     return 0;
 }
