@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     again->settings = Settings::imperialDefaults();
     ConfigOptions back;
     Require(ConfigLoad(back, accepted, *again) == ConfigLoadOutcome::FromFile, "an accepted file loads from the file");
-    for (int i : ConfigOptionIndices())
-        Require(back.selected(i) == o.selected(i), "an accepted choice loads again");
+    for (int i : ConfigOptionIndices()) Require(back.selected(i) == o.selected(i), "an accepted choice loads again");
     return 0;
 }

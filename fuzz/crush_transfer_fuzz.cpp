@@ -6,12 +6,13 @@
 // One window serves the whole run (building one costs more than a hundred imports):
 // before each input it is put back to the vehicles and result it opened with, and
 // shows those vehicles' inputs again (the import reads the inputs' captions).
+#include <sanitizer/lsan_interface.h>
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <memory>
-#include <sanitizer/lsan_interface.h>
 
 #include "core/case_file.h"
 #include "core/program_context.h"
@@ -53,10 +54,10 @@ Session* g_session = nullptr;
 
 // The numbers of the current vehicle that the import and the recompute touch.
 std::vector<double> Numbers(const CrushVehicleData& d) {
-    return {d.weight,        d.pdof,         d.yawRadius,      d.wheelbase,       d.cgToFrontAxle,
-            d.cgToFront,     d.vehicleLength, d.vehicleWidth,  d.damageWidth,     d.damageOffset,
-            d.frontTrack,    d.rearTrack,    d.tireRadiusFront, d.tireRadiusRear, d.tireWidthFront,
-            d.tireWidthRear, d.cgToRear,     d.stiffnessA,     d.stiffnessB,      d.stiffnessG};
+    return {d.weight,        d.pdof,          d.yawRadius,       d.wheelbase,      d.cgToFrontAxle,
+            d.cgToFront,     d.vehicleLength, d.vehicleWidth,    d.damageWidth,    d.damageOffset,
+            d.frontTrack,    d.rearTrack,     d.tireRadiusFront, d.tireRadiusRear, d.tireWidthFront,
+            d.tireWidthRear, d.cgToRear,      d.stiffnessA,      d.stiffnessB,     d.stiffnessG};
 }
 
 // Texts on show that carry "nan" or "inf" as a number.
@@ -103,7 +104,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     s.openedResult = s.window->LastResult;
     // One import before the run: the fonts and caches Qt makes on first use are made
     // now, not during the first input.
-    fuzz::PutFile(s.folder.filePath(CrushTransferName), "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
+    fuzz::PutFile(s.folder.filePath(CrushTransferName),
+                  "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
     s.window->Command1_Click(1);
     return 0;
 }

@@ -8,7 +8,6 @@
 #include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_scene.h"
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
 #include "fuzz_support.h"
 
 using namespace molvane;
@@ -44,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool page34 = (choice & 128u) != 0 && c.VehicleCount > 2;
     ReadoutPanel panel;
     PanelVehicleLabels(panel, c, page34, s);
-    DrawingRecorder recorder;
+    fuzz::CountingSurface recorder;
     const SceneVehicles vehicles;
     SceneMarks marks;
     // Every step of the run is taken; its first and last frames are drawn (the frames
@@ -53,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto draw = [&] {
         ShowRunSettings(panel, c, run.state(), s);
         ShowReadouts(panel, c, run.state(), page34, s);
-        recorder.Forget();
         DrawStrideFrame(recorder, c, run.state(), vehicles, panel, marks);
     };
     double now = 0;
