@@ -76,7 +76,7 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
     };
     h.showConfiguration = [&window] { ShowConfiguration(window.mdiArea()); };
     h.resetDefaults = [&window] { ResetDefaults(window.mdiArea()); };
-    h.silentConfigSave = [] { SilentConfigSave(); };
+    h.silentConfigSave = [] { return SilentConfigSave(); };
     h.startVersionCheck = [this](std::function<void()> done) { versionCheck_->start(std::move(done)); };
     h.routeCaseFile = [this](const QString& path) { RouteCaseFile(path, opening); };
     h.setupOutsideProgramTools = [this, &window] { SetupOutsideProgramTools(programs, window.menuBar()); };
