@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         r.TimingMode = 1 + (f.linesRead & 1);
         r.TableColumnsMode = f.totalIsDistance ? TableColumnsXY : TableColumnsSpeed;
         r.ClosureMode = f.plotTrack != 0;
-        r.totalCaption = f.total.isNumber() ? QString::number(f.total.number) : QStringLiteral("2");
+        r.TableTotal = f.total.isNumber() ? f.total.number : 2;
         r.TableInterval = f.timeScale.isNumber() ? f.timeScale.number : .5;
-        r.angle1Caption = r.angle2Caption = QStringLiteral("0");
+        r.angle1Typed = r.angle2Typed = 0;
         r.allRows = true;
         BuildTables(c, r, s);
     }

@@ -248,6 +248,15 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
     using S = SessionStep;
     // Every case starts from unit 1 accelerating from 20 to 40 f/s at 10 f/s/s and unit 2
     // braking from 40 f/s to a stop at .7, both typed in f/s.
+    //
+    // Rows that read otherwise since these inputs keep their values in fields: a total
+    // the window puts in shows without a sign blank ("2", was " 2"); lengths shown again
+    // show in the configured decimals ("32.8083", was fifteen digits) and a change of
+    // units converts them (they kept "10" and applied 10 ft); the closure table computes
+    // with both angles it heads (the second applied only once visited); an input saved
+    // empty reopens empty (was "0"); a word typed in a set-up input is 0 and no longer
+    // ends the case file's read (the time scale and unit 2's shape were lost); a length
+    // too large to hold is refused as typed (it became infinite and was saved as garbage).
     const SessionCase cases[] = {
         {"time table",
          "f/s",
@@ -287,8 +296,8 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          {{S::Command, 6}, {S::Command, 13}, {S::Command, 3}, {S::Type, 32, "1"}, {S::Command, 5}, {S::Command, 2}},
          "T",
          "table||Unit #1|Unit #2| 1  seconds|Angle 0|Angle 90||Page  1 of  "
-         "1|.0000,,.0000,40.0000,,.0000,.0000|1.0000,,23.7300,7.4600,,.0000,180.0000|2.0000,,15.4924,19.9999,,.0000,"
-         "180.0000"},
+         "1|.0000,,.0000,40.0000,,.0000,.0000|1.0000,,36.7697,37.5240,,17.8485,72.1514|2.0000,,74.7055,44.7213,,36."
+         "5677,53.4322"},
         {"coordinates table",
          "f/s",
          {{S::Command, 3},
@@ -344,7 +353,7 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, 14},
           {S::Clock, 0, "1"}},
          "IAS",
-         "45|135|3|5|10|30|60|30|20|0|0|0||||| 2|3|2|obstruction|3|1|1|1|1| 20  degrees| 3  seconds| .5  "
+         "45|135|3|5|10|30|60|30|20|0|0|0|||||2|3|2|obstruction|3|1|1|1|1| 20  degrees| 3  seconds| .5  "
          "seconds|ACCELERATION| 45  degrees| 20  f/s| 20  f/s| 2  seconds| 100  ft| 100  ft| 11.25  ft| 25  f/s| 25  "
          "f/s|DECELERATION| 135  degrees| 40  f/s| 40  f/s| 1.7746  seconds| 100  ft| 35.4924  ft| 17.1825  ft| 28.73  "
          "f/s| 28.73  f/s|060|330|240|150|3|100|3|6|45|135|0.5|1|0|0|0|0|10|30|60|30|20|0.9396926208|0|0|0"},
@@ -358,7 +367,7 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, 14},
           {S::Clock, 0, ".5"}},
          "IAS",
-         "30|90|2.5|4|5|10||||0|0|0||||| 2.0009| 2.0009||obstruction|3|1|1|1|1| 0  degrees| 2.0009  seconds| .5  "
+         "30|90|2.5|4|5|10||||0|0|0|||||2.0009|2.0009||obstruction|3|1|1|1|1| 0  degrees| 2.0009  seconds| .5  "
          "seconds|ACCELERATION| 30  degrees| 21.9456  K/H| 6.096  m/s| 2.0009  seconds| 18.2961  m| 18.2961  m| 3.4288 "
          " m| 27.4294  K/H| 7.6192  m/s|DECELERATION| 90  degrees| 43.8912  K/H| 12.192  m/s| 1.7754  seconds| 18.2961 "
          " m| 10.8231  m| 5.2376  m| 31.5306  K/H| 8.7585  "
@@ -377,10 +386,10 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, 14},
           {S::Clock, 0, "1"}},
          "IAS",
-         "||4|4||||||50|20|1.5||||| 2|4||no obstruction|3|1|1|1|1| 1  seconds| 1  seconds|-3  seconds| 5.5  seconds| "
+         "||4|4||||||50|20|1.5|||||2|4||no obstruction|3|1|1|1|1| 1  seconds| 1  seconds|-3  seconds| 5.5  seconds| "
          "5.5  seconds| 60  ft| 35.4924  ft| 20  f/s| 40  f/s| 75  ft| 40  ft| 35  ft| 20  f/s| 40  f/s| 30  f/s| 40  "
          "f/s| 40  f/s| 0  f/s| 30  f/s| 40  f/s| 15  ft| 40  f/s| 0  "
-         "f/s|4|250|5.5|5.5|0|90|0.6666666667|0.6666666667|0|0|0|0|0|0|0|0|0|1|50|20|1.5"},
+         "f/s|4|250|5.5|5.5|0|0|0.6666666667|0.6666666667|0|0|0|0|0|0|0|0|0|1|50|20|1.5"},
         {"animation on a distance total in metres",
          "metric",
          {{S::Command, 6},
@@ -390,7 +399,7 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, 14},
           {S::Clock, 0, "1"}},
          "IAS",
-         "0|90|4|4||||||0|0|0||||| 10.8231|30||no obstruction|4|1|1|1|1| 0  degrees| 2.0009  seconds| 1  "
+         "0|90|4|4||||||0|0|0|||||10.8231|30||no obstruction|4|1|1|1|1| 0  degrees| 2.0009  seconds| 1  "
          "seconds|ACCELERATION| 0  degrees| 21.9456  K/H| 6.096  m/s| 2.0009  seconds| 18.2965  m| 18.2965  m| 7.6192  "
          "m| 32.9133  K/H| 9.1425  m/s|DECELERATION| 90  degrees| 43.8912  K/H| 12.192  m/s| 1.7754  seconds| 18.2965  "
          "m| 10.8231  m| 8.7585  m| 19.17  K/H| 5.325  "
@@ -415,8 +424,8 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, 13},
           {S::Units, 0, "f/s"}},
          "IS",
-         "45|90|4|4|10|20|||30|0|0|0||||| 2| "
-         "2|2.5|obstruction|3|1|1|1|1|45|90|0.6666666667|0.6666666667|0|0|0|0|10|20|0|0|30|0.8660254038|0|0|0"},
+         "45|90|4|4|32.8083|65.6167|||30|0|0|0|||||2|2|2.5|obstruction|3|1|1|1|1|45|90|0.6666666667|0.6666666667|0|0|0|"
+         "0|32.80839895|65.6167979|0|0|30|0.8660254038|0|0|0"},
         {"saved in metres, opened in f/s",
          "metric",
          {{S::Command, 6},
@@ -431,13 +440,13 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, 13},
           {S::Reopen, 0, "f/s"}},
          "IS",
-         "45|0|2|4|32.8083989501312|65.6167979002625|0|0|0|16.4041994750656|0|0||||| 2| "
-         "7|1.2345|obstruction|3|1|1|1|1|45|0|0.4|0.6666666667|0|0|0|0|32.80839895|65.6167979|0|0|0|1|16.40419948|0|0"},
+         "45||2|4|32.8083|65.6167||||16.4041|0|0|||||2|7|1.2345|obstruction|3|1|1|1|1|45|0|0.4|0.6666666667|0|0|0|0|32."
+         "80839895|65.6167979|0|0|0|1|16.40419948|0|0"},
         {"blank angles of a parallel case, reopened",
          "f/s",
          {{S::Command, 6}, {S::Option, 7, "2"}, {S::Command, 13}, {S::Reopen, 0, "f/s"}},
          "I",
-         "0|0|4|4|0|0|0|0|0|0|0|0||||| 2| 2|0|no obstruction|3|1|1|1|1"},
+         "||4|4||||||0|0|0|||||2|2||no obstruction|3|1|1|1|1"},
         {"letters in a set-up input, saved and reopened",
          "f/s",
          {{S::Command, 6},
@@ -447,18 +456,18 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, 13},
           {S::Reopen, 0, "f/s"}},
          "I",
-         "0|90|4|4|0|0|0|||0|0|0||||| 2| 2||no obstruction|3|1|1|1|-1"},
+         "0|90|4|4||||0||0|0|0|||||2|2|3|no obstruction|3|1|1|1|2"},
         {"a length too large for metres",
          "metric",
          {{S::Command, 6}, {S::Type, 21, "1e308"}},
          "IS",
-         "0|90|4|4|1e308|||||0|0|0||||| 2.0009| 2.0009||no "
-         "obstruction|3|1|1|1|1|0|90|0.6666666667|0.6666666667|0|0|0|0|inf|0|0|0|0|1|0|0|0"},
+         "0|90|4|4|1e30|||||0|0|0|||||2.0009|2.0009||no "
+         "obstruction|3|1|1|1|1|0|90|0.6666666667|0.6666666667|0|0|0|0|3.280839895e+30|0|0|0|0|1|0|0|0"},
         {"a length too large for metres, saved and reopened",
          "metric",
          {{S::Command, 6}, {S::Type, 21, "1e308"}, {S::Command, 13}, {S::Reopen, 0, "metric"}},
          "I",
-         "0|90|4|4|-30.47996952|0|0|0|0|0|0|0||||| 2.0009| 2.0009|0|no obstruction|3|1|1|1|1"},
+         "0|90|4|4|9.99999999999999E+29|||||0|0|0|||||2.0009|2.0009||no obstruction|3|1|1|1|1"},
     };
     context().clock = clock;
     for (const SessionCase& k : cases) {
