@@ -21,6 +21,7 @@ struct TripCase {
     Quantity time;   // s
     Quantity cell;   // ft/s, a menu cell
     Quantity percent;
+    Quantity total;  // s, or ft while the total is a distance
 };
 
 struct TripResult {
@@ -33,6 +34,7 @@ public:
     TripCase Case;
     TripResult Result;
     int solves = 0;
+    bool distanceTotal = false;  // the choice the total's unit follows
     ControlArray<QLabel> Dataout;
 
     TripWindow() {
@@ -41,6 +43,9 @@ public:
         addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
         addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
         addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
+        InputField total{5, InputUnit::None, &Case.total, InputField::Kind::Cell};
+        total.unitOf = [this] { return distanceTotal ? InputUnit::Length : InputUnit::None; };
+        addInput(in, total, QStringLiteral("Total"));
         addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
         addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
         in.span(checkNP());
@@ -175,6 +180,32 @@ TEST_F(BindingTest, CellsAndKeptValuesAreStoredWithoutASolve) {
     EXPECT_EQ(w->Label(4)->caption(), "1-100");  // a kept value is not re-displayed
     type(2, "0");
     EXPECT_EQ(w->Dataout(1)->text(), "");
+}
+
+// An input whose unit follows a choice of the window is typed and shown in the unit
+// chosen at that moment; a value the window puts in is kept and shown as typed would be.
+TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
+    Settings metres = MphSettings();
+    metres.set(opt::Imperial, 0);
+    metres.set(opt::Metric);
+    context().settings = metres;
+    type(5, "3");
+    EXPECT_EQ(w->Case.total, Quantity(3.0));  // a time
+    w->distanceTotal = true;
+    type(5, "10");
+    EXPECT_NEAR(w->Case.total.or0(), 10 / .3048, 1e-9);  // metres kept in ft
+    const Quantity typed = w->Case.total;
+    context().settings = MphSettings();
+    w->refresh();
+    EXPECT_EQ(w->Label(5)->caption(), "32.8083");
+    EXPECT_EQ(w->Case.total, typed);
+
+    w->setBound(5, Quantity(12.3456789));
+    EXPECT_EQ(w->Case.total, Quantity(12.3456789));
+    EXPECT_EQ(w->Label(5)->caption(), "12.3456");
+    w->setBound(5, Quantity());
+    EXPECT_TRUE(w->Case.total.blank());
+    EXPECT_EQ(w->Label(5)->caption(), "");
 }
 
 // Text the user did not type into an input never reaches it: neither the input's own
