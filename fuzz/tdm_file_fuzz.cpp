@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         req.TimingMode = 1 + (f.linesRead & 1);
         req.TableColumnsMode = f.totalIsDistance ? TableColumnsXY : TableColumnsSpeed;
         req.ClosureMode = f.plotTrack != 0;
-        req.totalCaption = f.total.isNumber() ? QString::number(f.total.number) : QStringLiteral("2");
+        req.TableTotal = f.total.isNumber() ? f.total.number : 2;
         req.TableInterval = f.timeScale.isNumber() ? f.timeScale.number : .5;
-        req.angle1Caption = req.angle2Caption = QStringLiteral("0");
+        req.angle1Typed = req.angle2Typed = 0;
         req.allRows = true;
         const TablePageView page = BuildTables(r, req, s);
         Require(page.TablePage >= 0 && page.TablePage < std::max(page.TablePageCount, 1),

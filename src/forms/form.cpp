@@ -281,6 +281,13 @@ namespace {
 // re-display (a resize, a change of units) never changes what the solver reads.
 QString InputDisplayText(double shown) { return NumberText(shown).trimmed(); }
 
+// A typed-case field as its input shows it: empty when blank, else through the
+// field's format, or its number in the unit on show cut to the configured decimals.
+QString FieldText(const InputField& f, const Quantity& q, const Settings& s) {
+    if (q.blank()) return QString();
+    return f.format ? f.format(q.or0(), s) : TrimmedNumberText(ShownInUnit(f.unitNow(), q.or0(), s), s);
+}
+
 }  // namespace
 
 double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
@@ -375,10 +382,16 @@ void Form::showTypedFields(bool includingKept) {
         // every digit (a re-display or a change of units never changes it).
         Quantity& q = *f.field;
         if (f.zeroShowsAs && q.given() && q.or0() == 0) q = *f.zeroShowsAs;
-        if (q.blank())
-            l->setCaption(QString());
-        else
-            l->setCaption(f.format ? f.format(q.or0(), s) : TrimmedNumberText(ShownInUnit(f.unit, q.or0(), s), s));
+        l->setCaption(FieldText(f, q, s));
+    }
+}
+
+void Form::setBound(int index, const Quantity& value) {
+    const Settings& s = ctx().settings;
+    for (const InputField& f : inputFields_) {
+        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
+        *f.field = value;
+        if (ValueLabel* l = Label(index)) l->setCaption(FieldText(f, value, s));
     }
 }
 
@@ -637,7 +650,7 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
     const Settings& s = ctx().settings;
     typed = Val(text);
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
-    const double kept = f ? KeptInUnit(f->unit, typed, s) : typed;
+    const double kept = f ? KeptInUnit(f->unitNow(), typed, s) : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
     ValueLabel* label = Label(i);
     if (label) label->setCaption(text);

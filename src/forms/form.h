@@ -111,8 +111,13 @@ struct InputField {
     // An output whose result a successful solve left blank shows this text ("  N/A");
     // by default nothing.
     QString blankText;
+    // The unit as the window's present state chooses it (a total typed as a time or
+    // as a distance, by the choice in force); empty: always `unit`. A keystroke
+    // stores in the unit chosen then, a re-display shows in the unit chosen then.
+    std::function<InputUnit()> unitOf;
 
     bool typedCase() const { return field != nullptr; }
+    InputUnit unitNow() const { return unitOf ? unitOf() : unit; }
 };
 
 // One view of a window as a user meets it (inputs, formulae, a menu, tables, a graph):
@@ -269,6 +274,9 @@ public:
     // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
     // bound to input `index`, as a table's AutoFill and "Clear Table" do.
     void storeBound(int index, double value);
+    // Keeps `value` (internal units) in the typed-case field bound to input `index` and
+    // shows it there as a re-display would: a default or a value the window copies in.
+    void setBound(int index, const Quantity& value);
     // Runs the window's solve() and writes every bound output from its result field,
     // emptied unless the status is Solved. Returns the status.
     SolveStatus recompute();

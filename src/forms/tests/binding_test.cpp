@@ -23,6 +23,7 @@ struct TripCase {
     Quantity percent;
     Quantity load;        // lb
     Quantity otherSpeed;  // ft/s, the speed of a second record
+    Quantity total;  // s, or ft while the total is a distance
 };
 
 struct TripResult {
@@ -36,6 +37,7 @@ public:
     TripCase Case;
     TripResult Result;
     int solves = 0;
+    bool distanceTotal = false;  // the choice the total's unit follows
     ControlArray<QLabel> Dataout;
 
     TripWindow() {
@@ -45,6 +47,9 @@ public:
         addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
         addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
         addInput(in, {5, InputUnit::Weight, &Case.load, InputField::Kind::Typed}, QStringLiteral("Load"));
+        InputField total{6, InputUnit::None, &Case.total, InputField::Kind::Cell};
+        total.unitOf = [this] { return distanceTotal ? InputUnit::Length : InputUnit::None; };
+        addInput(in, total, QStringLiteral("Total"));
         addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
         addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
         in.output(Dataout, 3, QStringLiteral("Rate:"));
@@ -182,6 +187,32 @@ TEST_F(BindingTest, CellsAndKeptValuesAreStoredWithoutASolve) {
     EXPECT_EQ(w->Label(4)->caption(), "1-100");  // a kept value is not re-displayed
     type(2, "0");
     EXPECT_EQ(w->Dataout(1)->text(), "");
+}
+
+// An input whose unit follows a choice of the window is typed and shown in the unit
+// chosen at that moment; a value the window puts in is kept and shown as typed would be.
+TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
+    Settings metres = MphSettings();
+    metres.set(opt::Imperial, 0);
+    metres.set(opt::Metric);
+    context().settings = metres;
+    type(6, "3");
+    EXPECT_EQ(w->Case.total, Quantity(3.0));  // a time
+    w->distanceTotal = true;
+    type(6, "10");
+    EXPECT_NEAR(w->Case.total.or0(), 10 / .3048, 1e-9);  // metres kept in ft
+    const Quantity typed = w->Case.total;
+    context().settings = MphSettings();
+    w->refresh();
+    EXPECT_EQ(w->Label(6)->caption(), "32.8083");
+    EXPECT_EQ(w->Case.total, typed);
+
+    w->setBound(6, Quantity(12.3456789));
+    EXPECT_EQ(w->Case.total, Quantity(12.3456789));
+    EXPECT_EQ(w->Label(6)->caption(), "12.3456");
+    w->setBound(6, Quantity());
+    EXPECT_TRUE(w->Case.total.blank());
+    EXPECT_EQ(w->Label(6)->caption(), "");
 }
 
 // Text the user did not type into an input never reaches it: neither the input's own
