@@ -23,7 +23,7 @@ struct TripCase {
     Quantity percent;
     Quantity load;        // lb
     Quantity otherSpeed;  // ft/s, the speed of a second record
-    Quantity total;  // s, or ft while the total is a distance
+    Quantity total;       // s, or ft while the total is a distance
 };
 
 struct TripResult {
