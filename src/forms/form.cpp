@@ -362,12 +362,19 @@ SolveStatus Form::recompute() {
 
 void Form::writeOutputs(bool solved) {
     const Settings& s = ctx().settings;
+    // A label bound to more than one result (one for each mode of its window) shows the
+    // first of them that the solve gave.
+    std::vector<const QLabel*> written;
+    const auto wasWritten = [&written](const QLabel* l) {
+        return std::find(written.begin(), written.end(), l) != written.end();
+    };
     for (const InputField& f : inputFields_) {
-        if (f.kind != InputField::Kind::Output || !f.label) continue;
+        if (f.kind != InputField::Kind::Output || !f.label || wasWritten(f.label)) continue;
         // A case without a solution shows no results, never those of an earlier case.
         const bool shown = solved && f.result && f.result->given();
         f.label->setText(shown ? (f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s))
                                : QString());
+        if (shown) written.push_back(f.label);
     }
 }
 

@@ -2,7 +2,8 @@
 // fresh window with real clicks and keys, and every text the window then shows (the
 // twelve outputs with their captions and colours, the three formula lines and the
 // transfer button) must read as it did before the window kept its values in named
-// fields. A second table does the same for AutoFill and the uncertainty table.
+// fields, except in the rows marked "Changed", which say why. A second table does the
+// same for AutoFill and the uncertainty table.
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <vector>
@@ -93,11 +94,10 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          {{1, "30"}, {2, "10"}},
          " 0| 0  f/s/s| 0  f/s/s||| 30  f/s| 30  f/s| 10  f/s| 10  f/s||||Factor:|Rate:|Rate:|Time:|Distance:|Speed "
          "(Initial):|Speed (Initial):|Speed (Final):|Speed (Final):||||Basic Formula|||Transfer Factor (0) and Exit|"},
+        // Changed: with all four given nothing of the case before stays on show (output 12, formulae, button).
         {"f/s",
          {{1, "30"}, {3, "60"}, {4, "3"}, {2, "10"}},
-         "||||||||||| 120  ft||||||||||||Distance (Alt):|F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))|F = Abs(30 / "
-         "(3 * 32.2 / 2) - 60 / (3^2 * 32.2 / 2))|.207 = Abs(30 / (3 * 16.1) - 60 / (9 * 16.1))|Transfer Factor (.207) "
-         "and Exit|"},
+         "||||||||||||||||||||||||Basic Formula|||Transfer Factor and Exit|"},
         {"f/s",
          {{1, "30"}, {2, "30"}, {3, "50"}},
          " 0| 0  f/s/s| 0  f/s/s|| 50  ft| 30  f/s| 30  f/s| 30  f/s| 30  "
@@ -127,12 +127,11 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          " 0| 0  f/s/s| 0  f/s/s|| 50  ft| 0  f/s| 0  f/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed "
          "(Initial):|Speed (Initial):|Speed (Final):|Speed (Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = "
          "Abs((0^2-0^2)/(2*50*32.2))|0 = Abs((0-0)/(2*50*32.2))|Transfer Factor (0) and Exit|"},
+        // Changed: a factor that overflows is no factor; "Inf" was shown and offered for transfer.
         {"f/s",
          {{1, "1e308"}, {3, "50"}},
-         " Inf| Inf  f/s/s| Inf  f/s/s| 0  seconds| 50  ft| 1E+308  f/s| 1E+308  "
-         "f/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
-         "(Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = Abs((1E+308^2-0^2)/(2*50*32.2))|Inf = "
-         "Abs((Inf-0)/(2*50*32.2))|Transfer Factor (Inf) and Exit|"},
+         "||||||||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
+         "(Final):||||Basic Formula|||Transfer Factor and Exit|"},
         {"f/s",
          {{1, "44"}, {3, "47.8"}, {4, "1.75"}},
          " .5922| 19.0693  f/s/s| 19.0693  f/s/s| 1.75  seconds| 47.8  ft| 44  f/s| 44  f/s| 77.3714  f/s| 77.3714  "
@@ -169,13 +168,14 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "m/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
          "(Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = Abs((11.1111^2-0^2)/(2*20*9.81))|.3146 = "
          "Abs((123.4565-0)/(2*20*9.81))|Transfer Factor (.3146) and Exit|"},
+        // Changed: the 20 m typed is used as typed; the run before cut it in feet and it showed 19.9999 m.
         {"metric",
          {{2, "10"}, {3, "20"}, {4, "2.5"}},
-         " .4258| 15.0399  K/H/s| 4.1777  m/s/s| 2.5  seconds| 19.9999  m|-27.5999  K/H|-7.6666  m/s| 10  K/H| 2.7777  "
-         "m/s| 47.5999  K/H| 13.2221  m/s| 13.0554  m|Factor:|Rate:|Rate:|Time:|Distance:|Speed (vI-Acc):|Speed "
-         "(vI-Acc):|Speed (Final):|Speed (Final):|Speed (vI-Dec):|Speed (vI-Dec):|Distance (Alt):|F = Abs(Vf / (T * g "
-         "/ 2) - D / ( T^2 * g / 2))|F = Abs(2.7777 / (2.5 * 9.81 / 2) - 20 / (2.5^2 * 9.81 / 2))|.4258 = Abs(2.7777 / "
-         "(2.5 * 4.905) - 20 / (6.25 * 4.905))|Transfer Factor (.4258) and Exit|67"},
+         " .4258| 15.04  K/H/s| 4.1777  m/s/s| 2.5  seconds| 20  m|-27.6  K/H|-7.6666  m/s| 10  K/H| 2.7777  m/s| 47.6 "
+         " K/H| 13.2222  m/s| 13.0555  m|Factor:|Rate:|Rate:|Time:|Distance:|Speed (vI-Acc):|Speed (vI-Acc):|Speed "
+         "(Final):|Speed (Final):|Speed (vI-Dec):|Speed (vI-Dec):|Distance (Alt):|F = Abs(Vf / (T * g / 2) - D / ( T^2 "
+         "* g / 2))|F = Abs(2.7777 / (2.5 * 9.81 / 2) - 20 / (2.5^2 * 9.81 / 2))|.4258 = Abs(2.7777 / (2.5 * 4.905) - "
+         "20 / (6.25 * 4.905))|Transfer Factor (.4258) and Exit|67"},
         {"rate",
          {{1, "30"}, {4, "2"}},
          " .4658| 15  f/s/s| 15  f/s/s| 2  seconds| 30  ft| 30  f/s| 30  "
@@ -186,9 +186,10 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          {{-5, ""}, {13, "50"}, {14, "200"}},
          ".25| 8.05  f/s/s| 8.05  f/s/s||||||||||Factor:|Rate:|Rate:||||||||||Basic Formula|||Transfer Factor (.25) "
          "and Exit|"},
+        // Changed: without a sled factor the button no longer names the one before.
         {"2 decimals",
          {{-5, ""}, {13, "50"}, {14, "200"}, {14, "0"}},
-         "||||||||||||Factor:|Rate:|Rate:||||||||||Basic Formula|||Transfer Factor (.25) and Exit|"},
+         "||||||||||||Factor:|Rate:|Rate:||||||||||Basic Formula|||Transfer Factor and Exit|"},
         {"f/s",
          {{1, "30"}, {3, "50"}, {-5, ""}, {13, "30"}, {14, "90"}, {-7, ""}},
          " .2795| 9  f/s/s| 9  f/s/s| 3.3333  seconds| 50  ft| 30  f/s| 30  "
