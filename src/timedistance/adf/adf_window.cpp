@@ -109,7 +109,7 @@ void frmTDADF::buildControls() {
 
     // Left column: the time-distance inputs, or the sled inputs in their place.
     auto* left = this;
-    auto* f1 = Frame.add(1, new QGroupBox(QStringLiteral("Time Distance (Acc/Dec)"), left));
+    auto* f1 = Frame.add(TimeDistanceFrame, new QGroupBox(QStringLiteral("Time Distance (Acc/Dec)"), left));
     {
         // The binding table: each input, cell and output with its field, unit and
         // format; the control indices are written here and nowhere else.
@@ -129,7 +129,7 @@ void frmTDADF::buildControls() {
                          QStringLiteral("Click to Select Sled Configuration")));
         g.stretch();
     }
-    auto* f4 = Frame.add(4, new QGroupBox(QStringLiteral("Drag Factor (Sled)"), left));
+    auto* f4 = Frame.add(SledFrame, new QGroupBox(QStringLiteral("Drag Factor (Sled)"), left));
     {
         GridBuilder g(f4);
         addInput(g, {adf::SledPull, InputUnit::None, &Case.sledPull}, QStringLiteral("Pull Weight"),
@@ -144,7 +144,7 @@ void frmTDADF::buildControls() {
     outer->addWidget(f4, 0, 0);
 
     // Middle: the outputs and the two hand-back buttons.
-    auto* f2 = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    auto* f2 = Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this));
     {
         auto* grid = new QGridLayout(f2);
         static const char* tips[] = {"",
@@ -174,8 +174,8 @@ void frmTDADF::buildControls() {
             grid->addWidget(cap, i - 1, 0);
             grid->addWidget(out, i - 1, 1);
         }
-        Dataout(12)->setText(QStringLiteral("Test"));
-        Dataout(12)->setToolTip(QStringLiteral("Alternate Distance"));
+        Dataout(AltDistanceOutput)->setText(QStringLiteral("Test"));
+        Dataout(AltDistanceOutput)->setToolTip(QStringLiteral("Alternate Distance"));
         // The outputs 1 to 3 show the time-distance factor, or the sled factor in the
         // sled mode (output 1 then without its sign blank).
         const struct {
@@ -199,10 +199,10 @@ void frmTDADF::buildControls() {
                        {12, &Result.otherSenseDistance, shows::Length}};
         for (const auto& o : outputs) bindOutput(Dataout, o.i, o.result, o.format);
         grid->setRowStretch(12, 1);
-        grid->addWidget(AddButton(Command, 10, QStringLiteral("Exit without Transfer"), f2,
+        grid->addWidget(AddButton(Command, ExitCommand, QStringLiteral("Exit without Transfer"), f2,
                                   QStringLiteral("Returns to Module without Transfer")),
                         13, 0, 1, 2);
-        grid->addWidget(AddButton(Command, 9, QStringLiteral("Transfer Factor and Exit"), f2,
+        grid->addWidget(AddButton(Command, TransferCommand, QStringLiteral("Transfer Factor and Exit"), f2,
                                   QStringLiteral("Transfers Computed Factor to Module")),
                         14, 0, 1, 2);
     }
@@ -213,7 +213,7 @@ void frmTDADF::buildControls() {
     auto* right = this;
     auto* rightBox = new QGridLayout;
     rightBox->setContentsMargins(0, 0, 0, 0);
-    auto* f0 = Frame.add(0, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), right));
+    auto* f0 = Frame.add(FdMenuFrame, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), right));
     {
         auto* grid = new QGridLayout(f0);
         grid->addWidget(new QLabel(QStringLiteral("Variable"), f0), 0, 0);
@@ -245,7 +245,8 @@ void frmTDADF::buildControls() {
                              QStringLiteral("Clears Table Input Variables ")));
         }
         grid->addWidget(Frame2, 5, 0, 1, 3);
-        grid->addWidget(AddButton(Command, 8, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1, 3);
+        grid->addWidget(AddButton(Command, AnalysisCommand, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1,
+                        3);
         grid->addWidget(AddButton(Command, 6, QStringLiteral("Cancel"), f0), 7, 0, 1, 3);
     }
     FrameF = new QGroupBox(QStringLiteral("Formula"), right);
@@ -260,14 +261,15 @@ void frmTDADF::buildControls() {
         LabelF(1)->setText(QStringLiteral("Basic Formula"));
         box->addStretch();
     }
-    auto* f3 = Frame.add(3, new QGroupBox(right));
+    auto* f3 = Frame.add(CommandFrame, new QGroupBox(right));
     {
         auto* grid = new QGridLayout(f3);
         grid->addWidget(AddButton(Command, 0, QStringLiteral("Open .ADF File"), f3), 0, 0);
         grid->addWidget(AddButton(Command, 1, QStringLiteral("Save .ADF File"), f3), 0, 1);
         grid->addWidget(AddButton(Command, 2, QStringLiteral("Formulae"), f3), 1, 0);
         grid->addWidget(AddButton(Command, 3, QStringLiteral("Formulae*"), f3), 1, 1);
-        grid->addWidget(AddButton(Command, 4, QStringLiteral("Finite Difference Analysis Menu"), f3), 2, 0, 1, 2);
+        grid->addWidget(AddButton(Command, FdMenuCommand, QStringLiteral("Finite Difference Analysis Menu"), f3), 2, 0,
+                        1, 2);
         checkNP()->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
         grid->addWidget(checkNP(), 3, 0);
         grid->addWidget(frameNP(), 3, 1);
@@ -279,7 +281,7 @@ void frmTDADF::buildControls() {
     outer->addLayout(rightBox, 0, 2);
 
     // The uncertainty table, shown alone.
-    auto* f5 = Frame.add(5, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));
+    auto* f5 = Frame.add(TableFrame, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));
     {
         auto* grid = new QGridLayout(f5);
         grid->setVerticalSpacing(1);
@@ -320,12 +322,12 @@ void frmTDADF::buildControls() {
     resize(page()->sizeHint().expandedTo(QSize(900, 520)));
 
     // Design state: the time-distance mode.
-    Frame(0)->hide();
-    Frame(4)->hide();
-    Frame(5)->hide();
+    Frame(FdMenuFrame)->hide();
+    Frame(SledFrame)->hide();
+    Frame(TableFrame)->hide();
     FrameF->hide();
-    Command(9)->hide();
-    Command(10)->hide();
+    Command(TransferCommand)->hide();
+    Command(ExitCommand)->hide();
     Label(adf::Range)->setCaption(adf::InitialRangeText);
     ClearFiniteDifferenceTable();
 }
@@ -349,10 +351,10 @@ void frmTDADF::Form_Load() {
     savedAutoLoad_ = (c.LoadOnOpen && !c.AutoLoadOn) ? c.SavedAutoLoad : c.AutoLoadOn;
     c.SavedAutoLoad = savedAutoLoad_;
     const bool offered = AdfTransferOffered();
-    Command(9)->setVisible(offered);
-    Command(10)->setVisible(offered);
-    Command(4)->setEnabled(true);
-    Command(8)->setEnabled(true);
+    Command(TransferCommand)->setVisible(offered);
+    Command(ExitCommand)->setVisible(offered);
+    Command(FdMenuCommand)->setEnabled(true);
+    Command(AnalysisCommand)->setEnabled(true);
 }
 
 void frmTDADF::Form_Resize() {
@@ -361,12 +363,12 @@ void frmTDADF::Form_Resize() {
     if (c.SuppressEvents) return;
     raise();
     const bool sled = sledMode();
-    Frame(0)->hide();
-    Frame(5)->hide();
-    Command(4)->setEnabled(true);
-    Frame(1)->setVisible(!sled);
-    Frame(2)->show();
-    Frame(3)->setVisible(!sled);
+    Frame(FdMenuFrame)->hide();
+    Frame(TableFrame)->hide();
+    Command(FdMenuCommand)->setEnabled(true);
+    Frame(TimeDistanceFrame)->setVisible(!sled);
+    Frame(OutputFrame)->show();
+    Frame(CommandFrame)->setVisible(!sled);
     // Every field in the units and decimals in force; no field changes.
     showInputsInUnits();
     if (sled) {
@@ -403,7 +405,7 @@ SolveStatus frmTDADF::solve() {
         Result = SolveFactor(Case, s);
         showFactorRun();
     }
-    Command(9)->setText(TransferCaption(Result, s));
+    Command(TransferCommand)->setText(TransferCaption(Result, s));
     return Result.status;
 }
 
@@ -436,8 +438,8 @@ void frmTDADF::showFactorRun() {
 KeyWalk frmTDADF::keyWalk() const {
     // The menu walks inputs and cells 1..12, the sled panel its two inputs, otherwise
     // the four time-distance inputs.
-    if (shown(Frame(0))) return {adf::SpeedInitial, adf::LastCell, {}};
-    if (shown(Frame(4))) return {adf::SledPull, adf::SledWeight, {}};
+    if (shown(Frame(FdMenuFrame))) return {adf::SpeedInitial, adf::LastCell, {}};
+    if (shown(Frame(SledFrame))) return {adf::SledPull, adf::SledWeight, {}};
     return {adf::SpeedInitial, adf::Time, {}};
 }
 
@@ -457,32 +459,32 @@ void frmTDADF::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("adfactor.pdf"));
             break;
         case 3:
-            Frame(0)->hide();
-            Command(4)->setEnabled(true);
+            Frame(FdMenuFrame)->hide();
+            Command(FdMenuCommand)->setEnabled(true);
             FrameF->setVisible(FrameF->isHidden());
             break;
-        case 4:
+        case FdMenuCommand:
             openMenu();
             break;
         case 5:
             enterSledMode();
             break;
         case 6:
-            Frame(0)->hide();
-            Frame(3)->show();
-            Command(4)->setEnabled(true);
+            Frame(FdMenuFrame)->hide();
+            Frame(CommandFrame)->show();
+            Command(FdMenuCommand)->setEnabled(true);
             Label_Click(adf::SpeedInitial);
             break;
         case 7:
             leaveSledMode();
             break;
-        case 8:
+        case AnalysisCommand:
             FiniteDifferenceAnalysis();
             break;
-        case 9:
+        case TransferCommand:
             transferFactor();
             break;
-        case 10:
+        case ExitCommand:
             exitWithoutTransfer();
             break;
         case 11:
@@ -504,7 +506,7 @@ void frmTDADF::Command_Click(int index) {
 void frmTDADF::CommandTA_Click(int index) {
     if (index != 7) return;
     for (int i = 0; i <= 3; ++i) Frame(i)->show();
-    Frame(5)->hide();
+    Frame(TableFrame)->hide();
     Label_Click(adf::SpeedInitial);
 }
 
@@ -512,7 +514,7 @@ std::vector<FormView> frmTDADF::layoutViews() {
     // A time-distance case with every output; each view starts from the re-displayed
     // time-distance inputs.
     const auto start = [this] {
-        if (shown(Frame(4))) leaveSledMode();
+        if (shown(Frame(SledFrame))) leaveSledMode();
         CommandTA_Click(7);
         FrameF->hide();
         refresh();
@@ -548,20 +550,20 @@ std::vector<FormView> frmTDADF::layoutViews() {
 
 void frmTDADF::openMenu() {
     for (int i = adf::FirstCell; i <= adf::LastCell; ++i) Label(i)->setEnabled(true);
-    Frame(0)->show();
+    Frame(FdMenuFrame)->show();
     FrameF->hide();
-    Command(4)->setEnabled(false);
+    Command(FdMenuCommand)->setEnabled(false);
     Label_Click(Case.speedInitial.blank() ? MinimumCell(SpeedFinalRow) : MinimumCell(SpeedInitialRow));
 }
 
 void frmTDADF::enterSledMode() {
     FrameF->hide();
-    Frame(0)->hide();
-    Frame(3)->hide();
-    Frame(5)->hide();
-    Command(4)->setEnabled(true);
-    Frame(1)->hide();
-    Frame(4)->show();
+    Frame(FdMenuFrame)->hide();
+    Frame(CommandFrame)->hide();
+    Frame(TableFrame)->hide();
+    Command(FdMenuCommand)->setEnabled(true);
+    Frame(TimeDistanceFrame)->hide();
+    Frame(SledFrame)->show();
     recompute();
     ctx().yieldEvents();
     Label_Click(adf::SledWeight);
@@ -569,9 +571,9 @@ void frmTDADF::enterSledMode() {
 }
 
 void frmTDADF::leaveSledMode() {
-    Frame(3)->show();
-    Frame(4)->hide();
-    Frame(1)->show();
+    Frame(CommandFrame)->show();
+    Frame(SledFrame)->hide();
+    Frame(TimeDistanceFrame)->show();
     Label_Click(adf::SpeedInitial);
     recompute();
 }
@@ -652,13 +654,13 @@ void frmTDADF::FiniteDifferenceAnalysis() {
     if (AskAutoFillMismatch(!AdfCellsMatchAutoFill(cellTexts, fill), tolerances, false) &&
         ConfirmAutoFillMismatch() != answer::Yes)
         return;
-    Frame(0)->hide();
-    Frame(1)->hide();
-    Frame(2)->hide();
-    Frame(3)->hide();  // the table covers the command bar too
+    Frame(FdMenuFrame)->hide();
+    Frame(TimeDistanceFrame)->hide();
+    Frame(OutputFrame)->hide();
+    Frame(CommandFrame)->hide();  // the table covers the command bar too
     FrameF->hide();
     TextS->hide();
-    Frame(5)->show();
+    Frame(TableFrame)->show();
     BuildFiniteDifferenceTable();
 }
 
@@ -685,7 +687,7 @@ void frmTDADF::ClearFiniteDifferenceTable() {
 
 void frmTDADF::BuildFiniteDifferenceTable() {
     Label23->setText(QStringLiteral("Page 1 of 1"));
-    Frame(3)->hide();
+    Frame(CommandFrame)->hide();
     ClearFiniteDifferenceTable();
     // The table computes from the case; the inputs' and cells' texts are only shown.
     AdfShownTexts shownTexts;

@@ -16,6 +16,12 @@ struct ModuleInfo;
 
 namespace molvane::adf {
 
+// The window's panels (its Frame array) and the commands its code refers to.
+enum Panel { FdMenuFrame = 0, TimeDistanceFrame, OutputFrame, CommandFrame, SledFrame, TableFrame };
+enum CommandIndex { FdMenuCommand = 4, AnalysisCommand = 8, TransferCommand = 9, ExitCommand = 10 };
+// The last output (Dataout array): the distance of the other sense of motion.
+inline constexpr int AltDistanceOutput = 12;
+
 class frmTDADF : public Form {
     Q_OBJECT
 public:
@@ -88,7 +94,7 @@ private:
     void openMenu();
     void enterSledMode();
     void leaveSledMode();
-    bool sledMode() const { return shown(Frame(4)); }
+    bool sledMode() const { return shown(Frame(SledFrame)); }
     void transferFactor();
     void exitWithoutTransfer();
     void closeWindow();
