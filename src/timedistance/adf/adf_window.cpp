@@ -66,7 +66,12 @@ void SetColour(QLabel* l, const QColor& colour) {
     l->setPalette(p);
 }
 
+// A panel on show (a control array's missing entry is not).
+bool shown(const QWidget* w) { return w && !w->isHidden(); }
+
 }  // namespace
+
+bool frmTDADF::sledMode() const { return shown(Frame(SledFrame)); }
 
 frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
     setCaption(BaseCaption());

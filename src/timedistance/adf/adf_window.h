@@ -94,11 +94,10 @@ private:
     void openMenu();
     void enterSledMode();
     void leaveSledMode();
-    bool sledMode() const { return shown(Frame(SledFrame)); }
+    bool sledMode() const;
     void transferFactor();
     void exitWithoutTransfer();
     void closeWindow();
-    bool shown(QWidget* w) const { return w && !w->isHidden(); }
 
     bool transferred_ = false;
     bool savedAutoLoad_ = true;
