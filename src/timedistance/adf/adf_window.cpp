@@ -89,6 +89,9 @@ ModuleInfo frmTDADF::moduleInfo() {
     info.extensions = {QString::fromLatin1(AdfCaseExt)};
     info.title = QStringLiteral("Acceleration-Deceleration Factor");
     info.formName = QStringLiteral("frmTDADF");
+    info.menu = {QStringLiteral("mnuMOTimeADF"), QStringLiteral("Acceleration - Deceleration (Rate/Factor)"),
+                 QStringLiteral("mnuMOTime"), QStringLiteral("ADF (%1) - Acceleration-Deceleration Factor")};
+    info.openFilters = {QStringLiteral("Time/Distance Acc-Dec Factor (*.adf) files")};
     info.dialogTitle = QStringLiteral("Acceleration-Deceleration File");
     info.dialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
     info.helpPdf = QStringLiteral("moadf.pdf");
