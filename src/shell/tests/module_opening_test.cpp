@@ -89,6 +89,13 @@ TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
         ++described;
     }
     EXPECT_GE(described, 27);
+    // No registered module's words are kept a second time in the catalogue's skeleton.
+    for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
+        for (const CatalogItem& i : *list) {
+            if (const ModuleInfo* m = RegisteredModuleFor(i))
+                EXPECT_EQ(m->menu.name, i.menuName) << m->tag.toStdString();
+        }
+    }
     EXPECT_EQ(NumberedCaption(*FindCatalogItem(u"mnuMOTimeADF"), 2), "ADF (2) - Acceleration-Deceleration Factor");
     EXPECT_EQ(FindExtensionKey(u"adf")->filterLabel, "Time/Distance Acc-Dec Factor (*.adf) files");
 }
