@@ -244,6 +244,37 @@ TEST_F(BindingTest, TextNotTypedIntoTheInputIsNeverStored) {
     EXPECT_EQ(w->Case.speed, Mph(1205));
 }
 
+// One label bound to two results (a window with two modes): it shows the one the
+// solve gave, each in its own format, and nothing when neither was given.
+TEST_F(BindingTest, AnOutputBoundTwiceShowsTheResultTheSolveGave) {
+    struct TwoModes : TripWindow {
+        bool timeMode = false;
+        Quantity elapsed;
+        TwoModes() { bindOutput(Dataout, 1, &elapsed, shows::Seconds); }
+        SolveStatus solve() override {
+            elapsed = Quantity();
+            if (!timeMode) return TripWindow::solve();
+            Result = {};
+            elapsed = Case.time;
+            return SolveStatus::Solved;
+        }
+    } m;
+    m.load();
+    test::TypeIntoInput(m, 1, QStringLiteral("30"));
+    test::TypeIntoInput(m, 2, QStringLiteral("2"));
+    EXPECT_EQ(m.Dataout(1)->text(), " 88  ft");
+    m.timeMode = true;
+    m.recompute();
+    EXPECT_EQ(m.Dataout(1)->text(), " 2  seconds");
+    EXPECT_EQ(m.Dataout(2)->text(), "");
+    m.timeMode = false;
+    m.recompute();
+    EXPECT_EQ(m.Dataout(1)->text(), " 88  ft");
+    m.timeMode = true;
+    test::TypeIntoInput(m, 2, QStringLiteral("\b"));
+    EXPECT_EQ(m.Dataout(1)->text(), "");
+}
+
 // A weight is typed in the configured weight unit and kept in pounds; an input bound
 // anew edits the other record, and the first keeps what it had.
 TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
