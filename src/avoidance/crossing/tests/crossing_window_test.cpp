@@ -390,7 +390,8 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
         auto* twoUnit = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TDM"));
         ASSERT_TRUE(twoUnit) << speed;
         const QStringList units = test::ShownTexts(*twoUnit);
-        for (const QString& value : {QString::fromLatin1(speed) + QStringLiteral(".0000"), QStringLiteral("40.0000")})
+        // The receiver shows its inputs in the configured decimals, a whole speed as "40".
+        for (const QString& value : {QString::fromLatin1(speed), QStringLiteral("40")})
             EXPECT_TRUE(units.contains(value))
                 << speed << ": " << value.toStdString() << " in " << units.join(u'|').toStdString();
     }
