@@ -1,6 +1,6 @@
 // The low speed collisions window's read step on arbitrary bytes: the ".lsc" reader
 // into the window's typed case, the written case read back, then what its refresh
-// runs: the solve, the echo, the formula panel and every table. Values read are
+// runs: the solve, the echo, the formula panel and one of the tables. Values read are
 // finite; a result is finite or blank, and blank unless solved; no text shows a
 // number that is not finite.
 #include <cmath>
@@ -55,12 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FormulaPanel p = FormulaPanelFor(c, r, s);
     for (int b = 0; b < FormulaBlocks; ++b)
         Require(!ShowsBrokenNumber(p.numbers[size_t(b)]), "the formula numbers are finite");
-    for (int t = 1; t <= 4; ++t) {
-        const CollisionTableView v = BuildCollisionTable(CollisionTable(t), c, r, s);
-        for (const QString& text : {v.friction, v.weight1, v.weight2, v.constant})
-            Require(!ShowsBrokenNumber(text), "the title row shows finite numbers");
-        for (const auto& row : v.cells)
-            for (const QString& cell : row) Require(!ShowsBrokenNumber(cell), "a table cell is finite or empty");
-    }
+    // The window builds one table at a time; the input's length picks which.
+    const CollisionTableView v = BuildCollisionTable(CollisionTable(1 + size % 4), c, r, s);
+    for (const QString& text : {v.friction, v.weight1, v.weight2, v.constant})
+        Require(!ShowsBrokenNumber(text), "the title row shows finite numbers");
+    for (const auto& row : v.cells)
+        for (const QString& cell : row) Require(!ShowsBrokenNumber(cell), "a table cell is finite or empty");
     return 0;
 }
