@@ -471,7 +471,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 23);
+    EXPECT_EQ(modules, 24);
 }
 
 }  // namespace
