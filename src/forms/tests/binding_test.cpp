@@ -139,6 +139,28 @@ TEST_F(BindingTest, TypedValuesKeepEveryDigitAcrossUnitsAndRedisplays) {
     EXPECT_EQ(w->Case.speed, kph);
 }
 
+// Each input unit keeps its typed value in the internal unit and shows it back as
+// typed; a weight is kept in pounds whether typed in pounds or kilograms.
+TEST(InputUnits, KeptAndShownValuesRoundTrip) {
+    Settings kg = MphSettings();
+    kg.set(opt::Pounds, 0);
+    kg.set(opt::Kilograms);
+    const struct {
+        InputUnit unit;
+        Settings settings;
+        double typed, kept;
+    } cases[] = {
+        {InputUnit::None, MphSettings(), 2.5, 2.5},
+        {InputUnit::Speed, MphSettings(), 30, 44},
+        {InputUnit::Weight, MphSettings(), 3000, 3000},
+        {InputUnit::Weight, kg, 100, 220.45855},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(KeptInUnit(c.unit, c.typed, c.settings), c.kept, 1e-9) << c.typed;
+        EXPECT_NEAR(ShownInUnit(c.unit, c.kept, c.settings), c.typed, 1e-9) << c.typed;
+    }
+}
+
 // Blank is kept apart from 0; what cannot be held is refused; text without a number
 // reads as 0 as typed values always have.
 TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
