@@ -18,6 +18,7 @@
 #include "shell/open_router.h"
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
+#include "smac/register.h"
 #include "statistics/register.h"
 #include "timedistance/register.h"
 #include "vehicles/register.h"
@@ -32,6 +33,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterStatisticsModules(registry);
     RegisterAnimationModules(registry);
     RegisterAvoidanceModules(registry);
+    RegisterSmacModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {
