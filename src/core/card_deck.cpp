@@ -1,6 +1,9 @@
 #include "core/card_deck.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/number_format.h"
@@ -11,19 +14,27 @@ namespace molvane {
 QString FitCardField(QStringView text) {
     qsizetype start = 0;
     while (start < text.size() && text[start] == QLatin1Char(' ')) ++start;
-    QString t = text.mid(start).toString();
+    QStringView t = text.mid(start);
+    QLatin1StringView before, after;
     if (!t.contains(QLatin1Char('.'))) {
         const double v = Val(t);
-        if (v == 0)
-            t = QStringLiteral("0.0");
-        else if (std::fabs(v) < 1)
-            t.prepend(QStringLiteral("0."));
-        else if (t.size() < 7)
-            t += QStringLiteral(".0");
-        else if (t.size() == 7)
-            t += QLatin1Char('.');
+        if (v == 0) {
+            t = {};
+            before = QLatin1StringView("0.0");
+        } else if (std::fabs(v) < 1) {
+            before = QLatin1StringView("0.");
+        } else if (t.size() < 7) {
+            after = QLatin1StringView(".0");
+        } else if (t.size() == 7) {
+            after = QLatin1StringView(".");
+        }
     }
-    return t.leftJustified(CardFieldWidth, QLatin1Char(' '), true);
+    // One field of exactly 8 columns, formed in one piece.
+    QString field;
+    field.reserve(before.size() + t.size() + after.size() + CardFieldWidth);
+    field.append(before).append(t).append(after);
+    field.resize(CardFieldWidth, QLatin1Char(' '));
+    return field;
 }
 
 QString FormatCardField(double value, int places) {
@@ -34,20 +45,37 @@ QString FormatCardField(double value, int places) {
 
 QString PlainNumberText(double value, bool zeroBeforePoint) {
     if (!std::isfinite(value)) return QStringLiteral("0");
-    const DecimalDigits sig = SignificantDigits(value);
-    if (sig.digits == "0") return QStringLiteral("0");
-    std::string out = value < 0 ? "-" : "";
-    const int e = sig.exponent;
-    if (e >= 0) {
-        const std::size_t whole = std::size_t(e) + 1;
-        if (sig.digits.size() <= whole)
-            out += sig.digits + std::string(whole - sig.digits.size(), '0');
-        else
-            out += sig.digits.substr(0, whole) + "." + sig.digits.substr(whole);
+    // 15 significant digits in exponent form, then written out plainly; formed in
+    // buffers, since decks write hundreds of these.
+    char sci[32];
+    const auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, 14);
+    const char* e = std::find(sci, r.ptr, 'e');
+    char digits[16];
+    int n = 0;
+    for (const char* p = sci; p < e; ++p)
+        if (*p != '.') digits[n++] = *p;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    if (n == 1 && digits[0] == '0') return QStringLiteral("0");
+    // The exponent as written ("e+01", "e-300"); to_chars writes no terminating zero.
+    int exponent = 0;
+    const char* p = e + 1;
+    if (p < r.ptr && *p == '+') ++p;
+    std::from_chars(p, r.ptr, exponent);
+    std::string out;
+    out.reserve(std::size_t(std::abs(exponent)) + 20);
+    if (value < 0) out += '-';
+    if (exponent >= 0) {
+        const int whole = exponent + 1;
+        for (int k = 0; k < std::max(n, whole); ++k) {
+            if (k == whole) out += '.';
+            out += k < n ? digits[k] : '0';
+        }
     } else {
-        out += std::string(zeroBeforePoint ? "0." : ".") + std::string(std::size_t(-e - 1), '0') + sig.digits;
+        out += zeroBeforePoint ? "0." : ".";
+        out.append(std::size_t(-exponent - 1), '0');
+        out.append(digits, std::size_t(n));
     }
-    return QString::fromLatin1(out);
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
 namespace {
@@ -78,9 +106,17 @@ QString FormatCardNumber(double value) {
 }
 
 QString CardLine(const QString& fields, int card, int second) {
-    const QString secondText = second != 0 ? QString::number(second) : QString();
-    return fields.leftJustified(72, QLatin1Char(' '), true) + secondText.rightJustified(4, QLatin1Char(' ')) +
-           QString::number(card).rightJustified(4, QLatin1Char(' '));
+    char numbers[16];
+    if (second != 0)
+        std::snprintf(numbers, sizeof numbers, "%4d%4d", second, card);
+    else
+        std::snprintf(numbers, sizeof numbers, "    %4d", card);
+    QString line;
+    line.reserve(CardLineWidth + 8);
+    line.append(QStringView(fields).left(72));
+    line.resize(72, QLatin1Char(' '));
+    line.append(QLatin1StringView(numbers));
+    return line;
 }
 
 QStringView CardColumns(QStringView line, int first, int last) {

@@ -3,7 +3,7 @@
 #include <QtCore/QList>
 #include <cmath>
 #include <limits>
-#include <string>
+#include <string_view>
 
 #include "core/card_deck.h"
 #include "core/number_text.h"
@@ -28,19 +28,34 @@ QList<QStringView> Lines(QStringView text) {
     return lines;
 }
 
+// Magnitudes beyond this are no card data: every unit conversion of a field must stay
+// a finite number.
+inline constexpr double LargestValue = 1e300;
+
+double Bounded(double v) { return std::fabs(v) <= LargestValue ? v : 0; }
+
 // A number as the engine reads it: the whole slice one number (blanks around it
-// allowed); none for anything else.
+// allowed); none for anything else, or for a magnitude beyond any card's.
 std::optional<double> StrictNumber(QStringView slice) {
-    const std::string s = slice.toString().toStdString();
-    return smacmo::parse_field(s);
+    // Slices are card columns, a few characters: no allocation for them. A character
+    // outside Latin-1 can be no part of a number.
+    char buf[32];
+    const qsizetype n = std::min<qsizetype>(slice.size(), qsizetype(sizeof buf));
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t ch = slice[k].unicode();
+        buf[k] = ch < 256 ? char(ch) : '?';
+    }
+    if (slice.size() > n) return std::nullopt;
+    const std::optional<double> v = smacmo::parse_field(std::string_view(buf, std::size_t(n)));
+    if (v && !(std::fabs(*v) <= LargestValue)) return std::nullopt;
+    return v;
 }
 
 // The number value of columns: the engine's reading when the text is one number,
 // else the number at its start (0 when there is none).
 double NumberValue(QStringView slice) {
     if (const auto v = StrictNumber(slice)) return *v;
-    const double v = Val(slice);
-    return std::isfinite(v) ? v : 0;
+    return Bounded(Val(slice));
 }
 
 // A whole number from a value, rounded half to even; `fallback` when out of range.

@@ -86,13 +86,22 @@ namespace {
 void WholeDeckPass(SmacCase& c, DeckUnitSystem units) {
     for (int i = FirstField; i <= LastField; ++i) {
         if (IsCdcField(i)) continue;
-        c.CardValues[std::size_t(i)] = c.DeckValues[std::size_t(i)] * FieldFactor(i, units);
+        const double shown = c.DeckValues[std::size_t(i)] * FieldFactor(i, units);
+        c.CardValues[std::size_t(i)] = std::isfinite(shown) ? shown : 0;
     }
 }
 
+// A shown value whose master copy cannot be formed (beyond the double range) is not
+// taken: the shown value returns to the master copy's.
 void FieldToDeck(SmacCase& c, int index, DeckUnitSystem units) {
     if (index < FirstField || index > LastField || IsCdcField(index)) return;
-    c.DeckValues[std::size_t(index)] = c.CardValues[std::size_t(index)] / FieldFactor(index, units);
+    const auto i = std::size_t(index);
+    const double factor = FieldFactor(index, units);
+    const double master = c.CardValues[i] / factor;
+    if (std::isfinite(master))
+        c.DeckValues[i] = master;
+    else
+        c.CardValues[i] = c.DeckValues[i] * factor;
 }
 
 }  // namespace

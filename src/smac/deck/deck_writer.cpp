@@ -28,7 +28,8 @@ QString UserStamp(const DeckHeader& h) {
 // columns, without the zeros a cut can leave at its end, so a deck read back and
 // written again comes out the same.
 QString FieldText(double v, bool zeroBeforePoint = false) {
-    QString t = PlainNumberText(v, zeroBeforePoint).left(CardFieldWidth);
+    QString t = PlainNumberText(v, zeroBeforePoint);
+    t.truncate(CardFieldWidth);
     if (t.contains(QLatin1Char('.'))) {
         while (t.endsWith(QLatin1Char('0'))) t.chop(1);
         if (t.endsWith(QLatin1Char('.'))) t.chop(1);

@@ -5,7 +5,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
-#include "core/case_file.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_reader.h"
 #include "smac/deck/tests/smac_cases.h"
@@ -14,18 +13,19 @@
 namespace molvane::smac {
 namespace {
 
-QByteArray Golden(const char* name) {
+// Files as text, so a difference shows as lines.
+std::string Golden(const char* name) {
     QFile f(QDir(QStringLiteral(SMAC_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    return f.readAll();
+    return f.readAll().toStdString();
 }
 
 class DeckGoldenTest : public test::MolvaneTest {
 protected:
-    QByteArray written(const SmacCase& c, DeckForm form) {
+    std::string written(const SmacCase& c, DeckForm form) {
         const QString file = path(QStringLiteral("deck.si5"));
         EXPECT_TRUE(SaveCardDeck(file, CardDeckLines(c, form, cases::TestHeader())).ok);
-        return readFile(QStringLiteral("deck.si5"));
+        return readFile(QStringLiteral("deck.si5")).toStdString();
     }
 };
 
@@ -45,9 +45,9 @@ TEST_F(DeckGoldenTest, EngineInputOfTheIntersectionCase) {
 
 TEST_F(DeckGoldenTest, AProjectDeckRoundTripsByteForByte) {
     for (const char* name : {"project.si5", "project_metric.si5"}) {
-        const QByteArray golden = Golden(name);
+        const std::string golden = Golden(name);
         SmacCase c = NewSmacCase();
-        ASSERT_TRUE(ReadCardDeck(CaseReader::decode(golden), c)) << name;
+        ASSERT_TRUE(ReadCardDeck(QString::fromStdString(golden), c)) << name;
         EXPECT_EQ(written(c, DeckForm::Project), golden) << name;
     }
 }
