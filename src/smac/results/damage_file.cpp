@@ -24,7 +24,11 @@ qsizetype CountOf(const QList<QByteArray>& numbers, int k) {
     return v > 1e9 ? qsizetype(1e9) : qsizetype(v);
 }
 
-double FieldAt(const QByteArray& line, int column) { return Val(QString::fromLatin1(line.mid(column - 1, 12))); }
+// A field's number; 0 when there is none or it is beyond the double range.
+double FieldAt(const QByteArray& line, int column) {
+    const double v = Val(QString::fromLatin1(line.mid(column - 1, 12)));
+    return std::isfinite(v) ? v : 0;
+}
 
 }  // namespace
 

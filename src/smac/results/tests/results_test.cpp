@@ -77,6 +77,8 @@ TEST(DamageFileTest, EachVehicleFromItsOwnColumns) {
     EXPECT_EQ(over[0].size(), 1u);
     EXPECT_EQ(over[1], std::vector<DamageRow>{DamageRow{}});
     EXPECT_TRUE(ReadDamageRows("short\n").at(0).empty());
+    // A field beyond the double range reads 0.
+    EXPECT_EQ(ReadDamageRows(DamageText(1, 0, {"       1E999         2.0"}))[0][0], (DamageRow{0, 2, 0, 0}));
     EXPECT_EQ(VehicleDamageFileBytes(p[0]),
               Zones({" 1.5 ", "-10 ", " 100 ", "-20 "}) + Zones({" .5 ", " 0 ", " 101 ", " 0 "}));
 }
