@@ -94,10 +94,7 @@ public:
         // The damaged sides follow the codes this deck carries: a side left from an
         // earlier deck would replace a code this one has.
         c_.DamageSides = {};
-        EndOfInputOptions& e = c_.EndOptions;
-        const std::optional<int> skipTyres = e.NOTIRE == 0 ? e.NOTIRE : std::nullopt;
-        e = EndOfInputOptions{};
-        e.NOTIRE = skipTyres;
+        c_.EndOptions = EndOfInputOptions{};
     }
 
     void header(const QList<QStringView>& lines) {

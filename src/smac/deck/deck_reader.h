@@ -21,11 +21,13 @@ namespace molvane::smac {
 bool IsCardDeck(QStringView text);
 
 // Reads the deck into `c`: the card fields (CardValues in the deck's unit system,
-// DeckValues converted from them), damage codes, wheel-table rows, subtitle, unit
-// systems and the switches and options some cards carry. Wheel tables whose header
-// card the deck does not hold keep their rows; the vehicle count, mirror and table
-// switches keep their state unless a card sets them. False, and `c` unchanged, when
-// the text is no card deck.
+// DeckValues converted from them), damage codes and the damaged sides they name,
+// wheel-table rows, subtitle, unit systems and the switches and options some cards
+// carry (the mirror, F-Movie, table switches and entry modes, card 9999). Every
+// field, code and option is cleared first; a wheel table is emptied by its own header
+// card, so a table whose header the deck does not hold keeps its rows, and the
+// vehicle count and switches keep their state unless a card sets them. False, and
+// `c` unchanged, when the text is no card deck.
 bool ReadCardDeck(QStringView text, SmacCase& c);
 
 }  // namespace molvane::smac

@@ -163,7 +163,7 @@ TEST(DeckReaderTest, OptionValuesChooseOnlyInTheirOwnGroup) {
     c.EndOptions.NOTIRE = 0;
     c.EndOptions.IRDUMP = 1;
     ASSERT_TRUE(ReadCardDeck(Deck({Card({"0.0", "1.0"}, 1), Card({"3", "0", "7", "4", "0", "2", "4"}, 9999)}), c));
-    EXPECT_EQ(c.EndOptions.NOTIRE, 0);  // kept: a value of 3 has no option
+    EXPECT_FALSE(c.EndOptions.NOTIRE.has_value());  // a value of 3 has no option
     EXPECT_FALSE(c.EndOptions.IRDUMP.has_value());
     EXPECT_FALSE(c.EndOptions.IOPT3.has_value());
     EXPECT_FALSE(c.EndOptions.IDUMP4.has_value());
