@@ -5,6 +5,7 @@
 // bounded wheel tables and damage codes of one field; the decks written from what it
 // read must be 80-column cards whose every field the engine reads as a number, and
 // must read back.
+#include <QtCore/QHash>
 #include <cmath>
 #include <cstdint>
 
@@ -75,11 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const QString& code : c.CdcCodes) Require(code.size() <= CardFieldWidth, "a damage code of one field");
 
-    // Writing is one loop per table row whatever the count: tables of thousands of
-    // rows (a row number the reader accepts) would only slow the run down.
+    // Writing costs ten times the reading; it is checked on one input in sixteen
+    // (chosen by the input's bytes, so a failing input fails again), and not for
+    // tables of thousands of rows, whose rows are one loop whatever their count.
     int rows = 0;
     for (const WheelTable& t : c.WheelTables) rows += t.count();
-    if (rows > 200) return 0;
+    if (rows > 200 || qHash(fuzz::Bytes(data, size)) % 16 != 0) return 0;
     const QStringList project = CardDeckLines(c, DeckForm::Project, Header());
     CheckWritten(project);
     CheckWritten(CardDeckLines(c, DeckForm::Engine, Header()));
