@@ -7,6 +7,7 @@
 #include "core/case_file.h"
 #include "core/file_lookup.h"
 #include "core/number_text.h"
+#include "core/surface.h"
 
 namespace molvane::smac {
 
@@ -63,6 +64,17 @@ QByteArray VehicleDamageFileBytes(const std::vector<DamageRow>& rows) {
     for (const DamageRow& r : rows)
         w.number(r.crush).zone().number(r.angle).zone().number(r.x).zone().number(r.y).endLine();
     return w.bytes();
+}
+
+void DrawDamageProfile(Surface& s, const std::vector<DamageRow>& rows, double scale, double originX, double originY,
+                       double delpso, Rgb colour) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double x = rows[i].x * scale / 12 + originX, y = rows[i].y * scale / 12 + originY;
+        if (i == 0 || std::fabs(rows[i].angle - rows[i - 1].angle) > delpso)
+            s.Line(x, y, x, y, colour);
+        else
+            s.LineTo(x, y, colour);
+    }
 }
 
 SaveResult SplitDamageFile(const QString& folder) {

@@ -11,7 +11,12 @@
 #include <array>
 #include <vector>
 
+#include "core/colour.h"
 #include "core/file_io.h"
+
+namespace molvane {
+class Surface;
+}
 
 namespace molvane::smac {
 
@@ -31,6 +36,13 @@ DamageProfiles ReadDamageRows(const QByteArray& bytes);
 
 // One vehicle's file: one line per row, its four numbers in 14-column print zones.
 QByteArray VehicleDamageFileBytes(const std::vector<DamageRow>& rows);
+
+// Draws one vehicle's damage profile: each row's outline point (X, Y in inches) at
+// `scale` picture units per foot from the origin. A row whose angle differs from the
+// previous row's by more than DELPSO starts a new run of the profile with a point of
+// its own; any other row is joined to the previous one by a line. No rows draw nothing.
+void DrawDamageProfile(Surface& s, const std::vector<DamageRow>& rows, double scale, double originX, double originY,
+                       double delpso, Rgb colour);
 
 // Makes "DamageV1.DAT" and "DamageV2.DAT" in `folder` from its "Damage.dat" (any
 // letter case). A missing dataset leaves both files empty. Returns the first failed

@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <cstring>
 
+#include "core/drawing_recorder.h"
 #include "smac/results/damage_file.h"
 #include "smac/results/datasets.h"
 #include "smac/results/pva_file.h"
@@ -81,6 +82,29 @@ TEST(DamageFileTest, EachVehicleFromItsOwnColumns) {
     EXPECT_EQ(ReadDamageRows(DamageText(1, 0, {"       1E999         2.0"}))[0][0], (DamageRow{0, 2, 0, 0}));
     EXPECT_EQ(VehicleDamageFileBytes(p[0]),
               Zones({" 1.5 ", "-10 ", " 100 ", "-20 "}) + Zones({" .5 ", " 0 ", " 101 ", " 0 "}));
+}
+
+TEST(DamageFileTest, ProfileRunsBreakWhereTheAngleJumpsMoreThanDelpso) {
+    const std::vector<DamageRow> rows{{1, -10, 12, 0}, {1, 0, 24, 12}, {1, 10.5, 36, 24}, {1, 20.5, 48, 36}};
+    DrawingRecorder r;
+    const Rgb cyan{85, 255, 255};
+    DrawDamageProfile(r, rows, 100, 1000, 2000, 10, cyan);
+    const auto& p = r.primitives();
+    ASSERT_EQ(p.size(), 4u);
+    // A new run at the first row and where 0 -> 10.5 jumps more than 10; exactly 10 joins.
+    const double expected[][4] = {
+        {1100, 2000, 1100, 2000}, {1100, 2000, 1200, 2100}, {1300, 2200, 1300, 2200}, {1300, 2200, 1400, 2300}};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        EXPECT_EQ(p[i].shape, Primitive::Shape::Line);
+        EXPECT_DOUBLE_EQ(p[i].x1, expected[i][0]) << i;
+        EXPECT_DOUBLE_EQ(p[i].y1, expected[i][1]) << i;
+        EXPECT_DOUBLE_EQ(p[i].x2, expected[i][2]) << i;
+        EXPECT_DOUBLE_EQ(p[i].y2, expected[i][3]) << i;
+        EXPECT_EQ(p[i].colour, cyan);
+    }
+    r.Forget();
+    DrawDamageProfile(r, {}, 100, 0, 0, 10, cyan);
+    EXPECT_TRUE(r.primitives().empty());
 }
 
 class ResultsFileTest : public test::MolvaneTest {};
