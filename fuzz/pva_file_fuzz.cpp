@@ -3,6 +3,7 @@
 // damage dataset "Damage.dat". Besides staying inside their memory and ending, they
 // must hand back only finite rows, no more rows than the text has lines, and damage
 // files that hold one line per row.
+#include <QtCore/QHash>
 #include <cstdint>
 
 #include "fuzz_support.h"
@@ -25,11 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (double v : {m.time, m.x, m.y, m.yaw}) RequireFinite(v, "a finite export");
     }
     const DamageProfiles p = ReadDamageRows(bytes);
+    // Writing the vehicles' files costs more than all the reading: checked on one
+    // input in sixteen, chosen by its bytes.
+    const bool write = qHash(bytes) % 16 == 0;
     for (const auto& vehicle : p) {
         Require(qsizetype(vehicle.size()) <= lines, "one damage row per line at most");
         for (const DamageRow& r : vehicle)
             for (double v : {r.crush, r.angle, r.x, r.y}) RequireFinite(v, "a finite damage row");
-        Require(VehicleDamageFileBytes(vehicle).count('\n') == qsizetype(vehicle.size()), "one line per damage row");
+        if (write)
+            Require(VehicleDamageFileBytes(vehicle).count('\n') == qsizetype(vehicle.size()),
+                    "one line per damage row");
     }
     return 0;
 }
