@@ -1,7 +1,7 @@
-// The acceleration window's read step on arbitrary bytes: the ".tda" reader over a
-// window's starting values, the captions the window gives its inputs from the values
-// read, then its refresh (the count check and the solver). Setting the captions on
-// the labels is all the window adds, and is not run here.
+// The acceleration window's read step on arbitrary bytes: the ".tda" reader into the
+// window's typed case, then its refresh (the count check and the solver).
+#include <vector>
+
 #include "core/case_file.h"
 #include "fuzz_support.h"
 #include "timedistance/acceleration/acceleration_file.h"
@@ -13,24 +13,19 @@ using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
-    TdaCase c;
-    c.blank.fill(true);
+    AccelerationCase c;
     ReadTdaFile(reader, c);
-    for (int n : TdaLayout()) {
-        fuzz::RequireFinite(c.values[std::size_t(n)], "a value read is finite");
-        Require(c.blank[std::size_t(n)] == IsBlankMarker(c.values[std::size_t(n)]),
-                "a value is blank exactly when it holds the blank marker");
+    std::vector<const Quantity*> fields{&c.factor,     &c.distance,     &c.time,           &c.speedInitial,
+                                        &c.speedFinal, &c.rangePercent, &c.intervalPercent};
+    for (const MenuCells& m : c.cells)
+        for (const Quantity* q : {&m.minimum, &m.maximum, &m.interval}) fields.push_back(q);
+    for (const Quantity* q : fields) {
+        fuzz::RequireFinite(q->or0(), "a value read is finite");
+        Require(q->blank() || !IsBlankMarker(q->or0()), "the blank marker reads as a blank value");
     }
-    Require(c.values[tda::RangePercent] <= 100 && c.values[tda::IntervalPercent] <= 200,
-            "the table percentages are in their ranges");
+    Require(c.rangePercent.or0() <= 100 && c.intervalPercent.or0() <= 200, "the table percentages are in their ranges");
 
-    // The captions as the window's read step writes them.
-    auto caption = [&c](int n) {
-        return c.blank[std::size_t(n)] ? QString() : QString::number(c.values[std::size_t(n)], 'g', 15);
-    };
-    const AccelerationCaptions captions{caption(tda::Factor), caption(tda::Distance), caption(tda::Time),
-                                        caption(tda::SpeedInitial), caption(tda::SpeedFinal)};
     Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    SolveAcceleration(captions, CheckInputCount(captions), s);
+    SolveAcceleration(c, s);
     return 0;
 }

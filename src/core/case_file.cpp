@@ -143,6 +143,13 @@ bool CaseReader::readBlankable(std::optional<double>& value) {
     return true;
 }
 
+bool CaseReader::readBlankable(Quantity& value) {
+    std::optional<double> v;
+    if (!readBlankable(v)) return false;
+    value = v;
+    return true;
+}
+
 bool CaseReader::readText(QString& value) {
     while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
     if (pos_ >= text_.size()) return false;

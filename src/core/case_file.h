@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "core/file_io.h"
+#include "core/quantity.h"
 
 namespace molvane {
 
@@ -91,6 +92,7 @@ public:
     bool read(std::int16_t& value);
     // An input that may be blank: the blank marker gives an empty optional.
     bool readBlankable(std::optional<double>& value);
+    bool readBlankable(Quantity& value);
     // A text up to the next comma or line end, without the blanks around it.
     // Does not skip line ends: an empty line gives an empty text.
     bool readText(QString& value);

@@ -44,8 +44,11 @@ FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluat
         row.input = i;
         row.high = high;
         const QString& caption = high ? in.highCaption : in.lowCaption;
-        if (options.blank == FdBlankRule::SkipBothBlankOrZero && BlankOrZero(in.highCaption) &&
-            BlankOrZero(in.lowCaption)) {
+        const auto blankOrZero = [&](bool h) {
+            if (in.cells) return !(h ? in.cells->first : in.cells->second).nonZero();
+            return BlankOrZero(h ? in.highCaption : in.lowCaption);
+        };
+        if (options.blank == FdBlankRule::SkipBothBlankOrZero && blankOrZero(true) && blankOrZero(false)) {
             sum.varied = false;
             row.status = FdRowStatus::Skipped;
             row.result = out.nominal;
@@ -53,11 +56,12 @@ FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluat
             return;
         }
         row.valueText = caption;
-        if (caption.isEmpty()) {
+        const bool blank = in.cells ? (high ? in.cells->first : in.cells->second).blank() : caption.isEmpty();
+        if (blank) {
             row.status = FdRowStatus::Blank;
             row.result = out.nominal;
         } else {
-            row.value = CellNumber(caption, in.in, s);
+            row.value = in.cells ? (high ? in.cells->first : in.cells->second).or0() : CellNumber(caption, in.in, s);
             const std::optional<double> r = Evaluate(evaluate, i, row.value);
             if (!r) {
                 row.status = FdRowStatus::Failed;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/iteration_table.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 
 namespace molvane {
@@ -28,6 +29,9 @@ struct FdInput {
     QString name;
     QString highCaption, lowCaption;  // cell captions; "" is a blank cell
     InConverter in;                   // cell number -> evaluator's unit (empty: none)
+    // Cells a typed case keeps as values (the evaluator's unit; blank: a blank cell).
+    // When given they are what is varied, and the captions are only the shown texts.
+    std::optional<std::pair<Quantity, Quantity>> cells = std::nullopt;  // {High, Low}
 };
 
 // The result for a perturbation: input index and its value, or input -1 for the

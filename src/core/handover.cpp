@@ -20,7 +20,6 @@ HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry
     c.SavedAutoLoad = c.AutoLoadOn;
     c.AutoLoadOn = false;
     c.CaseFileName = request.transferFileName;
-    flag = true;
 
     const SaveResult saved = SaveCaseFile(request.transferFileName, request.writeTransfer);
     result.written = saved.ok;
@@ -29,6 +28,12 @@ HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry
         result.message = saved.message;
     } else {
         c.yieldEvents();
+        // The pending events may have run the sender's own redraw or load, which clear
+        // hand-over flags and may name another case: the receiver's file and flag are
+        // set right before it is touched.
+        c.AutoLoadOn = false;
+        c.CaseFileName = request.transferFileName;
+        flag = true;
         if (QObject* open = registry.defaultWindow(request.receiverTag)) {
             result.alreadyOpen = true;
             result.receiver = open;

@@ -38,11 +38,14 @@ struct HandOverResult {
 // Hands the case over:
 //  1. SavedAutoLoad := AutoLoadOn, AutoLoadOn := False (the receiver must not reload
 //     its own last case over the transfer);
-//  2. CaseFileName := the transfer file's name; LoadOnOpen (or the receiver's flag) set;
+//  2. CaseFileName := the transfer file's name;
 //  3. the transfer file is written through the atomic save frame;
-//  4. events are let run, then the receiver's default window is opened through the
-//     registry; its load reads CaseFileName and clears the flag. A default window
-//     that is already open is asked to take the file through its `receive` entry;
+//  4. events are let run; then (so that nothing those events do, such as a redraw
+//     that clears the flag, can undo it) CaseFileName is named again and LoadOnOpen
+//     (or the receiver's flag) set, and the receiver's default window is opened
+//     through the registry; its load reads CaseFileName and clears the flag. A
+//     default window that is already open is asked to take the file through its
+//     `receive` entry;
 //  5. AutoLoadOn := SavedAutoLoad; LoadOnOpen cleared.
 // When the transfer file cannot be written the receiver is not opened (it would read
 // an older transfer file), the receiver's flag is cleared and the message says why.

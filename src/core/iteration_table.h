@@ -23,9 +23,17 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 
 namespace molvane {
+
+// One row of an Iteration/FD menu as a typed case keeps it: Minimum, Maximum and
+// Interval in internal units, blank where the cell is empty. A window that read no
+// case shows 0 in every cell.
+struct MenuCells {
+    Quantity minimum = 0.0, maximum = 0.0, interval = 0.0;
+};
 
 inline constexpr int TableRowsPerPage = 15;
 inline constexpr int MaxTableRows = 32767;

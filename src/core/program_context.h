@@ -21,7 +21,8 @@
 
 namespace molvane {
 
-class ReportSession;  // the open report documents and the printing services (platform)
+class ReportSession;    // the open report documents and the printing services (platform)
+class PushrodChartSet;  // the pushrod force charts in use (trucks)
 class ModuleRegistry;
 
 // Codes of the main window's command mailbox.
@@ -93,9 +94,10 @@ public:
     // No window keeps its own state here: a window's table page, Auto~Cycler position,
     // replay span or slow-motion factor belongs to that window (two open windows must
     // never share them), and a procedure hands a value to the next one as an argument.
-    //  - ResultValue: the hand-over codes (code::AdfTransferred, code::EndProgram), the
-    //    answer of the AutoFill question and of the report forms, and the value the
-    //    edit box last stored (input handlers that read it get the typed number).
+    //  - ResultValue: the hand-over codes (code::AdfTransferred, code::EndProgram) and
+    //    the answer of the AutoFill question and of the report forms. Typing never
+    //    writes it: a typed value goes into its bound field (so a typed 777 can never
+    //    pass for a factor hand-over).
     //  - ArgText: the name the help and open-file commands of the shell pass on to the
     //    document opener and to a new window's caption.
     //  - MainCommand: the main window's command mailbox (mailbox::...).
@@ -167,6 +169,8 @@ public:
     // ---- Trucks -------------------------------------------------------------------------
     bool PushrodChartNew = true;
     QStringList ChamberTypes;
+    // The pushrod force charts, read at their first use.
+    std::shared_ptr<PushrodChartSet> pushrodCharts;
 
     // ---- Services -------------------------------------------------------------------------
     // Lets queued window events run (the classic "yield once"). A no-op until the

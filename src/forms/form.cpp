@@ -20,6 +20,7 @@
 #include "core/handler_failure.h"
 #include "core/handover.h"
 #include "core/keypad.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
@@ -38,7 +39,18 @@ Form::Form(QWidget* parent) : QWidget(parent) {
     TextS = new QLineEdit(this);
     TextS->setObjectName(QStringLiteral("TextS"));
     TextS->hide();
-    connect(TextS, &QLineEdit::textChanged, this, [this] { TextS_Change(); });
+    // An input bound to a typed field stores only what the user edits (keys, paste,
+    // Delete): text that code puts into the box (laying it over the input, a default
+    // shown in it) never reaches it, since its caption shows the value cut to the
+    // decimals. An input that still keeps its value in its caption takes every change
+    // of the box, the caption it is laid over included, except while computing is off.
+    // Code that enters a value as the user does goes through enterInput.
+    connect(TextS, &QLineEdit::textEdited, this, [this] {
+        if (editingTypedField()) TextS_Change();
+    });
+    connect(TextS, &QLineEdit::textChanged, this, [this] {
+        if (!editingTypedField() && ctx().ComputeReady) TextS_Change();
+    });
     Label.onClick([this](int i) { Label_Click(i); });
 }
 
@@ -53,13 +65,24 @@ std::function<void(Form&)>& Placer() {
 }
 }  // namespace
 
+static bool IsTabKey(const QKeyEvent* e) { return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab; }
+
 void Form::setPlacer(std::function<void(Form&)> placer) { Placer() = std::move(placer); }
 
 void Form::load() {
     if (loaded_ || unloaded_) return;
     loaded_ = true;
+    std::vector<QLabel*> inputs;
+    for (int i : Label.indices()) {
+        ValueLabel* l = Label(i);
+        // Every input answers to its name ("Label14"), as the windows' own code calls it.
+        if (l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label%1").arg(i));
+        inputs.push_back(l);
+    }
+    KeepInputsInPlace(inputs);
     // A window on a page opens at the page's size (where no size was given); the
     // document area then holds it to its own size.
+    if (page_) KeepColumnsInPlace(page_);
     if (page_ && !testAttribute(Qt::WA_Resized)) resize(page_->sizeHint());
     if (!parentWidget() && Placer()) Placer()(*this);
     show();
@@ -70,7 +93,12 @@ void Form::load() {
         loadOnOpenCase();
     });
     watchKeys(this);
-    if (page_) FitIntoDocumentArea(this);
+    if (page_) {
+        // What the load put on the page is laid out first, so the window is fitted to
+        // the size its contents need now.
+        settleLayout();
+        FitIntoDocumentArea(this);
+    }
     emit loaded();
 }
 
@@ -114,6 +142,8 @@ bool Form::loadCase(const QString& name) {
         }
         start();
         readCase(r);
+        // A window that keeps a typed case shows what was read, in the units in force.
+        showTypedFields(true);
     };
     const bool opened = LoadCaseFile(CaseFilePath(name), read, &refusal);
     if (notCase) {
@@ -243,7 +273,10 @@ namespace {
 // re-display (a resize, a change of units) never changes what the solver reads.
 QString InputDisplayText(double shown) { return NumberText(shown).trimmed(); }
 
-void Kept(InputUnit unit, double& v, const Settings& s) {
+}  // namespace
+
+double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
+    double v = typed;
     switch (unit) {
         case InputUnit::Factor:
             InAccel(v, s);
@@ -257,9 +290,8 @@ void Kept(InputUnit unit, double& v, const Settings& s) {
         case InputUnit::None:
             break;
     }
+    return v;
 }
-
-}  // namespace
 
 InputRow Form::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
     InputRow row = g.input(Label, field.index, caption, {}, tip);
@@ -269,8 +301,9 @@ InputRow Form::addInput(GridBuilder& g, const InputField& field, const QString& 
 }
 
 const InputField* Form::inputField(int index) const {
+    // An output's index is that of its own output array, not of the inputs.
     for (const InputField& f : inputFields_)
-        if (f.index == index) return &f;
+        if (f.index == index && f.kind != InputField::Kind::Output) return &f;
     return nullptr;
 }
 
@@ -284,6 +317,7 @@ void Form::showInputsInUnits() {
         if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
         if (unit == InputUnit::Speed) label->setText(LblSpeedPrimary(s));
     }
+    showTypedFields(false);
     for (const InputField& f : inputFields_) {
         ValueLabel* l = Label(f.index);
         if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
@@ -303,16 +337,63 @@ void Form::showInputsInUnits() {
     c.ComputeReady = ready;
 }
 
+void Form::showTypedFields(bool includingKept) {
+    const Settings& s = ctx().settings;
+    for (const InputField& f : inputFields_) {
+        ValueLabel* l = Label(f.index);
+        if (!f.field || !l || f.kind == InputField::Kind::Output) continue;
+        if (f.kind == InputField::Kind::Kept && !includingKept) continue;
+        // A typed case shows its fields in the configured decimals; the field keeps
+        // every digit (a re-display or a change of units never changes it).
+        Quantity& q = *f.field;
+        if (f.zeroShowsAs && q.given() && q.or0() == 0) q = *f.zeroShowsAs;
+        if (q.blank())
+            l->setCaption(QString());
+        else
+            l->setCaption(f.format ? f.format(q.or0(), s) : TrimmedNumberText(ShownInUnit(f.unit, q.or0(), s), s));
+    }
+}
+
+void Form::storeBound(int index, double value) {
+    for (const InputField& f : inputFields_)
+        if (f.index == index && f.field) *f.field = IsBlankMarker(value) ? Quantity() : Quantity(value);
+}
+
+QLabel* Form::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
+                        ShowFormat format, const QString& caption) {
+    QLabel* label = g.output(outputs, index, caption);
+    bindOutput(outputs, index, result, format);
+    return label;
+}
+
+void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format) {
+    inputFields_.push_back(InputField::Output(index, outputs(index), result, format));
+}
+
+SolveStatus Form::recompute() {
+    const SolveStatus status = solve();
+    writeOutputs(status == SolveStatus::Solved);
+    return status;
+}
+
+void Form::writeOutputs(bool solved) {
+    const Settings& s = ctx().settings;
+    for (const InputField& f : inputFields_) {
+        if (f.kind != InputField::Kind::Output || !f.label) continue;
+        // A case without a solution shows no results, never those of an earlier case.
+        const bool shown = solved && f.result && f.result->given();
+        f.label->setText(shown ? (f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s))
+                               : QString());
+    }
+}
+
 void Form::takeDragFactor() {
     if (!AdfReadyFor(this)) return;
     const std::optional<AdfTaken> taken = TakeAdf(this);
     if (!taken) return;
     if (taken->factor && Label.contains(taken->targetIndex)) {
-        Label_Click(taken->targetIndex);
-        if (TextS) {
-            TextS->setText(NumberText(*taken->factor).trimmed());
-            TextS->hide();
-        }
+        enterInput(taken->targetIndex, NumberText(*taken->factor).trimmed());
+        if (TextS) TextS->hide();
     }
     dragFactorDone(taken->targetIndex);
 }
@@ -347,6 +428,17 @@ bool Form::event(QEvent* e) {
             break;
         case QEvent::ChildAdded:
             if (loaded_) watchKeys(static_cast<QChildEvent*>(e)->child());
+            break;
+        case QEvent::KeyPress:
+            // Tab aimed at the window itself would move the focus before keyPressEvent
+            // sees it: it goes through the preview here instead.
+            if (IsTabKey(static_cast<QKeyEvent*>(e)) && !unloaded_) {
+                if (previewKey(static_cast<QKeyEvent*>(e))) {
+                    e->accept();
+                    return true;
+                }
+                return QWidget::event(e);
+            }
             break;
         default:
             break;
@@ -469,40 +561,62 @@ void Form::Label_Click(int i) {
 
 void Form::enterInput(int i, const QString& text) {
     Label_Click(i);
-    if (TextS && editLabelIndex_ == i) TextS->setText(text);
+    if (!TextS || editLabelIndex_ != i) return;
+    {
+        const QSignalBlocker block(TextS);
+        TextS->setText(text);
+    }
+    TextS_Change();
+}
+
+bool Form::editingTypedField() const {
+    const InputField* f = inputField(editLabelIndex_);
+    return f && f->field;
 }
 
 void Form::TextS_Change() {
     RunGuarded(textDepth_, [this] {
-        const QString text = TextS->text();
+        QString text = TextS->text();
         if (text == QStringLiteral(" ")) {
-            TextS->setText(QString());  // runs this handler again with the empty text
-            return;
+            const QSignalBlocker block(TextS);
+            TextS->setText(QString());
+            text.clear();
         }
-        ProgramContext& c = ctx();
-        const double value = Val(text);
         const int i = editLabelIndex_;
-        double kept = value;
-        if (const InputField* f = i >= 0 ? inputField(i) : nullptr) Kept(f->unit, kept, c.settings);
-        if (!std::isfinite(value) || !std::isfinite(kept)) {
+        double typed = 0;
+        if (!storeTyped(i, text, typed)) {
             // A number too large to hold ("1e999", a long row of digits), or one that
             // leaves the range on its way into the kept unit (metres into feet), is
-            // refused as the keystroke that made it: the input keeps its last caption,
-            // so no window computes with, or shows, an infinite value.
+            // refused as the keystroke that made it: the input keeps its last caption
+            // and value, so no window computes with, or shows, an infinite value.
+            const QSignalBlocker block(TextS);
             TextS->setText(Label(i) ? Label(i)->caption() : QString());
             return;
         }
-        c.ResultValue = value;
-        ValueLabel* label = Label(i);
-        if (label) label->setCaption(text);
         if (i < 0) return;
-        if (const InputField* f = inputField(i); f && f->value && f->kind != InputField::Kind::Input && label) {
-            double v = Val(label->caption());
-            Kept(f->unit, v, c.settings);
-            *f->value = v;
-        }
-        inputChanged(i, text, c.ResultValue);
+        inputChanged(i, text, typed);
+        const InputField* f = inputField(i);
+        if (f && f->field && f->kind == InputField::Kind::Input && ctx().ComputeReady) recompute();
     });
+}
+
+bool Form::storeTyped(int i, const QString& text, double& typed) {
+    const Settings& s = ctx().settings;
+    typed = Val(text);
+    const InputField* f = i >= 0 ? inputField(i) : nullptr;
+    const double kept = f ? KeptInUnit(f->unit, typed, s) : typed;
+    if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
+    ValueLabel* label = Label(i);
+    if (label) label->setCaption(text);
+    if (!f) return true;
+    if (f->field) {
+        if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
+        // Parsed once, at full precision; an empty box is blank, not 0.
+        *f->field = text.isEmpty() ? Quantity() : Quantity(kept);
+    } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
+        *f->value = kept;
+    }
+    return true;
 }
 
 void Form::CommandNP_Click(int k) {
@@ -511,21 +625,15 @@ void Form::CommandNP_Click(int k) {
     const int i = editLabelIndex_;
     ValueLabel* label = Label(i);
     if (k >= 0 && k <= keypad::Point) {
-        if (label) label->setCaption(label->caption() + typed);
+        // The button types its character after the input's caption.
+        enterInput(i, (label ? label->caption() : QString()) + typed);
     } else if (k == keypad::Clear) {
-        if (label) label->setCaption(QString());
+        enterInput(i, QString());
     } else if (k == keypad::Up) {
         Form_KeyDown(key::Up, 0);
-        return;
     } else if (k == keypad::Enter) {
         Form_KeyDown(key::Enter, 0);
-        return;
-    } else {
-        return;
     }
-    // Editing the input again copies the new caption into the edit box, which stores
-    // the value through TextS_Change.
-    Label_Click(i);
 }
 
 std::vector<int> Form::inputGroup(int) const {
@@ -537,8 +645,15 @@ std::vector<int> Form::inputGroup(int) const {
 
 void Form::walkInputs(int step) {
     const KeyWalk walk = keyWalk();
-    if (walk.last < walk.first) {
-        const int next = NextInputIndex(inputGroup(editLabelIndex_), editLabelIndex_, step);
+    if (!walk.order.empty() || walk.last < walk.first) {
+        const std::vector<int> group = walk.order.empty() ? inputGroup(editLabelIndex_) : walk.order;
+        int next = NextInputIndex(group, editLabelIndex_, step);
+        if (!walk.round && !group.empty()) {
+            // At the end of the walk the keys stay on the input: going on would start
+            // editing whatever input the walk would come round to.
+            const int end = step > 0 ? group.back() : group.front();
+            if (editLabelIndex_ == end) next = end;
+        }
         if (next >= 0) Label_Click(next);
         return;
     }
@@ -571,8 +686,16 @@ bool Form::Form_KeyPress(int) { return false; }
 bool Form::previewKey(QKeyEvent* e) {
     bool handled = false;
     RunGuarded(keyDepth_, [&] {
-        const int code = ClassicKeyCode(e->key());
-        if (code && Form_KeyDown(code, ClassicShift(e->modifiers()))) {
+        int code = ClassicKeyCode(e->key());
+        int shift = ClassicShift(e->modifiers());
+        // Tab walks the inputs like Down (Shift+Tab like Up); Ctrl+Tab is left to the
+        // document area, which steps through its windows with it.
+        if (code == key::Tab && !(shift & (shiftmask::Ctrl | shiftmask::Alt))) {
+            const bool back = e->key() == Qt::Key_Backtab || (shift & shiftmask::Shift);
+            code = back ? key::Up : key::Down;
+            shift = 0;
+        }
+        if (code && Form_KeyDown(code, shift)) {
             handled = true;
             return;
         }
@@ -613,7 +736,7 @@ void Form::keyPressEvent(QKeyEvent* e) {
     // A key whose receiver was a control of this window went through the preview
     // already (eventFilter); only a key aimed at the window itself is previewed here.
     const QWidget* focus = QApplication::focusWidget();
-    const bool previewed = focus && focus != this && isAncestorOf(focus);
+    const bool previewed = (focus && focus != this && isAncestorOf(focus)) || IsTabKey(e);
     if (!previewed && previewKey(e)) {
         e->accept();
         return;

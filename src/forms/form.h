@@ -17,6 +17,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/quantity.h"
+#include "core/shown_formats.h"
+#include "core/solver_support.h"
 #include "forms/control_array.h"
 #include "forms/key_codes.h"
 #include "forms/value_label.h"
@@ -24,6 +27,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace molvane {
@@ -46,27 +50,62 @@ enum class InputUnit {
 
 // A kept value as it is shown in its input's unit (full precision).
 double ShownInUnit(InputUnit unit, double kept, const Settings& s);
+// A value typed in an input's unit as it is kept (internal units).
+double KeptInUnit(InputUnit unit, double typed, const Settings& s);
 
-// One entry of a window's input table: the value label Label(index), the unit it is
-// typed in and where its value is kept.
+// One row of a window's binding table: a control of the window's layout (its index,
+// written once here) bound to a field, with the unit it is typed or shown in and its
+// display format. A window converted to its typed case binds Quantity fields:
+//  - inputs (Kind::Input): a keystroke stores the parsed value into the field at full
+//    precision, then the form runs the window's solve(); a re-display shows the field
+//    in the configured decimals and never changes it;
+//  - table and menu cells (Kind::Cell) and values kept as typed (Kind::Kept): stored
+//    when typed, never solved; a cell is re-displayed (blank: empty), a kept value not;
+//  - outputs (Kind::Output, made by Output()): written from a result field after every
+//    solve through the format, and emptied unless the solve's status is Solved.
+// Rows with a `double*` are the older form, kept for windows that still read their
+// captions: their main inputs are not stored by the form and they re-display at full
+// precision (15 significant digits).
 struct InputField {
     enum class Kind {
-        Input,  // a main input: the window's solver keeps its value; re-displayed, a
-                // blank label keeps 0
-        Cell,   // a table cell: stored when typed; the blank marker shows an empty cell
-        Kept,   // stored when typed, never re-displayed (percentages, replay choices)
-        Typed,  // stored when typed; re-displayed unless blank (a blank keeps its value)
+        Input,   // a main input: typing it reaches the window's solve
+        Cell,    // a table cell: stored when typed; the blank marker shows an empty cell
+        Kept,    // stored when typed, never re-displayed (percentages, replay choices)
+        Typed,   // stored when typed; re-displayed unless blank (a blank keeps its value)
+        Output,  // a result shown in a label of the window
     };
     InputField(int index, InputUnit unit, double* value, Kind kind = Kind::Input,
                std::optional<double> zeroShowsAs = std::nullopt)
         : index(index), unit(unit), value(value), kind(kind), zeroShowsAs(zeroShowsAs) {}
+    InputField(int index, InputUnit unit, Quantity* field, Kind kind = Kind::Input, ShowFormat format = nullptr)
+        : index(index), unit(unit), field(field), kind(kind), format(format) {}
+    // An output: `label` (the window's control `index` of its output array) shows
+    // `result` through `format`.
+    static InputField Output(int index, QLabel* label, const Quantity* result, ShowFormat format) {
+        InputField f(index, InputUnit::None, static_cast<Quantity*>(nullptr), Kind::Output, format);
+        f.label = label;
+        f.result = result;
+        return f;
+    }
 
     int index = 0;
     InputUnit unit = InputUnit::None;
-    double* value = nullptr;
+    double* value = nullptr;           // the older form
+    Quantity* field = nullptr;         // an input, cell or kept value of the typed case
+    const Quantity* result = nullptr;  // an output's result field
+    QLabel* label = nullptr;           // an output's label
     Kind kind = Kind::Input;
     // A main input whose kept value is 0 shows (and keeps) this value instead.
     std::optional<double> zeroShowsAs;
+    // The text of the field; by default an input shows its number cut to the
+    // configured decimals in its unit (".75", "30").
+    ShowFormat format = nullptr;
+    // A number typed below this one (in the unit it is typed in) is no value for the
+    // field: the input shows what was typed and the field keeps its last value (the
+    // case files' blank marker typed into a speed, for one).
+    std::optional<double> lowestTyped;
+
+    bool typedCase() const { return field != nullptr; }
 };
 
 // One view of a window as a user meets it (inputs, formulae, a menu, tables, a graph):
@@ -80,9 +119,14 @@ struct FormView {
 
 // The inputs the keys walk through: first..last in steps of one, round at either end
 // (a walk that starts below `first` climbs into the range), `skipped` jumped over.
+// Where the screen shows the inputs in another order than their numbers, `order`
+// lists them top to bottom and takes the range's place. Without `round` the walk stays
+// on the last input (and the first, going back) instead of starting over.
 struct KeyWalk {
     int first = 0, last = -1;  // empty: every input on show, in index order
     std::vector<int> skipped;
+    std::vector<int> order{};
+    bool round = true;
 };
 
 class Form : public QWidget {
@@ -148,14 +192,19 @@ public:
     // Starts editing input i: frame and preparation, then the edit box over the label.
     // Other code starts editing an input by calling it as a click would.
     virtual void Label_Click(int i);
-    // The edit box's change: one blank empties it; else ResultValue := Val(text), the
-    // input's caption := text, then inputChanged() stores and recomputes.
+    // What the user typed into the edit box (keys, paste, the number pad, enterInput):
+    // one blank empties it; a number too large to hold is refused; otherwise the input's
+    // caption := the text, a bound field stores the parsed value at full precision,
+    // inputChanged() runs, and a main input of a typed case runs the window's solve.
+    // Text that code puts into the edit box (laying it over an input, a default shown
+    // in it) never reaches an input bound to a typed field; an input that keeps its
+    // value in its caption takes it unless computing is off (ComputeReady).
     void TextS_Change();
     // A number-pad button: digits, "+", "-", "." append; "C" blanks; "^" is the Up key
     // and "<" the Enter key.
     void CommandNP_Click(int k);
     // Enters `text` into input i as the user does: editing starts on it and the edit
-    // box takes the text (its change handler stores the value and recomputes).
+    // box takes the text as typed (TextS_Change stores the value and recomputes).
     void enterInput(int i, const QString& text);
     // The input this window edits (-1 before the first).
     int editLabelIndex() const { return editLabelIndex_; }
@@ -200,6 +249,18 @@ public:
     // Shows every input of the table in the current units (see InputField::Kind) and
     // the unit labels; runs with ComputeReady off, so no input handler recomputes.
     void showInputsInUnits();
+    // An output row on `g` (caption, outputs(index)) bound to `result` (see
+    // InputField::Output).
+    QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
+                      ShowFormat format, const QString& caption = {});
+    // Binds an output laid out elsewhere.
+    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format);
+    // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
+    // bound to input `index`, as a table's AutoFill and "Clear Table" do.
+    void storeBound(int index, double value);
+    // Runs the window's solve() and writes every bound output from its result field,
+    // emptied unless the status is Solved. Returns the status.
+    SolveStatus recompute();
 
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
@@ -215,7 +276,9 @@ public:
     // goes no further). The base walks the inputs on Enter/Down/Up (see keyWalk and
     // keysWalk) and sends F1-F9 to helpKey(); every other key goes on to the control
     // that has the focus, so typing reaches the edit box. Overrides call it for what
-    // they do not handle themselves.
+    // they do not handle themselves. Tab reaches a window as Down and Shift+Tab as Up,
+    // so Tab walks the inputs exactly as the window's own walk does; only where the
+    // window does not walk does Tab move the focus on as usual.
     virtual bool Form_KeyDown(int keyCode, int shift);
     virtual bool Form_KeyPress(int ascii);
 
@@ -237,6 +300,11 @@ protected:
     // The module converts and stores the value of input `index` and recomputes when
     // it is a main input. `text` is the caption as typed (empty: a blank input).
     virtual void inputChanged(int index, const QString& text, double value) { (void)index, (void)text, (void)value; }
+    // The window's solve on its typed case (see InputField): computes the result the
+    // outputs are bound to, shows what is not a bound number (messages, formulae) and
+    // returns the status. The form runs it after every keystroke into a main input and
+    // from recompute(). By default a window has no solve.
+    virtual SolveStatus solve() { return SolveStatus::NotEnoughInputs; }
     // The inputs that the keys walk through from `current`, in order: by default every
     // input whose label is on show (a hidden input or hidden panel drops out).
     virtual std::vector<int> inputGroup(int current) const;
@@ -289,6 +357,15 @@ private:
     // Lays the edit box over the input it edits again, wherever the layout moved it.
     void followEditedInput(QObject* moved);
     int outerFrameIndexOf(const QWidget* w) const;
+
+    // Stores the typed text of input i into its bound field; false when the text is
+    // refused (a number too large to hold, in its unit or once converted).
+    bool storeTyped(int i, const QString& text, double& typed);
+    void writeOutputs(bool solved);
+    // Whether the input being edited is bound to a typed field.
+    bool editingTypedField() const;
+    // Shows the typed-case fields in their inputs (Kind::Kept too after a load).
+    void showTypedFields(bool includingKept);
 
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
     int editLabelIndex_ = -1;

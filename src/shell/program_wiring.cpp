@@ -21,6 +21,7 @@
 #include "smac/register.h"
 #include "statistics/register.h"
 #include "timedistance/register.h"
+#include "trucks/register.h"
 #include "vehicles/register.h"
 
 namespace molvane {
@@ -33,6 +34,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterStatisticsModules(registry);
     RegisterAnimationModules(registry);
     RegisterAvoidanceModules(registry);
+    RegisterTruckModules(registry);
     RegisterSmacModules(registry);
 }
 
@@ -41,7 +43,7 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
     RegisterAllModules(*c.modules);
 
     opening.area = window.mdiArea();
-    opening.minimiseOthers = [] { SetChildWindowState(1); };
+    opening.minimiseOthers = [] { MinimiseOtherWindows(); };
     // A module window goes into the main window's area before it first shows, so it
     // never flashes up as a window of its own.
     Form::setPlacer([area = window.mdiArea()](Form& form) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <limits>
 
 namespace smacmo {
@@ -17,6 +19,8 @@ constexpr double InchesPerSecondPerMph = 17.6;
 constexpr double RollingFloor = 1e-6;  // in/s: below this a brake holds no direction
 constexpr int Halvings = 60;
 constexpr int MaxRadialSteps = 10000;
+// Outward normals of an outline's sides in its own axes: front, rear, right, left.
+constexpr double SideNormal[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 struct Body {
     double m = 0, inertia = 0;
@@ -28,7 +32,7 @@ struct Body {
     double akv = 0;
     std::array<double, 3> c{};
     std::vector<Ray> rays;
-    std::vector<double> rc, rs;
+    std::vector<double> ex, ey;  // the rays' undeformed ends in the body's axes
     // state: in, rad, in/s, rad/s
     double x = 0, y = 0, psi = 0, vx = 0, vy = 0, r = 0;
     bool rest = false;
@@ -42,17 +46,23 @@ struct Body {
     std::array<double, 4> last_steer{}, csteer{1, 1, 1, 1}, ssteer{};
 };
 
+// A ray whose end is inside the other vehicle's outline in a step: the side it went
+// in by, and the deflections (in) of its own layer and of the other vehicle's layer
+// there (0 without a contact force).
 struct Touch {
+    int vehicle = 0;
     int ray = 0;
-    double d1 = 0;
-    int other = 0;
-    double d2 = 0;
+    int side = -1;
+    double own = 0, other = 0;
 };
 
 struct Eval {
-    std::array<double, 2> fx{}, fy{}, m{};  // all forces, ground axes
-    std::array<double, 2> cfx{}, cfy{};     // contact forces only
-    std::array<bool, 2> pushed{};           // a contact or driving force acts
+    std::array<double, 2> fx{}, fy{}, m{};     // all forces, ground axes, and moments
+    std::array<double, 2> tfx{}, tfy{}, tm{};  // tyres
+    std::array<double, 2> nfx{}, nfy{}, nm{};  // contact, normal to the interface
+    std::array<double, 2> ffx{}, ffy{}, fm{};  // contact friction, before the step's limit
+    std::array<double, 2> cfx{}, cfy{};        // contact forces as applied
+    std::array<bool, 2> pushed{};              // a contact or driving force acts
     bool contact = false;
     double gap = 0, closing = 0;  // of the bounding circles, two vehicles only
     std::array<std::array<WheelRecord, 4>, 2> wheel{};
@@ -72,15 +82,6 @@ double pressure(double d, double dmax, double akv, const std::array<double, 3>& 
     const double dp = permanent_crush(dmax, c);
     if (d <= dp) return 0;
     return akv * dmax * (d - dp) / (dmax - dp);
-}
-
-// The ray index of a whole number of ray intervals; a value no index can hold (an
-// overflowed position gives one) counts as ray 0 rather than reading past the rays.
-int wrap(double k, int n) {
-    if (!(std::fabs(k) < 1e15)) return 0;
-    long m = long(k) % n;
-    if (m < 0) m += n;
-    return int(m);
 }
 
 class Simulation {
@@ -136,8 +137,8 @@ private:
         rays_ = int(std::lround(360.0 / d_.delpso));
         const double half = d_.delpso / 2 * Rad;
         b.rays.resize(std::size_t(rays_));
-        b.rc.resize(std::size_t(rays_));
-        b.rs.resize(std::size_t(rays_));
+        b.ex.resize(std::size_t(rays_));
+        b.ey.resize(std::size_t(rays_));
         const double corners[4] = {std::atan2(b.ys, b.xf), std::atan2(-b.ys, b.xf), std::atan2(b.ys, b.xr),
                                    std::atan2(-b.ys, b.xr)};
         for (int k = 0; k < rays_; ++k) {
@@ -146,9 +147,9 @@ private:
             Ray& ray = b.rays[std::size_t(k)];
             ray.angle = deg;
             const double a = deg * Rad;
-            b.rc[std::size_t(k)] = std::cos(a);
-            b.rs[std::size_t(k)] = std::sin(a);
             ray.r0 = outline_radius(b.xf, b.xr, b.ys, a);
+            b.ex[std::size_t(k)] = ray.r0 * std::cos(a);
+            b.ey[std::size_t(k)] = ray.r0 * std::sin(a);
             // The outline between the half-way angles, corners included.
             std::vector<double> angles{a - half};
             for (double corner : corners) {
@@ -256,133 +257,198 @@ private:
             w.mu = mu;
             w.demand = b.load[kk] > 0 ? std::sqrt(fx * fx + fy * fy) / b.load[kk] : 0;
         }
-        e.fx[std::size_t(i)] += fbx_sum * c - fby_sum * s;
-        e.fy[std::size_t(i)] += fbx_sum * s + fby_sum * c;
-        e.m[std::size_t(i)] += m;
+        e.tfx[std::size_t(i)] = fbx_sum * c - fby_sum * s;
+        e.tfy[std::size_t(i)] = fbx_sum * s + fby_sum * c;
+        e.tm[std::size_t(i)] = m;
         return drives;
     }
 
-    // A ground point in a body's axes: distance, angle and direction from its CG.
-    struct Polar {
-        double rho = 0, phi = 0, c = 1, s = 0;
+    // The two layers in series along one line of total overlap `depth`: the layer of
+    // vehicle x at ray `ray` takes s, the layer of vehicle y the rest, each with the
+    // history this ray has seen (ray.dmax, ray.other_dmax). The interface starts at the
+    // ray's deformed surface and moves into vehicle x by DELRHO, then by halving, until
+    // the two pressures differ by at most ALAMB; the pressure is then their mean.
+    // A fully plastic layer's pressure jumps at its deformed surface, from 0 to the
+    // loading line: where the search meets such a jump instead of a balance, the
+    // interface holds at the jump and carries the other layer's pressure, which the
+    // jump's vertical unloading path can match.
+    struct Interface {
+        double s = 0, p = 0;  // x's deflection, the balanced pressure
     };
-    static void to_body(const Body& b, double x, double y, double& bx, double& by) {
-        const double rx = x - b.x, ry = y - b.y;
-        const double c = b.cpsi, s = b.spsi;
-        bx = rx * c + ry * s;
-        by = -rx * s + ry * c;
-    }
-    static Polar polar(double bx, double by) {
-        Polar p;
-        p.rho = std::sqrt(bx * bx + by * by);
-        p.phi = std::atan2(by, bx);
-        if (p.rho > 0) {
-            p.c = bx / p.rho;
-            p.s = by / p.rho;
+    Interface balance(double depth, const Ray& ray, const Body& x, const Body& y) const {
+        auto px = [&](double s) { return pressure(s, ray.dmax, x.akv, x.c); };
+        auto py = [&](double s) { return pressure(depth - s, ray.other_dmax, y.akv, y.c); };
+        const double start = std::min(ray.permanent, depth);
+        double p1 = px(start), p2 = py(start);
+        if (std::fabs(p1 - p2) <= d_.lambda) return {start, 0.5 * (p1 + p2)};
+        // Below the deformed surface x's layer carries nothing, so there it matches
+        // any pressure up to p1.
+        if (p1 > p2) return {start, p2};
+        double outer = start, inner = start;
+        for (int step = 0;; ++step) {
+            // A DELRHO far below the overlap would step for ever; past the cap the
+            // halving takes the whole remaining depth at once.
+            inner = step < MaxRadialSteps ? outer + d_.delrho : depth;
+            if (inner > depth) inner = depth;
+            p1 = px(inner);
+            p2 = py(inner);
+            if (std::fabs(p1 - p2) <= d_.lambda) return {inner, 0.5 * (p1 + p2)};
+            if (p1 > p2) break;
+            if (inner == depth) return {inner, 0.5 * (p1 + p2)};
+            outer = inner;
         }
-        return p;
+        // x's layer pushes harder at inner, less at outer.
+        double a = outer, b = inner;
+        for (int h = 0; h < Halvings; ++h) {
+            const double s = 0.5 * (a + b);
+            p1 = px(s);
+            p2 = py(s);
+            if (std::fabs(p1 - p2) <= d_.lambda) return {s, 0.5 * (p1 + p2)};
+            if (p1 > p2) {
+                b = s;
+            } else {
+                a = s;
+            }
+        }
+        // No balance within ALAMB: a jump lies between a and b. The pressure is where
+        // the two paths cross: at least the larger of the two lower values, at most
+        // the smaller of the two upper ones.
+        const double low = std::max(px(a), py(b)), high = std::min(px(b), py(a));
+        return {0.5 * (a + b), 0.5 * (low + high)};
     }
 
-    int nearest(double phi) const { return wrap(std::floor(phi * Deg / d_.delpso + 0.5), rays_); }
+    // The contact forces one vehicle's rays find on the other's outline: per vehicle the
+    // force (ground axes) and the moment about its own CG.
+    struct Pass {
+        std::array<double, 2> nfx{}, nfy{}, nm{};  // normal
+        std::array<double, 2> ffx{}, ffy{}, fm{};  // friction
+        bool contact = false;
+    };
 
-    double deformed_radius(const Body& b, const Polar& p) const {
-        const double f = p.phi * Deg / d_.delpso;
-        const double j0 = std::floor(f);
-        const double frac = f - j0;
-        const int k0 = wrap(j0, rays_);
-        const int k1 = wrap(double(k0) + 1, rays_);
-        const double p0 = b.rays[std::size_t(k0)].permanent;
-        const double p1 = b.rays[std::size_t(k1)].permanent;
-        return outline_radius_along(b.xf, b.xr, b.ys, p.c, p.s) - (p0 + (p1 - p0) * frac);
-    }
-
-    void contact(Eval& e) const {
-        const Body& b1 = b_[0];
-        const Body& b2 = b_[1];
-        const double c1 = b1.cpsi, s1 = b1.spsi;
+    // The rays of vehicle xi against the outline of the other. Each ray's undeformed
+    // end q is a point of xi's layer. While q lies inside the other vehicle's
+    // undeformed outline, its depth below the side it went in by is the overlap, and
+    // the two layers share it in series along that side's outward normal n: xi's
+    // layer takes s, the other's the rest. Half the balanced pressure times the ray's
+    // outline length acts along n at the interface point q + s n, equal and opposite
+    // on the two vehicles (the other vehicle's rays give the other half); friction
+    // acts there against the sliding. The ray keeps the history of both deflections
+    // it has seen, so each ray is a closed pair of springs in series.
+    void contact_pass(int xi, Pass& out, std::vector<Touch>& touches) const {
+        const int yi = 1 - xi;
+        const Body& x = b_[std::size_t(xi)];
+        const Body& y = b_[std::size_t(yi)];
+        // x's axes in y's: the turn between them and x's CG.
+        const double ct = y.cpsi * x.cpsi + y.spsi * x.spsi, st = y.cpsi * x.spsi - y.spsi * x.cpsi;
+        const double ox = (x.x - y.x) * y.cpsi + (x.y - y.y) * y.spsi;
+        const double oy = -(x.x - y.x) * y.spsi + (x.y - y.y) * y.cpsi;
         for (int k = 0; k < rays_; ++k) {
-            const Ray& ray = b1.rays[std::size_t(k)];
-            const double dx = c1 * b1.rc[std::size_t(k)] - s1 * b1.rs[std::size_t(k)];
-            const double dy = s1 * b1.rc[std::size_t(k)] + c1 * b1.rs[std::size_t(k)];
-            const double surface = ray.r0 - ray.permanent;
-            double bx = 0, by = 0;
-            to_body(b2, b1.x + surface * dx, b1.y + surface * dy, bx, by);
-            // Outside the undeformed outline is outside the deformed one too.
-            if (bx > b2.xf || bx < b2.xr || std::fabs(by) > b2.ys) continue;
-            const Polar end = polar(bx, by);
-            if (end.rho >= deformed_radius(b2, end)) continue;
-
-            // The pressures of both layers at distance s from vehicle 1's CG.
-            double d1 = 0, d2 = 0, p1 = 0, p2 = 0;
-            int j = 0;
-            auto balance = [&](double s) {
-                d1 = ray.r0 - s;
-                p1 = pressure(d1, ray.dmax, b1.akv, b1.c);
-                double ax = 0, ay = 0;
-                to_body(b2, b1.x + s * dx, b1.y + s * dy, ax, ay);
-                const Polar at = polar(ax, ay);
-                d2 = outline_radius_along(b2.xf, b2.xr, b2.ys, at.c, at.s) - at.rho;
-                j = nearest(at.phi);
-                p2 = pressure(d2, b2.rays[std::size_t(j)].dmax, b2.akv, b2.c);
-                return p1 - p2;
-            };
-            double s = surface;
-            double g = balance(s);
-            if (std::fabs(g) > d_.lambda && g < 0) {
-                double outer = s;
-                for (int step = 0;; ++step) {
-                    // A DELRHO far below the outline's size would step for ever; past
-                    // the cap the halving takes the whole remaining depth at once.
-                    double inner = step < MaxRadialSteps ? outer - d_.delrho : 0.0;
-                    if (inner < 0) inner = 0;
-                    s = inner;
-                    g = balance(s);
-                    if (std::fabs(g) <= d_.lambda) break;
-                    if (g > 0) {
-                        double a = inner, bb = outer;
-                        for (int h = 0; h < Halvings; ++h) {
-                            s = 0.5 * (a + bb);
-                            g = balance(s);
-                            if (std::fabs(g) <= d_.lambda) break;
-                            if (g > 0) {
-                                a = s;
-                            } else {
-                                bb = s;
-                            }
-                        }
-                        break;
-                    }
-                    if (inner == 0) break;
-                    outer = inner;
+            const auto kk = std::size_t(k);
+            const Ray& ray = x.rays[kk];
+            const double ex = x.ex[kk], ey = x.ey[kk];
+            const double bx = ox + ct * ex - st * ey;
+            const double by = oy + st * ex + ct * ey;
+            if (!(bx < y.xf && bx > y.xr && std::fabs(by) < y.ys)) continue;
+            const double qx = x.x + x.cpsi * ex - x.spsi * ey;
+            const double qy = x.y + x.spsi * ex + x.cpsi * ey;
+            // The side q went in by: the nearest at its first step inside, kept while
+            // it stays inside. Its depth below that side's line is the overlap, and
+            // its outward normal n the line both layers share.
+            const double depths[4] = {y.xf - bx, bx - y.xr, y.ys - by, y.ys + by};
+            int side = ray.side;
+            if (side < 0) {
+                side = 0;
+                for (int q = 1; q < 4; ++q) {
+                    if (depths[q] < depths[side]) side = q;
                 }
             }
-            const double normal = 0.5 * (p1 + p2) * ray.length;
-            const double px = b1.x + s * dx;
-            const double py = b1.y + s * dy;
-            const double v1x = b1.vx - b1.r * (py - b1.y);
-            const double v1y = b1.vy + b1.r * (px - b1.x);
-            const double v2x = b2.vx - b2.r * (py - b2.y);
-            const double v2y = b2.vy + b2.r * (px - b2.x);
-            const double rx = v1x - v2x, ry = v1y - v2y;
-            const double rn = rx * dx + ry * dy;
-            const double tx = rx - rn * dx, ty = ry - rn * dy;
+            const double depth = depths[side];
+            const Interface at = balance(depth, ray, x, y);
+            const bool pushes = at.p > 0;
+            touches.push_back({xi, k, side, pushes ? at.s : 0.0, pushes ? depth - at.s : 0.0});
+            if (!pushes) continue;
+            const double nx = SideNormal[side][0], ny = SideNormal[side][1];
+            const double gx = nx * y.cpsi - ny * y.spsi;
+            const double gy = nx * y.spsi + ny * y.cpsi;
+            const double px = qx + at.s * gx;
+            const double py = qy + at.s * gy;
+            const double normal = 0.5 * at.p * ray.length;
+            // A force on x at the interface point, and its opposite on y.
+            auto add = [&](std::array<double, 2>& fx, std::array<double, 2>& fy, std::array<double, 2>& m, double ax,
+                           double ay) {
+                const auto xs = std::size_t(xi), ys = std::size_t(yi);
+                fx[xs] += ax;
+                fy[xs] += ay;
+                m[xs] += (px - x.x) * ay - (py - x.y) * ax;
+                fx[ys] -= ax;
+                fy[ys] -= ay;
+                m[ys] += (px - y.x) * (-ay) - (py - y.y) * (-ax);
+            };
+            add(out.nfx, out.nfy, out.nm, normal * gx, normal * gy);
+            out.contact = true;
+            if (!(d_.amu > 0)) continue;
+            const double rx = (x.vx - x.r * (py - x.y)) - (y.vx - y.r * (py - y.y));
+            const double ry = (x.vy + x.r * (px - x.x)) - (y.vy + y.r * (px - y.x));
+            const double rn = rx * gx + ry * gy;
+            const double tx = rx - rn * gx, ty = ry - rn * gy;
             const double vt = std::sqrt(tx * tx + ty * ty);
-            double fx = -normal * dx;
-            double fy = -normal * dy;
-            if (vt > 0 && d_.amu > 0) {
-                double ff = d_.amu * normal;
-                if (vt < d_.zetav) ff = ff * (vt / d_.zetav);
-                fx = fx - ff * tx / vt;
-                fy = fy - ff * ty / vt;
+            if (!(vt > 0)) continue;
+            double ff = d_.amu * normal;
+            if (vt < d_.zetav) ff = ff * (vt / d_.zetav);
+            add(out.ffx, out.ffy, out.fm, -ff * tx / vt, -ff * ty / vt);
+        }
+    }
+
+    // Both passes, each vehicle's own pass first, so that numbering the vehicles the
+    // other way round gives the same sums.
+    void contact(Eval& e) const {
+        Pass pass[2];
+        contact_pass(0, pass[0], e.touches);
+        contact_pass(1, pass[1], e.touches);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::size_t o = 1 - i;
+            e.nfx[i] = pass[i].nfx[i] + pass[o].nfx[i];
+            e.nfy[i] = pass[i].nfy[i] + pass[o].nfy[i];
+            e.nm[i] = pass[i].nm[i] + pass[o].nm[i];
+            e.ffx[i] = pass[i].ffx[i] + pass[o].ffx[i];
+            e.ffy[i] = pass[i].ffy[i] + pass[o].ffy[i];
+            e.fm[i] = pass[i].fm[i] + pass[o].fm[i];
+        }
+        e.contact = pass[0].contact || pass[1].contact;
+    }
+
+    // The share of the contact friction a step of dt may apply. Friction taken at the
+    // start of a step and held for the whole step would overshoot where it stops the
+    // sliding within the step, reversing it and adding energy. Over the step the
+    // friction alone changes the kinetic energy by dt P + dt^2 Q / 2 (P its power, Q
+    // the squared forces and moments over mass and inertia); a share of at most
+    // -P / (dt Q) keeps that change at or below half the share's dissipation dt P.
+    double friction_share(const Eval& e, double dt) const {
+        double p = 0, q = 0;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Body& b = b_[i];
+            p += e.ffx[i] * b.vx + e.ffy[i] * b.vy + e.fm[i] * b.r;
+            q += (e.ffx[i] * e.ffx[i] + e.ffy[i] * e.ffy[i]) / b.m + e.fm[i] * e.fm[i] / b.inertia;
+        }
+        if (!(q > 0) || !(dt > 0) || dt * q <= -p) return 1.0;
+        return p < 0 ? -p / (dt * q) : 0.0;
+    }
+
+    // The forces of the step from t: tyres, and contact with its friction limited for
+    // a step of dt. A vehicle at rest that nothing pushes takes no force.
+    void apply(Eval& e, double dt) const {
+        const double share = e.contact ? friction_share(e, dt) : 1.0;
+        for (int i = 0; i < n_; ++i) {
+            const auto ii = std::size_t(i);
+            e.cfx[ii] = e.nfx[ii] + share * e.ffx[ii];
+            e.cfy[ii] = e.nfy[ii] + share * e.ffy[ii];
+            if (b_[ii].rest && !e.pushed[ii]) {
+                e.fx[ii] = e.fy[ii] = e.m[ii] = 0;
+            } else {
+                e.fx[ii] = e.tfx[ii] + e.cfx[ii];
+                e.fy[ii] = e.tfy[ii] + e.cfy[ii];
+                e.m[ii] = e.tm[ii] + (e.nm[ii] + share * e.fm[ii]);
             }
-            e.cfx[0] += fx;
-            e.cfy[0] += fy;
-            e.m[0] += (px - b1.x) * fy - (py - b1.y) * fx;
-            e.cfx[1] -= fx;
-            e.cfy[1] -= fy;
-            e.m[1] += (px - b2.x) * (-fy) - (py - b2.y) * (-fx);
-            e.contact = true;
-            e.touches.push_back({k, d1, j, d2});
         }
     }
 
@@ -391,31 +457,28 @@ private:
     // reach the other vehicle and the ray search may be skipped.
     bool outlines_apart() const {
         constexpr double Margin = 1e-3;  // in, far above the rounding of the transforms
-        std::array<std::array<double, 8>, 2> corner{};
+        // Each outline as its centre and its half lengths along its own axes.
+        double cx[2], cy[2], hx[2], hy[2];
         for (int i = 0; i < 2; ++i) {
             const Body& b = b_[std::size_t(i)];
-            const double xs[4] = {b.xf, b.xf, b.xr, b.xr};
-            const double ys[4] = {b.ys, -b.ys, b.ys, -b.ys};
-            for (int k = 0; k < 4; ++k) {
-                corner[std::size_t(i)][std::size_t(2 * k)] = b.x + xs[k] * b.cpsi - ys[k] * b.spsi;
-                corner[std::size_t(i)][std::size_t(2 * k + 1)] = b.y + xs[k] * b.spsi + ys[k] * b.cpsi;
-            }
+            const double mid = 0.5 * (b.xf + b.xr);
+            cx[i] = b.x + mid * b.cpsi;
+            cy[i] = b.y + mid * b.spsi;
+            hx[i] = 0.5 * (b.xf - b.xr);
+            hy[i] = b.ys;
         }
         const double axes[4][2] = {
             {b_[0].cpsi, b_[0].spsi}, {-b_[0].spsi, b_[0].cpsi}, {b_[1].cpsi, b_[1].spsi}, {-b_[1].spsi, b_[1].cpsi}};
         for (const auto& a : axes) {
-            double lo[2], hi[2];
+            // The two outlines' shadows on the axis: centre and half width each.
+            double centre[2], half[2];
             for (int i = 0; i < 2; ++i) {
-                lo[i] = std::numeric_limits<double>::infinity();
-                hi[i] = -lo[i];
-                for (int k = 0; k < 4; ++k) {
-                    const double p = corner[std::size_t(i)][std::size_t(2 * k)] * a[0] +
-                                     corner[std::size_t(i)][std::size_t(2 * k + 1)] * a[1];
-                    lo[i] = std::min(lo[i], p);
-                    hi[i] = std::max(hi[i], p);
-                }
+                const Body& b = b_[std::size_t(i)];
+                centre[i] = cx[i] * a[0] + cy[i] * a[1];
+                half[i] = hx[i] * std::fabs(b.cpsi * a[0] + b.spsi * a[1]) +
+                          hy[i] * std::fabs(-b.spsi * a[0] + b.cpsi * a[1]);
             }
-            if (hi[0] + Margin < lo[1] || hi[1] + Margin < lo[0]) return true;
+            if (std::fabs(centre[1] - centre[0]) > half[0] + half[1] + Margin) return true;
         }
         return false;
     }
@@ -432,7 +495,7 @@ private:
 
     // `keep` fills the wheel records, which only output times need.
     void evaluate(double t, Eval& e, bool keep) {
-        e.fx = e.fy = e.m = e.cfx = e.cfy = {};
+        e.nfx = e.nfy = e.nm = e.ffx = e.ffy = e.fm = {};
         e.contact = false;
         e.touches.clear();
         std::array<bool, 2> drives{};
@@ -441,21 +504,11 @@ private:
             e.gap = gap(e.closing);
             if (e.gap <= 0 && !outlines_apart()) contact(e);
         }
-        for (int i = 0; i < n_; ++i) {
-            const auto ii = std::size_t(i);
-            e.pushed[ii] = drives[ii] || (e.contact);
-            if (b_[ii].rest && !e.pushed[ii]) {
-                e.fx[ii] = e.fy[ii] = e.m[ii] = 0;
-            } else {
-                e.fx[ii] += e.cfx[ii];
-                e.fy[ii] += e.cfy[ii];
-            }
-        }
+        for (int i = 0; i < n_; ++i) e.pushed[std::size_t(i)] = drives[std::size_t(i)] || e.contact;
     }
 
-    VehicleRecord vehicle_record(int i, const Eval& e, const std::array<double, 2>& delta_v) const {
+    void vehicle_record(int i, const Eval& e, const std::array<double, 2>& delta_v, VehicleRecord& r) const {
         const Body& b = b_[std::size_t(i)];
-        VehicleRecord r;
         const double c = b.cpsi, s = b.spsi;
         r.x = b.x / InchesPerFoot;
         r.y = b.y / InchesPerFoot;
@@ -472,32 +525,97 @@ private:
         r.delta_v = delta_v[std::size_t(i)];
         r.velocity_angle = std::atan2(r.v, r.u) * Deg;
         r.wheel = e.wheel[std::size_t(i)];
-        return r;
     }
 
-    Record record(double t, int phase, const Eval& e, const std::array<double, 2>& delta_v) const {
-        Record rec;
+    // Fills a new record in place (records are large and many).
+    void record(double t, int phase, const Eval& e, const std::array<double, 2>& delta_v, Record& rec) const {
         rec.t = t;
         rec.phase = phase;
         for (int i = 0; i < n_; ++i) {
-            const Body& b = b_[std::size_t(i)];
-            rec.vehicle[std::size_t(i)] = vehicle_record(i, e, delta_v);
-            rec.px += b.m * b.vx;
-            rec.py += b.m * b.vy;
-            rec.hz += b.m * (b.x * b.vy - b.y * b.vx) + b.inertia * b.r;
-            rec.energy += 0.5 * b.m * (b.vx * b.vx + b.vy * b.vy) + 0.5 * b.inertia * b.r * b.r;
+            vehicle_record(i, e, delta_v, rec.vehicle[std::size_t(i)]);
+            const std::array<double, 4> part = share(i);
+            rec.px += part[0];
+            rec.py += part[1];
+            rec.hz += part[2];
+            rec.energy += part[3];
         }
-        return rec;
     }
 
-    bool finite() const {
+    static std::string non_finite_message(double t, const std::string& what) {
+        char time[64];
+        std::snprintf(time, sizeof time, "%.6g", t);
+        return std::string("non-finite state at t = ") + time + " s, " + what;
+    }
+
+    // The first state value that is not finite, as "vehicle N (name)"; empty if none.
+    std::string non_finite_state() const {
         for (int i = 0; i < n_; ++i) {
             const Body& b = b_[std::size_t(i)];
-            for (double v : {b.x, b.y, b.psi, b.vx, b.vy, b.r}) {
-                if (!std::isfinite(v)) return false;
+            const char* names[] = {"X", "Y", "heading", "velocity X", "velocity Y", "yaw rate"};
+            const double values[] = {b.x, b.y, b.psi, b.vx, b.vy, b.r};
+            for (int k = 0; k < 6; ++k) {
+                if (!std::isfinite(values[k])) return vehicle_name(i, names[k]);
             }
         }
-        return true;
+        return {};
+    }
+
+    static std::string vehicle_name(int i, const char* what) {
+        return "vehicle " + std::to_string(i + 1) + " (" + what + ")";
+    }
+
+    // The first value of a record that cannot be written because it is not finite,
+    // named like non_finite_state. A system sum is charged to the vehicle whose share
+    // overflowed, or to both.
+    std::string non_finite(const Record& rec) const {
+        for (int i = 0; i < n_; ++i) {
+            const VehicleRecord& v = rec.vehicle[std::size_t(i)];
+            const char* names[] = {"X",
+                                   "Y",
+                                   "heading",
+                                   "velocity U",
+                                   "velocity V",
+                                   "yaw rate",
+                                   "acceleration X",
+                                   "acceleration Y",
+                                   "delta-V",
+                                   "ground VX",
+                                   "ground VY",
+                                   "ground acceleration X",
+                                   "ground acceleration Y",
+                                   "velocity angle"};
+            const double values[] = {v.x,  v.y,       v.psi, v.u,  v.v,   v.r,   v.ax,
+                                     v.ay, v.delta_v, v.vx,  v.vy, v.gax, v.gay, v.velocity_angle};
+            for (std::size_t k = 0; k < std::size(values); ++k) {
+                if (!std::isfinite(values[k])) return vehicle_name(i, names[k]);
+            }
+            for (const WheelRecord& w : v.wheel) {
+                for (double value : {w.x, w.y, w.steer, w.load, w.mu, w.demand}) {
+                    if (!std::isfinite(value)) return vehicle_name(i, "wheel");
+                }
+            }
+        }
+        const char* names[] = {"momentum X", "momentum Y", "angular momentum", "kinetic energy"};
+        const double totals[] = {rec.px, rec.py, rec.hz, rec.energy};
+        for (int k = 0; k < 4; ++k) {
+            if (std::isfinite(totals[k])) continue;
+            std::string owners;
+            for (int i = 0; i < n_; ++i) {
+                if (!std::isfinite(share(i)[std::size_t(k)])) owners += owners.empty() ? "vehicle " : " and ";
+                if (!std::isfinite(share(i)[std::size_t(k)])) owners += std::to_string(i + 1);
+            }
+            if (owners.empty()) owners = n_ == 2 ? "vehicles 1 and 2" : "vehicle 1";
+            return owners + " (" + names[k] + ")";
+        }
+        return {};
+    }
+
+    // A vehicle's share of the system sums: momentum X, Y, angular momentum about the
+    // origin, kinetic energy.
+    std::array<double, 4> share(int i) const {
+        const Body& b = b_[std::size_t(i)];
+        return {b.m * b.vx, b.m * b.vy, b.m * (b.x * b.vy - b.y * b.vx) + b.inertia * b.r,
+                0.5 * b.m * (b.vx * b.vx + b.vy * b.vy) + 0.5 * b.inertia * b.r * b.r};
     }
 };
 
@@ -505,7 +623,7 @@ RunError Simulation::run(Result& out) {
     out = Result{};
     out.vehicles = n_;
     double t = d_.t0;
-    int phase = 0;
+    int stepping = 0;  // 0 trajectory, 1 collision, 2 separation steps
     bool contacted = false, contact_in_phase = false;
     std::array<double, 4> v0{};
     // Collision delta-V: the velocity change from first contact to the last step in
@@ -530,37 +648,40 @@ RunError Simulation::run(Result& out) {
 
     bool need_record = true;
     bool ended = false;
+    bool sides_kept = false;  // some ray keeps the side it went in by
     out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
     Eval e;
-    if (!finite()) return RunError{3, "non-finite state at t = " + std::to_string(t) + " s"};
+    if (const std::string bad = non_finite_state(); !bad.empty()) return RunError{3, non_finite_message(t, bad)};
     for (;;) {
         evaluate(t, e, need_record);
-        if (need_record) {
-            out.records.push_back(record(t, phase, e, delta_v));
-            need_record = false;
-            // Forces can overflow while the state is still finite.
-            for (const VehicleRecord& v : out.records.back().vehicle) {
-                for (double value : {v.ax, v.ay, v.gax, v.gay, v.delta_v, v.velocity_angle}) {
-                    if (!std::isfinite(value)) {
-                        return RunError{3, "non-finite state at t = " + std::to_string(t) + " s"};
-                    }
-                }
-            }
-        }
-        if (ended || t >= d_.tf) break;
-
+        // The step: DTTRAJ, DTCOLL from the approach of the bounding circles until the
+        // contact ends, DTCOLT afterwards.
         double dt = d_.dt_traj;
         if (n_ == 2) {
             const double g = e.gap, closing = e.closing;
             const bool approach = g <= 0 || (closing > 0 && g <= 2 * d_.dt_traj * closing);
-            if (phase == 0 && approach) {
-                phase = 1;
+            if (stepping == 0 && approach) {
+                stepping = 1;
                 contact_in_phase = false;
-            } else if (phase == 1 && !contact_in_phase && !approach) {
-                phase = 0;
+            } else if (stepping == 1 && !contact_in_phase && !approach) {
+                stepping = 0;
             }
-            dt = phase == 0 ? d_.dt_traj : phase == 1 ? d_.dt_coll : d_.dt_colt;
+            // A new contact after separation takes the collision step from its first step.
+            if (e.contact) stepping = 1;
+            dt = stepping == 0 ? d_.dt_traj : stepping == 1 ? d_.dt_coll : d_.dt_colt;
         }
+        apply(e, dt);
+        if (need_record) {
+            // Phase 1 while a contact force acts, 2 once it has ended.
+            const int phase = e.contact ? 1 : contacted ? 2 : 0;
+            record(t, phase, e, delta_v, out.records.emplace_back());
+            need_record = false;
+            // Forces and sums can overflow while the state is still finite.
+            const std::string bad = non_finite(out.records.back());
+            if (!bad.empty()) return RunError{3, non_finite_message(t, bad)};
+        }
+        if (ended || t >= d_.tf) break;
+
         const double out_time = next_output();
         const double target = std::min(out_time, d_.tf);
         bool land = false;
@@ -577,7 +698,7 @@ RunError Simulation::run(Result& out) {
                 v0[std::size_t(2 * i)] = b_[std::size_t(i)].vx;
                 v0[std::size_t(2 * i + 1)] = b_[std::size_t(i)].vy;
             }
-            for (int i = 0; i < n_; ++i) out.at_contact[std::size_t(i)] = vehicle_record(i, e, delta_v);
+            for (int i = 0; i < n_; ++i) vehicle_record(i, e, delta_v, out.at_contact[std::size_t(i)]);
         }
         for (int i = 0; i < n_; ++i) {
             const auto ii = std::size_t(i);
@@ -597,17 +718,20 @@ RunError Simulation::run(Result& out) {
                 out.impulse[ii][1] += (-e.cfx[ii] * s + e.cfy[ii] * c) * dt;
             }
         }
-        for (const Touch& touch : e.touches) {
-            Ray& r1 = b_[0].rays[std::size_t(touch.ray)];
-            r1.dmax = std::max(r1.dmax, touch.d1);
-            Ray& r2 = b_[1].rays[std::size_t(touch.other)];
-            r2.dmax = std::max(r2.dmax, touch.d2);
+        // A ray whose end left the other outline forgets the side it went in by.
+        if (sides_kept) {
+            for (Body& b : b_) {
+                for (Ray& ray : b.rays) ray.side = -1;
+            }
         }
+        sides_kept = !e.touches.empty();
         for (const Touch& touch : e.touches) {
-            Ray& r1 = b_[0].rays[std::size_t(touch.ray)];
-            r1.permanent = permanent_crush(r1.dmax, b_[0].c);
-            Ray& r2 = b_[1].rays[std::size_t(touch.other)];
-            r2.permanent = permanent_crush(r2.dmax, b_[1].c);
+            Body& b = b_[std::size_t(touch.vehicle)];
+            Ray& ray = b.rays[std::size_t(touch.ray)];
+            ray.side = touch.side;
+            ray.dmax = std::max(ray.dmax, touch.own);
+            ray.other_dmax = std::max(ray.other_dmax, touch.other);
+            ray.permanent = permanent_crush(ray.dmax, b.c);
         }
         ++out.steps;
 
@@ -619,9 +743,9 @@ RunError Simulation::run(Result& out) {
                 delta_v[std::size_t(i)] = std::sqrt(dvx * dvx + dvy * dvy) / InchesPerSecondPerMph;
             }
             contact_in_phase = true;
-            phase = 1;
-        } else if (phase == 1 && contact_in_phase) {
-            phase = 2;
+            stepping = 1;
+        } else if (stepping == 1 && contact_in_phase) {
+            stepping = 2;
         }
         if (land) {
             t = target;
@@ -639,9 +763,7 @@ RunError Simulation::run(Result& out) {
         } else {
             t = t + dt;
         }
-        if (!finite()) {
-            return RunError{3, "non-finite state at t = " + std::to_string(t) + " s"};
-        }
+        if (const std::string bad = non_finite_state(); !bad.empty()) return RunError{3, non_finite_message(t, bad)};
         bool all_rest = true;
         for (int i = 0; i < n_; ++i) {
             Body& b = b_[std::size_t(i)];
@@ -662,8 +784,25 @@ RunError Simulation::run(Result& out) {
     for (int i = 0; i < n_; ++i) {
         const auto ii = std::size_t(i);
         out.delta_v[ii] = delta_v[ii];
-        if (out.contact) out.pdof[ii] = std::atan2(-out.impulse[ii][1], -out.impulse[ii][0]) * Deg;
+        if (out.contact) {
+            out.pdof[ii] = std::atan2(-out.impulse[ii][1], -out.impulse[ii][0]) * Deg;
+            // Straight from behind is written 180, whatever the sign of a zero side impulse.
+            if (out.pdof[ii] <= -180) out.pdof[ii] = 180;
+        }
         out.rays[ii] = b_[ii].rays;
+    }
+    // The summary's values: the collision impulse, its direction and the crush.
+    for (int i = 0; i < n_; ++i) {
+        const auto ii = std::size_t(i);
+        const double values[] = {out.impulse[ii][0], out.impulse[ii][1], out.pdof[ii], out.delta_v[ii]};
+        for (double v : values) {
+            if (!std::isfinite(v)) return RunError{3, non_finite_message(t, vehicle_name(i, "collision impulse"))};
+        }
+        for (const Ray& ray : out.rays[ii]) {
+            if (!std::isfinite(ray.dmax) || !std::isfinite(ray.permanent)) {
+                return RunError{3, non_finite_message(t, vehicle_name(i, "crush"))};
+            }
+        }
     }
     return {};
 }

@@ -42,11 +42,14 @@ struct Record {
 
 // One ray of a vehicle's deformable layer.
 struct Ray {
-    double angle = 0;      // deg in (-180, 180], vehicle axes
-    double r0 = 0;         // undeformed radius, in
-    double length = 0;     // outline length it stands for, in
-    double dmax = 0;       // largest deflection reached, in
-    double permanent = 0;  // permanent crush, in
+    double angle = 0;       // deg in (-180, 180], vehicle axes
+    double r0 = 0;          // undeformed radius, in
+    double length = 0;      // outline length it stands for, in
+    double dmax = 0;        // largest deflection of its layer, in
+    double permanent = 0;   // permanent crush, in
+    double other_dmax = 0;  // largest deflection of the other vehicle's layer met at its end, in
+    int side = -1;          // side of the other outline its end went in by (front, rear, right,
+                            // left), -1 while its end is outside
 };
 
 struct Result {

@@ -1,6 +1,7 @@
 // smacMO: runs a collision-simulation card deck and writes its datasets beside it.
 //   smacMO [--folder DIR] [--input FILE]
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,9 @@ int usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past the file-size limit a write then fails with "File too large" and the run
+    // keeps the old datasets, instead of being killed with a temporary file left.
+    std::signal(SIGXFSZ, SIG_IGN);
     fs::path folder = ".";
     fs::path input = "INPUT.DAT";
     for (int i = 1; i < argc; ++i) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -17,13 +18,31 @@ namespace {
 
 constexpr std::uintmax_t MaxDeckBytes = 16u << 20;
 
-std::string fixed(double v, int decimals) {
+// A number in fixed notation, or nothing where that form does not fit the buffer
+// (a magnitude beyond about 1e50 with six decimals).
+std::optional<std::string> fixed_form(double v, int decimals) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return std::nullopt;
     std::string s(buf, res.ptr);
     // "-0.000" reads as 0 and is written so.
     if (!s.empty() && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     return s;
+}
+
+std::optional<std::string> scientific_form(double v, int precision) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision);
+    if (res.ec != std::errc()) return std::nullopt;
+    return std::string(buf, res.ptr);
+}
+
+// A number as free text: fixed notation, or the exponent form where the fixed one
+// would be too long. The run has checked that every value it writes is finite.
+std::string fixed(double v, int decimals) {
+    if (auto s = fixed_form(v, decimals)) return *s;
+    if (auto s = scientific_form(v, 6)) return *s;
+    return "*";
 }
 
 std::string pad_left(const std::string& s, int width) {
@@ -317,16 +336,15 @@ std::string input_echo(const Deck& d) {
 
 std::string fit_number(double value, int width, int decimals) {
     for (int dec = decimals; dec >= 0; --dec) {
-        const std::string s = fixed(value, dec);
-        if (s.size() < std::size_t(width)) return pad_left(s, width);
+        const auto s = fixed_form(value, dec);
+        if (s && s->size() < std::size_t(width)) return pad_left(*s, width);
     }
     for (int prec = 6; prec >= 0; --prec) {
-        char buf[64];
-        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, prec);
-        const std::string s(buf, res.ptr);
-        if (s.size() < std::size_t(width)) return pad_left(s, width);
+        const auto s = scientific_form(value, prec);
+        if (s && s->size() < std::size_t(width)) return pad_left(*s, width);
     }
-    return pad_left(fixed(value, 0), width);
+    // Nothing fits (a field narrower than any exponent form): the field is marked.
+    return std::string(std::size_t(std::max(width, 1)), '*');
 }
 
 std::map<std::string, std::string> render_outputs(const Deck& deck, const Result& r,
@@ -361,11 +379,10 @@ std::string render_failure_message(const std::vector<std::string>& messages, con
 }
 
 std::string write_files(const fs::path& folder, const std::map<std::string, std::string>& files) {
-    for (const auto& [name, content] : files) {
-        std::string failure = save_file(folder / name, content);
-        if (!failure.empty()) return failure;
-    }
-    return {};
+    std::vector<std::pair<fs::path, std::string>> set;
+    set.reserve(files.size());
+    for (const auto& [name, content] : files) set.emplace_back(folder / name, content);
+    return save_files(set);
 }
 
 int run_deck_file(const fs::path& input, std::string& error) {

@@ -23,8 +23,9 @@ std::map<std::string, std::string> render_outputs(const Deck& deck, const Result
 // "Message.dat" of a run that failed before or while simulating.
 std::string render_failure_message(const std::vector<std::string>& messages, const std::string& error);
 
-// Writes each file under a temporary name and renames it into place. Returns an empty
-// string or the first failure.
+// Writes the files as one set: each under a temporary name first, then all renamed
+// into place, so that a failure leaves every old file as it was and no temporary
+// file. Returns an empty string or the first failure.
 std::string write_files(const std::filesystem::path& folder, const std::map<std::string, std::string>& files);
 
 // Runs the whole program on `input`, writing beside it; returns the exit code and

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's one way to put a file on disk, with the guarantees of the program's
+// The engine's one way to put files on disk, with the guarantees of the program's
 // own save routine but without Qt: the bytes go into a new temporary file beside the
 // target, are written in full, synced and only then renamed over the old file. On
 // any failure the temporary file is removed, the old file stays as it was and the
@@ -10,10 +10,20 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace smacmo {
 
 // Returns an empty string, or "cannot write FILE: reason".
 std::string save_file(const std::filesystem::path& target, std::string_view bytes);
+
+// Replaces a set of files as one: every file is first written in full under its
+// temporary name, and only then are they renamed into place. A failure before the
+// renames removes the temporary files and leaves every old file as it was; a rename
+// that fails part way puts back the files already replaced (from links to the old
+// files, made before the renames where the file system allows links). Returns an
+// empty string or the first failure, as save_file does.
+std::string save_files(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
 
 }  // namespace smacmo

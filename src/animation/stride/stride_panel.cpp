@@ -168,15 +168,28 @@ double ColumnLineTop(int col, int k) { return 2 + 8 * Line + (col - 1) * 19 * Li
 
 QString PanelTipAt(const ReadoutPanel& p, double x, double y, double left) {
     if (!(x >= left && x <= 640)) return {};
+    // The fixed column: the scale bar, the elapsed time and the time step.
+    static const char* const FixedTips[4] = {"Distance Between Marks", "Time", "Selected Increment", nullptr};
+    for (int i = 0; i < 4; ++i)
+        if (FixedTips[i] && y >= 2 + i * 2 * Line && y < 2 + (i + 1) * 2 * Line)
+            return QString::fromLatin1(FixedTips[i]);
     // The first three speeds of a column are shown in the secondary unit, the last
-    // three in the primary one; the tips name the unit shown.
-    static const char* const Tips[8] = {
-        nullptr, "Initial (Secondary)", "Instantaneous (Secondary)", "Final (Secondary)",
-        nullptr, "Initial (Primary)",   "Instantaneous (Primary)",   "Final (Primary)"};
+    // three in the primary one; the tips name the unit shown. The distances say
+    // where they are measured from, unless a turn has put the lateral offset in the
+    // place of the distance to the reference point.
+    static const char* const Tips[8] = {"Traveled",
+                                        "Initial (Secondary)",
+                                        "Instantaneous (Secondary)",
+                                        "Final (Secondary)",
+                                        "From Central Reference Point",
+                                        "Initial (Primary)",
+                                        "Instantaneous (Primary)",
+                                        "Final (Primary)"};
+    static const char* const Captions[8] = {"Dist", "Speed", "Speed", "Speed", "Dist (X)", "Speed", "Speed", "Speed"};
     for (int col = 1; col <= 2; ++col)
         for (int k = 0; k < 8; ++k)
-            if (Tips[k] && y >= ColumnLineTop(col, k) && y < ColumnLineTop(col, k) + 2 * Line &&
-                p.caption[size_t(8 * (col - 1) + 9 + k)].startsWith(QLatin1String("Speed")))
+            if (y >= ColumnLineTop(col, k) && y < ColumnLineTop(col, k) + 2 * Line &&
+                p.caption[size_t(8 * (col - 1) + 9 + k)].startsWith(QLatin1String(Captions[k])))
                 return QString::fromLatin1(Tips[k]);
     return {};
 }

@@ -53,10 +53,12 @@ inline constexpr double PanelLeft = 590;
 // Draws the panel in the strip right of grid x = `left`.
 void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left);
 
-// The tip of the speed read-out at grid point (x, y) of a panel drawn from `left`:
-// which of the initial, instantaneous and final speeds it is, and in which unit
-// ("Initial (Secondary)" ...); empty elsewhere, and where a turn has put its own
-// caption in a speed's place.
+// The tip of the read-out at grid point (x, y) of a panel drawn from `left`: the scale
+// bar "Distance Between Marks", the elapsed time "Time", the time step "Selected
+// Increment"; in a vehicle column the distance travelled "Traveled", the distance to
+// the reference point "From Central Reference Point", and which of the initial,
+// instantaneous and final speeds a speed is, in which unit ("Initial (Secondary)" ...).
+// Empty elsewhere, and where a turn has put its own caption in a read-out's place.
 QString PanelTipAt(const ReadoutPanel& p, double x, double y, double left);
 
 }  // namespace molvane::zs

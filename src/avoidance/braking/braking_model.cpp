@@ -89,9 +89,14 @@ BrakingSolution ComputeBrakingManeuver(const BrakingValues& inputs, const Settin
     d.Dataout[13] = t.primary(V2);
     d.Dataout[14] = t.secondary(V2);
     d.Dataout[15] = t.length(Dc);
-    r.ClearTime = V2 != 0 && Dc != 0 ? Dc / V2 : 0;
-    if (!std::isfinite(r.ClearTime)) r.ClearTime = 0;
-    d.Dataout[0] = t.seconds(r.ClearTime);
+    // Vehicle 2 clears only while it moves: a speed of 0 or below (or a negative clear
+    // distance) has no clear time at all, never one of 0 seconds.
+    Opt clearTime;
+    if (V2 > 0 && Dc >= 0) clearTime = Finite(Dc / V2);
+    if (!(V2 > 0)) d.inputNotes[Speed2Input] = QStringLiteral("Must be greater than 0 for vehicle 2 to clear");
+    if (Dc < 0) d.inputNotes[ClearDistanceInput] = QStringLiteral("Must not be below 0");
+    r.ClearTime = clearTime.value_or(0);
+    d.Dataout[0] = t.seconds(clearTime);
 
     // Impact from the actual speed. Vehicle 1 stops short of the impact point when
     // V1^2 < 2 f g D: there is no impact, so the rows that need one stay empty.
@@ -183,7 +188,7 @@ BrakingSolution ComputeBrakingManeuver(const BrakingValues& inputs, const Settin
     d.Labelb[18] = t.length(Sum(VcReaction, Dk));
 
     d.resultsShown = mu > 0 && p > 0 && V1 > 0;
-    d.clearShown = d.resultsShown && V2 > 0;
+    d.clearShown = d.resultsShown && clearTime.has_value();
     return r;
 }
 

@@ -44,13 +44,16 @@ struct BrakingDisplay {
     std::array<QString, 21> Labelb;        // Distance panel 0..6, clear panel 7..20
     std::array<QString, 18> Label2;        // the diagram's numbers
     QString timeCaption, distanceCaption;  // "Time @ ...", "Distance @ ..."
-    bool resultsShown = false;             // the four result panels
-    bool clearShown = false;               // the brake-to-clear panel among them
+    // Why an input's value keeps results from being formed, by input index (1..9);
+    // empty where the input is usable. The window shows it as that input's hint.
+    std::array<QString, LastInput + 1> inputNotes;
+    bool resultsShown = false;  // the four result panels
+    bool clearShown = false;    // the brake-to-clear panel among them
 };
 
 struct BrakingSolution {
     BrakingValues values{};   // the inputs with f (Level) and f (Drag)
-    double ClearTime = 0;     // s
+    double ClearTime = 0;     // s; 0 also when it cannot be formed (vehicle 2 not moving)
     double StopDistance = 0;  // ft (0 when it cannot be formed)
     double StopTime = 0;      // s
     bool impact = false;      // vehicle 1 reaches the impact point braking from V1

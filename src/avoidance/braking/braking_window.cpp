@@ -201,6 +201,11 @@ void frmTDBta::ComputeBrakingManeuver() {
     for (int i : Dataout.indices()) Dataout(i)->setText(shown.Dataout[size_t(i)]);
     for (int i : Labela.indices()) Labela(i)->setText(shown.Labela[size_t(i)]);
     for (int i : Labelb.indices()) Labelb(i)->setText(shown.Labelb[size_t(i)]);
+    // An input whose value keeps results from being formed says why in its hint.
+    for (const InputText& in : Inputs) {
+        const QString& note = shown.inputNotes[size_t(in.index)];
+        Label(in.index)->setToolTip(note.isEmpty() ? QString::fromLatin1(in.tip) : note);
+    }
     Frame2(0)->setTitle(shown.timeCaption);
     Frame2(1)->setTitle(shown.distanceCaption);
     if (!diagramShown()) {

@@ -5,6 +5,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/handover.h"
+#include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -101,7 +102,22 @@ QAbstractButton* ManeuverWindow::addPickUp(GridBuilder& g, ControlArray<QRadioBu
     g.grid()->addWidget(pick, g.row() - 1, 3);
     setDragFactorOption(pick, index);
     pickUps_.push_back(pick);
+    connect(pick, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on) watchFactorWindow();
+    });
     return pick;
+}
+
+void ManeuverWindow::watchFactorWindow() {
+    // The factor is entered the moment the factor window hands it back and closes,
+    // so the input shows it at once, not only when this window is next activated.
+    QObject* factorWindow = ctx().modules ? ctx().modules->defaultWindow(QString::fromLatin1(AdfTag)) : nullptr;
+    if (!factorWindow || factorWindow == watchedFactorWindow_) return;
+    watchedFactorWindow_ = factorWindow;
+    if (auto* f = qobject_cast<Form*>(factorWindow))
+        connect(f, &Form::unloaded, this, [this] { enterPickedFactor(); });
+    else
+        connect(factorWindow, &QObject::destroyed, this, [this] { enterPickedFactor(); });
 }
 
 QLabel* ManeuverWindow::LastRowCaption(GridBuilder& g) {
@@ -137,11 +153,8 @@ void ManeuverWindow::enterPickedFactor() {
         // "ADF" holds a factor of g; an input typed as a rate takes the same
         // deceleration as a rate.
         const double shown = ShownInUnit(field->unit, *taken->factor, ctx().settings);
-        Label_Click(taken->targetIndex);
-        if (TextS) {
-            TextS->setText(NumberText(shown).trimmed());
-            TextS->hide();
-        }
+        enterInput(taken->targetIndex, NumberText(shown).trimmed());
+        if (TextS) TextS->hide();
     }
     dragFactorDone(taken->targetIndex);
 }

@@ -15,6 +15,7 @@
 //    Ctrl+Q close it; the keys do not walk the inputs while it is shown;
 //  - the case file's inputs in a given order (see maneuver_file.h).
 
+#include <QtCore/QPointer>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -108,6 +109,9 @@ private:
     // The factor handed back for this window, entered into its input as typed in that
     // input's unit.
     void enterPickedFactor();
+    // Enters the factor as soon as the factor window that a pick-up opened closes.
+    void watchFactorWindow();
+    QPointer<QObject> watchedFactorWindow_;
 
     std::vector<QWidget*> inputViewFrames_;
     std::vector<QAbstractButton*> pickUps_;

@@ -165,7 +165,10 @@ std::optional<FormulaComparison> CompareFormulae(const TurningInputs& in, const 
     const std::optional<QString> speedNumber = FormulaNumberInPlace(speedShown, fmt);
     if (!speedNumber) return std::nullopt;
     c.speedText = (speedShown < 0 ? QString() : QStringLiteral(" ")) + *speedNumber;
-    const QString gText = imperial ? QStringLiteral("32.2") : QStringLiteral("9.81");
+    // The g the distances are computed with, in the length system of the texts (it
+    // follows the primary speed unit, which may be of the other system): the numbers
+    // put in give the distance shown.
+    const QString gText = TrimmedNumberText(imperial ? g : g * 12 * 2.54 / 100, fmt);
     const QString lText = TrimmedNumberText(FmtLengthFt(L, s).value, fmt);
     const QString leText = halfLateral ? NumberText(Val(lText) / 2).trimmed() : NumberText(Val(lText)).trimmed();
     const QString leSymbol = halfLateral ? QStringLiteral("(L/2)") : QStringLiteral("L");

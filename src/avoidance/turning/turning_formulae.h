@@ -4,7 +4,8 @@
 // after their authors, each in symbols and with the numbers put in.
 //
 // Distances are computed in ft with V in ft/s; the texts follow the configured
-// length system (the author coefficients for metres and m/s are k / sqrt(0.3048)).
+// length system (the author coefficients for metres and m/s are k / sqrt(0.3048)),
+// and g is shown as the g the distances were computed with, in that system.
 
 #include <QtCore/QString>
 #include <array>

@@ -170,6 +170,10 @@ void frmTDCam::buildInputs(QWidget* parent) {
 void frmTDCam::buildResults(QWidget* parent) {
     GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), parent)));
     for (const auto& [index, caption] : OutputRows) out.output(Dataout, index, QString::fromLatin1(caption));
+    MessageLine = out.text(QString());
+    MessageLine->setObjectName(QStringLiteral("MessageLine"));
+    MessageLine->setWordWrap(true);
+    MessageLine->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
 
     auto* results = Frame.add(3, new QGroupBox(parent));
     // Turn beside lane change, the stop-distance reach across, the braked manoeuvres
@@ -517,17 +521,13 @@ void frmTDCam::showResultPanels() {
 }
 
 void frmTDCam::warnOnFriction() {
-    // Once when the condition begins, after the results are on show; never again while
-    // it holds (so never on every keystroke).
+    // On the message line while the condition holds, after the results are on show: a
+    // message box here would take the next keystroke of the number being typed.
     const bool exceeded = results.gatePassed && results.frictionExceeded;
-    const bool begins = exceeded && !frictionExceeded_;
+    if (exceeded && !frictionExceeded_) ++frictionWarnings;
     frictionExceeded_ = exceeded;
-    if (!begins) return;
-    ++frictionWarnings;
-    ProgramContext& c = ctx();
-    if (c.prompter)
-        c.prompter->message({c.ProgramTitle, QStringLiteral("Total friction required exceeds the available friction."),
-                             MsgIcon::Warning, MsgButtons::Ok, 0});
+    MessageLine->setText(exceeded ? QStringLiteral("Total friction required exceeds the available friction.")
+                                  : QString());
 }
 
 void frmTDCam::SetInputCaptions() { Label(MuInput)->setToolTip(QStringLiteral("Deceleration Factor")); }

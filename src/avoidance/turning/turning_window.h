@@ -60,7 +60,8 @@ public:
     TurningResults results;
     std::optional<FormulaComparison> comparison;
     FdResult report;
-    // How often the friction warning was shown (it shows when the condition begins).
+    // How often the friction warning began (it stays on the message line while the
+    // condition holds).
     int frictionWarnings = 0;
 
     // ---- Controls -------------------------------------------------------------------
@@ -68,6 +69,9 @@ public:
     ControlArray<QLabel> TDA0, TDA1, TDA2, TDA3, TDA4, TDA5, TDA6;
     ControlArray<QGroupBox> Frame2;
     QGroupBox *Frame3 = nullptr, *Frame4 = nullptr;
+    // The message line under the outputs: what the current inputs ask that the
+    // surface cannot give. Never a message box, so typing goes on.
+    QLabel* MessageLine = nullptr;
     ControlArray<QPushButton> Command, CommandTA;
     ControlArray<QRadioButton> Option1, Option2, Option3;
     ControlArray<QProgressBar> ProgressBar1;
@@ -105,7 +109,9 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    KeyWalk keyWalk() const override { return {0, 8, {}}; }
+    // Top to bottom as the inputs stand: the speed sits under Distance (X), its
+    // alternative, above Mu and the grades.
+    KeyWalk keyWalk() const override { return {0, 8, {}, {0, 4, 1, 2, 3, 5, 6, 7, 8}}; }
 
 private:
     void build();

@@ -116,6 +116,31 @@ TEST_F(HandOverTest, ReceiverOwnFlagInsteadOfLoadOnOpen) {
     EXPECT_FALSE(context().LoadOnOpen);
 }
 
+TEST_F(HandOverTest, EventsLetRunBeforeTheReceiverCannotUndoTheHandOver) {
+    // A redraw of the sender pending when the hand-over starts clears the receiver's
+    // flag and another case is named meanwhile; the receiver still reads the transfer,
+    // whether its window is new or already open.
+    probe.flag = &ProgramContext::TransferToLM;
+    context().modules->add(probe.info(true));
+    context().yieldEvents = [this] {
+        ++probe.yields;
+        context().TransferToLM = false;
+        context().CaseFileName = QStringLiteral("Other.rcv");
+    };
+    HandOverRequest h = request(5);
+    h.receiverFlag = &ProgramContext::TransferToLM;
+    for (double value : {5.0, 6.0}) {
+        HandOverRequest again = h;
+        again.writeTransfer = [value](CaseWriter& w) { w.numberLine(2000).numberLine(value); };
+        const HandOverResult r = HandOver(again);
+        ASSERT_EQ(probe.windows.size(), 1u);
+        EXPECT_TRUE(r.received);
+        EXPECT_EQ(probe.windows[0]->value, value);
+        EXPECT_EQ(probe.windows[0]->loadedFrom, QStringLiteral("Transfer.rcv"));
+        EXPECT_FALSE(context().TransferToLM);
+    }
+}
+
 TEST_F(HandOverTest, AlreadyOpenReceiverTakesTheFileThroughReceive) {
     context().modules->add(probe.info(true));
     QObject* open = context().modules->openDefault(u"RCV");

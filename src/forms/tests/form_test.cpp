@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -12,6 +13,7 @@
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/number_pad.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -30,6 +32,7 @@ public:
     std::vector<int> helpKeys;
     int loads = 0, activations = 0, resizes = 0, autoSaves = 0;
     bool refuseUnload = false;
+    KeyWalk walk;  // the walk the window declares (default: every input on show)
 
     TestWindow() {
         GridBuilder top(this);
@@ -56,6 +59,7 @@ protected:
         w.number(2000).endLine();
     }
     void helpKey(int code) override { helpKeys.push_back(code); }
+    KeyWalk keyWalk() const override { return walk; }
     void inputChanged(int index, const QString& text, double value) override { stores.push_back({index, text, value}); }
 };
 
@@ -135,7 +139,6 @@ TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {
     ASSERT_FALSE(w->stores.empty());
     EXPECT_EQ(w->stores.back().index, 1);
     EXPECT_DOUBLE_EQ(w->stores.back().value, 1.25);
-    EXPECT_DOUBLE_EQ(ctx().ResultValue, 1.25);
     for (int k : {keypad::Point, keypad::Minus, keypad::Plus}) w->CommandNP_Click(k);
     EXPECT_EQ(w->Label(1)->caption(), "1.25.-+");
     // "C" blanks the input and stores the blank.
@@ -187,6 +190,61 @@ TEST_F(FormTest, KeysWalkTheInputsOnShowAndWrap) {
     EXPECT_EQ(ctx().EditLabelIndex, 1);
 }
 
+// Tab walks like Down and Shift+Tab like Up, from the edit box and from any other
+// control of the window (a button the user clicked); the keys typed next land in the
+// input the walk reached. Ctrl+Tab is the document area's.
+TEST_F(FormTest, TabWalksTheInputsLikeDownAndShiftTabLikeUp) {
+    auto* button = new QCheckBox(QStringLiteral("Option"), w.get());
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->show();
+    const struct {
+        QWidget* from;
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        int start, reached;
+    } cases[] = {
+        {w->TextS, Qt::Key_Tab, Qt::NoModifier, 1, 2},
+        {w->TextS, Qt::Key_Tab, Qt::NoModifier, 4, 1},  // round, as Down
+        {w->TextS, Qt::Key_Tab, Qt::ShiftModifier, 1, 4},
+        {w->TextS, Qt::Key_Backtab, Qt::ShiftModifier, 2, 1},
+        {button, Qt::Key_Tab, Qt::NoModifier, 2, 3},
+        {w->TextS, Qt::Key_Tab, Qt::ControlModifier, 2, 2},
+    };
+    for (const auto& k : cases) {
+        w->Label_Click(k.start);
+        if (k.from != w->TextS) k.from->setFocus();
+        pressKey(k.from, k.qtKey, k.mods);
+        EXPECT_EQ(w->editLabelIndex(), k.reached) << k.start << " " << k.qtKey << " " << int(k.mods);
+    }
+    w->Label_Click(1);
+    QTest::keyClick(w->TextS, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : w->TextS, QStringLiteral("25"));
+    EXPECT_EQ(w->Label(2)->caption(), QStringLiteral("25"));
+}
+
+// A declared order walks the inputs as the screen shows them; a walk that does not go
+// round stays on its last input (and on its first, going back).
+TEST_F(FormTest, DeclaredWalkOrderAndAWalkThatStopsAtItsEnds) {
+    w->walk.order = {1, 3, 2, 4};
+    std::vector<int> seen;
+    w->Label_Click(1);
+    for (int i = 0; i < 4; ++i) {
+        pressKey(w->TextS, Qt::Key_Return);
+        seen.push_back(w->editLabelIndex());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{3, 2, 4, 1}));
+    w->walk.order.clear();
+    w->walk.round = false;
+    w->Label_Click(4);
+    pressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 4);
+    pressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 3);
+    w->Label_Click(1);
+    pressKey(w->TextS, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+}
+
 TEST_F(FormTest, HelpKeysGoToTheHookOnlyF1ToF9) {
     w->Label_Click(1);
     pressKey(w->TextS, Qt::Key_F1);
@@ -199,22 +257,41 @@ TEST_F(FormTest, HelpKeysGoToTheHookOnlyF1ToF9) {
 TEST_F(FormTest, TypedTextIsStoredByTheEditFrame) {
     w->Label_Click(1);
     w->stores.clear();
+    const auto type = [this](const char* text) {
+        test::TypeOver(*w, 1, QString::fromLatin1(text), 0);
+    };  // pasted whole
     // Exactly one blank empties the box, which blanks the input.
-    w->TextS->setText(QStringLiteral(" "));
+    type(" ");
     EXPECT_EQ(w->TextS->text(), "");
     EXPECT_EQ(w->Label(1)->caption(), "");
-    ASSERT_EQ(w->stores.size(), 1u);
-    EXPECT_EQ(w->stores[0].text, "");
+    ASSERT_FALSE(w->stores.empty());
+    EXPECT_EQ(w->stores.back().text, "");
     // Text that is no number stores 0 while the label shows it as typed.
-    w->TextS->setText(QStringLiteral("abc"));
+    type("abc");
     EXPECT_EQ(w->Label(1)->caption(), "abc");
     EXPECT_DOUBLE_EQ(w->stores.back().value, 0);
-    w->TextS->setText(QStringLiteral("45 mph"));
+    type("45 mph");
     EXPECT_DOUBLE_EQ(w->stores.back().value, 45);
     EXPECT_EQ(w->Label(1)->caption(), "45 mph");
     // A text of two blanks is kept (only exactly one blank is emptied).
-    w->TextS->setText(QStringLiteral("  "));
+    type("  ");
     EXPECT_EQ(w->TextS->text(), "  ");
+}
+
+// An input that keeps its value in its caption takes the caption the edit box is laid
+// over (a click re-applies the input), but never text that code shows in the box
+// while computing is off, as a default shown over the input edited last.
+TEST_F(FormTest, CodeShowingADefaultInTheEditBoxWithComputingOffStoresNothing) {
+    w->Label(2)->setCaption(QStringLiteral("12"));
+    w->stores.clear();
+    w->Label_Click(2);
+    ASSERT_EQ(w->stores.size(), 1u);  // re-applied
+    EXPECT_EQ(w->stores[0].text, "12");
+    ctx().ComputeReady = false;
+    w->TextS->setText(QStringLiteral("340"));
+    ctx().ComputeReady = true;
+    EXPECT_EQ(w->Label(2)->caption(), "12");
+    EXPECT_EQ(w->stores.size(), 1u);
 }
 
 TEST_F(FormTest, EachWindowEditsItsOwnInputAfterAnotherWindowWasUsed) {
@@ -223,7 +300,8 @@ TEST_F(FormTest, EachWindowEditsItsOwnInputAfterAnotherWindowWasUsed) {
     w->Label_Click(1);
     other.Label_Click(3);  // the shared field now says 3
     w->stores.clear();
-    w->TextS->setText(QStringLiteral("7"));
+    w->TextS->selectAll();
+    test::TypeKeys(w->TextS, QStringLiteral("7"));
     EXPECT_EQ(w->Label(1)->caption(), "7");
     EXPECT_EQ(w->Label(3)->caption(), "");
     ASSERT_EQ(w->stores.size(), 1u);

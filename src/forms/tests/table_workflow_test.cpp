@@ -123,10 +123,10 @@ protected:
 TEST_F(TableWorkflowTest, PagesThenARefusedRangeReturnsToTheFirstInput) {
     auto w = open();
     w->Label_Click(1);
-    w->TextS->setText(QStringLiteral("10"));
+    w->enterInput(w->editLabelIndex(), QStringLiteral("10"));
     for (auto [i, text] : {std::pair{19, "0"}, {20, "2"}, {21, ".1"}}) {
         w->Label_Click(i);
-        w->TextS->setText(QString::fromLatin1(text));
+        w->enterInput(w->editLabelIndex(), QString::fromLatin1(text));
     }
     w->tables->runIterationTables();
     EXPECT_TRUE(w->Frame(5)->isVisible());
@@ -183,7 +183,7 @@ TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEd
     context().settings.set(opt::SpeedFps, 0);
     context().settings.set(opt::SpeedMph);
     w->Label_Click(16);
-    w->TextS->setText(QStringLiteral("15"));
+    w->enterInput(w->editLabelIndex(), QStringLiteral("15"));
     EXPECT_NEAR(w->values[16], 22, 1e-9);
 }
 

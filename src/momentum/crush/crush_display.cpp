@@ -160,6 +160,7 @@ void frmCrush::showResults() {
     const Crash3Result& r = LastResult;
     const Crash3Texts t = FormatCrash3(r, crashInput(), ctx().settings, displayUnit());
     Out(99)->setText(t.stiffnessG);
+    Label(3)->setToolTip(t.weightHint);
     if (t.note || !r.solved()) {
         ShowNoResults();
         return;

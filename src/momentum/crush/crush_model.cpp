@@ -239,7 +239,12 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
         p.gravity = g;
         out.profile = ComputeCrushProfile(p);
         out.energyMultiplier = out.profile.multiplier;
-        if (out.stiffnessG && out.profile.energyFormed) {
+        // A weight below 0 is no vehicle: none of its results is formed, not even the
+        // ones that do not need the weight, so nothing plausible but wrong shows.
+        out.weightOutOfRange = !(d.weight >= 0);
+        if (out.weightOutOfRange) {
+            out.profile.barrierSpeed.reset();
+        } else if (out.stiffnessG && out.profile.energyFormed) {
             out.energy = out.profile.energy;
             out.barrierSpeed = out.profile.barrierSpeed;
         }
@@ -247,6 +252,10 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
     }
     if (!r.vehicles[std::size_t(current)].stiffnessG) {
         r.status = Crash3Status::NoStiffness;
+        return r;
+    }
+    if (r.vehicles[std::size_t(current)].weightOutOfRange) {
+        r.status = Crash3Status::WeightOutOfRange;
         return r;
     }
     r.status = Crash3Status::Solved;
@@ -266,7 +275,7 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
         if (d.weight > 0) out.mass = IfFinite(d.weight / g);
         if (out.energy && out.gamma && out.mass)
             out.effectiveBarrierSpeed = Root(2 * *out.energy * *out.gamma / *out.mass);
-        if (out.stiffnessG && out.profile.averageDepth)
+        if (out.stiffnessG && out.profile.averageDepth && !out.weightOutOfRange)
             out.peakForce = IfFinite(CollisionForce(d.stiffnessA, d.stiffnessB, *out.profile.averageDepth,
                                                     d.damageWidth, out.intercept.angle));
     }
@@ -283,7 +292,7 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
         v1.deltaV = Root(2 * *v1.gamma * e / ((gm1 / gm2 + 1) * *v1.mass));
         v2.deltaV = Root(2 * *v2.gamma * e / ((gm2 / gm1 + 1) * *v2.mass));
         r.impulse = Root(2 * e * gm1 * gm2 / (gm1 + gm2));
-    } else if (v1.energy && !(d2.weight > 0)) {
+    } else if (v1.energy && !(d2.weight > 0) && !v2.weightOutOfRange) {
         r.impulse = Root(2 * *v1.energy);  // no second vehicle yet
     }
     if (v1.peakForce && v2.peakForce)
@@ -435,6 +444,7 @@ Crash3Texts FormatCrash3(const Crash3Result& r, const Crash3Input& in, const Set
         t.centroidCells[std::size_t(4 + v)] = FmtArea(out.profile.area, s).text;
     }
 
+    if (r.status == Crash3Status::WeightOutOfRange) t.weightHint = WeightOutOfRangeHint;
     if (!r.solved() || !cur.stiffnessG) {
         t.stiffnessG = QStringLiteral(" A^2 / (2 * B)");
         t.note = true;

@@ -127,7 +127,13 @@ struct Crash3Input {
 enum class Crash3Status {
     Solved,       // the run went through (single results may still be empty)
     NoStiffness,  // the current vehicle's A or B is not above 0: the "Note" panel, no results
+    // The current vehicle's weight is below 0 (or not a number): no results at all, as
+    // for NoStiffness, and the weight input's hint says why.
+    WeightOutOfRange,
 };
+
+// The hint of a weight input whose value no run can use.
+inline const QString WeightOutOfRangeHint = QStringLiteral("The weight must not be below 0");
 
 struct Crash3Vehicle {
     // Stiffness and profile from the current data.
@@ -148,7 +154,9 @@ struct Crash3Vehicle {
     std::optional<double> deltaV;  // total delta-V from the energies of both
     std::optional<double> longitudinalDeltaV, lateralDeltaV;
     std::optional<double> peakForce;  // lbf
-    std::optional<double> duration;   // s
+    // A weight below 0: nothing of this vehicle is formed (energy, forces, speeds).
+    bool weightOutOfRange = false;
+    std::optional<double> duration;  // s
     std::optional<double> accelerationFactor;
     std::optional<double> angularVelocity;  // rad/s
     int spinSign = -1;                      // +1 when the angular velocity change is positive
@@ -216,6 +224,7 @@ struct Crash3Texts {
     QString totalEnergy;                        // Label119
     QString maxEnergy;                          // Label121
     std::optional<bool> forcesBalanced;         // the balance buttons show while false
+    QString weightHint;                         // why the current weight gives no results, else empty
     // Centroid and area cells: Label100(1) CodX 1, (2) CodY 1, (3) CodX 2, (4) CodY 2,
     // (5) area of vehicle 1, (6) area of vehicle 2, with " (C)" or " (M)" (hand moved).
     std::array<QString, 7> centroidCells;

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/number_format.h"
+#include "core/units.h"
+#include "momentum/core/momentum_formulae.h"
+#include "momentum/core/momentum_results.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::lm {
@@ -637,6 +641,135 @@ PathLayout LayoutMotionPaths(const PathInput& in, const DiagramColours& colours)
         line(endX, 245, endX, 250, p10);
         line(endX, 230, endX, 235, p10);
         out.frames.push_back(std::move(frame));
+    }
+    return out;
+}
+
+// ---- Result page -----------------------------------------------------------------------------
+
+namespace {
+
+// The palette entries of the page.
+constexpr int TextEntry = 1, SystemEntry = 8, Unit2Entry = 9, Unit1Entry = 10, TitleEntry = 11;
+
+// The impulse and PDOF of both units of a two-vehicle case, as the output panels form them.
+momentum::ImpulseResult CaseImpulse(const GraphicsCase& c, const Settings& s) {
+    momentum::ImpulseInput q;
+    q.v1 = c.V1;
+    q.v2 = c.V2;
+    q.w1 = c.unitWeights[1];
+    q.w2 = c.unitWeights[2];
+    q.s3 = c.exitSpeeds[1];
+    q.s4 = c.exitSpeeds[2];
+    q.w3 = c.exitWeights[1];
+    q.w4 = c.exitWeights[2];
+    q.x3 = c.exitAngles[1];
+    q.x4 = c.exitAngles[2];
+    q.approachAngle2 = c.A2;
+    q.solverApproachAngle2 = c.solverApproachAngle2;
+    q.offset = c.offsetAngle;
+    q.gravity = c.gravity;
+    return momentum::ImpulseAndPdof(q, s);
+}
+
+// The system's momentum before and after, as the output panels form them.
+momentum::EnergyResult CaseMomentum(const GraphicsCase& c) {
+    momentum::EnergyInput e;
+    e.approachAngle1 = c.A1;
+    e.approachAngle2 = c.A2;
+    e.exitAngle1 = e.exitAngleOf1 = c.enteredExitAngles[1];
+    e.exitAngle2 = e.exitAngleOf2 = c.enteredExitAngles[2];
+    e.v1 = c.V1;
+    e.v2 = c.V2;
+    e.d1 = e.postImpact1 = c.exitSpeeds[1];
+    e.d2 = e.postImpact2 = c.exitSpeeds[2];
+    e.w1 = e.we1 = c.exitWeights[1];
+    e.w2 = e.we2 = c.exitWeights[2];
+    e.inlineEbs = c.inlineEbs;
+    e.hasKnownV2 = c.hasKnownV2;
+    e.diagramExitVehicle = c.exitCount;
+    e.pdofAngle1 = c.planeAngle;
+    e.offset = c.offsetAngle;
+    e.gravity = c.gravity;
+    return momentum::EnergyAndRestitution(e);
+}
+
+}  // namespace
+
+std::vector<ResultLine> ResultPageLines(const GraphicsCase& c, const ResultPageOptions& o, const Settings& s) {
+    std::vector<ResultLine> out;
+    const auto add = [&out](const QString& text, int entry = TextEntry) { out.push_back({text, entry}); };
+    const auto row = [&add](const char* caption, const QString& value) {
+        add(QStringLiteral("  %1%2").arg(QString::fromLatin1(caption), -10).arg(value.trimmed()));
+    };
+    const auto deg = [&s](double v) { return FmtDegreesText(v, s).text.trimmed(); };
+    const bool twoVehicles = c.exitCount <= 2;
+
+    add(o.title, TitleEntry);
+    add(QString());
+    if (o.retainedVelocity) {
+        double r = c.retainedVelocity;
+        add(QStringLiteral("rVELOCITY  %1").arg(twoVehicles ? FormatDecimals(r, s) : QStringLiteral("N/A")),
+            SystemEntry);
+    }
+
+    // Impulse, PDOF and delta-V of each unit, only where the unit's weight forms them
+    // (unit 2 needs unit 1 as well).
+    std::array<std::optional<momentum::UnitImpulse>, 3> unit{};
+    std::optional<momentum::EnergyResult> momentum;
+    if (twoVehicles) {
+        const momentum::ImpulseResult imp = CaseImpulse(c, s);
+        if (imp.unit1.computed) unit[1] = imp.unit1;
+        if (imp.unit1.computed && imp.unit2.computed) unit[2] = imp.unit2;
+        const momentum::EnergyResult en = CaseMomentum(c);
+        if (en.panelShown) momentum = en;
+    }
+    const auto momentumLine = [&](const char* caption, double value) {
+        double p = value;
+        FmtPlain(p, s);  // cut as the output panel shows it, then in the configured units
+        add(QStringLiteral("%1  %2").arg(QString::fromLatin1(caption), FmtMomentum(p, s).text.trimmed()), SystemEntry);
+    };
+
+    for (int u = 1; u <= 2; ++u) {
+        const auto k = size_t(u);
+        add(QStringLiteral("VEHICLE  %1").arg(u), u == 1 ? Unit1Entry : Unit2Entry);
+        row(u == 1 ? "A1" : "A2", deg(AngleDiffConvention(u == 1 ? c.A1 : c.A2, c.offsetAngle, s)));
+        row("Weight", FmtWeight(c.unitWeights[k], s).text);
+        row(u == 1 ? "V1" : "V2", FmtSpeedPrimary(u == 1 ? c.V1 : c.V2, s).text);
+        if (!unit[k]) continue;
+        const momentum::UnitImpulse& x = *unit[k];
+        add(QStringLiteral("PDOF : A%1  %2").arg(u).arg(momentum::PdofText(x.pdof, x.crossCheckAgrees, s).trimmed()),
+            u == 1 ? Unit1Entry : Unit2Entry);
+        row("Impulse", FmtForce(x.impulse, s).text + QStringLiteral("*s"));
+        row("Delta V", FmtSpeedPrimary(x.deltaV, s).text);
+    }
+    if (momentum) momentumLine("MOMENTUM (Pr)", momentum->momentumBefore);
+
+    if (twoVehicles) {
+        for (int u = 1; u <= 2; ++u) {
+            const auto k = size_t(u);
+            add(QStringLiteral("VEHICLE  %1    (Post Impact Vehicle %2)").arg(u + 2).arg(u),
+                u == 1 ? Unit1Entry : Unit2Entry);
+            row(u == 1 ? "A3" : "A4", deg(AngleDiffRhcs(c.exitAngles[k], c.offsetAngle, s)));
+            row(u == 1 ? "V3" : "V4", FmtSpeedPrimary(c.exitSpeeds[k], s).text);
+        }
+        if (momentum) momentumLine("MOMENTUM (Pr')", momentum->momentumAfter);
+    } else {
+        add(QString());
+        add(QStringLiteral("ODD  NUMBERED  EXIT  VEHICLES"), Unit1Entry);
+        add(QStringLiteral("EVEN  NUMBERED  EXIT  VEHICLES"), Unit2Entry);
+        add(QStringLiteral("ANGLE            WEIGHT          SPEED"), SystemEntry);
+        for (int k = 1; k <= ExitVehicleCount; ++k)
+            add(QStringLiteral("%1  %2  %3  %4")
+                    .arg(k)
+                    .arg(deg(AngleDiffRhcs(c.enteredExitAngles[size_t(k)], c.offsetAngle, s)), -14)
+                    .arg(FmtWeight(c.enteredExitWeights[size_t(k)], s).text.trimmed(), -14)
+                    .arg(FmtSpeedPrimary(c.exitSpeeds[size_t(k)], s).text.trimmed()),
+                k % 2 == 1 ? Unit1Entry : Unit2Entry);
+    }
+    if (o.tilt) {
+        add(QStringLiteral("TILT ANGLE  %1").arg(deg(o.tiltDegrees)), SystemEntry);
+        if (!o.systemText.isEmpty()) add(QStringLiteral("SYSTEM  %1").arg(o.systemText), SystemEntry);
     }
     return out;
 }

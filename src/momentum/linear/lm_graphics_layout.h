@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "core/settings.h"
 #include "momentum/crush/diagram_stroke.h"
 #include "momentum/linear/linear_momentum_model.h"
 #include "vehicles/outline/unit_shapes.h"
@@ -40,6 +41,13 @@ struct GraphicsCase {
     bool exitOutsideSector = false;             // a departure lies outside the approach sector
     double planeAngle = 0;                      // impulse direction of unit 1 + offset angle
     QString restitutionText;
+    // What the result page's impulse, PDOF, delta-V and momentum rows are formed from.
+    PerUnit<double> unitWeights{};    // total weight of each unit, lb
+    double solverApproachAngle2 = 0;  // unit 2's approach angle as the solve used it
+    PerExit<double> enteredExitWeights{};
+    bool inlineEbs = false;   // "Inline Collision (EBS)" ticked
+    bool hasKnownV2 = false;  // "V2 Speed (Known)" holds a value
+    double gravity = 32.2;
 };
 
 // ---- Settings panel --------------------------------------------------------------------
@@ -115,6 +123,29 @@ struct RoseLayout {
 // label2Left, label2Right are the heading labels' edges in picture units.
 RoseLayout LayoutHeadingRoses(double label1Left, double label2Left, double label2Right, double g, double rotation,
                               double tiltCos, double tiltSin, const DiagramColours& colours);
+
+// ---- Result page -----------------------------------------------------------------------
+// The page of results beside a vector page, one line at a time, each drawn in an entry
+// of the graph palette: the units' heading colours (10 unit 1 and its post-impact
+// vehicle, 9 unit 2 and its), 8 for the system headings, 11 for the title, 1 for the
+// values under a heading.
+struct ResultLine {
+    QString text;
+    int paletteEntry = 1;
+};
+struct ResultPageOptions {
+    QString title;
+    bool tilt = false;             // "TILT ANGLE" (and "SYSTEM") on the momentum pages
+    double tiltDegrees = 0;        // 0 without a tilt
+    QString systemText;            // the coordinate convention, e.g. "LHCS/R"
+    bool retainedVelocity = true;  // "rVELOCITY" (not on the animated diagram)
+};
+// Both units' approach and post-impact rows; without fragments each unit's PDOF,
+// impulse and delta-V (the texts of the output panels) and the system's momentum
+// before (Pr) and after (Pr'); with fragments the table of exit vehicles instead.
+// The values are those of the solve the case copies; what cannot be formed (a unit
+// weight of 0 or below) is left out, never shown from an earlier solve.
+std::vector<ResultLine> ResultPageLines(const GraphicsCase& c, const ResultPageOptions& o, const Settings& s);
 
 // ---- Vector sum diagram ----------------------------------------------------------------
 struct VectorSumInput {

@@ -6,6 +6,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtGui/QColor>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -40,8 +41,38 @@ namespace {
 // placed from it.
 constexpr double DiagramCentreX = 280;
 
+// The caption of the first size input, which names both vehicles while a scale-vehicle
+// file sets one size for both; the captions of the second size and of the tilt, which
+// go with their inputs while a scale-vehicle file takes their place.
+const QString SizeCaptionName = QStringLiteral("Label35_1");
+const QString Size2CaptionName = QStringLiteral("Label35_2");
+const QString TiltCaptionName = QStringLiteral("Label14_11");
+
 bool NamesFile(const QString& name) {
     return !name.trimmed().isEmpty() && name.trimmed().compare(QStringLiteral("None"), Qt::CaseInsensitive) != 0;
+}
+
+// The result page starts from the window's own font and takes a smaller one until it
+// fits the picture's height (a small screen, a large font), then stands at the right.
+void FitResultPage(QLabel& page, const QWidget& picture, const QFont& base) {
+    QFont f = page.font();
+    if (base.pointSizeF() > 0)
+        f.setPointSizeF(base.pointSizeF());
+    else
+        f.setPixelSize(base.pixelSize());
+    page.setFont(f);
+    page.adjustSize();
+    const int room = std::max(1, picture.height() - 12);
+    for (int pass = 0; pass < 12 && page.height() > room; ++pass) {
+        const double k = 0.97 * room / page.height();
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(std::max(4.0, f.pointSizeF() * k));
+        else
+            f.setPixelSize(std::max(6, int(f.pixelSize() * k)));
+        page.setFont(f);
+        page.adjustSize();
+    }
+    page.move(std::max(0, picture.width() - page.width() - 6), 6);
 }
 
 void SetTextColour(QLabel* l, Rgb c) {
@@ -84,11 +115,11 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
         b->hide();
     }
     GridBuilder sizes = panel.frame(Frame, 23, QStringLiteral("Vehicle Size"));
-    sizes.input(Label, in::Size1, QStringLiteral("Vehicle 1  Size (1-5)"));
-    sizes.input(Label, in::Size2, QStringLiteral("Vehicle 2  Size (1-5)"));
+    sizes.input(Label, in::Size1, QStringLiteral("Vehicle 1  Size (1-5)")).caption->setObjectName(SizeCaptionName);
+    sizes.input(Label, in::Size2, QStringLiteral("Vehicle 2  Size (1-5)")).caption->setObjectName(Size2CaptionName);
     GridBuilder turn = panel.frame(Frame, 16, QStringLiteral("Orientation"));
     turn.input(Label, in::Rotate, QStringLiteral("Rotate X && Y Axes (+/- 180) degrees"));
-    turn.input(Label, in::Tilt, QStringLiteral("Tilt Z Axis (0-90) degrees"));
+    turn.input(Label, in::Tilt, QStringLiteral("Tilt Z Axis (0-90) degrees")).caption->setObjectName(TiltCaptionName);
     turn.text(QStringLiteral("Entering a Filename Disables the Tilt (Z Axis) Function"));
     GridBuilder display = panel.frame(Frame, 14, QStringLiteral("Display"));
     GridBuilder shape = display.frame(Frame, 13, QStringLiteral("Vehicle"));
@@ -169,6 +200,12 @@ GraphicsCase frmLM::graphicsCase() const {
     g.exitOutsideSector = solved.ExitOutsideApproachSector;
     g.planeAngle = solved.PdofAngle1;
     g.restitutionText = solved.RestitutionText;
+    g.unitWeights = {0, solved.UnitWeight1, solved.UnitWeight2};
+    g.solverApproachAngle2 = solved.SolverApproachAngle2;
+    g.enteredExitWeights = data.ExitWeights();
+    g.inlineEbs = inline1Ticked();
+    g.hasKnownV2 = !Label(in::KnownV2)->isBlank();
+    g.gravity = ctx().settings.Gravity;
     return g;
 }
 
@@ -198,50 +235,27 @@ void frmLM::coverWithPicture() {
 }
 
 void frmLM::showResultPage(const QString& title) {
-    const Settings& s = ctx().settings;
-    const GraphicsCase g = graphicsCase();
-    QStringList lines{title, QString()};
-    const auto deg = [&](double v) {
-        double shown = v;
-        return FmtDegreesText(shown, s).text.trimmed();
-    };
-    lines << QStringLiteral("VEHICLE  1")
-          << QStringLiteral("  A1      %1").arg(deg(AngleDiffConvention(g.A1, g.offsetAngle, s)))
-          << QStringLiteral("  Weight  %1").arg(FmtWeight(solved.UnitWeight1, s).text.trimmed())
-          << QStringLiteral("  V1      %1").arg(FmtSpeedPrimary(g.V1, s).text.trimmed()) << QStringLiteral("VEHICLE  2")
-          << QStringLiteral("  A2      %1").arg(deg(AngleDiffConvention(g.A2, g.offsetAngle, s)))
-          << QStringLiteral("  Weight  %1").arg(FmtWeight(solved.UnitWeight2, s).text.trimmed())
-          << QStringLiteral("  V2      %1").arg(FmtSpeedPrimary(g.V2, s).text.trimmed());
-    if (g.exitCount <= 2) {
-        lines << QStringLiteral("VEHICLE  3    (Post Impact Vehicle 1)")
-              << QStringLiteral("  A3      %1").arg(deg(AngleDiffRhcs(g.exitAngles[1], g.offsetAngle, s)))
-              << QStringLiteral("  V3      %1").arg(FmtSpeedPrimary(g.exitSpeeds[1], s).text.trimmed())
-              << QStringLiteral("VEHICLE  4    (Post Impact Vehicle 2)")
-              << QStringLiteral("  A4      %1").arg(deg(AngleDiffRhcs(g.exitAngles[2], g.offsetAngle, s)))
-              << QStringLiteral("  V4      %1").arg(FmtSpeedPrimary(g.exitSpeeds[2], s).text.trimmed());
-    } else {
-        lines << QString() << QStringLiteral("ANGLE            WEIGHT          SPEED");
-        for (int k = 1; k <= ExitVehicleCount; ++k)
-            lines << QStringLiteral("%1  %2  %3  %4")
-                         .arg(k)
-                         .arg(deg(AngleDiffRhcs(data.ExitAngles()[size_t(k)], g.offsetAngle, s)), -14)
-                         .arg(FmtWeight(data.ExitWeights()[size_t(k)], s).text.trimmed(), -14)
-                         .arg(FmtSpeedPrimary(g.exitSpeeds[size_t(k)], s).text.trimmed());
-    }
-    if (GraphicsPage == 10 || GraphicsPage == 15) {
-        double tilt = graphics.tiltCos == 1 ? 0 : Val(Label(in::Tilt)->caption());
-        lines << QStringLiteral("TILT ANGLE  %1").arg(deg(tilt));
-    }
-    if (GraphicsPage != 15) {
-        double r = g.retainedVelocity;
-        const QString text = g.exitCount > 2 ? QStringLiteral("N/A") : FormatDecimals(r, s);
-        lines << QString() << QStringLiteral("rVELOCITY  %1").arg(text);
-    }
     const ProgramContext& c = ctx();
-    SetTextColour(Picture3, c.GraphPalette[1]);
-    Picture3->setText(lines.join(QLatin1Char('\n')));
-    Picture3->adjustSize();
-    Picture3->move(std::max(0, Picture1->width() - Picture3->width() - 6), 6);
+    const Settings& s = c.settings;
+    ResultPageOptions o;
+    o.title = title;
+    o.tilt = GraphicsPage == 10 || GraphicsPage == 15;
+    o.tiltDegrees = graphics.tiltCos == 1 ? 0 : Val(Label(in::Tilt)->caption());
+    o.systemText = QStringLiteral("%1/%2")
+                       .arg(s.on(opt::RightHand) ? QStringLiteral("RHCS") : QStringLiteral("LHCS"))
+                       .arg(s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R"));
+    o.retainedVelocity = GraphicsPage != 15;
+    // One line a row, each in its palette colour.
+    QString html = QStringLiteral("<pre style=\"margin:0\">");
+    for (const ResultLine& line : ResultPageLines(graphicsCase(), o, s)) {
+        const Rgb k = c.GraphPalette[size_t(line.paletteEntry)];
+        html += QStringLiteral("<span style=\"color:%1\">%2</span>\n")
+                    .arg(QColor(k.r, k.g, k.b).name(), line.text.toHtmlEscaped());
+    }
+    html += QStringLiteral("</pre>");
+    Picture3->setTextFormat(Qt::RichText);
+    Picture3->setText(html);
+    FitResultPage(*Picture3, *Picture1, font());
     Picture3->show();
 }
 
@@ -318,8 +332,11 @@ void frmLM::DrawPlaneOfImpact() {
     nav.PlaneOfImpactToggle = std::abs(nav.PlaneOfImpactToggle - 1);
     Label17(5)->hide();
     showResultPage(QStringLiteral("PLANE OF IMPACT"));
-    Picture3->setText(Picture3->text() + QStringLiteral("\neVELOCITY  ") + g.restitutionText);
-    Picture3->adjustSize();
+    const Rgb k = ctx().GraphPalette[8];
+    Picture3->setText(Picture3->text().replace(
+        QStringLiteral("</pre>"), QStringLiteral("<span style=\"color:%1\">eVELOCITY  %2</span></pre>")
+                                      .arg(QColor(k.r, k.g, k.b).name(), g.restitutionText.toHtmlEscaped())));
+    FitResultPage(*Picture3, *Picture1, font());
     Picture1->update();
 }
 
@@ -337,6 +354,10 @@ void frmLM::SetupGraphics() {
     if (!bothDistances && Option5(3)->isChecked()) Option5(4)->setChecked(true);
     const bool crs = NamesFile(Label(in::Crs1)->caption()) || NamesFile(Label(in::Crs2)->caption());
     for (int i : {in::Tilt, in::Size2}) setInputShown(i, !crs);
+    for (const QString& name : {Size2CaptionName, TiltCaptionName})
+        if (auto* caption = Frame(25)->findChild<QLabel*>(name)) caption->setVisible(!crs);
+    if (auto* caption = Frame(25)->findChild<QLabel*>(SizeCaptionName))
+        caption->setText(crs ? QStringLiteral("Vehicles   Size (1-5)") : QStringLiteral("Vehicle 1  Size (1-5)"));
     Option5(1)->setVisible(!crs);
     Option5(2)->setVisible(!crs);
     // The outline buttons only for a file that holds a vehicle.

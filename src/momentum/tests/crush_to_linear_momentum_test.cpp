@@ -12,6 +12,7 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 
 namespace molvane {
 namespace {
@@ -73,6 +74,26 @@ TEST_F(CrushToLinearMomentumTest, HandOverIsImportedOnceWhetherTheWindowWasOpenO
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);
 
     w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The same hand-over as the user reads it in the receiving window: the weight and the
+// departure speeds are on show, new the first time and already open the second.
+TEST_F(CrushToLinearMomentumTest, ReceivingWindowShowsTheHandedValues) {
+    auto crush = crushCase();
+    crush->SpeedV4 = 10;
+    for (const char* v3 : {"44", "33"}) {
+        crush->SpeedV3 = QString::fromLatin1(v3).toDouble();
+        crush->Command_Click(8);
+        QPointer<lm::frmLM> w = linearMomentumWindow();
+        ASSERT_TRUE(w) << v3;
+        const QStringList shown = test::ShownTexts(*w);
+        for (double value : {crush->SpeedV3, 10.0, 3000.0})
+            EXPECT_TRUE(test::ShowsNumber(shown, value))
+                << v3 << ": " << value << " in " << shown.join(u'|').toStdString();
+        EXPECT_FALSE(context().TransferToLM);
+    }
+    linearMomentumWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -36,8 +36,8 @@ TEST(SmacMotion, LockedWheelStopFromThirtyMphOnPointSeven) {
     const Result r = run(d);
     ASSERT_TRUE(r.at_rest);
     const VehicleRecord& end = r.records.back().vehicle[0];
-    // v^2 / (2 mu g) = 44^2 / (2 * 0.7 * 32.2) = 42.946 ft
-    EXPECT_NEAR(end.x, 42.946, 0.05);
+    // v^2 / (2 mu g) = 44^2 / (2 * 0.7 * 32.2) = 42.946 ft, within 0.1%
+    EXPECT_NEAR(end.x, 42.946, 0.001 * 42.946);
     EXPECT_EQ(end.y, 0.0);
     EXPECT_EQ(end.psi, 0.0);
     EXPECT_NEAR(r.end_time, 44.0 / (0.7 * 32.2), 0.01);

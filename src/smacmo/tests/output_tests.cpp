@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "deck_text.h"
@@ -220,6 +221,64 @@ TEST(SmacOutputRuns, NonFiniteStateExitsThreeWithoutDatasets) {
     EXPECT_FALSE(f.exists("SLAMV1.dat"));
 }
 
+// The names of the files in a folder and their bytes.
+std::map<std::string, std::string> folder_files(const Folder& f) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(f.path())) {
+        const std::string name = e.path().filename().string();
+        files[name] = f.read(name);
+    }
+    return files;
+}
+
+TEST(SmacOutputRuns, AValueNoFieldCanHoldStopsTheRunWithoutDatasets) {
+    // A speed of 1e308 in/s is finite, but the momentum and energy it gives are not.
+    struct Case {
+        int vehicle;
+        const char* expected;
+    };
+    for (const Case& c : {Case{0, "t = 0 s, vehicle 1"}, Case{1, "t = 0 s, vehicle 2"}}) {
+        test::DeckCards d = test::intersection();
+        d.vehicle[std::size_t(c.vehicle)].init[4] = "1.0E308";
+        Folder a, b;
+        a.write("INPUT.DAT", test::join(test::deck_lines(d)));
+        b.write("INPUT.DAT", test::join(test::deck_lines(d)));
+        const test::Outcome first = test::run_program(a.path());
+        const test::Outcome second = test::run_program(b.path());
+        EXPECT_EQ(first.exit_code, 3) << c.expected;
+        EXPECT_NE(first.err.find("non-finite state at " + std::string(c.expected)), std::string::npos) << first.err;
+        EXPECT_EQ(first.err, second.err);
+        const auto files = folder_files(a);
+        // The deck and the message, no dataset; the same bytes on a second run.
+        ASSERT_EQ(files.size(), 2u) << c.expected;
+        EXPECT_NE(files.at("Message.dat").find(c.expected), std::string::npos);
+        EXPECT_EQ(files, folder_files(b));
+    }
+}
+
+TEST(SmacOutputRuns, HugeFiniteValuesAreWrittenAsNumbers) {
+    test::DeckCards d = test::intersection();
+    d.vehicle[0].init[0] = "1.0E300";
+    Folder a, b;
+    a.write("INPUT.DAT", test::join(test::deck_lines(d)));
+    b.write("INPUT.DAT", test::join(test::deck_lines(d)));
+    ASSERT_EQ(test::run_program(a.path()).exit_code, 0);
+    ASSERT_EQ(test::run_program(b.path()).exit_code, 0);
+    const auto files = folder_files(a);
+    EXPECT_EQ(files, folder_files(b));
+    for (const auto& [name, text] : files) {
+        for (const char ch : text) {
+            EXPECT_TRUE((ch >= ' ' && ch <= '~') || ch == '\r' || ch == '\n') << name << " holds byte " << int(ch);
+        }
+        EXPECT_EQ(text.find("inf"), std::string::npos) << name;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << name;
+    }
+    const auto record = numbers(lines_of(files.at("V1PVA.dat"))[5]);
+    ASSERT_EQ(record.size(), 10u);
+    EXPECT_NEAR(record[1], 1e300 / 12, 1e-6 * 1e300 / 12);
+    EXPECT_NE(files.at("Output.dat").find("X 8.333333e+298 ft"), std::string::npos);
+}
+
 TEST(SmacOutputFormat, FixedColumnsNeverOverflow) {
     struct Case {
         double value;
@@ -228,7 +287,8 @@ TEST(SmacOutputFormat, FixedColumnsNeverOverflow) {
     };
     const Case cases[] = {{1.5, 10, 3, "     1.500"},        {-0.0001, 10, 3, "     0.000"},
                           {123456.789, 10, 3, " 123456.79"}, {1234567.5, 10, 3, " 1234567.5"},
-                          {-1.5e12, 10, 3, " -1.50e+12"},    {42.0, 6, 0, "    42"}};
+                          {-1.5e12, 10, 3, " -1.50e+12"},    {42.0, 6, 0, "    42"},
+                          {1e300, 14, 6, " 1.000000e+300"},  {-1.7976931348623157e308, 10, 3, " -1.8e+308"}};
     for (const auto& c : cases) EXPECT_EQ(fit_number(c.value, c.width, c.decimals), c.text) << c.value;
 }
 
@@ -257,6 +317,48 @@ TEST(SmacSaveFile, ReplacesKeepingPermissionsAndLinksAndRefusesNonFiles) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(f.path())) ++entries;
     EXPECT_EQ(entries, 3);  // no temporary file left behind
+}
+
+TEST(SmacSaveFile, ASetFailingAtItsFourthFileLeavesTheOldSetAndNoTemporaryFile) {
+    test::Folder f;
+    const char* names[] = {"A.dat", "B.dat", "C.dat", "D.dat", "E.dat"};
+    for (const char* name : names) f.write(name, std::string("old ") + name);
+    // The fourth is a link into a folder that does not exist: its temporary file
+    // cannot be made, after the first three were written.
+    std::filesystem::remove(f.path() / "D.dat");
+    std::filesystem::create_symlink("missing/D.dat", f.path() / "D.dat");
+    const auto before = folder_files(f);
+    std::vector<std::pair<std::filesystem::path, std::string>> set;
+    for (const char* name : names) set.emplace_back(f.path() / name, std::string("new ") + name);
+    const std::string failure = save_files(set);
+    EXPECT_NE(failure.find("cannot write"), std::string::npos);
+    EXPECT_NE(failure.find("D.dat"), std::string::npos);
+    EXPECT_EQ(folder_files(f), before);  // every old file, and nothing else
+
+    std::filesystem::remove(f.path() / "D.dat");
+    f.write("D.dat", "old D.dat");
+    ASSERT_EQ(save_files(set), "");
+    for (const char* name : names) EXPECT_EQ(f.read(name), std::string("new ") + name);
+    EXPECT_EQ(folder_files(f).size(), 5u);
+}
+
+TEST(SmacSaveFile, TheFileSizeLimitFailsTheRunAndKeepsTheOldDatasets) {
+    test::Folder f;
+    f.write("INPUT.DAT", test::join(test::deck_lines(test::intersection())));
+    ASSERT_EQ(test::run_program(f.path()).exit_code, 0);
+    const auto before = folder_files(f);
+    // A run whose first four datasets fit in 16 KB and whose fifth ("PosVelAcc.dat",
+    // far larger) does not.
+    test::DeckCards shorter = test::intersection();
+    shorter.control[1] = "1";
+    f.write("INPUT.DAT", test::join(test::deck_lines(shorter)));
+    auto expected = before;
+    expected["INPUT.DAT"] = f.read("INPUT.DAT");
+    const test::Outcome out = test::run_program(f.path(), {}, 16 * 1024);
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_NE(out.err.find("PosVelAcc.dat"), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("File too large"), std::string::npos) << out.err;
+    EXPECT_EQ(folder_files(f), expected);
 }
 
 TEST(SmacSaveFile, AnUnwritableDatasetIsAnIoFailure) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built smacMO program in a temporary folder and collects what it says.
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +50,9 @@ struct Outcome {
     std::string err;
 };
 
-inline Outcome run_program(const fs::path& folder, std::vector<std::string> args = {}) {
+// `file_size_limit` (bytes) caps the size of every file the program writes, as
+// "ulimit -f" does.
+inline Outcome run_program(const fs::path& folder, std::vector<std::string> args = {}, long file_size_limit = -1) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t pid = fork();
@@ -58,6 +61,10 @@ inline Outcome run_program(const fs::path& folder, std::vector<std::string> args
         close(fds[0]);
         close(fds[1]);
         if (chdir(folder.c_str()) != 0) _exit(126);
+        if (file_size_limit >= 0) {
+            const rlimit limit{rlim_t(file_size_limit), rlim_t(file_size_limit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
         std::vector<char*> argv{const_cast<char*>(SMACMO_PATH)};
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

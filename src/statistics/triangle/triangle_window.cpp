@@ -146,13 +146,15 @@ void frmTriangle::inputChanged(int index, const QString&, double value) {
     DrawScaledTriangle();
 }
 
-void frmTriangle::CheckInputs(bool announce) {
+void frmTriangle::CheckInputs() {
     readParts();
     const InputCheck check = tri::CheckInputs(parts);
     InputCount = check.InputCount;
     if (check.message) Label21->setText(*check.message);
+    // "No triangle" spoke of parts no longer all given.
+    if (!check.message && check.state != InputState::Solve && Label21->text() == NoTriangleMessage) Label21->clear();
     if (check.state == InputState::Solve) {
-        SolveTriangle(announce);
+        SolveTriangle();
     } else {
         showRootChoice(false);
         ClearResults();
@@ -177,7 +179,7 @@ void frmTriangle::showRootChoice(bool on) {
     if (Frame(3)) Frame(3)->setVisible(!on);
 }
 
-void frmTriangle::SolveTriangle(bool announce) {
+void frmTriangle::SolveTriangle() {
     ProgramContext& c = ctx();
     const std::optional<double> chosen = ChosenRoot;
     ChosenRoot.reset();
@@ -192,9 +194,10 @@ void frmTriangle::SolveTriangle(bool announce) {
         return;
     }
     if (s.status == TriangleStatus::NoTriangle) {
+        // Said on the message line, not in a box: the parts are often only half typed
+        // ("5" on the way to "50"), and the next key must reach the input.
         ClearResults();
-        if (announce && c.prompter)
-            c.prompter->message({c.ProgramTitle, NoTriangleMessage, MsgIcon::Warning, MsgButtons::Ok, 0});
+        Label21->setText(NoTriangleMessage);
         return;
     }
     solution = s;
@@ -216,8 +219,7 @@ void frmTriangle::Command_Click(int index) {
 void frmTriangle::Form_Resize() {
     if (ctx().SuppressEvents) return;
     Label_Click(1);
-    // A re-display solves quietly: a message belongs to the keystroke that made the case.
-    CheckInputs(false);
+    CheckInputs();
     DrawGenericTriangle();
 }
 

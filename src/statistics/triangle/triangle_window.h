@@ -48,9 +48,9 @@ public:
     PictureBox* Picture1 = nullptr;
 
     // ---- Procedures ---------------------------------------------------------------------
-    void CheckInputs(bool announce = true);
+    void CheckInputs();
     void ClearResults();
-    void SolveTriangle(bool announce = true);
+    void SolveTriangle();
     void Command_Click(int index);
     void Command1_Click(int index);
     void DrawGenericTriangle();

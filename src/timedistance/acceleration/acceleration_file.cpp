@@ -2,45 +2,58 @@
 
 namespace molvane::tda {
 
-const std::array<int, 25>& TdaLayout() {
-    static const std::array<int, 25> order{1,  2,  3,  4,  5,  6,  7,  8,  16, 17, 18, 19, 20,
-                                           21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 9,  10};
-    return order;
+namespace {
+
+// The case's fields in file order, after the marker: the inputs with the three spare
+// slots (nullptr) between the factor and the distance, the cells row by row, the
+// percentages.
+template <class Case, class Q>
+std::array<Q*, 25> TdaFields(Case& c) {
+    std::array<Q*, 25> f{&c.factor, nullptr, nullptr, nullptr, &c.distance, &c.time, &c.speedInitial, &c.speedFinal};
+    size_t k = 8;
+    for (int r = FactorRow; r <= SpeedFinalRow; ++r) {
+        auto& m = c.cells[size_t(r)];
+        f[k++] = &m.minimum;
+        f[k++] = &m.maximum;
+        f[k++] = &m.interval;
+    }
+    f[k++] = &c.rangePercent;
+    f[k] = &c.intervalPercent;
+    return f;
 }
 
-void WriteTdaFile(CaseWriter& w, const TdaCase& c) {
+}  // namespace
+
+void WriteTdaFile(CaseWriter& w, const AccelerationCase& c) {
     w.numberLine(DefaultFormatMarker);
-    for (int n : TdaLayout()) {
-        const bool hasLabel = !(n >= 2 && n <= 4);
-        if (hasLabel && c.blank[size_t(n)])
-            w.blank();
+    for (const Quantity* q : TdaFields<const AccelerationCase, const Quantity>(c)) {
+        if (q)
+            w.number(*q);
         else
-            w.number(c.values[size_t(n)]);
+            w.number(0);  // a spare slot
         w.zone();
     }
 }
 
-void ReadTdaFile(CaseReader& r, TdaCase& c) {
-    auto take = [&](int n) {
-        double v = c.values[size_t(n)];
-        if (r.read(v)) c.values[size_t(n)] = v;
-        c.blank[size_t(n)] = IsBlankMarker(c.values[size_t(n)]);
-    };
-    for (int n = tda::FirstCell; n <= tda::LastCell; ++n) c.values[size_t(n)] = tda::BlankMarker;
-    for (int n = 0; n <= 8; ++n) take(n);
-    for (int n = tda::FirstCell; n <= tda::LastCell; ++n) take(n);
-    for (int n : {tda::RangePercent, tda::IntervalPercent}) {
-        c.values[size_t(n)] = tda::BlankMarker;
-        take(n);
+void ResetTdaCase(AccelerationCase& c) {
+    for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};
+}
+
+void ReadTdaFile(CaseReader& r, AccelerationCase& c) {
+    double marker = 0;
+    r.read(marker);
+    ResetTdaCase(c);
+    c.rangePercent = c.intervalPercent = Quantity();
+    for (Quantity* q : TdaFields<AccelerationCase, Quantity>(c)) {
+        if (q) {
+            r.readBlankable(*q);
+        } else {
+            double spare = 0;
+            r.read(spare);
+        }
     }
-    if (c.values[tda::RangePercent] > 100 || c.blank[tda::RangePercent]) {
-        c.values[tda::RangePercent] = 5;
-        c.blank[tda::RangePercent] = false;
-    }
-    if (c.values[tda::IntervalPercent] > 200 || c.blank[tda::IntervalPercent]) {
-        c.values[tda::IntervalPercent] = 1;
-        c.blank[tda::IntervalPercent] = false;
-    }
+    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5;
+    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1;
 }
 
 }  // namespace molvane::tda

@@ -3,24 +3,21 @@
 #include <cmath>
 
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/units.h"
 #include "timedistance/acceleration/acceleration_formulae.h"
 
 namespace molvane::tda {
 
-double CaptionNumber(const QString& caption) { return caption.isEmpty() ? 0.0 : Val(caption); }
-
-InputCount CheckInputCount(const AccelerationCaptions& c) {
+InputCount CheckInputCount(const AccelerationCase& c) {
     InputCount r;
-    const double si = CaptionNumber(c.speedInitial), sf = CaptionNumber(c.speedFinal);
-    if (si > 0 && !c.speedFinal.isEmpty() && !(si < sf)) {
+    const double si = c.speedInitial.or0(), sf = c.speedFinal.or0();
+    if (si > 0 && c.speedFinal.given() && !(si < sf)) {
         r.speedMessage = QStringLiteral("ERROR: Speed 1 >= Speed 2");
         r.SpeedError = true;
     }
-    r.FactorGiven = CaptionNumber(c.factor) != 0 ? 1 : 0;
-    r.GivenCount = int(CaptionNumber(c.distance) != 0) + int(CaptionNumber(c.time) != 0) +
-                   int(!c.speedInitial.isEmpty()) + int(sf != 0);
+    r.FactorGiven = c.factor.nonZero() ? 1 : 0;
+    // An initial speed counts when given, 0 included; the others when not 0.
+    r.GivenCount = int(c.distance.nonZero()) + int(c.time.nonZero()) + int(c.speedInitial.given()) + int(sf != 0);
     if (!(r.FactorGiven == 1 && r.GivenCount == 2)) r.countMessage = InputCountMessage(r.GivenCount, 2);
     return r;
 }
@@ -34,9 +31,9 @@ bool Finite(std::initializer_list<double> v) {
 }
 
 // Which formulae the panel shows for the pair of given values.
-std::pair<FormulaBlock, FormulaBlock> ChooseBlocks(const AccelerationCaptions& c) {
-    const bool dGiven = !c.distance.isEmpty(), tGiven = !c.time.isEmpty();
-    const bool viGiven = !c.speedInitial.isEmpty(), vfGiven = !c.speedFinal.isEmpty();
+std::pair<FormulaBlock, FormulaBlock> ChooseBlocks(const AccelerationCase& c) {
+    const bool dGiven = c.distance.given(), tGiven = c.time.given();
+    const bool viGiven = c.speedInitial.given(), vfGiven = c.speedFinal.given();
     // Distance and time: the initial speed from both, then the final speed from it.
     if (dGiven && tGiven && !viGiven && !vfGiven) return {FormulaBlock::G, FormulaBlock::H2};
     FormulaBlock first = FormulaBlock::None, second = FormulaBlock::None;
@@ -47,43 +44,36 @@ std::pair<FormulaBlock, FormulaBlock> ChooseBlocks(const AccelerationCaptions& c
     if (!tGiven && !dGiven) {
         second = FormulaBlock::C;
     } else if (!viGiven) {
-        if (CaptionNumber(c.time) > 0)
+        if (c.time.or0() > 0)
             second = FormulaBlock::E;
-        else if (CaptionNumber(c.distance) != 0)
+        else if (c.distance.or0() != 0)
             second = FormulaBlock::F;
     } else {
-        second = CaptionNumber(c.distance) > 0 ? FormulaBlock::H1 : FormulaBlock::H2;
+        second = c.distance.or0() > 0 ? FormulaBlock::H1 : FormulaBlock::H2;
     }
     return {first, second};
 }
 
 }  // namespace
 
-AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const InputCount& count, const Settings& s) {
-    AccelerationSolution r;
+AccelerationResult SolveAcceleration(const AccelerationCase& c, const Settings& s) {
+    AccelerationResult r;
+    r.count = CheckInputCount(c);
+    if (!r.count.complete()) return r;
     const double g = s.Gravity;
-    double fa = CaptionNumber(c.factor), D = CaptionNumber(c.distance), Vi = CaptionNumber(c.speedInitial),
-           Vf = CaptionNumber(c.speedFinal);
-    double T = CaptionNumber(c.time);
-    InAccel(fa, s);
-    InLengthFt(D, s);
-    InSpeed(Vi, s);
-    InSpeed(Vf, s);
-    auto keep = [&] { r.fa = fa, r.D = D, r.T = T, r.Vi = Vi, r.Vf = Vf; };
-    keep();
-    if (!(count.FactorGiven == 1 && count.GivenCount == 2 && !count.SpeedError)) return r;
+    const double fa = c.factor.or0();
+    double D = c.distance.or0(), T = c.time.or0(), Vi = c.speedInitial.or0(), Vf = c.speedFinal.or0();
 
     r.status = SolveStatus::NoSolution;
     // Values no vehicle can have give no results rather than impossible ones: a
     // negative acceleration, distance, time or speed.
     if (fa < 0 || D < 0 || T < 0 || Vi < 0 || Vf < 0) return r;
-    const double nD = CaptionNumber(c.distance), nT = CaptionNumber(c.time), nVf = CaptionNumber(c.speedFinal);
-    if (CaptionNumber(c.speedInitial) == 0) {
-        if (nD > 0 && nT > 0) {
+    if (Vi == 0) {
+        if (D > 0 && T > 0) {
             Vi = D / T - g * fa * T / 2;
-        } else if (nT > 0 && nVf > 0) {
+        } else if (T > 0 && Vf > 0) {
             Vi = Vf - g * fa * T;
-        } else if (nD > 0 && nVf > 0) {
+        } else if (D > 0 && Vf > 0) {
             const double q = Vf * Vf - 2 * g * D * fa;
             if (q < 0) return r;  // the final speed cannot be reached within the distance
             Vi = std::sqrt(q);
@@ -95,14 +85,11 @@ AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const Inpu
             S0 = Vf * Vf / (2 * g * fa);
             T0 = std::sqrt(S0 / (g * fa / 2));
         }
-        if (T > 0 && c.speedFinal.isEmpty()) Vf = g * fa * T + Vi;
+        if (T > 0 && c.speedFinal.blank()) Vf = g * fa * T + Vi;
         if (T > 0 && D == 0) D = g * fa * T * T / 2 + Vi * T;
         if (!(T > 0 || (D > 0 && Vf == 0))) T = (Vf - Vi) / (g * fa);
-        if (c.time.isEmpty() && D != 0) T = (std::sqrt(Vi * Vi + 2 * g * fa * D) - Vi) / (g * fa);
-        if (!Finite({S0, T0, Vf, D, T})) {
-            keep();
-            return r;
-        }
+        if (c.time.blank() && D != 0) T = (std::sqrt(Vi * Vi + 2 * g * fa * D) - Vi) / (g * fa);
+        if (!Finite({S0, T0, Vf, D, T})) return r;
     }
 
     // The formulae, from the numbers as shown.
@@ -121,23 +108,32 @@ AccelerationSolution SolveAcceleration(const AccelerationCaptions& c, const Inpu
     r.formulae.first = FormulaLines(first, n, s);
     r.formulae.second = FormulaLines(second, n, s);
 
-    r.S0 = S0;
-    r.T0 = T0;
-    keep();
     r.status = SolveStatus::Solved;
-    r.Dataout[1] = FormulaNumber(fa, s);
-    r.Dataout[2] = FmtAccelPrimary(fa, s).text;
-    r.Dataout[3] = FmtAccelSecondary(fa, s).text;
-    r.Dataout[4] = FmtLengthFt(D, s).text;
-    r.Dataout[5] = FmtLengthFt(S0, s).text;
-    double t = T, t0 = T0;
-    r.Dataout[6] = FmtSeconds(t, s).text;
-    r.Dataout[7] = FmtSeconds(t0, s).text;
-    r.Dataout[8] = FmtSpeedPrimary(Vi, s).text;
-    r.Dataout[9] = FmtSpeedSecondary(Vi, s).text;
-    r.Dataout[10] = FmtSpeedPrimary(Vf, s).text;
-    r.Dataout[11] = FmtSpeedSecondary(Vf, s).text;
+    r.factor = fa;
+    r.distance = D;
+    r.time = T;
+    r.speedInitial = Vi;
+    r.speedFinal = Vf;
+    r.distanceFromRest = S0;
+    r.timeFromRest = T0;
     return r;
+}
+
+EventValues EventOf(const AccelerationCase& c, const AccelerationResult& r) {
+    if (r.solved()) return {r.factor.or0(), r.distance.or0(), r.time.or0(), r.speedInitial.or0(), r.speedFinal.or0()};
+    return {c.factor.or0(), c.distance.or0(), c.time.or0(), c.speedInitial.or0(), c.speedFinal.or0()};
+}
+
+FdGiven GivenOf(const AccelerationCase& c) {
+    FdGiven g;
+    g.distance = c.distance.given();
+    g.time = c.time.given();
+    g.speedInitial = c.speedInitial.given();
+    g.speedFinal = c.speedFinal.given();
+    g.distanceNumber = c.distance.or0();
+    g.timeNumber = c.time.or0();
+    g.speedFinalNumber = c.speedFinal.or0();
+    return g;
 }
 
 bool SolveTableRow(double fa, double& D, double& T, double& Vi, double& Vf, double g) {
@@ -163,7 +159,6 @@ bool SolveTableRow(double fa, double& D, double& T, double& Vi, double& Vf, doub
 }
 
 std::optional<double> SolveFdResult(FdWorkingSet& w, int FdResultChoice, const FdGiven& given, const Settings& s) {
-    if (s.on(opt::AccelRate)) InAccel(w.FdFactor, s);
     const double fa = w.FdFactor, g = s.Gravity, Vf = w.FdSpeedFinal, D = w.FdDistance;
     double Vi = w.FdSpeedInitial, T = w.FdTime;
     if (fa == 0 && FdResultChoice >= 1 && FdResultChoice <= 4) return std::nullopt;

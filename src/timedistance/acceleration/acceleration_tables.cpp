@@ -10,11 +10,17 @@ namespace molvane::tda {
 
 namespace {
 
-constexpr int InputIndex[6] = {0, tda::Factor, tda::Distance, tda::Time, tda::SpeedInitial, tda::SpeedFinal};
+// The typed input of menu row r.
+const Quantity& RowInput(const AccelerationCase& c, int r) {
+    const Quantity* in[6] = {&c.factor, &c.factor, &c.distance, &c.time, &c.speedInitial, &c.speedFinal};
+    return *in[r >= 1 && r <= 5 ? r : 0];
+}
 
 QString Unit(const QString& label) { return label.trimmed(); }
 
 QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
+
+using InputUnitShow = Shown (*)(double, const Settings&, const QString&);
 
 // Everything one table row needs, copied for every row.
 struct RowData {
@@ -85,38 +91,37 @@ AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, cons
                   QStringLiteral("Initial Speed"),
                   QString(),
                   QStringLiteral("Final Speed")};
-    const auto& c = q.captions;
+    const auto& cells = q.typed.cells;
+    const auto range = [&](int row) {
+        const MenuCells& m = cells[size_t(row)];
+        return IterationRange{m.minimum.or0(), m.maximum.or0(), m.interval.or0()};
+    };
+    const EventValues e = EventOf(q.typed, q.solved);
     IterationBuild b;
     b.page = q.page;
     b.allRows = q.allRows;
     FmtConverter fmt;
     bool usable = true;
     if (q.variable == u"T") {
-        b.range = {0, q.values[tda::Time], CellNumber(c[24], {}, s)};
+        b.range = {0, e.T, cells[TimeRow].interval.or0()};
         t.variableHeading = QStringLiteral("Time (sec)");
         fmt = [](double v, const Settings& st) { return FmtSeconds(v, st); };
     } else if (q.variable == u"D") {
-        const InConverter in = InLengthFt;
-        b.range = {CellNumber(c[19], in, s), CellNumber(c[20], in, s), CellNumber(c[21], in, s)};
-        if (q.SolveFor == 2) b.range.minimum = 0, b.range.maximum = q.values[tda::Distance];
+        b.range = range(DistanceRow);
+        if (q.SolveFor == 2) b.range.minimum = 0, b.range.maximum = e.D;
         b.rule.maximumAboveZero = true;
         usable = q.SolveFor > 0;
         t.variableHeading = "Distance (" + Unit(LblLengthFt(s)) + ")";
         fmt = [](double v, const Settings& st) { return FmtLengthFt(v, st); };
     } else if (q.variable == u"S") {
-        const int k = 25 + 3 * q.IterationColumn;
-        const InConverter in = InSpeed;
-        b.range = {CellNumber(c[size_t(k)], in, s), CellNumber(c[size_t(k + 1)], in, s),
-                   CellNumber(c[size_t(k + 2)], in, s)};
+        b.range = range(q.IterationColumn == 0 ? SpeedInitialRow : SpeedFinalRow);
         usable = q.SolveFor > 0;
         t.variableHeading =
             (q.IterationColumn == 0 ? QStringLiteral("Initial Speed (") : QStringLiteral("Final Speed (")) +
             Unit(LblSpeedPrimary(s)) + ")";
         fmt = [](double v, const Settings& st) { return FmtSpeedPrimary(v, st); };
     } else if (q.variable == u"F") {
-        // InAccel leaves a factor alone and turns a rate into a factor.
-        const InConverter in = InAccel;
-        b.range = {CellNumber(c[16], in, s), CellNumber(c[17], in, s), CellNumber(c[18], in, s)};
+        b.range = range(FactorRow);
         b.rule.minimumAboveZero = b.rule.maximumAboveZero = true;
         usable = q.SolveFor > 0;
         t.variableHeading = factorShown ? QStringLiteral("Factor (Acc)") : QStringLiteral("Rate (Acc)");
@@ -132,15 +137,15 @@ AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, cons
     if (!usable) return t;
 
     RowData data;
-    data.fa = q.values[tda::Factor];
-    data.D = q.values[tda::Distance];
-    data.T = q.values[tda::Time];
-    data.Vi = q.values[tda::SpeedInitial];
-    data.Vf = q.values[tda::SpeedFinal];
-    data.shownD = !c[tda::Distance].isEmpty();
-    data.shownT = !c[tda::Time].isEmpty();
-    data.shownVi = !c[tda::SpeedInitial].isEmpty();
-    data.shownVf = !c[tda::SpeedFinal].isEmpty();
+    data.fa = e.fa;
+    data.D = e.D;
+    data.T = e.T;
+    data.Vi = e.Vi;
+    data.Vf = e.Vf;
+    data.shownD = q.typed.distance.given();
+    data.shownT = q.typed.time.given();
+    data.shownVi = q.typed.speedInitial.given();
+    data.shownVf = q.typed.speedFinal.given();
     data.variable = q.variable;
     data.SolveFor = q.SolveFor;
     data.IterationColumn = q.IterationColumn;
@@ -162,21 +167,21 @@ TableOutputFiles AccelerationOutputFiles(const IterationPage& page, const QDateT
     return files;
 }
 
-std::pair<double, double> AutoFillBase(int r, const AccelerationValues& v, const AccelerationCaptionArray& c,
+std::pair<double, double> AutoFillBase(int r, const AccelerationCase& c, const AccelerationResult& solved,
                                        const Settings& s) {
-    if (r < 1 || r > 5) return {0, 0};
-    const int n = InputIndex[r];
-    if (c[size_t(n)].isEmpty()) return {0, 0};
-    const double x = v[size_t(n)];
+    if (r < 1 || r > 5 || RowInput(c, r).blank()) return {0, 0};
+    const EventValues e = EventOf(c, solved);
     switch (r) {
         case 1:
-            return {FmtAccel(x, s).display, x};
+            return {FmtAccel(e.fa, s).display, e.fa};
         case 2:
-            return {FmtLengthFt(x, s).display, x};
+            return {FmtLengthFt(e.D, s).display, e.D};
         case 3:
-            return {x, x};
+            return {e.T, e.T};
+        case 4:
+            return {FmtSpeedPrimary(e.Vi, s).display, e.Vi};
         default:
-            return {FmtSpeedPrimary(x, s).display, x};
+            return {FmtSpeedPrimary(e.Vf, s).display, e.Vf};
     }
 }
 
@@ -201,8 +206,9 @@ struct FdData {
 
 }  // namespace
 
-AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const AccelerationCaptionArray& c,
-                                            int FdResultChoice, const Settings& s) {
+AccelerationFdGrid BuildAccelerationFdTable(const AccelerationCase& c, const AccelerationResult& solved,
+                                            const std::function<QString(int cell)>& cellTexts, int FdResultChoice,
+                                            const Settings& s) {
     AccelerationFdGrid g;
     const bool rate = s.on(opt::AccelRate);
     const QString factorName = rate ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)");
@@ -215,40 +221,43 @@ AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const A
     cell[8][14] = QStringLiteral("Sum:");
     cell[8][15] = QStringLiteral("Square Root:");
 
+    const EventValues e = EventOf(c, solved);
     // The nominal factor in the unit of its cells: a rate while the rate setting is on.
-    const double nominalFactor = rate ? FmtAccel(v[tda::Factor], s).display : v[tda::Factor];
+    const double nominalFactor = rate ? FmtAccel(e.fa, s).display : e.fa;
     const int highRow[5] = {1, 4, 6, 9, 11}, lowRow[5] = {2, 5, 7, 10, 12};
     const QString names[5] = {factorName, QStringLiteral("Distance"), QStringLiteral("Time"),
                               QStringLiteral("Speed (I)"), QStringLiteral("Speed (F)")};
+    const InputUnitShow shown[5] = {nullptr, FmtLengthFt, nullptr, FmtSpeedPrimary, FmtSpeedPrimary};
     for (int i = 0; i < 5; ++i) {
         cell[1][size_t(highRow[i])] = QStringLiteral("High:");
         cell[1][size_t(lowRow[i])] = QStringLiteral("Low:");
         cell[2][size_t(highRow[i])] = cell[2][size_t(lowRow[i])] = names[i];
-        const QString nominal = i == 0 ? Cut(nominalFactor, s) : c[size_t(InputIndex[i + 1])];
+        // The nominal as its input shows it: cut to the decimals, blank when not given.
+        const Quantity& input = RowInput(c, i + 1);
+        QString nominal;
+        if (i == 0)
+            nominal = Cut(nominalFactor, s);
+        else if (input.given())
+            nominal = TrimmedNumberText(shown[i] ? shown[i](input.or0(), s, {}).display : input.or0(), s);
         cell[3][size_t(highRow[i])] = cell[3][size_t(lowRow[i])] = nominal;
     }
 
     std::vector<FdInput> inputs;
-    const InConverter none;
-    const InConverter conv[5] = {none, InLengthFt, none, InSpeed, InSpeed};
     for (int i = 0; i < 5; ++i) {
         const int first = tda::RowCell(i + 1);
-        inputs.push_back({names[i], c[size_t(first + 1)], c[size_t(first)], conv[i]});
+        const MenuCells& m = c.cells[size_t(i + 1)];
+        FdInput in{names[i], cellTexts(first + 1), cellTexts(first), {}};
+        in.cells = std::pair{m.maximum, m.minimum};
+        inputs.push_back(in);
     }
 
     FdData data;
-    data.set.FdFactor = nominalFactor;
-    data.set.FdDistance = v[tda::Distance];
-    data.set.FdTime = v[tda::Time];
-    data.set.FdSpeedInitial = v[tda::SpeedInitial];
-    data.set.FdSpeedFinal = v[tda::SpeedFinal];
-    data.given.distance = !c[tda::Distance].isEmpty();
-    data.given.time = !c[tda::Time].isEmpty();
-    data.given.speedInitial = !c[tda::SpeedInitial].isEmpty();
-    data.given.speedFinal = !c[tda::SpeedFinal].isEmpty();
-    data.given.distanceNumber = CaptionNumber(c[tda::Distance]);
-    data.given.timeNumber = CaptionNumber(c[tda::Time]);
-    data.given.speedFinalNumber = CaptionNumber(c[tda::SpeedFinal]);
+    data.set.FdFactor = e.fa;
+    data.set.FdDistance = e.D;
+    data.set.FdTime = e.T;
+    data.set.FdSpeedInitial = e.Vi;
+    data.set.FdSpeedFinal = e.Vf;
+    data.given = GivenOf(c);
     data.choice = FdResultChoice;
     data.s = &s;
     const FdEvaluator evaluate = MakeFdEvaluator(data, [](FdData& w, int input, double value) -> std::optional<double> {

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "core/finite_difference.h"
@@ -16,16 +17,12 @@
 
 namespace molvane::tda {
 
-// Captions of the window's labels by index (inputs 1..8, percentages 9 and 10,
-// cells 16..30); "" is an empty label.
-using AccelerationCaptionArray = std::array<QString, tda::ValueCount>;
-
 // The iteration columns TDD1..TDD9: value columns at 0, 2, 4, 6, 8.
 inline constexpr int AccelerationTableColumns = 9;
 
 struct AccelerationTableRequest {
-    AccelerationValues values{};  // InputValues as the window's solver left them
-    AccelerationCaptionArray captions;
+    AccelerationCase typed;                  // the window's case: which inputs are given, the menu cells
+    AccelerationResult solved;               // its last solve
     QString variable = QStringLiteral("F");  // "F", "D", "T", "S"
     int SolveFor = 1;
     int IterationColumn = 0;
@@ -47,8 +44,8 @@ TableOutputFiles AccelerationOutputFiles(const IterationPage& page, const QDateT
 // ---- AutoFill --------------------------------------------------------------------
 
 // The nominal of menu row r (1..5) in display units and internal units; both 0 when
-// the row's input label is empty.
-std::pair<double, double> AutoFillBase(int r, const AccelerationValues& v, const AccelerationCaptionArray& c,
+// the row's input is blank.
+std::pair<double, double> AutoFillBase(int r, const AccelerationCase& c, const AccelerationResult& solved,
                                        const Settings& s);
 
 // ---- Finite differences ----------------------------------------------------------
@@ -60,7 +57,9 @@ struct AccelerationFdGrid {
     FdResult fd;
 };
 
-AccelerationFdGrid BuildAccelerationFdTable(const AccelerationValues& v, const AccelerationCaptionArray& c,
-                                            int FdResultChoice, const Settings& s);
+// `cellTexts` gives the shown text of menu cell n (the grid's Value column).
+AccelerationFdGrid BuildAccelerationFdTable(const AccelerationCase& c, const AccelerationResult& solved,
+                                            const std::function<QString(int cell)>& cellTexts, int FdResultChoice,
+                                            const Settings& s);
 
 }  // namespace molvane::tda

@@ -37,7 +37,8 @@ namespace molvane::tda {
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
     ApplyModuleInfo(*this, moduleInfo());
-    for (int n = tda::FirstCell; n <= tda::LastCell; ++n) InputValues[size_t(n)] = 0;
+    // A window that read no case shows 0 in its menu cells (MenuCells) and percentages.
+    Case.rangePercent = Case.intervalPercent = 0.0;
     build();
     describeTables();
 }
@@ -47,21 +48,23 @@ frmTDAcc::~frmTDAcc() = default;
 void frmTDAcc::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    // Inputs: index, caption, tip and unit, with where each value is kept.
+    // The binding table: each input, menu cell and output with its field, unit and
+    // format; the control indices are written here and nowhere else.
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Acceleration"), this)));
     Label0.add(1, in.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
     const struct {
         int i;
+        Quantity* field;
         const char *caption, *tip;
         InputUnit unit;
-    } rows[] = {{tda::Factor, "Acceleration", "Acceleration Factor", InputUnit::Factor},
-                {tda::Distance, "Distance", "Feet / Meters", InputUnit::Length},
-                {tda::Time, "Time", "Seconds", InputUnit::None},
-                {tda::SpeedInitial, "Speed (Initial) ", "Initial Speed", InputUnit::Speed},
-                {tda::SpeedFinal, "Speed (Final)", "Final Speed", InputUnit::Speed}};
+    } rows[] = {{tda::Factor, &Case.factor, "Acceleration", "Acceleration Factor", InputUnit::Factor},
+                {tda::Distance, &Case.distance, "Distance", "Feet / Meters", InputUnit::Length},
+                {tda::Time, &Case.time, "Time", "Seconds", InputUnit::None},
+                {tda::SpeedInitial, &Case.speedInitial, "Speed (Initial) ", "Initial Speed", InputUnit::Speed},
+                {tda::SpeedFinal, &Case.speedFinal, "Speed (Final)", "Final Speed", InputUnit::Speed}};
     for (const auto& r : rows) {
-        const InputRow row = addInput(in, {r.i, r.unit, &InputValues[size_t(r.i)]}, QString::fromLatin1(r.caption),
-                                      QString::fromLatin1(r.tip));
+        const InputRow row =
+            addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         if (r.unit == InputUnit::Factor) {
             row.unit->setText(QStringLiteral(" Factor"));
             row.unit->setToolTip(QStringLiteral("Required"));
@@ -72,14 +75,18 @@ void frmTDAcc::build() {
         if (r.i == tda::Distance) row.caption->setToolTip(QStringLiteral("Feet / Meters"));
         if (r.i == tda::Time) row.caption->setToolTip(QStringLiteral("Seconds"));
     }
-    std::vector<InputField> fields;
-    for (int n : {tda::RangePercent, tda::IntervalPercent})
-        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
+    const InputField::Kind kept = InputField::Kind::Kept, cell = InputField::Kind::Cell;
+    std::vector<InputField> fields{{tda::RangePercent, InputUnit::None, &Case.rangePercent, kept},
+                                   {tda::IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
     // Menu cells by row: factor, distance, time, initial and final speed.
-    const InputUnit cellUnits[5] = {InputUnit::Factor, InputUnit::Length, InputUnit::None, InputUnit::Speed,
-                                    InputUnit::Speed};
-    for (int n = tda::FirstCell; n <= tda::LastCell; ++n)
-        fields.push_back({n, cellUnits[(n - tda::FirstCell) / 3], &InputValues[size_t(n)], InputField::Kind::Cell});
+    const InputUnit cellUnits[MenuRows + 1] = {InputUnit::None, InputUnit::Factor, InputUnit::Length,
+                                               InputUnit::None, InputUnit::Speed,  InputUnit::Speed};
+    for (int r = FactorRow; r <= SpeedFinalRow; ++r) {
+        MenuCells& m = Case.cells[size_t(r)];
+        for (auto [n, q] :
+             {std::pair{RowCell(r), &m.minimum}, {RowCell(r) + 1, &m.maximum}, {RowCell(r) + 2, &m.interval}})
+            fields.push_back({n, cellUnits[r], q, cell});
+    }
     addInputFields(fields);
     Label0.add(2, in.text({}));
     Label0.add(3, in.text({}));
@@ -115,8 +122,23 @@ void frmTDAcc::build() {
                           "Initial",
                           "Final",
                           "Final"};
+    const struct {
+        const Quantity* result;
+        ShowFormat format;
+    } outputs[] = {{nullptr, nullptr},
+                   {&Result.factor, shows::Number},
+                   {&Result.factor, shows::AccelPrimary},
+                   {&Result.factor, shows::AccelSecondary},
+                   {&Result.distance, shows::Length},
+                   {&Result.distanceFromRest, shows::Length},
+                   {&Result.time, shows::Seconds},
+                   {&Result.timeFromRest, shows::Seconds},
+                   {&Result.speedInitial, shows::SpeedPrimary},
+                   {&Result.speedInitial, shows::SpeedSecondary},
+                   {&Result.speedFinal, shows::SpeedPrimary},
+                   {&Result.speedFinal, shows::SpeedSecondary}};
     for (int i = 1; i <= 11; ++i) {
-        out.output(Dataout, i, QString::fromLatin1(titles[i]));
+        addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[i]));
     }
@@ -218,15 +240,17 @@ void frmTDAcc::describeTables() {
     d.firstCell = tda::FirstCell;
     d.rangeIndex = tda::RangePercent;
     d.intervalIndex = tda::IntervalPercent;
-    d.nominal = [this](int r) { return AutoFillBase(r, InputValues, captionArray(), ctx().settings); };
-    d.store = [this](int n, double v) { InputValues[size_t(n)] = v; };
+    // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
+    d.autoFillKeepsPercentages = true;
+    d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, ctx().settings); };
+    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = 5;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option2_Click(r); };
     d.buildPage = [this](int page, bool allRows) {
         AccelerationTableRequest q;
-        q.values = InputValues;
-        q.captions = captionArray();
+        q.typed = Case;
+        q.solved = Result;
         q.variable = IterationVariable;
         q.SolveFor = SolveFor;
         q.IterationColumn = IterationColumn;
@@ -256,7 +280,7 @@ void frmTDAcc::describeTables() {
     d.returnToMenu = [this] {
         for (int f = 0; f <= 3; ++f) Frame(f)->show();
         Option2_Click(1);
-        Label_Click(16);
+        Label_Click(tda::FirstCell);
     };
     d.iterationCommand = [this] { Command_Click(1); };
     d.fdCommand = [this] { Command_Click(12); };
@@ -264,17 +288,6 @@ void frmTDAcc::describeTables() {
 }
 
 // ---- Inputs -------------------------------------------------------------------------
-
-AccelerationCaptions frmTDAcc::captions() const {
-    return {Label(1)->caption(), Label(5)->caption(), Label(6)->caption(), Label(7)->caption(), Label(8)->caption()};
-}
-
-AccelerationCaptionArray frmTDAcc::captionArray() const {
-    AccelerationCaptionArray a;
-    for (int n = 0; n < tda::ValueCount; ++n)
-        if (const ValueLabel* l = Label(n)) a[size_t(n)] = l->caption();
-    return a;
-}
 
 void frmTDAcc::Form_Load() {
     // The finite-difference command may have been switched off while a table ran in
@@ -291,13 +304,19 @@ void frmTDAcc::Form_Resize() {
     ShowInputFrames();
     if (c.SuppressEvents) return;
     showInputsInUnits();
-    CheckInputCount();
+    Command(2)->setEnabled(true);
+    Frame(0)->hide();
+    recompute();
     endRedisplay(tda::Factor);
 }
 
 void frmTDAcc::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
-    if (index >= 1 && index <= 8) CheckInputCount();
+    if (index >= tda::Factor && index <= tda::SpeedFinal) {
+        // A changed case closes the menu; the form then runs the solve.
+        Command(2)->setEnabled(true);
+        Frame(0)->hide();
+    }
 }
 
 KeyWalk frmTDAcc::keyWalk() const {
@@ -308,40 +327,19 @@ KeyWalk frmTDAcc::keyWalk() const {
     return {tda::Factor, tda::SpeedFinal, {2, 3, 4}};
 }
 
-void frmTDAcc::CheckInputCount() {
-    const InputCount n = tda::CheckInputCount(captions());
-    SpeedError = n.SpeedError;
-    FactorGiven = n.FactorGiven;
-    GivenCount = n.GivenCount;
-    Label0(2)->setText(n.countMessage);
-    Label0(3)->setText(n.speedMessage);
-    if (SpeedError)
-        for (int i = 1; i <= 11; ++i) Dataout(i)->clear();
-    Command(2)->setEnabled(true);
-    Frame(0)->hide();
-    if (ctx().ComputeReady) SolveAcceleration();
-}
-
-void frmTDAcc::SolveAcceleration() {
-    Settings& s = ctx().settings;
-    const AccelerationCaptions cap = captions();
-    const AccelerationSolution r = tda::SolveAcceleration(cap, tda::CheckInputCount(cap), s);
-    lastStatus = r.status;
-    InputValues[tda::Factor] = r.fa;
-    InputValues[tda::Distance] = r.D;
-    InputValues[tda::Time] = r.T;
-    InputValues[tda::SpeedInitial] = r.Vi;
-    InputValues[tda::SpeedFinal] = r.Vf;
-    // A case without a solution shows no results, never those of an earlier case.
-    for (int i = 1; i <= 11; ++i) Dataout(i)->setText(r.Dataout[size_t(i)]);
-    if (r.status == SolveStatus::Solved) {
-        for (int i = 1; i <= 3; ++i) {
-            LabelF1(i)->setText(r.formulae.first[size_t(i - 1)]);
-            LabelF2(i)->setText(r.formulae.second[size_t(i - 1)]);
-        }
-    } else if (r.status == SolveStatus::NoSolution) {
-        for (int i = 1; i <= 3; ++i) LabelF1(i)->clear(), LabelF2(i)->clear();
+SolveStatus frmTDAcc::solve() {
+    Result = SolveAcceleration(Case, ctx().settings);
+    Label0(2)->setText(Result.count.countMessage);
+    Label0(3)->setText(Result.count.speedMessage);
+    // The formulae belong to a solved case: without one the panel shows its heading
+    // alone, never the formulae of an earlier case beside cleared results.
+    const bool solved = Result.solved();
+    for (int i = 1; i <= 3; ++i) {
+        LabelF1(i)->setText(solved ? Result.formulae.first[size_t(i - 1)]
+                                   : (i == 1 ? QStringLiteral("Basic Formula") : QString()));
+        LabelF2(i)->setText(solved ? Result.formulae.second[size_t(i - 1)] : QString());
     }
+    return Result.status;
 }
 
 void frmTDAcc::ShowInputFrames() {
@@ -379,17 +377,17 @@ void frmTDAcc::Option2_Click(int index) {
     switch (index) {
         case 1:
             IterationVariable = QStringLiteral("F");
-            Label_Click(16);
+            Label_Click(RowCell(FactorRow));
             break;
         case 2:
             IterationVariable = QStringLiteral("D");
-            Label_Click(19);
+            Label_Click(RowCell(DistanceRow));
             break;
         case 3:
             IterationVariable = QStringLiteral("T");
-            Label(22)->setAutoFillBackground(true);
-            Label(23)->setAutoFillBackground(true);
-            Label_Click(24);
+            Label(RowCell(TimeRow))->setAutoFillBackground(true);
+            Label(RowCell(TimeRow) + 1)->setAutoFillBackground(true);
+            Label_Click(RowCell(TimeRow) + 2);
             break;
         case 4:
         case 5:
@@ -409,10 +407,11 @@ void frmTDAcc::Option1_Click(int index) {
         o->setChecked(true);
     }
     const bool asInterval = index == 2 && IterationVariable == u"D";
-    Label(19)->setVisible(!asInterval);
-    Label(20)->setVisible(!asInterval);
-    if (asInterval && editLabelIndex() == 19) Label_Click(21);
-    if (!asInterval && editLabelIndex() == 21 && IterationVariable == u"D") Label_Click(19);
+    Label(RowCell(DistanceRow))->setVisible(!asInterval);
+    Label(RowCell(DistanceRow) + 1)->setVisible(!asInterval);
+    if (asInterval && editLabelIndex() == RowCell(DistanceRow)) Label_Click(RowCell(DistanceRow) + 2);
+    if (!asInterval && editLabelIndex() == RowCell(DistanceRow) + 2 && IterationVariable == u"D")
+        Label_Click(RowCell(DistanceRow));
 }
 
 void frmTDAcc::Option3_Click(int index) {
@@ -435,7 +434,7 @@ void frmTDAcc::Command_Click(int index) {
         case 0:
             Command(2)->setEnabled(true);
             Frame(0)->hide();
-            Label_Click(1);
+            Label_Click(tda::Factor);
             break;
         case 1:
             tables->runIterationTables();
@@ -446,7 +445,7 @@ void frmTDAcc::Command_Click(int index) {
             Option2_Click(1);
             Command(2)->setEnabled(false);
             Frame(0)->show();
-            Label_Click(16);
+            Label_Click(tda::FirstCell);
             break;
         case 3:
             tables->clearTable();
@@ -483,7 +482,8 @@ void frmTDAcc::Command_Click(int index) {
 void frmTDAcc::showFiniteDifference(TablePanel& P) {
     for (int k = 1; k <= 4; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultChoice = k;
-    const AccelerationFdGrid g = BuildAccelerationFdTable(InputValues, captionArray(), FdResultChoice, ctx().settings);
+    const auto cellText = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
+    const AccelerationFdGrid g = BuildAccelerationFdTable(Case, Result, cellText, FdResultChoice, ctx().settings);
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= 9; ++col) headings << g.cell[size_t(col)][0];
@@ -499,12 +499,13 @@ void frmTDAcc::showFiniteDifference(TablePanel& P) {
 // ---- Graph -----------------------------------------------------------------------------
 
 SpeedCurveCase frmTDAcc::graphCase() const {
+    const EventValues e = EventOf(Case, Result);
     SpeedCurveCase gc;
-    gc.time = InputValues[tda::Time];
-    gc.distance = InputValues[tda::Distance];
-    gc.Vi = InputValues[tda::SpeedInitial];
-    gc.Vf = InputValues[tda::SpeedFinal];
-    gc.factor = -InputValues[tda::Factor];  // speeding up: the negative of a drag
+    gc.time = e.T;
+    gc.distance = e.D;
+    gc.Vi = e.Vi;
+    gc.Vf = e.Vf;
+    gc.factor = -e.fa;  // speeding up: the negative of a drag
     gc.g = ctx().settings.Gravity;
     gc.accelerating = true;
     return gc;
@@ -537,7 +538,7 @@ void frmTDAcc::CloseGraph() {
     ShowInputFrames();
     const QSignalBlocker block(Option4);
     Option4->setChecked(false);
-    Label_Click(1);
+    Label_Click(tda::Factor);
 }
 
 void frmTDAcc::Picture1_MouseDown(int button, int, double x, double y) {
@@ -615,30 +616,11 @@ std::vector<FormView> frmTDAcc::layoutViews() {
 
 // ---- Case file ---------------------------------------------------------------------------
 
-void frmTDAcc::resetCase() {
-    for (int n = tda::FirstCell; n <= tda::LastCell; ++n) InputValues[size_t(n)] = tda::BlankMarker;
-}
+void frmTDAcc::resetCase() { ResetTdaCase(Case); }
 
-void frmTDAcc::readCase(CaseReader& reader) {
-    TdaCase tc;
-    tc.values = InputValues;
-    for (int n = 0; n < tda::ValueCount; ++n) tc.blank[size_t(n)] = Label(n) && Label(n)->isBlank();
-    ReadTdaFile(reader, tc);
-    InputValues = tc.values;
-    auto plain = [](double v) { return QString::number(v, 'g', 15); };
-    for (int n = 1; n < tda::ValueCount; ++n) {
-        ValueLabel* l = Label(n);
-        if (!l || (n >= 11 && n <= 15)) continue;
-        l->setCaption(tc.blank[size_t(n)] ? QString() : plain(tc.values[size_t(n)]));
-    }
-}
+void frmTDAcc::readCase(CaseReader& reader) { ReadTdaFile(reader, Case); }
 
-void frmTDAcc::writeCase(CaseWriter& writer) {
-    TdaCase tc;
-    tc.values = InputValues;
-    for (int n = 0; n < tda::ValueCount; ++n) tc.blank[size_t(n)] = Label(n) && Label(n)->isBlank();
-    WriteTdaFile(writer, tc);
-}
+void frmTDAcc::writeCase(CaseWriter& writer) { WriteTdaFile(writer, Case); }
 
 ModuleInfo frmTDAcc::moduleInfo() {
     ModuleInfo m;

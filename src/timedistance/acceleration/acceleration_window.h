@@ -39,14 +39,12 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    AccelerationValues InputValues{};
-    int FactorGiven = 0, GivenCount = 0;
-    bool SpeedError = false;
+    AccelerationCase Case;      // what the user typed, bound to the inputs
+    AccelerationResult Result;  // the last solve, bound to the outputs
     QString IterationVariable = QStringLiteral("F");
     int SolveFor = 1, IterationColumn = 0;
     int CursorMode = 0;
     int FdResultChoice = 0;
-    SolveStatus lastStatus = SolveStatus::NotEnoughInputs;
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> Dataout, Label0, LabelF1, LabelF2, Label1;
@@ -63,10 +61,6 @@ public:
     std::array<QLabel*, 5> Label26{}, Label27{};
 
     // ---- Procedures -----------------------------------------------------------------
-    AccelerationCaptions captions() const;
-    AccelerationCaptionArray captionArray() const;
-    void CheckInputCount();
-    void SolveAcceleration();
     void ShowInputFrames();
     void ClearCopySelection();
     void OptionCopy_Click();
@@ -88,6 +82,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

@@ -2,50 +2,42 @@
 
 namespace molvane::tdd {
 
-namespace {
-
-QString CaptionOf(double v) { return IsBlankMarker(v) ? QString() : QString::number(v, 'g', 15); }
-
-void ReadSlot(CaseReader& r, TddCase& c, int slot) {
-    r.read(c.values[slot]);
-    c.captions[slot] = CaptionOf(c.values[slot]);
-}
-
-}  // namespace
-
-void WriteTddFile(CaseWriter& w, const TddCase& c) {
-    w.numberLine(DefaultFormatMarker);
-    for (int slot : TddFileSlots) {
-        if (c.captions[slot].isEmpty())
-            w.blank();
-        else
-            w.number(c.values[slot]);
-        w.zone();
+std::array<Quantity*, 29> TddFileFields(DecelerationCase& c) {
+    std::array<Quantity*, 29> f{&c.mu,   &c.testGrade,    &c.sceneGrade, &c.braking, &c.distance,
+                                &c.time, &c.speedInitial, &c.speedFinal, &c.lateral};
+    size_t k = 9;
+    for (int r = MuRow; r <= SpeedFinalRow; ++r) {
+        MenuCells& m = c.cells[size_t(r)];
+        f[k++] = &m.minimum;
+        f[k++] = &m.maximum;
+        f[k++] = &m.interval;
     }
+    f[k++] = &c.prtMinimum;
+    f[k++] = &c.prtMaximum;
+    f[k++] = &c.prtNominal;
+    f[k++] = &c.rangePercent;
+    f[k] = &c.intervalPercent;
+    return f;
 }
 
-void ResetTddCase(TddCase& c) {
-    for (int i = 16; i <= 33; ++i) c.values[i] = BlankMarker;
+void WriteTddFile(CaseWriter& w, const DecelerationCase& c) {
+    w.numberLine(DefaultFormatMarker);
+    DecelerationCase copy = c;
+    for (const Quantity* q : TddFileFields(copy)) w.number(*q).zone();
 }
 
-void ReadTddFile(CaseReader& r, TddCase& c) {
+void ResetTddCase(DecelerationCase& c) {
+    for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};
+    c.prtMinimum = c.prtMaximum = c.prtNominal = Quantity();
+}
+
+void ReadTddFile(CaseReader& r, DecelerationCase& c) {
     double marker = 0;
     r.read(marker);  // not tested: any first number is taken as the marker
-    c.values[0] = marker;
-    for (int i = 1; i <= 9; ++i) ReadSlot(r, c, i);
-    for (int i = 16; i <= 33; ++i) ReadSlot(r, c, i);
-    for (int i : {14, 15}) {
-        c.values[i] = BlankMarker;
-        ReadSlot(r, c, i);
-    }
-    if (c.values[14] > 100 || c.captions[14].isEmpty()) {
-        c.values[14] = 5;
-        c.captions[14] = QStringLiteral("5");
-    }
-    if (c.values[15] > 200 || c.captions[15].isEmpty()) {
-        c.values[15] = 1;
-        c.captions[15] = QStringLiteral("1");
-    }
+    c.rangePercent = c.intervalPercent = Quantity();
+    for (Quantity* q : TddFileFields(c)) r.readBlankable(*q);
+    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5;
+    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1;
 }
 
 }  // namespace molvane::tdd

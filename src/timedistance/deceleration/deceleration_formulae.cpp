@@ -24,25 +24,25 @@ struct Numbers {
     double gv = 32.2, Dv = 0, Tv = 0, Viv = 0, Vfv = 0, fv = 0, Lv = 0, Muv = 0;
 };
 
-Numbers TakeShown(const std::array<double, 34>& v, const Settings& s) {
+Numbers TakeShown(const FormulaCase& v, const Settings& s) {
     Numbers n;
     const bool imperial = s.on(opt::Imperial);
     n.gv = imperial ? 32.2 : 9.81;
     n.g = imperial ? QStringLiteral("32.2") : QStringLiteral("9.81");
     n.g2 = imperial ? QStringLiteral("64.4") : QStringLiteral("19.62");
-    n.Dv = FmtLengthFt(v[5], s).display;
+    n.Dv = FmtLengthFt(v.D, s).display;
     n.D = Num(n.Dv, s);
-    n.Tv = v[6];
+    n.Tv = v.T;
     n.T = Num(n.Tv, s);
-    n.Viv = FmtSpeedSecondaryPerSecond(v[7], s).display;
+    n.Viv = FmtSpeedSecondaryPerSecond(v.Vi, s).display;
     n.Vi = Num(n.Viv, s);
-    n.Vfv = FmtSpeedSecondaryPerSecond(v[8], s).display;
+    n.Vfv = FmtSpeedSecondaryPerSecond(v.Vf, s).display;
     n.Vf = Num(n.Vfv, s);
-    n.fv = v[11];
+    n.fv = v.f;
     n.f = Num(n.fv, s);
-    n.Lv = FmtLengthFt(v[9], s).display;
+    n.Lv = FmtLengthFt(v.L, s).display;
     n.L = Num(n.Lv, s);
-    n.Muv = v[1];
+    n.Muv = v.mu;
     n.Mu = Num(n.Muv, s);
     return n;
 }
@@ -83,10 +83,10 @@ void TimeFromDistance(Lines& l, const Numbers& n, const Settings& s) {
     }
 }
 
-void InitialFromTime(Lines& l, const Numbers& n, const QString& timeCaption, const Settings& s) {
+void InitialFromTime(Lines& l, const Numbers& n, const Settings& s) {
     l[1] = QStringLiteral("Vi = Vf + T * f * g");
     l[2] = "Vi = " + n.Vf + "+" + n.T + "*" + n.f + "*" + n.g;
-    l[3] = n.Vi + " = " + n.Vf + "+" + timeCaption.trimmed() + "*" + Num(n.fv * n.gv, s);
+    l[3] = n.Vi + " = " + n.Vf + "+" + n.T + "*" + Num(n.fv * n.gv, s);
 }
 
 void InitialFromDistance(Lines& l, const Numbers& n, const Settings& s) {
@@ -117,15 +117,14 @@ void FinalFromTime(Lines& l, const Numbers& n, const Settings& s) {
 
 }  // namespace
 
-void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values, const std::array<QString, 10>& c,
-                         const Settings& s) {
-    const Numbers n = TakeShown(values, s);
+void BuildMotionFormulae(TddFormulae& out, const FormulaCase& c, const Settings& s) {
+    const Numbers n = TakeShown(c, s);
     out.built = true;
     out.F1 = {};
     out.F2 = {};
-    out.F3Visible = !c[9].isEmpty();
-    const bool dGiven = !c[5].isEmpty(), tGiven = !c[6].isEmpty();
-    const bool viGiven = !c[7].isEmpty(), vfGiven = !c[8].isEmpty();
+    out.F3Visible = c.lateralGiven;
+    const bool dGiven = c.distanceGiven, tGiven = c.timeGiven;
+    const bool viGiven = c.speedInitialGiven, vfGiven = c.speedFinalGiven;
 
     if (!dGiven) {
         if (viGiven)
@@ -142,23 +141,23 @@ void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values,
     }
     if (!viGiven) {
         if (!dGiven || !tGiven) {
-            if (Val(c[6]) > 0)
-                InitialFromTime(out.F2, n, c[6], s);
-            else if (Val(c[5]) > 0)
+            if (c.typedTime > 0)
+                InitialFromTime(out.F2, n, s);
+            else if (c.typedDistance > 0)
                 InitialFromDistance(out.F2, n, s);
             return;
         }
-        if (Val(c[5]) > 0 && Val(c[6]) > 0) InitialFromDistanceAndTime(out.F1, n, s);
+        if (c.typedDistance > 0 && c.typedTime > 0) InitialFromDistanceAndTime(out.F1, n, s);
     }
-    if (Val(c[5]) > 0)
+    if (c.typedDistance > 0)
         FinalFromDistance(out.F2, n, s);
     else
         FinalFromTime(out.F2, n, s);
 }
 
-void BuildSwerveFormulae(TddFormulae& out, const std::array<double, 34>& values, double swerveDistance,
-                         double swerveReturnDistance, const Settings& s) {
-    const Numbers n = TakeShown(values, s);
+void BuildSwerveFormulae(TddFormulae& out, const FormulaCase& c, double swerveDistance, double swerveReturnDistance,
+                         const Settings& s) {
+    const Numbers n = TakeShown(c, s);
     const QString xs = Num(FmtLengthFt(swerveDistance, s).display, s);
     const QString xr = Num(FmtLengthFt(swerveReturnDistance, s).display, s);
     const QString vi2 = Num(n.Viv * n.Viv, s);

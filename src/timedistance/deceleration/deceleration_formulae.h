@@ -22,15 +22,22 @@ struct TddFormulae {
     bool built = false;  // a run has built them (until then the panel keeps its design texts)
 };
 
-// The first group: the two solved motion quantities, chosen by which captions
-// (distance, time, initial speed, final speed: captions 5..8) are empty; also sets
-// the visibility of the swerve lines (lateral caption 9 not empty). `values` are
-// InputValues after the solver's passes.
-void BuildMotionFormulae(TddFormulae& out, const std::array<double, 34>& values,
-                         const std::array<QString, 10>& captions, const Settings& s);
+// The values a formula text is built from: the solved event (internal units) and
+// which of the motion inputs and the lateral distance the user gave.
+struct FormulaCase {
+    double mu = 0, D = 0, T = 0, Vi = 0, Vf = 0, f = 0, L = 0;
+    bool distanceGiven = false, timeGiven = false, speedInitialGiven = false, speedFinalGiven = false;
+    bool lateralGiven = false;
+    double typedDistance = 0, typedTime = 0;  // as typed (0 where blank)
+};
+
+// The first group: the two solved motion quantities, chosen by which of distance,
+// time, initial and final speed were given; also sets the visibility of the swerve
+// lines (a lateral distance given).
+void BuildMotionFormulae(TddFormulae& out, const FormulaCase& c, const Settings& s);
 
 // The second group, for a run with a lateral distance above 0.
-void BuildSwerveFormulae(TddFormulae& out, const std::array<double, 34>& values, double swerveDistance,
-                         double swerveReturnDistance, const Settings& s);
+void BuildSwerveFormulae(TddFormulae& out, const FormulaCase& c, double swerveDistance, double swerveReturnDistance,
+                         const Settings& s);
 
 }  // namespace molvane::tdd

@@ -6,7 +6,6 @@
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/solver_support.h"
 #include "core/units.h"
 
@@ -27,16 +26,22 @@ constexpr TurnawayBounds DecelerationTurnawayBounds{0, 500, 1e-6, 200};
 
 }  // namespace
 
-InputCheck CheckInputCount(const TddCaptions& c) {
+InputCheck CheckInputCount(const DecelerationCase& c) {
     InputCheck r;
-    if (Val(c[8]) > 0 && !c[7].isEmpty() && !(Val(c[7]) > Val(c[8]))) {
+    const double vi = c.speedInitial.or0(), vf = c.speedFinal.or0();
+    if (vf > 0 && c.speedInitial.given() && !(vi > vf)) {
         r.SpeedOrderError = true;
         r.speedOrderMessage = QStringLiteral("ERROR: Speed 1 <= Speed 2");
     }
-    r.FrictionInputCount = Val(c[1]) != 0 ? 1 : 0;
-    const double f = GradeDragFactor(LevelFactorFromGrade(Val(c[1]), Val(c[2])), Val(c[3]), Val(c[4]));
-    if (Val(c[4]) * f != 0) r.FrictionInputCount += 1;
-    r.MotionInputCount = (Val(c[5]) != 0) + (Val(c[6]) != 0) + (Val(c[7]) != 0) + (!c[8].isEmpty());
+    // The friction conditions read the factor as typed: a rate and its factor are
+    // both 0 or both not.
+    const double mu = c.mu.or0(), braking = c.braking.or0();
+    r.FrictionInputCount = mu != 0 ? 1 : 0;
+    const double f = GradeDragFactor(LevelFactorFromGrade(mu, c.testGrade.or0()), c.sceneGrade.or0(), braking);
+    if (braking * f != 0) r.FrictionInputCount += 1;
+    // A final speed counts when given, 0 included (a stop); the others when not 0.
+    r.MotionInputCount =
+        int(c.distance.nonZero()) + int(c.time.nonZero()) + int(c.speedInitial.nonZero()) + int(c.speedFinal.given());
     r.countMessage = InputCountMessage(r.MotionInputCount, 2);
     return r;
 }
@@ -48,208 +53,173 @@ double CriticalTurnawaySpeed(double L, double f, double ffull, double g, bool re
     return r.speed;
 }
 
-DecelerationSolution SolveDeceleration(const TddCaptions& c, const InputCheck& counts, const Settings& s) {
-    DecelerationSolution result;
-    DecelerationDisplay& out = result.display;
+DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& s) {
+    DecelerationResult result;
+    result.count = CheckInputCount(c);
     const double g = s.Gravity;
-    std::array<double, TddInputCount> iv{};
-    const auto keepValues = [&] { std::copy_n(iv.begin(), result.values.size(), result.values.begin()); };
+    // A step whose value cannot be formed (a division by zero, the root of a negative
+    // number, an overflow) is skipped: its target keeps what it had.
+    const double mu = c.mu.or0(), testGrade = c.testGrade.or0(), sceneGrade = c.sceneGrade.or0();
+    const double braking = c.braking.or0();
+    double level = 0, f = 0, ffull = 0;
+    StoreIfFinite(level, LevelFactorFromGrade(mu, testGrade));
+    StoreIfFinite(f, GradeDragFactor(level, sceneGrade, braking));
+    StoreIfFinite(ffull, GradeDragFactor(level, sceneGrade, 100));
+    result.levelFactor = level;
+    result.dragFactor = f;
+    result.fullBrakingFactor = ffull;
+    if (!result.count.complete()) return result;
 
-    // Inputs, from the captions as they stand. A step whose value cannot be formed (a
-    // division by zero, the root of a negative number, an overflow) is skipped: its
-    // target keeps what it had.
-    iv[2] = Val(c[2]);
-    iv[3] = Val(c[3]);
-    iv[4] = Val(c[4]);
-    iv[6] = Val(c[6]);
-    auto in = [&](int i, void (*conv)(double&, const Settings&)) {
-        double v = c[i].isEmpty() ? 0 : Val(c[i]);
-        conv(v, s);
-        iv[i] = v;
-    };
-    in(1, InAccel);
-    in(5, InLengthFt);
-    in(7, InSpeed);
-    in(8, InSpeed);
-    in(9, InLengthFt);
-
-    StoreIfFinite(iv[10], LevelFactorFromGrade(iv[1], iv[2]));
-    StoreIfFinite(iv[11], GradeDragFactor(iv[10], iv[3], iv[4]));
-    StoreIfFinite(iv[12], GradeDragFactor(iv[10], iv[3], 100));
-
-    if (counts.FrictionInputCount != 2 || counts.MotionInputCount != 2 || counts.SpeedOrderError) {
-        keepValues();
-        return result;
-    }
+    double D = c.distance.or0(), T = c.time.or0(), Vi = c.speedInitial.or0(), Vf = c.speedFinal.or0();
+    const double L = c.lateral.or0();
     // Values no vehicle can have give no results rather than impossible ones: a
     // negative friction, braking, distance, time or speed, or a drag factor that does
     // not slow the vehicle (a stopping distance below zero).
-    const bool impossible = iv[1] < 0 || iv[4] < 0 || iv[5] < 0 || iv[6] < 0 || iv[7] < 0 || iv[8] < 0 || !(iv[11] > 0);
+    const bool impossible = mu < 0 || braking < 0 || D < 0 || T < 0 || Vi < 0 || Vf < 0 || !(f > 0);
     if (impossible) {
-        out.status = SolveStatus::NoSolution;
-        keepValues();
+        result.status = SolveStatus::NoSolution;
         return result;
     }
-    out.status = SolveStatus::Solved;
 
-    SolvedResults& r = result.Solved;
-
-    const double mu = iv[1], f = iv[11], ffull = iv[12];
-    double &D = iv[5], &T = iv[6], &Vi = iv[7], &Vf = iv[8];
-    const double L = iv[9];
-
-    if (Val(c[7]) == 0) {
-        if (Val(c[5]) > 0 && Val(c[6]) > 0)
+    if (Vi == 0) {
+        if (D > 0 && T > 0)
             StoreIfFinite(Vi, D / T + g * f * T / 2);
-        else if (Val(c[6]) > 0)
+        else if (T > 0)
             StoreIfFinite(Vi, g * f * T + Vf);
-        else if (Val(c[5]) != 0)
+        else if (D != 0)
             StoreIfFinite(Vi, std::sqrt(Vf * Vf + g * D * 2 * f));
     }
 
+    double stopDistanceMu = 0, stopTimeMu = 0, stopDistance = 0, stopTime = 0, stopDistanceFull = 0, stopTimeFull = 0,
+           swerveDistance = 0, swerveReturnDistance = 0;
     for (int pass = 0; pass < 3; ++pass) {
-        if (!(r.StopDistanceMu > 0)) {
-            StoreIfFinite(r.StopDistanceMu, Vi * Vi / (2 * g * mu));
-            StoreIfFinite(r.StopTimeMu, std::sqrt(r.StopDistanceMu / (g * mu / 2)));
-            StoreIfFinite(r.StopDistance, Vi * Vi / (2 * g * f));
-            StoreIfFinite(result.EventTime, std::sqrt(r.StopDistance / (g * f / 2)));
-            StoreIfFinite(r.StopDistanceFull, Vi * Vi / (2 * g * ffull));
-            StoreIfFinite(r.StopTimeFull, std::sqrt(r.StopDistanceFull / (g * ffull / 2)));
+        if (!(stopDistanceMu > 0)) {
+            StoreIfFinite(stopDistanceMu, Vi * Vi / (2 * g * mu));
+            StoreIfFinite(stopTimeMu, std::sqrt(stopDistanceMu / (g * mu / 2)));
+            StoreIfFinite(stopDistance, Vi * Vi / (2 * g * f));
+            StoreIfFinite(stopTime, std::sqrt(stopDistance / (g * f / 2)));
+            StoreIfFinite(stopDistanceFull, Vi * Vi / (2 * g * ffull));
+            StoreIfFinite(stopTimeFull, std::sqrt(stopDistanceFull / (g * ffull / 2)));
         }
-        if (L != 0 && !(r.SwerveDistance > 0)) {
+        if (L != 0 && !(swerveDistance > 0)) {
             // The path radius at the full-braking factor is twice its stopping distance.
-            StoreIfFinite(r.SwerveDistance, TurnRun(L, 2 * r.StopDistanceFull) * Sgn(r.StopDistanceMu - L));
-            StoreIfFinite(r.SwerveReturnDistance,
-                          LaneChangeRun(L, 2 * r.StopDistanceFull) * Sgn(r.StopDistanceFull - L / 2));
+            StoreIfFinite(swerveDistance, TurnRun(L, 2 * stopDistanceFull) * Sgn(stopDistanceMu - L));
+            StoreIfFinite(swerveReturnDistance, LaneChangeRun(L, 2 * stopDistanceFull) * Sgn(stopDistanceFull - L / 2));
         }
-        if (T > 0 && c[8].isEmpty()) StoreIfFinite(Vf, Vi - g * f * T);
+        if (T > 0 && c.speedFinal.blank()) StoreIfFinite(Vf, Vi - g * f * T);
         if (T > 0 && D == 0) StoreIfFinite(D, Vi * T - T * T * g * f / 2);
         if ((!(D > 0) || Vf != 0) && !(T > 0)) StoreIfFinite(T, (Vi - Vf) / (g * f));
-        if (D != 0 && !(Val(c[6]) > 0)) {
+        if (D != 0 && !(c.time.or0() > 0)) {
             const double q = Vi * Vi - g * f * 2 * D;
             StoreIfFinite(T, (Vi - Sgn(q) * std::sqrt(std::abs(q))) / (g * f));
         }
     }
 
-    BuildMotionFormulae(result.Formulae, iv, c, s);
+    FormulaCase fc;
+    fc.mu = mu;
+    fc.D = D;
+    fc.T = T;
+    fc.Vi = Vi;
+    fc.Vf = Vf;
+    fc.f = f;
+    fc.L = L;
+    fc.distanceGiven = c.distance.given();
+    fc.timeGiven = c.time.given();
+    fc.speedInitialGiven = c.speedInitial.given();
+    fc.speedFinalGiven = c.speedFinal.given();
+    fc.lateralGiven = c.lateral.given();
+    fc.typedDistance = c.distance.or0();
+    fc.typedTime = c.time.or0();
+    BuildMotionFormulae(result.formulae, fc, s);
 
-    if (L > 0) {
-        StoreIfFinite(r.SwerveReturnChord,
-                      std::sqrt(r.SwerveReturnDistance * r.SwerveReturnDistance + (L / 2) * (L / 2)));
-        StoreIfFinite(r.SwerveChord, std::sqrt(r.SwerveDistance * r.SwerveDistance + L * L));
-        StoreIfFinite(r.SwerveRadius, ArcRadiusThrough(r.SwerveDistance, L));
-        // An arc sine that cannot be formed (ratio of 1 or more) keeps the one held
-        // before: the swerve and return starts from 0, the swerve takes the swerve and
-        // return's of this run.
-        double asinHeld = 0;
-        double ratio = r.SwerveReturnChord / 2 / r.SwerveRadius;
-        ArcSineStep(asinHeld, ratio);
-        out.SwerveReturnAngle = 2 * asinHeld * DegPerRad;
-        StoreIfFinite(r.SwerveReturnArcLength, asinHeld * r.SwerveRadius * 2);
-        ratio = r.SwerveChord / 2 / r.SwerveRadius;
-        ArcSineStep(asinHeld, ratio);
-        out.SwerveAngle = 2 * asinHeld * DegPerRad;
-        StoreIfFinite(r.SwerveArcLength, asinHeld * r.SwerveRadius * 2);
-        StoreIfFinite(r.SwerveReturnArcTime, r.SwerveReturnArcLength / Vi);
-        StoreIfFinite(r.SwerveArcTime, r.SwerveArcLength / Vi);
-        BuildSwerveFormulae(result.Formulae, iv, r.SwerveDistance, r.SwerveReturnDistance, s);
+    DecelerationResult& r = result;
+    r.status = SolveStatus::Solved;
+    r.mu = mu;
+    r.testGrade = testGrade;
+    r.sceneGrade = sceneGrade;
+    r.braking = braking;
+    r.distance = D;
+    r.time = T;
+    r.speedInitial = Vi;
+    r.speedFinal = Vf;
+    r.stopDistance = stopDistance;
+    r.stopTime = stopTime;
+    r.stopDistanceMu = stopDistanceMu;
+    r.stopTimeMu = stopTimeMu;
+    r.stopDistanceFull = stopDistanceFull;
+    r.stopTimeFull = stopTimeFull;
+    if (!(L > 0)) return result;
 
-        result.SwerveSolved = true;
-        out.TurnawaySpeed = CriticalTurnawaySpeed(L, f, ffull, g, false, out.TurnawayFound);
-        out.TurnawayReturnSpeed = CriticalTurnawaySpeed(L, f, ffull, g, true, out.TurnawayReturnFound);
-        StoreIfFinite(out.TurnawayDistance, out.TurnawaySpeed * out.TurnawaySpeed / (2 * g * f));
-        StoreIfFinite(out.TurnawayReturnDistance, out.TurnawayReturnSpeed * out.TurnawayReturnSpeed / (2 * g * f));
-        StoreIfFinite(r.TurnawayStopTime, std::sqrt(out.TurnawayDistance / (g * f / 2)));
-        StoreIfFinite(r.TurnawayReturnStopTime, std::sqrt(out.TurnawayReturnDistance / (g * f / 2)));
-    }
+    double swerveChord = 0, swerveReturnChord = 0, radius = 0, arc = 0, returnArc = 0, arcTime = 0, returnArcTime = 0;
+    StoreIfFinite(swerveReturnChord, std::sqrt(swerveReturnDistance * swerveReturnDistance + (L / 2) * (L / 2)));
+    StoreIfFinite(swerveChord, std::sqrt(swerveDistance * swerveDistance + L * L));
+    StoreIfFinite(radius, ArcRadiusThrough(swerveDistance, L));
+    // An arc sine that cannot be formed (ratio of 1 or more) keeps the one held
+    // before: the swerve and return starts from 0, the swerve takes the swerve and
+    // return's of this run.
+    double asinHeld = 0;
+    ArcSineStep(asinHeld, swerveReturnChord / 2 / radius);
+    const double returnAngle = 2 * asinHeld * DegPerRad;
+    StoreIfFinite(returnArc, asinHeld * radius * 2);
+    ArcSineStep(asinHeld, swerveChord / 2 / radius);
+    const double angle = 2 * asinHeld * DegPerRad;
+    StoreIfFinite(arc, asinHeld * radius * 2);
+    StoreIfFinite(returnArcTime, returnArc / Vi);
+    StoreIfFinite(arcTime, arc / Vi);
+    BuildSwerveFormulae(result.formulae, fc, swerveDistance, swerveReturnDistance, s);
 
-    // Output panel.
-    out.Dataout[1] = TrimmedNumberText(iv[1], s);
-    out.Dataout[2] = TrimmedNumberText(iv[2], s);
-    out.Dataout[3] = TrimmedNumberText(iv[10], s);
-    out.Dataout[4] = TrimmedNumberText(iv[3], s);
-    out.Dataout[5] = TrimmedNumberText(iv[4], s);
-    out.Dataout[6] = TrimmedNumberText(iv[11], s);
-    out.Dataout[7] = FmtAccelPrimary(iv[11], s).text;
-    out.Dataout[8] = FmtAccelSecondary(iv[11], s).text;
-    out.Dataout[9] = FmtLengthFt(D, s).text;
-    out.Dataout[10] = FmtLengthFt(r.StopDistance, s).text;
-    double t = T;
-    out.Dataout[11] = FmtSeconds(t, s).text;
-    t = result.EventTime;
-    out.Dataout[12] = FmtSeconds(t, s).text;
-    out.Dataout[13] = FmtSpeedPrimary(Vi, s).text;
-    out.Dataout[14] = FmtSpeedSecondary(Vi, s).text;
-    out.Dataout[15] = FmtSpeedPrimary(Vf, s).text;
-    out.Dataout[16] = FmtSpeedSecondary(Vf, s).text;
-
-    // Swerve panels.
-    out.showSwervePanels = result.SwerveSolved;
-    if (result.SwerveSolved) {
-        auto seconds = [&](double v) { return FmtSeconds(v, s).text; };
-        auto len = [&](double v) { return FmtLengthFt(v, s).text; };
-        auto& a = out.Labela;
-        a[21] = len(r.SwerveDistance);
-        a[31] = len(r.SwerveReturnDistance);
-        a[22] = len(r.SwerveChord);
-        a[32] = len(r.SwerveReturnChord);
-        a[23] = FmtDegrees(out.SwerveAngle, s).text;
-        a[33] = FmtDegrees(out.SwerveReturnAngle, s).text;
-        a[24] = a[34] = len(r.SwerveRadius);
-        a[25] = len(r.SwerveArcLength);
-        a[35] = len(r.SwerveReturnArcLength);
-        a[26] = seconds(r.SwerveArcTime);
-        a[36] = seconds(r.SwerveReturnArcTime);
-        // A turnaway search that could not meet its tolerance inside 0..500 ft/s
-        // shows nothing rather than the edge of the search interval.
-        if (out.TurnawayFound) {
-            a[27] = len(out.TurnawayDistance);
-            a[28] = seconds(r.TurnawayStopTime);
-            a[29] = FmtSpeedPrimary(out.TurnawaySpeed, s).text;
-            a[30] = FmtSpeedSecondary(out.TurnawaySpeed, s).text;
-        }
-        if (out.TurnawayReturnFound) {
-            a[37] = len(out.TurnawayReturnDistance);
-            a[38] = seconds(r.TurnawayReturnStopTime);
-            a[39] = FmtSpeedPrimary(out.TurnawayReturnSpeed, s).text;
-            a[40] = FmtSpeedSecondary(out.TurnawayReturnSpeed, s).text;
-        }
-        out.Frame3Caption = "Given Lateral Distance: " + len(L);
-        const double R = r.SwerveRadius, half = r.StopDistanceFull;
-        StoreIfFinite(out.MaxLateralSwerve, MaxLateralTurn(R, half));
-        StoreIfFinite(out.MaxLateralLaneChange, MaxLateralLaneChange(R, half));
-        a[9] = len(out.MaxLateralSwerve);
-        a[0] = len(out.MaxLateralLaneChange);
-    }
-    keepValues();
+    r.swerveSolved = true;
+    r.lateral = L;
+    r.swerveDistance = swerveDistance;
+    r.swerveReturnDistance = swerveReturnDistance;
+    r.swerveChord = swerveChord;
+    r.swerveReturnChord = swerveReturnChord;
+    r.swerveRadius = radius;
+    r.swerveAngle = angle;
+    r.swerveReturnAngle = returnAngle;
+    r.swerveArcLength = arc;
+    r.swerveReturnArcLength = returnArc;
+    r.swerveArcTime = arcTime;
+    r.swerveReturnArcTime = returnArcTime;
+    // A turnaway search that could not meet its tolerance inside 0..500 ft/s gives
+    // nothing rather than the edge of the search interval.
+    const auto turnaway = [&](bool returning, Quantity& speed, Quantity& distance, Quantity& stop) {
+        bool found = false;
+        const double V = CriticalTurnawaySpeed(L, f, ffull, g, returning, found);
+        if (!found) return;
+        double d = 0, t = 0;
+        StoreIfFinite(d, V * V / (2 * g * f));
+        StoreIfFinite(t, std::sqrt(d / (g * f / 2)));
+        speed = V;
+        distance = d;
+        stop = t;
+    };
+    turnaway(false, r.turnawaySpeed, r.turnawayDistance, r.turnawayStopTime);
+    turnaway(true, r.turnawayReturnSpeed, r.turnawayReturnDistance, r.turnawayReturnStopTime);
+    double maxSwerve = 0, maxLaneChange = 0;
+    StoreIfFinite(maxSwerve, MaxLateralTurn(radius, stopDistanceFull));
+    StoreIfFinite(maxLaneChange, MaxLateralLaneChange(radius, stopDistanceFull));
+    r.maxLateralSwerve = maxSwerve;
+    r.maxLateralLaneChange = maxLaneChange;
     return result;
 }
 
-void StoreSolution(DecelerationData& d, const DecelerationSolution& r) {
-    std::copy(r.values.begin() + 1, r.values.end(), d.InputValues.begin() + 1);
-    if (!r.solved()) return;
-    d.Solved = r.Solved;
-    d.EventTime = r.EventTime;
-    d.SwerveSolved = r.SwerveSolved;
-    d.Formulae = r.Formulae;
-}
-
-InputCheck CountsOf(const DecelerationData& d) {
-    InputCheck k;
-    k.FrictionInputCount = d.FrictionInputCount;
-    k.MotionInputCount = d.MotionInputCount;
-    k.SpeedOrderError = d.SpeedOrderError;
-    return k;
-}
-
-DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, const Settings& s) {
-    const InputCheck chk = CheckInputCount(captions);
-    d.FrictionInputCount = chk.FrictionInputCount;
-    d.MotionInputCount = chk.MotionInputCount;
-    d.SpeedOrderError = chk.SpeedOrderError;
-    const DecelerationSolution r = SolveDeceleration(captions, chk, s);
-    StoreSolution(d, r);
-    return r.display;
+DecelerationEvent EventOf(const DecelerationCase& c, const DecelerationResult& r) {
+    DecelerationEvent e;
+    e.mu = c.mu.or0();
+    e.testGrade = c.testGrade.or0();
+    e.sceneGrade = c.sceneGrade.or0();
+    e.braking = c.braking.or0();
+    e.L = c.lateral.or0();
+    e.levelFactor = r.levelFactor.or0();
+    e.f = r.dragFactor.or0();
+    e.fullBrakingFactor = r.fullBrakingFactor.or0();
+    const bool solved = r.solved();
+    e.D = (solved ? r.distance : c.distance).or0();
+    e.T = (solved ? r.time : c.time).or0();
+    e.Vi = (solved ? r.speedInitial : c.speedInitial).or0();
+    e.Vf = (solved ? r.speedFinal : c.speedFinal).or0();
+    return e;
 }
 
 ReplayPoint SlowMotionReplayPoint(int basis, double timeEntry, double distanceEntryFt, double f, double Vi,

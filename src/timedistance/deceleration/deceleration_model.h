@@ -1,77 +1,49 @@
 #pragma once
-// The single-surface deceleration case: the window's data as a plain struct, the
-// input-count check and the solver. No widgets: the window hands in the captions of
-// its input labels and shows what comes back.
+// The single-surface deceleration case: what the user types as a typed case, the
+// input-count check and the solver, which returns every result by name. No widgets
+// and no captions: the window binds its inputs to the case's fields and its outputs
+// to the result's.
 //
-// Internal units: ft, s, ft/s, drag factors in g. InputValues is indexed like the
-// window's input labels: 1 Mu (or base rate), 2 test grade, 3 scene grade, 4 braking
-// percent, 5 distance, 6 time, 7 initial speed, 8 final speed, 9 lateral distance,
-// 10 level factor, 11 drag factor f, 12 full-braking factor, 14/15 table range and
-// interval percent, 16..30 the iteration cells (min, max, interval of Mu, distance,
-// time, initial speed, final speed), 31..33 perception-reaction time min/max/nominal.
+// Internal units: ft, s, ft/s, drag factors in g.
 
 #include <QtCore/QString>
 #include <array>
 
+#include "core/iteration_table.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 #include "timedistance/deceleration/deceleration_formulae.h"
 
 namespace molvane::tdd {
 
-inline constexpr int TddInputCount = 34;
-// The captions of input labels 1 to 9 (index 0 unused); an empty caption is a value
-// the user did not give.
-using TddCaptions = std::array<QString, 10>;
+// The window's control indices (its Label array), named once; the window's binding
+// table ties each to its field of the case.
+inline constexpr int MuInput = 1, TestGradeInput = 2, SceneGradeInput = 3, BrakingInput = 4, DistanceInput = 5,
+                     TimeInput = 6, SpeedInitialInput = 7, SpeedFinalInput = 8, LateralInput = 9;
+// The slow-motion inputs keep their text only; 13 is the slow-motion frame's editing index.
+inline constexpr int ReplayTimeInput = 10, ReplayDistanceInput = 11, SlowMotionInput = 12, SlowMotionFrame = 13;
+inline constexpr int RangePercentInput = 14, IntervalPercentInput = 15, FirstCell = 16, LastCell = 30;
+inline constexpr int PrtMinimumInput = 31, PrtMaximumInput = 32, PrtNominalInput = 33;
+// The rows of the Iteration/FD menu; the first cell of row r is 3 r + 13.
+enum MenuRow { MuRow = 1, DistanceRow, TimeRow, SpeedInitialRow, SpeedFinalRow, MenuRows = SpeedFinalRow };
+constexpr int RowCell(int r) { return 3 * r + 13; }
 
-struct SolvedResults {
-    double StopDistanceMu = 0;  // stop from Vi at Mu
-    double StopTimeMu = 0;
-    double StopDistance = 0;      // stop from Vi at the drag factor f
-    double StopDistanceFull = 0;  // stop from Vi at the full-braking factor
-    double StopTimeFull = 0;
-    double SwerveDistance = 0;        // longitudinal run of a swerve to L (signed)
-    double SwerveReturnDistance = 0;  // the same for swerve and return (signed)
-    double SwerveChord = 0;
-    double SwerveReturnChord = 0;
-    double SwerveRadius = 0;
-    double SwerveArcLength = 0;
-    double SwerveArcTime = 0;
-    double SwerveReturnArcLength = 0;
-    double SwerveReturnArcTime = 0;
-    double TurnawayStopTime = 0;
-    double TurnawayReturnStopTime = 0;
-};
-
-// Values the cursor read-out and the graphs share.
-struct GraphReadout {
-    double TimeSpan = 0, DistanceSpan = 0;
-    std::array<double, 4> PanelTop{}, PanelBottom{};
-    std::array<double, 3> SpeedTop{};
-    double PlotWidth = 0, ValueScale = 0;
-};
-
-// One deceleration window's data; everything starts at zero, empty or false.
-struct DecelerationData {
-    std::array<double, TddInputCount> InputValues{};
-    int ActiveGraph = 1;
-    int CursorMode = 0;
-    int FrictionInputCount = 0;
-    int MotionInputCount = 0;
-    bool SpeedOrderError = false;
-    bool SwerveSolved = false;
-    QString IterationVariable;
-    int SolveFor = 1;
-    int IterationColumn = 0;
-    int SlowMotionBasis = 0;
-    int FdResultChoice = 0;  // the result of the last uncertainty table (1..4)
-    SolvedResults Solved;
-    double EventTime = 0;        // stop time from Vi at the drag factor
-    double SlowMotionPoint = 0;  // ft; 0 = none
-    double GraphScaleX = 0, GraphScaleY = 0;
-    GraphReadout Readout;
-    // The formula texts of the last run that passed the gate.
-    TddFormulae Formulae;
+// What the user types into the deceleration window, in internal units.
+struct DecelerationCase {
+    Quantity mu;                                  // surface friction, or the base rate kept as a factor of g
+    Quantity testGrade;                           // rise over run of the test surface, uphill positive
+    Quantity sceneGrade;                          // of the scene
+    Quantity braking;                             // braking efficiency, percent
+    Quantity distance;                            // ft
+    Quantity time;                                // s
+    Quantity speedInitial;                        // ft/s
+    Quantity speedFinal;                          // ft/s
+    Quantity lateral;                             // lateral distance of a swerve, ft
+    std::array<MenuCells, MenuRows + 1> cells{};  // by MenuRow (element 0 unused)
+    // The perception-reaction time of the uncertainty table, s.
+    Quantity prtMinimum, prtMaximum, prtNominal;
+    Quantity rangePercent = 0.0, intervalPercent = 0.0;  // AutoFill's percentages
 };
 
 // ---- Input counts ----------------------------------------------------------------------
@@ -81,57 +53,76 @@ struct InputCheck {
     bool SpeedOrderError = false;
     QString countMessage;       // "Increase by 1", "Decrease by 2" or empty
     QString speedOrderMessage;  // "ERROR: Speed 1 <= Speed 2" or empty
+    bool complete() const { return FrictionInputCount == 2 && MotionInputCount == 2 && !SpeedOrderError; }
 };
-InputCheck CheckInputCount(const TddCaptions& captions);
+InputCheck CheckInputCount(const DecelerationCase& c);
 
 // ---- Solver ------------------------------------------------------------------------------
-// What a solving run shows. Texts are empty where the window shows nothing.
-struct DecelerationDisplay {
-    SolveStatus status = SolveStatus::NotEnoughInputs;  // Solved: the gate let the run through
-    std::array<QString, 17> Dataout;                    // 1..16
-    std::array<QString, 41> Labela;                     // 0, 9, 21..40
-    QString Frame3Caption;
-    bool showSwervePanels = false;
-    // Values shown but not kept in the window data.
-    double TurnawaySpeed = 0, TurnawayReturnSpeed = 0;
-    double TurnawayDistance = 0, TurnawayReturnDistance = 0;
-    bool TurnawayFound = false, TurnawayReturnFound = false;
-    double SwerveAngle = 0, SwerveReturnAngle = 0;  // degrees
-    double MaxLateralSwerve = 0, MaxLateralLaneChange = 0;
+struct DecelerationResult {
+    // Solved: the counts let the run through and the values are possible.
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    InputCheck count;
+    // The drag factors, formed whatever the counts (blank when they cannot be formed).
+    Quantity levelFactor, dragFactor, fullBrakingFactor;
+    // The rest only when solved. The inputs as solved (a blank grade reads 0).
+    Quantity mu, testGrade, sceneGrade, braking;
+    // The completed event.
+    Quantity distance, time, speedInitial, speedFinal;
+    Quantity stopDistance, stopTime;          // from the initial speed at the drag factor
+    Quantity stopDistanceMu, stopTimeMu;      // at Mu
+    Quantity stopDistanceFull, stopTimeFull;  // at the full-braking factor
+    // Swerve (to the lateral distance) and swerve and return, with a lateral distance.
+    bool swerveSolved = false;
+    Quantity lateral;
+    Quantity swerveDistance, swerveChord, swerveAngle, swerveRadius, swerveArcLength, swerveArcTime;
+    Quantity swerveReturnDistance, swerveReturnChord, swerveReturnAngle, swerveReturnArcLength, swerveReturnArcTime;
+    Quantity maxLateralSwerve, maxLateralLaneChange;
+    // The critical turnaway speeds and their stops; blank when the search found none.
+    Quantity turnawaySpeed, turnawayDistance, turnawayStopTime;
+    Quantity turnawayReturnSpeed, turnawayReturnDistance, turnawayReturnStopTime;
+    TddFormulae formulae;
     bool solved() const { return status == SolveStatus::Solved; }
 };
 
-// Everything a solving run produces: what the window keeps (the values read and
-// derived, and when solved the completed case) and what it shows.
-struct DecelerationSolution {
-    // InputValues 1..12 as read from the captions, with the derived factors 10..12
-    // and, when solved, the completed distance, time and speeds 5..8.
-    std::array<double, 13> values{};
-    // Only when solved:
-    SolvedResults Solved;
-    double EventTime = 0;
-    bool SwerveSolved = false;
-    TddFormulae Formulae;
-    DecelerationDisplay display;
-    bool solved() const { return display.solved(); }
+// Solves the two missing motion values, stopping distances and times, swerve
+// geometry and critical turnaway when the counts allow, with the formula texts.
+DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& s);
+
+// The event the tables, graphs and replay work on: the completed event when the case
+// solved, else the typed values (0 where blank); the drag factors as formed.
+struct DecelerationEvent {
+    double mu = 0, testGrade = 0, sceneGrade = 0, braking = 0;
+    double D = 0, T = 0, Vi = 0, Vf = 0, L = 0;
+    double levelFactor = 0, f = 0, fullBrakingFactor = 0;
+};
+DecelerationEvent EventOf(const DecelerationCase& c, const DecelerationResult& r);
+
+// ---- Window state besides the case ---------------------------------------------------------
+
+// Values the cursor read-out and the graphs share.
+struct GraphReadout {
+    double TimeSpan = 0, DistanceSpan = 0;
+    std::array<double, 4> PanelTop{}, PanelBottom{};
+    std::array<double, 3> SpeedTop{};
+    double PlotWidth = 0, ValueScale = 0;
 };
 
-// Reads InputValues 1..9 from the captions, derives the factors 10..12 and, when the
-// counts allow, solves the two missing motion values, stopping distances and times,
-// swerve geometry and critical turnaway, and builds the formula texts. `counts`
-// comes from CheckInputCount on the same captions.
-DecelerationSolution SolveDeceleration(const TddCaptions& captions, const InputCheck& counts, const Settings& s);
-
-// Keeps a run in the window data: the values read always, the solved case only when
-// the run solved (an unsolved run leaves the last solved case as it was).
-void StoreSolution(DecelerationData& d, const DecelerationSolution& r);
-
-// The counts of `d` as the window last checked them.
-InputCheck CountsOf(const DecelerationData& d);
-
-// Convenience for callers without a window: the count check into `d`, the solver and
-// the store.
-DecelerationDisplay CheckAndSolve(DecelerationData& d, const TddCaptions& captions, const Settings& s);
+// The deceleration window's state besides its case and result; everything starts at
+// zero, empty or false.
+struct DecelerationData {
+    int ActiveGraph = 1;
+    int CursorMode = 0;
+    QString IterationVariable;
+    int SolveFor = 1;
+    int IterationColumn = 0;
+    int SlowMotionBasis = 0;
+    int FdResultChoice = 0;      // the result of the last uncertainty table (1..4)
+    double SlowMotionPoint = 0;  // ft; 0 = none
+    // The slow-motion inputs: the replay time (s) and distance (ft) and the factor.
+    Quantity replayTime, replayDistance, slowMotion;
+    double GraphScaleX = 0, GraphScaleY = 0;
+    GraphReadout Readout;
+};
 
 // The critical turnaway speed: the speed at which steering around the lateral
 // distance L takes as far as braking to a stop at f, the path's radius that of the

@@ -59,7 +59,6 @@ bool SolveTableRow(TableRow& r, const TableRowContext& k, TableRowResults& out) 
 }
 
 bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, const Settings& s) {
-    if (s.on(opt::AccelRate)) InAccel(w.Factor, s);
     const double f = w.Factor, g = s.Gravity, Vf = w.SpeedFinal, D = w.Distance;
     double Vi = w.SpeedInitial, T = w.Time, r = 0;
     switch (w.ResultChoice) {

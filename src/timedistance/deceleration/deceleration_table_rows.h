@@ -38,15 +38,14 @@ struct TableRowContext {
 // the row then keeps what was solved up to there.
 bool SolveTableRow(TableRow& row, const TableRowContext& k, TableRowResults& out);
 
-// The finite-difference working set.
+// The finite-difference working set, in internal units (the factor a factor of g).
 struct FdWorkingSet {
     double Factor = 0, SpeedInitial = 0, SpeedFinal = 0, Distance = 0, Time = 0, ReactionTime = 0;
     int ResultChoice = 0;  // 1 Distance, 2 Time, 3 Speed (I), 4 Speed (F)
     double Result = 0;     // display value (length or speed unit) or seconds
 };
 
-// Which of the motion inputs the case gives (caption not empty) and whether their
-// numbers are above 0.
+// Which of the motion inputs the case gives and whether their values are above 0.
 struct FdGiven {
     bool distance = false, time = false, initial = false, final_ = false;
     bool distancePositive = false, timePositive = false, finalPositive = false;

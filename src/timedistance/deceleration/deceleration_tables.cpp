@@ -106,16 +106,34 @@ TableRowResult TddTableRow(TddTableCase& c, const TableRowRequest& q, const Sett
     return out;
 }
 
-TddTableRange TddIterationRange(const TddTableCase& c, bool initialSpeedOption,
-                                const std::function<QString(int)>& caption, const Settings& s) {
+TddEventValues EventValuesOf(const DecelerationEvent& e) {
+    return {0,    e.mu, e.testGrade,   e.sceneGrade, e.braking,          e.D, e.T, e.Vi,
+            e.Vf, e.L,  e.levelFactor, e.f,          e.fullBrakingFactor};
+}
+
+TddTableCase TableCaseOf(const DecelerationCase& c, const DecelerationResult& r) {
+    TddTableCase t;
+    t.InputValues = EventValuesOf(EventOf(c, r));
+    t.given[5] = c.distance.given();
+    t.given[6] = c.time.given();
+    t.given[7] = c.speedInitial.given();
+    t.given[8] = c.speedFinal.given();
+    t.cells = c.cells;
+    return t;
+}
+
+TddTableRange TddIterationRange(const TddTableCase& c, bool initialSpeedOption, const Settings& s) {
     TddTableRange t;
     const QString& var = c.IterationVariable;
-    auto cell = [&](int n) { return InIterationValue(var, CellNumber(caption(n), {}, s), s); };
+    const auto range = [&c](int row) {
+        const MenuCells& m = c.cells[size_t(row)];
+        return IterationRange{m.minimum.or0(), m.maximum.or0(), m.interval.or0()};
+    };
     if (Is(var, "T")) {
-        t.range = {0, c.InputValues[6], CellNumber(caption(24), {}, s)};
+        t.range = {0, c.InputValues[6], c.cells[TimeRow].interval.or0()};
         t.heading = QStringLiteral("Time (sec)");
     } else if (Is(var, "D")) {
-        t.range = {cell(19), cell(20), cell(21)};
+        t.range = range(DistanceRow);
         if (c.SolveFor == 2) {
             t.range.minimum = 0;
             t.range.maximum = c.InputValues[5];
@@ -125,13 +143,12 @@ TddTableRange TddIterationRange(const TddTableCase& c, bool initialSpeedOption,
         t.heading = c.SolveFor == 3 ? QStringLiteral("Lateral Distance")
                                     : QStringLiteral("Distance (") + LengthUnit(s) + QLatin1Char(')');
     } else if (Is(var, "S")) {
-        const int k = 25 + 3 * c.IterationColumn;
-        t.range = {cell(k), cell(k + 1), cell(k + 2)};
+        t.range = range(c.IterationColumn == 0 ? SpeedInitialRow : SpeedFinalRow);
         t.choiceMade = c.SolveFor > 0;
         t.heading = (initialSpeedOption ? QStringLiteral("Initial Speed (") : QStringLiteral("Final Speed (")) +
                     LblSpeedPrimary(s).trimmed() + QLatin1Char(')');
     } else {
-        t.range = {cell(16), cell(17), cell(18)};
+        t.range = range(MuRow);
         t.rule.minimumAboveZero = true;
         t.rule.maximumAboveZero = true;
         t.choiceMade = c.SolveFor > 0;
@@ -216,37 +233,44 @@ int TddFdRow(int input, bool high) {
 
 TddFdTable RunTddFiniteDifference(const TddFdCase& c, const Settings& s) {
     TddFdTable t;
-    const auto& iv = c.InputValues;
-    const auto& cap = c.captions;
-    t.nominalFactor = s.on(opt::AccelRate) ? FmtAccel(iv[11], s).display : iv[11];
+    const DecelerationCase& k = c.typed;
+    const DecelerationEvent e = EventOf(k, c.solved);
+    t.nominalFactor = s.on(opt::AccelRate) ? FmtAccel(e.f, s).display : e.f;
 
     FdGiven given;
-    given.distance = !cap[5].isEmpty();
-    given.time = !cap[6].isEmpty();
-    given.initial = !cap[7].isEmpty();
-    given.final_ = !cap[8].isEmpty();
-    given.distancePositive = Val(cap[5]) > 0;
-    given.timePositive = Val(cap[6]) > 0;
-    given.finalPositive = Val(cap[8]) > 0;
+    given.distance = k.distance.given();
+    given.time = k.time.given();
+    given.initial = k.speedInitial.given();
+    given.final_ = k.speedFinal.given();
+    given.distancePositive = k.distance.or0() > 0;
+    given.timePositive = k.time.or0() > 0;
+    given.finalPositive = k.speedFinal.or0() > 0;
 
-    std::vector<FdInput> inputs{
-        {QStringLiteral("Factor"), cap[17], cap[16], {}},
-        {QStringLiteral("Distance"), cap[20], cap[19], InLengthFt},
-        {QStringLiteral("Time"), cap[23], cap[22], {}},
-        {QStringLiteral("Speed (I)"), cap[26], cap[25], InSpeed},
-        {QStringLiteral("Speed (F)"), cap[29], cap[28], InSpeed},
+    const auto text = [&c](int n) { return c.texts ? c.texts(n) : QString(); };
+    const auto row = [&](const QString& name, int r) {
+        const MenuCells& m = k.cells[size_t(r)];
+        FdInput in{name, text(RowCell(r) + 1), text(RowCell(r)), {}};
+        in.cells = std::pair{m.maximum, m.minimum};
+        return in;
     };
-    if (c.ResultChoice == 1) inputs.push_back({QStringLiteral("PRTime"), cap[32], cap[31], {}});
+    std::vector<FdInput> inputs{row(QStringLiteral("Factor"), MuRow), row(QStringLiteral("Distance"), DistanceRow),
+                                row(QStringLiteral("Time"), TimeRow), row(QStringLiteral("Speed (I)"), SpeedInitialRow),
+                                row(QStringLiteral("Speed (F)"), SpeedFinalRow)};
+    if (c.ResultChoice == 1) {
+        FdInput prt{QStringLiteral("PRTime"), text(PrtMaximumInput), text(PrtMinimumInput), {}};
+        prt.cells = std::pair{k.prtMaximum, k.prtMinimum};
+        inputs.push_back(prt);
+    }
     t.inputs = int(inputs.size());
 
     // The nominal working set: every solve starts from a fresh copy of it.
     FdWorkingSet nominal;
-    nominal.Factor = t.nominalFactor;
-    nominal.SpeedInitial = iv[7];
-    nominal.SpeedFinal = iv[8];
-    nominal.Distance = iv[5];
-    nominal.Time = iv[6];
-    nominal.ReactionTime = Val(cap[33]);
+    nominal.Factor = e.f;
+    nominal.SpeedInitial = e.Vi;
+    nominal.SpeedFinal = e.Vf;
+    nominal.Distance = e.D;
+    nominal.Time = e.T;
+    nominal.ReactionTime = k.prtNominal.or0();
     nominal.ResultChoice = c.ResultChoice;
     const Settings* settings = &s;
     const FdEvaluator evaluate =

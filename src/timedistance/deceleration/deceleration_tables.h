@@ -24,12 +24,20 @@ namespace molvane::tdd {
 // The columns of the iteration table (TDD1 to TDD9).
 inline constexpr int TddTableColumns = 9;
 
-// What a table row needs of the window: the input values (internal units), which of
-// inputs 5 to 8 are given (caption not empty), and the table choices.
+// The event values by input index as the row procedures read them (internal units):
+// 1 Mu, 2 test grade, 3 scene grade, 4 braking, 5 distance, 6 time, 7 initial and 8
+// final speed, 9 lateral distance, 10 level, 11 drag and 12 full-braking factor.
+inline constexpr int TddInputCount = 13;
+using TddEventValues = std::array<double, TddInputCount>;
+TddEventValues EventValuesOf(const DecelerationEvent& e);
+
+// What a table row needs of the window: the event values, which of inputs 5 to 8 were
+// given, the menu cells and the table choices.
 struct TddTableCase {
-    std::array<double, TddInputCount> InputValues{};
+    TddEventValues InputValues{};
     std::array<bool, 10> given{};  // index 5 distance, 6 time, 7 initial, 8 final speed
-    QString IterationVariable;     // "T", "D", "S", "F"
+    std::array<MenuCells, MenuRows + 1> cells{};
+    QString IterationVariable;  // "T", "D", "S", "F"
     int SolveFor = 1;
     int IterationColumn = 0;
     double g = 32.2;
@@ -38,16 +46,18 @@ struct TddTableCase {
 // One row of the table for the variable's value `q.value` (internal units).
 TableRowResult TddTableRow(TddTableCase& row, const TableRowRequest& q, const Settings& s);
 
-// The range of the variable, read from the menu cells (`caption(n)` gives the caption
-// of Label(n)), with the rule it must meet and the heading of the range column.
+// The table case of the window's case and its last solve.
+TddTableCase TableCaseOf(const DecelerationCase& c, const DecelerationResult& r);
+
+// The range of the variable, from the menu cells, with the rule it must meet and the
+// heading of the range column.
 struct TddTableRange {
     IterationRange range;
     RangeRule rule;
     bool choiceMade = true;  // SolveFor above 0 where the variable needs it
     QString heading;         // "Time (sec)", "Distance (ft)", ...
 };
-TddTableRange TddIterationRange(const TddTableCase& c, bool initialSpeedOption,
-                                const std::function<QString(int)>& caption, const Settings& s);
+TddTableRange TddIterationRange(const TddTableCase& c, bool initialSpeedOption, const Settings& s);
 
 // The nine column headings.
 QStringList TddTableHeadings(const TddTableCase& c, const Settings& s);
@@ -64,9 +74,11 @@ TableOutputSpec TddTableOutputSpec(const Settings& s);
 enum TddFdInput { FdFactorInput = 0, FdDistanceInput, FdTimeInput, FdInitialInput, FdFinalInput, FdReactionInput };
 
 struct TddFdCase {
-    std::array<double, TddInputCount> InputValues{};
-    std::array<QString, TddInputCount> captions;  // captions of Label(n); 5..8 and 16..33 are read
-    int ResultChoice = 0;                         // 1 Distance, 2 Time, 3 Speed (I), 4 Speed (F)
+    DecelerationCase typed;     // the cells varied, which inputs were given, the reaction times
+    DecelerationResult solved;  // the nominal event
+    // The shown text of input n (the grid's Value column shows the cells as they read).
+    std::function<QString(int n)> texts;
+    int ResultChoice = 0;  // 1 Distance, 2 Time, 3 Speed (I), 4 Speed (F)
 };
 
 struct TddFdTable {

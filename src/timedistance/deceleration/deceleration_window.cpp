@@ -60,24 +60,25 @@ void frmTDDec::build() {
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Deceleration"), this)));
     Label4 = in.text(QStringLiteral("Inputs:  (2 of 4)"));
     Label57 = in.text(QStringLiteral("Surface"));
-    // Inputs: index, caption and unit, with where each value is kept.
+    // The binding table: each input, cell and output with its field, unit and format;
+    // the control indices are written here and nowhere else.
     const struct {
         int i;
+        Quantity* field;
         const char* caption;
         InputUnit unit;
-    } rows[] = {{1, "Mu ", InputUnit::Factor},
-                {2, "Grade", InputUnit::None},
-                {3, "Grade", InputUnit::None},
-                {4, "Braking", InputUnit::None},
-                {5, "Distance", InputUnit::Length},
-                {6, "Time", InputUnit::None},
-                {7, "Speed (Initial) ", InputUnit::Speed},
-                {8, "Speed (Final)", InputUnit::Speed},
-                {9, "Lateral Distance", InputUnit::Length}};
+    } rows[] = {{MuInput, &Case.mu, "Mu ", InputUnit::Factor},
+                {TestGradeInput, &Case.testGrade, "Grade", InputUnit::None},
+                {SceneGradeInput, &Case.sceneGrade, "Grade", InputUnit::None},
+                {BrakingInput, &Case.braking, "Braking", InputUnit::None},
+                {DistanceInput, &Case.distance, "Distance", InputUnit::Length},
+                {TimeInput, &Case.time, "Time", InputUnit::None},
+                {SpeedInitialInput, &Case.speedInitial, "Speed (Initial) ", InputUnit::Speed},
+                {SpeedFinalInput, &Case.speedFinal, "Speed (Final)", InputUnit::Speed},
+                {LateralInput, &Case.lateral, "Lateral Distance", InputUnit::Length}};
     for (const auto& r : rows) {
-        // A braking of 0 is full braking.
-        const InputField f(r.i, r.unit, &data.InputValues[r.i], InputField::Kind::Input,
-                           r.i == 4 ? std::optional<double>(100) : std::nullopt);
+        InputField f(r.i, r.unit, r.field);
+        if (r.i == BrakingInput) f.zeroShowsAs = 100;  // a braking of 0 is full braking
         const InputRow row = addInput(in, f, QString::fromLatin1(r.caption));
         LabelZ.add(36 + r.i, row.caption);
         if (r.i == 4) row.unit->setText(QStringLiteral("%"));
@@ -94,13 +95,23 @@ void frmTDDec::build() {
     }
     // Slow-motion choices, percentages and the reaction-time cells keep what is typed;
     // the menu cells by row: factor, distance, time, initial and final speed.
-    std::vector<InputField> fields;
-    for (int i : {10, 11, 12, 14, 15, 31, 32, 33})
-        fields.push_back({i, InputUnit::None, &data.InputValues[i], InputField::Kind::Kept});
-    const InputUnit cellUnits[5] = {InputUnit::Factor, InputUnit::Length, InputUnit::None, InputUnit::Speed,
-                                    InputUnit::Speed};
-    for (int i = 16; i <= 30; ++i)
-        fields.push_back({i, cellUnits[(i - 16) / 3], &data.InputValues[i], InputField::Kind::Cell});
+    const InputField::Kind kept = InputField::Kind::Kept, cell = InputField::Kind::Cell;
+    std::vector<InputField> fields{{ReplayTimeInput, InputUnit::None, &data.replayTime, kept},
+                                   {ReplayDistanceInput, InputUnit::Length, &data.replayDistance, kept},
+                                   {SlowMotionInput, InputUnit::None, &data.slowMotion, kept},
+                                   {RangePercentInput, InputUnit::None, &Case.rangePercent, kept},
+                                   {IntervalPercentInput, InputUnit::None, &Case.intervalPercent, kept},
+                                   {PrtMinimumInput, InputUnit::None, &Case.prtMinimum, kept},
+                                   {PrtMaximumInput, InputUnit::None, &Case.prtMaximum, kept},
+                                   {PrtNominalInput, InputUnit::None, &Case.prtNominal, kept}};
+    const InputUnit cellUnits[MenuRows + 1] = {InputUnit::None, InputUnit::Factor, InputUnit::Length,
+                                               InputUnit::None, InputUnit::Speed,  InputUnit::Speed};
+    for (int r = MuRow; r <= SpeedFinalRow; ++r) {
+        MenuCells& m = Case.cells[size_t(r)];
+        for (auto [n, q] :
+             {std::pair{RowCell(r), &m.minimum}, {RowCell(r) + 1, &m.maximum}, {RowCell(r) + 2, &m.interval}})
+            fields.push_back({n, cellUnits[r], q, cell});
+    }
     addInputFields(fields);
     Label89 = in.text({});
     Label90.add(0, in.text({}));
@@ -129,8 +140,28 @@ void frmTDDec::build() {
                             "Speed (Initial):",
                             "Speed (Final):",
                             "Speed (Final):"};
+    const struct {
+        const Quantity* result;
+        ShowFormat format;
+    } outputs[] = {{nullptr, nullptr},
+                   {&Result.mu, shows::Number},
+                   {&Result.testGrade, shows::Number},
+                   {&Result.levelFactor, shows::Number},
+                   {&Result.sceneGrade, shows::Number},
+                   {&Result.braking, shows::Number},
+                   {&Result.dragFactor, shows::Number},
+                   {&Result.dragFactor, shows::AccelPrimary},
+                   {&Result.dragFactor, shows::AccelSecondary},
+                   {&Result.distance, shows::Length},
+                   {&Result.stopDistance, shows::Length},
+                   {&Result.time, shows::Seconds},
+                   {&Result.stopTime, shows::Seconds},
+                   {&Result.speedInitial, shows::SpeedPrimary},
+                   {&Result.speedInitial, shows::SpeedSecondary},
+                   {&Result.speedFinal, shows::SpeedPrimary},
+                   {&Result.speedFinal, shows::SpeedSecondary}};
     for (int i = 1; i <= 16; ++i) {
-        out.output(Dataout, i, QString::fromLatin1(titles[i]));
+        addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
         // The caption beside Dataout(i) is Labelo(i).
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelo.add(i, caption);
@@ -145,8 +176,10 @@ void frmTDDec::build() {
 
     // Swerve panels.
     GridBuilder lat(Frame.add(3, new QGroupBox(this)));
-    lat.output(Labela, 9, QStringLiteral("Maximum Lateral Distance (Swerve Only):"));
-    lat.output(Labela, 0, QStringLiteral("Maximum Lateral Distance (Lane Change):"));
+    addOutput(lat, Labela, 9, &Result.maxLateralSwerve, shows::Length,
+              QStringLiteral("Maximum Lateral Distance (Swerve Only):"));
+    addOutput(lat, Labela, 0, &Result.maxLateralLaneChange, shows::Length,
+              QStringLiteral("Maximum Lateral Distance (Lane Change):"));
     const char* swerveTitles[] = {"",      "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
                                   "Time:", "Distance(X):", "Time:",       "Speed:", "Speed:"};
     GridBuilder snr(Frame.add(4, new QGroupBox(QStringLiteral("Swerve - No Return"), this)));
@@ -162,6 +195,25 @@ void frmTDDec::build() {
         }
         snr.output(Labela, 20 + i, QString::fromLatin1(swerveTitles[i]));
         sar.output(Labela, 30 + i, QString::fromLatin1(swerveTitles[i]));
+    }
+    // The swerve (21..30) and the swerve and return (31..40), row by row.
+    const DecelerationResult& R = Result;
+    const struct {
+        const Quantity *swerve, *swerveReturn;
+        ShowFormat format;
+    } swerveRows[] = {{&R.swerveDistance, &R.swerveReturnDistance, shows::Length},
+                      {&R.swerveChord, &R.swerveReturnChord, shows::Length},
+                      {&R.swerveAngle, &R.swerveReturnAngle, shows::Degrees},
+                      {&R.swerveRadius, &R.swerveRadius, shows::Length},
+                      {&R.swerveArcLength, &R.swerveReturnArcLength, shows::Length},
+                      {&R.swerveArcTime, &R.swerveReturnArcTime, shows::Seconds},
+                      {&R.turnawayDistance, &R.turnawayReturnDistance, shows::Length},
+                      {&R.turnawayStopTime, &R.turnawayReturnStopTime, shows::Seconds},
+                      {&R.turnawaySpeed, &R.turnawayReturnSpeed, shows::SpeedPrimary},
+                      {&R.turnawaySpeed, &R.turnawayReturnSpeed, shows::SpeedSecondary}};
+    for (int i = 1; i <= 10; ++i) {
+        bindOutput(Labela, 20 + i, swerveRows[i - 1].swerve, swerveRows[i - 1].format);
+        bindOutput(Labela, 30 + i, swerveRows[i - 1].swerveReturn, swerveRows[i - 1].format);
     }
     for (int f : {3, 4, 5}) {
         right->addWidget(Frame(f));
@@ -185,8 +237,8 @@ void frmTDDec::build() {
     GridBuilder menu(Frame.add(0, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
     menu.input(Label, 14, QStringLiteral("Range (+/-)"), QStringLiteral("%"));
     menu.input(Label, 15, QStringLiteral("Interval"), QStringLiteral("%"));
-    Label(14)->setCaption(QStringLiteral("1-100"));
-    Label(15)->setCaption(QStringLiteral("1-200"));
+    Label(RangePercentInput)->setCaption(QStringLiteral("1-100"));
+    Label(IntervalPercentInput)->setCaption(QStringLiteral("1-200"));
     const char* rowNames[] = {"", "Mu", "Distance", "Time", "Speed (I)", "Speed (F)"};
     auto* cells = new QWidget;
     auto* grid = new QGridLayout(cells);
@@ -320,9 +372,14 @@ void frmTDDec::describeTables() {
     d.intervalIndex = 15;
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int row) { return rowBase(row); };
-    d.store = [this](int i, double v) { data.InputValues[i] = v; };
+    d.store = [this](int i, double v) { storeBound(i, v); };
     d.iterationOptions = 5;
-    d.iterationQualifies = [this](int k) { return AnyCellNonZero(tables->rowCaptions(k)); };
+    // The Auto~Cycler takes a menu row with a cell not 0, and a result whose row (the
+    // next one down) has a Minimum or Maximum not 0; a blank cell reads 0.
+    d.iterationQualifies = [this](int k) {
+        const MenuCells& m = Case.cells[size_t(k)];
+        return m.minimum.or0() != 0 || m.maximum.or0() != 0 || m.interval.or0() != 0;
+    };
     d.selectIteration = [this](int k) {
         Option2(k)->setChecked(true);
         Option2_Click(k);
@@ -330,8 +387,7 @@ void frmTDDec::describeTables() {
     d.buildPage = [this](int page, bool allRows) {
         Settings& s = ctx().settings;
         const TddTableCase tc = tableCase();
-        const TddTableRange r = TddIterationRange(
-            tc, Option2(4)->isChecked(), [this](int n) { return Label(n) ? Label(n)->caption() : QString(); }, s);
+        const TddTableRange r = TddIterationRange(tc, Option2(4)->isChecked(), s);
         IterationBuild b;
         b.range = r.range;
         b.rule = r.rule;
@@ -355,7 +411,10 @@ void frmTDDec::describeTables() {
         return files;
     };
     d.fdOptions = 4;
-    d.fdQualifies = [this](int k) { return BothReadZero(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption()); };
+    d.fdQualifies = [this](int k) {
+        const MenuCells& m = Case.cells[size_t(k + 1)];
+        return m.minimum.or0() == 0 && m.maximum.or0() == 0;
+    };
     d.selectFd = [this](int k) {
         Option3(k)->setChecked(true);
         Option3_Click(k);
@@ -364,7 +423,7 @@ void frmTDDec::describeTables() {
     d.tablesFrame = Frame(8);
     d.panel = Tables;
     d.sendToDoc = Check1;
-    d.beforeTables = [this] { SolveDeceleration(); };
+    d.beforeTables = [this] { recompute(); };
     d.hideInputs = [this] { HideAllFrames(); };
     d.showInputs = [this] { ShowInputFrames(); };
     d.returnToMenu = [this] {
@@ -400,68 +459,52 @@ void frmTDDec::Form_Resize() {
     if (c.SuppressEvents) return;
     DragFactorCaptions();
     showInputsInUnits();
-    SolveDeceleration();
-    endRedisplay(1);
+    recompute();
+    endRedisplay(MuInput);
 }
 
 // ---- Editing -------------------------------------------------------------------------------
 
 void frmTDDec::prepareEdit(int index) {
-    if (index < 13 || index > 15) return;
-    Settings& s = ctx().settings;
-    if (Label(10)->isBlank()) Label(10)->setCaption(TrimmedNumberText(data.EventTime, s));
-    if (Label(11)->isBlank())
-        Label(11)->setCaption(TrimmedNumberText(FmtLengthFt(data.Solved.StopDistance, s).display, s));
-    if (Label(12)->isBlank()) Label(12)->setCaption(QStringLiteral("1"));
+    if (index < SlowMotionFrame || index > IntervalPercentInput) return;
+    // The slow-motion inputs left empty take their defaults: the stop time and the
+    // stopping distance of the case, and a slow motion of 1.
+    // Each takes the number it shows, as if typed: what the user sees is what replays.
+    const Settings& s = ctx().settings;
+    const auto fill = [&](Quantity& field, int input, double shown, InputUnit unit) {
+        if (field.given()) return;
+        FormatDecimals(shown, s);
+        field = KeptInUnit(unit, shown, s);
+        Label(input)->setCaption(TrimmedNumberText(shown, s));
+    };
+    fill(data.replayTime, ReplayTimeInput, Result.stopTime.or0(), InputUnit::None);
+    fill(data.replayDistance, ReplayDistanceInput, FmtLengthFt(Result.stopDistance.or0(), s).display,
+         InputUnit::Length);
+    fill(data.slowMotion, SlowMotionInput, 1, InputUnit::None);
 }
 
 void frmTDDec::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
-    if (index >= 1 && index <= 9) CheckInputCount(index);
-}
-
-double frmTDDec::captionValue(int index) const {
-    const ValueLabel* l = Label(index);
-    return l ? Val(l->caption()) : 0;
-}
-
-TddCaptions frmTDDec::captions() const {
-    TddCaptions c;
-    for (int i = 1; i <= 9; ++i)
-        if (const ValueLabel* l = Label(i)) c[i] = l->caption();
-    return c;
-}
-
-void frmTDDec::CheckInputCount(int) {
-    const InputCheck r = tdd::CheckInputCount(captions());
-    data.FrictionInputCount = r.FrictionInputCount;
-    data.MotionInputCount = r.MotionInputCount;
-    data.SpeedOrderError = r.SpeedOrderError;
-    Label90(0)->setText(r.speedOrderMessage);
-    if (r.SpeedOrderError) {
-        for (int f : {3, 4, 5}) Frame(f)->hide();
-        for (int i = 1; i <= 16; ++i) Dataout(i)->clear();
+    if (index >= MuInput && index <= LateralInput) {
+        // A changed case closes the menu; the form then runs the solve.
+        Command(2)->setEnabled(true);
+        Frame(0)->hide();
     }
-    Label89->setText(r.countMessage);
-    Command(2)->setEnabled(true);
-    Frame(0)->hide();
-    if (ctx().ComputeReady) SolveDeceleration();
 }
 
-void frmTDDec::SolveDeceleration() {
-    const DecelerationSolution r = tdd::SolveDeceleration(captions(), CountsOf(data), ctx().settings);
-    StoreSolution(data, r);
-    display_ = r.display;
+SolveStatus frmTDDec::solve() {
+    Result = SolveDeceleration(Case, ctx().settings);
+    Label90(0)->setText(Result.count.speedOrderMessage);
+    Label89->setText(Result.count.countMessage);
     showDisplay();
+    return Result.status;
 }
 
 void frmTDDec::showDisplay() {
-    const DecelerationDisplay& d = display_;
-    for (int i = 1; i <= 16; ++i) Dataout(i)->setText(d.Dataout[i]);
-    if (!d.solved()) {
+    if (!Result.solved()) {
         for (int f : {3, 4, 5}) Frame(f)->hide();
-        // The formulae belong to the last solved case: they must not stay on show
-        // beside cleared results as if they described the inputs now typed.
+        // The formulae belong to a solved case: they must not stay on show beside
+        // cleared results as if they described the inputs now typed.
         for (int i = 1; i <= 3; ++i) {
             LabelF1(i)->clear();
             LabelF2(i)->clear();
@@ -469,7 +512,7 @@ void frmTDDec::showDisplay() {
         for (int i = 1; i <= 6; ++i) LabelF3(i)->clear();
         return;
     }
-    const TddFormulae& f = data.Formulae;
+    const TddFormulae& f = Result.formulae;
     for (int i = 1; i <= 3; ++i) {
         LabelF1(i)->setText(f.F1[i]);
         LabelF2(i)->setText(f.F2[i]);
@@ -478,11 +521,9 @@ void frmTDDec::showDisplay() {
         LabelF3(i)->setText(f.F3[i]);
         LabelF3(i)->setVisible(f.F3Visible);
     }
-    if (d.showSwervePanels) {
-        for (int i : Labela.indices()) Labela(i)->setText(d.Labela[i]);
-        Frame(3)->setTitle(d.Frame3Caption);
-    }
-    for (int fr : {3, 4, 5}) Frame(fr)->setVisible(d.showSwervePanels && !graphVisible());
+    if (Result.swerveSolved)
+        Frame(3)->setTitle("Given Lateral Distance: " + shows::Length(Result.lateral.or0(), ctx().settings));
+    for (int fr : {3, 4, 5}) Frame(fr)->setVisible(Result.swerveSolved && !graphVisible());
 }
 
 // ---- Keys ----------------------------------------------------------------------------------
@@ -530,7 +571,7 @@ void frmTDDec::OptionCopy_Click(int index) {
 
 void frmTDDec::ShowInputFrames() {
     for (int f : {1, 2, 6}) Frame(f)->show();
-    if (data.SwerveSolved)
+    if (Result.swerveSolved)
         for (int f : {3, 4, 5}) Frame(f)->show();
 }
 
@@ -543,7 +584,8 @@ void frmTDDec::HideAllFrames() {
 void frmTDDec::DragFactorCaptions() {
     const Settings& s = ctx().settings;
     const bool rate = s.on(opt::AccelRate);
-    Label(1)->setToolTip(rate ? QStringLiteral("Baseline Deceleration Rate") : QStringLiteral("Deceleration Factor"));
+    Label(MuInput)->setToolTip(rate ? QStringLiteral("Baseline Deceleration Rate")
+                                    : QStringLiteral("Deceleration Factor"));
     LabelZ(37)->setText(rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu "));
     LabelZ(37)->setToolTip(
         rate ? (s.on(opt::Imperial) ? QStringLiteral("feet/second/second") : QStringLiteral("meters/second/second"))
@@ -574,12 +616,12 @@ void frmTDDec::Command_Click(int index) {
         case 0:
             Command(2)->setEnabled(true);
             Frame(0)->hide();
-            Label_Click(1);
+            Label_Click(MuInput);
             break;
         case 1:
             if (!OptnT(1)->isChecked() && !OptnT(2)->isChecked()) OptnT(1)->setChecked(true);
             Frame(9)->show();
-            Label_Click(13);
+            Label_Click(SlowMotionFrame);
             break;
         case 2: {
             data.IterationVariable = QStringLiteral("F");
@@ -587,7 +629,7 @@ void frmTDDec::Command_Click(int index) {
             Option2(1)->setChecked(true);
             Command(2)->setEnabled(false);
             Frame(0)->show();
-            Label_Click(16);
+            Label_Click(FirstCell);
             for (int k = 4; k >= 1; --k) {
                 const bool empty = Label(k + 4)->isBlank();
                 Option3(k)->setVisible(empty);
@@ -632,18 +674,16 @@ void frmTDDec::Command_Click(int index) {
 
 void frmTDDec::takeSlowMotionPoint(bool keepSpanWithoutBasis) {
     Settings& s = ctx().settings;
-    double dist = captionValue(11);
-    InLengthFt(dist, s);
-    const ReplayPoint p =
-        SlowMotionReplayPoint(data.SlowMotionBasis, captionValue(10), dist, data.InputValues[11], data.InputValues[7],
-                              data.EventTime, data.Solved.StopDistance, s.Gravity);
+    const DecelerationEvent e = EventOf(Case, Result);
+    const ReplayPoint p = SlowMotionReplayPoint(data.SlowMotionBasis, data.replayTime.or0(), data.replayDistance.or0(),
+                                                e.f, e.Vi, Result.stopTime.or0(), Result.stopDistance.or0(), s.Gravity);
     data.SlowMotionPoint = p.point;
     if (!keepSpanWithoutBasis || data.SlowMotionBasis != 0) replaySpan_ = p.time;
 }
 
 void frmTDDec::Command1_Click(int index) {
     ProgramContext& c = ctx();
-    slowMotion_ = QStringLiteral("0");
+    slowMotion_ = 0;
     replaySpan_ = 0;
     data.SlowMotionPoint = 0;
     Frame(9)->hide();
@@ -654,25 +694,26 @@ void frmTDDec::Command1_Click(int index) {
     }
     takeSlowMotionPoint(false);
     if (index == 0) {
-        Label_Click(1);
+        Label_Click(MuInput);
     } else if (index == 1) {
-        if (!Label(12)->isBlank()) slowMotion_ = Label(12)->caption();
+        slowMotion_ = data.slowMotion.or0();
         data.ActiveGraph = 1;
         c.AnimationState = AnimState::Running;
         DrawDecelerationGraphs();
     } else if (index == 2) {
-        Label(10)->setCaption({});
-        Label(11)->setCaption({});
-        Label_Click(13);
+        data.replayTime = data.replayDistance = Quantity();
+        Label(ReplayTimeInput)->setCaption({});
+        Label(ReplayDistanceInput)->setCaption({});
+        Label_Click(SlowMotionFrame);
         Command_Click(1);
     }
 }
 
 void frmTDDec::Option1_Click(int index) {
     data.SolveFor = index;
-    Label(19)->show();
-    Label(20)->show();
-    if (editLabelIndex() == 21) Label_Click(19);
+    Label(RowCell(DistanceRow))->show();
+    Label(RowCell(DistanceRow) + 1)->show();
+    if (editLabelIndex() == RowCell(DistanceRow) + 2) Label_Click(RowCell(DistanceRow));
 }
 
 void frmTDDec::Option2_Click(int index) {
@@ -697,8 +738,8 @@ void frmTDDec::Option2_Click(int index) {
         Command(2)->setEnabled(false);
     }
     if (index == 2) {
-        Label(19)->show();
-        Label(20)->show();
+        Label(RowCell(DistanceRow))->show();
+        Label(RowCell(DistanceRow) + 1)->show();
     }
     Frame(0)->show();
     static const int first[] = {0, 16, 19, 24, 25, 28};
@@ -715,39 +756,26 @@ void frmTDDec::Option3_Click(int index) {
 // ---- Tables ----------------------------------------------------------------------------------
 
 std::pair<double, double> frmTDDec::rowBase(int row) const {
-    Settings& s = ctx().settings;
-    static const int input[] = {0, 1, 5, 6, 7, 8};
-    double display = 0, internal = 0;
-    if (row < 1 || row > 5 || Label(input[row])->isBlank()) return {display, internal};
-    const auto& iv = data.InputValues;
+    const Settings& s = ctx().settings;
+    const Quantity* input[] = {nullptr, &Case.mu, &Case.distance, &Case.time, &Case.speedInitial, &Case.speedFinal};
+    if (row < MuRow || row > SpeedFinalRow || input[row]->blank()) return {0, 0};
+    const DecelerationEvent e = EventOf(Case, Result);
     switch (row) {
-        case 1:
-            internal = iv[11];
-            display = FmtAccel(internal, s).display;
-            break;
-        case 2:
-            internal = iv[5];
-            display = FmtLengthFt(internal, s).display;
-            break;
-        case 3:
-            internal = display = iv[6];
-            break;
-        case 4:
-            internal = iv[7];
-            display = FmtSpeedPrimary(internal, s).display;
-            break;
+        case MuRow:
+            return {FmtAccel(e.f, s).display, e.f};
+        case DistanceRow:
+            return {FmtLengthFt(e.D, s).display, e.D};
+        case TimeRow:
+            return {e.T, e.T};
+        case SpeedInitialRow:
+            return {FmtSpeedPrimary(e.Vi, s).display, e.Vi};
         default:
-            internal = iv[8];
-            display = FmtSpeedPrimary(internal, s).display;
-            break;
+            return {FmtSpeedPrimary(e.Vf, s).display, e.Vf};
     }
-    return {display, internal};
 }
 
 TddTableCase frmTDDec::tableCase() const {
-    TddTableCase c;
-    c.InputValues = data.InputValues;
-    for (int i = 5; i <= 8; ++i) c.given[size_t(i)] = !Label(i)->isBlank();
+    TddTableCase c = TableCaseOf(Case, Result);
     c.IterationVariable = data.IterationVariable.isEmpty() ? QStringLiteral("F") : data.IterationVariable;
     c.SolveFor = data.SolveFor;
     c.IterationColumn = data.IterationColumn;
@@ -762,9 +790,9 @@ void frmTDDec::showFiniteDifference(TablePanel& P) {
     const int choice = data.FdResultChoice;
 
     TddFdCase fc;
-    fc.InputValues = data.InputValues;
-    for (int n = 1; n < TddInputCount; ++n)
-        if (const ValueLabel* l = Label(n)) fc.captions[size_t(n)] = l->caption();
+    fc.typed = Case;
+    fc.solved = Result;
+    fc.texts = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
     fc.ResultChoice = choice;
     const TddFdTable table = RunTddFiniteDifference(fc, s);
     const FdResult& fd = table.fd;
@@ -786,8 +814,9 @@ void frmTDDec::showFiniteDifference(TablePanel& P) {
                             QStringLiteral("Speed (F)"),
                             QStringLiteral("PRTime")};
     double factor = table.nominalFactor;
-    const QStringList nominals{FormatDecimals(factor, s), Label(5)->caption(), Label(6)->caption(),
-                               Label(7)->caption(),       Label(8)->caption(), NumberText(captionValue(33))};
+    const QStringList nominals{FormatDecimals(factor, s),         Label(DistanceInput)->caption(),
+                               Label(TimeInput)->caption(),       Label(SpeedInitialInput)->caption(),
+                               Label(SpeedFinalInput)->caption(), NumberText(Case.prtNominal.or0())};
     for (int i = 0; i < table.inputs; ++i) {
         for (bool high : {true, false}) {
             const int row = TddFdRow(i, high);
@@ -797,8 +826,8 @@ void frmTDDec::showFiniteDifference(TablePanel& P) {
         }
     }
     const bool prt = choice == 1;
-    Label(31)->setVisible(prt);
-    Label(32)->setVisible(prt);
+    Label(PrtMinimumInput)->setVisible(prt);
+    Label(PrtMaximumInput)->setVisible(prt);
 
     for (const FdRow& r : fd.rows) {
         const int row = TddFdRow(r.input, r.high);
@@ -834,25 +863,11 @@ void frmTDDec::showFiniteDifference(TablePanel& P) {
 
 // ---- Case file -------------------------------------------------------------------------------
 
-void frmTDDec::resetCase() {
-    for (int i = 16; i <= 33; ++i) data.InputValues[i] = BlankMarker;
-}
+void frmTDDec::resetCase() { ResetTddCase(Case); }
 
-void frmTDDec::readCase(CaseReader& reader) {
-    TddCase c;
-    c.values = data.InputValues;
-    for (int i : TddFileSlots) c.captions[i] = Label(i)->caption();
-    ReadTddFile(reader, c);
-    data.InputValues = c.values;
-    for (int i : TddFileSlots) Label(i)->setCaption(c.captions[i]);
-}
+void frmTDDec::readCase(CaseReader& reader) { ReadTddFile(reader, Case); }
 
-void frmTDDec::writeCase(CaseWriter& writer) {
-    TddCase c;
-    c.values = data.InputValues;
-    for (int i : TddFileSlots) c.captions[i] = Label(i)->caption();
-    WriteTddFile(writer, c);
-}
+void frmTDDec::writeCase(CaseWriter& writer) { WriteTddFile(writer, Case); }
 
 // ---- Graphs ----------------------------------------------------------------------------------
 
@@ -875,9 +890,9 @@ void frmTDDec::DrawDecelerationGraphs() {
     pic->raise();
     c.AnimationState = AnimState::Running;
     ApplyGraphicsScheme(*pic, s, c.QbColorTable, c.GraphPalette);
-    const auto& iv = data.InputValues;
+    const DecelerationEvent e = EventOf(Case, Result);
     if (k == 2) {
-        tdCase_ = {iv[6], iv[5], iv[7], iv[8], iv[11], s.Gravity};
+        tdCase_ = {e.T, e.D, e.Vi, e.Vf, e.f, s.Gravity};
         tdLayout_ = DrawSpeedCurves(*pic, tdCase_, s, c.GraphPalette);
         tdCaptions_->show(QStringLiteral("TD - Deceleration"), tdCase_, s, c.GraphPalette[1], pic->Width(),
                           pic->Height());
@@ -890,22 +905,22 @@ void frmTDDec::DrawDecelerationGraphs() {
         return;
     }
     ReplayCase rc;
-    rc.Vi = iv[7];
-    rc.Vf = iv[8];
-    rc.f = iv[11];
+    rc.Vi = e.Vi;
+    rc.Vf = e.Vf;
+    rc.f = e.f;
     rc.g = s.Gravity;
-    rc.lateral = iv[9];
-    rc.eventTime = data.EventTime;
-    rc.stopDistance = data.Solved.StopDistance;
-    rc.swerveDistance = data.Solved.SwerveDistance;
-    rc.swerveReturnDistance = data.Solved.SwerveReturnDistance;
-    rc.swerveRadius = data.Solved.SwerveRadius;
-    rc.swerveTime = data.Solved.SwerveArcTime;
-    rc.swerveReturnTime = data.Solved.SwerveReturnArcTime;
-    rc.swerveSolved = data.SwerveSolved;
+    rc.lateral = e.L;
+    rc.eventTime = Result.stopTime.or0();
+    rc.stopDistance = Result.stopDistance.or0();
+    rc.swerveDistance = Result.swerveDistance.or0();
+    rc.swerveReturnDistance = Result.swerveReturnDistance.or0();
+    rc.swerveRadius = Result.swerveRadius.or0();
+    rc.swerveTime = Result.swerveArcTime.or0();
+    rc.swerveReturnTime = Result.swerveReturnArcTime.or0();
+    rc.swerveSolved = Result.swerveSolved;
     rc.span = replaySpan_;
     rc.slowMotionPoint = data.SlowMotionPoint;
-    double factor = Val(slowMotion_);
+    double factor = slowMotion_;
     if (factor == 0) factor = 1;
     const double T = replay_->Setup(*pic, rc, s, c.GraphPalette, c.QbColorTable);
     data.GraphScaleX = replay_->scaleX();
@@ -947,7 +962,7 @@ void frmTDDec::HideCursorLabels() {
 void frmTDDec::CloseGraph() {
     ShowInputFrames();
     if (PictureBox* p = Picture1(data.ActiveGraph)) p->hide();
-    Label_Click(1);
+    Label_Click(MuInput);
 }
 
 void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
@@ -961,7 +976,7 @@ void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
         } else {
             // Without a basis the replay keeps the span it had.
             takeSlowMotionPoint(true);
-            slowMotion_ = Label(12)->caption();
+            slowMotion_ = data.slowMotion.or0();
             DrawDecelerationGraphs();
         }
     } else if (button != 1) {
@@ -978,7 +993,7 @@ void frmTDDec::placeReplayReadout(const ReplayReadout& r) {
         return;
     }
     // The first line always shows, and with a lateral distance every line.
-    const bool lateral = data.InputValues[9] > 0;
+    const bool lateral = Case.lateral.or0() > 0;
     for (int i = 1; i <= 6; ++i) {
         const auto& p = r.at[size_t(i)];
         const int x = TwipsToPixels(p[0]), y = TwipsToPixels(p[1]);
@@ -998,11 +1013,12 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
     if (c.EnhancedGraphics > 0 || data.CursorMode > 0) return;
     if (k == 1) {
         ReplayReadCase rc;
-        rc.stopDistance = data.Solved.StopDistance;
-        rc.Vi = data.InputValues[7];
-        rc.f = data.InputValues[11];
+        const DecelerationEvent e = EventOf(Case, Result);
+        rc.stopDistance = Result.stopDistance.or0();
+        rc.Vi = e.Vi;
+        rc.f = e.f;
         rc.g = c.settings.Gravity;
-        rc.lateral = data.InputValues[9];
+        rc.lateral = e.L;
         rc.sx = data.GraphScaleX;
         rc.sy = data.GraphScaleY;
         placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, replayReadout_->sizes(), c.settings));
@@ -1010,7 +1026,7 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
     }
     if (k == 2) {
         const CursorReadout r =
-            ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_, data.InputValues[9], {}, c.settings);
+            ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_, Case.lateral.or0(), {}, c.settings);
         ShowSpeedCurveReadout(*graphReadout_, r, pic->Width(), pic->Height(), c.GraphPalette[1]);
     }
 }
@@ -1033,7 +1049,7 @@ std::vector<FormView> frmTDDec::layoutViews() {
         enterInput(6, QStringLiteral("2"));
         enterInput(7, QStringLiteral("47.72727272727"));
         enterInput(9, QStringLiteral("12"));
-        Label_Click(1);
+        Label_Click(MuInput);
     };
     std::vector<FormView> views{
         {QStringLiteral("inputs, empty"), start},

@@ -42,8 +42,9 @@ public:
     static ModuleInfo moduleInfo();
     ~frmTDDec() override;
 
-    DecelerationData data;
-    const DecelerationDisplay& lastDisplay() const { return display_; }
+    DecelerationCase Case;      // what the user typed, bound to the inputs
+    DecelerationResult Result;  // the last solve, bound to the outputs
+    DecelerationData data;      // the window's other state
 
     // ---- Controls ----------------------------------------------------------------------
     ControlArray<QLabel> LabelZ, Dataout, Labela, LabelF1, LabelF2, LabelF3, Label90, Label1, Labelo;
@@ -69,8 +70,6 @@ public:
     std::array<QLabel*, 5> Label26{}, Label27{};
 
     // ---- Operations ----------------------------------------------------------------------
-    void CheckInputCount(int index);
-    void SolveDeceleration();
     void Command_Click(int index);
     void Command1_Click(int index);
     void Option1_Click(int index);
@@ -89,7 +88,6 @@ public:
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
 
-    TddCaptions captions() const;
     std::vector<FormView> layoutViews() override;
     AnimationRunner* replayRunner() const { return runner_; }
 
@@ -99,6 +97,7 @@ protected:
     void Form_Resize() override;
     void prepareEdit(int index) override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
@@ -109,7 +108,6 @@ private:
     void build();
     void describeTables();
     void showDisplay();
-    double captionValue(int index) const;
     bool graphVisible() const;
     void placeReplayReadout(const ReplayReadout& r);
     void showReplayPanels(PictureBox& pic);
@@ -122,16 +120,15 @@ private:
     // The replay's start point from the slow-motion choices (Time or Distance).
     void takeSlowMotionPoint(bool keepSpanWithoutBasis);
 
-    DecelerationDisplay display_;
     SpeedCurveLayout tdLayout_;
     SpeedCurveCase tdCase_;
     AnimationRunner* runner_ = nullptr;
     std::unique_ptr<ReplayGraph> replay_;
     std::unique_ptr<CursorOverlay> replayReadout_, graphReadout_;
     std::unique_ptr<SpeedCurveCaptions> tdCaptions_;
-    // The replay's span (seconds from its start point) and its slow-motion text (X:1).
+    // The replay's span (seconds from its start point) and its slow-motion factor (X:1).
     double replaySpan_ = 0;
-    QString slowMotion_ = QStringLiteral("0");
+    double slowMotion_ = 0;  // 0: 1
 };
 
 }  // namespace molvane::tdd

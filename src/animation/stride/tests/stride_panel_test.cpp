@@ -151,7 +151,7 @@ TEST_F(StridePanelTest, PanelTextFitsTheStripAndLeavesTheFont) {
     }
 }
 
-TEST_F(StridePanelTest, SpeedCaptionsTellTheirSpeedAndUnit) {
+TEST_F(StridePanelTest, ReadoutsTellWhatTheyShow) {
     StrideCase c;
     c.VehicleCount = 2;
     ReadoutPanel p;
@@ -162,15 +162,22 @@ TEST_F(StridePanelTest, SpeedCaptionsTellTheirSpeedAndUnit) {
         double y;
         const char* tip;
     };
+    // The fixed column's four lines start at y = 2, 22, 42 and 62; the headings of
+    // column 1 stand between y = 82 and 102.
     for (const Row& r :
-         {Row{105, ""}, Row{125, "Initial (Secondary)"}, Row{145, "Instantaneous (Secondary)"},
-          Row{165, "Final (Secondary)"}, Row{185, ""}, Row{205, "Initial (Primary)"}, Row{245, "Final (Primary)"},
-          Row{315, "Initial (Secondary)"}, Row{435, "Final (Primary)"}, Row{20, ""}})
+         {Row{105, "Traveled"}, Row{125, "Initial (Secondary)"}, Row{145, "Instantaneous (Secondary)"},
+          Row{165, "Final (Secondary)"}, Row{185, "From Central Reference Point"}, Row{205, "Initial (Primary)"},
+          Row{245, "Final (Primary)"}, Row{295, "Traveled"}, Row{315, "Initial (Secondary)"},
+          Row{375, "From Central Reference Point"}, Row{435, "Final (Primary)"}, Row{5, "Distance Between Marks"},
+          Row{20, "Distance Between Marks"}, Row{30, "Time"}, Row{50, "Selected Increment"}, Row{70, ""}, Row{90, ""}})
         EXPECT_EQ(PanelTipAt(p, 600, r.y, PanelLeft), QString::fromLatin1(r.tip)) << r.y;
     EXPECT_EQ(PanelTipAt(p, 500, 125, PanelLeft), "");  // over the scene
-    // A turn's caption in a speed's place has no speed tip.
+    EXPECT_EQ(PanelTipAt(p, 500, 30, PanelLeft), "");
+    // A turn's caption in a read-out's place has no tip of that read-out.
     p.caption[18] = "Radius";
     EXPECT_EQ(PanelTipAt(p, 600, 315, PanelLeft), "");
+    p.caption[21] = "D (Lat)";
+    EXPECT_EQ(PanelTipAt(p, 600, 375, PanelLeft), "");
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/handover.h"
+#include "core/module_registry.h"
+#include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "timedistance/adf/adf_window.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::bta {
@@ -129,6 +132,54 @@ TEST_F(BrakingWindowTest, CaseFileRoundTripsByteForByteWithBlanks) {
     prompter->answers.push_back(answer::Ok);
     EXPECT_FALSE(other->loadCase(path("bad.bta")));
     EXPECT_EQ(other->Label(Speed1Input)->caption(), QStringLiteral("60"));
+}
+
+// A vehicle 2 that does not move never clears: no clear time (not "0 seconds"), no
+// clear panel, and the input's hint says why; a usable value brings both back.
+TEST_F(BrakingWindowTest, ValueThatCannotClearShowsNoClearTimeAndItsHintSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+    } cases[] = {{Speed2Input, "0"}, {Speed2Input, "-5"}, {ClearDistanceInput, "-3"}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        const QString usualTip = w->Label(c.input)->toolTip();
+        EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" .2727  seconds"));
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_TRUE(w->Dataout(0)->text().isEmpty()) << c.text << ": " << w->Dataout(0)->text().toStdString();
+        EXPECT_FALSE(w->Frame(5)->isVisible()) << c.text;
+        EXPECT_TRUE(w->Frame(3)->isVisible()) << c.text;
+        EXPECT_NE(w->Label(c.input)->toolTip(), usualTip) << c.text;
+        EXPECT_TRUE(w->Label(c.input)->toolTip().startsWith(QStringLiteral("Must"))) << c.text;
+        typeExample(*w);
+        EXPECT_EQ(w->Label(c.input)->toolTip(), usualTip) << c.text;
+        EXPECT_TRUE(w->Frame(5)->isVisible()) << c.text;
+    }
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// The factor window's "Transfer Factor and Exit" puts the factor into the asking
+// input at once, while the braking window is still behind the closing factor window.
+TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
+    RegisterModule<adf::frmTDADF>(*context().modules);
+    auto w = open();
+    typeExample(*w);
+    ASSERT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
+    w->Option4(1)->setChecked(true);
+    auto* factor = qobject_cast<adf::frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
+    ASSERT_TRUE(factor);
+    test::Type(*factor, {{1, "30"}, {3, "50"}});
+    ASSERT_FALSE(factor->Command(9)->isHidden());
+    const QString handedBack = factor->Dataout(1)->text().trimmed();
+    ASSERT_FALSE(handedBack.isEmpty());
+    ASSERT_NE(handedBack, QStringLiteral(".7"));
+    factor->Command(9)->click();
+    EXPECT_EQ(w->Label(MuInput)->caption(), handedBack);
+    EXPECT_EQ(w->Dataout(1)->text(), handedBack);
+    EXPECT_FALSE(context().AdfReady);
+    EXPECT_FALSE(w->Option4(1)->isChecked());
+    if (QObject* f = context().modules->defaultWindow(QStringLiteral("ADF"))) delete f;
 }
 
 // The factor calculator hands back a factor of g; in the Rate setting input 1 takes

@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "animation/register.h"
 #include "animation/stride/stride_file.h"
 #include "avoidance/crossing/crossing_file.h"
 #include "core/handover.h"
@@ -17,7 +18,9 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 #include "timedistance/common/tests/window_typing.h"
+#include "timedistance/register.h"
 #include "timedistance/two_unit/two_unit_file.h"
 
 namespace molvane::caa {
@@ -154,6 +157,24 @@ TEST_F(CrossingWindowTest, DistanceThatGivesNoScaleRefusesTheRun) {
 // Esc in the inset moves the run to the large picture from t = 0; Esc there ends it
 // with its end work. Space pauses; the right button starts again; a new run, an
 // input change and closing end the run in progress.
+// A run started after a finished one hands nothing over until it finishes itself: the
+// results the buttons would carry were cleared with the new run's start.
+TEST_F(CrossingWindowTest, AFinishedRunsHandOversWaitForTheNextRun) {
+    auto w = open();
+    w->Option3(1)->click();
+    w->Option3(2)->click();
+    type(*w, {{5, "100"}, {12, "100"}});
+    w->Command(1)->click();
+    ASSERT_TRUE(finish(*w));
+    ASSERT_TRUE(w->Command(4)->isEnabled());
+    w->Picture_MouseDown(w->ActivePicture, 2, 0, 0, 0);  // right button: the run again
+    ASSERT_TRUE(w->runInProgress());
+    EXPECT_FALSE(w->Command(4)->isEnabled());
+    EXPECT_FALSE(w->Command(5)->isEnabled());
+    ASSERT_TRUE(finish(*w));
+    EXPECT_TRUE(w->Command(4)->isEnabled());
+}
+
 TEST_F(CrossingWindowTest, KeysAndButtonsControlOneRunAtATime) {
     auto w = open();
     typeCrossing(*w);
@@ -337,6 +358,45 @@ TEST_F(CrossingHandOverTest, RunCaseGoesToTheAnimationAndTheTwoUnitWindow) {
     w->Command(4)->click();  // the receiver is open now: it takes the file once
     EXPECT_EQ(made, 2);
     EXPECT_EQ(received, 1);
+}
+
+}  // namespace
+}  // namespace molvane::caa
+
+namespace molvane::caa {
+namespace {
+
+// The same run handed to the real animation and two-unit windows: each shows the
+// crossing's values, new the first time and already open the second.
+TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
+    RegisterAnimationModules(*context().modules);
+    RegisterTimeDistanceModules(*context().modules);
+    auto w = open();
+    typeCrossing(*w);
+    // Unit 2's speed changes between the two hand-overs.
+    for (const char* speed : {"40", "30"}) {
+        type(*w, {{9, speed}});
+        w->Command(1)->click();
+        ASSERT_TRUE(finish(*w)) << speed;
+        w->Command(5)->click();
+        auto* stride = qobject_cast<QWidget*>(context().modules->defaultWindow(u"ZSTRIDE"));
+        ASSERT_TRUE(stride) << speed;
+        const QStringList animation = test::ShownTexts(*stride);
+        for (const char* value : {speed, "100"})
+            EXPECT_TRUE(animation.contains(QString::fromLatin1(value)))
+                << speed << ": " << value << " in " << animation.join(u'|').toStdString();
+
+        w->Command(4)->click();
+        auto* twoUnit = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TDM"));
+        ASSERT_TRUE(twoUnit) << speed;
+        const QStringList units = test::ShownTexts(*twoUnit);
+        // The receiver shows its inputs in the configured decimals, a whole speed as "40".
+        for (const QString& value : {QString::fromLatin1(speed), QStringLiteral("40")})
+            EXPECT_TRUE(units.contains(value))
+                << speed << ": " << value.toStdString() << " in " << units.join(u'|').toStdString();
+    }
+    for (const char16_t* tag : {u"ZSTRIDE", u"TDM"})
+        if (auto* r = qobject_cast<QWidget*>(context().modules->defaultWindow(tag))) r->close();
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
+#include "timedistance/register.h"
 
 namespace molvane::caf {
 namespace {
@@ -298,6 +300,33 @@ TEST_F(FollowingWindowTest, RunToTheEndThenReplay) {
     w->Picture1_MouseDown(2, 0, 1, 1);
     EXPECT_TRUE(g.running());
     EXPECT_EQ(g.graph().frames, 0);
+}
+
+// "V1 > TDME" and "V2 > OMNI" seen from the receiving windows: each shows the handed
+// speeds, new the first time and already open the second.
+TEST_F(FollowingWindowTest, ReceivingWindowsShowTheHandedSpeeds) {
+    RegisterTimeDistanceModules(*context().modules);
+    auto w = open();
+    typeExample(*w);
+    for (const char* v2 : {"44", "30"}) {
+        test::TypeOver(*w, 2, QString::fromLatin1(v2));
+        w->Command(10)->click();
+        auto* omni = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TCB"));
+        ASSERT_TRUE(omni) << v2;
+        const QStringList omniShown = test::ShownTexts(*omni);
+        EXPECT_TRUE(omniShown.contains(QString::fromLatin1(v2))) << v2 << ": " << omniShown.join(u'|').toStdString();
+
+        w->Command(9)->click();
+        auto* events = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TD3"));
+        ASSERT_TRUE(events) << v2;
+        const QStringList eventsShown = test::ShownTexts(*events);
+        EXPECT_TRUE(eventsShown.contains(QStringLiteral("88"))) << eventsShown.join(u'|').toStdString();
+        EXPECT_TRUE(eventsShown.contains(QStringLiteral(".7"))) << eventsShown.join(u'|').toStdString();
+    }
+    EXPECT_FALSE(context().TdcafToTcb);
+    EXPECT_FALSE(context().TdcafToTdme);
+    for (const char16_t* tag : {u"TCB", u"TD3"})
+        if (auto* r = qobject_cast<QWidget*>(context().modules->defaultWindow(tag))) r->close();
 }
 
 }  // namespace

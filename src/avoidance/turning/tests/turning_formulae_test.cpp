@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "avoidance/turning/tests/turning_cases.h"
@@ -110,6 +111,33 @@ TEST(TurningFormulae, MetricTexts) {
     EXPECT_TRUE(Row(*metric, Author::Mitchell, false).withNumbers.contains(QStringLiteral("9.81")));
     EXPECT_EQ(daily.distance, Row(*imperial, Author::Daily, false).distance);
     EXPECT_NEAR(metric->turnDistancesShown[2], Cut4(90.7242 * 0.3048), 1e-4);
+}
+
+// Lengths of one system and a primary speed of the other: g follows the speed unit,
+// and the texts show that g in the texts' length system, so the numbers put in give
+// the distance on the page.
+TEST(TurningFormulae, MixedUnitSystemsShowTheGTheDistancesUse) {
+    const struct {
+        bool metricLengths, metricSpeed;
+        const char* g;
+    } cases[] = {{false, false, "32.2"}, {true, true, "9.81"}, {true, false, "9.8145"}, {false, true, "32.185"}};
+    for (const auto& k : cases) {
+        Settings s = k.metricLengths ? Metric() : Fps();
+        if (k.metricSpeed) {
+            s.set(opt::SpeedFps, 0);
+            s.set(opt::SpeedKph);
+        }
+        s.Gravity = GravityFor(s);
+        const auto c = Compare(Example(), false, s);
+        ASSERT_TRUE(c) << k.g;
+        const ComparisonRow& mitchell = Row(*c, Author::Mitchell, false);
+        EXPECT_TRUE(mitchell.withNumbers.contains(QStringLiteral(" %1 * .7").arg(QString::fromLatin1(k.g))))
+            << k.g << ": " << mitchell.withNumbers.toStdString();
+        // D = V * Sqr (L / (0.5 * g * Afy)) with the numbers as shown.
+        const double toShown = k.metricLengths ? 0.3048 : 1;
+        const double fromText = 88 * toShown * std::sqrt(12 * toShown / (0.5 * std::atof(k.g) * 0.7));
+        EXPECT_NEAR(fromText, mitchell.distance * toShown, 2e-5 * mitchell.distance) << k.g;
+    }
 }
 
 // Inputs that cannot form the page end it (the window returns to its inputs).

@@ -14,12 +14,15 @@
 #include "avoidance/turning/turning_graph.h"
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
+#include "statistics/register.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -41,11 +44,10 @@ protected:
             {ReactionTimeInput, "1.5"}, {LateralAccelInput, ".5"}, {LateralDistanceInput, "12"}};
         for (const auto& [i, text] : typed) molvane::test::TypeOver(w, i, QString::fromLatin1(text));
     }
-    int warnings() const {
-        int n = 0;
-        for (const MessageRequest& m : prompter->shown)
-            if (m.text == QStringLiteral("Total friction required exceeds the available friction.")) ++n;
-        return n;
+    // The friction warning on the message line, never in a message box.
+    bool warned(const frmTDCam& w) const {
+        EXPECT_TRUE(prompter->shown.empty());
+        return w.MessageLine->text() == QStringLiteral("Total friction required exceeds the available friction.");
     }
 };
 
@@ -67,27 +69,42 @@ TEST_F(TurningWindowTest, TypedExampleShowsBrakingTurnAndLaneChange) {
     EXPECT_NEAR(*w->results.laneChangeDistanceX, 126.0520, 1e-4);
     EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_FALSE(w->Frame2(4)->isVisible());
-    EXPECT_EQ(warnings(), 0);
+    EXPECT_FALSE(warned(*w));
 
-    // Braking in the turn: its panels, and the warning once when the demand begins
-    // to exceed the surface (".5 + .21 > .7"), not at every later keystroke.
-    prompter->answers.push_back(answer::Ok);
+    // Braking in the turn: its panels, and the warning on the message line while the
+    // demand exceeds the surface (".5 + .21 > .7"); it began once however many keys
+    // are typed meanwhile.
     molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("30"));
     EXPECT_TRUE(w->Frame2(4)->isVisible());
     EXPECT_EQ(w->Labela(0)->text(), QStringLiteral(" 194.7349  ft"));
     EXPECT_EQ(w->Labela(3)->text(), QStringLiteral(" 2.7246  seconds"));
     EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 65.0524  f/s"));
-    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(warned(*w));
     molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("15"));
     molvane::test::TypeOver(*w, ReactionTimeInput, QStringLiteral("1"));
-    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(warned(*w));
+    EXPECT_EQ(w->frictionWarnings, 1);
     // Ended (".45" demands .66) and begun again.
     molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral(".45"));
-    EXPECT_EQ(warnings(), 1);
-    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(warned(*w));
     molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral(".5"));
-    EXPECT_EQ(warnings(), 2);
+    EXPECT_TRUE(warned(*w));
     EXPECT_EQ(w->frictionWarnings, 2);
+}
+
+// The demand begins to exceed the surface halfway through a number (".5" on the way
+// to ".55" with 30 % braking): the key that follows still reaches the input.
+TEST_F(TurningWindowTest, FrictionWarningHalfwayThroughANumberLosesNoKey) {
+    auto w = open();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral(".4"));
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("30"));
+    ASSERT_FALSE(warned(*w));
+    molvane::test::TypeOver(*w, LateralAccelInput, QStringLiteral(".55"));
+    EXPECT_EQ(w->Label(LateralAccelInput)->caption(), QStringLiteral(".55"));
+    EXPECT_EQ(w->Dataout(15)->text(), QStringLiteral(".55"));
+    EXPECT_TRUE(warned(*w));
+    EXPECT_EQ(w->frictionWarnings, 1);
 }
 
 TEST_F(TurningWindowTest, DistanceXGivesTheSpeedAndZeroSwapsTheTwo) {
@@ -145,7 +162,7 @@ TEST_F(TurningWindowTest, CellsThatCannotBeFormedStayEmpty) {
         EXPECT_EQ(w->Frame(3)->isVisible(), b.panels) << b.text;
         w->refresh();
     }
-    EXPECT_EQ(warnings(), 0);
+    EXPECT_FALSE(warned(*w));
     EXPECT_TRUE(w->Dataout(1)->text().isEmpty());  // Mu blank: the output table is blank
 }
 
@@ -306,6 +323,29 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
     EXPECT_TRUE(w->Label(TestGradeInput)->caption().isEmpty());
     EXPECT_TRUE(w->Label(SpeedInput)->caption().isEmpty());
     EXPECT_FALSE(w->Label(9)->caption().isEmpty());  // a file that ends after the inputs keeps the limits
+}
+
+// "Range - Monte Carlo" seen from the range window: it shows the six turn-away
+// distances of the comparison, new the first time and already open the second.
+TEST_F(TurningWindowTest, RangeWindowShowsTheTurnawayDistances) {
+    RegisterStatisticsModules(*context().modules);
+    auto w = open();
+    typeExample(*w, "88");
+    for (const char* afy : {".7", ".5"}) {
+        molvane::test::TypeOver(*w, LateralAccelInput, QString::fromLatin1(afy));
+        w->Command_Click(1);
+        const QString daily = w->Label7(3)->text().section(QLatin1Char(' '), 1, 1);
+        ASSERT_FALSE(daily.isEmpty()) << afy;
+        w->Command(9)->click();
+        auto* range = qobject_cast<QWidget*>(context().modules->defaultWindow(u"RMC"));
+        ASSERT_TRUE(range) << afy;
+        const QStringList shown = molvane::test::ShownTexts(*range);
+        EXPECT_TRUE(shown.contains(daily))
+            << afy << ": " << daily.toStdString() << " in " << shown.join(u'|').toStdString();
+        EXPECT_TRUE(molvane::test::ShowsText(*range, QStringLiteral("Turnaway Distance")));
+        w->Command_Click(0);
+    }
+    if (auto* range = qobject_cast<QWidget*>(context().modules->defaultWindow(u"RMC"))) range->close();
 }
 
 // Mu and the lateral acceleration are factors of g whatever the rate setting: a

@@ -13,6 +13,7 @@
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "forms/number_pad.h"
 #include "momentum/crush/crush_entry.h"
 #include "support/key_typing.h"
@@ -448,6 +449,57 @@ TEST_F(CrushCaseTest, BothVehiclesCanBeBroughtToTheirMeanForce) {
     EXPECT_EQ(w->BalanceBothPending, 0);
     EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
     for (int v : {1, 2}) EXPECT_NEAR((w->V[v].stiffnessB * 10 + w->V[v].stiffnessA) * 60, 39000, 1e-3) << v;
+}
+
+// A value typed into one vehicle stays that vehicle's: switching to the other shows
+// (and keeps) the other's own inputs, and switching back shows the typed value again.
+TEST_F(CrushCaseTest, SwitchingVehiclesKeepsEachVehiclesTypedValues) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    typeVehicle(*w, 2, "200", "30", "0");
+    type(*w, 3, QStringLiteral("2500"));
+    type(*w, 14, QStringLiteral("66"));
+    const auto shown = [&](int i) { return Val(w->Label(i)->caption()); };
+    click(w->Vehicle(1));
+    EXPECT_EQ(shown(3), 3000);
+    EXPECT_EQ(shown(14), 70);
+    EXPECT_DOUBLE_EQ(w->V[1].weight, 3000);
+    click(w->Vehicle(2));
+    EXPECT_EQ(shown(3), 2500);
+    EXPECT_EQ(shown(14), 66);
+    click(w->Vehicle(1));
+    EXPECT_EQ(shown(3), 3000);
+}
+
+// A weight below 0 is no vehicle: typed into the vehicle on show it takes every result
+// away (the peak force too, which needs no weight) and the weight's hint says why; in
+// the other vehicle it forms none of that vehicle's results. A usable weight brings
+// them back.
+TEST_F(CrushCaseTest, WeightBelowZeroGivesNoResultsAndItsHintSaysWhy) {
+    auto w = open();
+    typeVehicle(*w, 1, "300", "50", "0");
+    typeVehicle(*w, 2, "200", "30", "0");
+    ASSERT_FALSE(w->Out(62)->text().isEmpty());
+    type(*w, 3, QStringLiteral("-3500"));
+    EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(3)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(4)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label(3)->toolTip(), WeightOutOfRangeHint);
+    EXPECT_FALSE(w->LastResult.vehicles[2].peakForce);
+
+    click(w->Vehicle(1));
+    EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Label(3)->toolTip().isEmpty());
+    EXPECT_FALSE(w->Out(61)->text().isEmpty());
+    for (int out : {62, 91, 94}) EXPECT_TRUE(w->Out(out)->text().isEmpty()) << out;
+    EXPECT_TRUE(w->Out(58)->text().isEmpty());  // no impulse without a second vehicle
+
+    click(w->Vehicle(2));
+    type(*w, 3, QStringLiteral("3500"));
+    EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Label(3)->toolTip().isEmpty());
+    EXPECT_FALSE(w->Out(62)->text().isEmpty());
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(CrushCaseTest, BalanceRefusesAVehicleWithoutWeightAndKeepsItsStiffness) {

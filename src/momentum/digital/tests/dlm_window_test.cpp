@@ -1,5 +1,6 @@
 #include "momentum/digital/dlm_window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
@@ -20,6 +21,7 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 
 namespace molvane::dlm {
 namespace {
@@ -366,6 +368,34 @@ TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOn
     for (int i = 10; i <= 13; ++i) EXPECT_EQ(lines[i].trimmed(), "None") << i;
     EXPECT_TRUE(reg.defaultWindow(QStringLiteral("LMO")));
     EXPECT_FALSE(context().TransferToLM);  // taken by the receiver's load
+    if (QObject* lmWindow = reg.defaultWindow(QStringLiteral("LMO"))) qobject_cast<QWidget*>(lmWindow)->close();
+}
+
+// "Transfer" as the user meets it: a redraw of the diagram is still pending when the
+// hand-over lets events run (it clears the transfer flag), and the linear momentum
+// window, new the first time and already open the second, shows the handed values.
+TEST_F(DlmWindowTest, TransferShowsTheValuesInTheLinearMomentumWindowTwiceInARow) {
+    ModuleRegistry& reg = *context().modules;
+    RegisterModule<lm::frmLM>(reg);
+    context().yieldEvents = [] { QCoreApplication::processEvents(); };
+    auto w = open();
+    analytical(*w);
+    enter(*w, {{3, "0"}, {6, "90"}, {13, "20"}, {16, "60"}, {17, "3000"}, {18, "2500"}, {19, "44"}, {20, "22"}});
+    frmDigitalMomentum* dlm = w.get();
+    for (const char* speed : {"44", "33"}) {
+        enter(*w, {{19, speed}});
+        QMetaObject::invokeMethod(
+            dlm, [dlm] { dlm->RedrawMomentumDiagram(); }, Qt::QueuedConnection);
+        w->Check1(3)->click();
+        auto* lmWindow = qobject_cast<QWidget*>(reg.defaultWindow(QStringLiteral("LMO")));
+        ASSERT_TRUE(lmWindow) << speed;
+        const QStringList shown = test::ShownTexts(*lmWindow);
+        for (double value : {QString::fromLatin1(speed).toDouble(), 22.0, 3000.0, 2500.0})
+            EXPECT_TRUE(test::ShowsNumber(shown, value))
+                << speed << ": " << value << " in " << shown.join(u'|').toStdString();
+        EXPECT_FALSE(context().TransferToLM);
+    }
+    context().yieldEvents = [] {};
     if (QObject* lmWindow = reg.defaultWindow(QStringLiteral("LMO"))) qobject_cast<QWidget*>(lmWindow)->close();
 }
 

@@ -94,6 +94,12 @@ DamageCentroid CentroidOfDamage(const DiagramVehicle& vehicle) {
     in.crush.depths = vehicle.CrushDepths;
     in.crush.positions = vehicle.CrushPositions;
     in.crush.equidistant = vehicle.Equidistant;
+    // Measured positions are used as entered, and a blank (negative) one is a point at
+    // 0, however many points there are: the diagram never spreads two measured points
+    // over the damage width as the crush window's profile does.
+    if (!vehicle.Equidistant)
+        for (double& x : in.crush.positions)
+            if (!(x >= 0)) x = 0;
     in.pointCount = vehicle.CrushPointCount;
     in.damageWidth = vehicle.DamageWidth;
     in.method = CentroidMethod::Molvane;

@@ -1,4 +1,5 @@
 #include <QtCore/QCoreApplication>
+#include <QtGui/QColor>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -8,6 +9,7 @@
 #include "forms/picture_box.h"
 #include "lm_window_fixture.h"
 #include "momentum/linear/lm_momentum_animation.h"
+#include "support/shown_texts.h"
 
 namespace molvane::lm {
 namespace {
@@ -117,6 +119,7 @@ TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
     EXPECT_NEAR(w->graphics.tiltCos, 0.5, 1e-12);
     EXPECT_EQ(w->graphics.timeFrame, 1);
     EXPECT_EQ(w->Label(in::TimeFrame)->caption(), QStringLiteral("1"));
+    EXPECT_TRUE(test::ShownTexts(*w->Frame(23)).contains(QStringLiteral("Vehicle 1  Size (1-5)")));
     w->Command(16)->click();
     EXPECT_FALSE(w->Frame(25)->isVisible());
     EXPECT_TRUE(w->Frame(7)->isVisible());
@@ -129,10 +132,68 @@ TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
     EXPECT_EQ(w->graphics.tiltCos, 1);
     EXPECT_FALSE(w->inputShown(in::Tilt));
     EXPECT_NEAR(w->graphics.vehicleScale[2], 1.0 / 3, 1e-12);
+    // The one size input then names both vehicles.
+    const QStringList sizeCaptions = test::ShownTexts(*w->Frame(23));
+    EXPECT_TRUE(sizeCaptions.contains(QStringLiteral("Vehicles   Size (1-5)")))
+        << sizeCaptions.join(u'|').toStdString();
+    EXPECT_FALSE(sizeCaptions.contains(QStringLiteral("Vehicle 2  Size (1-5)")));
+    EXPECT_FALSE(test::ShowsText(*w->Frame(25), QStringLiteral("Tilt Z Axis")));
     type(*w, {{in::Crs1, "car.crs"}});
     w->Command(16)->click();
     EXPECT_EQ(w->data.CrsFileNames[1], QStringLiteral("car.crs"));
     EXPECT_EQ(w->data.CrsFileNames[2], QStringLiteral("truck.crs"));
+}
+
+// The result page beside the vector sum shows each unit's PDOF, impulse and delta-V as
+// the output panels do, the system's momentum before and after, each unit's rows in
+// its heading colour; the momentum pages add the tilt and the coordinate system.
+TEST_F(LmGraphicsWindowTest, ResultPageShowsImpulsePdofDeltaVAndMomentumInTheUnitsColours) {
+    auto w = open();
+    typePlaneCase(*w);
+    const auto panel = [&](int array, int unit) { return w->Data[size_t(array)](unit)->text().trimmed(); };
+    for (int page : {6, 10}) {
+        w->Command(page)->click();
+        ASSERT_TRUE(w->Picture3->isVisible()) << page;
+        const QStringList shown = test::ShownTexts(*w->Picture3);
+        const auto line = [&shown](const QString& start) {
+            for (const QString& l : shown)
+                if (l.startsWith(start)) return l;
+            return QString();
+        };
+        for (int u : {1, 2}) {
+            ASSERT_FALSE(panel(1, u).isEmpty()) << u;
+            EXPECT_EQ(line(QStringLiteral("PDOF : A%1").arg(u)),
+                      QStringLiteral("PDOF : A%1  %2").arg(u).arg(panel(1, u)));
+        }
+        // Impulse and delta-V: unit 1's rows come first.
+        QStringList impulses, deltaVs;
+        for (const QString& l : shown) {
+            if (l.startsWith(QStringLiteral("Impulse"))) impulses << l.mid(7).trimmed();
+            if (l.startsWith(QStringLiteral("Delta V"))) deltaVs << l.mid(7).trimmed();
+        }
+        EXPECT_EQ(impulses, QStringList({panel(2, 1), panel(2, 2)})) << page;
+        EXPECT_EQ(deltaVs, QStringList({panel(3, 1), panel(3, 2)})) << page;
+        // Pr and Pr' are the panel's momenta in the configured units.
+        EXPECT_EQ(line(QStringLiteral("MOMENTUM (Pr)")),
+                  QStringLiteral("MOMENTUM (Pr)  ") +
+                      panel(8, 1).replace(QStringLiteral("f/s*lbs"), QString()).trimmed() +
+                      QStringLiteral("  f/s*lbs"));
+        EXPECT_TRUE(line(QStringLiteral("MOMENTUM (Pr')")).endsWith(QStringLiteral("f/s*lbs")));
+        EXPECT_EQ(!line(QStringLiteral("TILT ANGLE")).isEmpty(), page == 10);
+        EXPECT_EQ(line(QStringLiteral("SYSTEM")), page == 10 ? QStringLiteral("SYSTEM  LHCS/R") : QString());
+        // The heading colours of the units.
+        const QString html = w->Picture3->text();
+        const auto colour = [&](int entry) {
+            const Rgb k = context().GraphPalette[size_t(entry)];
+            return QColor(k.r, k.g, k.b).name();
+        };
+        for (const auto& [entry, text] :
+             {std::pair{10, "VEHICLE  1"}, std::pair{9, "VEHICLE  2"}, std::pair{10, "PDOF : A1"},
+              std::pair{9, "VEHICLE  4"}, std::pair{8, "MOMENTUM (Pr)"}})
+            EXPECT_TRUE(html.contains(QStringLiteral("color:%1\">%2").arg(colour(entry), QString::fromLatin1(text))))
+                << page << " " << text;
+        w->HandleGraphicsClick(4);
+    }
 }
 
 TEST_F(LmGraphicsWindowTest, FragmentsHideTheMomentumPicturesWithoutError) {

@@ -145,17 +145,35 @@ TEST_F(TriangleWindowTest, TypedTrianglesRootsAndMessages) {
     EXPECT_FALSE(w->rootChoicePending());
     EXPECT_TRUE(w->LabelA(20)->text().startsWith(QStringLiteral(" 1.228")));
 
-    // a 3, b 5, A 120: the message, and no result of the case before.
-    prompter->answers.push_back(answer::Ok);
+    // a 3, b 5, A 120: the message on the message line, and no result of the case
+    // before; no message box ever interrupts the typing.
     test::TypeOver(*w, 5, QStringLiteral("5"));
-    ASSERT_EQ(prompter->shown.size(), 0u);  // "5" alone still makes A 30, a 3, b 5
-    prompter->answers.clear();
-    prompter->answers.push_back(answer::Ok);
     test::TypeOver(*w, 1, QStringLiteral("120"), 0);
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->shown[0].text, "DATA ENTRY ERROR - NO TRIANGLE POSSIBLE");
+    EXPECT_EQ(w->Label21->text(), "DATA ENTRY ERROR - NO TRIANGLE POSSIBLE");
     EXPECT_TRUE(w->LabelA(1)->text().isEmpty());
     EXPECT_TRUE(w->LabelA(20)->text().isEmpty());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// Sides 30 and 40, then c typed as "50": after the "5" the parts make no triangle, which
+// the message line says while the "0" still reaches the input; "50" then solves and
+// the message goes.
+TEST_F(TriangleWindowTest, NoTriangleHalfwayThroughANumberLosesNoKey) {
+    auto w = open();
+    test::TypeOver(*w, 4, QStringLiteral("30"));
+    test::TypeOver(*w, 5, QStringLiteral("40"));
+    test::TypeIntoInput(*w, 6, QStringLiteral("5"));
+    EXPECT_EQ(w->Label21->text(), "DATA ENTRY ERROR - NO TRIANGLE POSSIBLE");
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("0"));
+    EXPECT_EQ(w->Label(6)->caption(), "50");
+    EXPECT_EQ(w->Frame(2)->title(), "Right Scalene Triangle");
+    EXPECT_TRUE(w->Label21->text().isEmpty());
+    // Taking a part away leaves no word about a triangle that is no longer asked for.
+    test::TypeIntoInput(*w, 6, QStringLiteral("\b\b5"));
+    EXPECT_EQ(w->Label21->text(), "DATA ENTRY ERROR - NO TRIANGLE POSSIBLE");
+    test::TypeOver(*w, 6, QString());
+    EXPECT_TRUE(w->Label21->text().isEmpty());
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(TriangleWindowTest, TriangleFileRoundTrip) {

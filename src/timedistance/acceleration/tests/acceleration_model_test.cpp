@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/number_text.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/acceleration/acceleration_tables.h"
@@ -14,13 +16,33 @@ namespace {
 
 Settings Imperial() { return Settings::imperialDefaults(); }
 
-AccelerationSolution Solve(const AccelerationCaptions& c, Settings& s) {
-    return SolveAcceleration(c, CheckInputCount(c), s);
+// A case as typed into the five inputs ("" leaves an input blank), kept in internal
+// units as the window keeps it.
+struct Typed {
+    QString factor, distance, time, speedInitial, speedFinal;
+};
+
+AccelerationCase CaseOf(const Typed& t, const Settings& s) {
+    const auto keep = [&s](const QString& text, void (*in)(double&, const Settings&)) {
+        if (text.isEmpty()) return Quantity();
+        double v = Val(text);
+        if (in) in(v, s);
+        return Quantity(v);
+    };
+    AccelerationCase c;
+    c.factor = keep(t.factor, InAccel);
+    c.distance = keep(t.distance, InLengthFt);
+    c.time = keep(t.time, nullptr);
+    c.speedInitial = keep(t.speedInitial, InSpeed);
+    c.speedFinal = keep(t.speedFinal, InSpeed);
+    return c;
 }
+
+AccelerationResult Solve(const Typed& t, const Settings& s) { return SolveAcceleration(CaseOf(t, s), s); }
 
 TEST(AccelerationCount, MessagesAndSpeedConflict) {
     struct Case {
-        AccelerationCaptions c;
+        Typed c;
         int count;
         const char* message;
         bool speedError;
@@ -33,7 +55,7 @@ TEST(AccelerationCount, MessagesAndSpeedConflict) {
         {{"0.3", "", "", "30", "30"}, 2, "", true},
     };
     for (const Case& k : cases) {
-        const InputCount n = CheckInputCount(k.c);
+        const InputCount n = CheckInputCount(CaseOf(k.c, Imperial()));
         EXPECT_EQ(n.GivenCount, k.count) << k.c.distance.toStdString();
         EXPECT_EQ(n.countMessage, k.message);
         EXPECT_EQ(n.SpeedError, k.speedError);
@@ -45,21 +67,22 @@ TEST(AccelerationCount, MessagesAndSpeedConflict) {
 
 TEST(AccelerationSolver, InitialSpeedAndTimeGiveBlockAAndH2) {
     Settings s = Imperial();
-    const AccelerationSolution r = Solve({"0.3", "", "2", "10", ""}, s);
+    const AccelerationResult r = Solve({"0.3", "", "2", "10", ""}, s);
     ASSERT_EQ(r.status, SolveStatus::Solved);
-    EXPECT_NEAR(r.Vf, 10 + 32.2 * 0.3 * 2, 1e-9);
-    EXPECT_NEAR(r.D, 10 * 2 + 32.2 * 0.3 * 4 / 2, 1e-9);
+    EXPECT_NEAR(r.speedFinal.or0(), 10 + 32.2 * 0.3 * 2, 1e-9);
+    EXPECT_NEAR(r.distance.or0(), 10 * 2 + 32.2 * 0.3 * 4 / 2, 1e-9);
     EXPECT_EQ(r.formulae.first[0], "D = Vi * T + fa * g * T^2 / 2");
     EXPECT_EQ(r.formulae.first[1], "D = 10*2+.3*32.2*2^2/2");
     EXPECT_EQ(r.formulae.first[2], "39.32 = 10*2+.3*32.2*4/2");
     EXPECT_EQ(r.formulae.second[0], "Vf = Vi + T * fa * g");
     EXPECT_EQ(r.formulae.second[2], "29.32 = 10+2*9.66");
-    EXPECT_EQ(r.Dataout[1], ".3");
-    EXPECT_EQ(r.Dataout[4], " 39.32  ft");
-    EXPECT_EQ(r.Dataout[10], " 29.32  f/s");
+    EXPECT_EQ(shows::Number(r.factor.or0(), s), ".3");
+    EXPECT_EQ(shows::Length(r.distance.or0(), s), " 39.32  ft");
+    EXPECT_EQ(shows::SpeedPrimary(r.speedFinal.or0(), s), " 29.32  f/s");
     // From rest to the final speed: S0 = Vf^2 / (2 g fa), T0 = Vf / (g fa).
-    EXPECT_NEAR(r.S0, r.Vf * r.Vf / (2 * 32.2 * 0.3), 1e-9);
-    EXPECT_NEAR(r.T0, r.Vf / (32.2 * 0.3), 1e-9);
+    const double Vf = r.speedFinal.or0();
+    EXPECT_NEAR(r.distanceFromRest.or0(), Vf * Vf / (2 * 32.2 * 0.3), 1e-9);
+    EXPECT_NEAR(r.timeFromRest.or0(), Vf / (32.2 * 0.3), 1e-9);
 }
 
 TEST(AccelerationSolver, EveryPairSolvesTheSameEvent) {
@@ -67,7 +90,7 @@ TEST(AccelerationSolver, EveryPairSolvesTheSameEvent) {
     const double Vf = 10 + 32.2 * 0.25 * 3, D = 10 * 3 + 32.2 * 0.25 * 9 / 2;
     const QString vf = QString::number(Vf, 'g', 15), d = QString::number(D, 'g', 15);
     struct Pair {
-        AccelerationCaptions c;
+        Typed c;
         const char* first;
         const char* second;
     } pairs[] = {
@@ -82,12 +105,12 @@ TEST(AccelerationSolver, EveryPairSolvesTheSameEvent) {
     };
     for (const Pair& p : pairs) {
         Settings s = Imperial();
-        const AccelerationSolution r = Solve(p.c, s);
+        const AccelerationResult r = Solve(p.c, s);
         ASSERT_EQ(r.status, SolveStatus::Solved) << p.first;
-        EXPECT_NEAR(r.Vi, 10, 1e-6) << p.first;
-        EXPECT_NEAR(r.Vf, Vf, 1e-6) << p.first;
-        EXPECT_NEAR(r.D, D, 1e-6) << p.first;
-        EXPECT_NEAR(r.T, 3, 1e-4) << p.first;
+        EXPECT_NEAR(r.speedInitial.or0(), 10, 1e-6) << p.first;
+        EXPECT_NEAR(r.speedFinal.or0(), Vf, 1e-6) << p.first;
+        EXPECT_NEAR(r.distance.or0(), D, 1e-6) << p.first;
+        EXPECT_NEAR(r.time.or0(), 3, 1e-4) << p.first;
         EXPECT_EQ(r.formulae.first[0], p.first);
         EXPECT_EQ(r.formulae.second[0], p.second);
     }
@@ -95,49 +118,50 @@ TEST(AccelerationSolver, EveryPairSolvesTheSameEvent) {
 
 TEST(AccelerationSolver, StartFromRestRateSettingAndCutTime) {
     Settings s = Imperial();
-    AccelerationSolution r = Solve({"0.2", "", "2", "0", ""}, s);
+    AccelerationResult r = Solve({"0.2", "", "2", "0", ""}, s);
     ASSERT_EQ(r.status, SolveStatus::Solved);
-    EXPECT_NEAR(r.Vf, 12.88, 1e-9);
-    EXPECT_NEAR(r.D, 12.88, 1e-9);
-    EXPECT_NEAR(r.S0, r.D, 1e-9);
-    EXPECT_NEAR(r.T0, 2, 1e-9);
+    EXPECT_NEAR(r.speedFinal.or0(), 12.88, 1e-9);
+    EXPECT_NEAR(r.distance.or0(), 12.88, 1e-9);
+    EXPECT_NEAR(r.distanceFromRest.or0(), r.distance.or0(), 1e-9);
+    EXPECT_NEAR(r.timeFromRest.or0(), 2, 1e-9);
 
     // A rate of 6.44 f/s/s is a factor of .2.
     s.set(opt::AccelFactor, 0);
     s.set(opt::AccelRate, 1);
     r = Solve({"6.44", "", "2", "0", ""}, s);
-    EXPECT_EQ(r.Dataout[1], ".2");
+    EXPECT_EQ(shows::Number(r.factor.or0(), s), ".2");
 
     // A computed time of 1.23456.. s is kept as shown with 2 decimals.
     s = Imperial();
     s.DecimalPlaces = 2;
     r = Solve({"0.5", "", "", "10", "29.877"}, s);  // T = 19.877 / 16.1 = 1.2346
-    EXPECT_DOUBLE_EQ(r.T, 1.23);
+    EXPECT_DOUBLE_EQ(r.time.or0(), 1.23);
 }
 
 TEST(AccelerationSolver, UnreachableFinalSpeedShowsNoStaleResults) {
     Settings s = Imperial();
-    const AccelerationSolution r = Solve({"0.5", "100", "", "", "20"}, s);  // 400 < 2*32.2*100*.5
+    const AccelerationResult r = Solve({"0.5", "100", "", "", "20"}, s);  // 400 < 2*32.2*100*.5
     EXPECT_EQ(r.status, SolveStatus::NoSolution);
-    for (const QString& t : r.Dataout) EXPECT_TRUE(t.isEmpty());
-    const AccelerationSolution none = Solve({"", "100", "2", "", ""}, s);
+    for (const Quantity* q : {&r.factor, &r.distance, &r.time, &r.speedInitial, &r.speedFinal, &r.distanceFromRest})
+        EXPECT_TRUE(q->blank());
+    const AccelerationResult none = Solve({"", "100", "2", "", ""}, s);
     EXPECT_EQ(none.status, SolveStatus::NotEnoughInputs);
 }
 
 // Values no vehicle can have show no results rather than impossible ones.
 TEST(AccelerationSolver, ImpossibleInputsGiveNoResults) {
     Settings s = Imperial();
-    const AccelerationCaptions cases[] = {
+    const Typed cases[] = {
         {"-0.3", "100", "2", "", ""},  // a negative acceleration
         {"0.3", "100", "-2", "", ""},  // a negative time
         {"0.3", "-100", "2", "", ""},  // a negative distance
         {"0.3", "", "2", "-10", ""},   // a negative initial speed
         {"0.3", "100", "", "", "-40"},
     };
-    for (const AccelerationCaptions& c : cases) {
-        const AccelerationSolution r = Solve(c, s);
+    for (const Typed& c : cases) {
+        const AccelerationResult r = Solve(c, s);
         EXPECT_EQ(r.status, SolveStatus::NoSolution) << c.factor.toStdString() << " " << c.distance.toStdString();
-        for (const QString& t : r.Dataout) EXPECT_TRUE(t.isEmpty());
+        EXPECT_TRUE(r.distance.blank() && r.speedFinal.blank());
     }
     EXPECT_EQ(Solve({"0.3", "100", "2", "", ""}, s).status, SolveStatus::Solved);
 }
@@ -168,12 +192,9 @@ TEST(AccelerationRows, TableRowCases) {
 TEST(AccelerationTables, TimeTableOfTheWorkedExample) {
     Settings s = Imperial();
     AccelerationTableRequest q;
-    q.values[tda::Factor] = 0.2;
-    q.values[tda::Time] = 2;
-    q.captions[tda::Factor] = ".2";
-    q.captions[tda::Time] = "2";
-    q.captions[tda::SpeedInitial] = "0";
-    q.captions[24] = "1";
+    q.typed = CaseOf({".2", "", "2", "0", ""}, s);
+    q.typed.cells[TimeRow].interval = 1;
+    q.solved = SolveAcceleration(q.typed, s);
     q.variable = "T";
     q.allRows = true;
     const AccelerationTable t = BuildAccelerationTable(q, s);
@@ -208,22 +229,16 @@ TEST(AccelerationTables, TimeTableOfTheWorkedExample) {
 TEST(AccelerationTables, UnusableRangesAndSpeedHeadings) {
     Settings s = Imperial();
     AccelerationTableRequest q;
-    q.values[tda::Factor] = 0.2;
+    q.typed.factor = 0.2;
     q.variable = "F";
-    q.captions[16] = "0";
-    q.captions[17] = ".4";
-    q.captions[18] = ".1";
+    q.typed.cells[FactorRow] = {0.0, .4, .1};
     EXPECT_FALSE(BuildAccelerationTable(q, s).page.usable);  // a factor minimum of 0
     q.variable = "T";
-    q.captions[24] = "";
-    EXPECT_FALSE(BuildAccelerationTable(q, s).page.usable);
+    EXPECT_FALSE(BuildAccelerationTable(q, s).page.usable);  // a blank interval
     q.variable = "S";
     q.IterationColumn = 1;
-    q.captions[28] = "10";
-    q.captions[29] = "20";
-    q.captions[30] = "5";
-    q.values[tda::SpeedInitial] = 5;
-    q.captions[tda::SpeedInitial] = "5";
+    q.typed.cells[SpeedFinalRow] = {10.0, 20.0, 5.0};
+    q.typed.speedInitial = 5;
     const AccelerationTable t = BuildAccelerationTable(q, s);
     ASSERT_TRUE(t.page.usable);
     EXPECT_EQ(t.variableHeading, "Final Speed (f/s)");
@@ -233,17 +248,11 @@ TEST(AccelerationTables, UnusableRangesAndSpeedHeadings) {
 
 TEST(AccelerationFd, BlankCellsGiveZeroAndAHighCellCountsHalf) {
     Settings s = Imperial();
-    AccelerationValues v{};
-    v[tda::Factor] = 0.25;
-    v[tda::SpeedInitial] = 10;
-    v[tda::Time] = 3;
-    v[tda::SpeedFinal] = 34.15;
-    v[tda::Distance] = 66.225;
-    AccelerationCaptionArray c;
-    c[tda::Factor] = ".25";
-    c[tda::SpeedInitial] = "10";
-    c[tda::Time] = "3";
-    AccelerationFdGrid g = BuildAccelerationFdTable(v, c, 1, s);
+    AccelerationCase c = CaseOf({".25", "", "3", "10", ""}, s);
+    for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};
+    std::array<QString, 31> texts;
+    const auto text = [&texts](int n) { return texts[size_t(n)]; };
+    AccelerationFdGrid g = BuildAccelerationFdTable(c, SolveAcceleration(c, s), text, 1, s);
     EXPECT_EQ(g.cell[5][0], "Distance");
     for (const auto& [col, head] : {std::pair{2, "Variable"},
                                     {3, "Nominal"},
@@ -255,57 +264,61 @@ TEST(AccelerationFd, BlankCellsGiveZeroAndAHighCellCountsHalf) {
     EXPECT_EQ(g.summary[0], "Finite Difference Analysis");
     EXPECT_EQ(g.summary[3], g.cell[5][0]);
     EXPECT_EQ(g.cell[2][1], "Friction (Mu)");
+    EXPECT_EQ(g.cell[3][6], "3");  // the time as its input shows it
     EXPECT_EQ(g.cell[8][14], "Sum:");
     EXPECT_EQ(g.cell[9][15], ".0000");
     EXPECT_EQ(g.summary[4], " 66.225  ft");
     EXPECT_EQ(g.summary[6], " 0  ft");
-    c[23] = "3.3";  // time High only
-    g = BuildAccelerationFdTable(v, c, 1, s);
+    c.cells[TimeRow].maximum = 3.3;  // time High only
+    texts[23] = "3.3";
+    g = BuildAccelerationFdTable(c, SolveAcceleration(c, s), text, 1, s);
     const double dHigh = 10 * 3.3 + 32.2 * .25 * 3.3 * 3.3 / 2 - 66.225;
     EXPECT_NEAR(g.fd.inputs[2].average, dHigh * dHigh / 2, 1e-9);
     EXPECT_EQ(g.cell[4][6], "3.3");
     EXPECT_EQ(g.cell[4][7], "");
     // Time result, two decimals: "3.50 s" style text.
     s.DecimalPlaces = 2;
-    v[tda::Time] = 3.5;
-    v[tda::SpeedFinal] = 10 + 32.2 * .25 * 3.5;
-    g = BuildAccelerationFdTable(v, c, 2, s);
+    c.time = 3.5;
+    g = BuildAccelerationFdTable(c, SolveAcceleration(c, s), text, 2, s);
     EXPECT_EQ(g.summary[4], "3.50 s");
 }
 
 TEST(AccelerationFile, RoundTripAndLoaderRules) {
-    TdaCase c;
-    c.values[tda::Factor] = 0.5;
-    c.values[tda::Distance] = 100;
-    c.blank[tda::Time] = c.blank[tda::SpeedInitial] = true;
-    c.values[tda::SpeedFinal] = 44;
-    for (int n = 16; n <= 30; ++n) c.values[size_t(n)] = n;
-    c.blank[20] = true;
-    c.values[9] = 5;
-    c.values[10] = 250;
+    AccelerationCase c;
+    c.factor = 0.5;
+    c.distance = 100;
+    c.speedFinal = 44;
+    for (int r = FactorRow; r <= SpeedFinalRow; ++r) {
+        const double n = RowCell(r);
+        c.cells[size_t(r)] = {n, n + 1, n + 2};
+    }
+    c.cells[DistanceRow].maximum = Quantity();  // cell 20 blank
+    c.rangePercent = 5;
+    c.intervalPercent = 250;
     CaseWriter w;
     WriteTdaFile(w, c);
     const QString text = w.content();
     EXPECT_TRUE(text.startsWith(" 2000 \r\n .5            0             0             0             100"));
     EXPECT_FALSE(text.endsWith("\r\n"));
     CaseReader r(text);
-    TdaCase back;
+    AccelerationCase back;
     ReadTdaFile(r, back);
-    EXPECT_EQ(back.values[tda::Factor], 0.5);
-    EXPECT_TRUE(back.blank[tda::Time]);
-    EXPECT_EQ(back.values[tda::SpeedFinal], 44);
-    EXPECT_TRUE(back.blank[20]);
-    EXPECT_EQ(back.values[21], 21);
-    EXPECT_EQ(back.values[9], 5);
-    EXPECT_EQ(back.values[10], 1);  // above 200: 1
+    EXPECT_EQ(back.factor, Quantity(0.5));
+    EXPECT_TRUE(back.time.blank());
+    EXPECT_TRUE(back.speedInitial.blank());
+    EXPECT_EQ(back.speedFinal, Quantity(44.0));
+    EXPECT_TRUE(back.cells[DistanceRow].maximum.blank());
+    EXPECT_EQ(back.cells[DistanceRow].interval, Quantity(21.0));
+    EXPECT_EQ(back.rangePercent, Quantity(5.0));
+    EXPECT_EQ(back.intervalPercent, Quantity(1.0));  // above 200: 1
     // Only line 1: inputs keep their values, cells blank, range 5 and interval 1.
     CaseReader shortFile(QString(" 2000 \r\n"));
-    TdaCase kept = back;
+    AccelerationCase kept = back;
     ReadTdaFile(shortFile, kept);
-    EXPECT_EQ(kept.values[tda::Factor], 0.5);
-    EXPECT_TRUE(kept.blank[16]);
-    EXPECT_EQ(kept.values[9], 5);
-    EXPECT_EQ(kept.values[10], 1);
+    EXPECT_EQ(kept.factor, Quantity(0.5));
+    EXPECT_TRUE(kept.cells[FactorRow].minimum.blank());
+    EXPECT_EQ(kept.rangePercent, Quantity(5.0));
+    EXPECT_EQ(kept.intervalPercent, Quantity(1.0));
 }
 
 }  // namespace

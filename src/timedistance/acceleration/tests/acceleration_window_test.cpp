@@ -19,6 +19,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/report_output.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/pdf_pages.h"
 #include "timedistance/common/cursor_overlay.h"
@@ -160,6 +161,51 @@ TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
     EXPECT_FALSE(w->Dataout(8)->text().isEmpty());
 }
 
+// A case typed in M/H is kept in ft/s and shows what was typed wherever it is reopened
+// in M/H: through Open, and through AutoLoad of the last case when a window opens;
+// in f/s it shows converted, in the configured decimals.
+TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
+    context().settings = test::UnitSettings("M/H");
+    const QString file = QDir(ctx().ProgramFolder).filePath("mph.tda");
+    {
+        auto w = open();
+        test::Type(*w, {{1, ".3"}, {7, "25"}, {8, "40"}});
+        context().settings = test::UnitSettings("f/s");
+        w->refresh();
+        EXPECT_EQ(w->Label(7)->caption(), "36.6666");
+        EXPECT_EQ(w->Label(8)->caption(), "58.6666");
+        ASSERT_TRUE(w->saveCase(file));
+        ASSERT_TRUE(w->saveCase("LastFile"));
+    }
+    context().settings = test::UnitSettings("M/H");
+    auto w = open();
+    ASSERT_TRUE(w->loadCase(file));
+    w->refresh();
+    EXPECT_EQ(w->Label(7)->caption(), "25");
+    EXPECT_EQ(w->Label(8)->caption(), "40");
+    EXPECT_EQ(w->Dataout(8)->text(), " 25  M/H");
+    EXPECT_EQ(w->Dataout(10)->text(), " 40  M/H");
+    context().AutoLoadOn = true;
+    auto loaded = open();
+    EXPECT_EQ(loaded->Label(7)->caption(), "25");
+    EXPECT_EQ(loaded->Label(8)->caption(), "40");
+    EXPECT_EQ(loaded->Dataout(10)->text(), " 40  M/H");
+}
+
+// The solve reads the typed case, never a caption: captions changed behind the
+// form's back change no result.
+TEST_F(AccelerationWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
+    auto w = open();
+    test::Type(*w, {{1, ".3"}, {7, "10"}, {6, "2"}});
+    const QString distance = w->Dataout(4)->text();
+    for (int i : {tda::Factor, tda::Time, tda::SpeedInitial}) w->Label(i)->setCaption(QStringLiteral("999"));
+    w->Label(tda::Distance)->setCaption(QStringLiteral("5"));
+    EXPECT_EQ(w->recompute(), SolveStatus::Solved);
+    EXPECT_EQ(w->Dataout(4)->text(), distance);
+    EXPECT_TRUE(w->Result.distance.given());
+    EXPECT_TRUE(w->Case.distance.blank());
+}
+
 TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     auto w = open();
     test::Type(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
@@ -254,7 +300,7 @@ TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
         EXPECT_EQ(w->editLabelIndex(), i);
         EXPECT_EQ(w->TextS->geometry(), at);
     }
-    w->TextS->setText(text + "9");  // typing meanwhile reaches no cell
+    test::TypeKeys(w->TextS, QStringLiteral("9"));  // typing meanwhile reaches no cell
     EXPECT_EQ(w->Label(10)->caption(), text);
     w->Form_KeyDown(13, 0);
     EXPECT_EQ(w->editLabelIndex(), 16);

@@ -62,7 +62,7 @@ protected:
     }
     static void type(frmTDADF* w, int index, const QString& text) {
         w->Label_Click(index);
-        w->TextS->setText(text);
+        w->enterInput(w->editLabelIndex(), text);
     }
 };
 
@@ -149,8 +149,8 @@ TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
     asking.requestDragFactor(2);
     frmTDADF* w = factorWindow();
     ASSERT_NE(w, nullptr);
-    type(w, 1, QStringLiteral("777"));  // leaves 777 in the shared register
-    EXPECT_EQ(context().ResultValue, 777);
+    type(w, 1, QStringLiteral("777"));
+    context().ResultValue = 777;  // a stray 777 in the shared register
     w->close();
     settle();
     EXPECT_EQ(context().AdfTargetIndex, 0);

@@ -23,6 +23,33 @@ inline Settings ImperialFpsSettings() {
     return s;
 }
 
+// The unit settings the shown-number tables are stated in: "f/s" (ImperialFpsSettings),
+// "M/H" (miles per hour primary, f/s secondary), "metric" (km/h and m/s, metres),
+// "rate" (f/s with the deceleration or acceleration typed as a rate) and
+// "2 decimals" (f/s shown with two decimals).
+inline Settings UnitSettings(const QString& name) {
+    Settings s = ImperialFpsSettings();
+    if (name == u"M/H") {
+        s.set(opt::SpeedFps, 0);
+        s.set(opt::SpeedMph);
+    } else if (name == u"metric") {
+        s.set(opt::SpeedFps, 0);
+        s.set(opt::SpeedKph);
+        s.set(opt::Speed2Fps, 0);
+        s.set(opt::Speed2Mps);
+        s.set(opt::Imperial, 0);
+        s.set(opt::Metric);
+    } else if (name == u"rate") {
+        s.set(opt::AccelFactor, 0);
+        s.set(opt::AccelRate);
+    } else if (name == u"2 decimals") {
+        s.DecimalPlaces = 2;
+        s.CfgOpt[opt::DecimalPlacesInForce] = 2;
+    }
+    s.Gravity = GravityFor(s);
+    return s;
+}
+
 // A window of class W, sized and loaded as the program opens one.
 template <class W>
 std::unique_ptr<W> OpenWindow(int width = 1100, int height = 700) {

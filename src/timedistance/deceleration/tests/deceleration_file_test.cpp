@@ -5,21 +5,23 @@
 namespace molvane::tdd {
 namespace {
 
-TddCase Sample() {
-    TddCase c;
-    auto put = [&](int i, double v) {
-        c.values[i] = v;
-        c.captions[i] = QString::number(v);
-    };
-    put(1, .7);
-    put(4, 100);
-    put(6, 2);
-    put(7, 60);
-    put(8, 0);
-    put(2, -.5);
-    for (int i = 16; i <= 33; ++i) put(i, i);
-    put(14, 5);
-    put(15, 10);
+DecelerationCase Sample() {
+    DecelerationCase c;
+    c.mu = .7;
+    c.braking = 100;
+    c.time = 2;
+    c.speedInitial = 60;
+    c.speedFinal = 0.0;
+    c.testGrade = -.5;
+    for (int r = MuRow; r <= SpeedFinalRow; ++r) {
+        const double n = RowCell(r);
+        c.cells[size_t(r)] = {n, n + 1, n + 2};
+    }
+    c.prtMinimum = 31;
+    c.prtMaximum = 32;
+    c.prtNominal = 33;
+    c.rangePercent = 5;
+    c.intervalPercent = 10;
     return c;
 }
 
@@ -35,30 +37,26 @@ TEST(DecelerationFile, LayoutIsExact) {
     EXPECT_EQ(line.mid(14, 14), "-.5           ");
     EXPECT_EQ(line.mid(28, 14), "-99.9999      ");
     EXPECT_EQ(line.mid(42, 14), " 100          ");
-    EXPECT_EQ(line.mid(7 * 14, 14), " 0            ");  // a final speed of 0 is a value
+    EXPECT_EQ(line.mid(7 * 14, 14), " 0            ");   // a final speed of 0 is a value
+    EXPECT_EQ(line.mid(9 * 14, 14), " 16           ");   // the first cell
+    EXPECT_EQ(line.mid(26 * 14, 14), " 33           ");  // the nominal reaction time
     EXPECT_EQ(line.size(), 29 * 14);
     EXPECT_EQ(line.mid(27 * 14, 14), " 5            ");
     EXPECT_EQ(line.mid(28 * 14, 14), " 10           ");
 }
 
 TEST(DecelerationFile, RoundTripKeepsBlanks) {
-    const TddCase in = Sample();
+    DecelerationCase in = Sample();
     CaseWriter w;
     WriteTddFile(w, in);
-    TddCase out;
+    DecelerationCase out;
     ResetTddCase(out);
     CaseReader r(w.content());
     ReadTddFile(r, out);
-    for (int slot : TddFileSlots) {
-        SCOPED_TRACE(slot);
-        EXPECT_EQ(out.captions[slot].isEmpty(), in.captions[slot].isEmpty());
-        if (!in.captions[slot].isEmpty()) {
-            EXPECT_DOUBLE_EQ(out.values[slot], in.values[slot]);
-        }
-    }
-    EXPECT_EQ(out.captions[8], "0");
-    EXPECT_EQ(out.captions[1], "0.7");
-    EXPECT_TRUE(out.captions[3].isEmpty());
+    const auto a = TddFileFields(in), b = TddFileFields(out);
+    for (size_t k = 0; k < a.size(); ++k) EXPECT_EQ(*a[k], *b[k]) << k;
+    EXPECT_EQ(out.speedFinal, Quantity(0.0));
+    EXPECT_TRUE(out.sceneGrade.blank());
     // And writing what was read gives the same bytes.
     CaseWriter again;
     WriteTddFile(again, out);
@@ -68,34 +66,30 @@ TEST(DecelerationFile, RoundTripKeepsBlanks) {
 TEST(DecelerationFile, TolerantReading) {
     // Commas, line breaks and exponents separate and form numbers as well; a short file
     // leaves the rest blank; percentages out of range fall back to 5 and 1.
-    TddCase c;
-    c.values[9] = 7;
+    DecelerationCase c;
+    c.lateral = 7;
     ResetTddCase(c);
     CaseReader r(QString("2000\n.7, 0\r\n0 100 -99.9999 2 6E1"));
     ReadTddFile(r, c);
-    EXPECT_DOUBLE_EQ(c.values[7], 60);
-    EXPECT_TRUE(c.captions[5].isEmpty());
-    EXPECT_EQ(c.values[9], 7);  // missing: keeps its value
-    EXPECT_EQ(c.captions[9], "7");
-    EXPECT_TRUE(IsBlankMarker(c.values[20]));
-    EXPECT_TRUE(c.captions[20].isEmpty());
-    EXPECT_EQ(c.captions[14], "5");
-    EXPECT_EQ(c.captions[15], "1");
+    EXPECT_EQ(c.speedInitial, Quantity(60.0));
+    EXPECT_TRUE(c.distance.blank());
+    EXPECT_EQ(c.lateral, Quantity(7.0));  // missing: keeps its value
+    EXPECT_TRUE(c.cells[DistanceRow].maximum.blank());
+    EXPECT_EQ(c.rangePercent, Quantity(5.0));
+    EXPECT_EQ(c.intervalPercent, Quantity(1.0));
 
-    TddCase big;
+    DecelerationCase big;
+    big.rangePercent = 150;
+    big.intervalPercent = 250;
     CaseWriter w;
-    big.values[14] = 150;
-    big.captions[14] = "150";
-    big.values[15] = 250;
-    big.captions[15] = "250";
     WriteTddFile(w, big);
     CaseReader r2(w.content());
     ReadTddFile(r2, big);
-    EXPECT_EQ(big.values[14], 5);
-    EXPECT_EQ(big.values[15], 1);
+    EXPECT_EQ(big.rangePercent, Quantity(5.0));
+    EXPECT_EQ(big.intervalPercent, Quantity(1.0));
 
     // Rubbish never throws and never loses the layout.
-    TddCase junk;
+    DecelerationCase junk;
     CaseReader r3(QString("abc\n\n,,,x 1e999 -"));
     ReadTddFile(r3, junk);
     SUCCEED();

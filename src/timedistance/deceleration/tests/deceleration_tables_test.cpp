@@ -199,25 +199,25 @@ TEST_F(DecelerationTablesTest, TablesNeverChangeWhatTheSolverShowedAndKeepTheSwe
         auto w = open();
         typeExample(*w);
         type(*w, 9, QString::fromLatin1(lateral));
-        const DecelerationData before = w->data;
+        const DecelerationResult before = w->Result;
         QStringList shown;
         for (int i = 1; i <= 16; ++i) shown << w->Dataout(i)->text();
         Choose(*w, 3);
         type(*w, 24, ".5");
         w->Command_Click(8);
-        double swerve = before.Solved.SwerveDistance, back = before.Solved.SwerveReturnDistance;
+        double swerve = before.swerveDistance.or0(), back = before.swerveReturnDistance.or0();
         EXPECT_EQ(row(*w, 3)[5], FormatDecimals(swerve, context().settings)) << lateral;
         EXPECT_EQ(row(*w, 3)[6], FormatDecimals(back, context().settings)) << lateral;
         w->Tables->returnButton()->click();
         w->Command_Click(4);
         w->Option3(1)->setChecked(true);
         w->Command_Click(12);
-        EXPECT_EQ(w->data.InputValues[5], before.InputValues[5]);
-        EXPECT_EQ(w->data.InputValues[8], before.InputValues[8]);
-        EXPECT_EQ(w->data.InputValues[11], before.InputValues[11]);
-        EXPECT_EQ(w->data.Solved.StopDistance, before.Solved.StopDistance);
-        EXPECT_EQ(w->data.Solved.SwerveDistance, before.Solved.SwerveDistance);
-        EXPECT_EQ(w->data.EventTime, before.EventTime);
+        EXPECT_EQ(w->Result.distance, before.distance);
+        EXPECT_EQ(w->Result.speedFinal, before.speedFinal);
+        EXPECT_EQ(w->Result.dragFactor, before.dragFactor);
+        EXPECT_EQ(w->Result.stopDistance, before.stopDistance);
+        EXPECT_EQ(w->Result.swerveDistance, before.swerveDistance);
+        EXPECT_EQ(w->Result.stopTime, before.stopTime);
         QStringList after;
         for (int i = 1; i <= 16; ++i) after << w->Dataout(i)->text();
         EXPECT_EQ(after, shown);
@@ -266,7 +266,7 @@ TEST_F(DecelerationTablesTest, FailedUncertaintySolveSaysSoAndNeverRepeatsAnothe
     w->Label(15)->setCaption("10");
     w->Command_Click(4);
     w->Option3(2)->setChecked(true);  // the time, from (60 - 14.92) / (32.2 f)
-    w->Label(16)->setCaption("0");    // a factor of 0 cannot be solved
+    type(*w, 16, "0");                // a factor of 0 cannot be solved
     prompter->answers.push_back(answer::No);
     w->Command_Click(12);
     EXPECT_FALSE(w->Frame(8)->isVisible());  // declined: no table
@@ -319,7 +319,7 @@ TEST_F(DecelerationTablesTest, AutoCyclerStepsToRowsWithValuesAndStopsWhenNoneQu
     w->Tables->autoCyclerButton()->click();  // distance (1) -> final speed (4): both cells 0
     EXPECT_TRUE(w->Option3(4)->isChecked());
     EXPECT_EQ(w->Tables->summary(3)->text(), "Speed (F)");
-    for (int k = 16; k <= 30; ++k) w->Label(k)->setCaption("1");
+    for (int k = 16; k <= 30; ++k) type(*w, k, "1");
     w->Tables->autoCyclerButton()->click();  // none qualifies: bounded, nothing changes
     EXPECT_TRUE(w->Option3(4)->isChecked());
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
@@ -175,32 +176,38 @@ TEST_F(DecelerationWindowTest, EscapeClosesTheEditBoxMenu) {
     EXPECT_EQ(w->Label(1)->caption(), ".7");
 }
 
-// A re-display formats the kept values; it never changes them. Typed at full
-// precision, a speed stays so across resizes and changes of units, and the results
-// stay the same.
+// A re-display shows the kept values in the configured decimals; it never changes
+// them. Typed at full precision, a speed stays so across resizes and changes of
+// units, and the results stay the same.
 TEST_F(DecelerationWindowTest, RedisplayKeepsEveryTypedDigit) {
     auto w = open();
     typeExample(*w);
     type(*w, 7, "70");
     const QString finalSpeed = w->Dataout(15)->text();
+    const Quantity typed = w->Case.speedInitial;
     Settings& s = context().settings;
     s.set(opt::SpeedFps, 0);
     s.set(opt::SpeedMph);
     w->resize(1050, 720);
-    EXPECT_EQ(w->Label(7)->caption(), "47.7272727272727");
+    EXPECT_EQ(w->Label(7)->caption(), "47.7272");  // converted: never fifteen digits
     s.set(opt::SpeedMph, 0);
     s.set(opt::SpeedFps);
     w->resize(1000, 700);
     EXPECT_EQ(w->Label(7)->caption(), "70");
+    EXPECT_EQ(w->Case.speedInitial, typed);
     EXPECT_EQ(w->Dataout(15)->text(), finalSpeed);
 
     s.set(opt::SpeedFps, 0);
     s.set(opt::SpeedMph);
     w->refresh();
     type(*w, 7, "47.72727272727");
+    const Quantity mph = w->Case.speedInitial;
+    const QString shown = w->Dataout(15)->text();
     for (int size : {900, 1000, 1100}) {
         w->resize(size, 700);
-        EXPECT_EQ(w->Label(7)->caption(), "47.72727272727") << size;
+        EXPECT_EQ(w->Label(7)->caption(), "47.7272") << size;
+        EXPECT_EQ(w->Case.speedInitial, mph) << size;
+        EXPECT_EQ(w->Dataout(15)->text(), shown) << size;
     }
 }
 
@@ -280,6 +287,78 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
     for (int h = 6; h <= 9; ++h) EXPECT_FALSE(w->Label1(h)->isVisibleTo(w.get())) << h;
     w->Option3(1)->click();
     for (int h = 6; h <= 9; ++h) EXPECT_TRUE(w->Label1(h)->isVisibleTo(w.get())) << h;
+}
+
+// A case typed in M/H is kept in ft/s and shows what was typed wherever it is reopened
+// in M/H: through Open, and through AutoLoad of the last case when a window opens.
+TEST_F(DecelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
+    context().settings = test::UnitSettings("M/H");
+    {
+        auto w = open();
+        test::Type(*w, {{1, ".7"}, {4, "100"}, {7, "40"}, {8, "25"}});
+        context().settings = test::UnitSettings("f/s");
+        w->refresh();
+        EXPECT_EQ(w->Label(7)->caption(), "58.6666");
+        EXPECT_EQ(w->Label(8)->caption(), "36.6666");
+        ASSERT_TRUE(w->saveCase(path("mph.tdd")));
+        ASSERT_TRUE(w->saveCase("LastFile"));
+    }
+    context().settings = test::UnitSettings("M/H");
+    auto w = open();
+    ASSERT_TRUE(w->loadCase(path("mph.tdd")));
+    w->refresh();
+    EXPECT_EQ(w->Label(7)->caption(), "40");
+    EXPECT_EQ(w->Label(8)->caption(), "25");
+    EXPECT_EQ(w->Dataout(13)->text(), " 40  M/H");
+    EXPECT_EQ(w->Dataout(15)->text(), " 25  M/H");
+    context().AutoLoadOn = true;
+    auto loaded = open();
+    EXPECT_EQ(loaded->Label(7)->caption(), "40");
+    EXPECT_EQ(loaded->Label(8)->caption(), "25");
+    EXPECT_EQ(loaded->Dataout(15)->text(), " 25  M/H");
+}
+
+// The solve reads the typed case, never a caption; a factor handed back arrives with
+// every digit.
+TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEveryDigit) {
+    auto w = open();
+    typeExample(*w);
+    const QString distance = w->Dataout(9)->text();
+    for (int i : {MuInput, BrakingInput, TimeInput, SpeedInitialInput}) w->Label(i)->setCaption(QStringLiteral("3"));
+    EXPECT_EQ(w->recompute(), SolveStatus::Solved);
+    EXPECT_EQ(w->Dataout(9)->text(), distance);
+
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    w->activate();
+    w->Option4->setChecked(true);
+    ASSERT_TRUE(TransferAdf(0.712345678901234).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".712345678901234");  // entered as typed
+    w->refresh();
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");  // re-displayed in the decimals
+    EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+// The slow-motion inputs keep their own values: a replay distance typed in never
+// becomes the drag factor the tables work from.
+TEST_F(DecelerationWindowTest, SlowMotionInputsNeverReachTheCase) {
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(1);
+    type(*w, ReplayDistanceInput, "50");
+    type(*w, ReplayTimeInput, "1.5");
+    EXPECT_EQ(w->data.replayDistance, Quantity(50.0));
+    EXPECT_EQ(w->Result.dragFactor, Quantity(0.7));
+    w->Command1_Click(0);
+    w->Command_Click(2);
+    type(*w, RangePercentInput, "5");
+    type(*w, IntervalPercentInput, "1");
+    w->Command_Click(4);  // AutoFill from the drag factor .7
+    EXPECT_EQ(w->Label(16)->caption(), ".6650");
+    EXPECT_EQ(w->Label(17)->caption(), ".7350");
 }
 
 TEST_F(DecelerationWindowTest, CaseFileRoundTripWithBlanks) {

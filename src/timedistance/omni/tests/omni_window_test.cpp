@@ -17,8 +17,10 @@
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
+#include "statistics/register.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tcb {
@@ -273,6 +275,33 @@ TEST_F(OmniWindowTest, DataTableAveragesArrayFileAndRangeHandOver) {
     EXPECT_TRUE(w->DataTable.empty());
     EXPECT_FALSE(w->ArraysFrame->isVisible());
     EXPECT_TRUE(w->Frame(1)->isVisible());
+}
+
+// The range hand-over seen from the range window: it shows the column handed and its
+// values, new the first time and already open the second.
+TEST_F(OmniWindowTest, RangeWindowShowsTheHandedColumn) {
+    RegisterStatisticsModules(*context().modules);
+    mphPrimary();
+    auto w = open();
+    w->Option1_Click(Deceleration);
+    type(*w, FactorInput, ".7");
+    for (const char* speed : {"30", "40", "50"}) {
+        type(*w, InitialSpeedInput, speed);
+        w->Command_Click(7);
+    }
+    w->Command_Click(6);
+    for (int option : {4, 1}) {
+        w->Option2(option)->click();
+        w->RangeButton->click();
+        auto* range = qobject_cast<QWidget*>(context().modules->defaultWindow(u"RMC"));
+        ASSERT_TRUE(range) << option;
+        const QStringList shown = test::ShownTexts(*range);
+        EXPECT_TRUE(shown.contains(option == 4 ? QStringLiteral("Speed1(M/H)") : QStringLiteral("Factor (f)")));
+        for (double value : option == 4 ? std::vector<double>{30, 40, 50} : std::vector<double>{.7})
+            EXPECT_TRUE(test::ShowsNumber(shown, value))
+                << option << ": " << value << " in " << shown.join(u'|').toStdString();
+    }
+    if (auto* range = qobject_cast<QWidget*>(context().modules->defaultWindow(u"RMC"))) range->close();
 }
 
 TEST_F(OmniWindowTest, AFullDataTableRefusesOneMore) {

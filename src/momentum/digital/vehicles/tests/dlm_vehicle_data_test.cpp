@@ -214,6 +214,26 @@ TEST(CentroidOfDamageTest, TickedReplacesTheFileValuesOnlyWhenThereIsAnArea) {
     }
 }
 
+// Two points that are not equidistant stand where they were measured, not spread over
+// the damage width; a blank position puts its point at 0, which leaves no area here,
+// so the file's centroid stays.
+TEST(CentroidOfDamageTest, TwoMeasuredPointsStandAtTheirPositionsABlankOneAtZero) {
+    DiagramVehicle v = VehCrushed({10, 20}, 60, false);
+    v.CrushPositions[1] = 0;
+    v.CrushPositions[2] = 40;
+    const DamageCentroid r = CentroidOfDamage(v);
+    EXPECT_DOUBLE_EQ(r.area, 600);
+    ASSERT_TRUE(r.lateral && r.depth);
+    EXPECT_NEAR(*r.lateral, 40000.0 / 3 / 600, 1e-9);
+    EXPECT_NEAR(*r.depth, 7000.0 / 900, 1e-9);
+
+    v.CrushPositions[2] = BlankMarker;
+    EXPECT_DOUBLE_EQ(CentroidOfDamage(v).area, 0);
+    ComputeCentroidOfDamage(v, true);
+    EXPECT_EQ(v.CodLateral, 11);
+    EXPECT_EQ(v.CodDepth, 22);
+}
+
 TEST(CentroidOfDamageTest, EnteredPositionsAreUsedAsEnteredANegativeOneAtZero) {
     DiagramVehicle v = VehCrushed({10, 10, 10}, 999, false);
     v.CrushPositions[1] = -5;

@@ -1,0 +1,18 @@
+#include "core/shown_formats.h"
+
+#include "core/number_format.h"
+#include "core/units.h"
+
+namespace molvane::shows {
+
+QString Number(double v, const Settings& s) { return TrimmedNumberText(v, s); }
+QString Factor(double v, const Settings& s) { return TrimmedNumberText(FmtAccel(v, s).display, s); }
+QString Length(double v, const Settings& s) { return FmtLengthFt(v, s).text; }
+QString SpeedPrimary(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
+QString SpeedSecondary(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
+QString AccelPrimary(double v, const Settings& s) { return FmtAccelPrimary(v, s).text; }
+QString AccelSecondary(double v, const Settings& s) { return FmtAccelSecondary(v, s).text; }
+QString Seconds(double v, const Settings& s) { return FmtSeconds(v, s).text; }
+QString Degrees(double v, const Settings& s) { return FmtDegrees(v, s).text; }
+
+}  // namespace molvane::shows

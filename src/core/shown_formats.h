@@ -1,0 +1,30 @@
+#pragma once
+// The display formats a window binds its controls with: a value in internal units
+// shown in the configured unit and precision. Each is a plain function, so a window
+// with a format of its own passes its own function in the same place.
+
+#include <QtCore/QString>
+
+#include "core/settings.h"
+
+namespace molvane {
+
+// Shows `value` (internal units) as text.
+using ShowFormat = QString (*)(double value, const Settings& s);
+
+namespace shows {
+// The number cut to the decimals, without unit or sign blank: ".7", "30".
+QString Number(double v, const Settings& s);
+// A drag or acceleration factor as a factor or a rate, as configured, as Number.
+QString Factor(double v, const Settings& s);
+// With the configured unit's label, as the display routines write it (" 39.32  ft").
+QString Length(double v, const Settings& s);
+QString SpeedPrimary(double v, const Settings& s);
+QString SpeedSecondary(double v, const Settings& s);
+QString AccelPrimary(double v, const Settings& s);
+QString AccelSecondary(double v, const Settings& s);
+QString Seconds(double v, const Settings& s);  // " 2.6619  seconds"
+QString Degrees(double v, const Settings& s);  // "28.2054  degrees"
+}  // namespace shows
+
+}  // namespace molvane

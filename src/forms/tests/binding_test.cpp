@@ -1,0 +1,226 @@
+// The binding table and the keystroke loop on a window that keeps a typed case: a
+// speed and a time (the inputs), a menu cell and a kept percentage, and two outputs
+// bound to its result. Every solve is counted.
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include "core/keypad.h"
+#include "core/program_context.h"
+#include "forms/form.h"
+#include "forms/form_builder.h"
+#include "forms/number_pad.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane {
+namespace {
+
+struct TripCase {
+    Quantity speed;  // ft/s
+    Quantity time;   // s
+    Quantity cell;   // ft/s, a menu cell
+    Quantity percent;
+};
+
+struct TripResult {
+    Quantity distance;  // ft
+    Quantity speed;     // ft/s
+};
+
+class TripWindow : public Form {
+public:
+    TripCase Case;
+    TripResult Result;
+    int solves = 0;
+    ControlArray<QLabel> Dataout;
+
+    TripWindow() {
+        GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Trip"), this)));
+        addInput(in, {1, InputUnit::Speed, &Case.speed}, QStringLiteral("Speed"));
+        addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
+        addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
+        addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
+        addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
+        addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        in.span(checkNP());
+        in.span(frameNP());
+        resize(500, 400);
+    }
+
+protected:
+    SolveStatus solve() override {
+        ++solves;
+        Result = {};
+        if (Case.speed.blank() || !Case.time.nonZero()) return SolveStatus::NotEnoughInputs;
+        Result.distance = Case.speed.or0() * Case.time.or0();
+        Result.speed = Case.speed;
+        return SolveStatus::Solved;
+    }
+    void Form_Resize() override {
+        showInputsInUnits();
+        recompute();
+    }
+};
+
+// A speed typed in M/H as the form keeps it (ft/s).
+Quantity Mph(double typed) {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph);
+    return KeptInUnit(InputUnit::Speed, typed, s);
+}
+
+Settings MphSettings() {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph);
+    return s;
+}
+
+class BindingTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = MphSettings();
+        w = std::make_unique<TripWindow>();
+        w->load();
+    }
+    void type(int index, const char* text) { test::TypeIntoInput(*w, index, QString::fromLatin1(text)); }
+    std::unique_ptr<TripWindow> w;
+};
+
+// A keystroke stores the parsed value at full precision and solves; a re-display or
+// a change of units shows it in the configured decimals and never changes it.
+TEST_F(BindingTest, TypedValuesKeepEveryDigitAcrossUnitsAndRedisplays) {
+    type(1, "25");
+    EXPECT_EQ(w->Case.speed, Mph(25));
+    EXPECT_EQ(w->Dataout(1)->text(), "");  // no time yet: not solved
+    type(2, "2");
+    EXPECT_EQ(w->Dataout(1)->text(), " 73.3333  ft");
+    EXPECT_EQ(w->Dataout(2)->text(), " 25  M/H");
+    const Quantity typed = w->Case.speed;
+
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "25");  // a typed "25" stays "25"
+    context().settings.set(opt::SpeedMph, 0);
+    context().settings.set(opt::SpeedFps);
+    w->refresh();
+    // Converted: the configured decimals, never fifteen digits, full value beneath.
+    EXPECT_EQ(w->Label(1)->caption(), "36.6666");
+    EXPECT_EQ(w->Dataout(2)->text(), " 36.6666  f/s");
+    EXPECT_EQ(w->Case.speed, typed);
+    context().settings = MphSettings();
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "25");
+    EXPECT_EQ(w->Case.speed, typed);
+    EXPECT_EQ(w->Dataout(1)->text(), " 73.3333  ft");
+
+    // 45 km/h in M/H is 27.9617...: shown cut, kept whole.
+    context().settings.set(opt::SpeedMph, 0);
+    context().settings.set(opt::SpeedKph);
+    type(1, "45");
+    const Quantity kph = w->Case.speed;
+    context().settings = MphSettings();
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "27.9617");
+    EXPECT_EQ(w->Case.speed, kph);
+}
+
+// Blank is kept apart from 0; what cannot be held is refused; text without a number
+// reads as 0 as typed values always have.
+TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
+    type(2, "2");
+    type(1, "0");
+    EXPECT_EQ(w->Case.speed, Quantity(0.0));
+    EXPECT_EQ(w->Dataout(1)->text(), " 0  ft");
+    type(1, "\b");
+    EXPECT_TRUE(w->Case.speed.blank());
+    EXPECT_EQ(w->Dataout(1)->text(), "");
+    EXPECT_EQ(w->Dataout(2)->text(), "");
+
+    const struct {
+        const char* typed;
+        Quantity kept;
+        const char* caption;
+    } cases[] = {
+        {"30", 44.0, "30"},          {"abc", 0.0, "abc"},
+        {"45 mph", 66.0, "45 mph"},  {"1e999", 66.0, "45 mph"},  // refused: the last good value and caption stay
+        {"1.5e308", 66.0, "45 mph"},                             // finite in M/H, not once converted to ft/s
+        {" ", Quantity(), ""},                                   // one blank empties the box
+    };
+    for (const auto& c : cases) {
+        test::TypeOver(*w, 1, QString::fromLatin1(c.typed), 0);  // pasted whole
+        EXPECT_EQ(w->Case.speed, c.kept) << c.typed;
+        EXPECT_EQ(w->Label(1)->caption(), c.caption) << c.typed;
+    }
+}
+
+// Cells and kept values are stored when typed and never solved; outputs are emptied
+// unless the solve says solved.
+TEST_F(BindingTest, CellsAndKeptValuesAreStoredWithoutASolve) {
+    type(1, "30");
+    type(2, "2");
+    const int solves = w->solves;
+    type(3, "15");
+    type(4, "5");
+    EXPECT_EQ(w->solves, solves);
+    EXPECT_EQ(w->Case.cell, Quantity(22.0));
+    EXPECT_EQ(w->Case.percent, Quantity(5.0));
+    type(3, "\b");
+    EXPECT_TRUE(w->Case.cell.blank());
+    w->Label(4)->setCaption(QStringLiteral("1-100"));
+    w->refresh();
+    EXPECT_EQ(w->Label(3)->caption(), "");       // a blank cell shows empty
+    EXPECT_EQ(w->Label(4)->caption(), "1-100");  // a kept value is not re-displayed
+    type(2, "0");
+    EXPECT_EQ(w->Dataout(1)->text(), "");
+}
+
+// Text the user did not type into an input never reaches it: neither the input's own
+// caption taken when the edit box is laid over it, nor a default that code shows in
+// the box while it still lies over another input (with or without computing).
+TEST_F(BindingTest, TextNotTypedIntoTheInputIsNeverStored) {
+    type(1, "30");
+    type(2, "2");
+    const TripCase before = w->Case;
+    const int solves = w->solves;
+    // Laying the box over an input whose caption shows a value cut to the decimals.
+    w->Label(1)->setCaption(QStringLiteral("29.9"));
+    w->Label_Click(1);
+    EXPECT_EQ(w->TextS->text(), "29.9");
+    EXPECT_EQ(w->Case.speed, before.speed);
+    EXPECT_EQ(w->solves, solves);
+    // A default shown in the box by code, computing off and on.
+    for (bool ready : {false, true}) {
+        context().ComputeReady = ready;
+        w->TextS->setText(QStringLiteral("120"));
+        EXPECT_EQ(w->Label(1)->caption(), "29.9");
+        EXPECT_EQ(w->Case.speed, before.speed);
+    }
+    context().ComputeReady = true;
+    EXPECT_EQ(w->solves, solves);
+    // What the user types after it is stored as typed.
+    test::TypeKeys(w->TextS, QStringLiteral("5"));
+    EXPECT_EQ(w->Label(1)->caption(), "1205");
+    EXPECT_EQ(w->Case.speed, Mph(1205));
+}
+
+// The number pad and a code entry (enterInput) count as typing.
+TEST_F(BindingTest, NumberPadAndEnteredValuesAreTyping) {
+    type(2, "2");
+    w->Label_Click(1);
+    w->frameNP()->CommandNP.click(3);
+    w->CommandNP_Click(0);
+    EXPECT_EQ(w->Label(1)->caption(), "30");
+    EXPECT_EQ(w->Case.speed, Quantity(44.0));
+    EXPECT_EQ(w->Dataout(1)->text(), " 88  ft");
+    w->CommandNP_Click(keypad::Clear);
+    EXPECT_TRUE(w->Case.speed.blank());
+    w->enterInput(1, QStringLiteral("15"));
+    EXPECT_EQ(w->Case.speed, Quantity(22.0));
+    EXPECT_EQ(w->Dataout(1)->text(), " 44  ft");
+}
+
+}  // namespace
+}  // namespace molvane
