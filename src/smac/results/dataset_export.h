@@ -16,8 +16,8 @@
 namespace molvane::smac {
 
 inline const QString ExportOutputName = QStringLiteral("smacMO");
-inline const QString ThinningIntervalsMessage = QStringLiteral(
-    "All Card(1) intervals must be set at 0.001 seconds to use the CSV (0.033 second) option.");
+inline const QString ThinningIntervalsMessage =
+    QStringLiteral("All Card(1) intervals must be set at 0.001 seconds to use the CSV (0.033 second) option.");
 
 // The thinning keeps a row when its time in whole milliseconds (to the nearest, halves
 // to even) is a multiple of 33: 0, .033, .066, .099 ... s.
@@ -28,7 +28,7 @@ bool OnThinnedTime(double seconds);
 bool IntervalsAllowThinning(const SmacCase& c);
 
 struct DatasetExportRequest {
-    QString folder;             // the program folder, where the datasets are
+    QString folder;              // the program folder, where the datasets are
     bool thinRequested = false;  // "CSV:  Intvl @ .033 s"
     bool OutputFilesOn = true;   // clear: nothing is written or changed
     QDateTime when;              // the time in the print-zone title lines

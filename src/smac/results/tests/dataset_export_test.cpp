@@ -1,8 +1,9 @@
+#include "smac/results/dataset_export.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
 
-#include "smac/results/dataset_export.h"
 #include "support/molvane_test.h"
 
 namespace molvane::smac {
@@ -12,9 +13,9 @@ TEST(DatasetExportTest, ThinnedTimesAreWholeMultiplesOf33Milliseconds) {
     const struct {
         double t;
         bool kept;
-    } cases[] = {{0, true},      {.033, true},   {.066, true},    {.099, true},  {1.0 / 30, true},
-                 {.0334, true},  {.034, false},  {.1, false},     {.001, false}, {3.3, true},
-                 {-0.033, true}, {1e300, false}, {.0326, true},  {.0324, false}};
+    } cases[] = {{0, true},      {.033, true},   {.066, true},  {.099, true},  {1.0 / 30, true},
+                 {.0334, true},  {.034, false},  {.1, false},   {.001, false}, {3.3, true},
+                 {-0.033, true}, {1e300, false}, {.0326, true}, {.0324, false}};
     for (const auto& c : cases) EXPECT_EQ(OnThinnedTime(c.t), c.kept) << c.t;
 }
 
@@ -66,7 +67,8 @@ TEST_F(DatasetExport, CommaHistoryThinnedPrintZoneHistoryWhole) {
     const QStringList asc = lines(QStringLiteral("smacMO2S.asc"));
     ASSERT_EQ(asc.size(), 3 + 101);
     EXPECT_TRUE(asc[0].startsWith(QStringLiteral("Molvane smacMO (V2)")));
-    EXPECT_EQ(asc[3 + 33], ".033          -12.345       -3.5           0             0             0             89.999 ");
+    EXPECT_EQ(asc[3 + 33],
+              ".033          -12.345       -3.5           0             0             0             89.999 ");
 }
 
 TEST_F(DatasetExport, ThinningRefusedUnlessEveryIntervalIsOneMillisecond) {

@@ -10,6 +10,7 @@
 #include "core/case_file.h"
 #include "smac/deck/deck_reader.h"
 #include "smac/deck/tests/smac_cases.h"
+#include "smac/results/dataset_export.h"
 #include "smac/results/pva_file.h"
 #include "smacmo/deck.h"
 #include "support/molvane_test.h"
@@ -125,6 +126,12 @@ TEST_F(EngineRunTest, TheRealEngineRunsTheIntersectionCase) {
     EXPECT_EQ(v1.front().t, 0);
     EXPECT_EQ(v1.front().x, -30);  // -360 in
     EXPECT_EQ(v2.front().psi, 90);
+    // The datasets command exports both vehicles' positions from what the engine wrote.
+    const DatasetExportResult exported = ExportPositionDatasets(
+        cases::IntersectionCase(), {folder(), false, true, QDateTime(QDate(2026, 3, 7), QTime(9, 5, 1))},
+        Settings::imperialDefaults());
+    EXPECT_EQ(exported.written, (QStringList{"smacMO1C.csv", "smacMO1S.asc", "smacMO2C.csv", "smacMO2S.asc"}));
+    EXPECT_EQ(readFile(QStringLiteral("smacMO2C.csv")).count('\n'), qsizetype(3 + v2.size()));
 }
 
 TEST_F(EngineRunTest, ABrokenDeckShowsTheEnginesLineAndAMissingEngineItsPath) {
