@@ -198,7 +198,7 @@ QWidget* frmKE::buildDataScreen() {
     return screen;
 }
 
-void frmKE::bindPhase(int phase) {
+void frmKE::bindPhase(int phase, bool showField) {
     CurrentPhase = std::clamp(phase, 1, MaxPhases);
     Phase& p = Case.phases[size_t(CurrentPhase)];
     rebindInput(Energy, &p.energy);
@@ -206,7 +206,7 @@ void frmKE::bindPhase(int phase) {
     rebindInput(DragFactor, &p.dragFactor);
     rebindInput(Distance, &p.distance);
     rebindInput(Speed, &p.speed);
-    Label(PhaseNumber)->setCaption(QString::number(CurrentPhase));
+    if (showField) Label(PhaseNumber)->setCaption(QString::number(CurrentPhase));
     Frame(1)->setTitle(QStringLiteral("Kinetic Energy - Phase %1").arg(CurrentPhase));
     showInputsInUnits();
 }
@@ -259,13 +259,13 @@ void frmKE::ComputeCurrentPhase() {
     Label_Click(Label(Weight)->isBlank() ? Energy : Weight);
 }
 
-void frmKE::ShowPhase(int phase) {
+void frmKE::ShowPhase(int phase, bool showField) {
     const int q = std::clamp(phase, 1, MaxPhases);
     LastComputedPhase = q - 1;
     Case.phaseEnd = std::max(Case.phaseEnd, q);
     recompute();
     Command(Compute)->setEnabled(true);
-    bindPhase(q);
+    bindPhase(q, showField);
 }
 
 void frmKE::Command1_Click(int index) {
@@ -315,13 +315,9 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
         Val(text, &number);
         // An empty field or a sign alone names no phase yet.
         if (!number) return;
-        const int q = BoundedPhase(value);
-        ShowPhase(q);
-        // A number outside 1..15 shows the phase it was taken to.
-        if (value != q && TextS) {
-            const QSignalBlocker block(TextS);
-            TextS->setText(QString::number(q));
-        }
+        // The field keeps what is typed; the phase in force is the one it names, kept
+        // to 1..15 (the block's title shows it, the field at the next re-display).
+        ShowPhase(BoundedPhase(value), false);
         return;
     }
     if (index >= Energy && index <= Speed) {

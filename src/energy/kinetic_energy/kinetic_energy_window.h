@@ -51,8 +51,9 @@ public:
     // "Compute": phase CurrentPhase, then the block moves on to the next phase.
     void ComputeCurrentPhase();
     // The phase field: the block shows phase `phase` (kept to 1..15) and the outputs
-    // the phase before it with the total up to there.
-    void ShowPhase(int phase);
+    // the phase before it with the total up to there; the field shows the phase unless
+    // it is being typed.
+    void ShowPhase(int phase, bool showField = true);
     // "<" (-1) and ">" (+1).
     void Command1_Click(int index);
     void ClearAndReset();
@@ -79,7 +80,7 @@ private:
     void build();
     QWidget* buildDataScreen();
     // Binds the phase inputs to phase CurrentPhase and shows them and the phase field.
-    void bindPhase(int phase);
+    void bindPhase(int phase, bool showField = true);
     void showBars();
     void fillDataScreen();
 };

@@ -321,6 +321,9 @@ TEST_F(KineticEnergyWindowTest, PhaseFieldAndStepsStayInRange) {
     for (const auto& r : rows) {
         test::TypeIntoInput(*w, PhaseNumber, QString::fromLatin1(r.typed));
         EXPECT_EQ(w->CurrentPhase, r.phase) << r.typed;
+        EXPECT_EQ(w->Frame(1)->title(), QStringLiteral("Kinetic Energy - Phase %1").arg(r.phase)) << r.typed;
+        // The field shows the phase in force once the window re-displays.
+        w->refresh();
         EXPECT_EQ(w->Label(PhaseNumber)->caption(), QString::number(r.phase)) << r.typed;
     }
     // Stepping beyond either end stays on it.
