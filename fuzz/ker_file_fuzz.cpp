@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     const int phase = std::clamp(c.phaseEnd - 1, 0, MaxPhases);
     const KineticEnergyResult res = ComputePhase(c, phase, s);
-    for (const Quantity* q : {&res.energy, &res.weight, &res.speed, &res.total, &res.criticalSpeed,
-                              &res.criticalEnergy})
+    for (const Quantity* q :
+         {&res.energy, &res.weight, &res.speed, &res.total, &res.criticalSpeed, &res.criticalEnergy})
         fuzz::RequireFiniteResult(*q, "a result is finite or blank");
     Require(res.total.blank() || res.total.or0() >= 0, "the total is 0 or more");
     for (double e : res.phaseEnergies) Require(!(e < 0), "no phase has a negative energy");

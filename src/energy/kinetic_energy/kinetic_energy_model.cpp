@@ -50,14 +50,14 @@ VehicleTexts TextsFor(bool critical, double energy, double weight, double speed,
     } else {
         t.lines[0] = critical ? QStringLiteral("Vcritical = Sqr(2 * Ke(t) / (Wcritical))")
                               : QStringLiteral("V = Sqr(2 * Ke / (Mass))");
-        t.lines[1] =
-            FillFormula(u"{n} = Sqr(2*{E}/({W}))", {{u"n", name}, {u"E", E}, {u"W", W}}).value_or(QString());
+        t.lines[1] = FillFormula(u"{n} = Sqr(2*{E}/({W}))", {{u"n", name}, {u"E", E}, {u"W", W}}).value_or(QString());
         t.lines[2] = FillFormula(u"{V} = Sqr(2*{E}/({W}))", {{u"V", V}, {u"E", E}, {u"W", W}}).value_or(QString());
     }
     t.momentumValue = w * v;
-    t.momentum = std::isfinite(t.momentumValue) ? TrimmedNumberText(t.momentumValue, s) +
-                                                      (imperial ? QStringLiteral("  lbs*f/s") : QStringLiteral("  kg*m/s"))
-                                                : QString();
+    t.momentum = std::isfinite(t.momentumValue)
+                     ? TrimmedNumberText(t.momentumValue, s) +
+                           (imperial ? QStringLiteral("  lbs*f/s") : QStringLiteral("  kg*m/s"))
+                     : QString();
     t.cutSpeed = imperial ? v : v / MetrePerFt;
     return t;
 }

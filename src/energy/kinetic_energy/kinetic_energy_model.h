@@ -60,7 +60,7 @@ struct KineticEnergyResult {
     // The phase: its energy (ft*lbf), weight (lb) and the speed that energy gives the
     // weight (ft/s); blank where the phase has none.
     Quantity energy, weight, speed;
-    QString momentumText;  // "4027.2480  lbs*f/s"-like: weight times speed, shown units
+    QString momentumText;           // "4027.2480  lbs*f/s"-like: weight times speed, shown units
     Quantity dragFactor, distance;  // shown only when the phase has both
     Quantity total;                 // ft*lbf over phases 1 to `phase`
     // The critical vehicle (when its weight is above 0): its speed from the total

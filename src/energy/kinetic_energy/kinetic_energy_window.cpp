@@ -82,9 +82,11 @@ void frmKE::build() {
     }
     Command1.onClick([this](int k) { Command1_Click(k); });
     in.span(steps);
-    addInput(in, {Energy, InputUnit::Energy, &Case.phases[1].energy, InputField::Kind::Typed}, QStringLiteral("Energy"));
+    addInput(in, {Energy, InputUnit::Energy, &Case.phases[1].energy, InputField::Kind::Typed},
+             QStringLiteral("Energy"));
     in.text(QStringLiteral("- - - - - (Single Entry) -- OR - - - - - "));
-    addInput(in, {Weight, InputUnit::Weight, &Case.phases[1].weight, InputField::Kind::Typed}, QStringLiteral("Weight"));
+    addInput(in, {Weight, InputUnit::Weight, &Case.phases[1].weight, InputField::Kind::Typed},
+             QStringLiteral("Weight"));
     in.text(QStringLiteral("Plus"));
     addInput(in, {DragFactor, InputUnit::None, &Case.phases[1].dragFactor, InputField::Kind::Typed, FactorText},
              QStringLiteral("Drag Factor (f)"));
@@ -94,7 +96,8 @@ void frmKE::build() {
     in.span(Option4);
     setDragFactorOption(Option4, DragFactor);
     in.text(QStringLiteral("+"));
-    addInput(in, {Distance, InputUnit::Length, &Case.phases[1].distance, InputField::Kind::Typed}, QStringLiteral("Distance"));
+    addInput(in, {Distance, InputUnit::Length, &Case.phases[1].distance, InputField::Kind::Typed},
+             QStringLiteral("Distance"));
     in.text(QStringLiteral("or"));
     addInput(in, {Speed, InputUnit::Speed, &Case.phases[1].speed, InputField::Kind::Typed}, QStringLiteral("Speed"));
     in.text(QStringLiteral("Critical Vehicle:"));
@@ -433,7 +436,8 @@ std::vector<FormView> frmKE::layoutViews() {
     };
     return {{QStringLiteral("inputs, empty"), [this] { refresh(); }},
             {QStringLiteral("phase and critical vehicle"), computed},
-            {QStringLiteral("formulae"), [this] {
+            {QStringLiteral("formulae"),
+             [this] {
                  if (!formulaeShown()) Command_Click(FormulaeToggle);
              }},
             {QStringLiteral("data screen"), [this] { Command_Click(Data); }}};

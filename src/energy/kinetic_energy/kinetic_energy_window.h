@@ -31,8 +31,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // The buttons, by their index in Command.
-    static constexpr int FormulaeToggle = 0, Compute = 1, ClearReset = 2, FormulaDocument = 3,
-                         ComputeCritical = 4, OpenFile = 5, SaveFile = 6, Data = 7, Return = 8;
+    static constexpr int FormulaeToggle = 0, Compute = 1, ClearReset = 2, FormulaDocument = 3, ComputeCritical = 4,
+                         OpenFile = 5, SaveFile = 6, Data = 7, Return = 8;
 
     KineticEnergyCase Case;
     KineticEnergyResult Result;
@@ -41,8 +41,8 @@ public:
     int CurrentPhase = 1;
     int LastComputedPhase = 0;
 
-    ControlArray<QPushButton> Command1;                        // "<" and ">"
-    ControlArray<QLabel> Labelo, Labela, Label4, LabelF;       // outputs and their captions
+    ControlArray<QPushButton> Command1;                                          // "<" and ">"
+    ControlArray<QLabel> Labelo, Labela, Label4, LabelF;                         // outputs and their captions
     ControlArray<QLabel> lblPhase, lblE, lblW, lblS1, lblS2, lblF, lblD, lblET;  // data screen
     std::array<std::unique_ptr<energy::Bar>, 4> ProgressBar1;
     QRadioButton* OptionCopy = nullptr;

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/case_file.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/case_file.h"
 #include "core/program_context.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
@@ -61,12 +61,35 @@ TEST(KineticEnergyModelTest, PhaseEnergySpeedAndFormulae) {
         double energy;
         bool speed;
     } rows[] = {
-        {"weight and speed", [] { Phase p; p.weight = 3000, p.speed = 88; return p; }(), 88 * 88 * (3000 / 32.2 * .5),
-         true},
+        {"weight and speed",
+         [] {
+             Phase p;
+             p.weight = 3000, p.speed = 88;
+             return p;
+         }(),
+         88 * 88 * (3000 / 32.2 * .5), true},
         // An energy entered wins over a weight group a file may also hold.
-        {"energy and weight group", [] { Phase p = ByDrag(3000, .7, 100); p.energy = 5000; return p; }(), 5000, true},
-        {"weight only", [] { Phase p; p.weight = 3000; return p; }(), 0, true},
-        {"energy, no weight", [] { Phase p; p.energy = 5000; return p; }(), 5000, false},
+        {"energy and weight group",
+         [] {
+             Phase p = ByDrag(3000, .7, 100);
+             p.energy = 5000;
+             return p;
+         }(),
+         5000, true},
+        {"weight only",
+         [] {
+             Phase p;
+             p.weight = 3000;
+             return p;
+         }(),
+         0, true},
+        {"energy, no weight",
+         [] {
+             Phase p;
+             p.energy = 5000;
+             return p;
+         }(),
+         5000, false},
         {"values not above 0 are absent", [] { return ByDrag(-3000, .7, 0); }(), 0, false},
     };
     for (const auto& row : rows) {
@@ -142,8 +165,17 @@ TEST(KineticEnergyModelTest, PhaseNumbersStayInOneToFifteen) {
     const struct {
         double typed;
         int phase;
-    } rows[] = {{3, 3},   {2.5, 2},  {3.5, 4},  {0, 1},   {-4, 1}, {15, 15}, {16, 15}, {1e300, 15},
-                {14.6, 15}, {std::numeric_limits<double>::quiet_NaN(), 1}, {-std::numeric_limits<double>::infinity(), 1}};
+    } rows[] = {{3, 3},
+                {2.5, 2},
+                {3.5, 4},
+                {0, 1},
+                {-4, 1},
+                {15, 15},
+                {16, 15},
+                {1e300, 15},
+                {14.6, 15},
+                {std::numeric_limits<double>::quiet_NaN(), 1},
+                {-std::numeric_limits<double>::infinity(), 1}};
     for (const auto& r : rows) EXPECT_EQ(BoundedPhase(r.typed), r.phase) << r.typed;
     EXPECT_EQ(BoundedPhaseEnd(-1), 0);
     EXPECT_EQ(BoundedPhaseEnd(4), 4);
@@ -159,12 +191,9 @@ TEST(KineticEnergyModelTest, SingleEntryRuleKeepsTheFormsApart) {
     const struct {
         int typed;
         bool energy, weight, factor, distance, speed;  // kept
-    } rows[] = {{Energy, true, false, false, false, false},
-                {Weight, false, true, true, true, true},
-                {DragFactor, false, true, true, true, false},
-                {Distance, false, true, true, true, false},
-                {Speed, false, true, false, false, true},
-                {CriticalWeight, true, true, true, true, true}};
+    } rows[] = {{Energy, true, false, false, false, false},   {Weight, false, true, true, true, true},
+                {DragFactor, false, true, true, true, false}, {Distance, false, true, true, true, false},
+                {Speed, false, true, false, false, true},     {CriticalWeight, true, true, true, true, true}};
     for (const auto& r : rows) {
         Phase p = full();
         ApplySingleEntryRule(p, r.typed);
