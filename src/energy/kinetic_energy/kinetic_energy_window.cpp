@@ -402,7 +402,10 @@ bool frmKE::keysWalk() const { return !dataScreenShown(); }
 void frmKE::OptionCopy_Click() { CopyOutputToClipboard(Labelo(6)); }
 
 void frmKE::ClearCopyMark() {
-    if (OptionCopy) {
+    // Only a marked output is restyled: a change of style sheet on every keystroke
+    // would cost each one a new style.
+    if (!OptionCopy || !OptionCopy->isChecked()) return;
+    {
         const QSignalBlocker block(OptionCopy);
         OptionCopy->setChecked(false);
     }
