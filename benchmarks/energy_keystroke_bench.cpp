@@ -3,6 +3,7 @@
 // stores the input, runs the window's computation and writes its outputs.
 #include "energy/break_fracture/break_fracture_window.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
+#include "energy/kinetic_energy/kinetic_energy_window.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "energy/stiffness/stiffness_window.h"
 #include "window_keystroke.h"
@@ -27,6 +28,26 @@ const KeystrokeCase& CrushVomhofCase() {
                                  clt::Depth,
                                  QStringLiteral("12"),
                                  QStringLiteral("32")};
+    return c;
+}
+
+// The phase field: each keystroke shows another phase, recomputing the one before it,
+// the total of three phases and the critical vehicle, and re-displaying the block.
+const KeystrokeCase& KineticEnergyCase() {
+    static const KeystrokeCase c{OpenWindowOf<ker::frmKE>(1100, 700),
+                                 {{ker::CriticalWeight, QStringLiteral("3000")}},
+                                 ker::PhaseNumber,
+                                 QStringLiteral("3"),
+                                 QStringLiteral("23"),
+                                 [](Form& f) {
+                                     auto& w = static_cast<ker::frmKE&>(f);
+                                     for (int k = 0; k < 3; ++k) {
+                                         w.enterInput(ker::Weight, QStringLiteral("3000"));
+                                         w.enterInput(ker::DragFactor, QStringLiteral(".7"));
+                                         w.enterInput(ker::Distance, QStringLiteral("100"));
+                                         w.Command_Click(ker::frmKE::Compute);
+                                     }
+                                 }};
     return c;
 }
 
@@ -58,6 +79,8 @@ void BM_BreakFractureKeystroke(benchmark::State& s) { RunKeystroke(s, BreakFract
 void BM_BreakFractureKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, BreakFractureCase(), Repaint::Yes); }
 void BM_CrushVomhofKeystroke(benchmark::State& s) { RunKeystroke(s, CrushVomhofCase(), Repaint::No); }
 void BM_CrushVomhofKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, CrushVomhofCase(), Repaint::Yes); }
+void BM_KineticEnergyKeystroke(benchmark::State& s) { RunKeystroke(s, KineticEnergyCase(), Repaint::No); }
+void BM_KineticEnergyKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, KineticEnergyCase(), Repaint::Yes); }
 void BM_ReducedMassKeystroke(benchmark::State& s) { RunKeystroke(s, ReducedMassCase(), Repaint::No); }
 void BM_ReducedMassKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, ReducedMassCase(), Repaint::Yes); }
 void BM_StiffnessKeystroke(benchmark::State& s) { RunKeystroke(s, StiffnessCase(), Repaint::No); }
@@ -69,6 +92,8 @@ BENCHMARK(BM_BreakFractureKeystroke)->UseManualTime()->Unit(benchmark::kMillisec
 BENCHMARK(BM_BreakFractureKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrushVomhofKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrushVomhofKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KineticEnergyKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KineticEnergyKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReducedMassKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReducedMassKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StiffnessKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "energy/break_fracture/break_fracture_window.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
+#include "energy/kinetic_energy/kinetic_energy_window.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "energy/stiffness/stiffness_window.h"
 #include "forms/module_window.h"
@@ -11,6 +12,7 @@ namespace molvane {
 void RegisterEnergyModules(ModuleRegistry& registry) {
     RegisterModule<bfe::frmBreakFrac>(registry);
     RegisterModule<clt::frmCrushLT>(registry);
+    RegisterModule<ker::frmKE>(registry);
     RegisterModule<erm::frmERM>(registry);
     RegisterModule<abg::frmABG>(registry);
 }

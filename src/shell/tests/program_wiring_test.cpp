@@ -228,10 +228,12 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 // the number its file holds for it (0; the phase count 1).
                 // The digital momentum diagram's angle and speed boxes show, in coordinate
                 // mode, what its positions give, so a typed position changes them.
+                // The kinetic energy window's phase field chooses the phase shown (1 to 15);
+                // its file keeps the phases, not the field.
                 const auto kept = [&m](int i) {
                     const bool derived = i == 3 || i == 6 || i == 13 || i == 16 || i == 19 || i == 20;
                     return (m.tag != u"EDM" || i > 1) && (m.tag != u"MAN" || i < 17 || i > 20) &&
-                           (m.tag != u"DLM" || !derived);
+                           (m.tag != u"DLM" || !derived) && (m.tag != u"KER" || i != 0);
                 };
                 for (int i : inputs)
                     if (first < 0 && kept(i) && source->Label(i)->isVisibleTo(source)) first = i;

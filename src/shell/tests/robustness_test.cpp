@@ -485,7 +485,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 28);
+    EXPECT_EQ(modules, 29);
 }
 
 }  // namespace

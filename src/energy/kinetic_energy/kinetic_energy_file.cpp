@@ -1,0 +1,44 @@
+#include "energy/kinetic_energy/kinetic_energy_file.h"
+
+namespace molvane::ker {
+
+namespace {
+std::array<Quantity*, 5> Fields(Phase& p) { return {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed}; }
+}  // namespace
+
+void WriteKerFile(CaseWriter& w, const KineticEnergyCase& c) {
+    w.numberLine(KerFormatMarker);
+    w.numberLine(c.phaseEnd);
+    w.number(c.criticalWeight.optional()).endLine();
+    for (int i = 1; i <= MaxPhases; ++i) {
+        Phase p = c.phases[size_t(i)];
+        const auto fields = Fields(p);
+        for (size_t k = 0; k < fields.size(); ++k) {
+            const Quantity& q = *fields[k];
+            // An emptied value (0) is written as a blank one.
+            w.number(q.given() && q.or0() != 0 ? q.optional() : std::nullopt);
+            if (k + 1 < fields.size())
+                w.zone();
+            else
+                w.endLine();
+        }
+    }
+}
+
+void ReadKerFile(CaseReader& r, KineticEnergyCase& c) {
+    double marker = 0, end = 0;
+    if (!r.read(marker) || !r.read(end)) return;
+    c.phaseEnd = BoundedPhaseEnd(end);
+    if (!r.readBlankable(c.criticalWeight)) return;
+    for (int i = 1; i <= MaxPhases; ++i)
+        for (Quantity* q : Fields(c.phases[size_t(i)]))
+            if (!r.readBlankable(*q)) return;
+}
+
+void ResetKerCase(KineticEnergyCase& c) {
+    // Phases a short file does not reach stay blank; the phase end and the critical
+    // weight keep their values.
+    for (Phase& p : c.phases) p = {};
+}
+
+}  // namespace molvane::ker

@@ -1,0 +1,462 @@
+#include "energy/kinetic_energy/kinetic_energy_window.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <algorithm>
+
+#include "core/case_file.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "energy/kinetic_energy/kinetic_energy_file.h"
+#include "forms/form_builder.h"
+#include "forms/output_copy.h"
+
+namespace molvane::ker {
+
+namespace {
+
+// Outputs: the short number with its unit ("210000  ft*lbf"), or the display
+// routine's text (" 3000  lbs").
+QString EnergyText(double v, const Settings& s) { return FmtEnergy(v, s).text.trimmed(); }
+QString WeightText(double v, const Settings& s) { return FmtWeight(v, s).text; }
+QString PrimaryText(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
+QString SecondaryText(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
+QString DistanceText(double v, const Settings& s) { return FmtLengthFt(v, s).text.trimmed(); }
+// A drag factor is shown with every digit it was typed with ("0.7" as ".7").
+QString FactorText(double v, const Settings&) { return FullNumberText(v).trimmed(); }
+
+// The data screen's fixed-decimal text of a display value (".5000").
+QString Fixed(double display, const Settings& s) { return FormatDecimals(display, s); }
+
+QString Unbracketed(const QString& label) { return label.trimmed(); }
+
+// The captions of outputs that show only while their output has a value.
+QString CaptionOf(int labela) {
+    switch (labela) {
+        case 14:
+            return QStringLiteral("Weight");
+        case 19:
+            return QStringLiteral("Critical Vehicle");
+        case 22:
+            return QStringLiteral("Energy");
+        default:
+            return QStringLiteral("Speed");
+    }
+}
+
+}  // namespace
+
+frmKE::frmKE(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    setCaption(QStringLiteral("KER - Kinetic Energy"));
+    setWalk({Energy, CriticalWeight});
+    setCommands({OpenFile, SaveFile, FormulaeToggle, FormulaDocument, QStringLiteral("kenergy.pdf")});
+    build();
+    bindPhase(1);
+}
+
+frmKE::~frmKE() = default;
+
+void frmKE::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    (void)root;
+
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Kinetic Energy - Phase 1"), this)));
+    in.input(Label, PhaseNumber, QStringLiteral("Input Phase (15)"), {}, QStringLiteral("Phase 1 to 15"));
+    auto* steps = new QWidget(Frame(1));
+    auto* stepRow = new QHBoxLayout(steps);
+    stepRow->setContentsMargins(0, 0, 0, 0);
+    const QString stepTips[] = {QStringLiteral("Previous Phase"), QStringLiteral("Next Phase")};
+    for (int k : {0, 1}) {
+        QPushButton* b = Command1.add(k, new QPushButton(k == 0 ? QStringLiteral("<") : QStringLiteral(">"), steps));
+        b->setToolTip(stepTips[k]);
+        stepRow->addWidget(b);
+    }
+    Command1.onClick([this](int k) { Command1_Click(k); });
+    in.span(steps);
+    addInput(in, {Energy, InputUnit::Energy, &Case.phases[1].energy, InputField::Kind::Typed},
+             QStringLiteral("Energy"));
+    in.text(QStringLiteral("- - - - - (Single Entry) -- OR - - - - - "));
+    addInput(in, {Weight, InputUnit::Weight, &Case.phases[1].weight, InputField::Kind::Typed},
+             QStringLiteral("Weight"));
+    in.text(QStringLiteral("Plus"));
+    addInput(in, {DragFactor, InputUnit::None, &Case.phases[1].dragFactor, InputField::Kind::Typed, FactorText},
+             QStringLiteral("Drag Factor (f)"));
+    Option4 = new QRadioButton(QStringLiteral("fa"));
+    Option4->setToolTip(QStringLiteral("Drag Factor Calculator"));
+    Option4->setAutoExclusive(false);
+    in.span(Option4);
+    setDragFactorOption(Option4, DragFactor);
+    in.text(QStringLiteral("+"));
+    addInput(in, {Distance, InputUnit::Length, &Case.phases[1].distance, InputField::Kind::Typed},
+             QStringLiteral("Distance"));
+    in.text(QStringLiteral("or"));
+    addInput(in, {Speed, InputUnit::Speed, &Case.phases[1].speed, InputField::Kind::Typed}, QStringLiteral("Speed"));
+    in.text(QStringLiteral("Critical Vehicle:"));
+    addInput(in, {CriticalWeight, InputUnit::Weight, &Case.criticalWeight, InputField::Kind::Typed},
+             QStringLiteral("Weight"));
+    in.button(Command, Compute, QStringLiteral("Compute"));
+    in.button(Command, ClearReset, QStringLiteral("Clear and Reset"));
+    in.button(Command, ComputeCritical, QStringLiteral("Compute (Critical)"));
+    left->addWidget(Frame(1));
+
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output - Phase/Total"), this)));
+    // An output row whose caption is one of the window's captions (shown only while
+    // the output has a value).
+    const auto row = [&](int o, ControlArray<QLabel>& captions, int c, const char* caption) {
+        out.output(Labelo, o, QString::fromLatin1(caption));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            captions.add(c, qobject_cast<QLabel*>(item->widget()));
+    };
+    Labela.add(12, out.text(QStringLiteral("Phase")));
+    row(1, Labela, 13, "Energy");
+    row(2, Labela, 14, "Weight");
+    row(3, Labela, 15, "Speed");
+    row(4, Labela, 16, "Speed");
+    row(0, Label4, 0, "Momentum");
+    row(8, Labela, 0, "f (Drag)");
+    row(9, Labela, 3, "Distance");
+    row(5, Labela, 17, "Total Energy");
+    Labela.add(19, out.text(QStringLiteral("Critical Vehicle")));
+    row(6, Labela, 20, "Speed");
+    OptionCopy = new QRadioButton(QStringLiteral("Copy"));
+    OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard"));
+    OptionCopy->setAutoExclusive(false);
+    out.span(OptionCopy);
+    connect(OptionCopy, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OptionCopy_Click();
+    });
+    row(7, Labela, 21, "Speed");
+    row(10, Labela, 22, "Energy");
+    row(11, Label4, 1, "Momentum");
+    bindOutput(Labelo, 1, &Result.energy, EnergyText);
+    bindOutput(Labelo, 2, &Result.weight, WeightText);
+    bindOutput(Labelo, 3, &Result.speed, PrimaryText);
+    bindOutput(Labelo, 4, &Result.speed, SecondaryText);
+    bindOutput(Labelo, 8, &Result.dragFactor, FactorText);
+    bindOutput(Labelo, 9, &Result.distance, DistanceText);
+    bindOutput(Labelo, 5, &Result.total, EnergyText);
+    bindOutput(Labelo, 6, &Result.criticalSpeed, PrimaryText);
+    bindOutput(Labelo, 7, &Result.criticalSpeed, SecondaryText);
+    bindOutput(Labelo, 10, &Result.total, EnergyText);
+    left->addWidget(Frame(2));
+    left->addWidget(buildDataScreen());
+    left->addStretch();
+
+    auto* graphs = Frame.add(3, new QGroupBox(QStringLiteral("Graphics"), this));
+    auto* bars = new QGridLayout(graphs);
+    const char* barCaptions[] = {"Phase Vehicle - Energy", "Critical Vehicle - Energy", "Phase Vehicle - Momentum",
+                                 "Critical Vehicle - Momentum"};
+    // Top to bottom as the captions read: phase energy, critical energy, phase
+    // momentum, critical momentum.
+    const int barOf[] = {3, 0, 2, 1};
+    for (int k = 0; k < 4; ++k) {
+        auto& bar = ProgressBar1[size_t(barOf[k])];
+        bar = std::make_unique<energy::Bar>(graphs);
+        bars->addWidget(new QLabel(QString::fromLatin1(barCaptions[k]), graphs), 2 * k, 0);
+        bars->addWidget(bar->widget(), 2 * k + 1, 0);
+    }
+    right->addWidget(graphs);
+    right->addWidget(addFormulaPanel());
+    for (int k = 0; k < 4; ++k) formulaLine(LabelF, k, QStringLiteral("Basic Formula"));
+    right->addWidget(addCommandFrame(0, {{Data, QStringLiteral("Data")},
+                                         {SaveFile, QStringLiteral("Save .KER File")},
+                                         {OpenFile, QStringLiteral("Open .KER File")},
+                                         {FormulaeToggle, QStringLiteral("Formulae*")},
+                                         {FormulaDocument, QStringLiteral("Formulae")}}));
+    right->addStretch();
+}
+
+QWidget* frmKE::buildDataScreen() {
+    auto* screen = Frame.add(4, new QGroupBox(QStringLiteral("Kinetic Energy Data Screen"), this));
+    auto* grid = new QGridLayout(screen);
+    ControlArray<QLabel>* columns[] = {&lblPhase, &lblE, &lblW, &lblS1, &lblS2, &lblF, &lblD, &lblET};
+    const char* heads[] = {"Phase", "Energy", "Weight", "Speed", "Speed", "Decel (f)", "Distance", "Energy"};
+    const QString widest = QStringLiteral("9999999.9999");
+    for (int c = 0; c < 8; ++c) {
+        for (int i = 0; i <= MaxPhases + 1; ++i) {
+            // Row 16 is the critical vehicle's: weight, speeds and the total energy.
+            if (i == MaxPhases + 1 && columns[c] != &lblW && columns[c] != &lblS1 && columns[c] != &lblS2 &&
+                columns[c] != &lblET)
+                continue;
+            QLabel* l = columns[c]->add(i, new QLabel(i == 0 ? QString::fromLatin1(heads[c]) : QString(), screen));
+            if (c > 0) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest));
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(l, i, c);
+        }
+    }
+    grid->addWidget(new QLabel(QStringLiteral("<-- Critical Vehicle -->"), screen), MaxPhases + 1, 0, 1, 2);
+    auto* back = new QPushButton(QStringLiteral("Return"), screen);
+    Command.add(Return, back);
+    grid->addWidget(back, MaxPhases + 2, 0, 1, 2);
+    screen->hide();
+    return screen;
+}
+
+void frmKE::bindPhase(int phase, bool showField) {
+    CurrentPhase = std::clamp(phase, 1, MaxPhases);
+    Phase& p = Case.phases[size_t(CurrentPhase)];
+    rebindInput(Energy, &p.energy);
+    rebindInput(Weight, &p.weight);
+    rebindInput(DragFactor, &p.dragFactor);
+    rebindInput(Distance, &p.distance);
+    rebindInput(Speed, &p.speed);
+    if (showField) Label(PhaseNumber)->setCaption(QString::number(CurrentPhase));
+    Frame(1)->setTitle(QStringLiteral("Kinetic Energy - Phase %1").arg(CurrentPhase));
+    showInputsInUnits();
+}
+
+// ---- Computing ---------------------------------------------------------------------
+
+SolveStatus frmKE::solve() {
+    Result = ComputePhase(Case, LastComputedPhase, ctx().settings);
+    const KineticEnergyResult& r = Result;
+    const bool weighed = r.weight.given(), critical = r.criticalSpeed.given();
+    Labela(12)->setText(r.phase > 0 ? QStringLiteral("Phase %1").arg(r.phase) : QStringLiteral("Phase"));
+    Labelo(0)->setText(r.momentumText);
+    Labelo(11)->setText(r.criticalMomentumText);
+    for (int c : {14, 15, 16}) Labela(c)->setText(weighed ? CaptionOf(c) : QString());
+    Label4(0)->setText(weighed ? QStringLiteral("Momentum") : QString());
+    const bool factorShown = r.dragFactor.given() && r.distance.given();
+    Labela(0)->setText(factorShown ? QStringLiteral("f (Drag)") : QString());
+    Labela(3)->setText(factorShown ? QStringLiteral("Distance") : QString());
+    for (int c : {19, 20, 21, 22}) Labela(c)->setText(critical ? CaptionOf(c) : QString());
+    Label4(1)->setText(critical ? QStringLiteral("Momentum") : QString());
+    for (int k = 0; k < 4; ++k) LabelF(k)->setText(r.formulae[size_t(k)]);
+    showBars();
+    return r.phase > 0 || critical ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
+}
+
+void frmKE::showBars() {
+    const KineticEnergyResult& r = Result;
+    const auto pair = [this](int a, double va, int b, double vb, bool on) {
+        if (!on) {
+            ProgressBar1[size_t(a)]->setValue(0);
+            ProgressBar1[size_t(b)]->setValue(0);
+            return;
+        }
+        const double scale = std::max(va, vb);
+        ProgressBar1[size_t(a)]->show(scale, va);
+        ProgressBar1[size_t(b)]->show(scale, vb);
+    };
+    pair(2, r.phaseMomentum, 3, r.phaseEnergy, r.phaseBars);
+    pair(0, r.criticalBarEnergy, 1, r.criticalMomentum, r.criticalBars);
+}
+
+void frmKE::ComputeCurrentPhase() {
+    const int p = CurrentPhase;
+    LastComputedPhase = p;
+    Case.phaseEnd = std::max(Case.phaseEnd, p + 1);
+    recompute();
+    Command(Compute)->setEnabled(false);
+    Command(Compute)->setText(QStringLiteral("Re-Compute"));
+    bindPhase(p + 1);
+    Label_Click(Label(Weight)->isBlank() ? Energy : Weight);
+}
+
+void frmKE::ShowPhase(int phase, bool showField) {
+    const int q = std::clamp(phase, 1, MaxPhases);
+    LastComputedPhase = q - 1;
+    Case.phaseEnd = std::max(Case.phaseEnd, q);
+    recompute();
+    Command(Compute)->setEnabled(true);
+    bindPhase(q, showField);
+}
+
+void frmKE::Command1_Click(int index) {
+    ShowPhase(CurrentPhase + (index == 0 ? -1 : 1));
+    Label_Click(PhaseNumber);
+}
+
+void frmKE::ClearAndReset() {
+    // The phase end stays, so the next save still writes how far the case had come.
+    for (Phase& p : Case.phases) p = {};
+    Case.criticalWeight = {};
+    LastComputedPhase = 0;
+    recompute();
+    Command(Compute)->setText(QStringLiteral("Compute"));
+    Command(Compute)->setEnabled(true);
+    bindPhase(1);
+    Label_Click(Energy);
+}
+
+void frmKE::command(int index) {
+    switch (index) {
+        case Compute:
+            ComputeCurrentPhase();
+            break;
+        case ClearReset:
+            ClearAndReset();
+            break;
+        case ComputeCritical:
+            // The critical vehicle with its weight as it stands, from the total shown.
+            recompute();
+            break;
+        case Data:
+            ShowDataScreen();
+            break;
+        case Return:
+            ReturnFromDataScreen();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmKE::inputChanged(int index, const QString& text, double value) {
+    ClearCopyMark();
+    if (index == PhaseNumber) {
+        bool number = false;
+        Val(text, &number);
+        // An empty field or a sign alone names no phase yet.
+        if (!number) return;
+        // The field keeps what is typed; the phase in force is the one it names, kept
+        // to 1..15 (the block's title shows it, the field at the next re-display).
+        ShowPhase(BoundedPhase(value), false);
+        return;
+    }
+    if (index >= Energy && index <= Speed) {
+        ApplySingleEntryRule(Case.phases[size_t(CurrentPhase)], index);
+        for (int i : ClearedBy(index)) Label(i)->setCaption(QString());
+    }
+    Command(Compute)->setEnabled(true);
+}
+
+// ---- Re-display, data screen, copy ------------------------------------------------
+
+void frmKE::beforeSolve() {
+    ClearCopyMark();
+    for (int f : {0, 1, 2, 3}) Frame(f)->show();
+    Frame(4)->hide();
+    if (FrameF) FrameF->hide();
+    const Settings& s = ctx().settings;
+    const auto head = [](const char* what, const QString& unit) {
+        return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(what), Unbracketed(unit));
+    };
+    lblE(0)->setText(head("Energy", LblEnergy(s)));
+    lblET(0)->setText(head("Energy", LblEnergy(s)));
+    lblW(0)->setText(head("Weight", LblWeight(s)));
+    lblD(0)->setText(head("Distance", LblLengthFt(s)));
+    lblS1(0)->setText(head("Speed", LblSpeedPrimary(s)));
+    lblS2(0)->setText(head("Speed", LblSpeedSecondary(s)));
+    bindPhase(CurrentPhase);
+}
+
+bool frmKE::dataScreenShown() const { return !Frame(4)->isHidden(); }
+
+void frmKE::ShowDataScreen() {
+    if (TextS) TextS->hide();
+    for (int f : {0, 1, 2, 3}) Frame(f)->hide();
+    if (FrameF) FrameF->hide();
+    Frame(4)->show();
+    fillDataScreen();
+}
+
+void frmKE::fillDataScreen() {
+    const Settings& s = ctx().settings;
+    const KineticEnergyResult& r = Result;
+    ControlArray<QLabel>* columns[] = {&lblPhase, &lblE, &lblW, &lblS1, &lblS2, &lblF, &lblD, &lblET};
+    for (ControlArray<QLabel>* c : columns)
+        for (int i = 1; i <= MaxPhases + 1; ++i)
+            if (QLabel* l = (*c)(i)) l->clear();
+    const int rows = r.phase;
+    for (int i = 1; i <= rows; ++i) {
+        const Phase& p = Case.phases[size_t(i)];
+        lblPhase(i)->setText(QString::number(i));
+        if (p.energy.or0() > 0) lblE(i)->setText(Fixed(FmtEnergy(p.energy.or0(), s).display, s));
+        if (p.weight.or0() > 0) lblW(i)->setText(Fixed(FmtWeight(p.weight.or0(), s).display, s));
+        if (p.speed.or0() > 0) {
+            lblS1(i)->setText(Fixed(FmtSpeedPrimary(p.speed.or0(), s).display, s));
+            lblS2(i)->setText(Fixed(FmtSpeedSecondary(p.speed.or0(), s).display, s));
+        }
+        if (p.dragFactor.or0() > 0) lblF(i)->setText(FactorText(p.dragFactor.or0(), s));
+        if (p.distance.or0() > 0) lblD(i)->setText(Fixed(FmtLengthFt(p.distance.or0(), s).display, s));
+        lblET(i)->setText(TrimmedNumberText(FmtEnergy(r.phaseEnergies[size_t(i)], s).display, s));
+    }
+    if (rows < 1) return;
+    const int c = MaxPhases + 1;
+    if (r.total.given()) lblET(c)->setText(TrimmedNumberText(FmtEnergy(r.total.or0(), s).display, s));
+    if (Case.criticalWeight.or0() > 0) lblW(c)->setText(Fixed(FmtWeight(Case.criticalWeight.or0(), s).display, s));
+    if (r.criticalSpeed.given()) {
+        lblS1(c)->setText(Fixed(FmtSpeedPrimary(r.criticalSpeed.or0(), s).display, s));
+        lblS2(c)->setText(Fixed(FmtSpeedSecondary(r.criticalSpeed.or0(), s).display, s));
+    }
+}
+
+void frmKE::ReturnFromDataScreen() {
+    for (int f : {0, 1, 2, 3}) Frame(f)->show();
+    Frame(4)->hide();
+    Label_Click(Energy);
+}
+
+bool frmKE::keysWalk() const { return !dataScreenShown(); }
+
+void frmKE::OptionCopy_Click() { CopyOutputToClipboard(Labelo(6)); }
+
+void frmKE::ClearCopyMark() {
+    // Only a marked output is restyled: a change of style sheet on every keystroke
+    // would cost each one a new style.
+    if (!OptionCopy || !OptionCopy->isChecked()) return;
+    {
+        const QSignalBlocker block(OptionCopy);
+        OptionCopy->setChecked(false);
+    }
+    ClearCopyHighlight(Labelo(6));
+}
+
+// ---- Case file -----------------------------------------------------------------------
+
+void frmKE::resetCase() { ResetKerCase(Case); }
+void frmKE::readCase(CaseReader& reader) { ReadKerFile(reader, Case); }
+void frmKE::writeCase(CaseWriter& writer) { WriteKerFile(writer, Case); }
+
+void frmKE::caseLoaded() {
+    // The case opens as it was saved: the phases up to the last one computed worked
+    // out (the outputs show that last one and the total up to it), the block on the
+    // phase after it.
+    LastComputedPhase = std::clamp(Case.phaseEnd - 1, 0, MaxPhases);
+    Command(Compute)->setEnabled(true);
+    bindPhase(LastComputedPhase + 1);
+    CalculatorWindow::caseLoaded();
+}
+
+std::vector<FormView> frmKE::layoutViews() {
+    const auto computed = [this] {
+        refresh();
+        const std::pair<int, const char*> typed[] = {{Weight, "3000"}, {DragFactor, ".7"}, {Distance, "100"}};
+        for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
+        Command_Click(Compute);
+        enterInput(CriticalWeight, QStringLiteral("3000"));
+        Command_Click(ComputeCritical);
+    };
+    return {{QStringLiteral("inputs, empty"), [this] { refresh(); }},
+            {QStringLiteral("phase and critical vehicle"), computed},
+            {QStringLiteral("formulae"),
+             [this] {
+                 if (!formulaeShown()) Command_Click(FormulaeToggle);
+             }},
+            {QStringLiteral("data screen"), [this] { Command_Click(Data); }}};
+}
+
+ModuleInfo frmKE::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("KER");
+    m.extensions = {QStringLiteral("ker")};
+    m.title = QStringLiteral("Kinetic Energy");
+    m.formName = QStringLiteral("frmKE");
+    m.dialogTitle = QStringLiteral("Kinetic Energy File");
+    m.dialogFilter = QStringLiteral("Kinetic Energy (*.ker) files|*.ker");
+    m.helpPdf = QStringLiteral("moker.pdf");
+    m.helpAnchor = QStringLiteral("#Module21");
+    return m;
+}
+
+}  // namespace molvane::ker

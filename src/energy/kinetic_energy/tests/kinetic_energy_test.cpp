@@ -1,0 +1,436 @@
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <limits>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "energy/kinetic_energy/kinetic_energy_file.h"
+#include "energy/kinetic_energy/kinetic_energy_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::ker {
+namespace {
+
+Settings Fps() { return test::ImperialFpsSettings(); }
+
+// Weight, metre, kilogram and speed settings in any mix.
+Settings Mixed(bool kilograms, bool metres) {
+    Settings s = Fps();
+    s.set(opt::Pounds, kilograms ? 0 : 1);
+    s.set(opt::Kilograms, kilograms ? 1 : 0);
+    s.set(opt::Imperial, metres ? 0 : 1);
+    s.set(opt::Metric, metres ? 1 : 0);
+    return s;
+}
+
+Phase ByDrag(double w, double f, double d) {
+    Phase p;
+    p.weight = w, p.dragFactor = f, p.distance = d;
+    return p;
+}
+
+TEST(KineticEnergyModelTest, PhaseEnergySpeedAndFormulae) {
+    const Settings s = Fps();
+    KineticEnergyCase c;
+    c.phases[1] = ByDrag(3000, .7, 100);
+    const KineticEnergyResult r = ComputePhase(c, 1, s);
+    EXPECT_DOUBLE_EQ(r.energy.or0(), 210000);
+    EXPECT_DOUBLE_EQ(r.total.or0(), 210000);
+    EXPECT_EQ(FmtEnergy(r.energy.or0(), s).text, " 210000  ft*lbf");
+    EXPECT_EQ(FmtSpeedPrimary(r.speed.or0(), s).text, " 67.1416  f/s");
+    EXPECT_EQ(r.formulae[2], "V = Sqr(2*210000/(3000/32.2))");
+    EXPECT_EQ(r.formulae[3], "67.1416 = Sqr(2*210000/(93.1677))");
+    EXPECT_EQ(r.momentumText, "201424.8  lbs*f/s");  // 3000 x 67.1416
+    EXPECT_DOUBLE_EQ(r.dragFactor.or0(), .7);
+
+    const struct {
+        const char* what;
+        Phase p;
+        double energy;
+        bool speed;
+    } rows[] = {
+        {"weight and speed",
+         [] {
+             Phase p;
+             p.weight = 3000, p.speed = 88;
+             return p;
+         }(),
+         88 * 88 * (3000 / 32.2 * .5), true},
+        // An energy entered wins over a weight group a file may also hold.
+        {"energy and weight group",
+         [] {
+             Phase p = ByDrag(3000, .7, 100);
+             p.energy = 5000;
+             return p;
+         }(),
+         5000, true},
+        {"weight only",
+         [] {
+             Phase p;
+             p.weight = 3000;
+             return p;
+         }(),
+         0, true},
+        {"energy, no weight",
+         [] {
+             Phase p;
+             p.energy = 5000;
+             return p;
+         }(),
+         5000, false},
+        {"values not above 0 are absent", [] { return ByDrag(-3000, .7, 0); }(), 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        KineticEnergyCase k;
+        k.phases[1] = row.p;
+        const KineticEnergyResult rr = ComputePhase(k, 1, s);
+        EXPECT_DOUBLE_EQ(rr.energy.or0(), row.energy);
+        EXPECT_EQ(rr.speed.given(), row.speed);
+        EXPECT_EQ(rr.weight.given(), row.speed);
+        if (!row.speed) EXPECT_TRUE(rr.momentumText.isEmpty());
+    }
+}
+
+TEST(KineticEnergyModelTest, TotalsRunOverThePhasesUpToTheOneComputed) {
+    const Settings s = Fps();
+    KineticEnergyCase c;
+    for (int i = 1; i <= 5; ++i) c.phases[size_t(i)].energy = 1000.0 * i;
+    EXPECT_DOUBLE_EQ(ComputePhase(c, 5, s).total.or0(), 15000);
+    EXPECT_DOUBLE_EQ(ComputePhase(c, 2, s).total.or0(), 3000);
+    // Phase 0 is no phase: a total of 0, nothing of a phase.
+    const KineticEnergyResult none = ComputePhase(c, 0, s);
+    EXPECT_DOUBLE_EQ(none.total.or0(), 0);
+    EXPECT_TRUE(none.energy.blank());
+}
+
+TEST(KineticEnergyModelTest, CriticalVehicleUsesTheConfiguredGravityThroughout) {
+    KineticEnergyCase c;
+    c.phases[1] = ByDrag(3000, .7, 100);
+    c.criticalWeight = 3000;
+    for (const double g : {32.2, 9.81 / 0.3048}) {
+        Settings s = Fps();
+        s.Gravity = g;
+        const KineticEnergyResult r = ComputePhase(c, 1, s);
+        EXPECT_NEAR(r.criticalSpeed.or0(), std::sqrt(2 * 210000 * g / 3000), 1e-4);
+        // The energy at the speed shown is the total again (to the cut of the speed).
+        EXPECT_NEAR(r.criticalEnergy.or0(), 210000, 5);
+        EXPECT_EQ(r.formulae[1], "Vcritical = Sqr(2 * Ke(t) / (Wcritical / g))");
+    }
+    // A critical vehicle with no energy to share stands still.
+    KineticEnergyCase still;
+    still.criticalWeight = 3000;
+    const KineticEnergyResult r = ComputePhase(still, 0, Fps());
+    EXPECT_DOUBLE_EQ(r.criticalSpeed.or0(), 0);
+    EXPECT_DOUBLE_EQ(r.criticalBarEnergy, 0);
+}
+
+TEST(KineticEnergyModelTest, MixedUnitSettingsGiveTheSameEnergyAndSpeeds) {
+    // 1500 kg sliding 30 m at f .7, entered in internal units: whatever the weight and
+    // length settings, energy and speed are the same and each shows in its own unit.
+    KineticEnergyCase c;
+    c.phases[1] = ByDrag(1500 * unit::LbPerKg, .7, 30 / 0.3048);
+    c.criticalWeight = 1500 * unit::LbPerKg;
+    const KineticEnergyResult base = ComputePhase(c, 1, Mixed(false, false));
+    for (const bool kg : {false, true})
+        for (const bool m : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("kg %1, m %2").arg(kg).arg(m).toStdString());
+            const Settings s = Mixed(kg, m);
+            const KineticEnergyResult r = ComputePhase(c, 1, s);
+            EXPECT_DOUBLE_EQ(r.energy.or0(), base.energy.or0());
+            EXPECT_DOUBLE_EQ(r.speed.or0(), base.speed.or0());
+            EXPECT_NEAR(r.criticalSpeed.or0(), base.criticalSpeed.or0(), 1e-3);
+        }
+    // Kilograms with metres: the energy in N*m is the work of the drag force.
+    const Settings si = Mixed(true, true);
+    const KineticEnergyResult r = ComputePhase(c, 1, si);
+    EXPECT_NEAR(FmtEnergy(r.energy.or0(), si).display, .7 * 30 * 1500 * unit::LbPerKg * unit::NPerLbf, 1e-6);
+    EXPECT_TRUE(r.momentumText.endsWith("  kg*m/s"));
+    EXPECT_TRUE(r.formulae[2].contains("/(1500))"));
+}
+
+TEST(KineticEnergyModelTest, PhaseNumbersStayInOneToFifteen) {
+    const struct {
+        double typed;
+        int phase;
+    } rows[] = {{3, 3},
+                {2.5, 2},
+                {3.5, 4},
+                {0, 1},
+                {-4, 1},
+                {15, 15},
+                {16, 15},
+                {1e300, 15},
+                {14.6, 15},
+                {std::numeric_limits<double>::quiet_NaN(), 1},
+                {-std::numeric_limits<double>::infinity(), 1}};
+    for (const auto& r : rows) EXPECT_EQ(BoundedPhase(r.typed), r.phase) << r.typed;
+    EXPECT_EQ(BoundedPhaseEnd(-1), 0);
+    EXPECT_EQ(BoundedPhaseEnd(4), 4);
+    EXPECT_EQ(BoundedPhaseEnd(32767), 16);
+}
+
+TEST(KineticEnergyModelTest, SingleEntryRuleKeepsTheFormsApart) {
+    const auto full = [] {
+        Phase p = ByDrag(3000, .7, 100);
+        p.energy = 5000, p.speed = 88;
+        return p;
+    };
+    const struct {
+        int typed;
+        bool energy, weight, factor, distance, speed;  // kept
+    } rows[] = {{Energy, true, false, false, false, false},   {Weight, false, true, true, true, true},
+                {DragFactor, false, true, true, true, false}, {Distance, false, true, true, true, false},
+                {Speed, false, true, false, false, true},     {CriticalWeight, true, true, true, true, true}};
+    for (const auto& r : rows) {
+        Phase p = full();
+        ApplySingleEntryRule(p, r.typed);
+        EXPECT_EQ(p.energy.given(), r.energy) << r.typed;
+        EXPECT_EQ(p.weight.given(), r.weight) << r.typed;
+        EXPECT_EQ(p.dragFactor.given(), r.factor) << r.typed;
+        EXPECT_EQ(p.distance.given(), r.distance) << r.typed;
+        EXPECT_EQ(p.speed.given(), r.speed) << r.typed;
+    }
+}
+
+TEST(KineticEnergyFileTest, RoundTripAndShortOrOddFiles) {
+    KineticEnergyCase c;
+    c.phaseEnd = 4;
+    c.criticalWeight = 2500;
+    c.phases[1] = ByDrag(3000, .7, 100);
+    c.phases[2].energy = 12345.678901234;
+    c.phases[3].weight = 0;  // emptied by typing: written blank
+    c.phases[3].speed = 88;
+    CaseWriter w;
+    WriteKerFile(w, c);
+    const QString text = QString::fromUtf8(w.bytes());
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 18);
+    EXPECT_EQ(lines[0].trimmed(), "2005");
+    EXPECT_EQ(lines[1].trimmed(), "4");
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("-99.9999      -99.9999")));
+
+    KineticEnergyCase back;
+    CaseReader r(w.bytes());
+    ReadKerFile(r, back);
+    EXPECT_EQ(back.phaseEnd, 4);
+    EXPECT_DOUBLE_EQ(back.criticalWeight.or0(), 2500);
+    EXPECT_DOUBLE_EQ(back.phases[1].dragFactor.or0(), .7);
+    EXPECT_DOUBLE_EQ(back.phases[2].energy.or0(), 12345.678901234);
+    EXPECT_TRUE(back.phases[3].weight.blank());
+    EXPECT_DOUBLE_EQ(back.phases[3].speed.or0(), 88);
+    EXPECT_TRUE(back.phases[15].energy.blank());
+
+    // A short file keeps what it does not reach; a phase end out of range is bounded.
+    KineticEnergyCase kept;
+    kept.criticalWeight = 1000;
+    CaseReader shortFile(QStringLiteral(" 2005 \r\n 99 \r\n"));
+    ReadKerFile(shortFile, kept);
+    EXPECT_EQ(kept.phaseEnd, 16);
+    EXPECT_DOUBLE_EQ(kept.criticalWeight.or0(), 1000);
+}
+
+class KineticEnergyWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Fps();
+    }
+    static void Click(frmKE& w, int button) { QTest::mouseClick(w.Command(button), Qt::LeftButton); }
+    static void EnterPhase(frmKE& w, const char* weight, const char* factor, const char* distance) {
+        test::TypeIntoInput(w, Weight, QString::fromLatin1(weight));
+        test::TypeIntoInput(w, DragFactor, QString::fromLatin1(factor));
+        test::TypeIntoInput(w, Distance, QString::fromLatin1(distance));
+        Click(w, frmKE::Compute);
+    }
+};
+
+TEST_F(KineticEnergyWindowTest, TypedPhaseComputesAndTheBlockMovesOn) {
+    auto w = test::OpenWindow<frmKE>();
+    EnterPhase(*w, "3000", ".7", "100");
+    EXPECT_EQ(w->Labelo(1)->text(), "210000  ft*lbf");
+    EXPECT_EQ(w->Labelo(3)->text(), " 67.1416  f/s");
+    EXPECT_EQ(w->Labelo(5)->text(), "210000  ft*lbf");
+    EXPECT_EQ(w->Labelo(8)->text(), ".7");
+    EXPECT_EQ(w->Labela(12)->text(), "Phase 1");
+    EXPECT_EQ(w->LabelF(3)->text(), "67.1416 = Sqr(2*210000/(93.1677))");
+    // The block is on phase 2, empty; Compute waits for an entry.
+    EXPECT_EQ(w->Label(PhaseNumber)->caption(), "2");
+    EXPECT_EQ(w->Frame(1)->title(), "Kinetic Energy - Phase 2");
+    EXPECT_EQ(w->Label(Weight)->caption(), "");
+    EXPECT_EQ(w->Command(frmKE::Compute)->text(), "Re-Compute");
+    EXPECT_FALSE(w->Command(frmKE::Compute)->isEnabled());
+
+    // A second phase by its energy, then the critical vehicle.
+    test::TypeIntoInput(*w, Energy, QStringLiteral("40000"));
+    Click(*w, frmKE::Compute);
+    EXPECT_EQ(w->Labelo(5)->text(), "250000  ft*lbf");
+    EXPECT_EQ(w->Labelo(3)->text(), "");
+    test::TypeIntoInput(*w, CriticalWeight, QStringLiteral("3000"));
+    Click(*w, frmKE::ComputeCritical);
+    EXPECT_EQ(w->Labelo(6)->text(), " 73.2575  f/s");
+    EXPECT_EQ(w->LabelF(2)->text(), "Vcritical = Sqr(2*250000/(3000/32.2))");
+    EXPECT_GT(w->ProgressBar1[0]->widget()->value(), 0);
+    // The critical speed goes to the clipboard, its output marked.
+    w->OptionCopy->setChecked(true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "73.2575");
+    test::TypeIntoInput(*w, Energy, QStringLiteral("1"));
+    EXPECT_FALSE(w->OptionCopy->isChecked());
+}
+
+TEST_F(KineticEnergyWindowTest, TypingOneFormEmptiesTheOther) {
+    auto w = test::OpenWindow<frmKE>();
+    test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
+    test::TypeIntoInput(*w, DragFactor, QStringLiteral(".7"));
+    test::TypeIntoInput(*w, Distance, QStringLiteral("100"));
+    test::TypeIntoInput(*w, Speed, QStringLiteral("88"));
+    EXPECT_EQ(w->Label(DragFactor)->caption(), "");
+    EXPECT_EQ(w->Label(Distance)->caption(), "");
+    EXPECT_EQ(w->Label(Weight)->caption(), "3000");
+    EXPECT_TRUE(w->Case.phases[1].distance.blank());
+    test::TypeIntoInput(*w, Energy, QStringLiteral("5000"));
+    for (int i : {Weight, DragFactor, Distance, Speed}) EXPECT_EQ(w->Label(i)->caption(), "") << i;
+    EXPECT_TRUE(w->Case.phases[1].weight.blank());
+    EXPECT_TRUE(w->Case.phases[1].speed.blank());
+}
+
+TEST_F(KineticEnergyWindowTest, PlacingTheEditBoxNeverEmptiesAPhase) {
+    auto w = test::OpenWindow<frmKE>();
+    test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
+    test::TypeIntoInput(*w, Speed, QStringLiteral("88"));
+    const auto intact = [&] {
+        EXPECT_DOUBLE_EQ(w->Case.phases[1].weight.or0(), 3000);
+        EXPECT_DOUBLE_EQ(w->Case.phases[1].speed.or0(), 88);
+        EXPECT_EQ(w->Label(Speed)->caption(), "88");
+    };
+    // A resize lays the box on the energy input; so do "Return" and a load.
+    w->refresh();
+    EXPECT_EQ(w->editLabelIndex(), Energy);
+    intact();
+    w->Command_Click(frmKE::Data);
+    w->Command_Click(frmKE::Return);
+    intact();
+    ASSERT_TRUE(w->saveCase(QStringLiteral("weighed.ker")));
+    ASSERT_TRUE(w->loadCase(QStringLiteral("weighed.ker")));
+    w->refresh();
+    intact();
+    // Walking over the energy input with Enter and Up changes nothing either.
+    test::PressKey(w->TextS, Qt::Key_Up);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    intact();
+}
+
+TEST_F(KineticEnergyWindowTest, PhaseFieldAndStepsStayInRange) {
+    auto w = test::OpenWindow<frmKE>();
+    const double energies[] = {1000, 2000, 3000, 4000, 5000};
+    for (double e : energies) {
+        test::TypeIntoInput(*w, Energy, QString::number(e));
+        Click(*w, frmKE::Compute);
+    }
+    // Typing 3 recomputes phase 2: the total of phases 1 and 2, phase 3 in the block.
+    test::TypeIntoInput(*w, PhaseNumber, QStringLiteral("3"));
+    EXPECT_EQ(w->Labelo(5)->text(), "3000  ft*lbf");
+    EXPECT_EQ(w->Label(Energy)->caption(), "3000");
+    const struct {
+        const char* typed;
+        int phase;
+    } rows[] = {{"20", 15}, {"0", 1}, {"-7", 1}, {"99999999999", 15}};
+    for (const auto& r : rows) {
+        test::TypeIntoInput(*w, PhaseNumber, QString::fromLatin1(r.typed));
+        EXPECT_EQ(w->CurrentPhase, r.phase) << r.typed;
+        EXPECT_EQ(w->Frame(1)->title(), QStringLiteral("Kinetic Energy - Phase %1").arg(r.phase)) << r.typed;
+        // The field shows the phase in force once the window re-displays.
+        w->refresh();
+        EXPECT_EQ(w->Label(PhaseNumber)->caption(), QString::number(r.phase)) << r.typed;
+    }
+    // Stepping beyond either end stays on it.
+    for (int k = 0; k < 3; ++k) QTest::mouseClick(w->Command1(1), Qt::LeftButton);
+    EXPECT_EQ(w->CurrentPhase, 15);
+    EXPECT_EQ(w->Labelo(5)->text(), "15000  ft*lbf");
+    for (int k = 0; k < 20; ++k) QTest::mouseClick(w->Command1(0), Qt::LeftButton);
+    EXPECT_EQ(w->CurrentPhase, 1);
+    EXPECT_EQ(w->Labelo(5)->text(), "");
+    // Computing phase 15 keeps the block on it.
+    test::TypeIntoInput(*w, PhaseNumber, QStringLiteral("15"));
+    test::TypeIntoInput(*w, Energy, QStringLiteral("100"));
+    Click(*w, frmKE::Compute);
+    EXPECT_EQ(w->CurrentPhase, 15);
+    EXPECT_EQ(w->Case.phaseEnd, 16);
+}
+
+TEST_F(KineticEnergyWindowTest, SavedCaseReopensWithItsTotalAndDataScreen) {
+    auto w = test::OpenWindow<frmKE>();
+    EnterPhase(*w, "3000", ".7", "100");
+    test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
+    test::TypeIntoInput(*w, Speed, QStringLiteral("88"));
+    Click(*w, frmKE::Compute);
+    test::TypeIntoInput(*w, Energy, QStringLiteral("1000"));
+    Click(*w, frmKE::Compute);
+    const QString total = w->Labelo(5)->text();
+    ASSERT_TRUE(w->saveCase(QStringLiteral("three.ker")));
+    EXPECT_EQ(readFile(QStringLiteral("three.ker")).split('\n').value(1).trimmed(), "4");
+
+    auto back = test::OpenWindow<frmKE>();
+    back->Command_Click(frmKE::Data);
+    EXPECT_EQ(back->lblPhase(1)->text(), "");
+    back->Command_Click(frmKE::Return);
+    ASSERT_TRUE(back->loadCase(QStringLiteral("three.ker")));
+    back->refresh();
+    EXPECT_EQ(back->Labelo(5)->text(), total);
+    EXPECT_EQ(back->Label(PhaseNumber)->caption(), "4");
+    back->Command_Click(frmKE::Data);
+    EXPECT_TRUE(back->dataScreenShown());
+    EXPECT_EQ(back->lblPhase(3)->text(), "3");
+    EXPECT_EQ(back->lblPhase(4)->text(), "");
+    EXPECT_EQ(back->lblF(1)->text(), ".7");
+    EXPECT_EQ(back->lblS1(2)->text(), "88.0000");
+    EXPECT_EQ(back->lblET(1)->text(), "210000");
+    EXPECT_EQ(back->lblW(0)->text(), "Weight (lbs)");
+    // A resize leaves the data screen.
+    back->refresh();
+    EXPECT_FALSE(back->dataScreenShown());
+
+    // Clear and Reset empties every phase and keeps how far the case had come.
+    back->Command_Click(frmKE::ClearReset);
+    EXPECT_EQ(back->Labelo(5)->text(), "");
+    EXPECT_EQ(back->Label(PhaseNumber)->caption(), "1");
+    EXPECT_EQ(back->Case.phaseEnd, 4);
+    EXPECT_TRUE(back->Case.phases[1].weight.blank());
+}
+
+TEST_F(KineticEnergyWindowTest, DragFactorFetchedIntoInputThree) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = test::OpenWindow<frmKE>();
+    test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
+    test::TypeIntoInput(*w, Speed, QStringLiteral("88"));
+    test::TypeIntoInput(*w, Distance, QStringLiteral("100"));
+    w->activate();
+    w->Option4->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    ASSERT_TRUE(TransferAdf(0.7).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(DragFactor)->caption(), ".7");
+    EXPECT_DOUBLE_EQ(w->Case.phases[1].dragFactor.or0(), .7);
+    // Entered as typed: the speed gives way to the factor and distance.
+    EXPECT_TRUE(w->Case.phases[1].speed.blank());
+    EXPECT_FALSE(w->Option4->isChecked());
+    Click(*w, frmKE::Compute);
+    EXPECT_EQ(w->Labelo(1)->text(), "210000  ft*lbf");
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+}  // namespace
+}  // namespace molvane::ker
