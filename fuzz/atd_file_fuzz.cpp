@@ -3,7 +3,6 @@
 // inputs when none is blank, one table case and the graph of the solution on a
 // recorder. Setting the captions on the labels is all the window adds.
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
 #include "fuzz_support.h"
 #include "timedistance/three_phase/three_phase_file.h"
 #include "timedistance/three_phase/three_phase_graph.h"
@@ -32,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "a solution's distances add up to the total");
     OutputTexts(in, r, s);
     SolveTableCase(v, 1, in.S1, s.Gravity);
-    DrawingRecorder pic(9600, 7500);
+    fuzz::CountingSurface pic(9600, 7500);
     GraphColours palette{};
     DrawThreePhaseGraph(pic, GraphCaseOf(in, r, s.Gravity), s, palette);
     return 0;

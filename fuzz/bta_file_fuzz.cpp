@@ -3,7 +3,6 @@
 #include "avoidance/braking/braking_diagram.h"
 #include "avoidance/braking/braking_file.h"
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
 #include "fuzz_support.h"
 
 using namespace molvane;
@@ -41,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < 19; ++i)
             Require(!group[i].contains(QLatin1String("nan"), Qt::CaseInsensitive), "no result shows a non-number");
     Require(std::isfinite(r.StopDistance) && std::isfinite(r.ClearTime), "the kept results are numbers");
-    DrawingRecorder pic(11715, 7515);
+    fuzz::CountingSurface pic(11715, 7515);
     DrawBrakingDiagram(pic, r.display.Label2, GraphColours{});
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "avoidance/crossing/crossing_drawing.h"
 #include "avoidance/crossing/crossing_file.h"
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
 #include "fuzz_support.h"
 
 using namespace molvane;
@@ -42,13 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (CheckCrossingCase(c) != CrossingRefusal::None) return 0;
     c.StepsPerSecond = 1000;
     CrossingSimulation sim(c, 32.2);
-    DrawingRecorder pic(11715, 7515);
+    fuzz::CountingSurface pic(11715, 7515);
     const CrossingFrame f = CrossingFrameFor(pic.ScaleWidth(), pic.ScaleHeight(), CrossingView::Large);
     CrossingDrawing drawing(pic, f, CrossingColoursFor(GraphColours{}, StandardColours{}));
     for (int k = 0; k < 5000 && sim.Step(); ++k) drawing.Step(sim);
     drawing.Flush();
-    for (const Primitive& p : pic.primitives())
-        Require(std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2),
-                "nothing is drawn at a place that is not a number");
     return 0;
 }

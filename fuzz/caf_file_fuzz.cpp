@@ -6,7 +6,7 @@
 #include "avoidance/following/following_graph.h"
 #include "avoidance/following/following_tables.h"
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
+#include "core/units.h"
 #include "fuzz_support.h"
 
 using namespace molvane;
@@ -23,23 +23,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!x || (std::isfinite(*x) && !IsBlankMarker(*x)), "a value read is finite and not the blank marker");
         if (x) v[std::size_t(n)] = *x;
     }
-    // A case written back reads back the same.
+    // A case written back reads back the same, to the digits a case file keeps.
     CaseWriter w;
     WriteCafFile(w, read.values);
     CaseReader again(w.bytes());
     const CafRead back = ReadCafFile(again);
     for (int n = 0; n <= LastInput; ++n)
-        Require(!read.present[std::size_t(n)] || back.values[std::size_t(n)] == read.values[std::size_t(n)],
-                "a saved case reads back");
+        Require(!read.present[std::size_t(n)] ||
+                    fuzz::SameToFifteenDigits(back.values[std::size_t(n)], read.values[std::size_t(n)]),
+                "a saved case reads back (to the 15 digits a case file keeps)");
 
     Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     const FollowingSolution sol = SolveFollowing(v, s);
     if (!sol.solved()) return 0;
     Require(sol.results.SpeedMatchTime >= 0 && sol.results.SpeedMatchTime <= 50, "the speed match lies in its range");
-    const TimeTable t = BuildTimeTable(sol.values, sol.results, TableMode::Visual, s);
-    Require(!t.usable || int(t.rows.size()) <= MaxTableRows, "the table keeps its row limit");
+    // The table grows with the event time over the interval (up to 32,766 rows) and
+    // the graph's distance ticks with the distance (up to 100,000 a loop): more rows
+    // and ticks run the same loops longer, at a cost that would keep the run from its
+    // pace. The table is built when it has at most two pages, or more rows than a
+    // table may have (refused); the graph is drawn for up to TicksDrawn distance ticks.
+    const double interval = sol.values[TimeIntervalInput];
+    const double rows = interval > 0 ? sol.results.EventTime / interval + 1 : 0;
+    if (!(rows > 2 * TableRowsPerPage && rows <= MaxTableRows)) {
+        const TimeTable t = BuildTimeTable(sol.values, sol.results, TableMode::Visual, s);
+        Require(!t.usable || int(t.rows.size()) <= MaxTableRows, "the table keeps its row limit");
+    }
     const FollowingGraphProvider p(sol.values, sol.results, s);
-    DrawingRecorder pic(9600, 7500);
+    constexpr double TicksDrawn = 200;  // one every ten display units of length
+    if (!(FmtLengthFt(p.maxDistance(), s).display <= 10 * TicksDrawn)) return 0;
+    fuzz::CountingSurface pic(9600, 7500);
     GraphColours palette{};
     StandardColours qb{};
     BandGraph g;

@@ -8,7 +8,6 @@
 #include "avoidance/turning/turning_graph.h"
 #include "avoidance/turning/turning_uncertainty.h"
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
 #include "core/number_text.h"
 #include "fuzz_support.h"
 
@@ -69,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (TurningGraphProvider::Drawable(in, r)) {
         const TurningGraphProvider p(in, r, s.Gravity);
-        DrawingRecorder pic(11715, 7515);
+        fuzz::CountingSurface pic(11715, 7515);
         BandGraph g;
         const GraphColours palette{};
         const StandardColours qb{};

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/settings.h"
+#include "core/surface.h"
 #include "fuzz_require.h"
 
 namespace molvane::fuzz {
@@ -75,5 +76,32 @@ inline Settings SettingsFor(std::uint8_t choice) {
 }
 
 inline std::uint8_t LastByte(const std::uint8_t* data, std::size_t size) { return size ? data[size - 1] : 0; }
+
+// A surface that counts what reaches it instead of keeping it: a graph may draw a
+// few hundred thousand ticks, and keeping each as a primitive would cost the run
+// most of its time. What reaches it lies at finite places (the surface drops the
+// rest before). Text is measured as the drawing recorder measures it.
+class CountingSurface final : public Surface {
+public:
+    explicit CountingSurface(double widthTwips = 800 * TwipsPerPixel, double heightTwips = 600 * TwipsPerPixel)
+        : width_(widthTwips), height_(heightTwips) {}
+    std::size_t drawn = 0;
+
+protected:
+    double widthTwips() const override { return width_; }
+    double heightTwips() const override { return height_; }
+    double textWidthTwips(const QString& text, const SurfaceFont& font) const override {
+        return double(text.size()) * font.size * 20 * 0.5;
+    }
+    double textHeightTwips(const QString&, const SurfaceFont& font) const override { return font.size * 20 * 1.2; }
+    void draw(const Primitive& p) override {
+        for (double v : {p.x1, p.y1, p.x2, p.y2, p.rx, p.ry})
+            Require(std::isfinite(v), "nothing is drawn at a place that is not a number");
+        ++drawn;
+    }
+
+private:
+    double width_, height_;
+};
 
 }  // namespace molvane::fuzz

@@ -4,7 +4,6 @@
 #include "avoidance/passing/passing_diagram.h"
 #include "avoidance/passing/passing_file.h"
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
 #include "fuzz_support.h"
 
 using namespace molvane;
@@ -43,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PassSolution r = ComputePassManeuver(v, read.model, side, s);
     Require(r.passing.passes <= 10001, "the passing search keeps its bound");
     Require(!r.passing.found || (r.passing.Tp >= 0 && r.passing.Tp <= 100), "the passing time lies in 0 to 100 s");
-    DrawingRecorder pic(11715, 7515);
+    fuzz::CountingSurface pic(11715, 7515);
     DrawPassDiagram(pic, r.display.Label3, side, GraphColours{});
     return 0;
 }

@@ -1,5 +1,9 @@
 // The two-unit window's load on arbitrary bytes: the ".tdm" reader, the unit lines
-// put into a case, the re-display and solve of both units, and a page of each table.
+// put into a case and written back, the layout and solve of both units, and each table
+// built whole.
+#include <algorithm>
+#include <cmath>
+
 #include "fuzz_support.h"
 #include "timedistance/two_unit/two_unit_file.h"
 #include "timedistance/two_unit/two_unit_tables.h"
@@ -18,28 +22,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (f.complete()) Require(ReadTdm(TdmBytes(f)).complete(), "a complete file writes back complete");
 
     TwoUnitCase c;
-    const AppliedUnits applied = ApplyTdmUnits(c, f);
-    std::array<UnitCaptions, UnitCount> captions;
+    ApplyTdmUnits(c, f);
+    for (int u = 1; u <= UnitCount; ++u)
+        for (int k = 1; k <= UnitInputCount; ++k) {
+            const Quantity& q = c.unit(u).at(k);
+            Require(q.blank() || std::isfinite(q.valueOr(0)), "an input read is a number or blank");
+        }
+    // The unit lines the case writes read back into the same case (to the digits a
+    // case file keeps).
+    TdmFile lines;
+    CollectTdmUnits(lines, c);
+    TwoUnitCase again;
+    ApplyTdmUnits(again, ReadTdm(TdmBytes(lines)));
     for (int u = 1; u <= UnitCount; ++u) {
-        captions[std::size_t(u - 1)] = RedisplayCaptions(c.unit(u), s);
-        for (int k = 1; k <= UnitInputCount; ++k)
-            if (applied.clearCaption[std::size_t(u - 1)][std::size_t(k)])
-                Require(c.unit(u).UnitTexts[std::size_t(k)].isEmpty(), "a blank input has no entry");
+        Require(again.unit(u).motion == c.unit(u).motion, "a unit's motion writes back");
+        for (int k = 1; k <= UnitInputCount; ++k) {
+            const Quantity &a = c.unit(u).at(k), &b = again.unit(u).at(k);
+            Require(a.blank() == b.blank() && fuzz::SameToFifteenDigits(a.valueOr(0), b.valueOr(0)),
+                    "a unit's input writes back");
+        }
     }
     ShowMotionLayout(c, s);
-    StoreUnitInputs(c, captions, s);
+    const TwoUnitResult r = SolveTwoUnits(c, s);
 
     for (const QString axis : {TimeAxis(), DistanceAxis()}) {
-        TableRequest r;
-        r.TableAxisLetter = axis;
-        r.TimingMode = 1 + (f.linesRead & 1);
-        r.TableColumnsMode = f.totalIsDistance ? TableColumnsXY : TableColumnsSpeed;
-        r.ClosureMode = f.plotTrack != 0;
-        r.totalCaption = f.total.isNumber() ? QString::number(f.total.number) : QStringLiteral("2");
-        r.TableInterval = f.timeScale.isNumber() ? f.timeScale.number : .5;
-        r.angle1Caption = r.angle2Caption = QStringLiteral("0");
-        r.allRows = true;
-        BuildTables(c, r, s);
+        TableRequest req;
+        req.TableAxisLetter = axis;
+        req.TimingMode = 1 + (f.linesRead & 1);
+        req.TableColumnsMode = f.totalIsDistance ? TableColumnsXY : TableColumnsSpeed;
+        req.ClosureMode = f.plotTrack != 0;
+        req.TableTotal = f.total.isNumber() ? f.total.number : 2;
+        req.TableInterval = f.timeScale.isNumber() ? f.timeScale.number : .5;
+        req.angle1Typed = req.angle2Typed = 0;
+        req.allRows = true;
+        const TablePageView page = BuildTables(r, req, s);
+        Require(page.TablePage >= 0 && page.TablePage < std::max(page.TablePageCount, 1),
+                "the page shown is one of the table's");
     }
     return 0;
 }

@@ -1,13 +1,13 @@
 // The animation file's reader on arbitrary bytes, then what the window does with a
-// case it read: save it again (the reread must give the same bytes) and run some
-// frames of the animation, drawn on a recorder. Nothing may crash, hang or draw
-// outside finite numbers.
+// case it read: save it again (the reread must give the same bytes) and run the
+// animation a short while, its frames drawn on a recorder with the read-out panel
+// filled as the window fills it. Nothing may crash, hang or draw outside finite numbers.
 #include <cmath>
 
 #include "animation/stride/stride_file.h"
+#include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_scene.h"
 #include "core/case_file.h"
-#include "core/drawing_recorder.h"
 #include "fuzz_support.h"
 
 using namespace molvane;
@@ -16,6 +16,7 @@ using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t choice = fuzz::LastByte(data, size);
+    const Settings s = fuzz::SettingsFor(choice);
     StrideCase c;
     CaseReader reader(fuzz::Bytes(data, size));
     if (!AnimationFile::read(reader, c)) return 0;
@@ -34,14 +35,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A short run: the total time bounded so the fuzzer keeps its pace.
     if (!(c.TotalTime <= 0.3)) c.TotalTime = 0.3;
     c.TimeStepCode = std::int16_t(1 + choice % 3);
+    c.DamageOn = (choice & 64u) != 0;
     StrideRun run;
-    if (!run.start(c, 32.2, RadiusInputs{(choice & 8u) != 0, (choice & 16u) != 0, (choice & 32u) != 0}, 0)) return 0;
-    DrawingRecorder recorder;
+    if (!run.start(c, s.Gravity, RadiusInputs{(choice & 8u) != 0, (choice & 16u) != 0, (choice & 32u) != 0}, 0))
+        return 0;
+    // The page of vehicles 3 and 4 when the case has them and the input asks for it.
+    const bool page34 = (choice & 128u) != 0 && c.VehicleCount > 2;
+    ReadoutPanel panel;
+    PanelVehicleLabels(panel, c, page34, s);
+    fuzz::CountingSurface recorder;
     const SceneVehicles vehicles;
+    SceneMarks marks;
+    // Every step of the run is taken; its first and last frames are drawn (the frames
+    // between draw the same things at other places, at a cost that would keep the
+    // fuzzer from its pace).
+    auto draw = [&] {
+        ShowRunSettings(panel, c, run.state(), s);
+        ShowReadouts(panel, c, run.state(), page34, s);
+        DrawStrideFrame(recorder, c, run.state(), vehicles, panel, marks);
+    };
     double now = 0;
-    for (int frame = 0; frame < 400 && run.frame(c, now += 0.01); ++frame) {
-        recorder.Forget();
-        DrawStrideFrame(recorder, c, run.state(), vehicles, (choice & 64u) != 0);
+    int frames = 0;
+    bool more = true;
+    for (int step = 0; step < 400 && more; ++step) {
+        bool drawn = false;
+        more = run.frame(c, now += 0.01, &drawn);
+        if (drawn && frames++ == 0) draw();
     }
+    if (frames > 1) draw();
     return 0;
 }

@@ -23,6 +23,11 @@ CaseWriter& CaseWriter::number(double value) {
     return *this;
 }
 
+CaseWriter& CaseWriter::fullNumber(double value) {
+    put(FullNumberText(value) + QLatin1Char(' '));
+    return *this;
+}
+
 CaseWriter& CaseWriter::number(std::optional<double> value) { return number(value ? *value : BlankMarker); }
 
 CaseWriter& CaseWriter::blank() { return number(BlankMarker); }

@@ -51,6 +51,9 @@ public:
     CaseWriter& number(double value);
     // The number, or the blank marker when the input is blank.
     CaseWriter& number(std::optional<double> value);
+    // A number that reads back as the very same value (FullNumberText), for the
+    // hand-over files whose values must arrive with every digit.
+    CaseWriter& fullNumber(double value);
     // The blank marker (an input left blank).
     CaseWriter& blank();
     // A text as it stands. Line ends inside it are replaced by blanks so the

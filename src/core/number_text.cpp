@@ -21,12 +21,13 @@ DecimalDigits SignificantDigits(double value, int significant) {
     return d;
 }
 
-QString NumberText(double value) {
+namespace {
+
+QString NumberTextOf(double value, int significant) {
     if (std::isnan(value)) return QStringLiteral(" NaN");
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral(" Inf");
 
-    // 15 significant digits, as the classic text form carried.
-    const DecimalDigits sig = SignificantDigits(value);
+    const DecimalDigits sig = SignificantDigits(value, significant);
     const std::string& digits = sig.digits;
     const int exponent = sig.exponent;
 
@@ -50,6 +51,19 @@ QString NumberText(double value) {
         out += "." + std::string(std::size_t(-exponent - 1), '0') + digits;
     }
     return QString::fromLatin1(out);
+}
+
+}  // namespace
+
+// 15 significant digits, as the classic text form carried.
+QString NumberText(double value) { return NumberTextOf(value, 15); }
+
+QString FullNumberText(double value) {
+    for (int significant = 15; significant < 17; ++significant) {
+        const QString text = NumberTextOf(value, significant);
+        if (!std::isfinite(value) || Val(text) == value) return text;
+    }
+    return NumberTextOf(value, 17);
 }
 
 double Val(QStringView text) { return Val(text, nullptr); }

@@ -13,6 +13,10 @@
 namespace molvane {
 
 QString NumberText(double value);
+// The same form with as many significant digits (15 to 17) as it takes to read back
+// as the very same number: what a hand-over writes, so a value arrives with every
+// digit (" 40.90909090909091" where NumberText gives " 40.9090909090909").
+QString FullNumberText(double value);
 
 // The magnitude of a finite value rounded to `significant` digits: the digits
 // without trailing zeros ("12345" for 123.45) and the decimal exponent of the

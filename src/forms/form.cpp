@@ -263,6 +263,14 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtLengthFt(kept, s).display;
         case InputUnit::Speed:
             return FmtSpeedPrimary(kept, s).display;
+        case InputUnit::Weight:
+            return FmtWeight(kept, s).display;
+        case InputUnit::Inches:
+            return FmtLengthIn(kept, s).display;
+        case InputUnit::Depth:
+            return FmtFeetAsInches(kept, s).display;
+        case InputUnit::Energy:
+            return FmtEnergy(kept, s).display;
         case InputUnit::None:
             break;
     }
@@ -274,6 +282,13 @@ namespace {
 // An input shown again: the kept value in the unit on show at full precision, so a
 // re-display (a resize, a change of units) never changes what the solver reads.
 QString InputDisplayText(double shown) { return NumberText(shown).trimmed(); }
+
+// A typed-case field as its input shows it: empty when blank, else through the
+// field's format, or its number in the unit on show cut to the configured decimals.
+QString FieldText(const InputField& f, const Quantity& q, const Settings& s) {
+    if (q.blank()) return QString();
+    return f.format ? f.format(q.or0(), s) : TrimmedNumberText(ShownInUnit(f.unitNow(), q.or0(), s), s);
+}
 
 }  // namespace
 
@@ -288,6 +303,18 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
             break;
         case InputUnit::Speed:
             InSpeed(v, s);
+            break;
+        case InputUnit::Weight:
+            InWeight(v, s);
+            break;
+        case InputUnit::Inches:
+            InLengthIn(v, s);
+            break;
+        case InputUnit::Depth:
+            InLengthToFeet(v, s);
+            break;
+        case InputUnit::Energy:
+            v = InEnergy(v, s);
             break;
         case InputUnit::None:
             break;
@@ -312,6 +339,11 @@ const InputField* Form::inputField(int index) const {
     return nullptr;
 }
 
+void Form::rebindInput(int index, Quantity* field) {
+    for (InputField& f : inputFields_)
+        if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;
+}
+
 void Form::showInputsInUnits() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
@@ -321,6 +353,9 @@ void Form::showInputsInUnits() {
         if (!label) continue;
         if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
         if (unit == InputUnit::Speed) label->setText(LblSpeedPrimary(s));
+        if (unit == InputUnit::Weight) label->setText(LblWeight(s));
+        if (unit == InputUnit::Inches || unit == InputUnit::Depth) label->setText(LblLengthIn(s));
+        if (unit == InputUnit::Energy) label->setText(LblEnergy(s));
     }
     showTypedFields(false);
     for (const InputField& f : inputFields_) {
@@ -352,10 +387,16 @@ void Form::showTypedFields(bool includingKept) {
         // every digit (a re-display or a change of units never changes it).
         Quantity& q = *f.field;
         if (f.zeroShowsAs && q.given() && q.or0() == 0) q = *f.zeroShowsAs;
-        if (q.blank())
-            l->setCaption(QString());
-        else
-            l->setCaption(f.format ? f.format(q.or0(), s) : TrimmedNumberText(ShownInUnit(f.unit, q.or0(), s), s));
+        l->setCaption(FieldText(f, q, s));
+    }
+}
+
+void Form::setBound(int index, const Quantity& value) {
+    const Settings& s = ctx().settings;
+    for (const InputField& f : inputFields_) {
+        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
+        *f.field = value;
+        if (ValueLabel* l = Label(index)) l->setCaption(FieldText(f, value, s));
     }
 }
 
@@ -371,8 +412,11 @@ QLabel* Form::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index
     return label;
 }
 
-void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format) {
-    inputFields_.push_back(InputField::Output(index, outputs(index), result, format));
+void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                      const QString& blankText) {
+    InputField f = InputField::Output(index, outputs(index), result, format);
+    f.blankText = blankText;
+    inputFields_.push_back(f);
 }
 
 SolveStatus Form::recompute() {
@@ -446,8 +490,10 @@ void Form::writeOutputs(bool solved) {
         if (f.kind != InputField::Kind::Output || !f.label) continue;
         // A case without a solution shows no results, never those of an earlier case.
         const bool shown = solved && f.result && f.result->given();
-        f.label->setText(shown ? (f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s))
-                               : QString());
+        if (!shown)
+            f.label->setText(solved ? f.blankText : QString());
+        else
+            f.label->setText(f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s));
     }
 }
 
@@ -680,7 +726,7 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
     else
         typingNotes_.erase(i);
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
-    const double kept = f ? KeptInUnit(f->unit, typed, s) : typed;
+    const double kept = f ? KeptInUnit(f->unitNow(), typed, s) : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
     ValueLabel* label = Label(i);
     if (label) label->setCaption(text);

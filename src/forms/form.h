@@ -47,6 +47,10 @@ enum class InputUnit {
     Factor,  // drag factor or rate, as configured; kept as a factor of g
     Length,  // feet or metres; kept in feet
     Speed,   // the primary speed unit; kept in feet per second
+    Weight,  // pounds or kilograms, as configured; kept in pounds
+    Inches,  // inches or centimetres; kept in inches
+    Depth,   // inches or centimetres; kept in feet (a crush depth)
+    Energy,  // ft*lbf, lbf*m, N*ft or N*m by the weight and length units; kept in ft*lbf
 };
 
 // A kept value as it is shown in its input's unit (full precision).
@@ -105,8 +109,16 @@ struct InputField {
     // field: the input shows what was typed and the field keeps its last value (the
     // case files' blank marker typed into a speed, for one).
     std::optional<double> lowestTyped;
+    // An output whose result a successful solve left blank shows this text ("  N/A");
+    // by default nothing.
+    QString blankText;
+    // The unit as the window's present state chooses it (a total typed as a time or
+    // as a distance, by the choice in force); empty: always `unit`. A keystroke
+    // stores in the unit chosen then, a re-display shows in the unit chosen then.
+    std::function<InputUnit()> unitOf;
 
     bool typedCase() const { return field != nullptr; }
+    InputUnit unitNow() const { return unitOf ? unitOf() : unit; }
 };
 
 // One view of a window as a user meets it (inputs, formulae, a menu, tables, a graph):
@@ -242,6 +254,9 @@ public:
         inputFields_.insert(inputFields_.end(), fields.begin(), fields.end());
     }
     const InputField* inputField(int index) const;
+    // Binds input `index` to another field of the typed case: an input that edits the
+    // one record of several a selector chose (a fragment of a unit).
+    void rebindInput(int index, Quantity* field);
     // A unit label beside an input that shows the configured unit's label.
     void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
     // An input row on `g` (caption, Label(field.index), unit label) entered into the
@@ -255,10 +270,14 @@ public:
     QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
                       ShowFormat format, const QString& caption = {});
     // Binds an output laid out elsewhere.
-    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format);
+    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                    const QString& blankText = {});
     // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
     // bound to input `index`, as a table's AutoFill and "Clear Table" do.
     void storeBound(int index, double value);
+    // Keeps `value` (internal units) in the typed-case field bound to input `index` and
+    // shows it there as a re-display would: a default or a value the window copies in.
+    void setBound(int index, const Quantity& value);
     // Runs the window's solve() and writes every bound output from its result field,
     // emptied unless the status is Solved. Returns the status.
     SolveStatus recompute();

@@ -55,7 +55,22 @@ void ValueLabel::setBold(bool bold) {
     setFont(f);
 }
 
+namespace {
+// Whether the label's own palette already holds `colour` for both roles in every
+// group: setting it again would only resolve the palette anew and repaint (a window
+// that colours its inputs on every refresh would pay that for each of them).
+bool Holds(const QWidget& w, QPalette::ColorRole a, QPalette::ColorRole b, const QColor& colour) {
+    if (!w.testAttribute(Qt::WA_SetPalette)) return false;
+    const QPalette& p = w.palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole r : {a, b})
+            if (!p.isBrushSet(g, r) || p.color(g, r) != colour) return false;
+    return true;
+}
+}  // namespace
+
 void ValueLabel::setForeColor(const QColor& colour) {
+    if (Holds(*this, QPalette::WindowText, QPalette::Text, colour)) return;
     QPalette p = palette();
     p.setColor(QPalette::WindowText, colour);
     p.setColor(QPalette::Text, colour);
@@ -63,6 +78,7 @@ void ValueLabel::setForeColor(const QColor& colour) {
 }
 
 void ValueLabel::setBackColor(const QColor& colour) {
+    if (Holds(*this, QPalette::Base, QPalette::Window, colour)) return;
     QPalette p = palette();
     p.setColor(QPalette::Base, colour);
     p.setColor(QPalette::Window, colour);

@@ -213,7 +213,9 @@ void frmCfgMO::Form_Load() {
         syncControls();
         if (outcome == ConfigLoadOutcome::Defaults && c.SilentConfigSave) {
             hideWindow();  // a silent save never writes the defaults
-            lastWriteOk_ = false;
+            lastWrite_ = SaveResult{};
+            lastWrite_.reason = QStringLiteral("the settings in memory were incomplete and were reset to the defaults");
+            lastWrite_.message = QStringLiteral("The settings were not saved: ") + lastWrite_.reason + u'.';
             return;
         }
         Accept();
@@ -267,7 +269,7 @@ void frmCfgMO::Accept() {
     ProgramContext& c = ctx();
     RunQuietly([&] {
         const SaveResult written = ConfigAccept(options_, c);
-        lastWriteOk_ = written.ok;
+        lastWrite_ = written;
         // A silent save has nobody to tell; an Accept the user sees says why the
         // settings could not be kept (the old file stays as it was).
         if (!written.ok && !c.SilentConfigSave && c.prompter)
@@ -320,8 +322,15 @@ void frmCfgMO::Command1_Click(int index) {
     if (index == 1) {
         Accept();
     } else if (index == 0) {
-        // The desktop entry: nothing is shown, whether it could be written or not.
-        RunQuietly([] { WriteDesktopEntry(); });
+        // The desktop entry: nothing is shown when it was written; when it could not
+        // be, the user learns why (an entry already there stays as it was).
+        RunQuietly([] {
+            ProgramContext& c = ctx();
+            const SaveResult written = WriteDesktopEntry();
+            if (!written && c.prompter)
+                c.prompter->message(
+                    {c.ProgramTitle, DesktopEntryNotWrittenMessage(written), MsgIcon::Error, MsgButtons::Ok, 0});
+        });
     }
 }
 
@@ -374,18 +383,18 @@ frmCfgMO* ShowConfiguration(QWidget* parent) {
     return w;
 }
 
-bool SilentConfigSave(bool suppressEvents) {
+SaveResult SilentConfigSave(bool suppressEvents) {
     ProgramContext& c = ctx();
     c.SilentConfigSave = true;
     if (suppressEvents) c.SuppressEvents = true;
-    bool written = false;
+    SaveResult written;
     if (frmCfgMO* w = frmCfgMO::instance()) {
         w->Form_Resize();
-        written = w->lastWriteOk();
+        written = w->lastWrite();
     } else {
         w = CreateWindow(s_parent.data());
         w->Form_Load();
-        written = w->lastWriteOk();
+        written = w->lastWrite();
     }
     // The window is not shown: the display that would have consumed this is skipped.
     if (frmCfgMO* w = frmCfgMO::instance()) w->SkipNextResize = false;

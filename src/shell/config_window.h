@@ -53,7 +53,8 @@ public:
     QPushButton* AcceptButton() const { return accept_; }
     bool SkipNextResize = false;
     // The result of the last write of MOLVANE.CFG by this window.
-    bool lastWriteOk() const { return lastWriteOk_; }
+    bool lastWriteOk() const { return lastWrite_.ok; }
+    const SaveResult& lastWrite() const { return lastWrite_; }
     // The window as the desktop shows it: itself, or its MDI sub-window.
     QWidget* frame() const;
     // Shows the window maximised and in front (runs Form_Resize).
@@ -75,7 +76,7 @@ private:
     std::map<int, QLineEdit*> label_;
     std::map<int, QPushButton*> command5_;
     QPushButton* accept_ = nullptr;
-    bool lastWriteOk_ = false;
+    SaveResult lastWrite_;
     int resizeDepth_ = 0;
     bool syncing_ = false;
 };
@@ -89,8 +90,9 @@ frmCfgMO* ShowConfiguration(QWidget* parent);
 // View toggles and the toolbar (suppressEvents true) and the start-up news (false)
 // ask: a window that does not exist yet is created hidden and loads from memory
 // (suppressEvents) or from the file. SilentConfigSave and SuppressEvents are set
-// while it runs and cleared afterwards. True when the file was written.
-bool SilentConfigSave(bool suppressEvents = true);
+// while it runs and cleared afterwards. Shows nothing: the caller learns whether the
+// file was written and, when not, why (the old file then stays as it was).
+SaveResult SilentConfigSave(bool suppressEvents = true);
 
 // The Setup item "Reset Defaults": deletes MOLVANE.CFG, resets option 0 and shows the
 // window, whose load takes the defaults and writes a new file before it is shown.

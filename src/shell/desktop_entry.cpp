@@ -96,4 +96,8 @@ SaveResult WriteDesktopEntry(const QString& folder) {
     return SaveFileSafely(entry, text.toUtf8(), options);
 }
 
+QString DesktopEntryNotWrittenMessage(const SaveResult& written) {
+    return QStringLiteral("The desktop icon was not created.\r\r") + written.message;
+}
+
 }  // namespace molvane

@@ -33,4 +33,7 @@ QString DesktopEntryFolder();
 // with the reason, when it could not be written (an entry already there stays).
 SaveResult WriteDesktopEntry(const QString& folder = QString());
 
+// What "Create Desktop Icon" tells the user when the entry could not be written.
+QString DesktopEntryNotWrittenMessage(const SaveResult& written);
+
 }  // namespace molvane

@@ -201,8 +201,8 @@ void frmMain::firstPassHead() {
     ProgramContext& c = ctx();
     Timer1->stop();
     if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
-    if (!ProgramFolderWritable(c.ProgramFolder))
-        Message(FolderWriteTitle(), FolderWriteMessage(c.ProgramFolder), MsgIcon::Information);
+    if (const SaveResult written = ProgramFolderWriteTest(c.ProgramFolder); !written)
+        Message(FolderWriteTitle(), FolderWriteMessage(c.ProgramFolder, written), MsgIcon::Information);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     c.yieldEvents();
     if (c.launcher) StartCompanionProgram(*c.launcher, c.InstallFolder, c.ProgramFolder);
@@ -380,13 +380,21 @@ void frmMain::StatusBar_PanelClick(int panel) {
 
 // ---- View toggles -----------------------------------------------------------------------
 
-void frmMain::SaveSettingsSilently() {
+SaveResult frmMain::SaveSettingsSilently() {
     ProgramContext& c = ctx();
     c.SilentConfigSave = true;
     c.SuppressEvents = true;
-    if (hooks.silentConfigSave) hooks.silentConfigSave();
+    SaveResult written;
+    written.ok = true;
+    if (hooks.silentConfigSave) written = hooks.silentConfigSave();
     c.SilentConfigSave = false;
     c.SuppressEvents = false;
+    return written;
+}
+
+void frmMain::KeepSettings(const QString& change) {
+    const SaveResult written = SaveSettingsSilently();
+    if (!written) Message(ctx().ProgramTitle, SettingNotKeptMessage(change, written), MsgIcon::Warning);
 }
 
 void frmMain::toggleBar(QAction* item, QWidget* bar, bool& hiddenFlag, int twips) {
@@ -398,7 +406,8 @@ void frmMain::toggleBar(QAction* item, QWidget* bar, bool& hiddenFlag, int twips
     bar->setHidden(visible);
     item->setChecked(!visible);
     if (normal) resize(width(), std::max(1, height() + (visible ? -Twips(twips) : Twips(twips))));
-    SaveSettingsSilently();
+    const QString name = bar == Toolbar ? QStringLiteral("Toolbar") : QStringLiteral("Status Bar");
+    KeepSettings(name + (visible ? QStringLiteral(" hidden") : QStringLiteral(" shown")));
 }
 
 void frmMain::mnuViewToolbar_Click() { toggleBar(mnuViewToolbar, Toolbar, ctx().ToolbarHidden, ToolbarToggleTwips); }

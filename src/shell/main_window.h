@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+#include "core/file_io.h"
 #include "platform/capture.h"
 #include "shell/status_texts.h"
 
@@ -40,9 +41,10 @@ struct MainWindowHooks {
     // The Setup menu's Reset Defaults: settings file removed, defaults, Configuration
     // window shown. Without it the Configuration window is shown.
     std::function<void()> resetDefaults;
-    // Writes the settings file from the settings in memory without showing anything.
-    // The main window raises SilentConfigSave and SuppressEvents around the call.
-    std::function<void()> silentConfigSave;
+    // Writes the settings file from the settings in memory without showing anything,
+    // and says whether it was written and, when not, why. The main window raises
+    // SilentConfigSave and SuppressEvents around the call.
+    std::function<SaveResult()> silentConfigSave;
     // Starts the online version check and start-up news; calls done when finished.
     // Must not block: start-up never waits for the network.
     std::function<void(std::function<void()> done)> startVersionCheck;
@@ -126,8 +128,13 @@ public:
     QAction* mnuViewStatusBar = nullptr;
     void mnuViewToolbar_Click();
     void mnuViewStatusBar_Click();
-    // Silent settings save with SilentConfigSave and SuppressEvents raised around it.
-    void SaveSettingsSilently();
+    // Silent settings save with SilentConfigSave and SuppressEvents raised around it
+    // (ok when there is no hook to save through).
+    SaveResult SaveSettingsSilently();
+    // A silent save of a change the user just made (`change` names it): when the file
+    // could not be written, the user learns that the change holds for this session
+    // only, and why.
+    void KeepSettings(const QString& change);
 
     // ---- Exit ------------------------------------------------------------------------------
     // cancel set non-zero keeps the main window open.

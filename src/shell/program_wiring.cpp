@@ -7,6 +7,7 @@
 #include "avoidance/register.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "energy/register.h"
 #include "forms/form.h"
 #include "momentum/register.h"
 #include "shell/child_windows.h"
@@ -34,6 +35,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterAnimationModules(registry);
     RegisterAvoidanceModules(registry);
     RegisterTruckModules(registry);
+    RegisterEnergyModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {
@@ -74,7 +76,7 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
     };
     h.showConfiguration = [&window] { ShowConfiguration(window.mdiArea()); };
     h.resetDefaults = [&window] { ResetDefaults(window.mdiArea()); };
-    h.silentConfigSave = [] { SilentConfigSave(); };
+    h.silentConfigSave = [] { return SilentConfigSave(); };
     h.startVersionCheck = [this](std::function<void()> done) { versionCheck_->start(std::move(done)); };
     h.routeCaseFile = [this](const QString& path) { RouteCaseFile(path, opening); };
     h.setupOutsideProgramTools = [this, &window] { SetupOutsideProgramTools(programs, window.menuBar()); };

@@ -20,6 +20,8 @@ namespace {
 
 // A settings file is a few hundred bytes; anything past this is not one of ours.
 constexpr qint64 MaxSettingsFileBytes = 1 << 20;
+// A damaged file larger than this is not copied aside (it stays where it is).
+constexpr qint64 MaxKeptSettingsFileBytes = qint64(64) << 20;
 
 const QByteArray Crlf = QByteArrayLiteral("\r\n");
 
@@ -356,10 +358,18 @@ QString SetAsideSettingsFile(const QString& programFolder) {
         QFile::remove(path);
         return {};
     }
+    // The copy is saved through the one save routine, and the file leaves its place
+    // only once the copy is whole: a full disk leaves it where it is.
     const QString kept = QDir(programFolder).filePath(QString::fromLatin1(SettingsFileKeptName));
-    if (QFileInfo::exists(kept)) QFile::remove(kept);
-    if (!QFile::rename(path, kept)) return {};
+    const ReadResult file = ReadRegularFile(path, MaxKeptSettingsFileBytes);
+    if (!file.ok() || !SaveFileSafely(kept, file.bytes)) return {};
+    QFile::remove(path);
     return kept;
+}
+
+QString SettingNotKeptMessage(const QString& change, const SaveResult& written) {
+    return change + QStringLiteral(" holds for this session only: the settings could not be saved.\r\r") +
+           written.message;
 }
 
 QString ConsistencyMessage() {

@@ -155,8 +155,13 @@ struct StartupSettingsOutcome {
 StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass);
 
 // Moves a non-empty settings file aside to MOLVANE.CFG.bad (replacing an older one)
-// and removes an empty one. Returns the kept file's path, or "" when nothing was kept.
+// and removes an empty one. Returns the kept file's path, or "" when nothing was kept
+// (the file then stays where it is: the copy could not be saved, a full disk say).
 QString SetAsideSettingsFile(const QString& programFolder);
+
+// What the user learns when a change they made (`change`, "AutoLoad Off") could not be
+// kept in the settings file: it holds for this session only, and why.
+QString SettingNotKeptMessage(const QString& change, const SaveResult& written);
 
 // The message of the second-pass consistency repair (information icon, OK only).
 QString ConsistencyMessage();

@@ -1,9 +1,11 @@
 #include "shell/startup.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
+#include <cerrno>
 
 #include "core/launcher.h"
 
@@ -16,21 +18,34 @@ bool StartCompanionProgram(Launcher& launcher, const QString& installFolder, con
     return launcher.startDetached(tool.absoluteFilePath(), {}, programFolder);
 }
 
-bool ProgramFolderWritable(const QString& folder) {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("molvane-write-test-XXXXXX")));
-    if (!probe.open()) return false;
-    const bool written = probe.write("MOLVANE", 7) == 7 && probe.flush();
-    return written;  // the probe removes itself
+SaveResult ProgramFolderWriteTest(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        SaveResult missing;
+        missing.reason = SystemErrorText(ENOENT);
+        return missing;
+    }
+    // A name of this process's own, so two programs starting at once do not meet.
+    const QString probe =
+        QDir(folder).filePath(QStringLiteral("molvane-write-test-%1").arg(QCoreApplication::applicationPid()));
+    const SaveResult written = SaveFileSafely(probe, QByteArrayLiteral("MOLVANE"));
+    if (written) QFile::remove(probe);
+    return written;
 }
 
 QString FolderWriteTitle() {
     return QStringLiteral("Molvane Accident Reconstruction Software - when performance counts!");
 }
 
-QString FolderWriteMessage(const QString& folder) {
-    return QStringLiteral("Molvane cannot write in its program folder causing a loss of function.\r\r") +
-           QDir::toNativeSeparators(folder) +
+QString FolderWriteMessage(const QString& folder, const SaveResult& test) {
+    const QString where = QDir::toNativeSeparators(folder);
+    if (test.reason == SystemErrorText(ENOSPC) || test.reason == SystemErrorText(EDQUOT))
+        return QStringLiteral("Molvane cannot write in its program folder: the disk is full (") + test.reason +
+               QStringLiteral(").\r\r") + where +
+               QStringLiteral(
+                   "\r\rSettings and last cases are kept there. Free some space on that disk (or name a "
+                   "folder on another disk in the MOLVANE_HOME environment variable) and restart Molvane.");
+    return QStringLiteral("Molvane cannot write in its program folder causing a loss of function (") + test.reason +
+           QStringLiteral(").\r\r") + where +
            QStringLiteral(
                "\r\rSettings and last cases are kept there. Give your user write permission for "
                "that folder (or name another one in the MOLVANE_HOME environment variable) and "

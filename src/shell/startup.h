@@ -9,6 +9,8 @@
 #include <QtCore/QStringList>
 #include <optional>
 
+#include "core/file_io.h"
+
 namespace molvane {
 
 class Launcher;
@@ -22,12 +24,16 @@ inline constexpr auto CompanionProgramName = "roclear";
 // True when it was started.
 bool StartCompanionProgram(Launcher& launcher, const QString& installFolder, const QString& programFolder);
 
-// True when a file can be created (and removed again) in the folder.
-bool ProgramFolderWritable(const QString& folder);
+// Whether the program can write in the folder: a small file is saved there through
+// the one save routine and removed again. Not ok, with the system's reason ("No space
+// left on device", "Permission denied"), when it could not be saved.
+SaveResult ProgramFolderWriteTest(const QString& folder);
 
-// Title and text of the message for a program folder the program cannot write in.
+// Title and text of the message for a program folder the program cannot write in,
+// after the write test's result: a full disk is named as such, any other failure
+// asks for write permission and gives the system's reason.
 QString FolderWriteTitle();
-QString FolderWriteMessage(const QString& folder);
+QString FolderWriteMessage(const QString& folder, const SaveResult& test);
 
 // The smallest screen the main window is laid out for, in pixels.
 inline constexpr int MinScreenWidth = 800, MinScreenHeight = 600;

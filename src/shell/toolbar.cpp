@@ -230,7 +230,7 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
     auto setAutoLoad = [&](bool on) {
         c.AutoLoadOn = on;
         Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(on));
-        SaveSettingsSilently();
+        KeepSettings(on ? QStringLiteral("AutoLoad On") : QStringLiteral("AutoLoad Off"));
         c.MainCommand = mailbox::ApplySettings;
     };
     if (key == QLatin1String("FS"))
@@ -273,7 +273,9 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
     } else if (key == QLatin1String("eGraphics")) {
         c.EnhancedGraphics = std::abs(c.EnhancedGraphics - 1);
         Yield();
-        SaveSettingsSilently();
+        // 0 is enhanced graphics on.
+        KeepSettings(c.EnhancedGraphics <= 0 ? QStringLiteral("Enhanced graphics On")
+                                             : QStringLiteral("Enhanced graphics Off"));
         Yield();
         if (c.EnhancedGraphics > 1) c.EnhancedGraphics = 0;
         c.MainCommand = mailbox::ApplySettings;

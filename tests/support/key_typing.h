@@ -65,9 +65,16 @@ inline QWidget* TypeIntoInput(Form& window, int index, const QString& text, KeyP
 // types `text` over its caption with key events: the caption is selected and the
 // keys replace it; an empty text is Delete. A text longer than `pasteAbove`
 // characters arrives as the user pastes it, Ctrl+V, so a very long text takes one key.
+inline void TypeOverSelection(QLineEdit* box, const QString& text, int pasteAbove = 40);
+
 inline void TypeOver(Form& window, int index, const QString& text, int pasteAbove = 40) {
     window.Label_Click(index);
-    QLineEdit* box = window.TextS;
+    TypeOverSelection(window.TextS, text, pasteAbove);
+}
+
+// Types `text` over all the edit box holds, as TypeOver does after its click: for a
+// second text typed into the input the box already edits.
+inline void TypeOverSelection(QLineEdit* box, const QString& text, int pasteAbove) {
     if (!box) return;
     box->selectAll();
     if (text.isEmpty()) {

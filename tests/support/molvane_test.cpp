@@ -86,12 +86,16 @@ void InstallModalDialogWatchdog(int pollMilliseconds) {
 
 std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramContext& context) {
     auto made = std::make_shared<int>(0);
+    // The registry keeps a default window only as a weak reference: the stand-ins are
+    // children of an owner that goes with the registry's factory, so a context that
+    // ends takes them along.
+    auto owner = std::make_shared<QObject>();
     ModuleInfo adf;
     adf.tag = QStringLiteral("ADF");
     adf.extensions = {QStringLiteral("adf")};
-    adf.create = [made]() -> QObject* {
+    adf.create = [made, owner]() -> QObject* {
         ++*made;
-        return new QObject();
+        return new QObject(owner.get());
     };
     EXPECT_TRUE(context.modules->add(std::move(adf)));
     return made;

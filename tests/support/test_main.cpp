@@ -4,6 +4,8 @@
 // handler fails the test that caused it.
 
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QtWidgets/QApplication>
 #include <atomic>
@@ -60,12 +62,26 @@ void startWatchdog(int seconds) {
     }).detach();
 }
 
+// The tests' program folders go to memory when the system has room there: every save
+// syncs its file to the disk, which on a busy disk makes a window that saves on
+// every redraw take seconds a test; what a save does on a failing disk the tests
+// inject. An explicit TMPDIR is kept.
+void TemporaryFilesInMemory() {
+    if (qEnvironmentVariableIsSet("TMPDIR")) return;
+    const char* memory = "/dev/shm";
+    struct statvfs fs {};
+    if (::access(memory, W_OK | X_OK) != 0 || ::statvfs(memory, &fs) != 0) return;
+    if (double(fs.f_bavail) * double(fs.f_frsize) < double(1ull << 30)) return;
+    qputenv("TMPDIR", memory);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // As the program does at start, so tests see what a user's save beyond the
     // file-size limit does.
     molvane::IgnoreFileSizeLimitSignal();
+    TemporaryFilesInMemory();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

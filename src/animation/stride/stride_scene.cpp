@@ -145,19 +145,36 @@ void DrawSceneMarks(Surface& surface, const StrideCase& c, const ViewGeometry& g
     Rgb lineColour = colours.edge;
     const double step = 10 * unit;
     // A step that is not a positive finite number draws no ticks rather than looping.
-    if (std::isfinite(step) && step > 0 && std::isfinite(axis)) {
-        int tick = 0;
-        for (double d = 0; d <= axis; d = step * ++tick) {
-            const bool longTick = tick % 10 == 0;
+    if (std::isfinite(step) && step > 0 && std::isfinite(axis) && axis >= 0) {
+        // A tiny scale with a far lane would ask for billions of ticks, denser than the
+        // pixels and a frame that never ends: at most MaxTicks positions are drawn
+        // (a sound scene has a few dozen). The last position of the whole axis still
+        // gives the colour and half-length that carry on, as if every one was drawn.
+        constexpr int MaxTicks = 10000;
+        const auto mark = [&](double tick) {
+            const bool longTick = std::fmod(tick, 10) == 0;
             lineColour = longTick ? colours.longTick : colours.shortTick;
-            const double e = longTick ? 3 : 2;
-            marks.tickHalfLength = e;
+            marks.tickHalfLength = longTick ? 3 : 2;
+        };
+        int tick = 0;
+        for (double d = 0; d <= axis && tick < MaxTicks; d = step * ++tick) {
+            mark(tick);
+            const double e = marks.tickHalfLength;
             surface.Line(rx - d, ry - e, rx - d, ry + e, lineColour);
             surface.Line(rx + d, ry - e, rx + d, ry + e, lineColour);
             for (double side : {-1.0, 1.0}) {
                 const double px = rx + side * d * c2 + o2 * s2, py = ry + side * d * s2 + o2 * c2;
                 surface.Line(px - e * s2, py + e * c2, px + e * s2, py - e * c2, lineColour);
             }
+        }
+        if (tick == MaxTicks && step * tick <= axis) {
+            // The last position within the axis, as the steps d = step * tick reach it.
+            double last = std::floor(axis / step);
+            if (last < 0x1p52) {
+                while (last > 0 && step * last > axis) --last;
+                while (step * (last + 1) <= axis) ++last;
+            }
+            mark(last);
         }
     }
 

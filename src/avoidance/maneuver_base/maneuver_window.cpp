@@ -162,21 +162,7 @@ void ManeuverWindow::enterPickedFactor() {
 void ManeuverWindow::inputChanged(int index, const QString& text, double value) {
     const InputField* f = inputField(index);
     if (!f || !f->value) return;
-    double v = text.isEmpty() ? 0 : value;
-    const Settings& s = ctx().settings;
-    switch (f->unit) {
-        case InputUnit::Factor:
-            InAccel(v, s);
-            break;
-        case InputUnit::Length:
-            InLengthFt(v, s);
-            break;
-        case InputUnit::Speed:
-            InSpeed(v, s);
-            break;
-        case InputUnit::None:
-            break;
-    }
+    const double v = KeptInUnit(f->unit, text.isEmpty() ? 0 : value, ctx().settings);
     *f->value = v;
     ApplyInputChange();
 }

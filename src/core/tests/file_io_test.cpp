@@ -278,57 +278,328 @@ TEST(FileSizeLimit, ASaveBeyondTheLimitLeavesTheProgramRunningWithAMessage) {
 
 // ---- One way to write -------------------------------------------------------------------------
 
-// Every file the program writes goes through SaveFileSafely. Any other way of opening
-// a file for writing in the sources (outside tests) would bring back the fault the
-// routine exists for: a failed write reported as success, or a good file replaced by
-// a cut one.
+// Every file the program writes goes through SaveFileSafely. Any other way of putting
+// a file on disk in the sources (outside tests) would bring back the fault the routine
+// exists for: a failed write reported as success, or a good file replaced by a cut
+// one. The guard reads the code as text, so it errs towards flagging: a line it
+// flags wrongly is rewritten, a way of writing it misses is added to its table.
+
+// The code with comments blanked (`masked` also blanks what string and character
+// literals hold, and the include lines). Both keep every character's place, so an offset into one is an
+// offset into the other and into the file.
+struct GuardedCode {
+    QString code, masked;
+};
+
+GuardedCode WithoutComments(const QString& source) {
+    GuardedCode out{source, source};
+    const qsizetype n = source.size();
+    auto blank = [&](qsizetype from, qsizetype to, bool inCode) {
+        for (qsizetype k = from; k < to && k < n; ++k) {
+            if (source[k] == u'\n') continue;
+            if (inCode) out.code[k] = u' ';
+            out.masked[k] = u' ';
+        }
+    };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = source[i];
+        const QChar next = i + 1 < n ? source[i + 1] : QChar();
+        if (c == u'/' && next == u'/') {
+            const qsizetype end = source.indexOf(u'\n', i);
+            blank(i, end < 0 ? n : end, true);
+            i = end < 0 ? n : end;
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype end = source.indexOf(QStringLiteral("*/"), i + 2);
+            blank(i, end < 0 ? n : end + 2, true);
+            i = end < 0 ? n : end + 2;
+        } else if (c == u'R' && next == u'"' &&
+                   (i == 0 || !(source[i - 1].isLetterOrNumber() || source[i - 1] == u'_'))) {
+            const qsizetype open = source.indexOf(u'(', i + 2);
+            const QString close = u')' + source.mid(i + 2, open - i - 2) + u'"';
+            const qsizetype end = open < 0 ? -1 : source.indexOf(close, open);
+            blank(i + 2, end < 0 ? n : end, false);
+            i = end < 0 ? n : end + close.size();
+        } else if (c == u'#' && source.mid(i, 20).simplified().remove(u' ').startsWith(QLatin1String("#include"))) {
+            // An include names a header, not a use of it.
+            const qsizetype end = source.indexOf(u'\n', i);
+            blank(i, end < 0 ? n : end, false);
+            i = end < 0 ? n : end;
+        } else if (c == u'"' || (c == u'\'' && !(i > 0 && source[i - 1].isDigit()))) {
+            qsizetype k = i + 1;
+            while (k < n && source[k] != c && source[k] != u'\n') k += source[k] == u'\\' ? 2 : 1;
+            blank(i + 1, k, false);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The arguments of the call whose "(" is at `open`, split at their own commas.
+QStringList CallArguments(const QString& code, qsizetype open) {
+    QStringList args;
+    QString current;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype k = open + 1; k < code.size(); ++k) {
+        const QChar c = code[k];
+        if (!quote.isNull()) {
+            current += c;
+            if (c == u'\\' && k + 1 < code.size())
+                current += code[++k];
+            else if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'"' || c == u'\'') quote = c;
+        if (c == u'(' || c == u'[' || c == u'{') ++depth;
+        if (c == u')' || c == u']' || c == u'}') {
+            if (depth == 0) break;
+            --depth;
+        }
+        if (c == u',' && depth == 0) {
+            args << current.trimmed();
+            current.clear();
+            continue;
+        }
+        if (c == u';' && depth == 0) break;
+        current += c;
+    }
+    if (!current.trimmed().isEmpty() || !args.isEmpty()) args << current.trimmed();
+    return args;
+}
+
+// True when every name in `text` is one of `allowed` (numbers and operators aside).
+bool OnlyNames(const QString& text, const QStringList& allowed) {
+    static const QRegularExpression name(QStringLiteral(R"([A-Za-z_]\w*)"));
+    for (auto m = name.globalMatch(text); m.hasNext();)
+        if (!allowed.contains(m.next().captured())) return false;
+    return true;
+}
+
+// A device handed to a writer: its address, or the pointer a smart pointer holds.
+bool IsDevice(const QString& argument) {
+    static const QRegularExpression device(QStringLiteral(R"(^(&\s*[\w.>-]+|[\w.>-]+\.(get|data)\(\))$)"));
+    return device.match(argument).hasMatch();
+}
+
+struct Offence {
+    qsizetype at;
+    QString what;
+};
+
+// Every way of writing a file found in `source`.
+std::vector<Offence> FileWritingOffences(const QString& source) {
+    const GuardedCode g = WithoutComments(source);
+    std::vector<Offence> out;
+    auto each = [&](const QString& pattern, auto&& check) {
+        const QRegularExpression re(pattern);
+        for (auto m = re.globalMatch(g.masked); m.hasNext();) {
+            const QRegularExpressionMatch hit = m.next();
+            if (const QString what = check(hit); !what.isEmpty()) out.push_back({hit.capturedStart(), what});
+        }
+    };
+    auto always = [](const QString& what) { return [what](const QRegularExpressionMatch&) { return what; }; };
+    // The arguments of the call whose name `hit` ends with its "(".
+    auto args = [&](const QRegularExpressionMatch& hit) { return CallArguments(g.code, hit.capturedEnd() - 1); };
+
+    // Classes and functions that put a file on disk by themselves, whatever they are given.
+    each(QStringLiteral(R"(\bQ(Save|Temporary)File\b)"), always(QStringLiteral("a file class that writes")));
+    each(QStringLiteral(R"((?<![\w:])(std::)?(basic_)?w?o?fstream\b)"), always(QStringLiteral("an output stream")));
+    each(
+        QStringLiteral(
+            R"(\b(copy_file|copy_symlink|create_symlink|create_hard_link|create_directory_symlink|resize_file)\b|\b(filesystem|fs)::(copy|rename)\b)"),
+        always(QStringLiteral("a std::filesystem writer")));
+    each(QStringLiteral(R"(\bQFile::(copy|rename|link|moveToTrash)\b|(\.|->)\s*(rename|moveToTrash)\s*\()"),
+         always(QStringLiteral("a copy or rename of files")));
+    each(
+        QStringLiteral(
+            R"(((?<![\w.>:])|(?<!\w)::|\bstd::)(creat|truncate|ftruncate|rename|renameat2?|link|linkat|symlink|symlinkat)\s*\()"),
+        always(QStringLiteral("a system call that writes")));
+    each(QStringLiteral(R"(\bsetOutputFileName\s*\()"), always(QStringLiteral("a printer writing a file")));
+
+    // A file object copied or linked under another name.
+    static const QRegularExpression fileObject(QStringLiteral(R"(\bQFile\s*\*?\s+(\w+)\s*[({;=])"));
+    QStringList files;
+    for (auto m = fileObject.globalMatch(g.masked); m.hasNext();) files << m.next().captured(1);
+    each(QStringLiteral(R"((\w+)\s*(\.|->)\s*(copy|link)\s*\(|\bQFile\s*[({][^;]*?[)}]\s*\.\s*(copy|link)\s*\()"),
+         [&](const QRegularExpressionMatch& hit) {
+             return hit.captured(1).isEmpty() || files.contains(hit.captured(1)) ? QStringLiteral("a copy of a file")
+                                                                                 : QString();
+         });
+
+    // fopen and its kin: only a mode written out as reading ("r", "rb", "re").
+    each(QStringLiteral(R"(((?<![\w.>:])|(?<!\w)::|\bstd::)(fopen|fopen64|freopen|fdopen)\s*\()"),
+         [&](const QRegularExpressionMatch& hit) {
+             static const QRegularExpression reading(QStringLiteral(R"(^"[rbe]+"$)"));
+             const QStringList a = args(hit);
+             return a.size() >= 2 && reading.match(a[1]).hasMatch() ? QString()
+                                                                    : QStringLiteral("a C file opened for writing");
+         });
+    // The system's open: only flags that read.
+    each(QStringLiteral(R"(((?<![\w.>:])|(?<!\w)::)(open|openat|open64)\s*\()"),
+         [&](const QRegularExpressionMatch& hit) {
+             const QStringList a = args(hit);
+             const int flags = hit.captured(2) == QLatin1String("openat") ? 2 : 1;
+             if (a.size() <= flags) return QString();  // a declaration of a function named open
+             static const QStringList readFlags = {
+                 QStringLiteral("O_RDONLY"),  QStringLiteral("O_NONBLOCK"),  QStringLiteral("O_NOCTTY"),
+                 QStringLiteral("O_CLOEXEC"), QStringLiteral("O_DIRECTORY"), QStringLiteral("O_NOFOLLOW"),
+                 QStringLiteral("O_NOATIME"), QStringLiteral("O_LARGEFILE"), QStringLiteral("O_PATH")};
+             return OnlyNames(a[flags], readFlags) ? QString() : QStringLiteral("a file opened for writing");
+         });
+    // A device's open: only modes that read, except for a buffer in memory.
+    each(QStringLiteral(R"((\w+)\s*(\.|->)\s*open\s*\()"), [&](const QRegularExpressionMatch& hit) {
+        const QStringList a = args(hit);
+        if (a.isEmpty()) return QString();  // a dialog's open(); a file class that writes is flagged by name
+        static const QStringList readModes = {
+            QStringLiteral("QIODevice"),   QStringLiteral("QIODeviceBase"), QStringLiteral("QFile"),
+            QStringLiteral("QFileDevice"), QStringLiteral("OpenModeFlag"),  QStringLiteral("ReadOnly"),
+            QStringLiteral("Text"),        QStringLiteral("Unbuffered"),    QStringLiteral("ExistingOnly")};
+        if (OnlyNames(a.back(), readModes)) return QString();
+        const QString name = QRegularExpression::escape(hit.captured(1));
+        const QRegularExpression buffer(QStringLiteral(R"(\bQBuffer\b[^;]*\b%1\b|\b%1\b[^;]*\bQBuffer\b)").arg(name));
+        return buffer.match(g.masked).hasMatch() ? QString() : QStringLiteral("a device opened for writing");
+    });
+
+    // Writers given a file name instead of a device, and a writer's file name set later.
+    each(QStringLiteral(R"(\b(QPdfWriter|QTextDocumentWriter|QImageWriter)\b\s*>?\s*(\w+\s*)?[({])"),
+         [&](const QRegularExpressionMatch& hit) {
+             const QStringList a = args(hit);
+             return !a.isEmpty() && IsDevice(a.front()) ? QString() : QStringLiteral("a writer given a file name");
+         });
+    static const QRegularExpression writerObject(
+        QStringLiteral(R"(\b(QPdfWriter|QTextDocumentWriter|QImageWriter)\b\s*>?\s*\*?\s*(\w+)\s*[;=({])"));
+    QStringList writers;
+    for (auto m = writerObject.globalMatch(g.masked); m.hasNext();) writers << m.next().captured(2);
+    each(QStringLiteral(R"((\w+)\s*(\.|->)\s*setFileName\s*\()"), [&](const QRegularExpressionMatch& hit) {
+        return writers.contains(hit.captured(1)) ? QStringLiteral("a writer given a file name") : QString();
+    });
+    // A picture saved by name (QImage, QPixmap, QPicture): only to a device.
+    each(QStringLiteral(R"((\.|->)\s*save\s*\()"), [&](const QRegularExpressionMatch& hit) {
+        const QStringList a = args(hit);
+        return a.isEmpty() || IsDevice(a.front()) ? QString() : QStringLiteral("a picture saved by name");
+    });
+    return out;
+}
+
+// Lines that write a file without the routine, each in the way it would be written.
+TEST(SingleSaveRoutine, GuardFlagsEveryOtherWayOfWritingAFile) {
+    const char* const lines[] = {
+        "QSaveFile file(path);",
+        "QTemporaryFile probe(QDir(folder).filePath(name));",
+        "std::ofstream out(path);",
+        "std::fstream io(path);",
+        "ofstream out(path);",
+        "std::basic_ofstream<char> out(path);",
+        "FILE* f = fopen(name, \"w\");",
+        "FILE* f = fopen(name, \"r+\");",
+        "FILE* f = fopen(name, mode);",
+        "FILE* f = std::fopen(path.c_str(), \"ab\");",
+        "freopen(name, \"w\", stdout);",
+        "FILE* f = fdopen(fd, mode);",
+        "int fd = ::open(name, O_WRONLY | O_CREAT, 0644);",
+        "int fd = open(name, flags);",
+        "int fd = ::openat(folder, name, O_RDWR);",
+        "int fd = creat(name, 0644);",
+        "::truncate(name, 0);",
+        "file.open(QIODevice::WriteOnly);",
+        "file->open(QIODevice::ReadWrite | QIODevice::Truncate);",
+        "file.open(mode);",
+        "file.open(QIODevice::ReadOnly | extra);",
+        "QFile::copy(from, to);",
+        "QFile::rename(from, to);",
+        "QFile source(from); source.copy(to);",
+        "QFile(from).copy(to);",
+        "QFile(from).rename(to);",
+        "QDir(folder).rename(from, to);",
+        "std::filesystem::copy_file(from, to);",
+        "fs::copy(from, to);",
+        "fs::rename(from, to);",
+        "std::rename(from, to);",
+        "::rename(from, to);",
+        "::link(from, to);",
+        "image.save(path);",
+        "image.save(target, \"PNG\");",
+        "grab().save(fileName);",
+        "picture->save(QStringLiteral(\"x.png\"));",
+        "QImageWriter writer(path);",
+        "QImageWriter writer; writer.setFileName(path);",
+        "auto writer = std::make_unique<QImageWriter>(target);",
+        "QPdfWriter pdf(fileName);",
+        "QTextDocumentWriter writer(target, \"odf\");",
+        "printer.setOutputFileName(path);",
+    };
+    for (const char* line : lines)
+        EXPECT_FALSE(FileWritingOffences(QString::fromLatin1(line)).empty()) << "not flagged: " << line;
+}
+
+// What reads, writes to memory or hands its bytes to the routine is left alone.
+TEST(SingleSaveRoutine, GuardLeavesReadingMemoryAndTheRoutineAlone) {
+    const char* const lines[] = {
+        "const SaveResult r = SaveFileSafely(path, bytes);",
+        "QFile file(path); file.open(QIODevice::ReadOnly | QIODevice::Text);",
+        "QBuffer buffer(&bytes); buffer.open(QIODevice::WriteOnly);",
+        "auto buffer = std::make_unique<QBuffer>(); buffer->open(QIODevice::WriteOnly);",
+        "image.save(&buffer, \"PNG\");",
+        "QImageWriter writer(&buffer, \"png\");",
+        "QTextDocumentWriter writer(&buffer, \"odf\"); writer.write(&document);",
+        "auto writer = std::make_unique<QPdfWriter>(buffer.get());",
+        "std::unique_ptr<QPdfWriter> pdf_;",
+        "#include <QtGui/QImageWriter>",
+        "#include <fstream>",
+        "painter.save();",
+        "std::copy(a.begin(), a.end(), b.begin());",
+        "QImage part = image.copy(rect);",
+        "const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);",
+        "FILE* f = fopen(name, \"rb\");",
+        "std::ifstream in(path);",
+        "dialog->open();",
+        "bool open(OpenMode mode) override;",
+        "void openDefault(const QString& tag);",
+        "// QFile::copy(from, to) in a comment",
+        "/* fopen(name, \"w\") */ int x = 0;",
+        "const QString note = QStringLiteral(\"fopen(name, \\\"w\\\") and QFile::copy\");",
+    };
+    for (const char* line : lines) {
+        const std::vector<Offence> found = FileWritingOffences(QString::fromLatin1(line));
+        EXPECT_TRUE(found.empty()) << "flagged: " << line << " (" << (found.empty() ? "" : found[0].what.toStdString())
+                                   << ")";
+    }
+}
+
 TEST(SingleSaveRoutine, NoOtherFileWritingPathInTheSources) {
     const QString srcDir = QStringLiteral(MOLVANE_SOURCE_DIR "/src");
     ASSERT_TRUE(QDir(srcDir).exists()) << srcDir.toStdString();
-    const QString routine = QDir(srcDir).filePath(QStringLiteral("core/file_io.cpp"));
-    // The collision engine is a console program without Qt; its one save routine
-    // gives the same guarantees in plain C++ (smacmo/save_file.h).
-    const QString engineRoutine = QDir(srcDir).filePath(QStringLiteral("smacmo/save_file.cpp"));
-    // Classes and calls that write files by themselves (a device or memory buffer as
-    // the first argument is fine: the bytes then reach a file through the routine).
-    const QRegularExpression direct(QStringLiteral(
-        R"(\bQSaveFile\b|\bstd::w?o?fstream\b|(^|[^\w:])w?o?fstream\s+\w|\bf(re|d)?open\s*\([^;]*"[^"]*[wa+][^"]*"|\bcreat\s*\()"
-        R"(|\bopen(at)?\s*\([^;]*\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND)\b)"
-        R"(|\b(QPdfWriter|QTextDocumentWriter|QImageWriter)\b[^;(]*\(\s*(?!&|\w+\.get\(\))[^,;)]*([pP]ath|[nN]ame|QString|"))"
-        R"(|\bsetOutputFileName\s*\(|[.>]save\s*\(\s*(?!&)[^,;)]*([pP]ath|[nN]ame|QString|"))"));
-    // A device opened for writing: allowed only for a memory buffer.
-    const QRegularExpression openForWriting(
-        QStringLiteral(R"((\w+)\s*(\.|->)\s*open\s*\([^;]*\b(WriteOnly|ReadWrite|Append|Truncate)\b)"));
+    // The two routines that may write: the program's, and that of the collision
+    // engine, a console program without Qt that gives the same guarantees in plain
+    // C++ (smacmo/save_file.h). Each is what the guard flags anywhere else.
+    const QStringList routines = {QDir(srcDir).filePath(QStringLiteral("core/file_io.cpp")),
+                                  QDir(srcDir).filePath(QStringLiteral("smacmo/save_file.cpp"))};
+    for (const QString& routine : routines) {
+        QFile f(routine);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << routine.toStdString();
+        EXPECT_FALSE(FileWritingOffences(QString::fromUtf8(f.readAll())).empty()) << routine.toStdString();
+    }
     QStringList offenders;
     int files = 0;
     QDirIterator it(srcDir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        if (file.contains(QStringLiteral("/tests/")) || file == routine || file == engineRoutine) continue;
+        if (file.contains(QStringLiteral("/tests/")) || routines.contains(file)) continue;
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
         ++files;
-        QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-        for (QString& line : lines) {
-            const qsizetype comment = line.indexOf(QStringLiteral("//"));
-            if (comment >= 0) line.truncate(comment);
-        }
-        const QString text = lines.join(u'\n');
-        const auto where = [&](qsizetype at) {
-            const int line = int(text.left(at).count(u'\n'));
-            return QStringLiteral("%1:%2: %3")
-                .arg(QDir(srcDir).relativeFilePath(file))
-                .arg(line + 1)
-                .arg(lines[line].trimmed());
-        };
-        for (auto m = direct.globalMatch(text); m.hasNext();) offenders << where(m.next().capturedStart());
-        for (auto m = openForWriting.globalMatch(text); m.hasNext();) {
-            const QRegularExpressionMatch open = m.next();
-            const QString name = QRegularExpression::escape(open.captured(1));
-            const QRegularExpression isBuffer(
-                QStringLiteral(R"(\bQBuffer\b[^;]*\b%1\b|\b%1\b[^;]*\bQBuffer\b)").arg(name));
-            if (!isBuffer.match(text).hasMatch()) offenders << where(open.capturedStart());
+        const QString text = QString::fromUtf8(f.readAll());
+        const QStringList lines = text.split(u'\n');
+        for (const Offence& o : FileWritingOffences(text)) {
+            const int line = int(text.left(o.at).count(u'\n'));
+            offenders << QStringLiteral("%1:%2: %3: %4")
+                             .arg(QDir(srcDir).relativeFilePath(file))
+                             .arg(line + 1)
+                             .arg(o.what, lines[line].trimmed());
         }
     }
     EXPECT_GT(files, 50);

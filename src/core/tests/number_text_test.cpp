@@ -61,6 +61,19 @@ TEST(NumberText, RoundTripsThroughVal) {
         EXPECT_DOUBLE_EQ(Val(NumberText(v)), std::stod(NumberText(v).toStdString())) << v;
 }
 
+TEST(NumberText, FullNumberTextReadsBackAsTheSameNumber) {
+    // The classic form stays the shortest one where 15 digits already give the value.
+    const struct {
+        double value;
+        const char* text;
+    } shortest[] = {{0.5, " .5"}, {-12.25, "-12.25"}, {3000, " 3000"}, {0, " 0"}, {1e-7, " 1E-07"}};
+    for (const auto& c : shortest) EXPECT_EQ(FullNumberText(c.value).toStdString(), c.text) << c.value;
+    EXPECT_EQ(FullNumberText(60.0 * 15 / 22).toStdString(), " 40.90909090909091");
+    for (double v :
+         {60.0 * 15 / 22, 1.0 / 3, 25 * 22.0 / 15, -0.1 - 0.2, 2.0 / 3 * 1e20, 5e-310, 1.7976931348623157e308})
+        EXPECT_EQ(Val(FullNumberText(v)), v) << NumberText(v).toStdString();
+}
+
 TEST(NumberText, IgnoresTheRegionalDecimalComma) {
     // The GUI library sets the C locale from the user's regional settings; number
     // texts in files and labels must keep the point regardless.

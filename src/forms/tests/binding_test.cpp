@@ -21,11 +21,15 @@ struct TripCase {
     Quantity time;   // s
     Quantity cell;   // ft/s, a menu cell
     Quantity percent;
+    Quantity load;        // lb
+    Quantity otherSpeed;  // ft/s, the speed of a second record
+    Quantity total;  // s, or ft while the total is a distance
 };
 
 struct TripResult {
     Quantity distance;  // ft
     Quantity speed;     // ft/s
+    Quantity rate;      // ft/s/s, blank unless the trip takes more than 10 s
 };
 
 class TripWindow : public Form {
@@ -33,6 +37,7 @@ public:
     TripCase Case;
     TripResult Result;
     int solves = 0;
+    bool distanceTotal = false;  // the choice the total's unit follows
     ControlArray<QLabel> Dataout;
 
     TripWindow() {
@@ -41,8 +46,14 @@ public:
         addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
         addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
         addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
+        addInput(in, {5, InputUnit::Weight, &Case.load, InputField::Kind::Typed}, QStringLiteral("Load"));
+        InputField total{6, InputUnit::None, &Case.total, InputField::Kind::Cell};
+        total.unitOf = [this] { return distanceTotal ? InputUnit::Length : InputUnit::None; };
+        addInput(in, total, QStringLiteral("Total"));
         addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
         addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        in.output(Dataout, 3, QStringLiteral("Rate:"));
+        bindOutput(Dataout, 3, &Result.rate, shows::Number, QStringLiteral("N/A"));
         in.span(checkNP());
         in.span(frameNP());
         resize(500, 400);
@@ -55,6 +66,7 @@ protected:
         if (Case.speed.blank() || !Case.time.nonZero()) return SolveStatus::NotEnoughInputs;
         Result.distance = Case.speed.or0() * Case.time.or0();
         Result.speed = Case.speed;
+        if (Case.time.or0() > 10) Result.rate = Case.speed.or0() / Case.time.or0();
         return SolveStatus::Solved;
     }
     void Form_Resize() override {
@@ -177,6 +189,32 @@ TEST_F(BindingTest, CellsAndKeptValuesAreStoredWithoutASolve) {
     EXPECT_EQ(w->Dataout(1)->text(), "");
 }
 
+// An input whose unit follows a choice of the window is typed and shown in the unit
+// chosen at that moment; a value the window puts in is kept and shown as typed would be.
+TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
+    Settings metres = MphSettings();
+    metres.set(opt::Imperial, 0);
+    metres.set(opt::Metric);
+    context().settings = metres;
+    type(6, "3");
+    EXPECT_EQ(w->Case.total, Quantity(3.0));  // a time
+    w->distanceTotal = true;
+    type(6, "10");
+    EXPECT_NEAR(w->Case.total.or0(), 10 / .3048, 1e-9);  // metres kept in ft
+    const Quantity typed = w->Case.total;
+    context().settings = MphSettings();
+    w->refresh();
+    EXPECT_EQ(w->Label(6)->caption(), "32.8083");
+    EXPECT_EQ(w->Case.total, typed);
+
+    w->setBound(6, Quantity(12.3456789));
+    EXPECT_EQ(w->Case.total, Quantity(12.3456789));
+    EXPECT_EQ(w->Label(6)->caption(), "12.3456");
+    w->setBound(6, Quantity());
+    EXPECT_TRUE(w->Case.total.blank());
+    EXPECT_EQ(w->Label(6)->caption(), "");
+}
+
 // Text the user did not type into an input never reaches it: neither the input's own
 // caption taken when the edit box is laid over it, nor a default that code shows in
 // the box while it still lies over another input (with or without computing).
@@ -206,6 +244,41 @@ TEST_F(BindingTest, TextNotTypedIntoTheInputIsNeverStored) {
     EXPECT_EQ(w->Case.speed, Mph(1205));
 }
 
+// A weight is typed in the configured weight unit and kept in pounds; an input bound
+// anew edits the other record, and the first keeps what it had.
+TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
+    context().settings.set(opt::Kilograms);
+    type(5, "1000");
+    EXPECT_EQ(w->Case.load.or0(), KeptInUnit(InputUnit::Weight, 1000, context().settings));
+    EXPECT_NEAR(w->Case.load.or0(), 2204.5855, 1e-4);
+    context().settings.set(opt::Kilograms, 0);
+    w->refresh();
+    EXPECT_EQ(w->Label(5)->caption(), "2204.5855");
+    type(1, "25");
+    const Quantity first = w->Case.speed;
+    w->rebindInput(1, &w->Case.otherSpeed);
+    type(1, "40");
+    EXPECT_EQ(w->Case.speed, first);
+    EXPECT_EQ(w->Case.otherSpeed, Mph(40));
+    w->rebindInput(1, &w->Case.speed);
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "25");
+}
+
+// An output a solved case leaves blank may say so; an unsolved case shows nothing.
+TEST_F(BindingTest, AnOutputLeftBlankBySolvedCaseShowsItsBlankText) {
+    context().settings.set(opt::SpeedMph, 0);
+    context().settings.set(opt::SpeedFps);
+    EXPECT_EQ(w->Dataout(3)->text(), "");
+    type(1, "22");
+    type(2, "2");
+    EXPECT_EQ(w->Dataout(3)->text(), "N/A");
+    type(2, "20");
+    EXPECT_EQ(w->Dataout(3)->text(), "1.1");
+    type(1, "\b");
+    EXPECT_EQ(w->Dataout(3)->text(), "");
+}
+
 // The number pad and a code entry (enterInput) count as typing.
 TEST_F(BindingTest, NumberPadAndEnteredValuesAreTyping) {
     type(2, "2");
@@ -220,6 +293,36 @@ TEST_F(BindingTest, NumberPadAndEnteredValuesAreTyping) {
     w->enterInput(1, QStringLiteral("15"));
     EXPECT_EQ(w->Case.speed, Quantity(22.0));
     EXPECT_EQ(w->Dataout(1)->text(), " 44  ft");
+}
+
+}  // namespace
+}  // namespace molvane
+
+namespace molvane {
+namespace {
+
+// Weight, inches, crush depth and energy inputs: a value typed in the configured unit
+// is kept in its internal unit and shown again as typed, in either unit system.
+TEST(InputUnitTest, WeightInchesDepthAndEnergyRoundTrip) {
+    Settings imperial = Settings::imperialDefaults();
+    Settings metric = imperial;
+    for (int o : {opt::Imperial, opt::Pounds}) metric.set(o, 0);
+    for (int o : {opt::Metric, opt::Kilograms}) metric.set(o);
+    const struct {
+        InputUnit unit;
+        const Settings* s;
+        double typed, kept;
+    } rows[] = {
+        {InputUnit::Weight, &imperial, 3000, 3000},     {InputUnit::Weight, &metric, 1000, 2204.5855},
+        {InputUnit::Inches, &imperial, 20, 20},         {InputUnit::Inches, &metric, 2.54, 1},
+        {InputUnit::Depth, &imperial, 12, 1},           {InputUnit::Depth, &metric, 30.48, 1},
+        {InputUnit::Energy, &imperial, 210000, 210000}, {InputUnit::Energy, &metric, 1.3558179483314004, 1},
+    };
+    for (const auto& r : rows) {
+        const double kept = KeptInUnit(r.unit, r.typed, *r.s);
+        EXPECT_NEAR(kept, r.kept, 1e-9 * r.kept) << int(r.unit) << " typed " << r.typed;
+        EXPECT_NEAR(ShownInUnit(r.unit, kept, *r.s), r.typed, 1e-9 * r.typed) << int(r.unit);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "forms/form.h"
 #include "forms/form_builder.h"
+#include "forms/number_pad.h"
 #include "forms/text_fit.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"

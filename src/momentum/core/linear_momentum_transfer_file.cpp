@@ -1,16 +1,36 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 
+#include <cmath>
+
 #include "core/case_file.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/units.h"
 
 namespace molvane::momentum {
 
 namespace {
 
-// mph per ft/s and back, as the senders and the reader have always converted.
-inline constexpr double MphPerFps = 15.0 / 22.0;
-inline constexpr double FpsPerMph = 44.0 / 30.0;
+// mph of ft/s and back, multiplied before dividing: a whole number of mph stays whole
+// on its way (44 ft/s is 30 mph, not 29.999999999999996) and one of ft/s comes back.
+double MphOfFps(double fps) { return fps * 15 / 22; }
+double FpsOfMph(double mph) {
+    const double v = mph * 44 / 30;
+    // The speed the sender wrote maps onto this very number; of the speeds within two
+    // units of the last digit that do, the one with the shortest text is what was typed
+    // or solved (1 ft/s, not 0.9999999999999999).
+    double best = v;
+    qsizetype bestLength = -1;
+    double candidates[5] = {v, v, v, v, v};
+    candidates[1] = std::nextafter(v, HUGE_VAL), candidates[2] = std::nextafter(candidates[1], HUGE_VAL);
+    candidates[3] = std::nextafter(v, -HUGE_VAL), candidates[4] = std::nextafter(candidates[3], -HUGE_VAL);
+    for (double c : candidates) {
+        if (MphOfFps(c) != mph) continue;
+        const qsizetype length = FullNumberText(c).size();
+        if (bestLength < 0 || length < bestLength) best = c, bestLength = length;
+    }
+    return best;
+}
 
 const QString NoFile = QStringLiteral("None");
 
@@ -36,44 +56,29 @@ bool ReadName(CaseReader& r, std::optional<QString>& out) {
 }  // namespace
 
 void WriteTransferFile(CaseWriter& w, const LinearMomentumTransferFile& f, const Settings& s) {
-    auto angle = [&w, &s](std::optional<double> a) {
-        if (!a) {
-            w.blank().endLine();
-            return;
-        }
-        double v = *a;
-        w.textLine(FormatDecimals(v, s));
-    };
-    auto speed = [&w](std::optional<double> v) {
+    // Every value goes out with all its digits, so the receiver shows what the sender
+    // solved (60 f/s handed over arrives as 60, not 59.9998).
+    auto value = [&w](std::optional<double> v, double (*unit)(double) = nullptr) {
         if (v)
-            w.numberLine(*v * MphPerFps);
-        else
-            w.blank().endLine();
-    };
-    auto weight = [&w](std::optional<double> v) {
-        if (v)
-            w.numberLine(*v);
+            w.fullNumber(unit ? unit(*v) : *v).endLine();
         else
             w.blank().endLine();
     };
     w.textLine(f.sender);
-    angle(f.a1);
-    angle(f.a2);
-    angle(f.a3);
-    angle(f.a4);
-    speed(f.v3);
-    speed(f.v4);
-    weight(f.w1);
-    weight(f.w2);
+    value(f.a1);
+    value(f.a2);
+    value(f.a3);
+    value(f.a4);
+    value(f.v3, MphOfFps);
+    value(f.v4, MphOfFps);
+    value(f.w1);
+    value(f.w2);
     w.numberLine(f.offset);
     w.textLine(FileNameOrNone(f.maFile1));
     w.textLine(FileNameOrNone(f.maFile2));
     w.textLine(FileNameOrNone(f.crsFile1));
     w.textLine(FileNameOrNone(f.crsFile2));
-    if (f.knownV2) {
-        double shown = FmtSpeedPrimary(*f.knownV2, s).display;
-        w.textLine(FormatDecimals(shown, s));
-    }
+    if (f.knownV2) w.fullNumber(FmtSpeedPrimary(*f.knownV2, s).display).endLine();
 }
 
 SaveResult SaveTransferFile(const QString& path, const LinearMomentumTransferFile& f, const Settings& s) {
@@ -94,7 +99,7 @@ TransferReadResult ReadTransferFile(CaseReader& r, const TransferReadOptions& op
 
     const bool kmh = options.source == TransferSource::UserOpened && options.csvMetric;
     auto toFps = [kmh](TransferValue& v) {
-        if (v.value) v.value = kmh ? KmhToFpsR(*v.value) : *v.value * FpsPerMph;
+        if (v.value) v.value = kmh ? KmhToFpsR(*v.value) : FpsOfMph(*v.value);
     };
     if (!ReadBlankable(r, out.v3)) return out;
     toFps(out.v3);

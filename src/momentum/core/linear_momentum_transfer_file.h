@@ -14,8 +14,9 @@
 //   11, 12 motion-analysis file of unit 1, 2 (or "None")
 //   13, 14 crush vehicle file of unit 1, 2 (or "None")
 //   15 known speed of unit 2 in the primary display unit (optional)
-// Angles are written as FormatDecimals text (".0000"), speeds and weights as plain
-// numbers, the offset as 0.
+// Angles, speeds and weights, and the known speed in its display unit, are written as
+// numbers with every digit (FullNumberText), so a value arrives as it was sent; the
+// offset as 0.
 //
 // The writer takes internal units (ft/s, lb, degrees) whoever sends, so the file is
 // always in the layout's units. Hand-over files are always in mph; only a file the

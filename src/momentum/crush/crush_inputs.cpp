@@ -361,7 +361,11 @@ void frmCrush::StoreEnergyMultiplier() {
 
 QString frmCrush::inputCaption(int index, double v) const {
     const Settings& s = ctx().settings;
-    return ShownCaption(VehicleShown(index, v, s), s);
+    const Shown shown = VehicleShown(index, v, s);
+    // A value too large for the configured unit (1e308 inches in centimetres) is no
+    // number to show or to store: the input stays blank.
+    if (!std::isfinite(shown.display)) return {};
+    return ShownCaption(shown, s);
 }
 
 void frmCrush::showMainInput(int i) {

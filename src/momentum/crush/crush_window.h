@@ -189,7 +189,8 @@ private:
     void enableHandOvers(bool on);
     void readDazTransfer();
     void readExchangeFile(int n);
-    // The caption input `index` shows for the internal value `v` in the configured units.
+    // The caption input `index` shows for the internal value `v` in the configured units
+    // (blank when the value does not fit the unit).
     QString inputCaption(int index, double v) const;
     void storeImported();
     void showResults();

@@ -71,7 +71,7 @@ void DlmCanvas::Records(CadFile file, const ArrowheadPoints& points, const QStri
 SaveResult DlmCanvas::FinishCad(const QString& screenFile, const QString& secondFile) {
     if (!open_) return SaveResult{true, {}, {}};
     open_ = false;
-    return cad_.save(screenFile, secondFile);  // both through the program's one save routine
+    return cad_.saveFiles(screenFile, secondFile);  // both through the program's one save routine
 }
 
 void DlmCanvas::AbandonCad() { open_ = false; }

@@ -62,7 +62,7 @@ void frmLM::Command_Click(int index) {
         case 15:
             SolveLinearMomentum();
             openAnimationSettings();
-            Frame(25)->hide();
+            Frame(panel::Animation)->hide();
             Label17(5)->hide();
             DrawMomentumDiagram();
             break;
@@ -71,29 +71,30 @@ void frmLM::Command_Click(int index) {
             returnToFirstInput();
             break;
         case 1:
-            Label(in::Ebs1)->setCaption({});
-            Label(in::Ebs2)->setCaption({});
-            Frame(9)->hide();
+            setInput(in::Ebs1, {});
+            setInput(in::Ebs2, {});
+            Frame(panel::Barrier)->hide();
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
         case 2:
-            Frame(9)->hide();
+            Frame(panel::Barrier)->hide();
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
         case 3: {
             const Settings& s = c.settings;
+            // The proposed speeds become the departure speeds with every digit.
             double v4 = FmtSpeedPrimary(solved.ProposedSpeed4, s).display;
-            Label(in::Speed2)->setCaption(FormatDecimals(v4, s));
+            setInput(in::Speed2, solved.ProposedSpeed4, FormatDecimals(v4, s));
             setInputShown(in::Speed2, true);
             Label_Click(in::Speed2);
             double v3 = FmtSpeedPrimary(solved.ProposedSpeed3, s).display;
-            Label(in::Speed1)->setCaption(FormatDecimals(v3, s));
+            setInput(in::Speed1, solved.ProposedSpeed3, FormatDecimals(v3, s));
             setInputShown(in::Speed1, true);
             Label_Click(in::Speed1);
-            Frame(11)->hide();
-            Label(in::DeltaV)->setCaption({});
+            Frame(panel::DeltaV)->hide();
+            setInput(in::DeltaV, {});
             Label000(1)->setText(prompt::SpeedInput);
             Label000(2)->setText(prompt::SpeedInput);
             Label000(3)->setText(prompt::DeltaVEnter);
@@ -105,8 +106,8 @@ void frmLM::Command_Click(int index) {
             inlineAccept();
             break;
         case 8:
-            Frame(0)->show();
-            Frame(7)->setEnabled(false);
+            Frame(panel::EnergyMomentum)->show();
+            Frame(panel::Commands)->setEnabled(false);
             EnergyMomentumAnalysis();
             Label_Click(in::EnergyEbs1);
             break;
@@ -114,17 +115,17 @@ void frmLM::Command_Click(int index) {
             TransferEnergyMomentumA2();
             break;
         case 13:
-            Frame(7)->setEnabled(true);
-            Frame(0)->hide();
+            Frame(panel::Commands)->setEnabled(true);
+            Frame(panel::EnergyMomentum)->hide();
             break;
         case 11:
             OpenHelpPdf(QStringLiteral("linearmo.pdf"));
             break;
         case 14:
-            Check1(1)->setChecked(false);
-            Label(in::Ebs1)->setCaption({});
-            Label(in::Ebs2)->setCaption({});
-            Frame(10)->hide();
+            Check1(panel::InlineVPrime)->setChecked(false);
+            setInput(in::Ebs1, {});
+            setInput(in::Ebs2, {});
+            Frame(panel::Inline)->hide();
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
@@ -173,10 +174,7 @@ void frmLM::Command_Click(int index) {
 void frmLM::clearTable() {
     if (TextS) TextS->hide();
     for (int i = 1; i <= 8; ++i)
-        for (int n : {40 + i, 50 + i, 60 + i, 70 + i}) {
-            Label(n)->setCaption({});
-            data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
-        }
+        for (int n : {in::Minimum(i), in::Maximum(i), in::Interval(i), in::Bound(i)}) setInput(n, {});
 }
 
 double frmLM::autoFillBase(int col) const {
@@ -186,13 +184,15 @@ double frmLM::autoFillBase(int col) const {
     switch (col) {
         case 2:
             base = leftHand ? solved.SolverApproachAngle2 - data.OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
-                            : Val(Label(in::A2)->caption());
+                            : Case.approach[2].or0();
             break;
         case 3:
-            base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle : Val(Label(in::A3)->caption());
+            base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle
+                            : Case.exit[Angle][size_t(data.ExitVehicleIndex[1])].or0();
             break;
         case 4:
-            base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle : Val(Label(in::A4)->caption());
+            base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle
+                            : Case.exit[Angle][size_t(data.ExitVehicleIndex[2])].or0();
             break;
         case 5:
         case 6:
@@ -226,18 +226,15 @@ void frmLM::autoFill() {
     if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
     TolStep = t.TolStep;
     TolRange = t.TolRange;
-    // Each cell shows its truncated number as plain text and keeps it in internal units
-    // and the internal frame, as a loaded case keeps it, so a re-display shows the same.
+    // Each cell shows its truncated number as plain text and keeps it in the case, as if
+    // typed.
     auto put = [&](int column, int row, const QString& text) {
         const double v = Val(text);
         const int index = 40 + column + 10 * row;
-        Label(index)->setCaption(QString::number(v, 'g', 15));
-        data.GraphicsInputs[size_t(index - 41)] = GridToInternal(column, row, v, data.OffsetAngle, s);
+        const InputUnit unit = column <= 4 ? InputUnit::None : column <= 6 ? InputUnit::Speed : InputUnit::Weight;
+        setInput(index, KeptInUnit(unit, v, s), QString::number(v, 'g', 15));
     };
-    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) {
-        Label(n)->setCaption(QStringLiteral("NA"));
-        data.GraphicsInputs[size_t(n - 41)] = BlankMarker;
-    }
+    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) setInput(n, {}, QStringLiteral("NA"));
     for (int col = 2; col <= 8; ++col) {
         const double base = autoFillBase(col);
         TolBase = base;
@@ -252,30 +249,21 @@ void frmLM::autoFill() {
 void frmLM::inlineAccept() {
     ProgramContext& c = ctx();
     const Settings& s = c.settings;
-    const double typedCommon = Val(Label(in::CommonSpeed)->caption());
-    const double typedDv1 = Val(Label(in::InlineDeltaV1)->caption());
-    const double typedEnergy = Val(Label(in::InlineEnergy)->caption());
-    if (!(typedCommon > 0)) return;  // the panel stays open
-    Frame(10)->hide();
-    // V' becomes the departure speed of both units, in the unit it was typed in.
-    const QString common = QString::number(typedCommon, 'g', 15);
-    Label(in::Speed1)->setCaption(common);
+    const Quantity common = Case.commonSpeed;
+    if (!(common.or0() > 0)) return;  // the panel stays open
+    Frame(panel::Inline)->hide();
+    // V' becomes the departure speed of both units, every digit kept.
+    setInput(in::Speed1, common);
     Label_Click(in::Speed1);
-    Label(in::Speed2)->setCaption(common);
+    setInput(in::Speed2, common);
     Label_Click(in::Speed2);
     StoreInputs();
     SolveLinearMomentum();
 
     momentum::InlineAcceptInput q;
-    double v = typedCommon;
-    InSpeed(v, s);
-    q.commonSpeed = v;
-    if (typedDv1 != 0) {
-        double dv = typedDv1;
-        InSpeed(dv, s);
-        q.deltaV1 = dv;
-    }
-    if (typedEnergy != 0) q.energy = InEnergy(typedEnergy, s);
+    q.commonSpeed = common.or0();
+    if (Case.inlineDeltaV1.or0() != 0) q.deltaV1 = Case.inlineDeltaV1.or0();
+    if (Case.inlineEnergy.or0() != 0) q.energy = InEnergy(Case.inlineEnergy.or0(), s);
     q.w1 = solved.UnitWeight1;
     q.w2 = solved.UnitWeight2;
     q.restitution = solved.RestitutionBySpeeds;
@@ -286,12 +274,12 @@ void frmLM::inlineAccept() {
     solved.InlineWeight2 = q.w2;
     solved.ProposedSpeed3 = solved.ProposedSpeed4 = q.commonSpeed;
     if (r.status == momentum::InlineAcceptStatus::LeaveInline) {
-        Check1(1)->setChecked(false);
+        Check1(panel::InlineVPrime)->setChecked(false);
         return;
     }
     if (!r.solved()) {
         // A weight of 0 leaves the speeds as they were; the panel returns for another try.
-        Frame(10)->show();
+        Frame(panel::Inline)->show();
         return;
     }
     if (q.deltaV1) solved.InlineDeltaV1 = *q.deltaV1;
@@ -299,10 +287,10 @@ void frmLM::inlineAccept() {
     solved.InlineDeltaV2 = r.deltaV2;
     solved.InlineClosingSpeed = r.closingSpeed;
     // The collinear angles, entered as typed.
-    Label(in::A1)->setCaption(NumberText(r.a1).trimmed());
-    Label(in::A2)->setCaption(NumberText(r.a2).trimmed());
-    Label(in::A3)->setCaption(NumberText(r.a3).trimmed());
-    Label(in::A4)->setCaption(NumberText(r.a4).trimmed());
+    setInput(in::A1, r.a1, NumberText(r.a1).trimmed());
+    setInput(in::A2, r.a2, NumberText(r.a2).trimmed());
+    setInput(in::A3, r.a3, NumberText(r.a3).trimmed());
+    setInput(in::A4, r.a4, NumberText(r.a4).trimmed());
     StoreInputs();
     solved.ImpactSpeed1 = r.impactSpeed1;
     solved.ImpactSpeed2 = r.impactSpeed2;
@@ -321,12 +309,16 @@ void frmLM::resetCase() {}
 
 void frmLM::readCase(CaseReader& reader) {
     ProgramContext& c = ctx();
-    Check1(0)->setChecked(false);  // runs its handler when it was ticked
-    Label(in::KnownV2)->setCaption({});
+    Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
+    setInput(in::KnownV2, {});
     data.MaSpeeds = {};
     c.ComputeReady = false;
     LmoExtras x;
     ReadLmoFile(reader, data, x);
+    // The case of what was read, every digit kept; the form shows it after the read.
+    caseFromData();
+    GridFromFile(Case, x.grid, data.OffsetAngle, c.settings);
+    Case.knownV2 = x.knownV2;
     for (int u = 1; u <= 2; ++u) {
         const int count = data.FragmentCount[size_t(u)];
         auto& group = u == 1 ? Option1 : Option2;
@@ -335,11 +327,6 @@ void frmLM::readCase(CaseReader& reader) {
     }
     Label(in::RangePercent)->setCaption(NumberText(x.grid[19]).trimmed());
     Label(in::IntervalPercent)->setCaption(NumberText(x.grid[29]).trimmed());
-    if (x.knownV2) {
-        const Settings& s = c.settings;
-        double shown = FmtSpeedPrimary(*x.knownV2, s).display;
-        Label(in::KnownV2)->setCaption(FormatDecimals(shown, s));
-    }
     c.ComputeReady = true;
 }
 
@@ -353,27 +340,10 @@ void frmLM::writeCase(CaseWriter& writer) {
     const Settings& s = ctx().settings;
     LmoExtras x;
     x.grid.fill(BlankMarker);
-    for (int col = 1; col <= 8; ++col)
-        for (int row = 0; row < 3; ++row) {
-            const ValueLabel* l = Label(40 + col + 10 * row);
-            if (!l->isBlank())
-                x.grid[size_t(GridElement(col, row))] =
-                    GridToInternal(col, row, Val(l->caption()), data.OffsetAngle, s);
-        }
-    for (int n = 1; n <= 8; ++n) {
-        const ValueLabel* l = Label(in::Bound(n));
-        if (l->isBlank()) continue;
-        double v = Val(l->caption());
-        InSpeed(v, s);
-        x.grid[size_t(29 + n)] = v;
-    }
+    GridToFile(x.grid, Case, data.OffsetAngle, s);
     for (auto [index, element] : {std::pair{in::RangePercent, 19}, std::pair{in::IntervalPercent, 29}})
         if (!Label(index)->isBlank()) x.grid[size_t(element)] = Val(Label(index)->caption());
-    if (!Label(in::KnownV2)->isBlank()) {
-        double v = Val(Label(in::KnownV2)->caption());
-        InSpeed(v, s);
-        x.knownV2 = v;
-    }
+    x.knownV2 = Case.knownV2.optional();
     WriteLmoFile(writer, data, x);
 }
 
@@ -406,8 +376,8 @@ void frmLM::openTransferCommand() {
 void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     ProgramContext& c = ctx();
     UpdateCaption();
-    Check1(0)->setChecked(false);  // runs its handler when it was ticked
-    Label(in::KnownV2)->setCaption({});
+    Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
+    setInput(in::KnownV2, {});
     data.MaSpeeds = {};
     momentum::TransferReadOptions o;
     o.source = !handedOver ? momentum::TransferSource::UserOpened
@@ -446,13 +416,15 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
         if (r.maFile2) data.MaFileNames[2] = *r.maFile2;
         if (r.crsFile1) data.CrsFileNames[1] = *r.crsFile1;
         if (r.crsFile2) data.CrsFileNames[2] = *r.crsFile2;
-        if (r.knownV2) Label(in::KnownV2)->setCaption(NumberText(*r.knownV2).trimmed());
+        if (r.knownV2) Case.knownV2 = KeptInUnit(InputUnit::Speed, *r.knownV2, c.settings);
         for (int u = 1; u <= 2; ++u) {
             QString& name = data.MaFileNames[size_t(u)];
             if (name == momentum::UnsetMotionFileCaption) name.clear();
         }
         loadMotionAnalysisFiles();
     }
+    // What arrived becomes the case, every digit kept.
+    caseFromData();
     c.ComputeReady = true;
     refresh();
     ApplyInputModes();
@@ -490,6 +462,7 @@ void frmLM::LoadMotionAnalysisFile(int unit, const QString& fileName) {
     }
     data.Exit[Speed][ev] = *f.startSpeed;
     data.ExitTexts[Speed][ev] = TwinText(*f.startSpeed);
+    caseFromData();
     if (GraphicsPage != 700 && ctx().ComputeReady) refresh();
 }
 

@@ -12,83 +12,86 @@ namespace molvane::lm {
 
 QString TwinText(double value) { return NumberText(value); }
 
-namespace {
-
-// The plain number text of an input shown as typed: shortest form, no leading blank,
-// a zero before the point (0.5, -0.25).
-QString LmPlainNumberText(double v) { return QString::number(v, 'g', 15); }
-
-// The trimmed fixed-decimal text of a display value.
-QString LmDecimals(double display, const Settings& s) { return FormatDecimals(display, s).trimmed(); }
-
-}  // namespace
-
-void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const QString& a2Caption, const Settings& s) {
-    const double a1 = Val(a1Caption);
-    d.OffsetAngle = AngleFromConvention(a1, s).offset;
-    const double kept1 = HeadingToInternal(a1, d.OffsetAngle, s);
-    // An empty angle is kept as 0 in the user's frame but stays blank: a re-display
-    // shows it empty, and the case is not complete without it.
-    d.ApproachAngles[1] = kept1;
-    d.ApproachAngleTexts[1] = a1Caption.isEmpty() ? QString() : TwinText(kept1);
-    const double kept2 = HeadingToInternal(Val(a2Caption), d.OffsetAngle, s);
-    d.ApproachAngles[2] = kept2;
-    d.ApproachAngleTexts[2] = a2Caption.isEmpty() ? QString() : TwinText(kept2);
-}
-
-void StoreExitVehicle(LinearMomentumData& d, int ev, const std::array<QString, DepartureItemCount>& captions,
-                      const Settings& s) {
-    if (ev < 1 || ev > ExitVehicleCount) return;
-    const auto ev_ = size_t(ev);
-    const double angle = AngleSumConvention(Val(captions[Angle]), d.OffsetAngle, s);
-    d.Exit[Angle][ev_] = angle;
-    d.ExitTexts[Angle][ev_] = captions[Angle].isEmpty() ? QString() : TwinText(angle);
-
-    // A value above 0 is converted and entered; anything else is kept as typed and
-    // counts as blank through its empty twin.
-    auto positive = [&](int item, void (*convert)(double&, const Settings&), const QString& blankText) {
-        double v = Val(captions[size_t(item)]);
-        QString text = blankText;
-        if (v > 0) {
-            convert(v, s);
-            // A number too large to hold in internal units is no entry.
-            if (std::isfinite(v))
-                text = TwinText(v);
-            else
-                v = 0;
+void StoreCase(LinearMomentumData& d, const LmCase& c, const Settings& s0) {
+    // The angles are read in the convention they were typed in.
+    Settings s = s0;
+    s.set(opt::RightHand, c.rightHand ? 1 : 0);
+    s.set(opt::Heading, c.heading ? 1 : 0);
+    d.OffsetAngle = AngleFromConvention(c.approach[1].or0(), s).offset;
+    for (int u = 1; u <= 2; ++u) {
+        const Quantity& a = c.approach[size_t(u)];
+        const double kept = HeadingToInternal(a.or0(), d.OffsetAngle, s);
+        d.ApproachAngles[size_t(u)] = kept;
+        d.ApproachAngleTexts[size_t(u)] = a.given() ? TwinText(kept) : QString();
+    }
+    for (int ev = 1; ev <= ExitVehicleCount; ++ev) {
+        const auto ev_ = size_t(ev);
+        auto field = [&](int item) -> const Quantity& { return c.exit[size_t(item)][ev_]; };
+        const double angle = AngleSumConvention(field(Angle).or0(), d.OffsetAngle, s);
+        d.Exit[Angle][ev_] = angle;
+        d.ExitTexts[Angle][ev_] = field(Angle).given() ? TwinText(angle) : QString();
+        // Above 0 it is entered; anything else counts as blank through its twin.
+        for (int item : {Weight, Speed, Mu, Distance}) {
+            const double v = field(item).or0();
+            d.Exit[size_t(item)][ev_] = v;
+            d.ExitTexts[size_t(item)][ev_] = v > 0 ? TwinText(v) : item == Mu ? QStringLiteral("0") : QString();
         }
-        d.Exit[size_t(item)][ev_] = v;
-        d.ExitTexts[size_t(item)][ev_] = text;
-    };
-    positive(Weight, InWeight, {});
-    positive(Speed, InSpeed, {});
-    positive(Mu, InAccel, QStringLiteral("0"));
-    positive(Distance, InLengthFt, {});
-    for (int item : {GradeTest, GradeScene, Braking}) {
-        d.Exit[size_t(item)][ev_] = Val(captions[size_t(item)]);
-        d.ExitTexts[size_t(item)][ev_] = captions[size_t(item)];
+        for (int item : {GradeTest, GradeScene, Braking}) {
+            d.Exit[size_t(item)][ev_] = field(item).or0();
+            d.ExitTexts[size_t(item)][ev_] = field(item).given() ? TwinText(field(item).or0()) : QString();
+        }
     }
 }
 
-QString ApproachAngleCaption(const LinearMomentumData& d, int unit, const Settings& s) {
-    if (unit < 1 || unit > 2 || d.ApproachAngleTexts[size_t(unit)].isEmpty()) return {};
-    return LmDecimals(AngleDiffConvention(d.ApproachAngles[size_t(unit)], d.OffsetAngle, s), s);
+void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s) {
+    c.rightHand = s.on(opt::RightHand);
+    c.heading = s.on(opt::Heading);
+    for (int u = 1; u <= 2; ++u)
+        c.approach[size_t(u)] = d.ApproachAngleTexts[size_t(u)].isEmpty()
+                                    ? Quantity()
+                                    : Quantity(AngleDiffConvention(d.ApproachAngles[size_t(u)], d.OffsetAngle, s));
+    for (int ev = 1; ev <= ExitVehicleCount; ++ev) {
+        const auto ev_ = size_t(ev);
+        for (int item = 0; item < DepartureItemCount; ++item) {
+            const double v = d.Exit[size_t(item)][ev_];
+            // A drag factor whose twin only says "not above 0" was never typed.
+            const QString& twin = d.ExitTexts[size_t(item)][ev_];
+            const bool entered = item == Mu ? v > 0 && !twin.isEmpty() : !twin.isEmpty();
+            c.exit[size_t(item)][ev_] =
+                !entered ? Quantity() : Quantity(item == Angle ? AngleDiffRhcs(v, d.OffsetAngle, s) : v);
+        }
+    }
 }
 
-std::array<QString, DepartureItemCount> ExitVehicleCaptions(const LinearMomentumData& d, int ev, const Settings& s) {
-    std::array<QString, DepartureItemCount> c;
-    if (ev < 1 || ev > ExitVehicleCount) return c;
-    const auto ev_ = size_t(ev);
-    auto entered = [&](int item) { return !d.ExitTexts[size_t(item)][ev_].isEmpty(); };
-    auto value = [&](int item) { return d.Exit[size_t(item)][ev_]; };
-    if (entered(Angle)) c[Angle] = LmDecimals(AngleDiffRhcs(value(Angle), d.OffsetAngle, s), s);
-    if (entered(Weight)) c[Weight] = LmDecimals(FmtWeight(value(Weight), s).display, s);
-    if (entered(Speed)) c[Speed] = LmDecimals(FmtSpeedPrimary(value(Speed), s).display, s);
-    if (entered(Mu)) c[Mu] = LmDecimals(FmtAccel(value(Mu), s).display, s);
-    if (entered(Distance)) c[Distance] = LmDecimals(FmtLengthFt(value(Distance), s).display, s);
-    for (int item : {GradeTest, GradeScene, Braking})
-        if (entered(item)) c[size_t(item)] = LmPlainNumberText(value(item));
-    return c;
+void GridToFile(std::array<double, GraphicsInputCount>& kept, const LmCase& c, double offset, const Settings& s) {
+    for (int col = 1; col <= 8; ++col)
+        for (int row = 0; row < 3; ++row) {
+            const Quantity& q = c.grid[size_t(col)][size_t(row)];
+            double v = q.or0();
+            // An angle's ends turn into the frame; everything else is kept as it is.
+            if (col <= 4 && row < 2) v = GridToInternal(col, row, v, offset, s);
+            kept[size_t(GridElement(col, row))] = q.given() ? v : BlankMarker;
+        }
+    for (int n = 1; n <= 8; ++n)
+        kept[size_t(29 + n)] = c.bounds[size_t(n)].given() ? c.bounds[size_t(n)].or0() : BlankMarker;
+}
+
+void GridFromFile(LmCase& c, const std::array<double, GraphicsInputCount>& kept, double offset, const Settings& s) {
+    for (int col = 1; col <= 8; ++col)
+        for (int row = 0; row < 3; ++row) {
+            const double v = kept[size_t(GridElement(col, row))];
+            Quantity& q = c.grid[size_t(col)][size_t(row)];
+            if (IsBlankMarker(v))
+                q = Quantity();
+            else if (col <= 4 && row < 2)
+                q = col <= 2 ? AngleDiffConvention(v, offset, s) : AngleDiffRhcs(v, offset, s);
+            else
+                q = v;
+        }
+    for (int n = 1; n <= 8; ++n) {
+        const double v = kept[size_t(29 + n)];
+        c.bounds[size_t(n)] = IsBlankMarker(v) ? Quantity() : Quantity(v);
+    }
 }
 
 void ReadFragmentSelection(LinearMomentumData& d, const FragmentOptions& o) {
@@ -103,17 +106,6 @@ void ReadFragmentSelection(LinearMomentumData& d, const FragmentOptions& o) {
     }
     if (o.count[1] >= 1 && o.count[1] <= MaxFragments) d.Unit1FragmentCount = o.count[1];
     if (o.count[2] >= 1 && o.count[2] <= MaxFragments) d.Unit2FragmentCount = o.count[2];
-}
-
-QString GridCaption(int column, int row, double kept, double offset, const Settings& s) {
-    if (IsBlankMarker(kept)) return {};
-    if (column <= 4) {
-        double v = kept;
-        if (row < 2) v = column <= 2 ? AngleDiffConvention(kept, offset, s) : AngleDiffRhcs(kept, offset, s);
-        return NumberText(v).trimmed();
-    }
-    const double display = column <= 6 ? FmtSpeedPrimary(kept, s).display : FmtWeight(kept, s).display;
-    return TrimmedNumberText(display, s);
 }
 
 double GridToInternal(int column, int row, double typed, double offset, const Settings& s) {

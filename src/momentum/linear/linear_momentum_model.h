@@ -2,11 +2,12 @@
 // The data of the 360 linear momentum window and the pure steps that fill it from the
 // shown inputs and show it again.
 //
-// Every value is kept in internal units (ft/s, ft, lb, factor of g, degrees) and in the
-// internal angle frame: typing A1 turns the frame by OffsetAngle so that the kept A1 is
-// 180 degrees. Each departure input of an exit vehicle is kept twice: the number and its
-// text twin, the short number text (" 30", " .5") or the empty text for a blank input.
-// Whether an input is entered is decided by its text twin alone.
+// What the user types lives in the typed case `LmCase`; the window data are formed from
+// it (StoreCase) in internal units (ft/s, ft, lb, factor of g, degrees) and in the
+// internal angle frame: A1 turns the frame by OffsetAngle so that the kept A1 is 180
+// degrees. Each departure value of an exit vehicle is kept with a text twin, the short
+// number text (" 30", " .5") or the empty text for a blank input: whether a value is
+// entered is decided by its twin alone.
 //
 // Units break into one to four fragments ("exit vehicles"): fragment k of unit 1 is
 // exit vehicle 2k-1, of unit 2 exit vehicle 2k. Arrays per exit vehicle hold elements
@@ -18,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "momentum/core/momentum_solver.h"
 
@@ -52,6 +54,17 @@ inline constexpr int Interval(int column) { return 60 + column; }
 inline constexpr int RangePercent = 60, IntervalPercent = 70;
 inline constexpr int Bound(int n) { return 70 + n; }  // n 1..8: lower/upper dV1 Lat, dV2 Lat, dV1 Lng, dV2 Lng
 }  // namespace in
+
+// The window's panels Frame(n) and inline options Check1(n) by name, as its layout
+// numbers them.
+namespace panel {
+inline constexpr int EnergyMomentum = 0, Commands = 7, Tables = 8, Barrier = 9, Inline = 10, DeltaV = 11, Warning = 24,
+                     Animation = 25, Menu = 26, Send = 27;
+inline constexpr int Unit(int u) { return u; }           // the unit's inputs, 1 and 2
+inline constexpr int Fragments(int u) { return 2 + u; }  // 3 and 4
+inline constexpr int Output(int u) { return 4 + u; }     // 5 and 6
+inline constexpr int InlineEbs = 0, InlineVPrime = 1;    // Check1
+}  // namespace panel
 
 // The departure inputs of one exit vehicle, in the order of the input rows and of the
 // case file's exit-vehicle lines.
@@ -101,28 +114,46 @@ struct LinearMomentumData {
 // The text twin of a kept value: the short number text (" 30", " .5", "-2").
 QString TwinText(double value);
 
+// The typed case: what the user typed into the window's inputs, every digit kept. The
+// approach and departure angles are in degrees as typed in the user's angle convention
+// (the frame they are kept in is derived by StoreCase: A1 turns it); weights lb,
+// speeds ft/s, drag factors a factor of g, distances ft, grades and braking as typed.
+// A blank field is kept apart from 0.
+struct LmCase {
+    PerUnit<Quantity> approach;                              // A1, A2
+    std::array<PerExit<Quantity>, DepartureItemCount> exit;  // [item][exit vehicle]
+    Quantity knownV2;                                        // "V2 Speed (Known)"
+    Quantity ebs1, ebs2;                                     // "EBSpeed 1", "EBSpeed 2"
+    Quantity energyEbs1, energyEbs2;                         // the energy-momentum panel
+    Quantity deltaV, pdof, slipAngle;                        // the delta-V inputs
+    Quantity commonSpeed, inlineDeltaV1, inlineEnergy;       // the inline options (energy ft*lbf)
+    // The iteration grid [column 1..8][0 "Minimum", 1 "Maximum", 2 "Interval"] (angles
+    // in degrees as typed, their ends in the user's convention; speeds ft/s; weights
+    // lb) and the delta-V bounds [1..8] (ft/s).
+    std::array<std::array<Quantity, 3>, 9> grid;
+    std::array<Quantity, 9> bounds;
+    // The angle convention the angles are typed in.
+    bool rightHand = false, heading = false;
+};
+
+// The grid and bounds of the case as the case file keeps them (GraphicsInputs order,
+// angle ends in the frame of `offset`, the blank marker for a blank), and back.
+void GridToFile(std::array<double, GraphicsInputCount>& kept, const LmCase& c, double offset, const Settings& s);
+void GridFromFile(LmCase& c, const std::array<double, GraphicsInputCount>& kept, double offset, const Settings& s);
+
+// The window data (kept values in the internal frame and their text twins) of the
+// typed case: the one way from what was typed to what the solve reads. A1 turns the
+// frame (a blank A1 counts as 0); a weight, speed or distance above 0 is entered, the
+// drag factor likewise (its twin "0" when not above 0); angles, grades and braking are
+// entered when given.
+void StoreCase(LinearMomentumData& d, const LmCase& c, const Settings& s);
+// The typed case of the window data (a file, a transfer or a motion-analysis file set
+// them): entered values in the user's convention and units `s` holds; the inputs of the
+// panels are left as they are.
+void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s);
+
 // Exit vehicle of fragment k (1..4) of unit u (1, 2).
 inline constexpr int ExitVehicleOf(int unit, int fragment) { return unit == 1 ? 2 * fragment - 1 : 2 * fragment; }
-
-// Stores the approach angles as typed: A1 turns the frame (OffsetAngle), so the kept A1
-// is 180; A2 is kept in the turned frame. An empty caption counts as 0.
-void StoreApproachAngles(LinearMomentumData& d, const QString& a1Caption, const QString& a2Caption, const Settings& s);
-
-// Stores the eight departure captions of exit vehicle `ev` (in DepartureItem order):
-// the angle always (an empty caption is 0 degrees in the user's frame, with an empty
-// twin); a weight,
-// speed or distance above 0 converted with its twin, otherwise the number typed with an
-// empty twin; the drag factor likewise but with the twin "0" when not above 0; grades
-// and braking as typed.
-void StoreExitVehicle(LinearMomentumData& d, int ev, const std::array<QString, DepartureItemCount>& captions,
-                      const Settings& s);
-
-// The captions the resize shows for unit u's approach angle and for exit vehicle ev's
-// departure inputs: empty where the twin is empty; numbers truncated to the configured
-// decimals in the display units and the user's angle frame; grades and braking as
-// plain number text.
-QString ApproachAngleCaption(const LinearMomentumData& d, int unit, const Settings& s);
-std::array<QString, DepartureItemCount> ExitVehicleCaptions(const LinearMomentumData& d, int ev, const Settings& s);
 
 // The fragment options: count[u] is the checked "Number of Fragments" element (0: none,
 // which counts as 4), selector[u] the checked fragment (0: none, the selection stays).
@@ -136,10 +167,6 @@ void ReadFragmentSelection(LinearMomentumData& d, const FragmentOptions& o);
 // Columns 1..8: A1, A2, A3, A4, V3, V4, W1, W2. Rows 0 "Minimum", 1 "Maximum",
 // 2 "Interval". The element of GraphicsInputs of a cell.
 inline constexpr int GridElement(int column, int row) { return column - 1 + 10 * row; }
-// The caption shown for a kept grid value (empty for the blank marker): angles turned
-// back into the user's frame in the first two rows, short text untruncated; speeds and
-// weights in display units, truncated.
-QString GridCaption(int column, int row, double kept, double offset, const Settings& s);
 // The kept value of a grid cell's typed number, as the case file writes it.
 double GridToInternal(int column, int row, double typed, double offset, const Settings& s);
 

@@ -45,13 +45,12 @@ const QString LmSolveNotAvailable = QStringLiteral("  N/A");
 // ---- Solve ------------------------------------------------------------------------------------
 
 void frmLM::clearOutputs() {
-    for (int u = 1; u <= 2; ++u) {
-        for (int n : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 15})
+    // The bound panels are written by the form from Result; the PDOF and restitution
+    // texts are the window's own.
+    Result = LmResult{};
+    for (int u = 1; u <= 2; ++u)
+        for (int n : {1, 15})
             if (QLabel* l = Data[size_t(n)](u)) l->setText(LmSolveNotAvailable);
-        for (int n : {3, 4})
-            for (int k : {u, u + 2, u + 4})
-                if (QLabel* l = Data[size_t(n)](k)) l->setText(LmSolveNotAvailable);
-    }
     for (int i = 1; i <= 9; ++i) {
         LabelF1(i)->clear();
         LabelF2(i)->clear();
@@ -60,8 +59,8 @@ void frmLM::clearOutputs() {
 }
 
 void frmLM::showOutputs(bool shown) {
-    Frame(5)->setVisible(shown);
-    Frame(6)->setVisible(shown);
+    Frame(panel::Output(1))->setVisible(shown);
+    Frame(panel::Output(2))->setVisible(shown);
 }
 
 momentum::MomentumCase frmLM::momentumCase() const {
@@ -69,21 +68,16 @@ momentum::MomentumCase frmLM::momentumCase() const {
     SolveOptions o;
     o.inlineEbs = inline1Ticked();
     o.inlineVPrime = inline2Ticked();
-    if (!Label(in::KnownV2)->isBlank()) {
-        double v = Val(Label(in::KnownV2)->caption());
-        InSpeed(v, s);
-        o.knownV2 = v;
-    }
-    double eb1 = Val(Label(in::Ebs1)->caption()), eb2 = Val(Label(in::Ebs2)->caption());
-    InSpeed(eb1, s);
-    InSpeed(eb2, s);
-    o.barrierSpeed1 = eb1;
-    o.barrierSpeed2 = eb2;
+    o.knownV2 = Case.knownV2.optional();
+    o.barrierSpeed1 = Case.ebs1.or0();
+    o.barrierSpeed2 = Case.ebs2.or0();
     o.gravity = s.Gravity;
     return MomentumCaseOf(data, o);
 }
 
-void frmLM::SolveLinearMomentum() {
+void frmLM::SolveLinearMomentum() { recompute(); }
+
+void frmLM::solveCase() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     clearOutputs();
@@ -102,7 +96,7 @@ void frmLM::SolveLinearMomentum() {
         if (named) Label25(u)->setText(name);
     }
 
-    if (!Frame(11)->isHidden()) {
+    if (!Frame(panel::DeltaV)->isHidden()) {
         // The delta-V inputs propose the departure speeds of the first fragments.
         data.SelectedFragment = {0, 1, 1};
         const momentum::DeltaVModeAngles a = momentum::DeltaVAnglesFromInternal(
@@ -144,20 +138,17 @@ void frmLM::SolveLinearMomentum() {
     showFormulae(r);
     if (data.Unit1FragmentCount == 1 && data.Unit2FragmentCount == 1) {
         showResultPanels();
-        Frame(24)->hide();
+        Frame(panel::Warning)->hide();
     } else {
-        Frame(24)->setVisible(data.SelectedFragment[1] != data.FragmentCount[1] ||
-                              data.SelectedFragment[2] != data.FragmentCount[2]);
+        Frame(panel::Warning)
+            ->setVisible(data.SelectedFragment[1] != data.FragmentCount[1] ||
+                         data.SelectedFragment[2] != data.FragmentCount[2]);
     }
-    for (int u = 1; u <= 2; ++u) {
-        const double d = solved.DepartureSpeeds[size_t(data.ExitVehicleIndex[size_t(u)])];
-        Data[5](u)->setText(FmtSpeedPrimary(d, s).text);
-        Data[6](u)->setText(FmtSpeedSecondary(d, s).text);
-    }
-    Data[13](1)->setText(FmtSpeedPrimary(solved.ImpactSpeed1, s).text);
-    Data[14](1)->setText(FmtSpeedSecondary(solved.ImpactSpeed1, s).text);
-    Data[13](2)->setText(FmtSpeedPrimary(solved.ImpactSpeed2, s).text);
-    Data[14](2)->setText(FmtSpeedSecondary(solved.ImpactSpeed2, s).text);
+    for (int u = 1; u <= 2; ++u)
+        Result.departureSpeed[size_t(u)] =
+            FiniteOrBlank(solved.DepartureSpeeds[size_t(data.ExitVehicleIndex[size_t(u)])]);
+    Result.impactSpeed[1] = FiniteOrBlank(solved.ImpactSpeed1);
+    Result.impactSpeed[2] = FiniteOrBlank(solved.ImpactSpeed2);
     showOutputs(true);
 }
 
@@ -201,8 +192,8 @@ void frmLM::showFormulae(const momentum::MomentumSolution& r) {
             q.w2 = solved.InlineWeight2;
             q.v1 = solved.ImpactSpeed1;
             q.v2 = solved.ImpactSpeed2;
-            q.hasDeltaV1 = !Label(in::InlineDeltaV1)->isBlank();
-            q.hasEnergy = !Label(in::InlineEnergy)->isBlank();
+            q.hasDeltaV1 = Case.inlineDeltaV1.given();
+            q.hasEnergy = Case.inlineEnergy.given();
             q.gravity = s.Gravity;
             p = momentum::InlineFormulae(q, s);
             break;
@@ -242,14 +233,11 @@ void frmLM::showResultPanels() {
         (u == 1 ? solved.DeltaV1 : solved.DeltaV2) = x.deltaV;
         if (!x.computed || (u == 2 && !imp.unit1.computed)) break;
         Data[1](u)->setText(momentum::PdofText(x.pdof, x.crossCheckAgrees, s));
-        Data[2](u)->setText(FmtForce(x.impulse, s).text + QStringLiteral("*s"));
         Data[2](u)->setToolTip(impulseTip);
-        Data[3](u)->setText(FmtSpeedPrimary(x.deltaV, s).text);
-        Data[4](u)->setText(FmtSpeedSecondary(x.deltaV, s).text);
-        Data[3](u + 2)->setText(FmtSpeedPrimary(x.lateral, s).text);
-        Data[4](u + 2)->setText(FmtSpeedSecondary(x.lateral, s).text);
-        Data[3](u + 4)->setText(FmtSpeedPrimary(x.longitudinal, s).text);
-        Data[4](u + 4)->setText(FmtSpeedSecondary(x.longitudinal, s).text);
+        Result.impulse[size_t(u)] = FiniteOrBlank(x.impulse);
+        Result.deltaV[size_t(u)] = FiniteOrBlank(x.deltaV);
+        Result.lateralDeltaV[size_t(u)] = FiniteOrBlank(x.lateral);
+        Result.longitudinalDeltaV[size_t(u)] = FiniteOrBlank(x.longitudinal);
     }
 
     momentum::EnergyInput e;
@@ -266,7 +254,7 @@ void frmLM::showResultPanels() {
     e.we1 = solved.SolverExitWeights[e1];
     e.we2 = solved.SolverExitWeights[e2];
     e.inlineEbs = inline1Ticked();
-    e.hasKnownV2 = !Label(in::KnownV2)->isBlank();
+    e.hasKnownV2 = Case.knownV2.given();
     e.diagramExitVehicle = solved.DiagramExitVehicle;
     e.pdofAngle1 = solved.PdofAngle1;
     e.offset = data.OffsetAngle;
@@ -282,21 +270,16 @@ void frmLM::showResultPanels() {
     solved.ClosingSpeed = en.closingSpeed;
     solved.SeparationSpeed = en.separationSpeed;
     if (en.panelShown) {
-        double a = en.approachAngleDifference, x = en.exitAngleDifference;
-        Data[7](1)->setText(FmtDegreesText(a, s).text);
-        Data[7](2)->setText(FmtDegreesText(x, s).text);
-        for (int u = 1; u <= 2; ++u) {
-            double p = u == 1 ? en.momentumBefore : en.momentumAfter;
-            Data[8](u)->setText(FmtPlain(p, s).text + QStringLiteral("  f/s*lbs"));
-        }
-        Data[9](1)->setText(FmtEnergy(en.energyBefore, s).text);
-        Data[9](2)->setText(FmtEnergy(en.energyAfter, s).text);
-        Data[10](1)->setText(FmtEnergy(en.energyLost, s).text);
-        Data[10](2)->setText(FmtEnergy(en.largestLoss, s).text);
-        Data[11](1)->setText(FmtSpeedPrimary(en.closingSpeed, s).text);
-        Data[12](1)->setText(FmtSpeedSecondary(en.closingSpeed, s).text);
-        Data[11](2)->setText(FmtSpeedPrimary(en.separationSpeed, s).text);
-        Data[12](2)->setText(FmtSpeedSecondary(en.separationSpeed, s).text);
+        Result.approachAngleDifference = FiniteOrBlank(en.approachAngleDifference);
+        Result.exitAngleDifference = FiniteOrBlank(en.exitAngleDifference);
+        Result.momentumBefore = FiniteOrBlank(en.momentumBefore);
+        Result.momentumAfter = FiniteOrBlank(en.momentumAfter);
+        Result.energyBefore = FiniteOrBlank(en.energyBefore);
+        Result.energyAfter = FiniteOrBlank(en.energyAfter);
+        Result.energyLost = FiniteOrBlank(en.energyLost);
+        Result.largestLoss = FiniteOrBlank(en.largestLoss);
+        Result.closingSpeed = FiniteOrBlank(en.closingSpeed);
+        Result.separationSpeed = FiniteOrBlank(en.separationSpeed);
     }
     if (en.restitutionNotApplicable) {
         Data[15](1)->setText(QStringLiteral("N/A"));

@@ -89,23 +89,24 @@ struct ColumnRange {
     IterationRange range;
     double typedMin = 0, typedMax = 0, typedInterval = 0;
 };
-ColumnRange RangeOf(const std::array<QString, 3>& cells, int column, double offset, const Settings& s) {
+// A kept cell as the user sees it: an angle as typed, a speed or weight in display
+// units.
+double ShownCell(int column, double kept, const Settings& s) {
+    if (IsAngle(column)) return kept;
+    return IsSpeed(column) ? FmtSpeedPrimary(kept, s).display : FmtWeight(kept, s).display;
+}
+
+ColumnRange RangeOf(const std::array<Quantity, 3>& cells, int column, double offset, const Settings& s) {
     ColumnRange r;
-    r.typedMin = Val(cells[0]);
-    r.typedMax = Val(cells[1]);
-    r.typedInterval = Val(cells[2]);
-    if (r.typedMax < r.typedMin) std::swap(r.typedMin, r.typedMax);
-    r.range.minimum = ToInternal(column, r.typedMin, offset, s);
-    r.range.maximum = ToInternal(column, r.typedMax, offset, s);
-    if (IsAngle(column)) {
-        r.range.interval = r.typedInterval;
-    } else {
-        r.range.interval = r.typedInterval;
-        if (IsSpeed(column))
-            InSpeed(r.range.interval, s);
-        else
-            InWeight(r.range.interval, s);
-    }
+    double low = cells[0].or0(), high = cells[1].or0();
+    if (high < low) std::swap(low, high);
+    r.typedMin = ShownCell(column, low, s);
+    r.typedMax = ShownCell(column, high, s);
+    r.typedInterval = ShownCell(column, cells[2].or0(), s);
+    // An angle's ends turn into the frame; a speed or weight is kept in internal units.
+    r.range.minimum = IsAngle(column) ? ToInternal(column, low, offset, s) : low;
+    r.range.maximum = IsAngle(column) ? ToInternal(column, high, offset, s) : high;
+    r.range.interval = cells[2].or0();
     if (r.range.maximum < r.range.minimum) std::swap(r.range.minimum, r.range.maximum);
     return r;
 }
@@ -114,17 +115,16 @@ QString PlainText(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
-std::optional<ImpactSpeeds> SolveImpactSpeeds(const LmRowInputs& in, const Settings& s) {
+std::optional<ImpactSpeeds> SolveImpactSpeeds(const LmRowInputs& in, [[maybe_unused]] const Settings& s) {
     ImpactSpeeds r;
     if (in.inlineEbs) {
-        if (in.knownV2Caption.isEmpty()) {
+        if (in.knownV2.blank()) {
             const std::optional<double> common = momentum::CommonVelocity(in.v3, in.w1, in.v4, in.w2);
             if (!common) return std::nullopt;
             r.v1 = r.v2 = *common;
         } else {
             if (in.w1 == 0) return std::nullopt;
-            r.v2 = Val(in.knownV2Caption);
-            InSpeed(r.v2, s);
+            r.v2 = in.knownV2.or0();
             r.v1 = (in.v3 * in.w1 + in.v4 * in.w2 - in.w2 * r.v2) / in.w1;
         }
     } else {
@@ -136,11 +136,7 @@ std::optional<ImpactSpeeds> SolveImpactSpeeds(const LmRowInputs& in, const Setti
         p.a3 = in.a3;
         p.a4 = in.a4;
         p.a2 = in.a2;
-        if (Val(in.knownV2Caption) > 0) {
-            double v2 = Val(in.knownV2Caption);
-            InSpeed(v2, s);
-            p.knownV2 = v2;
-        }
+        if (in.knownV2.or0() > 0) p.knownV2 = in.knownV2.or0();
         const momentum::PlaneSolution sol = momentum::SolvePlaneTwoUnits(p).solution;
         if (!sol.solved()) return std::nullopt;
         r.v1 = sol.v1;
@@ -165,13 +161,14 @@ QString TableVariableKind(int column) {
 }
 
 std::array<bool, 4> MarkDeltaVComponentRanges(const std::array<double, 4>& components,
-                                              const std::array<QString, 9>& bounds) {
+                                              const std::array<Quantity, 9>& bounds, const Settings& s) {
     std::array<bool, 4> out{};
+    auto shown = [&s](const Quantity& b) { return FmtSpeedPrimary(b.or0(), s).display; };
     for (size_t k = 0; k < 4; ++k) {
-        const QString& low = bounds[2 * k + 1];
-        const QString& high = bounds[2 * k + 2];
+        const Quantity& low = bounds[2 * k + 1];
+        const Quantity& high = bounds[2 * k + 2];
         const double v = components[k];
-        out[k] = (!low.trimmed().isEmpty() && v < Val(low)) || (!high.trimmed().isEmpty() && v > Val(high));
+        out[k] = (low.given() && v < shown(low)) || (high.given() && v > shown(high));
     }
     return out;
 }
@@ -272,7 +269,7 @@ LmTablePage BuildLmTablePage(const LmTableCase& c, int page, const Settings& s) 
         std::array<double, 4> comp{};
         if (row.solved && row.cells.size() >= 7)
             for (size_t k = 0; k < 4; ++k) comp[k] = Val(row.cells[int(k) + 3]);
-        out.marks.push_back(row.solved ? MarkDeltaVComponentRanges(comp, c.bounds) : std::array<bool, 4>{});
+        out.marks.push_back(row.solved ? MarkDeltaVComponentRanges(comp, c.bounds, s) : std::array<bool, 4>{});
     }
     return out;
 }
@@ -285,15 +282,20 @@ LmFdTable RunLmFiniteDifference(const LmFdCase& c, const Settings& s) {
         FdInput in;
         in.name = TableVariableName(col);
         if (col != 1) {
-            // A blank end beside a given one is analysed as 0.
-            const QString& low = c.grid[size_t(col)][0];
-            const QString& high = c.grid[size_t(col)][1];
-            const bool anyGiven = !low.isEmpty() || !high.isEmpty();
-            in.lowCaption = low.isEmpty() && anyGiven ? QStringLiteral("0") : low;
-            in.highCaption = high.isEmpty() && anyGiven ? QStringLiteral("0") : high;
+            // A blank end beside a given one is analysed as 0. The cells varied are the
+            // case's own values, in internal units and the frame.
+            const Quantity& low = c.grid[size_t(col)][0];
+            const Quantity& high = c.grid[size_t(col)][1];
+            if (low.given() || high.given()) {
+                auto kept = [&](const Quantity& q) {
+                    return IsAngle(col) ? ToInternal(col, q.or0(), c.OffsetAngle, s) : q.or0();
+                };
+                in.highCaption = NumberText(ShownCell(col, high.or0(), s)).trimmed();
+                in.lowCaption = NumberText(ShownCell(col, low.or0(), s)).trimmed();
+                // Both read 0: the input is skipped as two blank cells are.
+                if (low.nonZero() || high.nonZero()) in.cells = std::pair{Quantity(kept(high)), Quantity(kept(low))};
+            }
         }
-        const double offset = c.OffsetAngle;
-        in.in = [col, offset](double& v, const Settings& st) { v = ToInternal(col, v, offset, st); };
         inputs.push_back(in);
     }
     FdOptions o;
@@ -311,339 +313,6 @@ LmFdTable RunLmFiniteDifference(const LmFdCase& c, const Settings& s) {
         (speed == 1 ? out.v1 : out.v2) = RunFiniteDifference(inputs, MakeFdEvaluator(c.nominal, evaluate), s, o);
     }
     return out;
-}
-
-}  // namespace molvane::lm
-
-// ---- The window's menu, tables and uncertainty table ------------------------------
-
-#include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
-#include <QtWidgets/QVBoxLayout>
-
-#include "core/auto_cycler.h"
-#include "core/program_context.h"
-#include "forms/form_builder.h"
-#include "forms/label_grid.h"
-#include "forms/table_panel.h"
-#include "forms/table_workflow.h"
-#include "momentum/linear/linear_momentum_window.h"
-
-namespace molvane::lm {
-
-namespace {
-
-const char* const ColumnHeads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
-
-void SetMarked(QLabel* l, bool marked) {
-    if (!l) return;
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText,
-               marked ? QColor(Qt::red) : l->parentWidget()->palette().color(QPalette::WindowText));
-    l->setPalette(p);
-}
-
-}  // namespace
-
-void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
-    // The menu: the variables over the grid columns, the links, "Send to Doc" and the
-    // three commands.
-    GridBuilder menu(Frame(26));
-    auto* choices = new QWidget;
-    auto* g = new QGridLayout(choices);
-    auto* group6 = new QButtonGroup(choices);
-    auto* group7 = new QButtonGroup(choices);
-    g->addWidget(new QLabel(QStringLiteral("IV1")), 1, 0);
-    g->addWidget(new QLabel(QStringLiteral("IV2")), 2, 0);
-    auto* none = Option7.add(0, new QRadioButton(QStringLiteral("None")));
-    group7->addButton(none);
-    g->addWidget(none, 2, 9);
-    for (int c = 1; c <= 8; ++c) {
-        g->addWidget(new QLabel(QString::fromLatin1(ColumnHeads[c])), 0, c);
-        auto* o6 = Option6.add(c, new QRadioButton);
-        auto* o7 = Option7.add(c, new QRadioButton);
-        group6->addButton(o6);
-        group7->addButton(o7);
-        g->addWidget(o6, 1, c);
-        g->addWidget(o7, 2, c);
-    }
-    Option6(1)->setChecked(true);
-    none->setChecked(true);
-    menu.span(choices);
-    menu.check(Check3, 1, QStringLiteral("Link A3 && A4"));
-    menu.check(Check3, 2, QStringLiteral("Link V3 && V4"));
-    Check2 = new QCheckBox(QStringLiteral("  Send to Doc"));
-    menu.span(Check2);
-    menu.button(Command3, 0, QStringLiteral("Cancel"));
-    menu.button(Command3, 1, QStringLiteral("Iteration Tables"));
-    menu.button(Command3, 2, QStringLiteral("Finite Difference"));
-    Command3.onClick([this](int i) { Command3_Click(i); });
-    // The Auto~Cycler goes on from the variable chosen last.
-    Option6.onClick([this](int i) {
-        IterationVariable1 = i;
-        tables->cycleIteration = i;
-    });
-    Option7.onClick([this](int i) { IterationVariable2 = i; });
-
-    // The tables frame: the iteration pages, or the uncertainty table.
-    auto* frame = Frame.add(8, new QGroupBox(QStringLiteral("Linear Momentum Tables"), page));
-    auto* fl = new QVBoxLayout(frame);
-    Tables = new TablePanel(TableColumnCount, frame);
-    fl->addWidget(Tables);
-    auto* fd = new QWidget(frame);
-    auto* fg = new QGridLayout(fd);
-    for (int i = 0; i <= 10; ++i) {
-        auto* l = TDA0.add(i, new QLabel(fd));
-        // Title, then the nominal speeds; below them the two uncertainties.
-        const int row = (i == 0 || i >= 7) ? 0 : 1;
-        const int col = i == 0 ? 0 : (i >= 7 ? i - 6 : i);
-        fg->addWidget(l, row, col);
-    }
-    FdGrid = new LabelGrid(17, TableColumnCount, fd);
-    fg->addWidget(FdGrid, 2, 0, 1, 7);
-    fl->addWidget(fd);
-    fd->hide();
-    root->addWidget(frame);
-    frame->hide();
-
-    TableDescription d;
-    d.iterationOptions = 8;
-    d.iterationQualifies = [this](int col) {
-        return AnyCellNonZero({Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
-                               Label(in::Interval(col))->caption()});
-    };
-    d.selectIteration = [this](int col) { Option6(col)->click(); };
-    d.buildPage = [this, fd](int page, bool) {
-        fd->hide();
-        Tables->show();
-        const LmTablePage p = BuildLmTablePage(tableCase(), page, ctx().settings);
-        IterationTablePage t;
-        t.page = p.page;
-        t.page.usable = p.usable;
-        t.heading = p.title;
-        t.headings = p.headings;
-        lastMarks_.clear();
-        for (size_t i = 0; i < p.page.rows.size() && i < p.page.rowNumbers.size(); ++i) {
-            const int row = p.page.rowNumbers[i] - TableRowsPerPage * p.page.page;
-            lastMarks_.push_back({row, p.page.rows[i].solved, p.marks[i]});
-        }
-        return t;
-    };
-    d.afterPage = [this](TablePanel& panel) {
-        for (int r = 1; r <= TableRowsPerPage; ++r)
-            for (int c = 0; c < TableColumnCount; ++c) SetMarked(panel.grid()->label(r - 1, c), false);
-        for (const RowMark& m : lastMarks_) {
-            if (!m.solved) SetMarked(panel.grid()->label(m.row - 1, 1), true);
-            for (int k = 0; k < 4; ++k)
-                if (m.outside[size_t(k)]) SetMarked(panel.grid()->label(m.row - 1, 3 + k), true);
-        }
-    };
-    d.tablesFrame = frame;
-    d.panel = Tables;
-    d.firstPageButton = true;
-    d.sendToDoc = Check2;
-    d.firstInput = in::Minimum(1);
-    d.beforeTables = [this] { SolveLinearMomentum(); };
-    d.hideInputs = [this] { hideForTables(); };
-    d.showInputs = [this] { showAfterTables(); };
-    d.returnToMenu = [this, fd] {
-        fd->hide();
-        Tables->show();
-        showAfterTables();
-        Frame(7)->hide();
-        Frame(26)->show();
-    };
-    d.iterationCommand = [this] { Command3_Click(1); };
-    d.fdOptions = 0;
-    d.fdQualifies = [](int) { return false; };
-    d.selectFd = [](int) {};
-    d.fdCommand = [this] { Command3_Click(2); };
-    d.showFiniteDifference = [this, fd](TablePanel&) {
-        Tables->hide();
-        fd->show();
-        BuildFiniteDifferenceTable();
-    };
-    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
-}
-
-LmTableCase frmLM::tableCase() const {
-    const Settings& s = ctx().settings;
-    LmTableCase c;
-    c.nominal.a2 = solved.SolverApproachAngle2;
-    c.nominal.a3 = solved.SolverExitAngles[1];
-    c.nominal.a4 = solved.SolverExitAngles[2];
-    c.nominal.v3 = solved.PostImpactSpeeds[1];
-    c.nominal.v4 = solved.PostImpactSpeeds[2];
-    c.nominal.w1 = solved.UnitWeight1;
-    c.nominal.w2 = solved.UnitWeight2;
-    c.nominal.inlineEbs = Check1(0)->isChecked();
-    c.nominal.knownV2Caption = Label(in::KnownV2)->caption();
-    static_cast<void>(s);
-    c.OffsetAngle = data.OffsetAngle;
-    c.IterationVariable1 = IterationVariable1;
-    c.IterationVariable2 = IterationVariable2;
-    for (int col = 1; col <= 8; ++col)
-        c.grid[size_t(col)] = {Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
-                               Label(in::Interval(col))->caption()};
-    for (int n = 1; n <= 8; ++n) c.bounds[size_t(n)] = Label(in::Bound(n))->caption();
-    c.linkAngles = Check3(1)->isChecked() && solved.SolverExitAngles[1] == solved.SolverExitAngles[2];
-    c.linkSpeeds = Check3(2)->isChecked() && solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2];
-    return c;
-}
-
-void frmLM::openTableMenu() {
-    SolveLinearMomentum();
-    // A link is offered only while the two values it ties are equal.
-    Check3(1)->setVisible(solved.SolverExitAngles[1] == solved.SolverExitAngles[2]);
-    Check3(2)->setVisible(solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2]);
-    Frame(7)->hide();
-    Frame(26)->show();
-}
-
-void frmLM::prepareEdit(int index) {
-    // A main input clicked while the menu is open closes the menu as "Cancel" does,
-    // then that input is edited.
-    if (index >= in::KnownV2 && index <= in::Distance2 && Frame(26)->isVisible()) {
-        Frame(26)->hide();
-        Frame(7)->show();
-    }
-}
-
-void frmLM::hideForTables() {
-    // A table built over another keeps the panels the first one hid.
-    for (int f : Frame.indices()) {
-        if (f == 8 || !Frame(f)->isVisible()) continue;
-        hiddenByTables_.push_back(Frame(f));
-        Frame(f)->hide();
-    }
-}
-
-void frmLM::showAfterTables() {
-    for (QWidget* w : hiddenByTables_) w->show();
-    hiddenByTables_.clear();
-}
-
-void frmLM::Command3_Click(int index) {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
-    tables->page = 0;
-    switch (index) {
-        case 0:
-            Frame(26)->hide();
-            Frame(7)->show();
-            returnToFirstInput();
-            break;
-        case 1:
-            if (IterationVariable1 < 1) IterationVariable1 = 1;
-            IterationKind1 = TableVariableKind(IterationVariable1);
-            IterationKind2 = TableVariableKind(IterationVariable2);
-            if (TextS) TextS->hide();
-            tables->runIterationTables();
-            break;
-        case 2: {
-            Tables->autoCyclerButton()->hide();
-            tables->fdShown = true;
-            ValueLabel* range = Label(in::RangePercent);
-            ValueLabel* interval = Label(in::IntervalPercent);
-            const Tolerances t = ReadTolerances(range->caption(), interval->caption(), ToleranceReading::LeadingNumber);
-            if (t.rangeCaption) range->setCaption(*t.rangeCaption);
-            if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
-            TolStep = t.TolStep;
-            TolRange = t.TolRange;
-            // A1 is never varied: the turn of the frame changes no speed.
-            for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) {
-                Label(n)->setCaption(QStringLiteral("NA"));
-                data.GraphicsInputs[size_t(n - 41)] = 0;
-            }
-            bool mismatch = false;
-            for (int col = 2; col <= 8 && !mismatch; ++col) {
-                const double base = autoFillBase(col);
-                TolBase = base;
-                const AutoFillCells expected =
-                    AutoFillRow(base, base, t, s, col <= 4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
-                mismatch = !CellsMatchAutoFill(Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
-                                               Label(in::Interval(col))->caption(), expected);
-            }
-            if (!ConfirmTableValues(mismatch, t)) break;
-            hideForTables();
-            if (TextS) TextS->hide();
-            tables->description().showFiniteDifference(*Tables);
-            Frame(8)->show();
-            break;
-        }
-        default:
-            break;
-    }
-}
-
-void frmLM::BuildFiniteDifferenceTable() {
-    const Settings& s = ctx().settings;
-    Tables->showSinglePage();
-    Tables->previousPageButton()->setEnabled(false);
-    Tables->nextPageButton()->setEnabled(false);
-    LmFdCase c;
-    const LmTableCase tc = tableCase();
-    c.nominal = tc.nominal;
-    c.OffsetAngle = tc.OffsetAngle;
-    c.grid = tc.grid;
-    c.linkAngles = tc.linkAngles;
-    c.linkSpeeds = tc.linkSpeeds;
-    const LmFdTable t = RunLmFiniteDifference(c, s);
-
-    for (int i = 0; i <= 10; ++i) TDA0(i)->clear();
-    FdGrid->clear();
-    FdGrid->setHeadings({QStringLiteral("Variable"), QStringLiteral("High"), QStringLiteral("Speed"),
-                         QStringLiteral("Difference"), QStringLiteral("Diff^2"), QString(), QStringLiteral("Low"),
-                         QStringLiteral("Speed"), QStringLiteral("Difference"), QStringLiteral("Diff^2"),
-                         QStringLiteral("Avg Sqrs")});
-    FdGrid->setRowCount(17);
-    TDA0(0)->setText(QStringLiteral("Finite Difference Analysis"));
-    auto dec = [&s](double v) { return FormatDecimals(v, s).trimmed(); };
-    for (int speed = 1; speed <= 2; ++speed) {
-        const FdResult& r = speed == 1 ? t.v1 : t.v2;
-        const int first = speed == 1 ? 0 : 9;
-        for (int i = 1; i <= 8; ++i) {
-            const int row = first + i - 1;
-            QString name = QString::fromLatin1(ColumnHeads[i]);
-            if (i == 1) name = (speed == 1 ? QStringLiteral("V1") : QStringLiteral("V2")) + QString(12, ' ') + name;
-            FdGrid->setCell(row, 0, name);
-            const FdInputSummary& sum = r.inputs.size() > size_t(i - 1) ? r.inputs[size_t(i - 1)] : FdInputSummary{};
-            if (!r.nominalSolved || !sum.varied) continue;
-            for (bool high : {true, false}) {
-                const FdRow* fr = r.row(i - 1, high);
-                if (!fr) continue;
-                const int base = high ? 1 : 6;
-                FdGrid->setCell(row, base, dec(Val(fr->valueText)));
-                if (fr->status == FdRowStatus::Failed) {
-                    FdGrid->setCell(row, base + 1, FdFailedText());
-                    continue;
-                }
-                FdGrid->setCell(row, base + 1, dec(fr->result));
-                FdGrid->setCell(row, base + 2, dec(fr->difference));
-                FdGrid->setCell(row, base + 3, dec(fr->square));
-            }
-            FdGrid->setCell(row, 10, sum.failed ? FdFailedText() : dec(sum.average));
-        }
-        auto shown = [&s](double display) {
-            InSpeed(display, s);
-            return FmtSpeedPrimary(display, s).text;
-        };
-        const int at = speed == 1 ? 7 : 9;
-        TDA0(at)->setText(speed == 1 ? QStringLiteral("V1 Nominal =") : QStringLiteral("V2 Nominal ="));
-        TDA0(at + 1)->setText(r.nominalSolved ? shown(r.nominal) : FdFailedText());
-        const int u = speed == 1 ? 3 : 5;
-        TDA0(u)->setText(speed == 1 ? QStringLiteral("V1 Uncertainty (+/-) =")
-                                    : QStringLiteral("V2 Uncertainty (+/-) ="));
-        // An uncertainty that misses a failed solve says so.
-        TDA0(u + 1)->setText(r.complete() ? shown(r.uncertainty)
-                                          : shown(r.uncertainty) + QStringLiteral("  (Incomplete)"));
-    }
 }
 
 }  // namespace molvane::lm

@@ -18,12 +18,18 @@
 
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 
 namespace molvane::lm {
 
 // The grid columns: 1 A1, 2 A2, 3 A3, 4 A4, 5 V3, 6 V4, 7 W1, 8 W2.
 inline constexpr int TableColumnCount = 11;
+
+// The grid cells as the case keeps them: [column 1..8][0 "Minimum", 1 "Maximum",
+// 2 "Interval"]; an angle in degrees as typed (its ends in the user's convention), a
+// speed in ft/s, a weight in lb; blank where nothing was typed.
+using LmGridCells = std::array<std::array<Quantity, 3>, 9>;
 
 // The seven values a row solves with (internal units and frame) and the options the
 // solution reads.
@@ -32,7 +38,7 @@ struct LmRowInputs {
     double v3 = 0, v4 = 0;          // ft/s
     double w1 = 0, w2 = 0;          // lb
     bool inlineEbs = false;         // "Inline Collision (EBS)"
-    QString knownV2Caption;         // "V2 Speed (Known)" as shown
+    Quantity knownV2;               // "V2 Speed (Known)", ft/s
 };
 
 struct ImpactSpeeds {
@@ -40,19 +46,19 @@ struct ImpactSpeeds {
 };
 
 // V1 and V2 of the row inputs; nullopt when a weight the solution divides by is 0 or
-// a result is not finite. Inline: any caption of "V2 Speed (Known)" gives V2 (an
-// empty one the common velocity); in the plane only a value above 0 does.
+// a result is not finite. Inline: a given "V2 Speed (Known)" is V2 (a blank one gives
+// the common velocity); in the plane only a value above 0 is.
 std::optional<ImpactSpeeds> SolveImpactSpeeds(const LmRowInputs& in, const Settings& s);
 
 struct LmTableCase {
     LmRowInputs nominal;
-    double OffsetAngle = 0;                      // the window's, kept as it is
-    int IterationVariable1 = 1;                  // 1..8
-    int IterationVariable2 = 0;                  // 0 none, 1..8
-    std::array<std::array<QString, 3>, 9> grid;  // [column][0 Minimum, 1 Maximum, 2 Interval]
-    std::array<QString, 9> bounds;               // [1..8] the delta-V bound captions
-    bool linkAngles = false;                     // A3 with A4 (ticked and equal)
-    bool linkSpeeds = false;                     // V3 with V4 (ticked and equal)
+    double OffsetAngle = 0;      // the window's, kept as it is
+    int IterationVariable1 = 1;  // 1..8
+    int IterationVariable2 = 0;  // 0 none, 1..8
+    LmGridCells grid;
+    std::array<Quantity, 9> bounds;  // [1..8] the delta-V bounds, ft/s
+    bool linkAngles = false;         // A3 with A4 (ticked and equal)
+    bool linkSpeeds = false;         // V3 with V4 (ticked and equal)
 };
 
 // "Angle 3", "Speed 1", "Weight 2".
@@ -62,9 +68,9 @@ QString TableVariableKind(int column);
 
 // Which of the four delta-V components a row shows (dV1 Lat, dV2 Lat, dV1 Lng,
 // dV2 Lng, display units) lie outside the bounds typed for them (lower and upper of
-// each in that order). A blank bound tests nothing.
+// each in that order, ft/s, compared in display units). A blank bound tests nothing.
 std::array<bool, 4> MarkDeltaVComponentRanges(const std::array<double, 4>& components,
-                                              const std::array<QString, 9>& bounds);
+                                              const std::array<Quantity, 9>& bounds, const Settings& s);
 
 struct LmTablePage {
     bool usable = false;                     // false: "Insufficient Variable Data"
@@ -84,7 +90,7 @@ LmTablePage BuildLmTablePage(const LmTableCase& c, int page, const Settings& s);
 struct LmFdCase {
     LmRowInputs nominal;
     double OffsetAngle = 0;
-    std::array<std::array<QString, 3>, 9> grid;  // as in LmTableCase
+    LmGridCells grid;  // as in LmTableCase
     bool linkAngles = false, linkSpeeds = false;
 };
 

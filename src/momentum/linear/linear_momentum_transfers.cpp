@@ -52,7 +52,8 @@ momentum::VectorFileValues VectorTransferValues(const SolverState& solved) {
 
 void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
     GridBuilder g(
-        Frame.add(0, new QGroupBox(QStringLiteral("Energy Momentum Analysis - Computes Approach Angle 2"), page())));
+        Frame.add(panel::EnergyMomentum,
+                  new QGroupBox(QStringLiteral("Energy Momentum Analysis - Computes Approach Angle 2"), page())));
     g.input(Label, in::EnergyEbs1, QStringLiteral("EBSpeed 1"), {}, QStringLiteral("Equivalent Barrier Speed #1"),
             &Labelx, &Labelxx);
     g.input(Label, in::EnergyEbs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"),
@@ -64,17 +65,14 @@ void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
     g.output(Label6, 13);
     g.button(Command, 12, QStringLiteral("Transfer A2 to LM"));
     g.button(Command, 13, QStringLiteral("Cancel"));
-    column->addWidget(Frame(0));
-    Frame(0)->hide();
+    column->addWidget(Frame(panel::EnergyMomentum));
+    Frame(panel::EnergyMomentum)->hide();
 }
 
 void frmLM::EnergyMomentumAnalysis() {
     for (int i = 9; i <= 13; ++i) Label6(i)->clear();
     const Settings& s = ctx().settings;
-    double eb1 = Val(Label(in::EnergyEbs1)->caption());
-    double eb2 = Val(Label(in::EnergyEbs2)->caption());
-    InSpeed(eb1, s);
-    InSpeed(eb2, s);
+    const double eb1 = Case.energyEbs1.or0(), eb2 = Case.energyEbs2.or0();
     // Without a solve there are no post-impact data to balance.
     if (solved.status != SolveStatus::Solved) return;
     const auto r = momentum::SolveEnergyMomentum(EnergyMomentumInputOf(solved, eb1, eb2));
@@ -89,13 +87,14 @@ void frmLM::EnergyMomentumAnalysis() {
 }
 
 void frmLM::TransferEnergyMomentumA2() {
-    Frame(7)->setEnabled(true);
-    Frame(0)->hide();
-    data.ApproachAngles[2] = EnergyMomentumA2;
-    data.ApproachAngleTexts[2] = TwinText(EnergyMomentumA2);
-    Label(in::A2)->setCaption(ApproachAngleCaption(data, 2, ctx().settings));
+    Frame(panel::Commands)->setEnabled(true);
+    Frame(panel::EnergyMomentum)->hide();
+    // A2 as the analysis found it, every digit kept, in the user's frame.
+    const Settings& s = ctx().settings;
+    setInput(in::A2, AngleDiffConvention(EnergyMomentumA2, data.OffsetAngle, s));
+    StoreInputs();
     SolveLinearMomentum();
-    Label_Click(Check1(0)->isChecked() ? in::KnownV2 : in::A1);
+    Label_Click(Check1(panel::InlineEbs)->isChecked() ? in::KnownV2 : in::A1);
 }
 
 // ---- Vector momentum hand-over ---------------------------------------------------------

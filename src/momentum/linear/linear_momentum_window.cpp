@@ -41,6 +41,14 @@ namespace molvane::lm {
 
 namespace {
 
+const QString LmNotAvailable = QStringLiteral("  N/A");
+
+// The result panels' own formats.
+QString ImpulseText(double v, const Settings& s) { return FmtForce(v, s).text + QStringLiteral("*s"); }
+QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
+QString MomentumText(double v, const Settings& s) { return FmtPlain(v, s).text + QStringLiteral("  f/s*lbs"); }
+QString EnergyText(double v, const Settings& s) { return FmtEnergy(v, s).text; }
+
 // Which fragment option of a group is checked (0: none).
 int LmCheckedOption(const ControlArray<QRadioButton>& group) {
     for (int v = 1; v <= MaxFragments; ++v)
@@ -92,16 +100,16 @@ void frmLM::build() {
     }
 
     // Pop-up panels of the inline options and the delta-V inputs.
-    GridBuilder ebs(Frame.add(9, new QGroupBox(QStringLiteral("Equivalent Barrier Data"), page)));
+    GridBuilder ebs(Frame.add(panel::Barrier, new QGroupBox(QStringLiteral("Equivalent Barrier Data"), page)));
     ebs.input(Label, in::Ebs1, QStringLiteral("EBSpeed 1"), {}, QStringLiteral("Equivalent Barrier Speed #1"), &Labelx,
               &Labelxx);
     ebs.input(Label, in::Ebs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"), &Labelx,
               &Labelxx);
     ebs.button(Command, 2, QStringLiteral("Accept"));
     ebs.button(Command, 1, QStringLiteral("Cancel"));
-    left->addWidget(Frame(9));
+    left->addWidget(Frame(panel::Barrier));
 
-    GridBuilder inl(Frame.add(10, new QGroupBox(QStringLiteral("Inline Collision Options"), page)));
+    GridBuilder inl(Frame.add(panel::Inline, new QGroupBox(QStringLiteral("Inline Collision Options"), page)));
     inl.input(Label, in::CommonSpeed, QStringLiteral("V' (Common - Post-Impact)"), {},
               QStringLiteral("V' (Common - Post-Impact) with DeltaV1 or Total Dissipated Damage Energy (ft*lbf)"),
               &Labelx, &Labelxx);
@@ -115,9 +123,9 @@ void frmLM::build() {
               &Labelxx);
     inl.button(Command, 4, QStringLiteral("Accept"));
     inl.button(Command, 14, QStringLiteral("Cancel"));
-    left->addWidget(Frame(10));
+    left->addWidget(Frame(panel::Inline));
 
-    GridBuilder dv(Frame.add(11, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), page)));
+    GridBuilder dv(Frame.add(panel::DeltaV, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), page)));
     dv.input(Label, in::DeltaV, QStringLiteral("DeltaV (X)"), {}, QStringLiteral("Longitudinal DeltaV"), &Labelx,
              &Labelxx);
     dv.input(Label, in::Pdof, QStringLiteral("PDOF1"), QStringLiteral("degrees"),
@@ -127,7 +135,19 @@ void frmLM::build() {
              QStringLiteral("Angle between the Longitudinal Axis of Vehicle1 and its Pre-Impact Direction of Travel"),
              &Labelx, &Labelxx);
     dv.button(Command, 3, QStringLiteral("Execute"));
-    left->addWidget(Frame(11));
+    left->addWidget(Frame(panel::DeltaV));
+    // The panels' inputs keep their values in the case. The energy-momentum panel's
+    // barrier speeds run their own analysis, not the solve.
+    addInputFields({{in::Ebs1, InputUnit::Speed, &Case.ebs1},
+                    {in::Ebs2, InputUnit::Speed, &Case.ebs2},
+                    {in::CommonSpeed, InputUnit::Speed, &Case.commonSpeed},
+                    {in::InlineDeltaV1, InputUnit::Speed, &Case.inlineDeltaV1},
+                    {in::InlineEnergy, InputUnit::None, &Case.inlineEnergy},
+                    {in::DeltaV, InputUnit::Speed, &Case.deltaV},
+                    {in::Pdof, InputUnit::None, &Case.pdof},
+                    {in::SlipAngle, InputUnit::None, &Case.slipAngle},
+                    {in::EnergyEbs1, InputUnit::Speed, &Case.energyEbs1, InputField::Kind::Typed},
+                    {in::EnergyEbs2, InputUnit::Speed, &Case.energyEbs2, InputField::Kind::Typed}});
     buildEnergyMomentumPanel(left);
     buildStiffnessPanel(left);
     left->addStretch(1);
@@ -164,16 +184,16 @@ void frmLM::build() {
         right->addWidget(Frame(4 + u));
     }
 
-    GridBuilder warn(Frame.add(24, new QGroupBox(QStringLiteral("Warning"), page)));
+    GridBuilder warn(Frame.add(panel::Warning, new QGroupBox(QStringLiteral("Warning"), page)));
     warn.text(QStringLiteral("If the Odd/Even Fragment Button  does not match the Number of"));
     warn.text(QStringLiteral("Fragments, the Impact Speeds and the Graphics/Vector Sum are"));
     warn.text(QStringLiteral("Incomplete and/or Unreliable"));
-    right->addWidget(Frame(24));
+    right->addWidget(Frame(panel::Warning));
 
     // Commands.
-    GridBuilder cmd(Frame.add(7, new QGroupBox(QString(), page)));
-    cmd.span(Check1.add(0, new QCheckBox(QStringLiteral("Inline Collision (EBS)"))));
-    cmd.span(Check1.add(1, new QCheckBox(QStringLiteral("Inline Collision (V' && Ed or Dv1)"))));
+    GridBuilder cmd(Frame.add(panel::Commands, new QGroupBox(QString(), page)));
+    cmd.span(Check1.add(panel::InlineEbs, new QCheckBox(QStringLiteral("Inline Collision (EBS)"))));
+    cmd.span(Check1.add(panel::InlineVPrime, new QCheckBox(QStringLiteral("Inline Collision (V' && Ed or Dv1)"))));
     const std::pair<int, const char*> commands[] = {
         {0, "Open .CSV File"},  {17, "Open .LMO File"},  {18, "Save .LMO File"}, {5, "Iteration/FDA"},
         {6, "Vector Analysis"}, {7, "Velocity Vectors"}, {8, "Energy Momentum"}, {9, "Animation"},
@@ -181,12 +201,12 @@ void frmLM::build() {
     for (const auto& [i, text] : commands) cmd.button(Command, i, QString::fromLatin1(text));
     cmd.button(Command4, 0, QStringLiteral("360ZU > smac-MO"));
     cmd.button(Command5, 3, QStringLiteral("360ZU > Vectors"));
-    auto* send = Frame.add(27, new QGroupBox(QString(), page));
+    auto* send = Frame.add(panel::Send, new QGroupBox(QString(), page));
     send->setFlat(true);
     cmd.span(checkNP());
     cmd.span(frameNP());
     frameNP()->hide();
-    right->addWidget(Frame(7));
+    right->addWidget(Frame(panel::Commands));
     // The vector hand-over only while the vector window is part of the program.
     Command5(3)->setEnabled(vectorModuleRegistered());
     send->hide();
@@ -211,7 +231,7 @@ void frmLM::build() {
 
     // The iteration grid and the delta-V bounds: kept with the case; their menu comes
     // with the iteration tables.
-    GridBuilder grid(Frame.add(26, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), page)));
+    GridBuilder grid(Frame.add(panel::Menu, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), page)));
     const char* heads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
     for (int c = 1; c <= 8; ++c) {
         grid.input(Label, in::Minimum(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Minimum"), {},
@@ -237,12 +257,19 @@ void frmLM::build() {
     for (int n = 1; n <= 8; ++n)
         grid.input(Label, in::Bound(n), QString::fromLatin1(bounds[n]), {},
                    QStringLiteral("Not Required for Finite Difference Analysis"));
+    // The grid's cells and the bounds are kept in the case as typed.
+    for (int col = 1; col <= 8; ++col) {
+        const InputUnit unit = col <= 4 ? InputUnit::None : col <= 6 ? InputUnit::Speed : InputUnit::Weight;
+        for (int row = 0; row < 3; ++row)
+            addInputFields({{40 + col + 10 * row, unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell}});
+        addInputFields({{in::Bound(col), InputUnit::Speed, &Case.bounds[size_t(col)], InputField::Kind::Cell}});
+    }
     grid.button(Command, 21, QStringLiteral("AutoFill"));
     grid.button(Command, 20, QStringLiteral("Clear Table"));
     Label(in::RangePercent)->setCaption(QStringLiteral("1-100"));
     Label(in::IntervalPercent)->setCaption(QStringLiteral("1-200"));
-    root->addWidget(Frame(26));
-    Frame(26)->hide();
+    root->addWidget(Frame(panel::Menu));
+    Frame(panel::Menu)->hide();
     buildTables(page, root);
     buildGraphics(page, root);
 
@@ -312,6 +339,14 @@ void frmLM::buildUnitPanel(int u) {
             QStringLiteral("Greater than Zero (ie. 100) (Fragment)"), &Labelx, &Labelxx);
     g.input(Label, in::Departure(u, Distance), QStringLiteral("Distance"), {}, QStringLiteral("Post Impact (Fragment)"),
             &Labelx, &Labelxx);
+    // Each unit's inputs edit its approach angle and the exit vehicle of the chosen
+    // fragment (bound anew when the fragment changes, see ReadFragmentSelection).
+    if (u == 2) addInputFields({{in::KnownV2, InputUnit::Speed, &Case.knownV2}});
+    addInputFields({{in::Approach(u), InputUnit::None, &Case.approach[size_t(u)]}});
+    const InputUnit units[] = {InputUnit::None, InputUnit::Weight, InputUnit::Speed, InputUnit::Factor,
+                               InputUnit::None, InputUnit::None,   InputUnit::None,  InputUnit::Length};
+    for (int item = 0; item < DepartureItemCount; ++item)
+        addInputFields({{in::Departure(u, item), units[item], &Case.exit[size_t(item)][size_t(u)]}});
     g.button(Command1, u, u == 1 ? QStringLiteral("M/A File") : QStringLiteral("M/A File "))
         ->setToolTip(
             QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
@@ -363,6 +398,30 @@ void frmLM::buildOutputPanel(int u) {
             g.output(Data[4], u + 4, QStringLiteral("DeltaV-Lng:"));
         }
     }
+    // The results by name; a result the solve did not form shows "  N/A".
+    const auto u_ = size_t(u);
+    const struct {
+        int n, index;
+        const Quantity* field;
+        ShowFormat format;
+    } bound[] = {{13, u, &Result.impactSpeed[u_], shows::SpeedPrimary},
+                 {14, u, &Result.impactSpeed[u_], shows::SpeedSecondary},
+                 {5, u, &Result.departureSpeed[u_], shows::SpeedPrimary},
+                 {6, u, &Result.departureSpeed[u_], shows::SpeedSecondary},
+                 {2, u, &Result.impulse[u_], ImpulseText},
+                 {3, u, &Result.deltaV[u_], shows::SpeedPrimary},
+                 {4, u, &Result.deltaV[u_], shows::SpeedSecondary},
+                 {3, u + 2, &Result.lateralDeltaV[u_], shows::SpeedPrimary},
+                 {4, u + 2, &Result.lateralDeltaV[u_], shows::SpeedSecondary},
+                 {3, u + 4, &Result.longitudinalDeltaV[u_], shows::SpeedPrimary},
+                 {4, u + 4, &Result.longitudinalDeltaV[u_], shows::SpeedSecondary},
+                 {7, u, u == 1 ? &Result.approachAngleDifference : &Result.exitAngleDifference, DegreesText},
+                 {8, u, u == 1 ? &Result.momentumBefore : &Result.momentumAfter, MomentumText},
+                 {9, u, u == 1 ? &Result.energyBefore : &Result.energyAfter, EnergyText},
+                 {10, u, u == 1 ? &Result.energyLost : &Result.largestLoss, EnergyText},
+                 {11, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
+                 {12, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
+    for (const auto& b : bound) bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);
     QLabel* range = g.text(u == 1 ? QStringLiteral("(Minimum)") : QStringLiteral("(Maximum)"));
     (u == 1 ? Label45 : Label46) = range;
     range->hide();
@@ -391,8 +450,9 @@ std::vector<FormView> frmLM::layoutViews() {
     return {
         {QStringLiteral("inputs and outputs"), withCase},
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(19); }},
-        {QStringLiteral("barrier data"), [this, withCase] { withCase(), Check1(0)->setChecked(true); }},
-        {QStringLiteral("inline options"), [this, withCase] { withCase(), Check1(1)->setChecked(true); }},
+        {QStringLiteral("barrier data"), [this, withCase] { withCase(), Check1(panel::InlineEbs)->setChecked(true); }},
+        {QStringLiteral("inline options"),
+         [this, withCase] { withCase(), Check1(panel::InlineVPrime)->setChecked(true); }},
         {QStringLiteral("iteration menu"), [this, withCase] { withCase(), Command_Click(5); }},
         {QStringLiteral("iteration table"),
          [this] {
@@ -452,11 +512,15 @@ void frmLM::Form_Resize() {
         Label47(u)->setText(QStringLiteral("%1/%2")
                                 .arg(s.on(opt::RightHand) ? QStringLiteral("RHCS") : QStringLiteral("LHCS"))
                                 .arg(s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R")));
-        Label(in::Approach(u))->setCaption(ApproachAngleCaption(data, u, s));
-        const auto captions = ExitVehicleCaptions(data, data.ExitVehicleIndex[size_t(u)], s);
-        for (int item = 0; item < DepartureItemCount; ++item)
-            Label(in::Departure(u, item))->setCaption(captions[size_t(item)]);
     }
+    // A change of the angle convention shows the same angles in the new one.
+    if (Case.rightHand != s.on(opt::RightHand) || Case.heading != s.on(opt::Heading)) {
+        StoreCase(data, Case, s);
+        CaseFromData(Case, data, s);
+    }
+    // Every field in the configured decimals: a typed "70" stays "70", the field keeps
+    // every digit.
+    showInputsInUnits();
     for (int i : {in::KnownV2, in::Ebs1, in::Ebs2, in::EnergyEbs1, in::EnergyEbs2, in::DeltaV, in::CommonSpeed,
                   in::InlineDeltaV1})
         Labelxx(i)->setText(LblSpeedPrimary(s));
@@ -470,31 +534,14 @@ void frmLM::Form_Resize() {
         }
     }
     c.ComputeReady = true;
-    bool anySet = false;
-    for (double v : data.GraphicsInputs) anySet = anySet || v != 0;
-    if (!anySet) data.GraphicsInputs.fill(BlankMarker);
-    for (int col = 1; col <= 8; ++col)
-        for (int row = 0; row < 3; ++row)
-            Label(40 + col + 10 * row)
-                ->setCaption(
-                    GridCaption(col, row, data.GraphicsInputs[size_t(GridElement(col, row))], data.OffsetAngle, s));
-    for (int n = 1; n <= 8; ++n) {
-        const double v = data.GraphicsInputs[size_t(29 + n)];
-        Label(in::Bound(n))
-            ->setCaption(IsBlankMarker(v) ? QString() : TrimmedNumberText(FmtSpeedPrimary(v, s).display, s));
-    }
     if (!FragmentPicked) {
         // The shown fragment may have changed: its inputs come from its exit vehicle.
         ReadFragmentSelection();
-        for (int u = 1; u <= 2; ++u) {
-            const auto captions = ExitVehicleCaptions(data, data.ExitVehicleIndex[size_t(u)], s);
-            for (int item = 0; item < DepartureItemCount; ++item)
-                Label(in::Departure(u, item))->setCaption(captions[size_t(item)]);
+        showInputsInUnits();
+        for (int u = 1; u <= 2; ++u)
             Label8(u)->setText(QStringLiteral("Angle (%1)").arg(data.ExitVehicleIndex[size_t(u)] + 2));
-        }
     }
-    StoreInputs();
-    SolveLinearMomentum();
+    recompute();
     if (CurrentAdfState() == AdfState::Idle) ApplyInputModes();
     if (TextS) TextS->hide();
     if (!inline1Ticked() && inputShown(in::A1))
@@ -517,26 +564,35 @@ void frmLM::dragFactorDone(int index) {
     }
 }
 
-std::array<QString, DepartureItemCount> frmLM::departureCaptions(int unit) const {
-    std::array<QString, DepartureItemCount> c;
-    for (int item = 0; item < DepartureItemCount; ++item) c[size_t(item)] = Label(in::Departure(unit, item))->caption();
-    return c;
-}
-
 void frmLM::StoreInputs() {
     ProgramContext& c = ctx();
     if (!c.ComputeReady) return;
-    const Settings& s = c.settings;
-    StoreApproachAngles(data, Label(in::A1)->caption(), Label(in::A2)->caption(), s);
     ReadFragmentSelection();
-    for (int u = 1; u <= 2; ++u) StoreExitVehicle(data, data.ExitVehicleIndex[size_t(u)], departureCaptions(u), s);
-    double dv = Val(Label(in::DeltaV)->caption());
-    InSpeed(dv, s);
-    data.DeltaVInput = dv;
-    data.PdofInput = Val(Label(in::Pdof)->caption());
-    data.SlipAngleInput = Val(Label(in::SlipAngle)->caption());
+    // The window data are formed from the case alone: no caption is read.
+    StoreCase(data, Case, c.settings);
+    data.DeltaVInput = Case.deltaV.or0();
+    data.PdofInput = Case.pdof.or0();
+    data.SlipAngleInput = Case.slipAngle.or0();
     c.ComputeReady = true;
 }
+
+SolveStatus frmLM::solve() {
+    StoreInputs();
+    solveCase();
+    return solved.status;
+}
+
+void frmLM::setInput(int index, Quantity value, const QString& caption) {
+    storeBound(index, value.given() ? value.or0() : BlankMarker);
+    ValueLabel* l = Label(index);
+    const InputField* f = inputField(index);
+    if (!l || !f) return;
+    const Settings& s = ctx().settings;
+    l->setCaption(!caption.isEmpty() || value.blank() ? caption
+                                                      : TrimmedNumberText(ShownInUnit(f->unit, value.or0(), s), s));
+}
+
+void frmLM::caseFromData() { CaseFromData(Case, data, ctx().settings); }
 
 void frmLM::ReadFragmentSelection() {
     FragmentOptions o;
@@ -545,6 +601,9 @@ void frmLM::ReadFragmentSelection() {
         o.selector[size_t(u)] = LmCheckedOption(u == 1 ? Option3 : Option4);
     }
     lm::ReadFragmentSelection(data, o);
+    for (int u = 1; u <= 2; ++u)
+        for (int item = 0; item < DepartureItemCount; ++item)
+            rebindInput(in::Departure(u, item), &Case.exit[size_t(item)][size_t(data.ExitVehicleIndex[size_t(u)])]);
     for (int v = 1; v <= MaxFragments; ++v) {
         Option3(v)->setVisible(v <= data.FragmentCount[1]);
         Option4(v)->setVisible(v <= data.FragmentCount[2]);
@@ -553,6 +612,10 @@ void frmLM::ReadFragmentSelection() {
 
 void frmLM::inputChanged(int index, const QString& text, double) {
     ClearCopySelection();
+    // The form has stored a typed value into its field already and solves after this
+    // for every input of the case; what remains here is what a change does besides.
+    const InputField* f = inputField(index);
+    const bool typedCase = f && f->field;
     const bool modeSwitch = text.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0 || text == QStringLiteral("0");
     switch (index) {
         case in::Speed1:
@@ -560,29 +623,18 @@ void frmLM::inputChanged(int index, const QString& text, double) {
         case in::Speed2:
         case in::Mu2:
         case in::DeltaV:
-            if (modeSwitch) {
-                ApplyInputModes();
-                StoreInputs();
-                SolveLinearMomentum();
-                return;
-            }
-            StoreInputs();
+            if (modeSwitch) ApplyInputModes();
             break;
         case in::InlineDeltaV1:
-            Label(in::InlineEnergy)->setCaption({});
+            setInput(in::InlineEnergy, {});
             break;
         case in::InlineEnergy:
-            Label(in::InlineDeltaV1)->setCaption({});
+            setInput(in::InlineDeltaV1, {});
             break;
         case in::EnergyEbs1:
         case in::EnergyEbs2:
             EnergyMomentumAnalysis();
             return;
-        case in::KnownV2:
-        case in::Ebs1:
-        case in::Ebs2:
-        case in::CommonSpeed:
-            break;
         case in::Crs1:
         case in::Crs2:
             data.CrsFileNames[size_t(index - in::Crs1 + 1)] = text;
@@ -596,14 +648,10 @@ void frmLM::inputChanged(int index, const QString& text, double) {
             SetVehicleScale();
             return;
         default:
-            if ((index >= 1 && index <= 25) || (index >= 41 && index <= 70)) StoreInputs();
-            if (index >= in::Bound(1) && index <= in::Bound(8)) {
-                double v = Val(text);
-                InSpeed(v, ctx().settings);
-                data.GraphicsInputs[size_t(index - 41)] = text.isEmpty() ? BlankMarker : v;
-            }
             break;
     }
+    if (typedCase) return;
+    StoreInputs();
     SolveLinearMomentum();
 }
 
@@ -624,16 +672,16 @@ void frmLM::ApplyInputModes() {
         Label000(3)->setText(prompt::DeltaVLeave);
         Label000(1)->clear();
         Label000(2)->clear();
-        Frame(11)->show();
-        Label(in::Speed1)->setCaption({});
+        Frame(panel::DeltaV)->show();
+        setInput(in::Speed1, {});
         setInputShown(in::Speed1, false);
         setInputShown(in::Speed2, false);
         Label_Click(in::DeltaV);
     } else if (Label(in::DeltaV)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
         Label000(1)->setText(prompt::SpeedInput);
         Label000(2)->setText(prompt::SpeedInput);
-        Frame(11)->hide();
-        Label(in::DeltaV)->setCaption({});
+        Frame(panel::DeltaV)->hide();
+        setInput(in::DeltaV, {});
         setInputShown(in::Speed1, true);
         setInputShown(in::Speed2, true);
         Label_Click(in::Speed1);
@@ -646,13 +694,13 @@ void frmLM::ApplyInputModes() {
             for (int n = mu; n <= in::Departure(u, Distance); ++n) setInputShown(n, true);
             Option8(mu)->show();
             setInputShown(speed, false);
-            Label(speed)->setCaption({});
+            setInput(speed, {});
             Label_Click(mu);
         } else if (Label(mu)->caption() == QStringLiteral("0")) {
             Label000(u)->setText(prompt::SpeedInput);
             if (u == 1) Label000(3)->show();
             for (int n = mu; n <= in::Departure(u, Distance); ++n) {
-                Label(n)->setCaption({});
+                setInput(n, {});
                 setInputShown(n, false);
             }
             Option8(mu)->hide();
@@ -698,8 +746,8 @@ void frmLM::OptionCopy_Click(int index) {
     if (QLabel* out = Data[13](index); out && !out->text().isEmpty()) CopyOutputToClipboard(out);
 }
 
-bool frmLM::inline1Ticked() const { return Check1(0)->isChecked(); }
-bool frmLM::inline2Ticked() const { return Check1(1)->isChecked(); }
+bool frmLM::inline1Ticked() const { return Check1(panel::InlineEbs)->isChecked(); }
+bool frmLM::inline2Ticked() const { return Check1(panel::InlineVPrime)->isChecked(); }
 
 void frmLM::Check1_Click(int index) {
     // At most one inline option is ticked: ticking one unticks the other, whose panels
@@ -710,8 +758,8 @@ void frmLM::Check1_Click(int index) {
         other->setChecked(false);
     }
     const bool ebs = inline1Ticked(), vPrime = inline2Ticked();
-    if (Label(in::KnownV2)->isBlank()) Frame(9)->setVisible(ebs);
-    Frame(10)->setVisible(vPrime);
+    if (Case.knownV2.blank()) Frame(panel::Barrier)->setVisible(ebs);
+    Frame(panel::Inline)->setVisible(vPrime);
     for (int u = 1; u <= 2; ++u) {
         Label16(u)->setVisible(!vPrime);
         setInputShown(in::Approach(u), !vPrime);
@@ -758,22 +806,22 @@ std::vector<int> frmLM::inputGroup(int) const {
         for (int i : indices)
             if (inputShown(i)) group.push_back(i);
     };
-    if (Frame(26)->isVisible()) {
+    if (Frame(panel::Menu)->isVisible()) {
         for (int col = 1; col <= 8; ++col)
             group.insert(group.end(), {in::Minimum(col), in::Maximum(col), in::Interval(col)});
         return group;
     }
-    if (Frame(25)->isVisible()) {
+    if (Frame(panel::Animation)->isVisible()) {
         add({in::Crs1, in::Crs2, in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame});
         return group;
     }
-    if (Frame(9)->isVisible()) return {in::Ebs1, in::Ebs2};
-    if (Frame(0)->isVisible()) return {in::EnergyEbs1, in::EnergyEbs2};
-    if (Frame(11)->isVisible()) {
+    if (Frame(panel::Barrier)->isVisible()) return {in::Ebs1, in::Ebs2};
+    if (Frame(panel::EnergyMomentum)->isVisible()) return {in::EnergyEbs1, in::EnergyEbs2};
+    if (Frame(panel::DeltaV)->isVisible()) {
         add({in::DeltaV, in::Pdof, in::SlipAngle});
         if (!group.empty()) return group;
     }
-    if (Frame(10)->isVisible()) {
+    if (Frame(panel::Inline)->isVisible()) {
         add({in::CommonSpeed, in::InlineDeltaV1, in::InlineEnergy});
         return group;
     }

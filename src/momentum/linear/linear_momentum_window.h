@@ -71,6 +71,17 @@ struct SolverState {
     SolveStatus status = SolveStatus::NotEnoughInputs;
 };
 
+// What the result panels show, by name (internal units: ft/s, lb*s, ft*lbf, f/s*lbs,
+// degrees); blank where the last solve formed nothing ("  N/A" on show).
+struct LmResult {
+    PerUnit<Quantity> impactSpeed, departureSpeed;
+    PerUnit<Quantity> impulse, deltaV, lateralDeltaV, longitudinalDeltaV;
+    Quantity approachAngleDifference, exitAngleDifference;
+    Quantity momentumBefore, momentumAfter;
+    Quantity energyBefore, energyAfter, energyLost, largestLoss;
+    Quantity closingSpeed, separationSpeed;
+};
+
 class frmLM : public Form {
     Q_OBJECT
 public:
@@ -80,8 +91,12 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data -------------------------------------------------------------------
+    // What the user typed (see LmCase); `data` holds it as the solve reads it, in the
+    // internal frame, and is formed from it by StoreInputs.
+    LmCase Case;
     LinearMomentumData data;
     SolverState solved;
+    LmResult Result;
     bool FragmentPicked = false;
     int GraphicsPage = 0;
     // AutoFill: the nominal value, the range and the interval as fractions. The
@@ -136,6 +151,7 @@ public:
     void EnergyMomentumAnalysis();
     void TransferEnergyMomentumA2();
     std::vector<FormView> layoutViews() override;
+    // Solves the case on show and writes every result panel (the form's recompute).
     void SolveLinearMomentum();
     // The transfer file named by CaseFileName; `handedOver` says a sending module wrote
     // it (read in mph), otherwise the user chose it (km/h while CsvMetric is set).
@@ -203,6 +219,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
@@ -232,9 +249,18 @@ private:
     void buildStiffnessPanel(QVBoxLayout* column);
     void showFragment(int unit, int fragment);
     void setInputShown(int index, bool shown);
+    // Input `index` := `value` (internal units; blank: empty) in its field and its
+    // caption; `caption`, when given, is the text shown instead of the field's own.
+    void setInput(int index, Quantity value, const QString& caption = {});
+    // The typed case of what files, transfers and motion-analysis files put into the
+    // window data.
+    void caseFromData();
     void returnToFirstInput();
     void showOutputs(bool shown);
     void clearOutputs();
+    // The solve itself: the window data to the momentum core, the results into Result
+    // and the panels that are no bound number.
+    void solveCase();
     void inlineAccept();
     momentum::MomentumCase momentumCase() const;
     void showFormulae(const momentum::MomentumSolution& r);
@@ -261,7 +287,6 @@ private:
     void loadMotionAnalysisFiles();
     bool inline1Ticked() const;  // "Inline Collision (EBS)"
     bool inline2Ticked() const;  // "Inline Collision (V' && Ed or Dv1)"
-    std::array<QString, DepartureItemCount> departureCaptions(int unit) const;
 };
 
 }  // namespace molvane::lm

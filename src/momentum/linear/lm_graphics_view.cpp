@@ -103,7 +103,7 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
             [this](int button, int, double, double) { HandleGraphicsClick(button == 2 ? 2 : 4); });
 
     // The animation settings.
-    GridBuilder panel(Frame.add(25, new QGroupBox(QStringLiteral("Animation"), page)));
+    GridBuilder panel(Frame.add(panel::Animation, new QGroupBox(QStringLiteral("Animation"), page)));
     GridBuilder files = panel.frame(Frame, 18, QStringLiteral("Scale (Crush .CRS) Vehicle"));
     files.input(Label, in::Crs1, QStringLiteral("Unit 1"));
     files.input(Label, in::Crs2, QStringLiteral("Unit 2"));
@@ -147,8 +147,8 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     engage.button(Command, 15, QStringLiteral("Execute"));
     engage.button(Command, 16, QStringLiteral("Cancel"));
     engage.button(Command5, 2, QStringLiteral("360ZU > smac-MO"));
-    root->addWidget(Frame(25));
-    Frame(25)->hide();
+    root->addWidget(Frame(panel::Animation));
+    Frame(panel::Animation)->hide();
     Label(in::Size1)->setCaption(QStringLiteral("4"));
     Label(in::Size2)->setCaption(QStringLiteral("4"));
     Label(in::Rotate)->setCaption(QStringLiteral("0"));
@@ -182,7 +182,7 @@ DiagramColours frmLM::graphicsColours() const {
 
 GraphicsCase frmLM::graphicsCase() const {
     GraphicsCase g;
-    g.V1 = solved.ImpactSpeed1, g.V2 = solved.ImpactSpeed2;
+    g.V1 = Result.impactSpeed[1].or0(), g.V2 = Result.impactSpeed[2].or0();
     g.A1 = data.ApproachAngles[1], g.A2 = data.ApproachAngles[2];
     g.offsetAngle = data.OffsetAngle;
     g.exitCount = solved.DiagramExitVehicle;
@@ -204,7 +204,7 @@ GraphicsCase frmLM::graphicsCase() const {
     g.solverApproachAngle2 = solved.SolverApproachAngle2;
     g.enteredExitWeights = data.ExitWeights();
     g.inlineEbs = inline1Ticked();
-    g.hasKnownV2 = !Label(in::KnownV2)->isBlank();
+    g.hasKnownV2 = Case.knownV2.given();
     g.gravity = ctx().settings.Gravity;
     return g;
 }
@@ -292,7 +292,7 @@ void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double t
 void frmLM::ShowGraphicsPage() {
     ReadFragmentSelection();
     SolveLinearMomentum();
-    Frame(25)->hide();
+    Frame(panel::Animation)->hide();
     coverWithPicture();
     const ProgramContext& c = ctx();
     const DiagramColours colours = graphicsColours();
@@ -355,8 +355,8 @@ void frmLM::SetupGraphics() {
     const bool crs = NamesFile(Label(in::Crs1)->caption()) || NamesFile(Label(in::Crs2)->caption());
     for (int i : {in::Tilt, in::Size2}) setInputShown(i, !crs);
     for (const QString& name : {Size2CaptionName, TiltCaptionName})
-        if (auto* caption = Frame(25)->findChild<QLabel*>(name)) caption->setVisible(!crs);
-    if (auto* caption = Frame(25)->findChild<QLabel*>(SizeCaptionName))
+        if (auto* caption = Frame(panel::Animation)->findChild<QLabel*>(name)) caption->setVisible(!crs);
+    if (auto* caption = Frame(panel::Animation)->findChild<QLabel*>(SizeCaptionName))
         caption->setText(crs ? QStringLiteral("Vehicles   Size (1-5)") : QStringLiteral("Vehicle 1  Size (1-5)"));
     Option5(1)->setVisible(!crs);
     Option5(2)->setVisible(!crs);
@@ -401,7 +401,7 @@ void frmLM::openAnimationSettings() {
     // The file labels show the case's scale vehicles (a loaded case brings its own).
     Label(in::Crs1)->setCaption(data.CrsFileNames[1]);
     Label(in::Crs2)->setCaption(data.CrsFileNames[2]);
-    Frame(25)->show();
+    Frame(panel::Animation)->show();
     if (NamesFile(data.MaFileNames[1]) || NamesFile(data.MaFileNames[2])) {
         Option5(3)->show();
         Option5(3)->setChecked(true);
@@ -418,7 +418,7 @@ void frmLM::openAnimationSettings() {
 void frmLM::closeAnimationSettings() {
     data.CrsFileNames[1] = Label(in::Crs1)->caption();
     data.CrsFileNames[2] = Label(in::Crs2)->caption();
-    Frame(25)->hide();
+    Frame(panel::Animation)->hide();
     for (int f = 1; f <= 7; ++f) {
         Frame(f)->setEnabled(true);
         Frame(f)->show();
@@ -479,7 +479,7 @@ void frmLM::HandleGraphicsClick(int action) {
     for (const QPointer<QWidget>& w : coveredByGraphics_)
         if (w) w->show();
     coveredByGraphics_.clear();
-    Frame(25)->hide();
+    Frame(panel::Animation)->hide();
     FrameF->hide();
     for (int f = 1; f <= 7; ++f) {
         Frame(f)->setEnabled(true);

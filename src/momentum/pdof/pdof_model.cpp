@@ -1,5 +1,6 @@
 #include "momentum/pdof/pdof_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -22,6 +23,105 @@ double AngleOut(int index, double stored, double offset, const Settings& s) {
 }
 
 bool OmniConventionOk(const Settings& s) { return !s.on(opt::RightHand) && s.on(opt::Heading); }
+
+// ---- The typed case --------------------------------------------------------------------
+
+AngleConvention AngleConvention::Of(const Settings& s) { return {s.on(opt::RightHand), s.on(opt::Heading)}; }
+
+Quantity& PdofCase::input(int k) {
+    switch (k) {
+        case A1:
+            return a1;
+        case A2:
+            return a2;
+        case A3:
+            return a3;
+        case A4:
+            return a4;
+        case V1:
+            return v1;
+        case V2:
+            return v2;
+        case V3:
+            return v3;
+        case V4:
+            return v4;
+        case W1:
+            return w1;
+        case W2:
+            return w2;
+        case DeltaVx:
+            return deltaV;
+        case PdofInput:
+            return pdof;
+        default:
+            return slipAngle;
+    }
+}
+
+Quantity& PdofResult::input(int k) {
+    std::array<Quantity*, 9> fields{nullptr, &angle1, &angle2, &angle3, &angle4, &speed1, &speed2, &speed3, &speed4};
+    return *fields[size_t(std::clamp(k, 1, 8))];
+}
+
+namespace {
+
+// The settings `s` with the angle convention `c`.
+Settings WithConvention(Settings s, const AngleConvention& c) {
+    s.set(opt::RightHand, c.rightHand ? 1 : 0);
+    s.set(opt::Heading, c.heading ? 1 : 0);
+    return s;
+}
+
+}  // namespace
+
+StoredInputs StoredFrame(const PdofCase& c, bool placeholderZero, const Settings& s) {
+    const Settings cs = WithConvention(s, c.convention);
+    StoredInputs out;
+    out.offset = c.offset;
+    Quantity a1 = c.a1;
+    if (a1.blank() && placeholderZero) a1 = 0.0;
+    if (a1.given()) out.offset = OffsetFromA1(a1.or0(), cs);
+    for (int k = A1; k <= A4; ++k) {
+        const Quantity& a = k == A1 ? a1 : c.input(k);
+        if (a.given()) out.value[size_t(k)] = AngleIn(k, a.or0(), out.offset, cs);
+    }
+    for (int k = V1; k <= W2; ++k) out.value[size_t(k)] = c.input(k).or0();
+    return out;
+}
+
+void ExpressAnglesIn(PdofCase& c, const Settings& s) {
+    const AngleConvention now = AngleConvention::Of(s);
+    if (c.convention == now) return;
+    const StoredInputs stored = StoredFrame(c, false, s);
+    std::array<std::optional<double>, 11> values{};
+    for (int k = A1; k <= A4; ++k)
+        if (c.input(k).given()) values[size_t(k)] = stored.value[size_t(k)];
+    c.convention = now;
+    for (int k = A1; k <= A4; ++k)
+        if (values[size_t(k)]) c.input(k) = AngleOut(k, *values[size_t(k)], stored.offset, s);
+    c.offset = stored.offset;
+}
+
+void SetFromStored(PdofCase& c, double offset, const std::array<std::optional<double>, 11>& values, const Settings& s) {
+    c = PdofCase{};
+    c.convention = AngleConvention::Of(s);
+    c.offset = offset;
+    for (int k = A1; k <= W2; ++k) {
+        const std::optional<double> v = values[size_t(k)];
+        if (!v) continue;
+        c.input(k) = IsAngle(k) ? AngleOut(k, *v, offset, s) : *v;
+    }
+}
+
+QString SpeedOutOfRangeMessage(int index, double fps, const Settings& s) {
+    return QStringLiteral(
+               "V%1 would be %2 %3: a speed below 0 is out of range. No results until the inputs "
+               "agree (check the weights, speeds and angles).")
+        .arg(index - V1 + 1)
+        .arg(TrimmedNumberText(FmtSpeedPrimary(fps, s).display, s))
+        .arg(LblSpeedPrimary(s).trimmed());
+}
 
 // ---- Formulas --------------------------------------------------------------------------
 
@@ -194,8 +294,8 @@ double Lca(double x, double y, double g) { return std::sqrt(std::fabs(x * x + y 
 // may end the whole solve (no triangle, or a root to choose).
 class TriangleSolve {
 public:
-    TriangleSolve(const TriangleInput& in, const std::optional<RootAnswer>& answer, const std::function<bool()>& ask)
-        : in_(in), answer_(answer), ask_(ask) {
+    TriangleSolve(const TriangleInput& in, const std::optional<RootAnswer>& answer, std::optional<bool> headingOver90)
+        : in_(in), answer_(answer), headingOver90_(headingOver90) {
         r.frame = in.frame;
         r.speed = in.speed;
     }
@@ -221,7 +321,7 @@ private:
 
     const TriangleInput& in_;
     const std::optional<RootAnswer>& answer_;
-    const std::function<bool()>& ask_;
+    std::optional<bool> headingOver90_;
 
 public:
     TriangleResult r;
@@ -299,9 +399,13 @@ void TriangleSolve::oneAngle(int angle, int speed) {
             const double th = T3 > T4 ? T3 - b : T3 + b;
             const double X = side(P2, 0, R, 'A', th);
             if (ended()) return;
-            const bool over90 = ask_ ? ask_() : true;
+            // The one case the data leave open: the user says which heading holds.
+            if (!headingOver90_) {
+                r.status = TriangleStatus::NeedsHeading;
+                return;
+            }
             double t2 = th + Ang(P2, R, X);
-            if (!over90) t2 = 180 - t2;
+            if (!*headingOver90_) t2 = 180 - t2;
             set(2, t2);
             return;
         }
@@ -468,8 +572,8 @@ const Formula TriV4{"V4", {"W1", "A1", "A3", "V1"}, true, {"W2", "A2", "A3", "V2
 }  // namespace
 
 TriangleResult SolveTriangle(const TriangleInput& in, const std::optional<RootAnswer>& answer,
-                             const std::function<bool()>& askHeadingOver90) {
-    TriangleSolve solve(in, answer, askHeadingOver90);
+                             std::optional<bool> headingOver90) {
+    TriangleSolve solve(in, answer, headingOver90);
     return solve.run();
 }
 

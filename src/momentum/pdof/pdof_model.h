@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 
 namespace molvane::pdof {
@@ -23,11 +24,86 @@ namespace molvane::pdof {
 enum Input : int { A1 = 1, A2, A3, A4, V1, V2, V3, V4, W1, W2, DeltaVx = 13, PdofInput = 14, Slip = 15 };
 inline constexpr int InputCount = 10;
 
+// The window's other controls by name, as its layout numbers them.
+namespace ctl {
+// Frame(n)
+inline constexpr int ButtonFrame = 0, ModeFrame = 1, CgTrackFrame = 2, InputFrame = 3, OutputFrame = 4, RootFrame = 5,
+                     HeadingFrame = 6, DeltaVFrame = 10;
+// Option1: the mode; Option2: the view; Option3: the CG tracks; Option4: the palette.
+inline constexpr int ZadaDidi = 1, Omni = 2;
+inline constexpr int VelocityView = 1, DeltaVView = 2, VectorSumView = 3, FormulaView = 4;
+inline constexpr int TracksAligned = 0, TracksApart = 1, TracksCross = 2;
+inline constexpr int SystemColours = 0, OwnColours = 1;
+// Check2: the vehicles of ZADA Didi.
+inline constexpr int Vehicle1 = 1, Vehicle2 = 2;
+// Command(n)
+inline constexpr int OpenFile = 0, SaveFile = 1, ExecuteDeltaV = 2, Swap = 3, ToLinearMomentum = 4, CancelDeltaV = 5,
+                     LastFile = 6, Mirror = 7;
+// CommandT: the two roots; CommandH: the heading answers.
+inline constexpr int FirstRoot = 1, SecondRoot = 2, Yes = 1, No = 2;
+}  // namespace ctl
+
 inline bool IsApproach(int k) { return k == A1 || k == A2; }
 inline bool IsDeparture(int k) { return k == A3 || k == A4; }
 inline bool IsAngle(int k) { return k >= A1 && k <= A4; }
 inline bool IsSpeed(int k) { return k >= V1 && k <= V4; }
 inline bool IsWeight(int k) { return k == W1 || k == W2; }
+
+// The typed case: what the user typed, speeds in ft/s, weights in lb, angles in degrees
+// as typed in the user's angle convention (`convention` says which: a change of the
+// setting expresses them anew, see ExpressAnglesIn). The frame the solve works in is
+// derived from it (StoredFrame). A blank field is kept apart from 0.
+struct AngleConvention {
+    bool rightHand = false, heading = true;
+    bool operator==(const AngleConvention&) const = default;
+    static AngleConvention Of(const Settings& s);
+};
+struct PdofCase {
+    Quantity a1, a2, a3, a4;   // approach (A1, A2) and departure (A3, A4) angles
+    Quantity v1, v2, v3, v4;   // approach (V1, V2) and departure (V3, V4) speeds
+    Quantity w1, w2;           // weights
+    Quantity deltaV;           // the delta-V panel: "DeltaV (X)"
+    Quantity pdof, slipAngle;  // "PDOF1", "Slip Angle", degrees
+    // The frame's turn: derived from A1 when it is given, kept from the last A1 (or the
+    // file) while A1 is blank.
+    double offset = 0;
+    AngleConvention convention;
+    // The field of input k (1..10, DeltaVx, PdofInput, Slip).
+    Quantity& input(int k);
+    const Quantity& input(int k) const { return const_cast<PdofCase*>(this)->input(k); }
+};
+
+// The stored inputs 1..10 in the internal frame (A1 as 180, speeds ft/s, weights lb; a
+// blank is 0) and the frame's offset. `placeholderZero`: a blank A1 counts as a typed 0
+// (Omni mode, where its field shows "See ToolTip").
+struct StoredInputs {
+    double offset = 0;
+    std::array<double, 11> value{};
+};
+StoredInputs StoredFrame(const PdofCase& c, bool placeholderZero, const Settings& s);
+// The case's angles expressed in the convention `s` holds (its internal frame kept).
+void ExpressAnglesIn(PdofCase& c, const Settings& s);
+// The case of a file's values (internal frame, offset): angles in the user's
+// convention, blanks as blanks.
+void SetFromStored(PdofCase& c, double offset, const std::array<std::optional<double>, 11>& values, const Settings& s);
+
+// What the window shows for a case, named: outputs 1..20 as kept values (angles in the
+// user's convention, speeds ft/s, weights lb); blank where the window shows nothing.
+struct PdofResult {
+    Quantity angle1, angle2, angle3, angle4;
+    Quantity speed1, speed2, speed3, speed4;
+    Quantity weight1, weight2;
+    Quantity pdof1, pdof2;
+    Quantity closingAngle, separationAngle, closingSpeed, separationSpeed;
+    Quantity deltaV1, deltaV2;
+    Quantity restitution, retained;  // (e) and Vs/Vc
+    // Outputs 1..8: the angles, then the speeds.
+    Quantity& input(int k);
+};
+
+// A solved speed below 0 lies outside what the case can mean (a weight still being
+// typed gives V4 = -28314): the message the window shows instead of results.
+QString SpeedOutOfRangeMessage(int index, double fps, const Settings& s);
 
 // ---- Angle frame -----------------------------------------------------------------------
 
@@ -104,9 +180,10 @@ struct TriangleInput {
     double cgTrackSign = 1;         // +1 paths do not cross, -1 cross, 0 aligned
 };
 enum class TriangleStatus {
-    Solved,      // the case ran (or none matched): the common end follows
-    NoTriangle,  // the data give no triangle: the message is shown, nothing written
-    NeedsRoot,   // two triangles are possible: the user must choose a root
+    Solved,        // the case ran (or none matched): the common end follows
+    NoTriangle,    // the data give no triangle: the message is shown, nothing written
+    NeedsRoot,     // two triangles are possible: the user must choose a root
+    NeedsHeading,  // unknown A2 and V1: the user must say whether V1 and V2 head more than 90 apart
 };
 struct TriangleResult {
     TriangleStatus status = TriangleStatus::Solved;
@@ -115,10 +192,10 @@ struct TriangleResult {
     RootPair prompt;                // the roots to offer when NeedsRoot
 };
 // Solves the ticked case. `answer` is used only when it answers the prompt this
-// solve meets; `askHeadingOver90` is asked in the one case that needs it, after any
-// root choice (absent: the answer is Yes).
+// solve meets; `headingOver90` answers HeadingQuestion, which the one case that needs
+// it meets after any root choice: absent, that solve ends with NeedsHeading.
 TriangleResult SolveTriangle(const TriangleInput& in, const std::optional<RootAnswer>& answer,
-                             const std::function<bool()>& askHeadingOver90);
+                             std::optional<bool> headingOver90);
 
 // The angle between sides x and y of a triangle whose third side is z; absent when
 // the sides give no triangle (a cosine beyond +-1, a zero side).

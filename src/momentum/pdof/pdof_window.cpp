@@ -55,10 +55,22 @@ double Cut(double v) {
     FormatDecimals(v, Cfg());
     return v;
 }
-// The general number form (15 significant digits, a zero before the point).
-QString General(double v) { return QString::number(v, 'g', 15); }
-
 double SpeedShown(double fps) { return FmtSpeedPrimary(fps, Cfg()).display; }
+
+// The output formats: numbers without their unit, cut to the shown decimals.
+QString SpeedNumber(double fps, const Settings& s) { return TrimmedNumberText(FmtSpeedPrimary(fps, s).display, s); }
+QString WeightNumber(double lb, const Settings& s) { return TrimmedNumberText(FmtWeight(lb, s).display, s); }
+// With the sign blank (" 53.1301", "-53.1301").
+QString SignedNumber(double v, const Settings& s) {
+    FormatDecimals(v, NumberFormat::From(s));
+    return NumberText(v);
+}
+
+InputUnit UnitOf(int k) {
+    if (IsSpeed(k) || k == DeltaVx) return InputUnit::Speed;
+    if (IsWeight(k)) return InputUnit::Weight;
+    return InputUnit::None;
+}
 
 }  // namespace
 
@@ -99,15 +111,15 @@ ModuleInfo frmPDOF::moduleInfo() {
 void frmPDOF::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    GridBuilder mode(Frame.add(1, new QGroupBox(QStringLiteral("Select Option"), this)));
-    mode.options(Option1, {{2, QStringLiteral("360 DI Ruzi ")}, {1, QStringLiteral("ZADA Didi")}});
-    Option1(2)->setToolTip(QStringLiteral("LM Computation including PDOF"));
-    Option1(1)->setToolTip(QStringLiteral("PDOF computation (V1, V2 or Both)"));
+    GridBuilder mode(Frame.add(ctl::ModeFrame, new QGroupBox(QStringLiteral("Select Option"), this)));
+    mode.options(Option1, {{ctl::Omni, QStringLiteral("360 DI Ruzi ")}, {ctl::ZadaDidi, QStringLiteral("ZADA Didi")}});
+    Option1(ctl::Omni)->setToolTip(QStringLiteral("LM Computation including PDOF"));
+    Option1(ctl::ZadaDidi)->setToolTip(QStringLiteral("PDOF computation (V1, V2 or Both)"));
     Label21 = mode.text(QStringLiteral("LHCS/H"));
     Label21->setToolTip(QStringLiteral("Coordinate System / Angular Convention"));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(ctl::ModeFrame));
 
-    GridBuilder in(Frame.add(3, new QGroupBox(QStringLiteral("Select 2 Unknowns (Checkboxes)"), this)));
+    GridBuilder in(Frame.add(ctl::InputFrame, new QGroupBox(QStringLiteral("Select 2 Unknowns (Checkboxes)"), this)));
     struct Row {
         const char *caption, *tip;
     };
@@ -133,6 +145,8 @@ void frmPDOF::build() {
             in.grid()->addWidget(box, in.row() - 1, 3);
         }
     }
+    // Each input keeps its value in its field of the case, in internal units.
+    for (int k = 1; k <= InputCount; ++k) addInputFields({{k, UnitOf(k), &Case.input(k)}});
     Label(V3)->setToolTip(QStringLiteral(
         "Entering an \"X\" for V3 will initate a DeltaV(X) and PDOF1 Alternate Computation for V3 and V4 "));
     Label(V3)->setBackColor(QColor(0xC0, 0xFF, 0xC0));
@@ -145,22 +159,32 @@ void frmPDOF::build() {
         Check2(k)->setChecked(true);
         Check2(k)->hide();
     }
-    GridBuilder cg = in.frame(Frame, 2, QString());
-    Frame2 = Frame(2);
+    GridBuilder cg = in.frame(Frame, ctl::CgTrackFrame, QString());
+    Frame2 = Frame(ctl::CgTrackFrame);
     Frame2->setToolTip(
         QStringLiteral("Optional Departure Tracks - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
     cg.text(QStringLiteral("CG Track:   [ )( - | - X ]"))->setToolTip(Frame2->toolTip());
-    cg.options(Option3, {{0, QStringLiteral("|")}, {1, QStringLiteral(")(")}, {2, QStringLiteral("X")}});
-    Option3(0)->setToolTip(QStringLiteral(
-        "GCs of Vehicles aligned with Resultant Vector - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
-    Option3(1)->setToolTip(
-        QStringLiteral("GCs of Vehicles do not cross - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
-    Option3(2)->setToolTip(
-        QStringLiteral("GCs of Vehicles cross - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
+    cg.options(Option3, {{ctl::TracksAligned, QStringLiteral("|")},
+                         {ctl::TracksApart, QStringLiteral(")(")},
+                         {ctl::TracksCross, QStringLiteral("X")}});
+    Option3(ctl::TracksAligned)
+        ->setToolTip(QStringLiteral("GCs of Vehicles aligned with Resultant Vector - Only Applicable if Angles 3 and 4 "
+                                    "are Selected as Unknowns"));
+    Option3(ctl::TracksApart)
+        ->setToolTip(QStringLiteral(
+            "GCs of Vehicles do not cross - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
+    Option3(ctl::TracksCross)
+        ->setToolTip(
+            QStringLiteral("GCs of Vehicles cross - Only Applicable if Angles 3 and 4 are Selected as Unknowns"));
     Frame2->hide();
-    left->addWidget(Frame(3));
+    left->addWidget(Frame(ctl::InputFrame));
 
-    GridBuilder dv(Frame.add(10, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), this)));
+    MessageLine = new QLabel(this);
+    MessageLine->setWordWrap(true);
+    MessageLine->setStyleSheet(QStringLiteral("color: #C00000;"));
+    left->addWidget(MessageLine);
+
+    GridBuilder dv(Frame.add(ctl::DeltaVFrame, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), this)));
     const struct {
         int k;
         const char *caption, *tip, *unit;
@@ -177,21 +201,30 @@ void frmPDOF::build() {
         row.caption->setToolTip(r.k == DeltaVx ? QStringLiteral("Longitudinal DeltaV (X)")
                                                : QString::fromLatin1(r.tip));
         if (r.k == DeltaVx) LabelS.add(DeltaVx, row.unit);
+        addInputFields({{r.k, UnitOf(r.k), &Case.input(r.k)}});
     }
-    dv.button(Command, 2, QStringLiteral("Execute"));
-    dv.button(Command, 5, QStringLiteral("Cancel"));
-    Frame(10)->setStyleSheet(QStringLiteral("QGroupBox { background-color: #C0FFC0; }"));
-    Frame(10)->hide();
-    left->addWidget(Frame(10));
+    dv.button(Command, ctl::ExecuteDeltaV, QStringLiteral("Execute"));
+    dv.button(Command, ctl::CancelDeltaV, QStringLiteral("Cancel"));
+    Frame(ctl::DeltaVFrame)->setStyleSheet(QStringLiteral("QGroupBox { background-color: #C0FFC0; }"));
+    Frame(ctl::DeltaVFrame)->hide();
+    left->addWidget(Frame(ctl::DeltaVFrame));
 
-    GridBuilder root2(Frame.add(5, new QGroupBox(QString(), this)));
+    GridBuilder root2(Frame.add(ctl::RootFrame, new QGroupBox(QString(), this)));
     Label38 = root2.text(RootPromptCaption);
-    root2.button(CommandT, 1, QString());
-    root2.button(CommandT, 2, QString());
-    left->addWidget(Frame(5));
+    root2.button(CommandT, ctl::FirstRoot, QString());
+    root2.button(CommandT, ctl::SecondRoot, QString());
+    left->addWidget(Frame(ctl::RootFrame));
     showRootPrompt(false);
 
-    GridBuilder out(Frame.add(4, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder heading(Frame.add(ctl::HeadingFrame, new QGroupBox(QString(), this)));
+    LabelH = heading.text(HeadingQuestion);
+    LabelH->setWordWrap(true);
+    heading.button(CommandH, ctl::Yes, QStringLiteral("Yes"));
+    heading.button(CommandH, ctl::No, QStringLiteral("No"));
+    left->addWidget(Frame(ctl::HeadingFrame));
+    showHeadingQuestion(false);
+
+    GridBuilder out(Frame.add(ctl::OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
     static const Row outRows[] = {{"Angle 1", "Approach Angle"},
                                   {"Angle 2", "Approach Angle"},
                                   {"Angle 3", "Departure Angle"},
@@ -221,36 +254,52 @@ void frmPDOF::build() {
             }
         if (n >= 19) value->setToolTip(QString::fromLatin1(outRows[n - 1].tip));
     }
-    right->addWidget(Frame(4));
+    // The results, bound by name; (e) and Vs/Vc carry their own captions (solve()).
+    const struct {
+        int n;
+        const Quantity* field;
+        ShowFormat format;
+    } outputs[] = {{1, &Result.angle1, shows::Number},        {2, &Result.angle2, shows::Number},
+                   {3, &Result.angle3, shows::Number},        {4, &Result.angle4, shows::Number},
+                   {5, &Result.speed1, SpeedNumber},          {6, &Result.speed2, SpeedNumber},
+                   {7, &Result.speed3, SpeedNumber},          {8, &Result.speed4, SpeedNumber},
+                   {9, &Result.weight1, WeightNumber},        {10, &Result.weight2, WeightNumber},
+                   {11, &Result.pdof1, SignedNumber},         {12, &Result.pdof2, SignedNumber},
+                   {13, &Result.closingAngle, shows::Number}, {14, &Result.separationAngle, shows::Number},
+                   {15, &Result.closingSpeed, SpeedNumber},   {16, &Result.separationSpeed, SpeedNumber},
+                   {17, &Result.deltaV1, SpeedNumber},        {18, &Result.deltaV2, SpeedNumber}};
+    for (const auto& o : outputs) bindOutput(Labelout, o.n, o.field, o.format);
+    right->addWidget(Frame(ctl::OutputFrame));
 
-    GridBuilder cmd(Frame.add(0, new QGroupBox(QString(), this)));
-    cmd.button(Command, 0, QStringLiteral("Open .PFL File"));
-    cmd.button(Command, 1, QStringLiteral("Save .PFL File"));
-    cmd.button(Command, 3, QStringLiteral("1<->2"))->setToolTip(QStringLiteral("Swaps Vehicle 1 and Vehicle 2"));
-    cmd.button(Command, 4, QStringLiteral("-> LMO"))
+    GridBuilder cmd(Frame.add(ctl::ButtonFrame, new QGroupBox(QString(), this)));
+    cmd.button(Command, ctl::OpenFile, QStringLiteral("Open .PFL File"));
+    cmd.button(Command, ctl::SaveFile, QStringLiteral("Save .PFL File"));
+    cmd.button(Command, ctl::Swap, QStringLiteral("1<->2"))
+        ->setToolTip(QStringLiteral("Swaps Vehicle 1 and Vehicle 2"));
+    cmd.button(Command, ctl::ToLinearMomentum, QStringLiteral("-> LMO"))
         ->setToolTip(QStringLiteral("Transfers Data to 360 Linear Momentum"));
-    cmd.button(Command, 6, QStringLiteral("LastF"))
+    cmd.button(Command, ctl::LastFile, QStringLiteral("LastF"))
         ->setToolTip(QStringLiteral(" LastFile.pfl is Automatically  Re-Opened if it Exists"));
-    cmd.button(Command, 7, QStringLiteral("Mirror"))
+    cmd.button(Command, ctl::Mirror, QStringLiteral("Mirror"))
         ->setToolTip(QStringLiteral("Mirrors Vehicles on Horizontal Axis (Vehicle 1)"));
-    for (int k : {3, 4, 7}) Command(k)->setEnabled(false);
+    for (int k : {ctl::Swap, ctl::ToLinearMomentum, ctl::Mirror}) Command(k)->setEnabled(false);
     cmd.options(
         Option2,
         {{1, QStringLiteral("G1")}, {2, QStringLiteral("G2")}, {3, QStringLiteral("VSA")}, {4, QStringLiteral("IF")}});
-    Option2(1)->setToolTip(QStringLiteral("Graphics 1"));
-    Option2(2)->setToolTip(QStringLiteral("Graphics 2"));
-    Option2(3)->setToolTip(QStringLiteral("Vector Sum Analysis"));
-    Option2(4)->setToolTip(QStringLiteral("Interactive Formulae"));
+    Option2(ctl::VelocityView)->setToolTip(QStringLiteral("Graphics 1"));
+    Option2(ctl::DeltaVView)->setToolTip(QStringLiteral("Graphics 2"));
+    Option2(ctl::VectorSumView)->setToolTip(QStringLiteral("Vector Sum Analysis"));
+    Option2(ctl::FormulaView)->setToolTip(QStringLiteral("Interactive Formulae"));
     {
-        const QSignalBlocker b(Option2(3));
-        Option2(3)->setChecked(true);
+        const QSignalBlocker b(Option2(ctl::VectorSumView));
+        Option2(ctl::VectorSumView)->setChecked(true);
     }
-    Check3 = new QCheckBox(QStringLiteral("GC"), Frame(0));
+    Check3 = new QCheckBox(QStringLiteral("GC"), Frame(ctl::ButtonFrame));
     Check3->setToolTip(QStringLiteral("Graphics Draw Colors"));
     cmd.span(Check3);
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(0));
+    right->addWidget(Frame(ctl::ButtonFrame));
 
     // The drawing colours of freehand marks, the window's own set.
     Frame3 = new QGroupBox(QString(), this);
@@ -269,9 +318,9 @@ void frmPDOF::build() {
     Option4.add(0, new QRadioButton(QStringLiteral("SC"), frame4))
         ->setToolTip(QStringLiteral(" System Colors (Selection is Global)"));
     Option4.add(1, new QRadioButton(frame4))->setToolTip(QStringLiteral("Local System Colors (Selection is Global)"));
-    sets->addWidget(Option4(0));
-    sets->addWidget(Option4(1));
-    Option4(1)->setChecked(true);
+    sets->addWidget(Option4(ctl::SystemColours));
+    sets->addWidget(Option4(ctl::OwnColours));
+    Option4(ctl::OwnColours)->setChecked(true);
     swatches->addWidget(frame4, 2, 0, 1, 8);
     right->addWidget(Frame3);
     Frame3->hide();
@@ -310,62 +359,48 @@ void frmPDOF::build() {
     Option1.onClick([this](int k) { Option1_Click(k); });
     Option2.onClick([this](int) {
         if (!ctx().ComputeReady) return;
-        Compute();
+        recompute();
     });
     Option3.onClick([this](int k) { Option3_Click(k); });
     Check1.onClick([this](int k) { Check1_Click(k); });
     Check2.onClick([this](int k) { Check2_Click(k); });
     Command.onClick([this](int k) { Command_Click(k); });
     CommandT.onClick([this](int k) { CommandT_Click(k); });
+    CommandH.onClick([this](int k) { CommandH_Click(k); });
     {
-        const QSignalBlocker b(Option1(2));
-        Option1(2)->setChecked(true);
+        const QSignalBlocker b(Option1(ctl::Omni));
+        Option1(ctl::Omni)->setChecked(true);
     }
 }
 
 std::vector<FormView> frmPDOF::layoutViews() {
     return {
         {QStringLiteral("omni inputs"), [] {}},
-        {QStringLiteral("formulae"), [this] { Option2(4)->click(); }},
+        {QStringLiteral("formulae"), [this] { Option2(ctl::FormulaView)->click(); }},
         {QStringLiteral("delta-V entry"), [this] { enterInput(V3, QStringLiteral("X")); }},
-        {QStringLiteral("ZADA Didi"), [this] { Option1(1)->click(); }},
+        {QStringLiteral("ZADA Didi"), [this] { Option1(ctl::ZadaDidi)->click(); }},
     };
 }
 
 KeyWalk frmPDOF::keyWalk() const {
     // The delta-V panel's three inputs while it is open; otherwise every input on show
     // (ZADA Didi hides the weights and the inputs of a vehicle left out).
-    if (Frame(10)->isVisible()) return {DeltaVx, Slip, {}};
+    if (Frame(ctl::DeltaVFrame)->isVisible()) return {DeltaVx, Slip, {}};
     return {};
 }
 
-bool frmPDOF::omniMode() const { return Option1(2) && Option1(2)->isChecked(); }
+bool frmPDOF::omniMode() const { return Option1(ctl::Omni) && Option1(ctl::Omni)->isChecked(); }
 
-double frmPDOF::shownAngle(int k) const { return AngleOut(k, Stored[size_t(k)], OffsetAngle, Cfg()); }
+bool frmPDOF::omniPlaceholder(int k) const { return omniMode() && placeholder_[size_t(k)] && Case.input(k).blank(); }
+
+bool frmPDOF::given(int k) const { return known_[size_t(k)]; }
 
 // ---- Messages ------------------------------------------------------------------------------
 
-void frmPDOF::tell(const QString& text, MsgIcon icon) {
-    // While a value is being typed its first digits often make no case: a message
-    // waits until the user leaves the input.
-    if (typing_) {
-        pendingMessage_ = std::make_pair(text, icon);
-        return;
-    }
-    ProgramContext& c = ctx();
-    if (c.prompter) c.prompter->message({c.ProgramTitle, text, icon, MsgButtons::Ok, 0});
-}
-
-void frmPDOF::tellPending() {
-    if (!pendingMessage_) return;
-    const auto [text, icon] = *pendingMessage_;
-    pendingMessage_.reset();
-    tell(text, icon);
-}
-
-bool frmPDOF::Form_KeyDown(int keyCode, int shift) {
-    if (keyCode == key::Enter || keyCode == key::Up || keyCode == key::Down || keyCode == key::Tab) tellPending();
-    return Form::Form_KeyDown(keyCode, shift);
+void frmPDOF::tell(const QString& text) {
+    // What is found about the inputs on show is said on the window's message line and
+    // stays there until the inputs change: typing is never interrupted by a box.
+    MessageLine->setText(text);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------
@@ -386,37 +421,41 @@ void frmPDOF::Form_Load() {
     if (!c.LoadOnOpen) refresh();
 }
 
+void frmPDOF::showInput(int k) {
+    ValueLabel* l = Label(k);
+    if (!l) return;
+    const Quantity& q = Case.input(k);
+    if (k <= 8 && omniMode() && Check1(k)->isChecked()) {
+        l->setCaption(QString());
+        return;
+    }
+    if (omniPlaceholder(k)) {
+        l->setCaption(SeeToolTip);
+        return;
+    }
+    const Settings& s = Cfg();
+    l->setCaption(q.blank() ? QString() : TrimmedNumberText(ShownInUnit(UnitOf(k), q.or0(), s), s));
+}
+
+void frmPDOF::showInputs() {
+    // Every field in the configured decimals (a typed "70" stays "70"); a box that
+    // marks its input unknown keeps the field empty.
+    showInputsInUnits();
+    for (int k = 1; k <= 8; ++k)
+        if (omniMode() && Check1(k)->isChecked()) Label(k)->setCaption(QString());
+}
+
 void frmPDOF::Form_Resize() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     s.CfgOpt[0] = s.DecimalPlaces;
     if (c.SuppressEvents) return;
     c.ComputeReady = false;
-    // What the re-display finds to say waits until the user leaves an input.
-    const bool wasTyping = typing_;
-    typing_ = true;
     const QString speedUnit = FmtSpeedPrimary(0, s).text.section(QStringLiteral("  "), 1).trimmed() + u' ';
     for (int k = V1; k <= V4; ++k) LabelS(k)->setText(speedUnit);
-    for (int k = 1; k <= InputCount; ++k) {
-        ValueLabel* l = Label(k);
-        if (l->isBlank()) {
-            Stored[size_t(k)] = 0;
-            continue;
-        }
-        if (l->caption() == SeeToolTip) continue;
-        const double v = Stored[size_t(k)];
-        if (IsAngle(k)) {
-            const double shown = AngleOut(k, v, OffsetAngle, s);
-            l->setCaption(General(shown));
-            InputDisplay[size_t(k)] = Cut(shown);
-        } else if (IsSpeed(k)) {
-            const Shown sh = FmtSpeedPrimary(v, s);
-            l->setCaption(Trimmed(sh.display));
-            InputDisplay[size_t(k)] = sh.value;
-        } else {
-            l->setCaption(Trimmed(FmtWeight(v, s).display));
-        }
-    }
+    // A change of the angle convention shows the same angles in the new one.
+    ExpressAnglesIn(Case, s);
+    showInputs();
     const bool omni = omniMode();
     for (int k : {W1, W2}) {
         Label(k)->setVisible(omni);
@@ -424,15 +463,13 @@ void frmPDOF::Form_Resize() {
         Labela(k)->setVisible(omni);
         Labelout(k)->setVisible(omni);
     }
+    placeholder_ = {};
     if (!omni) {
-        Frame(3)->setTitle(QStringLiteral("Optional Inputs (And/Or)"));
+        Frame(ctl::InputFrame)->setTitle(QStringLiteral("Optional Inputs (And/Or)"));
         for (int k : {A1, V1, W2})
-            if (Label(k)->caption() == SeeToolTip) {
-                Label(k)->setCaption(QString());
-                Label(k)->setToolTip(QString());
-            }
+            if (Label(k)->isBlank()) Label(k)->setToolTip(QString());
     } else {
-        Frame(3)->setTitle(QStringLiteral("Select 2 Unknowns (Checkboxes)"));
+        Frame(ctl::InputFrame)->setTitle(QStringLiteral("Select 2 Unknowns (Checkboxes)"));
         const struct {
             int k;
             const char* tip;
@@ -440,78 +477,50 @@ void frmPDOF::Form_Resize() {
                             {V1, "Enter X for DeltaV computations after entering all Angles and Weights"},
                             {W2, "Entry not required for DeltaV computation"}};
         for (const auto& p : placeholders) {
-            if (Label(p.k)->isBlank()) Label(p.k)->setCaption(SeeToolTip);
+            // An empty field shows the hint, which counts as 0 until the field is typed.
+            if (Label(p.k)->isBlank()) {
+                Label(p.k)->setCaption(SeeToolTip);
+                placeholder_[size_t(p.k)] = true;
+            }
             Label(p.k)->setToolTip(QString::fromLatin1(p.tip));
         }
     }
     Label21->setText(
         QStringLiteral("%1HCS/%2").arg(s.on(opt::RightHand) ? u'R' : u'L').arg(s.on(opt::Heading) ? u'H' : u'R'));
-    Command(4)->setEnabled(omni);
+    Command(ctl::ToLinearMomentum)->setEnabled(omni);
     c.ComputeReady = true;
-    Compute();
-    typing_ = wasTyping;
+    recompute();
     endRedisplay(A1);
 }
 
-// ---- Storing -------------------------------------------------------------------------------------
+// ---- Typing ------------------------------------------------------------------------------------
 
-void frmPDOF::inputChanged(int index, const QString&, double) {
-    const bool wasTyping = typing_;
-    typing_ = true;
-    if (index >= DeltaVx && index <= Slip) {
-        // The delta-V inputs are read by the delta-V computation itself.
-        if (ctx().ComputeReady) Compute();
-    } else {
-        StoreInputs();
-    }
-    typing_ = wasTyping;
+void frmPDOF::prepareEdit(int index) {
+    if (index == V3) v3BeforeX_ = Case.v3;
 }
 
-void frmPDOF::storeInput(int k) {
-    Settings& s = Cfg();
-    ValueLabel* l = Label(k);
-    double& stored = Stored[size_t(k)];
-    if (l->isBlank()) {
-        stored = 0;
-        return;
-    }
-    double v = Val(l->caption());
-    if (!std::isfinite(v)) v = 0;
-    if (IsWeight(k)) {
-        InWeight(v, s);
-        stored = v;
-        return;
-    }
-    v = Cut(v);
-    InputDisplay[size_t(k)] = v;
-    if (IsAngle(k)) {
-        if (k == A1) OffsetAngle = OffsetFromA1(v, s);
-        stored = AngleIn(k, v, OffsetAngle, s);
-    } else {
-        InSpeed(v, s);
-        stored = v;
-    }
-}
-
-void frmPDOF::StoreInputs() {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
-    if (omniMode() && Label(V3)->caption().trimmed().toUpper() == QLatin1String("X")) {
-        // "X" as V3 asks for the departure speeds from a measured delta-V.
+void frmPDOF::inputChanged(int index, const QString& text, double) {
+    // A change of the inputs asks anew: an answer given to an earlier prompt is dropped.
+    rootAnswer_.reset();
+    headingAnswer_.reset();
+    if (index >= 1 && index <= InputCount) placeholder_[size_t(index)] = false;
+    if (index != V3) return;
+    if (omniMode() && text.trimmed().compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
+        // "X" as V3 asks for the departure speeds from a measured delta-V; it is no
+        // speed, so V3 keeps its value.
+        Case.v3 = v3BeforeX_;
         Frame1->hide();
         {
-            const QSignalBlocker b(Option2(1));
-            Option2(1)->setChecked(true);
+            const QSignalBlocker b(Option2(ctl::VelocityView));
+            Option2(ctl::VelocityView)->setChecked(true);
         }
         Picture1->hide();
-        Frame(10)->show();
+        Frame(ctl::DeltaVFrame)->show();
         // The panel's first input is what the user types next.
         Label_Click(DeltaVx);
-    } else {
-        for (int i = 1; i <= 2; ++i)
-            for (int k : {i, i + 2, i + 4, i + 6, i + 8}) storeInput(k);
+        return;
     }
-    Compute();
+    v3BeforeX_ = Case.v3;
 }
 
 void frmPDOF::setInputText(int k, const QString& text) {
@@ -525,9 +534,10 @@ void frmPDOF::ClearInputs() {
         Option3(k)->setChecked(false);
         Option3(k)->setAutoExclusive(true);
     }
+    Case = PdofCase{};
+    Case.convention = AngleConvention::Of(Cfg());
+    placeholder_ = {};
     for (int k = 1; k <= InputCount; ++k) {
-        WorkValues[size_t(k)] = 0;
-        if (k <= 8) InputDisplay[size_t(k)] = 0;
         Label(k)->setCaption(QString());
         Labelout(k)->clear();
         Labelout(k + 10)->clear();
@@ -538,33 +548,26 @@ void frmPDOF::ClearInputs() {
 // ---- Unknowns and modes ---------------------------------------------------------------------------
 
 void frmPDOF::Check1_Click(int k) {
-    ProgramContext& c = ctx();
     TextS->hide();
     bool ticked = false;
     if (omniMode()) {
         Label(k)->show();
         LabelS(k)->show();
         if (Check1(k)->isChecked()) {
-            Stored[size_t(k)] = 0;
+            // The field keeps the typed value; the solve takes the input as unknown.
             Label(k)->setCaption(QString());
             LabelS(k)->hide();
             ticked = true;
         }
-        Frame2->setVisible(Check1(3)->isChecked() || Check1(4)->isChecked());
-        for (int n = 1; n <= 20; ++n) Labelout(n)->clear();
+        Frame2->setVisible(Check1(A3)->isChecked() || Check1(A4)->isChecked());
         Picture1->hide();
         Frame1->hide();
     }
-    if (!ticked) {
-        // The typed value comes back into the field and the case.
-        const double v = InputDisplay[size_t(k)];
-        Label(k)->setCaption(Trimmed(v));
-        const bool ready = c.ComputeReady;
-        c.ComputeReady = true;
-        storeInput(k);
-        c.ComputeReady = ready;
-    }
-    Compute();
+    // The typed value comes back into the field.
+    if (!ticked) showInput(k);
+    rootAnswer_.reset();
+    headingAnswer_.reset();
+    recompute();
     Label_Click(A2);
     Label_Click(A1);
     TextS->hide();
@@ -573,26 +576,27 @@ void frmPDOF::Check1_Click(int k) {
 void frmPDOF::Check2_Click(int k) {
     TextS->hide();
     const bool lite = !omniMode();
-    Check2(1)->setVisible(lite);
-    Check2(2)->setVisible(lite);
-    if (!Check2(1)->isChecked() && !Check2(2)->isChecked()) {
-        const QSignalBlocker b(Check2(k == 1 ? 2 : 1));
-        Check2(k == 1 ? 2 : 1)->setChecked(true);
+    Check2(ctl::Vehicle1)->setVisible(lite);
+    Check2(ctl::Vehicle2)->setVisible(lite);
+    if (!Check2(ctl::Vehicle1)->isChecked() && !Check2(ctl::Vehicle2)->isChecked()) {
+        const int other = k == ctl::Vehicle1 ? ctl::Vehicle2 : ctl::Vehicle1;
+        const QSignalBlocker b(Check2(other));
+        Check2(other)->setChecked(true);
     }
-    Compute();
+    recompute();
 }
 
 void frmPDOF::Option1_Click(int k) {
     ProgramContext& c = ctx();
     TextS->hide();
-    if (k == 2)
+    if (k == ctl::Omni)
         for (int i = 1; i <= 2; ++i) {
             const QSignalBlocker b(Check2(i));
             Check2(i)->setChecked(true);
         }
-    const bool omni = k == 2;
-    Check2(1)->setVisible(!omni);
-    Check2(2)->setVisible(!omni);
+    const bool omni = k == ctl::Omni;
+    Check2(ctl::Vehicle1)->setVisible(!omni);
+    Check2(ctl::Vehicle2)->setVisible(!omni);
     for (int i = 1; i <= 8; ++i) {
         if (omni) {
             Check1(i)->show();
@@ -605,7 +609,7 @@ void frmPDOF::Option1_Click(int k) {
                     const QSignalBlocker b(Check1(i));
                     Check1(i)->setChecked(false);
                 }
-                Label(i)->setCaption(Trimmed(InputDisplay[size_t(i)]));
+                showInput(i);
             }
             Check1(i)->hide();
         }
@@ -613,22 +617,34 @@ void frmPDOF::Option1_Click(int k) {
     if (!omni) {
         // The delta-V entry belongs to Omni mode.
         Frame2->hide();
-        Frame(10)->hide();
+        Frame(ctl::DeltaVFrame)->hide();
     }
-    for (int i : {3, 4, 7}) Command(i)->setEnabled(omni);
+    for (int i : {ctl::Swap, ctl::ToLinearMomentum, ctl::Mirror}) Command(i)->setEnabled(omni);
     if (c.ComputeReady) refresh();
 }
 
 void frmPDOF::Option3_Click(int k) {
-    CgTrackSign = k == 1 ? 1 : k == 2 ? -1 : 0;
-    if (ctx().ComputeReady && (Check1(3)->isChecked() || Check1(4)->isChecked())) Compute();
+    CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
+    if (ctx().ComputeReady && (Check1(A3)->isChecked() || Check1(A4)->isChecked())) recompute();
 }
 
 // ---- The computation ----------------------------------------------------------------------------
 
 void frmPDOF::prepareWorkValues() {
-    for (int k = 1; k <= InputCount; ++k) WorkValues[size_t(k)] = Stored[size_t(k)];
-    Triangle = PrepareTriangleFrame(Stored[A2], InputDisplay[A2], Stored[A3], Stored[A4]);
+    const Settings& s = Cfg();
+    const bool omni = omniMode();
+    const StoredInputs in = StoredFrame(Case, omniPlaceholder(A1), s);
+    OffsetAngle = in.offset;
+    Stored = in.value;
+    for (int k = 1; k <= InputCount; ++k) {
+        // An input is known when its field holds a value (or shows the Omni hint, which
+        // counts as 0) and its box does not mark it unknown.
+        const bool unknown = omni && k <= 8 && Check1(k)->isChecked();
+        known_[size_t(k)] = !unknown && (Case.input(k).given() || omniPlaceholder(k));
+        if (unknown) Stored[size_t(k)] = 0;
+    }
+    const double a2Shown = Case.a2.given() && !(omni && Check1(A2)->isChecked()) ? Cut(Case.a2.or0()) : 0;
+    Triangle = PrepareTriangleFrame(Stored[A2], a2Shown, Stored[A3], Stored[A4]);
     for (int k = 1; k <= 4; ++k) DisplaySpeed[size_t(k)] = Stored[size_t(V1 + k - 1)];
     Weight1 = Stored[W1];
     Weight2 = Stored[W2];
@@ -638,14 +654,35 @@ void frmPDOF::showRootPrompt(bool on) {
     Label38->setVisible(on);
     CommandT(1)->setVisible(on);
     CommandT(2)->setVisible(on);
-    Frame(5)->setVisible(on);
+    Frame(ctl::RootFrame)->setVisible(on);
     if (on && PendingRoot) {
         CommandT(1)->setText(NumberText(PendingRoot->root1));
         CommandT(2)->setText(NumberText(PendingRoot->root2));
     }
 }
 
-void frmPDOF::Compute() {
+void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisible(on); }
+
+SolveStatus frmPDOF::solve() {
+    MessageLine->clear();
+    const bool deltaVEntry = Frame(ctl::DeltaVFrame)->isVisible();
+    const PdofResult kept = Result;
+    Result = PdofResult{};
+    const SolveStatus status = compute();
+    if (deltaVEntry && Frame(ctl::DeltaVFrame)->isVisible()) {
+        // The delta-V entry computes its own speeds; the results on show stay.
+        Result = kept;
+        return lastStatus_;
+    }
+    lastStatus_ = status;
+    if (status != SolveStatus::Solved) {
+        Labelout(19)->clear();
+        Labelout(20)->clear();
+    }
+    return status;
+}
+
+SolveStatus frmPDOF::compute() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     const bool omni = omniMode();
@@ -653,51 +690,55 @@ void frmPDOF::Compute() {
         // The case stays as typed: only the computation is refused (an empty case
         // has nothing to refuse).
         bool empty = true;
-        for (int k = 1; k <= InputCount; ++k)
-            empty = empty && (Label(k)->isBlank() || Label(k)->caption() == SeeToolTip);
-        if (!empty) tell(OmniConventionMessage, MsgIcon::Error);
-        return;
+        for (int k = 1; k <= InputCount; ++k) empty = empty && Case.input(k).blank();
+        if (!empty) tell(OmniConventionMessage);
+        return SolveStatus::NoSolution;
     }
-    // Every run starts from the inputs as they stand; a root answer reruns the same
-    // solve and applies only to the prompt it answers.
+    // Every run starts from the inputs as they stand; an answer reruns the solve that
+    // asked for it and applies only to that prompt.
+    solvedUnknowns_ = false;
     prepareWorkValues();
-    const std::optional<RootAnswer> answer = rootAnswer_;
-    rootAnswer_.reset();
     if (omni) {
         int angles = 0, n = 0;
         for (int k = 1; k <= 8; ++k) {
             Check1(k)->show();
             if (Check1(k)->isChecked()) ++n, angles += k <= 4 ? 1 : 0;
         }
-        if (n == 1) return;  // the second unknown is still to come
+        if (n == 1) return SolveStatus::NotEnoughInputs;  // the second unknown is still to come
         if (angles > 0) {
             bool stop = false;
-            solveUnknownAngle(answer, stop);
-            if (stop) return;
+            const SolveStatus status = solveUnknownAngle(stop);
+            if (stop) return status;
         }
-        Option2(3)->setVisible(true);
+        Option2(ctl::VectorSumView)->setVisible(true);
         for (int k = 1; k <= 8; ++k) Label(k)->show(), LabelS(k)->show();
     } else {
-        Option2(3)->setVisible(false);
+        Option2(ctl::VectorSumView)->setVisible(false);
     }
+    rootAnswer_.reset();
+    headingAnswer_.reset();
     if (PendingRoot) {
         PendingRoot.reset();
         showRootPrompt(false);
     }
-    if (!Check1(1)->isChecked() && !Check2(1)->isChecked())
+    if (PendingHeading) {
+        PendingHeading = false;
+        showHeadingQuestion(false);
+    }
+    if (!Check1(A1)->isChecked() && !Check2(ctl::Vehicle1)->isChecked())
         for (int k : {V1, V3}) Label(k)->show(), LabelS(k)->show();
-    if (!Check1(1)->isChecked() && !Check2(2)->isChecked())
+    if (!Check1(A1)->isChecked() && !Check2(ctl::Vehicle2)->isChecked())
         for (int k : {V2, V4}) Label(k)->show(), LabelS(k)->show();
-    if (Frame(10)->isVisible()) {
+    if (Frame(ctl::DeltaVFrame)->isVisible()) {
         deltaVInput();
-        return;
+        return lastStatus_;
     }
     SpeedV = {};
     PdofSign = s.on(opt::RightHand) ? 1 : -1;
     Weight1 = std::fabs(Stored[W1]);
     Weight2 = std::fabs(Stored[W2]);
-    if (Check2(1)->isChecked()) SpeedV[1] = Stored[V1], SpeedV[3] = Stored[V3];
-    if (Check2(2)->isChecked()) SpeedV[2] = Stored[V2], SpeedV[4] = Stored[V4];
+    if (Check2(ctl::Vehicle1)->isChecked()) SpeedV[1] = Stored[V1], SpeedV[3] = Stored[V3];
+    if (Check2(ctl::Vehicle2)->isChecked()) SpeedV[2] = Stored[V2], SpeedV[4] = Stored[V4];
     for (int k = 1; k <= 4; ++k) DisplaySpeed[size_t(k)] = Cut(SpeedShown(SpeedV[size_t(k)]));
     DeltaVAngle1 = Stored[A1] - (Stored[A3] + 180);
     DeltaVAngle2 = Stored[A2] - (Stored[A4] + 180);
@@ -710,14 +751,27 @@ void frmPDOF::Compute() {
         in.w1 = Weight1, in.w2 = Weight2;
         const SpeedPairResult r = SolveSpeedPair(unknown, in, s);
         if (r.matched) {
+            // A speed below 0 means the inputs do not agree yet: no results, and the
+            // unknowns stay chosen for the next change.
+            for (const SolvedSpeed* sp : {&r.first, &r.second})
+                if (sp->value && *sp->value < 0) {
+                    tell(SpeedOutOfRangeMessage(sp->index, *sp->value, s));
+                    Picture1->Cls();
+                    return SolveStatus::NoSolution;
+                }
             int slot = 1;
             for (const SolvedSpeed* sp : {&r.first, &r.second}) {
                 if (sp->value) {
+                    // The solved speed becomes the input's value, every digit kept.
                     SpeedV[size_t(sp->index - V1 + 1)] = *sp->value;
+                    Case.input(sp->index) = *sp->value;
+                    known_[size_t(sp->index)] = true;
+                    solvedUnknowns_ = true;
                     setInputText(sp->index, Fixed(SpeedShown(*sp->value)));
                 } else {
-                    // A zero divisor: the speed has no value and its field stays empty.
+                    // A zero divisor: the speed has no value and its field shows nothing.
                     SpeedV[size_t(sp->index - V1 + 1)] = 0;
+                    known_[size_t(sp->index)] = false;
                     setInputText(sp->index, QString());
                 }
                 Label25(slot)->setText(sp->formula);
@@ -725,13 +779,20 @@ void frmPDOF::Compute() {
                 slot += 2;
             }
         }
-        Command(3)->setEnabled(true);
-        Command(7)->setEnabled(true);
+        Command(ctl::Swap)->setEnabled(true);
+        Command(ctl::Mirror)->setEnabled(true);
     }
-    results();
+    const SolveStatus status = results();
+    if (!solvedUnknowns_ || status != SolveStatus::Solved) return status;
+    // What was solved now stands in the case as if typed: the window shows the case as
+    // it then computes (the triangle's frame, for one, starts at A1 = 0 and is shown in
+    // the user's convention only from the case).
+    solvedUnknowns_ = false;
+    Result = PdofResult{};
+    return compute();
 }
 
-void frmPDOF::solveUnknownAngle(const std::optional<RootAnswer>& answer, bool& stop) {
+SolveStatus frmPDOF::solveUnknownAngle(bool& stop) {
     std::array<bool, 9> unknown{};
     int angles = 0;
     for (int k = 1; k <= 8; ++k) {
@@ -739,9 +800,10 @@ void frmPDOF::solveUnknownAngle(const std::optional<RootAnswer>& answer, bool& s
         if (k <= 4 && unknown[size_t(k)]) ++angles;
     }
     for (int i = 1; i <= 2 * angles && i <= 4; ++i) Label25(i)->setText(ProprietaryText);
-    if (!Option3(0)->isChecked() && !Option3(1)->isChecked() && !Option3(2)->isChecked()) {
-        const QSignalBlocker b(Option3(1));
-        Option3(1)->setChecked(true);
+    if (!Option3(ctl::TracksAligned)->isChecked() && !Option3(ctl::TracksApart)->isChecked() &&
+        !Option3(ctl::TracksCross)->isChecked()) {
+        const QSignalBlocker b(Option3(ctl::TracksApart));
+        Option3(ctl::TracksApart)->setChecked(true);
         CgTrackSign = 1;
     }
     TriangleInput in;
@@ -751,50 +813,67 @@ void frmPDOF::solveUnknownAngle(const std::optional<RootAnswer>& answer, bool& s
     in.w2 = Weight2;
     in.unknown = unknown;
     in.cgTrackSign = CgTrackSign;
-    auto ask = [] {
-        ProgramContext& c = ctx();
-        if (!c.prompter) return true;
-        return c.prompter->message({c.ProgramTitle, HeadingQuestion, MsgIcon::None, MsgButtons::YesNo, 0}) ==
-               answer::Yes;
-    };
-    const TriangleResult r = SolveTriangle(in, answer, ask);
+    const TriangleResult r = SolveTriangle(in, rootAnswer_, headingAnswer_);
     switch (r.status) {
         case TriangleStatus::NeedsRoot:
+            // The choice is shown in the window and waits; typing goes on meanwhile.
             PendingRoot = r.prompt;
             showRootPrompt(true);
+            showHeadingQuestion(false);
+            PendingHeading = false;
             stop = true;
-            return;
+            return SolveStatus::NotEnoughInputs;
+        case TriangleStatus::NeedsHeading:
+            PendingHeading = true;
+            showHeadingQuestion(true);
+            stop = true;
+            return SolveStatus::NotEnoughInputs;
         case TriangleStatus::NoTriangle:
-            tell(NoTriangleMessage, MsgIcon::Warning);
-            return;
+            tell(NoTriangleMessage);
+            return SolveStatus::NoSolution;
         case TriangleStatus::Solved:
             break;
     }
     Triangle = r.frame;
     DisplaySpeed = r.speed;
-    triangleCommonEnd();
+    if (!triangleCommonEnd()) {
+        stop = true;
+        return SolveStatus::NoSolution;
+    }
+    return SolveStatus::Solved;
 }
 
-void frmPDOF::triangleCommonEnd() {
+bool frmPDOF::triangleCommonEnd() {
     Settings& s = Cfg();
+    std::array<bool, 9> unknown{};
+    for (int k = 1; k <= 8; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
+    const auto speeds = SolveTriangleSpeeds(unknown, Triangle, DisplaySpeed, Weight1, Weight2, s);
+    for (const TriangleSpeed& t : speeds)
+        if (t.value && *t.value < 0) {
+            tell(SpeedOutOfRangeMessage(t.index, *t.value, s));
+            Picture1->Cls();
+            return false;
+        }
+    // The triangle's angles become the inputs, in a frame that starts at A1 = 0.
     OffsetAngle = 0;
     for (int k = 1; k <= 4; ++k) {
         const double t = k == 1 ? 0 : Triangle.t[size_t(k)];
         Stored[size_t(k)] = t;
-        double shown = (k > 1 && Triangle.mirrored) ? 360 - t : t;
-        shown = Cut(shown);
+        const double shown = (k > 1 && Triangle.mirrored) ? 360 - t : t;
+        Case.input(k) = shown;
+        known_[size_t(k)] = true;
         Label(k)->show();
         Label(k)->setCaption(Trimmed(shown));
-        Labelout(k)->setText(Trimmed(shown));
-        InputDisplay[size_t(k)] = shown;
+        Result.input(k) = shown;
     }
-    std::array<bool, 9> unknown{};
-    for (int k = 1; k <= 8; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
-    const auto speeds = SolveTriangleSpeeds(unknown, Triangle, DisplaySpeed, Weight1, Weight2, s);
+    Case.offset = 0;
+    solvedUnknowns_ = true;
     for (const TriangleSpeed& t : speeds) {
         if (!t.value) continue;
         Stored[size_t(t.index)] = *t.value;
         DisplaySpeed[size_t(t.index - V1 + 1)] = *t.value;
+        Case.input(t.index) = *t.value;
+        known_[size_t(t.index)] = true;
         setInputText(t.index, Fixed(SpeedShown(*t.value)));
         Label25(3)->setText(t.formula);
         Label25(4)->setText(t.withData);
@@ -805,23 +884,16 @@ void frmPDOF::triangleCommonEnd() {
         Check1(k)->setChecked(false);
     }
     Frame2->hide();
+    return true;
 }
 
 void frmPDOF::deltaVInput() {
-    Settings& s = Cfg();
-    const int i = editLabelIndex();
-    if (i >= DeltaVx && i <= Slip) {
-        double v = Label(i)->isBlank() ? 0 : Val(Label(i)->caption());
-        if (!std::isfinite(v)) v = 0;
-        if (i == DeltaVx) InSpeed(v, s);
-        WorkValues[size_t(i)] = v;
-    }
     const momentum::DeltaVModeAngles a =
-        momentum::DeltaVAnglesFromInternal(Stored[A2], Stored[A3], Stored[A4], OffsetAngle, s);
+        momentum::DeltaVAnglesFromInternal(Stored[A2], Stored[A3], Stored[A4], OffsetAngle, Cfg());
     momentum::DeltaVTriangleInput in;
-    in.deltaV = WorkValues[DeltaVx];
-    in.pdof = WorkValues[PdofInput];
-    in.slipAngle = WorkValues[Slip];
+    in.deltaV = Case.deltaV.or0();
+    in.pdof = Case.pdof.or0();
+    in.slipAngle = Case.slipAngle.or0();
     in.a2 = a.a2, in.a3 = a.a3, in.a4 = a.a4;
     in.w1 = Stored[W1];
     in.w2 = Stored[W2];
@@ -831,64 +903,63 @@ void frmPDOF::deltaVInput() {
     if (t.speed4) DeltaVSpeedV4 = t.speed4;
 }
 
-void frmPDOF::results() {
+SolveStatus frmPDOF::results() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     const bool omni = omniMode();
     Pdof1 = Pdof2 = 0;
     LiteReady1 = LiteReady2 = OmniReady = false;
-    auto blank = [this](int k) { return Label(k)->isBlank(); };
-    if (!blank(A1) && !blank(A3) && SpeedV[1] > 0 && SpeedV[3] > 0) {
+    auto known = [this](int k) { return given(k); };
+    if (known(A1) && known(A3) && SpeedV[1] > 0 && SpeedV[3] > 0) {
         const momentum::VelocityChange v = momentum::DeltaVAndPdof(SpeedV[1], SpeedV[3], DeltaVAngle1, PdofSign);
         DeltaV1 = v.deltaV;
         Pdof1 = v.pdof.value_or(0);
     }
-    if (!blank(A2) && !blank(A4) && SpeedV[2] > 0 && SpeedV[4] > 0) {
+    if (known(A2) && known(A4) && SpeedV[2] > 0 && SpeedV[4] > 0) {
         const momentum::VelocityChange v = momentum::DeltaVAndPdof(SpeedV[2], SpeedV[4], DeltaVAngle2, PdofSign);
         DeltaV2 = v.deltaV;
         Pdof2 = v.pdof.value_or(0);
     }
-    LiteReady1 = !omni && Check2(1)->isChecked() && !blank(A1) && !blank(A3) && !blank(V1);
-    LiteReady2 = !omni && Check2(2)->isChecked() && !blank(A2) && !blank(A4) && !blank(V2);
+    LiteReady1 = !omni && Check2(ctl::Vehicle1)->isChecked() && known(A1) && known(A3) && known(V1);
+    LiteReady2 = !omni && Check2(ctl::Vehicle2)->isChecked() && known(A2) && known(A4) && known(V2);
     OmniReady = omni;
-    for (int k : {A1, A2, A3, A4, V2, V3, W1, W2}) OmniReady = OmniReady && !blank(k);
+    for (int k : {A1, A2, A3, A4, V2, V3, W1, W2}) OmniReady = OmniReady && known(k);
     if (!LiteReady1 && !LiteReady2 && !OmniReady) {
         Picture1->Cls();
-        return;
+        return SolveStatus::NotEnoughInputs;
     }
     if (OmniReady || LiteReady1) {
-        Labelout(1)->setText(Trimmed(AngleDiffConvention(Stored[A1], OffsetAngle, s)));
-        Labelout(3)->setText(Trimmed(AngleDiffRhcs(Stored[A3], OffsetAngle, s)));
+        Result.angle1 = FiniteOrBlank(AngleDiffConvention(Stored[A1], OffsetAngle, s));
+        Result.angle3 = FiniteOrBlank(AngleDiffRhcs(Stored[A3], OffsetAngle, s));
     }
     if (OmniReady || LiteReady2) {
-        Labelout(2)->setText(Trimmed(AngleDiffConvention(Stored[A2], OffsetAngle, s)));
-        Labelout(4)->setText(Trimmed(AngleDiffRhcs(Stored[A4], OffsetAngle, s)));
+        Result.angle2 = FiniteOrBlank(AngleDiffConvention(Stored[A2], OffsetAngle, s));
+        Result.angle4 = FiniteOrBlank(AngleDiffRhcs(Stored[A4], OffsetAngle, s));
     }
     for (int k = 1; k <= 4; ++k)
-        if (SpeedV[size_t(k)] > 0) Labelout(4 + k)->setText(Trimmed(SpeedShown(SpeedV[size_t(k)])));
+        if (SpeedV[size_t(k)] > 0) Result.input(V1 + k - 1) = FiniteOrBlank(SpeedV[size_t(k)]);
     if (OmniReady) {
-        if (Stored[W1] > 0) Labelout(9)->setText(Trimmed(FmtWeight(Stored[W1], s).display));
-        if (Stored[W2] > 0) Labelout(10)->setText(Trimmed(FmtWeight(Stored[W2], s).display));
-    } else {
-        Labelout(9)->clear();
-        Labelout(10)->clear();
+        if (Stored[W1] > 0) Result.weight1 = FiniteOrBlank(Stored[W1]);
+        if (Stored[W2] > 0) Result.weight2 = FiniteOrBlank(Stored[W2]);
     }
     bool forceLineNow = false;
-    if (Check2(1)->isChecked() && Pdof1 != 0) {
+    if (Check2(ctl::Vehicle1)->isChecked() && Pdof1 != 0) {
         ForceLineAngle = Pdof1 + OffsetAngle;
         forceLineNow = true;
-        Labelout(11)->setText(WithBlank(Pdof1));
-        if (DeltaV1 != 0) Labelout(17)->setText(Trimmed(SpeedShown(DeltaV1)));
+        Result.pdof1 = FiniteOrBlank(Pdof1);
+        if (DeltaV1 != 0) Result.deltaV1 = FiniteOrBlank(DeltaV1);
     }
-    if (Check2(2)->isChecked() && Pdof2 != 0) {
-        Labelout(12)->setText(WithBlank(Pdof2));
-        if (DeltaV2 != 0) Labelout(18)->setText(Trimmed(SpeedShown(DeltaV2)));
+    if (Check2(ctl::Vehicle2)->isChecked() && Pdof2 != 0) {
+        Result.pdof2 = FiniteOrBlank(Pdof2);
+        if (DeltaV2 != 0) Result.deltaV2 = FiniteOrBlank(DeltaV2);
     }
     const momentum::ClosingSeparation cs = momentum::ClosingAndSeparation(
         Stored[A1], Stored[A2], Stored[A3], Stored[A4], SpeedV[1], SpeedV[2], SpeedV[3], SpeedV[4]);
+    Labelout(19)->clear();
+    Labelout(20)->clear();
     if (OmniReady || (LiteReady1 && LiteReady2)) {
-        Labelout(13)->setText(Trimmed(cs.closingAngle));
-        Labelout(14)->setText(Trimmed(cs.separationAngle));
+        Result.closingAngle = FiniteOrBlank(cs.closingAngle);
+        Result.separationAngle = FiniteOrBlank(cs.separationAngle);
         // The restitution is taken along vehicle 1's force line of this computation
         // only; without it the figure is not applicable.
         QString e = QStringLiteral("N/A");
@@ -898,16 +969,19 @@ void frmPDOF::results() {
                                                     Stored[A4], SpeedV[1], SpeedV[2], SpeedV[3], SpeedV[4]);
             if (q) {
                 const double cut = Cut(*q);
-                if (cut >= 0 && cut <= 1) e = WithBlank(cut);
+                if (cut >= 0 && cut <= 1) {
+                    Result.restitution = *q;
+                    e = WithBlank(cut);
+                }
             }
         }
         Labelout(19)->setText(e + QStringLiteral("  (e)"));
-        Labelout(15)->setText(Trimmed(SpeedShown(cs.closingSpeed)));
-        Labelout(16)->setText(Trimmed(SpeedShown(cs.separationSpeed)));
-        if (cs.closingSpeed != 0)
+        Result.closingSpeed = FiniteOrBlank(cs.closingSpeed);
+        Result.separationSpeed = FiniteOrBlank(cs.separationSpeed);
+        if (cs.closingSpeed != 0) {
+            Result.retained = FiniteOrBlank(cs.separationSpeed / cs.closingSpeed);
             Labelout(20)->setText(WithBlank(cs.separationSpeed / cs.closingSpeed) + QStringLiteral("  (Vs/Vc)"));
-        else
-            Labelout(20)->clear();
+        }
     }
     for (int k = 1; k <= 8; ++k) {
         const QSignalBlocker b(Check1(k));
@@ -925,9 +999,9 @@ void frmPDOF::results() {
         }
         for (int i : {10 + v, 16 + v}) Labela(i)->setVisible(on), Labelout(i)->setVisible(on);
     }
-    const bool shared = omni || (Check2(1)->isChecked() && Check2(2)->isChecked());
+    const bool shared = omni || (Check2(ctl::Vehicle1)->isChecked() && Check2(ctl::Vehicle2)->isChecked());
     for (int i : {13, 14, 15, 16, 19, 20}) Labela(i)->setVisible(shared), Labelout(i)->setVisible(shared);
-    if (Option2(4)->isChecked()) {
+    if (Option2(ctl::FormulaView)->isChecked()) {
         Frame1->show();
         Picture1->hide();
     } else {
@@ -935,14 +1009,15 @@ void frmPDOF::results() {
         Picture1->show();
         drawDiagram();
     }
+    return SolveStatus::Solved;
 }
 
 void frmPDOF::drawDiagram() {
     ProgramContext& c = ctx();
     DiagramCase d;
-    d.view = Option2(1)->isChecked()   ? DiagramView::Velocities
-             : Option2(2)->isChecked() ? DiagramView::DeltaV
-                                       : DiagramView::VectorSum;
+    d.view = Option2(ctl::VelocityView)->isChecked() ? DiagramView::Velocities
+             : Option2(ctl::DeltaVView)->isChecked() ? DiagramView::DeltaV
+                                                     : DiagramView::VectorSum;
     for (int k = 1; k <= 4; ++k) d.angle[size_t(k)] = Stored[size_t(k)];
     d.triangleAngle = Triangle.t;
     d.displaySpeed = DisplaySpeed;
@@ -962,15 +1037,22 @@ void frmPDOF::drawDiagram() {
     DisplaySpeed = d.displaySpeed;
 }
 
-// ---- Root choice -------------------------------------------------------------------------------
+// ---- Questions the solve waits for ---------------------------------------------------------------
 
 void frmPDOF::CommandT_Click(int k) {
     if (!PendingRoot) return;
-    rootAnswer_ = RootAnswer{*PendingRoot, k == 1};
+    rootAnswer_ = RootAnswer{*PendingRoot, k == ctl::FirstRoot};
     PendingRoot.reset();
     showRootPrompt(false);
-    Compute();
-    rootAnswer_.reset();
+    recompute();
+}
+
+void frmPDOF::CommandH_Click(int k) {
+    if (!PendingHeading) return;
+    headingAnswer_ = k == ctl::Yes;
+    PendingHeading = false;
+    showHeadingQuestion(false);
+    recompute();
 }
 
 // ---- Commands ----------------------------------------------------------------------------------
@@ -979,79 +1061,73 @@ void frmPDOF::Command_Click(int k) {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     auto wrap = [](double x) { return x < 0 ? x + 360 : x; };
-    auto value = [this](int i) { return Val(Label(i)->caption()); };
+    auto redisplay = [this] {
+        rootAnswer_.reset();
+        headingAnswer_.reset();
+        for (int i = 1; i <= InputCount; ++i) showInput(i);
+        recompute();
+        Label_Click(A1);
+        TextS->hide();
+    };
     switch (k) {
-        case 0:
+        case ctl::OpenFile:
             openCaseCommand();
             return;
-        case 1:
+        case ctl::SaveFile:
             saveCaseCommand();
             return;
-        case 2: {
-            // Only finite, positive speeds are placed; anything else is reported.
+        case ctl::ExecuteDeltaV: {
+            // Only finite, positive speeds are placed, with every digit; anything else
+            // is reported.
             const bool ok = DeltaVSpeedV3 && DeltaVSpeedV4 && *DeltaVSpeedV3 > 0 && *DeltaVSpeedV4 > 0 &&
                             std::isfinite(*DeltaVSpeedV3) && std::isfinite(*DeltaVSpeedV4);
-            // Both speeds are placed before the case is stored again, so the "X" of
-            // V3 cannot reopen the panel in between.
             if (ok) {
-                setInputText(V4, Fixed(SpeedShown(*DeltaVSpeedV4)));
-                setInputText(V3, Fixed(SpeedShown(*DeltaVSpeedV3)));
-            } else if (Label(V3)->caption().trimmed().compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
-                setInputText(V3, Fixed(SpeedShown(SpeedV[3])));
+                Case.v4 = *DeltaVSpeedV4;
+                Case.v3 = *DeltaVSpeedV3;
             }
-            Frame(10)->hide();
+            Frame(ctl::DeltaVFrame)->hide();
             Label(V3)->show(), Label(V4)->show();
-            StoreInputs();
-            TextS->hide();
-            if (!ok) tell(DeltaVMessage, MsgIcon::Error);
+            redisplay();
+            if (!ok && c.prompter)
+                c.prompter->message({c.ProgramTitle, DeltaVMessage, MsgIcon::Error, MsgButtons::Ok, 0});
             return;
         }
-        case 3: {
-            c.ComputeReady = false;
-            const double d = value(A2) - value(A1);
-            enterInput(A1, General(wrap(value(A2) - d)));
-            enterInput(A2, General(wrap(-d)));
-            std::swap(Stored[A3], Stored[A4]);
-            const double a3 = AngleDiffRhcs(Stored[A3], OffsetAngle, s), a4 = AngleDiffRhcs(Stored[A4], OffsetAngle, s);
-            enterInput(A3, General(wrap(a3 - d)));
-            enterInput(A4, General(wrap(a4 - d)));
-            const QString w1 = Label(W1)->caption(), v1 = Label(V1)->caption(), v3 = Label(V3)->caption();
-            enterInput(W1, Label(W2)->caption());
-            enterInput(W2, w1);
-            enterInput(V1, Label(V2)->caption());
-            enterInput(V2, v1);
-            c.ComputeReady = true;
-            setInputText(V3, Label(V4)->caption());
-            enterInput(V4, v3);
-            StoreInputs();
-            Label_Click(A1);
-            TextS->hide();
+        case ctl::Swap: {
+            // The vehicles change places, the angles turned back by the difference of
+            // the approach angles.
+            const StoredInputs stored = StoredFrame(Case, omniPlaceholder(A1), s);
+            const double d = Case.a2.or0() - Case.a1.or0();
+            const double a3 = AngleDiffRhcs(stored.value[A4], stored.offset, s);
+            const double a4 = AngleDiffRhcs(stored.value[A3], stored.offset, s);
+            Case.a1 = wrap(Case.a2.or0() - d);
+            Case.a2 = wrap(-d);
+            Case.a3 = wrap(a3 - d);
+            Case.a4 = wrap(a4 - d);
+            std::swap(Case.w1, Case.w2);
+            std::swap(Case.v1, Case.v2);
+            std::swap(Case.v3, Case.v4);
+            redisplay();
             return;
         }
-        case 4:
+        case ctl::ToLinearMomentum:
             handOverToLinearMomentum();
             return;
-        case 5:
-            Frame(10)->hide();
-            setInputText(V3, Fixed(SpeedShown(SpeedV[3])));
-            StoreInputs();
-            TextS->hide();
+        case ctl::CancelDeltaV:
+            // The delta-V entry is left: V3 shows its value again.
+            Frame(ctl::DeltaVFrame)->hide();
+            redisplay();
             return;
-        case 6:
+        case ctl::LastFile:
             if (FileLength(LastFileName(CaseExt)) > 0 && LoadPdofFile(LastFileName(CaseExt))) refresh();
             return;
-        case 7: {
-            c.ComputeReady = false;
-            enterInput(A1, QStringLiteral("0"));
-            enterInput(A2, General(wrap(-value(A2))));
-            enterInput(A3, General(wrap(-value(A3))));
-            enterInput(A4, General(wrap(-value(A4))));
-            c.ComputeReady = true;
-            StoreInputs();
-            Label_Click(A1);
-            TextS->hide();
+        case ctl::Mirror:
+            // Every angle changes sign; weights and speeds stay.
+            Case.a1 = 0.0;
+            Case.a2 = wrap(-Case.a2.or0());
+            Case.a3 = wrap(-Case.a3.or0());
+            Case.a4 = wrap(-Case.a4.or0());
+            redisplay();
             return;
-        }
         default:
             return;
     }
@@ -1060,6 +1136,7 @@ void frmPDOF::Command_Click(int k) {
 void frmPDOF::handOverToLinearMomentum() {
     Settings& s = Cfg();
     s.CfgOpt[0] = s.DecimalPlaces;
+    // The values of the last solve, every digit kept.
     momentum::LinearMomentumTransferFile f;
     f.sender = momentum::transfer_sender::OmniName;
     f.a1 = Stored[A1] - 180;
@@ -1077,19 +1154,24 @@ void frmPDOF::handOverToLinearMomentum() {
     r.receiverFlag = &ProgramContext::TransferToLM;
     r.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, ctx().settings); };
     const HandOverResult result = HandOver(r);
-    if (!result.written && !result.message.isEmpty()) tell(result.message, MsgIcon::Error);
+    if (!result.written && !result.message.isEmpty()) tell(result.message);
 }
 
 // ---- Case files ------------------------------------------------------------------------------------
 
 PdofFile frmPDOF::caseFile() const {
+    const Settings& s = Cfg();
     PdofFile f;
-    f.offset = OffsetAngle;
-    f.lite = Option1(1)->isChecked();
-    f.omni = Option1(2)->isChecked();
-    // The hint in an empty field is no value: it is kept as a blank.
-    for (int k = 1; k <= InputCount; ++k)
-        if (!Label(k)->isBlank() && Label(k)->caption() != SeeToolTip) f.values[size_t(k)] = Stored[size_t(k)];
+    const StoredInputs stored = StoredFrame(Case, false, s);
+    f.offset = stored.offset;
+    f.lite = Option1(ctl::ZadaDidi)->isChecked();
+    f.omni = Option1(ctl::Omni)->isChecked();
+    // The hint in an empty field is no value, nor is the field of an unknown: both are
+    // kept as blanks.
+    for (int k = 1; k <= InputCount; ++k) {
+        const bool unknown = k <= 8 && omniMode() && Check1(k)->isChecked();
+        if (Case.input(k).given() && !unknown) f.values[size_t(k)] = stored.value[size_t(k)];
+    }
     for (int k = 0; k <= 2; ++k) f.cgTrack[size_t(k)] = Option3(k)->isChecked();
     return f;
 }
@@ -1116,32 +1198,16 @@ void frmPDOF::readCase(CaseReader& reader) {
 
 void frmPDOF::applyCase(const PdofFile& f) {
     ProgramContext& c = ctx();
-    Settings& s = c.settings;
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
     ClearInputs();
-    OffsetAngle = f.offset;
+    SetFromStored(Case, f.offset, f.values, c.settings);
     {
-        const QSignalBlocker b1(Option1(1)), b2(Option1(2));
-        Option1(1)->setChecked(f.lite && !f.omni);
-        Option1(2)->setChecked(f.omni || !f.lite);
+        const QSignalBlocker b1(Option1(ctl::ZadaDidi)), b2(Option1(ctl::Omni));
+        Option1(ctl::ZadaDidi)->setChecked(f.lite && !f.omni);
+        Option1(ctl::Omni)->setChecked(f.omni || !f.lite);
     }
-    Option1_Click(omniMode() ? 2 : 1);
-    for (int k = 1; k <= InputCount; ++k) {
-        const std::optional<double> v = f.values[size_t(k)];
-        if (!v) continue;
-        Stored[size_t(k)] = *v;
-        WorkValues[size_t(k)] = *v;
-        double shown = 0;
-        if (IsAngle(k))
-            shown = AngleOut(k, *v, OffsetAngle, s);
-        else if (IsSpeed(k))
-            shown = FmtSpeedPrimary(*v, s).value;
-        else
-            shown = FmtWeight(*v, s).value;
-        Label(k)->setCaption(NumberText(shown));
-        if (k <= 8) InputDisplay[size_t(k)] = Cut(shown);
-    }
+    Option1_Click(omniMode() ? ctl::Omni : ctl::ZadaDidi);
     for (int k = 1; k <= 8; ++k) {
         const QSignalBlocker b(Check1(k));
         Check1(k)->setChecked(false);
@@ -1150,7 +1216,7 @@ void frmPDOF::applyCase(const PdofFile& f) {
         if (f.cgTrack[size_t(k)]) {
             const QSignalBlocker b(Option3(k));
             Option3(k)->setChecked(true);
-            CgTrackSign = k == 1 ? 1 : k == 2 ? -1 : 0;
+            CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
         }
     c.ComputeReady = ready;
 }

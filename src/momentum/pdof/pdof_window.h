@@ -56,11 +56,14 @@ public:
     // Tag "PFL", case files ".pfl".
     static ModuleInfo moduleInfo();
 
-    // ---- Window data (internal frame, ft/s, lb) ------------------------------------------
+    // ---- Window data ------------------------------------------------------------------
+    // The typed case and what the window shows for it (see pdof_model.h).
+    PdofCase Case;
+    PdofResult Result;
+    // The working values of the last solve (internal frame, ft/s, lb), which the
+    // diagrams, the hand-over and the commands read; derived from Case in each solve.
     double OffsetAngle = 0;
-    std::array<double, 11> Stored{};       // inputs 1..10 as stored
-    std::array<double, 9> InputDisplay{};  // inputs 1..8 as last typed (display units)
-    std::array<double, 16> WorkValues{};   // 13..15: the delta-V inputs
+    std::array<double, 11> Stored{};       // inputs 1..10 in the internal frame
     std::array<double, 5> SpeedV{};        // working speeds V1..V4
     std::array<double, 5> DisplaySpeed{};  // speed copies of the unknown-angle solution
     double Weight1 = 0, Weight2 = 0;
@@ -72,8 +75,10 @@ public:
     TriangleFrame Triangle;
     std::optional<double> DeltaVSpeedV3, DeltaVSpeedV4;
     double CgTrackSign = 1;
-    // The root prompt on show (absent: none waits), and the answer that reruns it.
+    // The root prompt on show (absent: none waits), and whether the heading question
+    // waits for its answer.
     std::optional<RootPair> PendingRoot;
+    bool PendingHeading = false;
 
     // ---- Controls ---------------------------------------------------------------------------
     ControlArray<QLabel> LabelI, LabelS, Labela, Labelout, Label25, Labelx;
@@ -84,6 +89,13 @@ public:
     QGroupBox* Frame3 = nullptr;                        // the drawing colours Command5(0..15)
     std::array<Rgb, 16> PaletteColours = SwatchColors;  // as the buttons show them now
     QLabel* Label38 = nullptr;
+    // The heading question the unknown A2 and V1 solve needs, asked in the window:
+    // CommandH(1) "Yes", CommandH(2) "No".
+    QLabel* LabelH = nullptr;
+    ControlArray<QPushButton> CommandH;
+    // What the window has to say about the inputs on show (a refused configuration, no
+    // triangle, a speed out of range); it stays until the inputs change.
+    QLabel* MessageLine = nullptr;
     QLabel* Label21 = nullptr;
     QGroupBox* Frame1 = nullptr;  // formulae
     QGroupBox* Frame2 = nullptr;  // CG track
@@ -91,24 +103,19 @@ public:
 
     // ---- Procedures -------------------------------------------------------------------------
     bool omniMode() const;
-    void Compute();
-    void StoreInputs();
     void ClearInputs();
     void Check1_Click(int k);
     void Check2_Click(int k);
     void Option1_Click(int k);
     void Option3_Click(int k);
     void CommandT_Click(int k);
+    void CommandH_Click(int k);
     void Command_Click(int k);
     // Reads a case (or a hand-over) whole before anything changes: a file that is
     // missing or ends before its ten values leaves the case on show as it was.
     bool LoadPdofFile(const QString& name);
     bool SavePdofFile(const QString& name);
     PdofFile caseFile() const;
-    // The user's angle of input k as its field would show it.
-    double shownAngle(int k) const;
-
-    bool Form_KeyDown(int keyCode, int shift) override;
     std::vector<FormView> layoutViews() override;
 
 protected:
@@ -120,29 +127,48 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void inputChanged(int index, const QString& text, double value) override;
+    void prepareEdit(int index) override;
+    SolveStatus solve() override;
     KeyWalk keyWalk() const override;
 
 private:
     void build();
+    SolveStatus compute();
     void prepareWorkValues();
-    void solveUnknownAngle(const std::optional<RootAnswer>& answer, bool& stop);
-    void triangleCommonEnd();
+    SolveStatus solveUnknownAngle(bool& stop);
+    // The triangle's angles and speeds become the inputs; false (nothing written) when
+    // a speed comes out of range.
+    bool triangleCommonEnd();
     void deltaVInput();
-    void results();
+    SolveStatus results();
     void drawDiagram();
     void showRootPrompt(bool on);
-    void showIfRoom(int k);
+    void showHeadingQuestion(bool on);
     void setInputText(int k, const QString& text);
-    void storeInput(int k);
-    void tell(const QString& text, MsgIcon icon);
-    void tellPending();
+    // Shows input k from its field (empty while its box marks it unknown).
+    void showInput(int k);
+    void showInputs();
+    void tell(const QString& text);
     void applyCase(const PdofFile& f);
     void handOverToLinearMomentum();
+    // A blank A1, V1 or W2 counts as 0 in Omni mode, where its field shows "See ToolTip".
+    bool omniPlaceholder(int k) const;
+    bool given(int k) const;
 
-    bool typing_ = false;
     bool lastReadComplete_ = false;
-    std::optional<std::pair<QString, MsgIcon>> pendingMessage_;
+    // The answers that rerun the solve that asked for them; any change of the inputs
+    // drops them.
     std::optional<RootAnswer> rootAnswer_;
+    std::optional<bool> headingAnswer_;
+    // V3 before an "X" asked for the delta-V entry: the "X" is no speed.
+    Quantity v3BeforeX_;
+    SolveStatus lastStatus_ = SolveStatus::NotEnoughInputs;
+    // Which blank fields show the Omni hint "See ToolTip" (A1, V1, W2), and which inputs
+    // the solve on its way takes as known.
+    std::array<bool, 11> placeholder_{};
+    std::array<bool, 11> known_{};
+    // This run wrote solved unknowns into the case (the run is then made again on it).
+    bool solvedUnknowns_ = false;
 };
 
 }  // namespace molvane::pdof

@@ -97,5 +97,31 @@ TEST_F(CrushToLinearMomentumTest, ReceivingWindowShowsTheHandedValues) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The values arrive as the crush window solved them, every digit: no angle cut to the
+// shown decimals, no speed moved by its way through miles per hour.
+TEST_F(CrushToLinearMomentumTest, EveryDigitArrives) {
+    auto crush = crushCase();
+    crush->SpeedV3 = 100.0 / 3;
+    crush->SpeedV4 = 7.0 / 9;
+    crush->ColmAngles = {210.123456789, 260.987654321, 310.5};
+    crush->Command_Click(8);
+    QPointer<lm::frmLM> w = linearMomentumWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->data.ExitSpeeds()[1], 100.0 / 3);
+    EXPECT_EQ(w->data.ExitSpeeds()[2], 7.0 / 9);
+    EXPECT_EQ(w->data.ExitAngles()[1], 260.987654321);
+    EXPECT_EQ(w->data.ExitAngles()[2], 310.5);
+    EXPECT_NEAR(w->data.ApproachAngles[2], 210.123456789 + 180 - 360, 1e-12);
+    EXPECT_EQ(w->Case.exit[lm::Speed][1].or0(), 100.0 / 3);
+    // Neither unit moves off: the known speed of unit 2 comes too, in the unit shown.
+    crush->SpeedV3 = crush->SpeedV4 = 0;
+    crush->SpeedV2 = 100.0 / 3;
+    crush->Command_Click(8);
+    ASSERT_TRUE(w->Case.knownV2.given());
+    EXPECT_NEAR(w->Case.knownV2.or0(), 100.0 / 3, 1e-12);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace molvane

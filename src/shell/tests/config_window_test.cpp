@@ -14,6 +14,7 @@
 #include <QtWidgets/QRadioButton>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "core/program_context.h"
 #include "platform/help.h"
@@ -31,6 +32,39 @@ using test::MolvaneTest;
 void type(QLineEdit* edit, const QString& text) {
     edit->setText(text);
     emit edit->textEdited(text);
+}
+
+// HOME (and with it the desktop folder) in `folder` while it exists.
+class HomeIn {
+public:
+    explicit HomeIn(const QString& folder) {
+        qputenv("HOME", folder.toUtf8());
+        qputenv("XDG_CONFIG_HOME", QDir(folder).filePath(QStringLiteral("config")).toUtf8());
+    }
+    ~HomeIn() {
+        restore("HOME", home_);
+        restore("XDG_CONFIG_HOME", config_);
+    }
+
+private:
+    static std::optional<QByteArray> saved(const char* name) {
+        return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    }
+    static void restore(const char* name, const std::optional<QByteArray>& value) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    // Taken before the constructor's body sets them.
+    std::optional<QByteArray> home_ = saved("HOME"), config_ = saved("XDG_CONFIG_HOME");
+};
+
+QPushButton* DesktopIconButton(frmCfgMO& w) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == QLatin1String(ConfigDesktopIconCaption)) return b;
+    ADD_FAILURE() << "no Create Desktop Icon button";
+    return nullptr;
 }
 
 class ConfigWindowTest : public MolvaneTest {
@@ -129,12 +163,31 @@ TEST_F(ConfigWindowTest, FullDiskKeepsTheSettingsAndTheDesktopEntryAndSaysWhy) {
         ASSERT_EQ(prompter->shown.size(), 1u);
         EXPECT_TRUE(prompter->shown[0].text.contains(full)) << prompter->shown[0].text.toStdString();
         EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("MOLVANE.CFG")));
-        EXPECT_FALSE(SilentConfigSave()) << "a silent save fails without a word";
+        const SaveResult silent = SilentConfigSave();
+        EXPECT_FALSE(silent.ok) << "a silent save fails without a word, and tells its caller why";
+        EXPECT_EQ(silent.reason, full);
         EXPECT_EQ(prompter->shown.size(), 1u);
         EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), shown);
+
+        // Create Desktop Icon says why the entry could not be written; the desktop
+        // is this test's folder.
+        const HomeIn home(folder());
+        ASSERT_EQ(DesktopEntryFolder(), desktop);
+        prompter->answers = {answer::Ok};
+        DesktopIconButton(*w)->click();
+        ASSERT_EQ(prompter->shown.size(), 2u);
+        EXPECT_TRUE(prompter->shown[1].text.startsWith(QStringLiteral("The desktop icon was not created.")));
+        EXPECT_TRUE(prompter->shown[1].text.contains(full)) << prompter->shown[1].text.toStdString();
+        EXPECT_TRUE(prompter->shown[1].text.contains(QStringLiteral("Molvane.desktop")));
     }
     EXPECT_EQ(readFile(QStringLiteral("Desktop/Molvane.desktop")), entry);
     EXPECT_EQ(QDir(desktop).entryList(QDir::Files), QStringList{QStringLiteral("Molvane.desktop")});
+    // Written, it says nothing.
+    QFile::remove(path(QStringLiteral("Desktop/Molvane.desktop")));
+    const HomeIn home(folder());
+    DesktopIconButton(*frmCfgMO::instance())->click();
+    EXPECT_EQ(prompter->shown.size(), 2u);
+    EXPECT_EQ(readFile(QStringLiteral("Desktop/Molvane.desktop")), entry);
 }
 
 TEST_F(ConfigWindowTest, ClosingDropsUnacceptedChoicesAndTheWindow) {

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -7,12 +8,14 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
+#include <cerrno>
 #include <memory>
 
 #include "forms/picture_box.h"
 #include "platform/report_output.h"
 #include "shell/child_windows.h"
 #include "shell/settings_file.h"
+#include "shell/startup.h"
 #include "shell/toolbar.h"
 #include "support/molvane_test.h"
 
@@ -54,6 +57,9 @@ protected:
             EXPECT_TRUE(context().SilentConfigSave);
             EXPECT_TRUE(context().SuppressEvents);
             ++silentSaves;
+            SaveResult written;
+            written.ok = true;
+            return written;
         };
         w->hooks.routeCaseFile = [this](const QString& p) { routed.push_back(p); };
         w->hooks.startVersionCheck = [this](std::function<void()> done) { versionDone = std::move(done); };
@@ -193,6 +199,60 @@ TEST_F(MainWindowTest, CompanionToolStartsOnlyWhenInstalled) {
     EXPECT_TRUE(launcher->started[0].arguments.isEmpty());
     EXPECT_EQ(launcher->started[0].workingFolder, folder());
     other->endApplication = [] {};
+}
+
+// The first pass tries a write in the program folder: a full disk (or a used-up quota)
+// is named as such, anything else asks for write permission; every message gives the
+// system's reason, and the pass goes on. A folder that takes the file keeps nothing of it.
+TEST_F(MainWindowTest, FolderWriteTestNamesAFullDisk) {
+    struct Case {
+        SaveStep step;
+        int error;
+        const char* says;
+    };
+    const Case cases[] = {
+        {SaveStep::Write, ENOSPC, "the disk is full"},
+        {SaveStep::Sync, ENOSPC, "the disk is full"},
+        {SaveStep::Create, EDQUOT, "the disk is full"},
+        {SaveStep::Create, EACCES, "Give your user write permission"},
+        {SaveStep::Create, EROFS, "Give your user write permission"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.error);
+        const SaveResult test = [&] {
+            const SaveFaultInjection fault(k.step, k.error);
+            return ProgramFolderWriteTest(folder());
+        }();
+        EXPECT_FALSE(test.ok);
+        EXPECT_EQ(test.reason, SystemErrorText(k.error));
+        const QString text = FolderWriteMessage(folder(), test);
+        EXPECT_TRUE(text.contains(QLatin1String(k.says))) << text.toStdString();
+        EXPECT_TRUE(text.contains(SystemErrorText(k.error))) << text.toStdString();
+        EXPECT_TRUE(text.contains(folder())) << text.toStdString();
+    }
+    EXPECT_EQ(ProgramFolderWriteTest(path(QStringLiteral("missing"))).reason, SystemErrorText(ENOENT));
+
+    // The start on a full disk: the message, then the pass goes on to its end.
+    {
+        const SaveFaultInjection fault(SaveStep::Write, ENOSPC);
+        prompter->answers = {answer::Ok};
+        w->MDIForm_Load();
+    }
+    ASSERT_GE(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].title, FolderWriteTitle());
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("the disk is full")))
+        << prompter->shown[0].text.toStdString();
+    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+
+    // A folder that can be written in: no message and no file left behind.
+    prompter->shown.clear();
+    context().SecondPass = false;
+    auto other = std::make_unique<frmMain>();
+    other->endApplication = [] {};
+    other->screenSize = [] { return QSize(1024, 768); };
+    other->MDIForm_Load();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_TRUE(QDir(folder()).entryList({QStringLiteral("molvane-write-test*")}, QDir::Files).isEmpty());
 }
 
 TEST_F(MainWindowTest, SmallScreenEndsTheStartWithoutTouchingSettings) {

@@ -199,6 +199,9 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             }
             EXPECT_FALSE(context().LoadOnOpen);
             routed << ext;
+            // Closed again: every opening minimises every other window, so windows
+            // left open would make each opening slower than the last.
+            p.window.mdiArea()->subWindowList().back()->close();
         }
     }
     for (const char* ext : {"tdd", "tda", "adf"}) EXPECT_TRUE(routed.contains(QString::fromLatin1(ext))) << ext;

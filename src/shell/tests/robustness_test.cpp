@@ -104,17 +104,25 @@ const QRegularExpression& BrokenNumber() {
 QStringList BrokenTexts(QWidget* w, const QWidget* typedInto) {
     QStringList out;
     const auto* form = qobject_cast<const Form*>(w);
-    auto check = [&](const QWidget* c, const QString& text) {
-        if (c == typedInto || (form && typedInto && c == form->TextS)) return;
+    // Whether a broken-looking text is the user's own word rather than a number.
+    auto typed = [&](const QWidget* c, const QString& text) {
+        if (c == typedInto || (form && typedInto && c == form->TextS)) return true;
         // Free text (a name on the order form) echoed as typed is the user's own word.
-        if (form && typedInto && form->TextS && text == form->TextS->text()) return;
+        if (form && typedInto && form->TextS && text == form->TextS->text()) return true;
         // So is a control marked as free text (a vehicle description read from its
         // file), and the edit box while it edits one.
-        if (c->property("freeText").toBool()) return;
+        if (c->property("freeText").toBool()) return true;
         if (form && c == form->TextS)
             for (int i : form->Label.indices())
-                if (form->Label(i)->property("freeText").toBool() && form->Label(i)->caption() == text) return;
-        if (text.contains(BrokenNumber())) out << (c->objectName() + ": " + text.left(80));
+                if (form->Label(i)->property("freeText").toBool() && form->Label(i)->caption() == text) return true;
+        return false;
+    };
+    // The sweeps check every text on show after every input they type: the cheap test
+    // for an "n" comes first (each broken word has one), the exemptions only for a
+    // text that is broken.
+    auto check = [&](const QWidget* c, const QString& text) {
+        if (!text.contains(u'n', Qt::CaseInsensitive) || !text.contains(BrokenNumber())) return;
+        if (!typed(c, text)) out << (c->objectName() + ": " + text.left(80));
     };
     for (QLabel* l : w->findChildren<QLabel*>()) check(l, l->text());
     for (QLineEdit* e : w->findChildren<QLineEdit*>()) check(e, e->text());
@@ -261,7 +269,13 @@ protected:
         for (int i : form->Label.indices()) {
             for (const QString& text : NastyTexts()) {
                 answers->sinceReset = 0;
-                test::TypeOver(*form, i, text);
+                // While the edit box still lies over the input, the next text is typed
+                // over its selection as a user types again: a click on the input would
+                // store its caption and repaint the window once more for nothing.
+                if (form->editLabelIndex() == i && form->TextS && form->TextS->isVisibleTo(form))
+                    test::TypeOverSelection(form->TextS, text);
+                else
+                    test::TypeOver(*form, i, text);
                 ASSERT_TRUE(guard) << tag.toStdString() << " closed on typing into " << i;
                 form->refresh();
                 ASSERT_TRUE(guard);
@@ -471,7 +485,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 23);
+    EXPECT_EQ(modules, 27);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <cerrno>
+#include <functional>
 
+#include "core/file_io.h"
 #include "core/module_registry.h"
 #include "platform/report_output.h"
 #include "shell/main_window.h"
@@ -42,7 +45,10 @@ protected:
         MolvaneTest::SetUp();
         w = std::make_unique<frmMain>();
         w->endApplication = [] {};
-        w->hooks.silentConfigSave = [this] { ++saves; };
+        w->hooks.silentConfigSave = [this] {
+            ++saves;
+            return saveResult;
+        };
         w->captureMainWindow = [] {
             QImage i(40, 30, QImage::Format_RGB32);
             i.fill(Qt::red);
@@ -51,6 +57,11 @@ protected:
     }
     std::unique_ptr<frmMain> w;
     int saves = 0;
+    SaveResult saveResult = [] {
+        SaveResult ok;
+        ok.ok = true;
+        return ok;
+    }();
 };
 
 TEST_F(ToolbarTest, GraphicsTogglesFaceAndMenuDiffer) {
@@ -97,6 +108,52 @@ TEST_F(ToolbarTest, AutoLoadAndAutoSave) {
     w->Toolbar_ButtonMenuClick(QStringLiteral("ASon"));
     EXPECT_TRUE(context().AutoSaveOn);
     EXPECT_EQ(saves, 1);
+}
+
+// A change that is saved at once (AutoLoad, enhanced graphics, the View toggles) stays
+// in force when the settings file cannot be written, and the user learns that it holds
+// for this session only, and why; a change that was kept says nothing.
+TEST_F(ToolbarTest, ChangesThatCannotBeKeptSaySoAndWhy) {
+    const QString full = SystemErrorText(ENOSPC);
+    saveResult.ok = false;
+    saveResult.reason = full;
+    saveResult.message = QStringLiteral("Unable to save MOLVANE.CFG: ") + full + u'.';
+    context().AutoLoadOn = true;
+    context().EnhancedGraphics = 0;
+    w->show();
+    const std::pair<std::function<void()>, QString> changes[] = {
+        {[&] { w->Toolbar_ButtonMenuClick(QStringLiteral("ALoff")); }, QStringLiteral("AutoLoad Off")},
+        {[&] { w->Toolbar_ButtonMenuClick(QStringLiteral("ALon")); }, QStringLiteral("AutoLoad On")},
+        {[&] { w->Toolbar_ButtonMenuClick(QStringLiteral("eGraphics")); }, QStringLiteral("Enhanced graphics Off")},
+        {[&] { w->mnuViewToolbar_Click(); }, QStringLiteral("Toolbar hidden")},
+        {[&] { w->mnuViewStatusBar_Click(); }, QStringLiteral("Status Bar hidden")},
+        {[&] { w->mnuViewStatusBar_Click(); }, QStringLiteral("Status Bar shown")},
+    };
+    for (const auto& [change, name] : changes) {
+        prompter->answers = {answer::Ok};
+        const std::size_t before = prompter->shown.size();
+        change();
+        ASSERT_EQ(prompter->shown.size(), before + 1) << name.toStdString();
+        const MessageRequest& m = prompter->shown.back();
+        EXPECT_TRUE(m.text.startsWith(name + QStringLiteral(" holds for this session only"))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(full)) << m.text.toStdString();
+        EXPECT_EQ(m.icon, MsgIcon::Warning);
+    }
+    // What the toggles changed holds in memory all the same.
+    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_EQ(context().EnhancedGraphics, 1);
+    EXPECT_TRUE(context().ToolbarHidden);
+    EXPECT_FALSE(context().StatusBarHidden);
+
+    saveResult.ok = true;
+    const std::size_t shown = prompter->shown.size();
+    w->Toolbar_ButtonMenuClick(QStringLiteral("ALoff"));
+    w->mnuViewToolbar_Click();
+    EXPECT_EQ(prompter->shown.size(), shown);
+    // AutoSave is for the session only by design: nothing to keep, nothing to say.
+    w->Toolbar_ButtonMenuClick(QStringLiteral("ASoff"));
+    EXPECT_EQ(prompter->shown.size(), shown);
+    EXPECT_EQ(saves, 8);
 }
 
 TEST_F(ToolbarTest, CaptureAndPrintQuestions) {

@@ -64,7 +64,7 @@ void frmTDMV::buildAnimationPanel() {
     auto* def = new ValueLabel(defRow);
     def->setCursor(Qt::PointingHandCursor);
     connect(def, &ValueLabel::clicked, this, [this] {
-        Label(AnimationTotalInput)->setCaption(Label12->text());
+        setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
         if (TextS) TextS->hide();
     });
     dr->addWidget(def, 1);
@@ -190,7 +190,9 @@ void frmTDMV::buildAnimationPanel() {
 void frmTDMV::ApplyAnimationSetupInput(int index) {
     const Settings& st = ctx().settings;
     if (index < Angle1Input || index > ReactionTimeInput) return;
-    double x = Val(Label(index)->caption());
+    // The typed values, lengths already in ft; a blank input applies 0.
+    const SetupInputs& in = Case.setup;
+    const double x = in.at(index).or0();
     switch (index) {
         case Angle1Input:
         case Angle2Input:
@@ -200,19 +202,17 @@ void frmTDMV::ApplyAnimationSetupInput(int index) {
         case Size1Input:
         case Size2Input:
             // Both sizes together, and the engagement offsets with them.
-            Setup.scale[0] = VehicleScaleFactor(Val(Label(Size1Input)->caption()));
-            Setup.scale[1] = VehicleScaleFactor(Val(Label(Size2Input)->caption()));
+            Setup.scale[0] = VehicleScaleFactor(in.size1.or0());
+            Setup.scale[1] = VehicleScaleFactor(in.size2.or0());
             SetEngagementOffsets(1, EngagementPoint[1]);
             SetEngagementOffsets(2, EngagementPoint[2]);
             break;
         case RingIntervalInput:
-            InLengthFt(x, st);
             Setup.ringInterval = x;
             break;
         case ObstructionDistanceInput: {
             const bool on = x != 0;
-            if (on) InLengthFt(x, st);
-            Setup.obstructionDistance = on ? x : 0;
+            Setup.obstructionDistance = x;
             Label14(8)->setVisible(on);
             Label14(9)->setVisible(on);
             Label(ObstructionBearingInput)->setVisible(on);
@@ -230,11 +230,9 @@ void frmTDMV::ApplyAnimationSetupInput(int index) {
             Setup.tiltCos = CosDeg(x);
             break;
         case InitialSeparationInput:
-            InLengthFt(x, st);
             Setup.initialSeparation = x;
             break;
         case PauseSeparationInput:
-            InLengthFt(x, st);
             Setup.pauseSeparation = x;
             break;
         case ReactionTimeInput:
@@ -273,11 +271,11 @@ void frmTDMV::Option7_Click(int index) {
             Option7(2)->setChecked(true);
             return;
         }
-        for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) Label(i)->setCaption({});
+        for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) setBound(i, {});
         Setup.initialSeparation = Setup.pauseSeparation = Setup.reactionTime = 0;
         Check2(0)->setChecked(false);
         Option6(0)->setChecked(true);
-        for (int i : {Angle1Input, Angle2Input, AxisRotationInput}) Label_Click(i);
+        for (int i : {Angle1Input, Angle2Input, AxisRotationInput}) ApplyAnimationSetupInput(i);
     } else {
         Option6(1)->setChecked(true);
     }
@@ -288,13 +286,12 @@ void frmTDMV::Option7_Click(int index) {
         Frame(18)->hide();
         ApplyAnimationSetupInput(TiltInput);
         walkFrom = 16;
-        for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput})
-            Label(i)->setCaption(QStringLiteral("0"));
+        for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) setBound(i, Quantity(0));
     } else {
         Frame(18)->show();
         Setup.is2D = Option7(0)->isChecked();
-        Label(Angle1Input)->setCaption({});
-        Label(Angle2Input)->setCaption({});
+        setBound(Angle1Input, {});
+        setBound(Angle2Input, {});
         Check2(0)->setChecked(false);
     }
     for (int f : {14, 15, 17, 19, 22}) Frame(f)->setVisible(v);

@@ -126,10 +126,12 @@ void frmTDMV::Command_Click(int index) {
                 DistanceTableUnit = u;
             }
             TableAxisLetter = time ? TimeAxis() : DistanceAxis();
-            // The total in the axis' display unit, formatted from a copy: nothing stored is cut.
-            Label(TableTotalInput)
-                ->setCaption(TableTotalCaption(Result, TableAxisLetter, DistanceTableUnit, c.settings));
-            if (time && Label(TableIntervalInput)->caption().isEmpty()) Panel.TableInterval = 0.5;
+            // The total as its row shows it, in the axis' unit; a blank interval of a time
+            // table runs at .5 seconds, its box left blank.
+            setBound(TableTotalInput,
+                     Quantity(DefaultTableTotal(Result, TableAxisLetter, DistanceTableUnit, c.settings)));
+            ApplyPanelInput(TableTotalInput);
+            if (time && Inputs.tableInterval.blank()) Panel.TableInterval = 0.5;
             Frame(0)->show();
             ClosureMode = false;
             Label_Click(TableTotalInput);
@@ -146,8 +148,12 @@ void frmTDMV::Command_Click(int index) {
             }
             tableView->summary(0)->setText(QStringLiteral("Closure - Interval:"));
             Frame(10)->show();
-            Label(ClosureAngle1Input)->setCaption(Label(Angle1Input)->caption());
-            Label(ClosureAngle2Input)->setCaption(Label(Angle2Input)->caption());
+            // The animation's angles as typed, both applied: the table computes with the
+            // angles its heads show.
+            setBound(ClosureAngle1Input, Case.setup.angle1);
+            setBound(ClosureAngle2Input, Case.setup.angle2);
+            ApplyPanelInput(ClosureAngle1Input);
+            ApplyPanelInput(ClosureAngle2Input);
             ClosureMode = true;
             TableColumnsMode = TableColumnsSpeed;
             {
@@ -180,10 +186,11 @@ void frmTDMV::Command_Click(int index) {
             if (!Option14(0)->isChecked()) Option14(1)->setChecked(true);
             if (!Option9(1)->isChecked() && !Option9(2)->isChecked()) Option9(0)->setChecked(true);
             ApplyAnimationSetupInput(ObstructionDistanceInput);
-            if (Label(Angle1Input)->caption().isEmpty()) Label(Angle1Input)->setCaption(QStringLiteral("0"));
-            if (Label(Angle2Input)->caption().isEmpty()) Label(Angle2Input)->setCaption(QStringLiteral("90"));
-            Label_Click(Angle2Input);
-            Label_Click(AnimationTotalInput);
+            if (Case.setup.angle1.blank()) setBound(Angle1Input, Quantity(0));
+            if (Case.setup.angle2.blank()) setBound(Angle2Input, Quantity(90));
+            ApplyAnimationSetupInput(Angle1Input);
+            ApplyAnimationSetupInput(Angle2Input);
+            ApplyPanelInput(AnimationTotalInput);
             Label_Click(Option7(3)->isChecked() ? Angle1Input : AnimationTotalInput);
             HideCursorReadout();
             break;
@@ -196,14 +203,14 @@ void frmTDMV::Command_Click(int index) {
             } else {
                 Option5_Click(2);
             }
-            Label(GraphTotalInput)->setCaption(Label9->text());
+            setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
             Label_Click(GraphTotalInput);
             break;
         case 8:
             OpenHelpPdf(QStringLiteral("tdist2.pdf"));
             break;
         case 11:
-            if (!(Val(Label(GraphTotalInput)->caption()) > 0)) {
+            if (!(Inputs.graphTotal.or0() > 0)) {
                 FocusFirstUnitInput();
                 break;
             }
@@ -212,10 +219,8 @@ void frmTDMV::Command_Click(int index) {
             DrawTimeDistanceGraph();
             break;
         case 14:
-            if (!(Val(Label(AnimationTotalInput)->caption()) > 0))
-                Label(AnimationTotalInput)->setCaption(Label12->text());
-            ApplyAnimationSetupInput(Angle1Input);
-            for (int n = Angle1Input; n <= ReactionTimeInput; ++n) Label_Click(n);
+            if (!(Case.setup.total.or0() > 0)) setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
+            for (int n = Angle1Input; n <= ReactionTimeInput; ++n) ApplyAnimationSetupInput(n);
             ApplyPanelInput(AnimationTotalInput);
             ApplyPanelInput(TimeScaleInput);
             if (TextS) TextS->hide();
@@ -272,8 +277,8 @@ void frmTDMV::CommandTA_Click(int index) {
         case 1:
             Frame(9)->hide();
             ShowInputFrames();
-            Label(ClosureAngle1Input)->setCaption({});
-            Label(ClosureAngle2Input)->setCaption({});
+            setBound(ClosureAngle1Input, {});
+            setBound(ClosureAngle2Input, {});
             FocusFirstUnitInput();
             break;
         case 2:
@@ -329,14 +334,16 @@ void frmTDMV::Option5_Click(int index) {
     }
     const bool timeChoice = index == 1 || index == 3;
     const double D = DefaultPanelTotal(Result, timeChoice, DistanceUnit, c.settings);
+    DefaultShown = D;
     const QString text = NumberText(D);
     Label9->setText(text);
     Label12->setText(text);
-    Label(GraphTotalInput)->setCaption(text);
+    setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
     if (index == 3 || index == 4) {
-        if (Val(Label(AnimationTotalInput)->caption()) != D) {
-            Label(AnimationTotalInput)->setCaption(Label12->text());
-            if (timeChoice && D < LoadedTotal) Label(AnimationTotalInput)->setCaption(NumberText(LoadedTotal));
+        const Quantity total = defaultTotalFor(AnimationTotalInput);
+        if (Case.setup.total.or0() != total.or0()) {
+            setBound(AnimationTotalInput, total);
+            if (timeChoice && D < LoadedTotal) setBound(AnimationTotalInput, Quantity(LoadedTotal));
         }
     }
     if ((index == 1 || index == 2) && TextS) {
@@ -350,7 +357,8 @@ void frmTDMV::Option5_Click(int index) {
 void frmTDMV::ApplyPanelInput(int index) {
     ProgramContext& c = ctx();
     if (!c.ComputeReady || index < ClosureAngle1Input || index > TimeScaleInput) return;
-    tdmv::ApplyPanelInput(Panel, index, Label(index)->caption(), TableAxisLetter, Option5(3)->isChecked(), c.settings);
+    const Quantity& typed = index <= GraphTotalInput ? Inputs.at(index) : Case.setup.at(index);
+    tdmv::ApplyPanelInput(Panel, index, typed, Option5(3)->isChecked(), c.settings);
 }
 
 // ---- Tables -------------------------------------------------------------------------------------------
@@ -362,12 +370,12 @@ TableRequest frmTDMV::tableRequest() const {
     q.TableColumnsMode = TableColumnsMode;
     q.ClosureMode = ClosureMode;
     q.DistanceTableUnit = DistanceTableUnit;
-    q.totalCaption = Label(TableTotalInput)->caption();
+    q.TableTotal = Inputs.tableTotal.or0();
     q.TableInterval = Panel.TableInterval;
     q.ClosureAngle1 = Panel.ClosureAngle1;
     q.ClosureAngle2 = Panel.ClosureAngle2;
-    q.angle1Caption = Label(ClosureAngle1Input)->caption();
-    q.angle2Caption = Label(ClosureAngle2Input)->caption();
+    q.angle1Typed = Inputs.closureAngle1;
+    q.angle2Typed = Inputs.closureAngle2;
     q.TablePage = TablePage;
     return q;
 }
@@ -431,8 +439,8 @@ TdmFile frmTDMV::collectFile() const {
     const auto on = [](QRadioButton* b) { return b && b->isChecked(); };
     f.toImpact = on(Option6(0));
     f.fromStart = on(Option6(1));
-    f.unit1Angle = Label(Angle1Input)->caption().isEmpty() ? TdmItem::BlankItem() : TdmItem::Num(Setup.angle[0]);
-    f.unit2Angle = Label(Angle2Input)->caption().isEmpty() ? TdmItem::BlankItem() : TdmItem::Num(Setup.angle[1]);
+    f.unit1Angle = Case.setup.angle1.given() ? TdmItem::Num(Setup.angle[0]) : TdmItem::BlankItem();
+    f.unit2Angle = Case.setup.angle2.given() ? TdmItem::Num(Setup.angle[1]) : TdmItem::BlankItem();
     for (int i = 0; i < 4; ++i) {
         f.view[size_t(i)] = on(Option7(i));
         f.unit1Shape[size_t(i)] = on(Option8(i));
@@ -452,26 +460,8 @@ TdmFile frmTDMV::collectFile() const {
     f.plotTrack = Check1(0)->isChecked() ? 1 : 0;
     f.plotPointToPoint = Check1(1)->isChecked() ? 1 : 0;
     f.pauseAtSeparation = Check2(0)->isChecked() ? 1 : 0;
-    for (int i = Angle1Input; i <= ReactionTimeInput; ++i) {
-        const QString caption = Label(i)->caption();
-        if (i == RingIntervalInput || i == ObstructionDistanceInput || i == InitialSeparationInput ||
-            i == PauseSeparationInput) {
-            double v = Val(caption);
-            InLengthFt(v, c.settings);
-            f.setupItem(i) = TdmItem::Num(v);
-        } else {
-            f.setupItem(i) = TdmItem::Txt(caption);
-        }
-    }
     f.brakingHeading = Heading(UnitLabelIndex(2, BrakingInput))->text();
-    if (on(Option5(4))) {
-        double v = Val(Label(AnimationTotalInput)->caption());
-        InLengthFt(v, c.settings);
-        f.total = TdmItem::Num(v);
-    } else {
-        f.total = TdmItem::Txt(Label(AnimationTotalInput)->caption());
-    }
-    f.timeScale = TdmItem::Txt(Label(TimeScaleInput)->caption());
+    CollectTdmSetup(f, Case.setup);
     return f;
 }
 
@@ -503,13 +493,9 @@ void frmTDMV::applyFile(const TdmFile& f) {
     for (int k = 0; k < 2; ++k) {
         const TdmItem& a = k == 0 ? f.unit1Angle : f.unit2Angle;
         if (!f.has(12 + k) || a.kind == TdmItem::Kind::Text) continue;
-        if (a.kind == TdmItem::Kind::Blank) {
-            Label(Angle1Input + k)->setCaption({});
-        } else {
-            const double shown =
-                Option6(0)->isChecked() ? AngleDiffConvention(a.number, 0, st) : AngleDiffRhcs(a.number, 0, st);
-            Label(Angle1Input + k)->setCaption(TrimmedNumberText(shown, NumberFormat{15}));
-        }
+        Case.setup.at(Angle1Input + k) = a.kind == TdmItem::Kind::Blank ? Quantity()
+                                         : Option6(0)->isChecked()      ? Quantity(AngleDiffConvention(a.number, 0, st))
+                                                                        : Quantity(AngleDiffRhcs(a.number, 0, st));
     }
     if (f.has(17))
         for (int i = 0; i < 4; ++i) select(Option7(i), f.view[size_t(i)]);
@@ -536,32 +522,11 @@ void frmTDMV::applyFile(const TdmFile& f) {
     if (f.has(49)) Check1(0)->setChecked(f.plotTrack != 0);
     if (f.has(50)) Check1(1)->setChecked(f.plotPointToPoint != 0);
     if (f.has(51)) Check2(0)->setChecked(f.pauseAtSeparation != 0);
-    for (int i = Angle1Input; i <= ReactionTimeInput; ++i) {
-        if (!f.has(52 + i - Angle1Input)) break;
-        double x = f.setupItem(i).number;
-        if (i == RingIntervalInput || i == ObstructionDistanceInput || i == InitialSeparationInput ||
-            i == PauseSeparationInput)
-            x = FmtLengthFt(x, st).display;
-        Label(i)->setCaption(TrimmedNumberText(x, NumberFormat{15}));
-    }
     if (f.has(64)) Heading(UnitLabelIndex(2, BrakingInput))->setText(f.brakingHeading);
-    if (f.has(65)) {
-        const double x = f.total.isNumber() ? f.total.number : Val(f.total.text);
-        if (Option5(4)->isChecked()) {
-            Label(AnimationTotalInput)->setCaption(NumberText(FmtLengthFt(x, st).display));
-        } else {
-            Label(AnimationTotalInput)->setCaption(NumberText(x));
-            LoadedTotal = x;
-        }
-    }
-    if (f.has(66)) {
-        double x = f.timeScale.isNumber() ? f.timeScale.number : Val(f.timeScale.text);
-        Label(TimeScaleInput)->setCaption(NumberText(x).trimmed().isEmpty() ? QString() : [&] {
-            double cut = x;
-            FormatDecimals(cut, st);
-            return NumberText(cut).trimmed();
-        }());
-    }
+    // The set-up lines, the total and the time scale into their fields, shown as the
+    // read ends; a time total is also the least default total.
+    ApplyTdmSetup(Case.setup, f);
+    if (f.has(65) && !Option5(4)->isChecked()) LoadedTotal = Case.setup.total.or0();
     if (f.has(70))
         for (int i = 0; i < 4; ++i) select(Option14(i), f.unit2Shape[size_t(i)]);
     c.ComputeReady = true;

@@ -108,18 +108,20 @@ public:
         ++f_.linesRead;
         return true;
     }
-    // A line read whole as a number: an empty line reads 0, a line that does not
-    // begin with a number cannot be read.
+    // A line read whole as a number: an empty line is a blank (its number 0), a line
+    // that does not begin with a number cannot be read.
     bool numberLine(TdmItem& target) {
         QString line;
         if (!r_.readLine(line)) return false;
         line = line.trimmed();
-        double v = 0;
-        if (!line.isEmpty()) {
-            bool found = false;
-            v = Val(line, &found);
-            if (!found || !std::isfinite(v)) return false;
+        if (line.isEmpty()) {
+            target = TdmItem::BlankItem();
+            ++f_.linesRead;
+            return true;
         }
+        bool found = false;
+        const double v = Val(line, &found);
+        if (!found || !std::isfinite(v)) return false;
         target = TdmItem::Num(v);
         ++f_.linesRead;
         return true;
@@ -238,6 +240,28 @@ void ApplyTdmUnits(TwoUnitCase& c, const TdmFile& f) {
         for (int k = 1; k <= UnitInputCount && k <= lines.valuesRead; ++k)
             unit.at(k) = Quantity(lines.values[std::size_t(k - 1)]);
     }
+}
+
+namespace {
+// A field as a set-up line: its number, an empty line when blank.
+TdmItem SetupItemOf(const Quantity& q) { return q.given() ? TdmItem::Num(q.or0()) : TdmItem::Txt(QString()); }
+// A set-up line as a field: a number, blank for an empty line (or the blank marker).
+Quantity FieldOf(const TdmItem& item) {
+    return item.isNumber() && !IsBlankMarker(item.number) ? Quantity(item.number) : Quantity();
+}
+}  // namespace
+
+void CollectTdmSetup(TdmFile& f, const SetupInputs& s) {
+    for (int i = Angle1Input; i <= ReactionTimeInput; ++i) f.setupItem(i) = SetupItemOf(s.at(i));
+    f.total = SetupItemOf(s.total);
+    f.timeScale = SetupItemOf(s.timeScale);
+}
+
+void ApplyTdmSetup(SetupInputs& s, const TdmFile& f) {
+    for (int i = Angle1Input; i <= ReactionTimeInput; ++i)
+        if (f.has(52 + i - Angle1Input)) s.at(i) = FieldOf(f.setupItem(i));
+    if (f.has(65)) s.total = FieldOf(f.total);
+    if (f.has(66)) s.timeScale = FieldOf(f.timeScale);
 }
 
 // ---- Senders -----------------------------------------------------------------------------

@@ -15,9 +15,10 @@
 // 22-24 the obstruction's style; 25-26 total kind "Time", "Distance"; 27-28 "# 1",
 // "# 2"; 29-30 "Timer (Low)", "Timer (Hi)"; 31-48 the engagement points of unit 1 and
 // unit 2, alternating, points 1 to 9; 49-51 three check lines (0/1); 52-63 the
-// animation inputs 17 to 28 (21, 22, 26, 27 as numbers in ft, the others as shown);
-// 64 the caption of unit 2's braking heading; 65 the animation total (ft for a
-// distance total, else as shown); 66 the time scale; 67-70 unit 2's shape.
+// animation inputs 17 to 28 (21, 22, 26, 27 in ft, angles in degrees as typed, an
+// empty line for a blank input); 64 the caption of unit 2's braking heading; 65 the
+// animation total (ft for a distance total, else s); 66 the time scale; 67-70 unit
+// 2's shape.
 //
 // Reading: any failure in lines 1-9 or 14-70 ends the read; what was read before it
 // is kept and reported by `linesRead`/`valuesRead`. Lines 10-13 are read one by one,
@@ -90,16 +91,13 @@ struct TdmFile {
     bool timerLow = false, timerHi = false;                          // 29, 30
     std::array<bool, 10> engagement1{}, engagement2{};               // 31-48: index 1..9
     int plotTrack = 0, plotPointToPoint = 0, pauseAtSeparation = 0;  // 49-51 (0/1)
-    // 52-63: Label(17)..Label(28). Writing: Number items for 21, 22, 26, 27 (ft), Text
-    // items (captions) for the others. Reading: every line as a number (an empty line
-    // reads 0).
+    // 52-63: inputs 17..28 (SetupInputs). Reading: every line as a number, an empty
+    // line as a blank (its number 0).
     std::array<TdmItem, 12> setup;
     QString brakingHeading;           // 64: Label(12)
-    TdmItem total = TdmItem::Num(0);  // 65: Number (ft) for a distance total, else Text
-    // 66: the caption when writing; a Number when read (the window shows it cut to the
-    // decimals without its sign blank).
-    TdmItem timeScale = TdmItem::Txt(QStringLiteral("1"));
-    std::array<bool, 4> unit2Shape{};  // 67-70
+    TdmItem total = TdmItem::Num(0);  // 65: ft for a distance total, else s; read as the set-up lines
+    TdmItem timeScale = TdmItem::Txt(QStringLiteral("1"));  // 66: read as the set-up lines
+    std::array<bool, 4> unit2Shape{};                       // 67-70
 
     // Set by a read: the number of whole lines read before the read ended (70 for a
     // complete file). Lines 10-13 count as read even when their value was skipped.
@@ -134,6 +132,14 @@ void CollectTdmUnits(TdmFile& f, const TwoUnitCase& c);
 // were read and name one, and each value read into its field (the blank marker: a
 // blank field). Fields the read did not reach keep what they held.
 void ApplyTdmUnits(TwoUnitCase& c, const TdmFile& f);
+
+// The set-up lines (52-63), the animation total (65) and the time scale (66) of the
+// case's fields with every digit; a blank field is an empty line.
+void CollectTdmSetup(TdmFile& f, const SetupInputs& s);
+
+// Puts the read set-up lines, total and time scale into the fields (an empty line: a
+// blank field). Lines the read did not reach leave their fields alone.
+void ApplyTdmSetup(SetupInputs& s, const TdmFile& f);
 
 // The hand-over rules hold for a case read with this first value: anything but 0
 // (nothing read yet) and 2000. The window keeps its own format value (never the

@@ -44,7 +44,7 @@ void frmTDMV::DrawTimeDistanceGraph() {
 
     TwoUnitGraphCase g;
     g.timeAxis = !Option5(2)->isChecked();
-    const bool ownTotals = Val(Label(GraphTotalInput)->caption()) != 0;
+    const bool ownTotals = Inputs.graphTotal.or0() != 0;
     for (int u = 1; u <= 2; ++u) {
         const UnitResult& r = Result.unit(u);
         UnitBand& b = g.units[size_t(u - 1)];

@@ -141,6 +141,66 @@ Quantity& UnitCase::at(int k) {
 
 const Quantity& UnitCase::at(int k) const { return const_cast<UnitCase*>(this)->at(k); }
 
+Quantity& SetupInputs::at(int index) {
+    static thread_local Quantity scratch;
+    switch (index) {
+        case Angle1Input:
+            return angle1;
+        case Angle2Input:
+            return angle2;
+        case Size1Input:
+            return size1;
+        case Size2Input:
+            return size2;
+        case RingIntervalInput:
+            return ringInterval;
+        case ObstructionDistanceInput:
+            return obstructionDistance;
+        case ObstructionBearingInput:
+            return obstructionBearing;
+        case AxisRotationInput:
+            return axisRotation;
+        case TiltInput:
+            return tilt;
+        case InitialSeparationInput:
+            return initialSeparation;
+        case PauseSeparationInput:
+            return pauseSeparation;
+        case ReactionTimeInput:
+            return reactionTime;
+        case AnimationTotalInput:
+            return total;
+        case TimeScaleInput:
+            return timeScale;
+        default:
+            scratch = Quantity();
+            return scratch;
+    }
+}
+
+const Quantity& SetupInputs::at(int index) const { return const_cast<SetupInputs*>(this)->at(index); }
+
+Quantity& PanelInputs::at(int index) {
+    static thread_local Quantity scratch;
+    switch (index) {
+        case ClosureAngle1Input:
+            return closureAngle1;
+        case ClosureAngle2Input:
+            return closureAngle2;
+        case TableTotalInput:
+            return tableTotal;
+        case TableIntervalInput:
+            return tableInterval;
+        case GraphTotalInput:
+            return graphTotal;
+        default:
+            scratch = Quantity();
+            return scratch;
+    }
+}
+
+const Quantity& PanelInputs::at(int index) const { return const_cast<PanelInputs*>(this)->at(index); }
+
 QString FixedNumber(double v, const Settings& s) { return FormatDecimals(v, s); }
 
 namespace {
@@ -361,21 +421,33 @@ FactorCaptions ShowFactorCaptions(int UnitMotion, const Settings& s) {
 
 // ---- Panel inputs ---------------------------------------------------------------------------
 
-void InTableAxisValue(double& value, const QString& TableAxisLetter, const Settings& s) {
-    if (TableAxisLetter == DistanceAxis()) InLengthFt(value, s);
-}
-
 QString FmtTableAxisValue(double value, const QString& TableAxisLetter, const Settings& s) {
     if (TableAxisLetter == TimeAxis()) return FmtSeconds(value, s).text;
     if (TableAxisLetter == DistanceAxis()) return FmtLengthFt(value, s).text;
     return QString();
 }
 
-void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QString& TableAxisLetter,
-                     bool animationTotalIsTime, const Settings& s) {
-    double value = Val(caption);
-    if (index == TableTotalInput || index == TableIntervalInput) InTableAxisValue(value, TableAxisLetter, s);
-    if (!std::isfinite(value)) value = 0;
+bool PanelInputIsLength(int index, const PanelUnitChoice& choice) {
+    switch (index) {
+        case RingIntervalInput:
+        case ObstructionDistanceInput:
+        case InitialSeparationInput:
+        case PauseSeparationInput:
+            return true;
+        case TableTotalInput:
+        case TableIntervalInput:
+            return choice.distanceTable;
+        case GraphTotalInput:
+            return choice.distanceGraph;
+        case AnimationTotalInput:
+            return choice.distanceTotal;
+        default:
+            return false;
+    }
+}
+
+void ApplyPanelInput(PanelValues& p, int index, const Quantity& typed, bool animationTotalIsTime, const Settings& s) {
+    const double value = typed.or0();
     switch (index) {
         case ClosureAngle1Input:
             p.ClosureAngle1 = HeadingToInternal(value, 0, s);
@@ -390,14 +462,8 @@ void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QS
             p.TableInterval = value;
             break;
         case AnimationTotalInput:
-            if (animationTotalIsTime) {
-                p.TotalTime = value;
-                p.TotalDistance = 0;
-            } else {
-                InLengthFt(value, s);
-                p.TotalDistance = std::isfinite(value) ? value : 0;
-                p.TotalTime = 0;
-            }
+            p.TotalTime = animationTotalIsTime ? value : 0;
+            p.TotalDistance = animationTotalIsTime ? 0 : value;
             break;
         case TimeScaleInput:
             p.TimeScale = value == 0 ? 1.0 : value;
@@ -418,13 +484,13 @@ double LargerUnitTime(const TwoUnitResult& r, const Settings& s) {
 }
 }  // namespace
 
-QString TableTotalCaption(const TwoUnitResult& r, const QString& TableAxisLetter, int DistanceTableUnit,
-                          const Settings& s) {
-    if (TableAxisLetter == DistanceAxis()) {
-        double shown = FmtLengthFt(r.unit(DistanceTableUnit >= 2 ? 2 : 1).movedDistance, s).display;
-        return FormatDecimals(shown, s);
-    }
-    return NumberText(LargerUnitTime(r, s)).trimmed();
+double DefaultTableTotal(const TwoUnitResult& r, const QString& TableAxisLetter, int DistanceTableUnit,
+                         const Settings& s) {
+    if (TableAxisLetter != DistanceAxis()) return LargerUnitTime(r, s);
+    double shown = FmtLengthFt(r.unit(DistanceTableUnit >= 2 ? 2 : 1).movedDistance, s).display;
+    FormatDecimals(shown, s);
+    InLengthFt(shown, s);
+    return shown;
 }
 
 double DefaultPanelTotal(const TwoUnitResult& r, bool timeChoice, int DistanceUnit, const Settings& s) {

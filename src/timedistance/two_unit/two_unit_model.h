@@ -50,6 +50,22 @@ enum UnitInput : int {
 };
 constexpr int UnitLabelIndex(int unit, int k) { return 8 * unit - 8 + k; }
 
+// The animation set-up inputs.
+enum : int {
+    Angle1Input = 17,
+    Angle2Input = 18,
+    Size1Input = 19,
+    Size2Input = 20,
+    RingIntervalInput = 21,
+    ObstructionDistanceInput = 22,
+    ObstructionBearingInput = 23,
+    AxisRotationInput = 24,
+    TiltInput = 25,
+    InitialSeparationInput = 26,
+    PauseSeparationInput = 27,
+    ReactionTimeInput = 28,
+};
+
 // Panel inputs (closure angles, table total and interval, graph total, animation
 // total, time scale).
 inline constexpr int ClosureAngle1Input = 29, ClosureAngle2Input = 30, TableTotalInput = 31, TableIntervalInput = 32,
@@ -110,8 +126,28 @@ struct UnitCase {
     const Quantity& at(int k) const;
 };
 
+// The animation set-up as typed (inputs 17 to 28) with the animation's total (34) and
+// time scale (35): what the case file keeps besides the units. Internal units:
+// lengths in ft, the total in s or, for a distance total, in ft; angles in degrees
+// as typed (the user's convention; the window turns them to its own when it applies
+// them). A box left empty is blank.
+struct SetupInputs {
+    Quantity angle1, angle2;                          // 17, 18
+    Quantity size1, size2;                            // 19, 20 (1 to 5)
+    Quantity ringInterval, obstructionDistance;       // 21, 22 (ft)
+    Quantity obstructionBearing, axisRotation, tilt;  // 23, 24, 25 (degrees)
+    Quantity initialSeparation, pauseSeparation;      // 26, 27 (ft)
+    Quantity reactionTime;                            // 28 (s)
+    Quantity total;                                   // 34 (s, or ft)
+    Quantity timeScale;                               // 35
+    // The field of input `index` (17..28, 34, 35); another index gives a scratch blank.
+    Quantity& at(int index);
+    const Quantity& at(int index) const;
+};
+
 struct TwoUnitCase {
     std::array<UnitCase, UnitCount> units;
+    SetupInputs setup;
     UnitCase& unit(int u) { return units[std::size_t(u == 2 ? 1 : 0)]; }
     const UnitCase& unit(int u) const { return units[std::size_t(u == 2 ? 1 : 0)]; }
 };
@@ -201,6 +237,30 @@ FactorCaptions ShowFactorCaptions(int UnitMotion, const Settings& s);
 
 // ---- Panel inputs ----------------------------------------------------------------------
 
+// The inputs of the closure, tables and graphics panels as typed (29 to 33): the
+// window's own state, not kept in case files. Angles in degrees as typed; the table
+// total and interval in s or, for a distance table, in ft; the graph total in s or,
+// on a distance graph, in ft.
+struct PanelInputs {
+    Quantity closureAngle1, closureAngle2;  // 29, 30
+    Quantity tableTotal, tableInterval;     // 31, 32
+    Quantity graphTotal;                    // 33
+    // The field of input `index` (29..33); another index gives a scratch blank.
+    Quantity& at(int index);
+    const Quantity& at(int index) const;
+};
+
+// The unit input `index` (17..35) is typed in: lengths for the set-up's distances,
+// for the table total and interval of a distance table, and for the graph and
+// animation totals when they are distances; the rest as typed.
+struct PanelUnitChoice {
+    bool distanceTable = false;  // the table axis is "D"
+    bool distanceGraph = false;  // the graph's axis is distance
+    bool distanceTotal = false;  // the animation total is a distance
+};
+bool PanelInputIsLength(int index, const PanelUnitChoice& choice);
+
+// What the panels' inputs apply to the tables and the animation.
 struct PanelValues {
     double ClosureAngle1 = 0, ClosureAngle2 = 0;  // degrees, internal convention
     double TableTotal = 0, TableInterval = 0;     // s, or ft for a distance table
@@ -212,24 +272,21 @@ struct PanelValues {
 inline QString TimeAxis() { return QStringLiteral("T"); }
 inline QString DistanceAxis() { return QStringLiteral("D"); }
 
-// A value of the table axis typed in display units -> internal (a length through
-// InLengthFt for "D"; seconds unchanged).
-void InTableAxisValue(double& value, const QString& TableAxisLetter, const Settings& s);
 // The interval heading: " .5  seconds", " .5  ft" or the value in metres with "  m".
 // Formats a copy.
 QString FmtTableAxisValue(double value, const QString& TableAxisLetter, const Settings& s);
 
-// Stores the caption of panel input `index` (29..35) in its field. The table total
-// and interval are both read in the axis' display unit (lengths in the configured
-// length unit). Other indices change nothing.
-void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QString& TableAxisLetter,
-                     bool animationTotalIsTime, const Settings& s);
+// Applies the typed value of panel input `index` (29..35; `value` in internal units,
+// blank read as 0): the closure angles turned to the internal convention, the table
+// total and interval, the animation total as a time or a distance, the time scale
+// (0 runs at 1). Other indices change nothing.
+void ApplyPanelInput(PanelValues& p, int index, const Quantity& value, bool animationTotalIsTime, const Settings& s);
 
-// Caption the "Time" and "Distance (1)/(2)" commands put in the table total: the
-// larger unit time ("4.8"), or the unit's distance in the configured length unit,
-// cut to the decimals ("123.4567"). Nothing stored is changed.
-QString TableTotalCaption(const TwoUnitResult& r, const QString& TableAxisLetter, int DistanceTableUnit,
-                          const Settings& s);
+// The total the "Time" and "Distance (1)/(2)" commands put in the table: the larger
+// unit time, or the unit's distance as its row shows it (cut to the decimals in the
+// configured length unit), kept in ft. Nothing stored is changed.
+double DefaultTableTotal(const TwoUnitResult& r, const QString& TableAxisLetter, int DistanceTableUnit,
+                         const Settings& s);
 
 // Default total of the graphics and animation panels: the larger unit time (unit
 // 2's when strictly greater) cut to the decimals, or the distance of unit `DistanceUnit` (2, else 1) in

@@ -112,7 +112,7 @@ void AddFileRow(TableOutputFiles& files, const RowContext& k, const TwoUnitRow& 
     const TableRequest& r = k.request;
     const bool xy = r.TableColumnsMode == TableColumnsXY;
     const std::array<double, UnitCount> angles{r.ClosureAngle1, r.ClosureAngle2};
-    const std::array<double, UnitCount> typed{Val(r.angle1Caption), Val(r.angle2Caption)};
+    const std::array<double, UnitCount> typed{r.angle1Typed.or0(), r.angle2Typed.or0()};
     double t = row.time;
     QStringList items{FormatDecimals(t, s)};
     std::vector<std::optional<MotionRecord>> motions;
@@ -130,6 +130,11 @@ void AddFileRow(TableOutputFiles& files, const RowContext& k, const TwoUnitRow& 
         motions.push_back(m);
     }
     files.addRow(items, motions, s);
+}
+
+// "Angle 30": a closure angle as typed, in the configured decimals ("Angle " when blank).
+QString AngleHead(const Quantity& angle, const Settings& s) {
+    return QStringLiteral("Angle ") + (angle.given() ? TrimmedNumberText(angle.or0(), s) : QString());
 }
 
 void SetHeads(TablePageView& v, const TableRequest& r) {
@@ -161,8 +166,7 @@ TablePageView BuildTables(const TwoUnitResult& r, const TableRequest& request, c
                           const QDateTime& when) {
     TablePageView v;
     if (request.TimingMode == 0 || request.TableColumnsMode == 0) return v;
-    if (request.TableColumnsMode == TableColumnsXY &&
-        (request.angle1Caption.isEmpty() || request.angle2Caption.isEmpty())) {
+    if (request.TableColumnsMode == TableColumnsXY && (!request.angle1Typed.given() || !request.angle2Typed.given())) {
         v.outcome = TableOutcome::NeedsDirections;
         return v;
     }
@@ -170,10 +174,7 @@ TablePageView BuildTables(const TwoUnitResult& r, const TableRequest& request, c
     const double between = request.ClosureMode ? ClosureAngleBetween(request.ClosureAngle1, request.ClosureAngle2) : 0;
     v.ClosureAngleBetween = between;
 
-    // The total is read from its label in the axis' display unit, as the interval is.
-    double total = Val(request.totalCaption);
-    InTableAxisValue(total, request.TableAxisLetter, s);
-    v.TableTotal = std::isfinite(total) ? total : 0;
+    v.TableTotal = std::isfinite(request.TableTotal) ? request.TableTotal : 0;
 
     IterationBuild build;
     build.range = IterationRange{0, v.TableTotal, request.TableInterval};
@@ -204,8 +205,8 @@ TablePageView BuildTables(const TwoUnitResult& r, const TableRequest& request, c
     v.unit2Head = QStringLiteral("Unit #2");
     v.intervalHead = FmtTableAxisValue(request.TableInterval, request.TableAxisLetter, s);
     if (request.ClosureMode || request.TableColumnsMode == TableColumnsXY) {
-        v.angle1Head = QStringLiteral("Angle ") + request.angle1Caption;
-        v.angle2Head = QStringLiteral("Angle ") + request.angle2Caption;
+        v.angle1Head = AngleHead(request.angle1Typed, s);
+        v.angle2Head = AngleHead(request.angle2Typed, s);
     }
     SetHeads(v, request);
     for (std::size_t r = 0; r < page.rows.size() && r < std::size_t(TableRowsPerPage); ++r) {

@@ -30,13 +30,11 @@ struct TableRequest {
     int TimingMode = 1;                        // 1 ends together, 2 starts together, 0 none
     int TableColumnsMode = TableColumnsSpeed;  // 3 "Speed", 4 "X + Y Coordinates", 0 none
     bool ClosureMode = false;
-    int DistanceTableUnit = 1;  // keyed unit of a distance table: 2 when 2 or more
-    // The total as its label shows it (Label(31)), in the axis' display unit
-    // (seconds, or the configured length unit); read again at every build.
-    QString totalCaption;
+    int DistanceTableUnit = 1;                    // keyed unit of a distance table: 2 when 2 or more
+    double TableTotal = 0;                        // s, or ft for "D" (as typed or put in)
     double TableInterval = 0;                     // s, or ft for "D" (PanelValues)
     double ClosureAngle1 = 0, ClosureAngle2 = 0;  // degrees, internal convention
-    QString angle1Caption, angle2Caption;         // Label(29), Label(30) as shown
+    Quantity angle1Typed, angle2Typed;            // the closure angles as typed (degrees)
     int TablePage = 0;                            // page to show, from 0
     bool allRows = false;                         // Execute: solve every row too (output files)
 };
@@ -52,7 +50,7 @@ using TableColumn = std::array<QString, TableRowsPerPage + 1>;
 
 struct TablePageView {
     TableOutcome outcome = TableOutcome::InsufficientData;
-    double TableTotal = 0;           // as read from the caption, internal unit
+    double TableTotal = 0;           // the request's total, internal unit (0 when not finite)
     double ClosureAngleBetween = 0;  // degrees (closure table)
     int TablePage = 0;               // the page shown, kept within the table
     int TablePageCount = 1;

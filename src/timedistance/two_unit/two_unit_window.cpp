@@ -120,6 +120,7 @@ void frmTDMV::build() {
     panels->addStretch(1);
     root->addWidget(Frame(9));
     buildPicture();
+    bindPanelInputs();
     for (int f : {0, 9, 10, 11, 12}) Frame(f)->hide();
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
@@ -211,6 +212,33 @@ void frmTDMV::bindUnit(int u) {
         {16, &r.speedFinal, shows::SpeedSecondary},
     };
     for (const auto& row : rows) bindOutput(Data, 16 * (u - 1) + row.k, row.result, row.format);
+}
+
+void frmTDMV::bindPanelInputs() {
+    // The set-up and panel inputs, stored when typed and shown again, never solved: a
+    // length in the configured length unit, a total or an interval in the unit its
+    // choice gives it when typed or shown (a time, or a distance on a distance axis).
+    for (int index = Angle1Input; index <= TimeScaleInput; ++index) {
+        const bool panel = index >= ClosureAngle1Input && index <= GraphTotalInput;
+        InputField f{index, InputUnit::None, panel ? &Inputs.at(index) : &Case.setup.at(index), InputField::Kind::Cell};
+        f.unitOf = [this, index] {
+            return PanelInputIsLength(index, unitChoice()) ? InputUnit::Length : InputUnit::None;
+        };
+        addInputFields({f});
+    }
+}
+
+PanelUnitChoice frmTDMV::unitChoice() const {
+    PanelUnitChoice c;
+    c.distanceTable = TableAxisLetter == DistanceAxis();
+    c.distanceGraph = Option5(2) && Option5(2)->isChecked();
+    c.distanceTotal = Option5(4) && Option5(4)->isChecked();
+    return c;
+}
+
+Quantity frmTDMV::defaultTotalFor(int index) const {
+    const InputUnit unit = PanelInputIsLength(index, unitChoice()) ? InputUnit::Length : InputUnit::None;
+    return Quantity(KeptInUnit(unit, DefaultShown, ctx().settings));
 }
 
 void frmTDMV::buildCommandBar() {
@@ -331,8 +359,8 @@ void frmTDMV::Form_Resize() {
     // Defaults of the animation set-up.
     if (!Option7(2)->isChecked()) Option7(3)->setChecked(true);
     if (!Option13(0)->isChecked()) Option13(1)->setChecked(true);
-    for (int i : {Size1Input, Size2Input})
-        if (Label(i)->caption().isEmpty()) Label(i)->setCaption(QStringLiteral("4"));
+    for (Quantity* size : {&Case.setup.size1, &Case.setup.size2})
+        if (size->blank()) *size = 4;
     if (EngagementPoint[1] == 0 && EngagementPoint[2] == 0) {
         Option10(5)->setChecked(true);
         Option11(5)->setChecked(true);

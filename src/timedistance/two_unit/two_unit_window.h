@@ -37,23 +37,6 @@ struct ModuleInfo;
 
 namespace molvane::tdmv {
 
-// The animation set-up inputs (Label(17..28)); the unit inputs are UnitLabelIndex(u, k)
-// and the panel inputs ClosureAngle1Input .. TimeScaleInput (two_unit_model.h).
-enum : int {
-    Angle1Input = 17,
-    Angle2Input = 18,
-    Size1Input = 19,
-    Size2Input = 20,
-    RingIntervalInput = 21,
-    ObstructionDistanceInput = 22,
-    ObstructionBearingInput = 23,
-    AxisRotationInput = 24,
-    TiltInput = 25,
-    InitialSeparationInput = 26,
-    PauseSeparationInput = 27,
-    ReactionTimeInput = 28,
-};
-
 class frmTDMV : public Form {
     Q_OBJECT
 public:
@@ -68,8 +51,11 @@ public:
     int AnimationViewOn = 0;
     int ReadoutOff = 0;
     int DistanceUnit = 0;
-    double LoadedTotal = 0;
-    PanelValues Panel;  // the panel inputs 29..35 in internal units
+    double LoadedTotal = 0;  // the time total a case file brought (s)
+    // The default total as Label9 and Label12 show it (s, or the length unit on show).
+    double DefaultShown = 0;
+    PanelInputs Inputs;  // the panel inputs 29..33 as typed; 17..28, 34, 35 are Case.setup
+    PanelValues Panel;   // what the panel inputs apply to the tables and the animation
     // The animation set-up as the panel applied it.
     AnimationSetup Setup;
     std::array<int, 3> EngagementPoint{};
@@ -122,6 +108,10 @@ public:
     void Option5_Click(int index);
     void InitTableOptions();
     void ApplyPanelInput(int index);
+    // The units the totals and the interval are typed in, by the choices in force.
+    PanelUnitChoice unitChoice() const;
+    // The default total put into input `index` (33, 34) in that input's unit.
+    Quantity defaultTotalFor(int index) const;
     void BuildTables();
     // Which table the tables panel builds and how.
     TableRequest tableRequest() const;
@@ -171,6 +161,7 @@ private:
     void buildUnitFrame(int u);
     void buildOutputs(int u);
     void bindUnit(int u);
+    void bindPanelInputs();
     void buildCommandBar();
     void buildTablePanels();
     void buildGraphicsPanel();

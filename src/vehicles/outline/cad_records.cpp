@@ -40,7 +40,7 @@ void CadExport::write(const std::vector<PointRecord>& records) {
     for (const PointRecord& r : records) WriteCadRecord(out, r);
 }
 
-SaveResult CadExport::save(const QString& firstPath, const QString& secondPath) const {
+SaveResult CadExport::saveFiles(const QString& firstPath, const QString& secondPath) const {
     SaveResult result = SaveFileBytes(firstPath, first_.bytes());
     if (!result) return result;
     return SaveFileBytes(secondPath, second_.bytes());

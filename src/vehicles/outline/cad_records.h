@@ -60,7 +60,8 @@ public:
 
     // Saves both files (bare names go to the program folder). Each is replaced only
     // when it was written whole; the first failure is returned.
-    SaveResult save(const QString& firstPath = CadFirstFileName, const QString& secondPath = CadSecondFileName) const;
+    SaveResult saveFiles(const QString& firstPath = CadFirstFileName,
+                         const QString& secondPath = CadSecondFileName) const;
 
 private:
     CaseWriter first_, second_;

@@ -56,6 +56,47 @@ TEST(StrideSceneMarks, TicksEveryTenUnitsWithEveryTenthLonger) {
     EXPECT_EQ(r.Of(Primitive::Shape::Line).size(), size_t(2 + 3 * 4));
 }
 
+// A tiny scale with a far lane (a damaged case file) once asked for billions of tick
+// positions and the frame never ended: the positions drawn are capped, and what the
+// whole axis's last position carries on (its half-length, vehicle 1's centre-line
+// colour) is as if every one had been drawn.
+TEST(StrideSceneMarks, TinyScaleWithAFarLaneEndsAndCarriesTheLastTick) {
+    StrideCase c;
+    c.VehicleCount = 2;
+    struct Case {
+        double unit, laneOffset;
+        double halfLength;  // of the axis's last position
+    };
+    const Case cases[] = {
+        // 640 * 2^-10 + 9765 = 9765.625, exactly 1e6 steps of 10 * 2^-10: a long tick.
+        {1.0 / 1024, 9765, 3},
+        // One step more: a short tick.
+        {1.0 / 1024, 9765 + 10.0 / 1024, 2},
+        // About 1e14 positions.
+        {1e-12, 1000, 2},
+    };
+    for (const Case& k : cases) {
+        ViewGeometry g;
+        g.scaleBarUnits = k.unit;
+        g.screenHalfLane = {0, 6, 6, 6, 6};
+        g.screenLaneOffset = {0, 0, k.laneOffset, 0, 0};
+        g.approachCos2 = 0;  // vehicle 2 crosses: only vehicle 1's lines run across
+        g.approachSin2 = 1;
+        DrawingRecorder r;
+        r.Scale(0, 0, 640, 480);
+        SceneMarks marks;
+        DrawSceneMarks(r, c, g, marks, Marks);
+        EXPECT_LE(r.Of(Primitive::Shape::Line).size(), size_t(2 + 10000 * 4 + 3 + 3)) << k.unit;
+        EXPECT_EQ(marks.tickHalfLength, k.halfLength) << k.unit << " " << k.laneOffset;
+        // Vehicle 1's centre line takes the last position's colour.
+        const Rgb centre = k.halfLength == 3 ? Marks.longTick : Marks.shortTick;
+        long centreLines = 0;
+        for (const Primitive& p : r.Of(Primitive::Shape::Line))
+            if (p.y1 == p.y2 && p.x2 - p.x1 > 1000 && p.colour == centre) ++centreLines;
+        EXPECT_EQ(centreLines, 1) << k.unit;
+    }
+}
+
 // Lines as end points rounded to hundredths, so a figure compares as a set.
 std::vector<std::array<double, 4>> Segments(const DrawingRecorder& r) {
     std::vector<std::array<double, 4>> out;

@@ -38,8 +38,8 @@ QString Written(const LinearMomentumTransferFile& f, const Settings& s = Transfe
 
 TEST(TransferFileTest, WriterLayoutByteForByte) {
     EXPECT_EQ(Written(CrushExample()),
-              "PlenkaV\r\n.0000\r\n90.0000\r\n30.0000\r\n60.0000\r\n 30 \r\n 15 \r\n 3000 \r\n 4000 \r\n 0 \r\n"
-              "None\r\nNone\r\ncar, front.crs\r\nNone\r\n44.0000\r\n");
+              "PlenkaV\r\n 0 \r\n 90 \r\n 30 \r\n 60 \r\n 30 \r\n 15 \r\n 3000 \r\n 4000 \r\n 0 \r\n"
+              "None\r\nNone\r\ncar, front.crs\r\nNone\r\n 44 \r\n");
     // Blanks go out as the blank marker; no known speed, no line 15. The known speed
     // is written in the primary display unit.
     LinearMomentumTransferFile f = CrushExample();
@@ -48,13 +48,47 @@ TEST(TransferFileTest, WriterLayoutByteForByte) {
     f.w2.reset();
     f.knownV2.reset();
     const QString text = Written(f);
-    EXPECT_TRUE(text.contains("30.0000\r\n-99.9999 \r\n-99.9999 \r\n 15 \r\n 3000 \r\n-99.9999 \r\n"))
-        << qPrintable(text);
+    EXPECT_TRUE(text.contains(" 30 \r\n-99.9999 \r\n-99.9999 \r\n 15 \r\n 3000 \r\n-99.9999 \r\n")) << qPrintable(text);
     EXPECT_TRUE(text.endsWith("None\r\n"));
     Settings mph = TransferSettings;
     mph.set(opt::SpeedFps, 0);
     mph.set(opt::SpeedMph);
-    EXPECT_TRUE(Written(CrushExample(), mph).endsWith("\r\n30.0000\r\n"));
+    EXPECT_TRUE(Written(CrushExample(), mph).endsWith("\r\n 30 \r\n"));
+}
+
+TEST(TransferFileTest, EveryValueArrivesWithEveryDigit) {
+    // What a sender solved is what the receiver reads: no angle cut to the shown
+    // decimals, no speed moved by its way through miles per hour.
+    LinearMomentumTransferFile f = CrushExample();
+    f.a2 = 12.345678901234567;
+    f.a3 = 1.0 / 3;
+    const double speeds[] = {60, 44, 36.666666666666664, 28.892512345678, 1.0 / 3, 123456.789};
+    for (double v : speeds) {
+        SCOPED_TRACE(v);
+        f.v3 = v;
+        f.v4 = v / 7;
+        f.w1 = v * 97.3;
+        const TransferReadResult r = ReadTransferFile(Written(f).toUtf8(), {TransferSource::HandOver, false});
+        ASSERT_TRUE(r.complete());
+        EXPECT_EQ(*r.v3.value, v);
+        // A speed of 17 digits goes through miles per hour and is back within a unit
+        // of its last digit.
+        EXPECT_DOUBLE_EQ(*r.v4.value, v / 7);
+        EXPECT_EQ(*r.w1.value, v * 97.3);
+        EXPECT_EQ(*r.a2.value, 12.345678901234567);
+        EXPECT_EQ(*r.a3.value, 1.0 / 3);
+    }
+}
+
+TEST(TransferFileTest, WholeSpeedsComeBackExactly) {
+    // 60 f/s is 40.909090909090907 mph on the way and 60 again on arrival; what was
+    // typed comes back as typed.
+    LinearMomentumTransferFile f = CrushExample();
+    for (double v : {60.0, 44.0, 25 * 22.0 / 15, 88.0, 1.0, 2.0, 16.0, 0.1, 12.345, 28.8925}) {
+        f.v3 = v;
+        const TransferReadResult r = ReadTransferFile(Written(f).toUtf8(), {TransferSource::HandOver, false});
+        EXPECT_EQ(*r.v3.value, v);
+    }
 }
 
 TEST(TransferFileTest, ReadsBackWhatTheWriterWrote) {

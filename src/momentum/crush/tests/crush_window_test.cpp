@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <cmath>
 #include <memory>
 
 #include "core/case_file.h"
@@ -181,6 +182,31 @@ TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged
     EXPECT_EQ(context().ResultValue, 0);
 }
 
+// A transfer file's value too large for the configured unit (1e308 inches shown in
+// centimetres) leaves its input blank: no "Inf" on show and none stored.
+TEST_F(CrushWindowTest, ImportedValueTooLargeForTheUnitStaysBlank) {
+    Settings metric = Settings::imperialDefaults();
+    for (int i : {opt::SpeedFps, opt::Speed2Mph, opt::Imperial, opt::Pounds}) metric.CfgOpt[size_t(i)] = 0;
+    for (int i : {opt::SpeedKph, opt::Speed2Mps, opt::Metric, opt::Kilograms}) metric.CfgOpt[size_t(i)] = 1;
+    for (const Settings& settings : {Settings::imperialDefaults(), metric}) {
+        context().settings = settings;
+        auto w = open();
+        writeFile(QStringLiteral("DAZ2Crush.txt"),
+                  "Huge\r\n1e308\r\n1e308\r\n1e308\r\n1e308\r\n1e308\r\n1e308\r\n"
+                  "1e308\r\n1e308\r\n");
+        click(w->Command1(0));
+        click(w->Command1(1));
+        EXPECT_EQ(w->Label(1)->caption(), "Huge");
+        for (int i : {3, 10, 11, 12, 13, 14, 15, 16}) {
+            const QString caption = w->Label(i)->caption();
+            EXPECT_FALSE(caption.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << i << caption.toStdString();
+        }
+        for (double v : {w->V[1].weight, w->V[1].wheelbase, w->V[1].cgToFrontAxle, w->V[1].cgToFront,
+                         w->V[1].vehicleLength, w->V[1].vehicleWidth, w->V[1].frontTrack, w->V[1].rearTrack})
+            EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
 TEST_F(CrushWindowTest, ImportWithoutTransferFileOrProgramChangesNothing) {
     auto w = open();
     type(*w, 3, QStringLiteral("2500"));
@@ -276,7 +302,7 @@ TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
     const QStringList l = lines(QStringLiteral("PlenkaVTransfer.csv"));
     ASSERT_GE(l.size(), 15);
     EXPECT_EQ(l[0], "PlenkaV");
-    EXPECT_EQ(l[2], "210.0000");
+    EXPECT_EQ(l[2], " 210 ");
     EXPECT_EQ(l[5].trimmed(), "30");  // 44 ft/s in mph
     EXPECT_EQ(l[7].trimmed(), "3000");
     EXPECT_EQ(l[12], "None");

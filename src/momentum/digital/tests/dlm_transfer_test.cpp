@@ -29,7 +29,8 @@ TEST(DlmTransferTest, FourteenLinesInTheLinearMomentumLayout) {
     const QStringList lines = TransferLines(TransferCase());
     ASSERT_EQ(lines.size(), 15);  // 14 lines, each ended
     EXPECT_EQ(lines[0], "Vozedev Arizevad");
-    EXPECT_EQ(lines.mid(1, 4), (QStringList{"12.3456", "90.0000", ".5000", "-30.2500"}));
+    // Every digit goes over (the receiver shows what was solved).
+    EXPECT_EQ(lines.mid(1, 4), (QStringList{" 12.34567 ", " 90 ", " .5 ", "-30.25 "}));
     EXPECT_EQ(lines[5].trimmed(), "30");  // 44 ft/s in mph
     EXPECT_EQ(lines[6].trimmed(), "15");
     EXPECT_EQ(lines[7].trimmed(), "3000");
@@ -58,9 +59,10 @@ TEST(DlmTransferTest, HandOverRequestForTheLinearMomentumWindow) {
     const momentum::TransferReadResult back =
         momentum::ReadTransferFile(w.bytes(), {momentum::TransferSource::HandOver, false});
     ASSERT_TRUE(back.complete());
-    EXPECT_DOUBLE_EQ(*back.a1.value, 12.3456);
-    EXPECT_DOUBLE_EQ(*back.v3.value, 44);
-    EXPECT_DOUBLE_EQ(*back.w2.value, 2000);
+    // The case arrives as it was sent, every digit.
+    EXPECT_EQ(*back.a1.value, 12.34567);
+    EXPECT_EQ(*back.v3.value, 44);
+    EXPECT_EQ(*back.w2.value, 2000);
 }
 
 }  // namespace

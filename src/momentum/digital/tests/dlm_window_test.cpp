@@ -363,7 +363,7 @@ TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOn
     const QList<QByteArray> lines = readFile("360DLMTransfer.csv").split('\n');
     ASSERT_GE(lines.size(), 14);
     EXPECT_EQ(lines[0].trimmed(), "Vozedev Arizevad");
-    EXPECT_EQ(lines[1].trimmed(), "12.3456");
+    EXPECT_EQ(lines[1].trimmed(), "12.34567");  // every digit goes over
     EXPECT_DOUBLE_EQ(lines[5].trimmed().toDouble(), 30);
     for (int i = 10; i <= 13; ++i) EXPECT_EQ(lines[i].trimmed(), "None") << i;
     EXPECT_TRUE(reg.defaultWindow(QStringLiteral("LMO")));

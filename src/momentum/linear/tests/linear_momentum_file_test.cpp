@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
 #include <cmath>
 
 namespace molvane::lm {

@@ -54,8 +54,19 @@ LmTableCase PlaneCase() {
     return c;
 }
 
-void SetColumn(LmTableCase& c, int column, const char* mn, const char* mx, const char* step) {
-    c.grid[size_t(column)] = {QString::fromLatin1(mn), QString::fromLatin1(mx), QString::fromLatin1(step)};
+// The cells of a grid column as the window keeps what was typed into them in the units
+// of `s` (an empty text: a blank cell).
+std::array<Quantity, 3> Cells(int column, const char* mn, const char* mx, const char* step, const Settings& s) {
+    const InputUnit unit = column <= 4 ? InputUnit::None : column <= 6 ? InputUnit::Speed : InputUnit::Weight;
+    auto cell = [&](const char* text) {
+        return *text ? Quantity(KeptInUnit(unit, Val(QString::fromLatin1(text)), s)) : Quantity();
+    };
+    return {cell(mn), cell(mx), cell(step)};
+}
+
+void SetColumn(LmTableCase& c, int column, const char* mn, const char* mx, const char* step,
+               const Settings& s = Mph()) {
+    c.grid[size_t(column)] = Cells(column, mn, mx, step, s);
 }
 
 // The numbers of the first column (the cells hold FormatDecimals texts).
@@ -197,10 +208,11 @@ TEST(LinearMomentumTables, ARowWithoutWeightIsMarkedAndTheOthersAreBuilt) {
 }
 
 TEST(LinearMomentumTables, ComponentsAreTestedAgainstTheTypedBounds) {
-    std::array<QString, 9> bounds;
-    bounds[1] = "-5";  // dV1 Lat low
-    bounds[2] = "5";   // dV1 Lat high
-    bounds[8] = "10";  // dV2 Lng high only
+    const Settings s = Mph();
+    std::array<Quantity, 9> bounds;
+    bounds[1] = KeptInUnit(InputUnit::Speed, -5, s);  // dV1 Lat low
+    bounds[2] = KeptInUnit(InputUnit::Speed, 5, s);   // dV1 Lat high
+    bounds[8] = KeptInUnit(InputUnit::Speed, 10, s);  // dV2 Lng high only
     struct Case {
         std::array<double, 4> components;
         std::array<bool, 4> outside;
@@ -210,7 +222,7 @@ TEST(LinearMomentumTables, ComponentsAreTestedAgainstTheTypedBounds) {
         {{-6, 100, -100, 0}, {true, false, false, false}},  // blank bounds test nothing
         {{5, 0, 0, 10.5}, {false, false, false, true}},
     };
-    for (const Case& k : cases) EXPECT_EQ(MarkDeltaVComponentRanges(k.components, bounds), k.outside);
+    for (const Case& k : cases) EXPECT_EQ(MarkDeltaVComponentRanges(k.components, bounds, s), k.outside);
 }
 
 TEST(LinearMomentumTables, RowMarksTestTheComponentTheTableShows) {
@@ -222,10 +234,10 @@ TEST(LinearMomentumTables, RowMarksTestTheComponentTheTableShows) {
     ASSERT_EQ(plain.page.rows.size(), 1u);
     const double lat1 = Val(plain.page.rows[0].cells[3]);
     // A bound just above the shown dV1 Lat marks nothing, one just below it marks it.
-    c.bounds[1] = QString::number(lat1 - 0.5);
-    c.bounds[2] = QString::number(lat1 + 0.5);
+    c.bounds[1] = KeptInUnit(InputUnit::Speed, lat1 - 0.5, s);
+    c.bounds[2] = KeptInUnit(InputUnit::Speed, lat1 + 0.5, s);
     EXPECT_EQ(BuildLmTablePage(c, 0, s).marks[0], (std::array<bool, 4>{false, false, false, false}));
-    c.bounds[2] = QString::number(lat1 - 0.25);
+    c.bounds[2] = KeptInUnit(InputUnit::Speed, lat1 - 0.25, s);
     EXPECT_EQ(BuildLmTablePage(c, 0, s).marks[0], (std::array<bool, 4>{true, false, false, false}));
 }
 
@@ -271,7 +283,7 @@ LmFdCase InlineFdCase(const Settings& s) {
 TEST(LinearMomentumFiniteDifference, OneVariedInputGivesTheAverageOfItsSquares) {
     const Settings s = Mph();
     LmFdCase c = InlineFdCase(s);
-    c.grid[5] = {QStringLiteral("28.4"), QStringLiteral("32"), {}};
+    c.grid[5] = Cells(5, "28.4", "32", "", s);
     const LmFdTable t = RunLmFiniteDifference(c, s);
     ASSERT_TRUE(t.v1.complete());
     double avg = t.v1.inputs[4].average, u = t.v1.uncertainty;
@@ -287,14 +299,14 @@ TEST(LinearMomentumFiniteDifference, OneVariedInputGivesTheAverageOfItsSquares) 
 TEST(LinearMomentumFiniteDifference, NothingVariedOrAOneSidedRange) {
     const Settings s = Mph();
     LmFdCase c = InlineFdCase(s);
-    c.grid[5] = {QStringLiteral("0"), {}, {}};
-    c.grid[1] = {QStringLiteral("10"), QStringLiteral("20"), {}};  // A1 is never varied
+    c.grid[5] = Cells(5, "0", "", "", s);
+    c.grid[1] = Cells(1, "10", "20", "", s);  // A1 is never varied
     LmFdTable t = RunLmFiniteDifference(c, s);
     EXPECT_TRUE(t.v1.complete());
     EXPECT_EQ(t.v1.uncertainty, 0);
     EXPECT_EQ(t.v2.uncertainty, 0);
     // A blank Minimum beside a Maximum is analysed with 0 as the low value.
-    c.grid[6] = {QString(), QStringLiteral("40"), QString()};
+    c.grid[6] = Cells(6, "", "40", "", s);
     t = RunLmFiniteDifference(c, s);
     ASSERT_NE(t.v1.row(5, false), nullptr);
     EXPECT_EQ(t.v1.row(5, false)->status, FdRowStatus::Solved);
@@ -305,7 +317,7 @@ TEST(LinearMomentumFiniteDifference, AZeroWeightIsAFailedRowAndTheUncertaintyIsI
     const Settings s = Mph();
     LmFdCase c;
     c.nominal = PlaneCase().nominal;
-    c.grid[7] = {QStringLiteral("0"), QStringLiteral("3300"), {}};
+    c.grid[7] = Cells(7, "0", "3300", "", s);
     const LmFdTable t = RunLmFiniteDifference(c, s);
     EXPECT_EQ(t.v1.row(6, false)->status, FdRowStatus::Failed);
     EXPECT_EQ(t.v1.row(6, true)->status, FdRowStatus::Solved);

@@ -45,7 +45,7 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
     for (int i = 9; i <= 13; ++i) EXPECT_TRUE(w->Label6(i)->text().isEmpty());
 
     // Equal barrier speeds that take up the kinetic energy the solved collision lost.
-    const double v1 = w->solved.ImpactSpeed1, v2 = w->solved.ImpactSpeed2;
+    const double v1 = w->Result.impactSpeed[1].or0(), v2 = w->Result.impactSpeed[2].or0();
     const double lost = 3000 * v1 * v1 + 4000 * v2 * v2 - 3000 * 40 * 40 - 4000 * 30 * 30;
     const QString eb = QString::number(std::sqrt(lost / 7000), 'f', 9);
     TypeIntoInput(*w, in::EnergyEbs1, eb);
@@ -76,7 +76,7 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
     EXPECT_NEAR(w->data.ApproachAngles[2], found, 1e-3);  // as the caption shows it
     EXPECT_FALSE(w->data.ApproachAngleTexts[2].isEmpty());
     EXPECT_NEAR(Val(w->Label(in::A2)->caption()), 270, 1e-3);
-    EXPECT_NEAR(w->solved.ImpactSpeed2, v2, 1e-3);
+    EXPECT_NEAR(w->Result.impactSpeed[2].or0(), v2, 1e-3);
 }
 
 TEST_F(LinearMomentumTransfersTest, EnergyMomentumWithoutASolveOrWeightShowsNothing) {

@@ -10,6 +10,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <cmath>
 #include <memory>
 
 #include "core/handover.h"
@@ -50,8 +51,9 @@ TEST_F(LinearMomentumWindowTest, FirstApproachAngleTurnsTheFrameAndTheCaseKeepsI
     auto again = open();
     ASSERT_TRUE(again->loadCase(QStringLiteral("case.lmo")));
     again->refresh();
-    EXPECT_EQ(again->Label(in::A1)->caption(), QStringLiteral("30.0000"));
-    EXPECT_EQ(again->Label(in::A2)->caption(), QStringLiteral("90.0000"));
+    // As typed: the fields keep every digit and show the configured decimals.
+    EXPECT_EQ(again->Label(in::A1)->caption(), QStringLiteral("30"));
+    EXPECT_EQ(again->Label(in::A2)->caption(), QStringLiteral("90"));
     ASSERT_TRUE(again->saveCase(QStringLiteral("again.lmo")));
     EXPECT_EQ(readFile(QStringLiteral("again.lmo")), readFile(QStringLiteral("case.lmo")));
 }
@@ -139,12 +141,24 @@ TEST_F(LinearMomentumWindowTest, PlaneCaseShowsSpeedsPanelsAndFormulae) {
     EXPECT_EQ(w->Data[5](1)->text(), QStringLiteral(" 40  f/s"));
     EXPECT_FALSE(w->Data[3](1)->text().contains(QStringLiteral("N/A")));  // the result panels ran
     EXPECT_FALSE(w->Data[9](1)->text().contains(QStringLiteral("N/A")));
+    // The named results, every digit (the panels show them in the configured decimals).
+    const LmResult& r = w->Result;
+    EXPECT_DOUBLE_EQ(r.departureSpeed[1].or0(), 40);
+    EXPECT_NEAR(r.deltaV[1].or0(), 20 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(r.deltaV[2].or0(), 15 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(r.lateralDeltaV[1].or0(), -20, 1e-9);
+    EXPECT_NEAR(r.longitudinalDeltaV[2].or0(), -15, 1e-9);
+    EXPECT_NEAR(r.approachAngleDifference.or0(), 90, 1e-9);
+    EXPECT_NEAR(r.closingSpeed.or0(), 68.3012, 1e-4);
+    EXPECT_NEAR(r.momentumBefore.or0(), r.momentumAfter.or0(), 1e-6);
     EXPECT_EQ(w->LabelF1(3)->text(), QStringLiteral("W2*sin(A2)"));
     EXPECT_TRUE(w->LabelF1(8)->text().startsWith(QStringLiteral("40.9807 = ---")));
 
     // A blank weight hides the outputs; a letter is read as its leading number (none).
     TypeIntoInput(*w, in::Weight2, QStringLiteral("\b\b\b\b"));
     EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Result.impactSpeed[1].blank());
+    EXPECT_TRUE(w->Result.deltaV[1].blank());
     EXPECT_TRUE(w->Frame(6)->isHidden());
     TypeIntoInput(*w, in::Weight2, QStringLiteral("abc"));
     EXPECT_TRUE(w->Frame(5)->isHidden());
@@ -297,8 +311,8 @@ TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisp
     context().settings.set(opt::Heading);
     w->refresh();
     EXPECT_EQ(w->Label47(1)->text(), QStringLiteral("RHCS/H"));
-    EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90.0000"));
-    EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral(".0000"));
+    EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90"));
+    EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("0"));
     EXPECT_EQ(w->data.ApproachAngles, kept);
     EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
 }
@@ -353,8 +367,12 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
         EXPECT_EQ(w->Label(in::Maximum(c.column))->caption(), QString::fromLatin1(c.maximum)) << c.column;
         EXPECT_EQ(w->Label(in::Interval(c.column))->caption(), QString::fromLatin1(c.interval)) << c.column;
     }
-    EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(5, 0))], 36);
-    EXPECT_EQ(w->data.GraphicsInputs[size_t(GridElement(2, 0))], 290);  // internal frame
+    // The cells are kept in the case as if typed; the file keeps angles in the frame.
+    EXPECT_EQ(w->Case.grid[5][0].or0(), 36);
+    EXPECT_EQ(w->Case.grid[2][0].or0(), 260);
+    std::array<double, GraphicsInputCount> kept{};
+    GridToFile(kept, w->Case, w->data.OffsetAngle, context().settings);
+    EXPECT_EQ(kept[size_t(GridElement(2, 0))], 290);
     // A re-display shows the cells as they were filled.
     w->refresh();
     EXPECT_EQ(w->Label(in::Minimum(2))->caption(), QStringLiteral("260"));
@@ -418,7 +436,7 @@ TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) 
     EXPECT_TRUE(w->data.ExitTexts[Distance][2].isEmpty());
     EXPECT_DOUBLE_EQ(w->data.MaExtents[0], 35);
     EXPECT_DOUBLE_EQ(w->data.MaExtents[1], 7);
-    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("33.5000"));
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("33.5"));
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);  // unit 1 unchanged
     // A name that names no file changes nothing.
     w->LoadMotionAnalysisFile(1, QStringLiteral("None"));
@@ -435,7 +453,7 @@ TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow)
     }
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("LastFile.lmo"))));
     auto next = open();
-    EXPECT_EQ(next->Label(in::A2)->caption(), QStringLiteral("270.0000"));
+    EXPECT_EQ(next->Label(in::A2)->caption(), QStringLiteral("270"));
     EXPECT_EQ(next->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
 }
 
@@ -453,7 +471,7 @@ TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
     auto other = open();
     chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
     other->Command_Click(17);
-    EXPECT_EQ(other->Label(in::Speed2)->caption(), QStringLiteral("30.0000"));
+    EXPECT_EQ(other->Label(in::Speed2)->caption(), QStringLiteral("30"));
     EXPECT_EQ(other->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
     EXPECT_EQ(other->editLabelIndex(), in::A1);
     // A cancelled choice reads nothing and solves again.
@@ -504,14 +522,17 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     // A speed together with a slide distance is an error in that fragment.
     TypeIntoInput(*w, in::Distance1, QStringLiteral("40"));
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Error in Frag 1"));
-    // A weight in kilograms too large to hold in pounds is no weight.
+    // A weight in kilograms too large to hold in pounds is refused as the keystroke
+    // that made it: the field keeps the last weight it could hold.
     context().settings.set(opt::Pounds, 0);
     context().settings.set(opt::Kilograms);
     TypeIntoInput(*w, in::Weight1, QStringLiteral("1e308"));
-    EXPECT_TRUE(w->data.ExitTexts[Weight][1].isEmpty());
-    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_EQ(w->Label(in::Weight1)->caption(), QStringLiteral("1e30"));
+    EXPECT_EQ(w->Case.exit[Weight][1].or0(), KeptInUnit(InputUnit::Weight, 1e30, context().settings));
     w->refresh();
-    EXPECT_TRUE(w->Label(in::Weight1)->isBlank());
+    for (int n = 1; n <= 15; ++n)
+        for (int i : w->Data[size_t(n)].indices())
+            EXPECT_FALSE(w->Data[size_t(n)](i)->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
 }
 
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
@@ -594,6 +615,81 @@ TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
         w->Option3(2)->setChecked(true);  // not the last fragment: the warning shows
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, delta-V inputs and fragments"));
     });
+}
+
+// Typed in M/H, saved while f/s is in force, reopened in M/H: as typed. A change of
+// units shows the fields in the configured decimals and never changes them.
+TEST_F(LinearMomentumWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
+    Settings mph = context().settings;
+    mph.set(opt::SpeedFps, 0);
+    mph.set(opt::SpeedMph);
+    context().settings = mph;
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Speed1, "25"}, {in::Speed2, "40"}});
+    const Quantity typed = w->Case.exit[Speed][1];
+    EXPECT_EQ(typed.or0(), KeptInUnit(InputUnit::Speed, 25, mph));
+    context().settings = FpsSettings();
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("36.6666"));
+    EXPECT_EQ(w->Case.exit[Speed][1], typed);
+    ASSERT_TRUE(w->saveCase(QStringLiteral("mixed.lmo")));
+    context().settings = mph;
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("25"));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(QStringLiteral("mixed.lmo")));
+    again->refresh();
+    EXPECT_EQ(again->Label(in::Speed1)->caption(), QStringLiteral("25"));
+    EXPECT_EQ(again->Label(in::Speed2)->caption(), QStringLiteral("40"));
+    EXPECT_EQ(again->Data[5](1)->text(), w->Data[5](1)->text());
+}
+
+// The solve reads the case: a caption changed behind the window's back reaches no
+// result, and the fields the inputs show are what was typed.
+TEST_F(LinearMomentumWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
+    auto w = open();
+    typePlaneCase(*w);
+    const QString v1 = w->Data[13](1)->text();
+    ASSERT_FALSE(v1.isEmpty());
+    w->Label(in::Speed1)->setCaption(QStringLiteral("99"));
+    w->Label(in::Weight2)->setCaption(QStringLiteral("1"));
+    w->Label(in::A2)->setCaption(QStringLiteral("200"));
+    w->Option1(1)->click();  // stores the inputs again
+    w->Check1(0)->click();
+    w->Check1(0)->click();
+    EXPECT_EQ(w->Data[13](1)->text(), v1);
+    EXPECT_DOUBLE_EQ(w->Result.impactSpeed[1].or0(), 54.64101615137755);
+    EXPECT_EQ(w->Case.exit[Speed][1].or0(), 40);
+}
+
+// Cells typed into the iteration grid are kept in the case: a re-display shows them
+// again (it once put back what the last file or AutoFill had left), a units change
+// shows them in the new unit, and the case file keeps them.
+TEST_F(LinearMomentumWindowTest, TypedGridCellsSurviveRedisplaysAndFiles) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command_Click(5);
+    type(*w, {{in::Minimum(5), "30"}, {in::Maximum(5), "50"}, {in::Interval(5), "5"}, {in::Bound(1), "-2.5"}});
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Minimum(5))->caption(), QStringLiteral("30"));
+    EXPECT_EQ(w->Label(in::Interval(5))->caption(), QStringLiteral("5"));
+    EXPECT_EQ(w->Label(in::Bound(1))->caption(), QStringLiteral("-2.5"));
+    Settings mph = context().settings;
+    mph.set(opt::SpeedFps, 0);
+    mph.set(opt::SpeedMph);
+    context().settings = mph;
+    w->refresh();
+    EXPECT_EQ(w->Label(in::Maximum(5))->caption(), QStringLiteral("34.0909"));
+    EXPECT_EQ(w->Case.grid[5][1].or0(), 50);
+    context().settings = FpsSettings();
+    ASSERT_TRUE(w->saveCase(QStringLiteral("typed-grid.lmo")));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(QStringLiteral("typed-grid.lmo")));
+    again->refresh();
+    EXPECT_EQ(again->Case.grid[5], w->Case.grid[5]);
+    EXPECT_EQ(again->Label(in::Maximum(5))->caption(), QStringLiteral("50"));
+    EXPECT_EQ(again->Label(in::Bound(1))->caption(), QStringLiteral("-2.5"));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     }
     // What a solve leaves, to compare before and after the pages.
     static std::vector<double> solvedValues(const frmLM& w) {
-        std::vector<double> v{w.solved.ImpactSpeed1, w.solved.ImpactSpeed2, w.solved.PdofAngle1,
+        std::vector<double> v{w.Result.impactSpeed[1].or0(), w.Result.impactSpeed[2].or0(), w.solved.PdofAngle1,
                               w.solved.RestitutionBySpeeds, double(w.solved.DiagramExitVehicle)};
         for (int k = 1; k <= ExitVehicleCount; ++k)
             v.insert(v.end(), {w.solved.PostImpactSpeeds[size_t(k)], w.solved.SolverExitAngles[size_t(k)],

@@ -183,11 +183,14 @@ TEST(PdofModelTest, HeadingQuestionTurnsTheAnswerAndTwoAnglesUseTheCgTrack) {
     in.speed = {0, 0, 70, 40, 20};  // one positive root: no prompt
     in.w1 = in.w2 = 3000;
     in.unknown = Ticked({A2, V1});
-    int asked = 0;
-    const TriangleResult yes = SolveTriangle(in, std::nullopt, [&] { return ++asked, true; });
-    const TriangleResult no = SolveTriangle(in, std::nullopt, [&] { return ++asked, false; });
+    // Without an answer the solve stops and says what it waits for; nothing is written.
+    const TriangleResult waiting = SolveTriangle(in, std::nullopt, std::nullopt);
+    EXPECT_EQ(waiting.status, TriangleStatus::NeedsHeading);
+    EXPECT_EQ(waiting.frame.t, in.frame.t);
+    const TriangleResult yes = SolveTriangle(in, std::nullopt, true);
+    const TriangleResult no = SolveTriangle(in, std::nullopt, false);
     ASSERT_EQ(yes.status, TriangleStatus::Solved);
-    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(no.status, TriangleStatus::Solved);
     EXPECT_NEAR(no.frame.t[2], 180 - yes.frame.t[2], 1e-9);
     // A3 and A4 unknown: aligned tracks put both on the resultant.
     TriangleInput two;

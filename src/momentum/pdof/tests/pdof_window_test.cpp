@@ -129,7 +129,7 @@ TEST_F(PdofWindowTest, RestitutionOnlyAlongThisComputationsForceLine) {
     // Vehicle 1 keeps its velocity: no PDOF of its own in this computation, so no
     // restitution along an older force line.
     type(*w, {{A3, "0"}, {V3, "30"}});
-    EXPECT_EQ(w->Pdof1, 0);
+    EXPECT_TRUE(w->Result.pdof1.blank());
     EXPECT_EQ(w->Labelout(19)->text(), "N/A  (e)");
 }
 
@@ -207,31 +207,29 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
     EXPECT_NE(in(*w, V3), "X");
 }
 
-TEST_F(PdofWindowTest, WrongConventionIsRefusedAndTheCaseKept) {
+TEST_F(PdofWindowTest, WrongConventionIsRefusedOnTheMessageLineAndTheCaseKept) {
     auto w = open();
     typeCrossing(*w);
     context().settings.set(opt::Heading, 0);
     context().settings.set(opt::Radial);
-    // A re-display does not pop up: the refusal waits until the user leaves an input.
+    // Neither a re-display nor typing pops up a box: the message line says why no
+    // results show, and the inputs stay as typed.
     w->refresh();
-    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->MessageLine->text(), OmniConventionMessage);
     EXPECT_EQ(in(*w, W1), "3000");
     EXPECT_EQ(in(*w, V1), "44");
-    test::TypeIntoInput(*w, V2, QStringLiteral("30"));
-    EXPECT_TRUE(prompter->shown.empty());
-    prompter->answers.push_back(answer::Ok);
+    type(*w, {{V2, "30"}});
     test::PressKey(w->TextS, Qt::Key_Return);
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->shown[0].text, OmniConventionMessage);
+    w->Check1(V3)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->MessageLine->text(), OmniConventionMessage);
+    EXPECT_TRUE(w->Labelout(13)->text().isEmpty());
     EXPECT_EQ(in(*w, W1), "3000");
     EXPECT_EQ(in(*w, V2), "30");
-    // A deliberate command is answered at once.
-    prompter->answers.push_back(answer::Ok);
-    w->Check1(V3)->click();
-    EXPECT_EQ(prompter->shown.size(), 2u);
     // ZADA Didi works in any convention.
     w->Option1(1)->click();
-    EXPECT_EQ(prompter->shown.size(), 2u);
+    EXPECT_TRUE(w->MessageLine->text().isEmpty());
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(PdofWindowTest, CaseFileKeepsTheOffsetAndBadFilesLeaveTheCase) {
@@ -280,8 +278,6 @@ TEST_F(PdofWindowTest, RootPromptWaitsAndItsAnswerServesOnePrompt) {
     // Unknown A3 and V2 over a range of V3 until two triangles are possible.
     bool prompted = false;
     for (int v3 = 1; v3 < 80 && !prompted; ++v3) {
-        // Speeds that give no triangle say so.
-        prompter->answers.assign(8, answer::Ok);
         type(*w, {{W1, "3000"}, {W2, "3000"}, {A1, "0"}, {A2, "270"}, {A3, "30"}, {A4, "60"}, {V1, "40"}, {V4, "20"}});
         type(*w, {{V3, QByteArray::number(v3).constData()}});
         w->Check1(A3)->click();
@@ -291,10 +287,10 @@ TEST_F(PdofWindowTest, RootPromptWaitsAndItsAnswerServesOnePrompt) {
             for (int k = 1; k <= 8; ++k)
                 if (w->Check1(k)->isChecked()) w->Check1(k)->click();
         }
-        prompter->shown.clear();
-        prompter->answers.clear();
     }
     ASSERT_TRUE(prompted);
+    // Speeds that gave no triangle said so on the message line, never in a box.
+    EXPECT_TRUE(prompter->shown.empty());
     EXPECT_TRUE(w->Label38->isVisible());
     EXPECT_EQ(w->Label38->text(), RootPromptCaption);
     const RootPair roots = *w->PendingRoot;
@@ -379,6 +375,145 @@ TEST_F(PdofWindowTest, ClosingKeepsTheLastCaseForTheNextWindow) {
     EXPECT_EQ(again->Label(A2)->caption(), "90");
     EXPECT_EQ(again->Label(V2)->caption(), "29.3");
     EXPECT_EQ(again->Label(W1)->caption(), "3000");
+}
+
+TEST_F(PdofWindowTest, SpeedsOutOfRangeGiveNoResultsAndTheMessageLineSaysWhy) {
+    // The unknowns are chosen before the weights are typed: the solve runs on every
+    // keystroke of W2, and while it reads "4" V4 would come out at -28314 f/s.
+    auto w = open();
+    type(*w, {{A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
+    w->Check1(V3)->click();
+    w->Check1(V4)->click();
+    type(*w, {{W1, "3000"}});
+    test::TypeIntoInput(*w, W2, QStringLiteral("4"));
+    EXPECT_TRUE(w->MessageLine->text().startsWith("V4 would be -")) << w->MessageLine->text().toStdString();
+    for (int n = 1; n <= 20; ++n) EXPECT_TRUE(w->Labelout(n)->text().isEmpty()) << n;
+    EXPECT_TRUE(in(*w, V4).isEmpty());
+    EXPECT_TRUE(w->Case.v3.blank());
+    EXPECT_TRUE(w->Check1(V3)->isChecked());  // still the unknowns
+    // The rest of the weight makes the case: solved, the message gone.
+    test::TypeKeys(w->TextS, QStringLiteral("000"));
+    EXPECT_TRUE(w->MessageLine->text().isEmpty());
+    EXPECT_EQ(in(*w, V3), "28.8925");
+    EXPECT_EQ(in(*w, V4), "25.2748");
+    EXPECT_EQ(w->Labelout(8)->text(), "25.2748");
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(PdofWindowTest, HeadingQuestionWaitsInTheWindowWithoutInterruptingTyping) {
+    auto w = open();
+    auto askBoth = [&] {
+        typeCrossing(*w);
+        type(*w, {{V3, "28.8925"}, {V4, "25.2748"}});
+        w->Check1(A2)->click();
+        w->Check1(V1)->click();
+        if (w->PendingRoot) w->CommandT(1)->click();
+    };
+    askBoth();
+    // No box: the question stands in the window, no results show, and typing goes on.
+    EXPECT_TRUE(prompter->shown.empty());
+    ASSERT_TRUE(w->PendingHeading);
+    EXPECT_TRUE(w->Frame(6)->isVisible());
+    EXPECT_EQ(w->LabelH->text(), HeadingQuestion);
+    EXPECT_TRUE(w->Labelout(13)->text().isEmpty());
+    type(*w, {{W2, "4000"}});
+    if (w->PendingRoot) w->CommandT(1)->click();
+    EXPECT_TRUE(w->PendingHeading);
+    // The answer solves the case it was asked for; "No" turns A2 round (180 - A2).
+    w->CommandH(1)->click();
+    EXPECT_FALSE(w->PendingHeading);
+    EXPECT_FALSE(w->Frame(6)->isVisible());
+    EXPECT_FALSE(w->Labelout(13)->text().isEmpty());
+    ASSERT_TRUE(w->Case.v1.given());
+    const QString yes = in(*w, A2);
+    askBoth();
+    ASSERT_TRUE(w->PendingHeading);
+    w->CommandH(2)->click();
+    EXPECT_NE(in(*w, A2), yes);
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(PdofWindowTest, HandOverShowsInLinearMomentumWhatWasSolved) {
+    ModuleRegistry& r = *context().modules;
+    RegisterModule<lm::frmLM>(r);
+    auto w = open();
+    // V1 and V2 solved from V3 = 60 and V4 = 40, then V3 and V4 solved back from them:
+    // 60 is solved, and it is 60 that the linear momentum window shows.
+    type(*w, {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V3, "60"}, {V4, "40"}});
+    w->Check1(V1)->click();
+    w->Check1(V2)->click();
+    ASSERT_TRUE(w->Case.v1.given());
+    w->Check1(V3)->click();
+    w->Check1(V4)->click();
+    EXPECT_EQ(in(*w, V3), "60.0000");
+    EXPECT_EQ(w->Labelout(7)->text(), "60");
+    w->Command(4)->click();
+    auto* lmw = qobject_cast<lm::frmLM*>(r.defaultWindow(u"LMO"));
+    ASSERT_NE(lmw, nullptr);
+    EXPECT_NEAR(lmw->data.ExitSpeeds()[1], 60, 1e-12);
+    EXPECT_NEAR(lmw->data.ExitSpeeds()[2], 40, 1e-12);
+    EXPECT_TRUE(lmw->Label(lm::in::Speed1)->caption().startsWith("60"))
+        << lmw->Label(lm::in::Speed1)->caption().toStdString();
+    EXPECT_TRUE(lmw->Label(lm::in::Speed2)->caption().startsWith("40"));
+    lmw->close();
+}
+
+TEST_F(PdofWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
+    // Typed in M/H, saved while f/s is in force, reopened in M/H: as typed.
+    Settings mph = context().settings;
+    mph.set(opt::SpeedFps, 0);
+    mph.set(opt::SpeedMph);
+    context().settings = mph;
+    auto w = open();
+    type(*w, {{W1, "3000"},
+              {W2, "4000"},
+              {A1, "0"},
+              {A2, "90"},
+              {A3, "20"},
+              {A4, "60"},
+              {V1, "25"},
+              {V2, "40"},
+              {V3, "19.7"},
+              {V4, "70"}});
+    EXPECT_EQ(w->Case.v1.or0(), KeptInUnit(InputUnit::Speed, 25, mph));
+    Settings fps = mph;
+    fps.set(opt::SpeedMph, 0);
+    fps.set(opt::SpeedFps);
+    context().settings = fps;
+    w->refresh();
+    // A converted value shows in the configured decimals and keeps its full value.
+    EXPECT_EQ(in(*w, V1), "36.6666");
+    EXPECT_EQ(w->Case.v1.or0(), KeptInUnit(InputUnit::Speed, 25, mph));
+    ASSERT_TRUE(w->SavePdofFile(path("mixed.pfl")));
+    context().settings = mph;
+    w->refresh();
+    EXPECT_EQ(in(*w, V1), "25");
+    EXPECT_EQ(in(*w, V4), "70");
+    auto again = open();
+    ASSERT_TRUE(again->LoadPdofFile(path("mixed.pfl")));
+    again->refresh();
+    EXPECT_EQ(in(*again, V1), "25");
+    EXPECT_EQ(in(*again, V2), "40");
+    EXPECT_EQ(in(*again, V3), "19.7");
+    EXPECT_EQ(again->Labelout(8)->text(), "70");
+}
+
+TEST_F(PdofWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
+    auto w = open();
+    typeCrossing(*w);
+    type(*w, {{V3, "28.8925"}, {V4, "25.2748"}});
+    const QString closing = w->Labelout(15)->text();
+    ASSERT_FALSE(closing.isEmpty());
+    // A caption changed behind the window's back reaches no result.
+    w->Label(V1)->setCaption(QStringLiteral("999"));
+    w->Label(W1)->setCaption(QStringLiteral("1"));
+    w->Option2(1)->click();  // recomputes
+    EXPECT_EQ(w->Labelout(15)->text(), closing);
+    EXPECT_EQ(w->Labelout(5)->text(), "44");
+    // A number too large to hold is refused as the keystroke that made it.
+    type(*w, {{V1, "1e999"}});
+    EXPECT_EQ(w->Case.v1.or0(), 1e99);
+    for (int n = 1; n <= 20; ++n) EXPECT_FALSE(w->Labelout(n)->text().contains("inf", Qt::CaseInsensitive)) << n;
 }
 
 }  // namespace

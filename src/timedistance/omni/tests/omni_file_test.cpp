@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
+
 namespace molvane::tcb {
 namespace {
 

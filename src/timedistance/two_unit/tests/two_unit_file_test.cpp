@@ -90,16 +90,48 @@ TEST(TwoUnitFile, SeventyLinesAndBack) {
     EXPECT_TRUE(r.engagement1[3] && r.engagement2[7] && !r.engagement1[7]);
     EXPECT_EQ(r.plotTrack, 1);
     EXPECT_EQ(r.pauseAtSeparation, 1);
-    // Every set-up line comes back as a number; an empty caption as 0.
+    // Every set-up line comes back as a number; an empty line as a blank.
     EXPECT_EQ(r.setupItem(21).number, 25.5);
     EXPECT_EQ(r.setupItem(22).number, 22);
-    EXPECT_TRUE(r.setupItem(23).isNumber());
+    EXPECT_EQ(r.setupItem(23).kind, TdmItem::Kind::Blank);
     EXPECT_EQ(r.setupItem(23).number, 0);
     EXPECT_EQ(r.brakingHeading, "Braking");
     EXPECT_EQ(r.total.number, 150);
     EXPECT_EQ(r.timeScale.number, 2.5);
     EXPECT_EQ(r.unit2Shape, FullCase().unit2Shape);  // unit 2's shape is its own
     EXPECT_EQ(r.unit1Shape, FullCase().unit1Shape);
+}
+
+// The set-up fields, the total and the time scale go out and come back with every
+// digit; a blank one comes back blank, never as 0; a field the read does not reach
+// keeps its value.
+TEST(TwoUnitFile, SetupFieldsComeBackAsKept) {
+    SetupInputs in;
+    in.angle1 = 33.3333333333333;
+    in.size1 = 3;
+    in.ringInterval = 32.8083989501312;  // 10 m, to the fifteen digits a file line carries
+    in.obstructionBearing = -45;
+    in.reactionTime = 1.23456789;
+    in.total = 2.000123456789;
+    in.timeScale = 1.23456;
+    TdmFile f = FullCase();
+    CollectTdmSetup(f, in);
+    const QStringList lines = FileLines(TdmBytes(f));
+    EXPECT_EQ(lines[52], "");  // a blank angle is an empty line, as before
+    SetupInputs back;
+    back.angle2 = 5;  // blank in the file: blank again
+    ApplyTdmSetup(back, ReadTdm(TdmBytes(f)));
+    for (int i = Angle1Input; i <= TimeScaleInput; ++i)
+        if (i <= ReactionTimeInput || i == AnimationTotalInput || i == TimeScaleInput)
+            EXPECT_EQ(back.at(i), in.at(i)) << i;
+
+    QByteArray cut = TdmBytes(f);
+    cut.truncate(cut.indexOf(" 2.000123456789"));  // ends before the total
+    SetupInputs kept;
+    kept.total = 7;
+    ApplyTdmSetup(kept, ReadTdm(cut));
+    EXPECT_EQ(kept.total, Quantity(7));
+    EXPECT_EQ(kept.reactionTime, in.reactionTime);
 }
 
 // Every blank input, and one typed as the blank marker itself, comes back blank; a
@@ -175,7 +207,7 @@ TEST(TwoUnitFile, HandOverFiles) {
     EXPECT_EQ(mds.units[1].values[SpeedFinalInput - 1], 0.0);
     EXPECT_FALSE(mds.units[1].values[DistanceInput - 1]);
     EXPECT_TRUE(mds.fromStart && mds.view[1] && mds.view[2]);
-    EXPECT_EQ(mds.setupItem(17).number, 0);  // a single blank reads 0
+    EXPECT_EQ(mds.setupItem(17).kind, TdmItem::Kind::Blank);  // a single blank is no angle
     EXPECT_EQ(mds.setupItem(26).number, 120);
     EXPECT_EQ(mds.setupItem(28).number, 1.5);
     EXPECT_TRUE(mds.engagement1[5] && mds.engagement2[5]);

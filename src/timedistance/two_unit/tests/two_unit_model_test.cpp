@@ -238,39 +238,36 @@ TEST(TwoUnitWalk, KeysStayWithinTheInputsAndFollowThePanelRules) {
 
 // ---- Panel inputs ---------------------------------------------------------------------------
 
-TEST(TwoUnitPanelInputs, StoredInInternalUnits) {
+TEST(TwoUnitPanelInputs, TypedValuesApplyToTablesAndAnimation) {
     Settings rightHand = ImperialAt();
     rightHand.CfgOpt[opt::LeftHand] = 0;
     rightHand.CfgOpt[opt::RightHand] = 1;
     struct PanelCase {
         const char* name;
         int index;
-        const char* caption;
-        QString axis;
+        Quantity typed;  // internal units, as the window keeps it
         bool timeTotal;
         Settings s;
         double PanelValues::*field;
         double expected;
     };
     const PanelCase cases[] = {
-        {"metric interval", 32, "10", DistanceAxis(), true, MetricLengths(), &PanelValues::TableInterval, 10 / .3048},
-        {"metric distance total", 31, "30", DistanceAxis(), true, MetricLengths(), &PanelValues::TableTotal,
-         30 / .3048},
-        {"time total", 31, "2.5", TimeAxis(), true, MetricLengths(), &PanelValues::TableTotal, 2.5},
-        {"angle", 29, "30", DistanceAxis(), true, MetricLengths(), &PanelValues::ClosureAngle1, 30},
-        {"right-hand angle", 30, "30", TimeAxis(), true, rightHand, &PanelValues::ClosureAngle2, 60},
-        {"time scale 0", 35, "0", TimeAxis(), true, ImperialAt(), &PanelValues::TimeScale, 1},
-        {"time scale letters", 35, "abc", TimeAxis(), true, ImperialAt(), &PanelValues::TimeScale, 1},
-        {"time scale", 35, "2", TimeAxis(), true, ImperialAt(), &PanelValues::TimeScale, 2},
-        {"distance total", 34, "100", TimeAxis(), false, MetricLengths(), &PanelValues::TotalDistance, 100 / .3048},
-        {"time total 34", 34, "3", TimeAxis(), true, MetricLengths(), &PanelValues::TotalTime, 3},
-        {"overflowing interval", 32, "1e999", TimeAxis(), true, ImperialAt(), &PanelValues::TableInterval, 0},
+        {"distance interval", 32, Quantity(10 / .3048), true, MetricLengths(), &PanelValues::TableInterval, 10 / .3048},
+        {"blank interval", 32, Quantity(), true, ImperialAt(), &PanelValues::TableInterval, 0},
+        {"time total", 31, Quantity(2.5), true, MetricLengths(), &PanelValues::TableTotal, 2.5},
+        {"angle", 29, Quantity(30), true, MetricLengths(), &PanelValues::ClosureAngle1, 30},
+        {"right-hand angle", 30, Quantity(30), true, rightHand, &PanelValues::ClosureAngle2, 60},
+        {"time scale 0", 35, Quantity(0), true, ImperialAt(), &PanelValues::TimeScale, 1},
+        {"blank time scale", 35, Quantity(), true, ImperialAt(), &PanelValues::TimeScale, 1},
+        {"time scale", 35, Quantity(2), true, ImperialAt(), &PanelValues::TimeScale, 2},
+        {"distance total", 34, Quantity(100 / .3048), false, MetricLengths(), &PanelValues::TotalDistance, 100 / .3048},
+        {"time total 34", 34, Quantity(3), true, MetricLengths(), &PanelValues::TotalTime, 3},
     };
     for (const PanelCase& k : cases) {
         SCOPED_TRACE(k.name);
         PanelValues p;
         p.TotalTime = p.TotalDistance = 7;
-        ApplyPanelInput(p, k.index, k.caption, k.axis, k.timeTotal, k.s);
+        ApplyPanelInput(p, k.index, k.typed, k.timeTotal, k.s);
         EXPECT_NEAR(p.*(k.field), k.expected, 1e-9);
         if (k.index == 34) {
             EXPECT_EQ(k.timeTotal ? p.TotalDistance : p.TotalTime, 0);
@@ -278,20 +275,39 @@ TEST(TwoUnitPanelInputs, StoredInInternalUnits) {
     }
 }
 
-TEST(TwoUnitPanelInputs, TableTotalCaptionsLeaveTheStoredValuesAlone) {
+TEST(TwoUnitPanelInputs, LengthsByTheChoicesInForce) {
+    const PanelUnitChoice times{}, distances{true, true, true};
+    for (int i : {RingIntervalInput, ObstructionDistanceInput, InitialSeparationInput, PauseSeparationInput}) {
+        EXPECT_TRUE(PanelInputIsLength(i, times)) << i;
+        EXPECT_TRUE(PanelInputIsLength(i, distances)) << i;
+    }
+    for (int i : {TableTotalInput, TableIntervalInput, GraphTotalInput, AnimationTotalInput}) {
+        EXPECT_FALSE(PanelInputIsLength(i, times)) << i;
+        EXPECT_TRUE(PanelInputIsLength(i, distances)) << i;
+    }
+    EXPECT_FALSE(PanelInputIsLength(TableTotalInput, {false, true, true}));  // a time table's total
+    for (int i : std::initializer_list<int>{Angle1Input, Size1Input, ObstructionBearingInput, TiltInput,
+                                            ReactionTimeInput, ClosureAngle1Input, TimeScaleInput})
+        EXPECT_FALSE(PanelInputIsLength(i, distances)) << i;
+}
+
+TEST(TwoUnitPanelInputs, DefaultTotalsAsTheirRowsShowThem) {
     TwoUnitResult c;
     c.unit(1).movedTime = 3.25;
     c.unit(2).movedTime = 4.8;
     c.unit(1).movedDistance = 123.456789;
-    EXPECT_EQ(TableTotalCaption(c, TimeAxis(), 1, ImperialAt()), "4.8");
-    EXPECT_EQ(TableTotalCaption(c, DistanceAxis(), 1, ImperialAt()), "123.4567");
-    EXPECT_EQ(TableTotalCaption(c, DistanceAxis(), 1, MetricLengths()), "37.6296");
+    EXPECT_EQ(DefaultTableTotal(c, TimeAxis(), 1, ImperialAt()), 4.8);
+    EXPECT_NEAR(DefaultTableTotal(c, DistanceAxis(), 1, ImperialAt()), 123.4567, 1e-12);
+    // In metres the total is the distance its row shows (37.6296 m), kept in ft.
+    Settings metric = MetricLengths();
+    const double metres = FmtLengthFt(DefaultTableTotal(c, DistanceAxis(), 1, metric), metric).display;
+    EXPECT_EQ(TrimmedNumberText(metres, metric), "37.6296");
     EXPECT_EQ(c.unit(1).movedDistance, 123.456789);
     EXPECT_NEAR(DefaultPanelTotal(c, false, 1, ImperialAt()), 123.4567, 1e-12);
     EXPECT_EQ(DefaultPanelTotal(c, true, 1, ImperialAt()), 4.8);
     // A time with more decimals gives its total cut, as its row shows it.
     c.unit(2).movedTime = 4.812345678;
-    EXPECT_EQ(TableTotalCaption(c, TimeAxis(), 1, ImperialAt()), "4.8123");
+    EXPECT_NEAR(DefaultTableTotal(c, TimeAxis(), 1, ImperialAt()), 4.8123, 1e-12);
     EXPECT_NEAR(DefaultPanelTotal(c, true, 1, ImperialAt()), 4.8123, 1e-12);
     EXPECT_EQ(FmtTableAxisValue(.5, TimeAxis(), ImperialAt()), " .5  seconds");
 }

@@ -8,6 +8,9 @@
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
+#include "forms/animation_runner.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -158,6 +161,366 @@ TEST_F(TwoUnitShownNumbersTest, TypedInputsShowTheseOutputs) {
             typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
         }
         EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << k.settings << typed.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace molvane::tdmv
+
+// ---- The panel and animation set-up inputs (17 to 35) ------------------------------------------
+
+namespace molvane::tdmv {
+namespace {
+
+// One step of a user's session: type into an input, click a command, select an
+// option of a group, tick a check box, change the unit settings (the window then
+// re-displays), save and open the case again in a fresh window with other settings,
+// or let the animation clock reach a time.
+struct SessionStep {
+    enum Kind { Type, Command, Option, Check, Units, Reopen, Clock } kind;
+    int index = 0;          // input, command, option group (4..14) or check box (1: Check1, 2: Check2)
+    const char* text = "";  // typed text, option or box index, settings, clock seconds
+};
+
+struct SessionCase {
+    const char* name;
+    const char* settings;  // see test::UnitSettings
+    std::vector<SessionStep> steps;
+    const char* views;  // I inputs 17..35, T table view, G graph, A animation read-outs, S applied set-up
+    const char* shown;
+};
+
+QString Fixed(double v) { return QString::number(v, 'g', 10); }
+
+int SelectedOf(const ControlArray<QRadioButton>& group) {
+    for (int i : group.indices())
+        if (group(i)->isChecked()) return i;
+    return -1;
+}
+
+QString SessionTexts(frmTDMV& w, const QString& views) {
+    QStringList t;
+    if (views.contains(u'I')) {
+        for (int i = Angle1Input; i <= TimeScaleInput; ++i) t << w.Label(i)->caption();
+        t << (w.Frame(29)->isHidden() ? QStringLiteral("no obstruction") : QStringLiteral("obstruction"));
+        for (const ControlArray<QRadioButton>* g : {&w.Option5, &w.Option6, &w.Option7, &w.Option8, &w.Option14})
+            t << QString::number(SelectedOf(*g));
+    }
+    if (views.contains(u'T')) {
+        t << (w.Frame(9)->isVisible() ? QStringLiteral("table") : QStringLiteral("no table"));
+        for (int p = 0; p <= 6; ++p) t << w.tableView->summary(p)->text();
+        t << w.tableView->pageLabel()->text();
+        for (int row = 1; row <= TableRowsPerPage; ++row) {
+            QStringList cells;
+            for (int c = 0; c < 7; ++c) cells << w.tableView->cell(row, c);
+            if (!cells.join(QString()).isEmpty()) t << cells.join(u',');
+        }
+    }
+    if (views.contains(u'G')) {
+        t << (w.Picture1->isVisible() ? QStringLiteral("graph") : QStringLiteral("no graph"));
+        t << (w.Frame(11)->isVisible() ? QStringLiteral("panel") : QStringLiteral("no panel"));
+        if (w.graphLayout().drawn)
+            for (const auto& band : w.graphLayout().captions)
+                for (const QString& c : band) t << c;
+    }
+    if (views.contains(u'A') && w.animation()) {
+        const AnimationReadouts& r = w.animation()->readouts();
+        const bool is360 = w.animation() && w.panel360->isVisible();
+        for (const QString& s : is360 ? r.panel360 : r.panelParallel) t << s;
+        if (is360)
+            for (int k = 1; k <= 4; ++k) t << r.compass[size_t(k)];
+        const RunLength& n = w.animation()->length();
+        t << Fixed(n.totalTime) << Fixed(n.totalDistance) << Fixed(n.motionSeconds) << Fixed(n.clockSeconds);
+    }
+    if (views.contains(u'S')) {
+        const AnimationSetup& s = w.Setup;
+        for (double v : {s.angle[0], s.angle[1], s.scale[0], s.scale[1], s.offsetX[0], s.offsetY[0], s.offsetX[1],
+                         s.offsetY[1], s.ringInterval, s.obstructionDistance, s.obstructionBearing, s.axisRotation,
+                         s.tiltDegrees, s.tiltCos, s.initialSeparation, s.pauseSeparation, s.reactionTime})
+            t << Fixed(v);
+    }
+    return t.join(u'|');
+}
+
+class TwoUnitSetupShownNumbersTest : public test::MolvaneTest {};
+
+TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
+    using S = SessionStep;
+    // Every case starts from unit 1 accelerating from 20 to 40 f/s at 10 f/s/s and unit 2
+    // braking from 40 f/s to a stop at .7, both typed in f/s.
+    //
+    // Rows that read otherwise since these inputs keep their values in fields: a total
+    // the window puts in shows without a sign blank ("2", was " 2"); lengths shown again
+    // show in the configured decimals ("32.8083", was fifteen digits) and a change of
+    // units converts them (they kept "10" and applied 10 ft); the closure table computes
+    // with both angles it heads (the second applied only once visited); an input saved
+    // empty reopens empty (was "0"); a word typed in a set-up input is 0 and no longer
+    // ends the case file's read (the time scale and unit 2's shape were lost); a length
+    // too large to hold is refused as typed (it became infinite and was saved as garbage).
+    const SessionCase cases[] = {
+        {"time table",
+         "f/s",
+         {{S::Command, 3}, {S::Type, 31, "2"}, {S::Type, 32, ".5"}, {S::Command, 9}},
+         "T",
+         "table||Unit #1|Unit #2| .5  seconds||||Page  1 of  "
+         "1|.0000,,.0000,40.0000,,.0000,.0000|.5000,,18.7500,35.0000,,2.8175,11.2700|1.0000,,35.0000,30.0000,,11.2700,"
+         "22.5400|1.5000,,48.7500,25.0000,,25.3575,33.8100|2.0000,,60.0000,20.0000,,44.5075,39.9999"},
+        {"distance (1) table in metres",
+         "metric",
+         {{S::Command, 4}, {S::Type, 32, "5"}, {S::Command, 9}},
+         "T",
+         "table||Unit #1|Unit #2| 5  m||||Page  1 of  "
+         "1|.0000,,.0000,43.8912,,.0000,.0000|.4335,,5.0000,39.1356,,.6455,10.7189|.9277,,10.0000,33.7159,,2.9552,22."
+         "9350|1.5183,,15.0000,27.2383,,7.9156,37.5356|2.0009,,18.2965,21.9456,,13.5722,43.8911"},
+        {"distance (2) table with a typed total",
+         "M/H",
+         {{S::Command, 10}, {S::Type, 31, "30"}, {S::Type, 32, "7.5"}, {S::Command, 9}},
+         "T",
+         "table||Unit #1|Unit #2| 7.5  ft||||Page  1 of  "
+         "1|.0000,,.0000,27.2727,,.0000,.0000|.8157,,29.3034,21.7106,,7.5000,12.5369|1.1536,,39.4921,19.4067,,15.0000,"
+         "17.7298|1.4129,,46.5360,17.6389,,22.5000,21.7145|1.6315,,51.9520,16.1485,,30.0000,25.0738"},
+        {"closure",
+         "f/s",
+         {{S::Command, 3},
+          {S::Type, 32, ".5"},
+          {S::Command, 5},
+          {S::Type, 29, "30"},
+          {S::Type, 30, "120"},
+          {S::Command, 2}},
+         "T",
+         "table||Unit #1|Unit #2| .5  seconds|Angle 30|Angle 120||Page  1 of  "
+         "1|.0000,,.0000,40.0000,,.0000,.0000|.5000,,18.9605,36.7697,,8.5457,81.4542|1.0000,,36.7697,37.5240,,17.8485,"
+         "72.1514|1.5000,,54.9505,42.0489,,27.4813,62.5186|2.0000,,74.7055,44.7213,,36.5677,53.4322"},
+        {"closure on the animation's angles, the second never visited",
+         "f/s",
+         {{S::Command, 6}, {S::Command, 13}, {S::Command, 3}, {S::Type, 32, "1"}, {S::Command, 5}, {S::Command, 2}},
+         "T",
+         "table||Unit #1|Unit #2| 1  seconds|Angle 0|Angle 90||Page  1 of  "
+         "1|.0000,,.0000,40.0000,,.0000,.0000|1.0000,,36.7697,37.5240,,17.8485,72.1514|2.0000,,74.7055,44.7213,,36."
+         "5677,53.4322"},
+        {"coordinates table",
+         "f/s",
+         {{S::Command, 3},
+          {S::Type, 32, ".5"},
+          {S::Command, 5},
+          {S::Type, 29, "0"},
+          {S::Type, 30, "90"},
+          {S::Command, 3},
+          {S::Option, 4, "4"},
+          {S::Type, 31, "2"},
+          {S::Command, 9}},
+         "T",
+         "table||Unit #1|Unit #2| .5  seconds|Angle 0|Angle 90||Page  1 of  "
+         "1|.0000,.0000,.0000,.0000,.0000,.0000,.0000|.5000,18.7500,18.7500,.0000,2.8175,.0000,2.8175|1.0000,35.0000,"
+         "35.0000,.0000,11.2700,.0000,11.2700|1.5000,48.7500,48.7500,.0000,25.3575,.0000,25.3575|2.0000,60.0000,60."
+         "0000,.0000,44.5075,.0000,44.5075"},
+        {"interval typed for time, then a distance table in metres",
+         "metric",
+         {{S::Command, 3}, {S::Type, 32, "2"}, {S::Command, 4}, {S::Command, 9}},
+         "T",
+         "table||Unit #1|Unit #2| .6096  m||||Page  1 of  "
+         "3|.0000,,.0000,43.8912,,.0000,.0000|.0503,,.6096,43.3393,,.0086,1.2438|.1012,,1.2192,42.7803,,.0352,2.5038|."
+         "1529,,1.8288,42.2139,,.0802,3.7804|.2052,,2.4384,41.6399,,.1446,5.0743|.2583,,3.0480,41.0578,,.2291,6.3864|."
+         "3121,,3.6576,40.4673,,.3346,7.7173|.3668,,4.2672,39.8681,,.4619,9.0680|.4222,,4.8768,39.2597,,.6122,10.4392|."
+         "4786,,5.4864,38.6418,,.7865,11.8320|.5358,,6.0960,38.0138,,.9859,13.2475|.5940,,6.7056,37.3753,,1.2118,14."
+         "6868|.6533,,7.3152,36.7256,,1.4655,16.1511|.7136,,7.9248,36.0643,,1.7485,17.6417|.7750,,8.5344,35.3906,,2."
+         "0625,19.1602"},
+        {"graph total 0 draws nothing",
+         "f/s",
+         {{S::Command, 7}, {S::Type, 33, "0"}, {S::Command, 11}},
+         "G",
+         "no graph|panel"},
+        {"graph on its default total",
+         "f/s",
+         {{S::Command, 7}, {S::Command, 11}},
+         "G",
+         "graph|no panel|TD - Acceleration|S1:   20  f/s|S2:   40  f/s|S(avg):   30  f/s|Time:   2  seconds|TD - "
+         "Deceleration|S1:   40  f/s|S2:   0  f/s|S(avg):   20  f/s|Time:   1.7746  seconds"},
+        {"animation 360",
+         "f/s",
+         {{S::Command, 6},
+          {S::Type, 17, "45"},
+          {S::Type, 18, "135"},
+          {S::Type, 19, "3"},
+          {S::Type, 20, "5"},
+          {S::Type, 21, "10"},
+          {S::Type, 22, "30"},
+          {S::Type, 23, "60"},
+          {S::Type, 24, "30"},
+          {S::Type, 25, "20"},
+          {S::Type, 34, "3"},
+          {S::Type, 35, "2"},
+          {S::Command, 14},
+          {S::Clock, 0, "1"}},
+         "IAS",
+         "45|135|3|5|10|30|60|30|20|0|0|0|||||2|3|2|obstruction|3|1|1|1|1| 20  degrees| 3  seconds| .5  "
+         "seconds|ACCELERATION| 45  degrees| 20  f/s| 20  f/s| 2  seconds| 100  ft| 100  ft| 11.25  ft| 25  f/s| 25  "
+         "f/s|DECELERATION| 135  degrees| 40  f/s| 40  f/s| 1.7746  seconds| 100  ft| 35.4924  ft| 17.1825  ft| 28.73  "
+         "f/s| 28.73  f/s|060|330|240|150|3|100|3|6|45|135|0.5|1|0|0|0|0|10|30|60|30|20|0.9396926208|0|0|0"},
+        {"animation 360 in metres",
+         "metric",
+         {{S::Command, 6},
+          {S::Type, 21, "5"},
+          {S::Type, 22, "10"},
+          {S::Type, 17, "30"},
+          {S::Type, 19, "2.5"},
+          {S::Command, 14},
+          {S::Clock, 0, ".5"}},
+         "IAS",
+         "30|90|2.5|4|5|10||||0|0|0|||||2.0009|2.0009||obstruction|3|1|1|1|1| 0  degrees| 2.0009  seconds| .5  "
+         "seconds|ACCELERATION| 30  degrees| 21.9456  K/H| 6.096  m/s| 2.0009  seconds| 18.2961  m| 18.2961  m| 3.4288 "
+         " m| 27.4294  K/H| 7.6192  m/s|DECELERATION| 90  degrees| 43.8912  K/H| 12.192  m/s| 1.7754  seconds| 18.2961 "
+         " m| 10.8231  m| 5.2376  m| 31.5306  K/H| 8.7585  "
+         "m/"
+         "s|090|000|270|180|2.0009|60.02670337|2.0009|2.0009|30|90|0.4444444444|0.6666666667|0|0|0|0|16.40419948|32."
+         "80839895|0|0|0|1|0|0|0"},
+        {"animation parallel with a separation pause",
+         "f/s",
+         {{S::Command, 6},
+          {S::Option, 7, "2"},
+          {S::Type, 26, "50"},
+          {S::Type, 27, "20"},
+          {S::Type, 28, "1.5"},
+          {S::Check, 2, "0"},
+          {S::Type, 34, "4"},
+          {S::Command, 14},
+          {S::Clock, 0, "1"}},
+         "IAS",
+         "||4|4||||||50|20|1.5|||||2|4||no obstruction|3|1|1|1|1| 1  seconds| 1  seconds|-3  seconds| 5.5  seconds| "
+         "5.5  seconds| 60  ft| 35.4924  ft| 20  f/s| 40  f/s| 75  ft| 40  ft| 35  ft| 20  f/s| 40  f/s| 30  f/s| 40  "
+         "f/s| 40  f/s| 0  f/s| 30  f/s| 40  f/s| 15  ft| 40  f/s| 0  "
+         "f/s|4|250|5.5|5.5|0|0|0.6666666667|0.6666666667|0|0|0|0|0|0|0|0|0|1|50|20|1.5"},
+        {"animation on a distance total in metres",
+         "metric",
+         {{S::Command, 6},
+          {S::Option, 5, "4"},
+          {S::Option, 12, "2"},
+          {S::Type, 34, "30"},
+          {S::Command, 14},
+          {S::Clock, 0, "1"}},
+         "IAS",
+         "0|90|4|4||||||0|0|0|||||10.8231|30||no obstruction|4|1|1|1|1| 0  degrees| 2.0009  seconds| 1  "
+         "seconds|ACCELERATION| 0  degrees| 21.9456  K/H| 6.096  m/s| 2.0009  seconds| 18.2965  m| 18.2965  m| 7.6192  "
+         "m| 32.9133  K/H| 9.1425  m/s|DECELERATION| 90  degrees| 43.8912  K/H| 12.192  m/s| 1.7754  seconds| 18.2965  "
+         "m| 10.8231  m| 8.7585  m| 19.17  K/H| 5.325  "
+         "m/"
+         "s|090|000|270|180|2.000929664|60.02788991|2.000929664|2.000929664|0|90|0.6666666667|0.6666666667|0|0|0|0|0|0|"
+         "0|0|0|1|0|0|0"},
+        {"time scale 0 runs at 1",
+         "f/s",
+         {{S::Command, 6}, {S::Type, 35, "0"}, {S::Command, 14}, {S::Clock, 0, "1"}},
+         "A",
+         " 0  degrees| 2  seconds| 1  seconds|ACCELERATION| 0  degrees| 20  f/s| 20  f/s| 2  seconds| 60  ft| 60  ft| "
+         "25  ft| 30  f/s| 30  f/s|DECELERATION| 90  degrees| 40  f/s| 40  f/s| 1.7746  seconds| 60  ft| 35.4924  ft| "
+         "28.73  ft| 17.46  f/s| 17.46  f/s|090|000|270|180|2|60|2|2"},
+        {"a change of units",
+         "metric",
+         {{S::Command, 6},
+          {S::Type, 21, "10"},
+          {S::Type, 22, "20"},
+          {S::Type, 17, "45"},
+          {S::Type, 25, "30"},
+          {S::Type, 35, "2.5"},
+          {S::Command, 13},
+          {S::Units, 0, "f/s"}},
+         "IS",
+         "45|90|4|4|32.8083|65.6167|||30|0|0|0|||||2|2|2.5|obstruction|3|1|1|1|1|45|90|0.6666666667|0.6666666667|0|0|0|"
+         "0|32.80839895|65.6167979|0|0|30|0.8660254038|0|0|0"},
+        {"saved in metres, opened in f/s",
+         "metric",
+         {{S::Command, 6},
+          {S::Type, 21, "10"},
+          {S::Type, 22, "20"},
+          {S::Type, 26, "5"},
+          {S::Type, 17, "45"},
+          {S::Type, 18, ""},
+          {S::Type, 19, "2"},
+          {S::Type, 34, "7"},
+          {S::Type, 35, "1.23456"},
+          {S::Command, 13},
+          {S::Reopen, 0, "f/s"}},
+         "IS",
+         "45||2|4|32.8083|65.6167||||16.4041|0|0|||||2|7|1.2345|obstruction|3|1|1|1|1|45|0|0.4|0.6666666667|0|0|0|0|32."
+         "80839895|65.6167979|0|0|0|1|16.40419948|0|0"},
+        {"blank angles of a parallel case, reopened",
+         "f/s",
+         {{S::Command, 6}, {S::Option, 7, "2"}, {S::Command, 13}, {S::Reopen, 0, "f/s"}},
+         "I",
+         "||4|4||||||0|0|0|||||2|2||no obstruction|3|1|1|1|1"},
+        {"letters in a set-up input, saved and reopened",
+         "f/s",
+         {{S::Command, 6},
+          {S::Type, 24, "abc"},
+          {S::Type, 35, "3"},
+          {S::Option, 14, "2"},
+          {S::Command, 13},
+          {S::Reopen, 0, "f/s"}},
+         "I",
+         "0|90|4|4||||0||0|0|0|||||2|2|3|no obstruction|3|1|1|1|2"},
+        {"a length too large for metres",
+         "metric",
+         {{S::Command, 6}, {S::Type, 21, "1e308"}},
+         "IS",
+         "0|90|4|4|1e30|||||0|0|0|||||2.0009|2.0009||no "
+         "obstruction|3|1|1|1|1|0|90|0.6666666667|0.6666666667|0|0|0|0|3.280839895e+30|0|0|0|0|1|0|0|0"},
+        {"a length too large for metres, saved and reopened",
+         "metric",
+         {{S::Command, 6}, {S::Type, 21, "1e308"}, {S::Command, 13}, {S::Reopen, 0, "metric"}},
+         "I",
+         "0|90|4|4|9.99999999999999E+29|||||0|0|0|||||2.0009|2.0009||no obstruction|3|1|1|1|1"},
+    };
+    context().clock = clock;
+    for (const SessionCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        clock->seconds = 0;
+        context().settings = test::UnitSettings(QStringLiteral("f/s"));
+        auto w = test::OpenWindow<frmTDMV>(1300, 820);
+        ChooseMotion(*w, 1, 1);
+        ChooseMotion(*w, 2, 2);
+        for (const auto& [index, text] : std::vector<std::pair<int, const char*>>{
+                 {1, ".3105590062"}, {7, "20"}, {8, "40"}, {9, ".7"}, {12, "100"}, {15, "40"}, {16, "0"}})
+            test::TypeOver(*w, index, QString::fromLatin1(text));
+        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        w->refresh();
+        for (const SessionStep& s : k.steps) {
+            const QString text = QString::fromLatin1(s.text);
+            switch (s.kind) {
+                case SessionStep::Type:
+                    test::TypeOver(*w, s.index, text);
+                    break;
+                case SessionStep::Command:
+                    w->Command(s.index)->click();
+                    break;
+                case SessionStep::Option: {
+                    ControlArray<QRadioButton>* groups[] = {&w->Option4,  &w->Option5,  &w->Option6,  &w->Option7,
+                                                            &w->Option8,  &w->Option9,  &w->Option10, &w->Option11,
+                                                            &w->Option12, &w->Option13, &w->Option14};
+                    (*groups[s.index - 4])(text.toInt())->click();
+                    break;
+                }
+                case SessionStep::Check:
+                    (s.index == 1 ? w->Check1 : w->Check2)(text.toInt())->click();
+                    break;
+                case SessionStep::Units:
+                    context().settings = test::UnitSettings(text);
+                    w->refresh();
+                    break;
+                case SessionStep::Reopen: {
+                    ASSERT_TRUE(w->saveCase(path(QStringLiteral("session.tdm"))));
+                    context().settings = test::UnitSettings(text);
+                    w = test::OpenWindow<frmTDMV>(1300, 820);
+                    ASSERT_TRUE(w->loadCase(path(QStringLiteral("session.tdm"))));
+                    w->refresh();
+                    break;
+                }
+                case SessionStep::Clock:
+                    clock->seconds = text.toDouble();
+                    ASSERT_TRUE(w->runner());
+                    w->runner()->tick();
+                    break;
+            }
+        }
+        EXPECT_EQ(SessionTexts(*w, QString::fromLatin1(k.views)).toStdString(), std::string(k.shown));
     }
 }
 

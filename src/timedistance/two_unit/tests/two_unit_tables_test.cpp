@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <cmath>
 
 #include "core/table_output.h"
 #include "timedistance/two_unit/tests/two_unit_fixtures.h"
@@ -39,12 +40,12 @@ TwoUnitResult CruiseAndStop() {
     return c;
 }
 
-TableRequest TimeTable(const QString& total, double interval) {
+TableRequest TimeTable(double total, double interval) {
     TableRequest r;
     r.TableAxisLetter = TimeAxis();
     r.TimingMode = 1;
     r.TableColumnsMode = TableColumnsSpeed;
-    r.totalCaption = total;
+    r.TableTotal = total;
     r.TableInterval = interval;
     return r;
 }
@@ -63,7 +64,7 @@ QStringList Lines(const QByteArray& bytes) {
 }
 
 TEST(TwoUnitTables, TimeTableRowsAndPages) {
-    const TablePageView v = BuildTables(CruiseAndStop(), TimeTable("2", .5), ImperialAt());
+    const TablePageView v = BuildTables(CruiseAndStop(), TimeTable(2, .5), ImperialAt());
     ASSERT_EQ(v.outcome, TableOutcome::Built);
     EXPECT_EQ(v.rowCount, 5);
     EXPECT_EQ(v.pageCaption, "Page  1 of  1");
@@ -77,14 +78,14 @@ TEST(TwoUnitTables, TimeTableRowsAndPages) {
     EXPECT_EQ(v.columns[4][0], "Inst Speed");
     EXPECT_EQ(v.intervalHead, " .5  seconds");
 
-    TableRequest starts = TimeTable("2.2", .5);
+    TableRequest starts = TimeTable(2.2, .5);
     starts.TimingMode = 2;
     const TablePageView w = BuildTables(CruiseAndStop(), starts, ImperialAt());
     EXPECT_EQ(Column(w, 1).last(), "2.2000");    // the last row stands at the total
     EXPECT_EQ(Column(w, 7).first(), "40.0000");  // starts together: the initial speed first
     EXPECT_EQ(Column(w, 6).last(), "40.0000");   // stopped after its 40 ft
 
-    TableRequest second = TimeTable("7.5", .5);  // sixteen rows
+    TableRequest second = TimeTable(7.5, .5);  // sixteen rows
     second.TablePage = 5;
     const TablePageView p = BuildTables(CruiseAndStop(), second, ImperialAt());
     EXPECT_EQ(p.TablePage, 1);
@@ -99,19 +100,19 @@ TEST(TwoUnitTables, UnusableRequests) {
     struct BadCase {
         const char* name;
         int timing, columns;
-        const char* total;
+        double total;
         double interval;
         TableOutcome outcome;
     };
     const BadCase cases[] = {
-        {"no timing", 0, 3, "2", .5, TableOutcome::InsufficientData},
-        {"no columns", 1, 0, "2", .5, TableOutcome::InsufficientData},
-        {"empty total", 1, 3, "", .5, TableOutcome::InsufficientData},
-        {"letters", 1, 3, "abc", .5, TableOutcome::InsufficientData},
-        {"zero interval", 1, 3, "2", 0, TableOutcome::InsufficientData},
-        {"negative interval", 1, 3, "2", -1, TableOutcome::InsufficientData},
-        {"endless table", 1, 3, "1e308", .5, TableOutcome::InsufficientData},
-        {"XY without directions", 1, 4, "2", .5, TableOutcome::NeedsDirections},
+        {"no timing", 0, 3, 2, .5, TableOutcome::InsufficientData},
+        {"no columns", 1, 0, 2, .5, TableOutcome::InsufficientData},
+        {"zero (or blank) total", 1, 3, 0, .5, TableOutcome::InsufficientData},
+        {"zero interval", 1, 3, 2, 0, TableOutcome::InsufficientData},
+        {"negative interval", 1, 3, 2, -1, TableOutcome::InsufficientData},
+        {"endless table", 1, 3, 1e308, .5, TableOutcome::InsufficientData},
+        {"infinite total", 1, 3, HUGE_VAL, .5, TableOutcome::InsufficientData},
+        {"XY without directions", 1, 4, 2, .5, TableOutcome::NeedsDirections},
     };
     for (const BadCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -127,7 +128,7 @@ TEST(TwoUnitTables, UnusableRequests) {
 
 TEST(TwoUnitTables, DistanceTableKeyedOnOneUnit) {
     // Unit 1 at constant speed keys the table: row times are its distances / speed.
-    TableRequest r = TimeTable("60", 15);
+    TableRequest r = TimeTable(60, 15);
     r.TableAxisLetter = DistanceAxis();
     r.DistanceTableUnit = 1;
     r.allRows = true;
@@ -149,10 +150,10 @@ TEST(TwoUnitTables, DistanceTableKeyedOnOneUnit) {
     EXPECT_EQ(w.columns[6][5], "");
 }
 
-// The total of a distance table is read in the configured length unit, as its
-// interval is.
+// The total and interval of a distance table come in ft and show in the configured
+// length unit.
 TEST(TwoUnitTables, MetricDistanceTableTotalInMetres) {
-    TableRequest r = TimeTable("30", 10 / .3048);
+    TableRequest r = TimeTable(30 / .3048, 10 / .3048);
     r.TableAxisLetter = DistanceAxis();
     r.DistanceTableUnit = 1;
     const TablePageView v = BuildTables(CruiseAndStop(), r, MetricLengths());
@@ -167,12 +168,12 @@ TEST(TwoUnitTables, ClosureTable) {
     TwoUnitResult c;
     c.unit(1) = SolvedUnit(MotionConstant, 0, 30, 30, 0, 0);
     c.unit(2) = SolvedUnit(MotionConstant, 0, 40, 40, 0, 0);
-    TableRequest r = TimeTable("2", .5);
+    TableRequest r = TimeTable(2, .5);
     r.ClosureMode = true;
     r.ClosureAngle1 = 0;
     r.ClosureAngle2 = 90;
-    r.angle1Caption = "0";
-    r.angle2Caption = "90";
+    r.angle1Typed = 0;
+    r.angle2Typed = 90;
     r.allRows = true;
     const TablePageView v = BuildTables(c, r, ImperialAt());
     ASSERT_EQ(v.outcome, TableOutcome::Built);
@@ -189,7 +190,7 @@ TEST(TwoUnitTables, ClosureTable) {
 }
 
 TEST(TwoUnitOutputFiles, ExecuteWritesFiveFilesOfEveryRow) {
-    TableRequest r = TimeTable("2", .5);
+    TableRequest r = TimeTable(2, .5);
     r.allRows = true;
     const QDateTime when(QDate(2026, 12, 17), QTime(5, 6, 7));
     const TablePageView v = BuildTables(CruiseAndStop(), r, ImperialAt(), when);
@@ -224,13 +225,13 @@ TEST(TwoUnitOutputFiles, ExecuteWritesFiveFilesOfEveryRow) {
 }
 
 TEST(TwoUnitOutputFiles, CoordinatesMetresAndLongTables) {
-    TableRequest r = TimeTable("19.5", .5);  // forty rows
+    TableRequest r = TimeTable(19.5, .5);  // forty rows
     r.allRows = true;
     r.TableColumnsMode = TableColumnsXY;
     r.ClosureAngle1 = 0;
     r.ClosureAngle2 = 90;
-    r.angle1Caption = "0";
-    r.angle2Caption = "90";
+    r.angle1Typed = 0;
+    r.angle2Typed = 90;
     const TablePageView v = BuildTables(CruiseAndStop(), r, MetricLengths());
     ASSERT_TRUE(v.outputFiles);
     EXPECT_EQ(Column(v, 1).size(), 15);  // the window shows page 1

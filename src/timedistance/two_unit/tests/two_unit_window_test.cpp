@@ -24,6 +24,7 @@
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
+#include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::tdmv {
 namespace {
@@ -257,6 +258,38 @@ TEST_F(TwoUnitWindowTest, SolveReadsTheFieldsNotTheCaptions) {
     EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), "30");
 }
 
+// The set-up and panel inputs too: the animation, the tables and the case file take
+// what was typed, whatever caption an input shows.
+TEST_F(TwoUnitWindowTest, SetupAndPanelsReadTheFieldsNotTheCaptions) {
+    auto w = open();
+    movingUnits(*w);
+    w->Command(3)->click();
+    test::TypeOver(*w, TableTotalInput, QStringLiteral("2"));
+    test::TypeOver(*w, TableIntervalInput, QStringLiteral(".5"));
+    for (int i : {TableTotalInput, TableIntervalInput}) w->Label(i)->setCaption(QStringLiteral("99"));
+    w->Command(9)->click();
+    EXPECT_EQ(w->Panel.TableTotal, 2);
+    EXPECT_EQ(w->tableView->pageLabel()->text(), "Page  1 of  1");
+    w->CommandTA(1)->click();
+
+    w->Command(6)->click();
+    test::TypeOver(*w, RingIntervalInput, QStringLiteral("12.5"));
+    test::TypeOver(*w, TiltInput, QStringLiteral("30"));
+    test::TypeOver(*w, TimeScaleInput, QStringLiteral("2"));
+    for (int i : std::initializer_list<int>{RingIntervalInput, TiltInput, TimeScaleInput, Size1Input})
+        w->Label(i)->setCaption(QStringLiteral("99"));
+    w->Command(14)->click();
+    EXPECT_EQ(w->Setup.ringInterval, 12.5);
+    EXPECT_EQ(w->Setup.tiltDegrees, 30);
+    EXPECT_EQ(w->Setup.scale[0], VehicleScaleFactor(4));
+    EXPECT_EQ(w->Panel.TimeScale, 2);
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("setup.tdm"))));
+    const TdmFile f = ReadTdm(readFile(QStringLiteral("setup.tdm")));
+    EXPECT_EQ(f.setupItem(RingIntervalInput).number, 12.5);
+    EXPECT_EQ(f.setupItem(Size1Input).number, 4);
+    EXPECT_EQ(f.timeScale.number, 2);
+}
+
 // A case typed in one unit setting, shown and saved in another and opened again in
 // the first shows what was typed, and every field comes back with all its digits.
 TEST_F(TwoUnitWindowTest, CaseSavedInOtherUnitsReopensAsTyped) {
@@ -370,7 +403,9 @@ TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
     SeparationHandOver separation;
     separation.Mu = {0.712345678901234, 0.6};
     separation.SpeedInitial = {58.66666666666667, 36.666666666666664};
-    separation.total = 3;
+    separation.total = 3.000123456789;  // longer than either unit's time
+    separation.initialSeparation = 123.456789012345;
+    separation.reactionTime = 1.23456789;
     CrossingHandOver crossing;
     crossing.UnitMotion = {MotionDeceleration, MotionConstant};
     crossing.Mu = {0.7, 0};
@@ -398,6 +433,15 @@ TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
                     << u << " " << k;
         EXPECT_NEAR(w->Case.unit(1).speedInitial.or0(), h.file.units[0].values[SpeedInitialInput - 1].value(), 1e-12);
         EXPECT_TRUE(w->Result.solved());
+        // The set-up lines, the total and the time scale alike, and the animation applies them.
+        for (int i : {InitialSeparationInput, ReactionTimeInput, Size1Input})
+            EXPECT_EQ(w->Case.setup.at(i), Quantity(carried.setupItem(i).number)) << i;
+        // The total handed over stands unless the units' own time is longer.
+        EXPECT_EQ(w->LoadedTotal, carried.total.number);
+        EXPECT_EQ(w->Case.setup.timeScale, Quantity(carried.timeScale.number));
+        EXPECT_EQ(w->Setup.initialSeparation, carried.setupItem(InitialSeparationInput).number);
+        EXPECT_EQ(w->Setup.reactionTime, carried.setupItem(ReactionTimeInput).number);
+        if (h.name == SeparationHandOverName()) EXPECT_EQ(w->Case.setup.total, Quantity(carried.total.number));
     }
     if (QWidget* w = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TDM"))) w->close();
 }

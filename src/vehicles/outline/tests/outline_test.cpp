@@ -560,7 +560,7 @@ TEST_F(CadRecordsTest, SmallVehicleFirstFileByteForByte) {
     EXPECT_EQ(cad.first().bytes(), expected);
     EXPECT_TRUE(cad.second().bytes().isEmpty());
 
-    ASSERT_TRUE(cad.save());
+    ASSERT_TRUE(cad.saveFiles());
     EXPECT_EQ(readFile(CadFirstFileName), expected);
     EXPECT_TRUE(readFile(CadSecondFileName).isEmpty());
 
@@ -568,7 +568,7 @@ TEST_F(CadRecordsTest, SmallVehicleFirstFileByteForByte) {
     CadExport next;
     next.write({PointRecord{1, 2, QStringLiteral("X")}});
     const SaveFaultInjection fault(SaveStep::Write, ENOSPC);
-    const SaveResult failed = next.save();
+    const SaveResult failed = next.saveFiles();
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_EQ(readFile(CadFirstFileName), expected);

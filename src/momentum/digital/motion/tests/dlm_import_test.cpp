@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include "core/case_file.h"
 #include "core/module_registry.h"
 #include "support/molvane_test.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"

@@ -1,0 +1,54 @@
+#pragma once
+// The break fracture energy of a pole and the vehicle speed that carries it: from the
+// pole's circumference C (in) BFE = 0.014 * C^4.38 (ft*lbf), and from BFE and the
+// vehicle weight W (lb) V = Sqr(BFE / (0.5 * W / g)) (ft/s). Pure: the typed case and
+// the settings in, a named result out.
+
+#include <QtCore/QString>
+#include <array>
+
+#include "core/quantity.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
+
+namespace molvane::bfe {
+
+// The window's inputs (its Label array), named once.
+inline constexpr int Weight = 1, Circumference = 2;
+
+struct BreakFractureCase {
+    Quantity weight;         // lb
+    Quantity circumference;  // in
+};
+
+// What the output panel does after a computation.
+enum class OutputPanel { Keep, Show, Hide };
+
+// The formula lines of the "Formula" panel.
+enum FormulaLine {
+    EnergySymbols,
+    EnergyNumbers,
+    EnergyEvaluated,
+    SpeedSymbols,
+    SpeedNumbers,
+    SpeedEvaluated,
+    SpeedResult,
+    FormulaLines
+};
+
+struct BreakFractureResult {
+    // Solved: a positive speed. NotEnoughInputs: the speed is 0 (no circumference);
+    // the formula lines are written, the panel keeps its state. NoSolution: no weight,
+    // a negative weight or circumference, a value out of range: every line is empty
+    // and the panel is hidden.
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    OutputPanel panel = OutputPanel::Keep;
+    Quantity weight, circumference;  // as computed with, lb and in
+    Quantity energy;                 // ft*lbf
+    Quantity speed;                  // ft/s
+    std::array<QString, FormulaLines> formulae{};
+};
+
+BreakFractureResult ComputeBreakFracture(const BreakFractureCase& c, const Settings& s);
+
+}  // namespace molvane::bfe

@@ -1,0 +1,131 @@
+#include "energy/break_fracture/break_fracture_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "energy/break_fracture/break_fracture_file.h"
+#include "forms/form_builder.h"
+
+namespace molvane::bfe {
+
+namespace {
+
+// The output panel shows the weight in pounds and the circumference in inches whatever
+// the settings, as the formula lines do.
+QString PoundsText(double v, const Settings& s) { return TrimmedNumberText(v, s) + QStringLiteral(" lbs"); }
+QString InchesText(double v, const Settings& s) { return TrimmedNumberText(v, s) + QStringLiteral(" in"); }
+QString EnergyText(double v, const Settings& s) { return FmtPlain(v, s).text; }
+QString PrimaryText(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
+QString SecondaryText(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
+
+}  // namespace
+
+frmBreakFrac::frmBreakFrac(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    setCaption(QStringLiteral("BKE - Break Fracture Energy"));
+    setWalk({Weight, Circumference});
+    setCommands({2, 3, 4, 1, QStringLiteral("breakfe.pdf")});
+    build();
+}
+
+void frmBreakFrac::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    (void)root;
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Break Fracture Energy"), this)));
+    addInput(in, {Weight, InputUnit::Weight, &Case.weight}, QStringLiteral("Weight (Veh)"));
+    addInput(in, {Circumference, InputUnit::Inches, &Case.circumference}, QStringLiteral("Circumference"),
+             QStringLiteral("Feet / Meters"));
+    in.button(Command, 0, QStringLiteral("Clear"));
+    left->addWidget(Frame(1));
+
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    const struct {
+        const char *caption, *tip;
+        const Quantity* result;
+        ShowFormat format;
+    } rows[] = {{"Weight (Vehicle):", "Weight of Vehicle", &Result.weight, PoundsText},
+                {"Circumference (P):", "Circumference of Pole", &Result.circumference, InchesText},
+                {"Fracture Energy:", "Energy to Fracture", &Result.energy, EnergyText},
+                {"Speed:", "Equivalent Primary Speed", &Result.speed, PrimaryText},
+                {"Speed:", "Equivalent Secondary Speed", &Result.speed, SecondaryText}};
+    int i = 1;
+    for (const auto& r : rows) {
+        addOutput(out, Data, i, r.result, r.format, QString::fromLatin1(r.caption));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
+        ++i;
+    }
+    left->addWidget(Frame(2));
+    Frame(2)->hide();
+    left->addStretch();
+
+    right->addWidget(addFormulaPanel());
+    const QString basic = QStringLiteral("Basic Formula");
+    formulaLine(LabelF1, 1, basic);
+    formulaLine(LabelF2, 1);
+    formulaLine(LabelF3, 1);
+    formulaLine(LabelF1, 2, basic);
+    formulaLine(LabelF2, 2);
+    formulaLine(LabelF3, 2);
+    formulaLine(LabelF4, 1, basic);
+    right->addWidget(addCommandFrame(3, {{4, QStringLiteral("Formulae*")},
+                                         {3, QStringLiteral("Save .BFE File")},
+                                         {2, QStringLiteral("Open .BFE File")},
+                                         {1, QStringLiteral("Formulae")}}));
+    right->addStretch();
+}
+
+SolveStatus frmBreakFrac::solve() {
+    Result = ComputeBreakFracture(Case, ctx().settings);
+    QLabel* lines[FormulaLines] = {LabelF1(1), LabelF2(1), LabelF3(1), LabelF1(2), LabelF2(2), LabelF3(2), LabelF4(1)};
+    for (int k = 0; k < FormulaLines; ++k) lines[k]->setText(Result.formulae[size_t(k)]);
+    if (Result.panel != OutputPanel::Keep) Frame(2)->setVisible(Result.panel == OutputPanel::Show);
+    return Result.status;
+}
+
+void frmBreakFrac::command(int index) {
+    if (index == 0) clsData();
+}
+
+void frmBreakFrac::clsData() {
+    Case = {};
+    Label(Weight)->setCaption(QString());
+    Label(Circumference)->setCaption(QString());
+}
+
+void frmBreakFrac::readCase(CaseReader& reader) { ReadBfeFile(reader, Case); }
+void frmBreakFrac::writeCase(CaseWriter& writer) { WriteBfeFile(writer, Case); }
+
+std::vector<FormView> frmBreakFrac::layoutViews() {
+    const auto typed = [this] {
+        refresh();
+        enterInput(Weight, QStringLiteral("3000"));
+        enterInput(Circumference, QStringLiteral("30"));
+        Label_Click(Weight);
+    };
+    return {{QStringLiteral("inputs, empty"), [this] { refresh(); }},
+            {QStringLiteral("inputs and results"), typed},
+            {QStringLiteral("formulae"), [this, typed] {
+                 typed();
+                 if (!formulaeShown()) Command_Click(4);
+             }}};
+}
+
+ModuleInfo frmBreakFrac::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("BKE");
+    m.extensions = {QStringLiteral("bfe")};
+    m.title = QStringLiteral("Break Fracture Energy");
+    m.formName = QStringLiteral("frmBreakFrac");
+    m.dialogTitle = QStringLiteral("Break Fracture File");
+    m.dialogFilter = QStringLiteral("Break Fracture (*.bfe) files|*.bfe");
+    m.helpPdf = QStringLiteral("mobfe.pdf");
+    m.helpAnchor = QStringLiteral("#Module22");
+    return m;
+}
+
+}  // namespace molvane::bfe

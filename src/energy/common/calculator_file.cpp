@@ -1,0 +1,18 @@
+#include "energy/common/calculator_file.h"
+
+namespace molvane::energy {
+
+void WriteZonedFields(CaseWriter& w, std::initializer_list<const Quantity*> fields, double marker) {
+    w.numberLine(marker);
+    for (const Quantity* q : fields) w.number(q->optional()).zone();
+}
+
+bool ReadZonedFields(CaseReader& r, std::initializer_list<Quantity*> fields) {
+    double marker = 0;
+    if (!r.read(marker)) return false;
+    for (Quantity* q : fields)
+        if (!r.readBlankable(*q)) return false;
+    return true;
+}
+
+}  // namespace molvane::energy

@@ -1,0 +1,21 @@
+#pragma once
+// The case-file layout most calculators share: line 1 the format marker, line 2 the
+// case's fields in order, each followed by the move to the next print zone, a blank
+// field written as the blank marker. A window's file lists its fields once and both
+// directions follow that list.
+
+#include <initializer_list>
+
+#include "core/case_file.h"
+#include "core/quantity.h"
+
+namespace molvane::energy {
+
+void WriteZonedFields(CaseWriter& w, std::initializer_list<const Quantity*> fields,
+                      double marker = DefaultFormatMarker);
+// Reads the marker (not compared) and then the fields in order; a value that cannot be
+// read ends the reading, the fields from there on keeping what they held. False when
+// the reading ended early.
+bool ReadZonedFields(CaseReader& r, std::initializer_list<Quantity*> fields);
+
+}  // namespace molvane::energy

@@ -1,0 +1,83 @@
+#include "energy/common/calculator_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/program_context.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "platform/help.h"
+
+namespace molvane::energy {
+
+CalculatorWindow::CalculatorWindow(const ModuleInfo& module, QWidget* parent) : Form(parent) {
+    ApplyModuleInfo(*this, module);
+    Command.onClick([this](int i) { Command_Click(i); });
+}
+
+void CalculatorWindow::Command_Click(int index) {
+    if (index < 0) return;
+    if (index == commands_.open) {
+        openCaseCommand();
+    } else if (index == commands_.save) {
+        saveCaseCommand();
+    } else if (index == commands_.formulae) {
+        if (FrameF) FrameF->setHidden(!FrameF->isHidden());
+    } else if (index == commands_.document) {
+        OpenHelpPdf(commands_.documentFile);
+    } else {
+        command(index);
+    }
+}
+
+bool CalculatorWindow::formulaeShown() const { return FrameF && !FrameF->isHidden(); }
+
+QGroupBox* CalculatorWindow::addCommandFrame(int frameIndex, std::initializer_list<std::pair<int, QString>> buttons,
+                                             const QString& title) {
+    GridBuilder g(Frame.add(frameIndex, new QGroupBox(title, this)));
+    for (const auto& [i, caption] : buttons) g.button(Command, i, caption);
+    g.span(checkNP());
+    g.span(frameNP());
+    return Frame(frameIndex);
+}
+
+QGroupBox* CalculatorWindow::addFormulaPanel(const QString& title) {
+    FrameF = new QGroupBox(title, this);
+    FrameF->setObjectName(QStringLiteral("FrameF"));
+    formulaLayout_ = new QVBoxLayout(FrameF);
+    FrameF->hide();
+    return FrameF;
+}
+
+QLabel* CalculatorWindow::formulaLine(ControlArray<QLabel>& lines, int index, const QString& text) {
+    auto* l = lines.add(index, new QLabel(text, FrameF));
+    if (formulaLayout_) formulaLayout_->addWidget(l);
+    return l;
+}
+
+void CalculatorWindow::Form_Resize() {
+    if (ctx().SuppressEvents) return;
+    showInputsInUnits();
+    beforeSolve();
+    recompute();
+    afterSolve();
+    endRedisplay(walk_.first);
+}
+
+KeyWalk CalculatorWindow::keyWalk() const { return {walk_.first, walk_.last, {}}; }
+
+bool CalculatorWindow::Form_KeyDown(int keyCode, int shift) {
+    // Up from the first input goes to the window's own input there, which may lie
+    // before the last one the forward walk reaches.
+    if (keyCode == key::Up && walk_.upFromFirst > 0 && editLabelIndex() == walk_.first) {
+        Label_Click(walk_.upFromFirst);
+        return true;
+    }
+    return Form::Form_KeyDown(keyCode, shift);
+}
+
+}  // namespace molvane::energy

@@ -1,0 +1,137 @@
+#include "energy/crush_vomhof/crush_vomhof_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "energy/crush_vomhof/crush_vomhof_file.h"
+#include "forms/form_builder.h"
+
+namespace molvane::clt {
+
+namespace {
+QString CrushPrimary(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
+QString CrushSecondary(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
+}  // namespace
+
+frmCrushLT::frmCrushLT(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    setCaption(QStringLiteral("CLT - Crush (Vomhof)"));
+    setWalk({CrushFactor, Depth});
+    setCommands({2, 3, 4, -1, {}});
+    build();
+}
+
+void frmCrushLT::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    (void)root;
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Crush (Vomhof)"), this)));
+    addInput(in, {CrushFactor, InputUnit::None, &Case.crushFactor}, QStringLiteral("Crush Factor (CF)"));
+    addInput(in, {Depth, InputUnit::Depth, &Case.depth}, QStringLiteral("Max. Ind. Dpth."));
+    in.text(QStringLiteral("Crush Factor Default Values"));
+    in.text(QStringLiteral("CF = 21"));
+    in.text(QStringLiteral(" KE Equivalent Speed (Front/Rear/Side)"));
+    in.output(Data, 5, QStringLiteral("Speed:"));
+    in.output(Data, 6, QStringLiteral("Speed:"));
+    in.text(QStringLiteral("CF = 27"));
+    in.text(QStringLiteral("Bullet vehicle CLOSING SPEED Estimation based on TARGET vehicle damage ONLY"))
+        ->setWordWrap(true);
+    in.text(QStringLiteral("(Tested for Rear/Side Impact only)"));
+    in.output(Data, 7, QStringLiteral("Speed:"));
+    in.output(Data, 8, QStringLiteral("Speed:"));
+    left->addWidget(Frame(1));
+
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    out.output(Data, 1, QStringLiteral("Crush Factor:"));
+    out.output(Data, 2, QStringLiteral("Max. Ind. Dpth.:"));
+    addOutput(out, Data, 3, &Result.speed, CrushPrimary, QStringLiteral("Speed:"));
+    addOutput(out, Data, 4, &Result.speed, CrushSecondary, QStringLiteral("Speed:"));
+    left->addWidget(Frame(2));
+    Frame(2)->hide();
+    left->addStretch();
+
+    right->addWidget(addFormulaPanel());
+    formulaLine(LabelF1, 2, QStringLiteral("Basic Formula"));
+    formulaLine(LabelF2, 2);
+    formulaLine(LabelF3, 2);
+    formulaLine(LabelF4, 1, QStringLiteral("Basic Formula"));
+    right->addWidget(addCommandFrame(3, {{1, QStringLiteral("Notes")},
+                                         {4, QStringLiteral("Formulae*")},
+                                         {2, QStringLiteral("Open .CLT File")},
+                                         {3, QStringLiteral("Save .CLT File")}}));
+    right->addStretch();
+}
+
+void frmCrushLT::inputChanged(int index, const QString&, double) {
+    // The factor is kept as it is shown, cut to the configured decimals.
+    if (index == CrushFactor && Case.crushFactor.given())
+        Case.crushFactor = KeptCrushFactor(Case.crushFactor.or0(), ctx().settings);
+}
+
+SolveStatus frmCrushLT::solve() {
+    const Settings& s = ctx().settings;
+    Result = ComputeCrushSpeed(Case, s);
+    QLabel* lines[FormulaLines] = {LabelF1(2), LabelF2(2), LabelF3(2), LabelF4(1)};
+    for (int k = 0; k < FormulaLines; ++k) lines[k]->setText(Result.formulae[size_t(k)]);
+    // The factor and the depth as computed with stand while they are given.
+    if (Result.crushFactor.given())
+        Data(1)->setText(NumberText(Result.crushFactor.or0()));
+    else
+        Data(1)->clear();
+    Data(2)->setText(Result.depth.given() ? FmtFeetAsInches(Result.depth.or0(), s).text : QString());
+    const auto speeds = [&](const Quantity& v, int primary) {
+        Data(primary)->setText(v.given() ? FmtSpeedPrimary(v.or0(), s).text : QString());
+        Data(primary + 1)->setText(v.given() ? FmtSpeedSecondary(v.or0(), s).text : QString());
+    };
+    speeds(Result.speed21, 5);
+    speeds(Result.speed27, 7);
+    if (Result.panel != OutputPanel::Keep) Frame(2)->setVisible(Result.panel == OutputPanel::Show);
+    return Result.status;
+}
+
+void frmCrushLT::command(int index) {
+    if (index == 1) ShowNotes();
+}
+
+void frmCrushLT::ShowNotes() {
+    ProgramContext& c = ctx();
+    if (!c.prompter) return;
+    for (const QString& note : CrushNotes())
+        c.prompter->message({c.ProgramTitle, note, MsgIcon::None, MsgButtons::Ok, 0});
+}
+
+void frmCrushLT::readCase(CaseReader& reader) { ReadCltFile(reader, Case); }
+void frmCrushLT::writeCase(CaseWriter& writer) { WriteCltFile(writer, Case); }
+
+std::vector<FormView> frmCrushLT::layoutViews() {
+    const auto typed = [this] {
+        refresh();
+        enterInput(CrushFactor, QStringLiteral("21"));
+        enterInput(Depth, QStringLiteral("12"));
+        Label_Click(CrushFactor);
+    };
+    return {{QStringLiteral("inputs, empty"), [this] { refresh(); }},
+            {QStringLiteral("inputs and results"), typed},
+            {QStringLiteral("formulae"), [this, typed] {
+                 typed();
+                 if (!formulaeShown()) Command_Click(4);
+             }}};
+}
+
+ModuleInfo frmCrushLT::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("CLT");
+    m.extensions = {QStringLiteral("clt")};
+    m.title = QStringLiteral("Crush (Vomhof)");
+    m.formName = QStringLiteral("frmCrushLT");
+    m.dialogTitle = QStringLiteral("Crush Lite File");
+    m.dialogFilter = QStringLiteral("Crush Lite (*.clt) files|*.clt");
+    m.helpPdf = QStringLiteral("moclt.pdf");
+    m.helpAnchor = QStringLiteral("#Module30");
+    return m;
+}
+
+}  // namespace molvane::clt

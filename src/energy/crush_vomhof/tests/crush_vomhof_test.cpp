@@ -1,0 +1,122 @@
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+
+#include "core/case_file.h"
+#include "core/program_context.h"
+#include "energy/crush_vomhof/crush_vomhof_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::clt {
+namespace {
+
+Settings InchesFps() {
+    Settings s = Settings::imperialDefaults();  // f/s and M/H, inches, 4 decimals
+    s.Gravity = 32.2;
+    return s;
+}
+
+TEST(CrushVomhofModelTest, SpeedsPanelAndFormulaLines) {
+    const struct {
+        Quantity cf, depth;  // depth in ft
+        SolveStatus status;
+        OutputPanel panel;
+        bool defaults;  // the CF 21 and 27 speeds are shown
+        const char *numbers, *evaluated;
+    } rows[] = {
+        {21, 1, SolveStatus::Solved, OutputPanel::Show, true, "V = Sqr(12/12*21*2*32.2)", "36.7749 = Sqr(1*21*64.4)"},
+        // No factor: the lines show it as 0, no speed for it, the panel as it was.
+        {Quantity(), 1, SolveStatus::NotEnoughInputs, OutputPanel::Keep, true, "V = Sqr(12/12*0*2*32.2)",
+         "0 = Sqr(1*0*64.4)"},
+        // A negative factor: no line and the panel hidden; the defaults still shown.
+        {-21, 1, SolveStatus::NoSolution, OutputPanel::Hide, true, "", ""},
+        // No depth: the symbols alone, the panel hidden, no default speeds.
+        {21, Quantity(), SolveStatus::NotEnoughInputs, OutputPanel::Hide, false, "", ""},
+        // A depth of 0: no speed and no default speeds.
+        {21, 0, SolveStatus::NotEnoughInputs, OutputPanel::Keep, false, "V = Sqr(0/12*21*2*32.2)",
+         "0 = Sqr(0*21*64.4)"},
+        // A negative depth: nothing at all.
+        {21, -1, SolveStatus::NoSolution, OutputPanel::Keep, false, "", ""},
+    };
+    for (const auto& r : rows) {
+        const CrushResult res = ComputeCrushSpeed({r.cf, r.depth}, InchesFps());
+        SCOPED_TRACE(r.numbers);
+        EXPECT_EQ(res.status, r.status);
+        EXPECT_EQ(res.panel, r.panel);
+        EXPECT_EQ(res.speed21.given(), r.defaults);
+        EXPECT_EQ(res.speed27.given(), r.defaults);
+        EXPECT_EQ(res.formulae[Numbers].toStdString(), r.numbers);
+        EXPECT_EQ(res.formulae[Evaluated].toStdString(), r.evaluated);
+    }
+}
+
+TEST(CrushVomhofModelTest, FormulaTextsFollowTheirOwnSettings) {
+    Settings s = InchesFps();
+    for (int o : {opt::Imperial, opt::Speed2Mph}) s.set(o, 0);
+    for (int o : {opt::Metric, opt::Speed2Mps}) s.set(o);
+    const CrushResult r = ComputeCrushSpeed({21, 30.48 / 30.48}, s);  // 30.48 cm
+    EXPECT_EQ(r.formulae[Symbols], "V = Sqr(MID/100 * CF * 2 * g)");
+    EXPECT_EQ(r.formulae[Numbers], "V = Sqr(30.48/100*21*2*9.81)");
+    EXPECT_EQ(r.formulae[Evaluated], "11.209 = Sqr(.3048*21*19.62)");
+}
+
+class CrushVomhofWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = InchesFps();
+    }
+};
+
+TEST_F(CrushVomhofWindowTest, TypedCrushShowsTheThreeSpeeds) {
+    auto w = test::OpenWindow<frmCrushLT>();
+    EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->LabelF1(2)->text(), "V = Sqr(MID/12 * CF * 2 * g)");
+    test::TypeIntoInput(*w, CrushFactor, QStringLiteral("21"));
+    test::TypeIntoInput(*w, Depth, QStringLiteral("12"));
+    EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Data(1)->text(), " 21");
+    EXPECT_EQ(w->Data(2)->text(), " 12  in");
+    EXPECT_EQ(w->Data(3)->text(), " 36.7749  f/s");
+    EXPECT_EQ(w->Data(4)->text(), " 25.0738  M/H");
+    EXPECT_EQ(w->Data(5)->text(), " 36.7749  f/s");
+    EXPECT_EQ(w->Data(6)->text(), " 25.0738  M/H");
+    EXPECT_EQ(w->Data(7)->text(), " 41.6989  f/s");
+    EXPECT_EQ(w->Data(8)->text(), " 28.431  M/H");
+    EXPECT_EQ(w->LabelF4(1)->text(), " 36.7749  f/s");
+    // Clearing the depth clears the default speeds too.
+    test::TypeIntoInput(*w, Depth, QStringLiteral("\b"));
+    for (int i : {3, 5, 6, 7, 8}) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    test::TypeIntoInput(*w, Depth, QStringLiteral("0"));
+    EXPECT_EQ(w->Data(7)->text(), "");
+}
+
+TEST_F(CrushVomhofWindowTest, FactorIsKeptCutAndTheCaseRoundTrips) {
+    auto w = test::OpenWindow<frmCrushLT>();
+    test::TypeIntoInput(*w, CrushFactor, QStringLiteral("21.123456"));
+    test::TypeIntoInput(*w, Depth, QStringLiteral("10"));
+    EXPECT_EQ(w->Case.crushFactor, Quantity(21.1234));
+    ASSERT_TRUE(w->saveCase(QStringLiteral("crush.clt")));
+    EXPECT_TRUE(readFile(QStringLiteral("crush.clt")).startsWith(" 2000 \r\n 21.1234 "));
+    auto back = test::OpenWindow<frmCrushLT>();
+    ASSERT_TRUE(back->loadCase(QStringLiteral("crush.clt")));
+    back->refresh();
+    EXPECT_EQ(back->Label(Depth)->caption(), "10");
+    EXPECT_EQ(back->Label(CrushFactor)->caption(), "21.1234");
+    EXPECT_EQ(back->Data(3)->text(), w->Data(3)->text());
+}
+
+TEST_F(CrushVomhofWindowTest, NotesAreThreeMessages) {
+    auto w = test::OpenWindow<frmCrushLT>();
+    for (int k = 0; k < 3; ++k) prompter->answers.push_back(1);
+    w->Command_Click(1);
+    ASSERT_EQ(prompter->shown.size(), 3u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith("Note 1:"));
+    EXPECT_TRUE(prompter->shown[2].text.contains("Note 5:    Crush Factor (CF) = 27\r"));
+    EXPECT_EQ(prompter->shown[1].icon, MsgIcon::None);
+}
+
+}  // namespace
+}  // namespace molvane::clt

@@ -1,0 +1,97 @@
+#include "energy/reduced_mass/reduced_mass_model.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/number_text.h"
+#include "core/units.h"
+
+namespace molvane::erm {
+
+namespace {
+
+// A value as the panel writes it: its number text without the sign blank.
+QString Plain(double v) { return NumberText(v).trimmed(); }
+
+double Cut(double v, const Settings& s) {
+    FormatDecimals(v, s);
+    return v;
+}
+
+// The root of a value that may have none: 0 then, as a skipped step leaves it.
+double RootOr0(double v) {
+    const double r = std::sqrt(v);
+    return std::isfinite(r) ? r : 0;
+}
+
+}  // namespace
+
+ReducedMassResult ComputeEnergies(const ReducedMassCase& c, const Settings& s) {
+    ReducedMassResult r;
+    const Shown vc = FmtSpeedSecondaryPerSecond(c.closing.or0(), s);
+    const Shown vs = FmtSpeedSecondaryPerSecond(c.separation.or0(), s);
+    const Shown m1 = FmtMass(c.weight1.or0(), s);
+    const Shown m2 = FmtMass(c.weight2.or0(), s);
+    r.vc = vc.value, r.vs = vs.value, r.m1 = m1.value, r.m2 = m2.value;
+    r.vcText = vc.text, r.vsText = vs.text, r.m1Text = m1.text, r.m2Text = m2.text;
+
+    const double theta = c.angle.or0() * std::numbers::pi / 180;
+    double cf = 1 + std::pow(std::tan(theta), 2);
+    if (!(cf <= 2)) cf = 2;  // 45 degrees and beyond either side (and no number)
+    r.correctionText = FormatDecimals(cf, s);
+    r.correction = cf;
+
+    const QString energyLabel = QStringLiteral("  ") + LblEnergy(s);
+    const auto energyText = [&](double e) { return Plain(Cut(e, s)) + energyLabel; };
+    const auto numbers = [&](double v) {
+        return QStringLiteral("0.5*") + Plain(r.m1) + QStringLiteral("*") + Plain(r.m2) + QStringLiteral("*") +
+               Plain(v) + QStringLiteral("^2 / (") + Plain(r.m1) + QStringLiteral("+") + Plain(r.m2) +
+               QStringLiteral(")");
+    };
+    r.emaxNumbers = numbers(r.vc);
+    r.ertmNumbers = numbers(r.vs);
+    const double sum = r.m1 + r.m2;
+    const double emax = 0.5 * r.m1 * r.m2 * r.vc * r.vc / sum;
+    const double ertm = 0.5 * r.m1 * r.m2 * r.vs * r.vs / sum;
+    r.emax = FiniteOrBlank(emax);
+    r.ertm = FiniteOrBlank(ertm);
+    r.edmg = FiniteOrBlank(emax - ertm);
+    if (r.emax.given()) r.emaxText = energyText(emax);
+    if (r.ertm.given()) r.ertmText = energyText(ertm);
+    if (r.edmg.given()) {
+        r.edmgNumbers = Plain(Cut(emax, s)) + QStringLiteral(" - ") + Plain(Cut(ertm, s));
+        r.edmgText = energyText(emax - ertm);
+    }
+
+    const bool imperial = s.on(opt::Imperial);
+    const QString u = imperial ? QStringLiteral("(f/s)") : QStringLiteral("(m/s)");
+    const auto symbols = [&](const char* name, const char* mass) {
+        return QString::fromLatin1(name) + QStringLiteral(" ") + u +
+               QStringLiteral(" =  Sqr(2 * ((Emax - Ertm) / (1 + (tan(Theta))^2)) / ") + QString::fromLatin1(mass) +
+               QStringLiteral(")");
+    };
+    r.s1Symbols = symbols("S1", "M1");
+    r.s2Symbols = symbols("S2", "M2");
+    const double edmg = r.edmg.or0();
+    const auto withNumbers = [&](const char* name, double mass) {
+        return QString::fromLatin1(name) + QStringLiteral(" ") + u + QStringLiteral(" =  Sqr(2 * (") +
+               Plain(Cut(edmg, s)) + QStringLiteral(" / ") + Plain(r.correction) + QStringLiteral(") / ") +
+               Plain(mass) + QStringLiteral(")");
+    };
+    r.s1Numbers = withNumbers("S1", r.m1);
+    r.s2Numbers = withNumbers("S2", r.m2);
+    // Metres per second back into feet per second where the masses are metric.
+    const double toFps = imperial ? 1.0 : 1.0 / (12 * 2.54 / 100);
+    r.s1 = RootOr0(edmg / r.correction * 2 / r.m1) * toFps;
+    r.s2 = RootOr0(edmg / r.correction * 2 / r.m2) * toFps;
+
+    const double closing = c.closing.or0();
+    if (closing != 0) {
+        double ratio = c.separation.or0() / closing;
+        FormatDecimals(ratio, s);
+        r.ratio = FiniteOrBlank(ratio);
+    }
+    return r;
+}
+
+}  // namespace molvane::erm

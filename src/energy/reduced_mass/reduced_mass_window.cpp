@@ -1,0 +1,215 @@
+#include "energy/reduced_mass/reduced_mass_window.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "energy/reduced_mass/reduced_mass_file.h"
+#include "forms/form_builder.h"
+
+namespace molvane::erm {
+
+frmERM::frmERM(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    setCaption(QStringLiteral("ERM - Energy-Reduced Mass"));
+    setWalk({ClosingSpeed, Angle});
+    setCommands({0, 1, -1, -1, {}});
+    build();
+}
+
+frmERM::~frmERM() = default;
+
+void frmERM::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    (void)root;
+    auto* top = new QHBoxLayout;
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Energy - Reduced Mass"), this)));
+    const struct {
+        int i;
+        Quantity* field;
+        InputUnit unit;
+        const char *caption, *captionTip, *valueTip;
+    } inputs[] = {
+        {ClosingSpeed, &Case.closing, InputUnit::Speed, "Velocity (C) ", "Closing Velocity (Vector)",
+         "Closing Velocity Vector"},
+        {SeparationSpeed, &Case.separation, InputUnit::Speed, "Velocity (S)", "Separation Velocity (Vector)",
+         "Separation Velocity Vector"},
+        {Weight1, &Case.weight1, InputUnit::Weight, "Weight (1)", "Weight of Unit 1 (Test Vehicle)",
+         "Weight of Unit 1 (Test Vehicle)"},
+        {Weight2, &Case.weight2, InputUnit::Weight, "Weight (2-B/I)", "Weight of Unit 2 (Barrier/Impactor)",
+         "Weight of Unit 2 (Barrier/Impactor)"},
+        {Angle, &Case.angle, InputUnit::None, "Angle (Theta)",
+         "The angle between PDOF and a line perpendicular to the struck surface", "Angle of Intercept (PDOF)"},
+    };
+    for (const auto& r : inputs) {
+        const InputRow row =
+            addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.valueTip));
+        row.caption->setToolTip(QString::fromLatin1(r.captionTip));
+    }
+    top->addWidget(Frame(1));
+
+    GridBuilder conv(Frame.add(2, new QGroupBox(QStringLiteral("Converted Input"), this)));
+    const char* converted[][2] = {{"Velocity (C):", "Closure Velocity Vector"},
+                                  {"Velocity (S):", "Separation Velocity Vector"},
+                                  {"Mass 1:", "Mass of Unit 1"},
+                                  {"Mass 2:", "Mass of Unit 2"},
+                                  {"C. Factor", "Correction Factor (1 + Tan(Theta)^2"}};
+    for (int i = 1; i <= 5; ++i) {
+        conv.output(Dataout, i, QString::fromLatin1(converted[i - 1][0]));
+        if (QLayoutItem* item = conv.grid()->itemAtPosition(conv.row() - 1, 0))
+            if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(converted[i - 1][1]));
+    }
+    top->addWidget(Frame(2));
+    left->addLayout(top);
+
+    // The bar graphs, top to bottom: bar index, caption, its tip.
+    auto* graphs = Frame.add(4, new QGroupBox(QStringLiteral("Graphs"), this));
+    auto* bars = new QGridLayout(graphs);
+    const struct {
+        int bar, caption;
+        const char *text, *tip;
+    } rows[] = {{0, 21, "CEES1", "Computed Speed If Unit 2 is Infinite  Mass, Non-Deforming Barrier"},
+                {8, 20, "CEES2", "Computed Speed If Unit 1 is Infinite  Mass, Non-Deforming Barrier"},
+                {1, 15, "Vc", "Closing Velocity (Vector)"},
+                {2, 16, "Vs", "Separation Velocity (Vector)"},
+                {3, 17, "W1", "Weight of Unit 1 (Test Vehicle)"},
+                {4, 18, "W2", "Weight of Unit 2 (Barrier/Impactor)"},
+                {5, 12, "Emax", "Maximum Energy for Damage (Includes Rotation)"},
+                {6, 13, "Ertm", "Energy of Relative Translational Motion (Post-Impact)"},
+                {7, 14, "Edmg", "Energy for Damage (Includes Rotation)"}};
+    int line = 0;
+    for (const auto& r : rows) {
+        QLabel* caption = Label3.add(r.caption, new QLabel(QString::fromLatin1(r.text), graphs));
+        caption->setToolTip(QString::fromLatin1(r.tip));
+        ProgressBar1[size_t(r.bar)] = std::make_unique<energy::Bar>(graphs);
+        bars->addWidget(caption, line, 0);
+        bars->addWidget(ProgressBar1[size_t(r.bar)]->widget(), line, 1);
+        ++line;
+    }
+    left->addWidget(graphs);
+    left->addStretch();
+
+    // The "Output" panel: headings, formulae in symbols, then each with its numbers and
+    // its value. Fixed texts are Label2/Label3, results Label4.
+    GridBuilder out(Frame.add(5, new QGroupBox(QStringLiteral("Output"), this)));
+    const auto fixed = [&](int i, const char* text) { Label3.add(i, out.text(QString::fromLatin1(text))); };
+    out.text(QStringLiteral("Maximum Energy for Damage (Includes Rotation):"));
+    fixed(0, "Emax =   0.5 * M1 * M2 * Vclosure^2 / (M1 + M2)");
+    out.output(Label4, 0, QStringLiteral("Emax = "));
+    out.output(Label4, 1, QStringLiteral("Emax:"));
+    out.text(QStringLiteral("Energy of Relative Translational Motion (Post-Impact): "));
+    fixed(3, "Ertm =   0.5 * M1 * M2 * Vseparation^2 / (M1 + M2)");
+    out.output(Label4, 2, QStringLiteral("Ertm = "));
+    out.output(Label4, 3, QStringLiteral("Ertm:"));
+    out.text(QStringLiteral("Energy for Damage (Includes Rotation):"));
+    fixed(6, "Edmg =   0.5*M1*M2*Vc^2/(M1+M2) - 0.5*M1*M2*Vs^2/(M1+M2)");
+    out.output(Label4, 4, QStringLiteral("Edmg ="));
+    out.output(Label4, 5, QStringLiteral("Edmg:"));
+    out.text(QStringLiteral("Crush Energy Equivalent Speed (Using Edmg/C.Factor):"))
+        ->setToolTip(QStringLiteral("Caution: Energy of Rotation and any damage to Barrier/Impactor must be "
+                                    "compensated for in the solution."));
+    fixed(11, "S1 (f/s)  =  Sqr(2 * ((Emax - Ertm) / (1 + tan(Theta)^2)) / M1)");
+    fixed(19, "S2 (f/s)  =  Sqr(2 * ((Emax - Ertm) / (1 + tan(Theta)^2)) / M2)");
+    Label4.add(9, out.text({}));
+    Label4.add(12, out.text({}));
+    const struct {
+        int label;
+        const char *caption, *tip;
+    } speeds[] = {{6, "Speed1(P):", "Speed 1 - Primary"},
+                  {7, "Speed1(S):", "Speed 1 - Secondary"},
+                  {10, "Speed2(P):", "Speed 2 - Primary"},
+                  {11, "Speed2(S):", "Speed 2 - Secondary"},
+                  {8, "rVelocity (Vs/Vc):", "Coefficient of retained System Velocity"}};
+    for (const auto& r : speeds) {
+        out.output(Label4, r.label, QString::fromLatin1(r.caption));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
+    }
+    right->addWidget(Frame(5));
+    right->addWidget(
+        addCommandFrame(3, {{0, QStringLiteral("Open .ERM File")}, {1, QStringLiteral("Save .ERM File")}}));
+    right->addStretch();
+}
+
+SolveStatus frmERM::solve() {
+    const Settings& s = ctx().settings;
+    Result = ComputeEnergies(Case, s);
+    const ReducedMassResult& r = Result;
+    const QString texts[] = {r.vcText, r.vsText, r.m1Text, r.m2Text, r.correctionText};
+    for (int i = 1; i <= 5; ++i) Dataout(i)->setText(texts[i - 1]);
+    const std::pair<int, QString> outputs[] = {
+        {0, r.emaxNumbers},
+        {1, r.emaxText},
+        {2, r.ertmNumbers},
+        {3, r.ertmText},
+        {4, r.edmgNumbers},
+        {5, r.edmgText},
+        {9, r.s1Numbers},
+        {12, r.s2Numbers},
+        {6, FmtSpeedPrimary(r.s1, s).text.trimmed()},
+        {7, FmtSpeedSecondary(r.s1, s).text.trimmed()},
+        {10, FmtSpeedPrimary(r.s2, s).text.trimmed()},
+        {11, FmtSpeedSecondary(r.s2, s).text.trimmed()},
+    };
+    for (const auto& [i, text] : outputs) Label4(i)->setText(text);
+    Label3(11)->setText(r.s1Symbols);
+    Label3(19)->setText(r.s2Symbols);
+    // Without a closing velocity the ratio is not formed and its text stays.
+    if (r.ratio.given()) Label4(8)->setText(TrimmedNumberText(r.ratio.or0(), s));
+    showBars();
+    return r.status;
+}
+
+void frmERM::showBars() {
+    const double vc = Case.closing.or0(), vs = Case.separation.or0();
+    const double speedScale = vc > vs ? vc : vs;
+    const double w1 = Case.weight1.or0(), w2 = Case.weight2.or0();
+    const double weightScale = w1 > w2 ? w1 : w2;
+    const std::pair<int, double> speeds[] = {{0, Result.s1}, {8, Result.s2}, {1, vc}, {2, vs}};
+    for (const auto& [bar, v] : speeds) ProgressBar1[size_t(bar)]->show(speedScale, v);
+    ProgressBar1[3]->show(weightScale, w1);
+    ProgressBar1[4]->show(weightScale, w2);
+    if (Result.emax.given() && Result.ertm.given()) {
+        const double emax = Result.emax.or0(), ertm = Result.ertm.or0();
+        const double energyScale = emax > ertm ? emax : ertm;
+        ProgressBar1[5]->show(energyScale, emax);
+        ProgressBar1[6]->show(energyScale, ertm);
+        ProgressBar1[7]->show(energyScale, emax - ertm);
+    }
+}
+
+void frmERM::readCase(CaseReader& reader) { ReadErmFile(reader, Case); }
+void frmERM::writeCase(CaseWriter& writer) { WriteErmFile(writer, Case); }
+
+std::vector<FormView> frmERM::layoutViews() {
+    return {
+        {QStringLiteral("inputs, empty"), [this] { refresh(); }},
+        {QStringLiteral("inputs and results"), [this] {
+             refresh();
+             const std::pair<int, const char*> typed[] = {
+                 {Weight1, "3000"}, {Weight2, "6000"}, {ClosingSpeed, "50"}, {SeparationSpeed, "10"}, {Angle, "20"}};
+             for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
+             Label_Click(ClosingSpeed);
+         }}};
+}
+
+ModuleInfo frmERM::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("ERM");
+    m.extensions = {QStringLiteral("erm")};
+    m.title = QStringLiteral("Energy-Reduced Mass");
+    m.formName = QStringLiteral("frmERM");
+    m.dialogTitle = QStringLiteral("Energy-Reduced Mass File");
+    m.dialogFilter = QStringLiteral("Energy-Reduced Mass (*.erm) files|*.erm");
+    m.helpPdf = QStringLiteral("moerm.pdf");
+    m.helpAnchor = QStringLiteral("#Module31");
+    return m;
+}
+
+}  // namespace molvane::erm

@@ -1,0 +1,127 @@
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+
+#include "core/case_file.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "energy/reduced_mass/reduced_mass_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::erm {
+namespace {
+
+TEST(ReducedMassModelTest, EnergiesAndEquivalentSpeeds) {
+    const Settings s = test::ImperialFpsSettings();
+    const struct {
+        ReducedMassCase c;
+        const char *emax, *ertm, *edmg, *correction, *s1, *s2;
+    } rows[] = {
+        {{44, {}, 3220, 3220, {}},
+         "48400  ft*lbf",
+         "0  ft*lbf",
+         "48400  ft*lbf",
+         "1.0000",
+         "31.1126  f/s",
+         "31.1126  f/s"},
+        {{44, {}, 3220, 3220, 30},
+         "48400  ft*lbf",
+         "0  ft*lbf",
+         "48400  ft*lbf",
+         "1.3333",
+         "26.9447  f/s",
+         "26.9447  f/s"},
+        {{44, {}, 3220, 3220, 45}, "48400  ft*lbf", "0  ft*lbf", "48400  ft*lbf", "2.0000", "22  f/s", "22  f/s"},
+        {{44, {}, 3220, 3220, -50}, "48400  ft*lbf", "0  ft*lbf", "48400  ft*lbf", "2.0000", "22  f/s", "22  f/s"},
+        {{44, {}, 3220, 3220, 90}, "48400  ft*lbf", "0  ft*lbf", "48400  ft*lbf", "2.0000", "22  f/s", "22  f/s"},
+        {{50, 10, 3000, 6000, 20},
+         "77639.75  ft*lbf",
+         "3105.59  ft*lbf",
+         "74534.16  ft*lbf",
+         "1.1324",
+         "37.5889  f/s",
+         "26.5793  f/s"},
+        // Separation faster than closing: Edmg negative, no speeds.
+        {{10, 50, 3000, 6000, {}},
+         "3105.59  ft*lbf",
+         "77639.75  ft*lbf",
+         "-74534.16  ft*lbf",
+         "1.0000",
+         "0  f/s",
+         "0  f/s"},
+        // One unit without weight: no energies to share, no speeds.
+        {{44, {}, 3220, {}, {}}, "0  ft*lbf", "0  ft*lbf", "0  ft*lbf", "1.0000", "0  f/s", "0  f/s"},
+        // Neither weight: the reduced mass has no value, nor have the energies.
+        {{44, {}, {}, {}, {}}, "", "", "", "1.0000", "0  f/s", "0  f/s"},
+    };
+    for (const auto& r : rows) {
+        const ReducedMassResult res = ComputeEnergies(r.c, s);
+        SCOPED_TRACE(res.emaxNumbers.toStdString());
+        EXPECT_EQ(res.emaxText.toStdString(), r.emax);
+        EXPECT_EQ(res.ertmText.toStdString(), r.ertm);
+        EXPECT_EQ(res.edmgText.toStdString(), r.edmg);
+        EXPECT_EQ(res.correctionText.toStdString(), r.correction);
+        EXPECT_EQ(FmtSpeedPrimary(res.s1, s).text.trimmed().toStdString(), r.s1);
+        EXPECT_EQ(FmtSpeedPrimary(res.s2, s).text.trimmed().toStdString(), r.s2);
+    }
+}
+
+class ReducedMassWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::ImperialFpsSettings();
+    }
+};
+
+TEST_F(ReducedMassWindowTest, TypedCaseShowsConvertedInputFormulaeAndBars) {
+    auto w = test::OpenWindow<frmERM>();
+    const std::pair<int, const char*> typed[] = {{Weight1, "3220"}, {Weight2, "3220"}, {ClosingSpeed, "44"}};
+    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    EXPECT_EQ(w->Dataout(1)->text(), " 44  f/s");
+    EXPECT_EQ(w->Dataout(3)->text(), " 100  lb/ft/sec^2");
+    EXPECT_EQ(w->Label4(0)->text(), "0.5*100*100*44^2 / (100+100)");
+    EXPECT_EQ(w->Label4(1)->text(), "48400  ft*lbf");
+    EXPECT_EQ(w->Label4(4)->text(), "48400 - 0");
+    EXPECT_EQ(w->Label4(9)->text(), "S1 (f/s) =  Sqr(2 * (48400 / 1) / 100)");
+    EXPECT_EQ(w->Label4(6)->text(), "31.1126  f/s");
+    EXPECT_EQ(w->Label4(8)->text(), "0");
+    // The bars: Vc fills the speed scale, the CEES bars below it.
+    EXPECT_EQ(w->ProgressBar1[1]->widget()->value(), w->ProgressBar1[1]->widget()->maximum());
+    EXPECT_GT(w->ProgressBar1[0]->widget()->value(), 0);
+    EXPECT_EQ(w->ProgressBar1[5]->reading().value, 48400.0f);
+    // Without a closing velocity the ratio keeps its text.
+    test::TypeIntoInput(*w, SeparationSpeed, QStringLiteral("11"));
+    EXPECT_EQ(w->Label4(8)->text(), ".25");
+    test::TypeIntoInput(*w, ClosingSpeed, QStringLiteral("\b\b"));
+    EXPECT_EQ(w->Label4(8)->text(), ".25");
+}
+
+TEST_F(ReducedMassWindowTest, MetricCaseAndItsFileReopenInImperialUnits) {
+    Settings& s = context().settings;
+    for (int o : {opt::Pounds, opt::Imperial, opt::SpeedFps, opt::Speed2Fps}) s.set(o, 0);
+    for (int o : {opt::Kilograms, opt::Metric, opt::SpeedKph, opt::Speed2Kph}) s.set(o);
+    s.Gravity = GravityFor(s);
+    auto w = test::OpenWindow<frmERM>();
+    const std::pair<int, const char*> typed[] = {{Weight1, "1000"}, {Weight2, "1000"}, {ClosingSpeed, "36"}};
+    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    EXPECT_EQ(w->Dataout(1)->text(), " 10  m/s");
+    EXPECT_EQ(w->Dataout(3)->text(), " 1000  kgs");
+    EXPECT_EQ(w->Label4(1)->text(), "25000  N*m");
+    EXPECT_EQ(w->Label4(6)->text(), "25.4558  K/H");
+    ASSERT_TRUE(w->saveCase(QStringLiteral("metric.erm")));
+    EXPECT_TRUE(readFile(QStringLiteral("metric.erm")).contains("-99.9999"));
+
+    context().settings = test::ImperialFpsSettings();
+    auto back = test::OpenWindow<frmERM>();
+    ASSERT_TRUE(back->loadCase(QStringLiteral("metric.erm")));
+    back->refresh();
+    EXPECT_NEAR(back->Case.weight1.or0(), w->Case.weight1.or0(), 1e-9);
+    EXPECT_TRUE(back->Case.separation.blank());
+    EXPECT_EQ(back->Label(Weight1)->caption(), "2204.5855");
+    EXPECT_EQ(back->Label(SeparationSpeed)->caption(), "");
+}
+
+}  // namespace
+}  // namespace molvane::erm

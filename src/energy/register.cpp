@@ -1,0 +1,18 @@
+#include "energy/register.h"
+
+#include "energy/break_fracture/break_fracture_window.h"
+#include "energy/crush_vomhof/crush_vomhof_window.h"
+#include "energy/reduced_mass/reduced_mass_window.h"
+#include "energy/stiffness/stiffness_window.h"
+#include "forms/module_window.h"
+
+namespace molvane {
+
+void RegisterEnergyModules(ModuleRegistry& registry) {
+    RegisterModule<bfe::frmBreakFrac>(registry);
+    RegisterModule<clt::frmCrushLT>(registry);
+    RegisterModule<erm::frmERM>(registry);
+    RegisterModule<abg::frmABG>(registry);
+}
+
+}  // namespace molvane

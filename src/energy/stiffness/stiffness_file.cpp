@@ -1,0 +1,29 @@
+#include "energy/stiffness/stiffness_file.h"
+
+namespace molvane::abg {
+
+namespace {
+
+template <class Case, class Q>
+std::array<Q*, 27> AbgFields(Case& c) {
+    std::array<Q*, 27> f{&c.testSpeed,   &c.noDamageSpeed, &c.averageCrush, &c.testWeight,
+                         &c.damageWidth, &c.count,         &c.measurement};
+    for (size_t k = 0; k < c.measurements.size(); ++k) f[7 + k] = &c.measurements[k];
+    return f;
+}
+
+}  // namespace
+
+void WriteAbgFile(CaseWriter& w, const StiffnessCase& c) {
+    w.numberLine(DefaultFormatMarker);
+    for (const Quantity* q : AbgFields<const StiffnessCase, const Quantity>(c)) w.number(q->optional()).zone();
+}
+
+void ReadAbgFile(CaseReader& r, StiffnessCase& c) {
+    double marker = 0;
+    if (!r.read(marker)) return;
+    for (Quantity* q : AbgFields<StiffnessCase, Quantity>(c))
+        if (!r.readBlankable(*q)) return;
+}
+
+}  // namespace molvane::abg

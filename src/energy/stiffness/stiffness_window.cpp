@@ -1,0 +1,358 @@
+#include "energy/stiffness/stiffness_window.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "energy/stiffness/stiffness_file.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/picture_box.h"
+
+namespace molvane::abg {
+
+namespace {
+QString KvText(double v, const Settings& s) { return ForcePerAreaText(v, s); }
+
+constexpr const char* Quotation =
+    "\"The three constants,  A,  B,  and  G, have real physical meaning.   The B coefficient represents the "
+    "stiffness of the vehicle structure;   its units are in lb/inch^2.  The coefficient A, in units of force, "
+    "represents the beginning of plastic deformation.  Load increments of less than A will cause only elastic "
+    "deformation, and, hence, no residual crush.    The term G is an integration constant which represents the "
+    "elastic work done to reach a force of A.\"";
+}  // namespace
+
+frmABG::frmABG(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    setCaption(QStringLiteral("ABG - Stiffness Coefficients"));
+    setWalk({TestSpeed, Measurement, DamageWidth});
+    setCommands({0, 1, -1, -1, {}});
+    build();
+}
+
+void frmABG::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    (void)root;
+    GridBuilder in(Frame.add(0, new QGroupBox(QStringLiteral("Test Collision Data"), this)));
+    const struct {
+        int i;
+        Quantity* field;
+        InputUnit unit;
+        const char *caption, *tip;
+    } inputs[] = {
+        {TestSpeed, &Case.testSpeed, InputUnit::Speed, "Crush Energy Equivalent Speed",
+         "Crush Energy Equivalent Speed of Exemplar Vehicle"},
+        {NoDamageSpeed, &Case.noDamageSpeed, InputUnit::Speed, "Maximum CEES without Permanent Damage",
+         "Maximum CEES without Permanent Damage (Greater than Zero)"},
+        {AverageCrush, &Case.averageCrush, InputUnit::Inches, "Average Crush - Enter 0 (Zero) to Compute",
+         "Zero Will Allow Computation"},
+        {TestWeight, &Case.testWeight, InputUnit::Weight, "Test Vehicle Weight",
+         "Weight of Exemplar (Test Crash) Vehicle"},
+        {DamageWidth, &Case.damageWidth, InputUnit::Inches, "Test Vehicle Damage Width",
+         "Test Crash Vehicle Damage Width"},
+    };
+    for (const auto& r : inputs) {
+        const InputRow row = addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption));
+        row.caption->setToolTip(QString::fromLatin1(r.tip));
+    }
+    left->addWidget(Frame(0));
+
+    GridBuilder out(Frame.add(1, new QGroupBox(QStringLiteral("Output"), this)));
+    addOutput(out, Label2, 0, &Result.a, ForcePerLengthText, QStringLiteral("Stiffness Coefficient A"));
+    addOutput(out, Label2, 1, &Result.b, ForcePerAreaText, QStringLiteral("Stiffness Coefficient B"));
+    addOutput(out, Label2, 2, &Result.g, ForceText, QStringLiteral("Stiffness Coefficient G"));
+    addOutput(out, Label2, 3, &Result.kv, KvText, QStringLiteral("Kv - Load Deflection"));
+    left->addWidget(Frame(1));
+
+    GridBuilder avg(Frame.add(2, new QGroupBox(QStringLiteral("Average Crush Computation"), this)));
+    const QString entryTip = QStringLiteral("Enter Individual Measurement Requested");
+    addInput(avg, {MeasurementCount, InputUnit::None, &Case.count, InputField::Kind::Kept},
+             QStringLiteral("Number of \"C\" measurements"))
+        .caption->setToolTip(QStringLiteral("Total Number of Measurements (Minimum = 2 / Maximum = 20)"));
+    Label106.add(0, avg.text({}))->setToolTip(entryTip);
+    Label106.add(1, avg.text({}))->setToolTip(entryTip);
+    const InputRow entry =
+        addInput(avg, {Measurement, InputUnit::None, &Case.measurement, InputField::Kind::Kept}, {}, entryTip);
+    addUnitLabel(entry.unit, InputUnit::Inches);
+    const QString pressTip = QStringLiteral("Press After Each Measurement Entry is Complete");
+    avg.button(Command, 3, QStringLiteral("ACCEPT   ENTRY"))->setToolTip(pressTip);
+    avg.button(Command, 4, QStringLiteral("Cancel"))->setToolTip(pressTip);
+    left->addWidget(Frame(2));
+    Frame(2)->hide();
+
+    auto* measured = Frame.add(4, new QGroupBox(QStringLiteral("C- Measurements"), this));
+    auto* grid = new QGridLayout(measured);
+    for (int k = 1; k <= MaxMeasurements; ++k) {
+        QLabel* l = LabelC.add(k, new QLabel(measured));
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("C-20 = 999.9999")));
+        grid->addWidget(l, (k - 1) % 5, (k - 1) / 5);
+    }
+    left->addWidget(measured);
+    measured->hide();
+    left->addStretch();
+
+    Picture1 = new PictureBox(this);
+    Picture1->setFixedSize(353, 205);  // 5295 x 3075 twips
+    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
+        ctx().SketchOn = 1;
+        if (button == 1)
+            FreehandDown(button, x, y);
+        else
+            DrawCrushResistanceDiagram();
+    });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); });
+    right->addWidget(Picture1);
+    Label6 = new QLabel(QStringLiteral("LINEAR CRUSH RESISTANCE"), this);
+    Label6->setAlignment(Qt::AlignHCenter);
+    right->addWidget(Label6);
+    auto* quote = new QLabel(QString::fromLatin1(Quotation), this);
+    quote->setWordWrap(true);
+    quote->setMaximumWidth(353);
+    right->addWidget(quote);
+    auto* source = new QLabel(QStringLiteral("CRASH3 Technical Manual"), this);
+    source->setAlignment(Qt::AlignRight);
+    right->addWidget(source);
+    right->addWidget(addCommandFrame(3, {{2, QStringLiteral("Graphics")},
+                                         {0, QStringLiteral("Open .ABG File")},
+                                         {1, QStringLiteral("Save .ABG File")}}));
+    right->addStretch();
+}
+
+void frmABG::Form_Load() {
+    DiagramOn = true;
+    DrawCrushResistanceDiagram();
+}
+
+SolveStatus frmABG::solve() {
+    Result = ComputeCoefficients(Case, ctx().settings);
+    settledAverage_ = Case.averageCrush;
+    return Result.status;
+}
+
+void frmABG::afterSolve() { showMeasurements(); }
+
+void frmABG::showMeasurements() {
+    const Settings& s = ctx().settings;
+    Frame(4)->setTitle(QStringLiteral("C-Measurements (") + LblLengthIn(s).trimmed() + QStringLiteral(")"));
+    for (int k = 1; k <= MaxMeasurements; ++k) {
+        const Quantity& q = Case.measurements[size_t(k - 1)];
+        LabelC(k)->setText(q.given() ? QStringLiteral("C-") + QString::number(k) + QStringLiteral(" = ") +
+                                           NumberText(FmtLengthIn(q.or0(), s).display).trimmed()
+                                     : QString());
+    }
+}
+
+void frmABG::Label_Click(int i) {
+    // The averaging inputs are reached only while the averaging runs.
+    if (i >= MeasurementCount && Frame(2)->isHidden()) i = TestSpeed;
+    CalculatorWindow::Label_Click(i);
+}
+
+bool frmABG::Form_KeyPress(int ascii) {
+    // While the diagram is on show, Esc, Ctrl+Q and the space bar draw it afresh (a
+    // menu that is open takes its own keys).
+    if (Picture1->isVisible() && !QApplication::activePopupWidget() && (ascii == 27 || ascii == 17 || ascii == 32)) {
+        DrawCrushResistanceDiagram();
+        return true;
+    }
+    return CalculatorWindow::Form_KeyPress(ascii);
+}
+
+void frmABG::inputChanged(int index, const QString& text, double value) {
+    if (index == AverageCrush && text == u"0") {
+        // "0" asks for the averaging: it is no crush of 0 (typing "0.0" is).
+        Case.averageCrush = settledAverage_;
+        StartAveraging();
+    } else if (index == MeasurementCount) {
+        takeCount(text.isEmpty() ? 0 : value);
+    }
+}
+
+void frmABG::takeCount(double typed) {
+    const CountTaken t = TakeMeasurementCount(typed);
+    Case.count = double(t.count);
+    if (t.changed) {
+        // A count that is no whole number from 2 to 20 becomes the nearest one.
+        QApplication::beep();
+        const QString shown = QString::number(t.count);
+        Label(MeasurementCount)->setCaption(shown);
+        if (editLabelIndex() == MeasurementCount) {
+            const QSignalBlocker block(TextS);
+            TextS->setText(shown);
+            TextS->selectAll();
+        }
+    }
+    CrushSum = 0;
+    MeasurementNumber = 1;
+    Label106(1)->setText(QStringLiteral("Enter C1"));
+}
+
+void frmABG::StartAveraging() {
+    Command(3)->setEnabled(true);
+    SavedAverageCrush = Case.averageCrush;
+    Frame(2)->show();
+    CrushSum = 0;
+    MeasurementNumber = 0;
+    Label106(0)->setText(QStringLiteral("Enter \"C\" Measurement and Press ACCEPT ENTRY"));
+    Label106(1)->setText(QStringLiteral("Enter C1"));
+    Case.count = 6.0;
+    Label(MeasurementCount)->setCaption(QStringLiteral("6"));
+    Case.measurement.clear();
+    Label(Measurement)->setCaption(QString());
+    for (Quantity& q : Case.measurements) q.clear();
+    showMeasurements();
+    Label_Click(MeasurementCount);
+}
+
+void frmABG::AcceptEntry() {
+    if (Frame(2)->isHidden()) return;
+    if (MeasurementNumber < 1) takeCount(Case.count.or0());
+    const int k = MeasurementNumber, n = int(Case.count.or0());
+    if (k < 1 || k > n) return;
+    const QString typed = Label(Measurement)->caption();
+    const double v = Val(typed);
+    double inches = v;
+    InLengthIn(inches, ctx().settings);
+    Case.measurements[size_t(k - 1)] = FiniteOrBlank(inches);
+    LabelC(k)->setText(QStringLiteral("C") + QString::number(k) + QStringLiteral(" = ") + typed);
+    CrushSum += TrapezoidWeight(k, n) * v;
+    MeasurementNumber = k + 1;
+    if (MeasurementNumber == n + 1) {
+        Frame(2)->hide();
+        Frame(4)->show();
+        Command(3)->setEnabled(false);
+        MeasurementNumber = 0;
+        double average = CrushSum / (n - 1);
+        enterInput(AverageCrush, FormatDecimals(average, ctx().settings));
+        return;
+    }
+    Label106(1)->setText(QStringLiteral("Enter C") + QString::number(MeasurementNumber));
+    Label_Click(Measurement);
+}
+
+void frmABG::CancelAveraging() {
+    MeasurementNumber = 0;
+    CrushSum = 0;
+    Frame(2)->hide();
+    Case.averageCrush = SavedAverageCrush;
+    const Settings& s = ctx().settings;
+    Label(AverageCrush)
+        ->setCaption(SavedAverageCrush.given() ? NumberText(FmtLengthIn(SavedAverageCrush.or0(), s).display).trimmed()
+                                               : QString());
+    recompute();
+    Label_Click(AverageCrush);
+}
+
+void frmABG::command(int index) {
+    switch (index) {
+        case 2:
+            DiagramOn = !DiagramOn;
+            DrawCrushResistanceDiagram();
+            break;
+        case 3:
+            AcceptEntry();
+            break;
+        case 4:
+            CancelAveraging();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmABG::DrawCrushResistanceDiagram() {
+    Picture1->setVisible(DiagramOn);
+    Label6->setVisible(DiagramOn);
+    if (!DiagramOn) return;
+    ProgramContext& c = ctx();
+    GraphColours palette{};
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, palette);
+    c.GraphPalette = palette;
+    const bool blue = palette[0] == c.QbColorTable[1];
+    // The table holds dark red at 5, so standard colour n >= 5 stands at n + 1.
+    const Rgb text = blue ? c.QbColorTable[15] : c.QbColorTable[0];
+    const Rgb line = blue ? c.QbColorTable[16] : c.QbColorTable[0];
+    const Rgb accent = blue ? c.QbColorTable[13] : c.QbColorTable[1];
+    Picture1->SetDrawWidth(2);
+    // Design coordinates of a 5280 x 3135 picture, y down.
+    const double sx = Picture1->ScaleWidth() / 5280, sy = Picture1->ScaleHeight() / 3135;
+    const struct {
+        double x1, y1, x2, y2;
+        bool accented;
+    } lines[] = {{1750, 2750, 1750, 1350, false}, {2400, 2750, 2400, 2600, false}, {2400, 2300, 2400, 1950, false},
+                 {1900, 1875, 2900, 1875, false}, {3050, 600, 3050, 1200, false},  {3050, 600, 4150, 600, false},
+                 {100, 2750, 5100, 2750, true},   {100, 2750, 5100, 100, true}};
+    for (const auto& l : lines) Picture1->Line(l.x1 * sx, l.y1 * sy, l.x2 * sx, l.y2 * sy, l.accented ? accent : line);
+    const struct {
+        double x, y;
+        const char* text;
+        bool accented;
+    } labels[] = {{120, 1380, "Crush Resistance", false},
+                  {120, 1560, "Unit Width", false},
+                  {3120, 1320, "F = A + BC", true},
+                  {3180, 660, "B", false},
+                  {2250, 2250, "A", false},
+                  {1140, 2250, "G", false},
+                  {1680, 2800, "Residual Crush", false}};
+    for (const auto& l : labels) {
+        Picture1->SetForeColor(l.accented ? accent : text);
+        Picture1->SetCurrentX(l.x * sx);
+        Picture1->SetCurrentY(l.y * sy);
+        Picture1->Print(QString::fromLatin1(l.text));
+    }
+}
+
+void frmABG::readCase(CaseReader& reader) { ReadAbgFile(reader, Case); }
+void frmABG::writeCase(CaseWriter& writer) { WriteAbgFile(writer, Case); }
+
+std::vector<FormView> frmABG::layoutViews() {
+    const auto typed = [this] {
+        refresh();
+        const std::pair<int, const char*> values[] = {{TestSpeed, "44"},
+                                                      {NoDamageSpeed, "7.333333"},
+                                                      {AverageCrush, "20"},
+                                                      {TestWeight, "3000"},
+                                                      {DamageWidth, "60"}};
+        for (const auto& [i, text] : values) enterInput(i, QString::fromLatin1(text));
+        Label_Click(TestSpeed);
+    };
+    return {{QStringLiteral("inputs and diagram"), [this] { refresh(); }},
+            {QStringLiteral("results"), typed},
+            {QStringLiteral("averaging"),
+             [this, typed] {
+                 typed();
+                 enterInput(AverageCrush, QStringLiteral("0"));
+             }},
+            {QStringLiteral("measurements"), [this, typed] {
+                 typed();
+                 enterInput(AverageCrush, QStringLiteral("0"));
+                 enterInput(MeasurementCount, QStringLiteral("2"));
+                 for (const char* v : {"10", "20"}) {
+                     enterInput(Measurement, QString::fromLatin1(v));
+                     AcceptEntry();
+                 }
+             }}};
+}
+
+ModuleInfo frmABG::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("ABG");
+    m.extensions = {QStringLiteral("abg")};
+    m.title = QStringLiteral("Stiffness Coefficients");
+    m.formName = QStringLiteral("frmABG");
+    m.dialogTitle = QStringLiteral("Stiffness Coefficients File");
+    m.dialogFilter = QStringLiteral("Stiffness Coefficients (*.abg) files|*.abg");
+    m.helpPdf = QStringLiteral("moabg.pdf");
+    m.helpAnchor = QStringLiteral("#Module32");
+    return m;
+}
+
+}  // namespace molvane::abg

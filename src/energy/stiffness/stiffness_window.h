@@ -1,0 +1,64 @@
+#pragma once
+// frmABG: the A, B and G stiffness coefficients and Kv from one crash test, with the
+// averaging of 2 to 20 crush measurements (typing "0" as the average crush starts it),
+// the fixed diagram of the linear model and ".abg" case files.
+
+#include "energy/common/calculator_window.h"
+#include "energy/stiffness/stiffness_model.h"
+
+class QLabel;
+
+namespace molvane {
+struct ModuleInfo;
+class PictureBox;
+}  // namespace molvane
+
+namespace molvane::abg {
+
+class frmABG : public energy::CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit frmABG(QWidget* parent = nullptr);
+    // The module: tag "ABG", case files ".abg".
+    static ModuleInfo moduleInfo();
+
+    StiffnessCase Case;
+    StiffnessResult Result;
+
+    // The averaging: the measurement asked for next (0: none runs), the weighted sum
+    // of those accepted (in the unit typed) and the average crush before it started.
+    int MeasurementNumber = 0;
+    double CrushSum = 0;
+    Quantity SavedAverageCrush;
+    bool DiagramOn = true;
+
+    ControlArray<QLabel> Label2, Label106, LabelC;  // results, prompts, C1 to C20
+    PictureBox* Picture1 = nullptr;
+    QLabel* Label6 = nullptr;
+
+    void StartAveraging();
+    void AcceptEntry();
+    void CancelAveraging();
+    // Draws the diagram while it is on, else hides it.
+    void DrawCrushResistanceDiagram();
+    void Label_Click(int i) override;
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    SolveStatus solve() override;
+    void command(int index) override;
+    void inputChanged(int index, const QString& text, double value) override;
+    void afterSolve() override;
+    void Form_Load() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+
+private:
+    void build();
+    void takeCount(double typed);
+    void showMeasurements();
+    Quantity settledAverage_;  // the average crush before the keystroke being handled
+};
+
+}  // namespace molvane::abg

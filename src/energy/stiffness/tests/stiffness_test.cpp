@@ -1,0 +1,182 @@
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include "core/case_file.h"
+#include "core/program_context.h"
+#include "energy/stiffness/stiffness_window.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::abg {
+namespace {
+
+Settings InchesFps() {
+    Settings s = Settings::imperialDefaults();
+    s.Gravity = 32.2;
+    return s;
+}
+
+StiffnessCase TestCase() {
+    StiffnessCase c;
+    c.testSpeed = 44;
+    c.noDamageSpeed = 22.0 / 3;  // 5 M/H
+    c.averageCrush = 20;
+    c.testWeight = 3000;
+    c.damageWidth = 60;
+    return c;
+}
+
+TEST(StiffnessModelTest, CoefficientsOfTheWorkedTest) {
+    const Settings s = InchesFps();
+    const StiffnessResult r = ComputeCoefficients(TestCase(), s);
+    ASSERT_EQ(r.status, SolveStatus::Solved);
+    EXPECT_NEAR(r.b0.or0(), 88, 1e-4);
+    EXPECT_NEAR(r.b1.or0(), 22, 1e-5);
+    EXPECT_EQ(ForcePerLengthText(r.a.or0(), s), "250.5175  lbf/in");
+    EXPECT_EQ(ForcePerAreaText(r.b.or0(), s), "62.6293  lbf/in^2");
+    EXPECT_EQ(ForceText(r.g.or0(), s), "501.0351  lbf");
+    EXPECT_EQ(ForcePerAreaText(r.kv.or0(), s), "90.1863  lbf/in^2");
+    // With the metric g every coefficient follows it, Kv too.
+    Settings metric = s;
+    metric.Gravity = 9.81 / 0.3048;
+    const StiffnessResult m = ComputeCoefficients(TestCase(), metric);
+    EXPECT_NEAR(m.a.or0() / r.a.or0(), 386.4 / (9.81 / 0.3048 * 12), 1e-12);
+    EXPECT_NEAR(m.kv.or0() / r.kv.or0(), 386.4 / (9.81 / 0.3048 * 12), 1e-12);
+}
+
+TEST(StiffnessModelTest, MissingOrDegenerateTestValuesGiveNoCoefficient) {
+    const Settings s = InchesFps();
+    const struct {
+        const char* what;
+        Quantity StiffnessCase::*field;
+        Quantity value;
+        bool solved, a, b, g, kv;
+    } rows[] = {
+        {"blank weight", &StiffnessCase::testWeight, {}, false, false, false, false, false},
+        {"negative width", &StiffnessCase::damageWidth, -60, false, false, false, false, false},
+        {"crush 0", &StiffnessCase::averageCrush, 0, true, false, false, false, false},
+        {"width 0", &StiffnessCase::damageWidth, 0, true, false, false, false, false},
+        {"test speed = no-damage speed", &StiffnessCase::testSpeed, 22.0 / 3, true, true, true, false, true},
+    };
+    for (const auto& r : rows) {
+        StiffnessCase c = TestCase();
+        c.*r.field = r.value;
+        const StiffnessResult res = ComputeCoefficients(c, s);
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(res.status == SolveStatus::Solved, r.solved);
+        EXPECT_EQ(res.a.given(), r.a);
+        EXPECT_EQ(res.b.given(), r.b);
+        EXPECT_EQ(res.g.given(), r.g);
+        EXPECT_EQ(res.kv.given(), r.kv);
+    }
+}
+
+TEST(StiffnessModelTest, CountsAreWholeNumbersFromTwoToTwenty) {
+    const struct {
+        double typed;
+        int count;
+        bool changed;
+    } rows[] = {{6, 6, false},  {1, 2, true},  {25, 20, true}, {2.4, 2, true},
+                {7.5, 8, true}, {-3, 2, true}, {20, 20, false}};
+    for (const auto& r : rows) {
+        const CountTaken t = TakeMeasurementCount(r.typed);
+        EXPECT_EQ(t.count, r.count) << r.typed;
+        EXPECT_EQ(t.changed, r.changed) << r.typed;
+    }
+}
+
+class StiffnessWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = InchesFps();
+    }
+    static void typeCase(frmABG& w) {
+        // The speeds typed in M/H: 30 and 5 M/H are 44 and 7.3333... ft/s.
+        Settings& s = ctx().settings;
+        s.set(opt::SpeedFps, 0);
+        s.set(opt::SpeedMph);
+        const std::pair<int, const char*> typed[] = {
+            {TestSpeed, "30"}, {NoDamageSpeed, "5"}, {AverageCrush, "20"}, {TestWeight, "3000"}, {DamageWidth, "60"}};
+        for (const auto& [i, text] : typed) test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        s.set(opt::SpeedMph, 0);
+        s.set(opt::SpeedFps);
+    }
+};
+
+TEST_F(StiffnessWindowTest, TypedTestShowsTheCoefficients) {
+    auto w = test::OpenWindow<frmABG>();
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    typeCase(*w);
+    EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");
+    EXPECT_EQ(w->Label2(1)->text(), "62.6293  lbf/in^2");
+    EXPECT_EQ(w->Label2(2)->text(), "501.0351  lbf");
+    EXPECT_EQ(w->Label2(3)->text(), "90.1863  lbf/in^2");
+    // A blank weight empties all four; typing it again brings them back.
+    test::TypeIntoInput(*w, TestWeight, QStringLiteral("\b\b\b\b"));
+    for (int i = 0; i <= 3; ++i) EXPECT_EQ(w->Label2(i)->text(), "") << i;
+    test::TypeIntoInput(*w, TestWeight, QStringLiteral("3000"));
+    EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");
+    // Enter walks 1 to 5 (the averaging inputs are hidden) and round; Up from 1 to 5.
+    w->Label_Click(DamageWidth);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), TestSpeed);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), DamageWidth);
+}
+
+TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
+    auto w = test::OpenWindow<frmABG>();
+    typeCase(*w);
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+    ASSERT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");  // "0" is no crush of 0
+    EXPECT_EQ(w->editLabelIndex(), MeasurementCount);
+    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
+    for (const char* v : {"10", "12", "14", "16", "18", "20"}) {
+        test::TypeIntoInput(*w, Measurement, QString::fromLatin1(v));
+        w->Command_Click(3);
+    }
+    EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label(AverageCrush)->caption(), "15.0000");
+    EXPECT_EQ(w->Case.averageCrush, Quantity(15));
+    EXPECT_EQ(w->LabelC(1)->text(), "C1 = 10");
+    // The case with its measurements round-trips.
+    ASSERT_TRUE(w->saveCase(QStringLiteral("test.abg")));
+    auto back = test::OpenWindow<frmABG>();
+    ASSERT_TRUE(back->loadCase(QStringLiteral("test.abg")));
+    back->refresh();
+    EXPECT_EQ(back->LabelC(6)->text(), "C-6 = 20");
+    EXPECT_EQ(back->Label2(0)->text(), w->Label2(0)->text());
+    for (size_t k = 0; k < 6; ++k) EXPECT_EQ(back->Case.measurements[k], w->Case.measurements[k]);
+}
+
+TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
+    auto w = test::OpenWindow<frmABG>();
+    typeCase(*w);
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("25"));
+    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "20");
+    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("2.5"));
+    EXPECT_EQ(w->Case.count, Quantity(2));
+    for (const char* v : {"10", "20"}) {
+        test::TypeIntoInput(*w, Measurement, QString::fromLatin1(v));
+        w->Command_Click(3);
+    }
+    EXPECT_EQ(w->Case.averageCrush, Quantity(15));
+    // A second averaging cancelled after one measurement puts 15 back.
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+    test::TypeIntoInput(*w, Measurement, QStringLiteral("40"));
+    w->Command_Click(3);
+    w->Command_Click(4);
+    EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Case.averageCrush, Quantity(15));
+    EXPECT_EQ(w->Label(AverageCrush)->caption(), "15");
+}
+
+}  // namespace
+}  // namespace molvane::abg

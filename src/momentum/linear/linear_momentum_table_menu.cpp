@@ -1,0 +1,333 @@
+// The window's iteration and uncertainty menu: the grid, the variable options, the
+// tables frame on its TablePanel and TableWorkflow, and the pages built by
+// linear_momentum_tables.h from the case and the last solve.
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+
+#include "core/auto_cycler.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/label_grid.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "momentum/linear/linear_momentum_tables.h"
+#include "momentum/linear/linear_momentum_window.h"
+
+namespace molvane::lm {
+
+namespace {
+
+const char* const ColumnHeads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
+
+void SetMarked(QLabel* l, bool marked) {
+    if (!l) return;
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText,
+               marked ? QColor(Qt::red) : l->parentWidget()->palette().color(QPalette::WindowText));
+    l->setPalette(p);
+}
+
+}  // namespace
+
+void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
+    // The menu: the variables over the grid columns, the links, "Send to Doc" and the
+    // three commands.
+    GridBuilder menu(Frame(panel::Menu));
+    auto* choices = new QWidget;
+    auto* g = new QGridLayout(choices);
+    auto* group6 = new QButtonGroup(choices);
+    auto* group7 = new QButtonGroup(choices);
+    g->addWidget(new QLabel(QStringLiteral("IV1")), 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("IV2")), 2, 0);
+    auto* none = Option7.add(0, new QRadioButton(QStringLiteral("None")));
+    group7->addButton(none);
+    g->addWidget(none, 2, 9);
+    for (int c = 1; c <= 8; ++c) {
+        g->addWidget(new QLabel(QString::fromLatin1(ColumnHeads[c])), 0, c);
+        auto* o6 = Option6.add(c, new QRadioButton);
+        auto* o7 = Option7.add(c, new QRadioButton);
+        group6->addButton(o6);
+        group7->addButton(o7);
+        g->addWidget(o6, 1, c);
+        g->addWidget(o7, 2, c);
+    }
+    Option6(1)->setChecked(true);
+    none->setChecked(true);
+    menu.span(choices);
+    menu.check(Check3, 1, QStringLiteral("Link A3 && A4"));
+    menu.check(Check3, 2, QStringLiteral("Link V3 && V4"));
+    Check2 = new QCheckBox(QStringLiteral("  Send to Doc"));
+    menu.span(Check2);
+    menu.button(Command3, 0, QStringLiteral("Cancel"));
+    menu.button(Command3, 1, QStringLiteral("Iteration Tables"));
+    menu.button(Command3, 2, QStringLiteral("Finite Difference"));
+    Command3.onClick([this](int i) { Command3_Click(i); });
+    // The Auto~Cycler goes on from the variable chosen last.
+    Option6.onClick([this](int i) {
+        IterationVariable1 = i;
+        tables->cycleIteration = i;
+    });
+    Option7.onClick([this](int i) { IterationVariable2 = i; });
+
+    // The tables frame: the iteration pages, or the uncertainty table.
+    auto* frame = Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Linear Momentum Tables"), page));
+    auto* fl = new QVBoxLayout(frame);
+    Tables = new TablePanel(TableColumnCount, frame);
+    fl->addWidget(Tables);
+    auto* fd = new QWidget(frame);
+    auto* fg = new QGridLayout(fd);
+    for (int i = 0; i <= 10; ++i) {
+        auto* l = TDA0.add(i, new QLabel(fd));
+        // Title, then the nominal speeds; below them the two uncertainties.
+        const int row = (i == 0 || i >= 7) ? 0 : 1;
+        const int col = i == 0 ? 0 : (i >= 7 ? i - 6 : i);
+        fg->addWidget(l, row, col);
+    }
+    FdGrid = new LabelGrid(17, TableColumnCount, fd);
+    fg->addWidget(FdGrid, 2, 0, 1, 7);
+    fl->addWidget(fd);
+    fd->hide();
+    root->addWidget(frame);
+    frame->hide();
+
+    TableDescription d;
+    d.iterationOptions = 8;
+    d.iterationQualifies = [this](int col) {
+        const auto& cells = Case.grid[size_t(col)];
+        return std::any_of(cells.begin(), cells.end(), [](const Quantity& q) { return q.nonZero(); });
+    };
+    d.selectIteration = [this](int col) { Option6(col)->click(); };
+    d.buildPage = [this, fd](int page, bool) {
+        fd->hide();
+        Tables->show();
+        const LmTablePage p = BuildLmTablePage(tableCase(), page, ctx().settings);
+        IterationTablePage t;
+        t.page = p.page;
+        t.page.usable = p.usable;
+        t.heading = p.title;
+        t.headings = p.headings;
+        lastMarks_.clear();
+        for (size_t i = 0; i < p.page.rows.size() && i < p.page.rowNumbers.size(); ++i) {
+            const int row = p.page.rowNumbers[i] - TableRowsPerPage * p.page.page;
+            lastMarks_.push_back({row, p.page.rows[i].solved, p.marks[i]});
+        }
+        return t;
+    };
+    d.afterPage = [this](TablePanel& panel) {
+        for (int r = 1; r <= TableRowsPerPage; ++r)
+            for (int c = 0; c < TableColumnCount; ++c) SetMarked(panel.grid()->label(r - 1, c), false);
+        for (const RowMark& m : lastMarks_) {
+            if (!m.solved) SetMarked(panel.grid()->label(m.row - 1, 1), true);
+            for (int k = 0; k < 4; ++k)
+                if (m.outside[size_t(k)]) SetMarked(panel.grid()->label(m.row - 1, 3 + k), true);
+        }
+    };
+    d.tablesFrame = frame;
+    d.panel = Tables;
+    d.firstPageButton = true;
+    d.sendToDoc = Check2;
+    d.firstInput = in::Minimum(1);
+    d.beforeTables = [this] { SolveLinearMomentum(); };
+    d.hideInputs = [this] { hideForTables(); };
+    d.showInputs = [this] { showAfterTables(); };
+    d.returnToMenu = [this, fd] {
+        fd->hide();
+        Tables->show();
+        showAfterTables();
+        Frame(panel::Commands)->hide();
+        Frame(panel::Menu)->show();
+    };
+    d.iterationCommand = [this] { Command3_Click(1); };
+    d.fdOptions = 0;
+    d.fdQualifies = [](int) { return false; };
+    d.selectFd = [](int) {};
+    d.fdCommand = [this] { Command3_Click(2); };
+    d.showFiniteDifference = [this, fd](TablePanel&) {
+        Tables->hide();
+        fd->show();
+        BuildFiniteDifferenceTable();
+    };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
+LmTableCase frmLM::tableCase() const {
+    const Settings& s = ctx().settings;
+    LmTableCase c;
+    c.nominal.a2 = solved.SolverApproachAngle2;
+    c.nominal.a3 = solved.SolverExitAngles[1];
+    c.nominal.a4 = solved.SolverExitAngles[2];
+    c.nominal.v3 = solved.PostImpactSpeeds[1];
+    c.nominal.v4 = solved.PostImpactSpeeds[2];
+    c.nominal.w1 = solved.UnitWeight1;
+    c.nominal.w2 = solved.UnitWeight2;
+    c.nominal.inlineEbs = Check1(panel::InlineEbs)->isChecked();
+    c.nominal.knownV2 = Case.knownV2;
+    static_cast<void>(s);
+    c.OffsetAngle = data.OffsetAngle;
+    c.IterationVariable1 = IterationVariable1;
+    c.IterationVariable2 = IterationVariable2;
+    c.grid = Case.grid;
+    c.bounds = Case.bounds;
+    c.linkAngles = Check3(1)->isChecked() && solved.SolverExitAngles[1] == solved.SolverExitAngles[2];
+    c.linkSpeeds = Check3(2)->isChecked() && solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2];
+    return c;
+}
+
+void frmLM::openTableMenu() {
+    SolveLinearMomentum();
+    // A link is offered only while the two values it ties are equal.
+    Check3(1)->setVisible(solved.SolverExitAngles[1] == solved.SolverExitAngles[2]);
+    Check3(2)->setVisible(solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2]);
+    Frame(panel::Commands)->hide();
+    Frame(panel::Menu)->show();
+}
+
+void frmLM::prepareEdit(int index) {
+    // A main input clicked while the menu is open closes the menu as "Cancel" does,
+    // then that input is edited.
+    if (index >= in::KnownV2 && index <= in::Distance2 && Frame(panel::Menu)->isVisible()) {
+        Frame(panel::Menu)->hide();
+        Frame(panel::Commands)->show();
+    }
+}
+
+void frmLM::hideForTables() {
+    // A table built over another keeps the panels the first one hid.
+    for (int f : Frame.indices()) {
+        if (f == 8 || !Frame(f)->isVisible()) continue;
+        hiddenByTables_.push_back(Frame(f));
+        Frame(f)->hide();
+    }
+}
+
+void frmLM::showAfterTables() {
+    for (QWidget* w : hiddenByTables_) w->show();
+    hiddenByTables_.clear();
+}
+
+void frmLM::Command3_Click(int index) {
+    ProgramContext& c = ctx();
+    Settings& s = c.settings;
+    tables->page = 0;
+    switch (index) {
+        case 0:
+            Frame(panel::Menu)->hide();
+            Frame(panel::Commands)->show();
+            returnToFirstInput();
+            break;
+        case 1:
+            if (IterationVariable1 < 1) IterationVariable1 = 1;
+            IterationKind1 = TableVariableKind(IterationVariable1);
+            IterationKind2 = TableVariableKind(IterationVariable2);
+            if (TextS) TextS->hide();
+            tables->runIterationTables();
+            break;
+        case 2: {
+            Tables->autoCyclerButton()->hide();
+            tables->fdShown = true;
+            ValueLabel* range = Label(in::RangePercent);
+            ValueLabel* interval = Label(in::IntervalPercent);
+            const Tolerances t = ReadTolerances(range->caption(), interval->caption(), ToleranceReading::LeadingNumber);
+            if (t.rangeCaption) range->setCaption(*t.rangeCaption);
+            if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
+            TolStep = t.TolStep;
+            TolRange = t.TolRange;
+            // A1 is never varied: the turn of the frame changes no speed.
+            for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) setInput(n, 0.0, QStringLiteral("NA"));
+            bool mismatch = false;
+            for (int col = 2; col <= 8 && !mismatch; ++col) {
+                const double base = autoFillBase(col);
+                TolBase = base;
+                const AutoFillCells expected =
+                    AutoFillRow(base, base, t, s, col <= 4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
+                mismatch = !CellsMatchAutoFill(Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
+                                               Label(in::Interval(col))->caption(), expected);
+            }
+            if (!ConfirmTableValues(mismatch, t)) break;
+            hideForTables();
+            if (TextS) TextS->hide();
+            tables->description().showFiniteDifference(*Tables);
+            Frame(panel::Tables)->show();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void frmLM::BuildFiniteDifferenceTable() {
+    const Settings& s = ctx().settings;
+    Tables->showSinglePage();
+    Tables->previousPageButton()->setEnabled(false);
+    Tables->nextPageButton()->setEnabled(false);
+    LmFdCase c;
+    const LmTableCase tc = tableCase();
+    c.nominal = tc.nominal;
+    c.OffsetAngle = tc.OffsetAngle;
+    c.grid = tc.grid;
+    c.linkAngles = tc.linkAngles;
+    c.linkSpeeds = tc.linkSpeeds;
+    const LmFdTable t = RunLmFiniteDifference(c, s);
+
+    for (int i = 0; i <= 10; ++i) TDA0(i)->clear();
+    FdGrid->clear();
+    FdGrid->setHeadings({QStringLiteral("Variable"), QStringLiteral("High"), QStringLiteral("Speed"),
+                         QStringLiteral("Difference"), QStringLiteral("Diff^2"), QString(), QStringLiteral("Low"),
+                         QStringLiteral("Speed"), QStringLiteral("Difference"), QStringLiteral("Diff^2"),
+                         QStringLiteral("Avg Sqrs")});
+    FdGrid->setRowCount(17);
+    TDA0(0)->setText(QStringLiteral("Finite Difference Analysis"));
+    auto dec = [&s](double v) { return FormatDecimals(v, s).trimmed(); };
+    for (int speed = 1; speed <= 2; ++speed) {
+        const FdResult& r = speed == 1 ? t.v1 : t.v2;
+        const int first = speed == 1 ? 0 : 9;
+        for (int i = 1; i <= 8; ++i) {
+            const int row = first + i - 1;
+            QString name = QString::fromLatin1(ColumnHeads[i]);
+            if (i == 1) name = (speed == 1 ? QStringLiteral("V1") : QStringLiteral("V2")) + QString(12, ' ') + name;
+            FdGrid->setCell(row, 0, name);
+            const FdInputSummary& sum = r.inputs.size() > size_t(i - 1) ? r.inputs[size_t(i - 1)] : FdInputSummary{};
+            if (!r.nominalSolved || !sum.varied) continue;
+            for (bool high : {true, false}) {
+                const FdRow* fr = r.row(i - 1, high);
+                if (!fr) continue;
+                const int base = high ? 1 : 6;
+                FdGrid->setCell(row, base, dec(Val(fr->valueText)));
+                if (fr->status == FdRowStatus::Failed) {
+                    FdGrid->setCell(row, base + 1, FdFailedText());
+                    continue;
+                }
+                FdGrid->setCell(row, base + 1, dec(fr->result));
+                FdGrid->setCell(row, base + 2, dec(fr->difference));
+                FdGrid->setCell(row, base + 3, dec(fr->square));
+            }
+            FdGrid->setCell(row, 10, sum.failed ? FdFailedText() : dec(sum.average));
+        }
+        auto shown = [&s](double display) {
+            InSpeed(display, s);
+            return FmtSpeedPrimary(display, s).text;
+        };
+        const int at = speed == 1 ? 7 : 9;
+        TDA0(at)->setText(speed == 1 ? QStringLiteral("V1 Nominal =") : QStringLiteral("V2 Nominal ="));
+        TDA0(at + 1)->setText(r.nominalSolved ? shown(r.nominal) : FdFailedText());
+        const int u = speed == 1 ? 3 : 5;
+        TDA0(u)->setText(speed == 1 ? QStringLiteral("V1 Uncertainty (+/-) =")
+                                    : QStringLiteral("V2 Uncertainty (+/-) ="));
+        // An uncertainty that misses a failed solve says so.
+        TDA0(u + 1)->setText(r.complete() ? shown(r.uncertainty)
+                                          : shown(r.uncertainty) + QStringLiteral("  (Incomplete)"));
+    }
+}
+
+}  // namespace molvane::lm
