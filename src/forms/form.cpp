@@ -277,11 +277,12 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
     return kept;
 }
 
-namespace {
+QString InputDisplayText(double shown) {
+    if (std::isfinite(shown) && shown != 0) shown = QString::number(shown, 'g', 12).toDouble();
+    return NumberText(shown).trimmed();
+}
 
-// An input shown again: the kept value in the unit on show at full precision, so a
-// re-display (a resize, a change of units) never changes what the solver reads.
-QString InputDisplayText(double shown) { return NumberText(shown).trimmed(); }
+namespace {
 
 // A typed-case field as its input shows it: empty when blank, else through the
 // field's format, or its number in the unit on show cut to the configured decimals.

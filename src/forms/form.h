@@ -57,6 +57,11 @@ enum class InputUnit {
 double ShownInUnit(InputUnit unit, double kept, const Settings& s);
 // A value typed in an input's unit as it is kept (internal units).
 double KeptInUnit(InputUnit unit, double typed, const Settings& s);
+// The text of an input that keeps its value in its caption, shown again (a re-display,
+// a change of units, a case read): the value in the unit on show to 12 significant
+// digits, so what the user typed reads back as typed (".7", not the conversion's
+// ".700000000000002") and no input shows 15 digits of noise.
+QString InputDisplayText(double shown);
 
 // One row of a window's binding table: a control of the window's layout (its index,
 // written once here) bound to a field, with the unit it is typed or shown in and its

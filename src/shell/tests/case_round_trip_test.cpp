@@ -6,8 +6,8 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
-
 #include <map>
+#include <set>
 
 #include "core/module_registry.h"
 #include "core/settings.h"
@@ -30,6 +30,28 @@ QString Plain(QString text) {
         if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     }
     return text;
+}
+
+// Inputs that steer the window rather than hold the case, so no file keeps them: a
+// command typed into an input, the phase or frame on show, a run's end.
+bool SteersTheWindow(const QString& tag, int input) {
+    static const std::map<QString, std::set<int>> steering = {
+        {QStringLiteral("TD3"), {9}},              // "Re Do from Event"
+        {QStringLiteral("TDS"), {9}},              // "Re Do from Surface"
+        {QStringLiteral("EDM"), {0, 1, 5, 6, 7}},  // phases on show; the time, distance or speed to mark
+        {QStringLiteral("MAN"), {1, 21, 22}},      // the phase on show; the animation's key frame and time
+        {QStringLiteral("CAA"), {15}},             // "Run to:"
+    };
+    const auto at = steering.find(tag);
+    return at != steering.end() && at->second.count(input) > 0;
+}
+
+// Inputs that take a count or a choice get one that makes a case (a phase count of 2,
+// the first phase on show); every other input takes the next number of the list.
+QString PresetFor(const QString& tag, int input) {
+    if (tag == QLatin1String("MAN") && input == 1) return QStringLiteral("1");
+    if (tag == QLatin1String("MAN") && input == 17) return QStringLiteral("2");
+    return QString();
 }
 
 class CaseRoundTripTest : public test::MolvaneTest {
@@ -60,8 +82,8 @@ protected:
         RegisterAllModules(*context().modules);
         // Numbers most inputs take; each input gets the next, so a reader that swaps
         // two values shows.
-        const QString numbers[] = {QStringLiteral("30"),  QStringLiteral("0.7"), QStringLiteral("45"),
-                                   QStringLiteral("2"),   QStringLiteral("1.5"), QStringLiteral("60"),
+        const QString numbers[] = {QStringLiteral("0.7"),  QStringLiteral("30"),  QStringLiteral("45"),
+                                   QStringLiteral("2"),    QStringLiteral("1.5"), QStringLiteral("60"),
                                    QStringLiteral("3.25"), QStringLiteral("12")};
         int checked = 0;
         for (const ModuleInfo& m : context().modules->modules()) {
@@ -80,7 +102,8 @@ protected:
             for (int i : w->Label.indices()) {
                 ValueLabel* input = w->Label(i);
                 if (!input || !input->isVisibleTo(w) || !input->isEnabled() || w->isUnloaded()) continue;
-                test::TypeOver(*w, i, numbers[n++ % std::size(numbers)]);
+                const QString preset = PresetFor(m.tag, i);
+                test::TypeOver(*w, i, preset.isEmpty() ? numbers[n++ % std::size(numbers)] : preset);
             }
             const std::map<int, QString> typed = shownInputs(*w);
             const QString file = path(QStringLiteral("case.") + w->CaseExt);
@@ -95,7 +118,7 @@ protected:
             const std::map<int, QString> reopened = shownInputs(*again);
             for (const auto& [i, text] : typed) {
                 const auto at = reopened.find(i);
-                if (at == reopened.end()) continue;  // a view the file does not restore
+                if (at == reopened.end() || SteersTheWindow(m.tag, i)) continue;
                 EXPECT_EQ(Plain(at->second).toStdString(), Plain(text).toStdString()) << "input " << i;
             }
             ++checked;

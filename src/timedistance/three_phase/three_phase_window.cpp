@@ -546,7 +546,7 @@ void frmTDATD::readCase(CaseReader& reader) {
         const bool blank = IsBlankMarker(x);
         // A main input saved blank comes back blank, never as the marker's number.
         InputValues[size_t(n)] = blank && n <= MainInputs ? 0 : x;
-        if (ValueLabel* l = Label(n)) l->setCaption(blank ? QString() : QString::number(shown(n, x), 'g', 15));
+        if (ValueLabel* l = Label(n)) l->setCaption(blank ? QString() : InputDisplayText(shown(n, x)));
     }
 }
 

@@ -50,7 +50,7 @@ public:
     ControlArray<QRadioButton> Option1, Option2, Option3;
     QPushButton* CommandTA = nullptr;
     QCheckBox* Check1 = nullptr;
-    QLabel* Message = nullptr;  // below the inputs: why the data admit no solution
+    QLabel* Message = nullptr;    // below the inputs: why the data admit no solution
     TablePanel* table = nullptr;  // in Frame(7)
     TableMenuCells* menu = nullptr;
     std::unique_ptr<TableWorkflow> tables;
@@ -91,7 +91,6 @@ private:
     void describeTables();
     bool mainInputBlank(int k) const;
     void showFiniteDifference(TablePanel& panel);
-
 
     ThreePhaseGraphLayout graphLayout_;
 };
