@@ -1,7 +1,7 @@
-// The factor calculator's read step on arbitrary bytes: the ".adf" reader, the text
-// each loaded input shows, then the refresh that follows a load (the factor from the
-// first four inputs and the sled factor from pull and weight). The window only puts
-// these texts into its controls, which is not run here.
+// The factor calculator's read step on arbitrary bytes: the ".adf" reader into the
+// typed case, then the solves that the refresh after a load runs (the time-distance
+// factor and the sled factor). The window only shows these results, which is not run
+// here.
 #include "core/case_file.h"
 #include "fuzz_support.h"
 #include "timedistance/adf/adf_file.h"
@@ -14,27 +14,27 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
     std::int16_t marker = 0;
-    const AdfCase loaded = ReadAdfCase(reader, &marker);
-    Require(loaded.values[adf::Range].has_value() && *loaded.values[adf::Range] <= 100,
-            "the range is given and at most 100");
+    FactorCase loaded;
+    ReadAdfCase(reader, loaded, &marker);
+    Require(loaded.range.given() && loaded.range.or0() <= 100, "the range is given and at most 100");
+    const Quantity* fields[] = {&loaded.speedInitial, &loaded.speedFinal, &loaded.distance, &loaded.time,
+                                &loaded.sledPull,     &loaded.sledWeight, &loaded.range};
+    for (const Quantity* q : fields)
+        if (q->given()) fuzz::RequireFinite(q->or0(), "a value read is finite");
 
-    Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    std::array<QString, adf::InputCount + 1> texts;
-    std::array<double, adf::InputCount + 1> values{};
-    for (int i = 1; i <= adf::InputCount; ++i) {
-        const std::optional<double>& v = loaded.values[std::size_t(i)];
-        if (!v) continue;
-        fuzz::RequireFinite(*v, "a value read is finite");
-        values[std::size_t(i)] = *v;
-        texts[std::size_t(i)] = LoadedInputText(i, *v, s);
-    }
+    // What is read writes back with the same blanks (the layout keeps 15 digits).
+    CaseWriter writer;
+    WriteAdfCase(writer, loaded);
+    CaseReader again(writer.content());
+    FactorCase back;
+    ReadAdfCase(again, back);
+    Require(back.speedInitial.given() == loaded.speedInitial.given() && back.time.given() == loaded.time.given() &&
+                back.range.given(),
+            "a case written reads back with the same blanks");
 
-    FactorInputs in;
-    for (int i = 1; i <= 4; ++i) {
-        in.text[std::size_t(i)] = texts[std::size_t(i)];
-        in.value[std::size_t(i)] = values[std::size_t(i)];
+    const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
+    for (const FactorResult& r : {SolveFactor(loaded, s), SolveSled(loaded, s)}) {
+        if (const std::optional<double> f = r.shownFactor()) fuzz::RequireFinite(*f, "a factor shown is finite");
     }
-    ComputeFactor(in, s);
-    ComputeSledFactor(values[adf::SledPull], values[adf::SledWeight], s);
     return 0;
 }

@@ -1,6 +1,6 @@
 // The linear momentum window's read step on arbitrary bytes: the ".lmo" reader over a
-// window's starting data, the captions the window's refresh shows from what was read,
-// the inputs stored again from those captions, and the solve. What was read is written
+// window's starting data, the typed case the window forms from what was read, the
+// window data formed again from that case, and the solve. What was read is written
 // and must read back the same.
 #include "core/case_file.h"
 #include "fuzz_support.h"
@@ -50,15 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     WriteLmoFile(w2, d2, x2);
     Require(w2.bytes() == w.bytes(), "a written file reads back to the same bytes");
 
-    // The refresh: the shown captions, stored again, then the solve.
-    std::array<std::array<QString, DepartureItemCount>, 3> shown;
-    for (int u = 1; u <= 2; ++u) shown[size_t(u)] = ExitVehicleCaptions(d, d.ExitVehicleIndex[size_t(u)], s);
-    const QString a1 = ApproachAngleCaption(d, 1, s), a2 = ApproachAngleCaption(d, 2, s);
-    for (int col = 1; col <= 8; ++col)
-        for (int row = 0; row < 3; ++row)
-            GridCaption(col, row, x.grid[size_t(GridElement(col, row))], d.OffsetAngle, s);
-    StoreApproachAngles(d, a1, a2, s);
-    for (int u = 1; u <= 2; ++u) StoreExitVehicle(d, d.ExitVehicleIndex[size_t(u)], shown[size_t(u)], s);
+    // The refresh: the typed case the window forms from what was read, its grid as the
+    // file keeps it, and the window data formed again from the case; then the solve.
+    LmCase c;
+    CaseFromData(c, d, s);
+    GridFromFile(c, x.grid, d.OffsetAngle, s);
+    std::array<double, GraphicsInputCount> grid{};
+    GridToFile(grid, c, d.OffsetAngle, s);
+    StoreCase(d, c, s);
     SolveOptions o;
     o.knownV2 = x.knownV2;
     o.inlineEbs = (fuzz::LastByte(bytes, size) & 16u) != 0;

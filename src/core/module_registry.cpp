@@ -1,6 +1,13 @@
 #include "core/module_registry.h"
 
+#include <atomic>
+
 namespace molvane {
+
+quint64 ModuleRegistry::nextRevision() {
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 qsizetype ModuleRegistry::indexOf(QStringView tag) const {
     for (std::size_t i = 0; i < modules_.size(); ++i) {
@@ -16,6 +23,7 @@ bool ModuleRegistry::add(ModuleInfo info) {
     }
     modules_.push_back(std::move(info));
     defaults_.emplace_back();
+    revision_ = nextRevision();
     return true;
 }
 

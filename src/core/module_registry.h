@@ -13,10 +13,25 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QStringView>
+#include <QtCore/QtGlobal>
 #include <functional>
 #include <vector>
 
 namespace molvane {
+
+// Where a module appears in the program's menus and how its menu's windows are
+// captioned. The menus are built from these: a module registered with an entry
+// appears in its menu, and its extensions reach the open-file router, with no other
+// list to edit.
+struct ModuleMenuEntry {
+    QString name{};     // the item's name: "mnuMOTimeDec"; empty: the module has no item
+    QString caption{};  // as the menu shows it: "Deceleration - Single Surface*" (a plain "&")
+    QString parent{};   // the menu it stands in: "mnuMOTime"
+    // The caption of a window the item opens, %1 its number: "TDD (%1) - Time Distance
+    // Deceleration*". Empty: the item shows the module's one shared window instead.
+    QString windowCaption{};
+    bool noFileSuffix = false;  // the caption never shows the path of a case opened in it
+};
 
 struct ModuleInfo {
     QString tag;             // "TDD": the module's short name, unique
@@ -27,6 +42,10 @@ struct ModuleInfo {
     QString dialogFilter;    // "Time Distance Deceleration (*.tdd) files|*.tdd"
     QString helpPdf;         // help document
     QString helpAnchor;      // online-manual anchor, e.g. "#Module3"
+    ModuleMenuEntry menu;    // its menu item, if any
+    // The entry of each extension (in the order of `extensions`) in the open dialog
+    // of the Files menu: "Time/Distance Deceleration (*.tdd) files".
+    QStringList openFilters;
 
     // Creates a window of the class, loaded and shown (its load runs AutoLoad or
     // reads a handed-over case). Used for the default window and numbered ones.
@@ -62,11 +81,17 @@ public:
     // Lets a window that was created otherwise become its class's default window.
     void setDefaultWindow(QStringView tag, QObject* window);
 
+    // A stamp that changes whenever a module is added and that no other registry of
+    // the run ever had: what is built from the registry is built again when it differs.
+    quint64 revision() const { return revision_; }
+
 private:
     qsizetype indexOf(QStringView tag) const;
 
     std::vector<ModuleInfo> modules_;
     std::vector<QPointer<QObject>> defaults_;  // parallel to modules_
+    quint64 revision_ = nextRevision();
+    static quint64 nextRevision();
 };
 
 }  // namespace molvane

@@ -50,7 +50,7 @@ TableOutputFiles::TableOutputFiles(TableOutputSpec spec, const QDateTime& when)
       unitCsv_(std::size_t(spec_.motionUnits())),
       unitAsc_(std::size_t(spec_.motionUnits())) {}
 
-void TableOutputFiles::addMotion(const MotionRecord& motion, QStringList& csv, QStringList& asc, const Settings& s) {
+void TableOutputFiles::addMotion(const MotionRecord& motion, QStringList* csv, QStringList& asc, const Settings& s) {
     QStringList numbers, texts;
     for (double v : {motion.time, motion.x, motion.y, motion.z, motion.pitch, motion.roll, motion.yaw}) {
         const QString text = FormatDecimals(v, s);  // cuts v
@@ -58,14 +58,14 @@ void TableOutputFiles::addMotion(const MotionRecord& motion, QStringList& csv, Q
         texts.append(tail && spec_.printedTail ? NumberText(v) + QLatin1Char(' ') : text);
         numbers.append(CommaNumber(v));
     }
-    csv.append(numbers.join(QLatin1Char(',')));
+    if (csv) csv->append(numbers.join(QLatin1Char(',')));
     asc.append(PrintZoneLine(texts));
 }
 
 void TableOutputFiles::addRow(const QStringList& tableItems, const std::optional<MotionRecord>& motion,
                               const Settings& s) {
     if (spec_.tableFile) out_.append(PrintZoneLine(tableItems));
-    if (spec_.motionHistory && motion) addMotion(*motion, csv_, asc_, s);
+    if (spec_.motionHistory && motion) addMotion(*motion, &csv_, asc_, s);
 }
 
 void TableOutputFiles::addRow(const QStringList& tableItems,
@@ -73,7 +73,13 @@ void TableOutputFiles::addRow(const QStringList& tableItems,
     if (spec_.tableFile) out_.append(PrintZoneLine(tableItems));
     if (!spec_.motionHistory) return;
     for (std::size_t u = 0; u < unitMotions.size() && u < unitCsv_.size(); ++u)
-        if (unitMotions[u]) addMotion(*unitMotions[u], unitCsv_[u], unitAsc_[u], s);
+        if (unitMotions[u]) addMotion(*unitMotions[u], &unitCsv_[u], unitAsc_[u], s);
+}
+
+void TableOutputFiles::addUnitMotion(int unit, const MotionRecord& motion, const Settings& s, bool csvToo) {
+    if (!spec_.motionHistory || unit < 1 || unit > spec_.motionUnits()) return;
+    const auto u = std::size_t(unit - 1);
+    addMotion(motion, csvToo ? &unitCsv_[u] : nullptr, unitAsc_[u], s);
 }
 
 void TableOutputFiles::addRows(const std::vector<TableRowResult>& rows, const Settings& s) {
@@ -144,19 +150,31 @@ QByteArray TableOutputFiles::ascBytes(int unit) const {
                    MotionHeads(spec_.lengthUnit, QString::number(unit)), unitAsc_[u]);
 }
 
+namespace {
+void WriteOutputFile(TableOutputResult& r, const QString& folder, const QString& name, const QByteArray& bytes) {
+    const SaveResult saved = SaveFileBytes(QDir(folder).filePath(name), bytes);
+    if (saved) {
+        r.written.append(name);
+    } else {
+        r.failed.append(name);
+        r.messages.append(saved.message);
+    }
+}
+}  // namespace
+
+TableOutputResult WriteTableOutputUnit(const TableOutputFiles& files, int unit, bool OutputFilesOn,
+                                       const QString& folder) {
+    TableOutputResult r;
+    if (!OutputFilesOn || !files.spec().motionHistory || unit < 1 || unit > files.spec().motionUnits()) return r;
+    WriteOutputFile(r, folder, files.csvFileName(unit), files.csvBytes(unit));
+    WriteOutputFile(r, folder, files.ascFileName(unit), files.ascBytes(unit));
+    return r;
+}
+
 TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool OutputFilesOn, const QString& folder) {
     TableOutputResult r;
     if (!OutputFilesOn) return r;
-    const QDir dir(folder);
-    auto write = [&](const QString& name, const QByteArray& bytes) {
-        const SaveResult saved = SaveFileBytes(dir.filePath(name), bytes);
-        if (saved) {
-            r.written.append(name);
-        } else {
-            r.failed.append(name);
-            r.messages.append(saved.message);
-        }
-    };
+    auto write = [&](const QString& name, const QByteArray& bytes) { WriteOutputFile(r, folder, name, bytes); };
     if (files.spec().tableFile) write(files.tableFileName(), files.tableFileBytes());
     if (files.spec().motionHistory && files.spec().motionUnits() == 0) {
         write(files.csvFileName(), files.csvBytes());
@@ -164,8 +182,10 @@ TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool Outp
     }
     if (files.spec().motionHistory) {
         for (int u = 1; u <= files.spec().motionUnits(); ++u) {
-            write(files.csvFileName(u), files.csvBytes(u));
-            write(files.ascFileName(u), files.ascBytes(u));
+            const TableOutputResult unit = WriteTableOutputUnit(files, u, OutputFilesOn, folder);
+            r.written += unit.written;
+            r.failed += unit.failed;
+            r.messages += unit.messages;
         }
     }
     return r;

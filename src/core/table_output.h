@@ -75,6 +75,10 @@ public:
                 const Settings& s);
     // Every solved row of a table build, in order; rows that failed are left out.
     void addRows(const std::vector<TableRowResult>& rows, const Settings& s);
+    // One record of unit u (1 .. spec().motionUnits()) without a table line, for
+    // windows whose units' histories come from files of their own. With csvToo clear
+    // the record goes into the unit's "S.asc" only (a thinned comma history).
+    void addUnitMotion(int unit, const MotionRecord& motion, const Settings& s, bool csvToo = true);
 
     const TableOutputSpec& spec() const { return spec_; }
     QString tableFileName() const { return spec_.outputName + QStringLiteral("O.out"); }
@@ -90,7 +94,8 @@ public:
     QByteArray ascBytes(int unit) const;
 
 private:
-    void addMotion(const MotionRecord& motion, QStringList& csv, QStringList& asc, const Settings& s);
+    // csv null: the record goes into the "S.asc" lines only.
+    void addMotion(const MotionRecord& motion, QStringList* csv, QStringList& asc, const Settings& s);
 
     TableOutputSpec spec_;
     QDateTime when_;
@@ -107,5 +112,9 @@ struct TableOutputResult {
 
 // Writes the files into `folder` when OutputFilesOn is set; otherwise touches nothing.
 TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool OutputFilesOn, const QString& folder);
+// The same for the motion-history pair of one unit alone (1 .. motionUnits()): a unit
+// without data this time keeps its files of an earlier output.
+TableOutputResult WriteTableOutputUnit(const TableOutputFiles& files, int unit, bool OutputFilesOn,
+                                       const QString& folder);
 
 }  // namespace molvane

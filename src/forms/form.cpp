@@ -487,14 +487,23 @@ void Form::showInputNotes() {
 
 void Form::writeOutputs(bool solved) {
     const Settings& s = ctx().settings;
+    // A label bound to more than one result (one for each mode of its window) shows the
+    // first of them that the solve gave, else the blank text of its first binding.
+    std::vector<const QLabel*> written, blanked;
+    const auto in = [](const std::vector<const QLabel*>& v, const QLabel* l) {
+        return std::find(v.begin(), v.end(), l) != v.end();
+    };
     for (const InputField& f : inputFields_) {
-        if (f.kind != InputField::Kind::Output || !f.label) continue;
+        if (f.kind != InputField::Kind::Output || !f.label || in(written, f.label)) continue;
         // A case without a solution shows no results, never those of an earlier case.
         const bool shown = solved && f.result && f.result->given();
-        if (!shown)
-            f.label->setText(solved ? f.blankText : QString());
-        else
+        if (shown) {
             f.label->setText(f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s));
+            written.push_back(f.label);
+        } else if (!in(blanked, f.label)) {
+            f.label->setText(solved ? f.blankText : QString());
+            blanked.push_back(f.label);
+        }
     }
 }
 

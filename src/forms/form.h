@@ -274,7 +274,9 @@ public:
     // InputField::Output).
     QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
                       ShowFormat format, const QString& caption = {});
-    // Binds an output laid out elsewhere.
+    // Binds an output laid out elsewhere. An output bound more than once (a window
+    // whose modes show different results in one label) shows the first of its results
+    // that the solve gave, each through its own format.
     void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
                     const QString& blankText = {});
     // Keeps `value` (internal units; the blank marker: blank) in the typed-case field

@@ -90,6 +90,10 @@ QLabel* LabelGrid::label(int visibleRow, int column) const {
     return cells_[size_t(visibleRow) * size_t(columns_) + size_t(column)];
 }
 
+QLabel* LabelGrid::heading(int column) const {
+    return column >= 0 && size_t(column) < headings_.size() ? headings_[size_t(column)] : nullptr;
+}
+
 void LabelGrid::show_() {
     for (int r = 0; r < rowsPerPage_; ++r)
         for (int c = 0; c < columns_; ++c) label(r, c)->setText(cell(page_ * rowsPerPage_ + r, c));

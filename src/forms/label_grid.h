@@ -40,6 +40,8 @@ public:
 
     // The label at a visible place (row within the page); nullptr outside the grid.
     QLabel* label(int visibleRow, int column) const;
+    // The heading label of a column, for its style; nullptr before setHeadings.
+    QLabel* heading(int column) const;
 
 signals:
     void pageChanged(int page);

@@ -4,6 +4,7 @@
 #include "momentum/crush/crush_window.h"
 #include "momentum/digital/dlm_window.h"
 #include "momentum/linear/linear_momentum_window.h"
+#include "momentum/lowspeed/low_speed_window.h"
 #include "momentum/pdof/pdof_window.h"
 
 namespace molvane {
@@ -13,6 +14,7 @@ void RegisterMomentumModules(ModuleRegistry& registry) {
     RegisterModule<crush::frmCrush>(registry);
     RegisterModule<pdof::frmPDOF>(registry);
     RegisterModule<dlm::frmDigitalMomentum>(registry);
+    RegisterModule<lsc::frmLSC>(registry);
 }
 
 }  // namespace molvane

@@ -64,6 +64,165 @@ std::int32_t ShellAndWait(const ProcessStart& start) {
     return process.exitCode();
 }
 
+namespace {
+
+constexpr qsizetype MaxStandardError = 64 * 1024;
+
+// One program started without waiting. Its end is reported through a queued call, so
+// the receiver may destroy this handle from the report without pulling the process
+// object from under a signal it is still emitting.
+class RealStartedProcess final : public QObject, public StartedProcess {
+public:
+    explicit RealStartedProcess(ProcessFinished done) : done_(std::move(done)) {
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        connect(&process_, &QProcess::readyReadStandardError, this, [this] { keepStandardError(); });
+        connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+            keepStandardError();
+            ProcessResult r;
+            r.end = status == QProcess::CrashExit ? ProcessResult::End::Crashed : ProcessResult::End::Exited;
+            r.exitCode = status == QProcess::CrashExit ? kExitCrashed : code;
+            r.standardError = QString::fromLocal8Bit(error_);
+            reportLater(r);
+        });
+        connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart) notStarted(startErrorOf(process_.program()));
+        });
+    }
+
+    void begin(const ProcessStart& start) {
+        process_.setProgram(start.program);
+        process_.setArguments(start.arguments);
+        if (start.program.trimmed().isEmpty() ||
+            (!start.workingFolder.isEmpty() && !QFileInfo(start.workingFolder).isDir())) {
+            notStarted(kErrFileNotFound);
+            return;
+        }
+        if (!start.workingFolder.isEmpty()) process_.setWorkingDirectory(start.workingFolder);
+        process_.start();
+    }
+
+    ~RealStartedProcess() override {
+        done_ = nullptr;
+        process_.disconnect(this);
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(2000)) {
+                process_.kill();
+                process_.waitForFinished(2000);
+            }
+        }
+    }
+
+    bool running() const override { return !reported_ && (pending_ || process_.state() != QProcess::NotRunning); }
+
+private:
+    void keepStandardError() {
+        const QByteArray more = process_.readAllStandardError();
+        error_ += more.left(std::max<qsizetype>(0, MaxStandardError - error_.size()));
+    }
+
+    void notStarted(std::int32_t error) {
+        ProcessResult r;
+        r.end = ProcessResult::End::NotStarted;
+        r.startError = error;
+        reportLater(r);
+    }
+
+    void reportLater(const ProcessResult& r) {
+        if (pending_) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, r] {
+                reported_ = true;
+                ProcessFinished done = std::move(done_);
+                done_ = nullptr;
+                // Nothing of this object is touched after the report: its receiver
+                // may end it.
+                if (done) done(r);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QProcess process_;
+    ProcessFinished done_;
+    QByteArray error_;
+    bool pending_ = false, reported_ = false;
+};
+
+}  // namespace
+
+ProcessStarter RealProcessStarter() {
+    return [](const ProcessStart& start, ProcessFinished done) -> std::unique_ptr<StartedProcess> {
+        auto p = std::make_unique<RealStartedProcess>(std::move(done));
+        p->begin(start);
+        return p;
+    };
+}
+
+struct ScriptedProcessStarter::State {
+    struct Run {
+        ProcessFinished done;
+        bool running = true, handleAlive = true, endedByOwner = false;
+    };
+    std::vector<ProcessStart> starts;
+    std::vector<Run> runs;
+};
+
+namespace {
+
+class ScriptedStartedProcess final : public StartedProcess {
+public:
+    ScriptedStartedProcess(std::shared_ptr<ScriptedProcessStarter::State> s, std::size_t i)
+        : state_(std::move(s)), index_(i) {}
+    ~ScriptedStartedProcess() override {
+        auto& run = state_->runs[index_];
+        run.handleAlive = false;
+        run.done = nullptr;
+        if (run.running) {
+            run.running = false;
+            run.endedByOwner = true;
+        }
+    }
+    bool running() const override { return state_->runs[index_].running; }
+
+private:
+    std::shared_ptr<ScriptedProcessStarter::State> state_;
+    std::size_t index_;
+};
+
+}  // namespace
+
+ScriptedProcessStarter::ScriptedProcessStarter() : state_(std::make_shared<State>()) {}
+
+ProcessStarter ScriptedProcessStarter::starter() {
+    return [s = state_](const ProcessStart& start, ProcessFinished done) -> std::unique_ptr<StartedProcess> {
+        s->starts.push_back(start);
+        s->runs.push_back(State::Run{std::move(done)});
+        return std::make_unique<ScriptedStartedProcess>(s, s->runs.size() - 1);
+    };
+}
+
+const std::vector<ProcessStart>& ScriptedProcessStarter::starts() const { return state_->starts; }
+
+void ScriptedProcessStarter::finish(std::size_t index, const ProcessResult& result) {
+    if (index >= state_->runs.size()) return;
+    auto& run = state_->runs[index];
+    if (!run.running || !run.handleAlive) return;
+    run.running = false;
+    ProcessFinished done = std::move(run.done);
+    run.done = nullptr;
+    if (done) done(result);
+}
+
+bool ScriptedProcessStarter::running(std::size_t index) const {
+    return index < state_->runs.size() && state_->runs[index].running;
+}
+
+bool ScriptedProcessStarter::endedByOwner(std::size_t index) const {
+    return index < state_->runs.size() && state_->runs[index].endedByOwner;
+}
+
 double HighResSeconds() {
     if (const auto& clock = ctx().clock) return clock->monotonicSeconds();
     static QElapsedTimer fallback;

@@ -1,11 +1,14 @@
 #pragma once
-// Running an outside program and waiting for it, the animation clock, and the
-// operating-system version shown at start-up.
+// Running an outside program and waiting for it, starting one without waiting (its
+// end reported later), the animation clock, and the operating-system version shown at
+// start-up.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace molvane {
 
@@ -55,6 +58,61 @@ std::int32_t ShellAndWait(const ProcessStart& start);
 // ShellAndWait; tests hand a scripted one instead, so no program starts.
 using ProcessRunner = std::function<std::int32_t(const ProcessStart&)>;
 ProcessRunner RealProcessRunner();
+
+// ---- Programs started without waiting ------------------------------------------------
+
+// How a program started without waiting ended.
+struct ProcessResult {
+    enum class End {
+        Exited,      // it ran and gave exitCode
+        Crashed,     // it was ended by a signal
+        NotStarted,  // it could not be started: startError says why
+    };
+    End end = End::NotStarted;
+    int exitCode = 0;
+    std::int32_t startError = 0;  // kErrFileNotFound or kErrPermissionDenied
+    QString standardError;        // what it wrote there (the first 64 KiB)
+    bool operator==(const ProcessResult&) const = default;
+};
+
+// A program started and not waited for. Destroying the handle ends the program when
+// it still runs (a window that closes ends what it started), and its end is then
+// reported to no one.
+class StartedProcess {
+public:
+    virtual ~StartedProcess() = default;
+    virtual bool running() const = 0;
+};
+
+// Called once, from the event loop, when the program has ended (or could not start).
+using ProcessFinished = std::function<void(const ProcessResult&)>;
+// Starts a program with an argument list (no shell) in its working folder, its
+// standard output discarded and its standard error kept for the result. The real one
+// is RealProcessStarter; tests hand a ScriptedProcessStarter's instead.
+using ProcessStarter = std::function<std::unique_ptr<StartedProcess>(const ProcessStart&, ProcessFinished)>;
+ProcessStarter RealProcessStarter();
+
+// The scripted twin: records every start and ends a started program only when the
+// test says so, so no program runs.
+class ScriptedProcessStarter {
+public:
+    ScriptedProcessStarter();
+    ProcessStarter starter();
+    // The starts asked for, in order.
+    const std::vector<ProcessStart>& starts() const;
+    // Ends start `index` (from 0) with the result, reporting it as the real starter
+    // would; nothing when its handle was destroyed or it already ended.
+    void finish(std::size_t index, const ProcessResult& result);
+    // Whether start `index` still runs, and whether its owner ended it by destroying
+    // the handle.
+    bool running(std::size_t index) const;
+    bool endedByOwner(std::size_t index) const;
+
+    struct State;  // shared with the handles it gives out
+
+private:
+    std::shared_ptr<State> state_;
+};
 
 // Seconds on the program's monotonic clock, in double precision (milliseconds stay
 // exact however long the machine has been up).

@@ -241,6 +241,8 @@ void RegisterHelpWindows(ModuleRegistry& registry) {
     links.tag = QStringLiteral("ILink");
     links.title = QStringLiteral("Internet Links");
     links.formName = QStringLiteral("frmILink");
+    links.menu = {QStringLiteral("mnuILinks"), QStringLiteral("Useful (AR) Internet Links"),
+                  QStringLiteral("mnuInternet")};
     links.create = &NewModuleWindow<frmILink>;
     registry.add(std::move(links));
 
@@ -248,6 +250,8 @@ void RegisterHelpWindows(ModuleRegistry& registry) {
     reports.tag = QStringLiteral("Reports");
     reports.title = QStringLiteral("Printing Reports & Graphics");
     reports.formName = QStringLiteral("frmReports");
+    reports.menu = {QStringLiteral("mnuPRG"), QStringLiteral("Printing Reports & Graphics"),
+                    QStringLiteral("mnuManual")};
     reports.create = []() -> QObject* {
         auto* w = new frmReports;
         // Nothing else owns the window: closing it (its Exit) ends it.

@@ -1,7 +1,9 @@
 #include "shell/module_catalog.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <algorithm>
+#include <memory>
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
@@ -10,219 +12,387 @@ namespace molvane {
 
 namespace {
 
-constexpr ItemKind S = ItemKind::Submenu, N = ItemKind::Numbered, SH = ItemKind::Shared, F = ItemKind::Forward;
+// ---- The skeleton -------------------------------------------------------------------------
 
-CatalogItem Sub(const char* menu, const char* caption, const char* parent = "mnuMOLVANE") {
-    return {menu, caption, S, parent, "", "", "", "", false, false};
+// One entry of a menu's skeleton: a submenu with its entries, the place of a built
+// module (its name only: its words come from the module's own description), a module
+// not built yet (its words, so it shows disabled where it will stand), or an item that
+// runs another item's opener.
+struct Entry {
+    enum Type { Place, Unbuilt, Forward, Sub, List } type = Place;
+    const char* name = "";
+    const char* caption = "";
+    const char* form = "";  // Unbuilt: the window class
+    const char* head = "";  // Unbuilt and numbered: caption head and tail ("" head: shared)
+    const char* tail = "";
+    const char* forward = "";
+    std::vector<Entry> entries{};  // Sub
+    bool noSeparatorAfter = false;
+};
+
+Entry Place(const char* name) { return {Entry::Place, name}; }
+Entry Num(const char* name, const char* caption, const char* form, const char* head, const char* tail) {
+    return {Entry::Unbuilt, name, caption, form, head, tail};
 }
-CatalogItem Num(const char* menu, const char* caption, const char* parent, const char* form, const char* head,
-                const char* tail) {
-    return {menu, caption, N, parent, form, head, tail, "", false, false};
+Entry Shr(const char* name, const char* caption, const char* form) { return {Entry::Unbuilt, name, caption, form}; }
+Entry Fwd(const char* name, const char* caption, const char* target) {
+    return {Entry::Forward, name, caption, "", "", "", target};
 }
-CatalogItem Shr(const char* menu, const char* caption, const char* parent, const char* form) {
-    return {menu, caption, SH, parent, form, "", "", "", false, false};
+Entry Sub(const char* name, const char* caption, std::vector<Entry> entries) {
+    Entry e{Entry::Sub, name, caption};
+    e.entries = std::move(entries);
+    return e;
 }
-CatalogItem Fwd(const char* menu, const char* caption, const char* parent, const char* target) {
-    return {menu, caption, F, parent, "", "", "", target, false, false};
-}
 
-std::vector<CatalogItem> makeModuleMenu() {
-    std::vector<CatalogItem> v;
-    v.push_back({"mnuCurrent", "Current Open Forms", ItemKind::WindowList, "mnuMOLVANE", "", "", "", "", false, false});
-
-    v.push_back(Sub("mnuMOTDCAM", "Collision Avoidance"));
-    v.push_back(Num("mnuMOTimeBTA", "Braking Maneuvers", "mnuMOTDCAM", "frmTDBta", "BTA (", ") - Braking Maneuvers"));
-    v.push_back(
-        Num("mnuMOTimeCAA", "Collision Analysis", "mnuMOTDCAM", "frmTDCAA", "CAA (", ") - Collision Avoidance (A)"));
-    v.push_back(
-        Num("mnuMOTimeCAF", "Following Maneuvers*", "mnuMOTDCAM", "frmTDcaF", "CAF (", ") - Following Maneuvers*"));
-    v.push_back(Num("mnuMOTimePSM", "Pass/Lane Change Maneuvers*", "mnuMOTDCAM", "frmTDPsm", "PSM (",
-                    ") - Pass/Lane Change Maneuvers*"));
-    v.push_back(
-        Num("mnuMSDist", "Separation Distance", "mnuMOTDCAM", "frmTDMSD", "MSD (", ") - Collision Avoidance (MSD)"));
-    v.push_back(Num("mnuMOTimeCAM", "Turning Maneuvers", "mnuMOTDCAM", "frmTDCam", "CAM (", ") - Turning Maneuvers"));
-
-    v.push_back(Sub("mnuMOEnergy", "Energy - Damage Analysis"));
-    v.push_back(
-        Num("mnuMOCrush", "Crash3 (Plenka5 - Delta V from Damage)", "mnuMOEnergy", "frmCrush", "CRS (", ") - Plenka5"));
-    v.push_back(
-        Num("mnuMOMCCrush", "Crush (Motorcycle)", "mnuMOEnergy", "frmMCCrush", "MCC (", ") - Motorcycle Crush"));
-    v.push_back(Num("mnuMOCrushLT", "Crush (Vomhof)", "mnuMOEnergy", "frmCrushLT", "CLT (", ") - Crush (Vomhof)"));
-    v.push_back(
-        Num("mnuMOEnergyCon", "Energy (Conservation)", "mnuMOEnergy", "frmCOE", "CoE (", ") - Conservation of Energy"));
-    v.push_back(Num("mnuMOEnergyK", "Energy (Kinetic)", "mnuMOEnergy", "frmKE", "KER (", ") - Kinetic Energy"));
-    v.push_back(Num("mnuMOEnergyBF", "Pole / Break Fracture", "mnuMOEnergy", "frmBreakFrac", "BKE (",
-                    ") - Break Fracture Energy"));
-    v.push_back(Num("mnuPOL", "Pole / Narrow Object Impact", "mnuMOEnergy", "frmPOL", "POL (",
-                    ") - Pole / Narrow Object Impact"));
-    v.push_back(Num("mnuMOERMass", "Reduced Mass (CEES)", "mnuMOEnergy", "frmERM", "ERM (", ") - Energy-Reduced Mass"));
-    v.push_back(
-        Num("mnuMOABG", "Stiffness Coefficients", "mnuMOEnergy", "frmABG", "ABG (", ") - Stiffness Coefficients"));
-
-    v.push_back(Sub("mnuMOFV", "Fall - Vault"));
-    v.push_back(Num("mnuMOFVAir", "Airborne*", "mnuMOFV", "frmVault", "FLV (", ") - Fall/Vault Airborne*"));
-    v.push_back(Num("mnuMOFVPed", "Pedestrian-Cyclist Vault II", "mnuMOFV", "frmPedVault2", "P2D  (",
-                    ") - Pedestrian-Cyclist Vault II"));
-    v.push_back(Num("mnuVSI", "Vault/Slide Integration (Ped/Bike/MC)*", "mnuMOFV", "frmVSI", "VSI (",
-                    ") - Vault/Slide Integration*"));
-
-    v.push_back(Sub("mnuMOHT", "Heavy Truck"));
-    v.push_back(
-        Num("mnuMOHTscam5", "ZUDU/Z-ERI V Air Brake*", "mnuMOHT", "frmScam5", "SCAM (", ") - ZUDU/Z-ERI V Air Brake*"));
-    v.push_back(Num("mnuLoadCKa", "Load Check A (Tractor-Trailer)", "mnuMOHT", "frmLoadCKa", "LCA (",
-                    ") - Load Check A (Tractor-Trailer)"));
-    v.push_back(Num("mnuLoadCKb", "Load Check B (Straight Truck - Bus)", "mnuMOHT", "frmLoadCKb", "LCB (",
-                    ") - Load Check B (Straight Truck)"));
-    v.push_back(Num("mnuMOHTMot", "Maximum Off-Tracking", "mnuMOHT", "frmMOT", "MOT (", ") - Maximum Off-Tracking"));
-    v.push_back(Num("mnuMOHTRoll", "Rollover", "mnuMOHT", "frmROLLOVER", "ROL (", ") - Rollover"));
-    v.push_back(Fwd("mnuHTtdEDM2", "Time - Distance (EDM)", "mnuMOHT", "mnuHTtdEDM"));
-    v.push_back(Num("mnuMOHTwb", "Weight & Balance", "mnuMOHT", "frmWAB", "WAB (", ") - Weight & Balance"));
-
-    v.push_back(Sub("mnuMOMisc", "Miscellaneous"));
-    v.push_back(Num("mnuMOMiscRot", "Rotation Factor", "mnuMOMisc", "frmROT", "ROT (", ") - Rotation Factor"));
-    v.push_back(Num("mnuSPDH2O", "Speed - Hydroplane", "mnuMOMisc", "frmH2O", "H2O (", ") - Hydroplane Speed"));
-    v.push_back(Num("mnuMOMiscRPM", "Speed - RPM", "mnuMOMisc", "frmRPM", "RPM (", ") - Speed from RPM"));
-    v.push_back(Shr("mnuMOMiscTO", "Tangent Offset", "mnuMOMisc", "frmTOFF"));
-    v.push_back(
-        Num("mnuMOMiscWS", "Weight Shift (3 - Axis)", "mnuMOMisc", "frmWShift", "WST (", ") - 3 Axis Weight Shift"));
-
-    v.push_back(Sub("mnuMOMom", "Momentum"));
-    v.push_back(Num("mnuMOMom360", "360 Linear Momentum", "mnuMOMom", "frmLM", "LMO (", ") - 360 Linear Momentum"));
-    v.push_back(Num("mnuMOMomPDOF", "360 DI Ruzi (VOD) - ZADA Didi", "mnuMOMom", "frmPDOF", "PFL (",
-                    ") - DI Ruzi (VOD) - ZADA Didi"));
-    v.push_back(Num("DigitalMomentum", "Vozedev Arizevad", "mnuMOMom", "frmDigitalMomentum", "DLM (",
-                    ") - 360 Vozedev Arizevad"));
-    v.push_back(Num("mnuLSC", "Low Speed Collisions", "mnuMOMom", "frmLSC", "LSC (", ") - Low Speed Collisions"));
-    v.push_back(
-        Num("mnuMOANGmo", "Rotational (Angular) Momentum", "mnuMOMom", "frmANGmo", "AMO (", ") - Angular Momentum"));
-
-    v.push_back(Num("mnuMOPhoto", "Photogrammetry (2D)", "mnuMOLVANE", "frmPhoto", "PGM (", ") - Photogrammetry"));
-
-    v.push_back(Sub("mnuRR", "Railroad Grade Crossings"));
-    v.push_back(Num("mnuMOAVA", "AASHTO/AREA Vertical Alignment", "mnuRR", "frmAASHTOva", "AVA (", ") - AASHTO/AREA"));
-    v.push_back(Num("mnuMOAST", "AASHTO Sight Triangle", "mnuRR", "frmAASHTO", "AST (", ") - AASHTO"));
-    v.push_back(Shr("mnuERC", "Electronic Rail Circuits", "mnuRR", "frmAASHTO3"));
-
-    v.push_back(Sub("mnuSolver", "Solver Functions"));
-    v.push_back(Shr("mnuCSF", "Combined Speed Formula", "mnuSolver", "frmCSF"));
-    v.push_back(Shr("mnuMOConvSV", "Conversions", "mnuSolver", "frmConvert"));
-    v.push_back(Shr("mnuMOSolverQuad", "Quadratic", "mnuSolver", "frmQuad"));
-    v.push_back(Num("mnuMOSolverTri", "Triangle", "mnuSolver", "frmTriangle", "TRI (", ") - Triangle Solver"));
-
-    v.push_back(
-        Num("mnuRange", "Statistical Range (Monte Carlo)", "mnuMOLVANE", "frmRMC", "RMC (", ") - Monte Carlo - Range"));
-
-    v.push_back(Sub("mnuMOTime", "Time - Distance"));
-    v.push_back(Num("mnuMOTimeADF", "Acceleration - Deceleration (Rate/Factor)", "mnuMOTime", "frmTDADF", "ADF (",
-                    ") - Acceleration-Deceleration Factor"));
-    v.push_back(Num("mnuMOTimeAcc", "Acceleration - Single Surface*", "mnuMOTime", "frmTDAcc", "TDA (",
-                    ") - Time Distance Acceleration*"));
-    v.push_back(Num("mnuMOTimeDec", "Deceleration - Single Surface*", "mnuMOTime", "frmTDDec", "TDD (",
-                    ") - Time Distance Deceleration*"));
-    v.push_back(Num("mnuMOTimeMA", "Motion Analysis (1 to 99 Phases)*", "mnuMOTime", "frmManalysis", "MAN (",
-                    ") - Motion Analysis*"));
-    CatalogItem me = Num("mnuMOTimeME", "Multiple Events (1 to 250 Events)*", "mnuMOTime", "frmTDME", "TD3 (",
-                         ") - Time Distance Multiple Events*");
-    me.noFileSuffix = true;
-    v.push_back(me);
-    v.push_back(Num("mnuMOTimeMS", "Multiple Surfaces (1 to 10 Surfaces)*", "mnuMOTime", "frmTDMS", "TDS (",
-                    ") - Time Distance Multiple Surfaces*"));
-    v.push_back(Num("mnuMOTimeMV", "Multiple Vehicles (Veh / Ped)*", "mnuMOTime", "frmTDMV", "TDM (",
-                    ") - Time Distance Multiple Vehicles*"));
-    v.push_back(
-        Num("mnuTDATD", "Time - Distance (Acc~Dec)", "mnuMOTime", "frmTDATD", "Time - Distance [Acc~Dec] (", ")"));
-    v.push_back(
-        Num("mnuHTtdEDM", "Time - Distance (EDM)", "mnuMOTime", "frmTDEDM", "EDM (", ") - Time - Distance (EDM)"));
-    v.push_back(Num("mnuTCB1", "Time - Distance - Omni", "mnuMOTime", "frmTCB", "Time - Distance - Omni (", ")"));
-    v.push_back(Num("mnuMOTimeZS", "Z - STRIDE - Animation", "mnuMOTime", "frmTDZSTRIDE", "ZSTRIDE (", ") - Z-STRIDE"));
-
-    v.push_back(Sub("mnuVectors", "Vectors (EDR)"));
-    v.push_back(
-        Num("mnuVector", "Vectors (EDR - Momentum)", "mnuVectors", "frmVector", "Vectors (EDR-Momentum) (", ")"));
-    v.push_back(Num("mnuVIM", "Vectors (Inline Momentum)", "mnuVectors", "frmVIM", "Vectors - Inline Momentum (", ")"));
-
-    v.push_back(Sub("mnuMOYC", "Yaw - Critical Speed"));
-    v.push_back(
-        Num("mnuMOYCSC", "Critical Speed of Curve - Yaw", "mnuMOYC", "frmYaw", "YAW (", ") - Yaw/Critical Speed"));
-    v.push_back(Fwd("mnuMOYCMA", "Motion Analysis*", "mnuMOYC", "mnuMOTimeMA"));
-    v.push_back(
-        Num("mnuMOYCMC", "Motorcycle Lean Angle", "mnuMOYC", "frmMCleanA", "MLA (", ") - Motorcycle Lean Angle"));
-    v.push_back(Fwd("mnuMOYCSR", "Swerve (and Recover)*", "mnuMOYC", "mnuMOTimeDec"));
-    v.push_back(Fwd("mnuTurn", "Turning Maneuvers", "mnuMOYC", "mnuMOTimeCAM"));
-
-    v.push_back(Sub("mnuDR3", "DUVER3"));
-    v.push_back(Shr("mnuD3Choices", "Duver3 Information", "mnuDR3", "frmDuver3"));
-    v.push_back(
-        Num("mnuPathIF", "Path Intrusion (Front)", "mnuDR3", "frmPathIF", "PIA (", ") - Path Intrusion (Front)"));
-    v.push_back(Num("mnuPathIS", "Path Intrusion (Side)", "mnuDR3", "frmPathIS", "PIN (", ") - Path Intrusion (Side)"));
-    v.push_back(Sub("mnuTSR", "Traffic Signal Response", "mnuDR3"));
-    CatalogItem gsr = Shr("mnuGSR", "Green Signal Response", "mnuTSR", "frmGSR");
+// The menu "Molvane", top to bottom.
+std::vector<Entry> ModuleMenuSkeleton() {
+    Entry gsr = Shr("mnuGSR", "Green Signal Response", "frmGSR");
     gsr.noSeparatorAfter = true;
-    v.push_back(gsr);
-    v.push_back(Num("mnuYSR", "Yellow Signal Response", "mnuTSR", "frmYSR", "YSR (", ") - Yellow Signal Response"));
-    v.push_back(Num("mnuVCL", "Vehicle Changing Lanes", "mnuDR3", "frmVCL", "VCL (", ") - Vehicle Changing Lanes"));
-    v.push_back(Num("mnuVF", "Vehicle Following", "mnuDR3", "frmVehF", "VFL (", ") - Vehicle Following"));
-
-    // Hidden until start-up names the engine (see MenuCaption).
-    v.push_back(Num("mnuSMAC", "S M A C", "mnuMOLVANE", "frmSMAC", "Si5 (", ") - "));
-
-    v.push_back(Sub("mnuTEng", "Traffic Engineering"));
-    v.push_back(Num("mnuSBus", "School Bus Stop", "mnuTEng", "frmSchoolBus", "School Bus Stop (", ")"));
-    v.push_back(Num("mnuWZ", "Work Zone (MUTCD)", "mnuTEng", "frmWorkZone", "Work Zone (MUTCD) (", ")"));
-    return v;
-}
-
-std::vector<CatalogItem> makeOtherItems() {
     return {
-        Fwd("mnuConvert", "Conversions", "mnuTools", "mnuMOConvSV"),
-        Shr("mnuILinks", "Useful (AR) Internet Links", "mnuInternet", "frmILink"),
-        Shr("mnuPRG", "Printing Reports & Graphics", "mnuManual", "frmReports"),
-        Shr("MnuDrawPad", "DrawPad", "", "frmDrawPad"),
+        {Entry::List, "mnuCurrent", "Current Open Forms"},
+        Sub("mnuMOTDCAM", "Collision Avoidance",
+            {Place("mnuMOTimeBTA"), Place("mnuMOTimeCAA"), Place("mnuMOTimeCAF"), Place("mnuMOTimePSM"),
+             Place("mnuMSDist"), Place("mnuMOTimeCAM")}),
+        Sub("mnuMOEnergy", "Energy - Damage Analysis",
+            {Place("mnuMOCrush"),
+             Num("mnuMOMCCrush", "Crush (Motorcycle)", "frmMCCrush", "MCC (", ") - Motorcycle Crush"),
+             Place("mnuMOCrushLT"),
+             Num("mnuMOEnergyCon", "Energy (Conservation)", "frmCOE", "CoE (", ") - Conservation of Energy"),
+             Num("mnuMOEnergyK", "Energy (Kinetic)", "frmKE", "KER (", ") - Kinetic Energy"), Place("mnuMOEnergyBF"),
+             Num("mnuPOL", "Pole / Narrow Object Impact", "frmPOL", "POL (", ") - Pole / Narrow Object Impact"),
+             Place("mnuMOERMass"), Place("mnuMOABG")}),
+        Sub("mnuMOFV", "Fall - Vault",
+            {Num("mnuMOFVAir", "Airborne*", "frmVault", "FLV (", ") - Fall/Vault Airborne*"),
+             Num("mnuMOFVPed", "Pedestrian-Cyclist Vault II", "frmPedVault2", "P2D  (",
+                 ") - Pedestrian-Cyclist Vault II"),
+             Num("mnuVSI", "Vault/Slide Integration (Ped/Bike/MC)*", "frmVSI", "VSI (",
+                 ") - Vault/Slide Integration*")}),
+        Sub("mnuMOHT", "Heavy Truck",
+            {Num("mnuMOHTscam5", "ZUDU/Z-ERI V Air Brake*", "frmScam5", "SCAM (", ") - ZUDU/Z-ERI V Air Brake*"),
+             Num("mnuLoadCKa", "Load Check A (Tractor-Trailer)", "frmLoadCKa", "LCA (",
+                 ") - Load Check A (Tractor-Trailer)"),
+             Num("mnuLoadCKb", "Load Check B (Straight Truck - Bus)", "frmLoadCKb", "LCB (",
+                 ") - Load Check B (Straight Truck)"),
+             Num("mnuMOHTMot", "Maximum Off-Tracking", "frmMOT", "MOT (", ") - Maximum Off-Tracking"),
+             Num("mnuMOHTRoll", "Rollover", "frmROLLOVER", "ROL (", ") - Rollover"),
+             Fwd("mnuHTtdEDM2", "Time - Distance (EDM)", "mnuHTtdEDM"),
+             Num("mnuMOHTwb", "Weight & Balance", "frmWAB", "WAB (", ") - Weight & Balance")}),
+        Sub("mnuMOMisc", "Miscellaneous",
+            {Num("mnuMOMiscRot", "Rotation Factor", "frmROT", "ROT (", ") - Rotation Factor"),
+             Num("mnuSPDH2O", "Speed - Hydroplane", "frmH2O", "H2O (", ") - Hydroplane Speed"),
+             Num("mnuMOMiscRPM", "Speed - RPM", "frmRPM", "RPM (", ") - Speed from RPM"),
+             Shr("mnuMOMiscTO", "Tangent Offset", "frmTOFF"),
+             Num("mnuMOMiscWS", "Weight Shift (3 - Axis)", "frmWShift", "WST (", ") - 3 Axis Weight Shift")}),
+        Sub("mnuMOMom", "Momentum",
+            {Place("mnuMOMom360"), Place("mnuMOMomPDOF"), Place("DigitalMomentum"),
+             Num("mnuLSC", "Low Speed Collisions", "frmLSC", "LSC (", ") - Low Speed Collisions"),
+             Num("mnuMOANGmo", "Rotational (Angular) Momentum", "frmANGmo", "AMO (", ") - Angular Momentum")}),
+        Num("mnuMOPhoto", "Photogrammetry (2D)", "frmPhoto", "PGM (", ") - Photogrammetry"),
+        Sub("mnuRR", "Railroad Grade Crossings",
+            {Num("mnuMOAVA", "AASHTO/AREA Vertical Alignment", "frmAASHTOva", "AVA (", ") - AASHTO/AREA"),
+             Num("mnuMOAST", "AASHTO Sight Triangle", "frmAASHTO", "AST (", ") - AASHTO"),
+             Shr("mnuERC", "Electronic Rail Circuits", "frmAASHTO3")}),
+        Sub("mnuSolver", "Solver Functions",
+            {Place("mnuCSF"), Shr("mnuMOConvSV", "Conversions", "frmConvert"), Place("mnuMOSolverQuad"),
+             Place("mnuMOSolverTri")}),
+        Place("mnuRange"),
+        Sub("mnuMOTime", "Time - Distance",
+            {Place("mnuMOTimeADF"), Place("mnuMOTimeAcc"), Place("mnuMOTimeDec"), Place("mnuMOTimeMA"),
+             Place("mnuMOTimeME"), Place("mnuMOTimeMS"), Place("mnuMOTimeMV"), Place("mnuTDATD"), Place("mnuHTtdEDM"),
+             Place("mnuTCB1"), Place("mnuMOTimeZS")}),
+        Sub("mnuVectors", "Vectors (EDR)",
+            {Num("mnuVector", "Vectors (EDR - Momentum)", "frmVector", "Vectors (EDR-Momentum) (", ")"),
+             Num("mnuVIM", "Vectors (Inline Momentum)", "frmVIM", "Vectors - Inline Momentum (", ")")}),
+        Sub("mnuMOYC", "Yaw - Critical Speed",
+            {Num("mnuMOYCSC", "Critical Speed of Curve - Yaw", "frmYaw", "YAW (", ") - Yaw/Critical Speed"),
+             Fwd("mnuMOYCMA", "Motion Analysis*", "mnuMOTimeMA"),
+             Num("mnuMOYCMC", "Motorcycle Lean Angle", "frmMCleanA", "MLA (", ") - Motorcycle Lean Angle"),
+             Fwd("mnuMOYCSR", "Swerve (and Recover)*", "mnuMOTimeDec"),
+             Fwd("mnuTurn", "Turning Maneuvers", "mnuMOTimeCAM")}),
+        Sub("mnuDR3", "DUVER3",
+            {Shr("mnuD3Choices", "Duver3 Information", "frmDuver3"),
+             Num("mnuPathIF", "Path Intrusion (Front)", "frmPathIF", "PIA (", ") - Path Intrusion (Front)"),
+             Num("mnuPathIS", "Path Intrusion (Side)", "frmPathIS", "PIN (", ") - Path Intrusion (Side)"),
+             Sub("mnuTSR", "Traffic Signal Response",
+                 {gsr, Num("mnuYSR", "Yellow Signal Response", "frmYSR", "YSR (", ") - Yellow Signal Response")}),
+             Num("mnuVCL", "Vehicle Changing Lanes", "frmVCL", "VCL (", ") - Vehicle Changing Lanes"),
+             Num("mnuVF", "Vehicle Following", "frmVehF", "VFL (", ") - Vehicle Following")}),
+        // Hidden until start-up names the engine (see MenuCaption).
+        Num("mnuSMAC", "S M A C", "frmSMAC", "Si5 (", ") - "),
+        Sub("mnuTEng", "Traffic Engineering",
+            {Num("mnuSBus", "School Bus Stop", "frmSchoolBus", "School Bus Stop (", ")"),
+             Num("mnuWZ", "Work Zone (MUTCD)", "frmWorkZone", "Work Zone (MUTCD) (", ")")}),
     };
 }
 
-bool same(QStringView a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+// Module-like items of other menus, each under the menu that holds it.
+std::vector<std::pair<const char*, Entry>> OtherMenuSkeleton() {
+    return {
+        {"mnuTools", Fwd("mnuConvert", "Conversions", "mnuMOConvSV")},
+        {"mnuInternet", Place("mnuILinks")},
+        {"mnuManual", Place("mnuPRG")},
+        {"", Shr("MnuDrawPad", "DrawPad", "frmDrawPad")},
+    };
+}
+
+// The open dialog's filter entries in order: a built module's key only (its entry and
+// item come from its description), an unbuilt one's with its words.
+struct KeyEntry {
+    const char* key;
+    const char* label = "";
+    const char* menu = "";
+};
+const std::vector<KeyEntry>& KeySkeleton() {
+    static const std::vector<KeyEntry> keys = {
+        {"ADF"},
+        {"EDM"},
+        {"AMO", "Angular Momentum - AMO (*.amo) files", "mnuMOANGmo"},
+        {"TDA"},
+        {"TDD"},
+        {"ATD"},
+        {"TDS"},
+        {"TD3"},
+        {"TDM"},
+        {"SPN"},
+        {"TCB"},
+        {"ZSD"},
+        {"H2O", "Hydroplaning Speed (*.h2o) files", "mnuSPDH2O"},
+        {"KER", "Kinetic Energy (*.ker) files", "mnuMOEnergyK"},
+        {"CAA"},
+        {"BTA"},
+        {"CAF"},
+        {"PSM"},
+        {"CAM"},
+        {"MSD"},
+        {"LMO"},
+        {"DLM"},
+        {"LSC", "Low Speed Inline Collisions (*.lsc) files", "mnuLSC"},
+        {"VEC", "Vectors (EDM-DeltaV) (*.vec) files", "mnuVector"},
+        {"PFL"},
+        {"PIA", "Path Intrusion (Front) (*.pia) files", "mnuPathIF"},
+        {"CRS"},
+        {"CLT"},
+        {"ABG"},
+        {"VIM", "Vectors (Inline) (*.vim) files", "mnuVIM"},
+        {"BFE"},
+        {"COE", "Conservation of Energy (*.coe) files", "mnuMOEnergyCon"},
+        {"TRI"},
+        {"ERM"},
+        {"VFL", "Vehicle Following (*.vfl) files", "mnuVF"},
+        {"PIN", "Path Intrusion  (Side) (*.pin) files", "mnuPathIS"},
+        {"VCL", "Vehicle Changing Lanes (*.vcl) files", "mnuVCL"},
+        {"FLV", "Fall/Vault (*.flv) files", "mnuMOFVAir"},
+        {"VSI", "Vault -Slide (*.vsi) files", "mnuVSI"},
+        {"PED", "Pedestrian Vault (*.ped) files", "mnuMOFVPed"},
+        {"P2D", "Pedestrian-Cyclist Vault II (*.p2d) files", "mnuMOFVPed"},
+        {"YAW", "Yaw/Critical Speed (*.yaw) files", "mnuMOYCSC"},
+        {"MLA", "Motorcycle Lean Angle (*.mla) files", "mnuMOYCMC"},
+        {"MCC", "Motorcycle Crush (*.mcc) files", "mnuMOMCCrush"},
+        {"TRK", "S-CAMII Air Brake (*.trk) files", "mnuMOHTscam5"},
+        {"ROL", "Rollover (*.rol) files", "mnuMOHTRoll"},
+        {"LCA", "LoadCK-Semi (*.lca) files", "mnuLoadCKa"},
+        {"LCB", "LoadCK-Straight (*.lcb) files", "mnuLoadCKb"},
+        {"MOT", "Maximum Off-Tracking (*.mot) files", "mnuMOHTMot"},
+        {"WAB", "Weight & Balance (*.wab) files", "mnuMOHTwb"},
+        {"POL", "Pole Impact (*.pol) files", "mnuPOL"},
+        {"PGM", "Photogrammetry (*.pgm) files", "mnuMOPhoto"},
+        {"SI5", "S M A C (*.si5) files", "mnuSMAC"},
+        {"YSR", "Yellow Signal Response (*.ysr) files", "mnuYSR"},
+        {"AVA", "AASHTO Vertical Alignment (RR)(*.ava) files", "mnuMOAVA"},
+        {"AST", "AASHTO Sight Triangle (RR)(*.ast) files", "mnuMOAST"},
+        {"ROT", "Rotation Factor (*.rot) files", "mnuMOMiscRot"},
+        {"RPM", "Speed from RPM (*.rpm) files", "mnuMOMiscRPM"},
+        {"WST", "Weight Shift - 3 Axis (*.wst) files", "mnuMOMiscWS"},
+        {"RMC"},
+    };
+    return keys;
+}
+
+// The extensions of the filter's first entry, in its order.
+const char* const AllCaseFiles[] = {"abg", "adf", "amo", "ast", "atd", "bfe", "bta", "caa", "msd", "caf", "cam", "clt",
+                                    "coe", "crs", "edm", "erm", "flv", "h2o", "ker", "lca", "lcb", "lmo", "mcc", "mla",
+                                    "mot", "ped", "p2d", "pfl", "pgm", "pia", "pin", "pol", "psm", "rmc", "rol", "rot",
+                                    "rpm", "si5", "spn", "tcb", "td3", "tda", "tdd", "tdm", "tds", "trk", "zsd", "vcl",
+                                    "vfl", "vsi", "wab", "wst", "yaw", "ysr", "vec", "tri", "dlm"};
+
+bool same(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool KeyInSkeleton(QStringView key) {
+    const auto& keys = KeySkeleton();
+    return std::any_of(keys.begin(), keys.end(), [key](const KeyEntry& k) {
+        return key.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// ---- The skeleton joined with the registry -----------------------------------------------
+
+// A registered module's item, from its own description.
+CatalogItem ItemOf(const ModuleInfo& m, const QString& parent) {
+    CatalogItem item;
+    item.menuName = m.menu.name;
+    item.caption = m.menu.caption;
+    item.parent = parent;
+    item.formName = m.formName;
+    item.noFileSuffix = m.menu.noFileSuffix;
+    if (m.menu.windowCaption.isEmpty()) {
+        item.kind = ItemKind::Shared;
+    } else {
+        item.kind = ItemKind::Numbered;
+        const qsizetype at = m.menu.windowCaption.indexOf(QLatin1String("%1"));
+        item.captionHead = at < 0 ? m.menu.windowCaption : m.menu.windowCaption.left(at);
+        item.captionTail = at < 0 ? QString() : m.menu.windowCaption.mid(at + 2);
+    }
+    return item;
+}
+
+class Catalog {
+public:
+    explicit Catalog(const ModuleRegistry* registry) : registry_(registry) {
+        for (const Entry& e : ModuleMenuSkeleton()) add(menu_, e, QStringLiteral("mnuMOLVANE"));
+        for (const auto& [parent, e] : OtherMenuSkeleton()) add(other_, e, QString::fromLatin1(parent));
+        // A registered module the skeleton has no place for comes last in its menu.
+        if (registry_) {
+            for (const ModuleInfo& m : registry_->modules()) {
+                if (m.menu.name.isEmpty() || placed_.contains(m.menu.name.toLower())) continue;
+                if (!submenus_.contains(m.menu.parent.toLower())) continue;
+                placed_.insert(m.menu.name.toLower());
+                menu_.push_back(ItemOf(m, m.menu.parent));
+            }
+        }
+        for (const auto* list : {&menu_, &other_})
+            for (const CatalogItem& i : *list) index_.insert(i.menuName.toLower(), &i);
+        makeKeys();
+    }
+
+    const std::vector<CatalogItem>& menu() const { return menu_; }
+    const std::vector<CatalogItem>& other() const { return other_; }
+    const std::vector<ExtensionKey>& keys() const { return keys_; }
+    const CatalogItem* find(QStringView name) const { return index_.value(name.toString().toLower(), nullptr); }
+
+private:
+    const ModuleInfo* moduleNamed(const QString& menuName) const {
+        if (!registry_) return nullptr;
+        for (const ModuleInfo& m : registry_->modules())
+            if (!m.menu.name.isEmpty() && same(m.menu.name, menuName)) return &m;
+        return nullptr;
+    }
+
+    void add(std::vector<CatalogItem>& list, const Entry& e, const QString& parent) {
+        const QString name = QString::fromLatin1(e.name);
+        placed_.insert(name.toLower());
+        CatalogItem item;
+        item.menuName = name;
+        item.caption = QString::fromUtf8(e.caption);
+        item.parent = parent;
+        item.noSeparatorAfter = e.noSeparatorAfter;
+        switch (e.type) {
+            case Entry::Sub:
+                item.kind = ItemKind::Submenu;
+                list.push_back(item);
+                submenus_.insert(name.toLower());
+                for (const Entry& child : e.entries) add(list, child, name);
+                return;
+            case Entry::List:
+                item.kind = ItemKind::WindowList;
+                break;
+            case Entry::Forward:
+                item.kind = ItemKind::Forward;
+                item.forwardTo = QString::fromLatin1(e.forward);
+                break;
+            case Entry::Place:
+            case Entry::Unbuilt:
+                // A module that describes an item of this name gives its words, here.
+                if (const ModuleInfo* m = moduleNamed(name)) {
+                    const bool separatorAfter = item.noSeparatorAfter;
+                    item = ItemOf(*m, parent);
+                    item.noSeparatorAfter = separatorAfter;
+                } else if (e.type == Entry::Place) {
+                    item.kind = ItemKind::Vacant;
+                } else {
+                    item.kind = *e.head ? ItemKind::Numbered : ItemKind::Shared;
+                    item.formName = QString::fromLatin1(e.form);
+                    item.captionHead = QString::fromUtf8(e.head);
+                    item.captionTail = QString::fromUtf8(e.tail);
+                }
+                break;
+        }
+        list.push_back(item);
+    }
+
+    // The key's entry from the registered module with that extension and an item.
+    bool keyFromRegistry(const QString& key) {
+        if (!registry_) return false;
+        for (const ModuleInfo& m : registry_->modules()) {
+            if (m.menu.name.isEmpty()) continue;
+            for (qsizetype i = 0; i < m.extensions.size(); ++i) {
+                if (!same(m.extensions[i], key)) continue;
+                const QString pattern = QStringLiteral("*.") + key.toLower();
+                const QString label =
+                    m.openFilters.value(i, m.title + QStringLiteral(" (") + pattern + QStringLiteral(") files"));
+                keys_.push_back({label, key.toUpper(), m.menu.name});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void makeKeys() {
+        QSet<QString> listed;
+        for (const KeyEntry& k : KeySkeleton()) {
+            const QString key = QString::fromLatin1(k.key);
+            listed.insert(key);
+            if (keyFromRegistry(key) || !*k.label) continue;
+            keys_.push_back({QString::fromUtf8(k.label), key, QString::fromLatin1(k.menu)});
+        }
+        // The extensions of modules registered without a place in the list come last.
+        if (!registry_) return;
+        for (const ModuleInfo& m : registry_->modules())
+            for (const QString& e : m.extensions)
+                if (!listed.contains(e.toUpper())) {
+                    listed.insert(e.toUpper());
+                    keyFromRegistry(e);
+                }
+    }
+
+    const ModuleRegistry* registry_;
+    std::vector<CatalogItem> menu_, other_;
+    std::vector<ExtensionKey> keys_;
+    QHash<QString, const CatalogItem*> index_;
+    QSet<QString> placed_, submenus_;
+};
+
+// The catalogue of the registry in force, built again when the registry changes.
+const Catalog& Current() {
+    static std::unique_ptr<Catalog> built;
+    static quint64 builtFor = 0;
+    const ModuleRegistry* registry = ctx().modules.get();
+    const quint64 revision = registry ? registry->revision() : 0;
+    if (!built || revision != builtFor) {
+        built = std::make_unique<Catalog>(registry);
+        builtFor = revision;
+    }
+    return *built;
+}
 
 // The tag a numbered window's caption starts with ("TDD"), empty for title-first ones.
 QString captionTag(const CatalogItem& item) {
-    const QString head = QString::fromUtf8(item.captionHead);
-    const qsizetype cut = head.indexOf(QLatin1String(" ("));
-    const QString tag = cut < 0 ? QString() : head.left(cut).trimmed();
+    const qsizetype cut = item.captionHead.indexOf(QLatin1String(" ("));
+    const QString tag = cut < 0 ? QString() : item.captionHead.left(cut).trimmed();
     return tag.contains(QLatin1Char(' ')) ? QString() : tag;
 }
 
 }  // namespace
 
-const std::vector<CatalogItem>& ModuleMenuItems() {
-    static const std::vector<CatalogItem> items = makeModuleMenu();
-    return items;
-}
+const std::vector<CatalogItem>& ModuleMenuItems() { return Current().menu(); }
 
-const std::vector<CatalogItem>& OtherMenuItems() {
-    static const std::vector<CatalogItem> items = makeOtherItems();
-    return items;
-}
+const std::vector<CatalogItem>& OtherMenuItems() { return Current().other(); }
 
-const CatalogItem* FindCatalogItem(QStringView menuName) {
-    // Menus look items up by name for every action they build and refresh; an index
-    // made once keeps that from growing with the square of the menu's size.
-    static const QHash<QString, const CatalogItem*> index = [] {
-        QHash<QString, const CatalogItem*> h;
-        for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
-            for (const CatalogItem& i : *list) {
-                const QString key = QString::fromLatin1(i.menuName).toLower();
-                if (!h.contains(key)) h.insert(key, &i);  // the first of a name wins
-            }
-        }
-        return h;
-    }();
-    return index.value(menuName.toString().toLower(), nullptr);
-}
+const CatalogItem* FindCatalogItem(QStringView menuName) { return Current().find(menuName); }
 
 const CatalogItem* ResolveCatalogItem(QStringView menuName) {
     const CatalogItem* item = FindCatalogItem(menuName);
     for (int hop = 0; item && item->kind == ItemKind::Forward && hop < 8; ++hop) {
-        item = FindCatalogItem(QString::fromUtf8(item->forwardTo));
+        item = FindCatalogItem(item->forwardTo);
     }
     if (!item || (item->kind != ItemKind::Numbered && item->kind != ItemKind::Shared)) return nullptr;
     return item;
@@ -232,98 +402,31 @@ const CatalogItem* FindNumberedItem(QStringView key) {
     if (key.isEmpty()) return nullptr;
     for (const CatalogItem& i : ModuleMenuItems()) {
         if (i.kind != ItemKind::Numbered) continue;
-        if (same(key, i.formName) || key.compare(captionTag(i), Qt::CaseInsensitive) == 0) return &i;
+        if (same(key, i.formName) || same(key, captionTag(i))) return &i;
     }
     return nullptr;
 }
 
 QString CaptionTail(const CatalogItem& item, const QString& smacEngineName) {
-    QString tail = QString::fromUtf8(item.captionTail);
+    QString tail = item.captionTail;
     if (same(u"mnuSMAC", item.menuName)) tail += smacEngineName;
     return tail;
 }
 
 QString MenuCaption(const CatalogItem& item, const QString& smacEngineName) {
     if (same(u"mnuSMAC", item.menuName)) return QStringLiteral("S M A C - [") + smacEngineName + QStringLiteral("]*");
-    return QString::fromUtf8(item.caption);
+    return item.caption;
 }
 
 const ModuleInfo* RegisteredModuleFor(const CatalogItem& item) {
     const ModuleRegistry* registry = ctx().modules.get();
-    if (!registry || !*item.formName) return nullptr;
-    for (const ModuleInfo& m : registry->modules()) {
-        if (same(m.formName, item.formName)) return &m;
-    }
-    return nullptr;
+    if (!registry || item.formName.isEmpty()) return nullptr;
+    return registry->byFormName(item.formName);
 }
 
 // ---- Extensions -----------------------------------------------------------------------
 
-const std::vector<ExtensionKey>& ExtensionKeys() {
-    static const std::vector<ExtensionKey> keys = {
-        {"Time/Distance Acc-Dec Factor (*.adf) files", "ADF", "mnuMOTimeADF"},
-        {"Time/Distance - EDM (*.edm) files", "EDM", "mnuHTtdEDM"},
-        {"Angular Momentum - AMO (*.amo) files", "AMO", "mnuMOANGmo"},
-        {"Time/Distance Acceleration (*.tda) files", "TDA", "mnuMOTimeAcc"},
-        {"Time/Distance Deceleration (*.tdd) files", "TDD", "mnuMOTimeDec"},
-        {"Time Distance - ATD (*.atd) files", "ATD", "mnuTDATD"},
-        {"Time/Distance Multiple Surfaces (*.tds) files", "TDS", "mnuMOTimeMS"},
-        {"Time/Distance Multiple Events (*.td3) files", "TD3", "mnuMOTimeME"},
-        {"Time/Distance Multiple Vehicles (*.tdm) files", "TDM", "mnuMOTimeMV"},
-        {"Motion Analysis (*.spn) files", "SPN", "mnuMOTimeMA"},
-        {"Time/Distance OMNI (*.tcb) files", "TCB", "mnuTCB1"},
-        {"Time/Distance Z-STRIDE (*.zsd) files", "ZSD", "mnuMOTimeZS"},
-        {"Hydroplaning Speed (*.h2o) files", "H2O", "mnuSPDH2O"},
-        {"Kinetic Energy (*.ker) files", "KER", "mnuMOEnergyK"},
-        {"Collision Avoidance-Analysis (*.caa) files", "CAA", "mnuMOTimeCAA"},
-        {"Collision Avoidance-Brake (*.bta) files", "BTA", "mnuMOTimeBTA"},
-        {"Collision Avoidance-Vehicle Following (*.caf) files", "CAF", "mnuMOTimeCAF"},
-        {"Collision Avoidance-Passing (*.psm) files", "PSM", "mnuMOTimePSM"},
-        {"Collision Avoidance-Turning (*.cam) files", "CAM", "mnuMOTimeCAM"},
-        {"CA-Minimum Separation Distance (*.msd) files", "MSD", "mnuMSDist"},
-        {"360 Linear Momentum (*.lmo) files", "LMO", "mnuMOMom360"},
-        {"Vozedev Arizevad (*.dlm) files", "DLM", "DigitalMomentum"},
-        {"Low Speed Inline Collisions (*.lsc) files", "LSC", "mnuLSC"},
-        {"Vectors (EDM-DeltaV) (*.vec) files", "VEC", "mnuVector"},
-        {"360DO-VUZO Lite (*.pfl) files", "PFL", "mnuMOMomPDOF"},
-        {"Path Intrusion (Front) (*.pia) files", "PIA", "mnuPathIF"},
-        {"Crush (*.crs) files", "CRS", "mnuMOCrush"},
-        {"CrushLT (*.clt) files", "CLT", "mnuMOCrushLT"},
-        {"Stiffness Coefficients (*.abg) files", "ABG", "mnuMOABG"},
-        {"Vectors (Inline) (*.vim) files", "VIM", "mnuVIM"},
-        {"Break Fracture Energy (*.bfe) files", "BFE", "mnuMOEnergyBF"},
-        {"Conservation of Energy (*.coe) files", "COE", "mnuMOEnergyCon"},
-        {"Triangle Solver (*.tri) files", "TRI", "mnuMOSolverTri"},
-        {"Energy-Reduced Mass (*.erm) files", "ERM", "mnuMOERMass"},
-        {"Vehicle Following (*.vfl) files", "VFL", "mnuVF"},
-        {"Path Intrusion  (Side) (*.pin) files", "PIN", "mnuPathIS"},
-        {"Vehicle Changing Lanes (*.vcl) files", "VCL", "mnuVCL"},
-        {"Fall/Vault (*.flv) files", "FLV", "mnuMOFVAir"},
-        {"Vault -Slide (*.vsi) files", "VSI", "mnuVSI"},
-        {"Pedestrian Vault (*.ped) files", "PED", "mnuMOFVPed"},
-        {"Pedestrian-Cyclist Vault II (*.p2d) files", "P2D", "mnuMOFVPed"},
-        {"Yaw/Critical Speed (*.yaw) files", "YAW", "mnuMOYCSC"},
-        {"Motorcycle Lean Angle (*.mla) files", "MLA", "mnuMOYCMC"},
-        {"Motorcycle Crush (*.mcc) files", "MCC", "mnuMOMCCrush"},
-        {"S-CAMII Air Brake (*.trk) files", "TRK", "mnuMOHTscam5"},
-        {"Rollover (*.rol) files", "ROL", "mnuMOHTRoll"},
-        {"LoadCK-Semi (*.lca) files", "LCA", "mnuLoadCKa"},
-        {"LoadCK-Straight (*.lcb) files", "LCB", "mnuLoadCKb"},
-        {"Maximum Off-Tracking (*.mot) files", "MOT", "mnuMOHTMot"},
-        {"Weight & Balance (*.wab) files", "WAB", "mnuMOHTwb"},
-        {"Pole Impact (*.pol) files", "POL", "mnuPOL"},
-        {"Photogrammetry (*.pgm) files", "PGM", "mnuMOPhoto"},
-        {"S M A C (*.si5) files", "SI5", "mnuSMAC"},
-        {"Yellow Signal Response (*.ysr) files", "YSR", "mnuYSR"},
-        {"AASHTO Vertical Alignment (RR)(*.ava) files", "AVA", "mnuMOAVA"},
-        {"AASHTO Sight Triangle (RR)(*.ast) files", "AST", "mnuMOAST"},
-        {"Rotation Factor (*.rot) files", "ROT", "mnuMOMiscRot"},
-        {"Speed from RPM (*.rpm) files", "RPM", "mnuMOMiscRPM"},
-        {"Weight Shift - 3 Axis (*.wst) files", "WST", "mnuMOMiscWS"},
-        {"Range - Monte Carlo (*.rmc) files", "RMC", "mnuRange"},
-    };
-    return keys;
-}
+const std::vector<ExtensionKey>& ExtensionKeys() { return Current().keys(); }
 
 QString ExtensionKeyOf(const QString& path) {
     // Both separators count, so a name typed with Windows folders is cut the same way.
@@ -341,18 +444,16 @@ const ExtensionKey* FindExtensionKey(QStringView key) {
 }
 
 QString CaseFileFilter(const QString& programTitle) {
-    static const char* const all[] = {
-        "abg", "adf", "amo", "ast", "atd", "bfe", "bta", "caa", "msd", "caf", "cam", "clt", "coe", "crs", "edm",
-        "erm", "flv", "h2o", "ker", "lca", "lcb", "lmo", "mcc", "mla", "mot", "ped", "p2d", "pfl", "pgm", "pia",
-        "pin", "pol", "psm", "rmc", "rol", "rot", "rpm", "si5", "spn", "tcb", "td3", "tda", "tdd", "tdm", "tds",
-        "trk", "zsd", "vcl", "vfl", "vsi", "wab", "wst", "yaw", "ysr", "vec", "tri", "dlm"};
     QStringList patterns;
-    for (const char* e : all) patterns << QStringLiteral("*.") + QLatin1String(e);
+    for (const char* e : AllCaseFiles) patterns << QStringLiteral("*.") + QLatin1String(e);
+    // A module registered beyond the list brings its files to the first entry too.
+    for (const ExtensionKey& k : ExtensionKeys()) {
+        const QString pattern = QStringLiteral("*.") + k.key.toLower();
+        if (!KeyInSkeleton(k.key)) patterns << pattern;
+    }
     QStringList parts{QStringLiteral("All ") + programTitle + QStringLiteral(" files"),
                       patterns.join(QLatin1Char(';'))};
-    for (const ExtensionKey& k : ExtensionKeys()) {
-        parts << QString::fromUtf8(k.filterLabel) << QStringLiteral("*.") + QString::fromLatin1(k.key).toLower();
-    }
+    for (const ExtensionKey& k : ExtensionKeys()) parts << k.filterLabel << QStringLiteral("*.") + k.key.toLower();
     return parts.join(QLatin1Char('|'));
 }
 

@@ -36,11 +36,18 @@ void fillWindowList(QMenu* list, ModuleOpening& op) {
     }
 }
 
+// A vacant place (its module not registered) stays hidden until its module is.
+const char* const VacantProperty = "molvaneVacant";
+
 QAction* addItem(QMenu* menu, QMenuBar* bar, const CatalogItem& item, ModuleOpening& op) {
     const QString text = PlainMenuText(MenuCaption(item, QString()));
     QAction* a = menu ? menu->addAction(text) : bar->addAction(text);
-    a->setObjectName(QString::fromUtf8(item.menuName));
-    const QString name = QString::fromUtf8(item.menuName);
+    a->setObjectName(item.menuName);
+    if (item.kind == ItemKind::Vacant) {
+        a->setProperty(VacantProperty, true);
+        a->setVisible(false);
+    }
+    const QString name = item.menuName;
     QObject::connect(a, &QAction::triggered, a, [name, &op] { RunCatalogItem(name, op); });
     return a;
 }
@@ -61,16 +68,19 @@ QMenu* BuildModuleMenus(QMenuBar* bar, ModuleOpening& op) {
     QHash<QString, QMenu*> menus{{QStringLiteral("mnuMOLVANE"), root}};
     QHash<QMenu*, const CatalogItem*> previous;  // the last entry placed in each menu
 
-    for (const CatalogItem& item : ModuleMenuItems()) {
-        QMenu* parent = menus.value(QString::fromUtf8(item.parent));
+    // The items as the catalogue lists them now: a copy, since the menus it builds
+    // hold names, not items, and the list changes when a module registers.
+    const std::vector<CatalogItem> items = ModuleMenuItems();
+    for (const CatalogItem& item : items) {
+        QMenu* parent = menus.value(item.parent);
         if (!parent) continue;
         if (const CatalogItem* prev = previous.value(parent)) {
             if (!prev->noSeparatorAfter) {
                 QAction* sep = parent->addSeparator();
-                if (QLatin1String(prev->menuName) == QLatin1String("mnuCurrent")) {
+                if (prev->menuName == QLatin1String("mnuCurrent")) {
                     sep->setObjectName(QStringLiteral("mnuCbar"));
                     sep->setVisible(false);
-                } else if (QLatin1String(item.menuName) == QLatin1String("mnuSMAC")) {
+                } else if (item.menuName == QLatin1String("mnuSMAC")) {
                     sep->setObjectName(QStringLiteral("mnuMCBar"));
                     sep->setVisible(false);
                 }
@@ -80,23 +90,23 @@ QMenu* BuildModuleMenus(QMenuBar* bar, ModuleOpening& op) {
 
         switch (item.kind) {
             case ItemKind::Submenu: {
-                QMenu* sub = parent->addMenu(PlainMenuText(QString::fromUtf8(item.caption)));
-                sub->setObjectName(QString::fromUtf8(item.menuName));
-                sub->menuAction()->setObjectName(QString::fromUtf8(item.menuName));
-                menus.insert(QString::fromUtf8(item.menuName), sub);
+                QMenu* sub = parent->addMenu(PlainMenuText(item.caption));
+                sub->setObjectName(item.menuName);
+                sub->menuAction()->setObjectName(item.menuName);
+                menus.insert(item.menuName, sub);
                 break;
             }
             case ItemKind::WindowList: {
-                QMenu* list = parent->addMenu(QString::fromUtf8(item.caption));
+                QMenu* list = parent->addMenu(item.caption);
                 list->setObjectName(QStringLiteral("mnuCurrentList"));
-                list->menuAction()->setObjectName(QString::fromUtf8(item.menuName));
+                list->menuAction()->setObjectName(item.menuName);
                 list->menuAction()->setVisible(false);
                 QObject::connect(list, &QMenu::aboutToShow, list, [list, &op] { fillWindowList(list, op); });
                 break;
             }
             default: {
                 QAction* a = addItem(parent, nullptr, item, op);
-                if (QLatin1String(item.menuName) == QLatin1String("mnuSMAC")) a->setVisible(false);
+                if (item.menuName == QLatin1String("mnuSMAC")) a->setVisible(false);
                 break;
             }
         }
@@ -129,6 +139,12 @@ void RefreshModuleMenus(QObject* root) {
     for (QAction* a : actions) {
         const CatalogItem* item = FindCatalogItem(a->objectName());
         if (!item || item->kind == ItemKind::Submenu || item->kind == ItemKind::WindowList) continue;
+        // A place whose module has registered since the menu was built takes its words.
+        if (a->property(VacantProperty).toBool() && item->kind != ItemKind::Vacant) {
+            a->setProperty(VacantProperty, false);
+            a->setText(PlainMenuText(MenuCaption(*item, QString())));
+            a->setVisible(true);
+        }
         const CatalogItem* target = ResolveCatalogItem(a->objectName());
         a->setEnabled(target && RegisteredModuleFor(*target));
     }

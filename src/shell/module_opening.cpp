@@ -67,7 +67,7 @@ void ModuleCaptionSuffix(ModuleOpening& op) {
 }
 
 QString NumberedCaption(const CatalogItem& item, int n) {
-    return QString::fromUtf8(item.captionHead) + QString::number(n) + CaptionTail(item, ctx().SmacEngineName);
+    return item.captionHead + QString::number(n) + CaptionTail(item, ctx().SmacEngineName);
 }
 
 QMdiSubWindow* PlaceInArea(QWidget* window, QMdiArea* area) {
@@ -92,23 +92,25 @@ QMdiSubWindow* PlaceInArea(QWidget* window, QMdiArea* area) {
 }
 
 QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op) {
-    const CatalogItem* item = ResolveCatalogItem(itemName);
-    if (!item) item = FindNumberedItem(itemName);
-    if (!item || item->kind != ItemKind::Numbered) return nullptr;
-    const ModuleInfo* module = RegisteredModuleFor(*item);
+    const CatalogItem* found = ResolveCatalogItem(itemName);
+    if (!found) found = FindNumberedItem(itemName);
+    if (!found || found->kind != ItemKind::Numbered) return nullptr;
+    const ModuleInfo* module = RegisteredModuleFor(*found);
     if (!module) return nullptr;
-    const ModuleInfo info = *module;  // the registry may grow while windows load
+    // Copies: the registry, and the catalogue with it, may grow while windows load.
+    const CatalogItem item = *found;
+    const ModuleInfo info = *module;
 
     ProgramContext& c = ctx();
     c.yieldEvents();
 
     // The number belongs to this opening even when another opening of the module
     // runs during one of the yields below.
-    const QString key = QString::fromUtf8(item->menuName);
+    const QString key = item.menuName;
     const int n = ++op.ModuleWindowCount[key];
 
     ModuleCaptionSuffix(op);
-    const QString caption = NumberedCaption(*item, n) + (item->noFileSuffix ? QString() : c.ArgText);
+    const QString caption = NumberedCaption(item, n) + (item.noFileSuffix ? QString() : c.ArgText);
 
     QObject* window = makeWindow(info);
     auto& list = op.ModuleWindowList[key];
@@ -133,8 +135,7 @@ QObject* ShowSharedWindow(const QString& itemName, ModuleOpening& op) {
     if (!item) {
         for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
             for (const CatalogItem& i : *list) {
-                if (i.kind == ItemKind::Shared && itemName.compare(QLatin1String(i.formName), Qt::CaseInsensitive) == 0)
-                    item = &i;
+                if (i.kind == ItemKind::Shared && itemName.compare(i.formName, Qt::CaseInsensitive) == 0) item = &i;
             }
         }
     }
@@ -156,8 +157,9 @@ QObject* ShowSharedWindow(const QString& itemName, ModuleOpening& op) {
 QObject* RunCatalogItem(const QString& menuName, ModuleOpening& op) {
     const CatalogItem* item = ResolveCatalogItem(menuName);
     if (!item) return nullptr;
-    if (item->kind == ItemKind::Shared) return ShowSharedWindow(QString::fromUtf8(item->menuName), op);
-    return OpenModuleWindow(QString::fromUtf8(item->menuName), op);
+    const QString name = item->menuName;  // a copy: opening may change the catalogue
+    if (item->kind == ItemKind::Shared) return ShowSharedWindow(name, op);
+    return OpenModuleWindow(name, op);
 }
 
 }  // namespace molvane

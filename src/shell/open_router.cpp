@@ -65,7 +65,7 @@ bool RouteCaseFile(const QString& path, ModuleOpening& op) {
     c.LoadOnOpen = true;
     QObject* window = nullptr;
     if (const ExtensionKey* key = FindExtensionKey(ExtensionKeyOf(path))) {
-        window = OpenModuleWindow(QString::fromUtf8(key->menuName), op);
+        window = OpenModuleWindow(key->menuName, op);
     }
     c.LoadOnOpen = false;
     op.OpenedThroughFiles = op.OpenMultipleFiles;

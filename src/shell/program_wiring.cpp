@@ -19,6 +19,7 @@
 #include "shell/open_router.h"
 #include "shell/toolbar.h"
 #include "shell/version_check.h"
+#include "smac/register.h"
 #include "statistics/register.h"
 #include "timedistance/register.h"
 #include "trucks/register.h"
@@ -36,6 +37,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterAvoidanceModules(registry);
     RegisterTruckModules(registry);
     RegisterEnergyModules(registry);
+    RegisterSmacModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

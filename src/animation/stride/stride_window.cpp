@@ -60,6 +60,9 @@ ModuleInfo frmTDZSTRIDE::moduleInfo() {
     m.extensions = {QStringLiteral("zsd")};
     m.title = QStringLiteral("Time Distance Z-STRIDE");
     m.formName = QStringLiteral("frmTDZSTRIDE");
+    m.menu = {QStringLiteral("mnuMOTimeZS"), QStringLiteral("Z - STRIDE - Animation"), QStringLiteral("mnuMOTime"),
+              QStringLiteral("ZSTRIDE (%1) - Z-STRIDE")};
+    m.openFilters = {QStringLiteral("Time/Distance Z-STRIDE (*.zsd) files")};
     m.dialogTitle = QStringLiteral("Z-STRIDE File");
     m.dialogFilter = QStringLiteral("Z-STRIDE (*.zsd) files|*.zsd");
     m.helpPdf = QStringLiteral("mozsd.pdf");

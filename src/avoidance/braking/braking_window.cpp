@@ -299,6 +299,9 @@ ModuleInfo frmTDBta::moduleInfo() {
     m.extensions = {QStringLiteral("bta")};
     m.title = QStringLiteral("Braking Maneuvers");
     m.formName = QStringLiteral("frmTDBta");
+    m.menu = {QStringLiteral("mnuMOTimeBTA"), QStringLiteral("Braking Maneuvers"), QStringLiteral("mnuMOTDCAM"),
+              QStringLiteral("BTA (%1) - Braking Maneuvers")};
+    m.openFilters = {QStringLiteral("Collision Avoidance-Brake (*.bta) files")};
     m.dialogTitle = QStringLiteral("Collision Avoidance (Brake) File");
     m.dialogFilter = QStringLiteral("Collision Avoidance (*.bta) files|*.bta");
     m.helpPdf = QStringLiteral("mobta.pdf");

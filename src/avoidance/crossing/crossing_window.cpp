@@ -666,6 +666,9 @@ ModuleInfo frmTDCAA::moduleInfo() {
     m.extensions = {QStringLiteral("caa")};
     m.title = QStringLiteral("Collision Analysis");
     m.formName = QStringLiteral("frmTDCAA");
+    m.menu = {QStringLiteral("mnuMOTimeCAA"), QStringLiteral("Collision Analysis"), QStringLiteral("mnuMOTDCAM"),
+              QStringLiteral("CAA (%1) - Collision Avoidance (A)")};
+    m.openFilters = {QStringLiteral("Collision Avoidance-Analysis (*.caa) files")};
     m.dialogTitle = QStringLiteral("Collision Analysis File");
     m.dialogFilter = QStringLiteral("Collision Analysis (*.caa) files|*.caa");
     m.helpPdf = QStringLiteral("mocaa.pdf");

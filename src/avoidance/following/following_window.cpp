@@ -633,6 +633,9 @@ ModuleInfo frmTDcaF::moduleInfo() {
     m.extensions = {QStringLiteral("caf")};
     m.title = QStringLiteral("Collision Avoidance - Follow");
     m.formName = QStringLiteral("frmTDcaF");
+    m.menu = {QStringLiteral("mnuMOTimeCAF"), QStringLiteral("Following Maneuvers*"), QStringLiteral("mnuMOTDCAM"),
+              QStringLiteral("CAF (%1) - Following Maneuvers*")};
+    m.openFilters = {QStringLiteral("Collision Avoidance-Vehicle Following (*.caf) files")};
     m.dialogTitle = QStringLiteral("Collision Avoidance File");
     m.dialogFilter = QStringLiteral("Collision Avoidance (*.CAF) files|*.CAF");
     m.helpPdf = QStringLiteral("mocaf.pdf");

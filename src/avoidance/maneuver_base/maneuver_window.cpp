@@ -162,8 +162,7 @@ void ManeuverWindow::enterPickedFactor() {
 void ManeuverWindow::inputChanged(int index, const QString& text, double value) {
     const InputField* f = inputField(index);
     if (!f || !f->value) return;
-    const double v = KeptInUnit(f->unit, text.isEmpty() ? 0 : value, ctx().settings);
-    *f->value = v;
+    *f->value = KeptInUnit(f->unit, text.isEmpty() ? 0 : value, ctx().settings);
     ApplyInputChange();
 }
 

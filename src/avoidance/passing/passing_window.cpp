@@ -262,6 +262,9 @@ ModuleInfo frmTDPsm::moduleInfo() {
     m.extensions = {QStringLiteral("psm")};
     m.title = QStringLiteral("Pass/Lane Change Maneuvers*");
     m.formName = QStringLiteral("frmTDPsm");
+    m.menu = {QStringLiteral("mnuMOTimePSM"), QStringLiteral("Pass/Lane Change Maneuvers*"),
+              QStringLiteral("mnuMOTDCAM"), QStringLiteral("PSM (%1) - Pass/Lane Change Maneuvers*")};
+    m.openFilters = {QStringLiteral("Collision Avoidance-Passing (*.psm) files")};
     m.dialogTitle = QStringLiteral("Collision Avoidance File");
     m.dialogFilter = QStringLiteral("Collision Avoidance (*.Psm) files|*.Psm");
     m.helpPdf = QStringLiteral("mopsm.pdf");

@@ -208,6 +208,9 @@ ModuleInfo frmTDMSD::moduleInfo() {
     m.extensions = {QStringLiteral("msd")};
     m.title = QStringLiteral("Separation Distance");
     m.formName = QStringLiteral("frmTDMSD");
+    m.menu = {QStringLiteral("mnuMSDist"), QStringLiteral("Separation Distance"), QStringLiteral("mnuMOTDCAM"),
+              QStringLiteral("MSD (%1) - Collision Avoidance (MSD)")};
+    m.openFilters = {QStringLiteral("CA-Minimum Separation Distance (*.msd) files")};
     m.dialogTitle = QStringLiteral("CA Min. Separation Distance File");
     m.dialogFilter = QStringLiteral("CA Min. Separation Distance (*.msd) files|*.msd");
     m.helpPdf = QStringLiteral("momsd.pdf");

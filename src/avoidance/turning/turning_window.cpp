@@ -917,6 +917,9 @@ ModuleInfo frmTDCam::moduleInfo() {
     m.extensions = {QStringLiteral("cam")};
     m.title = QStringLiteral("Turning Maneuvers");
     m.formName = QStringLiteral("frmTDCam");
+    m.menu = {QStringLiteral("mnuMOTimeCAM"), QStringLiteral("Turning Maneuvers"), QStringLiteral("mnuMOTDCAM"),
+              QStringLiteral("CAM (%1) - Turning Maneuvers")};
+    m.openFilters = {QStringLiteral("Collision Avoidance-Turning (*.cam) files")};
     m.dialogTitle = QStringLiteral("Collision Avoidance (Turn) File");
     m.dialogFilter = QStringLiteral("Collision Avoidance (*.cam) files|*.cam");
     m.helpPdf = QStringLiteral("mocam.pdf");

@@ -40,6 +40,22 @@ TEST_F(ModuleRegistryTest, LooksUpByTagAndExtensionWithoutRegardToCase) {
     EXPECT_EQ(r.modules().size(), 1u);
 }
 
+// What is built from a registry is built again when its stamp differs: an addition
+// changes it, a refused one does not, and no two registries share one.
+TEST_F(ModuleRegistryTest, RevisionChangesWithEveryAdditionAndDiffersBetweenRegistries) {
+    int created = 0;
+    ModuleRegistry a, b;
+    EXPECT_NE(a.revision(), b.revision());
+    const quint64 empty = a.revision();
+    ASSERT_TRUE(a.add(deceleration(&created)));
+    const quint64 one = a.revision();
+    EXPECT_NE(one, empty);
+    EXPECT_FALSE(a.add(deceleration(&created)));
+    EXPECT_EQ(a.revision(), one);
+    ASSERT_TRUE(b.add(deceleration(&created)));
+    EXPECT_NE(b.revision(), one);
+}
+
 TEST_F(ModuleRegistryTest, TracksTheSingleDefaultWindow) {
     int created = 0;
     ModuleRegistry& r = *context().modules;

@@ -159,3 +159,27 @@ TEST_F(TableOutputFilesTest, OnePairOfPositionFilesPerUnit) {
     EXPECT_TRUE(two[2].startsWith("Time          XPos2(ft)"));
     EXPECT_TRUE(f.csvBytes(3).isEmpty());
 }
+
+// A unit whose history comes from a file of its own: records one by one, a thinned
+// comma history beside the full print-zone one, and one unit's pair written alone.
+TEST_F(TableOutputFilesTest, OneUnitsRecordsAndItsPairAlone) {
+    const Settings s = Settings::imperialDefaults();
+    TableOutputSpec spec;
+    spec.outputName = "Veh";
+    spec.tableFile = false;
+    spec.lengthUnit = "ft";
+    spec.unitTitles = {"V1", "V2"};
+    TableOutputFiles f(spec, QDateTime(QDate(2026, 3, 7), QTime(9, 5, 1)));
+    f.addUnitMotion(2, MotionRecord{0, 1, 0, 0, 0, 0, 0}, s);
+    f.addUnitMotion(2, MotionRecord{.5, 2, 0, 0, 0, 0, 0}, s, false);
+    f.addUnitMotion(3, MotionRecord{1, 3, 0, 0, 0, 0, 0}, s);  // no such unit: ignored
+    EXPECT_EQ(f.csvBytes(2).count('\n'), 3 + 1);
+    EXPECT_EQ(f.ascBytes(2).count('\n'), 3 + 2);
+
+    writeFile("Veh1S.asc", "older output");
+    EXPECT_TRUE(WriteTableOutputUnit(f, 2, false, folder()).written.isEmpty());
+    const TableOutputResult r = WriteTableOutputUnit(f, 2, true, folder());
+    EXPECT_EQ(r.written, (QStringList{"Veh2C.csv", "Veh2S.asc"}));
+    EXPECT_EQ(readFile("Veh1S.asc"), "older output");
+    EXPECT_FALSE(QFile::exists(path("Veh1C.csv")));
+}

@@ -121,6 +121,9 @@ ModuleInfo frmBreakFrac::moduleInfo() {
     m.extensions = {QStringLiteral("bfe")};
     m.title = QStringLiteral("Break Fracture Energy");
     m.formName = QStringLiteral("frmBreakFrac");
+    m.menu = {QStringLiteral("mnuMOEnergyBF"), QStringLiteral("Pole / Break Fracture"), QStringLiteral("mnuMOEnergy"),
+              QStringLiteral("BKE (%1) - Break Fracture Energy")};
+    m.openFilters = {QStringLiteral("Break Fracture Energy (*.bfe) files")};
     m.dialogTitle = QStringLiteral("Break Fracture File");
     m.dialogFilter = QStringLiteral("Break Fracture (*.bfe) files|*.bfe");
     m.helpPdf = QStringLiteral("mobfe.pdf");

@@ -127,6 +127,9 @@ ModuleInfo frmCrushLT::moduleInfo() {
     m.extensions = {QStringLiteral("clt")};
     m.title = QStringLiteral("Crush (Vomhof)");
     m.formName = QStringLiteral("frmCrushLT");
+    m.menu = {QStringLiteral("mnuMOCrushLT"), QStringLiteral("Crush (Vomhof)"), QStringLiteral("mnuMOEnergy"),
+              QStringLiteral("CLT (%1) - Crush (Vomhof)")};
+    m.openFilters = {QStringLiteral("CrushLT (*.clt) files")};
     m.dialogTitle = QStringLiteral("Crush Lite File");
     m.dialogFilter = QStringLiteral("Crush Lite (*.clt) files|*.clt");
     m.helpPdf = QStringLiteral("moclt.pdf");

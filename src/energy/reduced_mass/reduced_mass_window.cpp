@@ -205,6 +205,9 @@ ModuleInfo frmERM::moduleInfo() {
     m.extensions = {QStringLiteral("erm")};
     m.title = QStringLiteral("Energy-Reduced Mass");
     m.formName = QStringLiteral("frmERM");
+    m.menu = {QStringLiteral("mnuMOERMass"), QStringLiteral("Reduced Mass (CEES)"), QStringLiteral("mnuMOEnergy"),
+              QStringLiteral("ERM (%1) - Energy-Reduced Mass")};
+    m.openFilters = {QStringLiteral("Energy-Reduced Mass (*.erm) files")};
     m.dialogTitle = QStringLiteral("Energy-Reduced Mass File");
     m.dialogFilter = QStringLiteral("Energy-Reduced Mass (*.erm) files|*.erm");
     m.helpPdf = QStringLiteral("moerm.pdf");

@@ -348,6 +348,9 @@ ModuleInfo frmABG::moduleInfo() {
     m.extensions = {QStringLiteral("abg")};
     m.title = QStringLiteral("Stiffness Coefficients");
     m.formName = QStringLiteral("frmABG");
+    m.menu = {QStringLiteral("mnuMOABG"), QStringLiteral("Stiffness Coefficients"), QStringLiteral("mnuMOEnergy"),
+              QStringLiteral("ABG (%1) - Stiffness Coefficients")};
+    m.openFilters = {QStringLiteral("Stiffness Coefficients (*.abg) files")};
     m.dialogTitle = QStringLiteral("Stiffness Coefficients File");
     m.dialogFilter = QStringLiteral("Stiffness Coefficients (*.abg) files|*.abg");
     m.helpPdf = QStringLiteral("moabg.pdf");

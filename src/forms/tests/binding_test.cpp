@@ -23,7 +23,7 @@ struct TripCase {
     Quantity percent;
     Quantity load;        // lb
     Quantity otherSpeed;  // ft/s, the speed of a second record
-    Quantity total;  // s, or ft while the total is a distance
+    Quantity total;       // s, or ft while the total is a distance
 };
 
 struct TripResult {
@@ -139,6 +139,28 @@ TEST_F(BindingTest, TypedValuesKeepEveryDigitAcrossUnitsAndRedisplays) {
     EXPECT_EQ(w->Case.speed, kph);
 }
 
+// Each input unit keeps its typed value in the internal unit and shows it back as
+// typed; a weight is kept in pounds whether typed in pounds or kilograms.
+TEST(InputUnits, KeptAndShownValuesRoundTrip) {
+    Settings kg = MphSettings();
+    kg.set(opt::Pounds, 0);
+    kg.set(opt::Kilograms);
+    const struct {
+        InputUnit unit;
+        Settings settings;
+        double typed, kept;
+    } cases[] = {
+        {InputUnit::None, MphSettings(), 2.5, 2.5},
+        {InputUnit::Speed, MphSettings(), 30, 44},
+        {InputUnit::Weight, MphSettings(), 3000, 3000},
+        {InputUnit::Weight, kg, 100, 220.45855},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(KeptInUnit(c.unit, c.typed, c.settings), c.kept, 1e-9) << c.typed;
+        EXPECT_NEAR(ShownInUnit(c.unit, c.kept, c.settings), c.typed, 1e-9) << c.typed;
+    }
+}
+
 // Blank is kept apart from 0; what cannot be held is refused; text without a number
 // reads as 0 as typed values always have.
 TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
@@ -242,6 +264,37 @@ TEST_F(BindingTest, TextNotTypedIntoTheInputIsNeverStored) {
     test::TypeKeys(w->TextS, QStringLiteral("5"));
     EXPECT_EQ(w->Label(1)->caption(), "1205");
     EXPECT_EQ(w->Case.speed, Mph(1205));
+}
+
+// One label bound to two results (a window with two modes): it shows the one the
+// solve gave, each in its own format, and nothing when neither was given.
+TEST_F(BindingTest, AnOutputBoundTwiceShowsTheResultTheSolveGave) {
+    struct TwoModes : TripWindow {
+        bool timeMode = false;
+        Quantity elapsed;
+        TwoModes() { bindOutput(Dataout, 1, &elapsed, shows::Seconds); }
+        SolveStatus solve() override {
+            elapsed = Quantity();
+            if (!timeMode) return TripWindow::solve();
+            Result = {};
+            elapsed = Case.time;
+            return SolveStatus::Solved;
+        }
+    } m;
+    m.load();
+    test::TypeIntoInput(m, 1, QStringLiteral("30"));
+    test::TypeIntoInput(m, 2, QStringLiteral("2"));
+    EXPECT_EQ(m.Dataout(1)->text(), " 88  ft");
+    m.timeMode = true;
+    m.recompute();
+    EXPECT_EQ(m.Dataout(1)->text(), " 2  seconds");
+    EXPECT_EQ(m.Dataout(2)->text(), "");
+    m.timeMode = false;
+    m.recompute();
+    EXPECT_EQ(m.Dataout(1)->text(), " 88  ft");
+    m.timeMode = true;
+    test::TypeIntoInput(m, 2, QStringLiteral("\b"));
+    EXPECT_EQ(m.Dataout(1)->text(), "");
 }
 
 // A weight is typed in the configured weight unit and kept in pounds; an input bound

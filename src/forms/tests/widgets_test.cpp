@@ -188,6 +188,8 @@ TEST_F(Widgets, LabelGridPagesThroughItsRows) {
     grid.setHeadings({QStringLiteral("Time"), QStringLiteral("Speed"), QStringLiteral("Distance")});
     for (int r = 0; r < 25; ++r) grid.appendRow({QString::number(r), QString::number(r * 2), QString::number(r * 3)});
     EXPECT_EQ(grid.pageCount(), 3);
+    EXPECT_EQ(grid.heading(2)->text(), "Distance");
+    EXPECT_EQ(grid.heading(3), nullptr);
     EXPECT_EQ(grid.label(0, 1)->text(), "0");
     grid.pageDown();
     EXPECT_EQ(grid.page(), 1);

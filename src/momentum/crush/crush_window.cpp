@@ -64,6 +64,9 @@ ModuleInfo frmCrush::moduleInfo() {
     m.extensions = {QStringLiteral("crs")};
     m.title = QStringLiteral("Crash3 (Plenka5 - Delta V from Damage)");
     m.formName = QStringLiteral("frmCrush");
+    m.menu = {QStringLiteral("mnuMOCrush"), QStringLiteral("Crash3 (Plenka5 - Delta V from Damage)"),
+              QStringLiteral("mnuMOEnergy"), QStringLiteral("CRS (%1) - Plenka5")};
+    m.openFilters = {QStringLiteral("Crush (*.crs) files")};
     m.dialogTitle = QStringLiteral("CRUSH File [Selected Vehicle Only]");
     m.dialogFilter = QStringLiteral("CRUSH (*.crs) files|*.crs");
     m.helpPdf = QStringLiteral("mocrs.pdf");

@@ -64,6 +64,9 @@ ModuleInfo frmDigitalMomentum::moduleInfo() {
     m.extensions = {QStringLiteral("dlm")};
     m.title = QStringLiteral("360 Vozedev Arizevad");
     m.formName = QStringLiteral("frmDigitalMomentum");
+    m.menu = {QStringLiteral("DigitalMomentum"), QStringLiteral("Vozedev Arizevad"), QStringLiteral("mnuMOMom"),
+              QStringLiteral("DLM (%1) - 360 Vozedev Arizevad")};
+    m.openFilters = {QStringLiteral("Vozedev Arizevad (*.dlm) files")};
     m.dialogTitle = QStringLiteral("Vozedev Arizevad File");
     m.dialogFilter = QStringLiteral("Vozedev Arizevad (*.dlm) files|*.dlm");
     m.helpPdf = QStringLiteral("modlm.pdf");

@@ -13,23 +13,6 @@ QString ShortCrushFileMessage(int unit, const QString& fileName) {
     return QStringLiteral("File #%1 \"%2\" does not contain required information.").arg(unit).arg(fileName);
 }
 
-QString FormatCardField(double value, int places) {
-    double cut = value;
-    FormatDecimalsAt(cut, places);
-    QString t = NumberText(cut).trimmed();
-    if (!t.contains(QLatin1Char('.'))) {
-        if (Val(t) == 0)
-            t = QStringLiteral("0.0");
-        else if (std::fabs(Val(t)) < 1)
-            t.prepend(QStringLiteral("0."));
-        else if (t.size() < 7)
-            t += QStringLiteral(".0");
-        else if (t.size() < 8)
-            t += QLatin1Char('.');
-    }
-    return t.leftJustified(8, QLatin1Char(' '), true);
-}
-
 int DamagedSideOf(const CrushVehicleData& v) {
     return v.surface >= SurfaceFront && v.surface <= SurfaceLeft ? v.surface : 0;
 }

@@ -12,6 +12,7 @@
 #include <QtCore/QStringList>
 #include <array>
 
+#include "core/card_deck.h"
 #include "core/settings.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
@@ -27,11 +28,6 @@ inline const QString NoCrushFileMessage =
     QStringLiteral("No named PLENKA5 (.crs) file - use [Animation] interface to specify .crs files.");
 // "File #2 "<name>" does not contain required information."
 QString ShortCrushFileMessage(int unit, const QString& fileName);
-
-// One 8-character card field: the value cut to `places` decimals as number text,
-// without leading blanks, given a point ("0.0", "5.0", "0.1" -> ".1", "1234567."),
-// padded with blanks or cut to 8 characters.
-QString FormatCardField(double value, int places = CardPlaces);
 
 // The damaged side of a crush vehicle: 1 Front, 2 Rear, 3 Right, 4 Left, 0 none.
 int DamagedSideOf(const CrushVehicleData& v);

@@ -73,6 +73,9 @@ ModuleInfo frmLM::moduleInfo() {
     m.extensions = {QStringLiteral("lmo")};
     m.title = QStringLiteral("360 Linear Momentum");
     m.formName = QStringLiteral("frmLM");
+    m.menu = {QStringLiteral("mnuMOMom360"), QStringLiteral("360 Linear Momentum"), QStringLiteral("mnuMOMom"),
+              QStringLiteral("LMO (%1) - 360 Linear Momentum")};
+    m.openFilters = {QStringLiteral("360 Linear Momentum (*.lmo) files")};
     m.dialogTitle = QStringLiteral("360 Linear Momentum File");
     m.dialogFilter = QStringLiteral("360 Linear Momentum (*.lmo) files|*.lmo");
     m.helpPdf = QStringLiteral("molmo.pdf");

@@ -88,6 +88,9 @@ ModuleInfo frmPDOF::moduleInfo() {
     m.extensions = {QStringLiteral("pfl")};
     m.title = QStringLiteral("360 DI Ruzi (VOD) - ZADA Didi");
     m.formName = QStringLiteral("frmPDOF");
+    m.menu = {QStringLiteral("mnuMOMomPDOF"), QStringLiteral("360 DI Ruzi (VOD) - ZADA Didi"),
+              QStringLiteral("mnuMOMom"), QStringLiteral("PFL (%1) - DI Ruzi (VOD) - ZADA Didi")};
+    m.openFilters = {QStringLiteral("360DO-VUZO Lite (*.pfl) files")};
     m.dialogTitle = QStringLiteral("360DO-VUZO File");
     m.dialogFilter = QStringLiteral("360DO-VUZO (*.pfl) files|*.pfl");
     m.helpPdf = QStringLiteral("mopfl.pdf");

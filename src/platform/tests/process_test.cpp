@@ -1,9 +1,11 @@
 #include "platform/process.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QSysInfo>
+#include <optional>
 
 #include "core/program_context.h"
 #include "support/molvane_test.h"
@@ -103,6 +105,115 @@ TEST(HighResSeconds, RealClockIsMonotonic) {
     while (t.elapsed() < 20) {
     }
     EXPECT_GE(HighResSeconds() - first, 0.019);
+}
+
+// Starts a program without waiting and lets events run until its end is reported.
+std::optional<ProcessResult> StartAndWait(const ProcessStart& start, int timeoutMs = 10000) {
+    std::optional<ProcessResult> end;
+    int reports = 0;
+    auto handle = RealProcessStarter()(start, [&](const ProcessResult& r) {
+        end = r;
+        ++reports;
+    });
+    EXPECT_FALSE(end.has_value());  // never reported from inside the start
+    QElapsedTimer t;
+    t.start();
+    while (!end && t.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, end ? 1 : 0);
+    EXPECT_FALSE(handle->running());
+    return end;
+}
+
+ProcessStart Shell(const char* script, const QString& folder = {}) {
+    return ProcessStart{QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromLatin1(script)}, folder};
+}
+
+TEST_F(ProcessTest, StartedWithoutWaitingReportsExitCodeAndStandardError) {
+    auto end = StartAndWait(Shell("echo out; echo 'deck.dat line 3: bad' >&2; exit 2"));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->end, ProcessResult::End::Exited);
+    EXPECT_EQ(end->exitCode, 2);
+    EXPECT_EQ(end->standardError, "deck.dat line 3: bad\n");
+    end = StartAndWait(Shell("pwd > where.txt", folder()));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->exitCode, 0);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("where.txt"))));
+    // Standard error is kept to its first 64 KiB, however much is written.
+    end = StartAndWait(Shell("head -c 200000 /dev/zero | tr '\\0' x >&2"));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->standardError.size(), 64 * 1024);
+    end = StartAndWait(Shell("kill -9 $$"));
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->end, ProcessResult::End::Crashed);
+}
+
+TEST_F(ProcessTest, StartedWithoutWaitingReportsWhatCouldNotStart) {
+    const struct {
+        ProcessStart start;
+        std::int32_t error;
+    } cases[] = {
+        {{path(QStringLiteral("missing/tool")), {}, {}}, kErrFileNotFound},
+        {{QString(), {}, {}}, kErrFileNotFound},
+        {{QStringLiteral("/bin/sh"), {}, path(QStringLiteral("nowhere"))}, kErrFileNotFound},
+        {{path(QStringLiteral("notrunnable")), {}, {}}, kErrPermissionDenied},
+    };
+    writeFile(QStringLiteral("notrunnable"), "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(path(QStringLiteral("notrunnable")), QFile::ReadOwner | QFile::WriteOwner);
+    for (const auto& c : cases) {
+        const auto end = StartAndWait(c.start);
+        ASSERT_TRUE(end.has_value()) << c.start.program.toStdString();
+        EXPECT_EQ(end->end, ProcessResult::End::NotStarted) << c.start.program.toStdString();
+        EXPECT_EQ(end->startError, c.error) << c.start.program.toStdString();
+    }
+}
+
+TEST_F(ProcessTest, DestroyingTheHandleEndsTheProgramAndReportsNothing) {
+    bool reported = false;
+    auto handle = RealProcessStarter()(Shell("sleep 30"), [&](const ProcessResult&) { reported = true; });
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(handle->running());
+    handle.reset();
+    EXPECT_LT(t.elapsed(), 5000);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(reported);
+    // The receiver may end the handle from inside its report.
+    std::unique_ptr<StartedProcess> self;
+    bool done = false;
+    self = RealProcessStarter()(Shell("exit 0"), [&](const ProcessResult&) {
+        self.reset();
+        done = true;
+    });
+    t.restart();
+    while (!done && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(self);
+}
+
+TEST(ScriptedProcessStarterTest, RecordsStartsAndEndsThemWhenTold) {
+    ScriptedProcessStarter script;
+    const ProcessStarter start = script.starter();
+    std::vector<ProcessResult> ends;
+    auto a = start(ProcessStart{QStringLiteral("engine"), {QStringLiteral("--folder"), QStringLiteral("/f")}},
+                   [&](const ProcessResult& r) { ends.push_back(r); });
+    auto b = start(ProcessStart{QStringLiteral("other")}, [&](const ProcessResult& r) { ends.push_back(r); });
+    ASSERT_EQ(script.starts().size(), 2u);
+    EXPECT_EQ(script.starts()[0].arguments, (QStringList{"--folder", "/f"}));
+    EXPECT_TRUE(a->running() && script.running(0));
+    const ProcessResult two{ProcessResult::End::Exited, 2, 0, QStringLiteral("line")};
+    script.finish(0, two);
+    script.finish(0, ProcessResult{});  // ended already: nothing more
+    EXPECT_EQ(ends, std::vector<ProcessResult>{two});
+    EXPECT_FALSE(a->running());
+    EXPECT_FALSE(script.endedByOwner(0));
+    b.reset();  // the owner ends it
+    EXPECT_TRUE(script.endedByOwner(1));
+    EXPECT_FALSE(script.running(1));
+    script.finish(1, two);
+    EXPECT_EQ(ends.size(), 1u);
+    script.finish(7, two);  // no such start
 }
 
 TEST(COpSysInfo, WindowsRecordsKeepTheirMeaning) {

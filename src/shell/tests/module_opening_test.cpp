@@ -10,6 +10,7 @@
 
 #include "shell/module_catalog.h"
 #include "shell/module_menu.h"
+#include "shell/program_wiring.h"
 #include "shell_fakes.h"
 #include "support/molvane_test.h"
 
@@ -23,11 +24,21 @@ int countKind(const std::vector<CatalogItem>& items, ItemKind kind) {
     return int(std::count_if(items.begin(), items.end(), [kind](const CatalogItem& i) { return i.kind == kind; }));
 }
 
-TEST(ModuleCatalog, HoldsEveryItemOfTheMenuTree) {
+// The catalogue as the program has it: every module of the program registered.
+class ModuleCatalogTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        RegisterAllModules(*context().modules);
+    }
+};
+
+TEST_F(ModuleCatalogTest, HoldsEveryItemOfTheMenuTree) {
     const auto& menu = ModuleMenuItems();
     EXPECT_EQ(countKind(menu, ItemKind::Numbered), 61);
     EXPECT_EQ(countKind(menu, ItemKind::Shared), 7);
     EXPECT_EQ(countKind(menu, ItemKind::Forward), 4);
+    EXPECT_EQ(countKind(menu, ItemKind::Vacant), 0);
     EXPECT_EQ(countKind(OtherMenuItems(), ItemKind::Shared), 3);
     EXPECT_EQ(countKind(OtherMenuItems(), ItemKind::Forward), 1);
 
@@ -35,56 +46,85 @@ TEST(ModuleCatalog, HoldsEveryItemOfTheMenuTree) {
     int titleFirst = 0;
     for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
         for (const CatalogItem& i : *list) {
-            EXPECT_TRUE(names.insert(QString::fromUtf8(i.menuName).toLower()).second) << i.menuName;
+            EXPECT_TRUE(names.insert(i.menuName.toLower()).second) << i.menuName.toStdString();
             if (i.kind == ItemKind::Forward) {
-                const CatalogItem* target = ResolveCatalogItem(QString::fromUtf8(i.menuName));
-                ASSERT_NE(target, nullptr) << i.menuName;
+                const CatalogItem* target = ResolveCatalogItem(i.menuName);
+                ASSERT_NE(target, nullptr) << i.menuName.toStdString();
             }
             if (i.kind == ItemKind::Numbered || i.kind == ItemKind::Shared) {
-                EXPECT_TRUE(forms.insert(QString::fromUtf8(i.formName)).second) << i.formName;
+                EXPECT_TRUE(forms.insert(i.formName).second) << i.formName.toStdString();
             }
-            if (i.kind == ItemKind::Numbered && QLatin1String(i.captionTail) == QLatin1String(")")) ++titleFirst;
+            if (i.kind == ItemKind::Numbered && i.captionTail == u")") ++titleFirst;
             // Every submenu or item hangs under a menu that exists.
-            if (QLatin1String(i.parent) != QLatin1String("mnuMOLVANE") && list == &ModuleMenuItems()) {
-                EXPECT_NE(FindCatalogItem(QString::fromUtf8(i.parent)), nullptr) << i.menuName;
+            if (i.parent != u"mnuMOLVANE" && list == &ModuleMenuItems()) {
+                EXPECT_NE(FindCatalogItem(i.parent), nullptr) << i.menuName.toStdString();
             }
         }
     }
     EXPECT_EQ(titleFirst, 6);
-    EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCSR")->menuName, std::string("mnuMOTimeDec"));
-    EXPECT_EQ(ResolveCatalogItem(u"mnuTurn")->menuName, std::string("mnuMOTimeCAM"));
-    EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCMA")->menuName, std::string("mnuMOTimeMA"));
-    EXPECT_EQ(ResolveCatalogItem(u"mnuHTtdEDM2")->menuName, std::string("mnuHTtdEDM"));
-    EXPECT_EQ(ResolveCatalogItem(u"mnuConvert")->formName, std::string("frmConvert"));
+    EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCSR")->menuName, u"mnuMOTimeDec");
+    EXPECT_EQ(ResolveCatalogItem(u"mnuTurn")->menuName, u"mnuMOTimeCAM");
+    EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCMA")->menuName, u"mnuMOTimeMA");
+    EXPECT_EQ(ResolveCatalogItem(u"mnuHTtdEDM2")->menuName, u"mnuHTtdEDM");
+    EXPECT_EQ(ResolveCatalogItem(u"mnuConvert")->formName, u"frmConvert");
 }
 
-TEST(ModuleCatalog, EveryExtensionKeyOnceAndToANumberedWindow) {
+// A built module's words come from its own description, and it names the menu the
+// catalogue gives it its place in.
+TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
+    int described = 0;
+    for (const ModuleInfo& m : context().modules->modules()) {
+        if (m.menu.name.isEmpty()) continue;
+        SCOPED_TRACE(m.tag.toStdString());
+        const CatalogItem* item = FindCatalogItem(m.menu.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->caption, m.menu.caption);
+        EXPECT_EQ(item->parent, m.menu.parent);
+        EXPECT_EQ(item->formName, m.formName);
+        EXPECT_EQ(item->kind, m.menu.windowCaption.isEmpty() ? ItemKind::Shared : ItemKind::Numbered);
+        if (item->kind == ItemKind::Numbered)
+            EXPECT_EQ(NumberedCaption(*item, 7),
+                      QString(m.menu.windowCaption).replace(QStringLiteral("%1"), QStringLiteral("7")));
+        EXPECT_EQ(m.openFilters.size(), m.extensions.size());
+        ++described;
+    }
+    EXPECT_GE(described, 27);
+    // No registered module's words are kept a second time in the catalogue's skeleton.
+    for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
+        for (const CatalogItem& i : *list) {
+            if (const ModuleInfo* m = RegisteredModuleFor(i))
+                EXPECT_EQ(m->menu.name, i.menuName) << m->tag.toStdString();
+        }
+    }
+    EXPECT_EQ(NumberedCaption(*FindCatalogItem(u"mnuMOTimeADF"), 2), "ADF (2) - Acceleration-Deceleration Factor");
+    EXPECT_EQ(FindExtensionKey(u"adf")->filterLabel, "Time/Distance Acc-Dec Factor (*.adf) files");
+}
+
+TEST_F(ModuleCatalogTest, EveryExtensionKeyOnceAndToANumberedWindow) {
     std::set<QString> keys, windows;
     for (const ExtensionKey& k : ExtensionKeys()) {
-        EXPECT_TRUE(keys.insert(QString::fromLatin1(k.key)).second) << k.key;
-        const CatalogItem* item = FindCatalogItem(QString::fromUtf8(k.menuName));
-        ASSERT_NE(item, nullptr) << k.key;
-        EXPECT_EQ(item->kind, ItemKind::Numbered) << k.key;
-        windows.insert(QString::fromUtf8(item->formName));
+        EXPECT_TRUE(keys.insert(k.key).second) << k.key.toStdString();
+        const CatalogItem* item = FindCatalogItem(k.menuName);
+        ASSERT_NE(item, nullptr) << k.key.toStdString();
+        EXPECT_EQ(item->kind, ItemKind::Numbered) << k.key.toStdString();
+        windows.insert(item->formName);
         // The label names its own pattern.
-        EXPECT_TRUE(
-            QString::fromUtf8(k.filterLabel).contains(QStringLiteral("*.") + QString::fromLatin1(k.key).toLower()))
-            << k.key;
+        EXPECT_TRUE(k.filterLabel.contains(QStringLiteral("*.") + k.key.toLower())) << k.key.toStdString();
     }
     EXPECT_EQ(keys.size(), 60u);
     EXPECT_EQ(windows.size(), 59u);
     // Every numbered window but the two traffic-engineering ones opens case files.
     for (const CatalogItem& i : ModuleMenuItems()) {
         if (i.kind != ItemKind::Numbered) continue;
-        const bool opensFiles = windows.count(QString::fromUtf8(i.formName)) > 0;
-        const bool traffic = QLatin1String(i.parent) == QLatin1String("mnuTEng");
-        EXPECT_NE(opensFiles, traffic) << i.menuName;
+        const bool opensFiles = windows.count(i.formName) > 0;
+        const bool traffic = i.parent == u"mnuTEng";
+        EXPECT_NE(opensFiles, traffic) << i.menuName.toStdString();
     }
-    EXPECT_EQ(FindExtensionKey(u"ped")->menuName, std::string("mnuMOFVPed"));
-    EXPECT_EQ(FindExtensionKey(u"P2D")->menuName, std::string("mnuMOFVPed"));
+    EXPECT_EQ(FindExtensionKey(u"ped")->menuName, u"mnuMOFVPed");
+    EXPECT_EQ(FindExtensionKey(u"P2D")->menuName, u"mnuMOFVPed");
 }
 
-TEST(ModuleCatalog, FilterAndKeys) {
+TEST_F(ModuleCatalogTest, FilterAndKeys) {
     const QStringList parts = CaseFileFilter(QStringLiteral("Molvane")).split(QLatin1Char('|'));
     ASSERT_EQ(parts.size(), 2 * 61);
     EXPECT_EQ(parts[0], "All Molvane files");
@@ -95,6 +135,7 @@ TEST(ModuleCatalog, FilterAndKeys) {
     EXPECT_EQ(parts.value(h2o + 1), "*.h2o");
     const qsizetype vfl = parts.indexOf(QStringLiteral("Vehicle Following (*.vfl) files"));
     EXPECT_EQ(parts.value(vfl + 1), "*.vfl");
+    EXPECT_EQ(parts[2], "Time/Distance Acc-Dec Factor (*.adf) files");  // the dialog's order
 
     struct Case {
         const char* path;
@@ -105,6 +146,28 @@ TEST(ModuleCatalog, FilterAndKeys) {
         EXPECT_EQ(ExtensionKeyOf(QString::fromUtf8(c.path)), c.key) << c.path;
     }
     EXPECT_EQ(FindExtensionKey(u"AB"), nullptr);
+}
+
+// Without a registry entry a built module's place is vacant: no words, no window, no
+// key; a module not built yet keeps its words and its key. A registration fills the
+// place at once.
+using ModuleCatalogEmptyTest = test::MolvaneTest;
+TEST_F(ModuleCatalogEmptyTest, PlacesOfBuiltModulesStayVacantUntilTheyRegister) {
+    const CatalogItem* dec = FindCatalogItem(u"mnuMOTimeDec");
+    ASSERT_NE(dec, nullptr);
+    EXPECT_EQ(dec->kind, ItemKind::Vacant);
+    EXPECT_TRUE(dec->caption.isEmpty());
+    EXPECT_EQ(dec->parent, u"mnuMOTime");
+    EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCSR"), nullptr);
+    EXPECT_EQ(FindExtensionKey(u"TDD"), nullptr);
+    EXPECT_EQ(FindCatalogItem(u"mnuMOEnergyCon")->caption, "Energy (Conservation)");
+    EXPECT_EQ(FindExtensionKey(u"COE")->menuName, u"mnuMOEnergyCon");
+
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
+    EXPECT_EQ(FindCatalogItem(u"mnuMOTimeDec")->caption, "Deceleration - Single Surface*");
+    EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCSR")->menuName, u"mnuMOTimeDec");
+    EXPECT_EQ(FindExtensionKey(u"tdd")->menuName, u"mnuMOTimeDec");
+    EXPECT_EQ(FindExtensionKey(u"tdd")->filterLabel, "Time/Distance Deceleration (*.tdd) files");
 }
 
 class ModuleOpeningTest : public test::MolvaneTest {

@@ -6,6 +6,7 @@
 
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"
+#include "shell/program_wiring.h"
 #include "shell_fakes.h"
 #include "support/molvane_test.h"
 
@@ -21,11 +22,16 @@ protected:
         area.show();
         op.area = &area;
     }
-    // Every numbered window of the catalogue, registered as a fake.
+    // Every numbered window of the program, built or not, registered as a fake.
     void registerAll() {
-        for (const CatalogItem& i : ModuleMenuItems()) {
-            if (i.kind == ItemKind::Numbered) {
-                ASSERT_TRUE(test::RegisterFakeModule(QString::fromUtf8(i.formName)));
+        ModuleRegistry program;
+        RegisterAllModules(program);
+        for (const ModuleInfo& m : program.modules())
+            if (!m.menu.windowCaption.isEmpty()) ASSERT_TRUE(test::RegisterFakeModule(m.formName));
+        const std::vector<CatalogItem> items = ModuleMenuItems();  // registering changes the list
+        for (const CatalogItem& i : items) {
+            if (i.kind == ItemKind::Numbered && !context().modules->byFormName(i.formName)) {
+                ASSERT_TRUE(test::RegisterFakeModule(i.formName));
             }
         }
     }
@@ -41,20 +47,20 @@ TEST_F(OpenRouterTest, EveryKeyOpensItsModuleWithTheFileWhateverTheLetterCase) {
     registerAll();
     ProgramContext& c = context();
     for (const ExtensionKey& k : ExtensionKeys()) {
-        const CatalogItem* item = FindCatalogItem(QString::fromUtf8(k.menuName));
-        const QString key = QString::fromLatin1(k.key);
+        const CatalogItem* item = FindCatalogItem(k.menuName);
+        const QString key = k.key;
         for (const QString& ext : {key.toLower(), key, key.left(1) + key.mid(1).toLower()}) {
             const QString path = folder() + QStringLiteral("/My Cases/Case.") + ext;
             c.AutoLoadOn = true;
             ASSERT_TRUE(RouteCaseFile(path, op)) << qPrintable(path);
             FakeModuleWindow* w = active();
             ASSERT_NE(w, nullptr) << qPrintable(path);
-            EXPECT_EQ(w->formName(), QString::fromUtf8(item->formName)) << qPrintable(path);
+            EXPECT_EQ(w->formName(), item->formName) << qPrintable(path);
             // The load saw the path as given, LoadOnOpen set and AutoLoad off.
             EXPECT_EQ(w->seen.caseFileName, path);
             EXPECT_TRUE(w->seen.loadOnOpen);
             EXPECT_FALSE(w->seen.autoLoadOn);
-            const QString base = NumberedCaption(*item, op.ModuleWindowCount[QString::fromUtf8(item->menuName)]);
+            const QString base = NumberedCaption(*item, op.ModuleWindowCount[item->menuName]);
             EXPECT_EQ(w->windowTitle(), item->noFileSuffix ? base : base + QStringLiteral("   ") + path);
             EXPECT_FALSE(c.LoadOnOpen);
             EXPECT_TRUE(c.AutoLoadOn);

@@ -15,10 +15,13 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/case_file.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "forms/form.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
 #include "forms/value_label.h"
 #include "shell/config_window.h"
 #include "shell/main_window.h"
@@ -106,8 +109,8 @@ TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWin
     int listed = 0;
     for (const CatalogItem& item : ModuleMenuItems()) {
         if (item.kind == ItemKind::Submenu || !RegisteredModuleFor(item)) continue;
-        SCOPED_TRACE(item.menuName);
-        QAction* a = FindMenuAction(p.window.menuBar(), QString::fromUtf8(item.menuName));
+        SCOPED_TRACE(item.menuName.toStdString());
+        QAction* a = FindMenuAction(p.window.menuBar(), item.menuName);
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(a->isEnabled());
         const QString formName = RegisteredModuleFor(item)->formName;
@@ -127,10 +130,78 @@ TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWin
         if (m.extensions.isEmpty()) continue;
         const CatalogItem* item = FindNumberedItem(m.formName);
         ASSERT_NE(item, nullptr) << m.tag.toStdString();
-        EXPECT_NE(FindMenuAction(p.window.menuBar(), QString::fromUtf8(item->menuName)), nullptr)
-            << m.tag.toStdString();
+        EXPECT_NE(FindMenuAction(p.window.menuBar(), item->menuName), nullptr) << m.tag.toStdString();
     }
     EXPECT_GE(listed, 3);
+}
+
+// A module the catalogue has never heard of, described once in its own moduleInfo():
+// a distance typed into one input and kept in its ".nwc" case file.
+class NewCalculationWindow : public Form {
+public:
+    Quantity distance;
+    NewCalculationWindow() {
+        ApplyModuleInfo(*this, moduleInfo());
+        GridBuilder g(Frame.add(1, new QGroupBox(QStringLiteral("New Calculation"), this)));
+        addInput(g, {1, InputUnit::Length, &distance}, QStringLiteral("Distance"));
+    }
+    static ModuleInfo moduleInfo() {
+        ModuleInfo m;
+        m.tag = QStringLiteral("NWC");
+        m.extensions = {QStringLiteral("nwc")};
+        m.title = QStringLiteral("New Calculation");
+        m.formName = QStringLiteral("frmNewCalc");
+        m.dialogTitle = QStringLiteral("New Calculation File");
+        m.dialogFilter = QStringLiteral("New Calculation (*.nwc) files|*.nwc");
+        m.menu = {QStringLiteral("mnuNewCalc"), QStringLiteral("New Calculation"), QStringLiteral("mnuMOTime"),
+                  QStringLiteral("NWC (%1) - New Calculation")};
+        m.openFilters = {QStringLiteral("New Calculation (*.nwc) files")};
+        return m;
+    }
+
+protected:
+    void readCase(CaseReader& r) override {
+        double marker = 0;
+        r.read(marker);
+        r.readBlankable(distance);
+    }
+    void writeCase(CaseWriter& w) override { w.numberLine(DefaultFormatMarker).number(distance); }
+};
+
+// Registered with its description alone, the module appears last in its menu, opens
+// numbered windows with its own caption, and the router opens its case files: nothing
+// else in the program names it.
+TEST_F(ProgramWiringTest, AModuleDescribedOnlyInItsModuleInfoHasItsItemAndItsFiles) {
+    ASSERT_TRUE(RegisterModule<NewCalculationWindow>(*context().modules));
+    StartedProgram p;
+    p.secondPass();
+    delete frmCfgMO::instance();
+    QAction* td = FindMenuAction(p.window.menuBar(), QStringLiteral("mnuMOTime"));
+    ASSERT_TRUE(td && td->menu());
+    const QList<QAction*> items = td->menu()->actions();
+    ASSERT_FALSE(items.isEmpty());
+    QAction* item = items.back();
+    EXPECT_EQ(item->objectName(), "mnuNewCalc");
+    EXPECT_EQ(item->text(), "New Calculation");
+    EXPECT_TRUE(item->isVisible());
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* first = qobject_cast<Form*>(p.window.mdiArea()->subWindowList().back()->widget());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->caption(), "NWC (1) - New Calculation");
+
+    first->enterInput(1, QStringLiteral("37"));
+    const QString file = path(QStringLiteral("Case.nwc"));
+    ASSERT_TRUE(first->saveCase(file));
+    ASSERT_TRUE(RouteCaseFile(file, p.wiring->opening));
+    auto* routed = qobject_cast<Form*>(p.window.mdiArea()->subWindowList().back()->widget());
+    ASSERT_NE(routed, nullptr);
+    EXPECT_EQ(routed->caption(), QStringLiteral("NWC (2) - New Calculation   ") + file);
+    EXPECT_EQ(routed->Label(1)->caption(), "37");
+
+    const QStringList filter = CaseFileFilter(QStringLiteral("Molvane")).split(QLatin1Char('|'));
+    EXPECT_TRUE(filter[1].split(QLatin1Char(';')).contains(QStringLiteral("*.nwc")));
+    EXPECT_EQ(filter.mid(filter.size() - 2), (QStringList{"New Calculation (*.nwc) files", "*.nwc"}));
 }
 
 // Each registered case-file extension: a case saved by its module's window comes back
@@ -181,8 +252,7 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             // The numbered caption's head as the menu catalogue gives it ("TDD (").
             const CatalogItem* item = FindNumberedItem(m.formName);
             ASSERT_NE(item, nullptr);
-            EXPECT_TRUE(opened->caption().startsWith(QString::fromUtf8(item->captionHead)))
-                << opened->caption().toStdString();
+            EXPECT_TRUE(opened->caption().startsWith(item->captionHead)) << opened->caption().toStdString();
             // The Multiple Events window's caption never carries the path.
             if (!item->noFileSuffix) {
                 EXPECT_TRUE(opened->caption().endsWith(QStringLiteral("   ") + file))

@@ -485,7 +485,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 27);
+    EXPECT_EQ(modules, 28);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "forms/form.h"
+#include "shell/program_wiring.h"
 
 namespace molvane::test {
 
@@ -34,13 +35,34 @@ private:
     QString formName_;
 };
 
-// Registers a fake module for the window class `formName` (tag = form name unless
-// given). `made` counts the windows its factory made; `fail` makes it return null.
+// The description a module of the program gives of the window class `formName` (its
+// menu item, extensions, captions), without its factory; a bare one for a class the
+// program does not build.
+inline ModuleInfo DescriptionOf(const QString& formName) {
+    static const ModuleRegistry program = [] {
+        ModuleRegistry r;
+        RegisterAllModules(r);
+        return r;
+    }();
+    if (const ModuleInfo* m = program.byFormName(formName)) {
+        ModuleInfo info = *m;
+        info.create = nullptr;
+        info.receive = nullptr;
+        return info;
+    }
+    ModuleInfo info;
+    info.tag = formName;
+    info.formName = formName;
+    info.title = formName;
+    return info;
+}
+
+// Registers a fake module for the window class `formName`, described as the program
+// describes it (tag as given, else the program's or the form name). `made` counts the
+// windows its factory made; `fail` makes it return null.
 inline bool RegisterFakeModule(const QString& formName, QString tag = {}, int* made = nullptr, bool fail = false) {
-    ModuleInfo m;
-    m.tag = tag.isEmpty() ? formName : tag;
-    m.formName = formName;
-    m.title = formName;
+    ModuleInfo m = DescriptionOf(formName);
+    if (!tag.isEmpty()) m.tag = tag;
     m.create = [formName, made, fail]() -> QObject* {
         if (fail) return nullptr;
         if (made) ++*made;

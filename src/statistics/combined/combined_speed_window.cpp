@@ -85,6 +85,8 @@ ModuleInfo frmCSF::moduleInfo() {
     m.tag = QStringLiteral("CSF");
     m.title = QStringLiteral("Combined Speed Formula");
     m.formName = QStringLiteral("frmCSF");
+    m.menu = {QStringLiteral("mnuCSF"), QStringLiteral("Combined Speed Formula"),
+              QStringLiteral("mnuSolver")};  // shows its one shared window
     m.helpPdf = QStringLiteral("mocsf.pdf");
     m.helpAnchor = QStringLiteral("#Module41");
     return m;

@@ -45,6 +45,8 @@ ModuleInfo frmQuad::moduleInfo() {
     m.tag = QStringLiteral("QUAD");
     m.title = QStringLiteral("Quadratic Equation Solver");
     m.formName = QStringLiteral("frmQuad");
+    m.menu = {QStringLiteral("mnuMOSolverQuad"), QStringLiteral("Quadratic"),
+              QStringLiteral("mnuSolver")};  // shows its one shared window
     m.helpPdf = QStringLiteral("moqda.pdf");
     m.helpAnchor = QStringLiteral("#Module43");
     return m;

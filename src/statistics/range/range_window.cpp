@@ -65,6 +65,9 @@ ModuleInfo frmRMC::moduleInfo() {
     m.extensions = {QStringLiteral("rmc")};
     m.title = QStringLiteral("Range - Monte Carlo");
     m.formName = QStringLiteral("frmRMC");
+    m.menu = {QStringLiteral("mnuRange"), QStringLiteral("Statistical Range (Monte Carlo)"),
+              QStringLiteral("mnuMOLVANE"), QStringLiteral("RMC (%1) - Monte Carlo - Range")};
+    m.openFilters = {QStringLiteral("Range - Monte Carlo (*.rmc) files")};
     m.dialogTitle = QStringLiteral("Monte Carlo File");
     m.dialogFilter = QStringLiteral("Monte Carlo (*.rmc) files|*.rmc");
     m.helpPdf = QStringLiteral("mormc.pdf");

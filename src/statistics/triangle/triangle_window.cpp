@@ -40,6 +40,9 @@ ModuleInfo frmTriangle::moduleInfo() {
     m.extensions = {QStringLiteral("tri")};
     m.title = QStringLiteral("Triangle Solver");
     m.formName = QStringLiteral("frmTriangle");
+    m.menu = {QStringLiteral("mnuMOSolverTri"), QStringLiteral("Triangle"), QStringLiteral("mnuSolver"),
+              QStringLiteral("TRI (%1) - Triangle Solver")};
+    m.openFilters = {QStringLiteral("Triangle Solver (*.tri) files")};
     m.dialogTitle = QStringLiteral("Triangle Solver File");
     m.dialogFilter = QStringLiteral("Triangle Solver (*.Tri) files|*.Tri");
     m.helpPdf = QStringLiteral("motri.pdf");

@@ -628,6 +628,9 @@ ModuleInfo frmTDAcc::moduleInfo() {
     m.extensions = {QStringLiteral("tda")};
     m.title = QStringLiteral("Time Distance Acceleration");
     m.formName = QStringLiteral("frmTDAcc");
+    m.menu = {QStringLiteral("mnuMOTimeAcc"), QStringLiteral("Acceleration - Single Surface*"),
+              QStringLiteral("mnuMOTime"), QStringLiteral("TDA (%1) - Time Distance Acceleration*")};
+    m.openFilters = {QStringLiteral("Time/Distance Acceleration (*.tda) files")};
     m.dialogTitle = QStringLiteral("Time Distance Acceleration File");
     m.dialogFilter = QStringLiteral("Time Distance Acceleration (*.tda) files|*.tda");
     m.helpPdf = QStringLiteral("motda.pdf");

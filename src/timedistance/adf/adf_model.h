@@ -1,18 +1,21 @@
 #pragma once
-// The acceleration-deceleration factor calculator without its window: storing an
-// input, re-displaying it, the sled factor and the time-distance computation with
-// its formula texts. Every routine takes the settings it reads; none reads the
-// program context.
+// The acceleration-deceleration factor calculator without its window: the typed case,
+// the time-distance factor with its formula texts, the sled factor, and the table's
+// factor routine. Everything here is pure: the typed case and the settings in, a named
+// result out; no routine reads a caption or the program context.
 
 #include <QtCore/QString>
 #include <array>
 #include <optional>
 
+#include "core/quantity.h"
 #include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::adf {
 
-// Indices of the window's inputs.
+// The window's control indices (its Label array), named once: the window's binding
+// table ties each to its field of the case.
 inline constexpr int SpeedInitial = 1, SpeedFinal = 2, Distance = 3, Time = 4;
 inline constexpr int FirstCell = 5, LastCell = 12;
 inline constexpr int SledPull = 13, SledWeight = 14, Range = 15;
@@ -20,69 +23,85 @@ inline constexpr int InputCount = 15;
 // The range input's text until it is edited or a case is loaded.
 inline const QString InitialRangeText = QStringLiteral("1-100");
 
-// The value input `index` keeps for the number typed into it: speeds (1, 2, 5 to 8)
-// from the primary speed unit to ft/s, lengths (3, 9, 10) from m to ft when the length
-// unit is metric, everything else as typed.
-double StoredInputValue(int index, double typed, const Settings& s);
+// The four quantities the uncertainty table varies, in table order.
+enum Variable { SpeedInitialRow, SpeedFinalRow, DistanceRow, TimeRow, Variables };
+// The menu cells of a variable: minimum 5, 7, 9, 11 and maximum one after it.
+constexpr int MinimumCell(int v) { return FirstCell + 2 * v; }
+constexpr int MaximumCell(int v) { return FirstCell + 2 * v + 1; }
 
-// The text a refresh shows for a non-blank input holding `value`: the value in display
-// units, cut, short form, no unit label.
-QString InputDisplayText(int index, double value, const Settings& s);
-
-// The sled panel's outputs for a pull and a sled weight; empty unless both are
-// greater than 0.
-struct SledOutputs {
-    double factor = 0;        // pull / weight, untruncated
-    double shownFactor = 0;   // as cut for Dataout(1) and the transfer
-    QString factorText;       // Dataout(1): short form, no blank
-    QString ratePrimary;      // Dataout(2)
-    QString rateSecondary;    // Dataout(3)
-    QString transferCaption;  // Command(9)
+struct CellPair {
+    Quantity minimum, maximum;
 };
-std::optional<SledOutputs> ComputeSledFactor(double pull, double weight, const Settings& s);
 
-// The caption of "Transfer Factor and Exit" once a factor is shown.
-QString TransferCaption(const QString& factorText);
-
-// ---- The time-distance computation ----------------------------------------------------
-
-struct FactorInputs {
-    // Texts of inputs 1 to 4 (index 0 unused): a filled-in input has a non-empty text.
-    std::array<QString, 5> text;
-    // InputValues 1 to 4 in internal units (ft/s, ft, s), 0 when blank.
-    std::array<double, 5> value{};
+// What the user types into the factor window, in internal units.
+struct FactorCase {
+    Quantity speedInitial, speedFinal;        // ft/s
+    Quantity distance;                        // ft
+    Quantity time;                            // s
+    std::array<CellPair, Variables> cells{};  // by Variable: ft/s, ft, s
+    Quantity sledPull, sledWeight;            // as typed, in one weight unit
+    Quantity range;                           // the cells' range, percent
 };
+
+// The typed value of a variable (its input).
+const Quantity& NominalOf(const FactorCase& c, int variable);
+inline Quantity& NominalOf(FactorCase& c, int variable) {
+    return const_cast<Quantity&>(NominalOf(static_cast<const FactorCase&>(c), variable));
+}
+
+// Which counterpart speeds a run with distance and time shows: those of the final
+// speed for a typed initial speed, those of the initial speed for a typed final one.
+enum class Counterpart { None, FinalSpeeds, InitialSpeeds };
 
 struct FactorResult {
-    // False when all four inputs were filled in: outputs 1 to 11 are emptied and
-    // nothing else is written (output 12, the formula lines and the transfer caption
-    // keep what an earlier run wrote).
-    bool computed = false;
-    // LabelD and Dataout captions 1 to 12 (index 0 unused); when computed, all twelve
-    // are written, otherwise only 1 to 11 (emptied).
-    std::array<QString, 13> LabelD, Dataout;
-    // Dataout elements 6 to 11 shown in dark red (a negative speed).
-    std::array<bool, 13> red{};
-    // The three formula lines when a formula applied; empty: the panel keeps its texts.
-    std::optional<std::array<QString, 3>> formula;
-    int formulaNumber = 0;    // 1 to 5, 0 when none applied
-    double factor = 0;        // F, untruncated
-    double shownFactor = 0;   // F as cut for Dataout(1) and the transfer
-    QString transferCaption;  // Command(9), when computed
-    // InputValues 3 and 4 as the run cut them to the display precision.
-    double distance = 0, time = 0;
-    // The working copies re-read from the texts (internal units).
-    double workSpeedInitial = 0, workSpeedFinal = 0, workDistance = 0;
+    // NotEnoughInputs: all four time-distance inputs given (nothing to compute);
+    // NoSolution: the inputs give no finite factor (an overflow). A run that finds
+    // neither distance nor time above 0 applies no formula and is Solved with a
+    // factor of 0.
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    int formula = 0;  // 1 to 5; 0 when none applied
+    Quantity factor;  // F, a factor of g, untruncated (time-distance mode)
+    Quantity time;    // the time typed (as the run cut it) or computed
+    Quantity distance;
+    // The typed speeds, or their counterpart of the accelerating sense; the speed of
+    // the decelerating sense and the distance of the other sense.
+    Quantity speedInitial, speedFinal, otherSenseSpeed, otherSenseDistance;
+    Counterpart counterpart = Counterpart::None;
+    // A negative counterpart: the initial-speed, final-speed and other-sense outputs.
+    bool initialNegative = false, finalNegative = false, otherNegative = false;
+    // The formula panel: in symbols, with the numbers put in, worked out. Empty when
+    // no formula applied.
+    std::optional<std::array<QString, 3>> formulaLines;
+
+    Quantity sledFactor;  // pull / weight (sled mode)
+
+    bool solved() const { return status == SolveStatus::Solved; }
+    // The factor shown, which "Transfer Factor and Exit" hands back at full
+    // precision; empty when none is shown.
+    std::optional<double> shownFactor() const;
 };
 
-// Sets the precision in force to DecimalPlaces, then chooses the formula from the
-// distance and time given, computes the factor and everything derived from it.
-FactorResult ComputeFactor(const FactorInputs& in, const Settings& s);
+// The time-distance mode: from the inputs given, the formula, the factor and what
+// follows from it. The time is used cut to the shown decimals, as the window shows it;
+// the case keeps it as typed.
+FactorResult SolveFactor(const FactorCase& c, const Settings& s);
 
-// The table's factor routine: the same five formulae on values in display units
-// (speeds in the primary speed unit, distance in ft or m, time in s). In rate mode the
-// result is the rate in the primary speed unit per second. With neither distance nor
-// time greater than 0 no formula applies and the factor is 0, as the window shows it.
-double TableFactor(double speedInitial, double speedFinal, double distance, double time, const Settings& s);
+// The sled mode: pull / weight when both are above 0, else NotEnoughInputs.
+FactorResult SolveSled(const FactorCase& c, const Settings& s);
+
+// The text of output 1 in the time-distance mode: the factor cut to the decimals with
+// its sign blank (" .27").
+QString FactorWithSignText(double factor, const Settings& s);
+
+// The caption of "Transfer Factor and Exit": with the factor as shown, short form,
+// once one is shown.
+QString TransferCaption(const FactorResult& r, const Settings& s);
+
+// The table's factor routine: the same five formulae on internal values. In rate mode
+// the result is the rate in the primary speed unit per second. With neither distance
+// nor time greater than 0 no formula applies and the factor is 0, as the window shows
+// it. Empty when the arithmetic gives no finite number.
+std::optional<double> TableFactor(double speedInitial, double speedFinal, double distance, double time,
+                                  const Settings& s);
 
 }  // namespace molvane::adf

@@ -7,20 +7,24 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
-#include "timedistance/adf/adf_model.h"
 
 namespace molvane::adf {
 namespace {
 
-// The nominal value of input 1 to 4 in display units.
-double DisplayNominal(int input, double internal, const Settings& s) {
-    if (input <= 2) return FmtSpeedPrimary(internal, s).display;
-    if (input == 3) return FmtLengthFt(internal, s).display;
+// A value of a variable from internal units to the unit its input shows, and back.
+double DisplayValue(int variable, double internal, const Settings& s) {
+    if (variable == SpeedInitialRow || variable == SpeedFinalRow) return FmtSpeedPrimary(internal, s).display;
+    if (variable == DistanceRow) return FmtLengthFt(internal, s).display;
     return internal;
+}
+double InternalValue(int variable, double shown, const Settings& s) {
+    if (variable == SpeedInitialRow || variable == SpeedFinalRow) InSpeed(shown, s);
+    if (variable == DistanceRow) InLengthFt(shown, s);
+    return shown;
 }
 
 // Table columns.
-enum Col { Title = 0, Variable = 1, Value = 2, Result = 3, Diff = 4, DiffSq = 5, Nominal = 6 };
+enum Col { Title = 0, VariableCol = 1, Value = 2, Result = 3, Diff = 4, DiffSq = 5, Nominal = 6 };
 
 QString ResultText(double v, const Settings& s) {
     if (s.on(opt::AccelRate)) {
@@ -43,38 +47,43 @@ double ReadAdfRange(QString& rangeText) {
     return t.TolStep;
 }
 
-std::array<AdfCellFill, 13> ComputeAdfAutoFill(const std::array<double, 16>& inputValues, double tolStep,
-                                               const Settings& s) {
+std::array<std::array<AdfCellFill, 2>, Variables> ComputeAdfAutoFill(const FactorCase& c, double tolStep,
+                                                                     const Settings& s) {
     Tolerances t;
     t.TolStep = tolStep;
-    std::array<AdfCellFill, 13> fill;
-    for (const AdfVariable& v : AdfVariables) {
-        const double nominal = inputValues[size_t(v.input)];
-        const AutoFillCells cells = AutoFillRow(DisplayNominal(v.input, nominal, s), nominal, t, s);
-        fill[size_t(v.minCell)] = {cells.minimumText, cells.minimum};
-        fill[size_t(v.maxCell)] = {cells.maximumText, cells.maximum};
+    std::array<std::array<AdfCellFill, 2>, Variables> fill;
+    for (int v = 0; v < Variables; ++v) {
+        const double nominal = NominalOf(c, v).or0();
+        const AutoFillCells cells = AutoFillRow(DisplayValue(v, nominal, s), nominal, t, s);
+        // A cell keeps the number it shows, so the table and a saved case work with
+        // what the user sees.
+        for (int end = 0; end < 2; ++end) {
+            const QString& text = end == 0 ? cells.minimumText : cells.maximumText;
+            fill[size_t(v)][size_t(end)] = {text, InternalValue(v, Val(text), s)};
+        }
     }
     return fill;
 }
 
-bool AdfCellsMatchAutoFill(const std::array<QString, 16>& texts, const std::array<AdfCellFill, 13>& fill) {
-    for (const AdfVariable& v : AdfVariables) {
+bool AdfCellsMatchAutoFill(const std::array<std::array<QString, 2>, Variables>& cellTexts,
+                           const std::array<std::array<AdfCellFill, 2>, Variables>& fill) {
+    for (int v = 0; v < Variables; ++v) {
         AutoFillCells expected;
-        expected.minimumText = fill[size_t(v.minCell)].text;
-        expected.maximumText = fill[size_t(v.maxCell)].text;
-        if (!CellsMatchAutoFill(texts[size_t(v.minCell)], texts[size_t(v.maxCell)], QString(), expected, false))
+        expected.minimumText = fill[size_t(v)][0].text;
+        expected.maximumText = fill[size_t(v)][1].text;
+        if (!CellsMatchAutoFill(cellTexts[size_t(v)][0], cellTexts[size_t(v)][1], QString(), expected, false))
             return false;
     }
     return true;
 }
 
-AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& texts, const Settings& s) {
+AdfUncertaintyTable BuildAdfUncertaintyTable(const FactorCase& c, const AdfShownTexts& shown, const Settings& s) {
     AdfUncertaintyTable t;
     auto& T = t.TDA;
     const bool rate = s.on(opt::AccelRate);
     const QString heading = rate ? QStringLiteral("Rate") : QStringLiteral("f/fa");
 
-    T[Variable][0] = QStringLiteral("Variable");
+    T[VariableCol][0] = QStringLiteral("Variable");
     T[Nominal][0] = QStringLiteral("Nominal");
     T[Value][0] = QStringLiteral("Value");
     T[Result][0] = heading;
@@ -83,52 +92,56 @@ AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& text
     T[Title][0] = QStringLiteral("Finite Difference Analysis");
 
     // Rows of the high and the low pass of each variable, in table order.
-    constexpr std::array<int, 4> highRow{1, 4, 6, 9}, lowRow{2, 5, 7, 10};
-    for (size_t k = 0; k < 4; ++k) {
-        const QString name = QString::fromLatin1(AdfVariables[k].name);
-        T[Variable][size_t(highRow[k])] = QStringLiteral("High") + QString(9, QLatin1Char(' ')) + name;
-        T[Variable][size_t(lowRow[k])] = QStringLiteral("Low") + QString(10, QLatin1Char(' ')) + name;
+    constexpr std::array<int, Variables> highRow{1, 4, 6, 9}, lowRow{2, 5, 7, 10};
+    for (size_t k = 0; k < Variables; ++k) {
+        const QString name = QString::fromLatin1(VariableNames[k]);
+        T[VariableCol][size_t(highRow[k])] = QStringLiteral("High") + QString(9, QLatin1Char(' ')) + name;
+        T[VariableCol][size_t(lowRow[k])] = QStringLiteral("Low") + QString(10, QLatin1Char(' ')) + name;
     }
 
-    // The speed rows show no nominal when distance and time both read above 0.
-    const bool speedsIdle = Val(texts[3]) > 0 && Val(texts[4]) > 0;
-    for (size_t k = 0; k < 4; ++k) {
+    // The speed rows show no nominal when distance and time are both above 0.
+    const bool speedsIdle = c.distance.or0() > 0 && c.time.or0() > 0;
+    for (size_t k = 0; k < Variables; ++k) {
         if (k < 2 && speedsIdle) continue;
-        T[Nominal][size_t(highRow[k])] = T[Nominal][size_t(lowRow[k])] = texts[size_t(AdfVariables[k].input)];
+        T[Nominal][size_t(highRow[k])] = T[Nominal][size_t(lowRow[k])] = shown.nominal[k];
     }
 
-    // The cells are in the display units the table's factor routine takes: no converter.
+    // The cells vary the case's values (internal units); their texts are only shown.
     std::vector<FdInput> inputs;
-    for (const AdfVariable& v : AdfVariables)
-        inputs.push_back({QString::fromLatin1(v.name), texts[size_t(v.maxCell)], texts[size_t(v.minCell)], {}});
-    std::array<double, 5> nominal{};
-    for (int i = 1; i <= 4; ++i) nominal[size_t(i)] = Val(texts[size_t(i)]);
-    const FdEvaluator evaluate =
-        MakeFdEvaluator(nominal, [&s](std::array<double, 5>& w, int input, double value) -> std::optional<double> {
-            if (input >= 0) w[size_t(input + 1)] = value;
-            return TableFactor(w[1], w[2], w[3], w[4], s);
+    for (size_t k = 0; k < Variables; ++k) {
+        const CellPair& cells = c.cells[k];
+        FdInput in{QString::fromLatin1(VariableNames[k]), shown.cells[k][1], shown.cells[k][0], {}};
+        in.cells = std::pair{cells.maximum, cells.minimum};
+        inputs.push_back(in);
+    }
+    std::array<double, Variables> nominal{};
+    for (int v = 0; v < Variables; ++v) nominal[size_t(v)] = NominalOf(c, v).or0();
+    const FdEvaluator evaluate = MakeFdEvaluator(
+        nominal, [&s](std::array<double, Variables>& w, int input, double value) -> std::optional<double> {
+            if (input >= 0 && input < Variables) w[size_t(input)] = value;
+            return TableFactor(w[SpeedInitialRow], w[SpeedFinalRow], w[DistanceRow], w[TimeRow], s);
         });
     const FdResult fd = RunFiniteDifference(inputs, evaluate, s);
     t.nominal = fd.nominal;
-    for (size_t k = 0; k < 4; ++k) {
+    for (size_t k = 0; k < Variables; ++k) {
         for (bool high : {true, false}) {
             const FdRow* r = fd.row(int(k), high);
             if (!r) continue;
             const size_t row = size_t(high ? highRow[k] : lowRow[k]);
             t.results[(high ? 1 : 5) + k] = r->result;
             T[Value][row] = r->valueText;
-            double shown = r->result, dShown = r->difference, sqShown = r->square;
-            T[Result][row] = FormatDecimals(shown, s);
+            double shownResult = r->result, dShown = r->difference, sqShown = r->square;
+            T[Result][row] = FormatDecimals(shownResult, s);
             T[Diff][row] = FormatDecimals(dShown, s);
             T[DiffSq][row] = FormatDecimals(sqShown, s);
         }
     }
 
     T[Nominal][11] = QStringLiteral("Average Squares:");
-    for (size_t k = 0; k < 4 && k < fd.inputs.size(); ++k) {
+    for (size_t k = 0; k < Variables && k < fd.inputs.size(); ++k) {
         t.meanSquares[k] = fd.inputs[k].average;
-        double shown = t.meanSquares[k];
-        T[Value][11 + k] = FormatDecimals(shown, s);
+        double shownMean = t.meanSquares[k];
+        T[Value][11 + k] = FormatDecimals(shownMean, s);
     }
     t.sumOfSquares = fd.sum;
     t.uncertainty = fd.uncertainty;

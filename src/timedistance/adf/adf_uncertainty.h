@@ -4,27 +4,19 @@
 // and the one-page table that recomputes the factor with each input at its maximum and
 // its minimum and combines the differences into one uncertainty.
 //
-// The table works from the texts as shown (display units), never from stored values.
+// The table computes from the typed case (internal units); the texts of the inputs
+// and cells appear in it only as the nominal and value columns show them.
 
 #include <QtCore/QString>
 #include <array>
 
 #include "core/settings.h"
+#include "timedistance/adf/adf_model.h"
 
 namespace molvane::adf {
 
-// The four varied inputs in table order, with their minimum and maximum cells.
-struct AdfVariable {
-    const char* name;      // "Speed (I)"
-    int input;             // nominal input 1 to 4
-    int minCell, maxCell;  // cells 5 to 12
-};
-inline constexpr std::array<AdfVariable, 4> AdfVariables{{
-    {"Speed (I)", 1, 5, 6},
-    {"Speed (F)", 2, 7, 8},
-    {"Distance", 3, 9, 10},
-    {"Time", 4, 11, 12},
-}};
+// The variables' names in table order ("Speed (I)").
+inline constexpr std::array<const char*, Variables> VariableNames{"Speed (I)", "Speed (F)", "Distance", "Time"};
 
 // Reads the range text by its leading number ("1-100" reads 1, an empty text 0). A
 // range above 100 is limited to 100 and its text becomes "100". Returns the range as a
@@ -33,29 +25,38 @@ double ReadAdfRange(QString& rangeText);
 
 struct AdfCellFill {
     QString text;      // the cell's text: cut display value, no blanks
-    double value = 0;  // its stored value, internal units, cut
+    double value = 0;  // the number the text shows, in internal units
 };
-// The eight cells AutoFill gives (indices 5 to 12) for stored inputs 1 to 4
-// (`inputValues`, internal units) and a range `tolStep` (fraction).
-std::array<AdfCellFill, 13> ComputeAdfAutoFill(const std::array<double, 16>& inputValues, double tolStep,
-                                               const Settings& s);
+// The cells AutoFill gives (minimum, maximum by Variable) for the typed nominals of
+// `c` and a range `tolStep` (fraction). A blank nominal counts as 0.
+std::array<std::array<AdfCellFill, 2>, Variables> ComputeAdfAutoFill(const FactorCase& c, double tolStep,
+                                                                     const Settings& s);
 
-// Whether every cell text (indices 5 to 12) reads as the number AutoFill would give.
-bool AdfCellsMatchAutoFill(const std::array<QString, 16>& texts, const std::array<AdfCellFill, 13>& fill);
+// Whether every cell text reads as the number AutoFill would give (`cellTexts` by
+// Variable, minimum then maximum).
+bool AdfCellsMatchAutoFill(const std::array<std::array<QString, 2>, Variables>& cellTexts,
+                           const std::array<std::array<AdfCellFill, 2>, Variables>& fill);
 
 // The table as shown: TDA[c][r] is the text of column array TDAc, row r (c 0 to 6, r 0
 // to 15); TDA0 uses rows 0 to 6 only.
 struct AdfUncertaintyTable {
     std::array<std::array<QString, 16>, 7> TDA;
-    double nominal = 0;                   // N, factor or rate
-    std::array<double, 9> results{};      // R of passes 1 to 8 (index 0 unused)
-    std::array<double, 4> meanSquares{};  // per variable, table order
+    double nominal = 0;                           // N, factor or rate
+    std::array<double, 9> results{};              // R of passes 1 to 8 (index 0 unused)
+    std::array<double, Variables> meanSquares{};  // per variable, table order
     double sumOfSquares = 0;
     double uncertainty = 0;  // U = sqrt(sum)
     QString pageCaption = QStringLiteral("Page 1 of 1");
 };
 
-// Builds the table from the texts of inputs 1 to 4 and cells 5 to 12 (`texts`).
-AdfUncertaintyTable BuildAdfUncertaintyTable(const std::array<QString, 16>& texts, const Settings& s);
+// What the table shows of the inputs and cells, as their labels show them: the
+// nominal column repeats the inputs, the value column the cells.
+struct AdfShownTexts {
+    std::array<QString, Variables> nominal;
+    std::array<std::array<QString, 2>, Variables> cells;  // minimum, maximum
+};
+
+// Builds the table from the typed case.
+AdfUncertaintyTable BuildAdfUncertaintyTable(const FactorCase& c, const AdfShownTexts& shown, const Settings& s);
 
 }  // namespace molvane::adf

@@ -44,6 +44,21 @@ void SetBold(QLabel* l, bool bold) {
     l->setFont(f);
 }
 
+// The output captions of a time-distance run (1 to 9; 10 to 12 name counterparts).
+const char* const RunCaptions[] = {"",
+                                   "Factor:",
+                                   "Rate:",
+                                   "Rate:",
+                                   "Time:",
+                                   "Distance:",
+                                   "Speed (Initial):",
+                                   "Speed (Initial):",
+                                   "Speed (Final):",
+                                   "Speed (Final):"};
+
+// The range as a case file gives it: every digit, no sign blank.
+QString RangeText(double v, const Settings&) { return NumberText(v).trimmed(); }
+
 void SetColour(QLabel* l, const QColor& colour) {
     if (!l) return;
     QPalette p = l->palette();
@@ -51,28 +66,19 @@ void SetColour(QLabel* l, const QColor& colour) {
     l->setPalette(p);
 }
 
+// A panel on show (a control array's missing entry is not).
+bool shown(const QWidget* w) { return w && !w->isHidden(); }
+
 }  // namespace
+
+bool frmTDADF::sledMode() const { return shown(Frame(SledFrame)); }
 
 frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
     setCaption(BaseCaption());
     ApplyModuleInfo(*this, moduleInfo());
+    // A range never edited shows its design text and is kept (and saved) as 0.
+    Case.range = 0.0;
     buildControls();
-    // Every input keeps what is typed: speeds (1, 2, 5 to 8) in ft/s, lengths (3, 9,
-    // 10) in feet, the rest as typed.
-    std::vector<InputField> fields;
-    for (int i = 1; i <= adf::SledWeight; ++i) {
-        const bool speed = i <= 2 || (i >= 5 && i <= 8), length = i == 3 || i == 9 || i == 10;
-        fields.push_back({i,
-                          speed    ? InputUnit::Speed
-                          : length ? InputUnit::Length
-                                   : InputUnit::None,
-                          &InputValues[size_t(i)], InputField::Kind::Typed});
-    }
-    fields.push_back({adf::Range, InputUnit::None, &InputValues[adf::Range], InputField::Kind::Kept});
-    addInputFields(fields);
-    addUnitLabel(Label55, InputUnit::Length);
-    addUnitLabel(Label77, InputUnit::Speed);
-    addUnitLabel(Label88, InputUnit::Speed);
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
 }
@@ -83,6 +89,9 @@ ModuleInfo frmTDADF::moduleInfo() {
     info.extensions = {QString::fromLatin1(AdfCaseExt)};
     info.title = QStringLiteral("Acceleration-Deceleration Factor");
     info.formName = QStringLiteral("frmTDADF");
+    info.menu = {QStringLiteral("mnuMOTimeADF"), QStringLiteral("Acceleration - Deceleration (Rate/Factor)"),
+                 QStringLiteral("mnuMOTime"), QStringLiteral("ADF (%1) - Acceleration-Deceleration Factor")};
+    info.openFilters = {QStringLiteral("Time/Distance Acc-Dec Factor (*.adf) files")};
     info.dialogTitle = QStringLiteral("Acceleration-Deceleration File");
     info.dialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
     info.helpPdf = QStringLiteral("moadf.pdf");
@@ -108,23 +117,33 @@ void frmTDADF::buildControls() {
 
     // Left column: the time-distance inputs, or the sled inputs in their place.
     auto* left = this;
-    auto* f1 = Frame.add(1, new QGroupBox(QStringLiteral("Time Distance (Acc/Dec)"), left));
+    auto* f1 = Frame.add(TimeDistanceFrame, new QGroupBox(QStringLiteral("Time Distance (Acc/Dec)"), left));
     {
+        // The binding table: each input, cell and output with its field, unit and
+        // format; the control indices are written here and nowhere else.
         GridBuilder g(f1);
-        Label77 =
-            g.input(Label, 1, QStringLiteral("Speed (Initial) "), QString(), QStringLiteral("Initial Speed")).unit;
-        Label88 = g.input(Label, 2, QStringLiteral("Speed (Final)"), QString(), QStringLiteral("Final Speed")).unit;
-        Label55 = g.input(Label, 3, QStringLiteral("Distance"), QString(), QStringLiteral("Feet / Meters")).unit;
-        g.input(Label, 4, QStringLiteral("Time"), QStringLiteral("seconds"), QStringLiteral("Seconds"));
+        Label77 = addInput(g, {adf::SpeedInitial, InputUnit::Speed, &Case.speedInitial},
+                           QStringLiteral("Speed (Initial) "), QStringLiteral("Initial Speed"))
+                      .unit;
+        Label88 = addInput(g, {adf::SpeedFinal, InputUnit::Speed, &Case.speedFinal}, QStringLiteral("Speed (Final)"),
+                           QStringLiteral("Final Speed"))
+                      .unit;
+        Label55 = addInput(g, {adf::Distance, InputUnit::Length, &Case.distance}, QStringLiteral("Distance"),
+                           QStringLiteral("Feet / Meters"))
+                      .unit;
+        addInput(g, {adf::Time, InputUnit::None, &Case.time}, QStringLiteral("Time"), QStringLiteral("Seconds"))
+            .unit->setText(QStringLiteral("seconds"));
         g.span(AddButton(Command, 5, QStringLiteral("Deceleration (Sled)"), f1,
                          QStringLiteral("Click to Select Sled Configuration")));
         g.stretch();
     }
-    auto* f4 = Frame.add(4, new QGroupBox(QStringLiteral("Drag Factor (Sled)"), left));
+    auto* f4 = Frame.add(SledFrame, new QGroupBox(QStringLiteral("Drag Factor (Sled)"), left));
     {
         GridBuilder g(f4);
-        g.input(Label, 13, QStringLiteral("Pull Weight"), QString(), QStringLiteral("Pull Weight"));
-        g.input(Label, 14, QStringLiteral("Weight of Sled"), QString(), QStringLiteral("Weight of Sled"));
+        addInput(g, {adf::SledPull, InputUnit::None, &Case.sledPull}, QStringLiteral("Pull Weight"),
+                 QStringLiteral("Pull Weight"));
+        addInput(g, {adf::SledWeight, InputUnit::None, &Case.sledWeight}, QStringLiteral("Weight of Sled"),
+                 QStringLiteral("Weight of Sled"));
         g.span(AddButton(Command, 7, QStringLiteral("Acceleration - Deceleration"), f4,
                          QStringLiteral("Click to Select Test Configuration")));
         g.stretch();
@@ -133,7 +152,7 @@ void frmTDADF::buildControls() {
     outer->addWidget(f4, 0, 0);
 
     // Middle: the outputs and the two hand-back buttons.
-    auto* f2 = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    auto* f2 = Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this));
     {
         auto* grid = new QGridLayout(f2);
         static const char* tips[] = {"",
@@ -149,21 +168,13 @@ void frmTDADF::buildControls() {
                                      "Less than Initial Speed",
                                      "Less than Initial Speed",
                                      "Alternate Distance"};
-        static const char* captions[] = {"",
-                                         "Factor:",
-                                         "Rate:",
-                                         "Rate:",
-                                         "Time:",
-                                         "Distance:",
-                                         "Speed (Initial):",
-                                         "Speed (Initial):",
-                                         "Speed (Final):",
-                                         "Speed (Final):",
-                                         "Speed (Final):",
-                                         "Speed (Final):",
-                                         "Distance  (Alt):"};
+        // The design captions: those of a run, and two more the first run empties.
+        const auto caption = [](int i) {
+            return i <= 9 ? QString::fromLatin1(RunCaptions[i])
+                          : (i < 12 ? QStringLiteral("Speed (Final):") : QStringLiteral("Distance  (Alt):"));
+        };
         for (int i = 1; i <= 12; ++i) {
-            auto* cap = LabelD.add(i, new QLabel(QString::fromLatin1(captions[i]), f2));
+            auto* cap = LabelD.add(i, new QLabel(caption(i), f2));
             cap->setToolTip(QString::fromLatin1(tips[i]));
             auto* out = Dataout.add(i, new QLabel(f2));
             out->setObjectName(QStringLiteral("Dataout%1").arg(i));
@@ -171,13 +182,35 @@ void frmTDADF::buildControls() {
             grid->addWidget(cap, i - 1, 0);
             grid->addWidget(out, i - 1, 1);
         }
-        Dataout(12)->setText(QStringLiteral("Test"));
-        Dataout(12)->setToolTip(QStringLiteral("Alternate Distance"));
+        Dataout(AltDistanceOutput)->setText(QStringLiteral("Test"));
+        Dataout(AltDistanceOutput)->setToolTip(QStringLiteral("Alternate Distance"));
+        // The outputs 1 to 3 show the time-distance factor, or the sled factor in the
+        // sled mode (output 1 then without its sign blank).
+        const struct {
+            int i;
+            const Quantity* result;
+            ShowFormat format;
+        } outputs[] = {{1, &Result.factor, FactorWithSignText},
+                       {1, &Result.sledFactor, shows::Number},
+                       {2, &Result.factor, shows::AccelPrimary},
+                       {2, &Result.sledFactor, shows::AccelPrimary},
+                       {3, &Result.factor, shows::AccelSecondary},
+                       {3, &Result.sledFactor, shows::AccelSecondary},
+                       {4, &Result.time, shows::Seconds},
+                       {5, &Result.distance, shows::Length},
+                       {6, &Result.speedInitial, shows::SpeedPrimary},
+                       {7, &Result.speedInitial, shows::SpeedSecondary},
+                       {8, &Result.speedFinal, shows::SpeedPrimary},
+                       {9, &Result.speedFinal, shows::SpeedSecondary},
+                       {10, &Result.otherSenseSpeed, shows::SpeedPrimary},
+                       {11, &Result.otherSenseSpeed, shows::SpeedSecondary},
+                       {12, &Result.otherSenseDistance, shows::Length}};
+        for (const auto& o : outputs) bindOutput(Dataout, o.i, o.result, o.format);
         grid->setRowStretch(12, 1);
-        grid->addWidget(AddButton(Command, 10, QStringLiteral("Exit without Transfer"), f2,
+        grid->addWidget(AddButton(Command, ExitCommand, QStringLiteral("Exit without Transfer"), f2,
                                   QStringLiteral("Returns to Module without Transfer")),
                         13, 0, 1, 2);
-        grid->addWidget(AddButton(Command, 9, QStringLiteral("Transfer Factor and Exit"), f2,
+        grid->addWidget(AddButton(Command, TransferCommand, QStringLiteral("Transfer Factor and Exit"), f2,
                                   QStringLiteral("Transfers Computed Factor to Module")),
                         14, 0, 1, 2);
     }
@@ -188,34 +221,40 @@ void frmTDADF::buildControls() {
     auto* right = this;
     auto* rightBox = new QGridLayout;
     rightBox->setContentsMargins(0, 0, 0, 0);
-    auto* f0 = Frame.add(0, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), right));
+    auto* f0 = Frame.add(FdMenuFrame, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), right));
     {
         auto* grid = new QGridLayout(f0);
         grid->addWidget(new QLabel(QStringLiteral("Variable"), f0), 0, 0);
         grid->addWidget(new QLabel(QStringLiteral("Minimum"), f0), 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("Maximum"), f0), 0, 2);
-        for (size_t k = 0; k < AdfVariables.size(); ++k) {
-            const AdfVariable& v = AdfVariables[k];
-            const int row = int(k) + 1;
-            grid->addWidget(new QLabel(QString::fromLatin1(v.name), f0), row, 0);
-            for (int cell : {v.minCell, v.maxCell}) {
+        // The cells of each variable, in its input's unit.
+        const InputUnit units[Variables] = {InputUnit::Speed, InputUnit::Speed, InputUnit::Length, InputUnit::None};
+        for (int v = SpeedInitialRow; v < Variables; ++v) {
+            const int row = v + 1;
+            grid->addWidget(new QLabel(QString::fromLatin1(VariableNames[size_t(v)]), f0), row, 0);
+            CellPair& cells = Case.cells[size_t(v)];
+            for (auto [cell, field] : {std::pair{MinimumCell(v), &cells.minimum}, {MaximumCell(v), &cells.maximum}}) {
                 auto* l = Label.add(cell, new ValueLabel(f0));
                 l->setObjectName(QStringLiteral("Label%1").arg(cell));
-                grid->addWidget(l, row, cell == v.minCell ? 1 : 2);
+                grid->addWidget(l, row, cell == MinimumCell(v) ? 1 : 2);
+                addInputFields({{cell, units[v], field, InputField::Kind::Cell}});
             }
         }
         Frame2 = new QGroupBox(f0);
         {
             GridBuilder g(Frame2);
-            g.input(Label, 15, QStringLiteral("Range (+/-)"), QStringLiteral("%"),
-                    QStringLiteral("Range Above and Below Baseline"));
+            // Kept as typed and shown again only as a case file gives it.
+            addInput(g, {adf::Range, InputUnit::None, &Case.range, InputField::Kind::Kept, RangeText},
+                     QStringLiteral("Range (+/-)"), QStringLiteral("Range Above and Below Baseline"))
+                .unit->setText(QStringLiteral("%"));
             g.span(AddButton(Command, 12, QStringLiteral("AutoFill"), Frame2,
                              QStringLiteral("Sets Min/Max/Interval for all Variables based on Percentage")));
             g.span(AddButton(Command, 11, QStringLiteral("Clear Table"), Frame2,
                              QStringLiteral("Clears Table Input Variables ")));
         }
         grid->addWidget(Frame2, 5, 0, 1, 3);
-        grid->addWidget(AddButton(Command, 8, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1, 3);
+        grid->addWidget(AddButton(Command, AnalysisCommand, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1,
+                        3);
         grid->addWidget(AddButton(Command, 6, QStringLiteral("Cancel"), f0), 7, 0, 1, 3);
     }
     FrameF = new QGroupBox(QStringLiteral("Formula"), right);
@@ -230,14 +269,15 @@ void frmTDADF::buildControls() {
         LabelF(1)->setText(QStringLiteral("Basic Formula"));
         box->addStretch();
     }
-    auto* f3 = Frame.add(3, new QGroupBox(right));
+    auto* f3 = Frame.add(CommandFrame, new QGroupBox(right));
     {
         auto* grid = new QGridLayout(f3);
         grid->addWidget(AddButton(Command, 0, QStringLiteral("Open .ADF File"), f3), 0, 0);
         grid->addWidget(AddButton(Command, 1, QStringLiteral("Save .ADF File"), f3), 0, 1);
         grid->addWidget(AddButton(Command, 2, QStringLiteral("Formulae"), f3), 1, 0);
         grid->addWidget(AddButton(Command, 3, QStringLiteral("Formulae*"), f3), 1, 1);
-        grid->addWidget(AddButton(Command, 4, QStringLiteral("Finite Difference Analysis Menu"), f3), 2, 0, 1, 2);
+        grid->addWidget(AddButton(Command, FdMenuCommand, QStringLiteral("Finite Difference Analysis Menu"), f3), 2, 0,
+                        1, 2);
         checkNP()->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
         grid->addWidget(checkNP(), 3, 0);
         grid->addWidget(frameNP(), 3, 1);
@@ -249,7 +289,7 @@ void frmTDADF::buildControls() {
     outer->addLayout(rightBox, 0, 2);
 
     // The uncertainty table, shown alone.
-    auto* f5 = Frame.add(5, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));
+    auto* f5 = Frame.add(TableFrame, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));
     {
         auto* grid = new QGridLayout(f5);
         grid->setVerticalSpacing(1);
@@ -290,13 +330,13 @@ void frmTDADF::buildControls() {
     resize(page()->sizeHint().expandedTo(QSize(900, 520)));
 
     // Design state: the time-distance mode.
-    Frame(0)->hide();
-    Frame(4)->hide();
-    Frame(5)->hide();
+    Frame(FdMenuFrame)->hide();
+    Frame(SledFrame)->hide();
+    Frame(TableFrame)->hide();
     FrameF->hide();
-    Command(9)->hide();
-    Command(10)->hide();
-    Label(15)->setCaption(adf::InitialRangeText);
+    Command(TransferCommand)->hide();
+    Command(ExitCommand)->hide();
+    Label(adf::Range)->setCaption(adf::InitialRangeText);
     ClearFiniteDifferenceTable();
 }
 
@@ -309,14 +349,6 @@ void frmTDADF::setInputText(int i, const QString& text) {
     if (ValueLabel* l = Label(i)) l->setCaption(text);
 }
 
-void frmTDADF::setOutputsEmpty(int first, int last, bool captionsToo) {
-    for (int i = first; i <= last; ++i) {
-        if (QLabel* d = Dataout(i)) d->clear();
-        if (captionsToo)
-            if (QLabel* l = LabelD(i)) l->clear();
-    }
-}
-
 // ---- Life cycle -----------------------------------------------------------------------
 
 void frmTDADF::Form_Load() {
@@ -327,35 +359,32 @@ void frmTDADF::Form_Load() {
     savedAutoLoad_ = (c.LoadOnOpen && !c.AutoLoadOn) ? c.SavedAutoLoad : c.AutoLoadOn;
     c.SavedAutoLoad = savedAutoLoad_;
     const bool offered = AdfTransferOffered();
-    Command(9)->setVisible(offered);
-    Command(10)->setVisible(offered);
-    Command(4)->setEnabled(true);
-    Command(8)->setEnabled(true);
+    Command(TransferCommand)->setVisible(offered);
+    Command(ExitCommand)->setVisible(offered);
+    Command(FdMenuCommand)->setEnabled(true);
+    Command(AnalysisCommand)->setEnabled(true);
 }
 
 void frmTDADF::Form_Resize() {
     ProgramContext& c = ctx();
     c.yieldEvents();
     if (c.SuppressEvents) return;
-    c.ComputeReady = false;
     raise();
-    const bool sled = shown(Frame(4));
-    Frame(0)->hide();
-    Frame(5)->hide();
-    Command(4)->setEnabled(true);
-    Frame(1)->setVisible(!sled);
-    Frame(2)->show();
-    Frame(3)->setVisible(!sled);
+    const bool sled = sledMode();
+    Frame(FdMenuFrame)->hide();
+    Frame(TableFrame)->hide();
+    Command(FdMenuCommand)->setEnabled(true);
+    Frame(TimeDistanceFrame)->setVisible(!sled);
+    Frame(OutputFrame)->show();
+    Frame(CommandFrame)->setVisible(!sled);
+    // Every field in the units and decimals in force; no field changes.
     showInputsInUnits();
-    c.ComputeReady = true;
     if (sled) {
-        Command_Click(5);
+        enterSledMode();
         return;
     }
-    ComputeFactor();
-    for (int i = 1; i <= 3; ++i)
-        if (!inputText(i).isEmpty()) Label_Click(i);
-    Label_Click(1);
+    recompute();
+    endRedisplay(adf::SpeedInitial);
 }
 
 void frmTDADF::Form_Unload(bool&) {
@@ -372,55 +401,44 @@ void frmTDADF::closeWindow() {
         close();
 }
 
-// ---- Editing ----------------------------------------------------------------------------
+// ---- Solving ----------------------------------------------------------------------------
 
-// The input table has kept the typed value; the factor follows it.
-void frmTDADF::inputChanged(int index, const QString&, double) {
-    if (!ctx().ComputeReady || index < 1 || index > adf::InputCount) return;
-    if (index == adf::SledPull || index == adf::SledWeight) {
-        (index == adf::SledPull ? SledPull : SledWeight) = InputValues[size_t(index)];
-        ShowSledFactor();
-        return;
+SolveStatus frmTDADF::solve() {
+    const Settings& s = ctx().settings;
+    if (sledMode()) {
+        Result = SolveSled(Case, s);
+        // The sled test shows the factor and its rates alone.
+        for (int i = 1; i <= 12; ++i) LabelD(i)->setText(i <= 3 ? QString::fromLatin1(RunCaptions[i]) : QString());
+    } else {
+        Result = SolveFactor(Case, s);
+        showFactorRun();
     }
-    ComputeFactor();
+    Command(TransferCommand)->setText(TransferCaption(Result, s));
+    return Result.status;
 }
 
-void frmTDADF::ShowSledFactor() {
-    const std::optional<SledOutputs> sled = ComputeSledFactor(SledPull, SledWeight, ctx().settings);
-    if (!sled) {
-        setOutputsEmpty(1, 3, false);
-        return;
+void frmTDADF::showFactorRun() {
+    // Captions name what this run shows; with all four inputs given there is nothing.
+    const bool run = Result.status != SolveStatus::NotEnoughInputs;
+    for (int i = 1; i <= 12; ++i) LabelD(i)->setText(run && i <= 9 ? QString::fromLatin1(RunCaptions[i]) : QString());
+    if (Result.counterpart != Counterpart::None) {
+        const bool finals = Result.counterpart == Counterpart::FinalSpeeds;
+        const int acc = finals ? 8 : 6;
+        for (int i : {acc, acc + 1})
+            LabelD(i)->setText(finals ? QStringLiteral("Speed (vF-Acc):") : QStringLiteral("Speed (vI-Acc):"));
+        for (int i : {10, 11})
+            LabelD(i)->setText(finals ? QStringLiteral("Speed (vF-Dec):") : QStringLiteral("Speed (vI-Dec):"));
+        LabelD(12)->setText(QStringLiteral("Distance (Alt):"));
     }
-    SledFactor = sled->factor;
-    Dataout(1)->setText(sled->factorText);
-    Command(9)->setText(sled->transferCaption);
-    Dataout(2)->setText(sled->ratePrimary);
-    Dataout(3)->setText(sled->rateSecondary);
-}
-
-void frmTDADF::ComputeFactor() {
-    FactorInputs in;
-    for (int i = 1; i <= 4; ++i) {
-        in.text[size_t(i)] = inputText(i);
-        in.value[size_t(i)] = InputValues[size_t(i)];
-    }
-    const FactorResult r = adf::ComputeFactor(in, ctx().settings);
-    InputValues[adf::Distance] = r.distance;
-    InputValues[adf::Time] = r.time;
-    const int last = r.computed ? 12 : 11;
-    for (int i = 1; i <= last; ++i) {
-        LabelD(i)->setText(r.LabelD[size_t(i)]);
-        Dataout(i)->setText(r.Dataout[size_t(i)]);
-    }
-    if (!r.computed) return;
-    WorkSpeedInitial = r.workSpeedInitial;
-    WorkSpeedFinal = r.workSpeedFinal;
-    WorkDistance = r.workDistance;
+    // A speed that would have to be negative is shown in dark red.
+    const bool negative[] = {Result.initialNegative, Result.finalNegative, Result.otherNegative};
     for (int i = 6; i <= 11; ++i)
-        SetColour(Dataout(i), r.red[size_t(i)] ? DarkRed : palette().color(QPalette::ButtonText));
-    if (r.formula)
-        for (int i = 1; i <= 3; ++i) LabelF(i)->setText((*r.formula)[size_t(i - 1)]);
-    Command(9)->setText(r.transferCaption);
+        SetColour(Dataout(i), negative[(i - 6) / 2] ? DarkRed : palette().color(QPalette::ButtonText));
+    // The formula panel belongs to this run: without a formula it shows its heading alone.
+    for (int i = 1; i <= 3; ++i) {
+        LabelF(i)->setText(Result.formulaLines ? (*Result.formulaLines)[size_t(i - 1)]
+                                               : (i == 1 ? QStringLiteral("Basic Formula") : QString()));
+    }
 }
 
 // ---- Keys ---------------------------------------------------------------------------------
@@ -428,8 +446,8 @@ void frmTDADF::ComputeFactor() {
 KeyWalk frmTDADF::keyWalk() const {
     // The menu walks inputs and cells 1..12, the sled panel its two inputs, otherwise
     // the four time-distance inputs.
-    if (shown(Frame(0))) return {1, adf::LastCell, {}};
-    if (shown(Frame(4))) return {adf::SledPull, adf::SledWeight, {}};
+    if (shown(Frame(FdMenuFrame))) return {adf::SpeedInitial, adf::LastCell, {}};
+    if (shown(Frame(SledFrame))) return {adf::SledPull, adf::SledWeight, {}};
     return {adf::SpeedInitial, adf::Time, {}};
 }
 
@@ -449,39 +467,40 @@ void frmTDADF::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("adfactor.pdf"));
             break;
         case 3:
-            Frame(0)->hide();
-            Command(4)->setEnabled(true);
+            Frame(FdMenuFrame)->hide();
+            Command(FdMenuCommand)->setEnabled(true);
             FrameF->setVisible(FrameF->isHidden());
             break;
-        case 4:
+        case FdMenuCommand:
             openMenu();
             break;
         case 5:
             enterSledMode();
             break;
         case 6:
-            Frame(0)->hide();
-            Frame(3)->show();
-            Command(4)->setEnabled(true);
-            Label_Click(1);
+            Frame(FdMenuFrame)->hide();
+            Frame(CommandFrame)->show();
+            Command(FdMenuCommand)->setEnabled(true);
+            Label_Click(adf::SpeedInitial);
             break;
         case 7:
             leaveSledMode();
             break;
-        case 8:
+        case AnalysisCommand:
             FiniteDifferenceAnalysis();
             break;
-        case 9:
+        case TransferCommand:
             transferFactor();
             break;
-        case 10:
+        case ExitCommand:
             exitWithoutTransfer();
             break;
         case 11:
             TextS->hide();
-            for (int i = adf::FirstCell; i <= adf::LastCell; ++i) {
-                setInputText(i, QString());
-                InputValues[size_t(i)] = BlankMarker;
+            for (int v = SpeedInitialRow; v < Variables; ++v) {
+                Case.cells[size_t(v)] = {};
+                setInputText(MinimumCell(v), QString());
+                setInputText(MaximumCell(v), QString());
             }
             break;
         case 12:
@@ -495,25 +514,25 @@ void frmTDADF::Command_Click(int index) {
 void frmTDADF::CommandTA_Click(int index) {
     if (index != 7) return;
     for (int i = 0; i <= 3; ++i) Frame(i)->show();
-    Frame(5)->hide();
-    Label_Click(1);
+    Frame(TableFrame)->hide();
+    Label_Click(adf::SpeedInitial);
 }
 
 std::vector<FormView> frmTDADF::layoutViews() {
     // A time-distance case with every output; each view starts from the re-displayed
     // time-distance inputs.
     const auto start = [this] {
-        if (shown(Frame(4))) leaveSledMode();
+        if (shown(Frame(SledFrame))) leaveSledMode();
         CommandTA_Click(7);
         FrameF->hide();
         refresh();
     };
     const auto withCase = [this, start] {
         start();
-        enterInput(1, QStringLiteral("47.72727272727"));
-        enterInput(2, QStringLiteral("0"));
-        enterInput(3, QStringLiteral("90"));
-        Label_Click(1);
+        enterInput(adf::SpeedInitial, QStringLiteral("47.72727272727"));
+        enterInput(adf::SpeedFinal, QStringLiteral("0"));
+        enterInput(adf::Distance, QStringLiteral("90"));
+        Label_Click(adf::SpeedInitial);
     };
     return {
         {QStringLiteral("inputs, empty"), start},
@@ -531,59 +550,57 @@ std::vector<FormView> frmTDADF::layoutViews() {
          [this, start] {
              start();
              Command_Click(5);
-             enterInput(13, QStringLiteral("60"));
-             enterInput(14, QStringLiteral("100"));
+             enterInput(adf::SledPull, QStringLiteral("60"));
+             enterInput(adf::SledWeight, QStringLiteral("100"));
          }},
     };
 }
 
 void frmTDADF::openMenu() {
     for (int i = adf::FirstCell; i <= adf::LastCell; ++i) Label(i)->setEnabled(true);
-    Frame(0)->show();
+    Frame(FdMenuFrame)->show();
     FrameF->hide();
-    Command(4)->setEnabled(false);
-    Label_Click(inputText(1).isEmpty() ? 7 : 5);
+    Command(FdMenuCommand)->setEnabled(false);
+    Label_Click(Case.speedInitial.blank() ? MinimumCell(SpeedFinalRow) : MinimumCell(SpeedInitialRow));
 }
 
 void frmTDADF::enterSledMode() {
     FrameF->hide();
-    Frame(0)->hide();
-    Frame(3)->hide();
-    Frame(5)->hide();
-    Command(4)->setEnabled(true);
-    Frame(1)->hide();
-    Frame(4)->show();
-    setOutputsEmpty(1, 3, false);
-    setOutputsEmpty(4, 12, true);
+    Frame(FdMenuFrame)->hide();
+    Frame(CommandFrame)->hide();
+    Frame(TableFrame)->hide();
+    Command(FdMenuCommand)->setEnabled(true);
+    Frame(TimeDistanceFrame)->hide();
+    Frame(SledFrame)->show();
+    recompute();
     ctx().yieldEvents();
-    Label_Click(14);
-    Label_Click(13);
+    Label_Click(adf::SledWeight);
+    Label_Click(adf::SledPull);
 }
 
 void frmTDADF::leaveSledMode() {
-    Frame(3)->show();
-    Frame(4)->hide();
-    Frame(1)->show();
-    setOutputsEmpty(1, 3, false);
-    Label_Click(1);
-    ComputeFactor();
+    Frame(CommandFrame)->show();
+    Frame(SledFrame)->hide();
+    Frame(TimeDistanceFrame)->show();
+    Label_Click(adf::SpeedInitial);
+    recompute();
 }
 
 // ---- Hand-back -----------------------------------------------------------------------------
 
 void frmTDADF::transferFactor() {
     ProgramContext& c = ctx();
-    // The factor as shown is what goes back; with none shown nothing is handed over,
-    // so the asking window never receives a factor of 0 it did not ask for.
-    bool found = false;
-    const double factor = Val(Dataout(1)->text(), &found);
-    if (!found) {
+    // The factor shown goes back with every digit it has, not cut to the shown
+    // decimals; with none shown nothing is handed over, so the asking window never
+    // receives a factor of 0 it did not ask for.
+    const std::optional<double> factor = Result.shownFactor();
+    if (!factor) {
         c.prompter->message({c.ProgramTitle, QStringLiteral("There is no factor to transfer."), MsgIcon::Information,
                              MsgButtons::Ok, 0});
         return;
     }
     c.SavedAutoLoad = savedAutoLoad_;
-    const SaveResult written = TransferAdf(factor);
+    const SaveResult written = TransferAdf(*factor);
     if (!written.ok) {
         // The request stays open: the user may try again or leave without a transfer.
         c.prompter->message({c.ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
@@ -603,69 +620,55 @@ void frmTDADF::exitWithoutTransfer() {
 
 void frmTDADF::resetCase() {
     // What a file that cannot be read leaves: every input blank, the range 5.
-    for (int i = 1; i <= adf::InputCount; ++i) {
-        InputValues[size_t(i)] = 0;
-        setInputText(i, QString());
-    }
-    InputValues[adf::Range] = AdfDefaultRange;
-    setInputText(adf::Range, QStringLiteral("5"));
+    ResetAdfCase(Case);
+    for (int i : Label.indices()) setInputText(i, QString());
+    setInputText(adf::Range, RangeText(Case.range.or0(), ctx().settings));
 }
 
-void frmTDADF::readCase(CaseReader& reader) {
-    ProgramContext& c = ctx();
-    const AdfCase loaded = ReadAdfCase(reader, &c.CaseFileFormat);
-    for (int i = 1; i <= adf::InputCount; ++i) {
-        const std::optional<double>& v = loaded.values[size_t(i)];
-        InputValues[size_t(i)] = v.value_or(0);
-        setInputText(i, v ? LoadedInputText(i, *v, c.settings) : QString());
-    }
-    if (loaded.rangeDefaulted) setInputText(adf::Range, QStringLiteral("5"));
-}
+void frmTDADF::readCase(CaseReader& reader) { ReadAdfCase(reader, Case, &ctx().CaseFileFormat); }
 
-void frmTDADF::writeCase(CaseWriter& writer) {
-    AdfCase out;
-    for (int i = 1; i <= adf::InputCount; ++i)
-        if (!inputText(i).isEmpty()) out.values[size_t(i)] = InputValues[size_t(i)];
-    WriteAdfCase(writer, out);
-}
+void frmTDADF::writeCase(CaseWriter& writer) { WriteAdfCase(writer, Case); }
 
 void frmTDADF::caseLoaded() { refresh(); }
 
 // ---- Uncertainty ------------------------------------------------------------------------------
 
-void frmTDADF::AutoFill() {
-    ProgramContext& c = ctx();
-    TextS->hide();
+double frmTDADF::readRange() {
     QString range = inputText(adf::Range);
     const double TolStep = ReadAdfRange(range);
     setInputText(adf::Range, range);
-    const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, TolStep, c.settings);
-    for (int i = adf::FirstCell; i <= adf::LastCell; ++i) {
-        setInputText(i, fill[size_t(i)].text);
-        InputValues[size_t(i)] = fill[size_t(i)].value;
+    return TolStep;
+}
+
+void frmTDADF::AutoFill() {
+    TextS->hide();
+    const auto fill = ComputeAdfAutoFill(Case, readRange(), ctx().settings);
+    for (int v = SpeedInitialRow; v < Variables; ++v) {
+        const auto& [minimum, maximum] = fill[size_t(v)];
+        Case.cells[size_t(v)] = {minimum.value, maximum.value};
+        setInputText(MinimumCell(v), minimum.text);
+        setInputText(MaximumCell(v), maximum.text);
     }
 }
 
 void frmTDADF::FiniteDifferenceAnalysis() {
-    ProgramContext& c = ctx();
-    QString range = inputText(adf::Range);
-    const double TolStep = ReadAdfRange(range);
-    setInputText(adf::Range, range);
-    std::array<QString, 16> texts;
-    for (int i = 1; i <= adf::LastCell; ++i) texts[size_t(i)] = inputText(i);
-    const std::array<AdfCellFill, 13> fill = ComputeAdfAutoFill(InputValues, TolStep, c.settings);
     Tolerances tolerances;
-    tolerances.TolStep = TolStep;
-    if (AskAutoFillMismatch(!AdfCellsMatchAutoFill(texts, fill), tolerances, false) &&
+    tolerances.TolStep = readRange();
+    const auto fill = ComputeAdfAutoFill(Case, tolerances.TolStep, ctx().settings);
+    // The question compares what the cells show with what AutoFill would show.
+    std::array<std::array<QString, 2>, Variables> cellTexts;
+    for (int v = SpeedInitialRow; v < Variables; ++v)
+        cellTexts[size_t(v)] = {inputText(MinimumCell(v)), inputText(MaximumCell(v))};
+    if (AskAutoFillMismatch(!AdfCellsMatchAutoFill(cellTexts, fill), tolerances, false) &&
         ConfirmAutoFillMismatch() != answer::Yes)
         return;
-    Frame(0)->hide();
-    Frame(1)->hide();
-    Frame(2)->hide();
-    Frame(3)->hide();  // the table covers the command bar too
+    Frame(FdMenuFrame)->hide();
+    Frame(TimeDistanceFrame)->hide();
+    Frame(OutputFrame)->hide();
+    Frame(CommandFrame)->hide();  // the table covers the command bar too
     FrameF->hide();
     TextS->hide();
-    Frame(5)->show();
+    Frame(TableFrame)->show();
     BuildFiniteDifferenceTable();
 }
 
@@ -691,13 +694,16 @@ void frmTDADF::ClearFiniteDifferenceTable() {
 }
 
 void frmTDADF::BuildFiniteDifferenceTable() {
-    ProgramContext& c = ctx();
     Label23->setText(QStringLiteral("Page 1 of 1"));
-    Frame(3)->hide();
+    Frame(CommandFrame)->hide();
     ClearFiniteDifferenceTable();
-    std::array<QString, 16> texts;
-    for (int i = 1; i <= adf::LastCell; ++i) texts[size_t(i)] = inputText(i);
-    const AdfUncertaintyTable table = BuildAdfUncertaintyTable(texts, c.settings);
+    // The table computes from the case; the inputs' and cells' texts are only shown.
+    AdfShownTexts shownTexts;
+    for (int v = SpeedInitialRow; v < Variables; ++v) {
+        shownTexts.nominal[size_t(v)] = inputText(adf::SpeedInitial + v);
+        shownTexts.cells[size_t(v)] = {inputText(MinimumCell(v)), inputText(MaximumCell(v))};
+    }
+    const AdfUncertaintyTable table = BuildAdfUncertaintyTable(Case, shownTexts, ctx().settings);
     for (size_t a = 0; a <= 6; ++a)
         for (int row = 0; row <= 15; ++row)
             if (QLabel* l = TDA[a](row); l && !(a == 0 && row == 1)) l->setText(table.TDA[a][size_t(row)]);
@@ -706,11 +712,6 @@ void frmTDADF::BuildFiniteDifferenceTable() {
     SetBold(TDA[6](11), true);
     SetBold(TDA[4](13), true);
     SetBold(TDA[4](15), true);
-    WorkSpeedInitial = Val(texts[1]);
-    WorkSpeedFinal = Val(texts[2]);
-    WorkDistance = Val(texts[3]);
-    WorkTime = Val(texts[4]);
-    WorkFactor = table.nominal;
 }
 
 }  // namespace molvane::adf

@@ -16,6 +16,12 @@ struct ModuleInfo;
 
 namespace molvane::adf {
 
+// The window's panels (its Frame array) and the commands its code refers to.
+enum Panel { FdMenuFrame = 0, TimeDistanceFrame, OutputFrame, CommandFrame, SledFrame, TableFrame };
+enum CommandIndex { FdMenuCommand = 4, AnalysisCommand = 8, TransferCommand = 9, ExitCommand = 10 };
+// The last output (Dataout array): the distance of the other sense of motion.
+inline constexpr int AltDistanceOutput = 12;
+
 class frmTDADF : public Form {
     Q_OBJECT
 public:
@@ -26,6 +32,10 @@ public:
 
     // The window's caption as the shared copy shows it.
     static QString BaseCaption() { return QStringLiteral("Acceleration-Deceleration (Factor/Rate)"); }
+
+    // ---- Window data ----------------------------------------------------------------
+    FactorCase Case;      // what the user typed, bound to the inputs
+    FactorResult Result;  // the last solve, bound to the outputs
 
     // ---- Controls -----------------------------------------------------------------
     ControlArray<QLabel> LabelD, Dataout, LabelF;
@@ -39,19 +49,12 @@ public:
     // The uncertainty table: TDA[0] has rows 0 to 6, TDA[1] to TDA[6] rows 0 to 15.
     std::array<ControlArray<QLabel>, 7> TDA;
 
-    // ---- Window data ----------------------------------------------------------------
-    std::array<double, 16> InputValues{};  // 1 to 15, internal units
-    double WorkSpeedInitial = 0, WorkSpeedFinal = 0, WorkDistance = 0, WorkTime = 0, WorkFactor = 0;
-    double SledPull = 0, SledWeight = 0, SledFactor = 0;
-
     // ---- Handlers ---------------------------------------------------------------------
     void Command_Click(int index);
     void CommandTA_Click(int index);
     bool Form_KeyPress(int ascii) override;
 
     // ---- Procedures ---------------------------------------------------------------------
-    void ComputeFactor();
-    void ShowSledFactor();
     void AutoFill();
     void FiniteDifferenceAnalysis();
     void BuildFiniteDifferenceTable();
@@ -70,7 +73,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
-    void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void resetCase() override;
     // Loading blanks every input first, so a file that cannot be read leaves them blank.
     bool clearsCaseOnUnreadableFile() const override { return true; }
@@ -82,15 +85,19 @@ protected:
 private:
     static QString ctx_CaseFileName();
     void buildControls();
+    void bindFields();
     void setInputText(int i, const QString& text);
-    void setOutputsEmpty(int first, int last, bool captionsToo);
+    // The captions, colours and formula lines of the last time-distance solve.
+    void showFactorRun();
+    // The range as its input shows it (a fraction), its text limited to "100".
+    double readRange();
     void openMenu();
     void enterSledMode();
     void leaveSledMode();
+    bool sledMode() const;
     void transferFactor();
     void exitWithoutTransfer();
     void closeWindow();
-    bool shown(QWidget* w) const { return w && !w->isHidden(); }
 
     bool transferred_ = false;
     bool savedAutoLoad_ = true;

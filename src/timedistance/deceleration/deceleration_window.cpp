@@ -1097,6 +1097,9 @@ ModuleInfo frmTDDec::moduleInfo() {
     m.extensions = {QStringLiteral("tdd")};
     m.title = QStringLiteral("Time Distance Deceleration");
     m.formName = QStringLiteral("frmTDDec");
+    m.menu = {QStringLiteral("mnuMOTimeDec"), QStringLiteral("Deceleration - Single Surface*"),
+              QStringLiteral("mnuMOTime"), QStringLiteral("TDD (%1) - Time Distance Deceleration*")};
+    m.openFilters = {QStringLiteral("Time/Distance Deceleration (*.tdd) files")};
     m.dialogTitle = QStringLiteral("Time Distance Deceleration File");
     m.dialogFilter = QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd");
     m.helpPdf = QStringLiteral("motdd.pdf");

@@ -1010,6 +1010,9 @@ ModuleInfo frmManalysis::moduleInfo() {
     m.extensions = {QStringLiteral("spn")};
     m.title = QStringLiteral("Motion Analysis");
     m.formName = QStringLiteral("frmManalysis");
+    m.menu = {QStringLiteral("mnuMOTimeMA"), QStringLiteral("Motion Analysis (1 to 99 Phases)*"),
+              QStringLiteral("mnuMOTime"), QStringLiteral("MAN (%1) - Motion Analysis*")};
+    m.openFilters = {QStringLiteral("Motion Analysis (*.spn) files")};
     m.dialogTitle = QStringLiteral("Motion Analysis File");
     m.dialogFilter = QStringLiteral("Motion Analysis (*.spn) files|*.spn");
     m.helpPdf = QStringLiteral("moman.pdf");

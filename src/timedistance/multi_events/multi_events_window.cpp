@@ -73,6 +73,10 @@ ModuleInfo MultipleEventsWindow::moduleInfoFor(const DirectionPolicy& p, const Q
 
 ModuleInfo frmTDME::moduleInfo() {
     ModuleInfo m = moduleInfoFor(DirectionPolicy::Events(), QStringLiteral("TD3"), QStringLiteral("frmTDME"));
+    m.menu = {QStringLiteral("mnuMOTimeME"), QStringLiteral("Multiple Events (1 to 250 Events)*"),
+              QStringLiteral("mnuMOTime"), QStringLiteral("TD3 (%1) - Time Distance Multiple Events*")};
+    m.menu.noFileSuffix = true;  // the caption never carries a case path
+    m.openFilters = {QStringLiteral("Time/Distance Multiple Events (*.td3) files")};
     // An open window takes a handed-over chain ("EDM.td3", "CAFMV1Transfer.csv") as
     // its load would: the case is read, every event solved, the last one shown.
     m.receive = [](QObject* window) {
@@ -92,7 +96,11 @@ ModuleInfo frmTDME::moduleInfo() {
 }
 
 ModuleInfo frmTDMS::moduleInfo() {
-    return moduleInfoFor(DirectionPolicy::Surfaces(), QStringLiteral("TDS"), QStringLiteral("frmTDMS"));
+    ModuleInfo m = moduleInfoFor(DirectionPolicy::Surfaces(), QStringLiteral("TDS"), QStringLiteral("frmTDMS"));
+    m.menu = {QStringLiteral("mnuMOTimeMS"), QStringLiteral("Multiple Surfaces (1 to 10 Surfaces)*"),
+              QStringLiteral("mnuMOTime"), QStringLiteral("TDS (%1) - Time Distance Multiple Surfaces*")};
+    m.openFilters = {QStringLiteral("Time/Distance Multiple Surfaces (*.tds) files")};
+    return m;
 }
 
 // ---- Layout -------------------------------------------------------------------------

@@ -1180,6 +1180,9 @@ ModuleInfo frmTCB::moduleInfo() {
     m.extensions = {QStringLiteral("tcb")};
     m.title = QStringLiteral("Time Distance - Omni");
     m.formName = QStringLiteral("frmTCB");
+    m.menu = {QStringLiteral("mnuTCB1"), QStringLiteral("Time - Distance - Omni"), QStringLiteral("mnuMOTime"),
+              QStringLiteral("Time - Distance - Omni (%1)")};
+    m.openFilters = {QStringLiteral("Time/Distance OMNI (*.tcb) files")};
     m.dialogTitle = QStringLiteral("Time - Distance - TCB File");
     m.dialogFilter = QStringLiteral("Time - Distance - TCB (*.tcb) files|*.tcb");
     m.helpPdf = QStringLiteral("motcb.pdf");

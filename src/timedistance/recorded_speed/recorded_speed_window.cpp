@@ -70,6 +70,9 @@ ModuleInfo frmTDEDM::moduleInfo() {
     m.extensions = {QStringLiteral("edm")};
     m.title = QStringLiteral("Time-Distance EDM");
     m.formName = QStringLiteral("frmTDEDM");
+    m.menu = {QStringLiteral("mnuHTtdEDM"), QStringLiteral("Time - Distance (EDM)"), QStringLiteral("mnuMOTime"),
+              QStringLiteral("EDM (%1) - Time - Distance (EDM)")};
+    m.openFilters = {QStringLiteral("Time/Distance - EDM (*.edm) files")};
     m.dialogTitle = QStringLiteral("Time Distance EDM File");
     m.dialogFilter = QStringLiteral("Time Distance EDM (*.edm) files|*.edm");
     m.helpPdf = QStringLiteral("moedm.pdf");

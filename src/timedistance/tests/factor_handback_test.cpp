@@ -1,7 +1,7 @@
 // The drag factor picked up in the factor window, as the user gets it in the program:
 // the deceleration window asks, the factor window computes and hands the factor back
-// on "Transfer Factor and Exit", and the asking window shows it as soon as it is in
-// front again, without waiting for a resize.
+// on "Transfer Factor and Exit" at full precision, and the asking window shows it as
+// soon as it is in front again, without waiting for a resize.
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
@@ -60,8 +60,12 @@ TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain
     ASSERT_FALSE(factor && factor->isVisible());
 
     ASSERT_EQ(area.activeSubWindow(), w->parentWidget());
+    // Every digit the factor file carries arrives in the case, not the four decimals
+    // the factor window showed (.2795).
     const std::optional<double> handed = ReadAdfFile();
     ASSERT_TRUE(handed);
+    EXPECT_NEAR(*handed, 900 / (2 * 50 * 32.2), 1e-15);
+    EXPECT_EQ(w->Case.mu, Quantity(*handed));
     EXPECT_EQ(w->Label(1)->caption(), NumberText(*handed).trimmed());
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(w->Label89->text(), "");

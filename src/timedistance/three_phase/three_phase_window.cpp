@@ -566,6 +566,9 @@ ModuleInfo frmTDATD::moduleInfo() {
     m.extensions = {QStringLiteral("atd")};
     m.title = QStringLiteral("Time - Distance [Acc~Dec]");
     m.formName = QStringLiteral("frmTDATD");
+    m.menu = {QStringLiteral("mnuTDATD"), QStringLiteral("Time - Distance (Acc~Dec)"), QStringLiteral("mnuMOTime"),
+              QStringLiteral("Time - Distance [Acc~Dec] (%1)")};
+    m.openFilters = {QStringLiteral("Time Distance - ATD (*.atd) files")};
     m.dialogTitle = QStringLiteral("Time Distance ATD File");
     m.dialogFilter = QStringLiteral("Time Distance ATD (*.ATD) files|*.ATD");
     m.helpPdf = QStringLiteral("moATD.pdf");

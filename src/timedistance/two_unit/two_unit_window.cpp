@@ -81,6 +81,9 @@ ModuleInfo frmTDMV::moduleInfo() {
     m.extensions = {QStringLiteral("tdm")};
     m.title = QStringLiteral("Time Distance Multiple Vehicles");
     m.formName = QStringLiteral("frmTDMV");
+    m.menu = {QStringLiteral("mnuMOTimeMV"), QStringLiteral("Multiple Vehicles (Veh / Ped)*"),
+              QStringLiteral("mnuMOTime"), QStringLiteral("TDM (%1) - Time Distance Multiple Vehicles*")};
+    m.openFilters = {QStringLiteral("Time/Distance Multiple Vehicles (*.tdm) files")};
     m.dialogTitle = QStringLiteral("Time Distance Multiple Vehicles File");
     m.dialogFilter = QStringLiteral("Time Distance Multiple Vehicles (*.tdm) files|*.tdm");
     m.helpPdf = QStringLiteral("motdm.pdf");

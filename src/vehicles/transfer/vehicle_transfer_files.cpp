@@ -151,22 +151,23 @@ DisplayFileValues DisplayValuesFromExchange(const ExchangeLabels& l, const QStri
 
 void WriteVehicleDisplayFile(CaseWriter& w, const DisplayFileValues& v) {
     w.numberLine(DefaultFormatMarker);
-    w.numberLine(1).numberLine(1);                           // stiffness A, B
-    for (int i = 0; i < 20; ++i) w.blank().endLine();        // crush depths C1 to C20
-    for (int i = 0; i < 4; ++i) w.boolean(false).endLine();  // damaged sides
+    w.numberLine(v.stiffnessA).numberLine(v.stiffnessB);
+    for (const std::optional<double>& c : v.crush) w.number(c).endLine();  // crush depths C1 to C20
+    for (bool side : v.damagedSides) w.boolean(side).endLine();
     w.textLine(v.description);
     w.blank().endLine().blank().endLine();  // category, weight
-    w.numberLine(1).numberLine(1);          // direction of force, yaw radius
+    w.numberLine(v.forceDirection).numberLine(v.yawRadius);
     PutLength(w, v.wheelbase);
     w.numberLine(v.frontAxleToCg);
     w.numberLine(v.frontBumperToCg);
     PutLength(w, v.length);
     PutLength(w, v.width);
-    w.blank().endLine().blank().endLine();  // damage width, offset
+    PutLength(w, v.damageWidth);
+    PutLength(w, v.damageOffset);
     PutLength(w, v.frontTrack);
     PutLength(w, v.rearTrack);
-    w.numberLine(15).numberLine(15);  // tire radius front, rear
-    w.numberLine(8).numberLine(8);    // tire width front, rear
+    w.numberLine(v.tireRadius).numberLine(v.tireRadius);  // front, rear
+    w.numberLine(v.tireWidth).numberLine(v.tireWidth);
 }
 
 }  // namespace molvane

@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <array>
 #include <optional>
 
 #include "vehicles/lookup/vehicle_values.h"
@@ -82,6 +83,14 @@ struct DisplayFileValues {
     Length wheelbase, length, width, frontTrack, rearTrack;
     double frontAxleToCg = 0;    // ac
     double frontBumperToCg = 0;  // OFc + ac
+    // What a vehicle with crush data gives besides (the SMAC window): the defaults
+    // are the look-up's generic vehicle without damage.
+    double stiffnessA = 1, stiffnessB = 1;        // lines 2 and 3
+    double forceDirection = 1, yawRadius = 1;     // lines 31 and 32
+    std::array<std::optional<double>, 20> crush;  // C1 to C20 (in); none: the blank marker
+    std::array<bool, 4> damagedSides{};           // front, rear, right, left
+    Length damageWidth, damageOffset;
+    double tireRadius = 15, tireWidth = 8;  // front and rear alike
 };
 
 // From the look-up window's box texts (the inch or pound box of each pair, as shown;

@@ -160,7 +160,8 @@ TEST_F(BrakingWindowTest, ValueThatCannotClearShowsNoClearTimeAndItsHintSaysWhy)
 }
 
 // The factor window's "Transfer Factor and Exit" puts the factor into the asking
-// input at once, while the braking window is still behind the closing factor window.
+// input at once, while the braking window is still behind the closing factor window,
+// with every digit the factor file carries (not the four decimals the factor showed).
 TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     RegisterModule<adf::frmTDADF>(*context().modules);
     auto w = open();
@@ -171,12 +172,15 @@ TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     ASSERT_TRUE(factor);
     test::Type(*factor, {{1, "30"}, {3, "50"}});
     ASSERT_FALSE(factor->Command(9)->isHidden());
-    const QString handedBack = factor->Dataout(1)->text().trimmed();
-    ASSERT_FALSE(handedBack.isEmpty());
-    ASSERT_NE(handedBack, QStringLiteral(".7"));
+    const QString shown = factor->Dataout(1)->text().trimmed();
+    ASSERT_EQ(shown, QStringLiteral(".2795"));
     factor->Command(9)->click();
-    EXPECT_EQ(w->Label(MuInput)->caption(), handedBack);
-    EXPECT_EQ(w->Dataout(1)->text(), handedBack);
+    const std::optional<double> handed = ReadAdfFile();
+    ASSERT_TRUE(handed);
+    EXPECT_NEAR(*handed, 900 / (2 * 50 * 32.2), 1e-15);
+    EXPECT_EQ(w->InputValues[MuInput], *handed);
+    EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".279503105590062"));
+    EXPECT_EQ(w->Dataout(1)->text(), shown);
     EXPECT_FALSE(context().AdfReady);
     EXPECT_FALSE(w->Option4(1)->isChecked());
     if (QObject* f = context().modules->defaultWindow(QStringLiteral("ADF"))) delete f;

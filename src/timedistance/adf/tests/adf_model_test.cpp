@@ -1,10 +1,12 @@
-// The factor computation, its formula texts, the sled factor and the case-file layout.
+// The factor computation on the typed case, its formula texts, the sled factor and the
+// case-file layout.
 
 #include "timedistance/adf/adf_model.h"
 
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
+#include "core/shown_formats.h"
 #include "timedistance/adf/adf_file.h"
 
 namespace molvane::adf {
@@ -19,15 +21,18 @@ Settings Imperial2() {
 }
 
 // Inputs as typed in f/s and ft; "" leaves an input blank.
-FactorInputs Typed(const QString& vi, const QString& vf, const QString& d, const QString& t) {
-    FactorInputs in;
-    const QString texts[] = {vi, vf, d, t};
-    for (int i = 1; i <= 4; ++i) {
-        in.text[size_t(i)] = texts[i - 1];
-        in.value[size_t(i)] = texts[i - 1].toDouble();
-    }
-    return in;
+FactorCase Typed(const QString& vi, const QString& vf, const QString& d, const QString& t) {
+    const auto q = [](const QString& text) { return text.isEmpty() ? Quantity() : Quantity(text.toDouble()); };
+    FactorCase c;
+    c.speedInitial = q(vi);
+    c.speedFinal = q(vf);
+    c.distance = q(d);
+    c.time = q(t);
+    return c;
 }
+
+// A result field as its output shows it ("" while blank).
+QString Shown(const Quantity& q, ShowFormat format, const Settings& s) { return q.given() ? format(q.or0(), s) : ""; }
 
 struct Case {
     const char *vi, *vf, *d, *t;
@@ -55,121 +60,133 @@ TEST(AdfComputeFactor, WorkedExamples) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.vi, c.vf, c.d, c.t).toStdString());
         Settings s = Imperial2();
-        const FactorResult r = ComputeFactor(Typed(c.vi, c.vf, c.d, c.t), s);
-        ASSERT_TRUE(r.computed);
-        EXPECT_EQ(r.formulaNumber, c.formula);
-        EXPECT_EQ(r.Dataout[1], QString::fromLatin1(c.factor));
-        EXPECT_EQ(r.Dataout[4], QString::fromLatin1(c.out4));
-        EXPECT_EQ(r.Dataout[5], QString::fromLatin1(c.out5));
-        EXPECT_EQ(r.Dataout[8], QString::fromLatin1(c.out8));
-        EXPECT_EQ(r.Dataout[10], QString::fromLatin1(c.out10));
-        EXPECT_EQ(r.Dataout[12], QString::fromLatin1(c.out12));
+        const FactorResult r = SolveFactor(Typed(c.vi, c.vf, c.d, c.t), s);
+        ASSERT_TRUE(r.solved());
+        EXPECT_EQ(r.formula, c.formula);
+        EXPECT_EQ(Shown(r.factor, FactorWithSignText, s), QString::fromLatin1(c.factor));
+        EXPECT_EQ(Shown(r.time, shows::Seconds, s), QString::fromLatin1(c.out4));
+        EXPECT_EQ(Shown(r.distance, shows::Length, s), QString::fromLatin1(c.out5));
+        EXPECT_EQ(Shown(r.speedFinal, shows::SpeedPrimary, s), QString::fromLatin1(c.out8));
+        EXPECT_EQ(Shown(r.otherSenseSpeed, shows::SpeedPrimary, s), QString::fromLatin1(c.out10));
+        EXPECT_EQ(Shown(r.otherSenseDistance, shows::Length, s), QString::fromLatin1(c.out12));
         if (*c.formula3) {
-            ASSERT_TRUE(r.formula.has_value());
-            EXPECT_EQ((*r.formula)[2], QString::fromLatin1(c.formula3));
+            ASSERT_TRUE(r.formulaLines.has_value());
+            EXPECT_EQ((*r.formulaLines)[2], QString::fromLatin1(c.formula3));
         }
-        EXPECT_EQ(r.formula.has_value(), c.formula != 0);
+        EXPECT_EQ(r.formulaLines.has_value(), c.formula != 0);
     }
 }
 
 TEST(AdfComputeFactor, FormulaThreeInFull) {
     Settings s = Imperial2();
-    const FactorResult r = ComputeFactor(Typed("30", "", "60", "3"), s);
-    EXPECT_EQ((*r.formula)[0], QStringLiteral("F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))"));
-    EXPECT_EQ((*r.formula)[1], QStringLiteral("F = Abs(30 / (3 * 32.2 / 2) - 60 / (3^2 * 32.2 / 2))"));
-    EXPECT_EQ(r.LabelD[8], QStringLiteral("Speed (vF-Acc):"));
-    EXPECT_EQ(r.LabelD[10], QStringLiteral("Speed (vF-Dec):"));
-    EXPECT_EQ(r.LabelD[12], QStringLiteral("Distance (Alt):"));
-    EXPECT_EQ(r.Dataout[9], QStringLiteral(" 34.09  M/H"));
-    EXPECT_EQ(r.Dataout[11], QStringLiteral(" 6.81  M/H"));
-    EXPECT_EQ(r.Dataout[2], QStringLiteral(" 6.66  f/s/s"));
-    EXPECT_EQ(r.Dataout[3], QStringLiteral(" 4.54  M/H/s"));
-    EXPECT_EQ(r.transferCaption, QStringLiteral("Transfer Factor (.2) and Exit"));
-    EXPECT_FALSE(r.red[10]);
+    const FactorResult r = SolveFactor(Typed("30", "", "60", "3"), s);
+    EXPECT_EQ((*r.formulaLines)[0], QStringLiteral("F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))"));
+    EXPECT_EQ((*r.formulaLines)[1], QStringLiteral("F = Abs(30 / (3 * 32.2 / 2) - 60 / (3^2 * 32.2 / 2))"));
+    EXPECT_EQ(r.counterpart, Counterpart::FinalSpeeds);
+    EXPECT_EQ(Shown(r.speedFinal, shows::SpeedSecondary, s), QStringLiteral(" 34.09  M/H"));
+    EXPECT_EQ(Shown(r.otherSenseSpeed, shows::SpeedSecondary, s), QStringLiteral(" 6.81  M/H"));
+    EXPECT_EQ(Shown(r.factor, shows::AccelPrimary, s), QStringLiteral(" 6.66  f/s/s"));
+    EXPECT_EQ(Shown(r.factor, shows::AccelSecondary, s), QStringLiteral(" 4.54  M/H/s"));
+    EXPECT_EQ(TransferCaption(r, s), QStringLiteral("Transfer Factor (.2) and Exit"));
+    EXPECT_FALSE(r.otherNegative);
 }
 
 TEST(AdfComputeFactor, FormulaOneEchoesAndRates) {
     Settings s = Imperial2();
-    const FactorResult r = ComputeFactor(Typed("30", "", "50", ""), s);
-    EXPECT_EQ((*r.formula)[1], QStringLiteral("F = Abs((30^2-0^2)/(2*50*32.2))"));
-    EXPECT_EQ(r.Dataout[2], QStringLiteral(" 9  f/s/s"));
-    EXPECT_EQ(r.Dataout[3], QStringLiteral(" 6.13  M/H/s"));
-    EXPECT_EQ(r.Dataout[6], QStringLiteral(" 30  f/s"));
-    EXPECT_EQ(r.Dataout[7], QStringLiteral(" 20.45  M/H"));
-    EXPECT_TRUE(r.Dataout[9].isEmpty());
-    EXPECT_EQ(r.transferCaption, QStringLiteral("Transfer Factor (.27) and Exit"));
+    const FactorResult r = SolveFactor(Typed("30", "", "50", ""), s);
+    EXPECT_EQ((*r.formulaLines)[1], QStringLiteral("F = Abs((30^2-0^2)/(2*50*32.2))"));
+    EXPECT_EQ(Shown(r.factor, shows::AccelPrimary, s), QStringLiteral(" 9  f/s/s"));
+    EXPECT_EQ(Shown(r.factor, shows::AccelSecondary, s), QStringLiteral(" 6.13  M/H/s"));
+    EXPECT_EQ(Shown(r.speedInitial, shows::SpeedPrimary, s), QStringLiteral(" 30  f/s"));
+    EXPECT_EQ(Shown(r.speedInitial, shows::SpeedSecondary, s), QStringLiteral(" 20.45  M/H"));
+    EXPECT_TRUE(r.speedFinal.blank());
+    EXPECT_EQ(TransferCaption(r, s), QStringLiteral("Transfer Factor (.27) and Exit"));
 }
 
 TEST(AdfComputeFactor, ImpossibleSpeedsAreRed) {
     Settings s = Imperial2();
-    const FactorResult dec = ComputeFactor(Typed("30", "", "30", "3"), s);
-    EXPECT_TRUE(dec.red[10] && dec.red[11]);
-    EXPECT_FALSE(dec.red[8]);
-    const FactorResult acc = ComputeFactor(Typed("", "10", "60", "3"), s);
-    EXPECT_EQ(acc.LabelD[6], QStringLiteral("Speed (vI-Acc):"));
-    EXPECT_EQ(acc.Dataout[6], QStringLiteral("-10  f/s"));
-    EXPECT_TRUE(acc.red[6] && acc.red[7]);
-    EXPECT_FALSE(acc.red[10]);
+    const FactorResult dec = SolveFactor(Typed("30", "", "30", "3"), s);
+    EXPECT_TRUE(dec.otherNegative);
+    EXPECT_FALSE(dec.finalNegative);
+    const FactorResult acc = SolveFactor(Typed("", "10", "60", "3"), s);
+    EXPECT_EQ(acc.counterpart, Counterpart::InitialSpeeds);
+    EXPECT_EQ(Shown(acc.speedInitial, shows::SpeedPrimary, s), QStringLiteral("-10  f/s"));
+    EXPECT_TRUE(acc.initialNegative);
+    EXPECT_FALSE(acc.otherNegative);
 }
 
-TEST(AdfComputeFactor, OverDeterminedWritesOnlyEmptyOutputs) {
+TEST(AdfComputeFactor, OverDeterminedOrOverflowingGivesNoFactor) {
     Settings s = Imperial2();
-    const FactorResult r = ComputeFactor(Typed("30", "10", "60", "3"), s);
-    EXPECT_FALSE(r.computed);
-    EXPECT_FALSE(r.formula.has_value());
-    for (int i = 1; i <= 11; ++i) EXPECT_TRUE(r.Dataout[size_t(i)].isEmpty());
+    const FactorResult r = SolveFactor(Typed("30", "10", "60", "3"), s);
+    EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
+    EXPECT_FALSE(r.formulaLines.has_value());
+    EXPECT_FALSE(r.shownFactor().has_value());
+    EXPECT_EQ(TransferCaption(r, s), QStringLiteral("Transfer Factor and Exit"));
+    // A speed whose square leaves the double range gives no factor, never "Inf".
+    const FactorResult huge = SolveFactor(Typed("1e308", "", "50", ""), s);
+    EXPECT_EQ(huge.status, SolveStatus::NoSolution);
+    EXPECT_FALSE(huge.shownFactor().has_value());
 }
 
 TEST(AdfComputeFactor, TruncatesTimeAndFactorNeverRounds) {
     Settings s = Imperial2();
-    const FactorResult r = ComputeFactor(Typed("", "", "60", "3.456"), s);
-    EXPECT_DOUBLE_EQ(r.time, 3.45);
-    EXPECT_NEAR(r.factor, 2 * 60 / (3.45 * 3.45 * 32.2), 1e-12);
+    const FactorCase typed = Typed("", "", "60", "3.456");
+    const FactorResult r = SolveFactor(typed, s);
+    EXPECT_DOUBLE_EQ(r.time.or0(), 3.45);
+    EXPECT_NEAR(r.factor.or0(), 2 * 60 / (3.45 * 3.45 * 32.2), 1e-12);
+    EXPECT_EQ(typed.time, Quantity(3.456));  // the case keeps what was typed
 
     // 0.80165 at 4 places: .8016. D 50, Vi chosen so that Vi^2 / (2*50*32.2) = .80165.
     Settings s4 = Settings::imperialDefaults();
     s4.DecimalPlaces = 4;
-    FactorInputs in = Typed("", "", "50", "");
-    in.text[1] = QStringLiteral("x");
-    in.value[1] = std::sqrt(0.80165 * 2 * 50 * 32.2);
-    EXPECT_EQ(ComputeFactor(in, s4).Dataout[1], QStringLiteral(" .8016"));
+    FactorCase in = Typed("", "", "50", "");
+    in.speedInitial = std::sqrt(0.80165 * 2 * 50 * 32.2);
+    const FactorResult f = SolveFactor(in, s4);
+    EXPECT_EQ(Shown(f.factor, FactorWithSignText, s4), QStringLiteral(" .8016"));
+    EXPECT_NEAR(*f.shownFactor(), 0.80165, 1e-12);  // what a transfer hands back
 }
 
 TEST(AdfComputeFactor, EqualSpeedsLeaveTheTimeEmpty) {
     Settings s = Imperial2();
-    const FactorResult r = ComputeFactor(Typed("30", "30", "50", ""), s);
-    EXPECT_EQ(r.Dataout[1], QStringLiteral(" 0"));
-    EXPECT_TRUE(r.Dataout[4].isEmpty());
+    const FactorResult r = SolveFactor(Typed("30", "30", "50", ""), s);
+    EXPECT_EQ(Shown(r.factor, FactorWithSignText, s), QStringLiteral(" 0"));
+    EXPECT_TRUE(r.time.blank());
 }
 
 TEST(AdfComputeFactor, MetricLengthUsesTheMetricGFigure) {
     Settings s = Imperial2();
     s.CfgOpt[opt::Imperial] = 0;
     s.CfgOpt[opt::Metric] = 1;
-    FactorInputs in = Typed("", "", "", "3");
-    in.text[3] = QStringLiteral("20");
-    in.value[3] = 20 / 0.3048;
-    const FactorResult r = ComputeFactor(in, s);
-    EXPECT_EQ((*r.formula)[1], QStringLiteral("F = Abs(2*20/(3^2* 9.81))"));
+    FactorCase in = Typed("", "", "", "3");
+    in.distance = 20 / 0.3048;
+    const FactorResult r = SolveFactor(in, s);
+    EXPECT_EQ((*r.formulaLines)[1], QStringLiteral("F = Abs(2*20/(3^2* 9.81))"));
 }
 
 TEST(AdfSledFactor, PullOverWeight) {
     Settings s = Imperial2();
-    const auto sled = ComputeSledFactor(50, 200, s);
-    ASSERT_TRUE(sled.has_value());
-    EXPECT_EQ(sled->factorText, QStringLiteral(".25"));
-    EXPECT_EQ(sled->transferCaption, QStringLiteral("Transfer Factor (.25) and Exit"));
-    EXPECT_EQ(sled->ratePrimary, QStringLiteral(" 8.05  f/s/s"));
-    EXPECT_EQ(sled->rateSecondary, QStringLiteral(" 5.48  M/H/s"));
-    EXPECT_FALSE(ComputeSledFactor(50, 0, s).has_value());
-    EXPECT_FALSE(ComputeSledFactor(0, 200, s).has_value());
+    FactorCase c;
+    c.sledPull = 50.0;
+    c.sledWeight = 200.0;
+    const FactorResult sled = SolveSled(c, s);
+    ASSERT_TRUE(sled.solved());
+    EXPECT_EQ(Shown(sled.sledFactor, shows::Number, s), QStringLiteral(".25"));
+    EXPECT_EQ(TransferCaption(sled, s), QStringLiteral("Transfer Factor (.25) and Exit"));
+    EXPECT_EQ(Shown(sled.sledFactor, shows::AccelPrimary, s), QStringLiteral(" 8.05  f/s/s"));
+    EXPECT_EQ(Shown(sled.sledFactor, shows::AccelSecondary, s), QStringLiteral(" 5.48  M/H/s"));
+    EXPECT_TRUE(sled.factor.blank());
+    for (const auto& [pull, weight] : {std::pair{50.0, 0.0}, {0.0, 200.0}}) {
+        c.sledPull = pull;
+        c.sledWeight = weight;
+        EXPECT_FALSE(SolveSled(c, s).shownFactor().has_value()) << pull << " " << weight;
+    }
 }
 
 TEST(AdfCaseFile, LayoutAndRoundTrip) {
-    AdfCase c;
-    c.values[1] = 44;
-    c.values[4] = 44.0 / 3;  // a long value pushes the next one a zone on
-    c.values[15] = 0;
+    FactorCase c;
+    c.speedInitial = 44.0;
+    c.time = 44.0 / 3;  // a long value pushes the next one a zone on
+    c.range = 0.0;
     CaseWriter w;
     WriteAdfCase(w, c);
     const QString text = w.content();
@@ -183,35 +200,30 @@ TEST(AdfCaseFile, LayoutAndRoundTrip) {
 
     CaseReader r(text);
     std::int16_t marker = 0;
-    const AdfCase back = ReadAdfCase(r, &marker);
+    FactorCase back;
+    back.distance = 7.0;  // a read starts from a blank case
+    ReadAdfCase(r, back, &marker);
     EXPECT_EQ(marker, 2000);
-    EXPECT_EQ(back.values[1], std::optional<double>(44));
-    EXPECT_FALSE(back.values[2].has_value());
-    EXPECT_NEAR(*back.values[4], 44.0 / 3, 1e-12);
-    EXPECT_EQ(back.values[15], std::optional<double>(0));
-    EXPECT_FALSE(back.rangeDefaulted);
+    EXPECT_EQ(back.speedInitial, Quantity(44.0));
+    EXPECT_TRUE(back.speedFinal.blank());
+    EXPECT_TRUE(back.distance.blank());
+    EXPECT_NEAR(back.time.or0(), 44.0 / 3, 1e-12);
+    EXPECT_EQ(back.range, Quantity(0.0));
 }
 
 TEST(AdfCaseFile, RangeAboveHundredOrMissingFallsBackToFive) {
     CaseReader big(QStringLiteral(" 2000 \r\n 1 2 3 4 5 6 7 8 9 10 11 12 13 14 150 "));
-    const AdfCase a = ReadAdfCase(big);
-    EXPECT_EQ(a.values[15], std::optional<double>(5));
-    EXPECT_TRUE(a.rangeDefaulted);
+    FactorCase a;
+    ReadAdfCase(big, a);
+    EXPECT_EQ(a.range, Quantity(5.0));
+    EXPECT_EQ(a.cells[TimeRow].maximum, Quantity(12.0));
+    EXPECT_EQ(a.sledWeight, Quantity(14.0));
     CaseReader shortFile(QStringLiteral(" 2000 \r\n 1, 2"));
-    const AdfCase b = ReadAdfCase(shortFile);
-    EXPECT_EQ(b.values[2], std::optional<double>(2));
-    EXPECT_FALSE(b.values[3].has_value());
-    EXPECT_EQ(b.values[15], std::optional<double>(5));
-}
-
-TEST(AdfCaseFile, LoadedTextsShowDisplayUnits) {
-    Settings s = Imperial2();
-    s.CfgOpt[opt::SpeedFps] = 0;
-    s.CfgOpt[opt::SpeedMph] = 1;
-    EXPECT_EQ(LoadedInputText(1, 44, s), QStringLiteral(" 30"));
-    EXPECT_EQ(LoadedInputText(4, 3.456, s), QStringLiteral(" 3.456"));
-    EXPECT_DOUBLE_EQ(StoredInputValue(1, 30, s), 44);
-    EXPECT_EQ(InputDisplayText(1, 44, s), QStringLiteral("30"));
+    FactorCase b;
+    ReadAdfCase(shortFile, b);
+    EXPECT_EQ(b.speedFinal, Quantity(2.0));
+    EXPECT_TRUE(b.distance.blank());
+    EXPECT_EQ(b.range, Quantity(5.0));
 }
 
 }  // namespace

@@ -18,10 +18,31 @@ Settings ImperialTwoPlaces() {
     return s;
 }
 
-std::array<QString, 16> Texts(std::initializer_list<std::pair<int, const char*>> items) {
-    std::array<QString, 16> t;
-    for (const auto& [i, text] : items) t[size_t(i)] = QString::fromLatin1(text);
+// A case typed in f/s, ft and s by input index (1 to 4, cells 5 to 12), and the texts
+// its inputs and cells show.
+struct TypedCase {
+    FactorCase c;
+    AdfShownTexts shown;
+};
+TypedCase TypedTable(std::initializer_list<std::pair<int, const char*>> items) {
+    TypedCase t;
+    for (const auto& [i, text] : items) {
+        const QString caption = QString::fromLatin1(text);
+        const Quantity value(caption.toDouble());
+        if (i <= 4) {
+            NominalOf(t.c, i - 1) = value;
+            t.shown.nominal[size_t(i - 1)] = caption;
+        } else {
+            const int v = (i - FirstCell) / 2, end = (i - FirstCell) % 2;
+            (end == 0 ? t.c.cells[size_t(v)].minimum : t.c.cells[size_t(v)].maximum) = value;
+            t.shown.cells[size_t(v)][size_t(end)] = caption;
+        }
+    }
     return t;
+}
+AdfUncertaintyTable Table(std::initializer_list<std::pair<int, const char*>> items, const Settings& s) {
+    const TypedCase t = TypedTable(items);
+    return BuildAdfUncertaintyTable(t.c, t.shown, s);
 }
 
 TEST(AdfUncertainty, RangeReading) {
@@ -36,21 +57,21 @@ TEST(AdfUncertainty, RangeReading) {
 
 TEST(AdfUncertainty, AutoFillAtTheLimitsAndNegativeRange) {
     Settings s = ImperialTwoPlaces();
-    std::array<double, 16> values{};
-    values[1] = 30;
-    values[4] = 3;
-    auto fill = ComputeAdfAutoFill(values, 1.0, s);
-    EXPECT_EQ(fill[5].text, QStringLiteral(".00"));
-    EXPECT_EQ(Val(fill[6].text), 60);
-    EXPECT_DOUBLE_EQ(fill[12].value, 6);
-    fill = ComputeAdfAutoFill(values, -0.1, s);
-    EXPECT_EQ(Val(fill[5].text), 33);
-    EXPECT_EQ(Val(fill[6].text), 27);
+    FactorCase c;
+    c.speedInitial = 30.0;
+    c.time = 3.0;
+    auto fill = ComputeAdfAutoFill(c, 1.0, s);
+    EXPECT_EQ(fill[SpeedInitialRow][0].text, QStringLiteral(".00"));
+    EXPECT_EQ(Val(fill[SpeedInitialRow][1].text), 60);
+    EXPECT_DOUBLE_EQ(fill[TimeRow][1].value, 6);
+    fill = ComputeAdfAutoFill(c, -0.1, s);
+    EXPECT_EQ(Val(fill[SpeedInitialRow][0].text), 33);
+    EXPECT_EQ(Val(fill[SpeedInitialRow][1].text), 27);
 }
 
 TEST(AdfUncertainty, EmptyCellsGiveNoUncertainty) {
     Settings s = ImperialTwoPlaces();
-    const AdfUncertaintyTable t = BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "50"}}), s);
+    const AdfUncertaintyTable t = Table({{1, "30"}, {3, "50"}}, s);
     EXPECT_NEAR(t.nominal, 900.0 / (2 * 50 * 32.2), 1e-12);
     EXPECT_DOUBLE_EQ(t.uncertainty, 0);
     for (int row : {1, 2, 4, 5, 6, 7, 9, 10}) EXPECT_TRUE(t.TDA[2][size_t(row)].isEmpty());
@@ -62,7 +83,7 @@ TEST(AdfUncertainty, EmptyCellsGiveNoUncertainty) {
 
 TEST(AdfUncertainty, OnlyAMaximumCountsHalf) {
     Settings s = ImperialTwoPlaces();
-    const AdfUncertaintyTable t = BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "50"}, {6, "33"}}), s);
+    const AdfUncertaintyTable t = Table({{1, "30"}, {3, "50"}, {6, "33"}}, s);
     const double high = 33.0 * 33 / (2 * 50 * 32.2) - t.nominal;
     EXPECT_NEAR(t.meanSquares[0], high * high / 2, 1e-12);
     EXPECT_NEAR(t.uncertainty, std::sqrt(high * high / 2), 1e-12);
@@ -72,7 +93,7 @@ TEST(AdfUncertainty, OnlyAMaximumCountsHalf) {
 
 TEST(AdfUncertainty, SpeedNominalsHiddenWithDistanceAndTimeAndZeroTimeSwitchesFormula) {
     Settings s = ImperialTwoPlaces();
-    const AdfUncertaintyTable t = BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "60"}, {4, "3"}, {11, "0"}}), s);
+    const AdfUncertaintyTable t = Table({{1, "30"}, {3, "60"}, {4, "3"}, {11, "0"}}, s);
     EXPECT_TRUE(t.TDA[6][1].isEmpty());
     EXPECT_EQ(t.TDA[6][9], QStringLiteral("3"));
     // Low time 0: the speed-squared formula.
@@ -83,7 +104,7 @@ TEST(AdfUncertainty, RateMode) {
     Settings s = ImperialTwoPlaces();
     s.CfgOpt[opt::AccelFactor] = 0;
     s.CfgOpt[opt::AccelRate] = 1;
-    const AdfUncertaintyTable t = BuildAdfUncertaintyTable(Texts({{1, "30"}, {3, "50"}}), s);
+    const AdfUncertaintyTable t = Table({{1, "30"}, {3, "50"}}, s);
     EXPECT_EQ(t.TDA[3][0], QStringLiteral("Rate"));
     EXPECT_EQ(t.TDA[0][3], QStringLiteral("Rate"));
     EXPECT_EQ(t.TDA[0][4], QStringLiteral(" 9  f/s/s"));

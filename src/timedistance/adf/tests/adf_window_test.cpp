@@ -81,10 +81,13 @@ TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
     type(w, 3, QStringLiteral("50"));
     EXPECT_EQ(w->Dataout(1)->text(), QStringLiteral(" .27"));
     EXPECT_EQ(w->Command(9)->text(), QStringLiteral("Transfer Factor (.27) and Exit"));
+    // The factor goes back with every digit, not cut to the two decimals shown.
+    const double factor = 900 / (2 * 50 * 32.2);
+    EXPECT_EQ(w->Result.factor, Quantity(factor));
     w->Command_Click(9);
     settle();
     EXPECT_EQ(factorWindow(), nullptr);
-    EXPECT_EQ(readFile(QStringLiteral("ADF")), QByteArray(".27\r\n"));
+    EXPECT_EQ(readFile(QStringLiteral("ADF")), QByteArray(".279503105590062\r\n"));
     EXPECT_TRUE(context().AdfReady);
 
     sameModule.refresh();
@@ -92,7 +95,7 @@ TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
     asking.refresh();
     asking.refresh();
     ASSERT_EQ(asking.entered.size(), 1u);
-    EXPECT_DOUBLE_EQ(asking.entered[0], 0.27);
+    EXPECT_NEAR(asking.entered[0], factor, 1e-15);
     EXPECT_EQ(asking.done, 1);
     EXPECT_EQ(context().AdfTargetIndex, 0);
     EXPECT_FALSE(context().AdfReady);
@@ -198,19 +201,86 @@ TEST_F(AdfWindowTest, LastCaseRoundTrips) {
     again->setAttribute(Qt::WA_DeleteOnClose, true);
     again->load();
     EXPECT_EQ(again->inputText(1), QStringLiteral("30"));
-    EXPECT_DOUBLE_EQ(again->InputValues[1], 44);
+    EXPECT_EQ(again->Case.speedInitial, Quantity(44.0));
     EXPECT_EQ(again->inputText(4), QStringLiteral("2.5"));
     EXPECT_TRUE(again->inputText(2).isEmpty());
     EXPECT_TRUE(again->inputText(5).isEmpty());
-    EXPECT_EQ(again->inputText(15), QStringLiteral(" 0"));
+    EXPECT_EQ(again->inputText(15), QStringLiteral("0"));
+    EXPECT_EQ(again->Case.range, Quantity(0.0));
     // Its load blanks the inputs before reading: a file that is not there leaves
     // them blank and the range at 5.
     context().CaseFileName = path(QStringLiteral("missing.adf"));
     again->LoadAdfFile();
     EXPECT_TRUE(again->inputText(1).isEmpty());
     EXPECT_TRUE(again->inputText(4).isEmpty());
+    EXPECT_TRUE(again->Case.speedInitial.blank());
     EXPECT_EQ(again->inputText(15), QStringLiteral("5"));
     delete again;
+}
+
+// The factor is solved from the typed case, never from a caption: captions that say
+// something else change no output.
+TEST_F(AdfWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
+    frmTDADF w;
+    w.load();
+    type(&w, 1, QStringLiteral("30"));
+    type(&w, 3, QStringLiteral("60"));
+    type(&w, 4, QStringLiteral("3"));
+    QStringList before;
+    for (int i = 1; i <= 12; ++i) before << w.Dataout(i)->text();
+    for (int i = 1; i <= 4; ++i) w.Label(i)->setCaption(QStringLiteral("7"));
+    EXPECT_EQ(w.recompute(), SolveStatus::Solved);
+    QStringList after;
+    for (int i = 1; i <= 12; ++i) after << w.Dataout(i)->text();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(w.Dataout(1)->text(), QStringLiteral(" .2"));
+}
+
+// Values typed in M/H keep every digit through a change to f/s and back, a save in
+// f/s and a reopening in M/H: 25 and 40 come back as 25 and 40, cells as AutoFill
+// showed them, and a converted value shows in the configured decimals.
+TEST_F(AdfWindowTest, UnitsChangesAndCaseFilesNeverChangeATypedValue) {
+    context().settings.DecimalPlaces = 4;
+    context().AutoSaveOn = false;
+    const auto mph = [this](bool on) {
+        context().settings.set(opt::SpeedFps, on ? 0 : 1);
+        context().settings.set(opt::SpeedMph, on ? 1 : 0);
+    };
+    mph(true);
+    const QString file = path(QStringLiteral("mph.adf"));
+    FactorCase typed;
+    {
+        frmTDADF w;
+        w.load();
+        type(&w, 1, QStringLiteral("25"));
+        type(&w, 2, QStringLiteral("40"));
+        type(&w, 4, QStringLiteral("3"));
+        w.Command_Click(4);
+        type(&w, 15, QStringLiteral("10"));
+        w.Command_Click(12);  // AutoFill: 22.5 and 27.5 M/H
+        EXPECT_EQ(w.inputText(5), QStringLiteral("22.5000"));
+        typed = w.Case;
+        mph(false);
+        w.refresh();
+        EXPECT_EQ(w.inputText(1), QStringLiteral("36.6666"));
+        EXPECT_EQ(w.inputText(2), QStringLiteral("58.6666"));
+        EXPECT_EQ(w.inputText(6), QStringLiteral("40.3333"));
+        EXPECT_EQ(w.Case.speedInitial, typed.speedInitial);
+        EXPECT_EQ(w.Case.cells[SpeedInitialRow].maximum, typed.cells[SpeedInitialRow].maximum);
+        ASSERT_TRUE(w.saveCase(file));
+    }
+    mph(true);
+    frmTDADF again;
+    again.load();
+    ASSERT_TRUE(again.loadCase(file));
+    EXPECT_EQ(again.inputText(1), QStringLiteral("25"));
+    EXPECT_EQ(again.inputText(2), QStringLiteral("40"));
+    EXPECT_EQ(again.inputText(5), QStringLiteral("22.5"));
+    EXPECT_EQ(again.inputText(6), QStringLiteral("27.5"));
+    EXPECT_EQ(again.inputText(15), QStringLiteral("10"));
+    EXPECT_NEAR(again.Case.speedInitial.or0(), typed.speedInitial.or0(), 1e-13);
+    EXPECT_EQ(again.Dataout(6)->text(), QStringLiteral(" 25  M/H"));
+    EXPECT_EQ(again.Dataout(8)->text(), QStringLiteral(" 40  M/H"));
 }
 
 TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {

@@ -1,0 +1,455 @@
+#include "momentum/lowspeed/low_speed_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/case_file.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "forms/form_builder.h"
+#include "forms/label_grid.h"
+#include "forms/label_style.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "momentum/lowspeed/low_speed_file.h"
+
+namespace molvane::lsc {
+
+namespace {
+
+const QColor LscDarkRed(192, 0, 0), LscDarkBlue(0, 0, 128), LscRed(255, 0, 0), LscBlue(0, 0, 255),
+    LscYellow(255, 255, 0);
+
+void LscInk(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+// A panel that keeps its room while hidden, so showing it moves nothing beside it.
+void LscKeepRoom(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+// The table grid: a column of dT headings before the 18 restitution columns, and an
+// empty row between each group of five rows.
+constexpr int LscGridColumns = TableColumns + 1;
+constexpr int LscGridRows = TableRows + (TableRows - 1) / 5;
+
+// Where the labels of each formula block sit in the window's label arrays.
+struct LscBlockLabels {
+    int heading, leftSide, bar, numerator, denominator, formula, numbers;
+};
+constexpr LscBlockLabels LscBlockIndices[FormulaBlocks] = {
+    {1, 1, 2, 1, 2, 1, 2},  // Vclosure (dV1)
+    {2, 5, 6, 5, 6, 3, 4},  // Vclosure (dV2)
+    {3, 7, 8, 7, 8, 5, 6},  // Delta V1
+    {4, 3, 4, 3, 4, 7, 8},  // Delta V2
+};
+
+}  // namespace
+
+frmLSC::frmLSC(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Low Speed Collisions"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmLSC::~frmLSC() = default;
+
+void frmLSC::build() {
+    auto* root = new QVBoxLayout(page());
+    // The window keeps its size when panels show or hide.
+    root->setSizeConstraint(QLayout::SetNoConstraint);
+    mainPanels_ = new QWidget(page());
+    auto* columns = new QHBoxLayout(mainPanels_);
+    columns->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(mainPanels_);
+
+    auto* left = new QVBoxLayout;
+    buildInputs();
+    left->addWidget(Frame(1));
+    left->addStretch();
+    columns->addLayout(left);
+
+    auto* middle = new QVBoxLayout;
+    buildData();
+    middle->addWidget(Frame(2));
+    middle->addWidget(Frame1);
+    middle->addStretch();
+    columns->addLayout(middle);
+
+    auto* right = new QVBoxLayout;
+    buildFormulae();
+    right->addWidget(Frame(0));
+
+    // The command buttons.
+    auto* commands = Frame.add(3, new QGroupBox(QStringLiteral("Tables"), this));
+    auto* grid = new QGridLayout(commands);
+    const auto button = [this, grid](int index, const char* caption, int row, int column) {
+        auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption)));
+        b->setObjectName(QStringLiteral("Command%1").arg(index));
+        b->setAutoDefault(false);
+        grid->addWidget(b, row, column);
+    };
+    button(1, "Delta V1 - Constant Vc", 0, 0);
+    button(2, "Delta V2 - Constant Vc", 1, 0);
+    button(3, " Vclosure - Constant Delta V1", 0, 1);
+    button(4, "Vclosure - Constant Delta V2", 1, 1);
+    button(0, "Formulae*", 2, 0);
+    checkNP()->setText(QStringLiteral("N"));
+    checkNP()->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
+    grid->addWidget(checkNP(), 2, 1);
+    button(9, "Open .LSC File", 3, 0);
+    button(10, "Save .LSC File", 3, 1);
+    grid->addWidget(frameNP(), 4, 0, 1, 2);
+    Command.onClick([this](int i) { Command_Click(i); });
+    right->addWidget(commands);
+    right->addStretch();
+    columns->addLayout(right);
+
+    buildTables();
+    root->addWidget(Frame(4));
+    Frame(4)->hide();
+}
+
+void frmLSC::buildInputs() {
+    // The binding table: each input with its field and unit; the control indices are
+    // written here and nowhere else.
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Low Speed Collisions"), this)));
+    const struct {
+        int index, captionIndex;
+        Quantity* field;
+        InputUnit unit;
+        const char *caption, *captionTip, *tip;
+    } rows[] = {
+        {Friction, 37, &Case.friction, InputUnit::None, "Friction", "Sum of the External Friction Forces",
+         "Sum of the External Friction Forces"},
+        {DeltaT, 38, &Case.deltaT, InputUnit::None, "Delta T", "Time of Collision", "Time of Collision"},
+        {Restitution, 39, &Case.restitution, InputUnit::None, "Restitution (e)", "0 to 1 ",
+         "Restitution Value for the Collision"},
+        {Weight1, 41, &Case.weight1, InputUnit::Weight, "Weight 1", "Required", "Weight of Vehicle 1"},
+        {Weight2, 42, &Case.weight2, InputUnit::Weight, "Weight 2", "Required", "Weight of Vehicle 2"},
+        {DeltaV1, 43, &Case.deltaV1, InputUnit::Speed, "Delta V1", "Change of Velocity for Vehicle 1",
+         "Change of Velocity for Vehicle 1"},
+        {DeltaV2, 44, &Case.deltaV2, InputUnit::Speed, "Delta V2", "Change of Velocity for Vehicle 2",
+         "Change of Velocity for Vehicle 2"},
+    };
+    for (const auto& r : rows) {
+        if (r.index == DeltaV1) {
+            // Of the two delta-Vs exactly one is given.
+            Label3 = in.text(QStringLiteral("Select 1 of 2"));
+            Label3->setAlignment(Qt::AlignCenter);
+            SetLabelBold(Label3, true);
+            LscInk(Label3, LscRed);
+        }
+        const InputRow row =
+            addInput(in, {r.index, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        LabelZ.add(r.captionIndex, row.caption)->setToolTip(QString::fromLatin1(r.captionTip));
+        if (r.index == DeltaT) row.unit->setText(QStringLiteral("seconds"));
+        if (r.index == Friction) {
+            row.unit->setText(QStringLiteral(" External"));
+            row.unit->setToolTip(QStringLiteral("Sum of the External Forces"));
+            LscInk(row.unit, LscDarkRed);
+            Option4 = new QRadioButton(Frame(1));
+            Option4->setToolTip(QStringLiteral("Click to Compute"));
+            Option4->setAutoExclusive(false);
+            in.grid()->addWidget(Option4, in.row() - 1, 3);
+            setDragFactorOption(Option4, Friction);
+        }
+    }
+}
+
+void frmLSC::buildData() {
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Data"), this)));
+    const struct {
+        int index, captionIndex;
+        const char *caption, *tip;
+        const Quantity* result;
+        ShowFormat format;
+    } rows[] = {
+        {1, 4, "Friction:", "Sum of the External (Friction) Forces", nullptr, nullptr},
+        {2, 5, "Time (Collision):", "Time of the Collision", nullptr, nullptr},
+        {3, 6, "Restitution (e):", "Restitution Value for the Collision", nullptr, nullptr},
+        {4, 7, "Weight 1", "Weight of Vehicle 1", nullptr, nullptr},
+        {5, 8, "Weight 2", "Weight of Vehicle 2", nullptr, nullptr},
+        {7, 11, "Delta V1:", "Change of Speed of Vehicle 1 (Primary)", &Result.deltaV1, shows::SpeedPrimary},
+        {11, 12, "Delta V1:", "Change of Speed of Vehicle 1 (Secondary)", &Result.deltaV1, shows::SpeedSecondary},
+        {8, 13, "Delta V2:", "Change of Speed of Vehicle 2 (Primary)", &Result.deltaV2, shows::SpeedPrimary},
+        {12, 14, "Delta V2:", "Change of Speed of Vehicle 2 (Secondary)", &Result.deltaV2, shows::SpeedSecondary},
+        {9, 15, "Vclosure:", "Closure Speed of Vehicles (Primary)", &Result.closingSpeed, shows::SpeedPrimary},
+        {13, 16, "Vclosure:", "Closure Speed of Vehicles (Secondary)", &Result.closingSpeed, shows::SpeedSecondary},
+    };
+    for (const auto& r : rows) {
+        // The echo of the inputs (1 to 5) is written by the solve whatever it finds;
+        // the speeds are bound to the result and shown only when it solved.
+        if (r.result)
+            addOutput(out, Dataout, r.index, r.result, r.format, QString::fromLatin1(r.caption));
+        else
+            out.output(Dataout, r.index, QString::fromLatin1(r.caption));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (auto* caption = qobject_cast<QLabel*>(item->widget()))
+                Label1.add(r.captionIndex, caption)->setToolTip(QString::fromLatin1(r.tip));
+    }
+
+    // The error panel: both delta-Vs given, or neither.
+    Frame1 = new QGroupBox(QStringLiteral("Error Message"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    QPalette back = Frame1->palette();
+    back.setColor(QPalette::Window, LscRed);
+    Frame1->setPalette(back);
+    Frame1->setAutoFillBackground(true);
+    auto* errors = new QVBoxLayout(Frame1);
+    for (const auto& [k, text] : {std::pair{0, "Incorrect Number of Inputs"}, {1, "No Computations Possible"}}) {
+        auto* l = Label16.add(k, new QLabel(QString::fromLatin1(text), Frame1));
+        l->setAlignment(Qt::AlignCenter);
+        SetLabelBold(l, true);
+        LscInk(l, LscYellow);
+        errors->addWidget(l);
+    }
+    LscKeepRoom(Frame1);
+    Frame1->hide();
+}
+
+void frmLSC::buildFormulae() {
+    auto* panel = Frame.add(0, new QGroupBox(QStringLiteral("Formulae"), this));
+    auto* v = new QVBoxLayout(panel);
+    for (int b = 0; b < FormulaBlocks; ++b) {
+        const LscBlockLabels& n = LscBlockIndices[b];
+        const SymbolicFormula f = SymbolicFormulaOf(FormulaBlock(b));
+        QLabel* heading = Label2.add(n.heading, new QLabel(f.heading, panel));
+        SetLabelBold(heading, true);
+        LscInk(heading, LscBlue);
+        v->addWidget(heading);
+
+        // Each block stands either in symbols or as its two lines, in the same room.
+        auto* stack = new QStackedWidget(panel);
+        formulaStacks_[size_t(b)] = stack;
+        auto* symbols = new QWidget(stack);
+        auto* g = new QGridLayout(symbols);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setVerticalSpacing(0);
+        const auto bold = [symbols](ControlArray<QLabel>& array, int index, const QString& text) {
+            QLabel* l = array.add(index, new QLabel(text, symbols));
+            SetLabelBold(l, true);
+            return l;
+        };
+        g->addWidget(bold(Label5, n.leftSide, f.leftSide), 0, 0, 3, 1, Qt::AlignVCenter);
+        g->addWidget(bold(LabelF, n.numerator, f.numerator), 0, 1, Qt::AlignHCenter);
+        g->addWidget(bold(Label5, n.bar, FormulaBar()), 1, 1, Qt::AlignHCenter);
+        g->addWidget(bold(LabelF, n.denominator, f.denominator), 2, 1, Qt::AlignHCenter);
+        g->setColumnStretch(1, 1);
+        stack->addWidget(symbols);
+
+        auto* lines = new QWidget(stack);
+        auto* l = new QVBoxLayout(lines);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (int k : {n.formula, n.numbers}) {
+            QLabel* line = LabelF1.add(k, new QLabel(lines));
+            LscInk(line, LscBlue);
+            SetSelectableByMouse(line);
+            l->addWidget(line);
+        }
+        l->addStretch();
+        stack->addWidget(lines);
+        v->addWidget(stack);
+    }
+    LscKeepRoom(panel);
+    panel->hide();
+}
+
+void frmLSC::buildTables() {
+    auto* panel = Frame.add(4, new QGroupBox(QStringLiteral("Low Speed Collision Tables"), this));
+    auto* v = new QVBoxLayout(panel);
+    auto* title = new QHBoxLayout;
+    for (int k : {1, 2, 3, 6}) {
+        QLabel* l = TDD0.add(k, new QLabel(panel));
+        LscInk(l, k == 6 ? LscRed : LscDarkBlue);
+        if (k == 6) title->addStretch();
+        title->addWidget(l);
+        if (k != 6) title->addSpacing(24);
+    }
+    v->addLayout(title);
+
+    TableGrid = new LabelGrid(LscGridRows, LscGridColumns, panel);
+    QStringList headings{QStringLiteral("dT")};
+    for (int column = 1; column <= TableColumns; ++column) headings << TableColumnHeading(column);
+    TableGrid->setHeadings(headings);
+    for (int column = 0; column < LscGridColumns; ++column)
+        LscInk(TableGrid->heading(column), column == 0 ? LscDarkBlue : LscDarkRed);
+    for (int row = 0; row < LscGridRows; ++row) LscInk(TableGrid->label(row, 0), LscDarkBlue);
+    v->addWidget(TableGrid);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* back = CommandTA.add(1, new QPushButton(QStringLiteral("Return"), panel));
+    back->setAutoDefault(false);
+    buttons->addWidget(back);
+    v->addLayout(buttons);
+    CommandTA.onClick([this](int i) { CommandTA_Click(i); });
+}
+
+// ---- Inputs and the solve ------------------------------------------------------------
+
+void frmLSC::Form_Resize() {
+    ShowMainPanels();
+    if (ctx().SuppressEvents) return;
+    showInputsInUnits();
+    recompute();
+    endRedisplay(Friction);
+}
+
+KeyWalk frmLSC::keyWalk() const { return {Friction, DeltaV2, {SpeedV2Slot}}; }
+
+SolveStatus frmLSC::solve() {
+    const Settings& s = ctx().settings;
+    Result = SolveLowSpeedCollision(Case, s);
+    const std::array<QString, 5> echo = EchoTexts(Case, s);
+    for (int i = 1; i <= 5; ++i) Dataout(i)->setText(echo[size_t(i - 1)]);
+    // A case that gives both delta-Vs or neither computes nothing: its results are
+    // emptied with the others (the form does it) and the error panel says why.
+    Frame1->setVisible(Result.wrongInputCount());
+    showFormulae(FormulaPanelFor(Case, Result, s));
+    return Result.status;
+}
+
+void frmLSC::showFormulae(const FormulaPanel& p) {
+    for (int b = 0; b < FormulaBlocks; ++b) {
+        const LscBlockLabels& n = LscBlockIndices[b];
+        formulaStacks_[size_t(b)]->setCurrentIndex(p.symbolic[size_t(b)] ? 0 : 1);
+        LabelF1(n.formula)->setText(p.formula[size_t(b)]);
+        LabelF1(n.numbers)->setText(p.numbers[size_t(b)]);
+    }
+}
+
+// ---- Commands and panels ---------------------------------------------------------------
+
+void frmLSC::Command_Click(int index) {
+    SelectedTable = index;
+    ShowMainPanels();
+    switch (index) {
+        case 0:
+            Frame(0)->setHidden(!Frame(0)->isHidden());
+            Label_Click(Friction);
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            // A table is always built from a fresh solve of the inputs on show.
+            recompute();
+            ShowTablePanel();
+            if (TextS) TextS->hide();
+            BuildCollisionTables();
+            break;
+        case 9:
+            openCaseCommand();
+            break;
+        case 10:
+            saveCaseCommand();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmLSC::CommandTA_Click(int) {
+    ShowMainPanels();
+    Label_Click(Friction);
+}
+
+void frmLSC::ShowMainPanels() {
+    mainPanels_->show();
+    for (int f : {1, 2, 3}) Frame(f)->show();
+    Frame(4)->hide();
+}
+
+void frmLSC::ShowTablePanel() {
+    for (int f : {0, 1, 2, 3}) Frame(f)->hide();
+    mainPanels_->hide();
+    Frame(4)->show();
+}
+
+bool frmLSC::tablesShown() const { return !Frame(4)->isHidden(); }
+
+void frmLSC::BuildCollisionTables() {
+    const CollisionTableView v = BuildCollisionTable(TableOfCommand(SelectedTable), Case, Result, ctx().settings);
+    Frame(4)->setTitle(v.caption);
+    TDD0(1)->setText(v.friction);
+    TDD0(2)->setText(v.weight1);
+    TDD0(3)->setText(v.weight2);
+    TDD0(6)->setText(v.constant);
+    TableGrid->clear();
+    for (int row = 1; row <= TableRows; ++row) {
+        if (row > 1 && (row - 1) % 5 == 0) TableGrid->appendRow({});
+        QStringList cells{TableRowHeading(row)};
+        for (const QString& cell : v.cells[size_t(row - 1)]) cells << cell;
+        TableGrid->appendRow(cells);
+    }
+}
+
+// ---- Views ----------------------------------------------------------------------------
+
+std::vector<FormView> frmLSC::layoutViews() {
+    // A case with every result; each view starts from the re-displayed inputs with the
+    // formulae closed.
+    const auto start = [this] {
+        refresh();
+        Frame(0)->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        for (const auto& [i, text] : {std::pair{Friction, ".25"},
+                                      {DeltaT, ".12"},
+                                      {Restitution, ".2"},
+                                      {Weight1, "3500"},
+                                      {Weight2, "3000"},
+                                      {DeltaV1, "6"},
+                                      {DeltaV2, ""}})
+            enterInput(i, QString::fromLatin1(text));
+        Label_Click(Friction);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and results"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(0); }},
+        {QStringLiteral("error panel"),
+         [this, withCase] {
+             withCase();
+             enterInput(DeltaV2, QStringLiteral("6"));
+             Command_Click(0);
+         }},
+        {QStringLiteral("table"), [this, withCase] { withCase(), Command_Click(1); }},
+    };
+}
+
+// ---- Case file -------------------------------------------------------------------------
+
+void frmLSC::readCase(CaseReader& reader) { ReadLscFile(reader, Case); }
+
+void frmLSC::writeCase(CaseWriter& writer) { WriteLscFile(writer, Case); }
+
+ModuleInfo frmLSC::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("LSC");
+    m.extensions = {QStringLiteral("lsc")};
+    m.title = QStringLiteral("Low Speed Collisions");
+    m.formName = QStringLiteral("frmLSC");
+    m.dialogTitle = QStringLiteral("Low Speed Collision File");
+    m.dialogFilter = QStringLiteral("Low Speed Collision (*.lsc) files|*.lsc");
+    m.helpPdf = QStringLiteral("molsc.pdf");
+    m.helpAnchor = QStringLiteral("#Module27");
+    return m;
+}
+
+}  // namespace molvane::lsc

@@ -1,0 +1,57 @@
+#pragma once
+// The settings the low speed collision examples are stated in, and a case typed in
+// them (weights in lb, speeds in the primary unit).
+
+#include "core/settings.h"
+#include "core/units.h"
+#include "momentum/lowspeed/low_speed_model.h"
+
+namespace molvane::lsc::test {
+
+// Pounds, Imperial lengths, four decimals and the given speed units.
+inline Settings LscSettings(int primary, int secondary) {
+    Settings s = Settings::imperialDefaults();
+    for (int i : {opt::SpeedFps, opt::SpeedMph, opt::SpeedMps, opt::SpeedKph, opt::SpeedKnots, opt::Speed2Fps,
+                  opt::Speed2Mph, opt::Speed2Mps, opt::Speed2Kph, opt::Speed2Knots})
+        s.set(i, 0);
+    s.set(primary);
+    s.set(secondary);
+    s.Gravity = GravityFor(s);
+    return s;
+}
+// M/H primary, f/s secondary: the worked examples.
+inline Settings MphSettings() { return LscSettings(opt::SpeedMph, opt::Speed2Fps); }
+// f/s primary and secondary: the table example.
+inline Settings FpsSettings() { return LscSettings(opt::SpeedFps, opt::Speed2Fps); }
+// K/H primary, m/s secondary, metres and kilograms.
+inline Settings MetricSettings() {
+    Settings s = LscSettings(opt::SpeedKph, opt::Speed2Mps);
+    s.set(opt::Imperial, 0);
+    s.set(opt::Metric);
+    s.set(opt::Pounds, 0);
+    s.set(opt::Kilograms);
+    return s;
+}
+
+// A speed typed in the primary unit of `s`, as the case keeps it (ft/s).
+inline double Typed(double v, const Settings& s) {
+    InSpeed(v, s);
+    return v;
+}
+
+// The worked example: friction .25, dT .12, e .2, W1 3500 lb, W2 3000 lb and one
+// delta-V typed in M/H (the other blank).
+inline LowSpeedCase WorkedCase(std::optional<double> dV1Mph, std::optional<double> dV2Mph) {
+    const Settings s = MphSettings();
+    LowSpeedCase c;
+    c.friction = .25;
+    c.deltaT = .12;
+    c.restitution = .2;
+    c.weight1 = 3500;
+    c.weight2 = 3000;
+    if (dV1Mph) c.deltaV1 = Typed(*dV1Mph, s);
+    if (dV2Mph) c.deltaV2 = Typed(*dV2Mph, s);
+    return c;
+}
+
+}  // namespace molvane::lsc::test

@@ -1,0 +1,49 @@
+#pragma once
+// The SMAC window's deck files on disk: their names, where a save goes, and the
+// load and save frames around the deck reader and writer. Names without a folder live
+// in the program folder and are found whatever their letter case there; each is
+// written in one spelling.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include "core/file_io.h"
+#include "smac/deck/smac_model.h"
+
+namespace molvane::smac {
+
+inline const QString LastDeckName = QStringLiteral("LastFile.si5");  // at close and before a run
+inline const QString EngineDeckName = QStringLiteral("INPUT.DAT");   // the engine's input
+inline const QString LmTransferDeckName = QStringLiteral("LMTransfer.si5");
+inline const QString DeckExtension = QStringLiteral("si5");
+
+// Decks larger than this are no decks (the engine refuses them too).
+inline constexpr qint64 MaxDeckBytes = 16LL * 1024 * 1024;
+
+// Where a deck saved under the name chosen in the Save window goes: that path, with
+// ".si5" appended when the name does not end in it (any letter case). Empty for an
+// empty name.
+QString DeckSavePath(const QString& chosen);
+
+// The title a deck carries for a case file name: its file name without folder, up to
+// the first "." (at most 99 characters).
+QString DeckTitle(const QString& caseFileName);
+
+// Writes the lines (CR LF) through the atomic save: a failed save leaves the old file.
+SaveResult SaveCardDeck(const QString& path, const QStringList& lines);
+
+enum class DeckLoadStatus {
+    Read,        // the deck was read into the case
+    Missing,     // no such file, or an empty one: nothing read, nothing said
+    NotADeck,    // refused with a message naming the file; the case kept
+    Unreadable,  // a folder, a pipe, no permission, too large: the message says why
+};
+struct DeckLoadResult {
+    DeckLoadStatus status = DeckLoadStatus::Missing;
+    QString message;
+};
+// Reads the deck at `path` (a bare name: in the program folder, any letter case)
+// into `c`. Anything but Read leaves `c` as it was.
+DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c);
+
+}  // namespace molvane::smac

@@ -1,0 +1,33 @@
+#pragma once
+// The card deck reader: a project deck ("LastFile.si5", a saved ".si5", the linear
+// momentum window's "LMTransfer.si5") back into a SmacCase. It reads by position and
+// column, not by keyword: ten header lines, then every line whose card number stands
+// in columns 77-80. Fields are taken one after another into a running field index,
+// so a card with more filled fields than its block runs on into the next block (the
+// next card then overwrites them), and blank fields take no index. Numbers are read
+// by the engine's own rule (E or D exponents, bare signed powers "1.6711-5").
+//
+// It is lenient: nothing inside a deck stops it. Only a text that is no card deck at
+// all is refused, and the case is then left exactly as it was.
+
+#include <QtCore/QStringView>
+
+#include "smac/deck/smac_model.h"
+
+namespace molvane::smac {
+
+// A card deck: its first line is a header line ("*...") and a line after the ten
+// header lines carries a card number from 1 to 9999 in columns 77-80.
+bool IsCardDeck(QStringView text);
+
+// Reads the deck into `c`: the card fields (CardValues in the deck's unit system,
+// DeckValues converted from them), damage codes and the damaged sides they name,
+// wheel-table rows, subtitle, unit systems and the switches and options some cards
+// carry (the mirror, F-Movie, table switches and entry modes, card 9999). Every
+// field, code and option is cleared first; a wheel table is emptied by its own header
+// card, so a table whose header the deck does not hold keeps its rows, and the
+// vehicle count and switches keep their state unless a card sets them. False, and
+// `c` unchanged, when the text is no card deck.
+bool ReadCardDeck(QStringView text, SmacCase& c);
+
+}  // namespace molvane::smac

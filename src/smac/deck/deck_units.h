@@ -1,0 +1,107 @@
+#pragma once
+// The three deck unit systems of the SMAC window and the conversions between a case's
+// two value arrays: DeckValues always in DEFAULT units (ft, mph, in, lb, lb per
+// degree), CardValues in the shown system DeckUnits (DEFAULT; ORIGINAL, the engine's
+// in, in/s, lb*s^2/in, lb per radian; METRIC). The configured display units of the
+// other windows play no part here.
+//
+// The engine-input filters turn a shown field text into the engine's own units, cut
+// to two decimals, whatever the deck units: the engine reads nothing else.
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+#include <optional>
+
+#include "smac/deck/smac_model.h"
+
+namespace molvane::smac {
+
+// "DEFAULT", "ORIGINAL", "METRIC": the header word.
+QString UnitSystemWord(DeckUnitSystem units);
+// "Default", "Original", "Metric": the caption of the units buttons.
+QString UnitSystemCaption(DeckUnitSystem units);
+// The system a header word names, by its first six characters in any letter case
+// ("DEFAUL", "ORIGIN", "METRIC"); none for any other word.
+std::optional<DeckUnitSystem> UnitSystemOfWord(QStringView word);
+
+// What a DEFAULT value of the kind is multiplied by to give its value in `units`.
+double FactorFromDefault(FieldKind kind, DeckUnitSystem units);
+// The same for a field index (1 for the damage codes and indices without a card).
+double FieldFactor(int index, DeckUnitSystem units);
+
+// Whole-deck passes: CardValues from DeckValues, every index but 87 and 96.
+void CopyDeckToDisplay(SmacCase& c);         // DEFAULT: a plain copy
+void ConvertCardFieldsDefault(SmacCase& c);  // DEFAULT to ORIGINAL
+void ConvertCardFieldsMetric(SmacCase& c);   // DEFAULT to METRIC
+// The pass of the case's own DeckUnits.
+void ShowDeckInUnits(SmacCase& c);
+// Changes the shown system and converts every field into it; DeckValues stay.
+void ChangeDeckUnits(SmacCase& c, DeckUnitSystem units);
+
+// Single-field conversions after CardValues(i) changed: DeckValues(i) from it.
+// Nothing for 87 and 96 or an index outside 1..173.
+void CopyCardFieldToDeck(SmacCase& c, int index);  // DEFAULT shown
+void CardFieldToDisplay(SmacCase& c, int index);   // ORIGINAL shown
+void CardFieldToMetric(SmacCase& c, int index);    // METRIC shown
+// Stores a shown value: CardValues(i) = value, then the conversion of DeckUnits.
+void StoreCardField(SmacCase& c, int index, double value);
+
+// The unit caption shown beside a field ("(ft)", "(lb/radian)", "(sec)"); empty for
+// fields shown without one.
+QString FieldUnitCaption(int index, DeckUnitSystem units);
+
+// The engine-input filters, one per kind of converted field.
+enum class EngineFilter {
+    Speed,            // 7, 21, 22, 27, 28
+    Position,         // 17, 18, 23, 24, 67-70
+    Dimension,        // 29-31, 35-40, 44-46, and the damage data of cards 80 and 85
+    Inertia,          // 32, 41
+    Mass,             // 33, 42
+    Stiffness,        // 47-54
+    DepthCm,          // 75
+    LinearStiffness,  // 76
+    VelocityCm,       // 77
+    AreaStiffness,    // 78, 79
+};
+// A shown value in `units` converted into the engine's units.
+double ToEngineUnits(EngineFilter filter, double value, DeckUnitSystem units);
+// The filter on a field text: its leading number, converted, cut (toward zero) to two
+// decimals and written in its shortest form ("7.76", "17.6", "0").
+QString FilterTextToEngine(EngineFilter filter, QStringView text, DeckUnitSystem units);
+inline QString SpeedTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::Speed, t, u);
+}
+inline QString PositionTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::Position, t, u);
+}
+inline QString DimensionTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::Dimension, t, u);
+}
+inline QString InertiaTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::Inertia, t, u);
+}
+inline QString MassTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::Mass, t, u);
+}
+inline QString StiffnessTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::Stiffness, t, u);
+}
+inline QString DepthCmTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::DepthCm, t, u);
+}
+inline QString LinearStiffnessTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::LinearStiffness, t, u);
+}
+inline QString VelocityCmTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::VelocityCm, t, u);
+}
+inline QString AreaStiffnessTextToEngine(QStringView t, DeckUnitSystem u) {
+    return FilterTextToEngine(EngineFilter::AreaStiffness, t, u);
+}
+
+// A deck position (ft, in or m) in feet: 24 in -> 2 ft, 1 m -> 3.28084 ft.
+double DeckLengthToFeet(double value, DeckUnitSystem units);
+// A deck dimension (in, or mm in METRIC) in inches: 254 mm -> 10 in.
+double CrushDepthToInches(double value, DeckUnitSystem units);
+
+}  // namespace molvane::smac
