@@ -43,7 +43,7 @@ endfunction()
 # molvane_library(<target> LAYER core|widgets SOURCES ... LINKS ...)
 # One static library per area folder.
 function(molvane_library target)
-  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER;SHARDS" "SOURCES;LINKS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
@@ -52,8 +52,9 @@ function(molvane_library target)
   molvane_odr_objects(${target} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
 endfunction()
 
-# molvane_test(<target> LAYER core|widgets SOURCES ... LINKS ...)
-# One GoogleTest executable per area, run headless on Qt's offscreen platform.
+# molvane_test(<target> LAYER core|widgets [SHARDS n] SOURCES ... LINKS ...)
+# One GoogleTest executable per area, run headless on Qt's offscreen platform; a long
+# one in n shards that CTest runs in parallel.
 function(molvane_test target)
   cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LINKS" ${ARGN})
   if(NOT MOLVANE_TESTS)
@@ -63,10 +64,21 @@ function(molvane_test target)
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} molvane_test_support Qt6::Test GTest::gtest GTest::gmock)
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    TIMEOUT 900)
+  if(ARG_SHARDS GREATER 1)
+    # A long executable runs as shards side by side (GoogleTest's own sharding).
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${target}_${i} COMMAND ${target})
+      set_tests_properties(${target}_${i} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}"
+        TIMEOUT 1800)
+    endforeach()
+  else()
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+      TIMEOUT 1800)
+  endif()
 endfunction()
 
 # molvane_source_paths(FILES ... DEFINITIONS ...)

@@ -10,6 +10,7 @@
 // throws: `or0()` says in its name what a blank gives. It converts to and from
 // std::optional<double>, the blank-aware form the case-file reader and writer use.
 
+#include <QtCore/QString>
 #include <cmath>
 #include <optional>
 
@@ -49,5 +50,13 @@ private:
 // A value formed by a computation, kept only when it is a finite number: a step that
 // cannot be formed (a division by 0, the root of a negative number) leaves it blank.
 inline Quantity FiniteOrBlank(double v) { return std::isfinite(v) ? Quantity(v) : Quantity(); }
+
+// Why a solve formed no results, said of the typed-case field that keeps them from
+// being formed ("Must not be below 0", "Missing"). The window shows it beside that
+// field's input and on its message line, so the user is never left guessing.
+struct FieldNote {
+    const Quantity* field = nullptr;
+    QString reason;
+};
 
 }  // namespace molvane

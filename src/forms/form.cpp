@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -141,6 +142,7 @@ bool Form::loadCase(const QString& name) {
             return;
         }
         start();
+        typingNotes_.clear();
         readCase(r);
         // A window that keeps a typed case shows what was read, in the units in force.
         showTypedFields(true);
@@ -275,11 +277,12 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
     return kept;
 }
 
-namespace {
+QString InputDisplayText(double shown) {
+    if (std::isfinite(shown) && shown != 0) shown = QString::number(shown, 'g', 12).toDouble();
+    return NumberText(shown).trimmed();
+}
 
-// An input shown again: the kept value in the unit on show at full precision, so a
-// re-display (a resize, a change of units) never changes what the solver reads.
-QString InputDisplayText(double shown) { return NumberText(shown).trimmed(); }
+namespace {
 
 // A typed-case field as its input shows it: empty when blank, else through the
 // field's format, or its number in the unit on show cut to the configured decimals.
@@ -323,6 +326,9 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
 InputRow Form::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
     InputRow row = g.input(Label, field.index, caption, {}, tip);
     inputFields_.push_back(field);
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    inputNames_[field.index] = name.trimmed();
     addUnitLabel(row.unit, field.unit);
     return row;
 }
@@ -415,9 +421,68 @@ void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* 
 }
 
 SolveStatus Form::recompute() {
+    solveNotes_.clear();
     const SolveStatus status = solve();
     writeOutputs(status == SolveStatus::Solved);
+    showInputNotes();
     return status;
+}
+
+void Form::noteInput(int index, const QString& reason) {
+    if (!reason.isEmpty()) solveNotes_.emplace(index, reason);  // the first reason said holds
+}
+
+void Form::noteFields(const std::vector<FieldNote>& notes) {
+    for (const FieldNote& n : notes)
+        for (const InputField& f : inputFields_)
+            if (f.field && f.field == n.field && f.kind != InputField::Kind::Output) {
+                noteInput(f.index, n.reason);
+                break;
+            }
+}
+
+QString Form::inputNote(int index) const {
+    QStringList said;
+    if (const auto t = typingNotes_.find(index); t != typingNotes_.end()) said << t->second;
+    if (const auto n = solveNotes_.find(index); n != solveNotes_.end()) said << n->second;
+    return said.join(QStringLiteral(", "));
+}
+
+QString Form::inputName(int index) const {
+    if (const auto n = inputNames_.find(index); n != inputNames_.end() && !n->second.isEmpty()) return n->second;
+    if (ValueLabel* l = Label(index); l && !l->accessibleName().isEmpty()) return l->accessibleName();
+    return tr("Input %1").arg(index);
+}
+
+QString Form::noteLineText() const { return noteLine_ ? noteLine_->text() : QString(); }
+
+void Form::showInputNotes() {
+    QStringList said;
+    for (int i : Label.indices()) {
+        ValueLabel* l = Label(i);
+        if (!l) continue;
+        const QString note = inputNote(i);
+        const auto plain = plainTips_.find(i);
+        if (note.isEmpty()) {
+            if (plain != plainTips_.end()) {
+                l->setToolTip(plain->second);
+                plainTips_.erase(plain);
+            }
+            continue;
+        }
+        if (plain == plainTips_.end()) plainTips_[i] = l->toolTip();
+        l->setToolTip(note);
+        said << inputName(i) + QStringLiteral(": ") + note;
+    }
+    if (!noteLine_) return;
+    if (!said.isEmpty()) {
+        noteLine_->setText(said.join(QStringLiteral("; ")));
+        noteLineWritten_ = true;
+    } else if (noteLineWritten_) {
+        // The reasons are gone: the line shows what the window writes there, if anything.
+        noteLine_->clear();
+        noteLineWritten_ = false;
+    }
 }
 
 void Form::writeOutputs(bool solved) {
@@ -651,13 +716,25 @@ void Form::TextS_Change() {
         if (i < 0) return;
         inputChanged(i, text, typed);
         const InputField* f = inputField(i);
-        if (f && f->field && f->kind == InputField::Kind::Input && ctx().ComputeReady) recompute();
+        if (f && f->field && f->kind == InputField::Kind::Input && ctx().ComputeReady)
+            recompute();
+        else
+            showInputNotes();
     });
 }
 
 bool Form::storeTyped(int i, const QString& text, double& typed) {
     const Settings& s = ctx().settings;
-    typed = Val(text);
+    bool number = false;
+    typed = Val(text, &number);
+    // Text that is no number is said so and keeps no value; the start of a number
+    // ("-", ".") is only unfinished.
+    static const QRegularExpression unfinished(QStringLiteral("^\\s*[+-]?\\.?\\s*$"));
+    const bool notNumber = !number && !unfinished.match(text).hasMatch();
+    if (notNumber)
+        typingNotes_[i] = tr("Not a number");
+    else
+        typingNotes_.erase(i);
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const double kept = f ? KeptInUnit(f->unitNow(), typed, s) : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
@@ -666,8 +743,9 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
     if (!f) return true;
     if (f->field) {
         if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
-        // Parsed once, at full precision; an empty box is blank, not 0.
-        *f->field = text.isEmpty() ? Quantity() : Quantity(kept);
+        // Parsed once, at full precision; an empty box, or one that holds no number,
+        // is blank, not 0.
+        *f->field = text.isEmpty() || notNumber ? Quantity() : Quantity(kept);
     } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
         *f->value = kept;
     }

@@ -14,6 +14,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,11 @@ enum class InputUnit {
 double ShownInUnit(InputUnit unit, double kept, const Settings& s);
 // A value typed in an input's unit as it is kept (internal units).
 double KeptInUnit(InputUnit unit, double typed, const Settings& s);
+// The text of an input that keeps its value in its caption, shown again (a re-display,
+// a change of units, a case read): the value in the unit on show to 12 significant
+// digits, so what the user typed reads back as typed (".7", not the conversion's
+// ".700000000000002") and no input shows 15 digits of noise.
+QString InputDisplayText(double shown);
 
 // One row of a window's binding table: a control of the window's layout (its index,
 // written once here) bound to a field, with the unit it is typed or shown in and its
@@ -283,6 +289,28 @@ public:
     // emptied unless the status is Solved. Returns the status.
     SolveStatus recompute();
 
+    // ---- Why nothing solves ----------------------------------------------------------------
+    // An input whose value keeps the window from forming results says why: its hint
+    // shows the reason and the window's message line (setNoteLine) names the input and
+    // the reason ("Braking: Missing"). Text that is no number ("abc") is said so by the
+    // form itself and leaves a typed field blank, never a silent 0. A window's solve()
+    // notes its reasons with noteInput or noteFields; the form clears them before each
+    // solve (recompute) and shows them after it. A window that computes without
+    // recompute() calls clearInputNotes() and showInputNotes() around its own compute.
+    void setNoteLine(QLabel* line) { noteLine_ = line; }
+    void noteInput(int index, const QString& reason);
+    // Notes said of typed-case fields, each on the input bound to its field.
+    void noteFields(const std::vector<FieldNote>& notes);
+    void clearInputNotes() { solveNotes_.clear(); }
+    void showInputNotes();
+    // The reason noted for input `index` (empty: none), and the message line's text.
+    QString inputNote(int index) const;
+    QString noteLineText() const;
+    // The input's name in messages: its caption without the colon ("Braking"), or the
+    // name given here where two inputs share a caption.
+    QString inputName(int index) const;
+    void nameInput(int index, const QString& name) { inputNames_[index] = name; }
+
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
     // for a factor for input `index`. The factor is entered at the next refresh, into
@@ -398,6 +426,11 @@ private:
     QObject* hookedSubWindow_ = nullptr;
     std::vector<InputField> inputFields_;
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
+    // Reasons by input: text typed that is no number, and what the last solve said.
+    std::map<int, QString> typingNotes_, solveNotes_;
+    std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
+    QPointer<QLabel> noteLine_;
+    bool noteLineWritten_ = false;
     QAbstractButton* dragFactorOption_ = nullptr;
 };
 

@@ -19,13 +19,46 @@
 
 namespace {
 
-// A test that waits on a dialog or loops forever must fail, not stall CI.
+// A test that waits on a dialog or loops forever must fail, not stall CI. The limit
+// holds for each test, not for the whole run, so a long run on a loaded machine is
+// no hang while one test that stalls is named.
+std::atomic<long long> testDeadline{0};
+std::atomic<const ::testing::TestInfo*> runningTest{nullptr};
+
+long long SecondsNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+class DeadlineListener : public ::testing::EmptyTestEventListener {
+public:
+    explicit DeadlineListener(int seconds) : seconds_(seconds) {}
+    void OnTestStart(const ::testing::TestInfo& test) override {
+        runningTest = &test;
+        testDeadline = SecondsNow() + seconds_;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        runningTest = nullptr;
+        testDeadline = 0;
+    }
+
+private:
+    int seconds_;
+};
+
 void startWatchdog(int seconds) {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DeadlineListener(seconds));
     std::thread([seconds] {
-        std::this_thread::sleep_for(std::chrono::seconds(seconds));
-        std::fprintf(stderr, "watchdog: test run exceeded %d s, aborting\n", seconds);
-        std::fflush(stderr);
-        std::_Exit(3);
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const long long deadline = testDeadline;
+            if (deadline == 0 || SecondsNow() < deadline) continue;
+            const ::testing::TestInfo* t = runningTest;
+            std::fprintf(stderr, "watchdog: test %s.%s exceeded %d s, aborting\n", t ? t->test_suite_name() : "?",
+                         t ? t->name() : "?", seconds);
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
     }).detach();
 }
 

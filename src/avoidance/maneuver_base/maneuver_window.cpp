@@ -209,7 +209,7 @@ void ManeuverWindow::takeCaseInputs(const ManeuverRead& read, const std::vector<
         if (!f || !f->value || !l) continue;
         const std::optional<double>& v = read.values[k];
         *f->value = v.value_or(0);
-        l->setCaption(v ? NumberText(ShownInUnit(f->unit, *v, s)).trimmed() : QString());
+        l->setCaption(v ? InputDisplayText(ShownInUnit(f->unit, *v, s)) : QString());
     }
 }
 

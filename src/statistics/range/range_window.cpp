@@ -117,6 +117,10 @@ void frmRMC::build() {
     row(sum, 6, "Percent of Spread");
     sum.text(QStringLiteral("Significance (User)"));
     sum.input(Label, 0, QStringLiteral("Alpha (0<A<1)"));
+    nameInput(0, QStringLiteral("Alpha"));
+    QLabel* note = sum.text({});
+    note->setWordWrap(true);
+    setNoteLine(note);  // says when an alpha typed was not taken
     row(sum, 0, "Confidence");
     sum.text(QStringLiteral("Confidence Interval (Mean)"));
     row(sum, 7, "Student-t");
@@ -252,8 +256,18 @@ void frmRMC::inputChanged(int index, const QString&, double value) {
 }
 
 void frmRMC::ComputeRangeStatistics() {
-    const RangeResult r = rmc::ComputeRangeStatistics(Values, Label(0)->caption(), ctx().settings);
+    const QString typedAlpha = Label(0)->caption().trimmed();
+    const RangeResult r = rmc::ComputeRangeStatistics(Values, typedAlpha, ctx().settings);
     stats = r.stats;
+    // An alpha typed that cannot be one is replaced by the usual 0.05: said, never silent.
+    clearInputNotes();
+    if (r.significanceText && !typedAlpha.isEmpty()) {
+        bool number = false;
+        Val(typedAlpha, &number);
+        noteInput(0, number ? tr("Must be above 0, %1 taken").arg(*r.significanceText)
+                            : tr("%1 taken").arg(*r.significanceText));
+    }
+    showInputNotes();
     if (r.significanceText) {
         const bool ready = ctx().ComputeReady;
         ctx().ComputeReady = false;

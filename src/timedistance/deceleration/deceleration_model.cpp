@@ -68,6 +68,9 @@ DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& 
     result.levelFactor = level;
     result.dragFactor = f;
     result.fullBrakingFactor = ffull;
+    // One friction value given without the other: the missing one is named.
+    if (c.mu.nonZero() && braking == 0) result.notes.push_back({&c.braking, QStringLiteral("Missing")});
+    if (!c.mu.nonZero() && braking != 0) result.notes.push_back({&c.mu, QStringLiteral("Missing")});
     if (!result.count.complete()) return result;
 
     double D = c.distance.or0(), T = c.time.or0(), Vi = c.speedInitial.or0(), Vf = c.speedFinal.or0();
@@ -78,6 +81,9 @@ DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& 
     const bool impossible = mu < 0 || braking < 0 || D < 0 || T < 0 || Vi < 0 || Vf < 0 || !(f > 0);
     if (impossible) {
         result.status = SolveStatus::NoSolution;
+        for (const Quantity* q : {&c.mu, &c.braking, &c.distance, &c.time, &c.speedInitial, &c.speedFinal})
+            if (q->or0() < 0) result.notes.push_back({q, QStringLiteral("Must not be below 0")});
+        if (result.notes.empty()) result.notes.push_back({&c.sceneGrade, QStringLiteral("Too steep to slow on")});
         return result;
     }
 
@@ -113,6 +119,22 @@ DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& 
             const double q = Vi * Vi - g * f * 2 * D;
             StoreIfFinite(T, (Vi - Sgn(q) * std::sqrt(std::abs(q))) / (g * f));
         }
+    }
+
+    // A value so large (or so small) that a step overflows leaves the results unformed:
+    // no results then, rather than a stop of 0 ft in 0 s. The given motion value
+    // furthest from 1 in size is the one out of range.
+    if (!(Vi > 0 && stopDistance > 0 && stopTime > 0 && std::isfinite(D) && std::isfinite(T))) {
+        result.status = SolveStatus::NoSolution;
+        const Quantity* blamed = nullptr;
+        double furthest = -1;
+        for (const Quantity* q : {&c.distance, &c.time, &c.speedInitial, &c.speedFinal, &c.mu})
+            if (q->nonZero() && std::abs(std::log(std::abs(q->or0()))) > furthest) {
+                furthest = std::abs(std::log(std::abs(q->or0())));
+                blamed = q;
+            }
+        if (blamed) result.notes.push_back({blamed, QStringLiteral("Out of range")});
+        return result;
     }
 
     FormulaCase fc;

@@ -81,6 +81,8 @@ struct DecelerationResult {
     Quantity turnawaySpeed, turnawayDistance, turnawayStopTime;
     Quantity turnawayReturnSpeed, turnawayReturnDistance, turnawayReturnStopTime;
     TddFormulae formulae;
+    // Why nothing was solved, said of the input that keeps the results from being formed.
+    std::vector<FieldNote> notes;
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

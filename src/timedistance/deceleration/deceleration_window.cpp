@@ -85,6 +85,8 @@ void frmTDDec::build() {
         // The two grades are told apart by their heads: the test surface and the scene.
         if (r.i == 2) Label58 = row.unit;
         if (r.i == 3) Label59 = row.unit;
+        if (r.i == 2) nameInput(r.i, QStringLiteral("Test Grade"));
+        if (r.i == 3) nameInput(r.i, QStringLiteral("Scene Grade"));
         if (r.i == 2) row.unit->setText(QStringLiteral("      Test"));
         if (r.i == 3) row.unit->setText(QStringLiteral("Scene"));
         if (r.i == 6) row.unit->setText(QStringLiteral("seconds"));
@@ -114,6 +116,8 @@ void frmTDDec::build() {
     }
     addInputFields(fields);
     Label89 = in.text({});
+    Label89->setWordWrap(true);
+    setNoteLine(Label89);  // the count line also says which input keeps the case from solving
     Label90.add(0, in.text({}));
     Option4 = new QRadioButton(QStringLiteral("Optional Input Data"));
     Option4->setAutoExclusive(false);
@@ -496,6 +500,7 @@ SolveStatus frmTDDec::solve() {
     Result = SolveDeceleration(Case, ctx().settings);
     Label90(0)->setText(Result.count.speedOrderMessage);
     Label89->setText(Result.count.countMessage);
+    noteFields(Result.notes);
     showDisplay();
     return Result.status;
 }

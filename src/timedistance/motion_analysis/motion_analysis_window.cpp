@@ -62,8 +62,10 @@ enum : int {
 
 constexpr int TimerMilliseconds = 750;
 
-// The plain text of an input value: its shortest form, no leading blank.
-QString Plain(double v) { return QString::number(v, 'g', 15); }
+// The plain text of an input value: its shortest form, no leading blank, to 12
+// significant digits (a value converted into the unit on show reads as typed, without
+// the conversion's last bits).
+QString Plain(double v) { return QString::number(v, 'g', 12); }
 
 int RoundWhole(double v) {
     const double r = std::nearbyint(v);

@@ -112,6 +112,14 @@ void frmTDATD::build() {
     for (int n : {RangePercent, IntervalPercent})
         fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
     addInputFields(fields);
+    // Says when the data admit no motion; it waits there for the user instead of a box
+    // that would stop the typing.
+    Message = in.text({});
+    Message->setObjectName(QStringLiteral("Message"));
+    Message->setWordWrap(true);
+    QPalette red = Message->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    Message->setPalette(red);
     left->addWidget(Frame(1));
 
     GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
@@ -280,9 +288,7 @@ void frmTDATD::inputChanged(int index, const QString& text, double value) {
     if (UnitOf(index) == InputUnit::Speed) InSpeed(v, ctx().settings);
     if (UnitOf(index) == InputUnit::Length) InLengthFt(v, ctx().settings);
     InputValues[size_t(index)] = v;
-    typing_ = true;
     SolveThreePhase();
-    typing_ = false;
     if (!Frame(0)->isVisible() && GraphReady) DrawThreePhaseGraph();
 }
 
@@ -297,7 +303,7 @@ void frmTDATD::SolveThreePhase() {
     ProgramContext& c = ctx();
     for (int i = 1; i <= 25; ++i) Data(i)->clear();
     solution = ThreePhaseSolution{};
-    noSolutionPending_ = false;
+    Message->clear();
     for (int k = 1; k <= MainInputs; ++k)
         if (mainInputBlank(k)) return;  // all seven are required; nothing to say yet
     const ThreePhaseInputs in = InputsFrom(InputValues);
@@ -312,26 +318,7 @@ void frmTDATD::SolveThreePhase() {
             Data(i)->setPalette(p);
         }
     }
-    if (solution.status != SolveStatus::NoSolution) return;
-    noSolutionPending_ = true;
-    if (!typing_) tellNoSolution();
-}
-
-void frmTDATD::tellNoSolution() {
-    if (!noSolutionPending_) return;
-    noSolutionPending_ = false;
-    ProgramContext& c = ctx();
-    c.prompter->message({c.ProgramTitle, NoSolutionText(), MsgIcon::Information, MsgButtons::Ok, 0});
-}
-
-bool frmTDATD::Form_KeyDown(int keyCode, int shift) {
-    if (keyCode == key::Enter || keyCode == key::Up || keyCode == key::Down || keyCode == key::Tab) tellNoSolution();
-    return Form::Form_KeyDown(keyCode, shift);
-}
-
-void frmTDATD::Label_Click(int i) {
-    tellNoSolution();
-    Form::Label_Click(i);
+    if (solution.status == SolveStatus::NoSolution) Message->setText(NoSolutionText());
 }
 
 // ---- Graph ---------------------------------------------------------------------------------
@@ -559,7 +546,7 @@ void frmTDATD::readCase(CaseReader& reader) {
         const bool blank = IsBlankMarker(x);
         // A main input saved blank comes back blank, never as the marker's number.
         InputValues[size_t(n)] = blank && n <= MainInputs ? 0 : x;
-        if (ValueLabel* l = Label(n)) l->setCaption(blank ? QString() : QString::number(shown(n, x), 'g', 15));
+        if (ValueLabel* l = Label(n)) l->setCaption(blank ? QString() : InputDisplayText(shown(n, x)));
     }
 }
 

@@ -50,6 +50,7 @@ public:
     ControlArray<QRadioButton> Option1, Option2, Option3;
     QPushButton* CommandTA = nullptr;
     QCheckBox* Check1 = nullptr;
+    QLabel* Message = nullptr;    // below the inputs: why the data admit no solution
     TablePanel* table = nullptr;  // in Frame(7)
     TableMenuCells* menu = nullptr;
     std::unique_ptr<TableWorkflow> tables;
@@ -71,8 +72,6 @@ public:
     void Picture1_MouseDown(int button, int shift, double x, double y);
     void Picture1_MouseMove(int button, int shift, double x, double y);
     bool Form_KeyPress(int ascii) override;
-    bool Form_KeyDown(int keyCode, int shift) override;
-    void Label_Click(int i) override;
     std::vector<FormView> layoutViews() override;
 
     const ThreePhaseGraphLayout& graphLayout() const { return graphLayout_; }
@@ -92,12 +91,6 @@ private:
     void describeTables();
     bool mainInputBlank(int k) const;
     void showFiniteDifference(TablePanel& panel);
-
-    // While a value is being typed its first digits often make no case ("1" of
-    // "150"): the no-solution message waits until the user leaves the input.
-    void tellNoSolution();
-    bool typing_ = false;
-    bool noSolutionPending_ = false;
 
     ThreePhaseGraphLayout graphLayout_;
 };

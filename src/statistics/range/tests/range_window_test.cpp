@@ -69,6 +69,27 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
     EXPECT_TRUE(w->Data(2)->text().isEmpty());
 }
 
+// An alpha that cannot be one is replaced by 0.05, and the window says so beside it.
+TEST_F(RangeWindowTest, AnAlphaNotTakenIsSaidSo) {
+    const struct {
+        const char* typed;
+        const char* line;
+    } cases[] = {{"0", "Alpha: Must be above 0, 0.05 taken"},
+                 {"-.5", "Alpha: Must be above 0, 0.05 taken"},
+                 {"abc", "Alpha: Not a number, 0.05 taken"}};
+    for (const auto& k : cases) {
+        auto w = open();
+        typeTenTwentyThirty(*w);
+        EXPECT_EQ(w->noteLineText(), "") << k.typed;
+        type(*w, 0, QString::fromLatin1(k.typed));
+        EXPECT_EQ(w->Data(0)->text(), "95%") << k.typed;
+        EXPECT_EQ(w->noteLineText(), k.line) << k.typed;
+        type(*w, 0, QStringLiteral(".1"));
+        EXPECT_EQ(w->Data(0)->text(), "90%") << k.typed;
+        EXPECT_EQ(w->noteLineText(), "") << k.typed;
+    }
+}
+
 TEST_F(RangeWindowTest, KeypadEntriesReachTheValues) {
     auto w = open();
     w->Label_Click(1);

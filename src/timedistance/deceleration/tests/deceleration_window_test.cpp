@@ -211,17 +211,42 @@ TEST_F(DecelerationWindowTest, RedisplayKeepsEveryTypedDigit) {
     }
 }
 
-// Values no vehicle can have show no results: a negative friction, a negative time.
-TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResults) {
+// Values no vehicle can have, or too large to compute with, show no results, and the
+// count line names the input and the reason; its hint says the reason too. Typing a
+// possible value takes the reason away.
+TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
+    const struct {
+        std::vector<std::pair<int, QString>> typed;
+        int input;
+        const char* line;
+    } cases[] = {
+        {{{1, "-.5"}, {4, "100"}, {7, "60"}, {8, "0"}}, 1, "Mu: Must not be below 0"},
+        {{{1, ".7"}, {4, "100"}, {5, "90"}, {6, "-1.8"}}, 6, "Time: Must not be below 0"},
+        {{{1, ".75"}, {4, "100"}, {5, "1e308"}, {8, "0"}}, 5, "Distance: Out of range"},
+        {{{1, ".75"}, {4, "100"}, {5, "abc"}, {8, "0"}}, 5, "Distance: Not a number"},
+        {{{1, ".75"}, {4, ""}, {5, "40"}, {8, "0"}}, 4, "Braking: Missing"},
+        {{{1, ".75"}, {4, "100"}, {3, "-90"}, {5, "40"}, {8, "0"}}, 3, "Scene Grade: Too steep to slow on"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        auto w = open();
+        for (const auto& [i, text] : k.typed) type(*w, i, text);
+        EXPECT_EQ(w->Dataout(10)->text(), "");
+        EXPECT_EQ(w->Dataout(11)->text(), "");
+        EXPECT_EQ(w->Label89->text(), k.line);
+        EXPECT_FALSE(w->inputNote(k.input).isEmpty());
+        EXPECT_EQ(w->Label(k.input)->toolTip(), w->inputNote(k.input));
+    }
+    // A typed "abc" is no 0: the distance stays blank, and a number mends it.
     auto w = open();
-    test::Type(*w, {{1, "-.5"}, {4, "100"}, {7, "60"}, {8, "0"}});
-    EXPECT_EQ(w->Dataout(10)->text(), "");
-    test::Type(*w, {{1, ".7"}, {7, ""}, {8, ""}, {5, "90"}, {6, "-1.8"}});
+    test::Type(*w, {{1, ".7"}, {4, "100"}, {5, "abc"}, {8, "0"}});
+    EXPECT_TRUE(w->Case.distance.blank());
+    const QString plainTip = w->Label(6)->toolTip();
+    type(*w, 5, "40");
     EXPECT_EQ(w->Label89->text(), "");
-    EXPECT_EQ(w->Dataout(11)->text(), "");
-    EXPECT_EQ(w->Dataout(13)->text(), "");
-    type(*w, 6, "1.8");
-    EXPECT_EQ(w->Dataout(11)->text(), " 1.8  seconds");
+    EXPECT_NE(w->Dataout(10)->text(), "");
+    EXPECT_EQ(w->inputNote(5), "");
+    EXPECT_EQ(w->Label(6)->toolTip(), plainTip);
 }
 
 // The heads of the inputs and of the Iteration/FD menu, and the solve choices the

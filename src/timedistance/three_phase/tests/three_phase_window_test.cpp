@@ -74,12 +74,15 @@ TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
     EXPECT_TRUE(prompter->shown.empty());
     test::Type(*w, 3, "5");
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
-    // The message waits until the input is left, so typing is never interrupted.
-    EXPECT_TRUE(prompter->shown.empty());
-    prompter->answers = {answer::Ok};
+    // The message line says so and waits for the user: no box interrupts the typing,
+    // nor stops the walk to the next input.
+    EXPECT_EQ(w->Message->text(), "No Solution Possible for Data Entered!");
     QTest::keyClick(w->TextS, Qt::Key_Return);
-    ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->shown[0].text, "No Solution Possible for Data Entered!");
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->editLabelIndex(), 4);
+    EXPECT_EQ(w->Message->text(), "No Solution Possible for Data Entered!");
+    test::Type(*w, 3, "1");
+    EXPECT_EQ(w->Message->text(), "");
 }
 
 TEST_F(ThreePhaseWindowTest, KeysOnTheWayToASolvedValueAskNothing) {
