@@ -40,6 +40,7 @@ bool SteersTheWindow(const QString& tag, int input) {
         {QStringLiteral("TDS"), {9}},              // "Re Do from Surface"
         {QStringLiteral("EDM"), {0, 1, 5, 6, 7}},  // phases on show; the time, distance or speed to mark
         {QStringLiteral("MAN"), {1, 21, 22}},      // the phase on show; the animation's key frame and time
+        {QStringLiteral("KER"), {0}},              // the phase on show
         {QStringLiteral("CAA"), {15}},             // "Run to:"
     };
     const auto at = steering.find(tag);
