@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+using molvane::FullNumberText;
 using molvane::NumberText;
 using molvane::Val;
 
