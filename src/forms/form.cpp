@@ -245,6 +245,8 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtLengthFt(kept, s).display;
         case InputUnit::Speed:
             return FmtSpeedPrimary(kept, s).display;
+        case InputUnit::Weight:
+            return FmtWeight(kept, s).display;
         case InputUnit::None:
             break;
     }
@@ -270,6 +272,9 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
             break;
         case InputUnit::Speed:
             InSpeed(v, s);
+            break;
+        case InputUnit::Weight:
+            InWeight(v, s);
             break;
         case InputUnit::None:
             break;
@@ -300,6 +305,7 @@ void Form::showInputsInUnits() {
         if (!label) continue;
         if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
         if (unit == InputUnit::Speed) label->setText(LblSpeedPrimary(s));
+        if (unit == InputUnit::Weight) label->setText(LblWeight(s));
     }
     showTypedFields(false);
     for (const InputField& f : inputFields_) {

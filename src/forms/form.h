@@ -46,6 +46,7 @@ enum class InputUnit {
     Factor,  // drag factor or rate, as configured; kept as a factor of g
     Length,  // feet or metres; kept in feet
     Speed,   // the primary speed unit; kept in feet per second
+    Weight,  // pounds or kilograms, as configured; kept in pounds
 };
 
 // A kept value as it is shown in its input's unit (full precision).

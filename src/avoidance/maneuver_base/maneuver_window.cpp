@@ -174,6 +174,9 @@ void ManeuverWindow::inputChanged(int index, const QString& text, double value) 
         case InputUnit::Speed:
             InSpeed(v, s);
             break;
+        case InputUnit::Weight:
+            InWeight(v, s);
+            break;
         case InputUnit::None:
             break;
     }
