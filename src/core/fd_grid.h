@@ -1,7 +1,8 @@
 #pragma once
-// The head of a time-distance window's finite-difference grid: the column captions of
-// row 0 and the summary's title and output caption. Every such grid puts them in the
-// same cells; only the output caption (the result analysed) differs.
+// The finite-difference grid of a five-input window (the time-distance windows, the
+// inline momentum window): the column captions of row 0, the summary's title and
+// output caption, and the body laid out from an FdResult. Every such grid puts them in
+// the same cells; only the output caption (the result analysed) differs.
 
 #include <QtCore/QString>
 #include <cstddef>
