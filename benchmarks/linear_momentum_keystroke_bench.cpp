@@ -2,7 +2,9 @@
 // weight of unit 1 edited, so every keystroke stores the inputs and solves. With one
 // fragment a unit the keystroke also fills the result panels (delta-V, impulse, PDOF,
 // energies, restitution) and the formula texts; with four fragments a unit it sums
-// eight exit vehicles.
+// eight exit vehicles, and shows the departure and impact speeds only (the result
+// panels belong to one fragment a unit), so it costs less. Both must still solve after
+// the last keystroke.
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
@@ -42,13 +44,21 @@ std::function<std::unique_ptr<Form>()> OpenWithFragments(int fragments) {
     };
 }
 
+bool Solved(Form& f) { return static_cast<frmLM&>(f).solved.status == SolveStatus::Solved; }
+
+KeystrokeCase FragmentCase(int fragments, const QString& weight) {
+    KeystrokeCase c{OpenWithFragments(fragments), {}, in::Weight1, weight, QStringLiteral("5050")};
+    c.reachesSolve = Solved;
+    return c;
+}
+
 const KeystrokeCase& OneFragmentCase() {
-    static const KeystrokeCase c{OpenWithFragments(1), {}, in::Weight1, QStringLiteral("3000"), QStringLiteral("5050")};
+    static const KeystrokeCase c = FragmentCase(1, QStringLiteral("3000"));
     return c;
 }
 
 const KeystrokeCase& FourFragmentCase() {
-    static const KeystrokeCase c{OpenWithFragments(4), {}, in::Weight1, QStringLiteral("750"), QStringLiteral("5050")};
+    static const KeystrokeCase c = FragmentCase(4, QStringLiteral("750"));
     return c;
 }
 

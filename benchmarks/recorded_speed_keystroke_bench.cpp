@@ -1,7 +1,7 @@
 // One keystroke in the recorded-speed window: a chain of phases typed in, then the
 // final speed of the last phase edited. Each key overtypes the last digit with "5" or
 // "0" in turn, so every keystroke solves the chain and its range as a user typing a
-// recorded speed would.
+// recorded speed would. With a repaint the keystroke is also laid out and painted.
 #include "timedistance/recorded_speed/recorded_speed_window.h"
 #include "window_keystroke.h"
 
@@ -20,7 +20,11 @@ const KeystrokeCase& EdmKeystrokeCase() {
 }
 
 void BM_RecordedSpeedKeystroke(benchmark::State& state) { RunKeystroke(state, EdmKeystrokeCase(), Repaint::No); }
+void BM_RecordedSpeedKeystrokeRepaint(benchmark::State& state) {
+    RunKeystroke(state, EdmKeystrokeCase(), Repaint::Yes);
+}
 
 }  // namespace
 
 BENCHMARK(BM_RecordedSpeedKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordedSpeedKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);

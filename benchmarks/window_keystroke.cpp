@@ -7,9 +7,11 @@
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "forms/value_label.h"
 
 namespace molvane::bench {
 
@@ -57,28 +59,90 @@ bool WaitUntilExposed(QWidget& w) {
     return false;
 }
 
+// Lays out and paints at once what the keystroke changed, as the screen's next frame
+// would: the pending layout requests (a changed text may resize its label; each pass
+// may post one for the level above), then the widgets' pending update requests, each
+// painting only its changed region.
+void PaintWhatChanged() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The keys that turn the text's last character to a neighbouring digit and back.
+QString TurnOverKeys(const QString& text) {
+    const QChar last = text.isEmpty() ? QChar() : text.back();
+    if (!last.isDigit()) return QStringLiteral("21");
+    const int d = last.digitValue();
+    return QString::number(d == 9 ? 8 : d + 1) + last;
+}
+
 }  // namespace
+
+int FirstShownInput(Form& w) {
+    for (int i : w.Label.indices()) {
+        const ValueLabel* input = w.Label(i);
+        if (input && input->isVisibleTo(&w) && input->isEnabled()) return i;
+    }
+    return 0;
+}
 
 void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repaint) {
     ctx().prompter = ThePrompter();
     std::unique_ptr<Form> w = c.open();
+    if (!w) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    if (c.prepare) c.prepare(*w);
+    // Entered as the user enters them, so windows that keep typed values in their
+    // case store them (text set by code into the edit box is never stored).
     for (const auto& [index, text] : c.given) w->enterInput(index, text);
-    w->enterInput(c.input, c.startText);
+    int input = c.input;
+    QString startText = c.startText, keys = c.keys;
+    if (c.firstShownInput) {
+        input = FirstShownInput(*w);
+        if (input == 0) {
+            state.SkipWithError("the window shows no input");
+            return;
+        }
+        startText = w->Label(input)->caption();
+        if (startText.isEmpty() || !startText.back().isDigit()) startText += QLatin1Char('1');
+        keys = TurnOverKeys(startText);
+    }
+    w->enterInput(input, startText);
     QLineEdit* editor = w->TextS;
+    if (!editor || !editor->isVisible()) {
+        state.SkipWithError("the input's editor did not open");
+        return;
+    }
     // A skipped run does not enter the loop below.
     if (!WaitUntilExposed(*w)) state.SkipWithError("the window never came on screen");
+    PaintWhatChanged();  // what setting the case up left is not the keystroke's
     const int askedBefore = MessagesAsked();
 
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     qsizetype next = 0;
     for (auto _ : state) {
-        const QChar key = c.keys[next++ % c.keys.size()];
+        const QChar key = keys[next++ % keys.size()];
         editor->setSelection(int(editor->text().size()) - 1, 1);
         const QString before = editor->text();
+        const double cpuStart = ThreadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         TypeKey(editor, key);
-        if (repaint == Repaint::Yes) w->repaint();
+        if (repaint == Repaint::Yes) PaintWhatChanged();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        cpuMs.push_back((ThreadCpuSeconds() - cpuStart) * 1000);
         state.SetIterationTime(took.count());
         ms.push_back(took.count() * 1000);
         if (editor->text() == before) {
@@ -87,9 +151,10 @@ void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repai
         }
     }
     if (MessagesAsked() != askedBefore) state.SkipWithError("a keystroke opened a message box");
+    if (c.reachesSolve && !c.reachesSolve(*w)) state.SkipWithError("the keystroke did not reach the solve");
     if (!ms.empty()) {
-        std::nth_element(ms.begin(), ms.begin() + std::ptrdiff_t(ms.size() / 2), ms.end());
-        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["median_ms"] = Median(ms);
+        state.counters["median_cpu_ms"] = Median(cpuMs);
     }
 }
 

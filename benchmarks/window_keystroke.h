@@ -3,15 +3,18 @@
 // open and laid out offscreen with a case typed in, its input is being edited, and a
 // key press and release reach the inline editor through the window's key preview.
 // The editor's change handler then stores the value, recomputes and refreshes the
-// labels. With a repaint the window is also painted at once, as the screen shows the
-// keystroke.
+// labels. With a repaint, what the keystroke changed is also painted at once (the
+// update requests it left, each widget its changed region), as the screen's next frame
+// shows the keystroke.
 //
 // A window's benchmark is a KeystrokeCase and two registrations:
 //
 //   static void BM_MyWindowKeystroke(benchmark::State& s) { RunKeystroke(s, MyCase(), Repaint::No); }
 //   BENCHMARK(BM_MyWindowKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 //
-// Each run reports the median keystroke ("median_ms") beside the mean, and fails
+// Each run reports the median keystroke ("median_ms") beside the mean, and the median
+// processor time of the thread ("median_cpu_ms": what the keystroke costs whatever else
+// the machine runs), and fails
 // when a key does not reach the editor or the keystroke opens a message box.
 
 #include <benchmark/benchmark.h>
@@ -37,6 +40,17 @@ struct KeystrokeCase {
     int input = 1;
     QString startText;
     QString keys;
+    // Brings the opened window into the state measured (a view with a case and its
+    // graph) before the case above is typed.
+    std::function<void(Form&)> prepare{};
+    // When set, the input typed into is the first one the window shows after
+    // `prepare`, its text as it stands (or "1" when blank), and the keys turn its last
+    // digit over to a neighbour and back: any window can be measured without a case
+    // written for it.
+    bool firstShownInput = false;
+    // When set, the state after the last keystroke must pass it (the case still
+    // solves): a keystroke that stops short of the work it is named for fails.
+    std::function<bool(Form&)> reachesSolve{};
 };
 
 // Opens a window of class W for a KeystrokeCase.
@@ -53,5 +67,8 @@ std::function<std::unique_ptr<Form>()> OpenWindowOf(int width = 1100, int height
 enum class Repaint { No, Yes };
 
 void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repaint);
+
+// The first input the window shows and takes keys in, or 0 when it shows none.
+int FirstShownInput(Form& w);
 
 }  // namespace molvane::bench

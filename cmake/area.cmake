@@ -1,6 +1,7 @@
 # An area folder (timedistance, vehicles, ...): one static library from every source
 # below it (one sub-folder per module, tests in <module>/tests/), and one test
-# executable from every test below it.
+# executable from every test below it. Sources in a module's programs/ folder are
+# programs of their own (a data generator); the area's CMakeLists builds them.
 function(molvane_area name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
@@ -8,7 +9,10 @@ function(molvane_area name)
   set(sources "")
   set(tests "")
   foreach(f IN LISTS all_sources)
-    if(f MATCHES "/tests/")
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+    if(rel MATCHES "^[^/]+/programs/")
+      continue()
+    elseif(f MATCHES "/tests/")
       if(f MATCHES "\\.cpp$")
         list(APPEND tests ${f})
       endif()

@@ -21,7 +21,8 @@
 
 namespace molvane {
 
-class ReportSession;  // the open report documents and the printing services (platform)
+class ReportSession;    // the open report documents and the printing services (platform)
+class PushrodChartSet;  // the pushrod force charts in use (trucks)
 class ModuleRegistry;
 
 // Codes of the main window's command mailbox.
@@ -168,6 +169,8 @@ public:
     // ---- Trucks -------------------------------------------------------------------------
     bool PushrodChartNew = true;
     QStringList ChamberTypes;
+    // The pushrod force charts, read at their first use.
+    std::shared_ptr<PushrodChartSet> pushrodCharts;
 
     // ---- Services -------------------------------------------------------------------------
     // Lets queued window events run (the classic "yield once"). A no-op until the

@@ -3,6 +3,8 @@
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMessageBox>
 
+#include "core/program_context.h"
+
 namespace molvane {
 
 namespace {
@@ -30,11 +32,13 @@ int toAnswer(int button) {
     return answer::Cancel;
 }
 
+// A box always says whose it is: one asked for without a title carries the program's.
+QString TitleOf(const QString& title) { return title.trimmed().isEmpty() ? ctx().ProgramTitle : title; }
+
 }  // namespace
 
-int DialogPrompter::message(const MessageRequest& r) {
-    QMessageBox box(parent_);
-    box.setWindowTitle(r.title);
+void ComposeMessageBox(QMessageBox& box, const MessageRequest& r) {
+    box.setWindowTitle(TitleOf(r.title));
     QString text = r.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // Messages are plain text: a text from outside (a web page) never renders as markup.
@@ -77,12 +81,18 @@ int DialogPrompter::message(const MessageRequest& r) {
     }
     box.setStandardButtons(buttons);
     if (r.defaultAnswer) box.setDefaultButton(toButton(r.defaultAnswer));
+}
+
+int DialogPrompter::message(const MessageRequest& r) {
+    QMessageBox box(parent_);
+    ComposeMessageBox(box, r);
     return toAnswer(box.exec());
 }
 
 std::optional<QString> DialogPrompter::input(const InputRequest& r) {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent_, r.title, r.prompt, QLineEdit::Normal, r.defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(parent_, TitleOf(r.title), r.prompt, QLineEdit::Normal, r.defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
 }

@@ -65,13 +65,24 @@ std::function<void(Form&)>& Placer() {
 }
 }  // namespace
 
+static bool IsTabKey(const QKeyEvent* e) { return e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab; }
+
 void Form::setPlacer(std::function<void(Form&)> placer) { Placer() = std::move(placer); }
 
 void Form::load() {
     if (loaded_ || unloaded_) return;
     loaded_ = true;
+    std::vector<QLabel*> inputs;
+    for (int i : Label.indices()) {
+        ValueLabel* l = Label(i);
+        // Every input answers to its name ("Label14"), as the windows' own code calls it.
+        if (l->objectName().isEmpty()) l->setObjectName(QStringLiteral("Label%1").arg(i));
+        inputs.push_back(l);
+    }
+    KeepInputsInPlace(inputs);
     // A window on a page opens at the page's size (where no size was given); the
     // document area then holds it to its own size.
+    if (page_) KeepColumnsInPlace(page_);
     if (page_ && !testAttribute(Qt::WA_Resized)) resize(page_->sizeHint());
     if (!parentWidget() && Placer()) Placer()(*this);
     show();
@@ -82,7 +93,12 @@ void Form::load() {
         loadOnOpenCase();
     });
     watchKeys(this);
-    if (page_) FitIntoDocumentArea(this);
+    if (page_) {
+        // What the load put on the page is laid out first, so the window is fitted to
+        // the size its contents need now.
+        settleLayout();
+        FitIntoDocumentArea(this);
+    }
     emit loaded();
 }
 
@@ -419,6 +435,17 @@ bool Form::event(QEvent* e) {
         case QEvent::ChildAdded:
             if (loaded_) watchKeys(static_cast<QChildEvent*>(e)->child());
             break;
+        case QEvent::KeyPress:
+            // Tab aimed at the window itself would move the focus before keyPressEvent
+            // sees it: it goes through the preview here instead.
+            if (IsTabKey(static_cast<QKeyEvent*>(e)) && !unloaded_) {
+                if (previewKey(static_cast<QKeyEvent*>(e))) {
+                    e->accept();
+                    return true;
+                }
+                return QWidget::event(e);
+            }
+            break;
         default:
             break;
     }
@@ -589,6 +616,7 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
     if (label) label->setCaption(text);
     if (!f) return true;
     if (f->field) {
+        if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
         // Parsed once, at full precision; an empty box is blank, not 0.
         *f->field = text.isEmpty() ? Quantity() : Quantity(kept);
     } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
@@ -623,8 +651,15 @@ std::vector<int> Form::inputGroup(int) const {
 
 void Form::walkInputs(int step) {
     const KeyWalk walk = keyWalk();
-    if (walk.last < walk.first) {
-        const int next = NextInputIndex(inputGroup(editLabelIndex_), editLabelIndex_, step);
+    if (!walk.order.empty() || walk.last < walk.first) {
+        const std::vector<int> group = walk.order.empty() ? inputGroup(editLabelIndex_) : walk.order;
+        int next = NextInputIndex(group, editLabelIndex_, step);
+        if (!walk.round && !group.empty()) {
+            // At the end of the walk the keys stay on the input: going on would start
+            // editing whatever input the walk would come round to.
+            const int end = step > 0 ? group.back() : group.front();
+            if (editLabelIndex_ == end) next = end;
+        }
         if (next >= 0) Label_Click(next);
         return;
     }
@@ -657,8 +692,16 @@ bool Form::Form_KeyPress(int) { return false; }
 bool Form::previewKey(QKeyEvent* e) {
     bool handled = false;
     RunGuarded(keyDepth_, [&] {
-        const int code = ClassicKeyCode(e->key());
-        if (code && Form_KeyDown(code, ClassicShift(e->modifiers()))) {
+        int code = ClassicKeyCode(e->key());
+        int shift = ClassicShift(e->modifiers());
+        // Tab walks the inputs like Down (Shift+Tab like Up); Ctrl+Tab is left to the
+        // document area, which steps through its windows with it.
+        if (code == key::Tab && !(shift & (shiftmask::Ctrl | shiftmask::Alt))) {
+            const bool back = e->key() == Qt::Key_Backtab || (shift & shiftmask::Shift);
+            code = back ? key::Up : key::Down;
+            shift = 0;
+        }
+        if (code && Form_KeyDown(code, shift)) {
             handled = true;
             return;
         }
@@ -699,7 +742,7 @@ void Form::keyPressEvent(QKeyEvent* e) {
     // A key whose receiver was a control of this window went through the preview
     // already (eventFilter); only a key aimed at the window itself is previewed here.
     const QWidget* focus = QApplication::focusWidget();
-    const bool previewed = focus && focus != this && isAncestorOf(focus);
+    const bool previewed = (focus && focus != this && isAncestorOf(focus)) || IsTabKey(e);
     if (!previewed && previewKey(e)) {
         e->accept();
         return;

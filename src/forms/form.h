@@ -101,6 +101,10 @@ struct InputField {
     // The text of the field; by default an input shows its number cut to the
     // configured decimals in its unit (".75", "30").
     ShowFormat format = nullptr;
+    // A number typed below this one (in the unit it is typed in) is no value for the
+    // field: the input shows what was typed and the field keeps its last value (the
+    // case files' blank marker typed into a speed, for one).
+    std::optional<double> lowestTyped;
 
     bool typedCase() const { return field != nullptr; }
 };
@@ -116,9 +120,14 @@ struct FormView {
 
 // The inputs the keys walk through: first..last in steps of one, round at either end
 // (a walk that starts below `first` climbs into the range), `skipped` jumped over.
+// Where the screen shows the inputs in another order than their numbers, `order`
+// lists them top to bottom and takes the range's place. Without `round` the walk stays
+// on the last input (and the first, going back) instead of starting over.
 struct KeyWalk {
     int first = 0, last = -1;  // empty: every input on show, in index order
     std::vector<int> skipped;
+    std::vector<int> order{};
+    bool round = true;
 };
 
 class Form : public QWidget {
@@ -268,7 +277,9 @@ public:
     // goes no further). The base walks the inputs on Enter/Down/Up (see keyWalk and
     // keysWalk) and sends F1-F9 to helpKey(); every other key goes on to the control
     // that has the focus, so typing reaches the edit box. Overrides call it for what
-    // they do not handle themselves.
+    // they do not handle themselves. Tab reaches a window as Down and Shift+Tab as Up,
+    // so Tab walks the inputs exactly as the window's own walk does; only where the
+    // window does not walk does Tab move the focus on as usual.
     virtual bool Form_KeyDown(int keyCode, int shift);
     virtual bool Form_KeyPress(int ascii);
 

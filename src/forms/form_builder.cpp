@@ -1,6 +1,7 @@
 #include "forms/form_builder.h"
 
 #include "forms/form.h"
+#include "forms/label_style.h"
 
 namespace molvane {
 
@@ -25,7 +26,9 @@ GridBuilder::GridBuilder(QWidget* container) : container_(container) {
         row_ = grid_->rowCount();
     } else {
         grid_ = new QGridLayout(container);
-        grid_->setColumnStretch(1, 1);
+        // Room a panel has beyond its rows' needs (a maximised window, a wider panel
+        // beside) goes after the unit labels: an input keeps its natural size.
+        grid_->setColumnStretch(2, 1);
         grid_->setHorizontalSpacing(6);
         grid_->setVerticalSpacing(3);
     }
@@ -38,6 +41,9 @@ InputRow GridBuilder::input(ControlArray<ValueLabel>& labels, int index, const Q
     r.value = new ValueLabel(container_);
     r.value->setObjectName(QStringLiteral("Label%1").arg(index));
     r.value->setToolTip(tip);
+    // Its natural size (one line, as wide as its value needs), however much room the
+    // row is given, so results appearing around an input never resize it.
+    r.value->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     r.unit = new QLabel(unit, container_);
     r.caption->setBuddy(r.value);
     grid_->addWidget(r.caption, row_, 0);
@@ -53,7 +59,7 @@ InputRow GridBuilder::input(ControlArray<ValueLabel>& labels, int index, const Q
 QLabel* GridBuilder::output(ControlArray<QLabel>& outputs, int index, const QString& caption) {
     auto* out = new QLabel(container_);
     out->setObjectName(QStringLiteral("Dataout%1").arg(index));
-    out->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SetSelectableByMouse(out);
     if (caption.isEmpty()) {
         grid_->addWidget(out, row_, 0, 1, 3);
     } else {

@@ -4,6 +4,8 @@
 #include <QtWidgets/QLabel>
 #include <algorithm>
 
+#include "forms/label_style.h"
+
 namespace molvane {
 
 int PageCount(int rows, int rowsPerPage) {
@@ -21,7 +23,7 @@ LabelGrid::LabelGrid(int rowsPerPage, int columns, QWidget* parent)
         for (int c = 0; c < columns_; ++c) {
             auto* l = new QLabel(this);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            SetSelectableByMouse(l);
             grid_->addWidget(l, r + 1, c);
             cells_.push_back(l);
         }

@@ -1,11 +1,34 @@
 #include "forms/open_save_dialog.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
 
 #include "core/program_context.h"
 
 namespace molvane {
+
+QString FilterExtension(const QString& classicFilter) {
+    const QStringList items = classicFilter.split(QLatin1Char('|'));
+    for (qsizetype i = items.size() == 1 ? 0 : 1; i < items.size(); i += 2) {
+        for (QString p : items[i].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            if (!p.startsWith(QLatin1String("*."))) continue;
+            const QString ext = p.mid(2);
+            if (!ext.isEmpty() && !ext.contains(QLatin1Char('*')) && !ext.contains(QLatin1Char('?'))) return ext;
+        }
+    }
+    return {};
+}
+
+QString WithFilterExtension(const QString& name, const QString& classicFilter) {
+    if (name.isEmpty()) return name;
+    const QFileInfo info(name);
+    if (info.fileName().isEmpty() || !info.suffix().isEmpty()) return name;
+    const QString ext = FilterExtension(classicFilter);
+    if (ext.isEmpty()) return name;
+    return name + (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + ext;
+}
 
 QString Dialog() {
     ProgramContext& c = ctx();
@@ -16,6 +39,9 @@ QString Dialog() {
     r.folder = c.ProgramFolder;
     QString chosen;
     if (c.fileChooser) chosen = c.fileChooser->choose(r);
+    // A name typed without an extension is saved as the filter's kind of file, so the
+    // Open window (which lists only that kind) finds it again.
+    if (!r.open) chosen = WithFilterExtension(chosen, r.filter);
     // Cancel (an empty answer) leaves nothing to open or save.
     c.DialogFileName = chosen;
     c.CaseFileName = chosen;
@@ -58,6 +84,8 @@ QString QtFileChooser::choose(const FileRequest& request) {
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // Replacing a case file destroys the one that was there: the user confirms it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    // The name the case is really saved under is the one whose replacing is confirmed.
+    if (!request.open && !request.chooseFolder) dialog.setDefaultSuffix(FilterExtension(request.filter));
     if (request.chooseFolder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);

@@ -11,10 +11,17 @@ namespace molvane {
 // One request of the shared Open/Save window. Reads DialogOpenMode, DialogTitle,
 // DialogFilter and DialogExt; asks ctx().fileChooser ("Open " or "Save " + title,
 // starting in ProgramFolder); puts the chosen path into DialogFileName and
-// CaseFileName, or empties both after Cancel (or without a chooser). A name with
+// CaseFileName, or empties both after Cancel (or without a chooser). A name to save
+// under that has no extension gets the filter's (WithFilterExtension); a name with
 // another extension is returned unchanged. The current folder is ProgramFolder again
 // afterwards, whatever happened. Returns the chosen path.
 QString Dialog();
+
+// The first extension the filter names ("tdd" for "...|*.tdd"), empty when it names
+// none ("*.*" or no pattern).
+QString FilterExtension(const QString& classicFilter);
+// `name` with the filter's extension added when its file name has none.
+QString WithFilterExtension(const QString& name, const QString& classicFilter);
 
 // The filter "desc|pattern|desc|pattern" in Qt's form "desc (pattern);;...". Patterns
 // separated by ";" are kept, "*.*" matches every file; a lone pattern without a

@@ -2,6 +2,7 @@
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <algorithm>
@@ -202,7 +203,10 @@ void PictureBox::ensureImages() {
     const QSize have = image_.size();
     if (!image_.isNull() && have.width() >= want.width() && have.height() >= want.height()) return;
     const QSize grown(std::max({want.width(), have.width(), 1}), std::max({want.height(), have.height(), 1}));
-    endPainting();
+    // Marks still waiting are drawn on the grown image, as they would have been drawn
+    // on an image of the widget's size when they were made.
+    painter_.reset();
+    painting_ = nullptr;
 
     QImage image(grown, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
@@ -218,17 +222,79 @@ void PictureBox::ensureImages() {
     overlay_ = std::move(overlay);
 }
 
+namespace {
+
+// A solid one-pixel line in the plain copy mode: the bulk of every graph's curves, and
+// the same pixels whether drawn alone or with others of its colour in one call.
+bool batchable(const Primitive& p) {
+    return p.shape == Primitive::Shape::Line && p.mode == DrawMode::CopyPen && p.width == 1 &&
+           (p.style == DrawStyle::Solid || p.style == DrawStyle::InsideSolid);
+}
+
+}  // namespace
+
 void PictureBox::draw(const Primitive& p) {
-    ensureImages();
     if (p.shape == Primitive::Shape::Clear) {
+        ensureImages();
+        pending_.clear();  // what they would have drawn is cleared anyway
+        lines_.clear();
         endPainting();
         image_.fill(qcolour(p.colour));
         overlay_.fill(Qt::transparent);
-    } else {
-        QImage& target = autoRedraw_ || rasterMode(p.mode) ? image_ : overlay_;
-        PaintPrimitive(painterOn(target), p);
+        overlayUsed_ = false;
+        update();
+        return;
     }
-    update();
+    // Marks wait in order until the picture is shown or read: a redraw on a keystroke
+    // costs the keystroke only their list, and the painting of the frame that shows
+    // them draws them. A long run of marks between two frames is drawn in parts.
+    if (pending_.empty()) update();
+    const bool onImage = autoRedraw_ || rasterMode(p.mode);
+    if (!onImage) overlayUsed_ = true;
+    if (batchable(p)) {
+        pending_.push_back({px(p.x1), px(p.y1), px(p.x2), px(p.y2), p.colour, onImage, -1});
+    } else {
+        pending_.push_back({0, 0, 0, 0, p.colour, onImage, int(others_.size())});
+        others_.push_back(p);
+    }
+    // Marks other than lines are kept whole (text, fill, font): fewer of them wait.
+    constexpr size_t MaxPendingOtherMarks = 4096;
+    if (pending_.size() >= MaxPendingMarks || others_.size() >= MaxPendingOtherMarks) drawPending();
+}
+
+void PictureBox::drawPending() {
+    if (pending_.empty()) return;
+    ensureImages();
+    // Consecutive solid one-pixel lines of one colour and image go in one call.
+    QImage* linesTarget = nullptr;
+    Rgb linesColour{};
+    const auto drawLines = [&] {
+        if (lines_.empty()) return;
+        QPainter& painter = painterOn(*linesTarget);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(qcolour(linesColour));
+        pen.setWidth(1);
+        painter.setPen(pen);
+        painter.drawLines(lines_.data(), int(lines_.size()));
+        painter.restore();
+        lines_.clear();
+    };
+    for (const PendingMark& m : pending_) {
+        QImage* target = m.onImage ? &image_ : &overlay_;
+        if (m.other < 0) {
+            if (!lines_.empty() && (linesTarget != target || linesColour != m.colour)) drawLines();
+            linesTarget = target;
+            linesColour = m.colour;
+            lines_.emplace_back(m.x1, m.y1, m.x2, m.y2);
+            continue;
+        }
+        drawLines();
+        PaintPrimitive(painterOn(*target), others_[size_t(m.other)]);
+    }
+    drawLines();
+    pending_.clear();
+    others_.clear();
 }
 
 std::optional<Rgb> PictureBox::colourAtTwips(double x, double y) {
@@ -246,7 +312,7 @@ std::optional<Rgb> PictureBox::colourAtTwips(double x, double y) {
 
 QPainter& PictureBox::painterOn(QImage& target) {
     if (painting_ != &target) {
-        endPainting();
+        painter_.reset();
         painter_ = std::make_unique<QPainter>(&target);
         painting_ = &target;
     }
@@ -254,6 +320,7 @@ QPainter& PictureBox::painterOn(QImage& target) {
 }
 
 void PictureBox::endPainting() {
+    drawPending();
     painter_.reset();
     painting_ = nullptr;
 }
@@ -262,6 +329,7 @@ void PictureBox::ClearOverlay() {
     ensureImages();
     endPainting();
     overlay_.fill(Qt::transparent);
+    overlayUsed_ = false;
     update();
 }
 
@@ -273,7 +341,7 @@ QImage PictureBox::Render() {
     out.setDevicePixelRatio(dpr);
     QPainter painter(&out);
     painter.drawImage(QPointF(0, 0), image_);
-    painter.drawImage(QPointF(0, 0), overlay_);
+    if (overlayUsed_) painter.drawImage(QPointF(0, 0), overlay_);
     return out;
 }
 
@@ -290,12 +358,17 @@ double PictureBox::textHeightTwips(const QString& text, const SurfaceFont& font)
     return double(text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing() * TwipsPerPixel;
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     ensureImages();
     endPainting();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image_);
-    painter.drawImage(QPointF(0, 0), overlay_);
+    // Only the part to repaint, and the overlay only while it holds a mark: blending a
+    // transparent picture-sized layer on every frame costs more than the graph.
+    const QRect r = event->rect();
+    const qreal dpr = image_.devicePixelRatio();
+    const QRectF from(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr);
+    painter.drawImage(QRectF(r), image_, from);
+    if (overlayUsed_) painter.drawImage(QRectF(r), overlay_, from);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -8,13 +8,18 @@
 // Raster-operation modes (XOR, NotXor, Invert) always act on the persistent image,
 // since they must combine with what lies there: a cursor line drawn twice in XOR
 // leaves the image exactly as it was.
+// Marks are kept in order and drawn when the picture is painted or read (its colour at
+// a point, Render), so a graph redrawn on a keystroke is rasterised once, in the frame
+// that shows it, with runs of solid one-pixel lines of one colour drawn in one call.
 // Mouse events are reported in scale units, with the classic button and shift codes
 // (buttons: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt).
 
+#include <QtCore/QLineF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 #include <memory>
+#include <vector>
 
 #include "core/surface.h"
 
@@ -33,6 +38,10 @@ class PictureBox : public QWidget, public Surface {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+
+    // Draws the marks waiting for the next frame now: a loop that paces itself by the
+    // clock (an animation's slice) counts their drawing in its time.
+    void DrawWaitingMarks() { endPainting(); }
 
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on) { autoRedraw_ = on; }
@@ -67,14 +76,29 @@ private:
     void ensureImages();
     // A graph is thousands of short segments: one painter stays open on the image they
     // go to until something else reads or replaces that image.
+    // The marks waiting to be drawn go first; every reader of the images ends painting.
     QPainter& painterOn(QImage& target);
     void endPainting();
+    void drawPending();
     void reportMouse(QMouseEvent* event, int button, void (PictureBox::*signal)(int, int, double, double));
 
     QImage image_, overlay_;
     std::unique_ptr<QPainter> painter_;  // declared after the images: ends before them
     QImage* painting_ = nullptr;
     bool autoRedraw_ = true;
+    // Marks not drawn yet, in order, each with the image it goes to: a solid one-pixel
+    // line by its ends in pixels, any other mark by its place in others_.
+    struct PendingMark {
+        double x1, y1, x2, y2;
+        Rgb colour;
+        bool onImage;  // else the overlay
+        int other;     // -1 for a line
+    };
+    static constexpr size_t MaxPendingMarks = 65536;
+    std::vector<PendingMark> pending_;
+    std::vector<Primitive> others_;
+    std::vector<QLineF> lines_;  // a run of lines being drawn
+    bool overlayUsed_ = false;   // a mark went to the overlay since it was last cleared
 };
 
 }  // namespace molvane

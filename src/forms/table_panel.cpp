@@ -24,7 +24,7 @@ TablePanel::TablePanel(int columns, QWidget* parent) : QWidget(parent) {
     auto* summaryBox = new QVBoxLayout;
     for (int i = 0; i < TableSummaryPlaces; ++i) {
         auto* l = new QLabel(this);
-        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        SetSelectableByMouse(l);
         summaryBox->addWidget(l);
         summary_.push_back(l);
     }

@@ -21,16 +21,26 @@ int TypicalWidth(const QLabel& l) {
     const int indent = l.indent() >= 0 ? l.indent() : fm.horizontalAdvance(QLatin1Char('x')) / 2;
     return fm.horizontalAdvance(QStringLiteral("-888.888")) + 2 * (l.frameWidth() + l.margin()) + indent;
 }
+// The height of one line of digits in the label's font, with its frame: some fonts
+// draw digits taller than their line height.
+int TypicalHeight(const QLabel& l) {
+    const QFontMetrics fm(l.font());
+    const int line = std::max(fm.height(), fm.boundingRect(QStringLiteral("-0123456789.")).height());
+    return line + 2 * (l.frameWidth() + l.margin());
+}
 }  // namespace
 
 QSize ValueLabel::sizeHint() const {
     const QSize s = QLabel::sizeHint();
-    return {std::max(s.width(), TypicalWidth(*this)), s.height()};
+    // A shorter value never narrows the box again: the row, and every control beside
+    // it, stays where it was while the user types.
+    widest_ = std::max({widest_, s.width(), TypicalWidth(*this)});
+    return {widest_, std::max(s.height(), TypicalHeight(*this))};
 }
 
 QSize ValueLabel::minimumSizeHint() const {
     const QSize s = QLabel::minimumSizeHint();
-    return {std::max(s.width(), TypicalWidth(*this)), s.height()};
+    return {std::max(s.width(), TypicalWidth(*this)), std::max(s.height(), TypicalHeight(*this))};
 }
 
 void ValueLabel::setCaption(const QString& caption) {

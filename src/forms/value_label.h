@@ -23,7 +23,8 @@ public:
     void setBackColor(const QColor& colour);
 
     // Wide enough for its text in its own font, and never narrower than a typical
-    // number (so an empty input keeps the width of a filled one).
+    // number (so an empty input keeps the width of a filled one) nor than the widest
+    // value it asked room for before (a shorter value moves nothing).
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -33,6 +34,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    mutable int widest_ = 0;
 };
 
 }  // namespace molvane

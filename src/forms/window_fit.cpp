@@ -1,16 +1,111 @@
 #include "forms/window_fit.h"
 
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
 namespace molvane {
 
+namespace {
+
+// A scroll area that asks for all of its page: a window sized to its hint (a document
+// area sizes a new sub-window so) opens at the size its contents need, where a plain
+// scroll area would ask for a fixed share of the screen and scroll both ways.
+class PageScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QWidget* page = widget();
+        if (!page) return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return page->sizeHint().expandedTo(page->minimumSizeHint()) + QSize(f, f);
+    }
+
+protected:
+    // The page tells its parent (the viewport) when its layout changed, and the
+    // viewport has no layout to pass that on: the window's layout would go on asking
+    // for the page's old size (a window opened after its load filled the page would
+    // open too small).
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::viewportEvent(e);
+    }
+};
+
+// Room at the end of a column that takes what nothing else in it wants: it grows only
+// while no other item on show expands that way, so panels keep their natural height
+// and place whatever their neighbours show, while a picture that wants the room still
+// gets all of it.
+class SpareRoom final : public QSpacerItem {
+public:
+    SpareRoom(QBoxLayout* box, Qt::Orientation way)
+        : QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), box_(box), way_(way) {}
+    Qt::Orientations expandingDirections() const override {
+        for (int i = 0; i < box_->count(); ++i) {
+            const QLayoutItem* item = box_->itemAt(i);
+            if (item != this && !item->isEmpty() && (item->expandingDirections() & way_)) return {};
+        }
+        return way_;
+    }
+
+private:
+    QBoxLayout* box_;
+    Qt::Orientation way_;
+};
+
+// A stretch or spacer the window placed itself says where its room goes.
+bool HasOwnSpareRoom(const QBoxLayout* box) {
+    for (int i = 0; i < box->count(); ++i)
+        if (box->stretch(i) > 0 || box->itemAt(i)->spacerItem()) return true;
+    return false;
+}
+
+// Whether a control in `item` (shown or not) is made to take the width it is offered.
+bool WantsWidth(QLayoutItem* item) {
+    const auto grows = [](const QWidget* w) {
+        return bool(w->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag);
+    };
+    if (QWidget* w = item->widget()) {
+        if (grows(w)) return true;
+        for (const QWidget* c : w->findChildren<QWidget*>())
+            if (grows(c)) return true;
+    }
+    if (QLayout* l = item->layout())
+        for (int i = 0; i < l->count(); ++i)
+            if (WantsWidth(l->itemAt(i))) return true;
+    return false;
+}
+
+void RetainRoomWhenHidden(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
+// The layout below `l` that holds `w` as an item of its own, with the item's index.
+QLayout* HolderOf(QLayout* l, const QWidget* w, int& index) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w) {
+            index = i;
+            return l;
+        }
+        if (QLayout* inner = item->layout())
+            if (QLayout* found = HolderOf(inner, w, index)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
-    auto* scroll = new QScrollArea(window);
+    auto* scroll = new PageScrollArea(window);
     scroll->setObjectName(QStringLiteral("PageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -21,13 +116,69 @@ QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
     return scroll;
 }
 
+void KeepColumnsInPlace(QWidget* page) {
+    auto* root = page ? qobject_cast<QBoxLayout*>(page->layout()) : nullptr;
+    if (!root || root->direction() != QBoxLayout::LeftToRight || root->count() < 2) return;
+    for (int i = 0; i < root->count(); ++i) {
+        auto* column = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
+        if (column && column->direction() == QBoxLayout::TopToBottom && column->count() > 0 && !HasOwnSpareRoom(column))
+            column->addItem(new SpareRoom(column, Qt::Vertical));
+    }
+    if (HasOwnSpareRoom(root)) return;
+    // Across, the panels' grids all take room when offered, so the row's spare room
+    // is given by stretch: to the last column that holds something made to grow (a
+    // picture, a slider, an edit line), else after the columns. Every column before it
+    // keeps its own width.
+    for (int i = root->count() - 1; i >= 0; --i) {
+        if (WantsWidth(root->itemAt(i))) {
+            root->setStretch(i, 1);
+            return;
+        }
+    }
+    root->addStretch(1);
+}
+
+void KeepInputsInPlace(const std::vector<QLabel*>& inputs) {
+    for (QLabel* input : inputs) {
+        QSizePolicy p = input->sizePolicy();
+        if (!input->wordWrap()) p.setVerticalPolicy(QSizePolicy::Fixed);
+        input->setSizePolicy(p);
+        RetainRoomWhenHidden(input);
+        QWidget* parent = input->parentWidget();
+        int index = -1;
+        QLayout* holder = parent && parent->layout() ? HolderOf(parent->layout(), input, index) : nullptr;
+        if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
+            // Its row: caption, unit, a pick-up beside it.
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            for (int i = 0; i < grid->count(); ++i) {
+                int r = 0, c = 0, rs = 0, cs = 0;
+                grid->getItemPosition(i, &r, &c, &rs, &cs);
+                if (r == row && rs == 1)
+                    if (QWidget* w = grid->itemAt(i)->widget()) RetainRoomWhenHidden(w);
+            }
+        } else if (auto* box = qobject_cast<QBoxLayout*>(holder);
+                   box &&
+                   (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft)) {
+            for (int i = 0; i < box->count(); ++i)
+                if (QWidget* w = box->itemAt(i)->widget()) RetainRoomWhenHidden(w);
+        }
+    }
+}
+
 void FitIntoDocumentArea(QWidget* window) {
     auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     if (!area || sub->isMaximized() || sub->isMinimized()) return;
     const QSize room = area->viewport()->size();
     if (room.isEmpty()) return;
-    sub->resize(sub->size().boundedTo(room));
+    // What the window showed while it loaded may need more room than it opened with;
+    // where the area cuts one way, the scroll bar that then shows takes room the other.
+    QSize wanted = sub->sizeHint();
+    const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sub);
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    sub->resize(sub->size().expandedTo(wanted).boundedTo(room));
     const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
     const int y = std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height()));
     sub->move(x, y);

@@ -2,8 +2,12 @@
 // Fitting a large window onto small screens: its contents on a page that scrolls, and
 // the window held to the document area it lives in, so what does not fit is reached
 // through the window's scroll bars instead of lying beyond the area's edge or being
-// squeezed below the size its captions need.
+// squeezed below the size its captions need; and its inputs held in place while what
+// is around them changes.
 
+#include <vector>
+
+class QLabel;
 class QScrollArea;
 class QWidget;
 
@@ -11,12 +15,29 @@ namespace molvane {
 
 // Puts `page` (holding the window's whole layout) into a frameless scroll area that
 // fills `window` and returns the area. The page grows with the window and never
-// shrinks below what its layout needs: below that the area scrolls.
+// shrinks below what its layout needs: below that the area scrolls. The area asks for
+// the page's whole size, so the window's own size hint is its contents' size.
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page);
 
-// When `window` is the widget of a sub-window of a document area: shrinks the
-// sub-window to the area's size where it is larger and moves it back inside the area.
-// Anything else is left as it is.
+// A page laid out in columns keeps every column's panels at the top at their own
+// height and every column at its own width: results, tables and graphs that make one
+// column taller, wider or narrower never spread another column's panels apart or move
+// them sideways. The room the columns do not need is left empty, below and to the
+// right, unless something on show (a picture) wants it. A column (or the row of
+// columns) that already has a stretch or spacer is left as it is.
+void KeepColumnsInPlace(QWidget* page);
+
+// Inputs keep their place and size: each is one line tall however tall its row is (a
+// button or an option beside it), so the edit box laid over it covers it exactly; and
+// an input the window hides keeps its room, with the rest of its row (caption, unit, a
+// pick-up beside it), so when a mode or an option does without some inputs the inputs
+// on show never move under the user's pointer.
+void KeepInputsInPlace(const std::vector<QLabel*>& inputs);
+
+// When `window` is the widget of a sub-window of a document area: grows the
+// sub-window to the size its contents ask for, shrinks it to the area's size where it
+// is larger and moves it back inside the area. A maximised or minimised sub-window and
+// anything else are left as they are.
 void FitIntoDocumentArea(QWidget* window);
 
 }  // namespace molvane

@@ -9,6 +9,45 @@
 
 namespace molvane {
 
+QString MissingDocumentText(const QString& name, const QString& folder) {
+    return QStringLiteral("Unable to find file\n\n\"%1\" is not installed. Help documents are looked for in \"%2\".")
+        .arg(name, QDir::toNativeSeparators(folder));
+}
+
+QString NoViewerText(const QString& name, const QString& reader) {
+    if (!reader.isEmpty())
+        return QStringLiteral(
+                   "\"%1\" could not be opened: the PDF Reader \"%2\" did not start.\n\n"
+                   "Check the PDF Reader in the Configuration window.")
+            .arg(name, reader);
+    return QStringLiteral(
+               "\"%1\" could not be opened: no program for PDF documents was found.\n\n"
+               "Name a PDF Reader in the Configuration window.")
+        .arg(name);
+}
+
+QString NoBrowserText(const QString& url, const QString& browser) {
+    if (!browser.isEmpty())
+        return QStringLiteral(
+                   "%1 could not be opened: the Web Browser \"%2\" did not start.\n\n"
+                   "Check the Web Browser in the Configuration window.")
+            .arg(url, browser);
+    return QStringLiteral(
+               "%1 could not be opened: no web browser was found.\n\n"
+               "Name a Web Browser in the Configuration window.")
+        .arg(url);
+}
+
+void TellWhyNot(const QString& text, MsgIcon icon) {
+    ProgramContext& c = ctx();
+    if (!c.prompter) return;
+    MessageRequest box;
+    box.title = c.ProgramTitle;
+    box.text = text;
+    box.icon = icon;
+    c.prompter->message(box);
+}
+
 namespace {
 
 // Leaves the current folder at ProgramFolder however the caller returns.
@@ -24,16 +63,22 @@ private:
 };
 
 // Hands a document to the configured PDF reader, or to the desktop's viewer for PDF
-// files; the current folder is the document's folder meanwhile.
+// files; the current folder is the document's folder meanwhile. A document that no
+// program would take is reported: the user chose the item and must learn why nothing
+// opens.
 bool openDocument(const QString& path) {
     ProgramContext& c = ctx();
     const QString folder = QFileInfo(path).absolutePath();
     QDir::setCurrent(folder);
     if (!c.launcher) return false;
     const QString reader = c.PdfReaderPath.trimmed();
-    if (!reader.isEmpty()) return c.launcher->startDetached(reader, {QFileInfo(path).absoluteFilePath()}, folder);
-    // Fully encoded, so a folder or name with blanks, "#" or "%" stays one valid address.
-    return c.launcher->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded));
+    const bool opened =
+        !reader.isEmpty()
+            ? c.launcher->startDetached(reader, {QFileInfo(path).absoluteFilePath()}, folder)
+            // Fully encoded, so a folder or name with blanks, "#" or "%" stays one valid address.
+            : c.launcher->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded));
+    if (!opened) TellWhyNot(NoViewerText(QFileInfo(path).fileName(), reader));
+    return opened;
 }
 
 // The Sisters and Clones document: installed as "sc.pdf" or "Sisters&Clones.pdf",
@@ -71,18 +116,12 @@ bool OpenHelpPdf(const QString& name) {
     // A document being copied in may not be there at the first look: look twice.
     const QString manual = QDir(home).filePath(QLatin1String(kHelpFolder));
     for (int look = 0; look < 2; ++look) {
-        if (!QDir::setCurrent(manual)) return false;  // no help folder: nothing to show
+        if (!QDir::setCurrent(manual)) break;  // no help folder: the document is not installed
         c.yieldEvents();
         const QString path = FindFileNoCase(manual, name);
         if (FileLengthOf(path) > 0) return openDocument(path);
     }
-    if (c.prompter) {
-        MessageRequest box;
-        box.title = c.ProgramTitle;
-        box.text = QStringLiteral("Unable to find file");
-        box.icon = MsgIcon::Error;
-        c.prompter->message(box);
-    }
+    TellWhyNot(MissingDocumentText(name, manual));
     return false;
 }
 
@@ -90,8 +129,10 @@ bool OpenUrl() {
     ProgramContext& c = ctx();
     if (!c.launcher || c.BrowserUrl.isEmpty()) return false;
     const QString browser = c.BrowserPath.trimmed();
-    if (browser.isEmpty()) return c.launcher->openUrl(c.BrowserUrl);
-    return c.launcher->startDetached(browser, {c.BrowserUrl}, QString());
+    const bool opened = browser.isEmpty() ? c.launcher->openUrl(c.BrowserUrl)
+                                          : c.launcher->startDetached(browser, {c.BrowserUrl}, QString());
+    if (!opened) TellWhyNot(NoBrowserText(c.BrowserUrl, browser));
+    return opened;
 }
 
 void OpenOnlineManual(const QString& anchor) {
@@ -124,7 +165,13 @@ QString MailtoUrl(const QString& address, const QString& subject, const QString&
 bool SendEmail(const QString& address, const QString& subject, const QString& body) {
     ProgramContext& c = ctx();
     if (!c.launcher) return false;
-    return c.launcher->openUrl(MailtoUrl(address, subject, body));
+    const bool opened = c.launcher->openUrl(MailtoUrl(address, subject, body));
+    if (!opened)
+        TellWhyNot(
+            QStringLiteral("No mail program was found to write to %1.\n\n"
+                           "Set up a mail program on this computer, or write to that address from any mail program.")
+                .arg(address));
+    return opened;
 }
 
 QString FindUnderProgramFiles(const QString& relativePath, const QStringList& folders) {

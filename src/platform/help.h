@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "core/prompter.h"
+
 namespace molvane {
 
 // Key codes of the function keys as windows receive them.
@@ -19,14 +21,23 @@ inline constexpr char kHelpFolder[] = "Manual-PDF";
 
 // Opens a help document of the "Manual-PDF" folder (found whatever the letter case of
 // its name on disk) with PdfReaderPath, or the desktop's PDF viewer when none is
-// configured. "sc.pdf" is looked for in four places; a missing or empty document is
-// reported to the user. The current folder is ProgramFolder afterwards, in every case.
-// True when the document was handed to a viewer.
+// configured. "sc.pdf" is looked for in four places; a missing or empty document (or
+// a missing help folder) is reported to the user with the document's name and the
+// folder looked in, and so is a document no program would open. The current folder
+// is ProgramFolder afterwards, in every case. True when the document was handed to a
+// viewer.
 bool OpenHelpPdf(const QString& name);
 
 // Opens BrowserUrl in BrowserPath, or in the desktop's default browser when no
-// browser is configured. A failure is silent (false).
+// browser is configured. A browser that does not start is reported to the user
+// (false).
 bool OpenUrl();
+
+// The texts of those reports, and the one box (titled ProgramTitle) that shows them.
+QString MissingDocumentText(const QString& name, const QString& folder);
+QString NoViewerText(const QString& name, const QString& reader);
+QString NoBrowserText(const QString& url, const QString& browser);
+void TellWhyNot(const QString& text, MsgIcon icon = MsgIcon::Error);
 
 // The maker's online manual ("mInside_Molvane.htm" for metric speed units) at `anchor`.
 void OpenOnlineManual(const QString& anchor);
@@ -36,7 +47,8 @@ void OpenOnlineHelpPage(const QString& page);
 // The mailto: address of a new message: "mailto:" added unless present in any letter
 // case, subject and body percent-encoded so no text can add recipients or headers.
 QString MailtoUrl(const QString& address, const QString& subject, const QString& body);
-// Opens the desktop's mail program on that message. False when nothing could open it.
+// Opens the desktop's mail program on that message. False (and the user told) when
+// nothing could open it.
 bool SendEmail(const QString& address, const QString& subject, const QString& body);
 
 // Where an outside program is installed: `relativePath` in the first of `folders` that

@@ -53,40 +53,40 @@ void frmDocument::Option1_Click(int index) {
 
 namespace {
 
+// What MOLVANE itself does: pictures of its windows collected in an OpenDocument text
+// ("MolvaneReport.odt") or a PDF ("MolvaneReport.pdf") in the program folder, or
+// printed; no other program is driven by keystrokes.
 const char* const kReportTexts[frmReports::kLabels] = {
     nullptr,  // the heading, made with the program's title
-    "Note:  Use the Graphics Icon on the Toolbar to set the Graphics Background Color (Blue or Windows Default) and "
-    "Line Width that best suits your needs.",
-    "  Print each individual Image using the Printer Icon or assemble a professional looking document in Microsoft "
-    "Word or WordPad.",
+    "Note:  Use the Graphics button on the toolbar to set the graphics background colour (blue or white) and the "
+    "line width that best suit your report.",
+    "  Print each picture on its own, or collect the pictures of a case in one report document: an OpenDocument "
+    "text (\"MolvaneReport.odt\") or a PDF (\"MolvaneReport.pdf\") in the program folder.",
     "Print Image:",
-    "Use the Print Icon to print the \"Captured\" Image or the active Molvane form.",
-    "Assemble a Report using Microsoft Word, WordPad, or PDF Print Spooler - (Integrated Automatic Process)",
-    "Use the features in Word/WordPad to open/insert files, add text or data, manipulate the images, finalize, name "
-    "and save the document file.",
-    "Use the arrow next to the Report Form Icon and Click on \"Initiate/Activate the Document Link or PDF Print "
-    "Spooler\"",
-    "Once the Document opens, minimize Word/WordPad or use [Alt][Tab] to send it to the back, bringing Molvane to the "
+    "Use the Print Image button to print the captured picture, or the active MOLVANE window when nothing is captured.",
+    "Collect a Report Document - (Integrated)",
+    "Open the arrow next to the Report Form button and choose the document link: \"Word\" or \"WordPad\" collect "
+    "an OpenDocument text, \"PDF\" collects a PDF.",
+    "Click \"Copy Image to Report\" (or \"Send to Doc\" in a window that offers it) to add the captured picture, "
+    "or the active window when nothing is captured. Each picture is a page of its own.",
+    "Add as many pictures as the case needs; MOLVANE keeps working meanwhile, nothing has to be brought to the "
     "front.",
-    "Click the Report Form Icon to transfer a \"Captured\" Image or the active Molvane screen (Default if no captured "
-    "Image).",
-    "Minimize Word/WordPad and repeat above step as necessary to complete Document.",
-    " Assemble a document in a word processor or text editor - (Manual Process)",
-    "1.  Select the word processor (configured using the Molvane Setup form) by clicking on Tools on the Main Menu "
-    "Bar.    ",
-    "2.  Toggle [Alt][Tab] the word processor and Molvane program bringing Molvane to the front. ",
-    "3.  Select an individual text or graphics screen using the steps outlined above under Main Menu Bar, the Capture "
-    "Image Icon or the selections provided in the small arrow to the right of the Icon to \"Capture\" the specific "
-    "image required.",
-    "4.  Toggle [Alt][Tab] the word processor and Molvane program bringing the word processor to the front. ",
-    "5.  Position the cursor at the location where the Image will be pasted.",
-    "6.  Select \"Edit\" and then \"Paste\" on the word processor Main Menu Bar.",
-    "7.  Repeat steps 2 through 6 until all of the required Molvane information (including screens or documents from "
-    "the Internet) is incorporated into the document.",
-    "8.  Information from other Windows compatible programs may also be \"Captured\" and \"Pasted\" into the document "
-    "being prepared.",
-    "9.  Individual users may also want to create a template document that can be used as a Master Report Form that "
-    "can be called up in the word processor and used to create future reports.",
+    "Choose \"Create Document\" to end the report: the PDF is written, and the OpenDocument text opens in the Word "
+    "Processor named in the Configuration window (or the desktop's program for such files).",
+    "Add text, headings and your own pages in the word processor and save the report under the case's name: the "
+    "next report starts a new \"MolvaneReport\" file.",
+    " Assemble a document in any other editor - (Manual Process)",
+    "1.  Open your editor; the Word Processor named in the Configuration window starts from Tools > Word "
+    "Processor.",
+    "2.  In MOLVANE, capture the picture you need with the Capture Image button or the choices in its arrow.",
+    "3.  The capture is on the clipboard at once.",
+    "4.  Switch to your editor and place the cursor where the picture belongs.",
+    "5.  Paste it (Edit > Paste, or Ctrl+V).",
+    "6.  Repeat steps 2 to 5 until the report holds every picture it needs.",
+    "7.  Tables a window writes (\".csv\" and \".out\" files in the program folder) can be opened or inserted in the "
+    "editor as well.",
+    "8.  Pictures from other programs can be captured and pasted the same way.",
+    "9.  A report template of your own, opened in the editor, gives every report the same heading and layout.",
 };
 
 }  // namespace
@@ -107,7 +107,7 @@ frmReports::frmReports(QWidget* parent) : QDialog(parent) {
     Label1[3]->setFont(heading);
 
     Frame1[0] = new QGroupBox(QStringLiteral("Quick and Easy"), this);
-    Frame1[1] = new QGroupBox(QStringLiteral("Other Text Editors and Word Processors"), this);
+    Frame1[1] = new QGroupBox(QStringLiteral("Other Editors and Word Processors"), this);
     auto* quick = new QVBoxLayout(Frame1[0]);
     for (int i = 2; i <= 10; ++i) quick->addWidget(Label1[i]);
     auto* other = new QVBoxLayout(Frame1[1]);

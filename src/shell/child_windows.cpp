@@ -68,6 +68,25 @@ void SetChildWindowState(int state) {
     }
 }
 
+std::vector<QMdiSubWindow*> VisibleSubWindows(const QMdiArea* area) {
+    std::vector<QMdiSubWindow*> out;
+    if (!area) return out;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isHidden()) out.push_back(sub);
+    return out;
+}
+
+void MinimiseOtherWindows() {
+    SuppressGuard guard;
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : ChildWindows()) windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows) {
+        if (!w || w->isMaximized()) continue;
+        ApplyState(w, child_state::Minimized);
+        ctx().yieldEvents();
+    }
+}
+
 void RestoreAllWindows() { SetChildWindowState(child_state::Normal); }
 void MinimizeAllWindows() { SetChildWindowState(child_state::Minimized); }
 void CloseAllWindows() { SetChildWindowState(child_state::Close); }

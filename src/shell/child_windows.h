@@ -14,6 +14,7 @@
 #include <vector>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace molvane {
@@ -33,6 +34,16 @@ QMdiArea* ChildWindowArea();
 
 // The windows concerned, in order (the main window is never among them).
 std::vector<QWidget*> ChildWindows();
+
+// The sub-windows of `area` the user can see or bring back from the list of open
+// windows: every one that is not hidden (a Configuration window after Accept is), in
+// the area's creation order.
+std::vector<QMdiSubWindow*> VisibleSubWindows(const QMdiArea* area);
+
+// What the module opening does before a new window: every child window minimised, as
+// SetChildWindowState(1), except a maximised one, which the user keeps working in (the
+// new window opens over it).
+void MinimiseOtherWindows();
 
 // 0: normal, 1: minimised (a hidden window stays as it is, hidden), -1: closed,
 // so a module window's own unload runs and saves its last case when AutoSaveOn is set.

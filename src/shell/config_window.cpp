@@ -177,9 +177,22 @@ void frmCfgMO::syncControls() {
     syncing_ = false;
 }
 
-void frmCfgMO::hideWindow() { frame()->hide(); }
+void frmCfgMO::hideWindow() {
+    QWidget* f = frame();
+    f->hide();
+    // A hidden sub-window stays out of the document area: the area would otherwise
+    // activate, maximise and show it when a maximised window before it closes, and
+    // list it among the open windows. showInFront puts it back.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f))
+        if (QMdiArea* area = sub->mdiArea()) {
+            area->removeSubWindow(sub);
+            sub->hide();
+        }
+}
 
 void frmCfgMO::showInFront() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame()); sub && !sub->mdiArea())
+        if (auto* area = qobject_cast<QMdiArea*>(s_parent.data())) area->addSubWindow(sub);
     QWidget* f = frame();
     f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     f->show();

@@ -58,7 +58,7 @@ public:
     QWidget* frame() const;
     // Shows the window maximised and in front (runs Form_Resize).
     void showInFront();
-    // Hides the window (or its MDI sub-window).
+    // Hides the window; a sub-window leaves its document area until showInFront.
     void hideWindow();
 
 protected:

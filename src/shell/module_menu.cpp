@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include "shell/child_windows.h"
 #include "shell/help_menus.h"
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"
@@ -21,7 +22,8 @@ void fillWindowList(QMenu* list, ModuleOpening& op) {
     list->clear();
     if (!op.area) return;
     QMdiSubWindow* active = op.area->activeSubWindow();
-    for (QMdiSubWindow* sub : op.area->subWindowList()) {
+    // A hidden window (the Configuration window after Accept) is not open to the user.
+    for (QMdiSubWindow* sub : VisibleSubWindows(op.area)) {
         QWidget* w = sub->widget();
         QAction* a = list->addAction(PlainMenuText(w ? w->windowTitle() : sub->windowTitle()));
         a->setCheckable(true);

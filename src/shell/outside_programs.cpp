@@ -113,9 +113,53 @@ QString FindCalculator() {
     return {};
 }
 
-bool mnuToolsCalc_Click() { return start(FindCalculator(), ctx().ProgramFolder); }
-bool mnuToolsCAD_Click() { return start(ctx().PaintProgramPath, ctx().ProgramFolder); }
-bool mnuToolsWP_Click() { return start(ctx().WordProcessorPath, ctx().ProgramFolder); }
+QString ToolMissingText(ToolProgram tool) {
+    switch (tool) {
+        case ToolProgram::Calculator:
+            return QStringLiteral("No calculator was found. Install one of these programs: %1.")
+                .arg(CalculatorNames().join(QStringLiteral(", ")));
+        case ToolProgram::Drawing:
+            return QStringLiteral(
+                "No drawing program is configured.\n\n"
+                "Name a CAD / Paint Program in the Configuration window.");
+        case ToolProgram::WordProcessor:
+            return QStringLiteral(
+                "No word processor is configured.\n\n"
+                "Name a Word Processor in the Configuration window.");
+    }
+    return {};
+}
+
+QString ToolFailedText(ToolProgram tool, const QString& program) {
+    const QString row = tool == ToolProgram::Drawing         ? QStringLiteral("CAD / Paint Program")
+                        : tool == ToolProgram::WordProcessor ? QStringLiteral("Word Processor")
+                                                             : QString();
+    QString text = QStringLiteral("\"%1\" could not be started.").arg(program);
+    if (!row.isEmpty()) text += QStringLiteral("\n\nCheck the %1 in the Configuration window.").arg(row);
+    return text;
+}
+
+namespace {
+
+// A Tools program: started, or the user is told which program is missing or would not
+// start.
+bool startTool(ToolProgram tool, const QString& program) {
+    ProgramContext& c = ctx();
+    if (!c.launcher) return false;
+    if (program.trimmed().isEmpty()) {
+        TellWhyNot(ToolMissingText(tool), MsgIcon::Information);
+        return false;
+    }
+    if (start(program, c.ProgramFolder)) return true;
+    TellWhyNot(ToolFailedText(tool, program));
+    return false;
+}
+
+}  // namespace
+
+bool mnuToolsCalc_Click() { return startTool(ToolProgram::Calculator, FindCalculator()); }
+bool mnuToolsCAD_Click() { return startTool(ToolProgram::Drawing, ctx().PaintProgramPath); }
+bool mnuToolsWP_Click() { return startTool(ToolProgram::WordProcessor, ctx().WordProcessorPath); }
 
 void StartWinSpecs() {
     ProgramContext& c = ctx();

@@ -60,6 +60,12 @@ bool mnuVspecs4n6V_Click(OutsidePrograms& programs);
 // order); empty when there is none.
 QStringList CalculatorNames();
 QString FindCalculator();
+// The Tools programs. Each starts its program, or tells the user why it does not: no
+// calculator found, no drawing program or word processor configured, or the program
+// would not start (false then).
+enum class ToolProgram { Calculator, Drawing, WordProcessor };
+QString ToolMissingText(ToolProgram tool);
+QString ToolFailedText(ToolProgram tool, const QString& program);
 bool mnuToolsCalc_Click();
 bool mnuToolsCAD_Click();  // PaintProgramPath
 bool mnuToolsWP_Click();   // WordProcessorPath

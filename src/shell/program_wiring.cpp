@@ -20,6 +20,7 @@
 #include "shell/version_check.h"
 #include "statistics/register.h"
 #include "timedistance/register.h"
+#include "trucks/register.h"
 #include "vehicles/register.h"
 
 namespace molvane {
@@ -32,6 +33,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterStatisticsModules(registry);
     RegisterAnimationModules(registry);
     RegisterAvoidanceModules(registry);
+    RegisterTruckModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {
@@ -39,7 +41,7 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
     RegisterAllModules(*c.modules);
 
     opening.area = window.mdiArea();
-    opening.minimiseOthers = [] { SetChildWindowState(1); };
+    opening.minimiseOthers = [] { MinimiseOtherWindows(); };
     // A module window goes into the main window's area before it first shows, so it
     // never flashes up as a window of its own.
     Form::setPlacer([area = window.mdiArea()](Form& form) {

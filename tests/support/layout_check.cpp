@@ -23,6 +23,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -302,6 +303,19 @@ void CheckText(const QWidget* w, QStringList& out) {
                     need->wraps ? QStringLiteral(" (word-wrapped)") : QString());
 }
 
+// An input (a value label named "Label<n>") is one line of text tall, however tall or
+// low the row it stands in: the edit box laid over it then covers it exactly, and its
+// value shows whole.
+void CheckInputHeight(const QWidget* w, QStringList& out) {
+    if (!w->inherits("molvane::ValueLabel") || !w->objectName().startsWith(QLatin1String("Label"))) return;
+    const int line = w->sizeHint().height();
+    if (w->height() != line)
+        out << QStringLiteral("%1 is %2 tall where its line of text takes %3")
+                   .arg(Describe(w))
+                   .arg(w->height())
+                   .arg(line);
+}
+
 // ---- Controls over each other ----------------------------------------------------------------
 
 bool IsEditBox(const QWidget* w) {
@@ -346,6 +360,7 @@ void Walk(const QWidget* w, const QRect& workArea, bool insideCut, QStringList& 
             continue;
         }
         CheckText(c, out);
+        CheckInputHeight(c, out);
         const QRect part = ReachablePart(c, workArea);
         bool cut = insideCut;
         if (part != c->rect()) {
@@ -508,6 +523,71 @@ bool ExpectLayoutFits(const QWidget* widget, const QString& view) {
     const QStringList offences = LayoutOffences(widget, WorkArea());
     for (const QString& o : offences) ADD_FAILURE() << where.toStdString() << ": " << o.toStdString();
     return offences.isEmpty();
+}
+
+QStringList OpeningSizeOffences(const QWidget* window) {
+    QStringList out;
+    auto* sub = window ? qobject_cast<const QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    const QAbstractScrollArea* area = sub ? static_cast<const QAbstractScrollArea*>(sub->mdiArea()) : nullptr;
+    if (!area || sub->isMaximized() || sub->isMinimized()) return out;
+    // The sub-window's frame and title take their share of the area's room.
+    const QSize frame = sub->size() - window->size();
+    const QSize room = area->viewport()->size() - frame;
+    // The contents: the page a window lays its panels on (what its scroll area holds),
+    // else the window's own layout.
+    const QWidget* page = window->findChild<const QWidget*>(QStringLiteral("Page"));
+    const QWidget* contents = page ? page : window;
+    const QSize need = contents->sizeHint().expandedTo(contents->minimumSizeHint());
+    const QSize wanted = need.boundedTo(room);
+    const QSize has = window->size();
+    if (has.width() + 1 < wanted.width() || has.height() + 1 < wanted.height())
+        out << QStringLiteral("%1 opens at %2 where its contents need %3 (the area gives it %4)")
+                   .arg(NameOf(window), SizeText(has), SizeText(need), SizeText(room));
+    return out;
+}
+
+bool ExpectOpensAtContentSize(const QWidget* window, const QString& view) {
+    SettleLayouts();
+    const LayoutScreen* screen = CurrentLayoutScreen();
+    const QStringList offences = OpeningSizeOffences(window);
+    for (const QString& o : offences)
+        ADD_FAILURE() << view.toStdString() << " on "
+                      << (screen ? screen->name : QStringLiteral("the default screen")).toStdString() << ": "
+                      << o.toStdString();
+    return offences.isEmpty();
+}
+
+std::map<QString, QRect> InputPlaces(const QWidget* window) {
+    std::map<QString, QRect> places;
+    if (!window) return places;
+    for (const QLabel* l : window->findChildren<const QLabel*>()) {
+        if (!l->inherits("molvane::ValueLabel") || !l->isVisibleTo(window)) continue;
+        if (!l->objectName().startsWith(QLatin1String("Label"))) continue;
+        // On the page it is laid out on, so scrolling the page moves nothing.
+        const QWidget* page = window;
+        for (const QWidget* p = l->parentWidget(); p && p != window; p = p->parentWidget())
+            if (p->objectName() == QLatin1String("Page")) page = p;
+        places[l->objectName()] = QRect(l->mapTo(page, QPoint(0, 0)), l->size());
+    }
+    return places;
+}
+
+QStringList MovedInputs(const std::map<QString, QRect>& before, const std::map<QString, QRect>& after) {
+    QStringList out;
+    for (const auto& [name, was] : before) {
+        const auto now = after.find(name);
+        if (now == after.end() || now->second == was) continue;
+        const QRect& r = now->second;
+        out << QStringLiteral("the input %1 moved from %2,%3 %4 to %5,%6 %7")
+                   .arg(name)
+                   .arg(was.x())
+                   .arg(was.y())
+                   .arg(SizeText(was.size()))
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(SizeText(r.size()));
+    }
+    return out;
 }
 
 bool IsReachable(const QWidget* widget) {

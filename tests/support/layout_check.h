@@ -21,6 +21,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QWidget;
@@ -61,6 +62,8 @@ void SettleLayouts();
 //   (word-wrapped labels: lower) than its text in its own font;
 // - two visible sibling controls lying over each other (the inline edit box may lie
 //   over a value label);
+// - an input (a value label named "Label<n>") taller or lower than its one line of
+//   text;
 // - a control partly or wholly outside what its window can show or scroll to, and a
 //   button that therefore cannot be reached;
 // - a window larger than the work area.
@@ -70,6 +73,18 @@ QStringList LayoutOffences(const QWidget* widget, const QRect& workArea);
 // Fails the running test with one line per offence, each prefixed with the view and
 // the screen. True when there was none.
 bool ExpectLayoutFits(const QWidget* widget, const QString& view);
+
+// A window of a document area opens at the size its contents need (its size hint), up
+// to the room the area gives it: one line for each way it falls short, none for a
+// window of its own or a maximised one.
+QStringList OpeningSizeOffences(const QWidget* window);
+bool ExpectOpensAtContentSize(const QWidget* window, const QString& view);
+
+// Where each input of the window (a value label named "Label<n>") on show lies, in
+// global coordinates, by name.
+std::map<QString, QRect> InputPlaces(const QWidget* window);
+// Every input on show both times whose place or size changed, one line each.
+QStringList MovedInputs(const std::map<QString, QRect>& before, const std::map<QString, QRect>& after);
 
 // True when the widget is on show and every pixel of it can be seen or scrolled to
 // inside its window, and the window lies within the work area.

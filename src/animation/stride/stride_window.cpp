@@ -105,7 +105,8 @@ void frmTDZSTRIDE::build() {
         g.options(Option1, {{u, QStringLiteral("Deceleration")}});
         g.options(Option2, {{u, QStringLiteral("Acceleration")}});
         g.options(Option3, {{u, QStringLiteral("Constant Velocity")}});
-        Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")));
+        Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))
+            ->setStyleSheet(QStringLiteral("border: 1px solid transparent;"));  // see MarkInputCount
         const int base = 5 * u + 55;
         const InputRow factor = g.input(Label, base, QStringLiteral("Factor"), {},
                                         QStringLiteral("Required (Adjusted for grade and braking)"));
@@ -285,6 +286,13 @@ void frmTDZSTRIDE::build() {
     turnSet(turns, 1);
     turnSet(turns, 2);
     turns.check(Check2, 1, QStringLiteral("Check for Vehicle 2"));
+    {
+        // Offered only while vehicle 2 runs along vehicle 1: its row stays, so the
+        // panels below never move when it comes and goes.
+        QSizePolicy p = Check2(1)->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        Check2(1)->setSizePolicy(p);
+    }
     right->addWidget(Frame(3));
 
     GridBuilder turn2(Frame.add(9, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
@@ -557,8 +565,11 @@ void frmTDZSTRIDE::MarkInputCount() {
         int given = 0;
         for (int i = 5 * u + 56; i <= 5 * u + 59; ++i) given += Label(i)->isBlank() ? 0 : 1;
         QLabel* l = Label0(u);
-        l->setStyleSheet(given == 2 ? QStringLiteral("color: red;")
-                                    : QStringLiteral("color: yellow; background: #ff5555; border: 1px solid;"));
+        // A count to correct stands out in dark text on light red, readable; the border
+        // is always there (see-through when the count is right), so the rows below
+        // never move by its width.
+        l->setStyleSheet(given == 2 ? QStringLiteral("color: red; border: 1px solid transparent;")
+                                    : QStringLiteral("color: black; background: #ff5555; border: 1px solid;"));
     }
 }
 

@@ -398,6 +398,10 @@ void frmTDCAA::RunCrossingSimulation() {
     StopRequested = 0;
     sim_ = std::make_unique<CrossingSimulation>(Case, ctx().settings.Gravity);
     counters_ = {};
+    // The hand-overs carry a finished run's results: none while this one runs, even
+    // when the run before it had finished.
+    Command(4)->setEnabled(false);
+    Command(5)->setEnabled(false);
     runner_->start([this] { return runSlice(); });
 }
 
@@ -460,7 +464,11 @@ SliceRunner::Next frmTDCAA::runSlice() {
                 counters_[std::size_t(u)] = {true, sim_->t(), sim_->unit(u).distance, sim_->unit(u).speed};
         if (sim_->enteredThisStep()) writeZone(1, *sim_->entry());
         if (sim_->exitedThisStep()) writeZone(6, *sim_->exit());
-        if (k % 256 == 0 && slice.elapsed() >= SliceMilliseconds) break;
+        if (k % 256 != 0) continue;
+        // The picture draws its marks when shown; the slice's time counts their drawing,
+        // so each turn of the event loop stays within the slice.
+        Picture1(ActivePicture)->DrawWaitingMarks();
+        if (slice.elapsed() >= SliceMilliseconds) break;
     }
     drawing_->Flush();
     writeCounters();

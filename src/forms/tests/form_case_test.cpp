@@ -2,6 +2,7 @@
 // Open and Save through the shared window, hand-over reads) and the drag-factor
 // pick-up that enters a handed-back factor into the asking window only.
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "core/program_context.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
+#include "forms/open_save_dialog.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -114,6 +116,30 @@ TEST_F(FormCaseTest, OpenAndSaveGoThroughTheSharedWindow) {
     chooser->answers = {path(QStringLiteral("case1.tst"))};
     other.openCaseCommand();
     EXPECT_EQ(other.speed, std::optional<double>(12.5));
+}
+
+// A name typed without an extension is saved as the window's kind of file, which the
+// Open window then lists; a name that has an extension keeps it.
+TEST_F(FormCaseTest, SaveAddsTheFiltersExtensionWhenTheNameHasNone) {
+    CaseWindow w;
+    w.load();
+    w.Label_Click(1);
+    w.TextS->setText(QStringLiteral("7"));
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"crash", "crash.tst"}, {"crash.", "crash.tst"}, {"crash.v2", "crash.v2"}, {"old.TST", "old.TST"}};
+    for (const auto& k : cases) {
+        chooser->answers = {path(QString::fromLatin1(k.typed))};
+        w.saveCaseCommand();
+        EXPECT_EQ(readFile(QString::fromLatin1(k.saved)), QByteArray(" 2000 \r\n 7            -99.9999 \r\n"))
+            << k.typed;
+        EXPECT_EQ(context().CaseFileName, path(QString::fromLatin1(k.saved))) << k.typed;
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("crash"))));
+    // Open takes the name as chosen; a filter of every file adds nothing.
+    EXPECT_EQ(WithFilterExtension(QStringLiteral("/a/b"), QStringLiteral("All files|*.*")), QStringLiteral("/a/b"));
+    EXPECT_EQ(FilterExtension(QStringLiteral("Crush (*.crs;*.csh) files|*.crs;*.csh")), QStringLiteral("crs"));
 }
 
 // Keeping the old file is the core save's business (tested there); the window must

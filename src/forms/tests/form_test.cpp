@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -31,6 +32,7 @@ public:
     std::vector<int> helpKeys;
     int loads = 0, activations = 0, resizes = 0, autoSaves = 0;
     bool refuseUnload = false;
+    KeyWalk walk;  // the walk the window declares (default: every input on show)
 
     TestWindow() {
         GridBuilder top(this);
@@ -57,6 +59,7 @@ protected:
         w.number(2000).endLine();
     }
     void helpKey(int code) override { helpKeys.push_back(code); }
+    KeyWalk keyWalk() const override { return walk; }
     void inputChanged(int index, const QString& text, double value) override { stores.push_back({index, text, value}); }
 };
 
@@ -185,6 +188,61 @@ TEST_F(FormTest, KeysWalkTheInputsOnShowAndWrap) {
     pressKey(w->TextS, Qt::Key_Enter);
     EXPECT_EQ(w->editLabelIndex(), 1);
     EXPECT_EQ(ctx().EditLabelIndex, 1);
+}
+
+// Tab walks like Down and Shift+Tab like Up, from the edit box and from any other
+// control of the window (a button the user clicked); the keys typed next land in the
+// input the walk reached. Ctrl+Tab is the document area's.
+TEST_F(FormTest, TabWalksTheInputsLikeDownAndShiftTabLikeUp) {
+    auto* button = new QCheckBox(QStringLiteral("Option"), w.get());
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->show();
+    const struct {
+        QWidget* from;
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        int start, reached;
+    } cases[] = {
+        {w->TextS, Qt::Key_Tab, Qt::NoModifier, 1, 2},
+        {w->TextS, Qt::Key_Tab, Qt::NoModifier, 4, 1},  // round, as Down
+        {w->TextS, Qt::Key_Tab, Qt::ShiftModifier, 1, 4},
+        {w->TextS, Qt::Key_Backtab, Qt::ShiftModifier, 2, 1},
+        {button, Qt::Key_Tab, Qt::NoModifier, 2, 3},
+        {w->TextS, Qt::Key_Tab, Qt::ControlModifier, 2, 2},
+    };
+    for (const auto& k : cases) {
+        w->Label_Click(k.start);
+        if (k.from != w->TextS) k.from->setFocus();
+        pressKey(k.from, k.qtKey, k.mods);
+        EXPECT_EQ(w->editLabelIndex(), k.reached) << k.start << " " << k.qtKey << " " << int(k.mods);
+    }
+    w->Label_Click(1);
+    QTest::keyClick(w->TextS, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : w->TextS, QStringLiteral("25"));
+    EXPECT_EQ(w->Label(2)->caption(), QStringLiteral("25"));
+}
+
+// A declared order walks the inputs as the screen shows them; a walk that does not go
+// round stays on its last input (and on its first, going back).
+TEST_F(FormTest, DeclaredWalkOrderAndAWalkThatStopsAtItsEnds) {
+    w->walk.order = {1, 3, 2, 4};
+    std::vector<int> seen;
+    w->Label_Click(1);
+    for (int i = 0; i < 4; ++i) {
+        pressKey(w->TextS, Qt::Key_Return);
+        seen.push_back(w->editLabelIndex());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{3, 2, 4, 1}));
+    w->walk.order.clear();
+    w->walk.round = false;
+    w->Label_Click(4);
+    pressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), 4);
+    pressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), 3);
+    w->Label_Click(1);
+    pressKey(w->TextS, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), 1);
 }
 
 TEST_F(FormTest, HelpKeysGoToTheHookOnlyF1ToF9) {

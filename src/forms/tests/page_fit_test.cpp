@@ -8,6 +8,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <map>
 
 #include "forms/form.h"
 #include "forms/form_builder.h"
@@ -84,6 +85,92 @@ TEST_F(PageFit, TheEditBoxFollowsItsInputWhenTheLayoutMovesOrWidensIt) {
     EXPECT_TRUE(over());
     EXPECT_GE(w.Label(2)->width(),
               QFontMetrics(w.Label(2)->font()).horizontalAdvance(QStringLiteral("47.72727272727")));
+}
+
+// Three columns: inputs on the left (a tall panel below them comes and goes) and in
+// the middle (one beside a button, whose row is taller), an input and results on the
+// right where panels come and go and values widen, and a picture that wants every bit
+// of room it is given.
+class ColumnsWindow : public Form {
+public:
+    ColumnsWindow() {
+        auto* root = new QHBoxLayout(page());
+        auto* left = new QVBoxLayout;
+        auto* middle = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        for (QVBoxLayout* c : {left, middle, right}) root->addLayout(c);
+        const auto lines = [this](int frame, const QString& title, int count) {
+            GridBuilder t(Frame.add(frame, new QGroupBox(title, page())));
+            for (int i = 0; i < count; ++i) t.text(QStringLiteral("Line %1").arg(i));
+            return Frame(frame);
+        };
+        GridBuilder a(Frame.add(1, new QGroupBox(QStringLiteral("Vehicle Data"), page())));
+        a.input(Label, 1, QStringLiteral("Weight"), QStringLiteral("lbs"));
+        a.input(Label, 2, QStringLiteral("Stiffness A"), QStringLiteral("lb/in"));
+        left->addWidget(Frame(1));
+        left->addWidget(lines(5, QStringLiteral("DeltaV"), 20));
+        Frame(5)->hide();
+        auto* b = Frame.add(2, new QGroupBox(QStringLiteral("Measurements"), page()));
+        auto* g = new QGridLayout(b);
+        g->addWidget(new QPushButton(QStringLiteral("Vehicle 1"), b), 0, 0);
+        g->addWidget(Label.add(3, new ValueLabel(b)), 0, 1);
+        middle->addWidget(b);
+        GridBuilder r(Frame.add(3, new QGroupBox(QStringLiteral("Output"), page())));
+        r.input(Label, 4, QStringLiteral("Zoom"), QStringLiteral("ft"));
+        result = r.output(Out, 1, QStringLiteral("Energy:"));
+        right->addWidget(Frame(3));
+        right->addWidget(lines(4, QStringLiteral("Central Collision"), 6));
+        Frame(4)->hide();
+        picture = new QWidget(page());
+        picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        picture->setMinimumSize(40, 40);
+        right->addWidget(picture);
+        picture->hide();
+    }
+    ControlArray<QLabel> Out;
+    QLabel* result = nullptr;
+    QWidget* picture = nullptr;
+};
+
+TEST_F(PageFit, ColumnsKeepTheirInputsInPlaceWhatEverTheOthersShow) {
+    ColumnsWindow w;
+    w.load();
+    test::SettleLayouts();
+    // The input beside the button is one line tall, as the edit box laid over it.
+    EXPECT_EQ(w.Label(3)->height(), w.Label(3)->sizeHint().height());
+    EXPECT_EQ(w.Label(3)->objectName(), QStringLiteral("Label3"));
+    const std::map<QString, QRect> before = test::InputPlaces(&w);
+    ASSERT_EQ(before.size(), 4u);
+    const auto expectNoneMoved = [&](const char* step) {
+        const QStringList moved = test::MovedInputs(before, test::InputPlaces(&w));
+        EXPECT_TRUE(moved.isEmpty()) << step << ": " << moved.join('\n').toStdString();
+    };
+
+    // Panels and results come and go in one column, at the window's own size and
+    // larger, as maximised: no input of another column moves.
+    for (const QSize grow : {QSize(0, 0), QSize(400, 300)}) {
+        w.resize(w.size() + grow);
+        test::SettleLayouts();
+        w.Frame(5)->show();
+        test::SettleLayouts();
+        expectNoneMoved("a tall panel below the inputs on the left");
+        w.Frame(5)->hide();
+        w.result->setText(QStringLiteral("123456789.1234 ft*lbf, a result far wider than its panel was"));
+        w.Frame(4)->show();
+        test::SettleLayouts();
+        expectNoneMoved("a wide result and a panel on the right");
+        w.result->setText(QStringLiteral("1"));
+        w.Frame(4)->hide();
+        test::SettleLayouts();
+        expectNoneMoved("both gone again");
+    }
+
+    // The room the panels leave goes to a picture on show, all of it.
+    w.picture->show();
+    test::SettleLayouts();
+    EXPECT_GT(w.picture->height(), 200);
+    EXPECT_GE(w.picture->geometry().right(), w.page()->width() - 40);
+    expectNoneMoved("a picture on the right");
 }
 
 TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {

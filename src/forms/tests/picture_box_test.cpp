@@ -24,6 +24,20 @@ Rgb at(const QImage& image, int x, int y) {
     return Rgb{std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))};
 }
 
+// What the recorder holds, drawn mark by mark on a white picture of w x h pixels.
+QImage Replay(const DrawingRecorder& recorder, int w, int h) {
+    QImage replay(w, h, QImage::Format_RGB32);
+    replay.fill(Qt::white);
+    QPainter painter(&replay);
+    for (const Primitive& p : recorder.primitives()) {
+        if (p.shape == Primitive::Shape::Clear)
+            replay.fill(QColor(p.colour.r, p.colour.g, p.colour.b));
+        else
+            PaintPrimitive(painter, p);
+    }
+    return replay;
+}
+
 class PictureBoxTest : public ::testing::Test {
 protected:
     void SetUp() override { box.resize(100, 50); }
@@ -256,18 +270,54 @@ TEST_F(PictureBoxTest, ReplayedRecordingMatchesTheWidget) {
     draw(box);
     draw(recorder);
 
-    QImage replay(400, 300, QImage::Format_RGB32);
-    QPainter painter(&replay);
-    for (const Primitive& p : recorder.primitives()) {
-        if (p.shape == Primitive::Shape::Clear)
-            replay.fill(QColor(p.colour.r, p.colour.g, p.colour.b));
-        else
-            PaintPrimitive(painter, p);
-    }
-    painter.end();
+    const QImage replay = Replay(recorder, 400, 300);
     EXPECT_EQ(replay, box.Render());
     EXPECT_EQ(at(replay, 0, 0), (Rgb{255, 255, 255}));  // the frame, white on blue
     EXPECT_EQ(at(replay, 200, 100), Blue);
+}
+
+// A graph's curves are thousands of one-pixel segments: however the widget groups them
+// for speed, it shows what drawing each in turn shows, also where curves of other
+// colours, XOR marks, dashes, wide lines, boxes, a clear and the overlay come between.
+TEST_F(PictureBoxTest, DenseCurvesMatchDrawingEachSegmentInTurn) {
+    box.resize(400, 300);
+    DrawingRecorder recorder(400 * TwipsPerPixel, 300 * TwipsPerPixel);
+    const auto draw = [](Surface& s) {
+        const auto curve = [&s](double phase, Rgb colour) {
+            s.Line(0, 2000, 0, 2000);
+            for (double x = 0; x < 6000; x += 1) s.LineTo(x, 2000 + 1500 * std::sin(x / 700 + phase), colour);
+        };
+        curve(0, Red);
+        curve(1, Green);
+        s.Box(300, 300, 2000, 1500, Blue, true);
+        curve(2, Red);
+        s.SetDrawMode(DrawMode::XorPen);
+        s.Line(0, 0, 6000, 4500, Green);
+        s.SetDrawMode(DrawMode::CopyPen);
+        s.SetDrawStyle(DrawStyle::Dash);
+        s.Line(0, 4000, 6000, 100, Black);
+        s.SetDrawStyle(DrawStyle::Solid);
+        s.SetDrawWidth(3);
+        curve(3, Blue);
+        s.SetDrawWidth(1);
+        curve(4, Black);
+        s.Cls();
+        curve(5, Green);
+        s.Line(100, 100, 5000, 100, Red);
+    };
+    draw(box);
+    draw(recorder);
+    // The overlay takes the marks drawn while AutoRedraw is off: they show over the
+    // picture as if drawn on it.
+    box.SetAutoRedraw(false);
+    box.Line(0, 3000, 6000, 3000, Red);
+    box.SetAutoRedraw(true);
+    box.Line(0, 3300, 6000, 3300, Red);
+    for (const double y : {3000.0, 3300.0}) recorder.Line(0, y, 6000, y, Red);
+
+    const QImage replay = Replay(recorder, 400, 300);
+    EXPECT_EQ(replay, box.Render());
+    EXPECT_EQ(at(replay, 10, 6), Red);
 }
 
 TEST_F(PictureBoxTest, DrawingSurvivesResize) {

@@ -2,13 +2,16 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 #include "forms/animation_runner.h"
 #include "forms/control_array.h"
+#include "forms/dialog_prompter.h"
 #include "forms/form.h"
 #include "forms/label_grid.h"
+#include "forms/label_style.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -60,6 +63,24 @@ TEST_F(Widgets, AHandlerThatKeepsChangingItsOwnControlIsStopped) {
     runs = 0;
     Text(2)->setText(QStringLiteral("b"));
     EXPECT_EQ(runs, HandlerGuard::kMaxDepth);
+}
+
+// Every message box says whose it is: one asked for without a title carries the
+// program's title; a title asked for stands as it is. Its text stays plain.
+TEST_F(Widgets, AMessageBoxAlwaysHasATitle) {
+    const struct {
+        const char* asked;
+        const char* shown;
+    } cases[] = {{"", "Molvane"}, {"   ", "Molvane"}, {"Sisters and Clones", "Sisters and Clones"}};
+    for (const auto& c : cases) {
+        QMessageBox box;
+        ComposeMessageBox(box, {QString::fromLatin1(c.asked), QStringLiteral("Proceed?\r<b>No</b> = keep"),
+                                MsgIcon::Question, MsgButtons::YesNo, answer::No});
+        EXPECT_EQ(box.windowTitle(), QString::fromLatin1(c.shown)) << '"' << c.asked << '"';
+        EXPECT_EQ(box.text(), QStringLiteral("Proceed?\n<b>No</b> = keep"));
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+    }
 }
 
 TEST(HandlerGuard, CountsNesting) {
@@ -188,6 +209,25 @@ TEST_F(Widgets, LabelGridPagesThroughItsRows) {
     grid.clear();
     EXPECT_EQ(grid.pageCount(), 1);
     EXPECT_EQ(grid.label(0, 0)->text(), "");
+}
+
+// A result label takes a mouse selection while the pointer is over it, and keeps one it
+// holds when the pointer leaves; otherwise it is a plain label, cheap to change.
+TEST_F(Widgets, ResultLabelsAreSelectableUnderThePointer) {
+    QLabel l(QStringLiteral("12.5 mph"));
+    const Qt::TextInteractionFlags plain = l.textInteractionFlags();
+    SetSelectableByMouse(&l);
+    EXPECT_EQ(l.textInteractionFlags(), plain);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&l, &enter);
+    EXPECT_EQ(l.textInteractionFlags(), Qt::TextSelectableByMouse);
+    QCoreApplication::sendEvent(&l, &leave);
+    EXPECT_EQ(l.textInteractionFlags(), plain);
+    QCoreApplication::sendEvent(&l, &enter);
+    l.setSelection(0, 4);
+    QCoreApplication::sendEvent(&l, &leave);
+    EXPECT_EQ(l.selectedText(), "12.5");
+    EXPECT_EQ(l.textInteractionFlags(), Qt::TextSelectableByMouse);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "momentum/crush/colm_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -43,6 +44,10 @@ ColmPage LayoutColmPage(const ColmPageInput& in) {
 
     p.vectorScale = in.scaleWidth / 640 * 0.997;
     const double arrowScale = p.vectorScale;  // the arrow heads keep the size before the fit
+    // The vectors' room: the picture below the texts; they meet in its middle.
+    const double room = std::max(0.0, in.scaleHeight - std::max(0.0, in.top));
+    p.originX = in.scaleWidth / 2;
+    p.originY = in.scaleHeight - room / 2;
 
     // Speeds from the momentum core's triangle; a vehicle 2 without weight takes no
     // part in the exchange (its delta-V and speeds stay 0).
@@ -80,8 +85,9 @@ ColmPage LayoutColmPage(const ColmPageInput& in) {
 
     if (!(a2 > 0)) return p;
 
-    // Fit the vector scale so that every component lies within the half height.
-    const double L = std::floor(in.scaleHeight / 2 - 100);
+    // Fit the vector scale so that every component lies within half the height of the
+    // room below the texts, so no vector runs through them.
+    const double L = std::floor(room / 2 - 100);
     const std::array<double, 7> comps{std::fabs(p.v1),
                                       std::fabs(p.v2 * cosD(a2)),
                                       std::fabs(p.v2 * sinD(a2)),
@@ -114,7 +120,7 @@ ColmPage LayoutColmPage(const ColmPageInput& in) {
     p.drawn = true;
 
     // The vector diagram.
-    const double x0 = in.scaleWidth / 2, y0 = in.scaleHeight / 2;
+    const double x0 = p.originX, y0 = p.originY;
     const double p1inX = x0 - p.v1 * s, p1X = x0 + p.v1 * s;
     const double p2inX = x0 - p.v2 * s * cosD(a2), p2inY = y0 + p.v2 * s * sinD(a2);
     const double p2X = x0 + p.v2 * s * cosD(a2), p2Y = y0 - p.v2 * s * sinD(a2);

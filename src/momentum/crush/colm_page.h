@@ -27,6 +27,7 @@ struct ColmPageInput {
     double dv1x = 0;                // longitudinal delta-V of vehicle 1, ft/s
     QString restitutionText;
     double scaleWidth = 0, scaleHeight = 0;  // the picture, twips
+    double top = 0;                          // where the room for the vectors begins (below the texts), twips
     DiagramColours colours;
     Settings settings;
     double degPerRad = 57.29577951308232;
@@ -43,14 +44,16 @@ struct ColmPage {
     double dv1 = 0, dv2 = 0, angleC = 0, angleA = 0, alpha2 = 0, angleB = 0;
     double v1 = 0, v2 = 0, v3 = 0, v4 = 0;
     std::optional<double> pdof1Lm, pdof2Lm;
-    double vectorScale = 0;          // picture units per ft/s after the fit
-    bool drawn = false;              // the vector diagram and the formulae are on the page
-    std::array<ColmText, 40> items;  // 1..39
-    bool axesShown = false;          // the axis lines with "+Y" and "+X"
+    double vectorScale = 0;           // picture units per ft/s after the fit
+    double originX = 0, originY = 0;  // where the vectors meet: the middle of their room
+    bool drawn = false;               // the vector diagram and the formulae are on the page
+    std::array<ColmText, 40> items;   // 1..39
+    bool axesShown = false;           // the axis lines with "+Y" and "+X"
     std::vector<DiagramStroke> strokes;
 };
 
-// The fit of the vector scale is bounded: it grows up to 1000 and shrinks down to 1.
+// The vectors take the picture below `top`, centred in it; the fit of the vector scale
+// is bounded: it grows up to 1000 and shrinks down to 1.
 ColmPage LayoutColmPage(const ColmPageInput& in);
 
 }  // namespace molvane::crush

@@ -1,6 +1,8 @@
 #include "momentum/crush/crush_diagram_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/number_text.h"
 #include "vehicles/outline/unit_shapes.h"
@@ -638,6 +640,7 @@ DiagramLayout LayoutCrushDiagram(const DiagramInput& in, DiagramMemory& memory) 
         c.restitutionText = in.restitutionText;
         c.scaleWidth = in.scaleWidth;
         c.scaleHeight = in.scaleHeight;
+        c.top = in.colmTop;
         c.colours = in.colours;
         c.settings = in.settings;
         c.degPerRad = in.degPerRad;
@@ -703,6 +706,40 @@ DiagramLayout LayoutCrushDiagram(const DiagramInput& in, DiagramMemory& memory) 
     }
     out.diagramScale = draw.diagramScale;
     return out;
+}
+
+double FittingZoom(const DiagramLayout& layout, double width, double height, double top, double bottom) {
+    if (layout.view < 1 || layout.view > 4 || layout.strokes.empty() || !(bottom > top) || !(width > 0)) return 1;
+    // The centres the views scale about: the picture's middle, on the side-by-side view
+    // the middle of each half.
+    const double cy = std::floor(height / 2);
+    const auto centreX = [&](double x) {
+        if (layout.view != 3) return std::floor(width / 2);
+        return x < width / 2 ? std::floor(width / 4) : std::floor(width * 3 / 4);
+    };
+    double zoom = std::numeric_limits<double>::infinity();
+    // The factor that takes offset d from centre c just to the room's edge lo or hi.
+    const auto limit = [&zoom](double c, double d, double lo, double hi) {
+        if (d > 0) zoom = std::min(zoom, (hi - c) / d);
+        if (d < 0) zoom = std::min(zoom, (lo - c) / d);
+    };
+    const auto point = [&](double x, double y, double r) {
+        const double cx = centreX(x);
+        limit(cx, x - cx + r, 0, width);
+        limit(cx, x - cx - r, 0, width);
+        limit(cy, y - cy + r, top, bottom);
+        limit(cy, y - cy - r, top, bottom);
+    };
+    for (const DiagramStroke& k : layout.strokes) {
+        if (!std::isfinite(k.x1) || !std::isfinite(k.y1)) continue;
+        if (k.kind == DiagramStroke::Kind::Line) {
+            point(k.x1, k.y1, 0);
+            if (std::isfinite(k.x2) && std::isfinite(k.y2)) point(k.x2, k.y2, 0);
+        } else {
+            point(k.x1, k.y1, std::fabs(k.radius));
+        }
+    }
+    return std::isfinite(zoom) && zoom > 0 ? zoom : 1;
 }
 
 }  // namespace molvane::crush

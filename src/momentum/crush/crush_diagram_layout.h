@@ -56,6 +56,7 @@ struct DiagramInput {
     int view = 1;                            // 0 and anything above 5 draw view 1
     double scaleWidth = 0, scaleHeight = 0;  // the picture, twips
     double zoomFactor = 1;
+    double colmTop = 0;  // the COLM page's vectors start below this (its texts), twips
     PerVehicle<DiagramVehicle> vehicles;
     int centroidMethod = 20;             // 20, 12 or 6
     std::array<double, 3> colmAngles{};  // A2, A3, A4
@@ -91,6 +92,13 @@ inline constexpr int ImpactViewMaxPasses = 8;
 
 // The layout of one view; memory is read and updated as the window's diagram fields.
 DiagramLayout LayoutCrushDiagram(const DiagramInput& in, DiagramMemory& memory);
+
+// How much larger than at zoom 1 a vehicle view (1 to 4) laid out at zoom 1 may be
+// drawn so that every mark, scaled about its vehicle's centre, stays inside the room
+// x 0..`width`, y `top`..`bottom` of the picture (twips; the heading above and the
+// adjustment controls below keep theirs). Below 1 when it already runs over; 1 for a
+// layout without marks or another view.
+double FittingZoom(const DiagramLayout& layout, double width, double height, double top, double bottom);
 
 // The texts of the heading above the diagram (method, equidistance, linearity and
 // centroid per vehicle) and the note under it.

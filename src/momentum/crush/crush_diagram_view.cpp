@@ -74,6 +74,14 @@ void frmCrush::buildDiagram() {
     Check1.add(6, reset)->hide();
     for (QWidget* w : {static_cast<QWidget*>(Check6), static_cast<QWidget*>(Label7)}) w->hide();
     Slider1->hide();
+    NextView = new QPushButton(QStringLiteral("Next View"), Picture1);
+    NextView->setObjectName(QStringLiteral("NextView"));
+    NextView->setAutoDefault(false);
+    NextView->setToolTip(
+        QStringLiteral("Next view (also a middle click or Esc); a right click or Space draws this view again"));
+    NextView->hide();
+    connect(NextView, &QPushButton::clicked, this, [this] { StepGraphicView(); });
+    Picture1->setToolTip(NextView->toolTip());
     connect(Check6, &QCheckBox::toggled, this, [this] { Check6_Click(); });
     connect(reset, &QCheckBox::clicked, this, [this, reset](bool on) {
         if (!on) return;
@@ -161,6 +169,8 @@ DiagramInput frmCrush::diagramInput() const {
         d.spinSign = r.spinSign;
     }
     in.centroidMethod = CentroidMethod;
+    // The COLM page's texts take ten lines across the top: its vectors go below them.
+    in.colmTop = (4 + 10 * (Label11(1)->fontMetrics().height() + 4) + 8) * twipsPerPixel();
     in.colmAngles = ColmAngles;
     in.longitudinalDeltaV1 = LastResult.vehicles[1].longitudinalDeltaV.value_or(0);
     in.restitutionText =
@@ -197,13 +207,15 @@ void frmCrush::DrawCrushDiagram() {
     Picture1->show();
     Picture1->raise();
 
-    LastDiagram = LayoutCrushDiagram(diagramInput(), diagramMemory_);
+    DiagramInput in = diagramInput();
+    in.zoomFactor = ZoomFactor * fittingZoom(in);
+    LastDiagram = LayoutCrushDiagram(in, diagramMemory_);
     const DiagramLayout& l = LastDiagram;
     if (l.view == 5 && l.colm.axesShown) {
-        // The axes lie under the vectors.
+        // The axes lie under the vectors, through the point they meet, below the texts.
         Picture1->SetDrawWidth(1);
-        Picture1->Line(Picture1->Width() / 2, 0, Picture1->Width() / 2, Picture1->Height(), c.GraphPalette[1]);
-        Picture1->Line(0, Picture1->Height() / 2, Picture1->Width(), Picture1->Height() / 2, c.GraphPalette[1]);
+        Picture1->Line(l.colm.originX, in.colmTop, l.colm.originX, Picture1->Height(), c.GraphPalette[1]);
+        Picture1->Line(0, l.colm.originY, Picture1->Width(), l.colm.originY, c.GraphPalette[1]);
         Picture1->SetDrawWidth(c.settings.CfgOpt[opt::LineWidth]);
     }
     DrawDiagramStrokes(l.strokes, *Picture1);
@@ -232,6 +244,34 @@ void frmCrush::DrawCrushDiagram() {
     }
     showDiagramTexts(l);
     Picture1->update();
+}
+
+double frmCrush::twipsPerPixel() const { return Picture1->width() > 0 ? Picture1->Width() / Picture1->width() : 15; }
+
+double frmCrush::fittingZoom(const DiagramInput& in) {
+    if (in.view < 1 || in.view > 4) return 1;
+    // The vehicles fill the room between the heading with its note and the adjustment
+    // row with the zoom above it, whatever the size of the picture; the zoom the user
+    // chooses enlarges that. The impact view places its vehicles in passes, so the
+    // fitted drawing is measured again and drawn smaller while it runs over.
+    const double t = twipsPerPixel();
+    const int line = Label5(0)->fontMetrics().height() + 2;
+    const double top = (4 + 2 * line + 8) * t;
+    const double bottom =
+        Picture1->Height() - (Command5(0)->sizeHint().height() + Slider1->sizeHint().height() + 24) * t;
+    DiagramInput trial = in;
+    trial.zoomFactor = 1;
+    DiagramMemory scratch = diagramMemory_;
+    double fit = FittingZoom(LayoutCrushDiagram(trial, scratch), in.scaleWidth, in.scaleHeight, top, bottom);
+    fit *= 0.97;  // a margin, so no mark touches the picture's edge
+    for (int pass = 0; pass < 6 && fit > 1; ++pass) {
+        trial.zoomFactor = fit;
+        scratch = diagramMemory_;
+        const double more = FittingZoom(LayoutCrushDiagram(trial, scratch), in.scaleWidth, in.scaleHeight, top, bottom);
+        if (more >= 1) break;
+        fit *= more * 0.97;
+    }
+    return std::max(1.0, fit);
 }
 
 void frmCrush::showDiagramTexts(const DiagramLayout& l) {
@@ -305,8 +345,10 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
     const bool axes = colm && l.colm.axesShown;
     AxisLabel(0)->adjustSize();
     AxisLabel(21)->adjustSize();
-    AxisLabel(0)->move(width / 2 + 4, textBottom + 4);
-    AxisLabel(21)->move(width - AxisLabel(21)->width() - 4, std::max(height / 2 + 4, textBottom + 4));
+    const double t = twipsPerPixel();
+    const int originX = int(l.colm.originX / t), originY = int(l.colm.originY / t);
+    AxisLabel(0)->move(originX + 4, textBottom + 4);
+    AxisLabel(21)->move(width - AxisLabel(21)->width() - 4, std::max(originY + 4, textBottom + 4));
     AxisLabel(0)->setVisible(axes);
     AxisLabel(21)->setVisible(axes);
     // Bottom left: the adjustment box, its arrows and reset, the zoom above them.
@@ -325,6 +367,13 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
     Check1(6)->move(x + 6, rowY + 2);
     Slider1->adjustSize();
     Slider1->move(6, rowY - Slider1->height() - 6);
+    // Bottom right: the way on, back to the inputs after the last view.
+    const bool last = ViewNumber >= 4 + ColmPageEnabled;
+    NextView->setText(last ? QStringLiteral("Back to Inputs") : QStringLiteral("Next View"));
+    NextView->adjustSize();
+    NextView->move(width - NextView->width() - 6, height - NextView->height() - 6);
+    NextView->show();
+    NextView->raise();
     FitPlacedLabels(Picture1);
 }
 

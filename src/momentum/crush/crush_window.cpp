@@ -97,7 +97,6 @@ void frmCrush::build() {
     middle->addStretch(1);
 
     buildResults();
-    right->addWidget(Frame(0));
     right->addWidget(Frame(8));
     right->addWidget(Frame(9));
     right->addWidget(Frame3);
@@ -133,6 +132,9 @@ void frmCrush::build() {
     cmd.grid()->addLayout(np, cmd.row() + 3, 0, 1, 3);
     for (int i : {8, 10, 11}) Command(i)->setEnabled(false);
     right->addWidget(commands);
+    // The note goes when the first results come: below everything else, so nothing
+    // moves up under the user's pointer then.
+    right->addWidget(Frame(0));
     right->addStretch(1);
 
     Command.onClick([this](int i) { Command_Click(i); });
@@ -244,8 +246,10 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
         Out.add(1000 + i, r.caption);
         if (i == 3) Out.add(24, r.caption);
         if (i == 7) {
-            // G beside the stiffness inputs.
+            // G beside the stiffness inputs, as wide as a large G with its unit from the
+            // start: a result appearing there never moves the columns beside.
             Out.add(99, r.unit);
+            r.unit->setMinimumWidth(r.unit->fontMetrics().horizontalAdvance(QStringLiteral(" 00000.0000 lbf")));
         }
     }
     Label(1)->setToolTip(QStringLiteral("Description"));
@@ -377,7 +381,9 @@ void frmCrush::buildResults() {
     // Caution.
     auto* f8 = Frame.add(8, new QGroupBox(QStringLiteral("Caution Message"), page()));
     GridBuilder c(f8);
-    for (int i = 107; i <= 114; ++i) Out.add(i, c.text({}));
+    // One line each, whatever the file name or angle they show: a line that wrapped
+    // would move the multiplier input below them.
+    for (int i = 107; i <= 114; ++i) Out.add(i, c.text({}))->setWordWrap(false);
     const char* choices[] = {"", "Use a MULTIPLIER of 2", "Use COMPUTED multiplier", "INPUT multiplier",
                              "RE-ENTER the PDOF"};
     for (int i = 1; i <= 4; ++i) {

@@ -148,6 +148,9 @@ public:
     ControlArray<QLabel> Label5, Label11, AxisLabel;  // heading and note; COLM texts; "+Y", "+X"
     QCheckBox* Check6 = nullptr;  // "Adjust CoD": shows the centroid arrows Command5, the reset and the zoom
     QLabel* Label7 = nullptr;
+    // On the picture: the next view (the same as a middle click or Esc), so the way on
+    // is on the screen.
+    QPushButton* NextView = nullptr;
     ControlArray<QCheckBox> Check1;  // Check1(6) "Reset"
     void Check6_Click();
     DiagramLayout LastDiagram;  // the view on show
@@ -200,6 +203,10 @@ private:
     void buildDiagram();
     void leaveDiagram();
     DiagramInput diagramInput() const;
+    // Picture twips in one pixel of the screen.
+    double twipsPerPixel() const;
+    // The zoom that makes a vehicle view fill the picture (see FittingZoom); at least 1.
+    double fittingZoom(const DiagramInput& in);
     void showDiagramTexts(const DiagramLayout& l);
     DiagramMemory diagramMemory_;
     std::vector<QPointer<QWidget>> coveredByDiagram_;  // the input panels hidden while a view shows

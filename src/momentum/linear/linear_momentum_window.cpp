@@ -298,10 +298,11 @@ void frmLM::buildUnitPanel(int u) {
     if (u == 1) Label000.add(3, g.text(QStringLiteral("or")));
     const InputRow mu = g.input(Label, in::Departure(u, Mu), QStringLiteral("Mu"), QStringLiteral("Surface"),
                                 QStringLiteral("Required (Fragment)"), &Labelx, &Labelxx);
+    // The factor pick-up sits beside the unit of "Mu", on its row.
     auto* pick = Option8.add(in::Departure(u, Mu), new QRadioButton);
     pick->setToolTip(QStringLiteral("Click to Compute"));
     pick->setAutoExclusive(false);
-    g.span(pick);
+    g.grid()->addWidget(pick, g.row() - 1, 3);
     static_cast<void>(mu);
     g.input(Label, in::Departure(u, GradeTest), QStringLiteral("Grade"), QStringLiteral("Test"),
             QStringLiteral("Test (Tangent of Angle) (Fragment)"), &Labelx, &Labelxx);
@@ -317,6 +318,18 @@ void frmLM::buildUnitPanel(int u) {
     Label25.add(u, g.text({}));
     Label00.add(u, g.text({}));
     Label47.add(u, g.text({}));
+    // The switch texts are emptied while the delta-V inputs are on, and unit 1's second
+    // one is hidden with its speed input: they keep their line, so the inputs below stay
+    // where the user found them.
+    for (int k : {u, 3})
+        if (QLabel* l = Label000(k)) l->setMinimumHeight(l->sizeHint().height());
+    // The approach rows go while the collision is inline; their heading keeps its line
+    // as the inputs do.
+    for (QLabel* l : {Label000(3), Label16(u)}) {
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(keep);
+    }
     // The pick-up beside "Mu" asks the factor calculator for a factor for that input.
     connect(pick, &QRadioButton::toggled, this, [this, u](bool on) {
         if (on) requestDragFactor(in::Departure(u, Mu));

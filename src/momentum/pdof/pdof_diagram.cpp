@@ -207,17 +207,26 @@ void DrawDeltaV(Surface& pic, const DiagramCase& d, const DiagramScheme& sc, con
     const Rgb contrast = sc.qb[1] == pal[0] ? sc.qb[16] : sc.qb[0];
     const double w = pic.ScaleWidth(), h = pic.ScaleHeight();
     // One scale for both triangles: the larger approach fits across the picture, the
-    // larger departure component across the base line fits its height.
+    // larger departure component across the base line fits its height, and the larger
+    // one along it fits the half width it runs into (a departure faster than the
+    // approach would otherwise run off the picture).
     const double vmax = d.speed[2] > d.speed[1] ? d.speed[2] : d.speed[1];
     const double across1 = std::fabs(Sin(d.deltaVAngle1) * d.speed[3]);
     const double across2 = std::fabs(Sin(d.deltaVAngle2) * d.speed[4]);
     const double across = across2 > across1 ? across2 : across1;
+    const double along =
+        std::max(std::fabs(Cos(d.deltaVAngle1) * d.speed[3]), std::fabs(Cos(d.deltaVAngle2) * d.speed[4]));
     double k = 0;
     bool any = false;
     if (vmax != 0) k = std::fabs((w - 1000) / vmax / 2), any = true;
     if (across != 0) {
         const double ky = std::fabs((h - 1000) / across / 2);
         k = any ? std::min(k, ky) : ky;
+        any = true;
+    }
+    if (along != 0 && std::isfinite(along)) {
+        const double kx = std::fabs((w - 1000) / along / 2);
+        k = any ? std::min(k, kx) : kx;
     }
     Pen pen(pic, false);
     const auto triangle = [&](double qy, double v, double vd, double theta, double pdof, Rgb approach, Rgb departure) {

@@ -75,7 +75,10 @@ TEST_F(HelpTest, MissingOrEmptyDocumentGivesOneBoxAfterTheRepeatedLook) {
         EXPECT_TRUE(HelpKey(key, QStringLiteral("motdd.pdf"), {}));
         EXPECT_EQ(looks, 2);
         ASSERT_EQ(prompter->shown.size(), 1u);
-        EXPECT_EQ(prompter->shown[0].text, QStringLiteral("Unable to find file"));
+        const QString name =
+            key == keycode::F3 ? QStringLiteral("moame.pdf") : QStringLiteral("MolvaneStartupGuide.pdf");
+        EXPECT_EQ(prompter->shown[0].text, MissingDocumentText(name, path(QStringLiteral("Manual-PDF"))));
+        EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Unable to find file\n\n\"") + name));
         EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
         EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error);
         prompter->shown.clear();
@@ -84,18 +87,51 @@ TEST_F(HelpTest, MissingOrEmptyDocumentGivesOneBoxAfterTheRepeatedLook) {
     EXPECT_TRUE(launcher->urls.empty());
 }
 
-TEST_F(HelpTest, NoHelpFolderOrUnopenableDocumentShowsNothing) {
+// A help item never fails in silence: a document no program would open, a missing
+// help folder and a browser or mail program that does not start each say why.
+TEST_F(HelpTest, NoHelpFolderUnopenableDocumentOrNoBrowserTellsTheUserWhy) {
     writeFile(manual(QStringLiteral("Inside_Molvane.pdf")), "%PDF");
     launcher->succeed = false;
+    const auto told = [&](const QString& text) {
+        EXPECT_EQ(prompter->shown.size(), 1u) << text.toStdString();
+        if (prompter->shown.empty()) return;
+        EXPECT_EQ(prompter->shown[0].text, text);
+        EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
+        prompter->shown.clear();
+        expectHome();
+    };
+    prompter->answers = {answer::Ok};
     EXPECT_FALSE(OpenHelpPdf(QStringLiteral("Inside_Molvane.pdf")));
     EXPECT_EQ(launcher->urls.size(), 1u);
+    told(NoViewerText(QStringLiteral("Inside_Molvane.pdf"), {}));
     EXPECT_TRUE(prompter->shown.empty());
-    expectHome();
+
+    context().PdfReaderPath = QStringLiteral("/opt/reader");
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(OpenHelpPdf(QStringLiteral("Inside_Molvane.pdf")));
+    told(NoViewerText(QStringLiteral("Inside_Molvane.pdf"), QStringLiteral("/opt/reader")));
+    EXPECT_TRUE(
+        NoViewerText(QStringLiteral("a.pdf"), QStringLiteral("/opt/reader")).contains(QStringLiteral("/opt/reader")));
 
     ASSERT_TRUE(QDir(path(QStringLiteral("Manual-PDF"))).removeRecursively());
+    prompter->answers = {answer::Ok};
     EXPECT_FALSE(OpenHelpPdf(QStringLiteral("mofda.pdf")));
-    EXPECT_TRUE(prompter->shown.empty());
-    expectHome();
+    told(MissingDocumentText(QStringLiteral("mofda.pdf"), path(QStringLiteral("Manual-PDF"))));
+
+    context().BrowserUrl = QStringLiteral("https://www.molvane.example/articles.html");
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(OpenUrl());
+    told(NoBrowserText(context().BrowserUrl, {}));
+    EXPECT_TRUE(NoBrowserText(context().BrowserUrl, {}).contains(QStringLiteral("no web browser was found")));
+    context().BrowserPath = QStringLiteral("/usr/bin/none");
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(OpenUrl());
+    told(NoBrowserText(context().BrowserUrl, QStringLiteral("/usr/bin/none")));
+
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(SendEmail(QStringLiteral("support@molvane.example"), {}, {}));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("support@molvane.example")));
 }
 
 TEST_F(HelpTest, SistersAndClonesSearchOrder) {

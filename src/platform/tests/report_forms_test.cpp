@@ -38,20 +38,18 @@ TEST_F(ReportFormsTest, ReportInstructionsTextsFramesAndExit) {
     frmReports form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Printing Reports & Graphics"));
     EXPECT_EQ(form.Label1[0]->text(), QStringLiteral("Printing Reports (Text & Graphics) using Molvane 7"));
-    EXPECT_EQ(form.Label1[4]->text(),
-              QStringLiteral("Use the Print Icon to print the \"Captured\" Image or the active Molvane form."));
-    EXPECT_EQ(form.Label1[7]->text(),
-              QStringLiteral("Use the arrow next to the Report Form Icon and Click on \"Initiate/Activate the Document "
-                             "Link or PDF Print Spooler\""));
-    EXPECT_EQ(form.Label1[11]->text(),
-              QStringLiteral(" Assemble a document in a word processor or text editor - (Manual Process)"));
-    EXPECT_EQ(form.Label1[12]->text(),
-              QStringLiteral("1.  Select the word processor (configured using the Molvane Setup form) by clicking on "
-                             "Tools on the Main Menu Bar.    "));
-    EXPECT_EQ(form.Label1[17]->text(),
-              QStringLiteral("6.  Select \"Edit\" and then \"Paste\" on the word processor Main Menu Bar."));
+    // The page describes MOLVANE's own report (an OpenDocument text or a PDF in the
+    // program folder), not another system's word processor and its keys.
+    QStringList all;
+    for (int i = 1; i < frmReports::kLabels; ++i) all << form.Label1[i]->text();
+    const QString page = all.join(QLatin1Char('\n'));
+    for (const char* said :
+         {"MolvaneReport.odt", "MolvaneReport.pdf", "Copy Image to Report", "Create Document", "Configuration window"})
+        EXPECT_TRUE(page.contains(QLatin1String(said))) << said;
+    for (const char* notSaid : {"Microsoft", "[Alt][Tab]", "Spooler", "Windows compatible", "Setup form"})
+        EXPECT_FALSE(page.contains(QLatin1String(notSaid))) << notSaid;
     EXPECT_EQ(form.Frame1[0]->title(), QStringLiteral("Quick and Easy"));
-    EXPECT_EQ(form.Frame1[1]->title(), QStringLiteral("Other Text Editors and Word Processors"));
+    EXPECT_EQ(form.Frame1[1]->title(), QStringLiteral("Other Editors and Word Processors"));
     for (int i = 2; i <= 20; ++i) EXPECT_EQ(form.Label1[i]->parentWidget(), form.Frame1[i <= 10 ? 0 : 1]) << i;
     EXPECT_EQ(form.Command1->text(), QStringLiteral("Exit"));
     form.show();

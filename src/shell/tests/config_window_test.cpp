@@ -9,6 +9,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cerrno>
@@ -16,6 +17,7 @@
 
 #include "core/program_context.h"
 #include "platform/help.h"
+#include "shell/child_windows.h"
 #include "shell/desktop_entry.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
@@ -247,6 +249,40 @@ TEST_F(ConfigWindowTest, LivesInTheMdiArea) {
     EXPECT_TRUE(w->frame()->windowState() & Qt::WindowMaximized);
     w->Accept();
     EXPECT_FALSE(w->frame()->isVisible());
+    delete w->frame();
+}
+
+// After Accept the window shows only when asked: closing maximised windows (which
+// makes the area activate, and maximise, the next one) never brings it back, and the
+// list of open windows does not name it.
+TEST_F(ConfigWindowTest, AcceptedWindowStaysHiddenWhileMaximisedWindowsClose) {
+    QMdiArea area;
+    area.resize(900, 650);
+    area.show();
+    frmCfgMO* w = ShowConfiguration(&area);
+    w->Accept();
+    ASSERT_FALSE(w->frame()->isVisible());
+    for (int round = 0; round < 3; ++round) {
+        std::vector<QPointer<QMdiSubWindow>> subs;
+        for (int i = 0; i < 3; ++i) {
+            QMdiSubWindow* sub = area.addSubWindow(new QWidget);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->showMaximized();
+            area.setActiveSubWindow(sub);
+            subs.emplace_back(sub);
+        }
+        QApplication::processEvents();
+        for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+            if (*it) (*it)->close();
+            QApplication::processEvents();
+            EXPECT_FALSE(w->frame()->isVisible()) << "round " << round;
+            EXPECT_NE(area.activeSubWindow(), w->frame()) << "round " << round;
+        }
+    }
+    for (QMdiSubWindow* sub : VisibleSubWindows(&area)) EXPECT_NE(sub, w->frame());
+    ShowConfiguration(&area);
+    EXPECT_TRUE(w->frame()->isVisible());
+    EXPECT_TRUE(w->frame()->windowState() & Qt::WindowMaximized);
     delete w->frame();
 }
 

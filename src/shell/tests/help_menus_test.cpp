@@ -94,6 +94,43 @@ TEST_F(HelpMenusTest, MenuItemsOpenTheirDocumentsAndPages) {
     EXPECT_EQ(FindMenuAction(&bar, QStringLiteral("mnuInternetMO"))->text(), "Molvane Website (molvane.example)");
 }
 
+// On a computer without the documents, a browser or a mail program, every item of the
+// bar, Documentation, Internet, Tools and Vehicles that has a job says in one box why
+// it did not do it, naming the document and the folder looked in.
+TEST_F(HelpMenusTest, EveryItemThatCannotDoItsJobTellsTheUserWhy) {
+    ASSERT_TRUE(QDir(path(QStringLiteral("Manual-PDF"))).removeRecursively());
+    launcher->succeed = false;
+    context().PdfReaderPath.clear();
+    QMenuBar bar;
+    ModuleOpening op;
+    OutsidePrograms programs;
+    BuildMenuBar(&bar, op, programs, HelpMenuHooks{}, nullptr);
+    std::vector<HelpItem> items = DocumentationItems();
+    for (const auto& more : {ToolsDocumentItems(), VehiclesWebItems(), MolvaneLinkItems()})
+        items.insert(items.end(), more.begin(), more.end());
+    QStringList names;
+    for (const HelpItem& i : items)
+        if (i.action != HelpAction::Nothing && i.menuName != QLatin1String("mnuUPGmoup")) names << i.menuName;
+    names << QStringLiteral("F1Help") << QStringLiteral("IRManual") << QStringLiteral("mnuGoogle")
+          << QStringLiteral("mnuToolsCAD") << QStringLiteral("mnuToolsWP");
+    context().HelpPdf = QStringLiteral("motdd.pdf");
+    for (const QString& name : names) {
+        QAction* a = FindMenuAction(&bar, name);
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        prompter->shown.clear();
+        prompter->answers = {answer::Ok};
+        a->trigger();
+        ASSERT_EQ(prompter->shown.size(), 1u) << name.toStdString();
+        EXPECT_FALSE(prompter->shown[0].text.isEmpty()) << name.toStdString();
+    }
+    prompter->shown.clear();
+    prompter->answers = {answer::Ok};
+    FindMenuAction(&bar, QStringLiteral("mnuFormulae"))->trigger();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("\"formulae.pdf\" is not installed")));
+    EXPECT_TRUE(prompter->shown[0].text.contains(QDir::toNativeSeparators(path(QStringLiteral("Manual-PDF")))));
+}
+
 TEST_F(HelpMenusTest, BarItemsFollowTheActiveWindowAndMailIsEncoded) {
     ProgramContext& c = context();
     c.HelpPdf = QStringLiteral("momnl.pdf");

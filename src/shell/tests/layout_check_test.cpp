@@ -8,6 +8,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
+#include "forms/value_label.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -46,8 +47,11 @@ TEST(LayoutCheck, SeesEachKindOfOffence) {
     b->setGeometry(40, 70, 60, 25);  // over A
     auto* away = new QPushButton(QStringLiteral("Accept"), &w.top);
     away->setGeometry(260, 170, 80, 25);  // partly beyond the window
+    auto* tall = new ValueLabel(&w.top);
+    tall->setObjectName(QStringLiteral("Label3"));
+    tall->setGeometry(150, 5, 70, 40);  // an input stretched over two lines
     for (QWidget* c : {static_cast<QWidget*>(cut), static_cast<QWidget*>(wrapped), static_cast<QWidget*>(a),
-                       static_cast<QWidget*>(b), static_cast<QWidget*>(away)})
+                       static_cast<QWidget*>(b), static_cast<QWidget*>(away), static_cast<QWidget*>(tall)})
         c->show();
 
     const QStringList o = w.offences();
@@ -58,7 +62,9 @@ TEST(LayoutCheck, SeesEachKindOfOffence) {
         << o.join('\n').toStdString();
     EXPECT_TRUE(Mentions(o, QStringLiteral("QPushButton \"Accept\" in QWidget cannot be reached: 40x25 of its 80x25")))
         << o.join('\n').toStdString();
-    EXPECT_EQ(o.size(), 4) << o.join('\n').toStdString();
+    EXPECT_TRUE(Mentions(o, QStringLiteral("ValueLabel Label3 in QWidget is 40 tall where its line of text takes")))
+        << o.join('\n').toStdString();
+    EXPECT_EQ(o.size(), 5) << o.join('\n').toStdString();
 
     // A window larger than the work area is an offence of its own.
     EXPECT_TRUE(Mentions(LayoutOffences(&w.top, QRect(0, 0, 200, 150)), QStringLiteral("is not inside the work area")));

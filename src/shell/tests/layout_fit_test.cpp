@@ -4,7 +4,9 @@
 // can be reached.
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -12,6 +14,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
@@ -24,6 +27,7 @@
 #include "shell/main_window.h"
 #include "shell/program_wiring.h"
 #include "started_program.h"
+#include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "vehicles/exchange/exchange_window.h"
@@ -39,7 +43,10 @@ using test::OnLayoutScreens;
 class LayoutFitTest : public test::MolvaneTest {
 protected:
     // `configure` runs once the program has started (after its settings are read).
-    void walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure = {});
+    // `typeACase`: each window is also checked to open at its contents' size and to
+    // keep every input in place while a case typed into it shows its results.
+    void walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure = {},
+                                   bool typeACase = false);
     // One vehicle exchange file ("ASVeh1.4N6") in the vehicle programs' folder.
     void writeExchangeVehicle() {
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
@@ -172,7 +179,92 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
 // Every window the registry knows, opened as the menus open it and walked through each
 // view it declares, with the number pad off and (where the view shows its switch) on.
 // A window registered later is walked without a line here.
-void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure) {
+// Types a number into every input on show, one after another, with key events as the
+// user does (digits, then Enter), and fails the test with every input that moved or
+// changed its size meanwhile: results, graphs and panels that appear beside the inputs
+// never push them about. The edit box lies inside each input it edits. Questions the
+// window asks on the way are answered OK.
+void ExpectTypingMovesNoInput(Form* form, const QString& view, test::ScriptedPrompter& prompter) {
+    const std::map<QString, QRect> before = test::InputPlaces(form);
+    std::vector<int> inputs;
+    for (int i : form->Label.indices())
+        if (ValueLabel* l = form->Label(i); l && l->isVisibleTo(form) && l->isEnabled()) inputs.push_back(i);
+    const QString numbers[] = {QStringLiteral("30"), QStringLiteral("0.7"), QStringLiteral("45"),
+                               QStringLiteral("2"),  QStringLiteral("1.5"), QStringLiteral("60")};
+    prompter.answers.assign(400, answer::Ok);
+    std::size_t n = 0;
+    for (int i : inputs) {
+        ValueLabel* l = form->Label(i);
+        if (!l || !l->isVisibleTo(form) || form->isUnloaded()) continue;
+        form->Label_Click(i);
+        if (!form->TextS || !form->TextS->isVisible()) continue;
+        // The edit box lies over the input it edits, no larger than it.
+        const QRect box(form->TextS->mapToGlobal(QPoint(0, 0)), form->TextS->size());
+        const QRect field(l->mapToGlobal(QPoint(0, 0)), l->size());
+        if (!field.contains(box))
+            ADD_FAILURE() << view.toStdString() << ": the edit box of input " << i << " (" << box.width() << "x"
+                          << box.height() << ") is not inside its field (" << field.width() << "x" << field.height()
+                          << ")";
+        form->TextS->selectAll();
+        test::TypeKeys(form->TextS, numbers[n++ % std::size(numbers)] + QLatin1Char('\r'));
+        test::SettleLayouts();
+    }
+    prompter.answers.clear();
+    for (const QString& moved : test::MovedInputs(before, test::InputPlaces(form)))
+        ADD_FAILURE() << view.toStdString() << ": " << moved.toStdString();
+}
+
+// Clicks every option box and option button on show, one after another, as the user
+// does, and fails the test with every input that moved or changed its size at a click:
+// an option that shows its own inputs, a panel or a graph never pushes the other
+// inputs about. Questions are answered OK, input and file requests cancelled.
+void ExpectTickingMovesNoInput(Form* form, const QString& view, test::ScriptedPrompter& prompter,
+                               test::ScriptedFileChooser& chooser) {
+    prompter.answers.assign(400, answer::Ok);
+    prompter.inputs.assign(400, std::nullopt);
+    chooser.answers.assign(400, QString());
+    std::vector<QPointer<QAbstractButton>> options;
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->isVisibleTo(form))
+            options.emplace_back(b);
+    for (const QPointer<QAbstractButton>& b : options) {
+        if (!b || form->isUnloaded() || !b->isVisibleTo(form) || !b->isEnabled()) continue;
+        const std::map<QString, QRect> before = test::InputPlaces(form);
+        const QString what = b->text().isEmpty() ? b->toolTip() : b->text();
+        QTest::mouseClick(b, Qt::LeftButton);
+        test::SettleLayouts();
+        for (const QString& moved : test::MovedInputs(before, test::InputPlaces(form)))
+            ADD_FAILURE() << view.toStdString() << " \"" << what.toStdString() << "\": " << moved.toStdString();
+    }
+    prompter.answers.clear();
+    prompter.inputs.clear();
+    chooser.answers.clear();
+}
+
+// The window opens with its first input in view: the input editing starts on (else the
+// first input on show) lies whole inside the window without scrolling.
+void ExpectFirstInputInView(Form* form, const QString& view) {
+    int first = form->editLabelIndex();
+    if (first < 0 || !form->Label(first) || !form->Label(first)->isVisibleTo(form)) {
+        first = -1;
+        for (int i : form->Label.indices())
+            if (form->Label(i)->isVisibleTo(form)) {
+                first = i;
+                break;
+            }
+    }
+    if (first < 0) return;
+    const ValueLabel* input = form->Label(first);
+    const auto* scroll = form->findChild<const QAbstractScrollArea*>(QStringLiteral("PageScroll"));
+    const QWidget* frame = scroll ? scroll->viewport() : form;
+    const QRect shown(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    const QRect at(input->mapToGlobal(QPoint(0, 0)), input->size());
+    EXPECT_TRUE(shown.contains(at)) << view.toStdString() << ": input " << first << " at " << at.y() - shown.y()
+                                    << " px from the top of a view " << shown.height() << " px high";
+}
+
+void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure,
+                                              bool typeACase) {
     // What the vehicle windows show a vehicle from: the shipped database and one
     // exchange file.
 #ifdef MOLVANE_VEHICLE_DATA_DIR
@@ -190,7 +282,15 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
         ASSERT_NE(w, nullptr);
         test::SettleLayouts();
         auto* form = qobject_cast<Form*>(w);
-        if (!form) {
+        if (typeACase) {
+            test::ExpectOpensAtContentSize(w, prefix + tag + QStringLiteral(", as opened"));
+            if (form) {
+                ExpectFirstInputInView(form, prefix + tag + QStringLiteral(", as opened"));
+                ExpectTickingMovesNoInput(form, prefix + tag + QStringLiteral(", ticking the options"), *prompter,
+                                          *chooser);
+                ExpectTypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter);
+            }
+        } else if (!form) {
             ExpectLayoutFits(w, prefix + tag + QStringLiteral(", as opened"));
         } else {
             for (const FormView& v : form->layoutViews()) {
@@ -211,6 +311,13 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
 
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
     OnLayoutScreens([&] { walkEveryRegisteredWindow({}); });
+}
+
+// Every window the registry knows opens at the size its contents need (up to the room
+// the document area gives it), and a case typed into it, input after input, shows its
+// results without moving or resizing any input the user works in.
+TEST_F(LayoutFitTest, EveryRegisteredWindowOpensAtItsContentsSizeAndKeepsItsInputsInPlace) {
+    OnLayoutScreens([&] { walkEveryRegisteredWindow({}, {}, true); });
 }
 
 // Sizes come from the user's font: a desktop font a third larger than the default
@@ -270,6 +377,44 @@ TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
             }
         }
     });
+}
+
+// The factor window as the braking window asks for a factor, maximised and restored:
+// the edit box lies over each input it edits and over no caption or unit beside it.
+TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInput) {
+    Program p;
+    auto* braking = p.open<Form>("BTA");
+    ASSERT_NE(braking, nullptr);
+    QAbstractButton* pick = nullptr;
+    for (QAbstractButton* b : braking->findChildren<QAbstractButton*>())
+        if (b->text() == QLatin1String("f") && b->isVisibleTo(braking)) pick = b;
+    ASSERT_NE(pick, nullptr);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    test::SettleLayouts();
+    auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
+    ASSERT_NE(adf, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(adf->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const auto rectOf = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "restored");
+        maximised ? sub->showMaximized() : sub->showNormal();
+        test::SettleLayouts();
+        for (int i : adf->Label.indices()) {
+            const ValueLabel* input = adf->Label(i);
+            if (!input->isVisibleTo(adf)) continue;
+            QTest::mouseClick(adf->Label(i), Qt::LeftButton);
+            test::SettleLayouts();
+            ASSERT_TRUE(adf->TextS->isVisible()) << i;
+            const QRect box = rectOf(adf->TextS);
+            EXPECT_TRUE(rectOf(input).contains(box)) << i;
+            for (const QLabel* other : adf->findChildren<QLabel*>())
+                if (other != input && !other->inherits("molvane::ValueLabel") && other->isVisible() &&
+                    !other->text().isEmpty())
+                    EXPECT_FALSE(rectOf(other).intersects(box))
+                        << "the box over input " << i << " covers \"" << other->text().toStdString() << "\"";
+        }
+    }
 }
 
 // The edit box lies over the input it edits after the window is maximised and restored

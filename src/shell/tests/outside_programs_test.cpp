@@ -113,7 +113,12 @@ TEST_F(OutsideProgramsTest, ToolsProgramsStartByPathOrNotAtAll) {
     c.PaintProgramPath = QStringLiteral("/usr/bin/paint");
     c.WordProcessorPath = QString();
     EXPECT_TRUE(mnuToolsCAD_Click());
-    EXPECT_FALSE(mnuToolsWP_Click());  // no word processor: nothing happens
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(mnuToolsWP_Click());  // no word processor: nothing starts, the user is told why
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, ToolMissingText(ToolProgram::WordProcessor));
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("Configuration window")));
+    prompter->shown.clear();
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, "/usr/bin/paint");
     EXPECT_TRUE(launcher->started[0].arguments.isEmpty());
@@ -127,14 +132,23 @@ TEST_F(OutsideProgramsTest, ToolsProgramsStartByPathOrNotAtAll) {
     qputenv("PATH", path(QStringLiteral("bin")).toLocal8Bit());
     const bool started = mnuToolsCalc_Click();
     qputenv("PATH", QByteArray());
+    prompter->answers = {answer::Ok};
     const bool none = mnuToolsCalc_Click();
     qputenv("PATH", oldPath);
     EXPECT_TRUE(started);
     EXPECT_FALSE(none);
     EXPECT_EQ(launcher->started.back().program, path(QStringLiteral("bin/kcalc")));
 
-    launcher->succeed = false;  // a program that cannot start leaves things as they were
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, ToolMissingText(ToolProgram::Calculator));
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("kcalc")));
+    prompter->shown.clear();
+
+    launcher->succeed = false;  // a program that cannot start: the user is told which
+    prompter->answers = {answer::Ok};
     EXPECT_FALSE(mnuToolsCAD_Click());
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, ToolFailedText(ToolProgram::Drawing, QStringLiteral("/usr/bin/paint")));
 }
 
 TEST_F(OutsideProgramsTest, WinSpecsOffersDownloadThenExplainsWhereItBelongs) {

@@ -261,6 +261,40 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
     for (QMdiSubWindow* s : m.mdiArea()->subWindowList()) s->close();
 }
 
+// Opening a window from the menu minimises the other windows, but not one the user
+// maximised to work in: the new window opens maximised over it.
+TEST_F(ProgramWiringTest, OpeningAWindowLeavesAMaximisedOneMaximised) {
+    frmMain m;
+    ProgramWiring wiring(m);
+    m.hooks.startVersionCheck = {};
+    m.hooks.showConfiguration = {};
+    m.MDIForm_Load();
+    m.show();
+    QApplication::processEvents();
+    const auto subOf = [](QObject* w) {
+        return qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(w)->parentWidget());
+    };
+    QMdiSubWindow* normal = subOf(OpenModuleWindow(QStringLiteral("TDA"), wiring.opening, false));
+    QMdiSubWindow* maximised = subOf(OpenModuleWindow(QStringLiteral("TDD"), wiring.opening, false));
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(maximised, nullptr);
+    maximised->showMaximized();
+    QApplication::processEvents();
+
+    QMdiSubWindow* opened = subOf(OpenModuleWindow(QStringLiteral("TDD"), wiring.opening, false));
+    ASSERT_NE(opened, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(maximised->isMinimized());
+    EXPECT_TRUE(normal->isMinimized());
+    // The area stays maximised as the user left it: the new window shows so, and the
+    // window the user worked in comes back maximised when chosen again.
+    EXPECT_TRUE(opened->isMaximized());
+    m.mdiArea()->setActiveSubWindow(maximised);
+    QApplication::processEvents();
+    EXPECT_TRUE(maximised->isMaximized());
+    for (QMdiSubWindow* s : m.mdiArea()->subWindowList()) s->close();
+}
+
 // A hand-over or factor request must never reach a window the user has closed.
 TEST_F(ProgramWiringTest, AClosedDefaultWindowIsNeverHandedACase) {
     frmMain m;

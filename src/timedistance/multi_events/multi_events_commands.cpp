@@ -87,7 +87,14 @@ void MultipleEventsWindow::Command2_Click(int index) {
             break;
         case 3:
             for (int p : {0, 1}) Picture1(p)->hide();
-            if (surfaces()) Label_Click(MuInput);
+            if (surfaces()) {
+                // Editing goes back to the surface's first input, or, when a constant
+                // speed does without it, to the first input on show: the edit box never
+                // stands over an input that is not there.
+                const std::vector<int> shown = inputGroup(-1);
+                const bool muShown = Label(MuInput)->isVisibleTo(this);
+                Label_Click(muShown || shown.empty() ? MuInput : shown.front());
+            }
             if (ScreenState > 0) {
                 ScreenState = 0;
                 ShowMainFrames();

@@ -127,10 +127,13 @@ void MultipleEventsWindow::buildInputs() {
         if (r.index == DistanceInput) addUnitLabel(row.unit, InputUnit::Length);
         if (r.index == SpeedInitialInput || r.index == SpeedFinalInput) addUnitLabel(row.unit, InputUnit::Speed);
     }
+    // The factor pick-up stands beside the factor input, on its row.
     Option4 = new QRadioButton(QStringLiteral("f"), grid);
     Option4->setToolTip(QStringLiteral("Click to Compute"));
     Option4->setAutoExclusive(false);
-    in.span(Option4);
+    int muRow = 0, column = 0, rows = 0, columns = 0;
+    in.grid()->getItemPosition(in.grid()->indexOf(Label(MuInput)), &muRow, &column, &rows, &columns);
+    in.grid()->addWidget(Option4, muRow, 3);
     setDragFactorOption(Option4, MuInput);
     Label000.add(1, in.text({}));
     inputsLayout->addWidget(grid);
@@ -518,7 +521,8 @@ void MultipleEventsWindow::inputChanged(int index, const QString&, double) {
     }
     if (index >= 1 && index <= 7) SolveIfReady();
     if (index == SpeedFinalInput) CheckSpeedOrder();
-    if (index == 9) ShowRedoButtons();
+    // Laying the edit box over "Re Do" is no number typed: nothing waits to be confirmed.
+    if (index == 9 && !placingEditor()) ShowRedoButtons();
     Command2(0)->setEnabled(false);
 }
 
@@ -578,6 +582,20 @@ void MultipleEventsWindow::ClearCopyMark() {
 bool MultipleEventsWindow::keysWalk() const {
     // While the graph covers the window, Enter, Up and Down do nothing.
     return !(ScreenState > 1 && graphVisible());
+}
+
+KeyWalk MultipleEventsWindow::keyWalk() const {
+    KeyWalk walk;
+    const int i = editLabelIndex();
+    walk.round = i < 1 || i > InputCount;  // "Re Do" and the interval still go round
+    return walk;
+}
+
+std::vector<int> MultipleEventsWindow::inputGroup(int current) const {
+    std::vector<int> group = Form::inputGroup(current);
+    if (current < 1 || current > InputCount) return group;
+    std::erase_if(group, [](int i) { return i < 1 || i > InputCount; });
+    return group;
 }
 
 bool MultipleEventsWindow::Form_KeyDown(int keyCode, int shift) {

@@ -336,7 +336,7 @@ void frmTDMV::AnimateUnits() {
     s.distanceUnit = DistanceUnit;
     s.pauseAtSeparation = !s.is360 && Check2(0)->isChecked();
     s.rightHand = c.settings.on(opt::RightHand);
-    const UnitProfiles units{MotionProfileOf(Case.unit(1)), MotionProfileOf(Case.unit(2))};
+    const UnitProfiles units{MotionProfileOf(Result.unit(1)), MotionProfileOf(Result.unit(2))};
     animation_ = std::make_unique<TwoUnitAnimation>(units, s, c.settings, c.GraphPalette, c.QbColorTable);
     canvas_ = std::make_unique<AnimationCanvas>(AnimationCanvas{
         *Picture1, [this](bool on) { Picture1->SetAutoRedraw(on); }, [this] { Picture1->ClearOverlay(); }});

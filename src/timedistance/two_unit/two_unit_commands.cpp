@@ -127,7 +127,8 @@ void frmTDMV::Command_Click(int index) {
             }
             TableAxisLetter = time ? TimeAxis() : DistanceAxis();
             // The total in the axis' display unit, formatted from a copy: nothing stored is cut.
-            Label(TableTotalInput)->setCaption(TableTotalCaption(Case, TableAxisLetter, DistanceTableUnit, c.settings));
+            Label(TableTotalInput)
+                ->setCaption(TableTotalCaption(Result, TableAxisLetter, DistanceTableUnit, c.settings));
             if (time && Label(TableIntervalInput)->caption().isEmpty()) Panel.TableInterval = 0.5;
             Frame(0)->show();
             ClosureMode = false;
@@ -327,7 +328,7 @@ void frmTDMV::Option5_Click(int index) {
         }
     }
     const bool timeChoice = index == 1 || index == 3;
-    const double D = DefaultPanelTotal(Case, timeChoice, DistanceUnit, c.settings);
+    const double D = DefaultPanelTotal(Result, timeChoice, DistanceUnit, c.settings);
     const QString text = NumberText(D);
     Label9->setText(text);
     Label12->setText(text);
@@ -378,7 +379,7 @@ void frmTDMV::BuildTables() {
     q.allRows = (LastCommand == 9 || LastCommand == 2) && !Check3(0)->isChecked() && !Check4(0)->isChecked() &&
                 TablePage == 0 && !Frame(9)->isVisible();
     const TablePageView v =
-        tdmv::BuildTables(Case, q, c.settings, c.clock ? c.clock->now() : QDateTime::currentDateTime());
+        tdmv::BuildTables(Result, q, c.settings, c.clock ? c.clock->now() : QDateTime::currentDateTime());
     if (v.outcome == TableOutcome::InsufficientData) {
         Frame(9)->hide();
         ShowInsufficientVariableData();
@@ -426,7 +427,7 @@ TdmFile frmTDMV::collectFile() const {
     ProgramContext& c = ctx();
     TdmFile f;
     f.marker = TdmOwnMarker;
-    CollectTdmUnits(f, Case, allCaptions());
+    CollectTdmUnits(f, Case);
     const auto on = [](QRadioButton* b) { return b && b->isChecked(); };
     f.toImpact = on(Option6(0));
     f.fromStart = on(Option6(1));
@@ -486,15 +487,13 @@ void frmTDMV::applyFile(const TdmFile& f) {
         if (b && state) b->setChecked(true);
     };
     if (f.has(9)) {
-        const AppliedUnits applied = ApplyTdmUnits(Case, f);
+        // The form shows every field as read (a blank one empty) once the read ends.
+        ApplyTdmUnits(Case, f);
         for (int u = 1; u <= 2; ++u) {
             const std::int16_t m = f.units[size_t(u - 1)].UnitMotion();
-            if (m >= 1) Case.unit(u).UnitMotion = m;
             select(Option1(u), m == MotionAcceleration);
             select(Option2(u), m == MotionDeceleration);
             select(Option3(u), m == MotionConstant);
-            for (int k = 1; k <= 8; ++k)
-                if (applied.clearCaption[size_t(u - 1)][size_t(k)]) Label(UnitLabelIndex(u, k))->setCaption({});
         }
     }
     if (f.has(11)) {

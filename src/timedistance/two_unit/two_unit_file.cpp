@@ -220,51 +220,24 @@ std::optional<TdmFile> LoadTdmFile(const QString& path, QString* refusal) {
     return read;
 }
 
-void CollectTdmUnits(TdmFile& f, const TwoUnitCase& c, const std::array<UnitCaptions, UnitCount>& captions) {
+void CollectTdmUnits(TdmFile& f, const TwoUnitCase& c) {
     for (int u = 1; u <= UnitCount; ++u) {
         TdmUnitLines& lines = f.units[std::size_t(u - 1)];
-        const UnitState& unit = c.unit(u);
-        lines.motion = {unit.UnitMotion == MotionAcceleration, unit.UnitMotion == MotionDeceleration,
-                        unit.UnitMotion == MotionConstant};
-        for (int k = 1; k <= UnitInputCount; ++k) {
-            const double v = unit.UnitValues.at(k);
-            const bool blank = captions[std::size_t(u - 1)][std::size_t(k)].isEmpty() || !std::isfinite(v);
-            lines.values[std::size_t(k - 1)] = blank ? std::nullopt : std::optional<double>(v);
-        }
+        const UnitCase& unit = c.unit(u);
+        lines.motion = {unit.motion == MotionAcceleration, unit.motion == MotionDeceleration,
+                        unit.motion == MotionConstant};
+        for (int k = 1; k <= UnitInputCount; ++k) lines.values[std::size_t(k - 1)] = unit.at(k).optional();
     }
 }
 
-namespace {
-// The plain text form: the number's digits with a zero before a leading point.
-QString PlainNumberText(double v) {
-    QString t = NumberText(v).trimmed();
-    if (t.startsWith(QLatin1Char('.')))
-        t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QStringLiteral("-.")))
-        t.insert(1, QLatin1Char('0'));
-    return t;
-}
-}  // namespace
-
-AppliedUnits ApplyTdmUnits(TwoUnitCase& c, const TdmFile& f) {
-    AppliedUnits applied;
+void ApplyTdmUnits(TwoUnitCase& c, const TdmFile& f) {
     for (int u = 1; u <= UnitCount; ++u) {
         const TdmUnitLines& lines = f.units[std::size_t(u - 1)];
-        UnitState& unit = c.unit(u);
-        if (f.has(u == 1 ? 4 : 8) && lines.UnitMotion() != MotionNone) unit.UnitMotion = lines.UnitMotion();
-        for (int k = 1; k <= UnitInputCount && k <= lines.valuesRead; ++k) {
-            const std::optional<double>& v = lines.values[std::size_t(k - 1)];
-            if (v) {
-                unit.UnitValues.at(k) = *v;
-                unit.UnitTexts[std::size_t(k)] = PlainNumberText(*v);
-            } else {
-                unit.UnitValues.at(k) = BlankMarker;
-                unit.UnitTexts[std::size_t(k)].clear();
-                applied.clearCaption[std::size_t(u - 1)][std::size_t(k)] = true;
-            }
-        }
+        UnitCase& unit = c.unit(u);
+        if (f.has(u == 1 ? 4 : 8) && lines.UnitMotion() != MotionNone) unit.motion = lines.UnitMotion();
+        for (int k = 1; k <= UnitInputCount && k <= lines.valuesRead; ++k)
+            unit.at(k) = Quantity(lines.values[std::size_t(k - 1)]);
     }
-    return applied;
 }
 
 // ---- Senders -----------------------------------------------------------------------------

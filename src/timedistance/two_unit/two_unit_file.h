@@ -126,18 +126,14 @@ SaveResult SaveTdmFile(const QString& path, const TdmFile& f);
 // exists); otherwise what was read.
 std::optional<TdmFile> LoadTdmFile(const QString& path, QString* refusal = nullptr);
 
-// The unit lines of the case: motion options and values (blank where the input's
-// caption is empty). The window passes the captions of Label(1)..Label(16).
-void CollectTdmUnits(TdmFile& f, const TwoUnitCase& c, const std::array<UnitCaptions, UnitCount>& captions);
+// The unit lines of the case: motion options and the eight fields of each unit as
+// typed, every digit (a blank field is the blank marker).
+void CollectTdmUnits(TdmFile& f, const TwoUnitCase& c);
 
-// Puts the read unit lines into the case: for each value read, UnitValues := the
-// value (the blank marker stays there until the next store re-reads the captions),
-// UnitTexts := its plain text ("0.5"), or empty for a blank. The result lists the
-// captions to clear (true = Label(8u-8+k) becomes empty), index [u-1][k].
-struct AppliedUnits {
-    std::array<std::array<bool, UnitInputCount + 1>, UnitCount> clearCaption{};
-};
-AppliedUnits ApplyTdmUnits(TwoUnitCase& c, const TdmFile& f);
+// Puts the read unit lines into the case: the motion of each unit whose option lines
+// were read and name one, and each value read into its field (the blank marker: a
+// blank field). Fields the read did not reach keep what they held.
+void ApplyTdmUnits(TwoUnitCase& c, const TdmFile& f);
 
 // The hand-over rules hold for a case read with this first value: anything but 0
 // (nothing read yet) and 2000. The window keeps its own format value (never the

@@ -46,24 +46,18 @@ void frmTDMV::DrawTimeDistanceGraph() {
     g.timeAxis = !Option5(2)->isChecked();
     const bool ownTotals = Val(Label(GraphTotalInput)->caption()) != 0;
     for (int u = 1; u <= 2; ++u) {
-        const UnitState& s = Case.unit(u);
+        const UnitResult& r = Result.unit(u);
         UnitBand& b = g.units[size_t(u - 1)];
-        b.time = s.UnitValues.Time;
-        b.distance = s.UnitValues.Distance;
-        b.Vi = s.UnitValues.SpeedInitial;
-        b.Vf = s.UnitValues.SpeedFinal;
-        b.rate = s.Acceleration;
-        b.accelerating = s.UnitMotion == MotionAcceleration;
-        if (ownTotals) {
-            if (g.timeAxis) {
-                b.ownTotal = Val(data(u, 11)->text());
-            } else {
-                double d = Val(data(u, 9)->text());
-                InLengthFt(d, c.settings);
-                b.ownTotal = d;
-            }
-        }
-        const UnitMotionProfile profile = MotionProfileOf(s);
+        b.time = r.movedTime;
+        b.distance = r.movedDistance;
+        b.Vi = r.speedInitial.or0();
+        b.Vf = r.speedFinal.or0();
+        b.rate = r.acceleration;
+        b.accelerating = r.motion == MotionAcceleration;
+        // With a total of its own each band spans its unit's solved time or distance
+        // (nothing while the units are not solved).
+        if (ownTotals && Result.solved()) b.ownTotal = g.timeAxis ? r.time.or0() : r.distance.or0();
+        const UnitMotionProfile profile = MotionProfileOf(r);
         b.timeAtDistance = [profile](double d) { return TimeAtDistance(profile, d, RowTiming::EndsTogether); };
     }
     graphLayout_ = DrawUnitBands(*Picture1, g, graphMaxima, c.settings, c.GraphPalette);
@@ -124,8 +118,8 @@ void frmTDMV::ReturnToInputs() {
             const QSignalBlocker quiet(o);
             o->setChecked(false);
         }
-    Label_Click(Case.unit(1).UnitMotion == MotionConstant ? UnitLabelIndex(1, SpeedInitialInput)
-                                                          : UnitLabelIndex(1, MuInput));
+    Label_Click(Case.unit(1).motion == MotionConstant ? UnitLabelIndex(1, SpeedInitialInput)
+                                                      : UnitLabelIndex(1, MuInput));
 }
 
 }  // namespace molvane::tdmv

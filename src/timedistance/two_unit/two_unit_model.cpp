@@ -114,286 +114,189 @@ int BackwardWalkTarget(int EditLabelIndex, const WalkVisibility& v) {
 
 // ---- Unit inputs ----------------------------------------------------------------------------
 
-double& UnitInputs::at(int k) {
-    static thread_local double scratch = 0;
+Quantity& UnitCase::at(int k) {
+    static thread_local Quantity scratch;
     switch (k) {
         case MuInput:
-            return Mu;
+            return mu;
         case GradeTestInput:
-            return GradeTest;
+            return gradeTest;
         case GradeSceneInput:
-            return GradeScene;
+            return gradeScene;
         case BrakingInput:
-            return Braking;
+            return braking;
         case DistanceInput:
-            return Distance;
+            return distance;
         case TimeInput:
-            return Time;
+            return time;
         case SpeedInitialInput:
-            return SpeedInitial;
+            return speedInitial;
         case SpeedFinalInput:
-            return SpeedFinal;
+            return speedFinal;
         default:
-            scratch = 0;
+            scratch = Quantity();
             return scratch;
     }
 }
 
-double UnitInputs::at(int k) const { return const_cast<UnitInputs*>(this)->at(k); }
+const Quantity& UnitCase::at(int k) const { return const_cast<UnitCase*>(this)->at(k); }
+
+QString FixedNumber(double v, const Settings& s) { return FormatDecimals(v, s); }
 
 namespace {
 
-// The decimal text of an internal value as the entries keep it (" .5" -> ".5").
-QString EntryText(double v) { return NumberText(v).trimmed(); }
+// Mu and distance count only above 0: a typed 0 or a negative value is no entry.
+Quantity PositiveOnly(const Quantity& q) { return q.or0() > 0 ? q : Quantity(); }
 
-// Leading number of a text; a number too large for a double reads as 0, as a text
-// that does not start with a number does.
-double EntryNumber(const QString& text) {
-    const double v = Val(text);
-    return std::isfinite(v) ? v : 0;
+// The unit's inputs as its rules read them.
+struct UnitEntries {
+    Quantity mu, gradeTest, gradeScene, braking, distance, time, speedInitial, speedFinal;
+};
+UnitEntries EntriesOf(const UnitCase& u) {
+    return {PositiveOnly(u.mu),       u.gradeTest, u.gradeScene,   u.braking,
+            PositiveOnly(u.distance), u.time,      u.speedInitial, u.speedFinal};
 }
 
-using Converter = void (*)(double&, const Settings&);
-
-// Mu and distance: only a positive entry counts; it is converted into internal units
-// and kept as the decimal text of the converted value.
-void StoreConverted(const QString& caption, QString& text, double& value, Converter in, const Settings& s) {
-    double x = EntryNumber(caption);
-    if (x > 0) in(x, s);
-    if (x > 0 && std::isfinite(x)) {
-        text = EntryText(x);
-        value = EntryNumber(text);
-    } else {
-        text.clear();
-        value = 0;
-    }
-}
-
-// Speeds: any entry of -99 or more counts (0 is a start from rest or a stop); below
-// -99 is the case files' blank marker, which leaves the entry as it was.
-void StoreSpeed(const QString& caption, QString& text, double& value, const Settings& s) {
-    double x = EntryNumber(caption);
-    value = 0;
-    if (caption.isEmpty()) {
-        text.clear();
-        return;
-    }
-    if (x < -99) return;
-    InSpeed(x, s);
-    if (!std::isfinite(x)) {
-        text.clear();
-        return;
-    }
-    text = EntryText(x);
-    value = EntryNumber(text);
-}
-
-void StoreUnit(UnitState& u, const UnitCaptions& c, const Settings& s) {
-    u.UnitValues = UnitInputs{};
-    for (int k : {GradeTestInput, GradeSceneInput, BrakingInput, TimeInput}) {
-        u.UnitTexts[std::size_t(k)] = c[std::size_t(k)];
-        u.UnitValues.at(k) = EntryNumber(c[std::size_t(k)]);
-    }
-    StoreConverted(c[MuInput], u.UnitTexts[MuInput], u.UnitValues.Mu, &InAccel, s);
-    StoreConverted(c[DistanceInput], u.UnitTexts[DistanceInput], u.UnitValues.Distance, &InLengthFt, s);
-    StoreSpeed(c[SpeedInitialInput], u.UnitTexts[SpeedInitialInput], u.UnitValues.SpeedInitial, s);
-    StoreSpeed(c[SpeedFinalInput], u.UnitTexts[SpeedFinalInput], u.UnitValues.SpeedFinal, s);
-}
-
-double EntryValue(const UnitState& u, int k) { return EntryNumber(u.UnitTexts[std::size_t(k)]); }
-bool EntryGiven(const UnitState& u, int k) { return !u.UnitTexts[std::size_t(k)].isEmpty(); }
-
-void CountUnit(UnitState& u) {
+void CountUnit(UnitResult& r, const UnitEntries& e) {
     const auto given = [](bool b) { return b ? 1 : 0; };
-    const double D = EntryValue(u, DistanceInput), T = EntryValue(u, TimeInput);
-    const double Vi = EntryValue(u, SpeedInitialInput), Vf = EntryValue(u, SpeedFinalInput);
-    switch (u.UnitMotion) {
+    const double D = e.distance.or0(), T = e.time.or0(), Vi = e.speedInitial.or0(), Vf = e.speedFinal.or0();
+    switch (r.motion) {
         case MotionAcceleration:
-            u.DragInputCount = EntryValue(u, MuInput) > 0 ? 2 : 0;
-            u.KnownCount = given(D != 0) + given(T != 0) + given(EntryGiven(u, SpeedInitialInput)) + given(Vf != 0);
+            r.dragInputCount = e.mu.or0() > 0 ? 2 : 0;
+            r.knownCount = given(D != 0) + given(T != 0) + given(e.speedInitial.given()) + given(Vf != 0);
             break;
         case MotionDeceleration: {
-            const double mu = EntryValue(u, MuInput), braking = EntryValue(u, BrakingInput);
-            const double f = GradeDragFactor(LevelFactorFromGrade(mu, EntryValue(u, GradeTestInput)),
-                                             EntryValue(u, GradeSceneInput), braking);
-            u.DragInputCount = given(mu != 0) + given(braking * f > 0);
-            u.KnownCount = given(D != 0) + given(T != 0) + given(Vi != 0) + given(EntryGiven(u, SpeedFinalInput));
+            const double mu = e.mu.or0(), braking = e.braking.or0();
+            const double f = GradeDragFactor(LevelFactorFromGrade(mu, e.gradeTest.or0()), e.gradeScene.or0(), braking);
+            r.dragInputCount = given(mu != 0) + given(braking * f > 0);
+            r.knownCount = given(D != 0) + given(T != 0) + given(Vi != 0) + given(e.speedFinal.given());
             break;
         }
         case MotionConstant:
-            u.DragInputCount = 2;
-            u.KnownCount = given(Vi != 0) + given(Vf != 0);
+            r.dragInputCount = 2;
+            r.knownCount = given(Vi != 0) + given(Vf != 0);
             break;
         default:
             break;
     }
 }
 
-QString Cut(double value, const Settings& s) { return FormatDecimals(value, s); }
-
 // Solves one unit that passed the gate, through the shared solver.
-void SolveUnit(UnitState& u, const Settings& s) {
+void SolveUnit(UnitResult& r, const UnitEntries& e, double dragFactor, const Settings& s) {
     const double g = s.Gravity;
-    UnitInputs& v = u.UnitValues;
-    u.BaseRestDistance = 0;
-    if (u.UnitMotion == MotionConstant) {
-        u.Acceleration = 0;
-        u.SolvedTime = v.Time;
+    if (r.motion == MotionConstant) {
+        r.acceleration = 0;
         return;
     }
     KinematicUnitInput in;
-    in.motion = KinematicMotionOf(u.UnitMotion);
-    in.rate = in.motion == KinematicMotion::Acceleration ? g * v.Mu : g * u.DragFactor;
-    in.D = v.Distance;
-    in.T = v.Time;
-    in.Vi = v.SpeedInitial;
-    in.Vf = v.SpeedFinal;
-    in.shownD = EntryValue(u, DistanceInput);
-    in.shownT = EntryValue(u, TimeInput);
-    in.shownVi = EntryValue(u, SpeedInitialInput);
-    in.shownVf = EntryValue(u, SpeedFinalInput);
-    in.distanceEmpty = !EntryGiven(u, DistanceInput);
-    in.timeEmpty = !EntryGiven(u, TimeInput);
-    in.finalEmpty = !EntryGiven(u, SpeedFinalInput);
+    in.motion = KinematicMotionOf(r.motion);
+    const double mu = e.mu.or0();
+    in.rate = in.motion == KinematicMotion::Acceleration ? g * mu : g * dragFactor;
+    in.D = in.shownD = e.distance.or0();
+    in.T = in.shownT = e.time.or0();
+    in.Vi = in.shownVi = e.speedInitial.or0();
+    in.Vf = in.shownVf = e.speedFinal.or0();
+    in.distanceEmpty = e.distance.blank();
+    in.timeEmpty = e.time.blank();
+    in.finalEmpty = e.speedFinal.blank();
     in.wantRest = true;
-    in.rest = RestRates{g * v.Mu, g * u.DragFactor};
+    in.rest = RestRates{g * mu, g * dragFactor};
 
     KinematicRules rules;
     rules.faults = ArithmeticFaultRule::SkipStep;
     rules.accelerationRootNeedsFinalSpeed = true;
     rules.solveConstantSpeed = false;
-    const KinematicUnitResult r = SolveKinematicUnit(in, rules);
-    v.Distance = r.D;
-    v.Time = r.T;
-    v.SpeedInitial = r.Vi;
-    v.SpeedFinal = r.Vf;
-    u.RestDistance = r.RestDistance;
-    u.RestTime = r.RestTime;
-    const double reference = in.motion == KinematicMotion::Acceleration ? r.Vf : r.Vi;
-    StoreIfFinite(u.BaseRestDistance, reference * reference / (2 * in.rest.guardRate));
-    u.Acceleration = in.rate;
-    u.SolvedTime = v.Time;
+    const KinematicUnitResult k = SolveKinematicUnit(in, rules);
+    r.distance = FiniteOrBlank(k.D);
+    r.time = FiniteOrBlank(k.T);
+    r.movedDistance = r.distance.or0();
+    r.movedTime = r.time.or0();
+    r.speedInitial = FiniteOrBlank(k.Vi);
+    r.speedFinal = FiniteOrBlank(k.Vf);
+    r.restDistance = FiniteOrBlank(k.RestDistance);
+    r.restTime = FiniteOrBlank(k.RestTime);
+    r.acceleration = in.rate;
 }
 
-ResultRows UnitResultRows(UnitState& u, const Settings& s) {
-    ResultRows Data;
-    UnitInputs& v = u.UnitValues;
-    const bool moving = u.UnitMotion != MotionConstant;
-    if (moving) Data[1] = Cut(v.Mu, s);
-    if (u.UnitMotion == MotionDeceleration) {
-        Data[2] = Cut(v.GradeTest, s);
-        Data[3] = Cut(u.LevelFactor, s);
-        Data[4] = Cut(v.GradeScene, s);
-        Data[5] = Cut(v.Braking, s);
-        Data[6] = Cut(u.DragFactor, s);
-    }
-    if (moving) {
-        Data[7] = FmtAccelPrimary(u.DragFactor, s).text;
-        Data[8] = FmtAccelSecondary(u.DragFactor, s).text;
-        Data[9] = FmtLengthFt(v.Distance, s).text;
-        Data[10] = FmtLengthFt(u.RestDistance, s).text;
-        // The shown time is the stored time: the display cuts it in place, and the
-        // untruncated value stays in SolvedTime.
-        Data[11] = FmtSeconds(v.Time, s).text;
-        double rest = u.RestTime;
-        Data[12] = FmtSeconds(rest, s).text;
-    }
-    Data[13] = FmtSpeedPrimary(v.SpeedInitial, s).text;
-    Data[14] = FmtSpeedSecondary(v.SpeedInitial, s).text;
-    Data[15] = FmtSpeedPrimary(v.SpeedFinal, s).text;
-    Data[16] = FmtSpeedSecondary(v.SpeedFinal, s).text;
-    return Data;
+// Keeps only the rows the unit's motion shows.
+void KeepShownRows(UnitResult& r) {
+    const bool moving = r.motion != MotionConstant;
+    const bool decelerating = r.motion == MotionDeceleration;
+    if (!moving) r.mu = r.rateFactor = r.distance = r.restDistance = r.time = r.restTime = Quantity();
+    if (!decelerating) r.gradeTest = r.levelFactor = r.gradeScene = r.braking = r.dragFactor = Quantity();
 }
 
 }  // namespace
 
-SpeedOrder CheckSpeedOrder(int UnitMotion, const QString& initialCaption, const QString& finalCaption) {
-    SpeedOrder r;
-    if (initialCaption.isEmpty() || finalCaption.isEmpty()) return r;
-    const double s1 = EntryNumber(initialCaption), s2 = EntryNumber(finalCaption);
-    switch (UnitMotion) {
+QString SpeedOrderMessage(int motion, const Quantity& speedInitial, const Quantity& speedFinal) {
+    if (speedInitial.blank() || speedFinal.blank()) return QString();
+    const double s1 = speedInitial.or0(), s2 = speedFinal.or0();
+    switch (motion) {
         case MotionAcceleration:
-            if (s1 >= s2) r.message = QStringLiteral("ERROR: Speed 1 >= Speed 2");
+            if (s1 >= s2) return QStringLiteral("ERROR: Speed 1 >= Speed 2");
             break;
         case MotionDeceleration:
-            if (s1 <= s2) r.message = QStringLiteral("ERROR: Speed 1 <= Speed 2");
+            if (s1 <= s2) return QStringLiteral("ERROR: Speed 1 <= Speed 2");
             break;
         case MotionConstant:
-            if (s2 > s1)
-                r.message = QStringLiteral("ERROR: Speed 1 < Speed 2");
-            else if (s2 < s1)
-                r.message = QStringLiteral("ERROR: Speed 1 >Speed 2");
+            if (s2 > s1) return QStringLiteral("ERROR: Speed 1 < Speed 2");
+            if (s2 < s1) return QStringLiteral("ERROR: Speed 1 >Speed 2");
             break;
         default:
             break;
     }
-    r.SpeedOrderError = r.message.isEmpty() ? 0 : 1;
-    return r;
+    return QString();
 }
 
-TwoUnitSolution StoreUnitInputs(TwoUnitCase& c, const std::array<UnitCaptions, UnitCount>& captions,
-                                const Settings& s) {
-    TwoUnitSolution sol;
-    for (int u = 1; u <= UnitCount; ++u) StoreUnit(c.unit(u), captions[std::size_t(u - 1)], s);
-    for (int u = 1; u <= UnitCount; ++u) {
-        UnitState& unit = c.unit(u);
-        const UnitCaptions& cap = captions[std::size_t(u - 1)];
-        const SpeedOrder order = CheckSpeedOrder(unit.UnitMotion, cap[SpeedInitialInput], cap[SpeedFinalInput]);
-        unit.SpeedOrderError = order.SpeedOrderError;
-        CountUnit(unit);
-        UnitPanel& panel = sol.panels[std::size_t(u - 1)];
-        panel.speedOrderMessage = order.message;
-        panel.countMessage = InputCountMessage(unit.KnownCount, 2);
-    }
-
-    // Factors of both units, then the gate: neither unit is solved unless both are
-    // complete and consistent.
+TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
+    TwoUnitResult result;
+    std::array<UnitEntries, UnitCount> entries;
+    std::array<double, UnitCount> dragFactors{};
     bool open = true;
     for (int u = 1; u <= UnitCount; ++u) {
-        UnitState& unit = c.unit(u);
-        UnitInputs& v = unit.UnitValues;
-        if (unit.UnitMotion <= MotionAcceleration) v.Braking = 100;
-        StoreIfFinite(unit.LevelFactor, LevelFactorFromGrade(v.Mu, v.GradeTest));
-        StoreIfFinite(unit.DragFactor, GradeDragFactor(unit.LevelFactor, v.GradeScene, v.Braking));
-        open = open && unit.DragInputCount == 2 && unit.KnownCount == 2 && unit.SpeedOrderError == 0;
-    }
-    sol.gateOpen = open;
-    for (int u = 1; u <= UnitCount; ++u) {
-        UnitState& unit = c.unit(u);
-        unit.solved = open;
-        if (!open) continue;
-        SolveUnit(unit, s);
-        sol.panels[std::size_t(u - 1)].Data = UnitResultRows(unit, s);
-    }
-    return sol;
-}
+        const UnitCase& unit = c.unit(u);
+        UnitResult& r = result.unit(u);
+        UnitEntries& e = entries[std::size_t(u - 1)];
+        e = EntriesOf(unit);
+        r.motion = unit.motion;
+        r.speedOrderMessage = SpeedOrderMessage(unit.motion, unit.speedInitial, unit.speedFinal);
+        r.speedOrderError = !r.speedOrderMessage.isEmpty();
+        CountUnit(r, e);
+        r.countMessage = InputCountMessage(r.knownCount, 2);
 
-UnitCaptions RedisplayCaptions(const UnitState& u, const Settings& s) {
-    UnitCaptions c;
-    const UnitInputs& v = u.UnitValues;
-    auto cut = [&](double display) { return FormatDecimals(display, s).trimmed(); };
-    for (int k = 1; k <= UnitInputCount; ++k) {
-        if (u.UnitTexts[std::size_t(k)].isEmpty()) continue;
-        QString& caption = c[std::size_t(k)];
-        switch (k) {
-            case MuInput:
-                caption = cut(FmtAccel(v.Mu, s).display);
-                break;
-            case DistanceInput:
-                caption = cut(FmtLengthFt(v.Distance, s).display);
-                break;
-            case SpeedInitialInput:
-                caption = cut(FmtSpeedPrimary(v.SpeedInitial, s).display);
-                break;
-            case SpeedFinalInput:
-                caption = cut(FmtSpeedPrimary(v.SpeedFinal, s).display);
-                break;
-            default:
-                caption = EntryText(v.at(k));
-                break;
-        }
+        // Factors: an accelerating unit (or one without a motion) brakes at 100 percent.
+        const double braking = unit.motion <= MotionAcceleration ? 100 : e.braking.or0();
+        const Quantity level = FiniteOrBlank(LevelFactorFromGrade(e.mu.or0(), e.gradeTest.or0()));
+        const Quantity drag = FiniteOrBlank(GradeDragFactor(level.or0(), e.gradeScene.or0(), braking));
+        dragFactors[std::size_t(u - 1)] = drag.or0();
+        r.mu = Quantity(e.mu.or0());
+        r.gradeTest = Quantity(e.gradeTest.or0());
+        r.levelFactor = level;
+        r.gradeScene = Quantity(e.gradeScene.or0());
+        r.braking = Quantity(braking);
+        r.dragFactor = r.rateFactor = drag;
+        // Until the unit is solved its working values are its inputs as given.
+        r.distance = e.distance;
+        r.time = e.time;
+        r.movedDistance = e.distance.or0();
+        r.movedTime = e.time.or0();
+        r.speedInitial = e.speedInitial;
+        r.speedFinal = e.speedFinal;
+        r.acceleration = unit.motion == MotionAcceleration ? s.Gravity * e.mu.or0()
+                         : unit.motion == MotionConstant   ? 0
+                                                           : s.Gravity * drag.or0();
+        open = open && r.dragInputCount == 2 && r.knownCount == 2 && !r.speedOrderError;
     }
-    return c;
+    if (!open) return result;
+    result.status = SolveStatus::Solved;
+    for (int u = 1; u <= UnitCount; ++u) {
+        UnitResult& r = result.unit(u);
+        SolveUnit(r, entries[std::size_t(u - 1)], dragFactors[std::size_t(u - 1)], s);
+        if (r.speedInitial.blank()) r.speedInitial = Quantity(0.0);
+        if (r.speedFinal.blank()) r.speedFinal = Quantity(0.0);
+        KeepShownRows(r);
+    }
+    return result;
 }
 
 UnitLayout LayoutForMotion(int UnitMotion, const Settings& s) {
@@ -417,12 +320,12 @@ UnitLayout LayoutForMotion(int UnitMotion, const Settings& s) {
 MotionLayout ShowMotionLayout(TwoUnitCase& c, const Settings& s) {
     MotionLayout m;
     for (int u = 1; u <= UnitCount; ++u) {
-        UnitState& unit = c.unit(u);
-        if (unit.UnitMotion < 1) {
-            unit.UnitMotion = MotionDeceleration;
+        UnitCase& unit = c.unit(u);
+        if (unit.motion < 1) {
+            unit.motion = MotionDeceleration;
             m.defaulted[std::size_t(u - 1)] = true;
         }
-        m.units[std::size_t(u - 1)] = LayoutForMotion(unit.UnitMotion, s);
+        m.units[std::size_t(u - 1)] = LayoutForMotion(unit.motion, s);
     }
     return m;
 }
@@ -470,7 +373,7 @@ QString FmtTableAxisValue(double value, const QString& TableAxisLetter, const Se
 
 void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QString& TableAxisLetter,
                      bool animationTotalIsTime, const Settings& s) {
-    double value = EntryNumber(caption);
+    double value = Val(caption);
     if (index == TableTotalInput || index == TableIntervalInput) InTableAxisValue(value, TableAxisLetter, s);
     if (!std::isfinite(value)) value = 0;
     switch (index) {
@@ -505,41 +408,42 @@ void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QS
 }
 
 namespace {
-// The larger unit time: unit 2's when strictly greater than unit 1's.
-double LargerUnitTime(const TwoUnitCase& c) {
-    const double t1 = c.unit(1).UnitValues.Time, t2 = c.unit(2).UnitValues.Time;
+// The larger unit time, cut to the decimals as its row shows it: unit 2's when
+// strictly greater than unit 1's.
+double LargerUnitTime(const TwoUnitResult& r, const Settings& s) {
+    double t1 = r.unit(1).movedTime, t2 = r.unit(2).movedTime;
+    FormatDecimals(t1, s);
+    FormatDecimals(t2, s);
     return t2 > t1 ? t2 : t1;
 }
 }  // namespace
 
-QString TableTotalCaption(const TwoUnitCase& c, const QString& TableAxisLetter, int DistanceTableUnit,
+QString TableTotalCaption(const TwoUnitResult& r, const QString& TableAxisLetter, int DistanceTableUnit,
                           const Settings& s) {
     if (TableAxisLetter == DistanceAxis()) {
-        double shown = FmtLengthFt(c.unit(DistanceTableUnit >= 2 ? 2 : 1).UnitValues.Distance, s).display;
+        double shown = FmtLengthFt(r.unit(DistanceTableUnit >= 2 ? 2 : 1).movedDistance, s).display;
         return FormatDecimals(shown, s);
     }
-    double t = LargerUnitTime(c);
-    FormatDecimals(t, s);
-    return EntryText(t);
+    return NumberText(LargerUnitTime(r, s)).trimmed();
 }
 
-double DefaultPanelTotal(const TwoUnitCase& c, bool timeChoice, int DistanceUnit, const Settings& s) {
-    if (timeChoice) return LargerUnitTime(c);
-    double shown = FmtLengthFt(c.unit(DistanceUnit >= 2 ? 2 : 1).UnitValues.Distance, s).display;
+double DefaultPanelTotal(const TwoUnitResult& r, bool timeChoice, int DistanceUnit, const Settings& s) {
+    if (timeChoice) return LargerUnitTime(r, s);
+    double shown = FmtLengthFt(r.unit(DistanceUnit >= 2 ? 2 : 1).movedDistance, s).display;
     FormatDecimals(shown, s);
     return shown;
 }
 
 // ---- Motion over time -----------------------------------------------------------------------
 
-UnitMotionProfile MotionProfileOf(const UnitState& u) {
+UnitMotionProfile MotionProfileOf(const UnitResult& u) {
     UnitMotionProfile p;
-    p.motion = KinematicMotionOf(u.UnitMotion);
-    p.rate = u.Acceleration;
-    p.SpeedInitial = u.UnitValues.SpeedInitial;
-    p.SpeedFinal = u.UnitValues.SpeedFinal;
-    p.PhaseTime = p.motion == KinematicMotion::ConstantSpeed ? 0 : u.SolvedTime;
-    p.PhaseDistance = u.UnitValues.Distance;
+    p.motion = KinematicMotionOf(u.motion);
+    p.rate = u.acceleration;
+    p.SpeedInitial = u.speedInitial.or0();
+    p.SpeedFinal = u.speedFinal.or0();
+    p.PhaseTime = p.motion == KinematicMotion::ConstantSpeed ? 0 : u.movedTime;
+    p.PhaseDistance = u.movedDistance;
     return p;
 }
 

@@ -2,12 +2,12 @@
 // Two units (two vehicles, or a vehicle and a pedestrian) followed side by side: the
 // model of the two-unit time-distance window.
 //
-// Everything here is pure: the window passes its captions and settings in and gets
-// values and texts back. It holds
+// Everything here is pure: the window passes its typed case and settings in and gets
+// a named result back. It holds
 //  - the 35 inputs of the window (the index map, the keyboard walk over them);
-//  - each unit's inputs with the text behind each one, its factors and the two-of-four
-//    solve (through the shared kinematic solver), the gate that needs both units
-//    complete and consistent, and the texts of both result panels;
+//  - each unit's typed inputs (`UnitCase`), its factors and the two-of-four solve
+//    (through the shared kinematic solver), the gate that needs both units complete
+//    and consistent, and the values of both result panels (`TwoUnitResult`);
 //  - the panel inputs 29 to 35 and the table axis conversions;
 //  - the motion of one unit at any time (`UnitMotionAt`): ONE function for the table
 //    rows, the graph and the animation, so all of them move a unit exactly as it was
@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 #include "timedistance/common/kinematic_unit_solver.h"
@@ -94,78 +95,79 @@ int BackwardWalkTarget(int EditLabelIndex, const WalkVisibility& v);
 
 // ---- One unit --------------------------------------------------------------------------
 
-// The eight inputs in internal units (index 1..8 through at()).
-struct UnitInputs {
-    double Mu = 0, GradeTest = 0, GradeScene = 0, Braking = 0;
-    double Distance = 0, Time = 0, SpeedInitial = 0, SpeedFinal = 0;
-    double& at(int k);  // k outside 1..8: a scratch value
-    double at(int k) const;
-};
-// Captions or entries of the eight inputs, index 1..8 (0 unused).
-using UnitCaptions = std::array<QString, UnitInputCount + 1>;
-
-struct UnitState {
-    std::int16_t UnitMotion = MotionNone;
-    UnitInputs UnitValues;
-    // The entry behind each input: empty when blank. Mu, distance and speeds: the
-    // decimal text of the value in internal units; grades, braking and time: the
-    // caption as typed.
-    UnitCaptions UnitTexts;
-    double LevelFactor = 0, DragFactor = 0;
-    int DragInputCount = 0, KnownCount = 0, SpeedOrderError = 0;
-    double BaseRestDistance = 0, RestDistance = 0, RestTime = 0;
-    // The solved time before the display cut UnitValues.Time to the decimals.
-    double SolvedTime = 0;
-    // The one acceleration (ft/s^2, magnitude) the unit moves with: g x Mu when
-    // accelerating, g x DragFactor when decelerating, 0 at constant speed. The solve,
-    // the tables, the graph and the animation all use it.
-    double Acceleration = 0;
-    bool solved = false;  // the last store passed the gate
+// What the user typed for one unit, in internal units: a box left empty is blank, kept
+// apart from a typed 0. The fields hold every digit typed; nothing here is a caption.
+struct UnitCase {
+    std::int16_t motion = MotionNone;
+    Quantity mu;                        // factor of g (typed as a factor or a rate)
+    Quantity gradeTest, gradeScene;     // fractions, rise over run
+    Quantity braking;                   // percent
+    Quantity distance;                  // ft
+    Quantity time;                      // s
+    Quantity speedInitial, speedFinal;  // ft/s
+    // Input k (UnitInput, 1..8) of the index map; another k gives a scratch blank.
+    Quantity& at(int k);
+    const Quantity& at(int k) const;
 };
 
 struct TwoUnitCase {
-    std::array<UnitState, UnitCount> units;
-    UnitState& unit(int u) { return units[std::size_t(u == 2 ? 1 : 0)]; }
-    const UnitState& unit(int u) const { return units[std::size_t(u == 2 ? 1 : 0)]; }
+    std::array<UnitCase, UnitCount> units;
+    UnitCase& unit(int u) { return units[std::size_t(u == 2 ? 1 : 0)]; }
+    const UnitCase& unit(int u) const { return units[std::size_t(u == 2 ? 1 : 0)]; }
 };
 
 // ---- Solve and result panels -------------------------------------------------------------
 
-// Result rows Data1..Data16 of one unit (index 0 unused); all empty when the gate
-// is closed.
-using ResultRows = std::array<QString, 17>;
-
-struct UnitPanel {
-    ResultRows Data;
+// What one unit's solve gives: the values of its result rows (blank where its motion
+// shows no row) and what the tables, the graph and the animation read. While the gate
+// is closed the values are the unit's inputs as given (its rows then show nothing).
+struct UnitResult {
+    std::int16_t motion = MotionNone;
+    Quantity mu;                        // row 1 (moving units)
+    Quantity gradeTest, levelFactor;    // rows 2, 3 (decelerating units)
+    Quantity gradeScene, braking;       // rows 4, 5
+    Quantity dragFactor;                // row 6
+    Quantity rateFactor;                // rows 7, 8: the drag factor shown as rates (moving units)
+    Quantity distance, restDistance;    // rows 9, 10 (moving units)
+    Quantity time, restTime;            // rows 11, 12: the full solved time, cut only when shown
+    Quantity speedInitial, speedFinal;  // rows 13, 14 and 15, 16
+    // What the unit moves by whatever its rows show: its distance (ft) and time (s),
+    // solved, or as given while the gate is closed or at constant velocity.
+    double movedDistance = 0, movedTime = 0;
+    // The one acceleration (ft/s^2, magnitude) the unit moves with: g x Mu when
+    // accelerating, g x drag factor when decelerating, 0 at constant speed. The solve,
+    // the tables, the graph and the animation all use it.
+    double acceleration = 0;
+    int dragInputCount = 0, knownCount = 0;
+    bool speedOrderError = false;
     QString countMessage;       // Label00: "", "Increase by 1", "Decrease by 1"
     QString speedOrderMessage;  // Label000: "" or "ERROR: Speed 1 >= Speed 2" ...
 };
 
-struct TwoUnitSolution {
-    // Both units passed the gate and were solved: the panels are enabled. False:
-    // both panels are empty and disabled.
-    bool gateOpen = false;
-    std::array<UnitPanel, UnitCount> panels;
-    const UnitPanel& panel(int u) const { return panels[std::size_t(u == 2 ? 1 : 0)]; }
+struct TwoUnitResult {
+    // Solved when both units passed the gate (complete and consistent) and were
+    // solved: the panels are enabled and show their rows. Otherwise both panels are
+    // empty and disabled.
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    std::array<UnitResult, UnitCount> units;
+    bool solved() const { return status == SolveStatus::Solved; }
+    const UnitResult& unit(int u) const { return units[std::size_t(u == 2 ? 1 : 0)]; }
+    UnitResult& unit(int u) { return units[std::size_t(u == 2 ? 1 : 0)]; }
 };
 
-// The speed-order check of one unit from its two speed captions (display units).
-struct SpeedOrder {
-    int SpeedOrderError = 0;
-    QString message;
-};
-SpeedOrder CheckSpeedOrder(int UnitMotion, const QString& initialCaption, const QString& finalCaption);
+// The speed-order message of a unit from its two speeds (checked only when both are
+// given): "ERROR: Speed 1 >= Speed 2" when accelerating, "... <= ..." when
+// decelerating, "... < ..." or "... >..." at constant velocity; "" when they agree.
+QString SpeedOrderMessage(int motion, const Quantity& speedInitial, const Quantity& speedFinal);
 
-// StoreUnitInputs followed by SolveUnitMotion: reads both units' captions (index 1..8
-// of each, display units), stores values and entries, counts, checks, solves both
-// units when the gate is open, and gives the texts of both panels. A unit without a
-// motion keeps its counts (as the window does before its first layout).
-TwoUnitSolution StoreUnitInputs(TwoUnitCase& c, const std::array<UnitCaptions, UnitCount>& captions, const Settings& s);
+// Counts, checks and solves both units: factors of each, then the gate (neither unit
+// is solved unless both have their two factors, exactly two knowns and speeds in
+// order), then the two-of-four solve of each through the shared kinematic solver. A
+// unit without a motion counts nothing. Mu and distance count only above 0.
+TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s);
 
-// Captions of a unit's inputs on a re-display (only inputs whose entry is not empty
-// get a caption; the others are empty): Mu by FmtAccel, distance by FmtLengthFt,
-// speeds by FmtSpeedPrimary (cut, no blanks), grades, braking and time as stored.
-UnitCaptions RedisplayCaptions(const UnitState& u, const Settings& s);
+// The row formats: rows 1 to 6 show their number with every configured decimal (".5000").
+QString FixedNumber(double v, const Settings& s);
 
 // Layout of one unit by its motion.
 struct UnitLayout {
@@ -226,13 +228,13 @@ void ApplyPanelInput(PanelValues& p, int index, const QString& caption, const QS
 // Caption the "Time" and "Distance (1)/(2)" commands put in the table total: the
 // larger unit time ("4.8"), or the unit's distance in the configured length unit,
 // cut to the decimals ("123.4567"). Nothing stored is changed.
-QString TableTotalCaption(const TwoUnitCase& c, const QString& TableAxisLetter, int DistanceTableUnit,
+QString TableTotalCaption(const TwoUnitResult& r, const QString& TableAxisLetter, int DistanceTableUnit,
                           const Settings& s);
 
 // Default total of the graphics and animation panels: the larger unit time (unit
-// 2's when strictly greater), or the distance of unit `DistanceUnit` (2, else 1) in
+// 2's when strictly greater) cut to the decimals, or the distance of unit `DistanceUnit` (2, else 1) in
 // the configured length unit, cut to the decimals.
-double DefaultPanelTotal(const TwoUnitCase& c, bool timeChoice, int DistanceUnit, const Settings& s);
+double DefaultPanelTotal(const TwoUnitResult& r, bool timeChoice, int DistanceUnit, const Settings& s);
 
 // ---- Motion of a unit over time ------------------------------------------------------------
 
@@ -247,12 +249,12 @@ inline RowTiming RowTimingOf(int TimingMode) {
 // What a unit does over time, taken from its solution.
 struct UnitMotionProfile {
     KinematicMotion motion = KinematicMotion::ConstantSpeed;
-    double rate = 0;  // ft/s^2, magnitude (UnitState::Acceleration)
+    double rate = 0;  // ft/s^2, magnitude (UnitResult::acceleration)
     double SpeedInitial = 0, SpeedFinal = 0;
     double PhaseTime = 0;      // s, the untruncated solved time (0 at constant speed)
     double PhaseDistance = 0;  // ft
 };
-UnitMotionProfile MotionProfileOf(const UnitState& u);
+UnitMotionProfile MotionProfileOf(const UnitResult& u);
 
 struct UnitMotionSample {
     double distance = 0;     // ft travelled since the start, or back from the end point

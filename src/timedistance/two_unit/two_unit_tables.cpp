@@ -157,7 +157,8 @@ void SetHeads(TablePageView& v, const TableRequest& r) {
 
 }  // namespace
 
-TablePageView BuildTables(const TwoUnitCase& c, const TableRequest& request, const Settings& s, const QDateTime& when) {
+TablePageView BuildTables(const TwoUnitResult& r, const TableRequest& request, const Settings& s,
+                          const QDateTime& when) {
     TablePageView v;
     if (request.TimingMode == 0 || request.TableColumnsMode == 0) return v;
     if (request.TableColumnsMode == TableColumnsXY &&
@@ -179,7 +180,7 @@ TablePageView BuildTables(const TwoUnitCase& c, const TableRequest& request, con
     build.rule.maximumAboveZero = true;
     build.page = request.TablePage;
     const RowContext context{request,
-                             {MotionProfileOf(c.unit(1)), MotionProfileOf(c.unit(2))},
+                             {MotionProfileOf(r.unit(1)), MotionProfileOf(r.unit(2))},
                              RowTimingOf(request.TimingMode),
                              distanceTable,
                              request.DistanceTableUnit >= 2 ? 2 : 1};

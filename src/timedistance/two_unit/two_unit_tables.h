@@ -69,7 +69,7 @@ struct TablePageView {
 
 // BuildTables: one page of the table the request describes. `when` stamps the output
 // files' title lines.
-TablePageView BuildTables(const TwoUnitCase& c, const TableRequest& request, const Settings& s,
+TablePageView BuildTables(const TwoUnitResult& r, const TableRequest& request, const Settings& s,
                           const QDateTime& when = QDateTime::currentDateTime());
 
 // The output files' titles, names and heads ("TDMV": "TDMVO.out", "TDMV1C.csv", ...).

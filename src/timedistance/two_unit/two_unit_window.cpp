@@ -45,6 +45,22 @@ constexpr UnitRowText UnitRows[] = {
     {SpeedFinalInput, "Speed (Final)", "", "Final Speed"},
 };
 
+// Each unit input's unit: the factor as configured, the distance and the speeds in
+// the configured units, the rest as typed.
+InputUnit UnitOf(int k) {
+    switch (k) {
+        case MuInput:
+            return InputUnit::Factor;
+        case DistanceInput:
+            return InputUnit::Length;
+        case SpeedInitialInput:
+        case SpeedFinalInput:
+            return InputUnit::Speed;
+        default:
+            return InputUnit::None;
+    }
+}
+
 constexpr const char* ResultCaptions[17] = {
     "",          "Mu:",       "Grade (T):", "f(Level):", "Grade (S):", "%Braking:", "f(Drag):", "Rate:", "Rate:",
     "Distance:", "Distance:", "Time:",      "Time:",     "Speed:",     "Speed:",    "Speed:",   "Speed:"};
@@ -86,6 +102,7 @@ void frmTDMV::build() {
     for (int u = 1; u <= 2; ++u) {
         buildOutputs(u);
         right->addWidget(Frame(u + 2));
+        bindUnit(u);
     }
     buildCommandBar();
     right->addWidget(Frame(5));
@@ -140,7 +157,7 @@ void frmTDMV::buildUnitFrame(int u) {
             auto* pick = Option15.add(index, new QRadioButton(QStringLiteral("f"), grid));
             pick->setToolTip(QStringLiteral("Click to Compute"));
             pick->setAutoExclusive(false);
-            g.span(pick);
+            g.grid()->addWidget(pick, g.row() - 1, 3);  // beside the factor input, on its row
         }
     }
     v->addWidget(grid);
@@ -158,6 +175,42 @@ void frmTDMV::buildOutputs(int u) {
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelout.add(16 * (u - 1) + k, caption);
     }
+}
+
+void frmTDMV::bindUnit(int u) {
+    // Inputs: the eight fields of the unit, typed in their units. A speed typed below
+    // -99 (the case files' blank marker typed in) is no speed: the field keeps the
+    // speed it had.
+    for (int k = 1; k <= UnitInputCount; ++k) {
+        InputField f{UnitLabelIndex(u, k), UnitOf(k), &Case.unit(u).at(k)};
+        if (k == SpeedInitialInput || k == SpeedFinalInput) f.lowestTyped = -99;
+        addInputFields({f});
+    }
+    // Outputs: result row k of unit u at 16 (u - 1) + k.
+    UnitResult& r = Result.unit(u);
+    const struct {
+        int k;
+        const Quantity* result;
+        ShowFormat format;
+    } rows[] = {
+        {1, &r.mu, FixedNumber},
+        {2, &r.gradeTest, FixedNumber},
+        {3, &r.levelFactor, FixedNumber},
+        {4, &r.gradeScene, FixedNumber},
+        {5, &r.braking, FixedNumber},
+        {6, &r.dragFactor, FixedNumber},
+        {7, &r.rateFactor, shows::AccelPrimary},
+        {8, &r.rateFactor, shows::AccelSecondary},
+        {9, &r.distance, shows::Length},
+        {10, &r.restDistance, shows::Length},
+        {11, &r.time, shows::Seconds},
+        {12, &r.restTime, shows::Seconds},
+        {13, &r.speedInitial, shows::SpeedPrimary},
+        {14, &r.speedInitial, shows::SpeedSecondary},
+        {15, &r.speedFinal, shows::SpeedPrimary},
+        {16, &r.speedFinal, shows::SpeedSecondary},
+    };
+    for (const auto& row : rows) bindOutput(Data, 16 * (u - 1) + row.k, row.result, row.format);
 }
 
 void frmTDMV::buildCommandBar() {
@@ -287,20 +340,13 @@ void frmTDMV::Form_Resize() {
     const QString length = LblLengthFt(c.settings, QStringLiteral("ft "));
     Label14(5)->setText(length + QStringLiteral("Intervals"));
     for (int i : {7, 14, 17}) Label14(i)->setText(length);
-    // Every input of both units in the configured units.
-    for (int u = 1; u <= 2; ++u) {
-        ShowFactorCaptions(u);
-        const UnitCaptions shown = RedisplayCaptions(Case.unit(u), c.settings);
-        for (int k = 1; k <= 8; ++k)
-            if (!Case.unit(u).UnitTexts[size_t(k)].isEmpty()) Label(UnitLabelIndex(u, k))->setCaption(shown[size_t(k)]);
-        const SpeedOrder order =
-            tdmv::CheckSpeedOrder(Case.unit(u).UnitMotion, Label(UnitLabelIndex(u, SpeedInitialInput))->caption(),
-                                  Label(UnitLabelIndex(u, SpeedFinalInput))->caption());
-        Label000(u)->setText(order.message);
-    }
+    for (int u = 1; u <= 2; ++u) ShowFactorCaptions(u);
     c.ComputeReady = true;
     ShowMotionLayout();
-    StoreUnitInputs();
+    // Every input of both units from its field, in the configured units and decimals;
+    // the fields keep every digit.
+    showInputsInUnits();
+    recompute();
     for (int n = Angle1Input; n <= ReactionTimeInput; ++n) ApplyAnimationSetupInput(n);
     for (int n = ClosureAngle1Input; n <= TimeScaleInput; ++n) ApplyPanelInput(n);
     resizing_ = false;
@@ -315,47 +361,31 @@ void frmTDMV::Form_Unload(bool&) {
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-UnitCaptions frmTDMV::unitCaptions(int u) const {
-    UnitCaptions out{};
-    for (int k = 1; k <= 8; ++k)
-        if (const ValueLabel* l = Label(UnitLabelIndex(u, k))) out[size_t(k)] = l->caption();
-    return out;
-}
-
-std::array<UnitCaptions, UnitCount> frmTDMV::allCaptions() const { return {unitCaptions(1), unitCaptions(2)}; }
-
 void frmTDMV::prepareEdit(int) {
     // The input the editor leaves may hide or show result rows; nothing to prepare.
 }
 
 void frmTDMV::inputChanged(int index, const QString&, double) {
     if (!ctx().ComputeReady) return;
-    if (index >= 1 && index <= 16)
-        StoreUnitInputs();
-    else if (index >= Angle1Input && index <= ReactionTimeInput)
+    // A unit input is stored by the form, which then runs solve().
+    if (index >= Angle1Input && index <= ReactionTimeInput)
         ApplyAnimationSetupInput(index);
     else if (index >= ClosureAngle1Input && index <= TimeScaleInput)
         ApplyPanelInput(index);
 }
 
-void frmTDMV::StoreUnitInputs() {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
-    solution = tdmv::StoreUnitInputs(Case, allCaptions(), c.settings);
-    ShowResults();
+SolveStatus frmTDMV::solve() {
+    Result = SolveTwoUnits(Case, ctx().settings);
+    for (int u = 1; u <= 2; ++u) {
+        const UnitResult& r = Result.unit(u);
+        Label00(u)->setText(r.countMessage);
+        Label000(u)->setText(r.speedOrderMessage);
+        Frame(u + 2)->setEnabled(Result.solved());
+    }
     // The animation's default total follows the new results.
     if (Option5(3)->isChecked()) Option5_Click(3);
     if (Option5(4)->isChecked()) Option5_Click(4);
-}
-
-void frmTDMV::ShowResults() {
-    for (int u = 1; u <= 2; ++u) {
-        const UnitPanel& p = solution.panel(u);
-        Label00(u)->setText(p.countMessage);
-        Label000(u)->setText(p.speedOrderMessage);
-        for (int k = 1; k <= 16; ++k) data(u, k)->setText(p.Data[size_t(k)]);
-        Frame(u + 2)->setEnabled(solution.gateOpen);
-    }
+    return Result.status;
 }
 
 void frmTDMV::ShowMotionLayout() {
@@ -391,7 +421,7 @@ void frmTDMV::ShowMotionLayout() {
 }
 
 void frmTDMV::ShowFactorCaptions(int u) {
-    const FactorCaptions f = tdmv::ShowFactorCaptions(Case.unit(u).UnitMotion, ctx().settings);
+    const FactorCaptions f = tdmv::ShowFactorCaptions(Case.unit(u).motion, ctx().settings);
     const int index = UnitLabelIndex(u, MuInput);
     Label(index)->setToolTip(f.inputToolTip);
     Heading(index)->setText(f.headingCaption);
@@ -405,21 +435,21 @@ void frmTDMV::ShowFactorCaptions(int u) {
 }
 
 void frmTDMV::Option1_Click(int u) {
-    Case.unit(u).UnitMotion = MotionAcceleration;
+    Case.unit(u).motion = MotionAcceleration;
     Option15(UnitLabelIndex(u, MuInput))->show();
     if (ctx().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, MuInput));
 }
 
 void frmTDMV::Option2_Click(int u) {
-    Case.unit(u).UnitMotion = MotionDeceleration;
+    Case.unit(u).motion = MotionDeceleration;
     Option15(UnitLabelIndex(u, MuInput))->show();
     if (ctx().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, MuInput));
 }
 
 void frmTDMV::Option3_Click(int u) {
-    Case.unit(u).UnitMotion = MotionConstant;
+    Case.unit(u).motion = MotionConstant;
     Option15(UnitLabelIndex(u, MuInput))->hide();
     if (ctx().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, SpeedInitialInput));
@@ -500,10 +530,7 @@ bool frmTDMV::Form_KeyPress(int ascii) {
 
 void frmTDMV::resetCase() {}
 
-void frmTDMV::readCase(CaseReader& reader) {
-    const TdmFile f = ReadTdm(reader);
-    applyFile(f);
-}
+void frmTDMV::readCase(CaseReader& reader) { applyFile(ReadTdm(reader)); }
 
 void frmTDMV::writeCase(CaseWriter& writer) { WriteTdm(writer, collectFile()); }
 

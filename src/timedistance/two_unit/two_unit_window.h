@@ -62,8 +62,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data -----------------------------------------------------------------
-    TwoUnitCase Case;          // both units: motions, values, entries, solutions
-    TwoUnitSolution solution;  // the result panels of the last store
+    TwoUnitCase Case;      // both units as typed: motions and inputs
+    TwoUnitResult Result;  // the last solve: both result panels, what the tables and graph read
     int LastCommand = 0;
     int AnimationViewOn = 0;
     int ReadoutOff = 0;
@@ -106,12 +106,8 @@ public:
     void Option2_Click(int u);
     void Option3_Click(int u);
     void Option15_Click(int index);
-    void StoreUnitInputs();
     void ShowMotionLayout();
     void ShowFactorCaptions(int u);
-    void ShowResults();
-    UnitCaptions unitCaptions(int u) const;
-    std::array<UnitCaptions, UnitCount> allCaptions() const;
     // Puts the editor on unit 1's first input on show.
     void FocusFirstUnitInput();
     void ShowInputFrames();
@@ -162,6 +158,7 @@ protected:
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void prepareEdit(int index) override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
@@ -173,6 +170,7 @@ private:
     void build();
     void buildUnitFrame(int u);
     void buildOutputs(int u);
+    void bindUnit(int u);
     void buildCommandBar();
     void buildTablePanels();
     void buildGraphicsPanel();

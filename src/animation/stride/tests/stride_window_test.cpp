@@ -10,6 +10,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <cmath>
 
 #include "animation/stride/stride_file.h"
 #include "core/case_file.h"
@@ -724,6 +725,42 @@ TEST_F(StrideWindowTest, TurnSetsAndUnitsShowTheirRowsWhole) {
     for (int i = 60; i <= 62; ++i) EXPECT_TRUE(shown(CaptionOf(w.get(), w->Label(i)))) << i;
     EXPECT_TRUE(shown(w->Option7(60)));
     EXPECT_EQ(w->editLabelIndex(), 60);
+}
+
+// The contrast of two colours as readers perceive it (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// "Inputs: (2 of 4)" marks a count to correct on light red in a colour that can be
+// read there, and keeps its height whatever the count, so the rows below stay put.
+TEST_F(StrideWindowTest, InputCountMarkIsReadableAndMovesNothing) {
+    auto w = open();
+    QLabel* mark = w->Label0(1);
+    test::SettleLayouts();
+    const int height = mark->height();
+    const QRect factor(w->Label(60)->mapTo(w.get(), QPoint(0, 0)), w->Label(60)->size());
+    const struct {
+        int input;  // distance, time, initial speed
+        const char* text;
+        bool marked;  // the count is not two
+    } counts[] = {{61, "100", true}, {62, "2", false}, {63, "30", true}, {63, "", false}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.input);
+        test::Type(*w, c.input, QString::fromLatin1(c.text));
+        test::SettleLayouts();
+        mark->ensurePolished();
+        const QPalette p = mark->palette();
+        EXPECT_EQ(p.color(QPalette::Window) == QColor(0xff, 0x55, 0x55), c.marked);
+        if (c.marked) EXPECT_GE(Contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5);
+        EXPECT_EQ(mark->height(), height);
+        EXPECT_EQ(QRect(w->Label(60)->mapTo(w.get(), QPoint(0, 0)), w->Label(60)->size()), factor);
+    }
 }
 
 }  // namespace

@@ -157,6 +157,24 @@ TEST_F(CrossingWindowTest, DistanceThatGivesNoScaleRefusesTheRun) {
 // Esc in the inset moves the run to the large picture from t = 0; Esc there ends it
 // with its end work. Space pauses; the right button starts again; a new run, an
 // input change and closing end the run in progress.
+// A run started after a finished one hands nothing over until it finishes itself: the
+// results the buttons would carry were cleared with the new run's start.
+TEST_F(CrossingWindowTest, AFinishedRunsHandOversWaitForTheNextRun) {
+    auto w = open();
+    w->Option3(1)->click();
+    w->Option3(2)->click();
+    type(*w, {{5, "100"}, {12, "100"}});
+    w->Command(1)->click();
+    ASSERT_TRUE(finish(*w));
+    ASSERT_TRUE(w->Command(4)->isEnabled());
+    w->Picture_MouseDown(w->ActivePicture, 2, 0, 0, 0);  // right button: the run again
+    ASSERT_TRUE(w->runInProgress());
+    EXPECT_FALSE(w->Command(4)->isEnabled());
+    EXPECT_FALSE(w->Command(5)->isEnabled());
+    ASSERT_TRUE(finish(*w));
+    EXPECT_TRUE(w->Command(4)->isEnabled());
+}
+
 TEST_F(CrossingWindowTest, KeysAndButtonsControlOneRunAtATime) {
     auto w = open();
     typeCrossing(*w);
@@ -372,7 +390,8 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
         auto* twoUnit = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TDM"));
         ASSERT_TRUE(twoUnit) << speed;
         const QStringList units = test::ShownTexts(*twoUnit);
-        for (const QString& value : {QString::fromLatin1(speed) + QStringLiteral(".0000"), QStringLiteral("40.0000")})
+        // The receiver shows its inputs in the configured decimals, a whole speed as "40".
+        for (const QString& value : {QString::fromLatin1(speed), QStringLiteral("40")})
             EXPECT_TRUE(units.contains(value))
                 << speed << ": " << value.toStdString() << " in " << units.join(u'|').toStdString();
     }

@@ -1,5 +1,7 @@
 #include "momentum/crush/crush_diagram.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/drawing_recorder.h"
@@ -96,6 +98,46 @@ TEST_F(CrushDiagramTest, ScalesFollowThePictureAndTheView) {
     EXPECT_EQ(LayoutCrushDiagram(in, memory).view, 1);
     in.view = 6;
     EXPECT_EQ(LayoutCrushDiagram(in, memory).recordVehicle, 1);
+}
+
+// The extent of every mark of a layout: left, top, right, bottom.
+std::array<double, 4> Extent(const std::vector<DiagramStroke>& strokes) {
+    std::array<double, 4> e{1e300, 1e300, -1e300, -1e300};
+    const auto add = [&e](double x, double y, double r) {
+        e = {std::min(e[0], x - r), std::min(e[1], y - r), std::max(e[2], x + r), std::max(e[3], y + r)};
+    };
+    for (const DiagramStroke& k : strokes) {
+        add(k.x1, k.y1, k.kind == DiagramStroke::Kind::Line ? 0 : k.radius);
+        if (k.kind == DiagramStroke::Kind::Line) add(k.x2, k.y2, 0);
+    }
+    return e;
+}
+
+// At the fitting zoom a vehicle view fills the room it is given, and stays inside it:
+// the drawing reaches the room's edge on its tightest side.
+TEST_F(CrushDiagramTest, FittingZoomFillsTheRoomOfEachVehicleView) {
+    const double top = 600, bottom = 4000;
+    for (int view : {1, 2, 3}) {
+        SCOPED_TRACE(view);
+        DiagramInput in = input(view);
+        DiagramMemory scratch = memory;
+        const double fit = FittingZoom(LayoutCrushDiagram(in, scratch), 9600, 4800, top, bottom);
+        EXPECT_GT(fit, 1.5);  // at zoom 1 the car is a small part of the picture
+        in.zoomFactor = fit;
+        const DiagramLayout l = LayoutCrushDiagram(in, memory);
+        const auto e = Extent(l.strokes);
+        EXPECT_GE(e[0], -1e-6);
+        EXPECT_GE(e[1], top - 1e-6);
+        EXPECT_LE(e[2], 9600 + 1e-6);
+        EXPECT_LE(e[3], bottom + 1e-6);
+        EXPECT_NEAR(FittingZoom(l, 9600, 4800, top, bottom), 1, 1e-6);
+    }
+    // No marks, or the COLM page: nothing to fit.
+    EXPECT_EQ(FittingZoom(DiagramLayout{}, 9600, 4800, top, bottom), 1);
+    DiagramLayout colm;
+    colm.view = 5;
+    colm.strokes.resize(1);
+    EXPECT_EQ(FittingZoom(colm, 9600, 4800, top, bottom), 1);
 }
 
 TEST_F(CrushDiagramTest, VehicleWithoutCrushPointsWritesItsBodyOnly) {
@@ -393,6 +435,24 @@ TEST_F(ColmPageTest, SpeedsComeFromTheMomentumTriangle) {
     EXPECT_TRUE(p.items[20].shown);
     EXPECT_TRUE(p.axesShown);
     EXPECT_FALSE(p.strokes.empty());
+}
+
+// The texts take the top of the page: the vectors meet in the middle of the room below
+// them, and no mark reaches up into the texts.
+TEST_F(ColmPageTest, VectorsStayBelowTheTexts) {
+    for (const double top : {0.0, 1800.0}) {
+        SCOPED_TRACE(top);
+        ColmPageInput c = colm();
+        c.top = top;
+        const ColmPage p = LayoutColmPage(c);
+        ASSERT_TRUE(p.drawn);
+        EXPECT_DOUBLE_EQ(p.originX, 4800);
+        EXPECT_DOUBLE_EQ(p.originY, top + (4800 - top) / 2);
+        for (const DiagramStroke& k : p.strokes) {
+            EXPECT_GE(std::min(k.y1, k.y2), top);
+            EXPECT_LE(std::max(k.y1, k.y2), 4800);
+        }
+    }
 }
 
 TEST_F(ColmPageTest, DeltaVHeadsOpposeEachOtherForPdofZero) {

@@ -1,12 +1,16 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/number_text.h"
 #include "forms/picture_box.h"
@@ -144,10 +148,12 @@ TEST_F(CrushDiagramViewTest, SingleVehicleViewsWriteTheirPointFiles) {
 TEST_F(CrushDiagramViewTest, SliderZoomsAndEmptyVehicleSkipsTheVehicleViews) {
     auto w = open(false);
     w->Command_Click(3);
-    const double base = w->LastDiagram.baseScale;
+    // The vehicle fills the picture; the slider's zoom enlarges it from there.
+    const double fitted = w->LastDiagram.diagramScale;
+    EXPECT_GT(fitted, w->LastDiagram.baseScale / 2.5);
     w->Slider1->setValue(3);
     EXPECT_DOUBLE_EQ(w->ZoomFactor, 6);
-    EXPECT_NEAR(w->LastDiagram.diagramScale, base / 2.5 * 6, 1e-12);
+    EXPECT_NEAR(w->LastDiagram.diagramScale, fitted * 6, 1e-9);
     w->Slider1->setValue(0);
     EXPECT_DOUBLE_EQ(w->ZoomFactor, 1);
     // A left-button drag sketches on the overlay; a redraw removes it.
@@ -222,6 +228,54 @@ TEST_F(CrushDiagramViewTest, KeysOnThePicture) {
     EXPECT_EQ(w->ViewNumber, 1);
     test::PressKey(w->Picture1, Qt::Key_Escape);
     EXPECT_EQ(w->ViewNumber, 2);
+}
+
+}  // namespace
+}  // namespace molvane::crush
+
+namespace molvane::crush {
+namespace {
+
+// The diagram says how to go on: "Next View" on the picture steps through the views as
+// a middle click does and, on the last, is "Back to Inputs". Each vehicle view fills
+// much of the picture with every mark inside it; the COLM page keeps its vectors below
+// its texts.
+TEST_F(CrushDiagramViewTest, ViewsFillThePictureAndSayHowToGoOn) {
+    auto w = open(true);
+    w->Command_Click(3);
+    PictureBox* pic = w->Picture1;
+    std::vector<int> seen;
+    while (w->ViewNumber != 0 && seen.size() < 8) {
+        const int view = w->ViewNumber;
+        SCOPED_TRACE(view);
+        seen.push_back(view);
+        ASSERT_TRUE(w->NextView->isVisible());
+        EXPECT_TRUE(pic->rect().contains(w->NextView->geometry()));
+        EXPECT_EQ(w->NextView->text(), view == 5 ? "Back to Inputs" : "Next View");
+        double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+        for (const DiagramStroke& k : w->LastDiagram.strokes)
+            for (const auto& [x, y] : {std::pair{k.x1, k.y1}, std::pair{k.x2, k.y2}}) {
+                if (k.kind != DiagramStroke::Kind::Line && &x != &k.x1) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, pic->Width());
+        EXPECT_GE(top, 0);
+        EXPECT_LE(bottom, pic->Height());
+        if (view <= 4) {
+            EXPECT_TRUE(right - left > pic->Width() / 2 || bottom - top > pic->Height() / 2)
+                << right - left << " x " << bottom - top << " in " << pic->Width() << " x " << pic->Height();
+        } else {
+            int textBottom = 0;
+            for (int i = 1; i <= 39; ++i)
+                if (w->Label11(i)->isVisible()) textBottom = std::max(textBottom, w->Label11(i)->geometry().bottom());
+            EXPECT_GE(top, textBottom * pic->Width() / pic->width());
+        }
+        QTest::mouseClick(w->NextView, Qt::LeftButton);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(pic->isVisible());
 }
 
 }  // namespace

@@ -104,6 +104,32 @@ TEST_F(LinearMomentumWindowTest, SwitchTextsChangeTheInputModes) {
     EXPECT_TRUE(w->Frame(11)->isHidden());
 }
 
+// Switching a unit between its speed and its friction-and-distance inputs, or to the
+// delta-V inputs, hides rows: every input still on show stays where it was, and the
+// factor pick-up of "Mu" stands on the row of "Mu", beside it.
+TEST_F(LinearMomentumWindowTest, ModeSwitchesMoveNoInputAndThePickUpStandsBesideMu) {
+    auto w = open();
+    test::SettleLayouts();
+    for (int u = 1; u <= 2; ++u) {
+        const int mu = in::Departure(u, Mu);
+        const QRect input(w->Label(mu)->mapTo(w.get(), QPoint(0, 0)), w->Label(mu)->size());
+        const QRect pick(w->Option8(mu)->mapTo(w.get(), QPoint(0, 0)), w->Option8(mu)->size());
+        EXPECT_TRUE(pick.top() < input.bottom() && input.top() < pick.bottom()) << "unit " << u;
+        EXPECT_GT(pick.left(), input.right()) << "unit " << u;
+    }
+    const std::map<QString, QRect> before = test::InputPlaces(w.get());
+    const struct {
+        int input;
+        const char* text;
+    } switches[] = {{in::Speed2, "0"}, {in::Speed1, "0"}, {in::Mu1, "0"}, {in::Speed1, "x"}, {in::DeltaV, "X"}};
+    for (const auto& s : switches) {
+        type(*w, {{s.input, s.text}});
+        test::SettleLayouts();
+        const QStringList moved = test::MovedInputs(before, test::InputPlaces(w.get()));
+        EXPECT_TRUE(moved.isEmpty()) << s.text << " in input " << s.input << ": " << moved.join('\n').toStdString();
+    }
+}
+
 TEST_F(LinearMomentumWindowTest, PlaneCaseShowsSpeedsPanelsAndFormulae) {
     auto w = open();
     typePlaneCase(*w);

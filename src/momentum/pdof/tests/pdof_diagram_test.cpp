@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -234,6 +235,39 @@ TEST(PdofDiagramTest, DeltaVTriangleOfOneVehicle) {
     EXPECT_NEAR(texts[0].y1, 2205 * 9000 / 5385.0, 1e-6);
     EXPECT_EQ(texts[0].colour, d.result.palette[10]);
     EXPECT_FALSE(d.result.labels[1].visible);
+}
+
+// A departure faster than the approach, leaving at a shallow angle, still ends inside
+// the picture, as far out as the approach begins: the margin of 500 twips.
+TEST(PdofDiagramTest, DeltaVDepartureFasterThanTheApproachStaysOnThePicture) {
+    const struct {
+        const char* what;
+        double v3, angle1;
+    } cases[] = {
+        {"V3 40 back to the left", 40, -210}, {"V3 100 straight on", 100, 0}, {"V3 60 to the right", 60, -150}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        DiagramCase c = DeltaVCase();
+        c.speed[3] = t.v3;
+        c.deltaVAngle1 = t.angle1;
+        const Drawn d(c);
+        for (const Primitive& p : d.lines()) {
+            for (double x : {p.x1, p.x2}) {
+                EXPECT_GE(x, 0);
+                EXPECT_LE(x, 12000);
+            }
+            for (double y : {p.y1, p.y2}) {
+                EXPECT_GE(y, 0);
+                EXPECT_LE(y, 9000);
+            }
+        }
+        // The departure from the impact point ends on the margin it runs towards.
+        const Primitive* departure = nullptr;
+        for (const Primitive& p : d.lines())
+            if (std::fabs(p.x1 - 6000) < 0.01 && std::fabs(p.y1 - 4300) < 0.01 && p.colour == d.qb[5]) departure = &p;
+        ASSERT_NE(departure, nullptr);
+        EXPECT_NEAR(std::min(std::fabs(departure->x2 - 500), std::fabs(departure->x2 - 11500)), 0, 1e-6);
+    }
 }
 
 TEST(PdofDiagramTest, DeltaVReadinessLabelsAndContrast) {

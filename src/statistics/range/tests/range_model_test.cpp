@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <random>
 
+#include "core/distributions.h"
 #include "statistics/range/monte_carlo.h"
 
 using namespace molvane;
@@ -155,12 +158,55 @@ TEST(MonteCarlo, SeededRunIsSortedAndCentred) {
     ASSERT_TRUE(a);
     ASSERT_EQ(a->size(), 10000u);
     EXPECT_TRUE(std::is_sorted(a->begin(), a->end(), std::greater<double>()));
-    const double mean = std::accumulate(a->begin(), a->end(), 0.0) / 10000;
-    EXPECT_NEAR(mean, 20, 1.5);
+    // Centred on the data's mean: the median, since with two degrees of freedom the
+    // deviate has no variance and the samples' mean strays far in some runs.
+    EXPECT_NEAR((*a)[5000], 20, 1.5);
     // The same seed gives the same samples whatever the number of threads.
     EXPECT_EQ(*a, *RunMonteCarlo(in, nullptr, 4));
     in.seed = 43;
     EXPECT_NE(*a, *RunMonteCarlo(in, nullptr, 2));
+}
+
+// The samples follow the distribution the window states: a mean of Student's t with N
+// degrees of freedom, a standard deviation of chi-square with N - 1 and a deviate of t
+// with N - 1. The reference draws the same by inverting the distribution functions at
+// uniform values (signed two-tailed t, right-tailed chi-square); the two sorted sets
+// must agree within a two-sample Kolmogorov-Smirnov distance well inside chance.
+TEST(MonteCarlo, SamplesFollowTheInverseTransformDistribution) {
+    constexpr int M = 20000;
+    for (const int n : {2, 3, 10, 30}) {
+        SCOPED_TRACE(n);
+        const double mean = 20, variance = 100, stdError = 10 / std::sqrt(double(n));
+        const auto ours = RunMonteCarlo({n, mean, variance, stdError, M, 11}, nullptr, 2);
+        ASSERT_TRUE(ours);
+        std::mt19937_64 rng(5);
+        std::uniform_real_distribution<double> uniform(0, 1);
+        const auto positive = [&] {
+            double u = 0;
+            while (u == 0) u = uniform(rng);
+            return u;
+        };
+        std::vector<double> reference(M);
+        for (double& x : reference) {
+            const double s1 = uniform(rng) < 0.5 ? 1 : -1, s2 = uniform(rng) < 0.5 ? 1 : -1;
+            const double t1 = *TINV(positive(), n), t2 = *TINV(positive(), n - 1), c = *ChiInv(positive(), n - 1);
+            x = mean + stdError * s1 * t1 + std::sqrt((n - 1) * variance / c) * s2 * t2;
+        }
+        std::sort(reference.begin(), reference.end(), std::greater<double>());
+        // Both descending: walk them together and keep the widest gap between the
+        // shares of each lying above a value.
+        double widest = 0;
+        size_t i = 0, j = 0;
+        while (i < M && j < M) {
+            if ((*ours)[i] >= reference[j])
+                ++i;
+            else
+                ++j;
+            widest = std::max(widest, std::abs(double(i) - double(j)) / M);
+        }
+        // 1.95 * sqrt(2 / M) is the distance that chance exceeds one time in a thousand.
+        EXPECT_LT(widest, 1.95 * std::sqrt(2.0 / M));
+    }
 }
 
 TEST(MonteCarlo, NoRunWithoutTwoValuesOrWhenCancelled) {
@@ -184,4 +230,33 @@ TEST(MonteCarlo, QuickSortBothOrders) {
     std::vector<double> part = {1, 3, 2, 9};
     QuickSort(part, size_t(2));
     EXPECT_EQ(part, (std::vector<double>{3, 2, 1, 9}));
+}
+
+// A run's count of values is sorted by their bits, not by comparisons: negative and
+// positive values, zeros of both signs, repeats, extremes and a partial range must come
+// out as a comparison sort leaves them, in both orders.
+TEST(MonteCarlo, QuickSortOfManyValuesMatchesAComparisonSort) {
+    std::mt19937_64 rng(3);
+    std::normal_distribution<double> normal(0, 1000);
+    std::vector<double> values(50000);
+    for (double& v : values) v = rng() % 5 == 0 ? std::round(normal(rng) / 100) : normal(rng);
+    values[10] = -0.0;
+    values[11] = 0.0;
+    values[12] = 1e308;
+    values[13] = -1e308;
+    values[14] = 4.9e-324;
+    for (const bool descending : {true, false}) {
+        for (const std::optional<size_t> last : {std::optional<size_t>(), std::optional<size_t>(29999)}) {
+            std::vector<double> ours = values, theirs = values;
+            QuickSort(ours, last, descending);
+            const auto end = theirs.begin() + std::ptrdiff_t(last ? *last + 1 : theirs.size());
+            if (descending)
+                std::sort(theirs.begin(), end, std::greater<double>());
+            else
+                std::sort(theirs.begin(), end);
+            // Equal values (0 and -0 among them) compare equal in either place.
+            EXPECT_TRUE(std::equal(ours.begin(), ours.end(), theirs.begin(), theirs.end()))
+                << "descending " << descending << ", last " << (last ? *last : 0);
+        }
+    }
 }

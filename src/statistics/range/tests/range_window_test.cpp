@@ -9,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
@@ -91,7 +92,10 @@ TEST_F(RangeWindowTest, MonteCarloRunOffTheWindowThread) {
     EXPECT_TRUE(std::is_sorted(w->Samples.begin(), w->Samples.end(), std::greater<double>()));
     EXPECT_EQ(w->boot.upperPosition, 250);
     EXPECT_EQ(w->boot.lowerPosition, 9750);
-    EXPECT_NEAR(w->boot.BootMean, 20, 1.5);
+    // The samples' t deviate with two degrees of freedom has no variance: their mean
+    // strays by more than 1.5 in about one run of eight, their median does not.
+    EXPECT_NEAR(w->Samples[5000], 20, 1.5);
+    EXPECT_NEAR(w->boot.BootMean, std::accumulate(w->Samples.begin(), w->Samples.end(), 0.0) / 10000, 1e-9);
     EXPECT_EQ(w->Data(16)->text(), DecimalText(w->Samples[249], 4));
     EXPECT_FALSE(w->Data(18)->text().isEmpty());
     EXPECT_TRUE(w->Command(5)->isEnabled());

@@ -233,15 +233,26 @@ TEST_F(MultiEventsWindowTest, InputPanelFollowsTheModeKeysAndKeypad) {
     w->CommandNP_Click(15);
     EXPECT_EQ(w->editLabelIndex(), TimeInput);
 
-    // Enter from input 8 goes to "Re Do", then round to 1 (to the interval first
-    // while the table settings are shown); Up from 1 goes to "Re Do".
+    // The event's inputs walk among themselves and the walk stops at either end: Enter
+    // (or Tab) after the last input stays on it and leaves "Re Do" alone, with nothing
+    // waiting to be confirmed; Up from Mu stays on Mu.
     w->Label_Click(SpeedFinalInput);
-    QTest::keyClick(w->TextS, Qt::Key_Return);
-    EXPECT_EQ(w->editLabelIndex(), 9);
-    QTest::keyClick(w->TextS, Qt::Key_Return);
-    EXPECT_EQ(w->editLabelIndex(), MuInput);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab}) {
+        QTest::keyClick(w->TextS, k);
+        EXPECT_EQ(w->editLabelIndex(), SpeedFinalInput);
+    }
+    EXPECT_FALSE(w->Command1(1)->isVisibleTo(w.get()));
+    w->Label_Click(MuInput);
     QTest::keyClick(w->TextS, Qt::Key_Up);
-    EXPECT_EQ(w->editLabelIndex(), 9);
+    EXPECT_EQ(w->editLabelIndex(), MuInput);
+    QTest::keyClick(w->TextS, Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), GradeTestInput);
+    // A click on "Re Do" is no number typed; typing one offers Confirm.
+    w->Label_Click(9);
+    EXPECT_FALSE(w->Command1(1)->isVisibleTo(w.get()));
+    QTest::keyClick(w->TextS, Qt::Key_2);
+    EXPECT_TRUE(w->Command1(1)->isVisibleTo(w.get()));
+    w->Command1(2)->click();
     w->Command2(5)->click();
     w->Label_Click(9);
     QTest::keyClick(w->TextS, Qt::Key_Return);
@@ -410,6 +421,26 @@ TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
     }
     EXPECT_EQ(ms->Case.EventCount, 10);
     EXPECT_TRUE(ms->Command2(1)->isHidden());
+}
+
+// "Graphics" in the surfaces window takes editing back to the surface's first input;
+// a constant-speed surface has no factor input on show, so editing goes to its first
+// input on show and the edit box never stands over an input that is not there.
+TEST_F(MultiEventsWindowTest, SurfacesGraphicsEditsAnInputOnShow) {
+    auto w = open<frmTDMS>();
+    for (const auto& [mode, first] :
+         {std::pair{ModeDeceleration, int(MuInput)}, std::pair{ModeConstantSpeed, int(DistanceInput)}}) {
+        SCOPED_TRACE(mode);
+        w->Option1(mode)->click();
+        w->Command2(3)->click();
+        EXPECT_EQ(w->editLabelIndex(), first);
+        const ValueLabel* edited = w->Label(w->editLabelIndex());
+        ASSERT_TRUE(edited->isVisibleTo(w.get()));
+        ASSERT_TRUE(w->TextS->isVisible());
+        EXPECT_TRUE(QRect(edited->mapToGlobal(QPoint(0, 0)), edited->size())
+                        .contains(QRect(w->TextS->mapToGlobal(QPoint(0, 0)), w->TextS->size())));
+        w->Command2(3)->click();
+    }
 }
 
 TEST_F(MultiEventsWindowTest, DataScreenAndOutputRun) {

@@ -102,26 +102,25 @@ TEST(TwoUnitFile, SeventyLinesAndBack) {
     EXPECT_EQ(r.unit1Shape, FullCase().unit1Shape);
 }
 
-// Every input whose caption is empty, and one typed as the blank marker itself,
-// comes back empty.
+// Every blank input, and one typed as the blank marker itself, comes back blank; a
+// typed 0 comes back as 0, and every value with all its digits.
 TEST(TwoUnitFile, BlankInputsComeBackEmpty) {
-    const UnitCaptions typed = Captions(".5", "", "", "100", "", "-99.9999", "40", "0");
-    auto solved = Solve(MotionDeceleration, typed, MotionConstant, Cruising("30"));
+    const auto typed = Captions(".5", "", "", "100", "", "-99.9999", "40.123456789012", "0");
+    auto solved = Solve(MotionDeceleration, typed, MotionConstant, {});
     TdmFile f;
-    const UnitCaptions empty;
-    CollectTdmUnits(f, solved.c, {typed, empty});
+    CollectTdmUnits(f, solved.c);
     const TdmFile r = ReadTdm(TdmBytes(f));
     TwoUnitCase loaded;
-    const AppliedUnits applied = ApplyTdmUnits(loaded, r);
-    for (int k = 1; k <= 8; ++k)
-        EXPECT_EQ(applied.clearCaption[0][std::size_t(k)], k == 2 || k == 3 || k == 5 || k == 6) << k;
-    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(applied.clearCaption[1][std::size_t(k)]) << k;
-    EXPECT_TRUE(loaded.unit(1).UnitTexts[TimeInput].isEmpty());
-    EXPECT_EQ(loaded.unit(1).UnitTexts[SpeedFinalInput], "0");
-    EXPECT_EQ(loaded.unit(1).UnitTexts[MuInput], "0.5");
-    EXPECT_EQ(loaded.unit(1).UnitValues.SpeedInitial, 40);
-    EXPECT_EQ(loaded.unit(1).UnitMotion, MotionDeceleration);
-    EXPECT_EQ(loaded.unit(2).UnitMotion, MotionConstant);
+    ApplyTdmUnits(loaded, r);
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(loaded.unit(1).at(k).blank(), k == 2 || k == 3 || k == 5 || k == 6) << k;
+        EXPECT_TRUE(loaded.unit(2).at(k).blank()) << k;
+    }
+    EXPECT_EQ(loaded.unit(1).speedFinal, Quantity(0.0));
+    EXPECT_EQ(loaded.unit(1).mu, Quantity(0.5));
+    EXPECT_EQ(loaded.unit(1).speedInitial, Quantity(40.123456789012));
+    EXPECT_EQ(loaded.unit(1).motion, MotionDeceleration);
+    EXPECT_EQ(loaded.unit(2).motion, MotionConstant);
 }
 
 // A file that ends early or holds an unreadable value is taken up to the value
@@ -142,10 +141,10 @@ TEST(TwoUnitFile, DamagedFilesAreReadUpToTheDamage) {
     TdmFile r = ReadTdm(cut);
     EXPECT_EQ(r.units[0].valuesRead, 3);
     TwoUnitCase c;
-    c.unit(1).UnitTexts[TimeInput] = "7";
+    c.unit(1).time = 7;
     ApplyTdmUnits(c, r);
-    EXPECT_EQ(c.unit(1).UnitTexts[TimeInput], "7");  // not read, kept
-    EXPECT_EQ(c.unit(1).UnitTexts[MuInput], "0.5");
+    EXPECT_EQ(c.unit(1).time, Quantity(7));  // not read, kept
+    EXPECT_EQ(c.unit(1).mu, Quantity(0.5));
 
     // A word where an option stands ends the read; one where an angle stands is skipped.
     QStringList lines = FileLines(whole);

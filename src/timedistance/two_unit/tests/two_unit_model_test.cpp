@@ -7,6 +7,8 @@
 
 #include "core/angles.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/shown_formats.h"
 #include "timedistance/two_unit/tests/two_unit_fixtures.h"
 
 namespace molvane::tdmv {
@@ -50,44 +52,44 @@ TEST(TwoUnitSolve, EveryPairOfKnownsGivesTheSameMotion) {
         const auto u1 = Captions(acc ? ".3" : ".5", "", "", acc ? "" : "100", k.D, k.T, k.Vi, k.Vf);
         // Unit 2 is solved from its own entries in the same store.
         const auto r = Solve(k.motion, u1, MotionDeceleration, Captions(".5", "", "", "100", "", "2", "40", ""));
-        ASSERT_TRUE(r.sol.gateOpen);
-        const UnitState& u = r.c.unit(1);
-        EXPECT_NEAR(u.UnitValues.Distance, acc ? 59.32 : 47.8, 1e-9);
-        EXPECT_NEAR(u.SolvedTime, 2, 1e-9);
-        EXPECT_NEAR(u.UnitValues.SpeedInitial, acc ? 20 : 40, 1e-9);
-        EXPECT_NEAR(u.UnitValues.SpeedFinal, acc ? 39.32 : 7.8, 1e-9);
-        EXPECT_NEAR(u.Acceleration, acc ? 9.66 : 16.1, 1e-12);
-        EXPECT_NEAR(r.c.unit(2).UnitValues.Distance, 47.8, 1e-9);
-        EXPECT_EQ(r.sol.panel(1).countMessage, "");
+        ASSERT_TRUE(r.r.solved());
+        const UnitResult& u = r.r.unit(1);
+        EXPECT_NEAR(u.distance.or0(), acc ? 59.32 : 47.8, 1e-9);
+        EXPECT_NEAR(u.time.or0(), 2, 1e-9);
+        EXPECT_NEAR(u.speedInitial.or0(), acc ? 20 : 40, 1e-9);
+        EXPECT_NEAR(u.speedFinal.or0(), acc ? 39.32 : 7.8, 1e-9);
+        EXPECT_NEAR(u.acceleration, acc ? 9.66 : 16.1, 1e-12);
+        EXPECT_NEAR(r.r.unit(2).distance.or0(), 47.8, 1e-9);
+        EXPECT_EQ(u.countMessage, "");
     }
 }
 
 TEST(TwoUnitSolve, StartFromRestAndStopAtRest) {
     // Acceleration from rest over 100 ft at .3: the initial speed entered as 0 counts.
     auto r = Solve(MotionAcceleration, Captions(".3", "", "", "", "100", "", "0", ""), MotionConstant, Cruising("30"));
-    ASSERT_TRUE(r.sol.gateOpen);
+    ASSERT_TRUE(r.r.solved());
     const double a = .3 * testing::Gravity;
-    EXPECT_NEAR(r.c.unit(1).SolvedTime, std::sqrt(2 * 100 / a), 1e-9);
-    EXPECT_NEAR(r.c.unit(1).UnitValues.SpeedFinal, a * std::sqrt(2 * 100 / a), 1e-9);
+    EXPECT_NEAR(r.r.unit(1).time.or0(), std::sqrt(2 * 100 / a), 1e-9);
+    EXPECT_NEAR(r.r.unit(1).speedFinal.or0(), a * std::sqrt(2 * 100 / a), 1e-9);
 
     // Deceleration from 60 ft/s to a final speed entered as 0: the stop equals the rest values.
     r = Solve(MotionDeceleration, Captions(".5", "", "", "100", "", "", "60", "0"), MotionConstant, Cruising("30"));
-    ASSERT_TRUE(r.sol.gateOpen);
-    const UnitState& u = r.c.unit(1);
+    ASSERT_TRUE(r.r.solved());
+    const UnitResult& u = r.r.unit(1);
     const double d = .5 * testing::Gravity;
     // The time is re-derived from the distance through a root of a difference that
     // is 0 at the stop, so it carries the rounding of that difference.
-    EXPECT_NEAR(u.SolvedTime, 60 / d, 1e-6);
-    EXPECT_NEAR(u.UnitValues.Distance, 3600 / (2 * d), 1e-9);
-    EXPECT_NEAR(u.RestDistance, u.UnitValues.Distance, 1e-9);
-    EXPECT_NEAR(u.RestTime, u.SolvedTime, 1e-6);
+    EXPECT_NEAR(u.time.or0(), 60 / d, 1e-6);
+    EXPECT_NEAR(u.distance.or0(), 3600 / (2 * d), 1e-9);
+    EXPECT_NEAR(u.restDistance.or0(), u.distance.or0(), 1e-9);
+    EXPECT_NEAR(u.restTime.or0(), u.time.or0(), 1e-6);
 }
 
 TEST(TwoUnitSolve, GateNeedsBothUnitsCompleteAndConsistent) {
     struct GateCase {
         const char* name;
         int motion;
-        UnitCaptions unit1;
+        testing::TypedUnit unit1;
         QString count, order;
     };
     const GateCase cases[] = {
@@ -101,12 +103,9 @@ TEST(TwoUnitSolve, GateNeedsBothUnitsCompleteAndConsistent) {
     for (const GateCase& k : cases) {
         SCOPED_TRACE(k.name);
         const auto r = Solve(k.motion, k.unit1, MotionConstant, Cruising("30"));
-        EXPECT_FALSE(r.sol.gateOpen);
-        EXPECT_EQ(r.sol.panel(1).countMessage, k.count);
-        EXPECT_EQ(r.sol.panel(1).speedOrderMessage, k.order);
-        // Neither unit shows results, not even the complete one.
-        for (int u = 1; u <= 2; ++u)
-            for (const QString& text : r.sol.panel(u).Data) EXPECT_TRUE(text.isEmpty());
+        EXPECT_FALSE(r.r.solved());
+        EXPECT_EQ(r.r.unit(1).countMessage, k.count);
+        EXPECT_EQ(r.r.unit(1).speedOrderMessage, k.order);
     }
 }
 
@@ -127,28 +126,31 @@ TEST(TwoUnitSolve, SpeedOrderMessages) {
     };
     for (const OrderCase& k : cases) {
         SCOPED_TRACE(std::string(k.s1) + " " + k.s2);
-        const SpeedOrder o = CheckSpeedOrder(k.motion, k.s1, k.s2);
-        EXPECT_EQ(o.message, k.message);
-        EXPECT_EQ(o.SpeedOrderError, QString(k.message).isEmpty() ? 0 : 1);
+        const auto speed = [](const char* t) { return *t ? Quantity(Val(QString::fromLatin1(t))) : Quantity(); };
+        EXPECT_EQ(SpeedOrderMessage(k.motion, speed(k.s1), speed(k.s2)), k.message);
     }
 }
 
 TEST(TwoUnitSolve, ResultPanelsByMotion) {
     const auto r = Solve(MotionDeceleration, Captions(".5", "", "", "100", "", "1.23456", "40", ""), MotionConstant,
                          Cruising("30"));
-    ASSERT_TRUE(r.sol.gateOpen);
-    // The shown time is cut to the decimals and so is the stored time; the full value
-    // stays in SolvedTime.
-    EXPECT_EQ(r.sol.panel(1).Data[11], " 1.2345  seconds");
-    EXPECT_NEAR(r.c.unit(1).UnitValues.Time, 1.2345, 1e-12);
-    EXPECT_NEAR(r.c.unit(1).SolvedTime, 1.23456, 1e-9);
-    EXPECT_EQ(r.sol.panel(1).Data[6], ".5000");
+    ASSERT_TRUE(r.r.solved());
+    // The shown time is cut to the decimals; the result, and the typed time, keep
+    // every digit.
+    const Settings s = ImperialAt();
+    const UnitResult& u = r.r.unit(1);
+    EXPECT_EQ(shows::Seconds(u.time.or0(), s), " 1.2345  seconds");
+    EXPECT_EQ(u.time, Quantity(1.23456));
+    EXPECT_EQ(r.c.unit(1).time, Quantity(1.23456));
+    EXPECT_EQ(FixedNumber(u.dragFactor.or0(), s), ".5000");
     // Constant speed: only the speed rows, in both speed units.
-    const ResultRows& cv = r.sol.panel(2).Data;
-    EXPECT_EQ(cv[13], " 30  f/s");
-    EXPECT_EQ(cv[14], " 20.4545  M/H");
-    EXPECT_EQ(cv[15], " 30  f/s");
-    for (int row = 1; row <= 12; ++row) EXPECT_TRUE(cv[std::size_t(row)].isEmpty()) << row;
+    const UnitResult& cv = r.r.unit(2);
+    EXPECT_EQ(shows::SpeedPrimary(cv.speedInitial.or0(), s), " 30  f/s");
+    EXPECT_EQ(shows::SpeedSecondary(cv.speedInitial.or0(), s), " 20.4545  M/H");
+    EXPECT_EQ(shows::SpeedPrimary(cv.speedFinal.or0(), s), " 30  f/s");
+    for (const Quantity* row : {&cv.mu, &cv.gradeTest, &cv.levelFactor, &cv.gradeScene, &cv.braking, &cv.dragFactor,
+                                &cv.rateFactor, &cv.distance, &cv.restDistance, &cv.time, &cv.restTime})
+        EXPECT_TRUE(row->blank());
 }
 
 TEST(TwoUnitSolve, RateEntryStoresTheFactorAndShowsTheRateBack) {
@@ -157,20 +159,9 @@ TEST(TwoUnitSolve, RateEntryStoresTheFactorAndShowsTheRateBack) {
     s.CfgOpt[opt::AccelRate] = 1;
     const auto r =
         Solve(MotionAcceleration, Captions("9.66", "", "", "", "", "2", "20", ""), MotionConstant, Cruising("30"), s);
-    EXPECT_NEAR(r.c.unit(1).UnitValues.Mu, .3, 1e-12);
-    EXPECT_EQ(RedisplayCaptions(r.c.unit(1), s)[MuInput], "9.6600");
+    EXPECT_NEAR(r.c.unit(1).mu.or0(), .3, 1e-12);
+    EXPECT_EQ(shows::AccelPrimary(r.r.unit(1).rateFactor.or0(), s), " 9.66  f/s/s");
     EXPECT_EQ(ShowFactorCaptions(MotionAcceleration, s).row1, "g(Base):");
-}
-
-TEST(TwoUnitSolve, RedisplayShowsEntriesInTheConfiguredUnits) {
-    const Settings m = MetricLengths();
-    const auto r = Solve(MotionDeceleration, Captions(".5", ".05", "", "100", "30", "", "40", ""), MotionConstant,
-                         Cruising("30"), m);
-    const UnitCaptions c = RedisplayCaptions(r.c.unit(1), m);
-    EXPECT_EQ(c[DistanceInput], "30.0000");  // metres in, feet stored, metres shown
-    EXPECT_EQ(c[GradeTestInput], ".05");
-    EXPECT_EQ(c[TimeInput], "");  // solved, never entered
-    EXPECT_EQ(c[SpeedInitialInput], "40.0000");
 }
 
 // The one acceleration of a unit: hidden grades shape the drag factor of an
@@ -178,14 +169,14 @@ TEST(TwoUnitSolve, RedisplayShowsEntriesInTheConfiguredUnits) {
 TEST(TwoUnitSolve, AcceleratingUnitMovesAtTheRateItWasSolvedWith) {
     const auto r =
         Solve(MotionAcceleration, Captions(".3", ".1", ".05", "", "", "2", "20", ""), MotionConstant, Cruising("30"));
-    ASSERT_TRUE(r.sol.gateOpen);
-    const UnitState& u = r.c.unit(1);
-    EXPECT_GT(std::abs(u.DragFactor - .3), .01);
-    EXPECT_NEAR(u.Acceleration, .3 * testing::Gravity, 1e-12);
+    ASSERT_TRUE(r.r.solved());
+    const UnitResult& u = r.r.unit(1);
+    EXPECT_GT(std::abs(u.rateFactor.or0() - .3), .01);
+    EXPECT_NEAR(u.acceleration, .3 * testing::Gravity, 1e-12);
     const UnitMotionProfile p = MotionProfileOf(u);
-    const UnitMotionSample end = UnitMotionAt(p, u.SolvedTime, RowTiming::StartsTogether);
-    EXPECT_NEAR(end.speed, u.UnitValues.SpeedFinal, 1e-9);
-    EXPECT_NEAR(end.distance, u.UnitValues.Distance, 1e-9);
+    const UnitMotionSample end = UnitMotionAt(p, u.time.or0(), RowTiming::StartsTogether);
+    EXPECT_NEAR(end.speed, u.speedFinal.or0(), 1e-9);
+    EXPECT_NEAR(end.distance, u.distance.or0(), 1e-9);
 }
 
 TEST(TwoUnitSolve, OutlandishEntriesNeverCrash) {
@@ -193,8 +184,13 @@ TEST(TwoUnitSolve, OutlandishEntriesNeverCrash) {
         SCOPED_TRACE(typed);
         const auto r = Solve(MotionDeceleration, Captions(typed, typed, typed, typed, typed, "", typed, ""),
                              MotionAcceleration, Captions(".3", "", "", "", typed, typed, "", ""));
-        for (int u = 1; u <= 2; ++u)
-            for (const QString& text : r.sol.panel(u).Data) EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive));
+        for (int u = 1; u <= 2; ++u) {
+            const UnitResult& res = r.r.unit(u);
+            for (const Quantity* q : {&res.mu, &res.levelFactor, &res.dragFactor, &res.distance, &res.restDistance,
+                                      &res.time, &res.restTime, &res.speedInitial, &res.speedFinal})
+                EXPECT_TRUE(std::isfinite(q->or0()));
+            EXPECT_TRUE(std::isfinite(res.acceleration));
+        }
     }
 }
 
@@ -202,11 +198,11 @@ TEST(TwoUnitSolve, OutlandishEntriesNeverCrash) {
 
 TEST(TwoUnitLayout, MotionDecidesInputsAndRows) {
     TwoUnitCase c;
-    c.unit(2).UnitMotion = MotionAcceleration;
+    c.unit(2).motion = MotionAcceleration;
     const MotionLayout m = ShowMotionLayout(c, ImperialAt());
     EXPECT_TRUE(m.defaulted[0]);  // a unit without a motion decelerates
     EXPECT_FALSE(m.defaulted[1]);
-    EXPECT_EQ(c.unit(1).UnitMotion, MotionDeceleration);
+    EXPECT_EQ(c.unit(1).motion, MotionDeceleration);
     EXPECT_TRUE(m.units[0].gradesBrakingShown);
     EXPECT_FALSE(m.units[1].gradesBrakingShown);
     const UnitLayout cv = LayoutForMotion(MotionConstant, ImperialAt());
@@ -283,16 +279,20 @@ TEST(TwoUnitPanelInputs, StoredInInternalUnits) {
 }
 
 TEST(TwoUnitPanelInputs, TableTotalCaptionsLeaveTheStoredValuesAlone) {
-    TwoUnitCase c;
-    c.unit(1).UnitValues.Time = 3.25;
-    c.unit(2).UnitValues.Time = 4.8;
-    c.unit(1).UnitValues.Distance = 123.456789;
+    TwoUnitResult c;
+    c.unit(1).movedTime = 3.25;
+    c.unit(2).movedTime = 4.8;
+    c.unit(1).movedDistance = 123.456789;
     EXPECT_EQ(TableTotalCaption(c, TimeAxis(), 1, ImperialAt()), "4.8");
     EXPECT_EQ(TableTotalCaption(c, DistanceAxis(), 1, ImperialAt()), "123.4567");
     EXPECT_EQ(TableTotalCaption(c, DistanceAxis(), 1, MetricLengths()), "37.6296");
-    EXPECT_EQ(c.unit(1).UnitValues.Distance, 123.456789);
+    EXPECT_EQ(c.unit(1).movedDistance, 123.456789);
     EXPECT_NEAR(DefaultPanelTotal(c, false, 1, ImperialAt()), 123.4567, 1e-12);
     EXPECT_EQ(DefaultPanelTotal(c, true, 1, ImperialAt()), 4.8);
+    // A time with more decimals gives its total cut, as its row shows it.
+    c.unit(2).movedTime = 4.812345678;
+    EXPECT_EQ(TableTotalCaption(c, TimeAxis(), 1, ImperialAt()), "4.8123");
+    EXPECT_NEAR(DefaultPanelTotal(c, true, 1, ImperialAt()), 4.8123, 1e-12);
     EXPECT_EQ(FmtTableAxisValue(.5, TimeAxis(), ImperialAt()), " .5  seconds");
 }
 

@@ -16,23 +16,24 @@ using testing::ImperialAt;
 using testing::MetricLengths;
 
 // A unit as the solve leaves it.
-UnitState SolvedUnit(int motion, double a, double Vi, double Vf, double T, double D) {
-    UnitState u;
-    u.UnitMotion = std::int16_t(motion);
-    u.Acceleration = a;
-    u.UnitValues.SpeedInitial = Vi;
-    u.UnitValues.SpeedFinal = Vf;
-    u.UnitValues.Time = T;
-    u.SolvedTime = T;
-    u.UnitValues.Distance = D;
-    u.solved = true;
+UnitResult SolvedUnit(int motion, double a, double Vi, double Vf, double T, double D) {
+    UnitResult u;
+    u.motion = std::int16_t(motion);
+    u.acceleration = a;
+    u.speedInitial = Vi;
+    u.speedFinal = Vf;
+    u.time = T;
+    u.movedTime = T;
+    u.distance = D;
+    u.movedDistance = D;
     return u;
 }
 
 // Unit 1 cruises at 30 ft/s; unit 2 brakes from 40 ft/s to a stop at 20 ft/s^2
 // (2 s, 40 ft).
-TwoUnitCase CruiseAndStop() {
-    TwoUnitCase c;
+TwoUnitResult CruiseAndStop() {
+    TwoUnitResult c;
+    c.status = SolveStatus::Solved;
     c.unit(1) = SolvedUnit(MotionConstant, 0, 30, 30, 0, 0);
     c.unit(2) = SolvedUnit(MotionDeceleration, 20, 40, 0, 2, 40);
     return c;
@@ -163,7 +164,7 @@ TEST(TwoUnitTables, MetricDistanceTableTotalInMetres) {
 }
 
 TEST(TwoUnitTables, ClosureTable) {
-    TwoUnitCase c;
+    TwoUnitResult c;
     c.unit(1) = SolvedUnit(MotionConstant, 0, 30, 30, 0, 0);
     c.unit(2) = SolvedUnit(MotionConstant, 0, 40, 40, 0, 0);
     TableRequest r = TimeTable("2", .5);

@@ -100,7 +100,7 @@ TEST_F(TwoUnitWindowTest, EngagementOffsetsFollowPointAndSize) {
 TEST_F(TwoUnitWindowTest, ClosureTableOfTwoDirections) {
     auto w = open();
     constantUnits(*w);
-    ASSERT_TRUE(w->solution.gateOpen);
+    ASSERT_TRUE(w->Result.solved());
     w->Command(3)->click();
     test::Type(*w, TableTotalInput, "1");
     test::Type(*w, TableIntervalInput, "1");
@@ -166,11 +166,11 @@ TEST_F(TwoUnitWindowTest, DistanceTotalLeavesTheStoredDistanceWhole) {
     type(*w, 1, SpeedFinalInput, "0");
     type(*w, 1, SpeedInitialInput, "");
     type(*w, 1, DistanceInput, "123.456789");
-    const double stored = w->Case.unit(1).UnitValues.Distance;
+    const double stored = w->Case.unit(1).distance.or0();
     ASSERT_NEAR(stored, 123.456789, 1e-9);
     w->Command(4)->click();
     EXPECT_EQ(w->Label(TableTotalInput)->caption(), "123.4567");
-    EXPECT_EQ(w->Case.unit(1).UnitValues.Distance, stored);
+    EXPECT_EQ(w->Case.unit(1).distance.or0(), stored);
 }
 
 TEST_F(TwoUnitWindowTest, RateEntryAndBlankMarkerRoundTrip) {
@@ -180,16 +180,16 @@ TEST_F(TwoUnitWindowTest, RateEntryAndBlankMarkerRoundTrip) {
     context().settings = s;
     auto w = open();
     type(*w, 1, MuInput, "9.66");
-    EXPECT_NEAR(w->Case.unit(1).UnitValues.Mu, 0.3, 1e-12);
+    EXPECT_NEAR(w->Case.unit(1).mu.or0(), 0.3, 1e-12);
     w->refresh();
-    EXPECT_EQ(w->Label(UnitLabelIndex(1, MuInput))->caption(), "9.6600");
+    EXPECT_EQ(w->Label(UnitLabelIndex(1, MuInput))->caption(), "9.66");
     type(*w, 2, TimeInput, "-99.9999");
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("blank.tdm"))));
     auto back = open();
     ASSERT_TRUE(back->loadCase(path(QStringLiteral("blank.tdm"))));
     back->refresh();
     EXPECT_TRUE(back->Label(UnitLabelIndex(2, TimeInput))->caption().isEmpty());
-    EXPECT_EQ(back->Label(UnitLabelIndex(1, MuInput))->caption(), "9.6600");
+    EXPECT_EQ(back->Label(UnitLabelIndex(1, MuInput))->caption(), "9.66");
 }
 
 TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
@@ -227,18 +227,193 @@ TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
     w->close();
 }
 
+// A speed typed below -99 (the case files' blank marker typed in) is no speed: the
+// field keeps the speed it had; other inputs take any number.
+TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerKeepsTheLastSpeed) {
+    auto w = open();
+    constantUnits(*w);
+    type(*w, 1, SpeedInitialInput, "-99.9999");
+    EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), "-99.9999");
+    EXPECT_EQ(w->Case.unit(1).speedInitial, Quantity(-99.0));  // its last keystroke above -99
+    type(*w, 1, SpeedInitialInput, "30");
+    type(*w, 1, SpeedInitialInput, "-150");
+    EXPECT_EQ(w->Case.unit(1).speedInitial, Quantity(-15.0));
+    type(*w, 2, TimeInput, "-99.9999");
+    EXPECT_EQ(w->Case.unit(2).time, Quantity(-99.9999));
+}
+
+// The solve reads the typed fields, never the captions: a caption that code (or a
+// stale re-display) leaves in an input changes no result.
+TEST_F(TwoUnitWindowTest, SolveReadsTheFieldsNotTheCaptions) {
+    auto w = open();
+    constantUnits(*w);
+    ASSERT_TRUE(w->Result.solved());
+    for (int k : {SpeedInitialInput, SpeedFinalInput}) w->Label(UnitLabelIndex(1, k))->setCaption(QStringLiteral("99"));
+    w->recompute();
+    EXPECT_EQ(w->data(1, 13)->text(), " 30  f/s");
+    EXPECT_EQ(w->Result.unit(1).speedInitial, Quantity(30));
+    // A re-display shows the fields again.
+    w->refresh();
+    EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), "30");
+}
+
+// A case typed in one unit setting, shown and saved in another and opened again in
+// the first shows what was typed, and every field comes back with all its digits.
+TEST_F(TwoUnitWindowTest, CaseSavedInOtherUnitsReopensAsTyped) {
+    const char* units[] = {"f/s", "M/H", "metric"};
+    for (const char* typedIn : units) {
+        for (const char* savedIn : units) {
+            SCOPED_TRACE(std::string(typedIn) + " saved in " + savedIn);
+            context().settings = test::UnitSettings(QString::fromLatin1(typedIn));
+            auto w = open();
+            type(*w, 1, MuInput, ".7");
+            type(*w, 1, BrakingInput, "100");
+            type(*w, 1, SpeedInitialInput, "40");
+            type(*w, 1, SpeedFinalInput, "25");
+            type(*w, 1, DistanceInput, "");
+            w->Option3(2)->click();
+            type(*w, 2, SpeedInitialInput, "30");
+            type(*w, 2, SpeedFinalInput, "30");
+            ASSERT_TRUE(w->Result.solved());
+            const TwoUnitCase typed = w->Case;
+            context().settings = test::UnitSettings(QString::fromLatin1(savedIn));
+            w->refresh();
+            ASSERT_TRUE(w->saveCase(path(QStringLiteral("units.tdm"))));
+            context().settings = test::UnitSettings(QString::fromLatin1(typedIn));
+            auto back = open();
+            ASSERT_TRUE(back->loadCase(path(QStringLiteral("units.tdm"))));
+            back->refresh();
+            EXPECT_EQ(back->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), "40");
+            EXPECT_EQ(back->Label(UnitLabelIndex(1, SpeedFinalInput))->caption(), "25");
+            EXPECT_EQ(back->Label(UnitLabelIndex(2, SpeedInitialInput))->caption(), "30");
+            // Every field holds the typed value with every digit the file carries
+            // (15 significant), and saving it again writes the same unit lines.
+            const auto carried = [](const Quantity& q) { return q.blank() ? q : Quantity(Val(NumberText(q.or0()))); };
+            for (int u = 1; u <= 2; ++u)
+                for (int k = 1; k <= UnitInputCount; ++k)
+                    EXPECT_EQ(back->Case.unit(u).at(k), carried(typed.unit(u).at(k))) << u << " " << k;
+            ASSERT_TRUE(back->saveCase(path(QStringLiteral("again.tdm"))));
+            const auto unitLines = [this](const char* name) {
+                return readFile(QString::fromLatin1(name)).split('\n').mid(0, 9);
+            };
+            EXPECT_EQ(unitLines("again.tdm"), unitLines("units.tdm"));
+        }
+    }
+}
+
+// A change of units shows every input in the configured units and decimals and
+// changes no field; a typed "70" stays "70".
+TEST_F(TwoUnitWindowTest, UnitsChangeShowsInputsInTheConfiguredDecimals) {
+    context().settings = test::UnitSettings(QStringLiteral("M/H"));
+    auto w = open();
+    type(*w, 1, MuInput, ".7");
+    type(*w, 1, BrakingInput, "100");
+    type(*w, 1, SpeedInitialInput, "70");
+    type(*w, 1, SpeedFinalInput, "25");
+    type(*w, 1, GradeTestInput, ".05");
+    const TwoUnitCase typed = w->Case;
+    const struct {
+        const char* units;
+        const char *speed1, *speed2;
+    } shown[] = {{"f/s", "102.6666", "36.6666"}, {"metric", "112.654", "40.2336"}, {"M/H", "70", "25"}};
+    for (const auto& k : shown) {
+        context().settings = test::UnitSettings(QString::fromLatin1(k.units));
+        w->refresh();
+        EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), k.speed1) << k.units;
+        EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedFinalInput))->caption(), k.speed2) << k.units;
+        EXPECT_EQ(w->Label(UnitLabelIndex(1, MuInput))->caption(), ".7") << k.units;
+        EXPECT_EQ(w->Label(UnitLabelIndex(1, GradeTestInput))->caption(), ".05") << k.units;
+        EXPECT_TRUE(w->Label(UnitLabelIndex(1, TimeInput))->caption().isEmpty()) << k.units;
+        for (int i = 1; i <= UnitInputCount; ++i) EXPECT_EQ(w->Case.unit(1).at(i), typed.unit(1).at(i)) << i;
+    }
+    // Metres typed are kept in feet and shown as typed.
+    context().settings = test::UnitSettings(QStringLiteral("metric"));
+    type(*w, 1, SpeedFinalInput, "");
+    type(*w, 1, DistanceInput, "30");
+    w->refresh();
+    EXPECT_EQ(w->Label(UnitLabelIndex(1, DistanceInput))->caption(), "30");
+    EXPECT_NEAR(w->Case.unit(1).distance.or0(), 30 / .3048, 1e-9);
+}
+
+// "Graphics" while the edit box lies over unit 1's initial speed, then a time table
+// and a save: the case file holds the speed and the factor as typed.
+TEST_F(TwoUnitWindowTest, GraphicsDefaultNeverReachesTheEditedInput) {
+    auto w = open();
+    type(*w, 1, MuInput, ".7");
+    type(*w, 1, BrakingInput, "100");
+    type(*w, 1, SpeedFinalInput, "0");
+    type(*w, 1, SpeedInitialInput, "60");
+    w->Option3(2)->click();
+    type(*w, 2, SpeedInitialInput, "30");
+    type(*w, 2, SpeedFinalInput, "30");
+    w->Label_Click(UnitLabelIndex(1, SpeedInitialInput));
+    QTest::mouseClick(w->Command(7), Qt::LeftButton);
+    QTest::mouseClick(w->Command(3), Qt::LeftButton);
+    test::Type(*w, TableTotalInput, "2");
+    test::Type(*w, TableIntervalInput, ".5");
+    QTest::mouseClick(w->Command(9), Qt::LeftButton);
+    ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
+    const TdmFile f = ReadTdm(readFile(QStringLiteral("LastFile.tdm")));
+    ASSERT_TRUE(f.complete());
+    EXPECT_EQ(f.units[0].values[MuInput - 1], std::optional<double>(.7));
+    EXPECT_EQ(f.units[0].values[SpeedInitialInput - 1], std::optional<double>(60));
+    EXPECT_EQ(f.units[0].values[SpeedFinalInput - 1], std::optional<double>(0));
+    EXPECT_EQ(w->Case.unit(1).speedInitial, Quantity(60));
+}
+
+// What the separation-distance and crossing-path analyses hand over arrives in the
+// receiving window's fields with every digit the layout carries, whatever the
+// window shows.
+TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
+    ModuleRegistry& r = *context().modules;
+    RegisterModule<frmTDMV>(r);
+    SeparationHandOver separation;
+    separation.Mu = {0.712345678901234, 0.6};
+    separation.SpeedInitial = {58.66666666666667, 36.666666666666664};
+    separation.total = 3;
+    CrossingHandOver crossing;
+    crossing.UnitMotion = {MotionDeceleration, MotionConstant};
+    crossing.Mu = {0.7, 0};
+    crossing.SpeedInitial = {88.00000000000001, 44.123456789012};
+    crossing.SpeedFinal = {0, 44.123456789012};
+    const struct {
+        QString name;
+        TdmFile file;
+    } handOvers[] = {{SeparationHandOverName(), SeparationHandOverFile(separation)},
+                     {CrossingHandOverName(), CrossingHandOverFile(crossing)}};
+    for (const auto& h : handOvers) {
+        SCOPED_TRACE(h.name.toStdString());
+        HandOverRequest q;
+        q.receiverTag = QStringLiteral("TDM");
+        q.transferFileName = h.name;
+        q.writeTransfer = [&](CaseWriter& cw) { WriteTdm(cw, h.file); };
+        const HandOverResult done = HandOver(q, r);
+        auto* w = qobject_cast<frmTDMV*>(done.receiver);
+        ASSERT_TRUE(w);
+        // What the file carries, read as a number once.
+        const TdmFile carried = ReadTdm(readFile(h.name));
+        for (int u = 1; u <= 2; ++u)
+            for (int k = 1; k <= UnitInputCount; ++k)
+                EXPECT_EQ(w->Case.unit(u).at(k), Quantity(carried.units[size_t(u - 1)].values[size_t(k - 1)]))
+                    << u << " " << k;
+        EXPECT_NEAR(w->Case.unit(1).speedInitial.or0(), h.file.units[0].values[SpeedInitialInput - 1].value(), 1e-12);
+        EXPECT_TRUE(w->Result.solved());
+    }
+    if (QWidget* w = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TDM"))) w->close();
+}
+
 TEST_F(TwoUnitWindowTest, AnimationFollowsTheRowMotionOnTheClock) {
     context().clock = clock;
     auto w = open();
     movingUnits(*w);
-    ASSERT_TRUE(w->solution.gateOpen);
+    ASSERT_TRUE(w->Result.solved());
     w->Command(6)->click();
     w->Option6(1)->setChecked(true);  // From Start
     w->Command(14)->click();
     AnimationRunner* run = w->runner();
     ASSERT_TRUE(run);
     ASSERT_EQ(run->state(), AnimState::Running);
-    const UnitMotionProfile p1 = MotionProfileOf(w->Case.unit(1)), p2 = MotionProfileOf(w->Case.unit(2));
+    const UnitMotionProfile p1 = MotionProfileOf(w->Result.unit(1)), p2 = MotionProfileOf(w->Result.unit(2));
     for (double t : {0.25, 1.0, 1.75}) {
         clock->seconds = t;
         run->tick();
@@ -355,10 +530,10 @@ TEST_F(TwoUnitWindowTest, BadTableEntriesShowTheMessage) {
 TEST_F(TwoUnitWindowTest, DistanceTableBeyondAStopSkipsWhatCannotBeFormed) {
     auto w = open();
     movingUnits(*w);  // unit 2 stops after its distance
-    ASSERT_TRUE(w->solution.gateOpen);
+    ASSERT_TRUE(w->Result.solved());
     w->Option4(2)->click();  // started together: after its stop unit 2 goes on at 0 ft/s
     w->Command(10)->click();
-    const double stop = w->Case.unit(2).UnitValues.Distance;
+    const double stop = w->Result.unit(2).distance.or0();
     test::Type(*w, TableTotalInput, NumberText(2 * stop).trimmed());
     test::Type(*w, TableIntervalInput, NumberText(stop / 2).trimmed());
     w->Command(9)->click();
@@ -392,7 +567,7 @@ TEST_F(TwoUnitWindowTest, GraphReadsOutTheUpperBand) {
     EXPECT_EQ(context().AnimationState, AnimState::Finished);
     const double W = w->Picture1->Width(), H = w->Picture1->Height();
     w->Picture1_MouseMove(0, 0, 0, H / 4);
-    double total = w->Case.unit(1).UnitValues.Time;
+    double total = w->Result.unit(1).time.or0();
     EXPECT_EQ(w->readout->time()->text(), FmtSeconds(total, context().settings).text);
     w->Picture1_MouseMove(0, 0, W, H / 4);
     EXPECT_EQ(Val(w->readout->time()->text()), 0);

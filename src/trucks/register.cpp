@@ -1,0 +1,11 @@
+#include "trucks/register.h"
+
+#include "forms/module_window.h"
+
+namespace molvane {
+
+// The pushrod force charts have no window; the air-brake, load-check, weight-and-
+// balance, off-tracking and rollover windows register here.
+void RegisterTruckModules(ModuleRegistry& registry) { (void)registry; }
+
+}  // namespace molvane
