@@ -83,6 +83,18 @@ TEST_F(InlineTransferTest, RearEndCaseReachesTheLinearMomentumWindow) {
     EXPECT_EQ(transferLines()[2], "180.0000");
 }
 
+// The rear-end example: Impact V2 shows -10, the file's known V2 is its magnitude and
+// vehicle 2 travels vehicle 1's way (A2 0).
+TEST_F(InlineTransferTest, RearEndExampleSendsTheMagnitudeOfImpactV2) {
+    type({{DeltaV1, "10"}, {Weight1, "3000"}, {Weight2, "3000"}, {Restitution, "0"}, {ImpactSpeed1, "30"}});
+    ASSERT_EQ(w->LabelA(19)->text(), "-10  f/s");
+    transferShows({3000, 20, 10}, "rear-end");
+    const QStringList lines = transferLines();
+    ASSERT_GE(lines.size(), 15);
+    EXPECT_EQ(lines[2], ".0000");
+    EXPECT_EQ(lines[14], "10.0000");
+}
+
 // Whatever the units on show, the file holds what the receiver reads (mph and lb),
 // so the receiver shows the numbers this window shows.
 TEST_F(InlineTransferTest, SpeedsAndWeightsArriveInTheReceiversUnits) {
