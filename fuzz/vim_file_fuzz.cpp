@@ -1,6 +1,7 @@
 // The inline momentum window's read step on arbitrary bytes: the ".vim" reader into
 // the window's typed case, then its refresh (the solve), the transfer it would hand
 // over and one iteration page and the uncertainty grid of its tables.
+#include <cmath>
 #include <vector>
 
 #include "core/case_file.h"
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // every loop is bounded whatever the cells hold.
     const InlineTable t = BuildInlineTable(c, 1 + int(size % 5), 0, s);
     Require(!t.page.usable || t.page.rows.size() <= 15, "a page holds at most 15 rows");
-    const InlineFdGrid g = BuildInlineFdTable(c, [](int) { return QString(); }, s);
+    const InlineFdGrid g = BuildInlineFdTable(
+        c, [](int) { return QString(); }, s);
     Require(!g.fd.nominalSolved || std::isfinite(g.fd.uncertainty), "an uncertainty is finite");
     return 0;
 }
