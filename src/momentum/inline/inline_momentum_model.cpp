@@ -35,7 +35,7 @@ bool AllFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
-InlineResult SolveInlineMomentum(const InlineCase& c, const Settings& s) {
+InlineResult SolveInlineMomentum(const InlineCase& c, const Settings&) {
     InlineResult r;
     // A blank input reads 0, as an empty box always has.
     const double dv1 = c.deltaV1.or0(), w1 = c.weight1.or0(), w2 = c.weight2.or0();
@@ -89,18 +89,22 @@ InlineResult SolveInlineMomentum(const InlineCase& c, const Settings& s) {
         if (!r.momentumAfter.given()) r.postImpactSpeed3 = r.postImpactSpeed4 = Quantity();
     }
 
-    FormulaValues fv;
-    fv.deltaV1 = dv1;
-    fv.weight1 = w1;
-    fv.weight2 = w2;
-    fv.restitution = e;
-    fv.impactSpeed1 = v1;
-    fv.closingSpeed = vc;
-    fv.deltaV2 = dv2;
-    fv.separationSpeed = vs;
-    fv.impactSpeed2 = v2;
-    r.formulae = InlineFormulaLines(fv, s);
     return r;
+}
+
+FormulaLines InlineFormulae(const InlineResult& r, const Settings& s) {
+    if (!r.solved()) return {};
+    FormulaValues fv;
+    fv.deltaV1 = r.deltaV1.or0();
+    fv.weight1 = r.weight1.or0();
+    fv.weight2 = r.weight2.or0();
+    fv.restitution = r.restitution.or0();
+    fv.impactSpeed1 = r.impactSpeed1.or0();
+    fv.closingSpeed = r.closingSpeed.or0();
+    fv.deltaV2 = r.deltaV2.or0();
+    fv.separationSpeed = r.separationSpeed.or0();
+    fv.impactSpeed2 = r.impactSpeed2.or0();
+    return InlineFormulaLines(fv, s);
 }
 
 }  // namespace molvane::vim

@@ -3,7 +3,7 @@
 // vehicle 1, both weights, the coefficient of restitution and the impact speed of
 // vehicle 1, SolveInlineMomentum finds the closing and separation speeds, the delta-V
 // and impact speed of vehicle 2, the momentum before impact and both post-impact
-// speeds, with the formula lines of the "Formulae" panel.
+// speeds; InlineFormulae gives the formula lines of the "Formulae" panel.
 //
 // Signs: vehicle 1 moves in the positive direction; V2 is counted towards vehicle 1,
 // so a positive V2 is a head-on approach and a negative one a vehicle 2 running ahead
@@ -69,10 +69,15 @@ struct InlineResult {
     // motion meets P (the slower vehicle would have to move backwards, or the weights
     // sum to 0): equal momenta head-on with a restitution above 0 are such a case.
     Quantity postImpactSpeed3, postImpactSpeed4, momentumAfter;
-    FormulaLines formulae;  // empty unless solved
     bool solved() const { return status == SolveStatus::Solved; }
 };
 
+// The settings do not enter the solution (it works in ft/s and lb); they are the
+// window's, as for every solver.
 InlineResult SolveInlineMomentum(const InlineCase& c, const Settings& s);
+
+// The "Formulae" panel's lines of a result, in the units on show; empty unless solved.
+// Apart from the solver, so that table rows, which show no formulae, pay nothing for them.
+FormulaLines InlineFormulae(const InlineResult& r, const Settings& s);
 
 }  // namespace molvane::vim

@@ -333,10 +333,11 @@ KeyWalk frmVIM::keyWalk() const {
 
 SolveStatus frmVIM::solve() {
     Result = SolveInlineMomentum(Case, ctx().settings);
+    const FormulaLines formulae = InlineFormulae(Result, ctx().settings);
     ControlArray<QLabel>* lines[4] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
     for (int f = 0; f < 4; ++f) {
-        (*lines[f])(2)->setText(Result.formulae.symbols[size_t(f)]);
-        (*lines[f])(3)->setText(Result.formulae.evaluated[size_t(f)]);
+        (*lines[f])(2)->setText(formulae.symbols[size_t(f)]);
+        (*lines[f])(3)->setText(formulae.evaluated[size_t(f)]);
     }
     DrawBarDiagram();
     return Result.status;

@@ -63,20 +63,23 @@ TEST(InlineMomentumModel, WorkedCasesGiveTheirResults) {
 }
 
 TEST(InlineMomentumModel, FormulaLinesShowTheNumbersAsShown) {
-    const InlineResult rear = SolveInlineMomentum(Case(10, 3000, 3000, 0, 30), FpsSettings());
-    EXPECT_EQ(rear.formulae.symbols[0], "Vc = 10 * (3000 + 3000) / (3000 * (1 + 0))");
-    EXPECT_EQ(rear.formulae.evaluated[0], "Vc = 20 = 10 * 6000 / 3000");
-    EXPECT_EQ(rear.formulae.symbols[1], "DV2 = 10 * 3000 / 3000");
-    EXPECT_EQ(rear.formulae.evaluated[1], "DV2 = 10 = 10 * 1");
-    EXPECT_EQ(rear.formulae.symbols[2], "Vs = 20 * 0");
-    EXPECT_EQ(rear.formulae.evaluated[3], "V2 = -10 = 20 - 30");
-    const InlineResult head = SolveInlineMomentum(Case(20, 3000, 3000, .1, 30), FpsSettings());
-    EXPECT_EQ(head.formulae.evaluated[0], "Vc = 36.3636 = 20 * 6000 / 3300");
-    EXPECT_EQ(head.formulae.evaluated[2], "Vs = 3.6363 = 36.3636 * .1");
+    const FormulaLines rear =
+        InlineFormulae(SolveInlineMomentum(Case(10, 3000, 3000, 0, 30), FpsSettings()), FpsSettings());
+    EXPECT_EQ(rear.symbols[0], "Vc = 10 * (3000 + 3000) / (3000 * (1 + 0))");
+    EXPECT_EQ(rear.evaluated[0], "Vc = 20 = 10 * 6000 / 3000");
+    EXPECT_EQ(rear.symbols[1], "DV2 = 10 * 3000 / 3000");
+    EXPECT_EQ(rear.evaluated[1], "DV2 = 10 = 10 * 1");
+    EXPECT_EQ(rear.symbols[2], "Vs = 20 * 0");
+    EXPECT_EQ(rear.evaluated[3], "V2 = -10 = 20 - 30");
+    const FormulaLines head =
+        InlineFormulae(SolveInlineMomentum(Case(20, 3000, 3000, .1, 30), FpsSettings()), FpsSettings());
+    EXPECT_EQ(head.evaluated[0], "Vc = 36.3636 = 20 * 6000 / 3300");
+    EXPECT_EQ(head.evaluated[2], "Vs = 3.6363 = 36.3636 * .1");
     // The numbers are those of the units on show: km/h and kg.
-    const InlineResult metric = SolveInlineMomentum(Case(10, 3000, 3000, 0, 30), MetricKgSettings());
-    EXPECT_EQ(metric.formulae.symbols[0].toStdString(), "Vc = 10.9728 * (1360.8 + 1360.8) / (1360.8 * (1 + 0))");
-    EXPECT_EQ(metric.formulae.symbols[3].toStdString(), "V2 = 21.9456 - 32.9184");
+    const FormulaLines metric =
+        InlineFormulae(SolveInlineMomentum(Case(10, 3000, 3000, 0, 30), MetricKgSettings()), MetricKgSettings());
+    EXPECT_EQ(metric.symbols[0].toStdString(), "Vc = 10.9728 * (1360.8 + 1360.8) / (1360.8 * (1 + 0))");
+    EXPECT_EQ(metric.symbols[3].toStdString(), "V2 = 21.9456 - 32.9184");
 }
 
 // The solution does not depend on the units on show: every result is in ft/s and lb.
@@ -110,7 +113,7 @@ TEST(InlineMomentumModel, NoSolutionLeavesEveryResultBlank) {
         for (const Quantity* q : {&r.closingSpeed, &r.deltaV2, &r.separationSpeed, &r.impactSpeed2, &r.ratio,
                                   &r.momentumBefore, &r.postImpactSpeed3, &r.postImpactSpeed4, &r.momentumAfter})
             EXPECT_TRUE(q->blank());
-        EXPECT_TRUE(r.formulae.symbols[0].isEmpty());
+        EXPECT_TRUE(InlineFormulae(r, FpsSettings()).symbols[0].isEmpty());
     }
 }
 
