@@ -53,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(f.knownV2.has_value() == r.solved(), "the known V2 goes with a solution");
 
     // One page of the table the menu's first row asks for, and the uncertainty grid;
-    // every loop is bounded whatever the cells hold.
+    // every loop is bounded whatever the cells hold. They cost some twenty solves and
+    // their texts, so they run for one input length in four (the fuzzer steers lengths
+    // as freely as bytes), which leaves the reader and the solve most of the time.
+    if (size % 4 != 0) return 0;
     const InlineTable t = BuildInlineTable(c, 1 + int(size % 5), 0, s);
     Require(!t.page.usable || t.page.rows.size() <= 15, "a page holds at most 15 rows");
     const InlineFdGrid g = BuildInlineFdTable(
