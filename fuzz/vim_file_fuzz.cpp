@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               &r.momentumBefore, &r.postImpactSpeed3, &r.postImpactSpeed4, &r.momentumAfter})
         fuzz::RequireFinite(q->or0(), "a result is finite");
     Require(r.solved() == r.closingSpeed.given(), "a solved case has its closing speed, an unsolved one none");
-    Require(InlineFormulae(r, s).symbols[0].isEmpty() != r.solved(), "a solved case has its formula lines");
+    // A number too large to write leaves its line empty, so only the converse holds.
+    Require(r.solved() || InlineFormulae(r, s).symbols[0].isEmpty(), "an unsolved case has no formula lines");
     Require(r.postImpactSpeed3.given() == r.postImpactSpeed4.given(), "both post-impact speeds or neither");
     Require(!r.postImpactSpeed3.given() || (r.postImpactSpeed3.or0() >= 0 || r.postImpactSpeed4.or0() >= 0),
             "the slower vehicle does not move backwards");
