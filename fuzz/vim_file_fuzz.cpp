@@ -35,8 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CaseReader again(w.bytes());
     InlineCase back;
     ReadVimFile(again, back);
+    // The file keeps 15 significant digits, so a number the file cannot tell from the
+    // blank marker (one a hair off -99.9999) comes back blank.
+    const auto nearMarker = [](const Quantity& q) {
+        return q.given() && fuzz::SameToFifteenDigits(q.or0(), std::optional<double>(BlankMarker));
+    };
     for (int i = DeltaV1; i <= ImpactSpeed1; ++i)
-        Require(fuzz::SameToFifteenDigits(MainInput(back, i), MainInput(c, i)), "an input reads back as written");
+        Require(fuzz::SameToFifteenDigits(MainInput(back, i), MainInput(c, i)) ||
+                    (nearMarker(MainInput(c, i)) && MainInput(back, i).blank()),
+                "an input reads back as written");
+    CaseWriter w2;
+    WriteVimFile(w2, back);
+    Require(w2.bytes() == w.bytes(), "a case read back saves the same bytes");
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     const InlineResult r = SolveInlineMomentum(c, s);
