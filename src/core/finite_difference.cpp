@@ -1,6 +1,8 @@
 #include "core/finite_difference.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -32,11 +34,21 @@ FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluat
                              const FdOptions& options) {
     FdResult out;
     out.inputs.resize(inputs.size());
+    // The largest square that every row's square can be summed with and still be held,
+    // so that the sum and its root stay finite.
+    const double squareLimit = std::numeric_limits<double>::max() / (2.0 * double(std::max<size_t>(1, inputs.size())));
     const std::optional<double> nominal = Evaluate(evaluate, -1, 0);
     if (!nominal) return out;
     out.nominalSolved = true;
     out.nominal = *nominal;
 
+    const auto fail = [&out](FdRow& row, FdInputSummary& sum) {
+        row.status = FdRowStatus::Failed;
+        row.result = row.difference = row.square = 0;
+        sum.failed = true;
+        ++out.failedRows;
+        out.rows.push_back(row);
+    };
     auto perturb = [&](int i, bool high) {
         const FdInput& in = inputs[size_t(i)];
         FdInputSummary& sum = out.inputs[size_t(i)];
@@ -64,10 +76,7 @@ FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluat
             row.value = in.cells ? (high ? in.cells->first : in.cells->second).or0() : CellNumber(caption, in.in, s);
             const std::optional<double> r = Evaluate(evaluate, i, row.value);
             if (!r) {
-                row.status = FdRowStatus::Failed;
-                sum.failed = true;
-                ++out.failedRows;
-                out.rows.push_back(row);
+                fail(row, sum);
                 return;
             }
             row.status = FdRowStatus::Solved;
@@ -77,6 +86,11 @@ FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluat
         if (options.squareOfCutDifference) FormatDecimals(row.difference, s);
         row.square = row.difference * row.difference;
         if (options.squareOfCutDifference) FormatDecimals(row.square, s);
+        // A difference too large to square and sum with the others is no result either.
+        if (!(row.square <= squareLimit)) {
+            fail(row, sum);
+            return;
+        }
         (high ? sum.highSquare : sum.lowSquare) = row.square;
         out.rows.push_back(row);
     };

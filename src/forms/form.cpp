@@ -853,6 +853,10 @@ void Form::watchKeys(QObject* o) {
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && !unloaded_) {
+        // An open popup (the edit box's own menu) takes its keys: Escape closes it and
+        // the arrows move in it, rather than redrawing a picture or walking the inputs.
+        const auto* target = qobject_cast<QWidget*>(watched);
+        if (target && target->window()->windowType() == Qt::Popup) return QWidget::eventFilter(watched, e);
         if (previewKey(static_cast<QKeyEvent*>(e))) {
             e->accept();
             return true;

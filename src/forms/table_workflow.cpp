@@ -157,8 +157,9 @@ void TableWorkflow::runFiniteDifference() {
     for (int r = 1; r <= d_.rows && !mismatch; ++r) {
         const auto [display, internal] = d_.nominal(r);
         const QStringList cells = rowCaptions(r);
-        mismatch = !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2),
-                                       AutoFillRow(display, internal, t, s), d_.limits.hasInterval);
+        mismatch =
+            !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2), AutoFillRow(display, internal, t, s),
+                                d_.limits.hasInterval && d_.fdComparesInterval);
     }
     if (!ConfirmTableValues(mismatch, t, d_.limits.hasInterval)) return;
     if (d_.hideInputs) d_.hideInputs();

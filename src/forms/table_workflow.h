@@ -78,6 +78,10 @@ struct TableDescription {
     std::function<void(int option)> selectFd;
     // Lays out the uncertainty table of the chosen result on the panel.
     std::function<void(TablePanel& panel)> showFiniteDifference;
+    // Whether the AutoFill question before the uncertainty table also compares the
+    // Interval cells (a window whose uncertainty reads only Minimum and Maximum asks
+    // nothing about an interval typed over).
+    bool fdComparesInterval = true;
 
     // ---- Layout and commands
     QWidget* tablesFrame = nullptr;  // shown while a table is on

@@ -3,6 +3,7 @@
 #include "forms/module_window.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/digital/dlm_window.h"
+#include "momentum/inline/inline_momentum_window.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "momentum/lowspeed/low_speed_window.h"
 #include "momentum/pdof/pdof_window.h"
@@ -15,6 +16,7 @@ void RegisterMomentumModules(ModuleRegistry& registry) {
     RegisterModule<pdof::frmPDOF>(registry);
     RegisterModule<dlm::frmDigitalMomentum>(registry);
     RegisterModule<lsc::frmLSC>(registry);
+    RegisterModule<vim::frmVIM>(registry);
 }
 
 }  // namespace molvane

@@ -111,6 +111,20 @@ TEST(FiniteDifference, AFailedSolveIsMarkedAndNeverReusesAnotherResult) {
         },
         s);
     EXPECT_EQ(inf.row(0, true)->status, FdRowStatus::Failed);
+
+    // A finite result whose difference cannot be squared and summed with the others
+    // counts as failed too: the sum and the uncertainty stay finite.
+    const double huge = std::numeric_limits<double>::max() / 4;
+    const FdResult far = RunFiniteDifference(
+        inputs, [huge](int input, double) -> std::optional<double> { return input < 0 ? 0.0 : huge; }, s);
+    EXPECT_EQ(far.failedRows, 4);
+    EXPECT_EQ(far.row(1, false)->square, 0);
+    EXPECT_TRUE(std::isfinite(far.sum) && std::isfinite(far.uncertainty));
+    const double large = 1e150;  // squares of 1e300, which four rows can sum
+    const FdResult held = RunFiniteDifference(
+        inputs, [large](int input, double) -> std::optional<double> { return input < 0 ? 0.0 : large; }, s);
+    EXPECT_TRUE(held.complete());
+    EXPECT_NEAR(held.uncertainty, std::sqrt(2.0) * large, 1e136);
 }
 
 TEST(FiniteDifference, SkipRuleLeavesUnvariedInputsOut) {

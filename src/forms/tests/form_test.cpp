@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -30,6 +32,7 @@ public:
     };
     std::vector<Store> stores;
     std::vector<int> helpKeys;
+    std::vector<int> typedKeys;  // what Form_KeyPress saw; it takes Escape, as a picture's redraw does
     int loads = 0, activations = 0, resizes = 0, autoSaves = 0;
     bool refuseUnload = false;
     KeyWalk walk;  // the walk the window declares (default: every input on show)
@@ -59,6 +62,10 @@ protected:
         w.number(2000).endLine();
     }
     void helpKey(int code) override { helpKeys.push_back(code); }
+    bool Form_KeyPress(int ascii) override {
+        typedKeys.push_back(ascii);
+        return ascii == 27;
+    }
     KeyWalk keyWalk() const override { return walk; }
     void inputChanged(int index, const QString& text, double value) override { stores.push_back({index, text, value}); }
 };
@@ -243,6 +250,27 @@ TEST_F(FormTest, DeclaredWalkOrderAndAWalkThatStopsAtItsEnds) {
     w->Label_Click(1);
     pressKey(w->TextS, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(w->editLabelIndex(), 1);
+}
+
+// The edit box's own menu takes its keys: Escape closes it though the window takes
+// Escape, and Down moves in the menu without walking the inputs.
+TEST_F(FormTest, AnOpenPopupMenuTakesItsOwnKeys) {
+    w->show();
+    w->Label_Click(2);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), w->TextS->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(w->TextS, &menuKey);
+    QPointer<QWidget> menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), 2);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(w->typedKeys.empty());
+    if (QWidget* open = QApplication::activePopupWidget()) open->close();
+    // Outside a popup the window still sees Escape first.
+    QTest::keyClick(w->TextS, Qt::Key_Escape);
+    EXPECT_EQ(w->typedKeys, std::vector<int>{27});
 }
 
 TEST_F(FormTest, HelpKeysGoToTheHookOnlyF1ToF9) {

@@ -28,9 +28,9 @@ public:
     std::array<double, 22> values{};
     std::unique_ptr<TableWorkflow> tables;
     TablePanel* panel = nullptr;
-    int builds = 0;
+    int builds = 0, fdBuilds = 0;
 
-    SmallWindow() {
+    explicit SmallWindow(bool fdComparesInterval = true) {
         const auto [root, left, right] = TwoColumns(this);
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
         addInput(in, {1, InputUnit::Speed, &values[1]}, QStringLiteral("Speed"));
@@ -87,6 +87,8 @@ public:
             t.headings = {QStringLiteral("Time"), QStringLiteral("Distance")};
             return t;
         };
+        d.showFiniteDifference = [this](TablePanel&) { ++fdBuilds; };
+        d.fdComparesInterval = fdComparesInterval;
         d.tablesFrame = tablesFrame;
         d.panel = panel;
         d.firstInput = 1;
@@ -112,8 +114,8 @@ protected:
         MolvaneTest::SetUp();
         context().settings = Settings::imperialDefaults();
     }
-    std::unique_ptr<SmallWindow> open() {
-        auto w = std::make_unique<SmallWindow>();
+    std::unique_ptr<SmallWindow> open(bool fdComparesInterval = true) {
+        auto w = std::make_unique<SmallWindow>(fdComparesInterval);
         w->resize(700, 500);
         w->load();
         return w;
@@ -170,6 +172,31 @@ TEST_F(TableWorkflowTest, AutoFillAndClearTableKeepTheCellsInTheWindowsData) {
     EXPECT_EQ(w->Label(16)->caption(), "");
 }
 
+// The AutoFill question before the uncertainty table: a typed-over Minimum always
+// asks; a typed-over Interval asks only where the window's uncertainty compares it.
+TEST_F(TableWorkflowTest, UncertaintyQuestionComparesTheIntervalWhereTheWindowSaysSo) {
+    for (bool comparesInterval : {true, false}) {
+        SCOPED_TRACE(comparesInterval);
+        auto w = open(comparesInterval);
+        w->values[1] = 20;
+        w->values[2] = 2;
+        w->Label(14)->setCaption(QStringLiteral("10"));
+        w->Label(15)->setCaption(QStringLiteral("10"));
+        w->tables->autoFill();
+        w->Label(18)->setCaption(QStringLiteral("5"));  // the speed row's interval
+        if (comparesInterval) prompter->answers.push_back(answer::No);
+        const size_t asked = prompter->shown.size();
+        w->tables->runFiniteDifference();
+        EXPECT_EQ(prompter->shown.size(), asked + (comparesInterval ? 1 : 0));
+        EXPECT_EQ(w->fdBuilds, comparesInterval ? 0 : 1);
+        w->Label(16)->setCaption(QStringLiteral("17"));  // the speed row's minimum
+        prompter->answers.push_back(answer::Yes);
+        w->tables->runFiniteDifference();
+        EXPECT_EQ(prompter->shown.size(), asked + (comparesInterval ? 2 : 1));
+        EXPECT_EQ(w->fdBuilds, comparesInterval ? 1 : 2);
+    }
+}
+
 TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEditBox) {
     auto w = open();
     w->Label_Click(2);
@@ -185,6 +212,28 @@ TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEd
     w->Label_Click(16);
     w->enterInput(w->editLabelIndex(), QStringLiteral("15"));
     EXPECT_NEAR(w->values[16], 22, 1e-9);
+}
+
+// A weight input is typed in the weight unit and kept in pounds; a re-display shows it
+// in the unit in force, with the unit's label beside it.
+TEST_F(TableWorkflowTest, WeightInputsKeepPoundsAndShowTheWeightUnit) {
+    Settings kg = Settings::imperialDefaults();
+    kg.set(opt::Pounds, 0);
+    kg.set(opt::Kilograms);
+    EXPECT_DOUBLE_EQ(KeptInUnit(InputUnit::Weight, 1000, kg), 2204.5855);
+    EXPECT_DOUBLE_EQ(ShownInUnit(InputUnit::Weight, 2204.5855, kg), 1000);
+    EXPECT_DOUBLE_EQ(KeptInUnit(InputUnit::Weight, 1000, Settings::imperialDefaults()), 1000);
+    auto w = open();
+    Quantity weight;
+    GridBuilder g(w->Frame(1));
+    const InputRow row = w->addInput(g, {3, InputUnit::Weight, &weight}, QStringLiteral("Weight"));
+    w->enterInput(3, QStringLiteral("3000"));
+    EXPECT_EQ(weight.or0(), 3000);
+    context().settings = kg;
+    w->showInputsInUnits();
+    EXPECT_EQ(w->Label(3)->caption(), "1360.8");
+    EXPECT_EQ(row.unit->text(), "kgs ");
+    EXPECT_EQ(weight.or0(), 3000);
 }
 
 }  // namespace

@@ -131,6 +131,14 @@ std::optional<double> CommonVelocity(double v3, double w1, double v4, double w2)
     return v;
 }
 
+std::optional<double> CollinearClosingSpeed(double deltaV1, double w1, double w2, double restitution) {
+    const double denominator = w2 * (restitution + 1);
+    if (w2 == 0 || denominator == 0) return std::nullopt;
+    const double closing = deltaV1 * (w1 + w2) / denominator;
+    if (!std::isfinite(closing)) return std::nullopt;
+    return closing;
+}
+
 InlineAcceptResult InlineAccept(const InlineAcceptInput& in) {
     InlineAcceptResult out;
     if (!(in.commonSpeed > 0)) {
@@ -142,12 +150,12 @@ InlineAcceptResult InlineAccept(const InlineAcceptInput& in) {
     if (in.deltaV1 && *in.deltaV1 != 0) {
         out.byDeltaV = true;
         const double dv1 = *in.deltaV1;
-        const double denominator = w2 * (in.restitution + 1);
-        if (w2 == 0 || denominator == 0) return out;
+        const std::optional<double> vc = CollinearClosingSpeed(std::fabs(dv1), w1, w2, in.restitution);
+        if (!vc) return out;
         dv2 = -(w1 / w2) * dv1;
         v1 = in.commonSpeed + dv1;
         v2 = in.commonSpeed + dv2;
-        closing = std::fabs(dv1) * (w1 + w2) / denominator;
+        closing = *vc;
     } else if (in.energy && *in.energy != 0) {
         if (w1 * w2 == 0 || w1 + w2 == 0) return out;
         const double square = in.gravity * 2 * *in.energy * (w1 + w2) / (w1 * w2);

@@ -149,6 +149,11 @@ EbsResult EbsSearch(double v3, double v4, double wa, double wb, double eb1, doub
 // and V2 (maximum). None when the weights sum to 0.
 std::optional<double> CommonVelocity(double v3, double w1, double v4, double w2);
 
+// The closing speed of a collinear impact from the delta-V of vehicle 1, both weights
+// and the coefficient of restitution: DV1 (W1 + W2) / (W2 (1 + e)). None when W2 or
+// 1 + e is 0, or the result is not finite.
+std::optional<double> CollinearClosingSpeed(double deltaV1, double w1, double w2, double restitution);
+
 // The inline collision from the common post-impact velocity V' and either DeltaV1 or
 // the damage energy.
 struct InlineAcceptInput {

@@ -152,6 +152,8 @@ const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
           {7, "30"},
           {8, "25"}}},
         {"EDM", {{2, "60"}, {3, "30"}, {4, "2"}}},
+        // Inline momentum: delta-V 1, both weights, restitution, impact speed 1.
+        {"VIM", {{1, "20"}, {2, "3000"}, {3, "3000"}, {4, ".1"}, {5, "30"}}},
         {"LMO", {{1, "180"}, {10, "270"}, {2, "30"}, {3, "3000"}, {4, "40"}, {11, "60"}, {12, "4000"}, {13, "30"}}},
         // Crush: weight, damage width, PDOF, A, B, and C1, C2 of the crush grid.
         {"CRS", {{3, "3000"}, {4, "60"}, {6, "10"}, {7, "300"}, {8, "50"}, {101, "10"}, {102, "12"}}},
@@ -485,7 +487,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 29);
+    EXPECT_EQ(modules, 30);
 }
 
 }  // namespace

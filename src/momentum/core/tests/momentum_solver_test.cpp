@@ -231,6 +231,18 @@ TEST(MomentumSolverTest, EbsSearch) {
     EXPECT_EQ(r.impactSpeed2, 12);
 }
 
+// The closing speed of a collinear impact from vehicle 1's delta-V, which the inline
+// Accept and the inline momentum window share: signed with the delta-V, none where a
+// divisor is 0 or the result cannot be held.
+TEST(MomentumSolverTest, CollinearClosingSpeed) {
+    EXPECT_DOUBLE_EQ(*CollinearClosingSpeed(10, 3000, 3000, 0), 20);
+    EXPECT_DOUBLE_EQ(*CollinearClosingSpeed(20, 3000, 3000, .1), 20 * 6000 / 3300.0);
+    EXPECT_DOUBLE_EQ(*CollinearClosingSpeed(-20, 2000, 4000, 0), -30);
+    EXPECT_FALSE(CollinearClosingSpeed(10, 3000, 0, 0));
+    EXPECT_FALSE(CollinearClosingSpeed(10, 3000, 3000, -1));
+    EXPECT_FALSE(CollinearClosingSpeed(1e300, 1e300, 1e-300, 0));
+}
+
 TEST(MomentumSolverTest, InlineAccept) {
     InlineAcceptInput in;
     in.commonSpeed = 10;

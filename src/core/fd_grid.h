@@ -1,0 +1,64 @@
+#pragma once
+// The finite-difference grid of a five-input window (the time-distance windows, the
+// inline momentum window): the column captions of row 0, the summary's title and
+// output caption, and the body laid out from an FdResult. Every such grid puts them in
+// the same cells; only the output caption (the result analysed) differs.
+
+#include <QtCore/QString>
+#include <cstddef>
+#include <functional>
+
+#include "core/finite_difference.h"
+#include "core/number_format.h"
+
+namespace molvane {
+
+// `Grid` has `cell[column][row]` (columns 2 to 9 at least) and `summary[0..3]`.
+template <class Grid>
+void SetFdGridHeads(Grid& g, const QString& output) {
+    auto& cell = g.cell;
+    cell[2][0] = QStringLiteral("Variable");
+    cell[3][0] = QStringLiteral("Nominal");
+    cell[4][0] = QStringLiteral("Value");
+    cell[5][0] = output;
+    cell[6][0] = QStringLiteral("Difference");
+    cell[7][0] = QStringLiteral("Difference^2");
+    cell[9][0] = QStringLiteral("Average");
+    g.summary[0] = QStringLiteral("Finite Difference Analysis");
+    g.summary[3] = output;
+}
+
+// The body of a five-input grid from `fd`: each row's value, result, difference and
+// square (a failed row says so), each input's average on its Low row, the sum and its
+// square root, and the summary's nominal and uncertainty written by `resultText`.
+// Nothing but the failed nominal when the nominal solve failed.
+template <class Grid>
+void SetFdGridBody(Grid& g, const FdResult& fd, const int (&highRow)[5], const int (&lowRow)[5], const Settings& s,
+                   const std::function<QString(double)>& resultText) {
+    auto& cell = g.cell;
+    const auto cut = [&s](double v) { return FormatDecimals(v, s); };
+    if (!fd.nominalSolved) {
+        g.summary[4] = FdFailedText();
+        return;
+    }
+    for (const FdRow& r : fd.rows) {
+        const std::size_t row = std::size_t(r.high ? highRow[r.input] : lowRow[r.input]);
+        cell[4][row] = r.valueText;
+        if (r.status == FdRowStatus::Failed) {
+            cell[5][row] = FdFailedText();
+            continue;
+        }
+        cell[5][row] = cut(r.result);
+        cell[6][row] = cut(r.difference);
+        cell[7][row] = cut(r.square);
+    }
+    for (std::size_t i = 0; i < fd.inputs.size() && i < 5; ++i)
+        cell[9][std::size_t(lowRow[i])] = cut(fd.inputs[i].average);
+    cell[9][14] = cut(fd.sum);
+    cell[9][15] = cut(fd.uncertainty);
+    g.summary[4] = resultText(fd.nominal);
+    g.summary[5] = QStringLiteral("Uncertainty (+/-) =");
+    g.summary[6] = resultText(fd.uncertainty);
+}
+
+}  // namespace molvane
