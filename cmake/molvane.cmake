@@ -43,7 +43,7 @@ endfunction()
 # molvane_library(<target> LAYER core|widgets SOURCES ... LINKS ...)
 # One static library per area folder.
 function(molvane_library target)
-  cmake_parse_arguments(ARG "" "LAYER;SHARDS" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LINKS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
@@ -56,7 +56,7 @@ endfunction()
 # One GoogleTest executable per area, run headless on Qt's offscreen platform; a long
 # one in n shards that CTest runs in parallel.
 function(molvane_test target)
-  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LAYER;SHARDS" "SOURCES;LINKS" ${ARGN})
   if(NOT MOLVANE_TESTS)
     return()
   endif()

@@ -452,6 +452,9 @@ ModuleInfo frmKE::moduleInfo() {
     m.extensions = {QStringLiteral("ker")};
     m.title = QStringLiteral("Kinetic Energy");
     m.formName = QStringLiteral("frmKE");
+    m.menu = {QStringLiteral("mnuMOEnergyK"), QStringLiteral("Energy (Kinetic)"), QStringLiteral("mnuMOEnergy"),
+              QStringLiteral("KER (%1) - Kinetic Energy")};
+    m.openFilters = {QStringLiteral("Kinetic Energy (*.ker) files")};
     m.dialogTitle = QStringLiteral("Kinetic Energy File");
     m.dialogFilter = QStringLiteral("Kinetic Energy (*.ker) files|*.ker");
     m.helpPdf = QStringLiteral("moker.pdf");

@@ -161,8 +161,8 @@ TEST(InputUnits, KeptAndShownValuesRoundTrip) {
     }
 }
 
-// Blank is kept apart from 0; what cannot be held is refused; text without a number
-// reads as 0 as typed values always have.
+// Blank is kept apart from 0; what cannot be held is refused; text without a number is
+// no value: the field is blank, never a silent 0, and the form says why.
 TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
     type(2, "2");
     type(1, "0");
@@ -178,7 +178,7 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         Quantity kept;
         const char* caption;
     } cases[] = {
-        {"30", 44.0, "30"},          {"abc", 0.0, "abc"},
+        {"30", 44.0, "30"},          {"abc", Quantity(), "abc"},
         {"45 mph", 66.0, "45 mph"},  {"1e999", 66.0, "45 mph"},  // refused: the last good value and caption stay
         {"1.5e308", 66.0, "45 mph"},                             // finite in M/H, not once converted to ft/s
         {" ", Quantity(), ""},                                   // one blank empties the box
@@ -187,6 +187,8 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         test::TypeOver(*w, 1, QString::fromLatin1(c.typed), 0);  // pasted whole
         EXPECT_EQ(w->Case.speed, c.kept) << c.typed;
         EXPECT_EQ(w->Label(1)->caption(), c.caption) << c.typed;
+        EXPECT_EQ(w->inputNote(1), QString::fromLatin1(c.typed) == QLatin1String("abc") ? "Not a number" : "")
+            << c.typed;
     }
 }
 

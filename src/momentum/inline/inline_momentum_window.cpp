@@ -53,6 +53,9 @@ ModuleInfo frmVIM::moduleInfo() {
     m.extensions = {QStringLiteral("vim")};
     m.title = QStringLiteral("Vectors - Inline Momentum");
     m.formName = QStringLiteral("frmVIM");
+    m.menu = {QStringLiteral("mnuVIM"), QStringLiteral("Vectors (Inline Momentum)"), QStringLiteral("mnuVectors"),
+              QStringLiteral("Vectors - Inline Momentum (%1)")};
+    m.openFilters = {QStringLiteral("Vectors (Inline) (*.vim) files")};
     m.dialogTitle = QStringLiteral("Vectors - Inline Momentum File");
     m.dialogFilter = QStringLiteral("Vectors IM (*.Vim) files|*.Vim");
     m.helpPdf = QStringLiteral("movim.pdf");

@@ -445,6 +445,9 @@ ModuleInfo frmLSC::moduleInfo() {
     m.extensions = {QStringLiteral("lsc")};
     m.title = QStringLiteral("Low Speed Collisions");
     m.formName = QStringLiteral("frmLSC");
+    m.menu = {QStringLiteral("mnuLSC"), QStringLiteral("Low Speed Collisions"), QStringLiteral("mnuMOMom"),
+              QStringLiteral("LSC (%1) - Low Speed Collisions")};
+    m.openFilters = {QStringLiteral("Low Speed Inline Collisions (*.lsc) files")};
     m.dialogTitle = QStringLiteral("Low Speed Collision File");
     m.dialogFilter = QStringLiteral("Low Speed Collision (*.lsc) files|*.lsc");
     m.helpPdf = QStringLiteral("molsc.pdf");

@@ -69,7 +69,9 @@ DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& 
     result.dragFactor = f;
     result.fullBrakingFactor = ffull;
     // One friction value given without the other: the missing one is named.
-    if (c.mu.nonZero() && braking == 0) result.notes.push_back({&c.braking, QStringLiteral("Missing")});
+    if (c.mu.nonZero() && braking == 0)
+        result.notes.push_back(
+            {&c.braking, c.braking.given() ? QStringLiteral("Must be above 0") : QStringLiteral("Missing")});
     if (!c.mu.nonZero() && braking != 0) result.notes.push_back({&c.mu, QStringLiteral("Missing")});
     if (!result.count.complete()) return result;
 
@@ -121,10 +123,11 @@ DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& 
         }
     }
 
-    // A value so large (or so small) that a step overflows leaves the results unformed:
-    // no results then, rather than a stop of 0 ft in 0 s. The given motion value
+    // A value so large (or so small) that a step overflows leaves the results unformed
+    // (a solved event always takes some distance and some time): no results then, rather
+    // than a stop of 0 ft in 0 s. The given motion value
     // furthest from 1 in size is the one out of range.
-    if (!(Vi > 0 && stopDistance > 0 && stopTime > 0 && std::isfinite(D) && std::isfinite(T))) {
+    if (!(Vi > 0 && stopDistance > 0 && stopTime > 0 && D > 0 && T > 0 && std::isfinite(D) && std::isfinite(T))) {
         result.status = SolveStatus::NoSolution;
         const Quantity* blamed = nullptr;
         double furthest = -1;

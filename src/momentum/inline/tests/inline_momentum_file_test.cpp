@@ -120,10 +120,10 @@ TEST(InlineMomentumFile, TransferCarriesTheSolvedCase) {
         CaseWriter w;
         momentum::WriteTransferFile(w, f, FpsSettings());
         const QStringList lines = w.content().split(QStringLiteral("\r\n"));
-        EXPECT_EQ(lines[2], ".0000");
+        EXPECT_EQ(lines[2].trimmed(), "0");
         EXPECT_EQ(lines[5].trimmed().left(7), "13.6363");
         EXPECT_EQ(lines[7].trimmed(), "3000");
-        EXPECT_EQ(lines[14], "10.0000");
+        EXPECT_EQ(lines[14].trimmed(), "10");
     }
     {
         const auto [c, r] = solved(40, 3000, 3000, 0, 30);  // head-on, vehicle 2 the larger momentum

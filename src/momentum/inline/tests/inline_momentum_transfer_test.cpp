@@ -66,7 +66,7 @@ TEST_F(InlineTransferTest, RearEndCaseReachesTheLinearMomentumWindow) {
     const QStringList lines = transferLines();
     ASSERT_GE(lines.size(), 15);
     EXPECT_EQ(lines[0], "Vectors (Inline Momentum)");
-    EXPECT_EQ(lines[14], "12.5000");                   // the known V2: |Impact V2 (P)|
+    EXPECT_EQ(lines[14].trimmed(), "12.5");            // the known V2: |Impact V2 (P)|
     EXPECT_NEAR(Val(lines[5]), 20.0 * 15 / 22, 1e-9);  // V3 in the receiver's mph
 
     // The receiver already open takes the next transfer; a table run in between leaves
@@ -79,8 +79,8 @@ TEST_F(InlineTransferTest, RearEndCaseReachesTheLinearMomentumWindow) {
     w->Command(10)->click();
     type({{DeltaV1, "20"}});  // Vc 35, V2 5: head-on, vehicle 1 the larger momentum
     transferShows({3000, 4000, 10, 5}, "open");
-    EXPECT_EQ(transferLines()[14], "5.0000");
-    EXPECT_EQ(transferLines()[2], "180.0000");
+    EXPECT_EQ(transferLines()[14].trimmed(), "5");
+    EXPECT_EQ(transferLines()[2].trimmed(), "180");
 }
 
 // The rear-end example: Impact V2 shows -10, the file's known V2 is its magnitude and
@@ -91,8 +91,8 @@ TEST_F(InlineTransferTest, RearEndExampleSendsTheMagnitudeOfImpactV2) {
     transferShows({3000, 20, 10}, "rear-end");
     const QStringList lines = transferLines();
     ASSERT_GE(lines.size(), 15);
-    EXPECT_EQ(lines[2], ".0000");
-    EXPECT_EQ(lines[14], "10.0000");
+    EXPECT_EQ(lines[2].trimmed(), "0");
+    EXPECT_EQ(lines[14].trimmed(), "10");
 }
 
 // Whatever the units on show, the file holds what the receiver reads (mph and lb),

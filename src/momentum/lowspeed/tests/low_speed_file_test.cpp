@@ -2,6 +2,7 @@
 // files.
 #include "momentum/lowspeed/low_speed_file.h"
 
+#include <QtCore/QStringList>
 #include <gtest/gtest.h>
 
 #include "momentum/lowspeed/tests/lsc_test_support.h"

@@ -122,9 +122,10 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
          "(Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = Abs((30^2-0^2)/(2*50.1234*32.2))|.2788 = "
          "Abs((900-0)/(2*50.1234*32.2))|Transfer Factor (.2788) and Exit|"},
+        // Changed: letters typed into a speed are no number, so the speed is blank, not 0.
         {"f/s",
          {{1, "abc"}, {3, "50"}},
-         " 0| 0  f/s/s| 0  f/s/s|| 50  ft| 0  f/s| 0  f/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed "
+         " 0| 0  f/s/s| 0  f/s/s|| 50  ft||||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed "
          "(Initial):|Speed (Initial):|Speed (Final):|Speed (Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = "
          "Abs((0^2-0^2)/(2*50*32.2))|0 = Abs((0-0)/(2*50*32.2))|Transfer Factor (0) and Exit|"},
         // Changed: a factor that overflows is no factor; "Inf" was shown and offered for transfer.

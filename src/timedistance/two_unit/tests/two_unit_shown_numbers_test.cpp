@@ -456,7 +456,8 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, 13},
           {S::Reopen, 0, "f/s"}},
          "I",
-         "0|90|4|4||||0||0|0|0|||||2|2|3|no obstruction|3|1|1|1|2"},
+         // Changed: letters are no number; the input is blank, saved blank and reopened blank.
+         "0|90|4|4||||||0|0|0|||||2|2|3|no obstruction|3|1|1|1|2"},
         {"a length too large for metres",
          "metric",
          {{S::Command, 6}, {S::Type, 21, "1e308"}},
