@@ -437,6 +437,9 @@ void OnLayoutScreens(const std::function<void()>& body) {
         env.insert(QString::fromLatin1(ScreenVariable), s.name);
         env.remove(QStringLiteral("QT_SCALE_FACTOR"));
         env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
+        // The child runs the one test named, whichever shard of the suite this run is.
+        env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
