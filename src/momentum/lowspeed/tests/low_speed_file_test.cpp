@@ -2,8 +2,9 @@
 // files.
 #include "momentum/lowspeed/low_speed_file.h"
 
-#include <QtCore/QStringList>
 #include <gtest/gtest.h>
+
+#include <QtCore/QStringList>
 
 #include "momentum/lowspeed/tests/lsc_test_support.h"
 
