@@ -32,8 +32,10 @@ CrushResult ComputeCrushSpeed(const CrushCase& c, const Settings& s) {
         return r;
     }
     if (under21 > 0) {
-        r.speed21 = std::sqrt(under21);
-        r.speed27 = std::sqrt(depth * 27 * g * 2);
+        // A depth whose factor-21 speed can be formed may still be too large for the
+        // factor-27 one: that speed is left blank, never infinite.
+        r.speed21 = FiniteOrBlank(std::sqrt(under21));
+        r.speed27 = FiniteOrBlank(std::sqrt(depth * 27 * g * 2));
     }
 
     const double under = depth * cf * g * 2;

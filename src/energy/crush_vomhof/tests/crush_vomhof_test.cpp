@@ -1,5 +1,6 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <cmath>
 
 #include "core/case_file.h"
 #include "core/program_context.h"
@@ -49,6 +50,12 @@ TEST(CrushVomhofModelTest, SpeedsPanelAndFormulaLines) {
         EXPECT_EQ(res.formulae[Numbers].toStdString(), r.numbers);
         EXPECT_EQ(res.formulae[Evaluated].toStdString(), r.evaluated);
     }
+    // A depth whose factor-21 speed can still be formed but whose factor-27 one cannot:
+    // that speed is blank, never infinite.
+    const CrushResult huge = ComputeCrushSpeed({21, 1.27e305}, InchesFps());
+    EXPECT_TRUE(huge.speed21.given());
+    EXPECT_TRUE(huge.speed27.blank());
+    EXPECT_TRUE(!huge.speed.given() || std::isfinite(huge.speed.or0()));
 }
 
 TEST(CrushVomhofModelTest, FormulaTextsFollowTheirOwnSettings) {
