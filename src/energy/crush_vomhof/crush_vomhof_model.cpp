@@ -33,9 +33,13 @@ CrushResult ComputeCrushSpeed(const CrushCase& c, const Settings& s) {
     }
     if (under21 > 0) {
         // A depth whose factor-21 speed can be formed may still be too large for the
-        // factor-27 one: that speed is left blank, never infinite.
-        r.speed21 = FiniteOrBlank(std::sqrt(under21));
-        r.speed27 = FiniteOrBlank(std::sqrt(depth * 27 * g * 2));
+        // factor-27 one: then neither shows (the two default speeds go together), and
+        // no speed is ever infinite.
+        const double v21 = std::sqrt(under21), v27 = std::sqrt(depth * 27 * g * 2);
+        if (std::isfinite(v27)) {
+            r.speed21 = v21;
+            r.speed27 = v27;
+        }
     }
 
     const double under = depth * cf * g * 2;

@@ -51,9 +51,9 @@ TEST(CrushVomhofModelTest, SpeedsPanelAndFormulaLines) {
         EXPECT_EQ(res.formulae[Evaluated].toStdString(), r.evaluated);
     }
     // A depth whose factor-21 speed can still be formed but whose factor-27 one cannot:
-    // that speed is blank, never infinite.
+    // neither default speed shows, and none is infinite.
     const CrushResult huge = ComputeCrushSpeed({21, 1.27e305}, InchesFps());
-    EXPECT_TRUE(huge.speed21.given());
+    EXPECT_TRUE(huge.speed21.blank());
     EXPECT_TRUE(huge.speed27.blank());
     EXPECT_TRUE(!huge.speed.given() || std::isfinite(huge.speed.or0()));
 }
