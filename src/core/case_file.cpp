@@ -19,7 +19,11 @@ void CaseWriter::put(const QString& item) {
 }
 
 CaseWriter& CaseWriter::number(double value) {
-    put(NumberText(value) + QLatin1Char(' '));
+    QString text = NumberText(value);
+    // A value a hair off the blank marker would print as the marker and come back
+    // blank: it is written with the digits that keep it a value.
+    if (!IsBlankMarker(value) && IsBlankMarker(Val(text))) text = FullNumberText(value);
+    put(text + QLatin1Char(' '));
     return *this;
 }
 

@@ -4,7 +4,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <cmath>
 #include <csignal>
+#include <optional>
 
 #include "support/molvane_test.h"
 
@@ -177,6 +179,20 @@ TEST(CaseFile, RoundTripKeepsEveryValue) {
     ASSERT_TRUE(r.readText(t));
     EXPECT_EQ(t, QStringLiteral("Vehicle \u00ae 1"));
     EXPECT_TRUE(r.atEnd());
+}
+
+TEST(CaseFile, OnlyTheBlankMarkerReadsBackBlank) {
+    // Values one step either side of the marker print as the marker at 15 digits.
+    const std::optional<double> values[] = {std::nullopt, std::nextafter(BlankMarker, -100.0),
+                                            std::nextafter(BlankMarker, 0.0), -99.99990000000001};
+    CaseWriter w;
+    for (const auto& v : values) w.number(v).zone();
+    CaseReader r(w.bytes());
+    for (const auto& v : values) {
+        std::optional<double> got = 1.0;
+        ASSERT_TRUE(r.readBlankable(got));
+        EXPECT_EQ(got, v) << w.bytes().toStdString();
+    }
 }
 
 using CaseFileFrames = molvane::test::MolvaneTest;
