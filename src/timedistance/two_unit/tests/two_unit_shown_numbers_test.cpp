@@ -3,8 +3,10 @@
 // window then shows in its result panels (both units' sixteen rows, the count and
 // speed-order messages, whether the panels are enabled) must read as it did before
 // the window kept its values in named fields.
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
