@@ -16,7 +16,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        auto* l = static_cast<QLabel*>(watched);
+        // A label being destroyed is a plain widget by the time its last Leave arrives.
+        auto* l = qobject_cast<QLabel*>(watched);
+        if (!l) return false;
         if (e->type() == QEvent::Enter)
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         else if (e->type() == QEvent::Leave && !l->hasSelectedText())
