@@ -262,10 +262,10 @@ TEST(PdofDiagramTest, DeltaVDepartureFasterThanTheApproachStaysOnThePicture) {
             }
         }
         // The departure from the impact point ends on the margin it runs towards.
-        const Primitive* departure = nullptr;
+        std::optional<Primitive> departure;
         for (const Primitive& p : d.lines())
-            if (std::fabs(p.x1 - 6000) < 0.01 && std::fabs(p.y1 - 4300) < 0.01 && p.colour == d.qb[5]) departure = &p;
-        ASSERT_NE(departure, nullptr);
+            if (std::fabs(p.x1 - 6000) < 0.01 && std::fabs(p.y1 - 4300) < 0.01 && p.colour == d.qb[5]) departure = p;
+        ASSERT_TRUE(departure.has_value());
         EXPECT_NEAR(std::min(std::fabs(departure->x2 - 500), std::fabs(departure->x2 - 11500)), 0, 1e-6);
     }
 }
