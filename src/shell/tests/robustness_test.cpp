@@ -18,6 +18,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
@@ -333,29 +336,46 @@ protected:
     std::shared_ptr<CancellingChooser> files = std::make_shared<CancellingChooser>();
 };
 
-TEST_F(RobustnessTest, EveryRegisteredWindowSurvivesNastyTyping) {
-    int windows = 0;
-    for (const ModuleInfo& m : context().modules->modules()) {
-        if (!m.create) continue;
-        SCOPED_TRACE(m.tag.toStdString());
-        for (bool typical : {false, true}) {
-            QPointer<QWidget> w = make(m);
-            ASSERT_TRUE(w);
-            ++windows;
-            std::map<int, QString> restore;
-            if (typical) {
-                typeCase(m, w);
-                auto it = TypicalInputs().find(m.tag);
-                if (it != TypicalInputs().end())
-                    for (const auto& [i, text] : it->second) restore[i] = text;
-            }
-            if (auto* form = qobject_cast<Form*>(w.data())) typeEverywhere(m.tag, form, restore);
-            if (w) w->close();
-            closeStrayWindows();
-        }
-    }
-    EXPECT_GE(windows, 2 * 5);
+// Each registered window is its own test, so the sweep's time is bounded per window
+// and spread over the shards instead of growing as one test with every new window.
+std::vector<std::string> RegisteredWindowTags() {
+    ModuleRegistry r;
+    RegisterAllModules(r);
+    std::vector<std::string> tags;
+    for (const ModuleInfo& m : r.modules())
+        if (m.create) tags.push_back(m.tag.toStdString());
+    return tags;
 }
+
+class NastyTypingTest : public RobustnessTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(NastyTypingTest, WindowSurvivesNastyTyping) {
+    const ModuleInfo* m = context().modules->byTag(QString::fromStdString(GetParam()));
+    ASSERT_NE(m, nullptr);
+    for (bool typical : {false, true}) {
+        QPointer<QWidget> w = make(*m);
+        ASSERT_TRUE(w);
+        std::map<int, QString> restore;
+        if (typical) {
+            typeCase(*m, w);
+            auto it = TypicalInputs().find(m->tag);
+            if (it != TypicalInputs().end())
+                for (const auto& [i, text] : it->second) restore[i] = text;
+        }
+        if (auto* form = qobject_cast<Form*>(w.data())) typeEverywhere(m->tag, form, restore);
+        if (w) w->close();
+        closeStrayWindows();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, NastyTypingTest, ::testing::ValuesIn(RegisteredWindowTags()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name;
+                             for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(RobustnessRegistry, SweepCoversTheWindows) { EXPECT_GE(RegisteredWindowTags().size(), 5u); }
 
 // A number too large to hold once showed "Inf" and "NaN" in results and formulae.
 TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
