@@ -359,6 +359,9 @@ frmCfgMO* CreateWindow(QWidget* parent) {
         auto* w = new frmCfgMO;
         QMdiSubWindow* sub = area->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // While hidden the window is out of the area and so no child of it: it still
+        // goes with the area rather than outliving the main window.
+        QObject::connect(area, &QObject::destroyed, sub, [sub] { delete sub; });
         sub->hide();
         return w;
     }

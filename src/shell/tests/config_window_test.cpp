@@ -305,6 +305,23 @@ TEST_F(ConfigWindowTest, LivesInTheMdiArea) {
     delete w->frame();
 }
 
+TEST_F(ConfigWindowTest, HiddenWindowGoesWithItsArea) {
+    QPointer<frmCfgMO> w;
+    {
+        QMdiArea area;
+        area.show();
+        w = ShowConfiguration(&area);
+        w->Accept();
+        ASSERT_FALSE(w->frame()->isVisible());
+        EXPECT_TRUE(area.subWindowList().isEmpty());
+        ShowConfiguration(&area);  // shown again from where it was kept
+        EXPECT_EQ(area.subWindowList().size(), 1);
+        EXPECT_TRUE(w->frame()->isVisible());
+        w->Accept();
+    }
+    EXPECT_TRUE(w.isNull());
+}
+
 // After Accept the window shows only when asked: closing maximised windows (which
 // makes the area activate, and maximise, the next one) never brings it back, and the
 // list of open windows does not name it.
