@@ -55,8 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FormulaPanel p = FormulaPanelFor(c, r, s);
     for (int b = 0; b < FormulaBlocks; ++b)
         Require(!ShowsBrokenNumber(p.numbers[size_t(b)]), "the formula numbers are finite");
-    // The window builds one table at a time; the input's length picks which.
-    const CollisionTableView v = BuildCollisionTable(CollisionTable(1 + size % 4), c, r, s);
+    // The window builds one table at a time; the input's length picks which. A table
+    // formats its whole grid, the costliest step here by far, so one input in eight
+    // builds one and the reader and solve get the rest of the time.
+    if (size % 8 != 0) return 0;
+    const CollisionTableView v = BuildCollisionTable(CollisionTable(1 + (size / 8) % 4), c, r, s);
     for (const QString& text : {v.friction, v.weight1, v.weight2, v.constant})
         Require(!ShowsBrokenNumber(text), "the title row shows finite numbers");
     for (const auto& row : v.cells)
