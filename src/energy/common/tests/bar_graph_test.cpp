@@ -1,6 +1,9 @@
 #include "energy/common/bar_graph.h"
 
+#include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QWidget>
 #include <cmath>
 #include <limits>
 
@@ -42,6 +45,29 @@ TEST(BarGraphTest, ShownLengthFollowsTheReadingInSinglePrecision) {
     bar.show(1.0 / 3.0, 1.0 / 3.0);
     EXPECT_EQ(bar.reading().value, static_cast<float>(1.0 / 3.0));
     EXPECT_EQ(bar.widget()->value(), bar.widget()->maximum());
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST(BarGraphTest, NewValueIsPaintedWithTheWindowNotAtOnce) {
+    QWidget window;
+    Bar bar(&window);
+    window.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    bar.widget()->installEventFilter(&counter);
+    bar.show(100, 30);
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(bar.widget()->value(), bar.widget()->maximum() * 3 / 10);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
 }
 
 }  // namespace
