@@ -11,8 +11,10 @@ namespace {
 
 // A speed in the primary unit with its label, cut to the table's decimals.
 QString LscTableSpeedText(double fps, const Settings& s) {
-    return ShowValue(FmtSpeedPrimary(fps, s).display, TableFormat, QStringLiteral("  ") + LblSpeedPrimary(s).trimmed())
-        .text;
+    // A speed a file held beyond what the shown unit can hold has no text, as a cell.
+    const double shown = FmtSpeedPrimary(fps, s).display;
+    if (!std::isfinite(shown)) return QString();
+    return ShowValue(shown, TableFormat, QStringLiteral("  ") + LblSpeedPrimary(s).trimmed()).text;
 }
 
 QString LscTableWeightText(double lb, const Settings& s) {

@@ -126,6 +126,14 @@ TEST(LowSpeedTables, CellsThatCannotBeFormedAreEmpty) {
     for (int row = 1; row <= TableRows; ++row)
         for (int column = 1; column <= TableColumns; ++column) EXPECT_EQ(Cell(zero, row, column), "");
     EXPECT_EQ(BuildCollisionTable(CollisionTable::None, TableCase(), none, FpsSettings()).constant, "");
+
+    // A delta-V a file held that is finite in f/s but beyond what K/H can hold.
+    LowSpeedCase huge = TableCase();
+    huge.deltaV2 = 6e306;
+    const CollisionTableView kph =
+        BuildCollisionTable(CollisionTable::ClosingAtDeltaV2, huge,
+                            SolveLowSpeedCollision(huge, test::MetricSettings()), test::MetricSettings());
+    EXPECT_EQ(kph.constant, "dV2 =");
 }
 
 }  // namespace
