@@ -52,12 +52,14 @@ Quantity VectorRestitution(double pdof1, double a2, double a3, double a4, double
 }
 
 QString RestitutionText(const Quantity& e, const Settings& s) {
-    QString number = QStringLiteral(" N/A");
+    // The number text brings its own sign blank: three blanks stand before a number,
+    // two before "N/A".
+    QString number = QStringLiteral("N/A");
     if (e.given() && e.or0() >= 0 && e.or0() <= 1) {
         double v = e.or0();
-        number = QStringLiteral("  ") + FmtPlain(v, s).text;
+        number = FmtPlain(v, s).text;
     }
-    return QStringLiteral("eVelocity: ") + number + QStringLiteral("  -  (e)");
+    return QStringLiteral("eVelocity:  ") + number + QStringLiteral("  -  (e)");
 }
 
 VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {

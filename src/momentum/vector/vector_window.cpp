@@ -1,6 +1,7 @@
 #include "momentum/vector/vector_window.h"
 
 #include <QtCore/QEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -20,6 +21,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -27,6 +29,7 @@
 #include "forms/table_workflow.h"
 #include "forms/text_fit.h"
 #include "forms/twips.h"
+#include "forms/value_label.h"
 #include "momentum/pdof/pdof_file.h"
 #include "momentum/vector/vec_file.h"
 #include "momentum/vector/vec_transfer.h"
@@ -35,35 +38,21 @@ namespace molvane::vec {
 
 namespace {
 
-// Caption colours of the mode boxes: the chosen mode in dark red.
-const char* const ChosenStyle = "color: rgb(192, 0, 0);";
-const char* const PlainStyle = "color: rgb(0, 0, 0);";
-
-// The grid row of a widget laid out in `g`.
-int GridRow(QGridLayout* g, QWidget* w) {
-    int row = 0, column = 0, rows = 0, columns = 0;
-    const int i = g->indexOf(w);
-    if (i >= 0) g->getItemPosition(i, &row, &column, &rows, &columns);
-    return row;
+// A text in the chosen mode's dark red, or in the window's own colour.
+void SetChosen(QWidget* w, bool chosen) {
+    QPalette p = w->palette();
+    const QColor colour = chosen ? QColor(192, 0, 0) : QApplication::palette().color(QPalette::WindowText);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    w->setPalette(p);
 }
 
-// Moves a row's value and unit into the row of another input, so the two share one
-// place and the mode shows one of them.
-void ShareRow(QGridLayout* g, const InputRow& moved, int row) {
-    g->removeWidget(moved.value);
-    g->removeWidget(moved.unit);
-    g->addWidget(moved.value, row, 1);
-    g->addWidget(moved.unit, row, 2);
-    moved.caption->hide();
+void SetBold(QWidget* w, bool bold) {
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
 }
-
-// The display texts of the speed legend, the formulae and the angle lines sit in the
-// picture: their labels, by index, with where the design puts them (twips).
-struct PictureLabel {
-    int index;
-    int left, top;
-    bool rightAligned = false;
-};
 
 }  // namespace
 
@@ -113,13 +102,15 @@ void frmVector::build() {
     for (int f : {1, 2, 3, 4}) left->addWidget(Frame(f));
     MessageLine = new QLabel(page);
     MessageLine->setWordWrap(true);
-    MessageLine->setStyleSheet(QString::fromLatin1(ChosenStyle));
+    SetChosen(MessageLine, true);
     setNoteLine(MessageLine);
     left->addWidget(MessageLine);
     left->addStretch(1);
 
     buildPicture(page);
     right->addWidget(Picture1, 1);
+    right->addWidget(Frame(6), 1);
+    right->addWidget(Frame(7));
     buildMenu(page);
     right->addWidget(Frame(5));
     Frame(5)->hide();
@@ -148,50 +139,73 @@ void frmVector::buildInputs(QWidget* page) {
                addInput(dv, {Pdof1, angle, &Case.input(Pdof1)}, QStringLiteral("PDOF1 (Degrees):"), pdofTip).caption);
     Label2(2)->setToolTip(pdofTip);
 
-    // Angles: the mode boxes stand where the captions of Angle2 and Angle3 stand, and
-    // each speed shares the place of the angle it replaces.
-    GridBuilder an(Frame.add(2, new QGroupBox(QStringLiteral("Angles (LHCS)"), page)));
-    QGridLayout* ag = an.grid();
-    const InputRow a2 = addInput(an, {Angle2, angle, &Case.input(Angle2)}, QStringLiteral("Angle2:"),
-                                 QStringLiteral("Angle2 (LHCS Only)"));
-    const InputRow a3 = addInput(an, {Angle3, angle, &Case.input(Angle3)}, QStringLiteral("Angle3:"),
-                                 QStringLiteral("Angle3 (LHCS Only)"));
-    const InputRow a4 = addInput(an, {Angle4, angle, &Case.input(Angle4)}, QStringLiteral("Angle4 (Degrees):"),
-                                 QStringLiteral("Angle4 (LHCS Only)"));
-    Label2.add(5, a4.caption);
-    const InputRow v1 = addInput(an, {SpeedV1, speed, &Case.speedV1}, QStringLiteral("Speed V1:"));
-    const InputRow v3 = addInput(an, {SpeedV3, speed, &Case.speedV3}, QStringLiteral("Speed V3:"));
-    const InputRow diff =
-        addInput(an, {AngleDifference, angle, &Case.angleDifference}, QStringLiteral("Angle Difference: (A2 - A4):"));
-    ShareRow(ag, v1, GridRow(ag, a2.value));
-    ShareRow(ag, v3, GridRow(ag, a3.value));
-    ShareRow(ag, diff, GridRow(ag, a4.value));
-    for (int k = 0; k < 2; ++k) {
-        const InputRow& r = k == 0 ? a2 : a3;
-        auto* box = Check3.add(k, new QCheckBox(page));
-        ag->addWidget(box, GridRow(ag, r.value), 0);
-        r.caption->hide();
-    }
+    // Angles: the mode boxes are the captions of Angle2 and Angle3, and each speed (or
+    // the angle difference) takes the place of the input it replaces, so a change of
+    // mode moves no input.
+    auto* angles = Frame.add(2, new QGroupBox(QStringLiteral("Angles (LHCS)"), page));
+    auto* ag = new QGridLayout(angles);
+    auto* slipFrame = Frame.add(3, new QGroupBox(QStringLiteral("Slip Angle and Weights"), page));
+    auto* wg = new QGridLayout(slipFrame);
+    const auto value = [this](QGroupBox* box, int index, const QString& name, const QString& tip) {
+        auto* l = Label.add(index, new ValueLabel(box));
+        l->setObjectName(QStringLiteral("Label%1").arg(index));
+        l->setToolTip(tip);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        nameInput(index, name);
+        return l;
+    };
+    const auto place = [&](QGridLayout* g, QGroupBox* box, int row, QWidget* caption, int index, int shared,
+                           InputUnit unit, Quantity* field, Quantity* sharedField, const QString& name,
+                           const QString& sharedName, const QString& tip) {
+        g->addWidget(caption, row, 0);
+        g->addWidget(value(box, index, name, tip), row, 1);
+        g->addWidget(value(box, shared, sharedName, {}), row, 1);
+        addInputFields({{index, angle, field}, {shared, unit, sharedField}});
+        auto* unitLabel = new QLabel(box);
+        unitLabel->setObjectName(QStringLiteral("Unit%1").arg(shared));
+        g->addWidget(unitLabel, row, 2);
+        addUnitLabel(unitLabel, unit);
+    };
+    for (int k = 0; k < 2; ++k) Check3.add(k, new QCheckBox(angles));
+    Label2.add(5, new QLabel(angles));
+    place(ag, angles, 0, Check3(0), Angle2, SpeedV1, speed, &Case.input(Angle2), &Case.speedV1,
+          QStringLiteral("Angle2"), QStringLiteral("Speed V1"), QStringLiteral("Angle2 (LHCS Only)"));
+    place(ag, angles, 1, Check3(1), Angle3, SpeedV3, speed, &Case.input(Angle3), &Case.speedV3,
+          QStringLiteral("Angle3"), QStringLiteral("Speed V3"), QStringLiteral("Angle3 (LHCS Only)"));
+    place(ag, angles, 2, Label2(5), Angle4, AngleDifference, angle, &Case.input(Angle4), &Case.angleDifference,
+          QStringLiteral("Angle4"), QStringLiteral("Angle Difference"), QStringLiteral("Angle4 (LHCS Only)"));
     Check3.onClick([this](int i) { Check3_Click(i); });
 
-    GridBuilder wt(Frame.add(3, new QGroupBox(QStringLiteral("Slip Angle and Weights"), page)));
-    QGridLayout* wg = wt.grid();
-    const InputRow slip = addInput(wt, {SlipAngle, angle, &Case.input(SlipAngle)}, QStringLiteral("Slip Angle:"),
-                                   QStringLiteral("Angle between the Longitudinal Axis of Vehicle 1 and its "
-                                                  "Pre-Impact Direction of Travel"));
-    const InputRow adjust =
-        addInput(wt, {AdjustmentAngle, angle, &Case.adjustmentAngle}, QStringLiteral("Adjustment Angle:"));
-    ShareRow(wg, adjust, GridRow(wg, slip.value));
-    slip.caption->hide();
-    Check4 = new QCheckBox(page);
-    wg->addWidget(Check4, GridRow(wg, slip.value), 0);
+    Check4 = new QCheckBox(slipFrame);
     connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
+    place(wg, slipFrame, 0, Check4, SlipAngle, AdjustmentAngle, angle, &Case.input(SlipAngle), &Case.adjustmentAngle,
+          QStringLiteral("Slip Angle"), QStringLiteral("Adjustment Angle"),
+          QStringLiteral("Angle between the Longitudinal Axis of Vehicle 1 and its Pre-Impact Direction of Travel"));
+    GridBuilder wt(slipFrame);
     Label2.add(7, addInput(wt, {Weight1, weight, &Case.input(Weight1)}, QStringLiteral("Weight (1):"),
                            QStringLiteral("Weight of Vehicle 1"))
                       .caption);
     Label2.add(8, addInput(wt, {Weight2, weight, &Case.input(Weight2)}, QStringLiteral("Weight (2):"),
                            QStringLiteral("Weight of Vehicle 2"))
                       .caption);
+
+    // The caption column holds the widest caption any mode gives it, so a change of
+    // mode moves no input sideways (nor down: each box keeps its height).
+    int widest = 0, tallest = 0;
+    const QStringList captions{QStringLiteral("Speed V1 (NM/H):"),  QStringLiteral("Angle2 (Degrees):"),
+                               QStringLiteral("Angle3 (Degrees):"), QStringLiteral("Angle Change (A2 to A4):"),
+                               QStringLiteral("Slip Angle (Deg):"), QStringLiteral("Adjustment Angle:"),
+                               QStringLiteral(" Angle4 (Degrees):")};
+    for (const QString& t : captions) {
+        QCheckBox probe(t);
+        QFont bold = probe.font();
+        bold.setBold(true);
+        probe.setFont(bold);
+        widest = std::max(widest, probe.sizeHint().width());
+        tallest = std::max(tallest, probe.sizeHint().height());
+    }
+    for (QGridLayout* g : {ag, wg}) g->setColumnMinimumWidth(0, widest);
+    for (QCheckBox* b : {Check3(0), Check3(1), Check4}) b->setMinimumHeight(tallest);
 
     // Commands.
     auto* commands = Frame.add(4, new QGroupBox(QStringLiteral("Vectors"), page));
@@ -224,27 +238,48 @@ void frmVector::buildInputs(QWidget* page) {
 
 void frmVector::buildPicture(QWidget* page) {
     Picture1 = new PictureBox(page);
-    Picture1->setMinimumSize(560, 380);
-    // The picture's labels: restitution, speed legend, formulae, the angles.
-    std::vector<PictureLabel> places{{0, 60, 4860}, {41, 60, 4500}, {42, 9000, 4500}};
-    for (int k = 0; k < 12; ++k) places.push_back({7 + k, 30 + 1950 * (k / 2), 5490 + 300 * (k % 2)});
-    const int tops[10] = {90, 450, 1020, 1380, 1920, 2280, 2820, 3180, 3720, 4080};
-    for (int k = 0; k < 10; ++k) places.push_back({19 + k, 60, tops[k]});
-    for (int k = 0; k < 10; ++k) places.push_back({29 + k, 11625, tops[k], true});
-    for (int k = 0; k < 5; ++k) places.push_back({50 + k, 8700, 90 + 270 * k});
-    for (const PictureLabel& p : places) {
-        auto* l = Label1.add(p.index, new QLabel(Picture1));
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setProperty("left", p.left);
-        l->setProperty("top", p.top);
-        l->setProperty("rightAligned", p.rightAligned);
-    }
-    Label1(0)->setToolTip(QStringLiteral("Coefficient of Restored System Velocity (Restitution)"));
+    Picture1->setMinimumSize(560, 360);
     Picture1->installEventFilter(this);
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+
+    const auto label = [this](int index, QWidget* parent) {
+        auto* l = Label1.add(index, new QLabel(parent));
+        l->setObjectName(QStringLiteral("Label1_%1").arg(index));
+        SetSelectableByMouse(l);
+        return l;
+    };
+    // Under the picture: the speed legend (each speed in the primary and the secondary
+    // unit), the angles in the linear momentum convention and the restitution.
+    auto* legend = Frame.add(7, new QGroupBox(QStringLiteral("Speeds and Angles"), page));
+    auto* lg = new QGridLayout(legend);
+    for (int k = 0; k < 12; ++k) lg->addWidget(label(7 + k, legend), k % 2, k / 2);
+    for (int k = 0; k < 5; ++k) lg->addWidget(label(50 + k, legend), 2, k + (k == 0 ? 0 : 0));
+    lg->addWidget(label(0, legend), 3, 0, 1, 6);
+    Label1(0)->setToolTip(QStringLiteral("Coefficient of Restored System Velocity (Restitution)"));
+    QFont bold = Label1(0)->font();
+    bold.setBold(true);
+    for (int i : {0, 50}) Label1(i)->setFont(bold);
+
+    // The formulae page, shown in the picture's place: five formulae in each column,
+    // each in symbols and with the numbers put in, and PDOF1 and PDOF2 in the linear
+    // momentum convention below them.
+    auto* formulae = Frame.add(6, new QGroupBox(QStringLiteral("Formulae"), page));
+    auto* fg = new QGridLayout(formulae);
+    for (int k = 0; k < 10; ++k) {
+        fg->addWidget(label(19 + k, formulae), k, 0);
+        auto* right = label(29 + k, formulae);
+        right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fg->addWidget(right, k, 1);
+    }
+    fg->addWidget(label(41, formulae), 10, 0);
+    auto* pdof2 = label(42, formulae);
+    pdof2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fg->addWidget(pdof2, 10, 1);
+    for (int i : {41, 42}) Label1(i)->setFont(bold);
+    formulae->hide();
 }
 
 void frmVector::buildMenu(QWidget* page) {
@@ -349,7 +384,7 @@ void frmVector::describeTables() {
     d.firstInput = RowCell(TableVar1);
     d.beforeTables = [this] { Result = SolveVectorMomentum(Case, ctx().settings); };
     d.hideInputs = [this] {
-        for (int f : {1, 2, 3, 4, 5}) Frame(f)->hide();
+        for (int f : {1, 2, 3, 4, 5, 6, 7}) Frame(f)->hide();
         Picture1->hide();
     };
     d.showInputs = [this] {
@@ -357,7 +392,7 @@ void frmVector::describeTables() {
     };
     d.returnToMenu = [this] {
         for (int f : {1, 2, 3, 4, 5}) Frame(f)->show();
-        Picture1->hide();
+        ShowPicture();
         Label_Click(RowCell(TableVar1));
     };
     d.iterationCommand = [this] { Command3_Click(1); };
@@ -448,20 +483,20 @@ void frmVector::showModes() {
     if (mode == InputMode::SpeedV1) {
         b0->setText(QStringLiteral("Speed V1 (") + unit + QStringLiteral("):"));
         b0->setToolTip(QStringLiteral("Uncheck to Enter Angle2"));
-        b0->setStyleSheet(QString::fromLatin1(ChosenStyle));
+        SetChosen(b0, true);
     } else {
         b0->setText(mode == InputMode::SpeedV3 ? QString() : QStringLiteral("Angle2 (Degrees):"));
         b0->setToolTip(QStringLiteral("Check to Enter Speed of V1"));
-        b0->setStyleSheet(QString::fromLatin1(PlainStyle));
+        SetChosen(b0, false);
     }
     if (mode == InputMode::SpeedV3) {
         b1->setText(QStringLiteral("Speed V3 (") + unit + QStringLiteral("):"));
         b1->setToolTip(QStringLiteral("Uncheck to Enter Angle3"));
-        b1->setStyleSheet(QString::fromLatin1(ChosenStyle));
+        SetChosen(b1, true);
     } else {
         b1->setText(mode == InputMode::SpeedV1 ? QString() : QStringLiteral("Angle3 (Degrees):"));
         b1->setToolTip(QStringLiteral("Check to Enter Speed of V3"));
-        b1->setStyleSheet(QString::fromLatin1(PlainStyle));
+        SetChosen(b1, false);
     }
     const bool angles = mode == InputMode::Angles;
     Label(Angle2)->setVisible(mode != InputMode::SpeedV1);
@@ -478,14 +513,13 @@ void frmVector::showModes() {
     Label(SpeedV3)->setToolTip(b1->text());
     // Each speed's unit label stands with it.
     for (int i : {SpeedV1, SpeedV3})
-        if (QGridLayout* g = qobject_cast<QGridLayout*>(Frame(2)->layout())) {
-            const int row = GridRow(g, Label(i));
-            if (QLayoutItem* item = g->itemAtPosition(row, 2); item && item->widget())
-                item->widget()->setVisible(Label(i)->isVisible());
-        }
+        if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(i)))
+            unit->setVisible(Label(i)->isVisibleTo(Frame(2)));
+    if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(AngleDifference))) unit->hide();
+    if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(AdjustmentAngle))) unit->hide();
 
     Check4->setText(Case.adjustMode ? QStringLiteral("Adjustment Angle:") : QStringLiteral("Slip Angle (Deg):"));
-    Check4->setStyleSheet(QString::fromLatin1(Case.adjustMode ? ChosenStyle : PlainStyle));
+    SetChosen(Check4, Case.adjustMode);
     Check4->setToolTip(Case.adjustMode ? QStringLiteral("Uncheck to Enter Slip Angle of Vehicle1 at collision")
                                        : QStringLiteral("Check to Enter Adjustment Angle"));
     Label(SlipAngle)->setVisible(!Case.adjustMode);
@@ -533,13 +567,12 @@ void frmVector::Command_Click(int index) {
         case 1:  // "Iteration/FDA": opens or closes the menu
             if (menuOpen()) {
                 Frame(5)->hide();
-                Picture1->show();
                 recompute();
                 Label_Click(DV1Lng);
             } else {
                 Frame(8)->hide();
-                Picture1->hide();
                 Frame(5)->show();
+                ShowPicture();
                 Label_Click(RowCell(TableVar1));
             }
             break;
@@ -586,7 +619,6 @@ void frmVector::Command3_Click(int index) {
         case 0:  // "Cancel"
             Frame(5)->hide();
             for (int f : {1, 2, 3, 4}) Frame(f)->show();
-            Picture1->show();
             recompute();
             Label_Click(Pdof1);
             break;
@@ -638,16 +670,23 @@ void frmVector::ShowPicture() {
     ProgramContext& c = ctx();
     if (c.PictureRefreshHold) return;
     if (menuOpen() || Frame(8)->isVisible()) {
-        Picture1->hide();
+        for (QWidget* w :
+             {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame(6)), static_cast<QWidget*>(Frame(7))})
+            w->hide();
         return;
     }
-    Picture1->show();
+    // The formulae page takes the picture's place.
+    Picture1->setVisible(!FormulaeShown);
+    Frame(6)->setVisible(FormulaeShown);
+    Frame(7)->show();
     const Settings& s = c.settings;
     clearPictureLabels();
-    Picture1->SetAutoRedraw(true);
-    LastDrawing = TrianglesShown ? DrawVectorTriangles(*Picture1, Result, s, c.QbColorTable)
-                                 : DrawVectorDiagram(*Picture1, Result, s, c.QbColorTable);
-    c.GraphPalette = LastDrawing.palette;
+    if (!FormulaeShown) {
+        Picture1->SetAutoRedraw(true);
+        LastDrawing = TrianglesShown ? DrawVectorTriangles(*Picture1, Result, s, c.QbColorTable)
+                                     : DrawVectorDiagram(*Picture1, Result, s, c.QbColorTable);
+        c.GraphPalette = LastDrawing.palette;
+    }
     if (!Result.solved()) return;  // no solution: an empty picture, no stale texts
 
     const auto legend = SpeedLegend(Result, s);
@@ -661,44 +700,31 @@ void frmVector::ShowPicture() {
     Label1(52)->setText(lm.a2);
     Label1(53)->setText(lm.a3);
     Label1(54)->setText(lm.a4);
-    for (int i : {52, 54}) Label1(i)->setProperty("chosen", lm.adjusted);
+    SetChosen(Label1(50), true);
+    for (int i : {52, 54}) {
+        SetChosen(Label1(i), lm.adjusted);
+        SetBold(Label1(i), lm.adjusted);
+    }
     if (FormulaeShown) {
         const auto rows = VectorFormulaRows(Result, s);
         for (int k = 0; k < FormulaRows; ++k) {
-            const int symbols = 19 + 2 * k, numbers = 20 + 2 * k;
+            const int symbols = k < 5 ? 19 + 2 * k : 29 + 2 * (k - 5);
             Label1(symbols)->setText(rows[size_t(k)].symbols);
             Label1(symbols)->setToolTip(rows[size_t(k)].tip);
-            Label1(numbers)->setText(rows[size_t(k)].numbers);
-            for (int i : {symbols, numbers}) {
-                Label1(i)->setProperty("chosen", rows[size_t(k)].mark == FormulaMark::Entered);
-                Label1(i)->setProperty("bold", rows[size_t(k)].mark != FormulaMark::Plain);
+            Label1(symbols + 1)->setText(rows[size_t(k)].numbers);
+            for (int i : {symbols, symbols + 1}) {
+                SetChosen(Label1(i), rows[size_t(k)].mark == FormulaMark::Entered);
+                SetBold(Label1(i), rows[size_t(k)].mark != FormulaMark::Plain);
             }
         }
         Label1(41)->setText(lm.pdof1);
         Label1(42)->setText(lm.pdof2);
+        for (int i : {41, 42}) SetChosen(Label1(i), true);
     }
     Label1(0)->setText(RestitutionText(Result.restitution, s));
-
-    // Colours of the picture, and every label at its design place scaled to the picture.
-    const Rgb fore = LastDrawing.palette[1];
-    const QString plain =
-        QStringLiteral("background: transparent; color: %1;").arg(QColor(fore.r, fore.g, fore.b).name());
-    const double sx = Picture1->width() / (11745.0 / TwipsPerPixel), sy = Picture1->height() / (6165.0 / TwipsPerPixel);
-    for (int i : Label1.indices()) {
-        QLabel* l = Label1(i);
-        QString style = plain;
-        if (l->property("chosen").toBool() || i == 41 || i == 42 || i == 50)
-            style = QStringLiteral("background: transparent; color: rgb(192, 0, 0);");
-        if (i == 0) style = QStringLiteral("background: transparent; color: rgb(0, 0, 255);");
-        if (l->property("bold").toBool() || l->property("chosen").toBool() || i == 0 || i == 41 || i == 42 || i == 50)
-            style += QStringLiteral(" font-weight: bold;");
-        l->setStyleSheet(style);
-        l->adjustSize();
-        const double x = l->property("left").toDouble() / TwipsPerPixel * sx;
-        const double y = l->property("top").toDouble() / TwipsPerPixel * sy;
-        l->move(int(l->property("rightAligned").toBool() ? x - l->width() : x), int(y));
-    }
-    FitPlacedLabels(Picture1);
+    QPalette blue = Label1(0)->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1(0)->setPalette(blue);
 }
 
 bool frmVector::eventFilter(QObject* watched, QEvent* e) {
