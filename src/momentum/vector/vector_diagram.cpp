@@ -85,41 +85,30 @@ VectorDrawing DrawVectorDiagram(Surface& pic, const VectorResult& r, const Setti
     const Point e3 = Along(o, v3, a3, s), e4 = Along(o, v4, a4, s);
     const Rgb c1 = pal[10], c2 = pal[9], d1 = pal[8], d2 = pal[11];
 
-    width(true);
-    pic.Line(p1.x, p1.y, o.x, o.y, c1);
-    VectorHead(pic, o.x, o.y, 270, base, c1);
-    width(false);
-    pic.SetDrawStyle(DrawStyle::Dot);
-    pic.Line(e1.x, e1.y, o.x, o.y, c1);
-    pic.SetDrawStyle(DrawStyle::Solid);
-    VectorHead(pic, e1.x, e1.y, 270, base, c1);
-
-    width(true);
-    pic.Line(p2.x, p2.y, o.x, o.y, c2);
-    VectorHead(pic, o.x, o.y, a2 - 90, base, c2);
-    width(false);
-    pic.SetDrawStyle(DrawStyle::Dot);
-    pic.Line(e2.x, e2.y, o.x, o.y, c2);
-    pic.SetDrawStyle(DrawStyle::Solid);
-    VectorHead(pic, e2.x, e2.y, a2 - 90, base, c2);
-
-    width(true);
-    pic.Line(o.x, o.y, e3.x, e3.y, c1);
-    width(false);
-    pic.Line(e3.x, e3.y, e1.x, e1.y, d1);
-    width(true);
-    VectorHead(pic, e3.x, e3.y, a3 - 90, base, c1);
-    width(false);
-    VectorHead(pic, e3.x, e3.y, 90 - r.pdof1, base, d1);
-
-    width(true);
-    pic.Line(o.x, o.y, e4.x, e4.y, c2);
-    width(false);
-    pic.Line(e4.x, e4.y, e2.x, e2.y, d2);
-    width(true);
-    VectorHead(pic, e4.x, e4.y, a4 - 90, base, c2);
-    width(false);
-    VectorHead(pic, e4.x, e4.y, 270 - r.pdof1, base, d2);
+    // One vehicle: its impact speed arriving at the impact point (heavy) and carried on
+    // through it (dotted), its departure speed leaving it (heavy) and its delta-V
+    // closing the triangle (thin), with the delta-V's head along the force direction.
+    const auto vehicle = [&](Point start, Point carried, double approach, Point departed, double departure,
+                             double force, Rgb speed, Rgb change) {
+        width(true);
+        pic.Line(start.x, start.y, o.x, o.y, speed);
+        VectorHead(pic, o.x, o.y, approach - 90, base, speed);
+        width(false);
+        pic.SetDrawStyle(DrawStyle::Dot);
+        pic.Line(carried.x, carried.y, o.x, o.y, speed);
+        pic.SetDrawStyle(DrawStyle::Solid);
+        VectorHead(pic, carried.x, carried.y, approach - 90, base, speed);
+        width(true);
+        pic.Line(o.x, o.y, departed.x, departed.y, speed);
+        width(false);
+        pic.Line(departed.x, departed.y, carried.x, carried.y, change);
+        width(true);
+        VectorHead(pic, departed.x, departed.y, departure - 90, base, speed);
+        width(false);
+        VectorHead(pic, departed.x, departed.y, force, base, change);
+    };
+    vehicle(p1, e1, 0, e3, a3, 90 - r.pdof1, c1, d1);
+    vehicle(p2, e2, a2, e4, a4, 270 - r.pdof1, c2, d2);
     width(true);
     return out;
 }
@@ -157,6 +146,53 @@ VectorDrawing DrawVectorTriangles(Surface& pic, const VectorResult& r, const Set
     };
     triangle(H / 2 - 100, v1, v3, t1, out.palette[10]);
     triangle(H / 2 + 100, v2, v4, t2, out.palette[9]);
+    return out;
+}
+
+VectorDrawing DrawComponentDiagram(Surface& pic, double x, double y, bool vehicle1, bool vehicle2,
+                                   const Settings& settings, const StandardColours& qbColours) {
+    VectorDrawing out;
+    pic.Scale();
+    ApplyGraphicsScheme(pic, settings, qbColours, out.palette);
+    pic.Cls();
+    const double W = pic.ScaleWidth(), H = pic.ScaleHeight();
+    if (!(W > 0 && H > 0) || !AllFinite({x, y})) return out;
+    const GraphColours& pal = out.palette;
+    const double gx = W / 640 * 0.997;
+    // A lateral part above the axis turns the arrowheads' unit, so they point away
+    // from the origin.
+    const double gy = (y > 0 ? -1 : 1) * H / 480 * 0.997;
+    const Point o{100 * gx, H / 2};
+    // The fit: the longitudinal part across the width, the lateral one within half the
+    // height, whichever is tighter; no longitudinal part gives no scale.
+    double k = x != 0 ? std::fabs((W - 110 * gx) / x) : 0;
+    if (y != 0 && x != 0) k = std::min(k, std::fabs((H / 2 - 110) / y));
+    if (!std::isfinite(k)) return out;
+    out.drawn = true;
+    out.scale = k;
+    const double xe = o.x + std::fabs(x) * k, ye = o.y - 10 * gy - y * k;
+    const Rgb horizontal = vehicle1 ? pal[10] : pal[9], lateral = pal[1];
+    const Rgb resultant = vehicle1 ? pal[8] : vehicle2 ? pal[11] : pal[10];
+    const int heavy = pic.DrawWidth();
+    // Standard colour 13 stands at 14, after the dark red.
+    pic.Circle(o.x, o.y, 5 * gx, qbColours[14]);
+    pic.Line(o.x, o.y, xe, o.y, horizontal);
+    VectorHead(pic, xe, o.y, y > 0 ? 90 : -90, gy, horizontal);
+    pic.SetDrawWidth(1);
+    pic.SetDrawStyle(DrawStyle::Dot);
+    pic.Line(o.x, ye, xe, ye, horizontal);
+    pic.SetDrawStyle(DrawStyle::Solid);
+    pic.SetDrawWidth(heavy);
+    pic.Line(o.x, o.y, o.x, ye, lateral);
+    VectorHead(pic, o.x, ye, 180, gy, lateral);
+    pic.SetDrawWidth(1);
+    pic.SetDrawStyle(DrawStyle::Dot);
+    pic.Line(xe, o.y, xe, ye, lateral);
+    pic.SetDrawStyle(DrawStyle::Solid);
+    pic.SetDrawWidth(heavy);
+    pic.Line(o.x, o.y, xe, ye, resultant);
+    const double slope = o.y != ye ? std::atan((o.x - xe) / (o.y - ye)) * DegPerRad() + 180 : 180;
+    VectorHead(pic, xe, ye, slope, gy, resultant);
     return out;
 }
 

@@ -30,4 +30,12 @@ VectorDrawing DrawVectorDiagram(Surface& pic, const VectorResult& r, const Setti
 VectorDrawing DrawVectorTriangles(Surface& pic, const VectorResult& r, const Settings& settings,
                                   const StandardColours& qbColours);
 
+// The components view's drawing: the longitudinal part x along +X from an origin near
+// the left edge, the lateral part y upward (downward when negative), the dotted
+// rectangle they span and the resultant as its diagonal, fitted to the picture.
+// `vehicle1` colours the longitudinal part and the resultant as vehicle 1's (with the
+// slip angle) and `vehicle2` as vehicle 2's; neither is the starred form.
+VectorDrawing DrawComponentDiagram(Surface& pic, double x, double y, bool vehicle1, bool vehicle2,
+                                   const Settings& settings, const StandardColours& qbColours);
+
 }  // namespace molvane::vec

@@ -1,5 +1,8 @@
 #include "momentum/vector/vector_formulae.h"
 
+#include <cmath>
+
+#include "core/angles.h"
 #include "core/formula_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -145,6 +148,101 @@ LmAngleLines LmAngles(const VectorCase& c, const VectorResult& r, const Settings
     l.pdof1 = QStringLiteral("PDOF1 (LM) = ") + TrimmedNumberText(r.pdof1, s);
     if (r.pdof2.given()) l.pdof2 = QStringLiteral("PDOF2 (LM) = ") + TrimmedNumberText(r.pdof2.or0(), s);
     return l;
+}
+
+}  // namespace molvane::vec
+
+namespace molvane::vec {
+
+namespace {
+
+QString Primary(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
+QString Plain(double v, const Settings& s) { return FormulaNumber(v, NumberFormat::From(s)).value_or(QString()); }
+double Shown(double v, const Settings& s) { return FmtSpeedPrimary(v, s).display; }
+double Cut(double v, const Settings& s) {
+    FormatDecimals(v, s);
+    return v;
+}
+QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
+
+}  // namespace
+
+ComponentPanel ComponentsOf(ComponentView view, const VectorResult& r, const ComponentCaptions& captions,
+                            const Settings& s) {
+    ComponentPanel p;
+    if (view == ComponentView::None || !r.solved() || !r.dv1.given()) return p;
+    const double dv1 = r.dv1.or0();
+    if (view == ComponentView::Vehicle2) {
+        if (!r.dv2.given() || !r.dv2Lng.given()) return p;
+        const double dv2 = r.dv2.or0(), lng = r.dv2Lng.or0(), lat = r.dv2Lat.or0();
+        const double dv2Shown = Shown(dv2, s), lngShown = Shown(lng, s);
+        p.value[1] = QStringLiteral("DeltaV2 (Lng) =") + Primary(lng, s);
+        p.value[2] = QStringLiteral("Resultant DeltaV2 =") + Primary(dv2, s);
+        p.value[3] = QStringLiteral("DeltaV2 (Lat)");
+        p.value[4] = Primary(lat, s);
+        p.value[5] = QStringLiteral("PDOF2 Angle (Deg)");
+        p.value[6] = DegreesText(r.pdof2.or0(), s);
+        p.formula[1] = QStringLiteral("DV2 (Lng) = DV2 * Cos(PDOF2)");
+        p.formula[2] = QStringLiteral("DV2 (Lng) = ") + Plain(dv2Shown, s) + QStringLiteral(" * Cos(") +
+                       Plain(r.pdof2.or0(), s) + QStringLiteral(")");
+        p.formula[3] = QStringLiteral("DV2 (Lat) = Sqr(DV2^2 - DV2 (Lng)^2)");
+        p.formula[4] = QStringLiteral("DV2 (Lat) = Sqr(") + Plain(dv2Shown * dv2Shown, s) + QStringLiteral(" - ") +
+                       Plain(lngShown * lngShown, s) + QStringLiteral(")");
+        p.legend = {QStringLiteral("DV2 =") + Primary(dv2, s),
+                    QStringLiteral("DV2 =") + FmtSpeedSecondary(dv2, s).text};
+        p.x = lng;
+        p.y = lat;
+    } else {
+        const double lng = r.dv1Lng, lngShown = Shown(lng, s);
+        const QString t = Primary(lng, s);
+        double lateral = 0, resultant = 0;
+        if (view == ComponentView::Vehicle1) {
+            p.value[1] = QStringLiteral("DeltaV1 (Lng) =") + t;
+            p.formula[1] = QStringLiteral("DV1 (Lng) = DV1 * Cos(PDOF1+ SlipAngle)");
+            p.tip[3] = QStringLiteral("Lateral DeltaV required for Longitudinal DeltaV of ") + captions.longitudinal +
+                       QStringLiteral(" with a Slip Angle of ") + captions.slip + QStringLiteral(" degrees");
+            p.value[3] = QStringLiteral("DeltaV1 (Lat)");
+            p.value[5] = QStringLiteral("PDOF1 Angle (Deg)");
+            lateral = r.dv1Lat.or0();
+            // The resultant of the longitudinal input and the lateral delta-V as its input shows it.
+            double shownLat = Cut(Shown(lateral, s), s);
+            InSpeed(shownLat, s);
+            resultant = std::sqrt(lng * lng + shownLat * shownLat);
+            p.value[2] = QStringLiteral("Resultant DeltaV1 =") + Primary(resultant, s);
+            p.formula[2] = QStringLiteral("DV1 (Lng) = ") + Plain(Shown(dv1, s), s) + QStringLiteral(" * Cos(") +
+                           Plain(std::fabs(r.slipAngle) + r.pdof1, s) + QStringLiteral(")");
+            p.legend = {QStringLiteral("DV1 =") + Primary(dv1, s),
+                        QStringLiteral("DV1 =") + FmtSpeedSecondary(dv1, s).text};
+        } else {
+            const double noSlip = lng / CosDeg(r.pdof1);
+            p.value[1] = QStringLiteral("DeltaV (Lng*) =") + t;
+            p.tip[1] = QStringLiteral("Longitudinal DeltaV required to maintain Lateral DeltaV of ") +
+                       captions.lateral + QStringLiteral(" with no Slip Angle");
+            p.tip[3] = QStringLiteral("Lateral DeltaV required to maintain Longitudinal DeltaV of ") +
+                       captions.longitudinal + QStringLiteral(" with no Slip Angle");
+            p.value[3] = QStringLiteral("DeltaV (Lat*)");
+            p.value[5] = QStringLiteral("PDOF Angle (Deg)");
+            lateral = std::sqrt(std::fmax(0.0, noSlip * noSlip - lng * lng));
+            resultant = std::fabs(noSlip);
+            p.value[2] = QStringLiteral("Resultant DeltaV = ") + Primary(resultant, s);
+            if (noSlip != 0 && std::isfinite(noSlip))
+                p.legend = {QStringLiteral("DV1 =") + Primary(noSlip, s),
+                            QStringLiteral("DV1 =") + FmtSpeedSecondary(noSlip, s).text};
+        }
+        p.formula[3] = QStringLiteral("DV1 (Lat) = Sqr(DV1^2 - DV1 (Lng)^2)");
+        const bool lateralShown = Val(captions.lateral) != 0;
+        if (view == ComponentView::Vehicle1 || (lateralShown && r.pdof1 != 0 && captions.othersEmpty)) {
+            const double dvShown = Shown(dv1, s);
+            p.formula[4] = QStringLiteral("DV1 (Lat) = Sqr(") + Plain(dvShown * dvShown, s) + QStringLiteral(" - ") +
+                           Plain(lngShown * lngShown, s) + QStringLiteral(")");
+        }
+        p.value[4] = Primary(lateral, s);
+        p.value[6] = lng == 0 ? QStringLiteral("0") : DegreesText(r.pdof1, s);
+        p.x = lng;
+        p.y = lateral;
+    }
+    p.drawable = std::isfinite(p.x) && std::isfinite(p.y);
+    return p;
 }
 
 }  // namespace molvane::vec

@@ -42,3 +42,34 @@ struct LmAngleLines {
 LmAngleLines LmAngles(const VectorCase& c, const VectorResult& r, const Settings& s);
 
 }  // namespace molvane::vec
+
+namespace molvane::vec {
+
+// The components view: one vehicle's delta-V resolved into its longitudinal and
+// lateral parts. Vehicle 1 with its slip angle (the "DV1" box), vehicle 1 without it
+// (the starred form, which Esc shows while the lateral input is not 0), or vehicle 2
+// (the "DV2" box).
+enum class ComponentView { None, Vehicle1, Vehicle1NoSlip, Vehicle2 };
+
+// What the view reads of the inputs as they are shown.
+struct ComponentCaptions {
+    QString longitudinal, lateral, slip;  // the captions of the three inputs
+    bool othersEmpty = false;             // the angles, weights, percentages and first cell are all empty
+};
+
+struct ComponentPanel {
+    // [1] longitudinal value, [2] resultant, [3] lateral caption, [4] lateral value,
+    // [5] PDOF caption, [6] PDOF value; [0] unused.
+    std::array<QString, 7> value;
+    std::array<QString, 7> tip;      // tooltips of [1] and [3]
+    std::array<QString, 5> formula;  // [1], [3] in symbols, [2], [4] with the numbers
+    std::array<QString, 2> legend;   // "DV1 =" / "DV2 =" in the primary and secondary unit
+    double x = 0, y = 0;             // the longitudinal and lateral parts the diagram draws, ft/s
+    bool drawable = false;           // both parts are finite numbers
+};
+
+// Empty for ComponentView::None or a case that has not the vehicle's delta-V.
+ComponentPanel ComponentsOf(ComponentView view, const VectorResult& r, const ComponentCaptions& captions,
+                            const Settings& s);
+
+}  // namespace molvane::vec

@@ -79,17 +79,8 @@ ModuleInfo frmVector::moduleInfo() {
     m.dialogFilter = QStringLiteral("Vector (*.vec) files|*.vec");
     m.helpPdf = QStringLiteral("movec.pdf");
     m.helpAnchor = QStringLiteral("#Module58");
-    // A case handed over while the default window is open is read there and then.
-    m.receive = [](QObject* window) {
-        auto* w = qobject_cast<frmVector*>(window);
-        if (!w) return;
-        ProgramContext& c = ctx();
-        const QString name = c.CaseFileName;
-        c.LoadOnOpen = false;
-        w->loadCase(name);
-        w->refresh();
-        w->raise();
-    };
+    // A case handed over while the default window is open is read there and then, once.
+    m.receive = &ReceiveHandedOverCase<frmVector>;
     return m;
 }
 
@@ -110,6 +101,7 @@ void frmVector::build() {
     buildPicture(page);
     right->addWidget(Picture1, 1);
     right->addWidget(Frame(6), 1);
+    right->addWidget(Frame(9));
     right->addWidget(Frame(7));
     buildMenu(page);
     right->addWidget(Frame(5));
@@ -255,9 +247,37 @@ void frmVector::buildPicture(QWidget* page) {
     // unit), the angles in the linear momentum convention and the restitution.
     auto* legend = Frame.add(7, new QGroupBox(QStringLiteral("Speeds and Angles"), page));
     auto* lg = new QGridLayout(legend);
-    for (int k = 0; k < 12; ++k) lg->addWidget(label(7 + k, legend), k % 2, k / 2);
-    for (int k = 0; k < 5; ++k) lg->addWidget(label(50 + k, legend), 2, k + (k == 0 ? 0 : 0));
-    lg->addWidget(label(0, legend), 3, 0, 1, 6);
+    // The boxes that switch the components of DV1 and DV2 stand before their speeds.
+    for (int k : {1, 2}) {
+        auto* box = Check1.add(k, new QCheckBox(legend));
+        box->setToolTip(k == 1 ? QStringLiteral("Toggles DV1 Computations and Graphics")
+                               : QStringLiteral("Toggles DV2 Computations and Graphics"));
+        lg->addWidget(box, 0, 2 * k - 2);
+    }
+    Check1.onClick([this](int i) { Check1_Click(i); });
+    for (int k = 0; k < 12; ++k) lg->addWidget(label(7 + k, legend), k % 2, 2 * (k / 2) + 1);
+    for (int k = 0; k < 5; ++k) lg->addWidget(label(50 + k, legend), 2, 2 * k + 1);
+    lg->addWidget(label(0, legend), 3, 1, 1, 11);
+
+    // The components of one delta-V, in the picture's column while that view is on.
+    auto* parts = Frame.add(9, new QGroupBox(QStringLiteral("DeltaV Components"), page));
+    auto* pg = new QGridLayout(parts);
+    const auto formula = [this, parts](int index) {
+        auto* l = Label0.add(index, new QLabel(parts));
+        SetSelectableByMouse(l);
+        return l;
+    };
+    pg->addWidget(label(1, parts), 0, 0);
+    pg->addWidget(label(2, parts), 0, 1);
+    pg->addWidget(formula(1), 1, 0);
+    pg->addWidget(formula(3), 1, 1);
+    pg->addWidget(formula(2), 2, 0);
+    pg->addWidget(formula(4), 2, 1);
+    pg->addWidget(label(3, parts), 3, 0);
+    pg->addWidget(label(4, parts), 3, 1);
+    pg->addWidget(label(5, parts), 4, 0);
+    pg->addWidget(label(6, parts), 4, 1);
+    parts->hide();
     Label1(0)->setToolTip(QStringLiteral("Coefficient of Restored System Velocity (Restitution)"));
     QFont bold = Label1(0)->font();
     bold.setBold(true);
@@ -384,7 +404,7 @@ void frmVector::describeTables() {
     d.firstInput = RowCell(TableVar1);
     d.beforeTables = [this] { Result = SolveVectorMomentum(Case, ctx().settings); };
     d.hideInputs = [this] {
-        for (int f : {1, 2, 3, 4, 5, 6, 7}) Frame(f)->hide();
+        for (int f : {1, 2, 3, 4, 5, 6, 7, 9}) Frame(f)->hide();
         Picture1->hide();
     };
     d.showInputs = [this] {
@@ -425,6 +445,8 @@ void frmVector::inputChanged(int index, const QString&, double) {
     if (placingEditor()) return;
     const double lng = Case.input(DV1Lng).or0(), slip = Case.input(SlipAngle).or0();
     if (index == DV1Lat) {
+        // A lateral delta-V typed ends the components view of the boxes.
+        for (int k : {1, 2}) Check1(k)->setChecked(false);
         // A lateral delta-V gives PDOF1 with the longitudinal one.
         const double lat = Case.input(DV1Lat).or0();
         if (lng != 0 && lat != 0) setBound(Pdof1, PdofFromComponents(lng, lat, slip));
@@ -664,6 +686,34 @@ void frmVector::Option7_Click(int index) {
 
 void frmVector::clearPictureLabels() {
     for (int i : Label1.indices()) Label1(i)->clear();
+    for (int i : Label0.indices()) Label0(i)->clear();
+}
+
+ComponentView frmVector::componentView() const {
+    if (Check1(2)->isChecked()) return ComponentView::Vehicle2;
+    if (Check1(1)->isChecked()) return ComponentView::Vehicle1;
+    // Esc shows the starred form while the lateral delta-V on show is not 0.
+    if (EscapeToggle && Val(Label(DV1Lat)->caption()) != 0) return ComponentView::Vehicle1NoSlip;
+    return ComponentView::None;
+}
+
+ComponentCaptions frmVector::componentCaptions() const {
+    ComponentCaptions c;
+    c.longitudinal = Label(DV1Lng)->caption().trimmed();
+    c.lateral = Label(DV1Lat)->caption().trimmed();
+    c.slip = Label(SlipAngle)->caption().trimmed();
+    c.othersEmpty = true;
+    for (int i : {Angle2, Angle3, Angle4, SlipAngle, Weight1, Weight2, RangePercent, IntervalPercent, FirstCell})
+        if (!Label(i)->caption().trimmed().isEmpty()) c.othersEmpty = false;
+    return c;
+}
+
+void frmVector::Check1_Click(int index) {
+    // One vehicle's components at a time: the other box gives way.
+    if (QCheckBox* other = Check1(3 - index); other && Check1(index)->isChecked()) other->setChecked(false);
+    Frame(5)->hide();
+    ctx().PictureRefreshHold = false;
+    ShowPicture();
 }
 
 void frmVector::ShowPicture() {
@@ -675,13 +725,35 @@ void frmVector::ShowPicture() {
             w->hide();
         return;
     }
-    // The formulae page takes the picture's place.
-    Picture1->setVisible(!FormulaeShown);
-    Frame(6)->setVisible(FormulaeShown);
+    // The formulae page takes the picture's place; the components view draws the
+    // parts of one delta-V instead of the diagram.
+    const ComponentView view = componentView();
+    const bool components = view != ComponentView::None;
+    const bool formulae = FormulaeShown && !components;
+    Picture1->setVisible(!formulae);
+    Frame(6)->setVisible(formulae);
+    Frame(9)->setVisible(components);
     Frame(7)->show();
+    for (int k : {1, 2}) Check1(k)->setVisible(!Check1(3 - k)->isChecked());
     const Settings& s = c.settings;
     clearPictureLabels();
-    if (!FormulaeShown) {
+    if (components) {
+        const ComponentCaptions captions = componentCaptions();
+        const ComponentPanel p = ComponentsOf(view, Result, captions, s);
+        LastDrawing =
+            DrawComponentDiagram(*Picture1, p.drawable ? p.x : 0, p.drawable ? p.y : 0, view == ComponentView::Vehicle1,
+                                 view == ComponentView::Vehicle2, s, c.QbColorTable);
+        c.GraphPalette = LastDrawing.palette;
+        for (int i = 1; i <= 6; ++i) Label1(i)->setText(p.value[size_t(i)]);
+        for (int i : {1, 3}) Label1(i)->setToolTip(p.tip[size_t(i)]);
+        for (int i = 1; i <= 4; ++i) Label0(i)->setText(p.formula[size_t(i)]);
+        const int first = view == ComponentView::Vehicle2 ? 9 : 7;
+        Label1(first)->setText(p.legend[0]);
+        Label1(first + 1)->setText(p.legend[1]);
+        if (Result.solved()) Label1(0)->setText(RestitutionText(Result.restitution, s));
+        return;
+    }
+    if (!formulae) {
         Picture1->SetAutoRedraw(true);
         LastDrawing = TrianglesShown ? DrawVectorTriangles(*Picture1, Result, s, c.QbColorTable)
                                      : DrawVectorDiagram(*Picture1, Result, s, c.QbColorTable);
@@ -705,7 +777,7 @@ void frmVector::ShowPicture() {
         SetChosen(Label1(i), lm.adjusted);
         SetBold(Label1(i), lm.adjusted);
     }
-    if (FormulaeShown) {
+    if (formulae) {
         const auto rows = VectorFormulaRows(Result, s);
         for (int k = 0; k < FormulaRows; ++k) {
             const int symbols = k < 5 ? 19 + 2 * k : 29 + 2 * (k - 5);
@@ -742,7 +814,9 @@ void frmVector::Picture1_MouseDown(int button, int, double x, double y) {
         TrianglesShown = !TrianglesShown;
         ShowPicture();
     } else if (button != 1) {
+        // Any other button brings the plain diagram back.
         TrianglesShown = false;
+        for (int k : {1, 2}) Check1(k)->setChecked(false);
         ShowPicture();
     }
 }
@@ -752,8 +826,9 @@ void frmVector::Picture1_MouseMove(int button, int, double x, double y) { Freeha
 bool frmVector::Form_KeyPress(int ascii) {
     // While the picture is on show, Esc, Ctrl+Q and the space bar draw it again (and
     // wipe the freehand marks); the key goes no further.
-    if (!Picture1->isVisible()) return false;
+    if (menuOpen() || Frame(8)->isVisible()) return false;
     if (ascii != key::Escape && ascii != 17 && ascii != key::Space) return false;
+    if (ascii == key::Escape) EscapeToggle = !EscapeToggle;
     ctx().PictureRefreshHold = false;
     ShowPicture();
     return true;
@@ -873,6 +948,8 @@ void frmVector::readCase(CaseReader& reader) { ReadVecFile(reader, Case); }
 void frmVector::writeCase(CaseWriter& writer) { WriteVecFile(writer, Case); }
 
 void frmVector::caseLoaded() {
+    EscapeToggle = false;
+    for (int k : {1, 2}) Check1(k)->setChecked(false);
     // The modes of the file, the menu closed, editing on the lateral delta-V.
     showModes();
     if (menuOpen()) Frame(5)->hide();

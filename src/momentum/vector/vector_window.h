@@ -42,14 +42,17 @@ public:
     VectorResult Result;  // the last solve
     bool FormulaeShown = false;
     bool TrianglesShown = false;  // the velocity triangles instead of the diagram
+    bool EscapeToggle = false;    // Esc: the starred components view while the lateral delta-V is not 0
     int TableVar1 = DV1LngRow;    // Option6
     int TableVar2 = 0;            // Option7; 0 "N/A"
     VectorDrawing LastDrawing;
 
     // ---- Controls -------------------------------------------------------------------
-    ControlArray<QLabel> Label1;  // picture labels: 0 restitution, 7..18 legend, 19..38 formulae,
-                                  // 41, 42 PDOF (LM), 50..54 the LM-convention angles
-    ControlArray<QLabel> Label2;  // input captions (5: beside Angle4)
+    ControlArray<QLabel> Label1;     // picture labels: 0 restitution, 7..18 legend, 19..38 formulae,
+                                     // 41, 42 PDOF (LM), 50..54 the LM-convention angles
+    ControlArray<QLabel> Label0;     // the components view's formulae 1..4
+    ControlArray<QLabel> Label2;     // input captions (5: beside Angle4)
+    ControlArray<QCheckBox> Check1;  // 1: components of DV1, 2: of DV2
     ControlArray<QCheckBox> Check3;
     QCheckBox* Check4 = nullptr;
     QCheckBox* Check2 = nullptr;  // "Send to Doc"
@@ -68,6 +71,9 @@ public:
     void Check4_Click();
     void Option6_Click(int index);
     void Option7_Click(int index);
+    void Check1_Click(int index);
+    // The view the picture shows: the components of a delta-V, or none (the diagram).
+    ComponentView componentView() const;
     // The picture and its labels for the present case: diagram or triangles, legend,
     // LM-convention angles, restitution and (when shown) the formulae page. Nothing
     // while a hand-over holds the drawing or the menu covers the picture.
@@ -97,6 +103,7 @@ private:
     void describeTables();
     void showModes();
     void clearPictureLabels();
+    ComponentCaptions componentCaptions() const;
     void showFiniteDifference(TablePanel& panel);
     void handOver(int index);
     bool menuOpen() const;

@@ -69,6 +69,50 @@ TEST_F(VectorWindowTest, TypedCaseShowsDeltaVLateralAndSpeeds) {
     EXPECT_EQ(w->Label1(26)->text(), "");
 }
 
+TEST_F(VectorWindowTest, ComponentsViewResolvesOneDeltaV) {
+    auto w = open();
+    type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {SlipAngle, "0"}});
+    w->Check1(1)->click();
+    EXPECT_EQ(w->Label1(1)->text(), "DeltaV1 (Lng) = 20  f/s");
+    EXPECT_EQ(w->Label1(2)->text(), "Resultant DeltaV1 = 23.094  f/s");
+    EXPECT_EQ(w->Label1(3)->text(), "DeltaV1 (Lat)");
+    EXPECT_EQ(w->Label1(3)->toolTip(),
+              "Lateral DeltaV required for Longitudinal DeltaV of 20 with a Slip Angle of 0 degrees");
+    EXPECT_EQ(w->Label1(4)->text(), " 11.547  f/s");
+    EXPECT_EQ(w->Label1(5)->text(), "PDOF1 Angle (Deg)");
+    EXPECT_EQ(w->Label1(6)->text(), " 30  degrees");
+    EXPECT_EQ(w->Label0(2)->text(), "DV1 (Lng) = 23.094 * Cos(30)");
+    EXPECT_EQ(w->Label0(4)->text(), "DV1 (Lat) = Sqr(533.3333 - 400)");
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 23.094  f/s");
+    EXPECT_EQ(w->Label1(8)->text(), "DV1 = 15.7459  M/H");
+    EXPECT_TRUE(w->Check1(2)->isHidden());
+    EXPECT_TRUE(w->LastDrawing.drawn);
+
+    // Vehicle 2 with A2 90 and equal weights: PDOF2 -60, DV2 = DV1.
+    w->Check1(1)->click();
+    type(*w, {{Angle2, "90"}, {Weight1, "3000"}, {Weight2, "3000"}});
+    w->Check1(2)->click();
+    EXPECT_EQ(w->Label1(1)->text(), "DeltaV2 (Lng) = 11.547  f/s");
+    EXPECT_EQ(w->Label1(2)->text(), "Resultant DeltaV2 = 23.094  f/s");
+    EXPECT_EQ(w->Label1(4)->text(), " 20  f/s");
+    EXPECT_EQ(w->Label1(6)->text(), "-60  degrees");
+    EXPECT_EQ(w->Label0(2)->text(), "DV2 (Lng) = 23.094 * Cos(-60)");
+    EXPECT_EQ(w->Label0(4)->text(), "DV2 (Lat) = Sqr(533.3333 - 133.3333)");
+    EXPECT_EQ(w->Label1(9)->text(), "DV2 = 23.094  f/s");
+    EXPECT_TRUE(w->Check1(1)->isHidden());
+
+    // Esc with both boxes clear: the starred form of vehicle 1.
+    w->Check1(2)->click();
+    molvane::test::PressKey(w->TextS, Qt::Key_Escape);
+    EXPECT_EQ(w->Label1(1)->text(), "DeltaV (Lng*) = 20  f/s");
+    EXPECT_EQ(w->Label1(2)->text(), "Resultant DeltaV =  23.094  f/s");
+    EXPECT_EQ(w->Label1(3)->text(), "DeltaV (Lat*)");
+    EXPECT_EQ(w->Label1(4)->text(), " 11.547  f/s");
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 23.094  f/s");
+    molvane::test::PressKey(w->TextS, Qt::Key_Escape);
+    EXPECT_EQ(w->Label1(1)->text(), "");
+}
+
 TEST_F(VectorWindowTest, SpeedV3BelowTheDiscriminantSaysSoAndClearsTheResults) {
     auto w = open();
     type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {Angle2, "140"}, {Angle4, "60"}, {Weight1, "3000"}, {Weight2, "3000"}});
