@@ -66,6 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const StandardColours qb{};
     DrawVectorDiagram(pic, r, s, qb);
     DrawVectorTriangles(pic, r, s, qb);
+    // The components view of each delta-V, as the boxes and Esc show it.
+    for (ComponentView view : {ComponentView::Vehicle1, ComponentView::Vehicle1NoSlip, ComponentView::Vehicle2}) {
+        const ComponentPanel p = ComponentsOf(view, r, {QStringLiteral("20"), QStringLiteral("5"), {}, true}, s);
+        if (p.drawable)
+            DrawComponentDiagram(pic, p.x, p.y, view == ComponentView::Vehicle1, view == ComponentView::Vehicle2, s,
+                                 qb);
+    }
 
     // A page of the table the file's cells describe (the variables from the input).
     const int v1 = 1 + choice % MenuRows, v2 = (choice / 8) % (MenuRows + 1);
