@@ -27,10 +27,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/text_fit.h"
-#include "forms/twips.h"
 #include "forms/value_label.h"
-#include "momentum/pdof/pdof_file.h"
 #include "momentum/vector/vec_file.h"
 #include "momentum/vector/vec_transfer.h"
 
@@ -826,7 +823,7 @@ void frmVector::Picture1_MouseMove(int button, int, double x, double y) { Freeha
 bool frmVector::Form_KeyPress(int ascii) {
     // While the picture is on show, Esc, Ctrl+Q and the space bar draw it again (and
     // wipe the freehand marks); the key goes no further.
-    if (menuOpen() || Frame(8)->isVisible()) return false;
+    if (!Picture1->isVisible() && !Frame(6)->isVisible()) return false;
     if (ascii != key::Escape && ascii != 17 && ascii != key::Space) return false;
     if (ascii == key::Escape) EscapeToggle = !EscapeToggle;
     ctx().PictureRefreshHold = false;
