@@ -32,7 +32,9 @@ TEST(VectorDiagram, FitsTheCaseAndClosesBothTriangles) {
         for (double x : {p.x1, p.x2}) EXPECT_LE(std::fabs(x - 4500), limit * 1.02);
     }
     // V1 arrives along +X at the centre in vehicle 1's colour.
-    const Primitive& v1 = LinesOf(pic).front();
+    const std::vector<Primitive> lines = LinesOf(pic);
+    ASSERT_FALSE(lines.empty());
+    const Primitive& v1 = lines.front();
     EXPECT_NEAR(v1.x2, 4500, 1e-9);
     EXPECT_NEAR(v1.y1, 3000, 1e-9);
     EXPECT_NEAR(4500 - v1.x1, r.v1.or0() * d.scale, 1e-6);

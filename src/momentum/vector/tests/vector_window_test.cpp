@@ -16,6 +16,8 @@
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
 #include "momentum/core/vector_file.h"
+#include "momentum/digital/dlm_window.h"
+#include "momentum/linear/linear_momentum_window.h"
 #include "momentum/pdof/pdof_window.h"
 #include "momentum/vector/tests/vector_test_support.h"
 #include "support/key_typing.h"
@@ -224,6 +226,22 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
     EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*p), 3500));
     EXPECT_TRUE(context().PictureRefreshHold);
     p->close();
+
+    // ">LMO" and ">DLM" likewise, each the first time (the window opens on it) and the
+    // second (the open window takes it).
+    RegisterModule<lm::frmLM>(*context().modules);
+    RegisterModule<dlm::frmDigitalMomentum>(*context().modules);
+    for (auto [button, tag, flag] :
+         {std::tuple{6, u"LMO", &ProgramContext::TransferToLM}, std::tuple{7, u"DLM", &ProgramContext::VectorToDlm}}) {
+        for (int round = 0; round < 2; ++round) {
+            v->Command(button)->click();
+            auto* r = qobject_cast<QWidget*>(context().modules->defaultWindow(tag));
+            ASSERT_TRUE(r) << button;
+            EXPECT_FALSE(context().*flag) << button << " " << round;
+            EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*r), 3500)) << button << " " << round;
+        }
+        qobject_cast<QWidget*>(context().modules->defaultWindow(tag))->close();
+    }
     v->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
