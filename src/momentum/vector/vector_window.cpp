@@ -850,8 +850,8 @@ void frmVector::showFiniteDifference(TablePanel& P) {
     const QString v2Names[MenuRows] = {QStringLiteral("V2 - DV2x"), QStringLiteral("A2"),    QStringLiteral("A3"),
                                        QStringLiteral("A4"),        QStringLiteral("PDOF2"), QStringLiteral("SlipA"),
                                        QStringLiteral("W1"),        QStringLiteral("W2")};
-    // The V1 block on rows 1..8 (the grid's 15 rows leave no gap line), the V2 block
-    // below it.
+    // The V1 block on rows 1 to 8, the V2 block below it: the grid's fifteen rows and
+    // its totals row hold both, with no line between them.
     const auto block = [&](const FdResult& r, const QString* names, int firstRow, int rows) {
         for (int i = 0; i < MenuRows && i < rows; ++i) {
             const int row = firstRow + i;
@@ -876,7 +876,7 @@ void frmVector::showFiniteDifference(TablePanel& P) {
         }
     };
     block(fd.v1, v1Names, 1, 8);
-    block(fd.v2, v2Names, 9, 7);  // the 15-row grid holds the V2 block without its last line
+    block(fd.v2, v2Names, 9, 8);  // rows 9 to 16 (the totals row holds W2's line)
     const auto uncertainty = [&s](const FdResult& r) {
         double u = r.uncertainty;
         InSpeed(u, s);

@@ -174,6 +174,9 @@ TEST_F(VectorWindowTest, AutoFillFillsPercentRowsAndDegreeRows) {
     w->Command3(2)->click();
     ASSERT_TRUE(w->Frame(8)->isVisible());
     EXPECT_TRUE(w->table->summary(3)->text().startsWith("V1 Uncertainty (+/-) ="));
+    EXPECT_EQ(w->table->cell(1, 0), "V1 - DV1x");
+    EXPECT_EQ(w->table->cell(16, 0), "W2");
+    EXPECT_EQ(w->table->cell(16, 1), "3850");  // W2's High for V2
     EXPECT_TRUE(prompter->shown.empty());
 }
 
