@@ -961,6 +961,9 @@ std::vector<FormView> frmVector::layoutViews() {
         Frame(5)->hide();
         for (int f : {1, 2, 3, 4}) Frame(f)->show();
         FormulaeShown = false;
+        TrianglesShown = false;
+        EscapeToggle = false;
+        for (int k : {1, 2}) Check1(k)->setChecked(false);
         refresh();
     };
     const auto withCase = [this, normal] {
@@ -982,6 +985,17 @@ std::vector<FormView> frmVector::layoutViews() {
         {QStringLiteral("inputs, empty"), [normal] { normal(); }},
         {QStringLiteral("inputs and diagram"), withCase},
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(2); }},
+        {QStringLiteral("components of DV1"),
+         [this, withCase] {
+             withCase();
+             Check1(1)->setChecked(true);
+             Check1_Click(1);
+         }},
+        {QStringLiteral("velocity triangles"),
+         [this, withCase] {
+             withCase();
+             Picture1_MouseDown(2, 0, 0, 0);
+         }},
         {QStringLiteral("speed V1 mode"),
          [this, withCase] {
              withCase();

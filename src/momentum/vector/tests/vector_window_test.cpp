@@ -249,6 +249,25 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(VectorWindowTest, AUnitsChangeShowsEveryInputFromItsStoredValue) {
+    auto w = open();
+    type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {SpeedV1, "44"}});
+    context().settings = examples::MphSettings();
+    w->refresh();
+    EXPECT_EQ(caption(*w, DV1Lng), "13.6363");
+    EXPECT_EQ(caption(*w, SpeedV1), "30");
+    // A click on the input lays the editor over it: the value stays what was typed.
+    w->Label_Click(DV1Lng);
+    EXPECT_EQ(w->Case.input(DV1Lng).or0(), 20);
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 15.7459  M/H");
+    // "C" empties the inputs and cells, not the speed of the V1 mode.
+    w->Command(3)->click();
+    EXPECT_EQ(caption(*w, DV1Lng), "");
+    EXPECT_FALSE(w->Case.input(Pdof1).given());
+    EXPECT_EQ(w->Case.speedV1.or0(), 44);
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 0  M/H");
+}
+
 TEST_F(VectorWindowTest, KeysWalkTheInputsOnShowInScreenOrder) {
     auto w = open();
     molvane::test::TypeIntoInput(*w, Weight2, QStringLiteral("1"));
