@@ -27,6 +27,15 @@ Point Along(Point from, double length, double deg, double scale) {
     return {from.x + length * scale * CosDeg(deg), from.y - length * scale * SinDeg(deg)};
 }
 
+// Every drawing starts on an empty picture in twips, in the colours of the scheme.
+VectorDrawing Prepared(Surface& pic, const Settings& settings, const StandardColours& qbColours) {
+    VectorDrawing out;
+    pic.Scale();
+    ApplyGraphicsScheme(pic, settings, qbColours, out.palette);
+    pic.Cls();
+    return out;
+}
+
 bool AllFinite(std::initializer_list<double> values) {
     for (double v : values)
         if (!std::isfinite(v)) return false;
@@ -37,10 +46,7 @@ bool AllFinite(std::initializer_list<double> values) {
 
 VectorDrawing DrawVectorDiagram(Surface& pic, const VectorResult& r, const Settings& settings,
                                 const StandardColours& qbColours) {
-    VectorDrawing out;
-    pic.Scale();
-    ApplyGraphicsScheme(pic, settings, qbColours, out.palette);
-    pic.Cls();
+    VectorDrawing out = Prepared(pic, settings, qbColours);
     const double W = pic.ScaleWidth(), H = pic.ScaleHeight();
     if (!(W > 0 && H > 0) || !r.solved()) return out;
     const double v1 = r.v1.or0(), v2 = r.v2.or0(), v3 = r.v3.or0(), v4 = r.v4.or0();
@@ -115,10 +121,7 @@ VectorDrawing DrawVectorDiagram(Surface& pic, const VectorResult& r, const Setti
 
 VectorDrawing DrawVectorTriangles(Surface& pic, const VectorResult& r, const Settings& settings,
                                   const StandardColours& qbColours) {
-    VectorDrawing out;
-    pic.Scale();
-    ApplyGraphicsScheme(pic, settings, qbColours, out.palette);
-    pic.Cls();
+    VectorDrawing out = Prepared(pic, settings, qbColours);
     const double W = pic.ScaleWidth(), H = pic.ScaleHeight();
     if (!(W > 0 && H > 0) || !r.solved()) return out;
     const double v1 = r.v1.or0(), v2 = r.v2.or0(), v3 = r.v3.or0(), v4 = r.v4.or0();
@@ -151,10 +154,7 @@ VectorDrawing DrawVectorTriangles(Surface& pic, const VectorResult& r, const Set
 
 VectorDrawing DrawComponentDiagram(Surface& pic, double x, double y, bool vehicle1, bool vehicle2,
                                    const Settings& settings, const StandardColours& qbColours) {
-    VectorDrawing out;
-    pic.Scale();
-    ApplyGraphicsScheme(pic, settings, qbColours, out.palette);
-    pic.Cls();
+    VectorDrawing out = Prepared(pic, settings, qbColours);
     const double W = pic.ScaleWidth(), H = pic.ScaleHeight();
     if (!(W > 0 && H > 0) || !AllFinite({x, y})) return out;
     const GraphColours& pal = out.palette;
