@@ -279,6 +279,14 @@ TEST_F(VectorWindowTest, KeysWalkTheInputsOnShowInScreenOrder) {
     molvane::test::TypeIntoInput(*w, Pdof1, QStringLiteral("1"));
     molvane::test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), SpeedV1);
+    // The adjustment angle takes the slip angle's place and its turn.
+    w->Check4->click();
+    EXPECT_EQ(w->Check4->text(), "Adjustment Angle:");
+    EXPECT_TRUE(w->Label(AdjustmentAngle)->isVisible());
+    EXPECT_FALSE(w->Label(SlipAngle)->isVisible());
+    molvane::test::TypeIntoInput(*w, AngleDifference, QStringLiteral("5"));
+    molvane::test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), AdjustmentAngle);
 }
 
 }  // namespace
