@@ -21,6 +21,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/label_grid.h"
 #include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -49,6 +50,21 @@ void SetBold(QWidget* w, bool bold) {
     QFont f = w->font();
     f.setBold(bold);
     w->setFont(f);
+}
+
+// The restitution column of an iteration page in bold blue; the uncertainty table
+// puts its Low values there, plain.
+void MarkRestitutionColumn(TablePanel& p, bool on) {
+    const int column = 6;
+    for (int row = 1; row <= TableRowsPerPage; ++row) {
+        p.setCellBold(row, column, on);
+        if (QLabel* l = p.grid()->label(row - 1, column)) {
+            QPalette palette = l->palette();
+            palette.setColor(QPalette::WindowText,
+                             on ? QColor(0, 0, 255) : QApplication::palette().color(QPalette::WindowText));
+            l->setPalette(palette);
+        }
+    }
 }
 
 }  // namespace
@@ -388,10 +404,7 @@ void frmVector::describeTables() {
         IterationTablePage p{t.page, t.title, t.headings};
         return p;
     };
-    d.afterPage = [this](TablePanel& p) {
-        // The restitution column in bold blue.
-        for (int row = 1; row <= TableRowsPerPage; ++row) p.setCellBold(row, 6, true);
-    };
+    d.afterPage = [](TablePanel& p) { MarkRestitutionColumn(p, true); };
     d.firstPageButton = true;
     d.fdComparesInterval = true;
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
@@ -839,6 +852,7 @@ void frmVector::showFiniteDifference(TablePanel& P) {
     const auto captionOf = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
     const VectorFdTable fd = RunVectorFiniteDifference(Case, Result, captionOf, s);
     P.clearTable();
+    MarkRestitutionColumn(P, false);
     P.setHeadings({QStringLiteral("Variable"), QStringLiteral("High"), QStringLiteral("Speed"),
                    QStringLiteral("Difference"), QStringLiteral("Diff^2"), QString(), QStringLiteral("Low"),
                    QStringLiteral("Speed"), QStringLiteral("Difference"), QStringLiteral("Diff^2"),
