@@ -1,6 +1,7 @@
 #include "momentum/vector/vector_window.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -260,17 +261,35 @@ void frmVector::buildPicture(QWidget* page) {
     // unit), the angles in the linear momentum convention and the restitution.
     auto* legend = Frame.add(7, new QGroupBox(QStringLiteral("Speeds and Angles"), page));
     auto* lg = new QGridLayout(legend);
-    // The boxes that switch the components of DV1 and DV2 stand before their speeds.
+    // Vehicle 1's speeds (DV1, V1, V3) on the left, vehicle 2's on the right, each in
+    // the primary and the secondary unit; the boxes that switch the components of DV1
+    // and DV2 stand before them. Every label holds the room of its longest text, so a
+    // result never widens the window.
+    const int speedRoom = QFontMetrics(legend->font()).horizontalAdvance(QStringLiteral("DV1 =-99999.9999  NM/H"));
     for (int k : {1, 2}) {
         auto* box = Check1.add(k, new QCheckBox(legend));
         box->setToolTip(k == 1 ? QStringLiteral("Toggles DV1 Computations and Graphics")
                                : QStringLiteral("Toggles DV2 Computations and Graphics"));
-        lg->addWidget(box, 0, 2 * k - 2);
+        lg->addWidget(box, 0, k == 1 ? 0 : 3);
     }
     Check1.onClick([this](int i) { Check1_Click(i); });
-    for (int k = 0; k < 12; ++k) lg->addWidget(label(7 + k, legend), k % 2, 2 * (k / 2) + 1);
-    for (int k = 0; k < 5; ++k) lg->addWidget(label(50 + k, legend), 2, 2 * k + 1);
-    lg->addWidget(label(0, legend), 3, 1, 1, 11);
+    for (int k = 0; k < 6; ++k) {
+        // k: DV1, DV2, V1, V2, V3, V4; the even ones are vehicle 1's.
+        const int row = k / 2, column = k % 2 == 0 ? 1 : 4;
+        for (int unit = 0; unit < 2; ++unit) {
+            QLabel* l = label(7 + 2 * k + unit, legend);
+            l->setMinimumWidth(speedRoom);
+            lg->addWidget(l, row, column + unit);
+        }
+    }
+    const int angleRoom = QFontMetrics(legend->font()).horizontalAdvance(QStringLiteral("A2 =-999.9999"));
+    for (int k = 1; k <= 4; ++k) {
+        QLabel* l = label(50 + k, legend);
+        l->setMinimumWidth(angleRoom);
+        lg->addWidget(l, 3, k <= 2 ? k : k + 1);
+    }
+    lg->addWidget(label(0, legend), 4, 1, 1, 2);
+    lg->addWidget(label(50, legend), 4, 4, 1, 2);
 
     // The components of one delta-V, in the picture's column while that view is on.
     auto* parts = Frame.add(9, new QGroupBox(QStringLiteral("DeltaV Components"), page));
@@ -978,6 +997,9 @@ std::vector<FormView> frmVector::layoutViews() {
         TrianglesShown = false;
         EscapeToggle = false;
         for (int k : {1, 2}) Check1(k)->setChecked(false);
+        Case.mode = InputMode::Angles;
+        Case.adjustMode = false;
+        showModes();
         refresh();
     };
     const auto withCase = [this, normal] {
@@ -1015,6 +1037,7 @@ std::vector<FormView> frmVector::layoutViews() {
              withCase();
              Check3(0)->setChecked(true);
              Check3_Click(0);
+             enterInput(SpeedV1, QStringLiteral("60"));
          }},
         {QStringLiteral("menu"), withMenu},
         {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command3_Click(1); }},
