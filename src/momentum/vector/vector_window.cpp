@@ -980,6 +980,10 @@ void frmVector::writeCase(CaseWriter& writer) { WriteVecFile(writer, Case); }
 void frmVector::caseLoaded() {
     EscapeToggle = false;
     for (int k : {1, 2}) Check1(k)->setChecked(false);
+    // The lateral delta-V follows the longitudinal one, PDOF1 and the slip angle, also
+    // when a hand-over brought none.
+    if (const double lng = Case.input(DV1Lng).or0(); lng != 0)
+        setBound(DV1Lat, LateralDeltaV(lng, Case.input(Pdof1).or0(), Case.input(SlipAngle).or0()));
     // The modes of the file, the menu closed, editing on the lateral delta-V.
     showModes();
     if (menuOpen()) Frame(5)->hide();
