@@ -23,6 +23,12 @@ std::optional<double> ArcCos(double x) {
     return *a + Pi() / 2;
 }
 
+double ArcCosDegrees(double x) {
+    if (!(1 - x * x > 0)) return 0;
+    if (x == 0) return 90;
+    return (std::atan(1e15) - std::atan(x / std::sqrt(1 - x * x))) * DegPerRad();
+}
+
 double LevelFactorFromGrade(double f, double grade) {
     if (grade == 0) return f;
     const double theta = std::atan(grade);

@@ -28,6 +28,10 @@ std::optional<double> ArcSin(double x);
 // ArcSin(x) + pi/2, that is pi minus the arc cosine of x: 0 for -1, pi for 1.
 // Callers take 180 - ArcCos(r) * DegPerRad for the angle whose cosine is r.
 std::optional<double> ArcCos(double x);
+// The arc cosine in degrees as the triangle solvers form it: 0 where there is no
+// angle (|x| >= 1, x not a number), so x = -1 gives 0, not 180; exactly 90 for 0;
+// otherwise strictly between 0 and 180.
+double ArcCosDegrees(double x);
 
 // The drag factor on a level surface from a factor measured on a grade (rise over
 // run, 0.05 for 5 percent).

@@ -63,10 +63,12 @@ bool RowExists(const IterationRange& r, int rowCount, int row, bool clamp) {
     return clamp ? v < r.maximum + r.interval : v <= r.maximum;
 }
 
-TableRowResult SolveRow(const TableRowSolver& solve, const IterationRange& r, int row, bool clamp) {
+TableRowResult SolveRow(const TableRowSolver& solve, const IterationRange& r, int row, bool clamp,
+                        std::optional<double> value2) {
     TableRowRequest q;
     q.row = row;
     q.value = IterationRowValue(r, row, clamp);
+    q.value2 = value2;
     if (!solve) {
         TableRowResult failed;
         failed.solved = false;
@@ -83,10 +85,18 @@ IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolv
     p.range = build.range;
     const std::optional<int> rows = IterationRowCount(build.range, build.rule);
     if (!rows) return p;
-    p.usable = true;
     p.rowCount = *rows;
-    p.pageCount = build.pageAfterFullPage ? p.rowCount / TableRowsPerPage + 1 : TablePageCount(p.rowCount);
+    const int groupPages = build.pageAfterFullPage ? p.rowCount / TableRowsPerPage + 1 : TablePageCount(p.rowCount);
+    if (build.second) {
+        const std::optional<int> groups = IterationRowCount(*build.second);
+        if (!groups || qint64(groupPages) * *groups * TableRowsPerPage > qint64(MaxTableRows)) return p;
+        p.groupCount = *groups;
+    }
+    p.usable = true;
+    p.pageCount = groupPages * p.groupCount;
     p.page = std::clamp(build.page, 0, p.pageCount - 1);
+    const int pageInGroup = p.page % groupPages;
+    if (build.second) p.value2 = IterationRowValue(*build.second, p.page / groupPages + 1);
     p.caption = PageCaption(p.page, p.pageCount);
     p.previousEnabled = p.page > 0;
     p.nextEnabled = p.page + 1 < p.pageCount;
@@ -98,17 +108,17 @@ IterationPage BuildIterationPage(const IterationBuild& build, const TableRowSolv
         p.allRows.reserve(size_t(p.rowCount));
         for (int j = 1; j <= p.rowCount; ++j) {
             if (!RowExists(build.range, p.rowCount, j, build.clampLast)) continue;
-            p.allRows.push_back(SolveRow(solve, build.range, j, build.clampLast));
+            p.allRows.push_back(SolveRow(solve, build.range, j, build.clampLast, p.value2));
         }
     }
-    const int first = TableRowsPerPage * p.page + 1;
+    const int first = TableRowsPerPage * pageInGroup + 1;
     for (int j = first; j < first + TableRowsPerPage; ++j) {
         if (!RowExists(build.range, p.rowCount, j, build.clampLast)) continue;
         p.rowNumbers.push_back(j);
         if (build.allRows && size_t(j - 1) < p.allRows.size())
             p.rows.push_back(p.allRows[size_t(j - 1)]);
         else
-            p.rows.push_back(SolveRow(solve, build.range, j, build.clampLast));
+            p.rows.push_back(SolveRow(solve, build.range, j, build.clampLast, p.value2));
     }
     return p;
 }

@@ -97,6 +97,8 @@ struct TableVariable {
 struct TableRowRequest {
     int row = 1;       // table row number from 1 (the first row has its own rules)
     double value = 0;  // the variable's value for this row, internal units
+    // The second variable's value for this row's group (IterationBuild::second).
+    std::optional<double> value2;
 };
 
 // One record of the motion history files (display units, seconds).
@@ -136,7 +138,10 @@ struct IterationPage {
     bool nextEnabled = false;
     // Range column texts (minimum, maximum, interval with their unit labels).
     QString minimumText, maximumText, intervalText;
-    std::vector<int> rowNumbers;  // table row numbers of the page, from 1
+    // With a second variable: the value of the page's group and the number of groups.
+    std::optional<double> value2;
+    int groupCount = 1;
+    std::vector<int> rowNumbers;  // table row numbers of the page, from 1 (within the group)
     std::vector<TableRowResult> rows;
     // Every row of the table in order, when asked for (the output files need them).
     std::vector<TableRowResult> allRows;
@@ -153,6 +158,11 @@ struct IterationBuild {
     // The momentum tables count rowCount / 15 + 1 pages: a table that fills its last
     // page exactly is followed by a page of headings only.
     bool pageAfterFullPage = false;
+    // A second variable, nested outside the first: each of its values (from its
+    // minimum by its interval, the last one clamped to its maximum) is a group of
+    // pages over the whole first variable, and every row of the group gets it as
+    // TableRowRequest::value2. Its range must be usable as the first one's.
+    std::optional<IterationRange> second;
 };
 
 // Solves the page (and, when asked, every row) with `solve`. With an unusable range

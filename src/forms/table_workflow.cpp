@@ -54,17 +54,27 @@ void TableWorkflow::autoFill() {
         d_.store(d_.intervalIndex, Val(caption(d_.intervalIndex)));
     }
     for (int r = 1; r <= d_.rows; ++r) {
+        const bool skip = d_.autoFillSkips && d_.autoFillSkips(r);
         const auto [display, internal] = d_.nominal(r);
-        const AutoFillCells a = AutoFillRow(display, internal, t, s);
+        const AutoFillCells a = AutoFillRow(display, internal, t, s, rowKind(r));
         const QString texts[3] = {a.minimumText, a.maximumText, a.intervalText};
         const double values[3] = {a.minimum, a.maximum, a.interval};
         for (int c = 0; c < 3; ++c) {
             ValueLabel* l = w_.Label(cellIndex(r, c));
             if (!l) continue;
+            if (skip) {
+                l->setCaption({});
+                if (d_.store) d_.store(cellIndex(r, c), BlankMarker);
+                continue;
+            }
             l->setCaption(d_.autoFillNumberTexts ? TrimmedNumberText(Val(texts[c]), s) : texts[c]);
             if (d_.store) d_.store(cellIndex(r, c), values[c]);
         }
     }
+}
+
+AutoFillKind TableWorkflow::rowKind(int row) const {
+    return d_.autoFillKind ? d_.autoFillKind(row) : AutoFillKind::Percent;
 }
 
 void TableWorkflow::clearTable() {
@@ -155,11 +165,12 @@ void TableWorkflow::runFiniteDifference() {
     const Tolerances t = readTolerances(ToleranceReading::LeadingNumber);
     bool mismatch = false;
     for (int r = 1; r <= d_.rows && !mismatch; ++r) {
+        if (d_.autoFillSkips && d_.autoFillSkips(r)) continue;
         const auto [display, internal] = d_.nominal(r);
         const QStringList cells = rowCaptions(r);
-        mismatch =
-            !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2), AutoFillRow(display, internal, t, s),
-                                d_.limits.hasInterval && d_.fdComparesInterval);
+        mismatch = !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2),
+                                       AutoFillRow(display, internal, t, s, rowKind(r)),
+                                       d_.limits.hasInterval && d_.fdComparesInterval);
     }
     if (!ConfirmTableValues(mismatch, t, d_.limits.hasInterval)) return;
     if (d_.hideInputs) d_.hideInputs();

@@ -55,6 +55,12 @@ struct TableDescription {
     std::function<std::pair<double, double>(int row)> nominal;
     // Keeps the value of Label(index) (internal units) in the window's data.
     std::function<void(int index, double value)> store;
+    // How AutoFill fills menu row r (empty: every row by percent): an angle row adds
+    // and subtracts the range in degrees.
+    std::function<AutoFillKind(int row)> autoFillKind;
+    // A menu row AutoFill leaves empty (and the uncertainty check does not compare),
+    // e.g. one whose nominal of 0 varies nothing.
+    std::function<bool(int row)> autoFillSkips;
 
     // ---- Iteration tables
     int iterationOptions = 0;  // menu rows the Auto~Cycler steps through
@@ -132,6 +138,7 @@ public:
 
 private:
     Tolerances readTolerances(ToleranceReading reading);
+    AutoFillKind rowKind(int row) const;
 
     Form& w_;
     TableDescription d_;

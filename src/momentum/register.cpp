@@ -7,6 +7,7 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "momentum/lowspeed/low_speed_window.h"
 #include "momentum/pdof/pdof_window.h"
+#include "momentum/vector/vector_window.h"
 
 namespace molvane {
 
@@ -17,6 +18,7 @@ void RegisterMomentumModules(ModuleRegistry& registry) {
     RegisterModule<dlm::frmDigitalMomentum>(registry);
     RegisterModule<lsc::frmLSC>(registry);
     RegisterModule<vim::frmVIM>(registry);
+    RegisterModule<vec::frmVector>(registry);
 }
 
 }  // namespace molvane

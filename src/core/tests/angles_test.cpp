@@ -115,3 +115,14 @@ TEST(Angles, FourAngleSineRatioCutsToFourDecimals) {
     EXPECT_FALSE(FourAngleSineRatio(q, 0));
     EXPECT_EQ(q.SineRatioAngles[3], 90);  // written even when the ratio fails
 }
+
+TEST(Angles, ArcCosDegreesGivesZeroWhereThereIsNoAngle) {
+    EXPECT_EQ(ArcCosDegrees(0), 90);
+    EXPECT_NEAR(ArcCosDegrees(0.5), 60, 1e-12);
+    EXPECT_NEAR(ArcCosDegrees(-0.5), 120, 1e-12);
+    for (double x : {1.0, -1.0, 1.2, -7.0, double(INFINITY), -double(INFINITY), double(NAN)})
+        EXPECT_EQ(ArcCosDegrees(x), 0) << x;
+    const double nearEnd = ArcCosDegrees(-0.999999);
+    EXPECT_GT(nearEnd, 179);
+    EXPECT_LT(nearEnd, 180);
+}

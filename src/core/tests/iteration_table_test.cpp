@@ -106,6 +106,42 @@ TEST(IterationTable, PagesOfFifteenRowsAndTheirButtons) {
     EXPECT_EQ(PageCaption(2, 12), "Page  3 of  12");
 }
 
+TEST(IterationTable, ASecondVariableMakesAGroupOfPagesForEachOfItsValues) {
+    Settings s = Imperial();
+    // First variable 0..19 (20 rows, two pages a group), second 0..10 by 4: 0, 4, 8
+    // and the clamped 10.
+    IterationBuild b;
+    b.range = {0, 19, 1};
+    b.second = IterationRange{0, 10, 4};
+    std::vector<std::pair<double, double>> seen;
+    const auto solve = [&](const TableRowRequest& q) {
+        seen.push_back({q.value, q.value2.value_or(-1)});
+        return TableRowResult{};
+    };
+    b.page = 5;  // the second page of the third group
+    IterationPage p = BuildIterationPage(b, solve, {}, s);
+    ASSERT_TRUE(p.usable);
+    EXPECT_EQ(p.groupCount, 4);
+    EXPECT_EQ(p.pageCount, 8);
+    EXPECT_EQ(p.caption, "Page  6 of  8");
+    EXPECT_EQ(*p.value2, 8);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen.front(), (std::pair<double, double>{15, 8}));
+    EXPECT_EQ(p.rowNumbers.front(), 16);  // row numbers count within the group
+    b.page = 7;
+    EXPECT_EQ(*BuildIterationPage(b, solve, {}, s).value2, 10);
+    // An unusable second range refuses the table, as an unusable first one does.
+    b.second = IterationRange{0, 10, 0};
+    EXPECT_FALSE(BuildIterationPage(b, solve, {}, s).usable);
+    // Without a second variable nothing is handed to the rows.
+    b.second.reset();
+    seen.clear();
+    b.page = 0;
+    p = BuildIterationPage(b, solve, {}, s);
+    EXPECT_FALSE(p.value2);
+    EXPECT_EQ(seen.front().second, -1);
+}
+
 TEST(IterationTable, UnusableRangesAreRefusedWithoutLooping) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

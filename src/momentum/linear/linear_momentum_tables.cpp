@@ -180,46 +180,26 @@ LmTablePage BuildLmTablePage(const LmTableCase& c, int page, const Settings& s) 
     const double offset = c.OffsetAngle;
     const ColumnRange r1 = RangeOf(c.grid[size_t(col1)], col1, offset, s);
 
-    // The second variable: its values, the last one clamped to its maximum.
-    LmRowInputs base = c.nominal;
-    int values2 = 1;
-    std::optional<ColumnRange> r2;
-    if (col2 >= 1) {
-        r2 = RangeOf(c.grid[size_t(col2)], col2, offset, s);
-        const std::optional<int> n = IterationRowCount(r2->range);
-        if (!n) return out;
-        values2 = *n;
-    }
-
+    // The first variable runs from its minimum by its interval up to its maximum, a
+    // page more after a full one; each value of the second variable (the last one
+    // clamped to its maximum) is a group of such pages.
     IterationBuild b;
     b.range = r1.range;
     b.clampLast = false;
     b.pageAfterFullPage = true;
-    // The pages of one value of the second variable.
-    const std::optional<int> rows1 = IterationRowCount(r1.range);
-    if (!rows1) return out;
-    const int pagesPerValue = *rows1 / TableRowsPerPage + 1;
-    if (qint64(pagesPerValue) * values2 * TableRowsPerPage > qint64(MaxTableRows)) return out;
-    const int pageCount = pagesPerValue * values2;
-    page = std::clamp(page, 0, pageCount - 1);
-    b.page = page % pagesPerValue;
+    b.page = page;
+    if (col2 >= 1) b.second = RangeOf(c.grid[size_t(col2)], col2, offset, s).range;
 
-    QString title = TableVariableName(col1);
-    double value2 = 0;
-    if (r2) {
-        value2 = IterationRowValue(r2->range, page / pagesPerValue + 1);
-        if (col2 != 1) Apply(base, col2, value2, offset, c.linkAngles, c.linkSpeeds, s);
-        double shown = ToDisplay(col2, value2, offset, s);
-        FormatDecimals(shown, s);
-        title += QStringLiteral(" + ") + TableVariableName(col2) + QStringLiteral(" @") + NumberText(shown);
-    }
-
+    // A row takes the group's value of the second variable, then its own value of the
+    // first; the delta-V of unit 1 as second variable turns the angles the first set,
+    // so it comes after.
     const bool turn2 = col2 == 1;
-    auto solve = [&s, col1, offset, turn2, value2, link = std::pair{c.linkAngles, c.linkSpeeds}](
+    auto solve = [&s, col1, col2, offset, turn2, link = std::pair{c.linkAngles, c.linkSpeeds}](
                      LmRowInputs& w, const TableRowRequest& q) {
         TableRowResult row;
+        if (q.value2 && !turn2) Apply(w, col2, *q.value2, offset, link.first, link.second, s);
         Apply(w, col1, q.value, offset, link.first, link.second, s);
-        if (turn2) Apply(w, 1, value2, offset, link.first, link.second, s);
+        if (q.value2 && turn2) Apply(w, 1, *q.value2, offset, link.first, link.second, s);
         row.cells << Decimals(ToDisplay(col1, q.value, offset, s), s);
         const std::optional<ImpactSpeeds> v = SolveImpactSpeeds(w, s);
         if (!v || !(w.w1 > 0) || !(w.w2 > 0)) {
@@ -246,10 +226,15 @@ LmTablePage BuildLmTablePage(const LmTableCase& c, int page, const Settings& s) 
                   << SpeedCell(u1.deltaV, s) << SpeedCell(u2.deltaV, s) << SpeedCell(v->v1, s) << SpeedCell(v->v2, s);
         return row;
     };
-    out.page = BuildIterationPage(b, MakeTableRowSolver(base, solve), {}, s);
+    out.page = BuildIterationPage(b, MakeTableRowSolver(c.nominal, solve), {}, s);
     if (!out.page.usable) return out;
     out.usable = true;
-    out.title = title;
+    out.title = TableVariableName(col1);
+    if (out.page.value2) {
+        double shown = ToDisplay(col2, *out.page.value2, offset, s);
+        FormatDecimals(shown, s);
+        out.title += QStringLiteral(" + ") + TableVariableName(col2) + QStringLiteral(" @") + NumberText(shown);
+    }
     out.headings = {TableVariableName(col1),   QStringLiteral("PDOF 1"),   QStringLiteral("PDOF 2"),
                     QStringLiteral("dV1 Lat"), QStringLiteral("dV2 Lat"),  QStringLiteral("dV1 Lng"),
                     QStringLiteral("dV2 Lng"), QStringLiteral("delta V1"), QStringLiteral("delta V2"),
@@ -257,14 +242,11 @@ LmTablePage BuildLmTablePage(const LmTableCase& c, int page, const Settings& s) 
     out.page.minimumText = PlainText(r1.typedMin);
     out.page.maximumText = PlainText(r1.typedMax);
     out.page.intervalText = PlainText(r1.typedInterval);
-    out.page.page = page;
-    out.page.pageCount = pageCount;
-    out.page.caption = PageCaption(page, pageCount);
-    out.page.previousEnabled = page > 0;
-    out.page.nextEnabled = page + 1 < pageCount;
     // The row numbers count within the whole table, so the panel finds each row's
     // place on this page.
-    for (int& n : out.page.rowNumbers) n += TableRowsPerPage * (page - b.page);
+    const int groupPages = out.page.pageCount / out.page.groupCount;
+    const int firstOfGroup = out.page.page - out.page.page % groupPages;
+    for (int& n : out.page.rowNumbers) n += TableRowsPerPage * firstOfGroup;
     for (const TableRowResult& row : out.page.rows) {
         std::array<double, 4> comp{};
         if (row.solved && row.cells.size() >= 7)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 
@@ -33,13 +34,6 @@ bool Valid(const TriangleParts& p) {
 }
 
 }  // namespace
-
-double ArcCosDegrees(double x) {
-    if (1 - x * x <= 0) return 0;
-    if (x == 0) return 90;
-    if (x == 1) return 0;
-    return (std::atan(1e15) - std::atan(x / std::sqrt(1 - x * x))) * DegPerRad;
-}
 
 InputCheck CheckInputs(const TriangleParts& g) {
     InputCheck r;

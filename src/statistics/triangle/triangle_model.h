@@ -64,7 +64,4 @@ TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double>
 // "Tan:  ...", "Rad:  ...".
 std::array<QString, 5> AngleBlock(double degrees, const Settings& s);
 
-// The arc cosine in degrees as the solver forms it (0 outside -1 .. 1).
-double ArcCosDegrees(double x);
-
 }  // namespace molvane::tri

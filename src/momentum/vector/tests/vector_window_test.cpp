@@ -1,0 +1,294 @@
+#include "momentum/vector/vector_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "forms/module_window.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "forms/value_label.h"
+#include "momentum/core/vector_file.h"
+#include "momentum/digital/dlm_window.h"
+#include "momentum/linear/linear_momentum_window.h"
+#include "momentum/pdof/pdof_window.h"
+#include "momentum/vector/tests/vector_test_support.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "support/shown_texts.h"
+
+namespace molvane::vec {
+namespace {
+
+class VectorWindowTest : public molvane::test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = examples::FpsSettings();
+    }
+    static std::unique_ptr<frmVector> open() {
+        auto w = std::make_unique<frmVector>();
+        w->resize(1300, 850);
+        w->load();
+        return w;
+    }
+    static void type(frmVector& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
+    }
+    static QString caption(frmVector& w, int i) { return w.Label(i)->caption(); }
+};
+
+TEST_F(VectorWindowTest, TypedCaseShowsDeltaVLateralAndSpeeds) {
+    auto w = open();
+    type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}});
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 23.094  f/s");
+    EXPECT_EQ(w->Label1(8)->text(), "DV1 = 15.7459  M/H");
+    EXPECT_EQ(caption(*w, DV1Lat), "11.547");
+    EXPECT_EQ(caption(*w, Pdof1), "30");  // showing results moves and rewrites no other input
+    // The lateral delta-V typed gives PDOF1 back.
+    type(*w, {{DV1Lat, "20"}});
+    EXPECT_EQ(caption(*w, Pdof1), "45");
+    type(*w, {{Angle2, "140"}, {Angle3, "20"}, {Angle4, "60"}, {Weight1, "3000"}, {Weight2, "3500"}});
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_TRUE(w->Label1(11)->text().startsWith("V1 = "));
+    EXPECT_TRUE(w->Label1(0)->text().startsWith("eVelocity:"));
+    EXPECT_EQ(w->Label1(51)->text(), "A1 = 0");
+    EXPECT_EQ(w->Label1(52)->text(), "A2 = 140");
+    // The formulae page with the numbers put in.
+    w->Command(2)->click();
+    EXPECT_EQ(w->Label1(19)->text(), "DV1 = DV1X / Cos(PDOF1 + SlipAngle)");
+    EXPECT_EQ(w->Label1(25)->text(), "AngleA = A2 - A4");
+    EXPECT_EQ(w->Label1(26)->text(), "80 = 140 - 60");
+    EXPECT_EQ(w->Label1(41)->text(), "PDOF1 (LM) = 45");
+    w->Command(2)->click();
+    EXPECT_EQ(w->Label1(26)->text(), "");
+}
+
+TEST_F(VectorWindowTest, ComponentsViewResolvesOneDeltaV) {
+    auto w = open();
+    type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {SlipAngle, "0"}});
+    w->Check1(1)->click();
+    EXPECT_EQ(w->Label1(1)->text(), "DeltaV1 (Lng) = 20  f/s");
+    EXPECT_EQ(w->Label1(2)->text(), "Resultant DeltaV1 = 23.094  f/s");
+    EXPECT_EQ(w->Label1(3)->text(), "DeltaV1 (Lat)");
+    EXPECT_EQ(w->Label1(3)->toolTip(),
+              "Lateral DeltaV required for Longitudinal DeltaV of 20 with a Slip Angle of 0 degrees");
+    EXPECT_EQ(w->Label1(4)->text(), " 11.547  f/s");
+    EXPECT_EQ(w->Label1(5)->text(), "PDOF1 Angle (Deg)");
+    EXPECT_EQ(w->Label1(6)->text(), " 30  degrees");
+    EXPECT_EQ(w->Label0(2)->text(), "DV1 (Lng) = 23.094 * Cos(30)");
+    EXPECT_EQ(w->Label0(4)->text(), "DV1 (Lat) = Sqr(533.3333 - 400)");
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 23.094  f/s");
+    EXPECT_EQ(w->Label1(8)->text(), "DV1 = 15.7459  M/H");
+    EXPECT_TRUE(w->Check1(2)->isHidden());
+    EXPECT_TRUE(w->LastDrawing.drawn);
+
+    // Vehicle 2 with A2 90 and equal weights: PDOF2 -60, DV2 = DV1.
+    w->Check1(1)->click();
+    type(*w, {{Angle2, "90"}, {Weight1, "3000"}, {Weight2, "3000"}});
+    w->Check1(2)->click();
+    EXPECT_EQ(w->Label1(1)->text(), "DeltaV2 (Lng) = 11.547  f/s");
+    EXPECT_EQ(w->Label1(2)->text(), "Resultant DeltaV2 = 23.094  f/s");
+    EXPECT_EQ(w->Label1(4)->text(), " 20  f/s");
+    EXPECT_EQ(w->Label1(6)->text(), "-60  degrees");
+    EXPECT_EQ(w->Label0(2)->text(), "DV2 (Lng) = 23.094 * Cos(-60)");
+    EXPECT_EQ(w->Label0(4)->text(), "DV2 (Lat) = Sqr(533.3333 - 133.3333)");
+    EXPECT_EQ(w->Label1(9)->text(), "DV2 = 23.094  f/s");
+    EXPECT_TRUE(w->Check1(1)->isHidden());
+
+    // Esc with both boxes clear: the starred form of vehicle 1.
+    w->Check1(2)->click();
+    molvane::test::PressKey(w->TextS, Qt::Key_Escape);
+    EXPECT_EQ(w->Label1(1)->text(), "DeltaV (Lng*) = 20  f/s");
+    EXPECT_EQ(w->Label1(2)->text(), "Resultant DeltaV =  23.094  f/s");
+    EXPECT_EQ(w->Label1(3)->text(), "DeltaV (Lat*)");
+    EXPECT_EQ(w->Label1(4)->text(), " 11.547  f/s");
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 23.094  f/s");
+    molvane::test::PressKey(w->TextS, Qt::Key_Escape);
+    EXPECT_EQ(w->Label1(1)->text(), "");
+}
+
+TEST_F(VectorWindowTest, SpeedV3BelowTheDiscriminantSaysSoAndClearsTheResults) {
+    auto w = open();
+    type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {Angle2, "140"}, {Angle4, "60"}, {Weight1, "3000"}, {Weight2, "3000"}});
+    w->Check3(1)->click();
+    ASSERT_EQ(w->Case.mode, InputMode::SpeedV3);
+    EXPECT_EQ(w->Check3(1)->text(), "Speed V3 (f/s):");
+    EXPECT_TRUE(w->Label(SpeedV3)->isVisible());
+    EXPECT_FALSE(w->Label(Angle4)->isVisible());
+    EXPECT_EQ(caption(*w, AngleDifference), "80");
+    type(*w, {{SpeedV3, "40"}});
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_FALSE(w->Label1(11)->text().isEmpty());
+    type(*w, {{SpeedV3, "5"}});
+    EXPECT_EQ(w->MessageLine->text(), NoSolutionMessage);
+    for (int i : {0, 7, 9, 11, 13, 15, 17, 52}) EXPECT_EQ(w->Label1(i)->text(), "") << i;
+    // Two positive roots: both named, no V1 shown, V2 still there.
+    type(*w, {{SpeedV3, "20"}});
+    EXPECT_TRUE(w->MessageLine->text().startsWith("Two solutions for V1: "));
+    EXPECT_EQ(w->Label1(11)->text(), "");
+    EXPECT_FALSE(w->Label1(13)->text().isEmpty());
+    // Back to the angle mode.
+    w->Check3(1)->click();
+    EXPECT_EQ(w->Case.mode, InputMode::Angles);
+    EXPECT_EQ(w->Check3(1)->text(), "Angle3 (Degrees):");
+}
+
+TEST_F(VectorWindowTest, AutoFillFillsPercentRowsAndDegreeRows) {
+    auto w = open();
+    type(*w, {{Pdof1, "30"},
+              {DV1Lng, "20"},
+              {Angle2, "30"},
+              {Angle3, "20"},
+              {Angle4, "10"},
+              {Weight1, "3000"},
+              {Weight2, "3500"}});
+    w->Command(1)->click();
+    ASSERT_TRUE(w->Frame(5)->isVisible());
+    type(*w, {{RangePercent, "10"}, {IntervalPercent, "50"}});
+    w->menu->autoFillButton()->click();
+    EXPECT_EQ(caption(*w, IntervalPercent), "20");  // at most twice the range
+    EXPECT_EQ(caption(*w, RowCell(W1Row)), "2700");
+    EXPECT_EQ(caption(*w, RowCell(W1Row) + 1), "3300");
+    EXPECT_EQ(caption(*w, RowCell(W1Row) + 2), "600");
+    EXPECT_EQ(caption(*w, RowCell(A2Row)), "20");
+    EXPECT_EQ(caption(*w, RowCell(A2Row) + 1), "40");
+    EXPECT_EQ(caption(*w, RowCell(A2Row) + 2), "20");
+    EXPECT_EQ(caption(*w, RowCell(SlipRow)), "");  // a slip angle of 0 varies nothing
+    EXPECT_EQ(w->Case.cells[W1Row].minimum.or0(), 2700);
+
+    // The table of A2 on show, then the uncertainty without a question (the cells are
+    // AutoFill's).
+    w->Option6(A2Row)->click();
+    w->Command3(1)->click();
+    ASSERT_TRUE(w->Frame(8)->isVisible());
+    EXPECT_EQ(w->table->cell(1, 0), "20.0000");
+    w->table->returnButton()->click();
+    w->Command3(2)->click();
+    ASSERT_TRUE(w->Frame(8)->isVisible());
+    EXPECT_TRUE(w->table->summary(3)->text().startsWith("V1 Uncertainty (+/-) ="));
+    EXPECT_EQ(w->table->cell(1, 0), "V1 - DV1x");
+    EXPECT_EQ(w->table->cell(16, 0), "W2");
+    EXPECT_EQ(w->table->cell(16, 1), "3850");  // W2's High for V2
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(VectorWindowTest, CaseFileLoadsInTheUnitsOnShowAndRoundTrips) {
+    context().settings = examples::MphSettings();
+    writeFile(QStringLiteral("case.vec"), "2011\r\n44\r\n-99.9999\r\n30\r\n");
+    auto w = open();
+    ASSERT_TRUE(w->loadCase(path(QStringLiteral("case.vec"))));
+    w->refresh();
+    EXPECT_EQ(caption(*w, DV1Lng), "30");
+    EXPECT_EQ(caption(*w, Pdof1), "30");
+    EXPECT_EQ(caption(*w, RangePercent), "5");
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("again.vec"))));
+    EXPECT_EQ(readFile(QStringLiteral("again.vec")).split('\n').size(), 49);
+    // A file that is not a case file is refused with its name; the case stays.
+    writeFile(QStringLiteral("notes.vec"), "hello\r\n");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(w->loadCase(path(QStringLiteral("notes.vec"))));
+    EXPECT_EQ(caption(*w, DV1Lng), "30");
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains(QStringLiteral("notes.vec")));
+}
+
+TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
+    RegisterModule<frmVector>(*context().modules);
+    RegisterModule<pdof::frmPDOF>(*context().modules);
+    // The linear momentum window's hand-over opens the default vector window with it.
+    HandOverRequest in;
+    in.receiverTag = QStringLiteral("VEC");
+    in.transferFileName = QStringLiteral("LMVectorTransfer.vec");
+    in.writeTransfer = [](CaseWriter& cw) {
+        momentum::WriteVectorFile(cw, {30, 20, {150, 20, 60}, 3000, 3500}, examples::FpsSettings());
+    };
+    const HandOverResult r = HandOver(in);
+    ASSERT_TRUE(r.received);
+    auto* v = qobject_cast<frmVector*>(r.receiver);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(caption(*v, Pdof1), "30");
+    EXPECT_EQ(caption(*v, Weight2), "3500");
+    EXPECT_EQ(caption(*v, DV1Lat), "9.9999");  // the handed-over 17.3205 x tan 30, cut
+    EXPECT_FALSE(context().LoadOnOpen);
+    // A second window opens on its own case, not on the hand-over.
+    auto other = open();
+    EXPECT_EQ(caption(*other, Pdof1), "");
+
+    // ">DI Ruzi" reaches the omni window once, and its flag is gone afterwards.
+    v->Command(8)->click();
+    auto* p = qobject_cast<QWidget*>(context().modules->defaultWindow(u"PFL"));
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(context().VectorToPdof);
+    EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*p), 3500));
+    EXPECT_TRUE(context().PictureRefreshHold);
+    p->close();
+
+    // ">LMO" and ">DLM" likewise, each the first time (the window opens on it) and the
+    // second (the open window takes it).
+    RegisterModule<lm::frmLM>(*context().modules);
+    RegisterModule<dlm::frmDigitalMomentum>(*context().modules);
+    for (auto [button, tag, flag] :
+         {std::tuple{6, u"LMO", &ProgramContext::TransferToLM}, std::tuple{7, u"DLM", &ProgramContext::VectorToDlm}}) {
+        for (int round = 0; round < 2; ++round) {
+            v->Command(button)->click();
+            auto* r = qobject_cast<QWidget*>(context().modules->defaultWindow(tag));
+            ASSERT_TRUE(r) << button;
+            EXPECT_FALSE(context().*flag) << button << " " << round;
+            EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*r), 3500)) << button << " " << round;
+        }
+        qobject_cast<QWidget*>(context().modules->defaultWindow(tag))->close();
+    }
+    v->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(VectorWindowTest, AUnitsChangeShowsEveryInputFromItsStoredValue) {
+    auto w = open();
+    type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {SpeedV1, "44"}});
+    context().settings = examples::MphSettings();
+    w->refresh();
+    EXPECT_EQ(caption(*w, DV1Lng), "13.6363");
+    EXPECT_EQ(caption(*w, SpeedV1), "30");
+    // A click on the input lays the editor over it: the value stays what was typed.
+    w->Label_Click(DV1Lng);
+    EXPECT_EQ(w->Case.input(DV1Lng).or0(), 20);
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 15.7459  M/H");
+    // "C" empties the inputs and cells, not the speed of the V1 mode.
+    w->Command(3)->click();
+    EXPECT_EQ(caption(*w, DV1Lng), "");
+    EXPECT_FALSE(w->Case.input(Pdof1).given());
+    EXPECT_EQ(w->Case.speedV1.or0(), 44);
+    EXPECT_EQ(w->Label1(7)->text(), "DV1 = 0  M/H");
+}
+
+TEST_F(VectorWindowTest, KeysWalkTheInputsOnShowInScreenOrder) {
+    auto w = open();
+    molvane::test::TypeIntoInput(*w, Weight2, QStringLiteral("1"));
+    molvane::test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), DV1Lng);
+    molvane::test::PressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), Weight2);
+    w->Check3(0)->click();
+    molvane::test::TypeIntoInput(*w, Pdof1, QStringLiteral("1"));
+    molvane::test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), SpeedV1);
+    // The adjustment angle takes the slip angle's place and its turn.
+    w->Check4->click();
+    EXPECT_EQ(w->Check4->text(), "Adjustment Angle:");
+    EXPECT_TRUE(w->Label(AdjustmentAngle)->isVisible());
+    EXPECT_FALSE(w->Label(SlipAngle)->isVisible());
+    molvane::test::TypeIntoInput(*w, AngleDifference, QStringLiteral("5"));
+    molvane::test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), AdjustmentAngle);
+}
+
+}  // namespace
+}  // namespace molvane::vec

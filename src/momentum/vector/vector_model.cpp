@@ -1,0 +1,229 @@
+#include "momentum/vector/vector_model.h"
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "momentum/core/momentum_solver.h"
+#include "momentum/core/velocity_change.h"
+
+namespace molvane::vec {
+
+namespace {
+
+// Vehicle 2's triangle (and, in the angle mode, vehicle 1's) by the law of sines.
+// Weights that are not both above 0 give no delta-V of vehicle 2 and so no V2, V4.
+momentum::DeltaVTriangleResult Triangles(double dv1, double pdof1, double a2, double a3, double a4, double w1,
+                                         double w2, bool weightsGiven) {
+    momentum::DeltaVTriangleInput in;
+    in.deltaV = dv1;
+    in.alongPdof = true;
+    in.pdof = pdof1;
+    in.a2 = a2;
+    in.a3 = a3;
+    in.a4 = a4;
+    in.w1 = weightsGiven ? w1 : 0;
+    in.w2 = weightsGiven ? w2 : 1;
+    in.angleTest = momentum::TriangleAngleTest::NonZero;
+    return momentum::DeltaVTriangle(in);
+}
+
+Quantity Opt(const std::optional<double>& v) { return v && std::isfinite(*v) ? Quantity(*v) : Quantity(); }
+
+}  // namespace
+
+Quantity LateralDeltaV(double dv1Lng, double pdof1, double slipAngle) {
+    const double t = pdof1 + slipAngle;
+    return FiniteOrBlank(dv1Lng / CosDeg(t) * SinDeg(t));
+}
+
+Quantity PdofFromComponents(double dv1Lng, double dv1Lat, double slipAngle) {
+    if (dv1Lng == 0 || dv1Lat == 0) return {};
+    return FiniteOrBlank(std::atan(dv1Lat / dv1Lng) * DegPerRad() - std::fabs(slipAngle));
+}
+
+Quantity VectorRestitution(double pdof1, double a2, double a3, double a4, double v1, double v2, double v3, double v4) {
+    // The core measures approach angles as directions of travel (+180); vehicle 1
+    // approaches along 0.
+    const std::optional<double> e =
+        momentum::RestitutionAlongForceLine(std::fabs(pdof1), 0 + 180, a2 + 180, a3, a4, v1, v2, v3, v4);
+    return Opt(e);
+}
+
+QString RestitutionText(const Quantity& e, const Settings& s) {
+    // The number text brings its own sign blank: three blanks stand before a number,
+    // two before "N/A".
+    QString number = QStringLiteral("N/A");
+    if (e.given() && e.or0() >= 0 && e.or0() <= 1) {
+        double v = e.or0();
+        number = FmtPlain(v, s).text;
+    }
+    return QStringLiteral("eVelocity:  ") + number + QStringLiteral("  -  (e)");
+}
+
+VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
+    VectorResult r;
+    r.mode = c.mode;
+    r.dv1Lng = c.input(DV1Lng).or0();
+    r.pdof1 = c.input(Pdof1).or0();
+    r.slipAngle = c.input(SlipAngle).or0();
+    const bool angles = c.mode == InputMode::Angles;
+    // The adjustment angle turns vehicle 2's angles in the angle mode only; it stays in
+    // force while the slip angle is on show, as the slip angle does the other way round.
+    const double adjust = angles ? c.adjustmentAngle.or0() : 0;
+    r.a1 = 0;
+    r.a2 = c.input(Angle2).or0() + adjust;
+    r.a4 = c.input(Angle4).or0() + adjust;
+    const double a3Typed = c.input(Angle3).or0();
+    // A weight of 0 is held as -1: no delta-V of vehicle 2 can be formed from it.
+    r.w1 = c.input(Weight1).or0() == 0 ? -1 : c.input(Weight1).or0();
+    r.w2 = c.input(Weight2).or0() == 0 ? -1 : c.input(Weight2).or0();
+    const bool weightsGiven = r.w1 > 0 && r.w2 > 0;
+
+    const double dv1 = r.dv1Lng / CosDeg(r.pdof1 + r.slipAngle);
+    if (!std::isfinite(dv1)) return r;
+    const double alpha2 = 180 - (r.pdof1 + r.a2);
+    const double angleA = r.a2 - r.a4;
+
+    double a3 = a3Typed;
+    Quantity v1, v3;
+    std::optional<std::pair<double, double>> roots;
+    if (c.mode == InputMode::SpeedV3 && c.speedV3.nonZero()) {
+        // V3^2 = V1^2 + DV1^2 - 2 V1 DV1 cos PDOF1, solved for V1.
+        const double givenV3 = c.speedV3.or0();
+        double b = 0, cc = 0;
+        if (std::fabs(r.pdof1) > 0) {
+            b = 2 * dv1 * CosDeg(std::fabs(r.pdof1));
+            cc = dv1 * dv1 - givenV3 * givenV3;
+        }
+        if (4 * cc > b * b) {
+            VectorResult none;
+            none.mode = c.mode;
+            none.message = NoSolutionMessage;
+            return none;
+        }
+        const double root = std::sqrt(b * b - 4 * cc);
+        const double r1 = (b + root) / 2, r2 = (b - root) / 2;
+        v3 = givenV3;
+        if (r1 <= 0)
+            v1 = FiniteOrBlank(r2);
+        else if (r2 <= 0)
+            v1 = FiniteOrBlank(r1);
+        else
+            roots = std::pair{r1, r2};
+    } else if (c.mode == InputMode::SpeedV1 && c.speedV1.nonZero()) {
+        v1 = c.speedV1.or0();
+        v3 = FiniteOrBlank(std::sqrt(v1.or0() * v1.or0() + dv1 * dv1 - 2 * v1.or0() * dv1 * CosDeg(r.pdof1)));
+    } else if (c.mode == InputMode::SpeedV3) {
+        v3 = c.speedV3;  // 0 or blank: no V1
+    } else if (c.mode == InputMode::SpeedV1) {
+        v1 = c.speedV1;
+    }
+
+    const momentum::DeltaVTriangleResult t = Triangles(dv1, r.pdof1, r.a2, a3, r.a4, r.w1, r.w2, weightsGiven);
+    r.status = SolveStatus::Solved;
+    r.dv1 = dv1;
+    r.dv1Lat = FiniteOrBlank(SinDeg(r.pdof1 + r.slipAngle) * dv1);
+    if (weightsGiven) r.dv2 = FiniteOrBlank(t.dv2);
+    r.alpha2 = alpha2;
+    r.pdof2 = -alpha2;
+    r.angleA = angleA;
+    r.angleB = 180 - (alpha2 + angleA);
+    if (weightsGiven) {
+        r.v2 = Opt(t.speed2);
+        r.v4 = Opt(t.speed4);
+        r.dv2Lng = FiniteOrBlank(t.dv2 * CosDeg(-alpha2));
+        r.dv2Lat = FiniteOrBlank(std::sqrt(std::fmax(0.0, t.dv2 * t.dv2 - r.dv2Lng.or0() * r.dv2Lng.or0())));
+    }
+
+    if (angles) {
+        r.a3 = a3;
+        r.angleC = 180 - (a3 + r.pdof1);
+        r.v1 = Opt(t.speed1);
+        r.v3 = Opt(t.speed3);
+    } else {
+        r.v1 = v1;
+        r.v3 = v3;
+        // Vehicle 1's triangle from its three sides: the angle between V1 and V3, and
+        // the one between V3 and DV1. Without V1 neither can be formed.
+        if (v1.given() && v3.given()) {
+            const double s1 = v1.or0(), s3 = v3.or0();
+            r.a3 = ArcCosDegrees((s3 * s3 + s1 * s1 - dv1 * dv1) / (2 * s3 * s1));
+            r.angleC = ArcCosDegrees((s3 * s3 + dv1 * dv1 - s1 * s1) / (2 * s3 * dv1));
+        }
+        if (roots) {
+            double first = roots->first, second = roots->second;
+            r.roots = roots;
+            r.message = QStringLiteral("Two solutions for V1: ") + TrimmedNumberText(first, NumberFormat{4}) +
+                        QStringLiteral(" or ") + TrimmedNumberText(second, NumberFormat{4}) + QStringLiteral(" ft/s");
+        }
+    }
+
+    if (r.v1.given() && r.v2.given() && r.v3.given() && r.v4.given() && r.a3.given())
+        r.restitution =
+            VectorRestitution(r.pdof1, r.a2, r.a3.or0(), r.a4, r.v1.or0(), r.v2.or0(), r.v3.or0(), r.v4.or0());
+    return r;
+}
+
+// ---- Trial solution -------------------------------------------------------------------------
+
+double& TrialInputs::byRow(int row) {
+    switch (row) {
+        case A2Row:
+            return a2;
+        case A3Row:
+            return a3;
+        case A4Row:
+            return a4;
+        case Pdof1Row:
+            return pdof1;
+        case SlipRow:
+            return slipAngle;
+        case W1Row:
+            return w1;
+        case W2Row:
+            return w2;
+        default:
+            return dv1Lng;
+    }
+}
+
+double TrialInputs::byRow(int row) const { return const_cast<TrialInputs*>(this)->byRow(row); }
+
+TrialInputs TrialInputsOf(const VectorResult& r) {
+    TrialInputs t;
+    t.dv1Lng = r.dv1Lng;
+    t.a2 = r.a2;
+    t.a3 = r.a3.or0();
+    t.a4 = r.a4;
+    t.pdof1 = std::fabs(r.pdof1);
+    t.slipAngle = r.slipAngle;
+    t.w1 = r.w1;
+    t.w2 = r.w2;
+    return t;
+}
+
+TrialResult SolveVectorTrial(const TrialInputs& in) {
+    TrialResult r;
+    const double pdof = std::fabs(in.pdof1);
+    const double dv1 = std::fabs(in.dv1Lng / CosDeg(pdof + std::fabs(in.slipAngle)));
+    // A weight that is not above 0 (a blank or 0 weight is held as -1) gives no
+    // delta-V of vehicle 2: such a row is not solved.
+    if (!(in.w1 > 0) || !(in.w2 > 0) || !std::isfinite(dv1)) return r;
+    const momentum::DeltaVTriangleResult t = Triangles(dv1, pdof, in.a2, in.a3, in.a4, in.w1, in.w2, true);
+    if (!t.solved()) return r;
+    r.solved = true;
+    r.dv1 = dv1;
+    r.dv2 = t.dv2;
+    r.alpha2 = 180 - (pdof + in.a2);
+    r.v1 = Opt(t.speed1);
+    r.v2 = Opt(t.speed2);
+    r.v3 = Opt(t.speed3);
+    r.v4 = Opt(t.speed4);
+    if (r.v1.given() && r.v2.given() && r.v3.given() && r.v4.given())
+        r.restitution = VectorRestitution(pdof, in.a2, in.a3, in.a4, r.v1.or0(), r.v2.or0(), r.v3.or0(), r.v4.or0());
+    return r;
+}
+
+}  // namespace molvane::vec

@@ -1,0 +1,1052 @@
+#include "momentum/vector/vector_window.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "core/auto_cycler.h"
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/label_grid.h"
+#include "forms/label_style.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "forms/value_label.h"
+#include "momentum/vector/vec_file.h"
+#include "momentum/vector/vec_transfer.h"
+
+namespace molvane::vec {
+
+namespace {
+
+// A text in the chosen mode's dark red, or in the window's own colour.
+void SetChosen(QWidget* w, bool chosen) {
+    QPalette p = w->palette();
+    const QColor colour = chosen ? QColor(192, 0, 0) : QApplication::palette().color(QPalette::WindowText);
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    w->setPalette(p);
+}
+
+void SetBold(QWidget* w, bool bold) {
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+// The restitution column of an iteration page in bold blue; the uncertainty table
+// puts its Low values there, plain.
+void MarkRestitutionColumn(TablePanel& p, bool on) {
+    const int column = 6;
+    for (int row = 1; row <= TableRowsPerPage; ++row) {
+        p.setCellBold(row, column, on);
+        if (QLabel* l = p.grid()->label(row - 1, column)) {
+            QPalette palette = l->palette();
+            palette.setColor(QPalette::WindowText,
+                             on ? QColor(0, 0, 255) : QApplication::palette().color(QPalette::WindowText));
+            l->setPalette(palette);
+        }
+    }
+}
+
+}  // namespace
+
+frmVector::frmVector(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Vectors (EDR - Momentum)"));
+    ApplyModuleInfo(*this, moduleInfo());
+    ResetVecCase(Case);
+    build();
+    describeTables();
+}
+
+frmVector::~frmVector() = default;
+
+ModuleInfo frmVector::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("VEC");
+    m.extensions = {QStringLiteral("vec")};
+    m.title = QStringLiteral("Vectors (EDR - Momentum)");
+    m.formName = QStringLiteral("frmVector");
+    m.menu = {QStringLiteral("mnuVector"), QStringLiteral("Vectors (EDR - Momentum)"), QStringLiteral("mnuVectors"),
+              QStringLiteral("Vectors (EDR-Momentum) (%1)")};
+    m.openFilters = {QStringLiteral("Vectors (EDM-DeltaV) (*.vec) files")};
+    m.dialogTitle = QStringLiteral("Vector File");
+    m.dialogFilter = QStringLiteral("Vector (*.vec) files|*.vec");
+    m.helpPdf = QStringLiteral("movec.pdf");
+    m.helpAnchor = QStringLiteral("#Module58");
+    // A case handed over while the default window is open is read there and then, once.
+    m.receive = &ReceiveHandedOverCase<frmVector>;
+    return m;
+}
+
+// ---- Layout: the binding table ---------------------------------------------------------
+
+void frmVector::build() {
+    QWidget* page = this->page();
+    const auto [root, left, right] = TwoColumns(this);
+    buildInputs(page);
+    for (int f : {1, 2, 3, 4}) left->addWidget(Frame(f));
+    MessageLine = new QLabel(page);
+    MessageLine->setWordWrap(true);
+    SetChosen(MessageLine, true);
+    setNoteLine(MessageLine);
+    left->addWidget(MessageLine);
+    left->addStretch(1);
+
+    buildPicture(page);
+    right->addWidget(Picture1, 1);
+    right->addWidget(Frame(6), 1);
+    right->addWidget(Frame(9));
+    right->addWidget(Frame(7));
+    buildMenu(page);
+    right->addWidget(Frame(5));
+    Frame(5)->hide();
+    right->addStretch(1);
+
+    auto* tablesFrame = Frame.add(8, new QGroupBox(QStringLiteral("Vectors (EDR - Momentum) Tables"), page));
+    auto* tl = new QVBoxLayout(tablesFrame);
+    table = new TablePanel(VectorTableColumns, tablesFrame);
+    tl->addWidget(table);
+    root->addWidget(tablesFrame);
+    tablesFrame->hide();
+}
+
+void frmVector::buildInputs(QWidget* page) {
+    const InputUnit speed = InputUnit::Speed, angle = InputUnit::None, weight = InputUnit::Weight;
+    GridBuilder dv(Frame.add(1, new QGroupBox(QStringLiteral("DeltaV (EDR)"), page)));
+    Label2.add(0, addInput(dv, {DV1Lng, speed, &Case.input(DV1Lng)}, QStringLiteral("Lng. DeltaV1 (X):"),
+                           QStringLiteral("Longitudinal DeltaV1 (X):"))
+                      .caption);
+    Label2.add(1, addInput(dv, {DV1Lat, speed, &Case.input(DV1Lat)}, QStringLiteral("Lat. DeltaV1 (Y):"),
+                           QStringLiteral("Lateral DeltaV1 (Y):"))
+                      .caption);
+    const QString pdofTip =
+        QStringLiteral("PDOF1 (User Specified) - Measured from Extended Horizontal clockwise to Extended PDOF");
+    Label2.add(2,
+               addInput(dv, {Pdof1, angle, &Case.input(Pdof1)}, QStringLiteral("PDOF1 (Degrees):"), pdofTip).caption);
+    Label2(2)->setToolTip(pdofTip);
+
+    // Angles: the mode boxes are the captions of Angle2 and Angle3, and each speed (or
+    // the angle difference) takes the place of the input it replaces, so a change of
+    // mode moves no input.
+    auto* angles = Frame.add(2, new QGroupBox(QStringLiteral("Angles (LHCS)"), page));
+    auto* ag = new QGridLayout(angles);
+    auto* slipFrame = Frame.add(3, new QGroupBox(QStringLiteral("Slip Angle and Weights"), page));
+    auto* wg = new QGridLayout(slipFrame);
+    const auto value = [this](QGroupBox* box, int index, const QString& name, const QString& tip) {
+        auto* l = Label.add(index, new ValueLabel(box));
+        l->setObjectName(QStringLiteral("Label%1").arg(index));
+        l->setToolTip(tip);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        nameInput(index, name);
+        return l;
+    };
+    const auto place = [&](QGridLayout* g, QGroupBox* box, int row, QWidget* caption, int index, int shared,
+                           InputUnit unit, Quantity* field, Quantity* sharedField, const QString& name,
+                           const QString& sharedName, const QString& tip) {
+        g->addWidget(caption, row, 0);
+        g->addWidget(value(box, index, name, tip), row, 1);
+        g->addWidget(value(box, shared, sharedName, {}), row, 1);
+        addInputFields({{index, angle, field}, {shared, unit, sharedField}});
+        auto* unitLabel = new QLabel(box);
+        unitLabel->setObjectName(QStringLiteral("Unit%1").arg(shared));
+        g->addWidget(unitLabel, row, 2);
+        addUnitLabel(unitLabel, unit);
+    };
+    for (int k = 0; k < 2; ++k) Check3.add(k, new QCheckBox(angles));
+    Label2.add(5, new QLabel(angles));
+    place(ag, angles, 0, Check3(0), Angle2, SpeedV1, speed, &Case.input(Angle2), &Case.speedV1,
+          QStringLiteral("Angle2"), QStringLiteral("Speed V1"), QStringLiteral("Angle2 (LHCS Only)"));
+    place(ag, angles, 1, Check3(1), Angle3, SpeedV3, speed, &Case.input(Angle3), &Case.speedV3,
+          QStringLiteral("Angle3"), QStringLiteral("Speed V3"), QStringLiteral("Angle3 (LHCS Only)"));
+    place(ag, angles, 2, Label2(5), Angle4, AngleDifference, angle, &Case.input(Angle4), &Case.angleDifference,
+          QStringLiteral("Angle4"), QStringLiteral("Angle Difference"), QStringLiteral("Angle4 (LHCS Only)"));
+    Check3.onClick([this](int i) { Check3_Click(i); });
+
+    Check4 = new QCheckBox(slipFrame);
+    connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
+    place(wg, slipFrame, 0, Check4, SlipAngle, AdjustmentAngle, angle, &Case.input(SlipAngle), &Case.adjustmentAngle,
+          QStringLiteral("Slip Angle"), QStringLiteral("Adjustment Angle"),
+          QStringLiteral("Angle between the Longitudinal Axis of Vehicle 1 and its Pre-Impact Direction of Travel"));
+    GridBuilder wt(slipFrame);
+    Label2.add(7, addInput(wt, {Weight1, weight, &Case.input(Weight1)}, QStringLiteral("Weight (1):"),
+                           QStringLiteral("Weight of Vehicle 1"))
+                      .caption);
+    Label2.add(8, addInput(wt, {Weight2, weight, &Case.input(Weight2)}, QStringLiteral("Weight (2):"),
+                           QStringLiteral("Weight of Vehicle 2"))
+                      .caption);
+
+    // The caption column holds the widest caption any mode gives it, so a change of
+    // mode moves no input sideways (nor down: each box keeps its height).
+    int widest = 0, tallest = 0;
+    const QStringList captions{QStringLiteral("Speed V1 (NM/H):"),  QStringLiteral("Angle2 (Degrees):"),
+                               QStringLiteral("Angle3 (Degrees):"), QStringLiteral("Angle Change (A2 to A4):"),
+                               QStringLiteral("Slip Angle (Deg):"), QStringLiteral("Adjustment Angle:"),
+                               QStringLiteral(" Angle4 (Degrees):")};
+    for (const QString& t : captions) {
+        QCheckBox probe(t);
+        QFont bold = probe.font();
+        bold.setBold(true);
+        probe.setFont(bold);
+        widest = std::max(widest, probe.sizeHint().width());
+        tallest = std::max(tallest, probe.sizeHint().height());
+    }
+    for (QGridLayout* g : {ag, wg}) g->setColumnMinimumWidth(0, widest);
+    for (QCheckBox* b : {Check3(0), Check3(1), Check4}) b->setMinimumHeight(tallest);
+
+    // Commands.
+    auto* commands = Frame.add(4, new QGroupBox(QStringLiteral("Vectors"), page));
+    auto* cg = new QGridLayout(commands);
+    const struct {
+        int index;
+        const char* caption;
+        const char* tip;
+    } buttons[] = {{1, "Iteration/FDA", "Iteration Tables and Finite Difference Analysis"},
+                   {2, "Formulae*", "Toggles the Formulae page"},
+                   {3, "C", "Clears every input"},
+                   {4, "Open  .VEC File", "Open a Vector File"},
+                   {5, "Save  .VEC File", "Save a Vector File"},
+                   {6, ">LMO", "Transfer to 360 Linear Momentum"},
+                   {7, ">DLM", "Transfer to the Digital Momentum Diagram"},
+                   {8, ">DI Ruzi", "Transfer to 360 Momentum Omni"}};
+    for (const auto& b : buttons) {
+        auto* button = Command.add(b.index, new QPushButton(QString::fromLatin1(b.caption), commands));
+        button->setAutoDefault(false);
+        button->setToolTip(QString::fromLatin1(b.tip));
+        cg->addWidget(button, (b.index - 1) / 3, (b.index - 1) % 3);
+    }
+    Command.onClick([this](int i) { Command_Click(i); });
+    checkNP()->setText(QStringLiteral("N"));
+    checkNP()->setToolTip(QStringLiteral("Number pad"));
+    cg->addWidget(checkNP(), 2, 2);
+    cg->addWidget(frameNP(), 3, 0, 1, 3);
+    showModes();
+}
+
+void frmVector::buildPicture(QWidget* page) {
+    Picture1 = new PictureBox(page);
+    Picture1->setMinimumSize(560, 360);
+    Picture1->installEventFilter(this);
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+
+    const auto label = [this](int index, QWidget* parent) {
+        auto* l = Label1.add(index, new QLabel(parent));
+        l->setObjectName(QStringLiteral("Label1_%1").arg(index));
+        SetSelectableByMouse(l);
+        return l;
+    };
+    // Under the picture: the speed legend (each speed in the primary and the secondary
+    // unit), the angles in the linear momentum convention and the restitution.
+    auto* legend = Frame.add(7, new QGroupBox(QStringLiteral("Speeds and Angles"), page));
+    auto* lg = new QGridLayout(legend);
+    // Vehicle 1's speeds (DV1, V1, V3) on the left, vehicle 2's on the right, each in
+    // the primary and the secondary unit; the boxes that switch the components of DV1
+    // and DV2 stand before them. Every label holds the room of its longest text, so a
+    // result never widens the window.
+    const int speedRoom = QFontMetrics(legend->font()).horizontalAdvance(QStringLiteral("DV1 =-99999.9999  NM/H"));
+    for (int k : {1, 2}) {
+        auto* box = Check1.add(k, new QCheckBox(legend));
+        box->setToolTip(k == 1 ? QStringLiteral("Toggles DV1 Computations and Graphics")
+                               : QStringLiteral("Toggles DV2 Computations and Graphics"));
+        lg->addWidget(box, 0, k == 1 ? 0 : 3);
+    }
+    Check1.onClick([this](int i) { Check1_Click(i); });
+    for (int k = 0; k < 6; ++k) {
+        // k: DV1, DV2, V1, V2, V3, V4; the even ones are vehicle 1's.
+        const int row = k / 2, column = k % 2 == 0 ? 1 : 4;
+        for (int unit = 0; unit < 2; ++unit) {
+            QLabel* l = label(7 + 2 * k + unit, legend);
+            l->setMinimumWidth(speedRoom);
+            lg->addWidget(l, row, column + unit);
+        }
+    }
+    const int angleRoom = QFontMetrics(legend->font()).horizontalAdvance(QStringLiteral("A2 =-999.9999"));
+    for (int k = 1; k <= 4; ++k) {
+        QLabel* l = label(50 + k, legend);
+        l->setMinimumWidth(angleRoom);
+        lg->addWidget(l, 3, k <= 2 ? k : k + 1);
+    }
+    lg->addWidget(label(0, legend), 4, 1, 1, 2);
+    lg->addWidget(label(50, legend), 4, 4, 1, 2);
+
+    // The components of one delta-V, in the picture's column while that view is on.
+    auto* parts = Frame.add(9, new QGroupBox(QStringLiteral("DeltaV Components"), page));
+    auto* pg = new QGridLayout(parts);
+    const auto formula = [this, parts](int index) {
+        auto* l = Label0.add(index, new QLabel(parts));
+        SetSelectableByMouse(l);
+        return l;
+    };
+    pg->addWidget(label(1, parts), 0, 0);
+    pg->addWidget(label(2, parts), 0, 1);
+    pg->addWidget(formula(1), 1, 0);
+    pg->addWidget(formula(3), 1, 1);
+    pg->addWidget(formula(2), 2, 0);
+    pg->addWidget(formula(4), 2, 1);
+    pg->addWidget(label(3, parts), 3, 0);
+    pg->addWidget(label(4, parts), 3, 1);
+    pg->addWidget(label(5, parts), 4, 0);
+    pg->addWidget(label(6, parts), 4, 1);
+    parts->hide();
+    Label1(0)->setToolTip(QStringLiteral("Coefficient of Restored System Velocity (Restitution)"));
+    QFont bold = Label1(0)->font();
+    bold.setBold(true);
+    for (int i : {0, 50}) Label1(i)->setFont(bold);
+
+    // The formulae page, shown in the picture's place: five formulae in each column,
+    // each in symbols and with the numbers put in, and PDOF1 and PDOF2 in the linear
+    // momentum convention below them.
+    auto* formulae = Frame.add(6, new QGroupBox(QStringLiteral("Formulae"), page));
+    auto* fg = new QGridLayout(formulae);
+    for (int k = 0; k < 10; ++k) {
+        fg->addWidget(label(19 + k, formulae), k, 0);
+        auto* right = label(29 + k, formulae);
+        right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fg->addWidget(right, k, 1);
+    }
+    fg->addWidget(label(41, formulae), 10, 0);
+    auto* pdof2 = label(42, formulae);
+    pdof2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fg->addWidget(pdof2, 10, 1);
+    for (int i : {41, 42}) Label1(i)->setFont(bold);
+    formulae->hide();
+}
+
+void frmVector::buildMenu(QWidget* page) {
+    auto* frame = Frame.add(5, new QGroupBox(QStringLiteral("Iteration Menu"), page));
+    auto* fl = new QGridLayout(frame);
+    const QStringList names{QStringLiteral("DV1x"), QStringLiteral("A2"),    QStringLiteral("A3"),
+                            QStringLiteral("A4"),   QStringLiteral("PDOF1"), QStringLiteral("SlipA"),
+                            QStringLiteral("W1"),   QStringLiteral("W2")};
+    menu = new TableMenuCells(names, true);
+    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
+    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
+                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
+    for (int r = DV1LngRow; r <= W2Row; ++r) {
+        const InputUnit unit = r == DV1LngRow               ? InputUnit::Speed
+                               : (r == W1Row || r == W2Row) ? InputUnit::Weight
+                                                            : InputUnit::None;
+        MenuCells& c = Case.cells[size_t(r)];
+        fields.push_back({RowCell(r), unit, &c.minimum, cell});
+        fields.push_back({RowCell(r) + 1, unit, &c.maximum, cell});
+        fields.push_back({RowCell(r) + 2, unit, &c.interval, cell});
+    }
+    addInputFields(fields);
+    // The slip-angle line stays out of sight: the Auto~Cycler alone reaches it.
+    for (int col = 0; col < 3; ++col) menu->cell(SlipRow - 1, col)->hide();
+    fl->addWidget(menu, 0, 0, 1, 3);
+
+    // The two variable columns "1" and "2" ("N/A" for no second variable).
+    auto* first = new QGroupBox(QStringLiteral("1"), frame);
+    auto* second = new QGroupBox(QStringLiteral("2"), frame);
+    auto* g1 = new QVBoxLayout(first);
+    auto* g2 = new QVBoxLayout(second);
+    for (int k = DV1LngRow; k <= W2Row; ++k) {
+        auto* o6 = Option6.add(k, new QRadioButton(names[k - 1], first));
+        auto* o7 = Option7.add(k, new QRadioButton(names[k - 1], second));
+        g1->addWidget(o6);
+        g2->addWidget(o7);
+        if (k == SlipRow) o6->hide(), o7->hide();
+    }
+    g2->addWidget(Option7.add(0, new QRadioButton(QStringLiteral("N/A"), second)));
+    Option6(DV1LngRow)->setChecked(true);
+    Option6.onClick([this](int i) { Option6_Click(i); });
+    Option7.onClick([this](int i) { Option7_Click(i); });
+    fl->addWidget(first, 1, 0);
+    fl->addWidget(second, 1, 1);
+
+    auto* buttons = new QWidget(frame);
+    auto* bl = new QVBoxLayout(buttons);
+    for (auto [index, caption] : {std::pair{1, "Iteration Tables"}, {2, "Finite Difference"}, {0, "Cancel"}}) {
+        auto* b = Command3.add(index, new QPushButton(QString::fromLatin1(caption), buttons));
+        b->setAutoDefault(false);
+        bl->addWidget(b);
+    }
+    Check2 = new QCheckBox(QStringLiteral("Send to Doc"), buttons);
+    bl->addWidget(Check2);
+    bl->addStretch(1);
+    Command3.onClick([this](int i) { Command3_Click(i); });
+    fl->addWidget(buttons, 1, 2);
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(10); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(9); });
+}
+
+void frmVector::describeTables() {
+    TableDescription d;
+    d.rows = MenuRows;
+    d.firstCell = FirstCell;
+    d.rangeIndex = RangePercent;
+    d.intervalIndex = IntervalPercent;
+    d.autoFillKeepsPercentages = true;
+    d.autoFillNumberTexts = true;
+    d.nominal = [this](int r) { return AutoFillBase(r, Result, ctx().settings); };
+    d.autoFillKind = [](int r) {
+        return r >= A2Row && r <= SlipRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent;
+    };
+    // A slip angle of 0 varies nothing: its line stays empty.
+    d.autoFillSkips = [this](int r) { return r == SlipRow && Result.slipAngle == 0; };
+    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.iterationOptions = MenuRows;
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.selectIteration = [this](int r) {
+        if (QRadioButton* o = Option6(r)) {
+            const QSignalBlocker block(o);
+            o->setChecked(true);
+        }
+        Option6_Click(r);
+    };
+    d.buildPage = [this](int page, bool) {
+        const VectorTable t = BuildVectorTable(Case, Result, TableVar1, TableVar2, page, ctx().settings);
+        IterationTablePage p{t.page, t.title, t.headings};
+        return p;
+    };
+    d.afterPage = [](TablePanel& p) { MarkRestitutionColumn(p, true); };
+    d.firstPageButton = true;
+    d.fdComparesInterval = true;
+    d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
+    d.tablesFrame = Frame(8);
+    d.panel = table;
+    d.sendToDoc = Check2;
+    d.firstInput = RowCell(TableVar1);
+    d.beforeTables = [this] { Result = SolveVectorMomentum(Case, ctx().settings); };
+    d.hideInputs = [this] {
+        for (int f : {1, 2, 3, 4, 5, 6, 7, 9}) Frame(f)->hide();
+        Picture1->hide();
+    };
+    d.showInputs = [this] {
+        for (int f : {1, 2, 3, 4, 5}) Frame(f)->show();
+    };
+    d.returnToMenu = [this] {
+        for (int f : {1, 2, 3, 4, 5}) Frame(f)->show();
+        ShowPicture();
+        Label_Click(RowCell(TableVar1));
+    };
+    d.iterationCommand = [this] { Command3_Click(1); };
+    d.fdCommand = [this] { Command3_Click(2); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
+// ---- Life cycle and inputs -------------------------------------------------------------------
+
+void frmVector::Form_Load() {
+    ctx().PictureRefreshHold = false;
+    refresh();
+}
+
+void frmVector::Form_Resize() {
+    ProgramContext& c = ctx();
+    if (c.SuppressEvents) return;
+    c.PictureRefreshHold = false;
+    showModes();
+    // The inputs are shown again in the units in force; their values stay as typed.
+    showInputsInUnits();
+    recompute();
+    if (!Frame(8)->isVisible()) endRedisplay(menuOpen() ? RowCell(TableVar1) : DV1Lng);
+}
+
+void frmVector::inputChanged(int index, const QString&, double) {
+    ProgramContext& c = ctx();
+    // A change of the case is drawn again, also after a hand-over held the drawing.
+    c.PictureRefreshHold = false;
+    if (placingEditor()) return;
+    const double lng = Case.input(DV1Lng).or0(), slip = Case.input(SlipAngle).or0();
+    if (index == DV1Lat) {
+        // A lateral delta-V typed ends the components view of the boxes.
+        for (int k : {1, 2}) Check1(k)->setChecked(false);
+        // A lateral delta-V gives PDOF1 with the longitudinal one.
+        const double lat = Case.input(DV1Lat).or0();
+        if (lng != 0 && lat != 0) setBound(Pdof1, PdofFromComponents(lng, lat, slip));
+    } else if (index == DV1Lng || index == Pdof1 || index == SlipAngle) {
+        // The lateral delta-V follows the longitudinal one, PDOF1 and the slip angle.
+        setBound(DV1Lat, lng != 0 ? LateralDeltaV(lng, Case.input(Pdof1).or0(), slip) : Quantity());
+    }
+}
+
+KeyWalk frmVector::keyWalk() const {
+    // With the menu open the keys walk its visible cells; otherwise the inputs on show,
+    // in screen order, round at either end.
+    if (menuOpen()) {
+        KeyWalk k;
+        k.order = {RangePercent, IntervalPercent};
+        for (int r = DV1LngRow; r <= W2Row; ++r)
+            if (r != SlipRow)
+                for (int col = 0; col < 3; ++col) k.order.push_back(RowCell(r) + col);
+        return k;
+    }
+    KeyWalk k;
+    const bool angles = Case.mode == InputMode::Angles;
+    k.order = {DV1Lng, DV1Lat, Pdof1};
+    k.order.push_back(Case.mode == InputMode::SpeedV1 ? SpeedV1 : Angle2);
+    k.order.push_back(Case.mode == InputMode::SpeedV3 ? SpeedV3 : Angle3);
+    k.order.push_back(angles ? Angle4 : AngleDifference);
+    k.order.push_back(Case.adjustMode ? AdjustmentAngle : SlipAngle);
+    k.order.push_back(Weight1);
+    k.order.push_back(Weight2);
+    return k;
+}
+
+bool frmVector::menuOpen() const { return Frame(5) && Frame(5)->isVisible(); }
+
+SolveStatus frmVector::solve() {
+    Result = SolveVectorMomentum(Case, ctx().settings);
+    MessageLine->setText(Result.message);
+    ShowPicture();
+    return Result.status;
+}
+
+// ---- Modes ---------------------------------------------------------------------------------------
+
+void frmVector::showModes() {
+    const Settings& s = ctx().settings;
+    const QString unit = LblSpeedPrimary(s).trimmed();
+    const InputMode mode = Case.mode;
+    QCheckBox* b0 = Check3(0);
+    QCheckBox* b1 = Check3(1);
+    {
+        const QSignalBlocker k0(b0), k1(b1), k4(Check4);
+        b0->setChecked(mode == InputMode::SpeedV1);
+        b1->setChecked(mode == InputMode::SpeedV3);
+        Check4->setChecked(Case.adjustMode);
+    }
+    if (mode == InputMode::SpeedV1) {
+        b0->setText(QStringLiteral("Speed V1 (") + unit + QStringLiteral("):"));
+        b0->setToolTip(QStringLiteral("Uncheck to Enter Angle2"));
+        SetChosen(b0, true);
+    } else {
+        b0->setText(mode == InputMode::SpeedV3 ? QString() : QStringLiteral("Angle2 (Degrees):"));
+        b0->setToolTip(QStringLiteral("Check to Enter Speed of V1"));
+        SetChosen(b0, false);
+    }
+    if (mode == InputMode::SpeedV3) {
+        b1->setText(QStringLiteral("Speed V3 (") + unit + QStringLiteral("):"));
+        b1->setToolTip(QStringLiteral("Uncheck to Enter Angle3"));
+        SetChosen(b1, true);
+    } else {
+        b1->setText(mode == InputMode::SpeedV1 ? QString() : QStringLiteral("Angle3 (Degrees):"));
+        b1->setToolTip(QStringLiteral("Check to Enter Speed of V3"));
+        SetChosen(b1, false);
+    }
+    const bool angles = mode == InputMode::Angles;
+    Label(Angle2)->setVisible(mode != InputMode::SpeedV1);
+    Label(SpeedV1)->setVisible(mode == InputMode::SpeedV1);
+    Label(Angle3)->setVisible(mode != InputMode::SpeedV3);
+    Label(SpeedV3)->setVisible(mode == InputMode::SpeedV3);
+    Label(Angle4)->setVisible(angles);
+    Label(AngleDifference)->setVisible(!angles);
+    Label2(5)->setText(angles ? QStringLiteral(" Angle4 (Degrees):") : QStringLiteral("Angle Change (A2 to A4):"));
+    const QString diffTip = QStringLiteral("Angular Difference Between Angle2 and Angle4");
+    Label2(5)->setToolTip(angles ? QStringLiteral("Angle4 (LHCS Only)") : diffTip);
+    Label(AngleDifference)->setToolTip(diffTip);
+    Label(SpeedV1)->setToolTip(b0->text());
+    Label(SpeedV3)->setToolTip(b1->text());
+    // Each speed's unit label stands with it.
+    for (int i : {SpeedV1, SpeedV3})
+        if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(i)))
+            unit->setVisible(Label(i)->isVisibleTo(Frame(2)));
+    if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(AngleDifference))) unit->hide();
+    if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(AdjustmentAngle))) unit->hide();
+
+    Check4->setText(Case.adjustMode ? QStringLiteral("Adjustment Angle:") : QStringLiteral("Slip Angle (Deg):"));
+    SetChosen(Check4, Case.adjustMode);
+    Check4->setToolTip(Case.adjustMode ? QStringLiteral("Uncheck to Enter Slip Angle of Vehicle1 at collision")
+                                       : QStringLiteral("Check to Enter Adjustment Angle"));
+    Label(SlipAngle)->setVisible(!Case.adjustMode);
+    Label(AdjustmentAngle)->setVisible(Case.adjustMode);
+    Label(AdjustmentAngle)
+        ->setToolTip(QStringLiteral("Adjustment Angle: Adjusts (+/-) the Approach and Departure Angles of Vehicle 2"));
+}
+
+void frmVector::Check3_Click(int index) {
+    QCheckBox* box = Check3(index);
+    if (!box) return;
+    const InputMode before = Case.mode;
+    if (box->isChecked())
+        Case.mode = index == 0 ? InputMode::SpeedV1 : InputMode::SpeedV3;
+    else if (!Check3(1 - index)->isChecked())
+        Case.mode = InputMode::Angles;
+    if (Case.mode != InputMode::Angles && before == InputMode::Angles) {
+        // The difference of the two angles the speed mode replaces, as it stands.
+        setBound(AngleDifference, Quantity(std::fabs(Case.input(Angle2).or0() - Case.input(Angle4).or0())));
+    }
+    if (before == InputMode::SpeedV3 && Case.mode != InputMode::SpeedV3 && Result.a3.given()) {
+        // Back from V3 given: Angle3 takes the angle that V3 gave, as shown.
+        double a3 = Result.a3.or0();
+        FormatDecimals(a3, ctx().settings);
+        setBound(Angle3, Quantity(a3));
+    }
+    ctx().PictureRefreshHold = false;
+    showModes();
+    recompute();
+    Label_Click(Case.mode == InputMode::SpeedV1 ? SpeedV1 : Case.mode == InputMode::SpeedV3 ? SpeedV3 : Angle2);
+}
+
+void frmVector::Check4_Click() {
+    Case.adjustMode = Check4->isChecked();
+    ctx().PictureRefreshHold = false;
+    showModes();
+    recompute();
+    Label_Click(Case.adjustMode ? AdjustmentAngle : SlipAngle);
+}
+
+// ---- Commands --------------------------------------------------------------------------------
+
+void frmVector::Command_Click(int index) {
+    switch (index) {
+        case 1:  // "Iteration/FDA": opens or closes the menu
+            if (menuOpen()) {
+                Frame(5)->hide();
+                recompute();
+                Label_Click(DV1Lng);
+            } else {
+                Frame(8)->hide();
+                Frame(5)->show();
+                ShowPicture();
+                Label_Click(RowCell(TableVar1));
+            }
+            break;
+        case 2:  // "Formulae*"
+            FormulaeShown = !FormulaeShown;
+            ShowPicture();
+            break;
+        case 3: {  // "C": every input and cell empty; the modes and their inputs stay
+            for (int i = 0; i < MainInputs; ++i) setBound(i, Quantity());
+            setBound(RangePercent, Quantity());
+            setBound(IntervalPercent, Quantity());
+            for (int r = DV1LngRow; r <= W2Row; ++r)
+                for (int col = 0; col < 3; ++col) setBound(RowCell(r) + col, Quantity());
+            recompute();
+            Label_Click(DV1Lng);
+            break;
+        }
+        case 4:
+            openCaseCommand();
+            break;
+        case 5:
+            saveCaseCommand();
+            break;
+        case 6:
+        case 7:
+        case 8:
+            handOver(index);
+            break;
+        case 9:
+            tables->clearTable();
+            break;
+        case 10:
+            tables->autoFill();
+            Label_Click(RowCell(TableVar1));
+            break;
+        default:
+            break;
+    }
+}
+
+void frmVector::Command3_Click(int index) {
+    tables->page = 0;
+    switch (index) {
+        case 0:  // "Cancel"
+            Frame(5)->hide();
+            for (int f : {1, 2, 3, 4}) Frame(f)->show();
+            recompute();
+            Label_Click(Pdof1);
+            break;
+        case 1:
+            tables->cycleIteration = TableVar1;
+            tables->runIterationTables();
+            break;
+        case 2:
+            tables->runFiniteDifference();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmVector::Option6_Click(int index) {
+    if (index < DV1LngRow || index > W2Row) return;
+    TableVar1 = index;
+    tables->cycleIteration = index;
+    // Neither column offers the variable the other one holds.
+    if (TableVar2 == index) {
+        TableVar2 = 0;
+        if (QRadioButton* na = Option7(0)) na->setChecked(true);
+    }
+    for (int k = DV1LngRow; k <= W2Row; ++k) {
+        Option6(k)->setEnabled(k != TableVar2);
+        Option7(k)->setEnabled(k != TableVar1);
+    }
+    Label_Click(RowCell(index));
+}
+
+void frmVector::Option7_Click(int index) {
+    if (index < 0 || index > W2Row) return;
+    TableVar2 = index;
+    for (int k = DV1LngRow; k <= W2Row; ++k) {
+        Option6(k)->setEnabled(k != TableVar2);
+        Option7(k)->setEnabled(k != TableVar1);
+    }
+    Label_Click(RowCell(index ? index : TableVar1));
+}
+
+// ---- Picture --------------------------------------------------------------------------------
+
+void frmVector::clearPictureLabels() {
+    for (int i : Label1.indices()) Label1(i)->clear();
+    for (int i : Label0.indices()) Label0(i)->clear();
+}
+
+ComponentView frmVector::componentView() const {
+    if (Check1(2)->isChecked()) return ComponentView::Vehicle2;
+    if (Check1(1)->isChecked()) return ComponentView::Vehicle1;
+    // Esc shows the starred form while the lateral delta-V on show is not 0.
+    if (EscapeToggle && Val(Label(DV1Lat)->caption()) != 0) return ComponentView::Vehicle1NoSlip;
+    return ComponentView::None;
+}
+
+ComponentCaptions frmVector::componentCaptions() const {
+    ComponentCaptions c;
+    c.longitudinal = Label(DV1Lng)->caption().trimmed();
+    c.lateral = Label(DV1Lat)->caption().trimmed();
+    c.slip = Label(SlipAngle)->caption().trimmed();
+    c.othersEmpty = true;
+    for (int i : {Angle2, Angle3, Angle4, SlipAngle, Weight1, Weight2, RangePercent, IntervalPercent, FirstCell})
+        if (!Label(i)->caption().trimmed().isEmpty()) c.othersEmpty = false;
+    return c;
+}
+
+void frmVector::Check1_Click(int index) {
+    // One vehicle's components at a time: the other box gives way.
+    if (QCheckBox* other = Check1(3 - index); other && Check1(index)->isChecked()) other->setChecked(false);
+    Frame(5)->hide();
+    ctx().PictureRefreshHold = false;
+    ShowPicture();
+}
+
+void frmVector::ShowPicture() {
+    ProgramContext& c = ctx();
+    if (c.PictureRefreshHold) return;
+    if (menuOpen() || Frame(8)->isVisible()) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame(6)), static_cast<QWidget*>(Frame(7))})
+            w->hide();
+        return;
+    }
+    // The formulae page takes the picture's place; the components view draws the
+    // parts of one delta-V instead of the diagram.
+    const ComponentView view = componentView();
+    const bool components = view != ComponentView::None;
+    const bool formulae = FormulaeShown && !components;
+    Picture1->setVisible(!formulae);
+    Frame(6)->setVisible(formulae);
+    Frame(9)->setVisible(components);
+    Frame(7)->show();
+    for (int k : {1, 2}) Check1(k)->setVisible(!Check1(3 - k)->isChecked());
+    const Settings& s = c.settings;
+    clearPictureLabels();
+    if (components) {
+        const ComponentCaptions captions = componentCaptions();
+        const ComponentPanel p = ComponentsOf(view, Result, captions, s);
+        LastDrawing =
+            DrawComponentDiagram(*Picture1, p.drawable ? p.x : 0, p.drawable ? p.y : 0, view == ComponentView::Vehicle1,
+                                 view == ComponentView::Vehicle2, s, c.QbColorTable);
+        c.GraphPalette = LastDrawing.palette;
+        for (int i = 1; i <= 6; ++i) Label1(i)->setText(p.value[size_t(i)]);
+        for (int i : {1, 3}) Label1(i)->setToolTip(p.tip[size_t(i)]);
+        for (int i = 1; i <= 4; ++i) Label0(i)->setText(p.formula[size_t(i)]);
+        const int first = view == ComponentView::Vehicle2 ? 9 : 7;
+        Label1(first)->setText(p.legend[0]);
+        Label1(first + 1)->setText(p.legend[1]);
+        if (Result.solved()) Label1(0)->setText(RestitutionText(Result.restitution, s));
+        return;
+    }
+    if (!formulae) {
+        Picture1->SetAutoRedraw(true);
+        LastDrawing = TrianglesShown ? DrawVectorTriangles(*Picture1, Result, s, c.QbColorTable)
+                                     : DrawVectorDiagram(*Picture1, Result, s, c.QbColorTable);
+        c.GraphPalette = LastDrawing.palette;
+    }
+    if (!Result.solved()) return;  // no solution: an empty picture, no stale texts
+
+    const auto legend = SpeedLegend(Result, s);
+    for (int k = 0; k < 6; ++k) {
+        Label1(7 + 2 * k)->setText(legend[size_t(k)][0]);
+        Label1(8 + 2 * k)->setText(legend[size_t(k)][1]);
+    }
+    const LmAngleLines lm = LmAngles(Case, Result, s);
+    Label1(50)->setText(lm.adjustment);
+    Label1(51)->setText(lm.a1);
+    Label1(52)->setText(lm.a2);
+    Label1(53)->setText(lm.a3);
+    Label1(54)->setText(lm.a4);
+    SetChosen(Label1(50), true);
+    for (int i : {52, 54}) {
+        SetChosen(Label1(i), lm.adjusted);
+        SetBold(Label1(i), lm.adjusted);
+    }
+    if (formulae) {
+        const auto rows = VectorFormulaRows(Result, s);
+        for (int k = 0; k < FormulaRows; ++k) {
+            const int symbols = k < 5 ? 19 + 2 * k : 29 + 2 * (k - 5);
+            Label1(symbols)->setText(rows[size_t(k)].symbols);
+            Label1(symbols)->setToolTip(rows[size_t(k)].tip);
+            Label1(symbols + 1)->setText(rows[size_t(k)].numbers);
+            for (int i : {symbols, symbols + 1}) {
+                SetChosen(Label1(i), rows[size_t(k)].mark == FormulaMark::Entered);
+                SetBold(Label1(i), rows[size_t(k)].mark != FormulaMark::Plain);
+            }
+        }
+        Label1(41)->setText(lm.pdof1);
+        Label1(42)->setText(lm.pdof2);
+        for (int i : {41, 42}) SetChosen(Label1(i), true);
+    }
+    Label1(0)->setText(RestitutionText(Result.restitution, s));
+    QPalette blue = Label1(0)->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1(0)->setPalette(blue);
+}
+
+bool frmVector::eventFilter(QObject* watched, QEvent* e) {
+    // The diagram is fitted to the picture's size: a picture the layout resized is
+    // drawn again.
+    if (watched == Picture1 && e->type() == QEvent::Resize && Picture1->isVisible()) ShowPicture();
+    return Form::eventFilter(watched, e);
+}
+
+void frmVector::Picture1_MouseDown(int button, int, double x, double y) {
+    FreehandDown(button, x, y);  // the left button starts a mark
+    if (button == 2) {
+        // The right button turns between the diagram and the velocity triangles (and
+        // wipes the marks).
+        TrianglesShown = !TrianglesShown;
+        ShowPicture();
+    } else if (button != 1) {
+        // Any other button brings the plain diagram back.
+        TrianglesShown = false;
+        for (int k : {1, 2}) Check1(k)->setChecked(false);
+        ShowPicture();
+    }
+}
+
+void frmVector::Picture1_MouseMove(int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); }
+
+bool frmVector::Form_KeyPress(int ascii) {
+    // While the picture is on show, Esc, Ctrl+Q and the space bar draw it again (and
+    // wipe the freehand marks); the key goes no further.
+    if (!Picture1->isVisible() && !Frame(6)->isVisible()) return false;
+    if (ascii != key::Escape && ascii != 17 && ascii != key::Space) return false;
+    if (ascii == key::Escape) EscapeToggle = !EscapeToggle;
+    ctx().PictureRefreshHold = false;
+    ShowPicture();
+    return true;
+}
+
+// ---- Uncertainty grid ---------------------------------------------------------------------------
+
+void frmVector::showFiniteDifference(TablePanel& P) {
+    const Settings& s = ctx().settings;
+    Result = SolveVectorMomentum(Case, s);
+    const auto captionOf = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
+    const VectorFdTable fd = RunVectorFiniteDifference(Case, Result, captionOf, s);
+    P.clearTable();
+    MarkRestitutionColumn(P, false);
+    P.setHeadings({QStringLiteral("Variable"), QStringLiteral("High"), QStringLiteral("Speed"),
+                   QStringLiteral("Difference"), QStringLiteral("Diff^2"), QString(), QStringLiteral("Low"),
+                   QStringLiteral("Speed"), QStringLiteral("Difference"), QStringLiteral("Diff^2"),
+                   QStringLiteral("Avg Sqrs")});
+    const auto decimals = [&s](double v) { return FormatDecimals(v, s); };
+    const QString v1Names[MenuRows] = {QStringLiteral("V1 - DV1x"), QStringLiteral("A2"),    QStringLiteral("A3"),
+                                       QStringLiteral("A4"),        QStringLiteral("PDOF1"), QStringLiteral("SlipA"),
+                                       QStringLiteral("W1"),        QStringLiteral("W2")};
+    const QString v2Names[MenuRows] = {QStringLiteral("V2 - DV2x"), QStringLiteral("A2"),    QStringLiteral("A3"),
+                                       QStringLiteral("A4"),        QStringLiteral("PDOF2"), QStringLiteral("SlipA"),
+                                       QStringLiteral("W1"),        QStringLiteral("W2")};
+    // The V1 block on rows 1 to 8, the V2 block below it: the grid's fifteen rows and
+    // its totals row hold both, with no line between them.
+    const auto block = [&](const FdResult& r, const QString* names, int firstRow, int rows) {
+        for (int i = 0; i < MenuRows && i < rows; ++i) {
+            const int row = firstRow + i;
+            P.setCell(row, 0, names[i]);
+            const FdInputSummary& sum = r.inputs.size() > size_t(i) ? r.inputs[size_t(i)] : FdInputSummary{};
+            if (!sum.varied) continue;
+            const auto side = [&](bool high, int column) {
+                const FdRow* fr = r.row(i, high);
+                if (!fr) return;
+                P.setCell(row, column, fr->valueText);
+                if (fr->status == FdRowStatus::Failed) {
+                    P.setCell(row, column + 1, FdFailedText());
+                    return;
+                }
+                P.setCell(row, column + 1, decimals(fr->result));
+                P.setCell(row, column + 2, decimals(fr->difference));
+                P.setCell(row, column + 3, decimals(fr->square));
+            };
+            side(true, 1);
+            side(false, 6);
+            P.setCell(row, 10, decimals(sum.average));
+        }
+    };
+    block(fd.v1, v1Names, 1, 8);
+    block(fd.v2, v2Names, 9, 8);  // rows 9 to 16 (the totals row holds W2's line)
+    const auto uncertainty = [&s](const FdResult& r) {
+        double u = r.uncertainty;
+        InSpeed(u, s);
+        return FmtSpeedPrimary(u, s).text;
+    };
+    const auto nominal = [&s](const FdResult& r) {
+        double v = r.nominal;
+        InSpeed(v, s);
+        return r.nominalSolved ? FmtSpeedPrimary(v, s).text : FdFailedText();
+    };
+    const QString summary[] = {
+        QStringLiteral("Finite Difference Analysis"), QStringLiteral("V1 Nominal =") + nominal(fd.v1),
+        QStringLiteral("V2 Nominal =") + nominal(fd.v2), QStringLiteral("V1 Uncertainty (+/-) =") + uncertainty(fd.v1),
+        QStringLiteral("V2 Uncertainty (+/-) =") + uncertainty(fd.v2)};
+    for (int i = 0; i < TableSummaryPlaces && i < 5; ++i) P.summary(i)->setText(summary[i]);
+    P.showSinglePage();
+    P.pageLabel()->setText(QStringLiteral("Page 1 of 1"));
+    P.autoCyclerButton()->hide();
+}
+
+// ---- Hand-overs ---------------------------------------------------------------------------------
+
+void frmVector::handOver(int index) {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    Result = SolveVectorMomentum(Case, s);
+    HandOverRequest h;
+    h.transferFileName = momentum::transfer_sender::VectorFile;
+    const char* form = "";
+    if (index == 6) {
+        form = "frmLM";
+        h.receiverFlag = &ProgramContext::TransferToLM;
+        h.writeTransfer = [f = LmTransferOf(Result, s), s](CaseWriter& w) { momentum::WriteTransferFile(w, f, s); };
+    } else if (index == 7) {
+        form = "frmDigitalMomentum";
+        h.receiverFlag = &ProgramContext::VectorToDlm;
+        h.writeTransfer = [f = DlmTransferOf(Result, s)](CaseWriter& w) { dlm::WriteDlmFile(w, f); };
+    } else {
+        form = "frmPDOF";
+        h.receiverFlag = &ProgramContext::VectorToPdof;
+        h.writeTransfer = [r = Result, s](CaseWriter& w) { WritePdofTransfer(w, r, s); };
+    }
+    const ModuleInfo* receiver = c.modules ? c.modules->byFormName(QString::fromLatin1(form)) : nullptr;
+    if (!receiver) {
+        if (c.prompter)
+            c.prompter->message(
+                {c.ProgramTitle, QStringLiteral("That window is not available."), MsgIcon::Error, MsgButtons::Ok, 0});
+        return;
+    }
+    h.receiverTag = receiver->tag;
+    const HandOverResult r = HandOver(h);
+    if (!r.written && !r.message.isEmpty() && c.prompter)
+        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    // A flag no window took would make the receiver's next window read this file
+    // instead of its own case.
+    if (!r.received) c.*(h.receiverFlag) = false;
+    c.PictureRefreshHold = true;
+}
+
+// ---- Case file ------------------------------------------------------------------------------------
+
+void frmVector::resetCase() { ResetVecCase(Case); }
+
+void frmVector::readCase(CaseReader& reader) { ReadVecFile(reader, Case); }
+
+void frmVector::writeCase(CaseWriter& writer) { WriteVecFile(writer, Case); }
+
+void frmVector::caseLoaded() {
+    EscapeToggle = false;
+    for (int k : {1, 2}) Check1(k)->setChecked(false);
+    // The lateral delta-V follows the longitudinal one, PDOF1 and the slip angle, also
+    // when a hand-over brought none.
+    if (const double lng = Case.input(DV1Lng).or0(); lng != 0)
+        setBound(DV1Lat, LateralDeltaV(lng, Case.input(Pdof1).or0(), Case.input(SlipAngle).or0()));
+    // The modes of the file, the menu closed, editing on the lateral delta-V.
+    showModes();
+    if (menuOpen()) Frame(5)->hide();
+    Form::caseLoaded();
+}
+
+// ---- Views ----------------------------------------------------------------------------------------
+
+std::vector<FormView> frmVector::layoutViews() {
+    const auto normal = [this] {
+        tables->returnFromTables();
+        Frame(5)->hide();
+        for (int f : {1, 2, 3, 4}) Frame(f)->show();
+        FormulaeShown = false;
+        TrianglesShown = false;
+        EscapeToggle = false;
+        for (int k : {1, 2}) Check1(k)->setChecked(false);
+        Case.mode = InputMode::Angles;
+        Case.adjustMode = false;
+        showModes();
+        refresh();
+    };
+    const auto withCase = [this, normal] {
+        normal();
+        const std::pair<int, const char*> typed[] = {{DV1Lng, "20"},   {Pdof1, "30"},  {Angle2, "150"},
+                                                     {Angle3, "20"},   {Angle4, "60"}, {Weight1, "3000"},
+                                                     {Weight2, "3500"}};
+        for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
+        Label_Click(DV1Lng);
+    };
+    const auto withMenu = [this, withCase] {
+        withCase();
+        Command_Click(1);
+        enterInput(RangePercent, QStringLiteral("10"));
+        enterInput(IntervalPercent, QStringLiteral("5"));
+        Command_Click(10);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), [normal] { normal(); }},
+        {QStringLiteral("inputs and diagram"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(2); }},
+        {QStringLiteral("components of DV1"),
+         [this, withCase] {
+             withCase();
+             Check1(1)->setChecked(true);
+             Check1_Click(1);
+         }},
+        {QStringLiteral("velocity triangles"),
+         [this, withCase] {
+             withCase();
+             Picture1_MouseDown(2, 0, 0, 0);
+         }},
+        {QStringLiteral("speed V1 mode"),
+         [this, withCase] {
+             withCase();
+             Check3(0)->setChecked(true);
+             Check3_Click(0);
+             enterInput(SpeedV1, QStringLiteral("60"));
+         }},
+        {QStringLiteral("menu"), withMenu},
+        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command3_Click(1); }},
+        {QStringLiteral("finite difference"), [this, withMenu] { withMenu(), Command3_Click(2); }},
+    };
+}
+
+}  // namespace molvane::vec

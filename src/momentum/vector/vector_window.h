@@ -1,0 +1,112 @@
+#pragma once
+// frmVector, "Vectors (EDR - Momentum)": the event-data-recorder vector momentum
+// window. It binds its inputs to the vector case, solves the two momentum triangles
+// on every keystroke, draws the vector diagram (or the velocity triangles) with the
+// speed legend, the angles in the linear momentum convention and the restitution,
+// shows the formulae page, runs the iteration and finite-difference tables through
+// the shared table workflow, keeps ".vec" case files and hands its solution to the
+// linear momentum, digital momentum and omni momentum windows.
+
+#include <memory>
+
+#include "forms/form.h"
+#include "momentum/vector/vector_diagram.h"
+#include "momentum/vector/vector_formulae.h"
+#include "momentum/vector/vector_tables.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+class PictureBox;
+class TablePanel;
+class TableMenuCells;
+class TableWorkflow;
+}  // namespace molvane
+
+namespace molvane::vec {
+
+class frmVector : public Form {
+    Q_OBJECT
+public:
+    explicit frmVector(QWidget* parent = nullptr);
+    ~frmVector() override;
+    // The module this window class is: tag "VEC", case files ".vec".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    VectorCase Case;      // what the user typed, bound to the inputs
+    VectorResult Result;  // the last solve
+    bool FormulaeShown = false;
+    bool TrianglesShown = false;  // the velocity triangles instead of the diagram
+    bool EscapeToggle = false;    // Esc: the starred components view while the lateral delta-V is not 0
+    int TableVar1 = DV1LngRow;    // Option6
+    int TableVar2 = 0;            // Option7; 0 "N/A"
+    VectorDrawing LastDrawing;
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> Label1;     // picture labels: 0 restitution, 7..18 legend, 19..38 formulae,
+                                     // 41, 42 PDOF (LM), 50..54 the LM-convention angles
+    ControlArray<QLabel> Label0;     // the components view's formulae 1..4
+    ControlArray<QLabel> Label2;     // input captions (5: beside Angle4)
+    ControlArray<QCheckBox> Check1;  // 1: components of DV1, 2: of DV2
+    ControlArray<QCheckBox> Check3;
+    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check2 = nullptr;  // "Send to Doc"
+    ControlArray<QPushButton> Command, Command3;
+    ControlArray<QRadioButton> Option6, Option7;
+    QLabel* MessageLine = nullptr;
+    TablePanel* table = nullptr;
+    TableMenuCells* menu = nullptr;
+    std::unique_ptr<TableWorkflow> tables;
+    PictureBox* Picture1 = nullptr;
+
+    // ---- Procedures -----------------------------------------------------------------
+    void Command_Click(int index);
+    void Command3_Click(int index);
+    void Check3_Click(int index);
+    void Check4_Click();
+    void Option6_Click(int index);
+    void Option7_Click(int index);
+    void Check1_Click(int index);
+    // The view the picture shows: the components of a delta-V, or none (the diagram).
+    ComponentView componentView() const;
+    // The picture and its labels for the present case: diagram or triangles, legend,
+    // LM-convention angles, restitution and (when shown) the formulae page. Nothing
+    // while a hand-over holds the drawing or the menu covers the picture.
+    void ShowPicture();
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    KeyWalk keyWalk() const override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void build();
+    void buildInputs(QWidget* page);
+    void buildPicture(QWidget* page);
+    void buildMenu(QWidget* page);
+    void describeTables();
+    void showModes();
+    void clearPictureLabels();
+    ComponentCaptions componentCaptions() const;
+    void showFiniteDifference(TablePanel& panel);
+    void handOver(int index);
+    bool menuOpen() const;
+};
+
+}  // namespace molvane::vec
