@@ -48,8 +48,7 @@ public:
 
 private:
     struct Row {
-        QLabel *caption = nullptr, *symbols = nullptr, *numbers = nullptr, *primary = nullptr,
-               *secondary = nullptr;
+        QLabel *caption = nullptr, *symbols = nullptr, *numbers = nullptr, *primary = nullptr, *secondary = nullptr;
         QProgressBar* bar = nullptr;
         float part = 0;
     };

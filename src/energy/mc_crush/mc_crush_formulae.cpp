@@ -36,8 +36,8 @@ QString FormulaSymbols(int k) { return InRange(k) ? QString::fromLatin1(Texts[k]
 QString FormulaWithNumbers(int k, double L, double C, double W, NumberFormat fmt) {
     if (!InRange(k)) return {};
     const QString pattern = QString::fromLatin1(Texts[k].numbers);
-    return FillFormula(pattern, {{u"L", FormulaNumber(L, fmt)}, {u"C", FormulaNumber(C, fmt)},
-                                 {u"W", FormulaNumber(W, fmt)}})
+    return FillFormula(pattern,
+                       {{u"L", FormulaNumber(L, fmt)}, {u"C", FormulaNumber(C, fmt)}, {u"W", FormulaNumber(W, fmt)}})
         .value_or(QString());
 }
 

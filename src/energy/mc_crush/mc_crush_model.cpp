@@ -90,7 +90,8 @@ McCrushResult SolveMcCrush(const McCrushCase& c, const Settings& s) {
         Shown (*shown)(double, const Settings&, const QString&);
     } inputs[] = {{&c.wheelbaseChange, FmtLengthIn}, {&c.carCrush, FmtLengthIn}, {&c.weight, FmtWeight}};
     for (const auto& in : inputs)
-        if (in.field->blank() || in.shown(in.field->or0(), s, {}).value == 0) r.notes.push_back({in.field, QStringLiteral("Missing")});
+        if (in.field->blank() || in.shown(in.field->or0(), s, {}).value == 0)
+            r.notes.push_back({in.field, QStringLiteral("Missing")});
     if (!r.notes.empty()) return r;
 
     const double L = c.wheelbaseChange.or0(), C = c.carCrush.or0(), W = c.weight.or0();

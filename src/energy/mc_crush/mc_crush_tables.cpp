@@ -169,7 +169,9 @@ McFdGrid BuildMcFdTable(const McCrushCase& c, int formula, const std::function<Q
 
     const QString unit = Unit(LblSpeedPrimary(s));
     const auto speed = [&](double v) { return ShowValue(v, s, QStringLiteral("  ") + unit).text; };
-    const auto square = [&](double v) { return ShowValue(v, s, QStringLiteral("  (") + unit + QStringLiteral(")^2")).text; };
+    const auto square = [&](double v) {
+        return ShowValue(v, s, QStringLiteral("  (") + unit + QStringLiteral(")^2")).text;
+    };
     if (!fd.nominalSolved) {
         g.summary[4] = g.summary[6] = NotAvailable();
         return g;

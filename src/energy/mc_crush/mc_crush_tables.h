@@ -42,7 +42,7 @@ struct McFdGrid {
     std::array<QString, 7> summary;                 // the summary column's places
     std::array<std::array<QString, 16>, 6> cell{};  // cell[column 0..5][row 0..15], row 0 the heads
     std::array<std::pair<int, int>, 3> boldCells{{{11, 1}, {13, 4}, {15, 4}}};  // (row, column)
-    QString title;                                  // "Motorcycle Crush - Severy"
+    QString title;                                                              // "Motorcycle Crush - Severy"
     FdResult fd;
 };
 

@@ -391,8 +391,7 @@ void frmMCCrush::HandOverToRange() {
     ProgramContext& c = ctx();
     if (!Result.solved()) return;
     const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), MccRangeHandOver(Result));
-    if (!r.written && c.prompter)
-        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && c.prompter) c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Uncertainty grid ------------------------------------------------------------------------

@@ -50,8 +50,8 @@ public:
     };
 
     // ---- Window data ---------------------------------------------------------------
-    McCrushCase Case;      // what the user typed, bound to the inputs and menu cells
-    McCrushResult Result;  // the last solve, bound to the outputs
+    McCrushCase Case;           // what the user typed, bound to the inputs and menu cells
+    McCrushResult Result;       // the last solve, bound to the outputs
     int FormulaIndex = Severy;  // the tables' formula
     int IterationVariable = 0;  // the tables' variable (1 L, 2 C, 3 W); 0 until chosen
 

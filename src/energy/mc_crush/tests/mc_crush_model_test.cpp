@@ -1,3 +1,5 @@
+#include "energy/mc_crush/mc_crush_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include "core/units.h"
 #include "energy/mc_crush/mc_crush_file.h"
 #include "energy/mc_crush/mc_crush_formulae.h"
-#include "energy/mc_crush/mc_crush_model.h"
 #include "energy/mc_crush/mc_crush_tables.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -120,8 +121,7 @@ TEST(McCrushModelTest, SeveryTableOverLInMphAndKph) {
     const McIterationTable t = BuildMcIterationTable(c, Severy, VariableL, 0, s);
     ASSERT_TRUE(t.page.usable);
     EXPECT_EQ(t.title, "M/C Crush- Severy");
-    EXPECT_EQ(t.headings,
-              (QStringList{"Wheelbase Cng (in)", "", "", "", "Speed1 (M/H)", "Speed2 (K/H)"}));
+    EXPECT_EQ(t.headings, (QStringList{"Wheelbase Cng (in)", "", "", "", "Speed1 (M/H)", "Speed2 (K/H)"}));
     ASSERT_EQ(t.page.rows.size(), 3u);
     const QStringList expected[] = {{"10.0000", "", "", "", "32.1000", "51.6599"},
                                     {"11.0000", "", "", "", "34.4500", "55.4419"},
@@ -202,8 +202,8 @@ TEST(McCrushModelTest, CaseFileLayoutAndRoundTrip) {
     // Line 1 the marker, line 2 the values in 14-column print zones, no line end.
     ASSERT_TRUE(text.startsWith(" 2000 \r\n")) << text.toStdString();
     const QString line = text.mid(8);
-    const std::pair<int, const char*> zones[] = {{0, " 10 "}, {14, " 5 "}, {28, " 400 "}, {42, " 0 "}, {56, " 9.5 "},
-                                                 {84, "-99.9999 "}, {140, " 5 "}, {168, " .5 "}};
+    const std::pair<int, const char*> zones[] = {{0, " 10 "},   {14, " 5 "},       {28, " 400 "}, {42, " 0 "},
+                                                 {56, " 9.5 "}, {84, "-99.9999 "}, {140, " 5 "},  {168, " .5 "}};
     for (const auto& [column, value] : zones) EXPECT_EQ(line.mid(column, int(strlen(value))), value) << column;
     EXPECT_FALSE(text.endsWith(QStringLiteral("\n")));
     CaseReader r(w.bytes());

@@ -1,3 +1,5 @@
+#include "energy/mc_crush/mc_crush_window.h"
+
 #include <QtCore/QDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -7,7 +9,6 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/program_context.h"
-#include "energy/mc_crush/mc_crush_window.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
 #include "forms/table_panel.h"
@@ -92,8 +93,10 @@ TEST_F(McCrushWindowTest, TypedCaseShowsTenSpeedsFormulaeAndBars) {
 TEST_F(McCrushWindowTest, KeysWalkTheInputsAndTheMenuInScreenOrder) {
     auto w = test::OpenWindow<frmMCCrush>();
     EXPECT_EQ(w->editLabelIndex(), WheelbaseChange);
-    const std::pair<int, int> walk[] = {{key::Enter, CarCrush}, {key::Down, MotorcycleWeight},
-                                        {key::Enter, WheelbaseChange}, {key::Up, MotorcycleWeight}};
+    const std::pair<int, int> walk[] = {{key::Enter, CarCrush},
+                                        {key::Down, MotorcycleWeight},
+                                        {key::Enter, WheelbaseChange},
+                                        {key::Up, MotorcycleWeight}};
     for (const auto& [k, next] : walk) {
         w->Form_KeyDown(k, 0);
         EXPECT_EQ(w->editLabelIndex(), next);
