@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::RequireFiniteResult(r.largest, "the bars' scale is finite or blank");
 
-    // The tables of one formula and variable the bytes choose.
+    // The tables of one formula and variable the bytes choose, for one input in eight
+    // (a table page costs far more than the read and solve the target is for).
+    if (size % 8 != 0) return 0;
     const int formula = 1 + fuzz::LastByte(data, size) % FormulaCount;
     const int variable = 1 + (size % 3);
     const McIterationTable t = BuildMcIterationTable(c, formula, variable, 0, s);
