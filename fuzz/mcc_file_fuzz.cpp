@@ -15,9 +15,9 @@ using fuzz::Require;
 namespace {
 std::array<const Quantity*, 16> Fields(const McCrushCase& c) {
     const auto& m = c.cells;
-    return {&c.wheelbaseChange, &c.carCrush,     &c.weight,          &c.spare4,        &m[1].minimum, &m[1].maximum,
-            &m[2].minimum,      &m[2].maximum,   &m[3].minimum,      &m[3].maximum,    &c.rangePercent,
-            &c.intervalPercent, &m[1].interval,  &m[2].interval,     &m[3].interval,   &c.spare16};
+    return {&c.wheelbaseChange, &c.carCrush,    &c.weight,      &c.spare4,     &m[1].minimum,   &m[1].maximum,
+            &m[2].minimum,      &m[2].maximum,  &m[3].minimum,  &m[3].maximum, &c.rangePercent, &c.intervalPercent,
+            &m[1].interval,     &m[2].interval, &m[3].interval, &c.spare16};
 }
 }  // namespace
 
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int variable = 1 + (size % 3);
     const McIterationTable t = BuildMcIterationTable(c, formula, variable, 0, s);
     Require(!t.page.usable || t.page.rows.size() <= size_t(TableRowsPerPage), "a page holds at most 15 rows");
-    const McFdGrid g = BuildMcFdTable(c, formula, [](int) { return QString(); }, s);
+    const McFdGrid g = BuildMcFdTable(
+        c, formula, [](int) { return QString(); }, s);
     Require(std::isfinite(g.fd.sum) && std::isfinite(g.fd.uncertainty), "the uncertainty is finite");
     return 0;
 }

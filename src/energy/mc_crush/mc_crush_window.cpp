@@ -189,6 +189,8 @@ void frmMCCrush::describeTables() {
     d.rangeIndex = RangePercent;
     d.intervalIndex = IntervalPercent;
     d.autoFillNumberTexts = true;
+    // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
+    d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return McAutoFillBase(r, Case, ctx().settings); };
     d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = 3;
@@ -453,7 +455,7 @@ ModuleInfo frmMCCrush::moduleInfo() {
     m.formName = QStringLiteral("frmMCCrush");
     m.menu = {QStringLiteral("mnuMOMCCrush"), QStringLiteral("Crush (Motorcycle)"), QStringLiteral("mnuMOEnergy"),
               QStringLiteral("MCC (%1) - Motorcycle Crush")};
-    m.openFilters = {QStringLiteral("M/C Crush (*.MCC) files")};
+    m.openFilters = {QStringLiteral("Motorcycle Crush (*.mcc) files")};
     m.dialogTitle = QStringLiteral("M/C Crush File");
     m.dialogFilter = QStringLiteral("M/C Crush (*.MCC) files|*.MCC");
     m.helpPdf = QStringLiteral("momcc.pdf");

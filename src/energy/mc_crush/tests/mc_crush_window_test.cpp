@@ -193,6 +193,14 @@ TEST_F(McCrushWindowTest, UncertaintyAfterAutoFillAndItsAutoCycler) {
     EXPECT_EQ(w->Label(IntervalL)->caption(), ".5");
     EXPECT_EQ(w->Label(MaximumW)->caption(), "440");
     EXPECT_EQ(w->Case.cells[VariableW].interval.or0(), 20);
+    // An interval wider than the whole range is held to twice the range.
+    test::TypeIntoInput(*w, IntervalPercent, QStringLiteral("25"));
+    w->Command_Click(frmMCCrush::AutoFill);
+    EXPECT_EQ(w->Label(IntervalPercent)->caption(), "20");
+    EXPECT_EQ(w->Case.intervalPercent.or0(), 20);
+    EXPECT_EQ(w->Label(IntervalL)->caption(), "2");
+    test::TypeIntoInput(*w, IntervalPercent, QStringLiteral("5"));
+    w->Command_Click(frmMCCrush::AutoFill);
     w->Command_Click(frmMCCrush::FdAnalysis);  // cells as AutoFill left them: no question
     ASSERT_TRUE(w->Frame(6)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Frame(6)->title(), "Motorcycle Crush - Severy");
