@@ -81,6 +81,13 @@ std::optional<double> EvaluateFormula(int k, double L, double C, double W) {
     return v;
 }
 
+std::optional<double> ShowableSpeed(int k, double L, double C, double W, const Settings& s) {
+    const std::optional<double> v = EvaluateFormula(k, L, C, W);
+    if (!v || !std::isfinite(FmtSpeedPrimary(*v, s).display) || !std::isfinite(FmtSpeedSecondary(*v, s).display))
+        return std::nullopt;
+    return v;
+}
+
 McCrushResult SolveMcCrush(const McCrushCase& c, const Settings& s) {
     McCrushResult r;
     // An input is missing when it is blank or reads 0 as shown (0.00004 in at four
@@ -97,7 +104,7 @@ McCrushResult SolveMcCrush(const McCrushCase& c, const Settings& s) {
     const double L = c.wheelbaseChange.or0(), C = c.carCrush.or0(), W = c.weight.or0();
     const NumberFormat fmt = NumberFormat::From(s);
     for (int k = 1; k <= FormulaCount; ++k) {
-        const std::optional<double> v = EvaluateFormula(k, L, C, W);
+        const std::optional<double> v = ShowableSpeed(k, L, C, W, s);
         r.formulaNumbers[size_t(k)] = FormulaWithNumbers(k, L, C, W, fmt);
         if (!v) {
             r.formulaStatus[size_t(k)] = FormulaStatus::NoValue;

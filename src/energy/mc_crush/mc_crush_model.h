@@ -54,6 +54,10 @@ bool FormulaUses(int k, int variable);
 // negative quotient, an overflow).
 std::optional<double> EvaluateFormula(int k, double L, double C, double W);
 
+// Formula k's speed as the window can show it: nullopt also where the speed is too
+// large to be shown in the configured speed units (it would read "inf").
+std::optional<double> ShowableSpeed(int k, double L, double C, double W, const Settings& s);
+
 struct McCrushCase {
     Quantity wheelbaseChange;  // L, in
     Quantity carCrush;         // C, in

@@ -43,7 +43,7 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
     const Settings& s = *w.s;
     double* stepped = w.variable == VariableL ? &w.L : w.variable == VariableC ? &w.C : &w.W;
     *stepped = KeptIn(w.variable, q.value, s);
-    const std::optional<double> v = EvaluateFormula(w.formula, w.L, w.C, w.W);
+    const std::optional<double> v = ShowableSpeed(w.formula, w.L, w.C, w.W, s);
     TableRowResult r;
     const bool showL = w.variable != VariableL && w.formula != Limpert1;
     const bool showC = w.variable != VariableC && w.formula != Severy && w.formula != Limpert2;
@@ -160,7 +160,7 @@ McFdGrid BuildMcFdTable(const McCrushCase& c, int formula, const std::function<Q
     const FdEvaluator evaluate = MakeFdEvaluator(data, [](FdData& w, int input, double value) -> std::optional<double> {
         double* field[3] = {&w.L, &w.C, &w.W};
         if (input >= 0 && input < 3) *field[input] = value;
-        const std::optional<double> v = EvaluateFormula(w.formula, w.L, w.C, w.W);
+        const std::optional<double> v = ShowableSpeed(w.formula, w.L, w.C, w.W, *w.s);
         if (!v) return std::nullopt;
         return FmtSpeedPrimary(*v, *w.s).display;  // the difference is taken in the unit shown
     });

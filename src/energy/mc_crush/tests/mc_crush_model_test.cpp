@@ -106,6 +106,13 @@ TEST(McCrushModelTest, MissingInputsAndFormulaeWithoutAValue) {
         EXPECT_EQ(shown(Limpert1), row.limpert1);
         EXPECT_TRUE(r.speeds[Severy].given());
     }
+    // A speed too large to show in K/H (its conversion overflows) has no value either.
+    Settings kph = test::UnitSettings(QStringLiteral("metric"));
+    const McCrushResult huge = SolveMcCrush(CaseOf(3e306, 5.0, 400.0), kph);
+    EXPECT_TRUE(huge.solved());
+    EXPECT_EQ(huge.formulaStatus[Severy], FormulaStatus::NoValue);
+    EXPECT_EQ(huge.shownPrimary[Severy], 0);
+    EXPECT_EQ(huge.formulaStatus[Limpert1], FormulaStatus::Solved);
     EXPECT_FALSE(EvaluateFormula(0, 10, 5, 400));
     EXPECT_FALSE(EvaluateFormula(11, 10, 5, 400));
     EXPECT_FALSE(EvaluateFormula(Limpert1, 10, 5, 0));
