@@ -19,6 +19,7 @@
 #include "energy/mc_crush/mc_crush_tables.h"
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
+#include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
@@ -205,6 +206,7 @@ void frmMCCrush::describeTables() {
         Frame(6)->setTitle(t.title);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
+    d.afterPage = [this](TablePanel& p) { alignFirstColumn(p, Qt::AlignRight | Qt::AlignVCenter); };
     d.fdOptions = FormulaCount;
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { chooseFormula(k); };
@@ -398,6 +400,11 @@ void frmMCCrush::HandOverToRange() {
 
 // ---- Uncertainty grid ------------------------------------------------------------------------
 
+void frmMCCrush::alignFirstColumn(TablePanel& P, Qt::Alignment alignment) {
+    for (int row = 1; row <= TableRowsPerPage; ++row)
+        if (QLabel* l = P.grid()->label(row - 1, 0)) l->setAlignment(alignment);
+}
+
 void frmMCCrush::showFiniteDifference(TablePanel& P) {
     const auto caption = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
     const McFdGrid g = BuildMcFdTable(Case, FormulaIndex, caption, ctx().settings);
@@ -408,6 +415,8 @@ void frmMCCrush::showFiniteDifference(TablePanel& P) {
     for (int col = 0; col < TableColumns; ++col)
         for (int row = 1; row <= 15; ++row) P.setCell(row, col, g.cell[size_t(col)][size_t(row)]);
     for (const auto& [row, col] : g.boldCells) P.setCellBold(row, col, true);
+    // The case names read from the left; an iteration page sets the column back.
+    alignFirstColumn(P, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < TableSummaryPlaces; ++i) P.summary(i)->setText(g.summary[size_t(i)]);
     P.showSinglePage();
     Frame(6)->setTitle(g.title);

@@ -85,6 +85,7 @@ private:
     void build();
     void describeTables();
     void showFiniteDifference(TablePanel& panel);
+    static void alignFirstColumn(TablePanel& panel, Qt::Alignment alignment);
     void showMainFrames();
     void chooseFormula(int k);
     void chooseVariable(int k);

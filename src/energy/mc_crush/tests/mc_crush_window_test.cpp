@@ -11,6 +11,7 @@
 #include "core/program_context.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
+#include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
@@ -208,6 +209,7 @@ TEST_F(McCrushWindowTest, UncertaintyAfterAutoFillAndItsAutoCycler) {
     EXPECT_EQ(w->table->summary(6)->text(), " 2.35  M/H");
     EXPECT_EQ(w->table->cell(1, 5), " 5.5225  (M/H)^2");
     EXPECT_EQ(w->table->cell(1, 0), "High         WB Cng");
+    EXPECT_TRUE(w->table->grid()->label(0, 0)->alignment() & Qt::AlignLeft);
     EXPECT_EQ(w->table->cell(1, 2), "11");
     EXPECT_EQ(w->table->summary(1)->text(), "");
 
