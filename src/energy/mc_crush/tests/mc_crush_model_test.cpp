@@ -234,6 +234,11 @@ TEST(McCrushModelTest, CaseFileLayoutAndRoundTrip) {
         EXPECT_EQ(back.rangePercent.or0(), wantRange);
         EXPECT_EQ(back.intervalPercent.or0(), wantInterval);
     }
+    // A number a digit past the fifteenth from the blank marker saves as the marker,
+    // so it reads as blank and the case reads back the same after a save.
+    CaseReader nearMarker(QByteArray(" 2000 \r\n-99.99990000000001844674407 "));
+    ReadMccFile(nearMarker, back);
+    EXPECT_TRUE(back.wheelbaseChange.blank());
     CaseReader shortFile(QByteArray(" 2000 \r\n 10 "));
     McCrushCase partial;
     ResetMccCase(partial);
