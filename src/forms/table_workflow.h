@@ -43,6 +43,9 @@ struct TableDescription {
     // intervalIndex.
     int rows = 0;
     int firstCell = 0;
+    // Where the cells lie otherwise (a menu whose Interval column has indices of its
+    // own): the Label index of row r's column c (0 Minimum, 1 Maximum, 2 Interval).
+    std::function<int(int row, int column)> cellAt;
     int rangeIndex = 0, intervalIndex = 0;
     ToleranceLimits limits;
     // AutoFill also keeps the percentages it read (through `store`).
@@ -120,7 +123,9 @@ public:
     // ---- Menu cells
     QString caption(int index) const;
     QStringList rowCaptions(int row) const;  // Minimum, Maximum, Interval of row r (1..)
-    int cellIndex(int row, int column) const { return d_.firstCell + 3 * (row - 1) + column; }
+    int cellIndex(int row, int column) const {
+        return d_.cellAt ? d_.cellAt(row, column) : d_.firstCell + 3 * (row - 1) + column;
+    }
     void autoFill();
     void clearTable();
 

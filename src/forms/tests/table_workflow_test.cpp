@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/case_file.h"
@@ -30,7 +31,7 @@ public:
     TablePanel* panel = nullptr;
     int builds = 0, fdBuilds = 0;
 
-    explicit SmallWindow(bool fdComparesInterval = true) {
+    explicit SmallWindow(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {}) {
         const auto [root, left, right] = TwoColumns(this);
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
         addInput(in, {1, InputUnit::Speed, &values[1]}, QStringLiteral("Speed"));
@@ -57,6 +58,7 @@ public:
         TableDescription d;
         d.rows = 2;
         d.firstCell = 16;
+        d.cellAt = std::move(cellAt);
         d.rangeIndex = 14;
         d.intervalIndex = 15;
         d.nominal = [this](int r) {
@@ -114,8 +116,8 @@ protected:
         MolvaneTest::SetUp();
         context().settings = Settings::imperialDefaults();
     }
-    std::unique_ptr<SmallWindow> open(bool fdComparesInterval = true) {
-        auto w = std::make_unique<SmallWindow>(fdComparesInterval);
+    std::unique_ptr<SmallWindow> open(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {}) {
+        auto w = std::make_unique<SmallWindow>(fdComparesInterval, std::move(cellAt));
         w->resize(700, 500);
         w->load();
         return w;
@@ -170,6 +172,24 @@ TEST_F(TableWorkflowTest, AutoFillAndClearTableKeepTheCellsInTheWindowsData) {
     w->showInputsInUnits();
     EXPECT_EQ(w->Label(1)->caption(), "15");
     EXPECT_EQ(w->Label(16)->caption(), "");
+}
+
+TEST_F(TableWorkflowTest, CellsPlacedByTheWindowAreTheOnesAutoFillAndClearTableUse) {
+    // Minimum and Maximum of rows 1 and 2 at 16..19, their Intervals at 20 and 21.
+    auto w = open(true, [](int row, int column) { return column == 2 ? 19 + row : 16 + 2 * (row - 1) + column; });
+    EXPECT_EQ(w->tables->cellIndex(2, 1), 19);
+    EXPECT_EQ(w->tables->cellIndex(2, 2), 21);
+    w->values[1] = 20;
+    w->values[2] = 2;
+    w->Label(14)->setCaption(QStringLiteral("10"));
+    w->Label(15)->setCaption(QStringLiteral("10"));
+    w->tables->autoFill();
+    EXPECT_EQ(w->Label(20)->caption(), "2.0000");
+    EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"1.8000", "2.2000", ".2000"}));
+    EXPECT_NEAR(w->values[21], .2, 1e-9);
+    w->tables->clearTable();
+    EXPECT_EQ(w->Label(21)->caption(), "");
+    EXPECT_EQ(w->values[20], BlankMarker);
 }
 
 // The AutoFill question before the uncertainty table: a typed-over Minimum always

@@ -1,0 +1,475 @@
+#include "energy/mc_crush/mc_crush_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/auto_cycler.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/shown_formats.h"
+#include "core/units.h"
+#include "energy/mc_crush/mc_crush_file.h"
+#include "energy/mc_crush/mc_crush_formulae.h"
+#include "energy/mc_crush/mc_crush_tables.h"
+#include "forms/compare_bars.h"
+#include "forms/form_builder.h"
+#include "forms/label_grid.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "platform/help.h"
+
+namespace molvane::mcc {
+
+namespace {
+
+// The inputs panel shows L, C and W as the formulae take them, whatever the units.
+QString InchesOnly(double v, const Settings& s) { return FmtLengthInOnly(v, s).text; }
+QString PoundsOnly(double v, const Settings& s) { return FmtWeightLbs(v, s).text; }
+
+// The screen order of the menu's inputs: each variable's Minimum, Maximum and
+// Interval, then the two percentages.
+const std::vector<int>& MenuOrder() {
+    static const std::vector<int> order{MinimumL, MaximumL, IntervalL, MinimumC,     MaximumC,       IntervalC,
+                                        MinimumW, MaximumW, IntervalW, RangePercent, IntervalPercent};
+    return order;
+}
+
+}  // namespace
+
+frmMCCrush::frmMCCrush(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    setCaption(QStringLiteral("Motorcycle Crush"));
+    ResetMccCase(Case);
+    setWalk({WheelbaseChange, MotorcycleWeight});
+    setCommands({Open, Save, -1, -1, {}});
+    build();
+    describeTables();
+}
+
+frmMCCrush::~frmMCCrush() = default;
+
+void frmMCCrush::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    // ---- Inputs ----------------------------------------------------------------------
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Motorcycle Crush"), this)));
+    const struct {
+        int i;
+        Quantity* field;
+        InputUnit unit;
+        const char* caption;
+    } inputs[] = {{WheelbaseChange, &Case.wheelbaseChange, InputUnit::Inches, "WB Len Change (L)"},
+                  {CarCrush, &Case.carCrush, InputUnit::Inches, "Car Crush Dist (C)"},
+                  {MotorcycleWeight, &Case.weight, InputUnit::Weight, "M/C Weight (W)"}};
+    for (const auto& r : inputs)
+        addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.caption));
+    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
+                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
+    for (int v = VariableL; v <= VariableW; ++v) {
+        MenuCells& m = Case.cells[size_t(v)];
+        const InputUnit unit = v == VariableW ? InputUnit::Weight : InputUnit::Inches;
+        for (auto [column, q] : {std::pair{0, &m.minimum}, {1, &m.maximum}, {2, &m.interval}})
+            fields.push_back({MenuCell(v, column), unit, q, cell});
+    }
+    addInputFields(fields);
+    setNoteLine(in.text({}));
+    in.text(QStringLiteral("Formulae Inputs:"));
+    addOutput(in, Dataout, 21, &Case.wheelbaseChange, InchesOnly, QStringLiteral("WB Len Change (L):"));
+    addOutput(in, Dataout, 22, &Case.carCrush, InchesOnly, QStringLiteral("Car Crush Dist (C):"));
+    addOutput(in, Dataout, 23, &Case.weight, PoundsOnly, QStringLiteral("M/C Weight (W):"));
+    in.button(Command, Clear, QStringLiteral("Clear"));
+    in.button(Command, RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis"))
+        ->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
+    Command(RangeMonteCarlo)->hide();
+    left->addWidget(Frame(1));
+
+    // ---- Output: each formula's speed in the primary and the secondary unit ----------
+    auto* output = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    auto* og = new QGridLayout(output);
+    for (int k = 1; k <= FormulaCount; ++k) {
+        og->addWidget(new QLabel(OutputCaption(k), output), k - 1, 0);
+        og->addWidget(new QLabel(QStringLiteral("Speed:"), output), k - 1, 1);
+        og->addWidget(Dataout.add(2 * k - 1, new QLabel(output)), k - 1, 2);
+        og->addWidget(Dataout.add(2 * k, new QLabel(output)), k - 1, 3);
+        bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
+        bindOutput(Dataout, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
+    }
+    og->setColumnStretch(2, 1);
+    og->setColumnStretch(3, 1);
+    left->addWidget(output);
+    left->addStretch();
+
+    // ---- Commands, the bar graph and the tables menu -----------------------------------
+    right->addWidget(addCommandFrame(3, {{TablesMenu, QStringLiteral("Iteration / FD Analysis")},
+                                         {Open, QStringLiteral("Open .MCC File")},
+                                         {Save, QStringLiteral("Save .MCC File")},
+                                         {Compare, QStringLiteral("Compare Formulae*")},
+                                         {Graphics, QStringLiteral("Graphics")},
+                                         {Help, QStringLiteral("Help")}}));
+
+    QStringList graphCaptions, compareCaptions;
+    for (int k = 1; k <= FormulaCount; ++k) graphCaptions << GraphCaption(k), compareCaptions << CompareCaption(k);
+    auto* graphFrame = Frame.add(4, new QGroupBox(QStringLiteral("Graphics"), this));
+    graphics = new CompareBars(graphCaptions, CompareBars::Layout::BarsOnly, graphFrame);
+    (new QVBoxLayout(graphFrame))->addWidget(graphics);
+    right->addWidget(graphFrame);
+
+    GridBuilder m(Frame.add(5, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
+    auto* formulae = new QGroupBox(QStringLiteral("Formula"), Frame(5));
+    GridBuilder fm(formulae);
+    for (int k = 1; k <= FormulaCount; ++k) fm.options(Option2, {{k, FormulaName(k)}});
+    m.span(formulae);
+    auto* variables = new QGroupBox(QStringLiteral("Variable"), Frame(5));
+    GridBuilder vm(variables);
+    vm.options(Option1, {{VariableL, QStringLiteral("WB Cnge")},
+                         {VariableC, QStringLiteral("Crush Dist")},
+                         {VariableW, QStringLiteral("M/C Wght")}});
+    m.span(variables);
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Option2.onClick([this](int i) { Option2_Click(i); });
+    menu = new TableMenuCells({QStringLiteral("WB Cnge"), QStringLiteral("Crush Dist"), QStringLiteral("M/C Wght")},
+                              true, Frame(5));
+    for (int v = VariableL; v <= VariableW; ++v)
+        for (int column = 0; column < 3; ++column) Label.add(MenuCell(v, column), menu->cell(v - 1, column));
+    Label.add(RangePercent, menu->rangeLabel());
+    Label.add(IntervalPercent, menu->intervalLabel());
+    m.span(menu);
+    Check1 = new QCheckBox(QStringLiteral("Send to .Doc"));
+    Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
+    m.span(Check1);
+    m.button(Command, Iteration, QStringLiteral("Iteration"));
+    m.button(Command, FdAnalysis, QStringLiteral("FD Analysis"));
+    m.button(Command, Cancel, QStringLiteral("Cancel"));
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFill); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTable); });
+    right->addWidget(Frame(5));
+    right->addStretch();
+
+    // ---- Compare page: each formula with its bar, in symbols, with its numbers --------
+    auto* comparePage = Frame.add(0, new QGroupBox(QStringLiteral("Motorcycle Crush Formulae Comparison"), this));
+    auto* cl = new QVBoxLayout(comparePage);
+    compare = new CompareBars(compareCaptions, CompareBars::Layout::WithFormulae, comparePage);
+    cl->addWidget(compare);
+    for (int k = 1; k <= FormulaCount; ++k) {
+        Label8.add(k, compare->symbols(k))->setText(FormulaSymbols(k));
+        LabelF.add(k, compare->numbers(k));
+        Label7.add(2 * k - 1, compare->primary(k));
+        Label7.add(2 * k, compare->secondary(k));
+        bindOutput(Label7, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
+        bindOutput(Label7, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
+    }
+    auto* back = new QPushButton(QStringLiteral("Return"), comparePage);
+    Command.add(ReturnFromCompare, back);
+    cl->addWidget(back);
+    root->addWidget(comparePage);
+
+    // ---- Tables page -------------------------------------------------------------------
+    auto* tablesFrame = Frame.add(6, new QGroupBox(QStringLiteral("Motorcycle Crush"), this));
+    table = new TablePanel(TableColumns, tablesFrame);
+    (new QVBoxLayout(tablesFrame))->addWidget(table);
+    root->addWidget(tablesFrame);
+
+    for (int f : {0, 4, 5, 6}) Frame(f)->hide();
+    // The choices the menu opens with; the tables' variable stays unchosen until a click.
+    for (QRadioButton* o : {Option1(VariableL), Option2(Severy)}) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+}
+
+void frmMCCrush::describeTables() {
+    TableDescription d;
+    d.rows = 3;
+    d.cellAt = [](int row, int column) { return MenuCell(row, column); };
+    d.rangeIndex = RangePercent;
+    d.intervalIndex = IntervalPercent;
+    d.autoFillNumberTexts = true;
+    // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
+    d.autoFillKeepsPercentages = true;
+    d.nominal = [this](int r) { return McAutoFillBase(r, Case, ctx().settings); };
+    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.iterationOptions = 3;
+    // A variable qualifies by its own row: every cell a number and one not 0, and the
+    // formula on show must use it.
+    d.iterationQualifies = [this](int v) {
+        return FormulaUses(FormulaIndex, v) && AllCellsNumbersAnyNonZero(tables->rowCaptions(v));
+    };
+    d.selectIteration = [this](int v) { chooseVariable(v); };
+    d.buildPage = [this](int page, bool) {
+        const McIterationTable t = BuildMcIterationTable(Case, FormulaIndex, IterationVariable, page, ctx().settings);
+        Frame(6)->setTitle(t.title);
+        return IterationTablePage{t.page, t.variableHeading, t.headings};
+    };
+    d.afterPage = [this](TablePanel& p) { alignFirstColumn(p, Qt::AlignRight | Qt::AlignVCenter); };
+    d.fdOptions = FormulaCount;
+    d.fdQualifies = [](int) { return true; };
+    d.selectFd = [this](int k) { chooseFormula(k); };
+    d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
+    d.tablesFrame = Frame(6);
+    d.panel = table;
+    d.sendToDoc = Check1;
+    d.firstInput = MinimumL;
+    d.hideInputs = [this] {
+        for (int f = 0; f <= 5; ++f) Frame(f)->hide();
+    };
+    d.showInputs = [this] {
+        showMainFrames();
+        Frame(5)->show();
+    };
+    d.returnToMenu = [this] {
+        showMainFrames();
+        Frame(5)->show();
+        Label_Click(MinimumL);
+    };
+    d.iterationCommand = [this] { Command_Click(Iteration); };
+    d.fdCommand = [this] { Command_Click(FdAnalysis); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
+// ---- Re-display and solve ------------------------------------------------------------------
+
+void frmMCCrush::showMainFrames() {
+    for (int f : {1, 2, 3}) Frame(f)->show();
+}
+
+void frmMCCrush::beforeSolve() {
+    // Every re-display returns to the input page.
+    for (int f : {0, 4, 5, 6}) Frame(f)->hide();
+    showMainFrames();
+}
+
+SolveStatus frmMCCrush::solve() {
+    Result = SolveMcCrush(Case, ctx().settings);
+    noteFields(Result.notes);
+    const bool solved = Result.solved();
+    std::vector<std::optional<double>> bars;
+    for (int k = 1; k <= FormulaCount; ++k) {
+        LabelF(k)->setText(Result.formulaNumbers[size_t(k)]);
+        bars.push_back(Result.speeds[size_t(k)].optional());
+    }
+    compare->setValues(bars);
+    graphics->setValues(bars);
+    Frame(2)->setEnabled(solved);
+    // The hand-over sends what is on show, so it is offered only while results are.
+    Command(RangeMonteCarlo)->setVisible(solved);
+    return Result.status;
+}
+
+KeyWalk frmMCCrush::keyWalk() const {
+    if (Frame(5)->isVisible()) {
+        KeyWalk w;
+        w.order = MenuOrder();
+        return w;
+    }
+    return CalculatorWindow::keyWalk();
+}
+
+// ---- Menu rules --------------------------------------------------------------------------
+
+void frmMCCrush::Option1_Click(int index) {
+    if (index < VariableL || index > VariableW) return;
+    tables->cycleIteration = index;
+    IterationVariable = index;
+}
+
+void frmMCCrush::Option2_Click(int index) {
+    if (index < 1 || index > FormulaCount) return;
+    tables->cycleFd = index;
+    FormulaIndex = index;
+    // Only the variables the formula reads can be stepped; the choice moves off one
+    // it does not read (Limpert-1 always steps the crush).
+    for (int v = VariableL; v <= VariableW; ++v) Option1(v)->setEnabled(FormulaUses(index, v));
+    if (index == Limpert1)
+        chooseVariable(VariableC);
+    else if (!FormulaUses(index, IterationVariable))
+        chooseVariable(VariableL);
+}
+
+void frmMCCrush::chooseVariable(int v) {
+    if (QRadioButton* o = Option1(v)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+    Option1_Click(v);
+}
+
+void frmMCCrush::chooseFormula(int k) {
+    if (QRadioButton* o = Option2(k)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+    Option2_Click(k);
+}
+
+// ---- Commands ------------------------------------------------------------------------
+
+void frmMCCrush::command(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case ReturnFromCompare:
+            for (int f : {0, 6}) Frame(f)->hide();
+            showMainFrames();
+            Label_Click(WheelbaseChange);
+            break;
+        case Clear:
+            ClearAll();
+            break;
+        case Help:
+            c.prompter->message(
+                {c.ProgramTitle,
+                 QStringLiteral("The paper 'Motorcycle Crush Analysis' is a reprint of a journal article of "
+                                "March/April 2009, used with the permission of its author and of the journal's "
+                                "editor.\n\nOur thanks to both of them."),
+                 MsgIcon::None, MsgButtons::Ok, 0});
+            OpenHelpPdf(QStringLiteral("mcyclecrush.pdf"));
+            break;
+        case Compare:
+            for (int f = 1; f <= 6; ++f) Frame(f)->hide();
+            Frame(0)->show();
+            TextS->hide();
+            break;
+        case Graphics:
+            if (Frame(4)->isVisible()) {
+                Frame(4)->hide();
+            } else {
+                Frame(4)->show();
+                Frame(5)->hide();
+                Label_Click(WheelbaseChange);
+            }
+            break;
+        case Cancel:
+            Frame(5)->hide();
+            TextS->hide();
+            Label_Click(WheelbaseChange);
+            break;
+        case FdAnalysis:
+            tables->runFiniteDifference();
+            break;
+        case TablesMenu:
+            if (Frame(5)->isVisible()) {
+                Frame(5)->hide();
+                Label_Click(WheelbaseChange);
+            } else {
+                Frame(5)->show();
+                Frame(4)->hide();
+                chooseFormula(Severy);
+                Label_Click(MinimumL);
+            }
+            break;
+        case Iteration:
+            tables->runIterationTables();
+            break;
+        case RangeMonteCarlo:
+            HandOverToRange();
+            break;
+        case ClearTable:
+            tables->clearTable();
+            break;
+        case AutoFill:
+            tables->autoFill();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMCCrush::ClearAll() {
+    // Everything the user typed goes, the menu and the percentages included, so that
+    // nothing a later table or save reads is left over from the cleared case.
+    ResetMccCase(Case);
+    TextS->clear();
+    showInputsInUnits();
+    for (int i : {RangePercent, IntervalPercent})
+        if (ValueLabel* l = Label(i)) l->setCaption({});
+    recompute();
+    Label_Click(WheelbaseChange);
+}
+
+void frmMCCrush::HandOverToRange() {
+    ProgramContext& c = ctx();
+    if (!Result.solved()) return;
+    const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), MccRangeHandOver(Result));
+    if (!r.written && c.prompter) c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+}
+
+// ---- Uncertainty grid ------------------------------------------------------------------------
+
+void frmMCCrush::alignFirstColumn(TablePanel& P, Qt::Alignment alignment) {
+    for (int row = 1; row <= TableRowsPerPage; ++row)
+        if (QLabel* l = P.grid()->label(row - 1, 0)) l->setAlignment(alignment);
+}
+
+void frmMCCrush::showFiniteDifference(TablePanel& P) {
+    const auto caption = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
+    const McFdGrid g = BuildMcFdTable(Case, FormulaIndex, caption, ctx().settings);
+    P.clearTable();
+    QStringList headings;
+    for (int col = 0; col < TableColumns; ++col) headings << g.cell[size_t(col)][0];
+    P.setHeadings(headings);
+    for (int col = 0; col < TableColumns; ++col)
+        for (int row = 1; row <= 15; ++row) P.setCell(row, col, g.cell[size_t(col)][size_t(row)]);
+    for (const auto& [row, col] : g.boldCells) P.setCellBold(row, col, true);
+    // The case names read from the left; an iteration page sets the column back.
+    alignFirstColumn(P, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < TableSummaryPlaces; ++i) P.summary(i)->setText(g.summary[size_t(i)]);
+    P.showSinglePage();
+    Frame(6)->setTitle(g.title);
+}
+
+// ---- Views ---------------------------------------------------------------------------------
+
+std::vector<FormView> frmMCCrush::layoutViews() {
+    const auto withCase = [this] {
+        refresh();
+        enterInput(WheelbaseChange, QStringLiteral("10"));
+        enterInput(CarCrush, QStringLiteral("5"));
+        enterInput(MotorcycleWeight, QStringLiteral("400"));
+        Label_Click(WheelbaseChange);
+    };
+    const auto withMenu = [this, withCase] {
+        withCase();
+        Command_Click(TablesMenu);
+        enterInput(RangePercent, QStringLiteral("10"));
+        enterInput(IntervalPercent, QStringLiteral("5"));
+        Command_Click(AutoFill);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), [this] { refresh(); }},
+        {QStringLiteral("inputs and results"), withCase},
+        {QStringLiteral("graphics"), [this, withCase] { withCase(), Command_Click(Graphics); }},
+        {QStringLiteral("compare page"), [this, withCase] { withCase(), Command_Click(Compare); }},
+        {QStringLiteral("tables menu"), withMenu},
+        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command_Click(Iteration); }},
+        {QStringLiteral("uncertainty table"), [this, withMenu] { withMenu(), Command_Click(FdAnalysis); }},
+    };
+}
+
+// ---- Case file ---------------------------------------------------------------------------
+
+void frmMCCrush::resetCase() { ResetMccCase(Case); }
+void frmMCCrush::readCase(CaseReader& reader) { ReadMccFile(reader, Case); }
+void frmMCCrush::writeCase(CaseWriter& writer) { WriteMccFile(writer, Case); }
+
+ModuleInfo frmMCCrush::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("MCC");
+    m.extensions = {QStringLiteral("mcc")};
+    m.title = QStringLiteral("Motorcycle Crush");
+    m.formName = QStringLiteral("frmMCCrush");
+    m.menu = {QStringLiteral("mnuMOMCCrush"), QStringLiteral("Crush (Motorcycle)"), QStringLiteral("mnuMOEnergy"),
+              QStringLiteral("MCC (%1) - Motorcycle Crush")};
+    m.openFilters = {QStringLiteral("Motorcycle Crush (*.mcc) files")};
+    m.dialogTitle = QStringLiteral("M/C Crush File");
+    m.dialogFilter = QStringLiteral("M/C Crush (*.MCC) files|*.MCC");
+    m.helpPdf = QStringLiteral("momcc.pdf");
+    m.helpAnchor = QStringLiteral("#Module57");
+    return m;
+}
+
+}  // namespace molvane::mcc
