@@ -14,9 +14,8 @@ namespace molvane::energy {
 void WriteZonedFields(CaseWriter& w, std::initializer_list<const Quantity*> fields,
                       double marker = DefaultFormatMarker);
 // Reads the marker (not compared) and then the fields in order; a value that cannot be
-// read ends the reading, the fields from there on keeping what they held. A value that
-// would be written back as the blank marker reads as blank. False when the reading
-// ended early.
+// read ends the reading, the fields from there on keeping what they held. False when
+// the reading ended early.
 bool ReadZonedFields(CaseReader& r, std::initializer_list<Quantity*> fields);
 
 }  // namespace molvane::energy

@@ -234,11 +234,17 @@ TEST(McCrushModelTest, CaseFileLayoutAndRoundTrip) {
         EXPECT_EQ(back.rangePercent.or0(), wantRange);
         EXPECT_EQ(back.intervalPercent.or0(), wantInterval);
     }
-    // A number a digit past the fifteenth from the blank marker saves as the marker,
-    // so it reads as blank and the case reads back the same after a save.
+    // A number a digit past the fifteenth from the blank marker stays a number, and
+    // is saved with the digits that keep it one.
     CaseReader nearMarker(QByteArray(" 2000 \r\n-99.99990000000001844674407 "));
     ReadMccFile(nearMarker, back);
-    EXPECT_TRUE(back.wheelbaseChange.blank());
+    ASSERT_TRUE(back.wheelbaseChange.given());
+    CaseWriter again;
+    WriteMccFile(again, back);
+    CaseReader reread(again.bytes());
+    McCrushCase third;
+    ReadMccFile(reread, third);
+    EXPECT_EQ(third.wheelbaseChange.optional(), back.wheelbaseChange.optional());
     CaseReader shortFile(QByteArray(" 2000 \r\n 10 "));
     McCrushCase partial;
     ResetMccCase(partial);
