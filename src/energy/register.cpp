@@ -3,6 +3,7 @@
 #include "energy/break_fracture/break_fracture_window.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"
+#include "energy/pole/pole_window.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "energy/stiffness/stiffness_window.h"
 #include "forms/module_window.h"
@@ -15,6 +16,7 @@ void RegisterEnergyModules(ModuleRegistry& registry) {
     RegisterModule<ker::frmKE>(registry);
     RegisterModule<erm::frmERM>(registry);
     RegisterModule<abg::frmABG>(registry);
+    RegisterModule<pol::frmPOL>(registry);
 }
 
 }  // namespace molvane

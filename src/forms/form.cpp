@@ -271,10 +271,22 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtFeetAsInches(kept, s).display;
         case InputUnit::Energy:
             return FmtEnergy(kept, s).display;
+        case InputUnit::StiffnessPerLength:
+            return FmtStiffnessPerLength(kept, s).display;
+        case InputUnit::StiffnessPerArea:
+            return FmtStiffnessPerArea(kept, s).display;
         case InputUnit::None:
             break;
     }
     return kept;
+}
+
+QString StiffnessUnitLabel(InputUnit unit, const Settings& s) {
+    // The display routines give their unit as "Units = lbf/in"; a label beside an
+    // input shows the unit alone.
+    const QString text = unit == InputUnit::StiffnessPerArea ? FmtStiffnessPerArea(0, s).text
+                                                              : FmtStiffnessPerLength(0, s).text;
+    return text.section(QStringLiteral("= "), -1).trimmed() + QLatin1Char(' ');
 }
 
 QString InputDisplayText(double shown) {
@@ -317,6 +329,12 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
         case InputUnit::Energy:
             v = InEnergy(v, s);
             break;
+        case InputUnit::StiffnessPerLength:
+            InStiffnessPerLength(v, s);
+            break;
+        case InputUnit::StiffnessPerArea:
+            InStiffnessPerArea(v, s);
+            break;
         case InputUnit::None:
             break;
     }
@@ -357,6 +375,8 @@ void Form::showInputsInUnits() {
         if (unit == InputUnit::Weight) label->setText(LblWeight(s));
         if (unit == InputUnit::Inches || unit == InputUnit::Depth) label->setText(LblLengthIn(s));
         if (unit == InputUnit::Energy) label->setText(LblEnergy(s));
+        if (unit == InputUnit::StiffnessPerLength || unit == InputUnit::StiffnessPerArea)
+            label->setText(StiffnessUnitLabel(unit, s));
     }
     showTypedFields(false);
     for (const InputField& f : inputFields_) {

@@ -51,12 +51,16 @@ enum class InputUnit {
     Inches,  // inches or centimetres; kept in inches
     Depth,   // inches or centimetres; kept in feet (a crush depth)
     Energy,  // ft*lbf, lbf*m, N*ft or N*m by the weight and length units; kept in ft*lbf
+    StiffnessPerLength,  // lbf/in, lbf/cm, N/in or N/cm; kept in lbf/in (a stiffness A)
+    StiffnessPerArea,    // lbf/in^2, lbf/cm^2, N/in^2 or N/cm^2; kept in lbf/in^2 (a stiffness B)
 };
 
 // A kept value as it is shown in its input's unit (full precision).
 double ShownInUnit(InputUnit unit, double kept, const Settings& s);
 // A value typed in an input's unit as it is kept (internal units).
 double KeptInUnit(InputUnit unit, double typed, const Settings& s);
+// The unit label of a stiffness input ("lbf/in ", "N/cm^2 ").
+QString StiffnessUnitLabel(InputUnit unit, const Settings& s);
 // The text of an input that keeps its value in its caption, shown again (a re-display,
 // a change of units, a case read): the value in the unit on show to 12 significant
 // digits, so what the user typed reads back as typed (".7", not the conversion's
