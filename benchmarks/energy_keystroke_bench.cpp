@@ -4,6 +4,7 @@
 #include "energy/break_fracture/break_fracture_window.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"
+#include "energy/pole/pole_window.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "energy/stiffness/stiffness_window.h"
 #include "window_keystroke.h"
@@ -75,6 +76,32 @@ const KeystrokeCase& StiffnessCase() {
     return c;
 }
 
+// The pole impact window with all four methods solving: each keystroke changes the
+// maximum deformation, which every method reads.
+const KeystrokeCase& PoleImpactCase() {
+    static const KeystrokeCase c{OpenWindowOf<pol::frmPOL>(1300, 900),
+                                 {{pol::WeightTest, QStringLiteral("3000")},
+                                  {pol::WeightCurb, QStringLiteral("3000")},
+                                  {pol::VehicleLength, QStringLiteral("180")},
+                                  {pol::FrontWidth, QStringLiteral("70")},
+                                  {pol::DragFactor, QStringLiteral(".7")},
+                                  {pol::Translation, QStringLiteral("20")},
+                                  {pol::Circumference, QStringLiteral("30")},
+                                  {pol::PoleTranslation, QStringLiteral("5")},
+                                  {pol::Inclination, QStringLiteral("30")},
+                                  {pol::CrushFactor, QStringLiteral("27")},
+                                  {pol::DamageWidth, QStringLiteral("60")},
+                                  {pol::StiffnessA, QStringLiteral("300")},
+                                  {pol::StiffnessB, QStringLiteral("100")},
+                                  {pol::C1, QStringLiteral("10")},
+                                  {pol::C1 + 1, QStringLiteral("12")},
+                                  {pol::C1 + 2, QStringLiteral("10")}},
+                                 pol::DeformationMax,
+                                 QStringLiteral("20"),
+                                 QStringLiteral("10")};
+    return c;
+}
+
 void BM_BreakFractureKeystroke(benchmark::State& s) { RunKeystroke(s, BreakFractureCase(), Repaint::No); }
 void BM_BreakFractureKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, BreakFractureCase(), Repaint::Yes); }
 void BM_CrushVomhofKeystroke(benchmark::State& s) { RunKeystroke(s, CrushVomhofCase(), Repaint::No); }
@@ -83,6 +110,8 @@ void BM_KineticEnergyKeystroke(benchmark::State& s) { RunKeystroke(s, KineticEne
 void BM_KineticEnergyKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, KineticEnergyCase(), Repaint::Yes); }
 void BM_ReducedMassKeystroke(benchmark::State& s) { RunKeystroke(s, ReducedMassCase(), Repaint::No); }
 void BM_ReducedMassKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, ReducedMassCase(), Repaint::Yes); }
+void BM_PoleImpactKeystroke(benchmark::State& s) { RunKeystroke(s, PoleImpactCase(), Repaint::No); }
+void BM_PoleImpactKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, PoleImpactCase(), Repaint::Yes); }
 void BM_StiffnessKeystroke(benchmark::State& s) { RunKeystroke(s, StiffnessCase(), Repaint::No); }
 void BM_StiffnessKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, StiffnessCase(), Repaint::Yes); }
 
@@ -96,5 +125,7 @@ BENCHMARK(BM_KineticEnergyKeystroke)->UseManualTime()->Unit(benchmark::kMillisec
 BENCHMARK(BM_KineticEnergyKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReducedMassKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReducedMassKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleImpactKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PoleImpactKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StiffnessKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StiffnessKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);

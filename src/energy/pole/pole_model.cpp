@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "momentum/core/velocity_change.h"
 #include "vehicles/outline/crush_profile.h"
 
 namespace molvane::pol {
@@ -172,7 +173,7 @@ double ComputeSurfaceAngle(int surface, double pdof, double previous) {
         case Front:
             return pdof;
         case Rear:
-            return (std::fabs(pdof) - 180) * Sgn(pdof);
+            return momentum::RearSurfacePdof(pdof);
         case Right:
             return pdof - 90;
         case Left:
