@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::RequireRoundTrip(c, WritePolFile, ReadPolFile, Fields);
     const PoleResult r = ComputePoleImpact(c, fuzz::SettingsFor(fuzz::LastByte(data, size)));
     for (const MethodResult& m : r.methods) {
-        for (const Quantity* q : {&m.barrierSpeed, &m.averageForce, &m.coefficient, &m.effectiveForce,
-                                  &m.collisionEnergy, &m.poleDamageEnergy, &m.poleTranslationEnergy,
-                                  &m.postImpactEnergy, &m.totalEnergy, &m.impactSpeed})
+        for (const Quantity* q :
+             {&m.barrierSpeed, &m.averageForce, &m.coefficient, &m.effectiveForce, &m.collisionEnergy,
+              &m.poleDamageEnergy, &m.poleTranslationEnergy, &m.postImpactEnergy, &m.totalEnergy, &m.impactSpeed})
             fuzz::RequireFiniteResult(*q, "a shown value is finite or blank");
         Require(m.impactSpeed.or0() >= 0 && m.poleTranslationEnergy.or0() >= 0, "no negative speed or pole energy");
         Require(m.averageForce.or0() >= 0, "no negative average force");

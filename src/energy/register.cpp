@@ -1,6 +1,7 @@
 #include "energy/register.h"
 
 #include "energy/break_fracture/break_fracture_window.h"
+#include "energy/coe/coe_window.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"
 #include "energy/pole/pole_window.h"
@@ -17,6 +18,7 @@ void RegisterEnergyModules(ModuleRegistry& registry) {
     RegisterModule<erm::frmERM>(registry);
     RegisterModule<abg::frmABG>(registry);
     RegisterModule<pol::frmPOL>(registry);
+    RegisterModule<coe::frmCOE>(registry);
 }
 
 }  // namespace molvane

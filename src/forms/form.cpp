@@ -284,8 +284,8 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
 QString StiffnessUnitLabel(InputUnit unit, const Settings& s) {
     // The display routines give their unit as "Units = lbf/in"; a label beside an
     // input shows the unit alone.
-    const QString text = unit == InputUnit::StiffnessPerArea ? FmtStiffnessPerArea(0, s).text
-                                                              : FmtStiffnessPerLength(0, s).text;
+    const QString text =
+        unit == InputUnit::StiffnessPerArea ? FmtStiffnessPerArea(0, s).text : FmtStiffnessPerLength(0, s).text;
     return text.section(QStringLiteral("= "), -1).trimmed() + QLatin1Char(' ');
 }
 
@@ -750,18 +750,23 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
     // Text that is no number is said so and keeps no value; the start of a number
     // ("-", ".") is only unfinished.
     static const QRegularExpression unfinished(QStringLiteral("^\\s*[+-]?\\.?\\s*$"));
-    const bool notNumber = !number && !unfinished.match(text).hasMatch();
+    const InputField* f = i >= 0 ? inputField(i) : nullptr;
+    const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
+    const bool notNumber = !number && !word && !unfinished.match(text).hasMatch();
     if (notNumber)
         typingNotes_[i] = tr("Not a number");
     else
         typingNotes_.erase(i);
-    const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const double kept = f ? KeptInUnit(f->unitNow(), typed, s) : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
     ValueLabel* label = Label(i);
     if (label) label->setCaption(text);
     if (!f) return true;
     if (f->field) {
+        if (word) {
+            *f->field = Quantity(f->wordValue);
+            return true;
+        }
         if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
         // Parsed once, at full precision; an empty box, or one that holds no number,
         // is blank, not 0.

@@ -142,26 +142,10 @@ void WoodSpeed(PoleResult& r, const PoleCase& c) {
 Quantity* InputOf(PoleCase& c, int i) {
     if (i >= C1 && i < C1 + CrushPoints) return &c.crush[std::size_t(i - C1)];
     if (i >= Width1 && i < Width1 + WidthCount) return &c.widths[std::size_t(i - Width1)];
-    Quantity* fields[] = {nullptr,
-                          &c.weight,
-                          &c.curbWeight,
-                          &c.length,
-                          &c.frontWidth,
-                          &c.dragFactor,
-                          &c.translation,
-                          &c.circumference,
-                          &c.alternateEnergy,
-                          &c.poleTranslation,
-                          &c.inclination,
-                          &c.maxDeformation,
-                          &c.noDamageSpeed,
-                          &c.cgToFront,
-                          &c.pdof,
-                          &c.damageWidth,
-                          &c.damageOffset,
-                          &c.crushFactor,
-                          &c.stiffnessA,
-                          &c.stiffnessB};
+    Quantity* fields[] = {nullptr,        &c.weight,         &c.curbWeight,    &c.length,          &c.frontWidth,
+                          &c.dragFactor,  &c.translation,    &c.circumference, &c.alternateEnergy, &c.poleTranslation,
+                          &c.inclination, &c.maxDeformation, &c.noDamageSpeed, &c.cgToFront,       &c.pdof,
+                          &c.damageWidth, &c.damageOffset,   &c.crushFactor,   &c.stiffnessA,      &c.stiffnessB};
     if (i < 1 || i >= int(std::size(fields))) return nullptr;
     return fields[i];
 }

@@ -21,11 +21,10 @@
 namespace molvane::pol {
 
 // The window's inputs (its Label array), named once.
-inline constexpr int WeightTest = 1, WeightCurb = 2, VehicleLength = 3, FrontWidth = 4, DragFactor = 5,
-                     Translation = 6, Circumference = 7, AlternateEnergy = 8, PoleTranslation = 9, Inclination = 10,
-                     DeformationMax = 11, NoDamageSpeed = 12, CgToFront = 13, Pdof = 14, DamageWidth = 15,
-                     DamageOffset = 16, CrushFactor = 17, StiffnessA = 18, StiffnessB = 19, C1 = 20, Width1 = 26,
-                     InputCount = 30;
+inline constexpr int WeightTest = 1, WeightCurb = 2, VehicleLength = 3, FrontWidth = 4, DragFactor = 5, Translation = 6,
+                     Circumference = 7, AlternateEnergy = 8, PoleTranslation = 9, Inclination = 10, DeformationMax = 11,
+                     NoDamageSpeed = 12, CgToFront = 13, Pdof = 14, DamageWidth = 15, DamageOffset = 16,
+                     CrushFactor = 17, StiffnessA = 18, StiffnessB = 19, C1 = 20, Width1 = 26, InputCount = 30;
 inline constexpr int CrushPoints = 6, WidthCount = 5;
 
 // The damaged surface, as the surface options choose it (None until one is chosen).

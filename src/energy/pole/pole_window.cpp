@@ -139,16 +139,14 @@ void frmPOL::build() {
     Option1.onClick([this](int j) { Option1_Click(j); });
     for (int j = 0; j < CrushPoints; ++j) {
         const QByteArray caption = "C" + QByteArray::number(j + 1);
-        input(dmg, {C1 + j, InputUnit::Inches, &Case.crush[std::size_t(j)]}, caption.constData(),
-              "\"C\" Measurement");
+        input(dmg, {C1 + j, InputUnit::Inches, &Case.crush[std::size_t(j)]}, caption.constData(), "\"C\" Measurement");
     }
     WidthsCaption = dmg.text(QString());
     WidthsCaption->setToolTip(QStringLiteral("Width of Elements 1-5)"));
     for (int j = 0; j < WidthCount; ++j) {
         const QByteArray caption = "L(" + QByteArray::number(j + 2) + ")";
         const QByteArray tip = "\"L\" Measurement (Width of Element " + QByteArray::number(j + 1) + ")";
-        input(dmg, {Width1 + j, InputUnit::Inches, &Case.widths[std::size_t(j)]}, caption.constData(),
-              tip.constData());
+        input(dmg, {Width1 + j, InputUnit::Inches, &Case.widths[std::size_t(j)]}, caption.constData(), tip.constData());
     }
     left->addWidget(Frame(2));
     left->addStretch();
@@ -268,15 +266,15 @@ void frmPOL::showPanels() {
     const Settings& s = ctx().settings;
     const auto showRow = [this](int i, bool on) {
         const InputRow& r = rows_[std::size_t(i)];
-        for (QWidget* w : {static_cast<QWidget*>(r.caption), static_cast<QWidget*>(r.value),
-                           static_cast<QWidget*>(r.unit)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(r.caption), static_cast<QWidget*>(r.value), static_cast<QWidget*>(r.unit)})
             if (w) w->setVisible(on);
     };
     showRow(Circumference, Case.fractured);
     showRow(AlternateEnergy, !Case.fractured);
     for (Method m : {CrushCrash3, Vomhof, NystromKost, Wood}) {
         const int k = PanelBase(m);
-        Label2(k + 6)->setText(!Case.fractured ? QStringLiteral("Alternate Pole Damage")
+        Label2(k + 6)->setText(!Case.fractured    ? QStringLiteral("Alternate Pole Damage")
                                : m == CrushCrash3 ? QStringLiteral("Break Fracture Energy (Mak)")
                                                   : QStringLiteral("Break Fracture Energy"));
         const bool alt = Result.alternatePostImpact;
@@ -362,11 +360,12 @@ std::vector<FormView> frmPOL::layoutViews() {
     const auto typed = [this] {
         refresh();
         const std::pair<int, const char*> inputs[] = {
-            {WeightTest, "3000"}, {WeightCurb, "3000"},  {VehicleLength, "180"}, {FrontWidth, "70"},
-            {DragFactor, ".7"},   {Translation, "20"},   {Circumference, "30"},  {PoleTranslation, "5"},
-            {Inclination, "30"},  {DeformationMax, "20"}, {DamageWidth, "60"},   {CrushFactor, "27"},
-            {StiffnessA, "300"},  {StiffnessB, "100"},   {C1, "10"},             {C1 + 1, "10"},
-            {C1 + 2, "10"},       {C1 + 3, "10"}};
+            {WeightTest, "3000"},   {WeightCurb, "3000"},   {VehicleLength, "180"},
+            {FrontWidth, "70"},     {DragFactor, ".7"},     {Translation, "20"},
+            {Circumference, "30"},  {PoleTranslation, "5"}, {Inclination, "30"},
+            {DeformationMax, "20"}, {DamageWidth, "60"},    {CrushFactor, "27"},
+            {StiffnessA, "300"},    {StiffnessB, "100"},    {C1, "10"},
+            {C1 + 1, "10"},         {C1 + 2, "10"},         {C1 + 3, "10"}};
         for (const auto& [i, text] : inputs) enterInput(i, QString::fromLatin1(text));
         Option1(Front)->setChecked(true);
         Label_Click(WeightTest);

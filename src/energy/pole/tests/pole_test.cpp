@@ -176,7 +176,7 @@ TEST(PoleModelTest, SurfaceAngle) {
     const struct {
         int surface;
         double pdof, angle;
-    } rows[] = {{Front, 20, 20}, {Rear, 170, -10}, {Rear, -170, 10}, {Rear, 180, 0}, {Rear, 0, 0},
+    } rows[] = {{Front, 20, 20}, {Rear, 170, -10}, {Rear, -170, 10}, {Rear, 180, 0},    {Rear, 0, 0},
                 {Rear, 175, -5}, {Right, 90, 0},   {Left, -90, 0},   {NoSurface, 45, 7}};
     for (const auto& r : rows) EXPECT_EQ(ComputeSurfaceAngle(r.surface, r.pdof, 7), r.angle) << r.surface;
 }
@@ -203,8 +203,9 @@ TEST(PoleFileTest, LayoutAndReading) {
     // "true" in lower case is not set; surface lines all "False" keep the surface.
     PoleCase keep;
     keep.surface = Left;
-    CaseReader lower(QStringLiteral(" 2000 \r\ntrue\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\n \r\n \r\n"
-                                    " 0  3000  -99.9999  0 \r\n"));
+    CaseReader lower(
+        QStringLiteral(" 2000 \r\ntrue\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\n \r\n \r\n"
+                       " 0  3000  -99.9999  0 \r\n"));
     EXPECT_FALSE(ReadPolFile(lower, keep));  // ends after three inputs
     EXPECT_FALSE(keep.fractured);
     EXPECT_EQ(keep.surface, Left);
