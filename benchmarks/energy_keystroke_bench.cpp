@@ -1,7 +1,10 @@
 // One keystroke in each energy calculator with its worked case typed in: every key
 // overtypes the last digit of an input with a neighbour and back, so each keystroke
 // stores the input, runs the window's computation and writes its outputs.
+#include <QtWidgets/QCheckBox>
+
 #include "energy/break_fracture/break_fracture_window.h"
+#include "energy/coe/coe_window.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"
 #include "energy/pole/pole_window.h"
@@ -102,6 +105,48 @@ const KeystrokeCase& PoleImpactCase() {
     return c;
 }
 
+// The conservation of energy window solving V1 with a common departure speed: each
+// keystroke runs the common-speed search and every output.
+const KeystrokeCase& ConservationCase() {
+    static const KeystrokeCase c{OpenWindowOf<coe::frmCOE>(1300, 800),
+                                 {{coe::Weight1, QStringLiteral("3000")},
+                                  {coe::Weight2, QStringLiteral("3000")},
+                                  {coe::SpeedV1, QStringLiteral("X")},
+                                  {coe::SpeedV3, QStringLiteral("X")},
+                                  {coe::SpeedV4, QStringLiteral("X")},
+                                  {coe::BarrierSpeed1, QStringLiteral("30")},
+                                  {coe::BarrierSpeed2, QStringLiteral("30")}},
+                                 coe::SpeedV2,
+                                 QStringLiteral("10"),
+                                 QStringLiteral("10"),
+                                 [](Form& f) { static_cast<coe::frmCOE&>(f).Check(1)->setChecked(true); }};
+    return c;
+}
+
+// The solver alone with both searches: V1 with V2, then V1 with a common departure
+// speed (target: under 1 ms for the two).
+void BM_SolveCollinearSearches(benchmark::State& state) {
+    Settings s = Settings::imperialDefaults();
+    coe::CollinearCase two;
+    two.headOn = true;
+    two.weight1 = 3000;
+    two.weight2 = 4000;
+    two.v1 = coe::UnknownValue;
+    two.v2 = coe::UnknownValue;
+    two.v3 = 12;
+    two.v4 = 9;
+    two.eb1 = 33;
+    two.eb2 = 27;
+    coe::CollinearCase common = two;
+    common.v2 = 10;
+    common.v3 = coe::UnknownValue;
+    common.v4 = coe::UnknownValue;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(coe::SolveCollinear(two, coe::ShownSolution::Energy, s));
+        benchmark::DoNotOptimize(coe::SolveCollinear(common, coe::ShownSolution::Energy, s));
+    }
+}
+
 void BM_BreakFractureKeystroke(benchmark::State& s) { RunKeystroke(s, BreakFractureCase(), Repaint::No); }
 void BM_BreakFractureKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, BreakFractureCase(), Repaint::Yes); }
 void BM_CrushVomhofKeystroke(benchmark::State& s) { RunKeystroke(s, CrushVomhofCase(), Repaint::No); }
@@ -112,6 +157,8 @@ void BM_ReducedMassKeystroke(benchmark::State& s) { RunKeystroke(s, ReducedMassC
 void BM_ReducedMassKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, ReducedMassCase(), Repaint::Yes); }
 void BM_PoleImpactKeystroke(benchmark::State& s) { RunKeystroke(s, PoleImpactCase(), Repaint::No); }
 void BM_PoleImpactKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, PoleImpactCase(), Repaint::Yes); }
+void BM_ConservationKeystroke(benchmark::State& s) { RunKeystroke(s, ConservationCase(), Repaint::No); }
+void BM_ConservationKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, ConservationCase(), Repaint::Yes); }
 void BM_StiffnessKeystroke(benchmark::State& s) { RunKeystroke(s, StiffnessCase(), Repaint::No); }
 void BM_StiffnessKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, StiffnessCase(), Repaint::Yes); }
 
@@ -127,5 +174,8 @@ BENCHMARK(BM_ReducedMassKeystroke)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(BM_ReducedMassKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PoleImpactKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PoleImpactKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConservationKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConservationKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveCollinearSearches)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StiffnessKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StiffnessKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -71,21 +71,25 @@ void Outputs(CollinearResult& r, const CollinearCase& c, const Working& k, const
     r.v3 = k.v3;
     r.v4 = k.v4;
     r.angles = A;
+    // A value that overflows is left blank, never shown as a number it is not.
+    const auto finite = [](Quantity& q, double v) {
+        if (std::isfinite(v)) q = v;
+    };
     const momentum::ClosingSeparation cs =
         momentum::ClosingAndSeparation(A[1], A[2], A[3], A[4], k.v1, k.v2, k.v3, k.v4);
-    r.closureAngle = cs.closingAngle;
-    r.separationAngle = cs.separationAngle;
-    r.closingSpeed = cs.closingSpeed;
-    r.separationSpeed = cs.separationSpeed;
+    finite(r.closureAngle, cs.closingAngle);
+    finite(r.separationAngle, cs.separationAngle);
+    finite(r.closingSpeed, cs.closingSpeed);
+    finite(r.separationSpeed, cs.separationSpeed);
 
     // Delta-V and direction of force: unit 1 turns through A3 from its approach, unit 2
     // through A4 - (A2 + 180). A rear-struck unit 2 is pushed from straight behind.
     const momentum::VelocityChange d1 = momentum::DeltaVAndPdof(k.v1, k.v3, A[3], 1);
     const momentum::VelocityChange d2 = momentum::DeltaVAndPdof(k.v2, k.v4, A[4] - (A[2] + 180), 1);
-    r.deltaV1 = d1.deltaV;
-    r.deltaV2 = d2.deltaV;
-    r.impulse1 = d1.deltaV * k.w1;
-    r.impulse2 = d2.deltaV * k.w2;
+    finite(r.deltaV1, d1.deltaV);
+    finite(r.deltaV2, d2.deltaV);
+    finite(r.impulse1, d1.deltaV * k.w1);
+    finite(r.impulse2, d2.deltaV * k.w2);
     r.pdof1 = d1.pdof.value_or(0);
     r.pdof2 = c.rearEnd ? 180 : d2.pdof.value_or(0);
 
@@ -93,9 +97,6 @@ void Outputs(CollinearResult& r, const CollinearCase& c, const Working& k, const
     const double p3 = std::fabs(k.v3 * k.w1), p4 = std::fabs(k.v4 * k.w2);
     const auto law = [](double a, double b, double angle) {
         return std::sqrt(std::fabs(a * a + b * b - 2 * a * b * CosDeg(180 - angle)));
-    };
-    const auto finite = [](Quantity& q, double v) {
-        if (std::isfinite(v)) q = v;
     };
     finite(r.momentumBefore, law(p1, p2, cs.closingAngle));
     finite(r.momentumAfter, law(p3, p4, cs.separationAngle));
@@ -109,13 +110,13 @@ void Outputs(CollinearResult& r, const CollinearCase& c, const Working& k, const
     const double vr = radicand > 0 ? std::sqrt(radicand) : 0;
     finite(r.maximumDamageEnergy, vr * vr * (m1 * 0.5 * m2) / (m1 + m2));
     if (cs.closingSpeed != 0) finite(r.retainedRatio, cs.separationSpeed / cs.closingSpeed);
-    if (const auto e = momentum::RestitutionAlongForceLine(r.pdof1.or0(), A[1], A[2], A[3], A[4], k.v1, k.v2, k.v3,
-                                                           k.v4))
+    if (const auto e =
+            momentum::RestitutionAlongForceLine(r.pdof1.or0(), A[1], A[2], A[3], A[4], k.v1, k.v2, k.v3, k.v4))
         r.restitution = *e;
-    r.speed1 = k.v1;
-    r.speed2 = k.v2;
-    r.speed3 = k.v3;
-    r.speed4 = k.v4;
+    finite(r.speed1, k.v1);
+    finite(r.speed2, k.v2);
+    finite(r.speed3, k.v3);
+    finite(r.speed4, k.v4);
     r.status = SolveStatus::Solved;
 }
 
@@ -123,9 +124,8 @@ void Outputs(CollinearResult& r, const CollinearCase& c, const Working& k, const
 
 Quantity* InputOf(CollinearCase& c, int i) {
     if (i >= AngleA1 && i <= AngleA4) return &c.angles[std::size_t(i)];
-    Quantity* fields[] = {&c.weight1,   &c.weight2,       &c.v1,        &c.v2,      &c.v3,      &c.v4,
-                          &c.eb1,       &c.eb2,           &c.testSpeed, &c.noDamageSpeed, &c.testCrush,
-                          &c.caseCrush};
+    Quantity* fields[] = {&c.weight1,   &c.weight2,       &c.v1,        &c.v2,       &c.v3, &c.v4, &c.eb1, &c.eb2,
+                          &c.testSpeed, &c.noDamageSpeed, &c.testCrush, &c.caseCrush};
     if (i < Weight1 || i > InputCount) return nullptr;
     return fields[i - Weight1];
 }
@@ -207,7 +207,8 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         const double c2 = k.c2, c3 = k.c3, c4 = k.c4, s2 = k.s2, s3 = k.s3, s4 = k.s4;
         switch (u[0]) {
             case SpeedV1:
-                esol = SR((s3 * W1 * V3 * V3 + s4 * W2 * V4 * V4 + W1 * EB1 * EB1 + W2 * EB2 * EB2 - W2 * V2 * V2) / W1);
+                esol =
+                    SR((s3 * W1 * V3 * V3 + s4 * W2 * V4 * V4 + W1 * EB1 * EB1 + W2 * EB2 * EB2 - W2 * V2 * V2) / W1);
                 msol = (W1 * V3 * c3 + W2 * V4 * c4 + W2 * V2 * c2) / W1;
                 break;
             case SpeedV2:
@@ -224,13 +225,13 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
                 msol = (W1 * V1 - W2 * V2 * c2 - W1 * V3 * c3) / W2;
                 break;
             case BarrierSpeed1:
-                esol = R((W1 * V1 * V1 + s2 * W2 * V2 * V2 - s3 * W1 * V3 * V3 - s4 * W2 * V4 * V4 - W2 * EB2 * EB2) /
-                         W1);
+                esol =
+                    R((W1 * V1 * V1 + s2 * W2 * V2 * V2 - s3 * W1 * V3 * V3 - s4 * W2 * V4 * V4 - W2 * EB2 * EB2) / W1);
                 momentum = false;
                 break;
             case BarrierSpeed2:
-                esol = R((W1 * V1 * V1 + s2 * W2 * V2 * V2 - s3 * W1 * V3 * V3 - s4 * W2 * V4 * V4 - W1 * EB1 * EB1) /
-                         W2);
+                esol =
+                    R((W1 * V1 * V1 + s2 * W2 * V2 * V2 - s3 * W1 * V3 * V3 - s4 * W2 * V4 * V4 - W1 * EB1 * EB1) / W2);
                 momentum = false;
                 break;
             default:
@@ -257,8 +258,8 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
             k.at(u[0]) = value;
             r.kind = SolutionKind::Independent;
             r.message = QStringLiteral("Independent E/M Solutions");
-            r.solutionLine =
-                shown == ShownSolution::Momentum ? QStringLiteral("Momentum Solution") : QStringLiteral("Energy Solution");
+            r.solutionLine = shown == ShownSolution::Momentum ? QStringLiteral("Momentum Solution")
+                                                              : QStringLiteral("Energy Solution");
             r.pair[std::size_t(u[0])] = value;
         }
         Outputs(r, c, k, A, s);
@@ -279,9 +280,9 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
             }
             start = G;
             const double V3 = G, V4 = G, V2 = k.v2;
-            V1 = SR((k.s3 * W1 * V3 * V3 + k.s4 * W2 * V4 * V4 + W1 * EB1 * EB1 + W2 * EB2 * EB2 -
-                     k.s2 * W2 * V2 * V2) /
-                    W1);
+            V1 =
+                SR((k.s3 * W1 * V3 * V3 + k.s4 * W2 * V4 * V4 + W1 * EB1 * EB1 + W2 * EB2 * EB2 - k.s2 * W2 * V2 * V2) /
+                   W1);
             esol = V1;
             msol = (W1 * V3 * k.c3 + W2 * V4 * k.c4 + W2 * V2 * k.c2) / W1;
             if (!std::isfinite(V1) || !std::isfinite(msol)) {
@@ -352,8 +353,8 @@ VelocityDiagramShape VelocityDiagram(const CollinearResult& r, double width, dou
         const double side = approach ? 1 : -1;
         const double ex = cx + side * SinDeg(t) * speed * sx * k, ey = cy + side * CosDeg(t) * speed * sy * k;
         d.segments.push_back({cx, cy, ex, ey, unit});
-        for (const ShapeSegment& s : NotchedArrowhead(approach ? cx : ex, approach ? cy : ey, t, 15, 10, sx, sy,
-                                                      DegPerRad()))
+        for (const ShapeSegment& s :
+             NotchedArrowhead(approach ? cx : ex, approach ? cy : ey, t, 15, 10, sx, sy, DegPerRad()))
             d.segments.push_back({s.x1, s.y1, s.x2, s.y2, unit});
     };
     vector(r.angles[1], r.v1, 1, true);

@@ -70,9 +70,9 @@ struct CollinearResult {
     SolutionKind kind = SolutionKind::None;
     // The result panel's message line and solution line ("Energy Solution").
     QString message, solutionLine;
-    int unknownCount = 0;                   // n
-    std::array<int, 3> unknowns{};          // u1, u2, u3: inputs 5..12, 0 for none
-    std::array<bool, InputCount + 1> x{};   // inputs 7..12 typed "X" (shown in blue)
+    int unknownCount = 0;                  // n
+    std::array<int, 3> unknowns{};         // u1, u2, u3: inputs 5..12, 0 for none
+    std::array<bool, InputCount + 1> x{};  // inputs 7..12 typed "X" (shown in blue)
     // The pairs of the result panel, by input 7..12: the known values and the solved
     // ones; blank where the panel shows nothing.
     std::array<Quantity, 13> pair{};
@@ -85,8 +85,8 @@ struct CollinearResult {
     Quantity pdof1, pdof2, deltaV1, deltaV2, impulse1, impulse2;  // impulse: lb*ft/s
     Quantity momentumBefore, momentumAfter;                       // speed x weight
     Quantity impactEnergy, postImpactEnergy, damageEnergy, maximumDamageEnergy;
-    Quantity restitution;     // e, cut to 4 decimals; blank where it cannot be formed
-    Quantity retainedRatio;   // Vs / Vc
+    Quantity restitution;                     // e, cut to 4 decimals; blank where it cannot be formed
+    Quantity retainedRatio;                   // Vs / Vc
     Quantity speed1, speed2, speed3, speed4;  // the output panels' speeds
 };
 

@@ -85,7 +85,8 @@ void frmCOE::build() {
     for (const auto& a : angles) {
         const ShowFormat format = a.index <= AngleA2 ? ApproachText : DepartureText;
         in.input(Label, a.index, QString::fromLatin1(a.caption), QStringLiteral("Deg"));
-        addInputFields({{a.index, InputUnit::None, &Case.angles[std::size_t(a.index)], InputField::Kind::Input, format}});
+        addInputFields(
+            {{a.index, InputUnit::None, &Case.angles[std::size_t(a.index)], InputField::Kind::Input, format}});
         nameInput(a.index, QString::fromLatin1(a.caption));
         if (QLayoutItem* item = in.grid()->itemAtPosition(in.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(a.tip));
@@ -146,7 +147,8 @@ void frmCOE::build() {
         CollinearResult& r = Result;
         GridBuilder g(Frame.add(frame, new QGroupBox(QStringLiteral("Output - Unit %1").arg(unit), this)));
         const bool one = unit == 1;
-        addOutput(g, data, 1, one ? &r.pdof1 : &r.pdof2, DegreesText, one ? QStringLiteral("PDOF (A1):") : QStringLiteral("PDOF (A2):"));
+        addOutput(g, data, 1, one ? &r.pdof1 : &r.pdof2, DegreesText,
+                  one ? QStringLiteral("PDOF (A1):") : QStringLiteral("PDOF (A2):"));
         addOutput(g, data, 2, one ? &r.impulse1 : &r.impulse2, ImpulseText, QStringLiteral("Impulse:"));
         addOutput(g, data, 3, one ? &r.deltaV1 : &r.deltaV2, PrimaryText, QStringLiteral("Delta V:"));
         addOutput(g, data, 4, one ? &r.deltaV1 : &r.deltaV2, SecondaryText, QStringLiteral("Delta V:"));
@@ -430,8 +432,8 @@ std::vector<FormView> frmCOE::layoutViews() {
     const auto typed = [this] {
         refresh();
         Check(2)->setChecked(true);
-        const std::pair<int, const char*> inputs[] = {{Weight1, "3000"}, {Weight2, "3000"},   {SpeedV1, "X"},
-                                                      {SpeedV2, "0"},    {SpeedV3, "20"},     {SpeedV4, "20"},
+        const std::pair<int, const char*> inputs[] = {{Weight1, "3000"},    {Weight2, "3000"},   {SpeedV1, "X"},
+                                                      {SpeedV2, "0"},       {SpeedV3, "20"},     {SpeedV4, "20"},
                                                       {BarrierSpeed1, "0"}, {BarrierSpeed2, "0"}};
         for (const auto& [i, text] : inputs) enterInput(i, QString::fromLatin1(text));
         Label_Click(AngleA1);

@@ -37,8 +37,8 @@ public:
     // The barrier speed the equivalent-barrier panel fills: 11 or 12 (0: none).
     int EbTargetIndex = 0;
 
-    ControlArray<QCheckBox> Check;     // 1 head-on, 2 rear-end
-    ControlArray<QLabel> LabelB;       // the result pairs, 1..12
+    ControlArray<QCheckBox> Check;      // 1 head-on, 2 rear-end
+    ControlArray<QLabel> LabelB;        // the result pairs, 1..12
     ControlArray<QLabel> Data1, Data2;  // the outputs of unit 1 and unit 2, 1..15
     QLabel* Label1 = nullptr;           // the solution line
     PictureBox* Picture1 = nullptr;     // the velocity diagram

@@ -24,8 +24,7 @@ Settings InchesFps() {
 
 const Quantity X(UnknownValue);
 
-CollinearCase Collision(bool rearEnd, Quantity v1, Quantity v2, Quantity v3, Quantity v4, Quantity eb1,
-                        Quantity eb2) {
+CollinearCase Collision(bool rearEnd, Quantity v1, Quantity v2, Quantity v3, Quantity v4, Quantity eb1, Quantity eb2) {
     CollinearCase c;
     c.rearEnd = rearEnd;
     c.headOn = !rearEnd;
@@ -65,8 +64,8 @@ TEST(CollinearSolverTest, LoneUnknownByEnergyAndByMomentum) {
     EXPECT_NEAR(r.momentumSolution.or0(), 30, 1e-12);  // (60000 + 60000 - 30000) / 3000
 
     // A barrier speed from energy alone.
-    const CollinearResult eb = SolveCollinear(Collision(false, 50, 30, 10, 10, 40, X), ShownSolution::Energy,
-                                              InchesFps());
+    const CollinearResult eb =
+        SolveCollinear(Collision(false, 50, 30, 10, 10, 40, X), ShownSolution::Energy, InchesFps());
     EXPECT_EQ(eb.kind, SolutionKind::Barrier);
     EXPECT_EQ(eb.message, "EQUIVALENT BARRIER");
     EXPECT_NEAR(eb.pair[BarrierSpeed2].or0(), 40, 1e-9);
@@ -76,8 +75,8 @@ TEST(CollinearSolverTest, LoneUnknownByEnergyAndByMomentum) {
 
 TEST(CollinearSolverTest, Searches) {
     // V1 and V2: the first pass already agrees.
-    const CollinearResult two = SolveCollinear(Collision(false, X, X, 10, 10, 40, 40), ShownSolution::Energy,
-                                               InchesFps());
+    const CollinearResult two =
+        SolveCollinear(Collision(false, X, X, 10, 10, 40, 40), ShownSolution::Energy, InchesFps());
     EXPECT_EQ(two.kind, SolutionKind::Simultaneous);
     EXPECT_EQ(two.solutionLine, "Simultaneous Equations");
     EXPECT_EQ(two.message, "V1 = Energy / V2 = Momentum");
@@ -109,8 +108,8 @@ TEST(CollinearSolverTest, Searches) {
     EXPECT_FALSE(suspect.pair[SpeedV2].given());
 
     // Rear-end V1 and V2: V1 is the larger.
-    const CollinearResult rear = SolveCollinear(Collision(true, X, X, 20, 25, 10, 10), ShownSolution::Energy,
-                                                InchesFps());
+    const CollinearResult rear =
+        SolveCollinear(Collision(true, X, X, 20, 25, 10, 10), ShownSolution::Energy, InchesFps());
     if (rear.status == SolveStatus::Solved) EXPECT_GE(rear.v1, rear.v2);
 }
 
@@ -172,7 +171,7 @@ TEST(CoeFileTest, LayoutAndUnknowns) {
     ASSERT_GE(lines.size(), 19);
     EXPECT_EQ(lines[2].trimmed(), "1");
     EXPECT_EQ(lines[6].trimmed(), "-99.9999");
-    EXPECT_EQ(lines[9].trimmed(), "-99.9999");  // V1 "X"
+    EXPECT_EQ(lines[9].trimmed(), "-99.9999");   // V1 "X"
     EXPECT_EQ(lines[14].trimmed(), "-99.9999");  // EB2 empty
     CollinearCase back;
     CaseReader r(w.bytes());
@@ -281,8 +280,14 @@ TEST_F(CoeWindowTest, HeadOnSearchMessagesAndBarrierPanel) {
 TEST_F(CoeWindowTest, CaseRoundTrip) {
     auto w = test::OpenWindow<frmCOE>();
     w->Check(2)->click();
-    Type(*w, {{Weight1, "3000"}, {Weight2, "4000"}, {SpeedV1, "X"}, {SpeedV2, "5"}, {SpeedV3, "20"},
-              {SpeedV4, "22"}, {BarrierSpeed1, "10"}, {BarrierSpeed2, "12"}});
+    Type(*w, {{Weight1, "3000"},
+              {Weight2, "4000"},
+              {SpeedV1, "X"},
+              {SpeedV2, "5"},
+              {SpeedV3, "20"},
+              {SpeedV4, "22"},
+              {BarrierSpeed1, "10"},
+              {BarrierSpeed2, "12"}});
     ASSERT_TRUE(w->saveCase(QStringLiteral("case.coe")));
     auto back = test::OpenWindow<frmCOE>();
     ASSERT_TRUE(back->loadCase(QStringLiteral("case.coe")));
