@@ -25,7 +25,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadCoeFile(reader, c);
     for (const Quantity* q : Fields(c)) fuzz::RequireFiniteResult(*q, "a value read is finite or blank");
     Require(!(c.headOn && c.rearEnd), "the presets exclude each other");
-    fuzz::RequireRoundTrip(c, WriteCoeFile, ReadCoeFile, Fields);
+    // A saved case reads back the same, except that an empty speed or weight comes back
+    // as an unknown ("X"), as the file keeps both alike; a second save changes nothing.
+    CaseWriter w;
+    WriteCoeFile(w, c);
+    CaseReader r(w.bytes());
+    CollinearCase back;
+    ReadCoeFile(r, back);
+    const auto a = Fields(c), b = Fields(back);
+    for (int i = 1; i <= InputCount; ++i) {
+        const Quantity& was = *a[std::size_t(i - 1)];
+        const Quantity& now = *b[std::size_t(i - 1)];
+        const bool unknownNow = was.blank() && i >= Weight1 && i <= BarrierSpeed2 && IsUnknown(now);
+        Require(unknownNow || fuzz::SameToFifteenDigits(was.optional(), now.optional()), "a saved case reads back");
+    }
+    Require(back.headOn == c.headOn && back.rearEnd == c.rearEnd, "the presets read back");
+    fuzz::RequireRoundTrip(back, WriteCoeFile, ReadCoeFile, Fields);
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     for (ShownSolution shown : {ShownSolution::Energy, ShownSolution::Momentum}) {
         const CollinearResult r = SolveCollinear(c, shown, s);

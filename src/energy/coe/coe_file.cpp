@@ -10,7 +10,7 @@ void WriteCoeFile(CaseWriter& w, const CollinearCase& c) {
     w.numberLine(c.rearEnd ? 1 : 0);
     for (int i = 1; i <= InputCount; ++i) {
         const Quantity& q = *InputOf(c, i);
-        if (q.blank() || IsUnknown(q))
+        if (q.blank() || (i >= Weight1 && IsUnknown(q)))
             w.blank().endLine();
         else
             w.numberLine(q.or0());

@@ -487,7 +487,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 30);
+    EXPECT_EQ(modules, 32);
 }
 
 }  // namespace
