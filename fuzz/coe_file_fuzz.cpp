@@ -46,11 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CollinearResult r = SolveCollinear(c, shown, s);
         Require(r.passes <= 9999, "a search ends by its pass limit");
         for (const Quantity& q : r.pair) fuzz::RequireFiniteResult(q, "a result pair is finite or blank");
-        for (const Quantity* q :
-             {&r.closureAngle, &r.separationAngle, &r.closingSpeed, &r.separationSpeed, &r.pdof1, &r.pdof2,
-              &r.deltaV1, &r.deltaV2, &r.impulse1, &r.impulse2, &r.momentumBefore, &r.momentumAfter, &r.impactEnergy,
-              &r.postImpactEnergy, &r.damageEnergy, &r.maximumDamageEnergy, &r.restitution, &r.retainedRatio,
-              &r.speed1, &r.speed2, &r.speed3, &r.speed4})
+        for (const Quantity* q : {&r.closureAngle,   &r.separationAngle,
+                                  &r.closingSpeed,   &r.separationSpeed,
+                                  &r.pdof1,          &r.pdof2,
+                                  &r.deltaV1,        &r.deltaV2,
+                                  &r.impulse1,       &r.impulse2,
+                                  &r.momentumBefore, &r.momentumAfter,
+                                  &r.impactEnergy,   &r.postImpactEnergy,
+                                  &r.damageEnergy,   &r.maximumDamageEnergy,
+                                  &r.restitution,    &r.retainedRatio,
+                                  &r.speed1,         &r.speed2,
+                                  &r.speed3,         &r.speed4})
             fuzz::RequireFiniteResult(*q, "an output is finite or blank");
         if (r.status == SolveStatus::Solved) {
             const VelocityDiagramShape d = VelocityDiagram(r, 353, 353);

@@ -270,8 +270,12 @@ SolveStatus frmCOE::solve() {
     Case.angleOffset = 0;
     if (Case.headOn || Case.rearEnd) {
         const std::array<double, 5> a = WorkingAngles(Case);
-        for (int i = AngleA1; i <= AngleA4; ++i)
-            if (!(Case.angles[std::size_t(i)] == Quantity(a[std::size_t(i)]))) setBound(i, a[std::size_t(i)]);
+        for (int i = AngleA1; i <= AngleA4; ++i) Case.angles[std::size_t(i)] = a[std::size_t(i)];
+    }
+    for (int i = AngleA1; i <= AngleA4; ++i) {
+        const Quantity& q = Case.angles[std::size_t(i)];
+        const QString text = q.given() ? (i <= AngleA2 ? ApproachText : DepartureText)(q.or0(), s) : QString();
+        if (q.given() && Label(i)->caption() != text) setBound(i, q);
     }
     const bool independent = Result.kind == SolutionKind::Independent;
     if (independent && SolutionShown == 0) SolutionShown = 1;

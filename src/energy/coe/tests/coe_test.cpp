@@ -203,6 +203,7 @@ protected:
 
 TEST_F(CoeWindowTest, RearEndPresetWithTheSolutionToggle) {
     auto w = test::OpenWindow<frmCOE>();
+    EXPECT_EQ(w->Frame(1)->title(), "Energy  -  (LHCS/R)");
     w->Check(2)->click();
     Type(*w, {{Weight1, "3000"},
               {Weight2, "3000"},

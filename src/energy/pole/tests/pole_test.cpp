@@ -1,3 +1,6 @@
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -270,6 +273,14 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
     EXPECT_EQ(rmc[1], "Vehicle Impact Speed");
     EXPECT_EQ(rmc[3].trimmed(), "4");
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(rmc[4 + k].toDouble(), speeds[std::size_t(k)], 1e-9) << k;
+    // A range file that cannot be written hands nothing over, and the user is told why.
+    QFile::remove(path(QStringLiteral("POL.rmc")));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("POL.rmc")));
+    const size_t shown = prompter->shown.size();
+    prompter->answers.push_back(1);
+    w->Command_Click(frmPOL::RangeMonteCarlo);
+    EXPECT_EQ(prompter->shown.size(), shown + 1);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("POL.rmc"))).isDir());
 
     // Not fractured: the alternate energy input replaces the circumference and the rows
     // say so; editing starts on it.
