@@ -12,11 +12,7 @@ using namespace molvane::coe;
 using fuzz::Require;
 
 namespace {
-std::array<const Quantity*, InputCount> Fields(const CollinearCase& c) {
-    std::array<const Quantity*, InputCount> out{};
-    for (int i = 1; i <= InputCount; ++i) out[std::size_t(i - 1)] = InputOf(c, i);
-    return out;
-}
+constexpr auto Fields = fuzz::InputFields<InputCount, CollinearCase>;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

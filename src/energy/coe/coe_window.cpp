@@ -67,9 +67,6 @@ frmCOE::frmCOE(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
 
 void frmCOE::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
-    const Settings& s = ctx().settings;
-    (void)s;
 
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Energy "), this)));
     in.check(Check, 2, QStringLiteral("Collinear (Rear End) Collision"));
@@ -241,6 +238,7 @@ void frmCOE::inputChanged(int index, const QString& text, double value) {
         }
         return;
     }
+    typing_ = index <= BarrierSpeed2;
     SolutionShown = 0;
     Command(SolutionToggle)->setText(QStringLiteral("Click for Momentum Solution"));
     Command(SolutionToggle)->hide();
@@ -272,7 +270,11 @@ SolveStatus frmCOE::solve() {
         const std::array<double, 5> a = WorkingAngles(Case);
         for (int i = AngleA1; i <= AngleA4; ++i) Case.angles[std::size_t(i)] = a[std::size_t(i)];
     }
-    for (int i = AngleA1; i <= AngleA4; ++i) {
+    // The angles are shown in that frame, but never under the user's keys: an angle
+    // being typed keeps what was typed until the window shows its inputs again.
+    const bool typing = typing_;
+    typing_ = false;
+    for (int i = AngleA1; i <= AngleA4 && !typing; ++i) {
         const Quantity& q = Case.angles[std::size_t(i)];
         const QString text = q.given() ? (i <= AngleA2 ? ApproachText : DepartureText)(q.or0(), s) : QString();
         if (q.given() && Label(i)->caption() != text) setBound(i, q);

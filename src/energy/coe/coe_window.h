@@ -77,6 +77,7 @@ private:
     void storeAngle(int i, double typed);
     Quantity beforeEdit_;
     int checkBusy_ = 0;
+    bool typing_ = false;  // the solve that follows is a keystroke's
 };
 
 }  // namespace molvane::coe

@@ -278,6 +278,19 @@ TEST_F(CoeWindowTest, HeadOnSearchMessagesAndBarrierPanel) {
     EXPECT_EQ(w->Frame(3)->title(), "NO UNKNOWNS");
 }
 
+TEST_F(CoeWindowTest, AnglesAreKeptInTheWindowsFrame) {
+    auto w = test::OpenWindow<frmCOE>();
+    Type(*w, {{AngleA1, "90"}, {AngleA2, "30"}, {AngleA3, "200"}});
+    // As typed while typing; the first approach angle is the reference direction.
+    EXPECT_EQ(w->Label(AngleA1)->caption(), "90");
+    EXPECT_EQ(w->Case.angles[1], Quantity(180));
+    EXPECT_EQ(w->Case.angles[2], Quantity(30));
+    EXPECT_EQ(w->Case.angles[3], Quantity(200));
+    w->refresh();
+    EXPECT_EQ(w->Label(AngleA1)->caption(), "180");
+    EXPECT_EQ(w->Label(AngleA3)->caption(), "200");
+}
+
 TEST_F(CoeWindowTest, CaseRoundTrip) {
     auto w = test::OpenWindow<frmCOE>();
     w->Check(2)->click();
