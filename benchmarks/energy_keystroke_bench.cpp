@@ -101,7 +101,15 @@ const KeystrokeCase& PoleImpactCase() {
                                   {pol::C1 + 2, QStringLiteral("10")}},
                                  pol::DeformationMax,
                                  QStringLiteral("20"),
-                                 QStringLiteral("10")};
+                                 QStringLiteral("10"),
+                                 {},
+                                 false,
+                                 [](Form& f) {
+                                     // Every method reaches an impact speed.
+                                     for (double v : static_cast<pol::frmPOL&>(f).Result.impactSpeeds)
+                                         if (!(v > 0)) return false;
+                                     return true;
+                                 }};
     return c;
 }
 
@@ -119,7 +127,13 @@ const KeystrokeCase& ConservationCase() {
                                  coe::SpeedV2,
                                  QStringLiteral("10"),
                                  QStringLiteral("10"),
-                                 [](Form& f) { static_cast<coe::frmCOE&>(f).Check(1)->setChecked(true); }};
+                                 [](Form& f) { static_cast<coe::frmCOE&>(f).Check(1)->setChecked(true); },
+                                 false,
+                                 [](Form& f) {
+                                     const auto& r = static_cast<coe::frmCOE&>(f).Result;
+                                     return r.status == SolveStatus::Solved &&
+                                            r.kind == coe::SolutionKind::Simultaneous;
+                                 }};
     return c;
 }
 
@@ -145,6 +159,10 @@ void BM_SolveCollinearSearches(benchmark::State& state) {
         benchmark::DoNotOptimize(coe::SolveCollinear(two, coe::ShownSolution::Energy, s));
         benchmark::DoNotOptimize(coe::SolveCollinear(common, coe::ShownSolution::Energy, s));
     }
+    const coe::CollinearResult a = coe::SolveCollinear(two, coe::ShownSolution::Energy, s);
+    const coe::CollinearResult b = coe::SolveCollinear(common, coe::ShownSolution::Energy, s);
+    if (a.status != SolveStatus::Solved || b.status != SolveStatus::Solved) state.SkipWithError("a search failed");
+    state.counters["passes"] = double(a.passes + b.passes);
 }
 
 void BM_BreakFractureKeystroke(benchmark::State& s) { RunKeystroke(s, BreakFractureCase(), Repaint::No); }
