@@ -170,6 +170,26 @@ void frmCOE::build() {
             bindOutput(data, 15, &r.retainedRatio, RatioText, QStringLiteral("N/A  -  (Vs/Vc)"));
             data(15)->setToolTip(QStringLiteral("Coefficient of retained System Velocity"));
         }
+        // The caption of each output says what it shows.
+        const char* tips[2][15] = {
+            {"Direction of Impulse Vector", "Vector (Delta M)", "Vector Change of Velocity (Primary)",
+             "Vector Change of Velocity (Secondary)", "Post-Impact (Primary)", "Post-Impact (Secondary)",
+             "Intercept (Closure)", "Pre-Impact", "Kinetic at Impact", "Actual for Damage including Rotation",
+             "Closure (Primary)", "Closure (Secondary)", "Impact Speed (Primary)", "Impact Speed (Secondary)",
+             "Coefficient of restored System Velocity (Restitution)"},
+            {"Direction of Impulse Vector", "Vector (Delta M)", "Vector Change of Velocity (Primary)",
+             "Vector Change of Velocity (Secondary)", "Post-Impact (Primary)", "Post-Impact (Secondary)", "Separation",
+             "Post-Impact", "Kinetic after Impact", "Maximum for Damage including Rotation", "Separation (Primary)",
+             "Separation (Secondary)", "Impact Speed (Primary)", "Impact Speed (Secondary)",
+             "Coefficient of retained System Velocity"}};
+        for (int i = 1; i <= 15; ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            const int at = g.grid()->indexOf(data(i));
+            if (at < 0) continue;
+            g.grid()->getItemPosition(at, &row, &column, &rows, &columns);
+            if (QLayoutItem* item = g.grid()->itemAtPosition(row, 0))
+                if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[one ? 0 : 1][i - 1]));
+        }
         pair->addWidget(Frame(frame));
     };
     unitPanel(5, Data1, 1);
