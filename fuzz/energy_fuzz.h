@@ -2,6 +2,7 @@
 // What the energy calculators' file targets share: every field read is finite and
 // never the blank marker, and a case written back reads back the same.
 
+#include <array>
 #include <initializer_list>
 
 #include "core/case_file.h"
@@ -30,6 +31,15 @@ void RequireRoundTrip(const Case& c, Write write, Read read, Fields fields) {
     const auto b = fields(back);
     for (std::size_t k = 0; k < a.size(); ++k)
         Require(SameToFifteenDigits(a[k]->optional(), b[k]->optional()), "a saved case reads back");
+}
+
+// The fields bound to inputs 1..N of a window's typed case, through the case's own
+// InputOf.
+template <int N, class Case>
+std::array<const Quantity*, N> InputFields(const Case& c) {
+    std::array<const Quantity*, N> out{};
+    for (int i = 1; i <= N; ++i) out[std::size_t(i - 1)] = InputOf(c, i);
+    return out;
 }
 
 inline void RequireFiniteResult(const Quantity& q, const char* what) {

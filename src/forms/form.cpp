@@ -271,10 +271,22 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtFeetAsInches(kept, s).display;
         case InputUnit::Energy:
             return FmtEnergy(kept, s).display;
+        case InputUnit::StiffnessPerLength:
+            return FmtStiffnessPerLength(kept, s).display;
+        case InputUnit::StiffnessPerArea:
+            return FmtStiffnessPerArea(kept, s).display;
         case InputUnit::None:
             break;
     }
     return kept;
+}
+
+QString StiffnessUnitLabel(InputUnit unit, const Settings& s) {
+    // The display routines give their unit as "Units = lbf/in"; a label beside an
+    // input shows the unit alone.
+    const QString text =
+        unit == InputUnit::StiffnessPerArea ? FmtStiffnessPerArea(0, s).text : FmtStiffnessPerLength(0, s).text;
+    return text.section(QStringLiteral("= "), -1).trimmed() + QLatin1Char(' ');
 }
 
 QString InputDisplayText(double shown) {
@@ -317,6 +329,12 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
         case InputUnit::Energy:
             v = InEnergy(v, s);
             break;
+        case InputUnit::StiffnessPerLength:
+            InStiffnessPerLength(v, s);
+            break;
+        case InputUnit::StiffnessPerArea:
+            InStiffnessPerArea(v, s);
+            break;
         case InputUnit::None:
             break;
     }
@@ -357,6 +375,8 @@ void Form::showInputsInUnits() {
         if (unit == InputUnit::Weight) label->setText(LblWeight(s));
         if (unit == InputUnit::Inches || unit == InputUnit::Depth) label->setText(LblLengthIn(s));
         if (unit == InputUnit::Energy) label->setText(LblEnergy(s));
+        if (unit == InputUnit::StiffnessPerLength || unit == InputUnit::StiffnessPerArea)
+            label->setText(StiffnessUnitLabel(unit, s));
     }
     showTypedFields(false);
     for (const InputField& f : inputFields_) {
@@ -730,18 +750,23 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
     // Text that is no number is said so and keeps no value; the start of a number
     // ("-", ".") is only unfinished.
     static const QRegularExpression unfinished(QStringLiteral("^\\s*[+-]?\\.?\\s*$"));
-    const bool notNumber = !number && !unfinished.match(text).hasMatch();
+    const InputField* f = i >= 0 ? inputField(i) : nullptr;
+    const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
+    const bool notNumber = !number && !word && !unfinished.match(text).hasMatch();
     if (notNumber)
         typingNotes_[i] = tr("Not a number");
     else
         typingNotes_.erase(i);
-    const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const double kept = f ? KeptInUnit(f->unitNow(), typed, s) : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
     ValueLabel* label = Label(i);
     if (label) label->setCaption(text);
     if (!f) return true;
     if (f->field) {
+        if (word) {
+            *f->field = Quantity(f->wordValue);
+            return true;
+        }
         if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
         // Parsed once, at full precision; an empty box, or one that holds no number,
         // is blank, not 0.

@@ -43,20 +43,24 @@ struct InputRow;
 // The unit an input is typed in: its number is converted to the kept (internal) value
 // when typed and back to the configured unit when the window re-displays.
 enum class InputUnit {
-    None,    // kept as typed (seconds, percent, counts)
-    Factor,  // drag factor or rate, as configured; kept as a factor of g
-    Length,  // feet or metres; kept in feet
-    Speed,   // the primary speed unit; kept in feet per second
-    Weight,  // pounds or kilograms, as configured; kept in pounds
-    Inches,  // inches or centimetres; kept in inches
-    Depth,   // inches or centimetres; kept in feet (a crush depth)
-    Energy,  // ft*lbf, lbf*m, N*ft or N*m by the weight and length units; kept in ft*lbf
+    None,                // kept as typed (seconds, percent, counts)
+    Factor,              // drag factor or rate, as configured; kept as a factor of g
+    Length,              // feet or metres; kept in feet
+    Speed,               // the primary speed unit; kept in feet per second
+    Weight,              // pounds or kilograms, as configured; kept in pounds
+    Inches,              // inches or centimetres; kept in inches
+    Depth,               // inches or centimetres; kept in feet (a crush depth)
+    Energy,              // ft*lbf, lbf*m, N*ft or N*m by the weight and length units; kept in ft*lbf
+    StiffnessPerLength,  // lbf/in, lbf/cm, N/in or N/cm; kept in lbf/in (a stiffness A)
+    StiffnessPerArea,    // lbf/in^2, lbf/cm^2, N/in^2 or N/cm^2; kept in lbf/in^2 (a stiffness B)
 };
 
 // A kept value as it is shown in its input's unit (full precision).
 double ShownInUnit(InputUnit unit, double kept, const Settings& s);
 // A value typed in an input's unit as it is kept (internal units).
 double KeptInUnit(InputUnit unit, double typed, const Settings& s);
+// The unit label of a stiffness input ("lbf/in ", "N/cm^2 ").
+QString StiffnessUnitLabel(InputUnit unit, const Settings& s);
 // The text of an input that keeps its value in its caption, shown again (a re-display,
 // a change of units, a case read): the value in the unit on show to 12 significant
 // digits, so what the user typed reads back as typed (".7", not the conversion's
@@ -114,6 +118,11 @@ struct InputField {
     // field: the input shows what was typed and the field keeps its last value (the
     // case files' blank marker typed into a speed, for one).
     std::optional<double> lowestTyped;
+    // A word the input takes in place of a number, in any letter case ("X" for an
+    // unknown the window works out): the field keeps `wordValue`, and no note says the
+    // text is no number. The field's format shows the word again.
+    QString word;
+    double wordValue = 0;
     // An output whose result a successful solve left blank shows this text ("  N/A");
     // by default nothing.
     QString blankText;

@@ -382,3 +382,58 @@ TEST(InputUnitTest, WeightInchesDepthAndEnergyRoundTrip) {
 
 }  // namespace
 }  // namespace molvane
+
+namespace molvane {
+namespace {
+
+// An input that takes a word in place of a number, and two stiffness inputs.
+class WordWindow : public Form {
+public:
+    Quantity speed, stiffnessA, stiffnessB;
+    WordWindow() {
+        GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
+        InputField f{1, InputUnit::Speed, &speed};
+        f.word = QStringLiteral("X");
+        f.wordValue = -99.9999;
+        addInput(in, f, QStringLiteral("Speed"));
+        addInput(in, {2, InputUnit::StiffnessPerLength, &stiffnessA}, QStringLiteral("A"));
+        addInput(in, {3, InputUnit::StiffnessPerArea, &stiffnessB}, QStringLiteral("B"));
+        resize(400, 300);
+    }
+
+protected:
+    void Form_Resize() override { showInputsInUnits(); }
+};
+
+class InputWordTest : public test::MolvaneTest {};
+
+TEST_F(InputWordTest, WordIsKeptAsItsValueInAnyLetterCase) {
+    auto w = std::make_unique<WordWindow>();
+    w->load();
+    for (const char* typed : {"X", "x", " x "}) {
+        test::TypeOver(*w, 1, QString::fromLatin1(typed), 0);
+        EXPECT_EQ(w->speed, Quantity(-99.9999)) << typed;
+        EXPECT_EQ(w->inputNote(1), "") << typed;
+    }
+    test::TypeOver(*w, 1, QStringLiteral("xy"), 0);
+    EXPECT_TRUE(w->speed.blank());
+    EXPECT_EQ(w->inputNote(1), "Not a number");
+}
+
+TEST_F(InputWordTest, StiffnessInputsFollowTheWeightAndLengthUnits) {
+    Settings& s = context().settings;
+    s = Settings::imperialDefaults();
+    auto w = std::make_unique<WordWindow>();
+    w->load();
+    test::TypeOver(*w, 2, QStringLiteral("300"), 0);
+    EXPECT_EQ(w->stiffnessA, Quantity(300));
+    EXPECT_EQ(StiffnessUnitLabel(InputUnit::StiffnessPerLength, s), "lbf/in ");
+    for (int o : {opt::Imperial, opt::Pounds}) s.set(o, 0);
+    for (int o : {opt::Metric, opt::Kilograms}) s.set(o);
+    EXPECT_EQ(StiffnessUnitLabel(InputUnit::StiffnessPerArea, s), "N/cm^2 ");
+    test::TypeOver(*w, 3, QStringLiteral("4.448221615"), 0);  // 1 N/cm^2
+    EXPECT_NEAR(w->stiffnessB.or0(), 2.54 * 2.54, 1e-9);
+}
+
+}  // namespace
+}  // namespace molvane

@@ -42,6 +42,7 @@ bool SteersTheWindow(const QString& tag, int input) {
         {QStringLiteral("MAN"), {1, 21, 22}},      // the phase on show; the animation's key frame and time
         {QStringLiteral("KER"), {0}},              // the phase on show
         {QStringLiteral("CAA"), {15}},             // "Run to:"
+        {QStringLiteral("COE"), {1}},              // the first approach angle sets the frame (shown as 180)
     };
     const auto at = steering.find(tag);
     return at != steering.end() && at->second.count(input) > 0;

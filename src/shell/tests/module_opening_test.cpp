@@ -160,8 +160,8 @@ TEST_F(ModuleCatalogEmptyTest, PlacesOfBuiltModulesStayVacantUntilTheyRegister) 
     EXPECT_EQ(dec->parent, u"mnuMOTime");
     EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCSR"), nullptr);
     EXPECT_EQ(FindExtensionKey(u"TDD"), nullptr);
-    EXPECT_EQ(FindCatalogItem(u"mnuMOEnergyCon")->caption, "Energy (Conservation)");
-    EXPECT_EQ(FindExtensionKey(u"COE")->menuName, u"mnuMOEnergyCon");
+    EXPECT_EQ(FindCatalogItem(u"mnuMOFVAir")->caption, "Airborne*");
+    EXPECT_EQ(FindExtensionKey(u"FLV")->menuName, u"mnuMOFVAir");
 
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
     EXPECT_EQ(FindCatalogItem(u"mnuMOTimeDec")->caption, "Deceleration - Single Surface*");

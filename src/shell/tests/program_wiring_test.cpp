@@ -230,10 +230,12 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 // mode, what its positions give, so a typed position changes them.
                 // The kinetic energy window's phase field chooses the phase shown (1 to 15);
                 // its file keeps the phases, not the field.
+                // The conservation window shows its angles in its own frame, the first
+                // approach angle as the reference direction, whatever was typed.
                 const auto kept = [&m](int i) {
                     const bool derived = i == 3 || i == 6 || i == 13 || i == 16 || i == 19 || i == 20;
                     return (m.tag != u"EDM" || i > 1) && (m.tag != u"MAN" || i < 17 || i > 20) &&
-                           (m.tag != u"DLM" || !derived) && (m.tag != u"KER" || i != 0);
+                           (m.tag != u"DLM" || !derived) && (m.tag != u"KER" || i != 0) && (m.tag != u"COE" || i > 4);
                 };
                 for (int i : inputs)
                     if (first < 0 && kept(i) && source->Label(i)->isVisibleTo(source)) first = i;
@@ -267,6 +269,9 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 const QString again = opened->Label(i)->caption();
                 bool a = false, b = false;
                 if (again != caption && Val(again, &a) == Val(caption, &b) && a && b) continue;
+                // The conservation window's file keeps an empty speed or weight as an
+                // unknown, and it comes back as "X".
+                if (m.tag == u"COE" && caption.isEmpty() && again == u"X") continue;
                 EXPECT_EQ(again, caption) << i;
             }
             EXPECT_FALSE(context().LoadOnOpen);

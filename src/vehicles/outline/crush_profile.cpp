@@ -106,6 +106,11 @@ CrushProfileResult ComputeCrushProfile(const CrushProfileInput& in) {
 
     const ProfileSums sums = CentroidSums(p, in.method);
     p.area = sums.area;
+    for (int i = 1; i < n; ++i) {
+        const auto u = std::size_t(i);
+        const double k1 = p.k[u], k2 = p.k[u + 1];
+        p.halfSquareIntegral += (p.x[u + 1] - p.x[u]) * (k1 * k1 + k1 * k2 + k2 * k2) / 6;
+    }
     if (!in.codComputed) {
         p.codX = in.codX;
         p.codY = in.codY;

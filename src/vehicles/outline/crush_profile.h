@@ -91,6 +91,10 @@ struct CrushProfileResult {
     CrushPointArray x{};  // point positions across the damage, 1..n (blank positions 0)
     CrushPointArray k{};  // point depths, 1..n (blank depths 0)
     double area = 0;
+    // Q: half the integral of the depth squared across the damage (in^3), the depth
+    // linear between points, whatever the centroid method; Q / area is the depth of
+    // the exact polygon's centroid.
+    double halfSquareIntegral = 0;
     std::optional<double> averageDepth;  // area / damage width; none without a width
     // Centroid of damage: codX the depth from the undamaged line, codY the position
     // across the damage on the scale of x. None when computed and the area is 0 (fewer

@@ -27,6 +27,20 @@ CrushProfileInput Profile(const std::vector<double>& depths, double width, Centr
 
 QString Cut(double v) { return FormatDecimals(v, NumberFormat{4}); }
 
+// Q, half the integral of C^2, is the same whatever the centroid method, and Q / area
+// is the exact centroid depth: four crushes of 10 in over 60 in give Q 3000 and 5 in.
+TEST(CrushProfileTest, HalfSquareIntegral) {
+    for (CentroidMethod m : {CentroidMethod::Molvane, CentroidMethod::Parkka, CentroidMethod::Mitchell}) {
+        const CrushProfileResult p = ComputeCrushProfile(Profile({10, 10, 10, 10}, 60, m));
+        EXPECT_NEAR(p.halfSquareIntegral, 3000, 1e-9);
+        EXPECT_NEAR(p.halfSquareIntegral / p.area, 5, 1e-12);
+    }
+    const CrushProfileResult slope = ComputeCrushProfile(Profile({0, 10}, 10, CentroidMethod::Molvane));
+    EXPECT_NEAR(slope.halfSquareIntegral, 10 * 100 / 6.0, 1e-9);  // half of the integral of x^2 over 0..10
+    EXPECT_NEAR(slope.halfSquareIntegral / slope.area, *slope.codX, 1e-12);
+    EXPECT_EQ(ComputeCrushProfile(Profile({10}, 60, CentroidMethod::Molvane)).halfSquareIntegral, 0);
+}
+
 TEST(CrushProfileTest, CentroidByEachMethod) {
     using M = CentroidMethod;
     struct Case {

@@ -1,0 +1,17 @@
+#pragma once
+// The ".coe" case file: nineteen numbers, one a line: the format marker 2000, the
+// head-on and rear-end presets (0 or 1), the angles A1 to A4 in the internal frame,
+// and inputs 5 to 16 in internal units. An empty input and an unknown ("X") are both
+// written as the blank marker, and the marker reads back as an unknown.
+
+#include "core/case_file.h"
+#include "energy/coe/coe_model.h"
+
+namespace molvane::coe {
+
+void WriteCoeFile(CaseWriter& w, const CollinearCase& c);
+// Reads in order; a value that cannot be read ends the reading and what was read
+// stays. A first value other than 2000 is read all the same. False when it ended early.
+bool ReadCoeFile(CaseReader& r, CollinearCase& c);
+
+}  // namespace molvane::coe

@@ -1,0 +1,492 @@
+#include "energy/coe/coe_window.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/angles.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "energy/coe/coe_file.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/picture_box.h"
+
+namespace molvane::coe {
+
+namespace {
+
+// The angles as the window shows them: in the configured convention, every digit.
+QString ApproachText(double v, const Settings& s) { return NumberText(AngleDiffConvention(v, 0, s)).trimmed(); }
+QString DepartureText(double v, const Settings& s) { return NumberText(AngleDiffRhcs(v, 0, s)).trimmed(); }
+// A speed or weight typed as "X" shows the word again.
+QString SpeedOrX(double v, const Settings& s) {
+    return v < -99 ? QStringLiteral("X") : TrimmedNumberText(FmtSpeedPrimary(v, s).display, s);
+}
+QString WeightOrX(double v, const Settings& s) {
+    return v < -99 ? QStringLiteral("X") : TrimmedNumberText(FmtWeight(v, s).display, s);
+}
+
+QString PrimaryText(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
+QString SecondaryText(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
+QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
+QString PlainText(double v, const Settings& s) { return FmtPlain(v, s).text; }
+// The impulse (weight times delta-V) as a force over g, its fixed-decimal number alone.
+QString ImpulseText(double v, const Settings& s) {
+    double shown = FmtForce(v / s.Gravity, s).display;
+    return FormatDecimals(shown, s);
+}
+QString MomentumText(double v, const Settings& s) {
+    double shown = FmtMomentum(v, s).display;
+    return FormatDecimals(shown, s);
+}
+QString RestitutionText(double v, const Settings& s) {
+    double cut = v;
+    const QString text = FmtPlain(cut, s).text;
+    return (cut < 0 || cut > 1 ? QStringLiteral("N/A") : text) + QStringLiteral("  -  (e)");
+}
+QString RatioText(double v, const Settings& s) { return FmtPlain(v, s).text + QStringLiteral("  -  (Vs/Vc)"); }
+
+}  // namespace
+
+frmCOE::frmCOE(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    setCaption(QStringLiteral("CoE - Conservation of Energy"));
+    setWalk({AngleA1, BarrierSpeed2});
+    setCommands({OpenFile, SaveFile, -1, FormulaDocument, QStringLiteral("CEnergy.pdf")});
+    build();
+}
+
+void frmCOE::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Energy "), this)));
+    in.check(Check, 2, QStringLiteral("Collinear (Rear End) Collision"));
+    in.check(Check, 1, QStringLiteral("Collinear (Head On) Collision"));
+    Check.onClick([this](int i) { Check_Click(i); });
+    const struct {
+        int index;
+        const char *caption, *tip;
+    } angles[] = {{AngleA1, "Angle (A1)", "Approach Angle A1"},
+                  {AngleA2, "Angle (A2)", "Approach Angle A2"},
+                  {AngleA3, "Angle (A3)", "Departure Angle A3"},
+                  {AngleA4, "Angle (A4)", "Departure Angle A4"}};
+    for (const auto& a : angles) {
+        const ShowFormat format = a.index <= AngleA2 ? ApproachText : DepartureText;
+        in.input(Label, a.index, QString::fromLatin1(a.caption), QStringLiteral("Deg"));
+        addInputFields(
+            {{a.index, InputUnit::None, &Case.angles[std::size_t(a.index)], InputField::Kind::Input, format}});
+        nameInput(a.index, QString::fromLatin1(a.caption));
+        if (QLayoutItem* item = in.grid()->itemAtPosition(in.row() - 1, 0))
+            if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(a.tip));
+    }
+    addInput(in, {Weight1, InputUnit::Weight, &Case.weight1, InputField::Kind::Input, WeightOrX},
+             QStringLiteral("Weight (V1)"));
+    addInput(in, {Weight2, InputUnit::Weight, &Case.weight2, InputField::Kind::Input, WeightOrX},
+             QStringLiteral("Weight (V2)"));
+    in.text(QStringLiteral("Use X for Unknowns"));
+    const char* speeds[] = {"Speed (V1)", "Speed (V2)", "Speed (V3)", "Speed (V4)", "EBSpeed 1", "EBSpeed 2"};
+    for (int i = SpeedV1; i <= BarrierSpeed2; ++i) {
+        if (i == BarrierSpeed1) in.text(QStringLiteral("Use 00 to Compute"));
+        InputField f{i, InputUnit::Speed, InputOf(Case, i), InputField::Kind::Input, SpeedOrX};
+        f.word = QStringLiteral("X");
+        f.wordValue = UnknownValue;
+        addInput(in, f, QString::fromLatin1(speeds[i - SpeedV1]));
+    }
+    left->addWidget(Frame(1));
+
+    // The equivalent-barrier panel takes the result panel's place while it shows.
+    GridBuilder eb(Frame.add(2, new QGroupBox(QStringLiteral("Equivalent Barrier Computations"), this)));
+    const struct {
+        int index;
+        InputUnit unit;
+        const char *caption, *tip;
+    } panel[] = {{TestSpeed, InputUnit::Speed, "Speed (Impact)", "Impact Speed Test Vehicle"},
+                 {NoDamageSpeed, InputUnit::Speed, "Speed (Dmg)", "Maximum Speed without Damage"},
+                 {TestCrush, InputUnit::Inches, "Crush (Test)", "Average Crush of Test Vehicle"},
+                 {CaseCrush, InputUnit::Inches, "Crush (Crash)", "Average Crush of Crash Vehicle"}};
+    for (const auto& p : panel) {
+        addInput(eb, {p.index, p.unit, InputOf(Case, p.index), InputField::Kind::Typed},
+                 QString::fromLatin1(p.caption));
+        if (QLayoutItem* item = eb.grid()->itemAtPosition(eb.row() - 1, 0))
+            if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(p.tip));
+    }
+    eb.button(Command, Accept, QStringLiteral("Accept"));
+    eb.button(Command, Cancel, QStringLiteral("Cancel"));
+    Frame(2)->hide();
+
+    GridBuilder res(Frame.add(3, new QGroupBox(QString(), this)));
+    for (int i = SpeedV1; i <= BarrierSpeed2; ++i) {
+        const int b = 2 * i - 13;
+        res.output(LabelB, b, QString::fromLatin1(speeds[i - SpeedV1]));
+        res.output(LabelB, b + 1);
+    }
+    Label1 = res.text(QString());
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(Frame(2));
+    middle->addWidget(Frame(3));
+    middle->addStretch();
+    root->insertLayout(1, middle);
+
+    // The output panels of both units, side by side; the diagram takes their place.
+    auto* outputs = new QWidget(this);
+    auto* pair = new QHBoxLayout(outputs);
+    pair->setContentsMargins(0, 0, 0, 0);
+    const auto unitPanel = [&](int frame, ControlArray<QLabel>& data, int unit) {
+        CollinearResult& r = Result;
+        GridBuilder g(Frame.add(frame, new QGroupBox(QStringLiteral("Output - Unit %1").arg(unit), this)));
+        const bool one = unit == 1;
+        addOutput(g, data, 1, one ? &r.pdof1 : &r.pdof2, DegreesText,
+                  one ? QStringLiteral("PDOF (A1):") : QStringLiteral("PDOF (A2):"));
+        addOutput(g, data, 2, one ? &r.impulse1 : &r.impulse2, ImpulseText, QStringLiteral("Impulse:"));
+        addOutput(g, data, 3, one ? &r.deltaV1 : &r.deltaV2, PrimaryText, QStringLiteral("Delta V:"));
+        addOutput(g, data, 4, one ? &r.deltaV1 : &r.deltaV2, SecondaryText, QStringLiteral("Delta V:"));
+        g.text(QStringLiteral("Post-Impact"));
+        addOutput(g, data, 5, one ? &r.speed3 : &r.speed4, PrimaryText, QStringLiteral("Speed:"));
+        addOutput(g, data, 6, one ? &r.speed3 : &r.speed4, SecondaryText, QStringLiteral("Speed:"));
+        g.text(one ? QStringLiteral("Intercept (Pre-Impact)") : QStringLiteral("Separation (Post-Impact)"));
+        addOutput(g, data, 7, one ? &r.closureAngle : &r.separationAngle, DegreesText, QStringLiteral("Angle:"));
+        addOutput(g, data, 8, one ? &r.momentumBefore : &r.momentumAfter, MomentumText, QStringLiteral("Momentum:"));
+        addOutput(g, data, 9, one ? &r.impactEnergy : &r.postImpactEnergy, PlainText, QStringLiteral("Energy:"));
+        addOutput(g, data, 10, one ? &r.damageEnergy : &r.maximumDamageEnergy, PlainText, QStringLiteral("Energy:"));
+        addOutput(g, data, 11, one ? &r.closingSpeed : &r.separationSpeed, PrimaryText, QStringLiteral("Speed:"));
+        addOutput(g, data, 12, one ? &r.closingSpeed : &r.separationSpeed, SecondaryText, QStringLiteral("Speed:"));
+        g.text(QStringLiteral("Impact"));
+        addOutput(g, data, 13, one ? &r.speed1 : &r.speed2, PrimaryText, QStringLiteral("Speed:"));
+        addOutput(g, data, 14, one ? &r.speed1 : &r.speed2, SecondaryText, QStringLiteral("Speed:"));
+        g.output(data, 15, one ? QStringLiteral("eVelocity:") : QStringLiteral("rVelocity:"));
+        if (one) {
+            bindOutput(data, 15, &r.restitution, RestitutionText, QStringLiteral("N/A  -  (e)"));
+            data(15)->setToolTip(QStringLiteral("Coefficient of restored System Velocity (Restitution)"));
+        } else {
+            bindOutput(data, 15, &r.retainedRatio, RatioText, QStringLiteral("N/A  -  (Vs/Vc)"));
+            data(15)->setToolTip(QStringLiteral("Coefficient of retained System Velocity"));
+        }
+        // The caption of each output says what it shows.
+        const char* tips[2][15] = {
+            {"Direction of Impulse Vector", "Vector (Delta M)", "Vector Change of Velocity (Primary)",
+             "Vector Change of Velocity (Secondary)", "Post-Impact (Primary)", "Post-Impact (Secondary)",
+             "Intercept (Closure)", "Pre-Impact", "Kinetic at Impact", "Actual for Damage including Rotation",
+             "Closure (Primary)", "Closure (Secondary)", "Impact Speed (Primary)", "Impact Speed (Secondary)",
+             "Coefficient of restored System Velocity (Restitution)"},
+            {"Direction of Impulse Vector", "Vector (Delta M)", "Vector Change of Velocity (Primary)",
+             "Vector Change of Velocity (Secondary)", "Post-Impact (Primary)", "Post-Impact (Secondary)", "Separation",
+             "Post-Impact", "Kinetic after Impact", "Maximum for Damage including Rotation", "Separation (Primary)",
+             "Separation (Secondary)", "Impact Speed (Primary)", "Impact Speed (Secondary)",
+             "Coefficient of retained System Velocity"}};
+        for (int i = 1; i <= 15; ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            const int at = g.grid()->indexOf(data(i));
+            if (at < 0) continue;
+            g.grid()->getItemPosition(at, &row, &column, &rows, &columns);
+            if (QLayoutItem* item = g.grid()->itemAtPosition(row, 0))
+                if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[one ? 0 : 1][i - 1]));
+        }
+        pair->addWidget(Frame(frame));
+    };
+    unitPanel(5, Data1, 1);
+    unitPanel(6, Data2, 2);
+    right->addWidget(outputs);
+
+    Picture1 = new PictureBox(this);
+    Picture1->setFixedSize(353, 353);  // 5295 x 5295 twips
+    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
+        ctx().SketchOn = 1;
+        if (button == 1)
+            FreehandDown(button, x, y);
+        else if (button == 2)
+            DrawVelocityDiagram();
+        else
+            CloseGraphics();
+    });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); });
+    right->addWidget(Picture1);
+    Picture1->hide();
+
+    right->addWidget(addCommandFrame(4, {{Graphics, QStringLiteral("Graphics")},
+                                         {SolutionToggle, QStringLiteral("Momentun Solution")},
+                                         {SaveFile, QStringLiteral("Save .COE File")},
+                                         {OpenFile, QStringLiteral("Open .COE File")},
+                                         {FormulaDocument, QStringLiteral("Formulae")}}));
+    Command(Graphics)->setToolTip(QStringLiteral("Click to Toggle"));
+    Command(SolutionToggle)->hide();
+    right->addStretch();
+}
+
+// ---- Inputs ------------------------------------------------------------------------------
+
+void frmCOE::prepareEdit(int index) {
+    if (const Quantity* q = InputOf(Case, index)) beforeEdit_ = *q;
+}
+
+void frmCOE::storeAngle(int i, double typed) {
+    const Settings& s = ctx().settings;
+    double& offset = Case.angleOffset;
+    double internal = typed;
+    if (i == AngleA1) {
+        // The first approach angle sets the frame: it is stored as 180, the others
+        // turned by the same offset.
+        offset = AngleFromConvention(typed, s).offset;
+        internal = HeadingToInternal(typed, offset, s);
+    } else if (i == AngleA2) {
+        internal = HeadingToInternal(typed, offset, s);
+    } else {
+        internal = AngleSumConvention(typed, offset, s);
+    }
+    if (std::isfinite(internal)) Case.angles[std::size_t(i)] = internal;
+}
+
+void frmCOE::inputChanged(int index, const QString& text, double value) {
+    if (placingEditor()) return;
+    if (index > SpeedV4 && text.trimmed() == QLatin1String("00")) {
+        // "00" asks for the equivalent-barrier panel; it is no speed, so the input
+        // keeps its value.
+        if (Quantity* q = InputOf(Case, index)) *q = beforeEdit_;
+        if (index <= BarrierSpeed2) {
+            OpenBarrierPanel(index);
+        } else {
+            setBound(index, beforeEdit_);
+        }
+        return;
+    }
+    typing_ = index <= BarrierSpeed2;
+    SolutionShown = 0;
+    Command(SolutionToggle)->setText(QStringLiteral("Click for Momentum Solution"));
+    Command(SolutionToggle)->hide();
+    if (index >= AngleA1 && index <= AngleA4 && !text.trimmed().isEmpty()) storeAngle(index, value);
+}
+
+void frmCOE::Check_Click(int index) {
+    if (checkBusy_ > 0 || !ctx().ComputeReady) return;
+    ++checkBusy_;
+    const int other = index == 1 ? 2 : 1;
+    if (Check(index)->isChecked() && Check(other)) Check(other)->setChecked(false);
+    --checkBusy_;
+    Case.headOn = Check(1)->isChecked();
+    Case.rearEnd = Check(2)->isChecked();
+    recompute();
+}
+
+// ---- Solving ----------------------------------------------------------------------------
+
+SolveStatus frmCOE::solve() {
+    const Settings& s = ctx().settings;
+    Case.headOn = Check(1)->isChecked();
+    Case.rearEnd = Check(2)->isChecked();
+    Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
+    // The solve works in the internal frame: a preset's angles become the stored ones,
+    // and the angles are shown and typed in that frame from now on.
+    Case.angleOffset = 0;
+    if (Case.headOn || Case.rearEnd) {
+        const std::array<double, 5> a = WorkingAngles(Case);
+        for (int i = AngleA1; i <= AngleA4; ++i) Case.angles[std::size_t(i)] = a[std::size_t(i)];
+    }
+    // The angles are shown in that frame, but never under the user's keys: an angle
+    // being typed keeps what was typed until the window shows its inputs again.
+    const bool typing = typing_;
+    typing_ = false;
+    for (int i = AngleA1; i <= AngleA4 && !typing; ++i) {
+        const Quantity& q = Case.angles[std::size_t(i)];
+        const QString text = q.given() ? (i <= AngleA2 ? ApproachText : DepartureText)(q.or0(), s) : QString();
+        if (q.given() && Label(i)->caption() != text) setBound(i, q);
+    }
+    const bool independent = Result.kind == SolutionKind::Independent;
+    if (independent && SolutionShown == 0) SolutionShown = 1;
+    Command(SolutionToggle)->setVisible(independent && !barrierPanelShown());
+    Frame(3)->setTitle(Result.message);
+    Label1->setText(Result.solutionLine);
+    Label1->setToolTip(independent ? QStringLiteral("Click (Blue) Bar to Toggle Energy/Momentum Solution") : QString());
+    showPairs();
+    return Result.status;
+}
+
+void frmCOE::showPairs() {
+    const Settings& s = ctx().settings;
+    const QString blue = QStringLiteral("color: rgb(0, 0, 255);");
+    for (int i = SpeedV1; i <= BarrierSpeed2; ++i) {
+        const int b = 2 * i - 13;
+        const Quantity& q = Result.pair[std::size_t(i)];
+        const bool x = Result.x[std::size_t(i)];
+        for (int k : {b, b + 1}) {
+            QLabel* l = LabelB(k);
+            l->setText(q.given() ? (k == b ? PrimaryText : SecondaryText)(q.or0(), s) : QString());
+            const QString style = x ? blue : QString();
+            // Restyled only when its colour changes: a style on every keystroke costs.
+            if (l->styleSheet() != style) l->setStyleSheet(style);
+        }
+    }
+}
+
+void frmCOE::beforeSolve() {
+    CloseGraphics();
+    const Settings& s = ctx().settings;
+    Frame(1)->setTitle(QStringLiteral("Energy  -  (") +
+                       (s.on(opt::RightHand) ? QStringLiteral("RHCS/") : QStringLiteral("LHCS/")) +
+                       (s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R")) + QStringLiteral(")"));
+}
+
+// ---- Equivalent-barrier panel -------------------------------------------------------------
+
+bool frmCOE::barrierPanelShown() const { return !Frame(2)->isHidden(); }
+
+void frmCOE::OpenBarrierPanel(int target) {
+    EbTargetIndex = target;
+    Frame(3)->hide();
+    Frame(2)->show();
+    Frame(1)->setEnabled(false);
+    Command(SolutionToggle)->hide();
+    Label_Click(TestSpeed);
+}
+
+void frmCOE::CloseBarrierPanel(bool accept) {
+    const int target = EbTargetIndex;
+    Frame(1)->setEnabled(true);
+    Frame(2)->hide();
+    Frame(3)->show();
+    if (target < BarrierSpeed1 || target > BarrierSpeed2) return;
+    if (!accept) {
+        // The target keeps the value it had before "00".
+        setBound(target, *InputOf(Case, target));
+        Label_Click(target);
+        return;
+    }
+    const Settings& s = ctx().settings;
+    const Quantity eb = EquivalentBarrierSpeed(Case);
+    // Entered as if typed: what the input shows is what it keeps.
+    enterInput(target, eb.given() ? TrimmedNumberText(FmtSpeedPrimary(eb.or0(), s).display, s) : QString());
+}
+
+// ---- Diagram -------------------------------------------------------------------------------
+
+void frmCOE::CloseGraphics() {
+    Picture1->hide();
+    Frame(5)->show();
+    Frame(6)->show();
+}
+
+void frmCOE::ToggleGraphics() {
+    if (Picture1->isVisible()) {
+        CloseGraphics();
+        return;
+    }
+    Frame(5)->hide();
+    Frame(6)->hide();
+    Picture1->show();
+    settleLayout();
+    DrawVelocityDiagram();
+}
+
+void frmCOE::DrawVelocityDiagram() {
+    ProgramContext& c = ctx();
+    GraphColours palette{};
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, palette);
+    c.GraphPalette = palette;
+    Picture1->Cls();
+    const VelocityDiagramShape d = VelocityDiagram(Result, Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    Picture1->Circle(d.centreX, d.centreY, d.markRadius, c.QbColorTable[12]);
+    for (const DiagramSegment& s : d.segments)
+        Picture1->Line(s.x1, s.y1, s.x2, s.y2, s.unit == 1 ? palette[10] : palette[9]);
+}
+
+bool frmCOE::Form_KeyPress(int ascii) {
+    // While the diagram shows: Esc and Ctrl+Q close it, the space bar draws it afresh.
+    if (Picture1->isVisible() && !QApplication::activePopupWidget() && (ascii == 27 || ascii == 17 || ascii == 32)) {
+        if (ascii == 32)
+            DrawVelocityDiagram();
+        else
+            CloseGraphics();
+        return true;
+    }
+    return CalculatorWindow::Form_KeyPress(ascii);
+}
+
+// ---- Commands, walk, case file ---------------------------------------------------------------
+
+void frmCOE::command(int index) {
+    switch (index) {
+        case SolutionToggle:
+            SolutionShown = SolutionShown == 1 ? 2 : 1;
+            Command(SolutionToggle)
+                ->setText(SolutionShown == 2 ? QStringLiteral("Click for Energy Solution")
+                                             : QStringLiteral("Click for Momentum Solution"));
+            recompute();
+            break;
+        case Accept:
+        case Cancel:
+            CloseBarrierPanel(index == Accept);
+            break;
+        case Graphics:
+            ToggleGraphics();
+            break;
+        default:
+            break;
+    }
+}
+
+KeyWalk frmCOE::keyWalk() const {
+    if (barrierPanelShown()) return {TestSpeed, CaseCrush, {}};
+    return CalculatorWindow::keyWalk();
+}
+
+void frmCOE::resetCase() {
+    // A case read keeps the presets only as its file sets them.
+    Case = CollinearCase{};
+}
+
+void frmCOE::readCase(CaseReader& reader) { ReadCoeFile(reader, Case); }
+void frmCOE::writeCase(CaseWriter& writer) { WriteCoeFile(writer, Case); }
+
+void frmCOE::caseLoaded() {
+    ++checkBusy_;
+    Check(1)->setChecked(Case.headOn);
+    Check(2)->setChecked(Case.rearEnd && !Case.headOn);
+    --checkBusy_;
+    SolutionShown = 0;
+    CalculatorWindow::caseLoaded();
+}
+
+std::vector<FormView> frmCOE::layoutViews() {
+    const auto typed = [this] {
+        refresh();
+        Check(2)->setChecked(true);
+        const std::pair<int, const char*> inputs[] = {{Weight1, "3000"},    {Weight2, "3000"},   {SpeedV1, "X"},
+                                                      {SpeedV2, "0"},       {SpeedV3, "20"},     {SpeedV4, "20"},
+                                                      {BarrierSpeed1, "0"}, {BarrierSpeed2, "0"}};
+        for (const auto& [i, text] : inputs) enterInput(i, QString::fromLatin1(text));
+        Label_Click(AngleA1);
+    };
+    return {{QStringLiteral("inputs, empty"), [this] { refresh(); }},
+            {QStringLiteral("rear-end solution"), typed},
+            {QStringLiteral("velocity diagram"), [this] { Command_Click(Graphics); }},
+            {QStringLiteral("equivalent barrier"), [this] {
+                 if (Picture1->isVisible()) Command_Click(Graphics);
+                 enterInput(BarrierSpeed1, QStringLiteral("00"));
+             }}};
+}
+
+ModuleInfo frmCOE::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("COE");
+    m.extensions = {QStringLiteral("coe")};
+    m.title = QStringLiteral("Conservation of Energy");
+    m.formName = QStringLiteral("frmCOE");
+    m.menu = {QStringLiteral("mnuMOEnergyCon"), QStringLiteral("Energy (Conservation)"), QStringLiteral("mnuMOEnergy"),
+              QStringLiteral("CoE (%1) - Conservation of Energy")};
+    m.openFilters = {QStringLiteral("Conservation of Energy (*.coe) files")};
+    m.dialogTitle = QStringLiteral("Conservation of Energy File");
+    m.dialogFilter = QStringLiteral("Conservation of Energy (*.coe) files|*.coe");
+    m.helpPdf = QStringLiteral("mocoe.pdf");
+    m.helpAnchor = QStringLiteral("#Module20");
+    return m;
+}
+
+}  // namespace molvane::coe

@@ -1,0 +1,320 @@
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/program_context.h"
+#include "energy/coe/coe_file.h"
+#include "energy/coe/coe_window.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::coe {
+namespace {
+
+Settings InchesFps() {
+    Settings s = Settings::imperialDefaults();  // f/s and M/H, lb, inches, 4 decimals, LHCS radial
+    s.Gravity = 32.2;
+    return s;
+}
+
+const Quantity X(UnknownValue);
+
+CollinearCase Collision(bool rearEnd, Quantity v1, Quantity v2, Quantity v3, Quantity v4, Quantity eb1, Quantity eb2) {
+    CollinearCase c;
+    c.rearEnd = rearEnd;
+    c.headOn = !rearEnd;
+    c.weight1 = 3000;
+    c.weight2 = 3000;
+    c.v1 = v1;
+    c.v2 = v2;
+    c.v3 = v3;
+    c.v4 = v4;
+    c.eb1 = eb1;
+    c.eb2 = eb2;
+    return c;
+}
+
+TEST(CollinearSolverTest, LoneUnknownByEnergyAndByMomentum) {
+    const CollinearCase c = Collision(true, X, 0, 20, 20, 0, 0);
+    const CollinearResult e = SolveCollinear(c, ShownSolution::Energy, InchesFps());
+    EXPECT_EQ(e.status, SolveStatus::Solved);
+    EXPECT_EQ(e.kind, SolutionKind::Independent);
+    EXPECT_EQ(e.message, "Independent E/M Solutions");
+    EXPECT_EQ(e.solutionLine, "Energy Solution");
+    EXPECT_NEAR(e.v1, std::sqrt(800.0), 1e-12);
+    EXPECT_NEAR(e.momentumSolution.or0(), 40, 1e-12);
+    const CollinearResult m = SolveCollinear(c, ShownSolution::Momentum, InchesFps());
+    EXPECT_EQ(m.solutionLine, "Momentum Solution");
+    EXPECT_NEAR(m.v1, 40, 1e-12);
+    EXPECT_NEAR(m.pair[SpeedV1].or0(), 40, 1e-12);
+    // Rear-struck unit 2 is pushed from straight behind.
+    EXPECT_EQ(m.pdof2.or0(), 180);
+    EXPECT_NEAR(m.closingSpeed.or0(), 40, 1e-9);
+
+    // The V1 row takes W2 V2^2 without the sign of c2, as the method states it: with the
+    // rear-end preset (c2 = -1) and V2 = 10, (1200000 + 1200000 - 300000) / 3000 = 700.
+    const CollinearCase moving = Collision(true, X, 10, 20, 20, 0, 0);
+    const CollinearResult r = SolveCollinear(moving, ShownSolution::Energy, InchesFps());
+    EXPECT_NEAR(r.energySolution.or0(), std::sqrt(700.0), 1e-12);
+    EXPECT_NEAR(r.momentumSolution.or0(), 30, 1e-12);  // (60000 + 60000 - 30000) / 3000
+
+    // A barrier speed from energy alone.
+    const CollinearResult eb =
+        SolveCollinear(Collision(false, 50, 30, 10, 10, 40, X), ShownSolution::Energy, InchesFps());
+    EXPECT_EQ(eb.kind, SolutionKind::Barrier);
+    EXPECT_EQ(eb.message, "EQUIVALENT BARRIER");
+    EXPECT_NEAR(eb.pair[BarrierSpeed2].or0(), 40, 1e-9);
+    EXPECT_TRUE(eb.x[BarrierSpeed2]);
+    EXPECT_TRUE(eb.pair[SpeedV3].given());
+}
+
+TEST(CollinearSolverTest, Searches) {
+    // V1 and V2: the first pass already agrees.
+    const CollinearResult two =
+        SolveCollinear(Collision(false, X, X, 10, 10, 40, 40), ShownSolution::Energy, InchesFps());
+    EXPECT_EQ(two.kind, SolutionKind::Simultaneous);
+    EXPECT_EQ(two.solutionLine, "Simultaneous Equations");
+    EXPECT_EQ(two.message, "V1 = Energy / V2 = Momentum");
+    EXPECT_EQ(two.passes, 1);
+    EXPECT_NEAR(two.v1, 50, 1e-9);
+    EXPECT_NEAR(two.v2, 30, 1e-9);
+
+    // V1 with a common departure speed; the same answer on every run, whatever ran
+    // before (the search keeps nothing between runs).
+    const CollinearCase common = Collision(false, X, 10, X, X, 30, 30);
+    const CollinearResult first = SolveCollinear(common, ShownSolution::Energy, InchesFps());
+    EXPECT_EQ(first.kind, SolutionKind::Simultaneous);
+    EXPECT_TRUE(first.message.isEmpty());
+    EXPECT_NEAR(first.v3, 20, 1e-3);
+    EXPECT_EQ(first.v3, first.v4);
+    EXPECT_NEAR(first.v1, 50, 1e-3);
+    SolveCollinear(Collision(true, X, 0, X, X, 10, 10), ShownSolution::Energy, InchesFps());
+    const CollinearResult again = SolveCollinear(common, ShownSolution::Energy, InchesFps());
+    EXPECT_EQ(again.v1, first.v1);
+    EXPECT_EQ(again.passes, first.passes);
+
+    // Departures whose cosines are negative never cross: the pass limit ends the search.
+    CollinearCase back = common;
+    back.headOn = false;
+    back.angles = {Quantity(), 180, 0, 180, 180};
+    const CollinearResult suspect = SolveCollinear(back, ShownSolution::Energy, InchesFps());
+    EXPECT_EQ(suspect.message, "INPUT DATA IS SUSPECT");
+    EXPECT_NE(suspect.status, SolveStatus::Solved);
+    EXPECT_FALSE(suspect.pair[SpeedV2].given());
+
+    // Rear-end V1 and V2: V1 is the larger.
+    const CollinearResult rear =
+        SolveCollinear(Collision(true, X, X, 20, 25, 10, 10), ShownSolution::Energy, InchesFps());
+    if (rear.status == SolveStatus::Solved) EXPECT_GE(rear.v1, rear.v2);
+}
+
+TEST(CollinearSolverTest, MessagesAndEmptyInputs) {
+    EXPECT_EQ(SolveCollinear(Collision(false, 50, 30, 10, 10, 40, 40), ShownSolution::Energy, InchesFps()).message,
+              "NO UNKNOWNS");
+    EXPECT_EQ(SolveCollinear(Collision(false, 50, X, X, 10, 40, 40), ShownSolution::Energy, InchesFps()).message,
+              "TOO MANY UNKNOWNS");
+    EXPECT_EQ(SolveCollinear(Collision(false, 50, 30, X, X, 40, 40), ShownSolution::Energy, InchesFps()).message,
+              "TOO MANY UNKNOWNS");
+    const CollinearResult empty =
+        SolveCollinear(Collision(false, X, 30, 10, Quantity(), 40, 40), ShownSolution::Energy, InchesFps());
+    EXPECT_EQ(empty.status, SolveStatus::NotEnoughInputs);
+    EXPECT_TRUE(empty.message.isEmpty());
+    EXPECT_FALSE(empty.pair[SpeedV2].given());
+    // A zero weight gives no solution, never a value that is not a number.
+    CollinearCase light = Collision(true, X, 0, 20, 20, 0, 0);
+    light.weight1 = 0;
+    const CollinearResult none = SolveCollinear(light, ShownSolution::Energy, InchesFps());
+    EXPECT_NE(none.status, SolveStatus::Solved);
+    EXPECT_FALSE(none.energySolution.given());
+}
+
+TEST(CollinearSolverTest, EquivalentBarrierFromATest) {
+    CollinearCase c;
+    c.testSpeed = 44;
+    c.noDamageSpeed = 7;
+    c.testCrush = 10;
+    c.caseCrush = 10;
+    EXPECT_EQ(EquivalentBarrierSpeed(c), Quantity(44));
+    c.caseCrush = 5;
+    EXPECT_NEAR(EquivalentBarrierSpeed(c).or0(), 7 + 37 * 0.5, 1e-12);
+    c.testCrush = 0;
+    EXPECT_TRUE(EquivalentBarrierSpeed(c).blank());
+}
+
+TEST(CollinearSolverTest, DiagramScale) {
+    CollinearResult r;
+    r.angles = {0, 180, 0, 0, 0};
+    VelocityDiagramShape d = VelocityDiagram(r, 640, 480);
+    EXPECT_NEAR(d.scale, 0.997, 1e-12);
+    EXPECT_EQ(d.centreX, 319);
+    // Four points with their arrowheads at the centre.
+    EXPECT_EQ(d.segments.size(), 20u);
+    EXPECT_EQ(d.segments[0].x2, d.centreX);
+    r.v1 = 460;
+    d = VelocityDiagram(r, 640, 480);
+    EXPECT_NEAR(d.scale, 0.5, 1e-12);
+    // Unit 1 approaches from 180: its vector runs to the left of the centre.
+    EXPECT_LT(d.segments[0].x2, d.centreX);
+}
+
+TEST(CoeFileTest, LayoutAndUnknowns) {
+    CollinearCase c = Collision(true, X, 0, 20, 20, 0, Quantity());
+    c.angles = {Quantity(), 180, 180, 0, Quantity()};
+    CaseWriter w;
+    WriteCoeFile(w, c);
+    const QStringList lines = w.content().split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 19);
+    EXPECT_EQ(lines[2].trimmed(), "1");
+    EXPECT_EQ(lines[6].trimmed(), "-99.9999");
+    EXPECT_EQ(lines[9].trimmed(), "-99.9999");   // V1 "X"
+    EXPECT_EQ(lines[14].trimmed(), "-99.9999");  // EB2 empty
+    CollinearCase back;
+    CaseReader r(w.bytes());
+    ASSERT_TRUE(ReadCoeFile(r, back));
+    EXPECT_TRUE(back.rearEnd);
+    EXPECT_TRUE(back.angles[4].blank());
+    EXPECT_TRUE(IsUnknown(back.v1));
+    EXPECT_TRUE(IsUnknown(back.eb2));  // an empty input comes back as an unknown
+    EXPECT_EQ(back.v3, Quantity(20));
+    // Two values on one line read the same; a short file keeps what it read.
+    CaseReader shortFile(QStringLiteral("1999 1 0\r\n180 0"));
+    CollinearCase part;
+    EXPECT_FALSE(ReadCoeFile(shortFile, part));
+    EXPECT_TRUE(part.headOn);
+    EXPECT_EQ(part.angles[2], Quantity(0));
+    EXPECT_TRUE(part.angles[3].blank());
+}
+
+class CoeWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = InchesFps();
+    }
+    static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
+    }
+};
+
+TEST_F(CoeWindowTest, RearEndPresetWithTheSolutionToggle) {
+    auto w = test::OpenWindow<frmCOE>();
+    EXPECT_EQ(w->Frame(1)->title(), "Energy  -  (LHCS/R)");
+    w->Check(2)->click();
+    Type(*w, {{Weight1, "3000"},
+              {Weight2, "3000"},
+              {SpeedV1, "x"},
+              {SpeedV2, "0"},
+              {SpeedV3, "20"},
+              {SpeedV4, "20"},
+              {BarrierSpeed1, "0"},
+              {BarrierSpeed2, "0"}});
+    EXPECT_EQ(w->Label(SpeedV1)->caption(), "x");
+    EXPECT_EQ(w->inputNote(SpeedV1), "");
+    EXPECT_EQ(w->Frame(3)->title(), "Independent E/M Solutions");
+    EXPECT_EQ(w->Label1->text(), "Energy Solution");
+    EXPECT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
+    EXPECT_EQ(w->Data1(13)->text(), " 28.2842  f/s");
+    EXPECT_TRUE(w->LabelB(1)->styleSheet().contains("0, 0, 255"));
+    EXPECT_EQ(w->Data2(1)->text(), " 180  degrees");
+    // The preset's angles are stored.
+    EXPECT_EQ(w->Label(AngleA2)->caption(), "180");
+    ASSERT_TRUE(w->Command(frmCOE::SolutionToggle)->isVisibleTo(w.get()));
+    w->Command(frmCOE::SolutionToggle)->click();
+    EXPECT_EQ(w->Label1->text(), "Momentum Solution");
+    EXPECT_EQ(w->LabelB(1)->text(), " 40  f/s");
+    EXPECT_EQ(w->Data1(13)->text(), " 40  f/s");
+    EXPECT_EQ(w->Command(frmCOE::SolutionToggle)->text(), "Click for Energy Solution");
+    // Any edit shows the energy solution again.
+    Type(*w, {{SpeedV3, "20"}});
+    EXPECT_EQ(w->Label1->text(), "Energy Solution");
+    // The diagram takes the output panels' place.
+    w->Command_Click(frmCOE::Graphics);
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
+    w->refresh();
+    EXPECT_FALSE(w->Picture1->isVisibleTo(w.get()));
+}
+
+TEST_F(CoeWindowTest, HeadOnSearchMessagesAndBarrierPanel) {
+    auto w = test::OpenWindow<frmCOE>();
+    w->Check(1)->click();
+    Type(*w, {{Weight1, "3000"},
+              {Weight2, "3000"},
+              {SpeedV1, "X"},
+              {SpeedV2, "X"},
+              {SpeedV3, "10"},
+              {SpeedV4, "10"},
+              {BarrierSpeed1, "40"},
+              {BarrierSpeed2, "40"}});
+    EXPECT_EQ(w->Label1->text(), "Simultaneous Equations");
+    EXPECT_EQ(w->Frame(3)->title(), "V1 = Energy / V2 = Momentum");
+    EXPECT_EQ(w->LabelB(1)->text(), " 50  f/s");
+    EXPECT_EQ(w->LabelB(3)->text(), " 30  f/s");
+    EXPECT_FALSE(w->Command(frmCOE::SolutionToggle)->isVisibleTo(w.get()));
+    Type(*w, {{SpeedV1, "50"}, {SpeedV2, "30"}, {SpeedV3, "X"}, {SpeedV4, "X"}});
+    EXPECT_EQ(w->Frame(3)->title(), "TOO MANY UNKNOWNS");
+    EXPECT_EQ(w->Data1(13)->text(), "");
+    EXPECT_EQ(w->LabelB(1)->text(), "");
+
+    // "00" opens the panel; equal crushes give the test speed; Cancel keeps the input.
+    Type(*w, {{SpeedV3, "10"}, {SpeedV4, "10"}, {BarrierSpeed1, "00"}});
+    EXPECT_TRUE(w->barrierPanelShown());
+    EXPECT_EQ(w->EbTargetIndex, BarrierSpeed1);
+    EXPECT_EQ(w->editLabelIndex(), TestSpeed);
+    EXPECT_EQ(w->Case.eb1, Quantity(40));
+    Type(*w, {{TestSpeed, "44"}, {NoDamageSpeed, "7"}, {TestCrush, "10"}, {CaseCrush, "10"}});
+    w->Command(frmCOE::Cancel)->click();
+    EXPECT_FALSE(w->barrierPanelShown());
+    EXPECT_EQ(w->Label(BarrierSpeed1)->caption(), "40");
+    Type(*w, {{BarrierSpeed1, "00"}});
+    w->Command(frmCOE::Accept)->click();
+    EXPECT_EQ(w->Label(BarrierSpeed1)->caption(), "44");
+    EXPECT_EQ(w->Case.eb1, Quantity(44));
+    EXPECT_EQ(w->Frame(3)->title(), "NO UNKNOWNS");
+}
+
+TEST_F(CoeWindowTest, AnglesAreKeptInTheWindowsFrame) {
+    auto w = test::OpenWindow<frmCOE>();
+    Type(*w, {{AngleA1, "90"}, {AngleA2, "30"}, {AngleA3, "200"}});
+    // As typed while typing; the first approach angle is the reference direction.
+    EXPECT_EQ(w->Label(AngleA1)->caption(), "90");
+    EXPECT_EQ(w->Case.angles[1], Quantity(180));
+    EXPECT_EQ(w->Case.angles[2], Quantity(30));
+    EXPECT_EQ(w->Case.angles[3], Quantity(200));
+    w->refresh();
+    EXPECT_EQ(w->Label(AngleA1)->caption(), "180");
+    EXPECT_EQ(w->Label(AngleA3)->caption(), "200");
+}
+
+TEST_F(CoeWindowTest, CaseRoundTrip) {
+    auto w = test::OpenWindow<frmCOE>();
+    w->Check(2)->click();
+    Type(*w, {{Weight1, "3000"},
+              {Weight2, "4000"},
+              {SpeedV1, "X"},
+              {SpeedV2, "5"},
+              {SpeedV3, "20"},
+              {SpeedV4, "22"},
+              {BarrierSpeed1, "10"},
+              {BarrierSpeed2, "12"}});
+    ASSERT_TRUE(w->saveCase(QStringLiteral("case.coe")));
+    auto back = test::OpenWindow<frmCOE>();
+    ASSERT_TRUE(back->loadCase(QStringLiteral("case.coe")));
+    back->refresh();
+    EXPECT_TRUE(back->Check(2)->isChecked());
+    EXPECT_EQ(back->Label(SpeedV1)->caption(), "X");
+    EXPECT_EQ(back->Label(Weight2)->caption(), "4000");
+    EXPECT_EQ(back->LabelB(1)->text(), w->LabelB(1)->text());
+    writeFile(QStringLiteral("bad.coe"), "nothing here\r\n");
+    prompter->answers.push_back(1);
+    EXPECT_FALSE(back->loadCase(QStringLiteral("bad.coe")));
+    EXPECT_EQ(back->Label(Weight2)->caption(), "4000");
+}
+
+}  // namespace
+}  // namespace molvane::coe

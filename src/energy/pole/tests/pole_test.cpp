@@ -1,0 +1,361 @@
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/program_context.h"
+#include "energy/pole/pole_file.h"
+#include "energy/pole/pole_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+
+namespace molvane::pol {
+namespace {
+
+Settings InchesFps() {
+    Settings s = Settings::imperialDefaults();  // f/s and M/H, lb, inches, 4 decimals
+    s.Gravity = 32.2;
+    return s;
+}
+
+// Four equidistant crushes of 10 in over 60 in, A 300, B 100, W 3000.
+PoleCase CrushCase(double pdof = 0) {
+    PoleCase c;
+    c.weight = 3000;
+    c.damageWidth = 60;
+    c.stiffnessA = 300;
+    c.stiffnessB = 100;
+    for (int j = 0; j < 4; ++j) c.crush[std::size_t(j)] = 10;
+    c.surface = Front;
+    c.pdof = pdof;
+    return c;
+}
+
+TEST(PoleModelTest, CrushCrash3ProfileEnergyAndForce) {
+    const PoleResult r = ComputePoleImpact(CrushCase(), InchesFps());
+    EXPECT_EQ(r.pointCount, 4);
+    EXPECT_DOUBLE_EQ(r.positions[4], 60);
+    EXPECT_DOUBLE_EQ(r.positions[2], 20);
+    EXPECT_NEAR(r.area, 600, 1e-9);
+    EXPECT_NEAR(r.halfSquareIntegral, 3000, 1e-9);
+    EXPECT_NEAR(r.averageCrush, 10, 1e-12);
+    EXPECT_NEAR(r.centroidDepth, 5, 1e-12);
+    EXPECT_NEAR(r.stiffnessG, 450, 1e-9);
+    EXPECT_NEAR(r.energyInchPounds, 507000, 1e-6);
+    EXPECT_NEAR(r.crushEnergy, 42250, 1e-6);
+    EXPECT_NEAR(r.force, 78000, 1e-6);
+    EXPECT_NEAR(r.methods[CrushCrash3].averageForce.or0(), 39000, 1e-6);
+    EXPECT_NEAR(r.barrierSpeed, 30.1159, 5e-5);
+    EXPECT_NEAR(r.methods[CrushCrash3].barrierSpeed.or0(), 30.1159, 5e-5);
+    EXPECT_TRUE(r.methods[CrushCrash3].impactSpeed.given());
+
+    // A force direction at 100 degrees from the surface takes no crush energy: no
+    // total and no impact speed.
+    const PoleResult beyond = ComputePoleImpact(CrushCase(100), InchesFps());
+    EXPECT_EQ(beyond.force, 0);
+    EXPECT_EQ(beyond.crushEnergy, 0);
+    EXPECT_TRUE(beyond.methods[CrushCrash3].totalEnergy.blank());
+    EXPECT_TRUE(beyond.methods[CrushCrash3].impactSpeed.blank());
+    EXPECT_EQ(beyond.impactSpeeds[CrushCrash3], 0);
+
+    // A blank C between two given ones counts 0 in; one measurement is no segment.
+    PoleCase gap = CrushCase();
+    gap.crush[2] = Quantity();
+    EXPECT_NEAR(ComputePoleImpact(gap, InchesFps()).area, 400, 1e-9);
+    PoleCase one = CrushCase();
+    for (int j = 1; j < 4; ++j) one.crush[std::size_t(j)] = Quantity();
+    EXPECT_EQ(ComputePoleImpact(one, InchesFps()).crushEnergy, 0);
+    // Measured widths in place of equal spacing.
+    PoleCase measured = CrushCase();
+    measured.equidistant = false;
+    measured.widths = {10, 20, 30, Quantity(), Quantity()};
+    const PoleResult m = ComputePoleImpact(measured, InchesFps());
+    EXPECT_DOUBLE_EQ(m.positions[4], 60);
+    EXPECT_DOUBLE_EQ(m.positions[2], 10);
+    EXPECT_NEAR(m.area, 600, 1e-9);
+    // No damage width: no crush energy and no barrier speed.
+    PoleCase narrow = CrushCase();
+    narrow.damageWidth = Quantity();
+    EXPECT_EQ(ComputePoleImpact(narrow, InchesFps()).crushEnergy, 0);
+}
+
+TEST(PoleModelTest, BarrierSpeedsOfTheOtherMethods) {
+    PoleCase c;
+    c.weight = 3000;
+    c.curbWeight = 3000;
+    c.maxDeformation = 20;
+    c.crushFactor = 27;
+    c.length = 180;
+    c.frontWidth = 70;
+    c.circumference = 30;
+    const PoleResult r = ComputePoleImpact(c, InchesFps());
+    EXPECT_NEAR(r.nystromKostSpeed, 24.8952, 5e-5);
+    EXPECT_NEAR(r.vomhofSpeed, 41.6989, 5e-5);
+    EXPECT_NEAR(r.woodU, -0.023955, 5e-6);
+    EXPECT_NEAR(r.woodPsi, 0.867401, 1e-4);
+    EXPECT_NEAR(r.woodBeta, 0.577923, 5e-6);
+    EXPECT_NEAR(r.woodLambda, 0.068069, 5e-7);
+    EXPECT_NEAR(r.woodEnergy, 53.0823, 5e-5);
+    EXPECT_NEAR(r.woodSpeed, 33.8508, 5e-5);
+    EXPECT_NEAR(r.woodSpeed * 30 / 44, 23.0801, 5e-5);
+    EXPECT_NEAR(r.breakFracture, 41297.06, 5e-3);
+    // With V0 0 the offset is 0 and the average force is E / Ca.
+    const MethodResult& nk = r.methods[NystromKost];
+    EXPECT_EQ(nk.crushOffset, 0);
+    EXPECT_NEAR(nk.averageForce.or0(), nk.collisionEnergy.or0() / (20.0 / 24), 1e-6);
+
+    // Nystrom & Kost gives no speed without a deformation or beyond 27179.49 lb.
+    PoleCase heavy = c;
+    heavy.weight = 27200;
+    EXPECT_EQ(ComputePoleImpact(heavy, InchesFps()).nystromKostSpeed, 0);
+    EXPECT_TRUE(ComputePoleImpact(heavy, InchesFps()).methods[NystromKost].impactSpeed.blank());
+    // Without the front width neither Nystrom & Kost nor Wood shows a speed.
+    PoleCase noWidth = c;
+    noWidth.frontWidth = Quantity();
+    const PoleResult nw = ComputePoleImpact(noWidth, InchesFps());
+    for (Method m : {NystromKost, Wood}) {
+        EXPECT_TRUE(nw.methods[m].barrierSpeed.blank());
+        EXPECT_TRUE(nw.methods[m].poleDamageEnergy.given());
+        EXPECT_EQ(nw.impactSpeeds[m], 0);
+    }
+    EXPECT_GT(nw.impactSpeeds[Vomhof], 0);
+}
+
+TEST(PoleModelTest, SharedEnergiesAndTheFaultsMended) {
+    PoleCase c;
+    c.weight = 3000;
+    c.maxDeformation = 20;
+    c.crushFactor = 27;
+    c.poleTranslation = 2;
+    // An upright pole takes the full effective force (sin x / x tends to 1).
+    c.inclination = 0;
+    PoleResult r = ComputePoleImpact(c, InchesFps());
+    EXPECT_EQ(r.coefficient, 1);
+    const MethodResult& v = r.methods[Vomhof];
+    EXPECT_DOUBLE_EQ(v.effectiveForce.or0(), v.averageForce.or0());
+    EXPECT_DOUBLE_EQ(v.poleTranslationEnergy.or0(), 2 * v.effectiveForce.or0());
+    c.inclination = 30;
+    EXPECT_NEAR(ComputePoleImpact(c, InchesFps()).coefficient, 0.95493, 5e-6);
+    c.inclination = 0.001;
+    EXPECT_NEAR(ComputePoleImpact(c, InchesFps()).coefficient, 1, 1e-9);
+
+    // The Vomhof average force is never negative: a no-damage speed above the barrier
+    // speed gives a negative offset force, shown as 0.
+    c.noDamageSpeed = 60;
+    r = ComputePoleImpact(c, InchesFps());
+    EXPECT_GE(r.methods[Vomhof].averageForce.or0(), 0);
+
+    // Not fractured: the alternate energy; a drag factor of 0: the translation input is
+    // the post-impact energy, both in ft*lbf.
+    PoleCase alt;
+    alt.weight = 3000;
+    alt.fractured = false;
+    alt.alternateEnergy = 5000;
+    alt.dragFactor = 0;
+    alt.translation = 1234;
+    r = ComputePoleImpact(alt, InchesFps());
+    EXPECT_TRUE(r.alternatePostImpact);
+    EXPECT_EQ(r.breakFracture, 5000);
+    EXPECT_EQ(r.postImpact, 1234);
+    alt.dragFactor = 0.7;
+    alt.translation = 10;
+    r = ComputePoleImpact(alt, InchesFps());
+    EXPECT_FALSE(r.alternatePostImpact);
+    EXPECT_NEAR(r.postImpact, 21000, 1e-9);
+
+    // Nothing typed: every value finite, no impact speed.
+    r = ComputePoleImpact(PoleCase{}, InchesFps());
+    for (double s : r.impactSpeeds) EXPECT_EQ(s, 0);
+}
+
+TEST(PoleModelTest, SurfaceAngle) {
+    const struct {
+        int surface;
+        double pdof, angle;
+    } rows[] = {{Front, 20, 20}, {Rear, 170, -10}, {Rear, -170, 10}, {Rear, 180, 0},    {Rear, 0, 0},
+                {Rear, 175, -5}, {Right, 90, 0},   {Left, -90, 0},   {NoSurface, 45, 7}};
+    for (const auto& r : rows) EXPECT_EQ(ComputeSurfaceAngle(r.surface, r.pdof, 7), r.angle) << r.surface;
+}
+
+TEST(PoleFileTest, LayoutAndReading) {
+    PoleCase c = CrushCase();
+    c.fractured = false;
+    c.surface = Rear;
+    c.circumference = 30;
+    CaseWriter w;
+    WritePolFile(w, c);
+    const QString text = w.content();
+    EXPECT_TRUE(text.startsWith(" 2000 \r\nFalse\r\nTrue\r\nFalse\r\nTrue\r\nFalse\r\nFalse\r\n \r\n \r\n 0 "))
+        << text.toStdString();
+    PoleCase back;
+    CaseReader r(w.bytes());
+    ASSERT_TRUE(ReadPolFile(r, back));
+    EXPECT_FALSE(back.fractured);
+    EXPECT_EQ(back.surface, Rear);
+    EXPECT_EQ(back.circumference, Quantity(30));
+    EXPECT_TRUE(back.length.blank());
+    EXPECT_EQ(back.crush[3], Quantity(10));
+
+    // "true" in lower case is not set; surface lines all "False" keep the surface.
+    PoleCase keep;
+    keep.surface = Left;
+    CaseReader lower(
+        QStringLiteral(" 2000 \r\ntrue\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\n \r\n \r\n"
+                       " 0  3000  -99.9999  0 \r\n"));
+    EXPECT_FALSE(ReadPolFile(lower, keep));  // ends after three inputs
+    EXPECT_FALSE(keep.fractured);
+    EXPECT_EQ(keep.surface, Left);
+    EXPECT_EQ(keep.weight, Quantity(3000));
+    EXPECT_TRUE(keep.curbWeight.blank());
+    EXPECT_EQ(keep.length, Quantity(0));
+    EXPECT_TRUE(keep.frontWidth.blank());
+}
+
+class PoleWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = InchesFps();
+    }
+    static void Type(frmPOL& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
+    }
+};
+
+TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
+    auto w = test::OpenWindow<frmPOL>();
+    EXPECT_TRUE(w->Check1->isChecked());
+    EXPECT_TRUE(w->Check2->isChecked());
+    w->Option1(Front)->click();
+    Type(*w, {{WeightTest, "3000"},
+              {WeightCurb, "3000"},
+              {VehicleLength, "180"},
+              {FrontWidth, "70"},
+              {Circumference, "30"},
+              {Inclination, "30"},
+              {DeformationMax, "20"},
+              {CrushFactor, "27"},
+              {DamageWidth, "60"},
+              {StiffnessA, "300"},
+              {StiffnessB, "100"},
+              {C1, "10"},
+              {C1 + 1, "10"},
+              {C1 + 2, "10"},
+              {C1 + 3, "10"}});
+    EXPECT_EQ(w->Data(1)->text(), " 30.1158  f/s");  // 30.11589..., cut
+    EXPECT_EQ(w->Data(2)->text(), " 39000  lbf");
+    EXPECT_EQ(w->Data(3)->text(), " .9549");
+    EXPECT_EQ(w->Data(5)->text(), " 42250  ft*lbf");
+    EXPECT_EQ(w->Data(6)->text(), " 41297.0596  ft*lbf");
+    EXPECT_EQ(w->Data(11)->text(), " 41.6989  f/s");
+    EXPECT_EQ(w->Data(21)->text(), " 24.8952  f/s");
+    EXPECT_EQ(w->Data(31)->text(), " 33.8508  f/s");
+    EXPECT_EQ(w->Data(30)->text(), " 23.0801  M/H");
+    EXPECT_EQ(w->Label2(6)->text(), "Break Fracture Energy (Mak)");
+    EXPECT_EQ(w->Label2(16)->text(), "Break Fracture Energy");
+    for (int k : {0, 10, 20, 30}) EXPECT_FALSE(w->DataV(k + 8)->text().isEmpty()) << k;
+    // The range file holds the four speeds as shown, not cut.
+    const std::vector<double> speeds = w->RangeSpeeds();
+    ASSERT_EQ(speeds.size(), 4u);
+    EXPECT_EQ(speeds[0], w->Result.impactSpeeds[CrushCrash3]);
+    EXPECT_EQ(speeds[2], w->Result.impactSpeeds[Wood]);
+    EXPECT_EQ(speeds[3], w->Result.impactSpeeds[NystromKost]);
+    w->Command_Click(frmPOL::RangeMonteCarlo);
+    const QStringList rmc = QString::fromUtf8(readFile(QStringLiteral("POL.rmc"))).split(QStringLiteral("\r\n"));
+    ASSERT_GE(rmc.size(), 8);
+    EXPECT_EQ(rmc[1], "Vehicle Impact Speed");
+    EXPECT_EQ(rmc[3].trimmed(), "4");
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(rmc[4 + k].toDouble(), speeds[std::size_t(k)], 1e-9) << k;
+    // A range file that cannot be written hands nothing over, and the user is told why.
+    QFile::remove(path(QStringLiteral("POL.rmc")));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("POL.rmc")));
+    const size_t shown = prompter->shown.size();
+    prompter->answers.push_back(1);
+    w->Command_Click(frmPOL::RangeMonteCarlo);
+    EXPECT_EQ(prompter->shown.size(), shown + 1);
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("POL.rmc"))).isDir());
+
+    // Not fractured: the alternate energy input replaces the circumference and the rows
+    // say so; editing starts on it.
+    w->Check1->click();
+    EXPECT_FALSE(w->Label(Circumference)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Label(AlternateEnergy)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->editLabelIndex(), AlternateEnergy);
+    EXPECT_EQ(w->Label2(36)->text(), "Alternate Pole Damage");
+    Type(*w, {{AlternateEnergy, "1000"}});
+    EXPECT_EQ(w->Data(6)->text(), " 1000  ft*lbf");
+}
+
+TEST_F(PoleWindowTest, DragFactorZeroMakesTheTranslationAnEnergy) {
+    auto w = test::OpenWindow<frmPOL>();
+    Type(*w, {{WeightTest, "3000"}, {DragFactor, ".5"}, {Translation, "10"}});
+    EXPECT_EQ(w->Data(8)->text(), " 15000  ft*lbf");
+    EXPECT_EQ(w->Lab(Translation)->text(), "ft ");
+    Type(*w, {{DragFactor, "0"}});
+    EXPECT_EQ(w->LabelA(Translation)->text(), "Alternate Energy");
+    EXPECT_EQ(w->Lab(Translation)->text(), "ft*lbf");
+    EXPECT_EQ(w->Label2(8)->text(), "Alternate Post-Impact Energy");
+    EXPECT_EQ(w->Data(8)->text(), " 10  ft*lbf");
+    // In metric units the alternate energies are typed in N*m and kept in ft*lbf.
+    Settings& s = context().settings;
+    for (int o : {opt::Imperial, opt::Pounds}) s.set(o, 0);
+    for (int o : {opt::Metric, opt::Kilograms}) s.set(o);
+    w->refresh();
+    Type(*w, {{Translation, "1.3558179483"}});
+    EXPECT_NEAR(w->Case.translation.or0(), 1, 1e-9);
+    w->Check1->click();
+    Type(*w, {{AlternateEnergy, "13.558179483"}});
+    EXPECT_NEAR(w->Case.alternateEnergy.or0(), 10, 1e-9);
+}
+
+TEST_F(PoleWindowTest, WidthsShowForMeasuredSpacingAndTheWalkSkipsThem) {
+    auto w = test::OpenWindow<frmPOL>();
+    Type(*w, {{C1, "10"}, {C1 + 1, "10"}, {C1 + 2, "10"}});
+    EXPECT_FALSE(w->Label(Width1)->isVisibleTo(w.get()));
+    w->Check2->click();
+    EXPECT_EQ(w->Check2->toolTip(), "Check for Equidistant 'C' Measurements");
+    EXPECT_EQ(w->WidthsCaption->text(), "L(2-3)");
+    EXPECT_TRUE(w->Label(Width1)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Label(Width1 + 1)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Label(Width1 + 2)->isVisibleTo(w.get()));
+    // Enter on C6 goes round to the first input; Up on the first goes to C6.
+    w->Label_Click(C1 + 5);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), WeightTest);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), C1 + 5);
+}
+
+TEST_F(PoleWindowTest, CaseRoundTripAndRefusedFile) {
+    auto w = test::OpenWindow<frmPOL>();
+    w->Option1(Rear)->click();
+    w->Check2->click();
+    Type(*w, {{WeightTest, "3000"}, {Pdof, "175"}, {C1, "10"}, {C1 + 1, "12"}, {Width1, "30"}});
+    ASSERT_TRUE(w->saveCase(QStringLiteral("pole.POL")));
+    auto back = test::OpenWindow<frmPOL>();
+    ASSERT_TRUE(back->loadCase(QStringLiteral("pole.POL")));
+    back->refresh();
+    EXPECT_EQ(back->Case.surface, Rear);
+    EXPECT_TRUE(back->Option1(Rear)->isChecked());
+    EXPECT_FALSE(back->Check2->isChecked());
+    EXPECT_EQ(back->Label(Pdof)->caption(), "175");
+    EXPECT_EQ(back->Label(Width1)->caption(), "30");
+    EXPECT_EQ(back->Result.surfaceAngle, -5);
+    EXPECT_EQ(back->Data(5)->text(), w->Data(5)->text());
+
+    // A file that is not a case file is refused and the case stays.
+    writeFile(QStringLiteral("other.POL"), "not a pole case\r\n");
+    prompter->answers.push_back(1);
+    EXPECT_FALSE(back->loadCase(QStringLiteral("other.POL")));
+    EXPECT_EQ(back->Label(Pdof)->caption(), "175");
+}
+
+}  // namespace
+}  // namespace molvane::pol
