@@ -20,7 +20,8 @@ BarReading NextBarReading(BarReading was, double scale, double value);
 
 class Bar {
 public:
-    explicit Bar(QWidget* parent = nullptr);
+    // The progress bar belongs to the parent, which every bar needs.
+    explicit Bar(QWidget* parent);
     QProgressBar* widget() const { return bar_; }
     const BarReading& reading() const { return reading_; }
     // Sets the scale, then the value, each refused as NextBarReading says.

@@ -36,7 +36,8 @@ TEST(BarGraphTest, RefusedScalesAndValuesKeepTheBar) {
 }
 
 TEST(BarGraphTest, ShownLengthFollowsTheReadingInSinglePrecision) {
-    Bar bar;
+    QWidget host;
+    Bar bar(&host);
     bar.show(48400, 24200);
     EXPECT_EQ(bar.widget()->value(), bar.widget()->maximum() / 2);
     bar.show(0, 0);  // a group scale of 0 keeps the scale; the value 0 still fits
