@@ -16,6 +16,7 @@
 
 #include "core/case_file.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/value_label.h"
 #include "fuzz_support.h"
 #include "momentum/crush/crush_window.h"

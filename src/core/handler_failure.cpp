@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/program_context.h"
+#include "core/prompter.h"
 
 namespace molvane {
 

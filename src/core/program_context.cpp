@@ -4,8 +4,12 @@
 #include <QtCore/QElapsedTimer>
 #include <cmath>
 
+#include "core/clock.h"
+#include "core/file_chooser.h"
 #include "core/file_lookup.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/prompter.h"
 
 namespace molvane {
 

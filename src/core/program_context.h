@@ -12,11 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/clock.h"
 #include "core/colour.h"
-#include "core/file_chooser.h"
-#include "core/launcher.h"
-#include "core/prompter.h"
 #include "core/settings.h"
 
 namespace molvane {
@@ -24,6 +20,13 @@ namespace molvane {
 class ReportSession;    // the open report documents and the printing services (platform)
 class PushrodChartSet;  // the pushrod force charts in use (trucks)
 class ModuleRegistry;
+// The desktop's stand-ins, held here and reached through their own headers: a file
+// that asks a question includes core/prompter.h, and a change there recompiles only
+// the files that ask.
+class Prompter;
+class FileChooser;
+class Launcher;
+class Clock;
 
 // Codes of the main window's command mailbox.
 namespace mailbox {

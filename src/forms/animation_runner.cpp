@@ -4,6 +4,7 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
 
+#include "core/clock.h"
 #include "core/handler_failure.h"
 #include "forms/form.h"
 

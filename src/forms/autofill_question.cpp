@@ -1,6 +1,7 @@
 #include "forms/autofill_question.h"
 
 #include "core/program_context.h"
+#include "core/prompter.h"
 
 namespace molvane {
 

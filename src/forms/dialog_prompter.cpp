@@ -4,6 +4,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include "core/program_context.h"
+#include "core/prompter.h"
 
 namespace molvane {
 

@@ -24,6 +24,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"

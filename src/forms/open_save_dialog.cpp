@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
 
+#include "core/file_chooser.h"
 #include "core/program_context.h"
 
 namespace molvane {

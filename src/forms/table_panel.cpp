@@ -7,6 +7,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/autofill_question.h"
 #include "forms/label_style.h"
 

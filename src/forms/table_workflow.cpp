@@ -7,6 +7,7 @@
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/table_output.h"

@@ -5,7 +5,9 @@
 #include <QtCore/QUrl>
 
 #include "core/file_lookup.h"
+#include "core/launcher.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 
 namespace molvane {
 

@@ -15,6 +15,7 @@
 
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 
 namespace molvane {
 

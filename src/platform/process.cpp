@@ -7,6 +7,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 
+#include "core/clock.h"
 #include "core/program_context.h"
 
 namespace molvane {

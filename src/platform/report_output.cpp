@@ -16,6 +16,8 @@
 #include <cerrno>
 
 #include "core/file_io.h"
+#include "core/launcher.h"
+#include "core/prompter.h"
 #include "platform/printer_choice.h"
 
 namespace molvane {

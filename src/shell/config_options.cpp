@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/file_chooser.h"
 #include "core/program_context.h"
 #include "shell/outside_programs.h"
 #include "shell/settings_file.h"

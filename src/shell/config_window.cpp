@@ -19,6 +19,7 @@
 
 #include "core/handler_failure.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/desktop_entry.h"
 #include "shell/settings_file.h"

@@ -6,6 +6,7 @@
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "platform/help.h"
 #include "platform/report_forms.h"
 #include "shell/fkeys_window.h"

@@ -8,6 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/file_lookup.h"
+#include "core/launcher.h"
 #include "core/program_context.h"
 #include "shell/help_menus.h"
 #include "shell/outside_programs.h"

@@ -14,7 +14,10 @@
 #include <QtWidgets/QStatusBar>
 #include <algorithm>
 
+#include "core/clock.h"
+#include "core/launcher.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "platform/process.h"
 #include "platform/report_output.h"

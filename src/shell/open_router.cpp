@@ -5,8 +5,11 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include "core/file_chooser.h"
 #include "core/file_lookup.h"
+#include "core/launcher.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"

@@ -6,7 +6,9 @@
 #include <QtWidgets/QMenu>
 
 #include "core/file_lookup.h"
+#include "core/launcher.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_menu.h"

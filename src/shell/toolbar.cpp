@@ -12,8 +12,10 @@
 #include <QtWidgets/QToolButton>
 #include <cmath>
 
+#include "core/clock.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/printer_choice.h"

@@ -3,6 +3,7 @@
 #include "core/handler_failure.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "platform/help.h"
 #include "platform/web_fetch.h"
 #include "shell/config_window.h"

@@ -7,8 +7,12 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
 
+#include "core/clock.h"
+#include "core/file_chooser.h"
 #include "core/handler_failure.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/prompter.h"
 
 namespace molvane::test {
 

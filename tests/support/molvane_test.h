@@ -11,7 +11,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/clock.h"
+#include "core/file_chooser.h"
+#include "core/launcher.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 
 namespace molvane::test {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/clock.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
 #include "core/units.h"

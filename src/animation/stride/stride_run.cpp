@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/case_file.h"
+#include "core/clock.h"
 
 namespace molvane::zs {
 

@@ -8,6 +8,7 @@
 
 #include "animation/stride/stride_file.h"
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/avoidance_geometry.h"
+#include "core/clock.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"

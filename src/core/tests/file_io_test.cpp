@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/file_lookup.h"
 #include "core/handover.h"
 #include "core/table_output.h"

@@ -7,6 +7,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/units.h"
 #include "energy/crush_vomhof/crush_vomhof_file.h"
 #include "forms/form_builder.h"

@@ -1,5 +1,6 @@
 #include <QtCore/QDir>
 
+#include "core/prompter.h"
 #include "forms/autofill_question.h"
 #include "forms/open_save_dialog.h"
 #include "support/molvane_test.h"

@@ -5,6 +5,7 @@
 
 #include "core/auto_cycler.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/table_output.h"
 #include "core/units.h"
 #include "support/molvane_test.h"

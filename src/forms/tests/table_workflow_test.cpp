@@ -14,6 +14,7 @@
 
 #include "core/case_file.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/table_panel.h"

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/control_array.h"
 #include "forms/dialog_prompter.h"

@@ -13,6 +13,7 @@
 #include "core/handover.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_transfer.h"

@@ -13,6 +13,7 @@
 #include <QtWidgets/QSlider>
 #include <cmath>
 
+#include "core/clock.h"
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
 #include "forms/picture_box.h"

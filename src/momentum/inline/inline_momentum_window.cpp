@@ -15,6 +15,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"

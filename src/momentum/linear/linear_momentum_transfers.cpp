@@ -12,6 +12,7 @@
 
 #include "core/angles.h"
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "core/file_io.h"
+#include "core/launcher.h"
+#include "core/prompter.h"
 #include "platform/printer_choice.h"
 #include "support/molvane_test.h"
 #include "support/pdf_pages.h"

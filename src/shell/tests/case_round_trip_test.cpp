@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/module_registry.h"
+#include "core/prompter.h"
 #include "core/settings.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"

@@ -16,7 +16,9 @@
 #include <cstring>
 #include <optional>
 
+#include "core/launcher.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/child_windows.h"
 #include "shell/desktop_entry.h"

@@ -10,6 +10,8 @@
 #include <QtWidgets/QMenuBar>
 #include <set>
 
+#include "core/launcher.h"
+#include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/fkeys_window.h"
 #include "shell/link_board.h"

@@ -18,6 +18,7 @@
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/form.h"
 #include "platform/printer_choice.h"
 #include "platform/report_forms.h"

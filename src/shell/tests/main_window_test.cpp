@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <memory>
 
+#include "core/clock.h"
+#include "core/launcher.h"
+#include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "platform/report_output.h"
 #include "shell/child_windows.h"

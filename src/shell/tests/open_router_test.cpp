@@ -4,6 +4,8 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
+#include "core/launcher.h"
+#include "core/prompter.h"
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"
 #include "shell/program_wiring.h"

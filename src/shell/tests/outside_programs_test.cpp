@@ -3,6 +3,8 @@
 #include <QtCore/QDir>
 #include <QtWidgets/QMenu>
 
+#include "core/launcher.h"
+#include "core/prompter.h"
 #include "shell/module_menu.h"
 #include "support/molvane_test.h"
 

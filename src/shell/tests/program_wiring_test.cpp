@@ -16,9 +16,13 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/case_file.h"
+#include "core/clock.h"
+#include "core/file_chooser.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

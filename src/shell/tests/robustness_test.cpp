@@ -22,8 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "core/file_chooser.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
 #include "platform/printer_choice.h"

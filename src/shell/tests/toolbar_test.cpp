@@ -7,6 +7,7 @@
 
 #include "core/file_io.h"
 #include "core/module_registry.h"
+#include "core/prompter.h"
 #include "platform/report_output.h"
 #include "shell/main_window.h"
 #include "support/molvane_test.h"

@@ -11,7 +11,9 @@
 #include <set>
 #include <vector>
 
+#include "core/launcher.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "shell/config_window.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"

@@ -10,6 +10,7 @@
 #include <QtWidgets/QApplication>
 
 #include "core/module_registry.h"
+#include "core/prompter.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"
 #include "support/key_typing.h"

@@ -16,10 +16,13 @@
 #include <thread>
 
 #include "core/case_file.h"
+#include "core/clock.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"

@@ -12,6 +12,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
 #include "forms/form_builder.h"

@@ -18,6 +18,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/table_output.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"

@@ -14,12 +14,14 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"

@@ -9,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/launcher.h"
 #include "core/program_context.h"
 #include "core/prompter.h"

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/clock.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"

@@ -6,6 +6,7 @@
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "trucks/pushrod/pushrod_chart_check.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 

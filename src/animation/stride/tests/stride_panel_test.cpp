@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/clock.h"
 #include "core/drawing_recorder.h"
 #include "core/program_context.h"
 #include "core/units.h"

@@ -4,6 +4,7 @@
 
 #include "animation/stride/tests/stride_test_support.h"
 #include "core/case_file.h"
+#include "core/clock.h"
 
 namespace molvane::zs {
 namespace {

@@ -15,6 +15,7 @@
 
 #include "animation/stride/stride_file.h"
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "forms/animation_runner.h"

@@ -8,6 +8,7 @@
 
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"

@@ -8,6 +8,7 @@
 #include "avoidance/passing/passing_diagram.h"
 #include "core/drawing_recorder.h"
 #include "core/handover.h"
+#include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

@@ -10,6 +10,7 @@
 #include "animation/stride/stride_window.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/prompter.h"
 #include "forms/module_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -13,6 +13,7 @@
 #include "avoidance/turning/turning_file.h"
 #include "avoidance/turning/turning_graph.h"
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"

@@ -6,6 +6,7 @@
 
 #include "core/case_file.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "energy/coe/coe_file.h"
 #include "energy/coe/coe_window.h"
 #include "forms/picture_box.h"

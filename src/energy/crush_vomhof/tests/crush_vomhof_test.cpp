@@ -4,6 +4,7 @@
 
 #include "core/case_file.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -10,6 +10,7 @@
 
 #include "core/case_file.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "energy/pole/pole_file.h"
 #include "energy/pole/pole_window.h"
 #include "support/key_typing.h"

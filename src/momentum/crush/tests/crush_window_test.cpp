@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/prompter.h"
 #include "forms/number_pad.h"
 #include "momentum/crush/crush_entry.h"
 #include "support/key_typing.h"

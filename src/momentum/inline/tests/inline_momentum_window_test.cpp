@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/number_text.h"
+#include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"

@@ -5,6 +5,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/clock.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "lm_window_fixture.h"

@@ -13,6 +13,7 @@
 #include <numeric>
 
 #include "core/case_file.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"

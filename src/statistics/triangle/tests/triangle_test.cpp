@@ -3,6 +3,7 @@
 #include <QtWidgets/QPushButton>
 #include <memory>
 
+#include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "statistics/triangle/triangle_file.h"
 #include "statistics/triangle/triangle_model.h"

@@ -14,7 +14,9 @@
 #include <memory>
 
 #include "core/handover.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <vector>
 
+#include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/adf/adf_window.h"

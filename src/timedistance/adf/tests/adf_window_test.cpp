@@ -18,6 +18,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <memory>
 
+#include "core/clock.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"

@@ -15,8 +15,11 @@
 #include <QtWidgets/QSlider>
 
 #include "core/case_file.h"
+#include "core/clock.h"
 #include "core/handover.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "platform/beep.h"
 #include "platform/report_output.h"

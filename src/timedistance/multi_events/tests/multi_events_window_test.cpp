@@ -18,9 +18,11 @@
 #include <tuple>
 
 #include "core/handover.h"
+#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/prompter.h"
 #include "core/units.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/drawing_recorder.h"
+#include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
+#include "core/clock.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

@@ -11,10 +11,12 @@
 #include <cmath>
 #include <memory>
 
+#include "core/clock.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"

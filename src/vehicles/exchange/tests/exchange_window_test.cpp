@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QGroupBox>
 
+#include "core/launcher.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "core/clock.h"
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"
 

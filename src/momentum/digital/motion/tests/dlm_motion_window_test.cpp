@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/clock.h"
 #include "core/module_registry.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_window.h"
