@@ -144,13 +144,13 @@ SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const Sa
         return discard(
             QStringLiteral("only %1 of %2 bytes reached the disk").arg(qint64(written.st_size)).arg(bytes.size()));
     if (const int e = InjectedFault(SaveStep::Sync)) return discard(SystemErrorText(e));
-    if (::fsync(fd) != 0) return discard(SystemErrorText(errno));
+    if (options.durable && ::fsync(fd) != 0) return discard(SystemErrorText(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return discard(SystemErrorText(errno));
     if (const int e = InjectedFault(SaveStep::Rename)) return discard(SystemErrorText(e));
     if (::rename(temporaryName.constData(), targetName.constData()) != 0) return discard(SystemErrorText(errno));
-    SyncFolderOf(target);
+    if (options.durable) SyncFolderOf(target);
     result.ok = true;
     return result;
 }

@@ -28,6 +28,10 @@ struct SaveResult {
 
 struct SaveOptions {
     bool executable = false;  // also mark the file executable for its owner
+    // Sync the file and its folder to the disk before and after the rename. Only a
+    // probe whose bytes are thrown away at once goes without: a sync can cost tens of
+    // milliseconds on a busy disk, and the probe only asks whether a file can be made.
+    bool durable = true;
 };
 
 SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options = {});

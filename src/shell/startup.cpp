@@ -27,7 +27,11 @@ SaveResult ProgramFolderWriteTest(const QString& folder) {
     // A name of this process's own, so two programs starting at once do not meet.
     const QString probe =
         QDir(folder).filePath(QStringLiteral("molvane-write-test-%1").arg(QCoreApplication::applicationPid()));
-    const SaveResult written = SaveFileSafely(probe, QByteArrayLiteral("MOLVANE"));
+    // Creating, writing and closing the probe meets a refused folder and a full disk
+    // alike; it is removed at once, so it is not synced.
+    SaveOptions probeOnly;
+    probeOnly.durable = false;
+    const SaveResult written = SaveFileSafely(probe, QByteArrayLiteral("MOLVANE"), probeOnly);
     if (written) QFile::remove(probe);
     return written;
 }

@@ -84,11 +84,22 @@ QStringList VersionPages(const QString& makerSite, const QString& mirrorSite) {
 
 // ---- VersionCheck ----------------------------------------------------------------------------
 
-VersionCheck::VersionCheck(QObject* parent) : QObject(parent), fetcher_(std::make_unique<WebFetcher>()) {}
+VersionCheck::VersionCheck(QObject* parent) : QObject(parent) {}
 
 VersionCheck::~VersionCheck() = default;
 
-void VersionCheck::setTimeoutMs(int ms) { fetcher_->setTimeoutMs(ms); }
+void VersionCheck::setTimeoutMs(int ms) {
+    timeoutMs_ = ms;
+    if (fetcher_) fetcher_->setTimeoutMs(ms);
+}
+
+WebFetcher& VersionCheck::fetcher() {
+    if (!fetcher_) {
+        fetcher_ = std::make_unique<WebFetcher>();
+        if (timeoutMs_ != 0) fetcher_->setTimeoutMs(timeoutMs_);
+    }
+    return *fetcher_;
+}
 
 void VersionCheck::start(std::function<void()> done) {
     if (running_) return;
@@ -114,7 +125,7 @@ void VersionCheck::fetchVersionSite(int site) {
     }
     lastUrl_ = versionPages[site];
     ++sitesTried_;
-    fetcher_->fetchText(QUrl(lastUrl_), [this, site](const WebFetchResult& r) { versionPageArrived(site, r); });
+    fetcher().fetchText(QUrl(lastUrl_), [this, site](const WebFetchResult& r) { versionPageArrived(site, r); });
 }
 
 void VersionCheck::versionPageArrived(int site, const WebFetchResult& r) {
@@ -174,7 +185,7 @@ void VersionCheck::startNews() {
         finish();
         return;
     }
-    fetcher_->fetchText(QUrl(newsPage), [this](const WebFetchResult& r) { newsPageArrived(r); });
+    fetcher().fetchText(QUrl(newsPage), [this](const WebFetchResult& r) { newsPageArrived(r); });
 }
 
 void VersionCheck::newsPageArrived(const WebFetchResult& r) {

@@ -94,7 +94,11 @@ private:
     void newsPageArrived(const WebFetchResult& r);
     void finish();
 
+    // Made at the first check: the network stack and its TLS libraries cost start-up
+    // time and several megabytes that a run without a check never needs.
+    WebFetcher& fetcher();
     std::unique_ptr<WebFetcher> fetcher_;
+    int timeoutMs_ = 0;  // 0: the fetcher's own
     std::function<void()> done_;
     bool running_ = false;
     VersionOutcome versionOutcome_ = VersionOutcome::NotRun;

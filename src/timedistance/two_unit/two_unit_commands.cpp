@@ -433,7 +433,6 @@ void frmTDMV::showTablePage(const TablePageView& v) {
 // ---- Case files ------------------------------------------------------------------------------------------
 
 TdmFile frmTDMV::collectFile() const {
-    ProgramContext& c = ctx();
     TdmFile f;
     f.marker = TdmOwnMarker;
     CollectTdmUnits(f, Case);
