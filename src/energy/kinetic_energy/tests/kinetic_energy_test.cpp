@@ -100,7 +100,9 @@ TEST(KineticEnergyModelTest, PhaseEnergySpeedAndFormulae) {
         EXPECT_DOUBLE_EQ(rr.energy.or0(), row.energy);
         EXPECT_EQ(rr.speed.given(), row.speed);
         EXPECT_EQ(rr.weight.given(), row.speed);
-        if (!row.speed) EXPECT_TRUE(rr.momentumText.isEmpty());
+        if (!row.speed) {
+            EXPECT_TRUE(rr.momentumText.isEmpty());
+        }
     }
 }
 
