@@ -5,6 +5,7 @@
 // directions follow that list.
 
 #include <initializer_list>
+#include <span>
 
 #include "core/case_file.h"
 #include "core/quantity.h"
@@ -17,5 +18,8 @@ void WriteZonedFields(CaseWriter& w, std::initializer_list<const Quantity*> fiel
 // read ends the reading, the fields from there on keeping what they held. False when
 // the reading ended early.
 bool ReadZonedFields(CaseReader& r, std::initializer_list<Quantity*> fields);
+// The same for a list of fields built at run time.
+void WriteZonedFields(CaseWriter& w, std::span<const Quantity* const> fields, double marker = DefaultFormatMarker);
+bool ReadZonedFields(CaseReader& r, std::span<Quantity* const> fields);
 
 }  // namespace molvane::energy
