@@ -10,9 +10,15 @@ bool ReadZonedFields(CaseReader& r, std::initializer_list<Quantity*> fields) {
     return ReadZonedFields(r, std::span<Quantity* const>(fields.begin(), fields.size()));
 }
 
-void WriteZonedFields(CaseWriter& w, std::span<const Quantity* const> fields, double marker) {
+void WriteZonedFields(CaseWriter& w, std::span<const Quantity* const> fields, double marker, bool everyDigit) {
     w.numberLine(marker);
-    for (const Quantity* q : fields) w.number(q->optional()).zone();
+    for (const Quantity* q : fields) {
+        if (!everyDigit || q->blank())
+            w.number(q->optional());
+        else
+            w.fullNumber(q->or0());
+        w.zone();
+    }
 }
 
 bool ReadZonedFields(CaseReader& r, std::span<Quantity* const> fields) {

@@ -28,22 +28,25 @@ Texts TextsOf(int author, int variant) {
             return {"V = ((Sqr(58 + 24 * Dt)) - 7.6) * 22 / 15", "V = ((Sqr(58 + 24 * {Dt})) - 7.6) * 22 / 15"};
         case Collins:
             if (variant == CollinsMu08)
-                return {"A = 1 / (30 * 0.8)  :  B = Sqr(Hp) / 2.73  :  C = -Dt  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * "
-                        "A * C))) / (2 * A) * 22 / 15",
-                        "A = 1 / (30 * 0.8)  :  B = Sqr({Pcg}) / 2.73  :  C = -{Dt}  |  [Quadratic]  V = (-B + Sqr(B ^ 2 "
-                        "- (4 * A * C))) / (2 * A) * 22 / 15"};
-            return {"A = 1 / (30 * f)  :  B = Sqr(Hp) / 2.73  :  C = -Dt  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * A * "
-                    "C))) / (2 * A) * 22 / 15",
-                    "A = 1 / (30 * {f})  :  B = Sqr({Pcg}) / 2.73  :  C = -{Dt}  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - "
-                    "(4 * A * C))) / (2 * A) * 22 / 15"};
+                return {
+                    "A = 1 / (30 * 0.8)  :  B = Sqr(Hp) / 2.73  :  C = -Dt  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * "
+                    "A * C))) / (2 * A) * 22 / 15",
+                    "A = 1 / (30 * 0.8)  :  B = Sqr({Pcg}) / 2.73  :  C = -{Dt}  |  [Quadratic]  V = (-B + Sqr(B ^ 2 "
+                    "- (4 * A * C))) / (2 * A) * 22 / 15"};
+            return {
+                "A = 1 / (30 * f)  :  B = Sqr(Hp) / 2.73  :  C = -Dt  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * A * "
+                "C))) / (2 * A) * 22 / 15",
+                "A = 1 / (30 * {f})  :  B = Sqr({Pcg}) / 2.73  :  C = -{Dt}  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - "
+                "(4 * A * C))) / (2 * A) * 22 / 15"};
         case Iptm:
             return {"V = (-Hp / 4 + Sqr((Hp / 4) ^ 2 + (4 * Dt / (g * 2 * f)))) * g * f",
                     "V = (-{Pcg} / 4 + Sqr(({Pcg} / 4) ^ 2 + (4 * {Dt} / ({g} * 2 * {F})))) * {g} * {F}"};
         case Nuti:
             if (variant == NutiFall)
-                return {"V = Abs(2 * f * Hp - 2 * Hp * Sqr(Abs(f ^ 2 + f * Dt / Hp))) * Sqr(g / (2 * Hp))",
-                        "V = Abs(2 * {F} * {Pcg} - 2 * {Pcg} * Sqr(Abs({F} ^ 2 + {F} * {Dt} / {Pcg}))) * Sqr({g} / (2 * "
-                        "{Pcg}))"};
+                return {
+                    "V = Abs(2 * f * Hp - 2 * Hp * Sqr(Abs(f ^ 2 + f * Dt / Hp))) * Sqr(g / (2 * Hp))",
+                    "V = Abs(2 * {F} * {Pcg} - 2 * {Pcg} * Sqr(Abs({F} ^ 2 + {F} * {Dt} / {Pcg}))) * Sqr({g} / (2 * "
+                    "{Pcg}))"};
             return {"V = Sqr(2 * f * g * (Dt - Abs(2 * f * Hp - 2 * Hp * Sqr(Abs(f ^ 2 + f * Dt / Hp)))))",
                     "V = Sqr(2 * {F} * {g} * ({Dt} - Abs(2 * {F} * {Pcg}  - 2 * {Pcg} * Sqr(Abs({F} ^ 2 + {F} * {Dt} / "
                     "{Pcg})))))"};
@@ -68,22 +71,25 @@ Texts TextsOf(int author, int variant) {
         case Rich:
             switch (variant) {
                 case RichWrapCorrected:
-                    return {"Ds = (-Pcg + Dt * tan(A) + Sqr((-(-Pcg + Dt * tan(A))) ^ 2 - 4 * (tan(A) + 1 / (4 * f * "
-                            "Cf2mu)) * Dt * -Pcg)) / (2 * (tan(A) + 1 /(4 * f * Cf2mu)))",
-                            "V = Sqr(-g * df ^ 2 / (2 * cos(A) ^ 2 * (-Pcg - Ds * tan(A))))"};
+                    return {
+                        "Ds = (-Pcg + Dt * tan(A) + Sqr((-(-Pcg + Dt * tan(A))) ^ 2 - 4 * (tan(A) + 1 / (4 * f * "
+                        "Cf2mu)) * Dt * -Pcg)) / (2 * (tan(A) + 1 /(4 * f * Cf2mu)))",
+                        "V = Sqr(-g * df ^ 2 / (2 * cos(A) ^ 2 * (-Pcg - Ds * tan(A))))"};
                 case RichWrap:
-                    return {"Ds = (-Pcg + Dt * tan(A) + Sqr((-(-Pcg + Dt * tan(A))) ^ 2 - 4 * (tan(A) + 1 / (4 * f)) * "
-                            "Dt * -Pcg)) / (2 * (tan(A) + 1 / (4 * f)))",
-                            "V = Sqr(-g * ds ^ 2 / (2 * cos(A) ^ 2 * (-Pcg - Ds * tan(A))))"};
+                    return {
+                        "Ds = (-Pcg + Dt * tan(A) + Sqr((-(-Pcg + Dt * tan(A))) ^ 2 - 4 * (tan(A) + 1 / (4 * f)) * "
+                        "Dt * -Pcg)) / (2 * (tan(A) + 1 / (4 * f)))",
+                        "V = Sqr(-g * ds ^ 2 / (2 * cos(A) ^ 2 * (-Pcg - Ds * tan(A))))"};
                 default:
                     return {"Ds = (-Pcg + Sqr(-Pcg ^ 2 - 4 * (1 / (4 * f)) * Dt * -Pcg)) / (2 * (1 / (4 * f)))",
                             "V = Sqr(2 * g * f * (Dt - Ds))"};
             }
         case Schmidt:
-            return {"V = Sqr((-(-Cos(Theta) ^ 2 * ((2 * Dt * g) * (Tan(Theta) + 1 / (2 * f)) + 2 * g * H)) - "
-                    "Sqr((-Cos(Theta) ^ 2 * ((2 * Dt * g) * (Tan(Theta) + 1 / (2 * f))  _",
-                    "      + 2 * g * H)) ^ 2 - 4 * Cos(Theta) ^ 4 * (Tan(Theta) / f + 1 / (4 * f ^ 2)) * (Dt * g) ^ 2)) / "
-                    "(2 * Cos(Theta) ^ 4 * (Tan(Theta) / f + 1 / (4 * f ^ 2))))"};
+            return {
+                "V = Sqr((-(-Cos(Theta) ^ 2 * ((2 * Dt * g) * (Tan(Theta) + 1 / (2 * f)) + 2 * g * H)) - "
+                "Sqr((-Cos(Theta) ^ 2 * ((2 * Dt * g) * (Tan(Theta) + 1 / (2 * f))  _",
+                "      + 2 * g * H)) ^ 2 - 4 * Cos(Theta) ^ 4 * (Tan(Theta) / f + 1 / (4 * f ^ 2)) * (Dt * g) ^ 2)) / "
+                "(2 * Cos(Theta) ^ 4 * (Tan(Theta) / f + 1 / (4 * f ^ 2))))"};
         case Searle:
             switch (variant) {
                 case SearleMaximum:
@@ -96,52 +102,60 @@ Texts TextsOf(int author, int variant) {
                     return {"V = Sqr((2 * Mu) * g * (Dt - Mu * H)) / (Cos(A) + f * Sin(A))",
                             "V = Sqr((2 * {aMu}) * {g} * ({Dt} - {aMu} * {Pcg})) / (Cos({A}) + {f} * Sin({A}))"};
                 default:
-                    return {"V = (Wv + Wp) / Wv * Sqr(2 * Mu * (g * (Cos(A) + (1 / Mu * Sin(A)))) * ((Dt - Dc) - Mu * H) "
-                            "/ (1 + Mu ^ 2))",
-                            "V = ({Vw} + {Pw}) / {Vw} * Sqr(2 *{aMu} * ({g} * (Cos({A}) + (1 / {aMu} * Sin({A})))) * "
-                            "(({Dt} - {Dc}) - {aMu} * {Pcg}) / (1 + {aMu} ^ 2))"};
+                    return {
+                        "V = (Wv + Wp) / Wv * Sqr(2 * Mu * (g * (Cos(A) + (1 / Mu * Sin(A)))) * ((Dt - Dc) - Mu * H) "
+                        "/ (1 + Mu ^ 2))",
+                        "V = ({Vw} + {Pw}) / {Vw} * Sqr(2 *{aMu} * ({g} * (Cos({A}) + (1 / {aMu} * Sin({A})))) * "
+                        "(({Dt} - {Dc}) - {aMu} * {Pcg}) / (1 + {aMu} ^ 2))"};
             }
         case Sturtz: {
-            static const char* cubic = "V = ((-(A ^ 2 * D / 2) + Sqr((A * C / 3) ^ 3 + (A ^ 2 * D / 2) ^ 2) ^ (1 / 3))) + "
-                                       "((-(A ^ 2 * D / 2) + Sqr((A * C / 3) ^ 3 + (-(A ^ 2 * D / 2)) ^ 2) ^ (1 / 3))) / A";
+            static const char* cubic =
+                "V = ((-(A ^ 2 * D / 2) + Sqr((A * C / 3) ^ 3 + (A ^ 2 * D / 2) ^ 2) ^ (1 / 3))) + "
+                "((-(A ^ 2 * D / 2) + Sqr((A * C / 3) ^ 3 + (-(A ^ 2 * D / 2)) ^ 2) ^ (1 / 3))) / A";
             switch (variant) {
                 case SturtzPontoonChildren:
                     return {"Sturtz [Pontoon Vehicles with Children]   |   A = 0.0001954   :   C = 0.76   :   D = {D}",
                             cubic};
                 case SturtzPontoonAdults:
-                    return {"Sturtz [Pontoon Vehicles with Adults]   |A = 0.0001672   :   C = 0.61   :   D = {D}", cubic};
+                    return {"Sturtz [Pontoon Vehicles with Adults]   |A = 0.0001672   :   C = 0.61   :   D = {D}",
+                            cubic};
                 case SturtzVShapedChildren:
                     return {"Sturtz [V-Contoured Vehicles with Children]   |   V = Sqr((Var2 - Var3) / 0.02027)",
                             "V = Sqr(({Dt} - {Pcg}) / 0.02027)"};
                 case SturtzVShapedAdults:
-                    return {"Sturtz [V-Contoured Vehicles with Adults]   |   A = 0.0001347   :   C = 0.645   :   D = {D}",
-                            cubic};
+                    return {
+                        "Sturtz [V-Contoured Vehicles with Adults]   |   A = 0.0001347   :   C = 0.645   :   D = {D}",
+                        cubic};
                 case SturtzBoxAdults:
                     return {"Sturtz [Box Front End Vehicles with Adults]   |   V = (Var2 - Var3) / 0.779",
                             "V = ({Dt} - {Pcg}) / 0.779"};
                 default:
-                    return {"Sturtz [Box Front End Vehicles with Children]   |   A = 0.00029   :   C = 0.15   :   D = {D}",
-                            cubic};
+                    return {
+                        "Sturtz [Box Front End Vehicles with Children]   |   A = 0.00029   :   C = 0.15   :   D = {D}",
+                        cubic};
             }
         }
         case Casteel:
-            return {"V = 100 * ((0.3777 * Dt / 100) + (0.1962 * ((Hp - Hle) / 12) ^ 2) - (0.3051 * ((Hp - Hle) / 12)) + "
-                    "0.3531)",
-                    "V = 100 * ((0.3777 * {Dt} / 100) + (0.1962 * (({Pcg} - {Vle}) / 12) ^ 2) - (0.3051 * (({Pcg} - "
-                    "{Vle}) / 12)) + 0.3531)"};
+            return {
+                "V = 100 * ((0.3777 * Dt / 100) + (0.1962 * ((Hp - Hle) / 12) ^ 2) - (0.3051 * ((Hp - Hle) / 12)) + "
+                "0.3531)",
+                "V = 100 * ((0.3777 * {Dt} / 100) + (0.1962 * (({Pcg} - {Vle}) / 12) ^ 2) - (0.3051 * (({Pcg} - "
+                "{Vle}) / 12)) + 0.3531)"};
         case Clark:
             return {"V = Sqr((Range * g) / (2 * Sin(Aws) * Cos(Aws)))",
                     "V = Sqr(({Range} * {g}) / (2 * Sin({Aws}) * Cos({Aws})))"};
         case Eubanks:
-            return {"A = 1 / (2 * g * f *Cf2mu)  :  B = Dlat / (vPed * Sin(Phi) + Sqr(Dlat / (g / 2))  :  C = -Dt  |  "
-                    "[Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * A * C))) / (2 * A)",
-                    "A = 1 / (2 * {g} * {f} * {Cf2mu})  :  B = {Dlat} / ({Pv} * Sin({Phi}) + Sqr({Dlat} / (g / 2))  :  "
-                    "C = -{Dt}  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
+            return {
+                "A = 1 / (2 * g * f *Cf2mu)  :  B = Dlat / (vPed * Sin(Phi) + Sqr(Dlat / (g / 2))  :  C = -Dt  |  "
+                "[Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * A * C))) / (2 * A)",
+                "A = 1 / (2 * {g} * {f} * {Cf2mu})  :  B = {Dlat} / ({Pv} * Sin({Phi}) + Sqr({Dlat} / (g / 2))  :  "
+                "C = -{Dt}  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
         case Galli:
-            return {"CFT = f   :   CFH = {CFH}   :   CF = f * {Cf2mu}   :   DELCF = CFT - CFH   :   HL = Hpc  :   Vh = "
-                    "Vle   :   CP = (1 - CFH / CF) * Sqr(HL / DELCF) + Sqr(Vh)   :   B = 4 * Prt + CP",
-                    "E = (CP + Sqr(Vh)) * CFH * Sqr(HL / DELCF) + Dt   :   CP = (1 - CFH / CF) * Sqr(HL / DELCF) + "
-                    "Sqr(Vh)   |   V = (5.466 * CFT * Sqr(B ^ 2 + E / CFT) - B) * 22 / 15"};
+            return {
+                "CFT = f   :   CFH = {CFH}   :   CF = f * {Cf2mu}   :   DELCF = CFT - CFH   :   HL = Hpc  :   Vh = "
+                "Vle   :   CP = (1 - CFH / CF) * Sqr(HL / DELCF) + Sqr(Vh)   :   B = 4 * Prt + CP",
+                "E = (CP + Sqr(Vh)) * CFH * Sqr(HL / DELCF) + Dt   :   CP = (1 - CFH / CF) * Sqr(HL / DELCF) + "
+                "Sqr(Vh)   |   V = (5.466 * CFT * Sqr(B ^ 2 + E / CFT) - B) * 22 / 15"};
         case Limpert:
             switch (variant) {
                 case LimpertInput:
@@ -163,20 +177,23 @@ Texts TextsOf(int author, int variant) {
         case Stcherbatcheff:
             switch (variant) {
                 case StcherbatcheffInput:
-                    return {"A = 1 / (2 * g * f)  :  B = 0.0091 * g * f  :  C = -Dt  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - "
-                            "(4 * A * C))) / (2 * A)",
-                            "A = 1 / (2 * {g} * {f})  :  B = 0.0091 * {g} * {f}  :  C = -{Dt}  |  [Quadratic]  V = (-B + "
-                            "Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
+                    return {
+                        "A = 1 / (2 * g * f)  :  B = 0.0091 * g * f  :  C = -Dt  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - "
+                        "(4 * A * C))) / (2 * A)",
+                        "A = 1 / (2 * {g} * {f})  :  B = 0.0091 * {g} * {f}  :  C = -{Dt}  |  [Quadratic]  V = (-B + "
+                        "Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
                 case Stcherbatcheff04:
-                    return {"A = 1 / (2 * g * 0.4)  :  B = 0.0091 * g * 0.4  :  C = -Dt  |  [Quadratic]  V = (-B + Sqr(B "
-                            "^ 2 - (4 * A * C))) / (2 * A)",
-                            "A = 1 / (2 * {g} * 0.4)  :  B = 0.0091 * {g} * 0.4  :  C = -{Dt}  |  [Quadratic]  V = (-B + "
-                            "Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
+                    return {
+                        "A = 1 / (2 * g * 0.4)  :  B = 0.0091 * g * 0.4  :  C = -Dt  |  [Quadratic]  V = (-B + Sqr(B "
+                        "^ 2 - (4 * A * C))) / (2 * A)",
+                        "A = 1 / (2 * {g} * 0.4)  :  B = 0.0091 * {g} * 0.4  :  C = -{Dt}  |  [Quadratic]  V = (-B + "
+                        "Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
                 default:
-                    return {"A = 1 / (2 * g * 0.71)  :  B = 0.0091 * g * 0.71  :  C = -Dt  |  [Quadratic]  V = (-B + "
-                            "Sqr(B ^ 2 - (4 * A * C))) / (2 * A)",
-                            "A = 1 / (2 * {g} * 0.71)  :  B = 0.0091 * {g} * 0.71  :  C = -{Dt}  |  [Quadratic]  V = (-B "
-                            "+ Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
+                    return {
+                        "A = 1 / (2 * g * 0.71)  :  B = 0.0091 * g * 0.71  :  C = -Dt  |  [Quadratic]  V = (-B + "
+                        "Sqr(B ^ 2 - (4 * A * C))) / (2 * A)",
+                        "A = 1 / (2 * {g} * 0.71)  :  B = 0.0091 * {g} * 0.71  :  C = -{Dt}  |  [Quadratic]  V = (-B "
+                        "+ Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
             }
         case Appel:
             switch (variant) {
@@ -190,10 +207,11 @@ Texts TextsOf(int author, int variant) {
                     return {"Adult:  V = Sqr(Dt / 0.0213)", "Adult:  V = Sqr({Dt} / 0.0213)"};
             }
         case Higgins:
-            return {"D = (S^2 / 30 * f) + (1.1 * PRT * S)  :  A = 1 / (30 * f)  :  B = (PRT * 22 / 15)  :  C = -D  |  "
-                    "[Quadratic]  S = (-B + Sqr(B ^ 2 - (4 * A * C))) / (2 * A)",
-                    "D = (S^2 / 30 * {f}) + (1.1 * {PRT} * S)  :  A = 1 / (30 * {f})  :  B = ({PRT} * 22 / 15)  :  C = "
-                    "-D  |  [Quadratic]  S = (-B + Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
+            return {
+                "D = (S^2 / 30 * f) + (1.1 * PRT * S)  :  A = 1 / (30 * f)  :  B = (PRT * 22 / 15)  :  C = -D  |  "
+                "[Quadratic]  S = (-B + Sqr(B ^ 2 - (4 * A * C))) / (2 * A)",
+                "D = (S^2 / 30 * {f}) + (1.1 * {PRT} * S)  :  A = 1 / (30 * {f})  :  B = ({PRT} * 22 / 15)  :  C = "
+                "-D  |  [Quadratic]  S = (-B + Sqr(B ^ 2 - (4 * A * C))) / (2 * A)"};
         default:
             return {"", ""};
     }
@@ -230,28 +248,27 @@ FormulaLines AuthorFormulaLines(int author, int variant, const VaultInputs& in, 
     const std::optional<QString> Ds = r.slideDistance ? Value(*r.slideDistance) : std::nullopt;
     const std::optional<QString> cfh = r.hoodFriction ? Value(*r.hoodFriction) : std::nullopt;
     const auto fill = [&](const char* pattern) {
-        return FillFormula(QString::fromLatin1(pattern),
-                           {{u"f", Value(in.f)},
-                            {u"F", F},
-                            {u"Dt", Value(in.Dt)},
-                            {u"Pcg", Value(in.Pcg)},
-                            {u"A", Value(in.A)},
-                            {u"g", Value(g)},
-                            {u"Cf2mu", Value(in.Cf2mu)},
-                            {u"Dlat", Value(in.Dlat)},
-                            {u"Phi", Value(in.Phi)},
-                            {u"Pv", Value(in.Pv)},
-                            {u"Pw", Value(in.Pw)},
-                            {u"Range", Value(in.Range)},
-                            {u"Dc", Value(in.Dc)},
-                            {u"aMu", Value(in.aMu)},
-                            {u"Vle", Value(in.Vle)},
-                            {u"Vw", Value(in.Vw)},
-                            {u"PRT", Value(in.PRT)},
-                            {u"Aws", Value(in.Aws)},
-                            {u"D", Value(in.Pcg - in.Dt)},
-                            {u"Ds", Ds},
-                            {u"CFH", cfh}})
+        return FillFormula(QString::fromLatin1(pattern), {{u"f", Value(in.f)},
+                                                          {u"F", F},
+                                                          {u"Dt", Value(in.Dt)},
+                                                          {u"Pcg", Value(in.Pcg)},
+                                                          {u"A", Value(in.A)},
+                                                          {u"g", Value(g)},
+                                                          {u"Cf2mu", Value(in.Cf2mu)},
+                                                          {u"Dlat", Value(in.Dlat)},
+                                                          {u"Phi", Value(in.Phi)},
+                                                          {u"Pv", Value(in.Pv)},
+                                                          {u"Pw", Value(in.Pw)},
+                                                          {u"Range", Value(in.Range)},
+                                                          {u"Dc", Value(in.Dc)},
+                                                          {u"aMu", Value(in.aMu)},
+                                                          {u"Vle", Value(in.Vle)},
+                                                          {u"Vw", Value(in.Vw)},
+                                                          {u"PRT", Value(in.PRT)},
+                                                          {u"Aws", Value(in.Aws)},
+                                                          {u"D", Value(in.Pcg - in.Dt)},
+                                                          {u"Ds", Ds},
+                                                          {u"CFH", cfh}})
             .value_or(QString());
     };
     lines.symbols = fill(t.symbols);

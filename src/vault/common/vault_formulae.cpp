@@ -147,7 +147,8 @@ std::optional<double> QuadraticRoot(double a, double b, double c) {
 std::optional<double> LaunchSpeedForLanding(double distance, double height, double angle, double g) {
     Checked k;
     const double cosA = std::cos(Radians(angle));
-    const double v = k.sqrt(k.div(g * distance * distance, 2 * cosA * cosA * (height + distance * std::tan(Radians(angle)))));
+    const double v =
+        k.sqrt(k.div(g * distance * distance, 2 * cosA * cosA * (height + distance * std::tan(Radians(angle)))));
     return Finish(k, v);
 }
 

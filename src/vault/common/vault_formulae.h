@@ -98,10 +98,10 @@ bool IsVariantOf(int author, int v);
 enum TableVariable { VariableF = 0, VariableDt, VariablePcg, VariableA };
 
 struct VaultInputs {
-    double f = 0;    // vehicle drag factor
-    double Dt = 0;   // throw distance, ft
-    double Pcg = 0;  // pedestrian's centre-of-mass height, ft
-    double A = 0;    // launch angle, degrees
+    double f = 0;      // vehicle drag factor
+    double Dt = 0;     // throw distance, ft
+    double Pcg = 0;    // pedestrian's centre-of-mass height, ft
+    double A = 0;      // launch angle, degrees
     double Cf2mu = 1;  // factor from the vehicle f to the pedestrian's friction
     double Dlat = 0;   // lateral distance across the hood, ft
     double Phi = 0;    // pedestrian's angle to the vehicle, degrees

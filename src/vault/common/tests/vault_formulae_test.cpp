@@ -97,8 +97,10 @@ TEST(VaultFormulae, FixedFrictionVariantsSayWhatTheyUseAndChangeNoInput) {
     const struct {
         int author, variant;
         double friction;
-    } fixed[] = {{Collins, CollinsMu08, 0.8},        {Limpert, Limpert07, 0.7},
-                 {Limpert, Limpert12, 1.2},          {Stcherbatcheff, Stcherbatcheff04, 0.4},
+    } fixed[] = {{Collins, CollinsMu08, 0.8},
+                 {Limpert, Limpert07, 0.7},
+                 {Limpert, Limpert12, 1.2},
+                 {Stcherbatcheff, Stcherbatcheff04, 0.4},
                  {Stcherbatcheff, Stcherbatcheff071, 0.71}};
     for (const auto& c : fixed) {
         SCOPED_TRACE(c.variant);
@@ -185,9 +187,10 @@ TEST(VaultFormulaLines, LinesWithTheNumbersPutIn) {
         return AuthorFormulaLines(author, variant, in, G, ComputeAuthorSpeed(author, variant, in, G));
     };
     EXPECT_EQ(lines(Barzelay, 0).numbers, "V = ((Sqr(58 + 24 * 50)) - 7.6) * 22 / 15");
-    EXPECT_EQ(lines(Collins, CollinsMu08).numbers,
-              "A = 1 / (30 * 0.8)  :  B = Sqr(3) / 2.73  :  C = -50  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * A * C))) "
-              "/ (2 * A) * 22 / 15");
+    EXPECT_EQ(
+        lines(Collins, CollinsMu08).numbers,
+        "A = 1 / (30 * 0.8)  :  B = Sqr(3) / 2.73  :  C = -50  |  [Quadratic]  V = (-B + Sqr(B ^ 2 - (4 * A * C))) "
+        "/ (2 * A) * 22 / 15");
     EXPECT_EQ(lines(Wood, WoodNewWrapHigh).nameCaption, "Wood [NWH]");
     EXPECT_EQ(lines(Appel, AppelChild).nameCaption, "Appel [C]");
     EXPECT_TRUE(lines(Appel, AppelWrap).nameCaption.isEmpty());
