@@ -125,8 +125,9 @@ AuthorDetails BuildAuthorDetails(int author, const PedVaultCase& c, const PedVau
                 p.line(13, "Vfall = Abs(2 * mu * Pcg - 2 * Pcg * Sqr(Abs(mu^2 + mu * Dt / Pcg))) * Sqr(g / (2 * Pcg))");
             } else {
                 p.line(12, "Slide Equation");
-                p.line(13,
-                       "Vslide = Sqr(2 * mu * g * (Dt - Abs(2 * mu * Pcg - 2 * Pcg * Sqr(Abs(mu^2 + mu * Dt / Pcg)))))");
+                p.line(
+                    13,
+                    "Vslide = Sqr(2 * mu * g * (Dt - Abs(2 * mu * Pcg - 2 * Pcg * Sqr(Abs(mu^2 + mu * Dt / Pcg)))))");
             }
             d.lines[13].smaller = 2;
             break;
@@ -165,8 +166,9 @@ AuthorDetails BuildAuthorDetails(int author, const PedVaultCase& c, const PedVau
             p.input(7, "Pcg: Height (Pedestrian's Center of Mass):  ", Pcg);
             p.line(8, "[Rich uses a negative value for h -- program compensates]");
             p.input(9, "A: Launch Angle:  ", A);
-            p.line(10, wrap ? "Wrap requires Positive Launch Angle greater than Zero (0)"
-                            : "Forward Projection requires Zero (0) degree Launch Angle",
+            p.line(10,
+                   wrap ? "Wrap requires Positive Launch Angle greater than Zero (0)"
+                        : "Forward Projection requires Zero (0) degree Launch Angle",
                    marked, marked);
             const std::optional<double> ds = r.authors[Rich].slideDistance;
             p.line(11, QStringLiteral("Ds: Slide Distance:  ") + (ds ? FormulaValueText(*ds) : QStringLiteral("N/A")));

@@ -24,6 +24,8 @@ std::vector<Q*> Places(Case& c) {
 
 }  // namespace
 
+std::vector<const Quantity*> P2dFields(const PedVaultCase& c) { return Places<const PedVaultCase, const Quantity>(c); }
+
 void WriteP2dFile(CaseWriter& w, const PedVaultCase& c) {
     // Every digit, so a value typed in other units (10 m) reads back as it was kept.
     energy::WriteZonedFields(w, Places<const PedVaultCase, const Quantity>(c), DefaultFormatMarker, true);

@@ -8,6 +8,8 @@
 //
 // And the hand-over of the authors' speeds to the range window ("PED.rmc").
 
+#include <vector>
+
 #include "core/case_file.h"
 #include "statistics/range/range_file.h"
 #include "vault/ped_vault/ped_vault_model.h"
@@ -19,6 +21,8 @@ void WriteP2dFile(CaseWriter& w, const PedVaultCase& c);
 // that is blank or above 100 reads as 5, an interval percentage that is blank or above
 // 200 as 1.
 void ReadP2dFile(CaseReader& r, PedVaultCase& c);
+// The forty values of line 2 in file order.
+std::vector<const Quantity*> P2dFields(const PedVaultCase& c);
 // Every input blank, the unshown values at 0; the choices are left as they are.
 void ResetP2dCase(PedVaultCase& c);
 

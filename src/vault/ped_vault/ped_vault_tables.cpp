@@ -90,8 +90,7 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
 
 }  // namespace
 
-P2dIterationTable BuildP2dIterationTable(const PedVaultCase& c, int author, int variable, int page,
-                                         const Settings& s) {
+P2dIterationTable BuildP2dIterationTable(const PedVaultCase& c, int author, int variable, int page, const Settings& s) {
     P2dIterationTable t;
     const QString length = Unit(LblLengthFt(s));
     t.headings = {QStringLiteral("Friction (f)"),

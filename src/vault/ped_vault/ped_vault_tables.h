@@ -32,8 +32,7 @@ struct P2dIterationTable {
 // values. A column the author's formula does not read shows "N/A"; a fixed friction
 // shows in the friction column; a row whose formula has no value shows "N/A" for its
 // speeds; a launch angle of 90 degrees or more leaves its row empty.
-P2dIterationTable BuildP2dIterationTable(const PedVaultCase& c, int author, int variable, int page,
-                                         const Settings& s);
+P2dIterationTable BuildP2dIterationTable(const PedVaultCase& c, int author, int variable, int page, const Settings& s);
 
 // The nominal of menu row `variable` in the unit shown and in internal units; both 0
 // when its input is blank.
@@ -45,7 +44,7 @@ struct P2dFdGrid {
     std::array<QString, 7> summary;                 // the summary column's places
     std::array<std::array<QString, 16>, 6> cell{};  // cell[column 0..5][row 0..15], row 0 the heads
     std::array<std::pair<int, int>, 3> boldCells{{{11, 1}, {13, 4}, {15, 4}}};  // (row, column)
-    QString title;  // "Finite Difference Analysis - Searle"
+    QString title;                                                              // "Finite Difference Analysis - Searle"
     FdResult fd;
 };
 

@@ -29,7 +29,9 @@ using namespace vault;
 namespace {
 
 // A label shows a caption's doubled ampersand ("Fall && Slide") as one.
-QString LabelText(const QString& caption) { return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+QString LabelText(const QString& caption) {
+    return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 // Each author's own colour: the name takes it and the other name controls follow.
 QColor AuthorColour(int a) {
@@ -303,9 +305,15 @@ void frmPedVault2::buildPages() {
         const char* title;
         int first;
         std::pair<int, const char*> next, back;
-    } pages[] = {{0, "Pedestria-Cyclist Vault II   Formulae Comparison I", 1, {NextCompare, "Next -->"},
+    } pages[] = {{0,
+                  "Pedestria-Cyclist Vault II   Formulae Comparison I",
+                  1,
+                  {NextCompare, "Next -->"},
                   {ReturnFromCompare, "Return"}},
-                 {7, "Pedestrian-Cyclist Vault II   Formulae Comparison II", 11, {PreviousCompare, "<-- Previous"},
+                 {7,
+                  "Pedestrian-Cyclist Vault II   Formulae Comparison II",
+                  11,
+                  {PreviousCompare, "<-- Previous"},
                   {ReturnFromCompare2, "Return"}}};
     for (int p = 0; p < 2; ++p) {
         const auto& pg = pages[p];
@@ -721,7 +729,7 @@ void frmPedVault2::showFiniteDifference(TablePanel& P) {
 std::vector<FormView> frmPedVault2::layoutViews() {
     const auto withCase = [this] {
         refresh();
-        const std::pair<int, const char*> typed[] = {{F, "0.7"}, {Dt, "50"},   {Pcg, "3"},   {A, "10"},
+        const std::pair<int, const char*> typed[] = {{F, "0.7"},     {Dt, "50"},   {Pcg, "3"},    {A, "10"},
                                                      {Cf2mu, "1.2"}, {AMu, ".66"}, {Range, "10"}, {Aws, "30"}};
         for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
         Label_Click(F);
@@ -739,7 +747,8 @@ std::vector<FormView> frmPedVault2::layoutViews() {
         {QStringLiteral("details"), [this, withCase] { withCase(), Labeln_Click(Rich); }},
         {QStringLiteral("graphics"), [this, withCase] { withCase(), Command_Click(Graphics); }},
         {QStringLiteral("compare page I"), [this, withCase] { withCase(), Command_Click(Compare); }},
-        {QStringLiteral("compare page II"), [this, withCase] { withCase(), Command_Click(Compare), Command_Click(NextCompare); }},
+        {QStringLiteral("compare page II"),
+         [this, withCase] { withCase(), Command_Click(Compare), Command_Click(NextCompare); }},
         {QStringLiteral("tables menu"), withMenu},
         {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command_Click(Iteration); }},
         {QStringLiteral("uncertainty table"), [this, withMenu] { withMenu(), Command_Click(FdAnalysis); }},

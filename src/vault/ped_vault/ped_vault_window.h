@@ -58,9 +58,9 @@ public:
     };
 
     // ---- Window data ---------------------------------------------------------------
-    PedVaultCase Case;      // what the user typed and chose, bound to the inputs and menu cells
-    PedVaultResult Result;  // the last solve, bound to the outputs
-    AuthorDetails Details;  // the details panel's lines as last built
+    PedVaultCase Case;          // what the user typed and chose, bound to the inputs and menu cells
+    PedVaultResult Result;      // the last solve, bound to the outputs
+    AuthorDetails Details;      // the details panel's lines as last built
     int TableAuthor = 1;        // the tables' author (Option2); a recompute leaves it alone
     int IterationVariable = 1;  // the tables' variable (1 f, 2 Dt, 3 Pcg, 4 A)
     int DetailsAuthor = 0;      // the author whose details were asked for last (0 none)

@@ -66,14 +66,22 @@ TEST(PedVaultModel, CriteriaOfTheWizard) {
         double A, Dt;
         bool braking, broken;
     } cases[] = {
-        {Barzelay, 0, 0, 50, true, true},           {Barzelay, 0, 0, 50, false, false},
-        {Nuti, NutiFall, 5, 50, false, true},       {Wood, WoodNewWrapHigh, 0, 50, false, true},
-        {Wood, WoodNewForwardLow, 0, 50, false, false}, {Wood, WoodOld, 10, 50, false, false},
-        {Rich, RichWrap, 0, 50, false, true},       {Rich, RichForwardProjection, 0, 50, false, false},
-        {Sturtz, SturtzPontoonChildren, 10, 99, false, false}, {Sturtz, SturtzPontoonChildren, 10, 99.5, false, true},
-        {Sturtz, SturtzBoxAdults, 0, 60, false, true}, {Sturtz, SturtzBoxAdults, 5, 50, false, true},
-        {Clark, 0, 0, 50, false, true},             {Limpert, LimpertInput, 10, 50, false, true},
-        {Pultar, 0, 10, 50, true, false},           {Higgins, 0, 0, 50, true, false},
+        {Barzelay, 0, 0, 50, true, true},
+        {Barzelay, 0, 0, 50, false, false},
+        {Nuti, NutiFall, 5, 50, false, true},
+        {Wood, WoodNewWrapHigh, 0, 50, false, true},
+        {Wood, WoodNewForwardLow, 0, 50, false, false},
+        {Wood, WoodOld, 10, 50, false, false},
+        {Rich, RichWrap, 0, 50, false, true},
+        {Rich, RichForwardProjection, 0, 50, false, false},
+        {Sturtz, SturtzPontoonChildren, 10, 99, false, false},
+        {Sturtz, SturtzPontoonChildren, 10, 99.5, false, true},
+        {Sturtz, SturtzBoxAdults, 0, 60, false, true},
+        {Sturtz, SturtzBoxAdults, 5, 50, false, true},
+        {Clark, 0, 0, 50, false, true},
+        {Limpert, LimpertInput, 10, 50, false, true},
+        {Pultar, 0, 10, 50, true, false},
+        {Higgins, 0, 0, 50, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.author << " " << c.variant << " " << c.A << " " << c.Dt);
@@ -156,7 +164,8 @@ TEST(PedVaultModel, UncertaintyGridOfTheWorkedDifferences) {
         fd.sum += in.average;
     }
     fd.uncertainty = std::sqrt(fd.sum);
-    const P2dFdGrid g = P2dFdGridOf(fd, Searle, [](int) { return QString(); }, Fps());
+    const P2dFdGrid g = P2dFdGridOf(
+        fd, Searle, [](int) { return QString(); }, Fps());
     EXPECT_EQ(g.cell[2][11], " 3.125  (f/s)^2");
     EXPECT_EQ(g.cell[2][12], " 8.705  (f/s)^2");
     EXPECT_EQ(g.cell[5][13], " 11.83  (f/s)^2");
@@ -168,7 +177,8 @@ TEST(PedVaultModel, UncertaintyGridOfTheWorkedDifferences) {
 TEST(PedVaultModel, UncertaintyOfAFailingRowIsNoSpeed) {
     PedVaultCase c = WorkedCase();
     c.cells[VariableF] = {0.0, 0.8, 0.1};  // f of 0 has no IPTM speed
-    const P2dFdGrid g = BuildP2dFdTable(c, Iptm, [](int) { return QString(); }, Fps());
+    const P2dFdGrid g = BuildP2dFdTable(
+        c, Iptm, [](int) { return QString(); }, Fps());
     EXPECT_EQ(g.fd.failedRows, 1);
     EXPECT_EQ(g.cell[3][2], FdFailedText());
     EXPECT_EQ(g.summary[6], "N/A");

@@ -41,8 +41,8 @@ protected:
 
 TEST_F(PedVaultWindowTest, TypedCaseShowsTheAuthorsWorkedSpeeds) {
     auto w = openWithCase();
-    const std::pair<int, double> worked[] = {{Barzelay, 40.8735},     {Appel, 50.2519},  {FallAndSlide, 38.7333},
-                                             {Higgins, 24.4854},      {Sturtz, 50.5433}, {Stcherbatcheff, 43.0776}};
+    const std::pair<int, double> worked[] = {{Barzelay, 40.8735}, {Appel, 50.2519},  {FallAndSlide, 38.7333},
+                                             {Higgins, 24.4854},  {Sturtz, 50.5433}, {Stcherbatcheff, 43.0776}};
     for (const auto& [a, v] : worked) EXPECT_NEAR(speed(*w, a), v, 5e-5) << a;
     // Shown cut, never rounded: 50.25189... reads 50.2518.
     EXPECT_EQ(primary(*w, Barzelay), " 40.8735  f/s");
@@ -129,9 +129,16 @@ TEST_F(PedVaultWindowTest, ExclusionsAndTheRangeHandOver) {
     auto w = openWithCase();
     test::TypeIntoInput(*w, Range, QStringLiteral("10"));
     test::TypeIntoInput(*w, Aws, QStringLiteral("30"));
-    for (const auto& [i, text] : std::initializer_list<std::pair<int, const char*>>{
-             {A, "10"}, {Dlat, "2"}, {Phi, "90"}, {Pv, "5"}, {Pch, "3"}, {Pw, "150"}, {Vw, "3000"}, {AMu, ".66"},
-             {Vle, "2.5"}, {Dc, "5"}})
+    for (const auto& [i, text] : std::initializer_list<std::pair<int, const char*>>{{A, "10"},
+                                                                                    {Dlat, "2"},
+                                                                                    {Phi, "90"},
+                                                                                    {Pv, "5"},
+                                                                                    {Pch, "3"},
+                                                                                    {Pw, "150"},
+                                                                                    {Vw, "3000"},
+                                                                                    {AMu, ".66"},
+                                                                                    {Vle, "2.5"},
+                                                                                    {Dc, "5"}})
         test::TypeIntoInput(*w, i, QString::fromLatin1(text));
     w->Check2(Iptm)->setChecked(true);
     w->Check2(Rich)->setChecked(true);
