@@ -13,20 +13,29 @@ using namespace molvane::bench;
 namespace {
 
 const KeystrokeCase& PedVaultCase() {
-    static const KeystrokeCase c{
-        OpenWindowOf<p2d::frmPedVault2>(1300, 740),
-        {{p2d::F, QStringLiteral(".7")},     {p2d::Pcg, QStringLiteral("3")},    {p2d::A, QStringLiteral("10")},
-         {p2d::Cf2mu, QStringLiteral("1.2")}, {p2d::Dlat, QStringLiteral("2")},  {p2d::Phi, QStringLiteral("90")},
-         {p2d::Pv, QStringLiteral("5")},      {p2d::Pch, QStringLiteral("3")},   {p2d::Pw, QStringLiteral("150")},
-         {p2d::Range, QStringLiteral("10")},  {p2d::Dc, QStringLiteral("5")},    {p2d::AMu, QStringLiteral(".66")},
-         {p2d::Vle, QStringLiteral("2.5")},   {p2d::Vw, QStringLiteral("3000")}, {p2d::Prt, QStringLiteral("1.5")},
-         {p2d::Aws, QStringLiteral("30")}},
-        p2d::Dt,
-        QStringLiteral("50"),
-        QStringLiteral("10"),
-        [](Form& f) { static_cast<p2d::frmPedVault2&>(f).Labeln_Click(vault::Rich); },
-        false,
-        [](Form& f) { return static_cast<p2d::frmPedVault2&>(f).Result.solved(); }};
+    static const KeystrokeCase c{OpenWindowOf<p2d::frmPedVault2>(1300, 740),
+                                 {{p2d::F, QStringLiteral(".7")},
+                                  {p2d::Pcg, QStringLiteral("3")},
+                                  {p2d::A, QStringLiteral("10")},
+                                  {p2d::Cf2mu, QStringLiteral("1.2")},
+                                  {p2d::Dlat, QStringLiteral("2")},
+                                  {p2d::Phi, QStringLiteral("90")},
+                                  {p2d::Pv, QStringLiteral("5")},
+                                  {p2d::Pch, QStringLiteral("3")},
+                                  {p2d::Pw, QStringLiteral("150")},
+                                  {p2d::Range, QStringLiteral("10")},
+                                  {p2d::Dc, QStringLiteral("5")},
+                                  {p2d::AMu, QStringLiteral(".66")},
+                                  {p2d::Vle, QStringLiteral("2.5")},
+                                  {p2d::Vw, QStringLiteral("3000")},
+                                  {p2d::Prt, QStringLiteral("1.5")},
+                                  {p2d::Aws, QStringLiteral("30")}},
+                                 p2d::Dt,
+                                 QStringLiteral("50"),
+                                 QStringLiteral("10"),
+                                 [](Form& f) { static_cast<p2d::frmPedVault2&>(f).Labeln_Click(vault::Rich); },
+                                 false,
+                                 [](Form& f) { return static_cast<p2d::frmPedVault2&>(f).Result.solved(); }};
     return c;
 }
 

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::RequireFinite(r.shownPrimary[i], "a speed handed over is finite");
         Require(r.solved() || r.speeds[i].blank(), "no speed without f, Dt and Pcg");
         Require(!c.excluded[i] || !r.hasSpeed(a), "an author left out has no speed");
-        Require(!r.hasSpeed(a) || r.speeds[i].or0() <= r.speeds[std::size_t(r.fastest)].or0(), "the fastest is fastest");
+        Require(!r.hasSpeed(a) || r.speeds[i].or0() <= r.speeds[std::size_t(r.fastest)].or0(),
+                "the fastest is fastest");
     }
     fuzz::RequireFiniteResult(r.largest, "the bars' scale is finite or blank");
     const rmc::RangeHandOver h = P2dRangeHandOver(r);
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int variable = 1 + (size / 8) % VariableCount;
     const P2dIterationTable t = BuildP2dIterationTable(c, author, variable, 0, s);
     Require(!t.page.usable || t.page.rows.size() <= std::size_t(TableRowsPerPage), "a page holds at most 15 rows");
-    const P2dFdGrid g = BuildP2dFdTable(c, author, [](int) { return QString(); }, s);
+    const P2dFdGrid g = BuildP2dFdTable(
+        c, author, [](int) { return QString(); }, s);
     Require(std::isfinite(g.fd.sum) && std::isfinite(g.fd.uncertainty), "the uncertainty is finite");
     return 0;
 }

@@ -239,42 +239,43 @@ QString NameCaption(int author, int variant) {
 
 }  // namespace
 
-FormulaLines AuthorFormulaLines(int author, int variant, const VaultInputs& in, double g, const AuthorSpeed& r,
-                                const QString& fShown) {
+FormulaNumbers FormulaNumbersOf(const VaultInputs& in, double g, const QString& fShown) {
+    const auto t = [](double v) { return Value(v).value_or(QString()); };
+    FormulaNumbers n{t(in.f),    {},        t(in.Dt),  t(in.Pcg), t(in.A),          t(g),     t(in.Cf2mu),
+                     t(in.Dlat), t(in.Phi), t(in.Pv),  t(in.Pw),  t(in.Range),      t(in.Dc), t(in.aMu),
+                     t(in.Vle),  t(in.Vw),  t(in.PRT), t(in.Aws), t(in.Pcg - in.Dt)};
+    n.F = fShown.isEmpty() ? n.f : fShown;
+    return n;
+}
+
+FormulaLines AuthorFormulaLines(int author, int variant, const FormulaNumbers& n, const AuthorSpeed& r) {
     FormulaLines lines;
     if (!IsVariantOf(author, variant)) return lines;
     const Texts t = TextsOf(author, variant);
-    const std::optional<QString> F = fShown.isEmpty() ? Value(in.f) : std::optional<QString>(fShown);
+    // A text that could not be formed (a number that is not finite) leaves its line unwritten.
+    const auto text = [](const QString& v) { return v.isEmpty() ? std::nullopt : std::optional<QString>(v); };
     const std::optional<QString> Ds = r.slideDistance ? Value(*r.slideDistance) : std::nullopt;
     const std::optional<QString> cfh = r.hoodFriction ? Value(*r.hoodFriction) : std::nullopt;
     const auto fill = [&](const char* pattern) {
-        return FillFormula(QString::fromLatin1(pattern), {{u"f", Value(in.f)},
-                                                          {u"F", F},
-                                                          {u"Dt", Value(in.Dt)},
-                                                          {u"Pcg", Value(in.Pcg)},
-                                                          {u"A", Value(in.A)},
-                                                          {u"g", Value(g)},
-                                                          {u"Cf2mu", Value(in.Cf2mu)},
-                                                          {u"Dlat", Value(in.Dlat)},
-                                                          {u"Phi", Value(in.Phi)},
-                                                          {u"Pv", Value(in.Pv)},
-                                                          {u"Pw", Value(in.Pw)},
-                                                          {u"Range", Value(in.Range)},
-                                                          {u"Dc", Value(in.Dc)},
-                                                          {u"aMu", Value(in.aMu)},
-                                                          {u"Vle", Value(in.Vle)},
-                                                          {u"Vw", Value(in.Vw)},
-                                                          {u"PRT", Value(in.PRT)},
-                                                          {u"Aws", Value(in.Aws)},
-                                                          {u"D", Value(in.Pcg - in.Dt)},
-                                                          {u"Ds", Ds},
-                                                          {u"CFH", cfh}})
+        return FillFormula(
+                   QString::fromLatin1(pattern),
+                   {{u"f", text(n.f)},     {u"F", text(n.F)},     {u"Dt", text(n.Dt)},       {u"Pcg", text(n.Pcg)},
+                    {u"A", text(n.A)},     {u"g", text(n.g)},     {u"Cf2mu", text(n.Cf2mu)}, {u"Dlat", text(n.Dlat)},
+                    {u"Phi", text(n.Phi)}, {u"Pv", text(n.Pv)},   {u"Pw", text(n.Pw)},       {u"Range", text(n.Range)},
+                    {u"Dc", text(n.Dc)},   {u"aMu", text(n.aMu)}, {u"Vle", text(n.Vle)},     {u"Vw", text(n.Vw)},
+                    {u"PRT", text(n.PRT)}, {u"Aws", text(n.Aws)}, {u"D", text(n.D)},         {u"Ds", Ds},
+                    {u"CFH", cfh}})
             .value_or(QString());
     };
     lines.symbols = fill(t.symbols);
     lines.numbers = fill(t.numbers);
     lines.nameCaption = NameCaption(author, variant);
     return lines;
+}
+
+FormulaLines AuthorFormulaLines(int author, int variant, const VaultInputs& in, double g, const AuthorSpeed& r,
+                                const QString& fShown) {
+    return AuthorFormulaLines(author, variant, FormulaNumbersOf(in, g, fShown), r);
 }
 
 }  // namespace molvane::vault

@@ -18,6 +18,19 @@ struct FormulaLines {
     QString nameCaption;  // the author's name for this variant; empty: the name stays as it is
 };
 
+// The texts of the inputs and of g as the lines show them, written once for all the
+// authors of one comparison.
+struct FormulaNumbers {
+    QString f, F, Dt, Pcg, A, g, Cf2mu, Dlat, Phi, Pv, Pw, Range, Dc, aMu, Vle, Vw, PRT, Aws, D;
+};
+// `fShown` is the vehicle f as the input shows it, which two authors' lines quote in
+// place of the working value; empty: the working value.
+FormulaNumbers FormulaNumbersOf(const VaultInputs& in, double g, const QString& fShown = {});
+
+// The lines of `author`'s `variant` for the inputs whose texts are `n`; `r` is the
+// computation's result (Rich's distance for Rich and Parkka, Galli's hood friction).
+FormulaLines AuthorFormulaLines(int author, int variant, const FormulaNumbers& n, const AuthorSpeed& r);
+
 // The lines of `author`'s `variant` for the inputs `in`. `r` is the computation's
 // result (Rich's distance for Rich and Parkka). `fShown` is the vehicle f as the input
 // shows it, which two authors' lines quote in place of the working value; empty: the

@@ -87,27 +87,27 @@ PedVaultResult SolvePedVault(const PedVaultCase& c, const Settings& s) {
     const VaultInputs in = InputsOf(c);
     const double g = s.Gravity;
     double plainF = in.f;
-    const QString fShown = TrimmedNumberText(plainF, s);
+    const FormulaNumbers numbers = FormulaNumbersOf(in, g, TrimmedNumberText(plainF, s));
     for (int a = 1; a <= AuthorCount; ++a) {
         const size_t i = size_t(a);
         const int variant = c.variant[i];
         if (c.excluded[i]) {
             r.speeds[i] = 0.0;
-            r.lines[i] = AuthorFormulaLines(a, variant, in, g, {}, fShown);
+            r.lines[i] = AuthorFormulaLines(a, variant, numbers, {});
             r.lines[i].numbers.clear();
             continue;
         }
         r.authors[i] = ComputeAuthorSpeed(a, variant, in, g);
-        r.lines[i] = AuthorFormulaLines(a, variant, in, g, r.authors[i], fShown);
+        r.lines[i] = AuthorFormulaLines(a, variant, numbers, r.authors[i]);
         const AuthorSpeed& sp = r.authors[i];
         // A speed too large for the units shown has no value on screen either.
-        if (!sp.solved() || !std::isfinite(FmtSpeedPrimary(sp.speed, s).display) ||
-            !std::isfinite(FmtSpeedSecondary(sp.speed, s).display)) {
+        const Shown primary = sp.solved() ? FmtSpeedPrimary(sp.speed, s) : Shown{};
+        if (!sp.solved() || !std::isfinite(primary.display) || !std::isfinite(FmtSpeedSecondary(sp.speed, s).display)) {
             r.authors[i].status = AuthorStatus::Failed;
             continue;
         }
         r.speeds[i] = sp.speed;
-        r.shownPrimary[i] = FmtSpeedPrimary(sp.speed, s).value;
+        r.shownPrimary[i] = primary.value;
         if (r.fastest == 0 || sp.speed > r.speeds[size_t(r.fastest)].or0()) r.fastest = a;
         if (r.slowest == 0 || sp.speed < r.speeds[size_t(r.slowest)].or0()) r.slowest = a;
     }
