@@ -11,7 +11,9 @@ using namespace vault;
 namespace {
 
 double ShownInput(const PedVaultCase& c, int n, const Settings& s) {
-    const double v = c.input(n).or0();
+    double v = c.input(n).or0();
+    // The correction is never below 1 in a formula, so the panel says so too.
+    if (n == Cf2mu && v < 1) v = 1;
     switch (n) {
         case Dt:
         case Pcg:

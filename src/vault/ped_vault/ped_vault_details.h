@@ -36,7 +36,8 @@ AuthorDetails BuildAuthorDetails(int author, const PedVaultCase& c, const PedVau
 int RichVariantForAngle(const PedVaultCase& c, const Settings& s);
 
 // Input n as its input shows it (the configured unit, cut to the decimals), as plain
-// number text without the sign blank; 0 when blank.
+// number text without the sign blank; 0 when blank (the correction Cf2mu, which no
+// formula takes below 1, reads 1 then).
 QString ShownInputText(const PedVaultCase& c, int n, const Settings& s);
 
 }  // namespace molvane::p2d

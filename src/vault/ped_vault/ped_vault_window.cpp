@@ -383,6 +383,7 @@ void frmPedVault2::describeTables() {
         for (int f = 0; f <= 5; ++f) Frame(f)->hide();
         Frame(7)->hide();
         Frame4->hide();
+        DetailsShown = 0;
     };
     d.showInputs = [this] {
         showMainFrames();
@@ -608,6 +609,7 @@ void frmPedVault2::command(int index) {
         case Compare:
             for (int f = 1; f <= 6; ++f) Frame(f)->hide();
             Frame4->hide();
+            DetailsShown = 0;  // a click on a name opens the panel again
             Frame(0)->show();
             TextS->hide();
             break;

@@ -217,6 +217,10 @@ TEST(PedVaultModel, DetailsShowTheFormulaUsed) {
     const AuthorDetails b = BuildAuthorDetails(Barzelay, c, r, Fps());
     EXPECT_EQ(b.lines[3].text, "Dt:  Throw Distance:  50");
     EXPECT_FALSE(b.lines[1].bold);
+    // A blank correction is worked with as 1, and the panel says so.
+    const AuthorDetails e = BuildAuthorDetails(Eubanks, c, r, Fps());
+    EXPECT_EQ(e.lines[4].text, "Cf2mu: Correction factor for mu (Pedestrian):  1");
+    EXPECT_EQ(e.lines[5].text, "mu: (Pedestrian):  .7");
     // Rich's variant by the angle shown while the wizard is off.
     c.wizard = false;
     EXPECT_EQ(RichVariantForAngle(c, Fps()), RichForwardProjection);
