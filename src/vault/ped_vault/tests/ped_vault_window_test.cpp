@@ -246,5 +246,38 @@ TEST_F(PedVaultWindowTest, CaseFileRoundTripAndRefusal) {
     EXPECT_FALSE(back->Command(frmPedVault2::RangeMonteCarlo)->isVisibleTo(back.get()));
 }
 
+TEST_F(PedVaultWindowTest, ViewsAndEveryAuthorLeftOut) {
+    auto w = openWithCase();
+    w->Command_Click(frmPedVault2::Compare);
+    EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(1)->isVisibleTo(w.get()));
+    w->Command_Click(frmPedVault2::NextCompare);
+    EXPECT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+    w->Command_Click(frmPedVault2::PreviousCompare);
+    EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
+    w->Command_Click(frmPedVault2::ReturnFromCompare);
+    EXPECT_TRUE(w->Frame(1)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+    w->Command_Click(frmPedVault2::Graphics);
+    EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get()));
+    w->Command_Click(frmPedVault2::Graphics);
+    EXPECT_FALSE(w->Frame(4)->isVisibleTo(w.get()));
+
+    // Every author left out: every speed 0, nothing marked, nothing handed over, and
+    // the uncertainty's Auto~Cycler finds no author after one round.
+    for (int a = 1; a <= AuthorCount; ++a) w->Check2(a)->setChecked(true);
+    EXPECT_EQ(w->Result.fastest, 0);
+    EXPECT_EQ(primary(*w, Barzelay), " 0  f/s");
+    EXPECT_FALSE(w->Dataout(1)->font().bold());
+    w->Command_Click(frmPedVault2::RangeMonteCarlo);
+    EXPECT_EQ(readFile(QStringLiteral("PED.rmc")).split('\n').value(3).trimmed(), "0");
+    const int before = w->TableAuthor;
+    w->Command_Click(frmPedVault2::TablesMenu);
+    w->tables->fdShown = true;
+    w->tables->autoCycler();
+    EXPECT_EQ(w->TableAuthor, before);
+}
+
 }  // namespace
 }  // namespace molvane::p2d
