@@ -5,8 +5,10 @@
 // the same cells; only the output caption (the result analysed) differs.
 
 #include <QtCore/QString>
+#include <cmath>
 #include <cstddef>
 #include <functional>
+#include <span>
 
 #include "core/finite_difference.h"
 #include "core/number_format.h"
@@ -59,6 +61,53 @@ void SetFdGridBody(Grid& g, const FdResult& fd, const int (&highRow)[5], const i
     g.summary[4] = resultText(fd.nominal);
     g.summary[5] = QStringLiteral("Uncertainty (+/-) =");
     g.summary[6] = resultText(fd.uncertainty);
+}
+
+// The body of a speed formula's grid (the motorcycle crush and vault windows: columns
+// 0 Variable, 1 Nominal, 2 Value, 3 Velocity, 4 Difference, 5 Difference^2) from `fd`,
+// whose results are speeds in the primary unit labelled `unit`: each row's value,
+// velocity, difference and square (a failed row says so), the inputs' averages from
+// row 11 down in the Value column, the sum (row 13) and its square root (row 15), the
+// summary's nominal (4) and uncertainty (6). Squares, averages and the sum are squares
+// of the unit and say so ("(M/H)^2"). Where a solve failed, what it would have entered
+// reads "N/A".
+template <class Grid>
+void SetSpeedFdGridBody(Grid& g, const FdResult& fd, std::span<const int> highRow, std::span<const int> lowRow,
+                        const QString& unit, const Settings& s) {
+    auto& cell = g.cell;
+    const QString none = QStringLiteral("N/A");
+    const auto speed = [&](double v) { return ShowValue(v, s, QStringLiteral("  ") + unit).text; };
+    const auto square = [&](double v) {
+        return ShowValue(v, s, QStringLiteral("  (") + unit + QStringLiteral(")^2")).text;
+    };
+    if (!fd.nominalSolved) {
+        g.summary[4] = g.summary[6] = none;
+        return;
+    }
+    g.summary[4] = speed(fd.nominal);
+    for (std::size_t i = 0; i < highRow.size(); ++i)
+        for (const bool high : {true, false}) {
+            const FdRow* r = fd.row(int(i), high);
+            if (!r) continue;
+            const std::size_t row = std::size_t(high ? highRow[i] : lowRow[i]);
+            cell[2][row] = r->valueText;
+            if (r->status == FdRowStatus::Failed) {
+                cell[3][row] = FdFailedText();
+                continue;
+            }
+            cell[3][row] = speed(r->result);
+            cell[4][row] = speed(r->difference);
+            cell[5][row] = square(r->square);
+        }
+    for (std::size_t i = 0; i < highRow.size() && i < fd.inputs.size(); ++i)
+        cell[2][11 + i] = fd.inputs[i].failed ? none : square(fd.inputs[i].average);
+    if (fd.complete()) {
+        cell[5][13] = square(fd.sum);
+        cell[5][15] = speed(std::sqrt(fd.sum));
+        g.summary[6] = speed(fd.uncertainty);
+    } else {
+        cell[5][13] = cell[5][15] = g.summary[6] = none;
+    }
 }
 
 }  // namespace molvane

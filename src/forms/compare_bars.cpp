@@ -14,10 +14,14 @@ namespace {
 constexpr int BarSteps = 10000;
 }
 
-std::vector<float> CompareBarParts(const std::vector<std::optional<double>>& values) {
+std::vector<float> CompareBarParts(const std::vector<std::optional<double>>& values, std::optional<double> given) {
     float scale = 0;
-    for (const auto& v : values)
-        if (v && std::isfinite(float(*v)) && float(*v) > scale) scale = float(*v);
+    if (given) {
+        if (std::isfinite(float(*given))) scale = float(*given);
+    } else {
+        for (const auto& v : values)
+            if (v && std::isfinite(float(*v)) && float(*v) > scale) scale = float(*v);
+    }
     std::vector<float> parts(values.size(), 0.0f);
     if (!(scale > 0)) return parts;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -69,10 +73,10 @@ QLabel* CompareBars::primary(int r) const { return row(r) ? row(r)->primary : nu
 QLabel* CompareBars::secondary(int r) const { return row(r) ? row(r)->secondary : nullptr; }
 float CompareBars::part(int r) const { return row(r) ? row(r)->part : 0.0f; }
 
-void CompareBars::setValues(const std::vector<std::optional<double>>& values) {
+void CompareBars::setValues(const std::vector<std::optional<double>>& values, std::optional<double> scale) {
     std::vector<std::optional<double>> all = values;
     all.resize(rows_.size());
-    const std::vector<float> parts = CompareBarParts(all);
+    const std::vector<float> parts = CompareBarParts(all, scale);
     for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].part = parts[i];
         rows_[i].bar->setValue(int(std::lround(double(parts[i]) * BarSteps)));

@@ -21,8 +21,10 @@ namespace molvane {
 
 // The filled part (0 to 1, single precision as the bars keep it) of each bar for
 // `values`: value / the largest value; 0 for a value that is missing, negative or not
-// finite, and for every bar when no value is above 0.
-std::vector<float> CompareBarParts(const std::vector<std::optional<double>>& values);
+// finite, and for every bar when no value is above 0. A `scale` given (the largest of
+// a comparison whose rows stand on several pages) takes the largest value's place.
+std::vector<float> CompareBarParts(const std::vector<std::optional<double>>& values,
+                                   std::optional<double> scale = std::nullopt);
 
 class CompareBars : public QWidget {
     Q_OBJECT
@@ -40,8 +42,9 @@ public:
     QLabel* primary(int row) const;
     QLabel* secondary(int row) const;
 
-    // Shows `values` (row 1 first); rows beyond them are emptied.
-    void setValues(const std::vector<std::optional<double>>& values);
+    // Shows `values` (row 1 first); rows beyond them are emptied. With `scale` every
+    // bar stands against that value instead of the largest of `values`.
+    void setValues(const std::vector<std::optional<double>>& values, std::optional<double> scale = std::nullopt);
     void clearValues() { setValues({}); }
     // The filled part of a row's bar as last set.
     float part(int row) const;

@@ -13,6 +13,7 @@
 // window adds the cells to its Label array under its own indices, so editing them
 // runs through the window's inline editor as every other input does.
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 #include <vector>
 
@@ -75,6 +76,25 @@ private:
     QLabel* page_;
     QPushButton* buttons_[4];
 };
+
+// Shows an uncertainty grid of `columns` columns as one page: `g.cell[column][row]`
+// (row 0 the headings, rows 1 to 15), `g.boldCells` as (row, column) pairs and
+// `g.summary` (TableSummaryPlaces places); the first column reads from the left, as
+// the case names stand there.
+template <class Grid>
+void ShowFdGridPage(TablePanel& P, const Grid& g, int columns) {
+    P.clearTable();
+    QStringList headings;
+    for (int col = 0; col < columns; ++col) headings << g.cell[size_t(col)][0];
+    P.setHeadings(headings);
+    for (int col = 0; col < columns; ++col)
+        for (int row = 1; row <= TableRowsPerPage; ++row) P.setCell(row, col, g.cell[size_t(col)][size_t(row)]);
+    for (const auto& [row, col] : g.boldCells) P.setCellBold(row, col, true);
+    for (int row = 1; row <= TableRowsPerPage; ++row)
+        if (QLabel* l = P.grid()->label(row - 1, 0)) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < TableSummaryPlaces; ++i) P.summary(i)->setText(g.summary[size_t(i)]);
+    P.showSinglePage();
+}
 
 class TableMenuCells : public QWidget {
     Q_OBJECT

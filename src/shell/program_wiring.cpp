@@ -23,6 +23,7 @@
 #include "statistics/register.h"
 #include "timedistance/register.h"
 #include "trucks/register.h"
+#include "vault/register.h"
 #include "vehicles/register.h"
 
 namespace molvane {
@@ -38,6 +39,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterTruckModules(registry);
     RegisterEnergyModules(registry);
     RegisterSmacModules(registry);
+    RegisterVaultModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

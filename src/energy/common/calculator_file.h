@@ -5,6 +5,7 @@
 // directions follow that list.
 
 #include <initializer_list>
+#include <span>
 
 #include "core/case_file.h"
 #include "core/quantity.h"
@@ -17,5 +18,10 @@ void WriteZonedFields(CaseWriter& w, std::initializer_list<const Quantity*> fiel
 // read ends the reading, the fields from there on keeping what they held. False when
 // the reading ended early.
 bool ReadZonedFields(CaseReader& r, std::initializer_list<Quantity*> fields);
+// The same for a list of fields built at run time. With `everyDigit` each value is
+// written with as many digits as it takes to read back as the very same number.
+void WriteZonedFields(CaseWriter& w, std::span<const Quantity* const> fields, double marker = DefaultFormatMarker,
+                      bool everyDigit = false);
+bool ReadZonedFields(CaseReader& r, std::span<Quantity* const> fields);
 
 }  // namespace molvane::energy

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -165,41 +166,7 @@ McFdGrid BuildMcFdTable(const McCrushCase& c, int formula, const std::function<Q
         return FmtSpeedPrimary(*v, *w.s).display;  // the difference is taken in the unit shown
     });
     g.fd = RunFiniteDifference(inputs, evaluate, s);
-    const FdResult& fd = g.fd;
-
-    const QString unit = Unit(LblSpeedPrimary(s));
-    const auto speed = [&](double v) { return ShowValue(v, s, QStringLiteral("  ") + unit).text; };
-    const auto square = [&](double v) {
-        return ShowValue(v, s, QStringLiteral("  (") + unit + QStringLiteral(")^2")).text;
-    };
-    if (!fd.nominalSolved) {
-        g.summary[4] = g.summary[6] = NotAvailable();
-        return g;
-    }
-    g.summary[4] = speed(fd.nominal);
-    for (int i = 0; i < 3; ++i)
-        for (const bool high : {true, false}) {
-            const FdRow* r = fd.row(i, high);
-            if (!r) continue;
-            const size_t row = size_t(high ? highRow[i] : lowRow[i]);
-            cell[2][row] = r->valueText;
-            if (r->status == FdRowStatus::Failed) {
-                cell[3][row] = NotAvailable();
-                continue;
-            }
-            cell[3][row] = speed(r->result);
-            cell[4][row] = speed(r->difference);
-            cell[5][row] = square(r->square);
-        }
-    for (int i = 0; i < 3 && size_t(i) < fd.inputs.size(); ++i)
-        cell[2][size_t(11 + i)] = fd.inputs[size_t(i)].failed ? NotAvailable() : square(fd.inputs[size_t(i)].average);
-    if (fd.complete()) {
-        cell[5][13] = square(fd.sum);
-        cell[5][15] = speed(std::sqrt(fd.sum));
-        g.summary[6] = speed(fd.uncertainty);
-    } else {
-        cell[5][13] = cell[5][15] = g.summary[6] = NotAvailable();
-    }
+    SetSpeedFdGridBody(g, g.fd, highRow, lowRow, Unit(LblSpeedPrimary(s)), s);
     return g;
 }
 

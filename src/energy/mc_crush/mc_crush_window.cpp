@@ -409,17 +409,8 @@ void frmMCCrush::alignFirstColumn(TablePanel& P, Qt::Alignment alignment) {
 void frmMCCrush::showFiniteDifference(TablePanel& P) {
     const auto caption = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
     const McFdGrid g = BuildMcFdTable(Case, FormulaIndex, caption, ctx().settings);
-    P.clearTable();
-    QStringList headings;
-    for (int col = 0; col < TableColumns; ++col) headings << g.cell[size_t(col)][0];
-    P.setHeadings(headings);
-    for (int col = 0; col < TableColumns; ++col)
-        for (int row = 1; row <= 15; ++row) P.setCell(row, col, g.cell[size_t(col)][size_t(row)]);
-    for (const auto& [row, col] : g.boldCells) P.setCellBold(row, col, true);
     // The case names read from the left; an iteration page sets the column back.
-    alignFirstColumn(P, Qt::AlignLeft | Qt::AlignVCenter);
-    for (int i = 0; i < TableSummaryPlaces; ++i) P.summary(i)->setText(g.summary[size_t(i)]);
-    P.showSinglePage();
+    ShowFdGridPage(P, g, TableColumns);
     Frame(6)->setTitle(g.title);
 }
 

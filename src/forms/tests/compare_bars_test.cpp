@@ -29,6 +29,14 @@ TEST(CompareBarsTest, PartsStandAgainstTheLargestValue) {
     for (const auto& r : rows) EXPECT_EQ(CompareBarParts(r.values), r.parts);
 }
 
+TEST(CompareBarsTest, AGivenScaleStandsForTheRowsOnOtherPages) {
+    // The second page of a comparison whose largest value (80) is on the first.
+    EXPECT_EQ(CompareBarParts({20.0, 40.0}, 80.0), (std::vector<float>{0.25f, 0.5f}));
+    // A value above the scale fills its bar and no more; no usable scale draws nothing.
+    EXPECT_EQ(CompareBarParts({100.0}, 80.0), (std::vector<float>{1.0f}));
+    EXPECT_EQ(CompareBarParts({20.0}, 0.0), (std::vector<float>{0.0f}));
+}
+
 TEST(CompareBarsTest, RowsCarryTheirTextsAndBarsFollowTheValues) {
     CompareBars graph({QStringLiteral("A"), QStringLiteral("B")}, CompareBars::Layout::BarsOnly);
     EXPECT_EQ(graph.rows(), 2);

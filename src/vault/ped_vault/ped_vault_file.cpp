@@ -1,0 +1,57 @@
+#include "vault/ped_vault/ped_vault_file.h"
+
+#include <vector>
+
+#include "energy/common/calculator_file.h"
+
+namespace molvane::p2d {
+
+namespace {
+
+// The forty places of line 2, in order.
+template <class Case, class Q>
+std::vector<Q*> Places(Case& c) {
+    auto& m = c.cells;
+    auto& s = c.spare;
+    std::vector<Q*> p;
+    for (int n = 1; n <= InputCount; ++n) p.push_back(&c.inputs[size_t(n)]);
+    p.insert(p.end(), {&s[0], &c.rangePercent, &c.intervalPercent, &s[1], &s[2], &s[3]});
+    for (int v = VariableF; v <= VariableA; ++v) p.insert(p.end(), {&m[size_t(v)].minimum, &m[size_t(v)].maximum});
+    for (int v = VariableF; v <= VariableA; ++v) p.push_back(&m[size_t(v)].interval);
+    p.insert(p.end(), {&s[4], &s[5], &s[6], &s[7]});
+    return p;
+}
+
+}  // namespace
+
+std::vector<const Quantity*> P2dFields(const PedVaultCase& c) { return Places<const PedVaultCase, const Quantity>(c); }
+
+void WriteP2dFile(CaseWriter& w, const PedVaultCase& c) {
+    // Every digit, so a value typed in other units (10 m) reads back as it was kept.
+    energy::WriteZonedFields(w, Places<const PedVaultCase, const Quantity>(c), DefaultFormatMarker, true);
+}
+
+void ReadP2dFile(CaseReader& r, PedVaultCase& c) {
+    energy::ReadZonedFields(r, Places<PedVaultCase, Quantity>(c));
+    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5.0;
+    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1.0;
+}
+
+void ResetP2dCase(PedVaultCase& c) {
+    for (Quantity& q : c.inputs) q = Quantity();
+    for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};
+    c.rangePercent = c.intervalPercent = Quantity();
+    for (Quantity& q : c.spare) q = 0.0;
+}
+
+rmc::RangeHandOver P2dRangeHandOver(const PedVaultResult& r) {
+    rmc::RangeHandOver h;
+    h.description = QStringLiteral("Ped Vault Speed");
+    h.significance = 0.05;
+    for (int a = 1; a <= AuthorCount; ++a)
+        if (r.hasSpeed(a)) h.values.push_back(r.shownPrimary[size_t(a)]);
+    h.count = int(h.values.size());
+    return h;
+}
+
+}  // namespace molvane::p2d

@@ -1,0 +1,772 @@
+#include "vault/ped_vault/ped_vault_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/auto_cycler.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/shown_formats.h"
+#include "core/units.h"
+#include "forms/compare_bars.h"
+#include "forms/form_builder.h"
+#include "forms/label_grid.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "vault/ped_vault/ped_vault_file.h"
+#include "vault/ped_vault/ped_vault_tables.h"
+
+namespace molvane::p2d {
+
+using namespace vault;
+
+namespace {
+
+// A label shows a caption's doubled ampersand ("Fall && Slide") as one.
+QString LabelText(const QString& caption) {
+    return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// Each author's own colour: the name takes it and the other name controls follow.
+QColor AuthorColour(int a) {
+    if (a <= 6) return {0, 128, 0};
+    if (a <= 10) return {0, 0, 192};
+    if (a <= 18) return {192, 0, 192};
+    return {0, 128, 128};
+}
+
+const QColor DarkRed(192, 0, 0);
+
+void SetTextColour(QWidget* w, const QColor& c) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+void SetBold(QWidget* w, bool bold) {
+    if (!w || w->font().bold() == bold) return;
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+struct InputRowSpec {
+    int index;
+    InputUnit unit;
+    const char* caption;
+    const char* tip;
+};
+
+// Inputs 1 to 18 from top to bottom.
+constexpr InputRowSpec InputRows[] = {
+    {F, InputUnit::None, "Vehicle (f)", "Required "},
+    {Dt, InputUnit::Length, "Throw Distance (Dt)", "Separation to Final Rest"},
+    {Pcg, InputUnit::Length, "C/G  (Pcg)", "Center of Mass of Pedestrian"},
+    {A, InputUnit::None, "Launch Angle (A)", "Searle (A), Rich and Schmidt Equations Only"},
+    {Cf2mu, InputUnit::None, "Correction (Cf2mu)",
+     "f  (Vehicle) -> Mu ( Pedestrian):   Correction Factor applied to f (Vehicle Drag Factor) as advised by Author "
+     "of Formula"},
+    {Dlat, InputUnit::Length, "P Dist (Dlat)",
+     "Eubanks -  Distance from the Initial Contact Point of the Pedestrian on the Hood to the Side of the Vehicle "
+     "where the Pedestrian Exits the Vehicle - Maximum Distance is Width of Vehicle. "},
+    {Phi, InputUnit::None, "P Angle (Phi)", "Eubanks - Pedestrian Angle relative to Vehicle"},
+    {Pv, InputUnit::Speed, "P Velocity (Pv)", "Eubanks -  Pedestrian Velocity at Impact)"},
+    {Pch, InputUnit::Length, "P  H. Contact (Pch)", "Galli - Pedestrian Total Contact Distance on Hood"},
+    {Pcz, InputUnit::Length, "P  V. Contact (Pcz)",
+     "Eubanks - Mavimum Vertical Height of Signifant Contact between Pedestriam and Vehicle"},
+    {Pw, InputUnit::Weight, "P Weight (Pw)", "Wood -  Pedestrian Weight"},
+    {Range, InputUnit::Length, "P Range (Range)",
+     "Clark - Distance traveled by Pedestrian while above Leading Edge of Vehicle"},
+    {Dc, InputUnit::Length, "P Carry (Dc)", "Distance Pedestrian Carried on Vehicle before Release"},
+    {AMu, InputUnit::None, "P Mu (aMu)", " Searle & Parkka:  Pedestrian Road Friction factor (Author)"},
+    {Vle, InputUnit::Length, "V LE Height (Vle)", "Casteel, Eubanks - Height of Vehicle Leading Edge"},
+    {Vw, InputUnit::Weight, "V Weight (Vw)", "Wood - Vehicle Weight"},
+    {Prt, InputUnit::None, "V PR Time (PRT)", "Higgins - Perception Time"},
+    {Aws, InputUnit::None, "V WS Angle (Aws)", "Clark - Angle of Windshield of Vehicle measured from Horizontal"},
+};
+
+// The screen order of the menu's inputs: each variable's Minimum, Maximum and
+// Interval, then the two percentages.
+const std::vector<int>& MenuOrder() {
+    static const std::vector<int> order = [] {
+        std::vector<int> o;
+        for (int v = VariableF; v <= VariableA; ++v)
+            for (int column = 0; column < 3; ++column) o.push_back(MenuCell(v, column));
+        o.push_back(RangePercent);
+        o.push_back(IntervalPercent);
+        return o;
+    }();
+    return order;
+}
+
+}  // namespace
+
+frmPedVault2::frmPedVault2(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
+    setCaption(QStringLiteral("Pedestrian-Cyclist Vault II"));
+    ResetP2dCase(Case);
+    ResetChoices(Case);
+    setWalk({F, Aws});
+    setCommands({Open, Save, -1, -1, {}});
+    build();
+    describeTables();
+}
+
+frmPedVault2::~frmPedVault2() = default;
+
+void frmPedVault2::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    // ---- Inputs ----------------------------------------------------------------------
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this)));
+    for (const InputRowSpec& r : InputRows)
+        addInput(in, {r.index, r.unit, &Case.input(r.index)}, QString::fromLatin1(r.caption),
+                 QString::fromLatin1(r.tip));
+    auto* pickUp = new QRadioButton(QStringLiteral("f"), Frame(1));
+    pickUp->setToolTip(QStringLiteral("Click to Compute"));
+    pickUp->setAutoExclusive(false);
+    in.span(pickUp);
+    setDragFactorOption(pickUp, F);
+    Check3 = new QCheckBox(QStringLiteral("No Pre-Impact Braking"), Frame(1));
+    Check3->setToolTip(QStringLiteral("Click if there is Evidence of Pre-Impact Braking"));
+    in.span(Check3);
+    connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
+    setNoteLine(in.text({}));
+    in.button(Command, Clear, QStringLiteral("Clear"));
+    left->addWidget(Frame(1));
+    left->addWidget(addCommandFrame(3, {{RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis")},
+                                        {TablesMenu, QStringLiteral("Iteration / FD Analysis")},
+                                        {Open, QStringLiteral("Open .PED2 File")},
+                                        {Compare, QStringLiteral("Compare Formulae*")},
+                                        {Save, QStringLiteral("Save .PED2 File")},
+                                        {Graphics, QStringLiteral("Graphics")}}));
+    Command(RangeMonteCarlo)->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
+    Command(RangeMonteCarlo)->hide();
+    left->addStretch();
+
+    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
+                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
+    for (int v = VariableF; v <= VariableA; ++v) {
+        MenuCells& m = Case.cells[size_t(v)];
+        const InputUnit unit = v == VariableDt || v == VariablePcg ? InputUnit::Length : InputUnit::None;
+        for (auto [column, q] : {std::pair{0, &m.minimum}, {1, &m.maximum}, {2, &m.interval}})
+            fields.push_back({MenuCell(v, column), unit, q, cell});
+    }
+    addInputFields(fields);
+
+    // ---- Output ------------------------------------------------------------------------
+    auto* output = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    buildOutput(output);
+    right->addWidget(output);
+
+    // ---- The third column: graphics, details, the tables menu ---------------------------
+    auto* third = new QVBoxLayout;
+    root->addLayout(third);
+    QStringList graphCaptions;
+    for (int a = 1; a <= AuthorCount; ++a) graphCaptions << LabelText(AuthorName(a));
+    auto* graphFrame = Frame.add(4, new QGroupBox(QStringLiteral("Graphics"), this));
+    graphics = new CompareBars(graphCaptions, CompareBars::Layout::BarsOnly, graphFrame);
+    (new QVBoxLayout(graphFrame))->addWidget(graphics);
+    third->addWidget(graphFrame);
+
+    Frame4 = new QGroupBox(QStringLiteral("Details"), this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto* dl = new QVBoxLayout(Frame4);
+    const struct {
+        int first, last;
+        const char* heading;
+    } sections[] = {{1, 2, "Comments & Restrictions:"}, {3, 11, "Required Inputs:"}, {12, 13, "Formula:"}};
+    for (const auto& sec : sections) {
+        auto* heading = new QLabel(QString::fromLatin1(sec.heading), Frame4);
+        SetBold(heading, true);
+        dl->addWidget(heading);
+        for (int k = sec.first; k <= sec.last; ++k) {
+            auto* l = Label4.add(k, new QLabel(Frame4));
+            l->setWordWrap(true);
+            dl->addWidget(l);
+        }
+    }
+    third->addWidget(Frame4);
+
+    GridBuilder m(Frame.add(5, new QGroupBox(QStringLiteral("Iteration/Finite Difference Analysis Menu"), this)));
+    auto* variables = new QGroupBox(QStringLiteral("Variable"), Frame(5));
+    GridBuilder vm(variables);
+    vm.options(Option1, {{VariableF, QStringLiteral("f  (Vehicle)")},
+                         {VariableDt, QStringLiteral("Throw Dist")},
+                         {VariablePcg, QStringLiteral("C/G  (Ped)")},
+                         {VariableA, QStringLiteral("L. Angle*")}});
+    Option1(VariableA)->setToolTip(QStringLiteral("Rich, Schmidt, and Searle (A) Equations Only"));
+    m.span(variables);
+    auto* authors = new QGroupBox(QStringLiteral("Author"), Frame(5));
+    auto* ag = new QGridLayout(authors);
+    for (int a = 0; a <= AuthorCount; ++a) {
+        auto* o = Option2.add(a, new QRadioButton(a == 0 ? QStringLiteral("Reset") : AuthorName(a), authors));
+        ag->addWidget(o, a / 3, a % 3);
+    }
+    m.span(authors);
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Option2.onClick([this](int i) { Option2_Click(i); });
+    menu = new TableMenuCells({QStringLiteral("f"), QStringLiteral("Dt"), QStringLiteral("Pcg"), QStringLiteral("A")},
+                              true, Frame(5));
+    for (int v = VariableF; v <= VariableA; ++v)
+        for (int column = 0; column < 3; ++column) Label.add(MenuCell(v, column), menu->cell(v - 1, column));
+    Label.add(RangePercent, menu->rangeLabel());
+    Label.add(IntervalPercent, menu->intervalLabel());
+    m.span(menu);
+    Check1 = new QCheckBox(QStringLiteral("Send to .Doc"));
+    m.span(Check1);
+    m.button(Command, Iteration, QStringLiteral("Iteration"));
+    m.button(Command, FdAnalysis, QStringLiteral("FD Analysis"));
+    m.button(Command, Cancel, QStringLiteral("Cancel"));
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFill); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTable); });
+    third->addWidget(Frame(5));
+    third->addStretch();
+
+    buildPages();
+    for (int f : {0, 4, 5, 6, 7}) Frame(f)->hide();
+    Frame4->hide();
+    for (QRadioButton* o : {Option1(VariableF), Option2(1), Option6(1)}) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+}
+
+void frmPedVault2::buildOutput(QWidget* output) {
+    auto* og = new QGridLayout(output);
+    og->setVerticalSpacing(1);
+    for (int a = 1; a <= AuthorCount; ++a) {
+        const int row = a - 1;
+        auto* exclude = Check2.add(a, new QCheckBox(output));
+        exclude->setToolTip(QStringLiteral("Check to Disable"));
+        og->addWidget(exclude, row, 0);
+        auto* name = Labeln.add(a, new QPushButton(AuthorLabel(a), output));
+        name->setFlat(true);
+        name->setToolTip(QStringLiteral("Click for Details"));
+        name->setStyleSheet(QStringLiteral("text-align: left; padding: 0px 2px;"));
+        SetTextColour(name, AuthorColour(a));
+        og->addWidget(name, row, 1);
+        og->addWidget(Dataout.add(2 * a - 1, new QLabel(output)), row, 2);
+        og->addWidget(Dataout.add(2 * a, new QLabel(output)), row, 3);
+        bindOutput(Dataout, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
+        bindOutput(Dataout, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
+        // The author's formula variants, one small button each (the tool tip names it).
+        const VariantRange vr = VariantsOf(a);
+        if (vr.first) {
+            auto* group = new QWidget(output);
+            auto* gl = new QHBoxLayout(group);
+            gl->setContentsMargins(0, 0, 0, 0);
+            gl->setSpacing(2);
+            for (int v = vr.first; v <= vr.last; ++v) {
+                auto* o = Option5.add(v, new QRadioButton(group));
+                o->setToolTip(VariantTip(v));
+                if (v == Case.variant[size_t(a)]) o->setChecked(true);
+                gl->addWidget(o);
+            }
+            gl->addStretch();
+            og->addWidget(group, row, 4);
+        }
+    }
+    Check2.onClick([this](int a) { Check2_Click(a); });
+    Labeln.onClick([this](int a) { Labeln_Click(a); });
+    Option5.onClick([this](int v) { Option5_Click(v); });
+    og->setColumnStretch(2, 1);
+    og->setColumnStretch(3, 1);
+
+    const int below = AuthorCount;
+    auto* wizard = new QWidget(output);
+    auto* wl = new QHBoxLayout(wizard);
+    wl->setContentsMargins(0, 0, 0, 0);
+    Option6.add(1, new QRadioButton(wizard))->setToolTip(QStringLiteral("Wizard ON"));
+    Option6.add(2, new QRadioButton(QStringLiteral(" Wizard"), wizard))->setToolTip(QStringLiteral("Wizard OFF"));
+    wl->addWidget(Option6(1));
+    wl->addWidget(Option6(2));
+    Option6.onClick([this](int i) { Option6_Click(i); });
+    og->addWidget(wizard, below, 1);
+    auto* clearChecks = new QPushButton(QStringLiteral("Clear Check Boxes"), output);
+    connect(clearChecks, &QPushButton::clicked, this, [this] { Option3_Click(); });
+    og->addWidget(clearChecks, below, 2, 1, 3);
+}
+
+void frmPedVault2::buildPages() {
+    QHBoxLayout* root = qobject_cast<QHBoxLayout*>(page()->layout());
+    // ---- The compare pages: authors 1 to 10, then 11 to 20 --------------------------------
+    const struct {
+        int frame;
+        const char* title;
+        int first;
+        std::pair<int, const char*> next, back;
+    } pages[] = {{0,
+                  "Pedestria-Cyclist Vault II   Formulae Comparison I",
+                  1,
+                  {NextCompare, "Next -->"},
+                  {ReturnFromCompare, "Return"}},
+                 {7,
+                  "Pedestrian-Cyclist Vault II   Formulae Comparison II",
+                  11,
+                  {PreviousCompare, "<-- Previous"},
+                  {ReturnFromCompare2, "Return"}}};
+    for (int p = 0; p < 2; ++p) {
+        const auto& pg = pages[p];
+        auto* frame = Frame.add(pg.frame, new QGroupBox(QString::fromLatin1(pg.title), this));
+        auto* cl = new QVBoxLayout(frame);
+        QStringList captions;
+        for (int a = pg.first; a < pg.first + 10; ++a) captions << LabelText(CompareName(a));
+        compare[p] = new CompareBars(captions, CompareBars::Layout::WithFormulae, frame);
+        cl->addWidget(compare[p]);
+        for (int a = pg.first; a < pg.first + 10; ++a) {
+            const int row = a - pg.first + 1;
+            Label5.add(a, compare[p]->caption(row));
+            Label8.add(a, compare[p]->symbols(row));
+            LabelF.add(a, compare[p]->numbers(row));
+            Label7.add(2 * a - 1, compare[p]->primary(row));
+            Label7.add(2 * a, compare[p]->secondary(row));
+            bindOutput(Label7, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
+            bindOutput(Label7, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
+        }
+        auto* buttons = new QHBoxLayout;
+        for (const auto& [index, caption] : {pg.next, pg.back}) {
+            auto* b = new QPushButton(QString::fromLatin1(caption), frame);
+            Command.add(index, b);
+            buttons->addWidget(b);
+        }
+        cl->addLayout(buttons);
+        root->addWidget(frame);
+    }
+
+    // ---- Tables page -------------------------------------------------------------------
+    auto* tablesFrame = Frame.add(6, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this));
+    table = new TablePanel(TableColumns, tablesFrame);
+    (new QVBoxLayout(tablesFrame))->addWidget(table);
+    root->addWidget(tablesFrame);
+}
+
+void frmPedVault2::describeTables() {
+    TableDescription d;
+    d.rows = VariableCount;
+    d.cellAt = [](int row, int column) { return MenuCell(row, column); };
+    d.rangeIndex = RangePercent;
+    d.intervalIndex = IntervalPercent;
+    d.autoFillNumberTexts = true;
+    d.autoFillKeepsPercentages = true;
+    d.autoFillKind = [](int row) { return row == VariableA ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent; };
+    d.nominal = [this](int r) { return P2dAutoFillBase(r, Case, ctx().settings); };
+    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.iterationOptions = VariableCount;
+    // A variable qualifies by its own row: every cell a number and one not 0.
+    d.iterationQualifies = [this](int v) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(v)); };
+    d.selectIteration = [this](int v) { chooseVariable(v); };
+    d.buildPage = [this](int page, bool) {
+        const P2dIterationTable t = BuildP2dIterationTable(Case, TableAuthor, IterationVariable, page, ctx().settings);
+        Frame(6)->setTitle(t.title);
+        return IterationTablePage{t.page, t.variableHeading, t.headings};
+    };
+    d.afterPage = [this](TablePanel& p) { markTablePage(p); };
+    d.fdOptions = AuthorCount;
+    d.fdQualifies = [this](int a) { return !Case.excluded[size_t(a)]; };
+    d.selectFd = [this](int a) { chooseAuthor(a); };
+    d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
+    d.tablesFrame = Frame(6);
+    d.panel = table;
+    d.sendToDoc = Check1;
+    d.firstInput = MenuCell(VariableF, 0);
+    d.hideInputs = [this] {
+        for (int f = 0; f <= 5; ++f) Frame(f)->hide();
+        Frame(7)->hide();
+        Frame4->hide();
+        DetailsShown = 0;
+    };
+    d.showInputs = [this] {
+        showMainFrames();
+        Frame(5)->show();
+    };
+    d.returnToMenu = [this] {
+        showMainFrames();
+        Frame(5)->show();
+        Label_Click(MenuCell(VariableF, 0));
+    };
+    d.iterationCommand = [this] { Command_Click(Iteration); };
+    d.fdCommand = [this] { Command_Click(FdAnalysis); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+    tables->cycleIteration = IterationVariable;
+    tables->cycleFd = TableAuthor;
+}
+
+// ---- Re-display and solve ------------------------------------------------------------------
+
+void frmPedVault2::showMainFrames() {
+    for (int f : {1, 2, 3}) Frame(f)->show();
+}
+
+void frmPedVault2::beforeSolve() {
+    // Every re-display returns to the main view; compare page II and the details panel
+    // keep their state.
+    for (int f : {0, 4, 5, 6}) Frame(f)->hide();
+    showMainFrames();
+}
+
+SolveStatus frmPedVault2::solve() {
+    Result = SolvePedVault(Case, ctx().settings);
+    noteFields(Result.notes);
+    const bool solved = Result.solved();
+    std::vector<std::optional<double>> bars;
+    for (int a = 1; a <= AuthorCount; ++a) {
+        const size_t i = size_t(a);
+        const FormulaLines& lines = Result.lines[i];
+        Label8(a)->setText(lines.symbols);
+        LabelF(a)->setText(lines.numbers);
+        // A variant with a name of its own shows it; the others the author's name.
+        Labeln(a)->setText(lines.nameCaption.isEmpty() ? AuthorLabel(a) : lines.nameCaption);
+        bars.push_back(solved && Result.hasSpeed(a) ? Result.speeds[i].optional() : std::nullopt);
+    }
+    // Every bar of both pages and of the graph stands against the fastest author.
+    const std::optional<double> scale = Result.largest.optional();
+    compare[0]->setValues({bars.begin(), bars.begin() + 10}, scale);
+    compare[1]->setValues({bars.begin() + 10, bars.end()}, scale);
+    graphics->setValues(bars, scale);
+    Frame(2)->setEnabled(solved);
+    // The hand-over sends what is on show, so it is offered only while results are.
+    Command(RangeMonteCarlo)->setVisible(solved);
+    showMarks();
+    if (DetailsShown) showDetails();
+    return Result.status;
+}
+
+void frmPedVault2::showMarks() {
+    for (int a = 1; a <= AuthorCount; ++a) {
+        const size_t i = size_t(a);
+        const bool highLow = Result.solved() && (a == Result.fastest || a == Result.slowest);
+        const bool marked = Result.solved() && Result.breaksCriteria[i];
+        const QColor name = marked ? DarkRed : highLow ? QColor(Qt::black) : AuthorColour(a);
+        for (QWidget* w : {static_cast<QWidget*>(Label5(a)), static_cast<QWidget*>(graphics->caption(a)),
+                           static_cast<QWidget*>(Option2(a))})
+            SetTextColour(w, name);
+        for (QLabel* l : {Dataout(2 * a - 1), Dataout(2 * a), Label7(2 * a - 1), Label7(2 * a)}) {
+            SetTextColour(l, marked ? DarkRed : QColor(Qt::black));
+            SetBold(l, highLow || marked);
+        }
+    }
+}
+
+void frmPedVault2::showDetails() {
+    const int a = DetailsShown;
+    if (a < 1 || a > AuthorCount) return;
+    Details = BuildAuthorDetails(a, Case, Result, ctx().settings);
+    Frame4->setTitle(Labeln(a)->text());
+    SetTextColour(Frame4, AuthorColour(a));
+    const int base = Label4(1) ? QFontInfo(Label4(1)->font()).pointSize() : 9;
+    for (int k = 1; k <= DetailLineCount; ++k) {
+        QLabel* l = Label4(k);
+        const DetailLine& line = Details.lines[size_t(k)];
+        l->setText(QString(line.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        SetTextColour(l, line.darkRed ? DarkRed : QColor(Qt::black));
+        QFont f = l->font();
+        f.setBold(line.bold);
+        f.setPointSize(std::max(5, base - line.smaller));
+        l->setFont(f);
+    }
+    Frame4->show();
+    Frame4->raise();
+}
+
+KeyWalk frmPedVault2::keyWalk() const {
+    if (Frame(5)->isVisible()) {
+        KeyWalk w;
+        w.order = MenuOrder();
+        return w;
+    }
+    return CalculatorWindow::keyWalk();
+}
+
+// ---- Authors, variants, exclusions ----------------------------------------------------------
+
+void frmPedVault2::Labeln_Click(int author) {
+    if (author < 1 || author > AuthorCount) return;
+    if (DetailsShown == author) {
+        DetailsShown = DetailsAuthor = 0;
+        Frame4->hide();
+        return;
+    }
+    DetailsAuthor = DetailsShown = author;
+    // With the wizard off Rich's panel chooses Rich's variant by the launch angle.
+    if (author == Rich) selectVariant(RichVariantForAngle(Case, ctx().settings));
+    Frame(4)->hide();
+    recompute();
+}
+
+void frmPedVault2::selectVariant(int v) {
+    const int a = AuthorOfVariant(v);
+    if (!a) return;
+    Case.variant[size_t(a)] = v;
+    if (QRadioButton* o = Option5(v)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+}
+
+void frmPedVault2::Option5_Click(int v) {
+    const int a = AuthorOfVariant(v);
+    if (!a) return;
+    Case.variant[size_t(a)] = v;
+    // The variant's author shows its panel, opened afresh.
+    DetailsShown = 0;
+    Labeln_Click(a);
+}
+
+void frmPedVault2::Check2_Click(int a) {
+    if (a < 1 || a > AuthorCount || !Check2(a)) return;
+    const bool excluded = Check2(a)->isChecked();
+    Case.excluded[size_t(a)] = excluded;
+    for (QWidget* w : {static_cast<QWidget*>(Labeln(a)), static_cast<QWidget*>(Dataout(2 * a - 1)),
+                       static_cast<QWidget*>(Dataout(2 * a)), static_cast<QWidget*>(Label5(a)),
+                       static_cast<QWidget*>(Label7(2 * a - 1)), static_cast<QWidget*>(Label7(2 * a)),
+                       static_cast<QWidget*>(graphics->caption(a)), static_cast<QWidget*>(Option2(a))})
+        if (w) w->setEnabled(!excluded);
+    if (!clearingChecks_) recompute();
+}
+
+void frmPedVault2::Option3_Click() {
+    // One recomputation for the whole clear.
+    clearingChecks_ = true;
+    for (int a = 1; a <= AuthorCount; ++a)
+        if (QCheckBox* c = Check2(a)) c->setChecked(false);
+    clearingChecks_ = false;
+    recompute();
+}
+
+void frmPedVault2::Check3_Click() {
+    Case.braking = Check3->isChecked();
+    Check3->setText(Case.braking ? QStringLiteral("Pre-Impact Braking") : QStringLiteral("No Pre-Impact Braking"));
+    Check3->setToolTip(Case.braking ? QStringLiteral("Click if there is No Evidence of Pre-Impact Braking")
+                                    : QStringLiteral("Click if there is Evidence of Pre-Impact Braking"));
+    recompute();
+}
+
+void frmPedVault2::Option6_Click(int index) {
+    Case.wizard = index == 1;
+    recompute();
+}
+
+// ---- Menu rules --------------------------------------------------------------------------
+
+void frmPedVault2::Option1_Click(int index) {
+    if (index < VariableF || index > VariableA) return;
+    tables->cycleIteration = index;
+    IterationVariable = index;
+}
+
+void frmPedVault2::Option2_Click(int index) {
+    if (index < 0 || index > AuthorCount) return;
+    // "Reset" tabulates the first author.
+    TableAuthor = index == 0 ? 1 : index;
+    tables->cycleFd = index;
+    for (int v = VariableF; v <= VariableA; ++v)
+        if (Option1(v)) Option1(v)->setEnabled(true);
+    if (index == FallAndSlide)
+        chooseVariable(VariableDt);
+    else if (index < Schmidt && IterationVariable > VariablePcg)
+        chooseVariable(VariableF);
+}
+
+void frmPedVault2::chooseVariable(int v) {
+    if (QRadioButton* o = Option1(v)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+    Option1_Click(v);
+}
+
+void frmPedVault2::chooseAuthor(int a) {
+    if (QRadioButton* o = Option2(a)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+    Option2_Click(a);
+}
+
+// ---- Commands ------------------------------------------------------------------------
+
+void frmPedVault2::command(int index) {
+    switch (index) {
+        case ReturnFromCompare:
+        case ReturnFromCompare2:
+            for (int f : {0, 6, 7}) Frame(f)->hide();
+            showMainFrames();
+            Label_Click(F);
+            break;
+        case Clear:
+            ClearAll();
+            break;
+        case Compare:
+            for (int f = 1; f <= 6; ++f) Frame(f)->hide();
+            Frame4->hide();
+            DetailsShown = 0;  // a click on a name opens the panel again
+            Frame(0)->show();
+            TextS->hide();
+            break;
+        case NextCompare:
+            Frame(0)->hide();
+            Frame(7)->show();
+            break;
+        case PreviousCompare:
+            Frame(7)->hide();
+            Frame(0)->show();
+            break;
+        case Graphics:
+            if (Frame(4)->isVisible()) {
+                Frame(4)->hide();
+            } else {
+                Frame(4)->show();
+                Frame(5)->hide();
+                Frame4->hide();
+                DetailsShown = 0;
+            }
+            Label_Click(F);
+            break;
+        case Cancel:
+            Frame(5)->hide();
+            TextS->hide();
+            Label_Click(F);
+            break;
+        case FdAnalysis:
+            tables->runFiniteDifference();
+            break;
+        case TablesMenu:
+            if (Frame(5)->isVisible() && !Frame4->isVisible()) {
+                Frame(5)->hide();
+                Label_Click(F);
+            } else {
+                Frame4->hide();
+                DetailsShown = 0;
+                Frame(5)->show();
+                Frame(4)->hide();
+                // The author whose details were open becomes the tables' author.
+                if (DetailsAuthor >= 1) chooseAuthor(DetailsAuthor);
+                Label_Click(MenuCell(VariableF, 0));
+            }
+            break;
+        case Iteration:
+            tables->runIterationTables();
+            break;
+        case RangeMonteCarlo:
+            HandOverToRange();
+            break;
+        case ClearTable:
+            tables->clearTable();
+            break;
+        case AutoFill:
+            tables->autoFill();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmPedVault2::ClearAll() {
+    // Everything the user typed goes, the menu and the percentages included, so that
+    // nothing a later table or save reads is left over from the cleared case.
+    ResetP2dCase(Case);
+    TextS->clear();
+    clearingChecks_ = true;
+    for (int a = 1; a <= AuthorCount; ++a)
+        if (QCheckBox* c = Check2(a)) c->setChecked(false);
+    clearingChecks_ = false;
+    showInputsInUnits();
+    for (int i : {RangePercent, IntervalPercent})
+        if (ValueLabel* l = Label(i)) l->setCaption({});
+    recompute();
+    Label_Click(F);
+}
+
+void frmPedVault2::HandOverToRange() {
+    ProgramContext& c = ctx();
+    if (!Result.solved()) return;
+    const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), P2dRangeHandOver(Result));
+    if (!r.written && c.prompter) c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+}
+
+// ---- Tables ------------------------------------------------------------------------------------
+
+void frmPedVault2::markTablePage(TablePanel& P) {
+    // An author the criteria wizard marked shows its numbers dark red and bold.
+    const bool marked = Result.solved() && Result.breaksCriteria[size_t(TableAuthor)];
+    for (int row = 1; row <= TableRowsPerPage; ++row)
+        for (int col = 0; col < TableColumns; ++col) {
+            QLabel* l = P.grid()->label(row - 1, col);
+            if (!l) continue;
+            const bool mark = marked && l->text() != QStringLiteral("N/A") && !l->text().isEmpty();
+            SetTextColour(l, mark ? DarkRed : QColor(Qt::black));
+            SetBold(l, mark);
+        }
+}
+
+void frmPedVault2::showFiniteDifference(TablePanel& P) {
+    const auto caption = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
+    const P2dFdGrid g = BuildP2dFdTable(Case, TableAuthor, caption, ctx().settings);
+    ShowFdGridPage(P, g, TableColumns);
+    Frame(6)->setTitle(g.title);
+}
+
+// ---- Views ---------------------------------------------------------------------------------
+
+std::vector<FormView> frmPedVault2::layoutViews() {
+    const auto withCase = [this] {
+        refresh();
+        const std::pair<int, const char*> typed[] = {{F, "0.7"},     {Dt, "50"},   {Pcg, "3"},    {A, "10"},
+                                                     {Cf2mu, "1.2"}, {AMu, ".66"}, {Range, "10"}, {Aws, "30"}};
+        for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
+        Label_Click(F);
+    };
+    const auto withMenu = [this, withCase] {
+        withCase();
+        Command_Click(TablesMenu);
+        enterInput(RangePercent, QStringLiteral("10"));
+        enterInput(IntervalPercent, QStringLiteral("5"));
+        Command_Click(AutoFill);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), [this] { refresh(); }},
+        {QStringLiteral("inputs and results"), withCase},
+        {QStringLiteral("details"), [this, withCase] { withCase(), Labeln_Click(Rich); }},
+        {QStringLiteral("graphics"), [this, withCase] { withCase(), Command_Click(Graphics); }},
+        {QStringLiteral("compare page I"), [this, withCase] { withCase(), Command_Click(Compare); }},
+        {QStringLiteral("compare page II"),
+         [this, withCase] { withCase(), Command_Click(Compare), Command_Click(NextCompare); }},
+        {QStringLiteral("tables menu"), withMenu},
+        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command_Click(Iteration); }},
+        {QStringLiteral("uncertainty table"), [this, withMenu] { withMenu(), Command_Click(FdAnalysis); }},
+    };
+}
+
+// ---- Case file ---------------------------------------------------------------------------
+
+void frmPedVault2::resetCase() { ResetP2dCase(Case); }
+void frmPedVault2::readCase(CaseReader& reader) { ReadP2dFile(reader, Case); }
+void frmPedVault2::writeCase(CaseWriter& writer) { WriteP2dFile(writer, Case); }
+
+ModuleInfo frmPedVault2::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("P2D");
+    m.extensions = {QStringLiteral("p2d")};
+    m.title = QStringLiteral("Pedestrian-Cyclist Vault II");
+    m.formName = QStringLiteral("frmPedVault2");
+    m.menu = {QStringLiteral("mnuMOFVPed"), QStringLiteral("Pedestrian-Cyclist Vault II"), QStringLiteral("mnuMOFV"),
+              QStringLiteral("P2D  (%1) - Pedestrian-Cyclist Vault II")};
+    m.openFilters = {QStringLiteral("Pedestrian-Cyclist Vault II (*.p2d) files")};
+    m.dialogTitle = QStringLiteral("Pedestrian Vault File");
+    m.dialogFilter = QStringLiteral("Pedestrian Vault (*.P2D) files|*.P2D");
+    m.helpPdf = QStringLiteral("moped.pdf");
+    m.helpAnchor = QStringLiteral("#Module15");
+    return m;
+}
+
+}  // namespace molvane::p2d

@@ -1,0 +1,10 @@
+#include "vault/register.h"
+
+#include "forms/module_window.h"
+#include "vault/ped_vault/ped_vault_window.h"
+
+namespace molvane {
+
+void RegisterVaultModules(ModuleRegistry& registry) { RegisterModule<p2d::frmPedVault2>(registry); }
+
+}  // namespace molvane
