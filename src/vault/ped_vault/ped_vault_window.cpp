@@ -12,6 +12,7 @@
 #include "core/auto_cycler.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/compare_bars.h"

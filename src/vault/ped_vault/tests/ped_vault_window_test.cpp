@@ -9,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/program_context.h"
+#include "core/prompter.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
 #include "forms/label_grid.h"
