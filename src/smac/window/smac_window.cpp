@@ -88,10 +88,15 @@ void frmSMAC::build() {
 
 void frmSMAC::buildCommandBar(QWidget* p) {
     GridBuilder bar(Frame.add(99, new QGroupBox(QStringLiteral("smacMO"), p)));
-    const std::pair<int, const char*> buttons[] = {
-        {cmd::Options, "Options"},   {cmd::PreviousPage, "<"},          {cmd::CancelPages, "Cancel"},
-        {cmd::NextPage, ">"},        {cmd::Open, "Open .si5 File"},     {cmd::Save, "Save .si5 File"},
-        {cmd::CodesManual, "Codes - Manual"}, {cmd::Scene, "Scene"},    {cmd::DxfConverter, "dxfConverter"}};
+    const std::pair<int, const char*> buttons[] = {{cmd::Options, "Options"},
+                                                   {cmd::PreviousPage, "<"},
+                                                   {cmd::CancelPages, "Cancel"},
+                                                   {cmd::NextPage, ">"},
+                                                   {cmd::Open, "Open .si5 File"},
+                                                   {cmd::Save, "Save .si5 File"},
+                                                   {cmd::CodesManual, "Codes - Manual"},
+                                                   {cmd::Scene, "Scene"},
+                                                   {cmd::DxfConverter, "dxfConverter"}};
     for (const auto& [index, caption] : buttons) bar.button(Command, index, QString::fromLatin1(caption));
     // The converter has no action of its own here.
     Command(cmd::DxfConverter)->hide();
@@ -102,8 +107,8 @@ void frmSMAC::buildCommandBar(QWidget* p) {
     GridBuilder strip(Frame.add(0, new QGroupBox(p)));
     strip.button(Command, cmd::Run, RunCaption)->setToolTip(RunTip);
     strip.button(Command, cmd::Bitmap, QStringLiteral("Bitmap"));
-    const InputRow subtitle = strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {},
-                                          QStringLiteral("The deck's subtitle"));
+    const InputRow subtitle =
+        strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {}, QStringLiteral("The deck's subtitle"));
     subtitle.value->setProperty("freeText", true);
     Check10 = new QCheckBox(ThinningCaption, p);
     strip.span(Check10);
@@ -144,8 +149,7 @@ void frmSMAC::buildResultPanels(QWidget* p) {
     Frame3->hide();
 
     // The result views come with their own part of the window.
-    for (int i : {cmd::Graphics, cmd::Animation, cmd::DataGraphics, cmd::DataAnimation})
-        Command(i)->setEnabled(false);
+    for (int i : {cmd::Graphics, cmd::Animation, cmd::DataGraphics, cmd::DataAnimation}) Command(i)->setEnabled(false);
     Command(cmd::Datasets)->setEnabled(false);
 }
 
@@ -192,11 +196,12 @@ void frmSMAC::Form_Load() {
 void frmSMAC::Form_Activate() { State.CloseRequested = false; }
 
 void frmSMAC::Form_Resize() {
-    int page = NoOptionsPage;
-    if (State.OptionsPage == 0) ShowOptionalCardPanel(page);
-    showOptionPageButtons();
+    // A re-display closes the optional-card pages and shows every field again.
+    Command_Click(cmd::CancelPages);
+    Frame3->hide();
     UpdateRunButton();
     showCardFields();
+    endRedisplay(editLabelIndex() >= 0 && Label(editLabelIndex()) ? editLabelIndex() : SubtitleInput);
 }
 
 void frmSMAC::Form_Unload(bool& cancel) {
@@ -248,8 +253,7 @@ bool frmSMAC::loadCase(const QString& name) {
     ProgramContext& c = ctx();
     const DeckLoadResult r = LoadCardDeck(name, Case);
     // The hand-over deck is read once: a later window does not take it again.
-    if (QFileInfo(name).fileName().compare(LmTransferDeckName, Qt::CaseInsensitive) == 0)
-        c.LmTransferPending = false;
+    if (QFileInfo(name).fileName().compare(LmTransferDeckName, Qt::CaseInsensitive) == 0) c.LmTransferPending = false;
     switch (r.status) {
         case DeckLoadStatus::Read:
             setCaptionFileName(name);
@@ -274,8 +278,8 @@ bool frmSMAC::saveCase(const QString& name) {
     if (target.isEmpty()) return false;
     DeckWriteOptions options;
     options.places = NumberFormat::From(c.settings);
-    const SaveResult r = SaveCardDeck(CaseFilePath(target), CardDeckLines(Case, DeckForm::Project,
-                                                                          deckHeader(target), options));
+    const SaveResult r =
+        SaveCardDeck(CaseFilePath(target), CardDeckLines(Case, DeckForm::Project, deckHeader(target), options));
     if (!r.ok) {
         tell(r.message, int(MsgIcon::Error));
         return false;
@@ -320,7 +324,8 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
 void frmSMAC::tell(const QString& text, int icon) {
     ProgramContext& c = ctx();
     if (!c.prompter || text.isEmpty()) return;
-    const QString title = icon == int(MsgIcon::Information) ? c.ProgramTitle : c.ProgramTitle + QStringLiteral(" smacMO Warning");
+    const QString title =
+        icon == int(MsgIcon::Information) ? c.ProgramTitle : c.ProgramTitle + QStringLiteral(" smacMO Warning");
     c.prompter->message({title, text, MsgIcon(icon), MsgButtons::Ok, 0});
 }
 
@@ -456,9 +461,9 @@ void frmSMAC::run() {
     DeckWriteOptions options;
     options.places = NumberFormat::From(c.settings);
     if (const auto q = LambdaRangeQuestion(Case, options.places)) {
-        const int a = c.prompter ? c.prompter->message({c.ProgramTitle, q->text, MsgIcon::Question,
-                                                        MsgButtons::YesNoCancel, 0})
-                                 : answer::Cancel;
+        const int a =
+            c.prompter ? c.prompter->message({c.ProgramTitle, q->text, MsgIcon::Question, MsgButtons::YesNoCancel, 0})
+                       : answer::Cancel;
         if (a == answer::Yes)
             options.lambda = q->minimum;
         else if (a != answer::No)
@@ -554,8 +559,9 @@ void frmSMAC::Command4_Click() {
     // The dataset is handed to the word processor as one argument, never through a
     // command line: its path can hold any character.
     const QString program = c.WordProcessorPath.trimmed();
-    const bool started = c.launcher && (program.isEmpty() ? c.launcher->openUrl(QUrl::fromLocalFile(path).toString())
-                                                          : c.launcher->startDetached(program, {path}, c.ProgramFolder));
+    const bool started =
+        c.launcher && (program.isEmpty() ? c.launcher->openUrl(QUrl::fromLocalFile(path).toString())
+                                         : c.launcher->startDetached(program, {path}, c.ProgramFolder));
     if (!started)
         tell(QStringLiteral("\"") + QDir::toNativeSeparators(path) +
                  QStringLiteral("\" could not be opened in the word processor."),

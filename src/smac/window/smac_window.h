@@ -37,9 +37,9 @@ namespace molvane::smac {
 
 // The command bar's buttons by index (there is no 16).
 namespace cmd {
-inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4, Datasets = 5, Run = 6,
-                     Graphics = 7, Animation = 8, DxfConverter = 9, PreviousPage = 10, CancelPages = 11,
-                     NextPage = 12, Scene = 13, DataGraphics = 14, DataAnimation = 15, Bitmap = 17;
+inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4, Datasets = 5, Run = 6, Graphics = 7,
+                     Animation = 8, DxfConverter = 9, PreviousPage = 10, CancelPages = 11, NextPage = 12, Scene = 13,
+                     DataGraphics = 14, DataAnimation = 15, Bitmap = 17;
 }
 
 // The help document "Codes - Manual" opens.
@@ -65,7 +65,7 @@ public:
     SmacWindowState& State = Model.window;
 
     // ---- Controls -----------------------------------------------------------------------
-    ControlArray<QPushButton> Command;  // the command bar (see cmd)
+    ControlArray<QPushButton> Command;   // the command bar (see cmd)
     ControlArray<QRadioButton> Option1;  // the fourteen datasets of "View Data"
     QPushButton* Command4 = nullptr;     // "View"
     QPushButton* DataClose = nullptr;    // "Close" of "View Data"

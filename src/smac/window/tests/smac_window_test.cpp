@@ -71,7 +71,8 @@ protected:
     // The card values the deck of `c` carries.
     static FieldValues asWritten(const SmacCase& c) {
         SmacCase back = NewSmacCase();
-        EXPECT_TRUE(ReadCardDeck(CardDeckLines(c, DeckForm::Project, cases::TestHeader()).join(QLatin1Char('\n')), back));
+        EXPECT_TRUE(
+            ReadCardDeck(CardDeckLines(c, DeckForm::Project, cases::TestHeader()).join(QLatin1Char('\n')), back));
         return back.CardValues;
     }
 
@@ -371,7 +372,8 @@ TEST_F(SmacWindowTest, VehicleDisplayAndDamageProfile) {
     const auto row = [](const char* v1, const char* v2) {
         return QByteArray("    ") + v1 + QByteArray(65 - 4 - 48, ' ') + QByteArray("    ") + v2 + "\n";
     };
-    damage += row("         1.0        10.0        24.0        12.0", "         2.0         5.0        36.0         0.0");
+    damage +=
+        row("         1.0        10.0        24.0        12.0", "         2.0         5.0        36.0         0.0");
     damage += row("         1.0        12.0        36.0        24.0", "");
     writeFile(QStringLiteral("DAMAGE.DAT"), damage);
     Enter(w->Case, {{field::DELPSO, 10}});
