@@ -14,11 +14,13 @@
 
 #include "core/case_file.h"
 #include "core/drawing_recorder.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_reader.h"
 #include "smac/deck/deck_writer.h"
 #include "smac/deck/tests/smac_cases.h"
+#include "smac/register.h"
 #include "smacmo/deck.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -279,6 +281,39 @@ TEST_F(SmacWindowTest, LoadReadsTheLastDeckAndTheHandOverOnce) {
     auto later = open();
     EXPECT_FALSE(later->Case.LmTransferDeck);
     EXPECT_EQ(later->Case.CardValues, NewSmacCase().CardValues);
+}
+
+// The linear momentum window's hand-over through the registry: it opens the window, or
+// an open one takes it; each reads the deck once.
+TEST_F(SmacWindowTest, TheHandOverReachesANewOrAnOpenWindow) {
+    ModuleRegistry registry;
+    RegisterSmacModules(registry);
+    SmacCase lm = cases::IntersectionCase();
+    lm.Subtitle = QStringLiteral("360 LM Transfer");
+    const QStringList lines = CardDeckLines(lm, DeckForm::Project, cases::TestHeader());
+    HandOverRequest h;
+    h.receiverTag = QStringLiteral("SI5");
+    h.transferFileName = LmTransferDeckName;
+    h.writeTransfer = [&](CaseWriter& w) {
+        for (const QString& l : lines) w.textLine(l);
+    };
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "opened");
+        context().LmTransferPending = true;
+        const HandOverResult r = HandOver(h, registry);
+        ASSERT_TRUE(r.received);
+        EXPECT_EQ(r.alreadyOpen, open);
+        auto* w = qobject_cast<frmSMAC*>(r.receiver);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->Case.LmTransferDeck);
+        EXPECT_EQ(w->Case.CardValues, asWritten(lm));
+        EXPECT_FALSE(context().LmTransferPending);
+        w->Case = NewSmacCase();
+    }
+    QPointer<QObject> w = registry.defaultWindow(QStringLiteral("SI5"));
+    qobject_cast<QWidget*>(w.data())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
 }
 
 TEST_F(SmacWindowTest, OpenAndSaveGoWhereTheUserChose) {
