@@ -112,7 +112,7 @@ std::vector<Entry> ModuleMenuSkeleton() {
              Num("mnuVCL", "Vehicle Changing Lanes", "frmVCL", "VCL (", ") - Vehicle Changing Lanes"),
              Num("mnuVF", "Vehicle Following", "frmVehF", "VFL (", ") - Vehicle Following")}),
         // Hidden until start-up names the engine (see MenuCaption).
-        Place("mnuSMAC"),
+        Num("mnuSMAC", "S M A C", "frmSMAC", "Si5 (", ") - "),
         Sub("mnuTEng", "Traffic Engineering",
             {Num("mnuSBus", "School Bus Stop", "frmSchoolBus", "School Bus Stop (", ")"),
              Num("mnuWZ", "Work Zone (MUTCD)", "frmWorkZone", "Work Zone (MUTCD) (", ")")}),
@@ -190,7 +190,7 @@ const std::vector<KeyEntry>& KeySkeleton() {
         {"WAB", "Weight & Balance (*.wab) files", "mnuMOHTwb"},
         {"POL"},
         {"PGM", "Photogrammetry (*.pgm) files", "mnuMOPhoto"},
-        {"SI5"},
+        {"SI5", "S M A C (*.si5) files", "mnuSMAC"},
         {"YSR", "Yellow Signal Response (*.ysr) files", "mnuYSR"},
         {"AVA", "AASHTO Vertical Alignment (RR)(*.ava) files", "mnuMOAVA"},
         {"AST", "AASHTO Sight Triangle (RR)(*.ast) files", "mnuMOAST"},

@@ -7,6 +7,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -356,6 +357,8 @@ void frmSMAC::Command_Click(int index) {
             return;
         case cmd::CodesManual:
             OpenHelpPdf(CodesManualPdf);
+            c.BrowserUrl = CodesPageUrl;
+            OpenUrl();
             return;
         case cmd::Close:
             closeResults();

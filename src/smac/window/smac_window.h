@@ -17,6 +17,7 @@
 #include <QtCore/QString>
 #include <memory>
 
+#include "core/program_context.h"
 #include "forms/form.h"
 #include "platform/process.h"
 #include "smac/deck/smac_model.h"
@@ -42,7 +43,8 @@ inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4
                      DataGraphics = 14, DataAnimation = 15, Bitmap = 17;
 }
 
-// The help document "Codes - Manual" opens.
+// The help document "Codes - Manual" opens, and the page on the input codes of the
+// public SMAC model it opens in the browser beside it.
 inline const QString CodesManualPdf = QStringLiteral("SMACCodesManual.pdf");
 // The scratch file of the graphics the window removes when it closes.
 inline const QString GraphicsScratchName = QStringLiteral("msmacMO.GS2");
@@ -74,6 +76,9 @@ public:
     QGroupBox* Frame5 = nullptr;         // the standby panel
     QLabel* Label28 = nullptr;           // its text
     QCheckBox* Check10 = nullptr;        // "CSV:  Intvl @ .033 s"
+
+    // The page on the SMAC input codes "Codes - Manual" opens in the browser.
+    QString CodesPageUrl = ctx().MakerSiteUrl + QStringLiteral("smac-codes/");
 
     // ---- Engine ---------------------------------------------------------------------------
     // How the window starts the engine; tests hand a ScriptedProcessStarter's.

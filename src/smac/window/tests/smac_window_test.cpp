@@ -380,6 +380,11 @@ TEST_F(SmacWindowTest, CommandBarPagesBitmapAndSubtitle) {
     EXPECT_FALSE(w->State.BackgroundBitmapOn);
     EXPECT_TRUE(w->Command(cmd::Bitmap)->styleSheet().contains("255, 128, 128"));
 
+    // "Codes - Manual": the help document and the page on the input codes.
+    prompter->answers = {answer::Ok};  // no help folder here
+    w->Command_Click(cmd::CodesManual);
+    EXPECT_EQ(launcher->urls, std::vector<QString>{w->CodesPageUrl});
+
     // The subtitle takes words as typed, with real keys.
     EXPECT_EQ(test::TypeIntoInput(*w, 0, QStringLiteral("Main St 1e999")), w->TextS);
     EXPECT_EQ(w->Case.Subtitle, "Main St 1e999");
