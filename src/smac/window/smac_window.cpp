@@ -34,6 +34,8 @@ namespace molvane::smac {
 namespace {
 
 constexpr int SubtitleInput = 0;
+// The panel of the command bar (the card panels are 0 to 15).
+constexpr int CommandBarFrame = 99;
 // An optional-card page the command bar can reach, else 0.
 constexpr int FirstOptionsPage = 2, LastOptionsPage = 5;
 // The page number by which a command closes every page.
@@ -77,7 +79,7 @@ void frmSMAC::build() {
     QWidget* p = page();
     buildCommandBar(p);
     left->addWidget(Frame(0));
-    left->addWidget(Frame(99));
+    left->addWidget(Frame(CommandBarFrame));
     left->addStretch(1);
     buildResultPanels(p);
     right->addWidget(Frame5);
@@ -88,7 +90,7 @@ void frmSMAC::build() {
 }
 
 void frmSMAC::buildCommandBar(QWidget* p) {
-    GridBuilder bar(Frame.add(99, new QGroupBox(QStringLiteral("smacMO"), p)));
+    GridBuilder bar(Frame.add(CommandBarFrame, new QGroupBox(QStringLiteral("smacMO"), p)));
     const std::pair<int, const char*> buttons[] = {{cmd::Options, "Options"},
                                                    {cmd::PreviousPage, "<"},
                                                    {cmd::CancelPages, "Cancel"},
@@ -138,12 +140,11 @@ void frmSMAC::buildResultPanels(QWidget* p) {
     Option1(9)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     Option1(10)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
     Option1(11)->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
-    ControlArray<QPushButton>& c = Command;
     Command4 = new QPushButton(QStringLiteral("View"), Frame3);
     data.span(Command4);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    data.button(c, cmd::DataGraphics, QStringLiteral("Graphics"));
-    data.button(c, cmd::DataAnimation, QStringLiteral("Animation"));
+    data.button(Command, cmd::DataGraphics, QStringLiteral("Graphics"));
+    data.button(Command, cmd::DataAnimation, QStringLiteral("Animation"));
     DataClose = new QPushButton(QStringLiteral("Close"), Frame3);
     data.span(DataClose);
     connect(DataClose, &QPushButton::clicked, this, [this] { Frame3->hide(); });
