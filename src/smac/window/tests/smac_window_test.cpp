@@ -21,6 +21,7 @@
 #include "smac/deck/deck_writer.h"
 #include "smac/deck/tests/smac_cases.h"
 #include "smac/register.h"
+#include "smac/results/dataset_export.h"
 #include "smacmo/deck.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -147,6 +148,23 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
     EXPECT_FALSE(w->Command(cmd::Datasets)->isEnabled());
     EXPECT_FALSE(w->State.RunMode);
+}
+
+// "CSV:  Intvl @ .033 s" needs card 1's intervals at 0.001 s: otherwise it says so and
+// the comma history keeps every row.
+TEST_F(SmacWindowTest, ThinningNeedsMillisecondIntervals) {
+    auto w = openWithCase();  // DTPRNO .01
+    writeFile(QStringLiteral("V1PVA.dat"), "h\nh\nh\nh\nh\n0 1 2 90 0 0 0 0 0 0\n.001 1 2 90 0 0 0 0 0 0\n");
+    w->Check10->setChecked(true);
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Datasets);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, ThinningIntervalsMessage);
+    EXPECT_TRUE(readFile(QStringLiteral("smacMO1C.csv")).endsWith("\r\n.001,-1,2,0,0,0,90\r\n"));
+    Enter(w->Case, {{field::DTPRNO, .001}});
+    w->Command_Click(cmd::Datasets);
+    EXPECT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(readFile(QStringLiteral("smacMO1C.csv")).endsWith("\r\n0,-1,2,0,0,0,90\r\n"));
 }
 
 // A run that failed or never started shows why and opens no results.
