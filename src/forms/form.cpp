@@ -746,6 +746,15 @@ void Form::TextS_Change() {
 
 bool Form::storeTyped(int i, const QString& text, double& typed) {
     const Settings& s = ctx().settings;
+    // An input that takes words (a subtitle, a description) keeps what is typed as it
+    // stands: no number is read from it and no note says it is none.
+    ValueLabel* const freeText = i >= 0 && !inputField(i) ? Label(i) : nullptr;
+    if (freeText && freeText->property("freeText").toBool()) {
+        typed = 0;
+        typingNotes_.erase(i);
+        freeText->setCaption(text);
+        return true;
+    }
     bool number = false;
     typed = Val(text, &number);
     // Text that is no number is said so and keeps no value; the start of a number

@@ -251,12 +251,13 @@ public:
     // order, module corrections. False (nothing read) when it cannot be opened, or
     // when it is not a case file (no number where the format number stands): then
     // the window keeps its case and caption (see clearsCaseOnUnreadableFile), and the
-    // user is told which file it was unless it is simply not there.
-    bool loadCase(const QString& name);
+    // user is told which file it was unless it is simply not there. A window whose
+    // case file is no case-file text (a card deck) reads and writes it itself.
+    virtual bool loadCase(const QString& name);
     // Writes the window's case under `name`; "LastFile" stands for "LastFile.<ext>".
     // A failed save keeps the old file and the caption and tells the user; returns
     // false then. A saved case shows its file in the caption.
-    bool saveCase(const QString& name);
+    virtual bool saveCase(const QString& name);
     // The Open and Save commands, through the shared Open/Save window.
     void openCaseCommand();
     void saveCaseCommand();
@@ -393,7 +394,9 @@ protected:
 
     virtual void autoLoadCase();  // after the window shows, before Form_Load
     void loadOnOpenCase();        // after Form_Load: read CaseFileName when LoadOnOpen
-    void autoSaveCase();          // on an unload that was not refused
+    // On an unload that was not refused: the last case when AutoSave is on (a window
+    // that always keeps its last case writes it whatever the setting).
+    virtual void autoSaveCase();
     // At a refresh: enters a factor the factor window handed back for this window.
     void takeDragFactor();
     // One request of the shared Open/Save window with this module's words.

@@ -1,9 +1,10 @@
 #include "smac/register.h"
 
+#include "forms/module_window.h"
+#include "smac/window/smac_window.h"
+
 namespace molvane {
 
-// The window is registered once it exists; until then the menu item stays disabled
-// and the momentum window writes its hand-over deck without opening a window.
-void RegisterSmacModules(ModuleRegistry&) {}
+void RegisterSmacModules(ModuleRegistry& registry) { RegisterModule<smac::frmSMAC>(registry); }
 
 }  // namespace molvane

@@ -398,6 +398,8 @@ public:
         addInput(in, f, QStringLiteral("Speed"));
         addInput(in, {2, InputUnit::StiffnessPerLength, &stiffnessA}, QStringLiteral("A"));
         addInput(in, {3, InputUnit::StiffnessPerArea, &stiffnessB}, QStringLiteral("B"));
+        // A title: words, bound to no field.
+        in.input(Label, 4, QStringLiteral("Title")).value->setProperty("freeText", true);
         resize(400, 300);
     }
 
@@ -418,6 +420,16 @@ TEST_F(InputWordTest, WordIsKeptAsItsValueInAnyLetterCase) {
     test::TypeOver(*w, 1, QStringLiteral("xy"), 0);
     EXPECT_TRUE(w->speed.blank());
     EXPECT_EQ(w->inputNote(1), "Not a number");
+}
+
+TEST_F(InputWordTest, FreeTextInputKeepsWhatIsTypedAsItStands) {
+    auto w = std::make_unique<WordWindow>();
+    w->load();
+    for (const char* typed : {"Main St", "1e999", "-", "nan"}) {
+        test::TypeOver(*w, 4, QString::fromLatin1(typed), 0);
+        EXPECT_EQ(w->Label(4)->caption(), typed);
+        EXPECT_EQ(w->inputNote(4), "") << typed;
+    }
 }
 
 TEST_F(InputWordTest, StiffnessInputsFollowTheWeightAndLengthUnits) {

@@ -82,9 +82,11 @@ TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
         EXPECT_EQ(item->parent, m.menu.parent);
         EXPECT_EQ(item->formName, m.formName);
         EXPECT_EQ(item->kind, m.menu.windowCaption.isEmpty() ? ItemKind::Shared : ItemKind::Numbered);
+        // The simulation's windows carry the name start-up gives the engine.
+        const QString engine = m.menu.name == u"mnuSMAC" ? ctx().SmacEngineName : QString();
         if (item->kind == ItemKind::Numbered)
             EXPECT_EQ(NumberedCaption(*item, 7),
-                      QString(m.menu.windowCaption).replace(QStringLiteral("%1"), QStringLiteral("7")));
+                      QString(m.menu.windowCaption).replace(QStringLiteral("%1"), QStringLiteral("7")) + engine);
         EXPECT_EQ(m.openFilters.size(), m.extensions.size());
         ++described;
     }

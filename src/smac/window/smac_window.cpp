@@ -1,0 +1,604 @@
+#include "smac/window/smac_window.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/case_file.h"
+#include "core/clock.h"
+#include "core/file_io.h"
+#include "core/file_lookup.h"
+#include "core/handover.h"
+#include "core/launcher.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/open_save_dialog.h"
+#include "platform/help.h"
+#include "smac/deck/deck_files.h"
+#include "smac/deck/deck_writer.h"
+#include "smac/deck/vehicle_display.h"
+#include "smac/results/damage_file.h"
+#include "smac/results/dataset_export.h"
+#include "smac/results/datasets.h"
+
+namespace molvane::smac {
+
+namespace {
+
+constexpr int SubtitleInput = 0;
+// The panel of the command bar (the card panels are 0 to 15).
+constexpr int CommandBarFrame = 99;
+// An optional-card page the command bar can reach, else 0.
+constexpr int FirstOptionsPage = 2, LastOptionsPage = 5;
+// The page number by which a command closes every page.
+constexpr int NoOptionsPage = 21;
+
+const QString LightGreen = QStringLiteral("background-color: rgb(128, 255, 128); color: black;");
+const QString LightRed = QStringLiteral("background-color: rgb(255, 128, 128); color: black;");
+
+}  // namespace
+
+frmSMAC::frmSMAC(QWidget* parent) : Form(parent) {
+    ApplyModuleInfo(*this, moduleInfo());
+    setCaption(QStringLiteral("SMAC"));
+    build();
+}
+
+frmSMAC::~frmSMAC() = default;
+
+ModuleInfo frmSMAC::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("SI5");
+    m.extensions = {DeckExtension};
+    m.title = QStringLiteral("SMAC");
+    m.formName = QStringLiteral("frmSMAC");
+    m.menu = {QStringLiteral("mnuSMAC"), QStringLiteral("S M A C"), QStringLiteral("mnuMOLVANE"),
+              QStringLiteral("Si5 (%1) - ")};
+    m.openFilters = {QStringLiteral("S M A C (*.si5) files")};
+    m.dialogTitle = QStringLiteral("smacMO  File");
+    m.dialogFilter = QStringLiteral("smacMO  (*.si5) files|*.si5");
+    m.helpPdf = QStringLiteral("smacMO.pdf");
+    m.helpAnchor = QStringLiteral("#Module55");
+    m.receive = &ReceiveHandedOverCase<frmSMAC>;
+    return m;
+}
+
+// ---- Layout ----------------------------------------------------------------------------------
+
+void frmSMAC::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    (void)root;
+    QWidget* p = page();
+    buildCommandBar(p);
+    left->addWidget(Frame(0));
+    left->addWidget(Frame(CommandBarFrame));
+    left->addStretch(1);
+    buildResultPanels(p);
+    right->addWidget(Frame5);
+    right->addWidget(Frame2);
+    right->addWidget(Frame3);
+    right->addStretch(1);
+    Command.onClick([this](int i) { Command_Click(i); });
+}
+
+void frmSMAC::buildCommandBar(QWidget* p) {
+    GridBuilder bar(Frame.add(CommandBarFrame, new QGroupBox(QStringLiteral("smacMO"), p)));
+    const std::pair<int, const char*> buttons[] = {{cmd::Options, "Options"},
+                                                   {cmd::PreviousPage, "<"},
+                                                   {cmd::CancelPages, "Cancel"},
+                                                   {cmd::NextPage, ">"},
+                                                   {cmd::Open, "Open .si5 File"},
+                                                   {cmd::Save, "Save .si5 File"},
+                                                   {cmd::CodesManual, "Codes - Manual"},
+                                                   {cmd::Scene, "Scene"},
+                                                   {cmd::DxfConverter, "dxfConverter"}};
+    for (const auto& [index, caption] : buttons) bar.button(Command, index, QString::fromLatin1(caption));
+    // The converter has no action of its own here.
+    Command(cmd::DxfConverter)->hide();
+    // The scene view comes with its own part of the window.
+    Command(cmd::Scene)->setEnabled(false);
+
+    // The run strip: the run button, the background picture and the subtitle.
+    GridBuilder strip(Frame.add(0, new QGroupBox(p)));
+    strip.button(Command, cmd::Run, RunCaption)->setToolTip(RunTip);
+    strip.button(Command, cmd::Bitmap, QStringLiteral("Bitmap"));
+    const InputRow subtitle =
+        strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {}, QStringLiteral("The deck's subtitle"));
+    subtitle.value->setProperty("freeText", true);
+    Check10 = new QCheckBox(ThinningCaption, p);
+    strip.span(Check10);
+}
+
+void frmSMAC::buildResultPanels(QWidget* p) {
+    Frame5 = new QGroupBox(p);
+    GridBuilder standby(Frame5);
+    Label28 = standby.text(StandbyText);
+    Frame5->hide();
+
+    Frame2 = new QGroupBox(QStringLiteral("smacMO Results"), p);
+    GridBuilder results(Frame2);
+    results.button(Command, cmd::Close, QStringLiteral("Close"));
+    results.button(Command, cmd::Datasets, QStringLiteral("Datasets"));
+    results.button(Command, cmd::Graphics, QStringLiteral("smacMO Graphics"));
+    results.button(Command, cmd::Animation, QStringLiteral("smacMO Animation"));
+    Frame2->hide();
+
+    Frame3 = new QGroupBox(QStringLiteral("View Data"), p);
+    GridBuilder data(Frame3);
+    for (int i = 0; i < DatasetCount; ++i) {
+        auto* o = Option1.add(i, new QRadioButton(Datasets()[std::size_t(i)].caption, Frame3));
+        data.span(o);
+    }
+    Option1(9)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    Option1(10)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    Option1(11)->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    Command4 = new QPushButton(QStringLiteral("View"), Frame3);
+    data.span(Command4);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    data.button(Command, cmd::DataGraphics, QStringLiteral("Graphics"));
+    data.button(Command, cmd::DataAnimation, QStringLiteral("Animation"));
+    DataClose = new QPushButton(QStringLiteral("Close"), Frame3);
+    data.span(DataClose);
+    connect(DataClose, &QPushButton::clicked, this, [this] { Frame3->hide(); });
+    Frame3->hide();
+
+    // The result views come with their own part of the window.
+    for (int i : {cmd::Graphics, cmd::Animation, cmd::DataGraphics, cmd::DataAnimation}) Command(i)->setEnabled(false);
+    Command(cmd::Datasets)->setEnabled(false);
+}
+
+std::vector<FormView> frmSMAC::layoutViews() {
+    return {
+        {QStringLiteral("deck"), [] {}},
+        {QStringLiteral("option pages"), [this] { Command_Click(cmd::Options); }},
+        {QStringLiteral("running"),
+         [this] {
+             Command_Click(cmd::CancelPages);
+             Frame5->show();
+         }},
+        {QStringLiteral("results"),
+         [this] {
+             Frame5->hide();
+             Frame2->show();
+             UpdateRunButton();
+         }},
+        {QStringLiteral("datasets"), [this] { showDatasets(); }},
+    };
+}
+
+// ---- Life cycle ---------------------------------------------------------------------------
+
+void frmSMAC::autoLoadCase() {
+    ProgramContext& c = ctx();
+    // The linear momentum window's deck is read once, by the window it was handed to.
+    if (c.CaseFileName != LmTransferDeckName) c.LmTransferPending = false;
+    Form::autoLoadCase();
+}
+
+void frmSMAC::Form_Load() {
+    State.CloseRequested = false;
+    State.DeckDirty = false;
+    State.GraphType = 0;
+    State.RunMode = false;
+    Command(cmd::Bitmap)->show();
+    showCardFields();
+    // The deck read (AutoLoad, a hand-over) follows the load; the window is then at rest.
+    State.DeckMode = 1;
+    Label_Click(SubtitleInput);
+}
+
+void frmSMAC::Form_Activate() { State.CloseRequested = false; }
+
+void frmSMAC::Form_Resize() {
+    // A re-display closes the optional-card pages and shows every field again.
+    Command_Click(cmd::CancelPages);
+    Frame3->hide();
+    UpdateRunButton();
+    showCardFields();
+    endRedisplay(editLabelIndex() >= 0 && Label(editLabelIndex()) ? editLabelIndex() : SubtitleInput);
+}
+
+void frmSMAC::Form_Unload(bool& cancel) {
+    State.CloseRequested = true;
+    // A close during the animation waits for the animation to stop; the animation then
+    // completes it (finishDeferredClose).
+    if (State.AnimationRunning) {
+        State.AnimationRunning = false;
+        cancel = true;
+        return;
+    }
+    cancel = false;
+    // An engine this window started ends with it.
+    engine_.reset();
+    State.EngineRunning = false;
+    State.RunMode = false;
+    State.DeckDirty = true;
+}
+
+void frmSMAC::autoSaveCase() {
+    // The deck is kept at every close, whatever the AutoSave setting.
+    ProgramContext& c = ctx();
+    AdfRequesterGone(this);
+    c.CaseFileName = LastDeckName;
+    saveCase(LastDeckName);
+    c.CaseFileName.clear();
+    const QString scratch = FindFileNoCase(c.ProgramFolder, GraphicsScratchName);
+    if (QFileInfo(scratch).isFile()) QFile::remove(scratch);
+    State.CloseRequested = false;
+}
+
+void frmSMAC::finishDeferredClose() {
+    if (State.CloseRequested && !State.AnimationRunning) close();
+}
+
+// ---- Deck files -------------------------------------------------------------------------------
+
+DeckHeader frmSMAC::deckHeader(const QString& fileName) const {
+    const ProgramContext& c = ctx();
+    DeckHeader h;
+    h.dialogFileName = c.DialogFileName;
+    h.title = DeckTitle(fileName);
+    h.userName = c.UserName;
+    h.written = c.clock ? c.clock->now() : QDateTime::currentDateTime();
+    return h;
+}
+
+bool frmSMAC::loadCase(const QString& name) {
+    ProgramContext& c = ctx();
+    const DeckLoadResult r = LoadCardDeck(name, Case);
+    // The hand-over deck is read once: a later window does not take it again.
+    if (QFileInfo(name).fileName().compare(LmTransferDeckName, Qt::CaseInsensitive) == 0) c.LmTransferPending = false;
+    switch (r.status) {
+        case DeckLoadStatus::Read:
+            setCaptionFileName(name);
+            State.DeckMode = 1;
+            State.DeckDirty = false;
+            showCardFields();
+            return true;
+        case DeckLoadStatus::Missing:
+            return false;
+        case DeckLoadStatus::NotADeck:
+        case DeckLoadStatus::Unreadable:
+            tell(r.message, int(MsgIcon::Error));
+            return false;
+    }
+    return false;
+}
+
+bool frmSMAC::saveCase(const QString& name) {
+    ProgramContext& c = ctx();
+    const bool last = name == QLatin1String("LastFile") || name == LastDeckName;
+    const QString target = last ? LastDeckName : DeckSavePath(name);
+    if (target.isEmpty()) return false;
+    DeckWriteOptions options;
+    options.places = NumberFormat::From(c.settings);
+    const SaveResult r =
+        SaveCardDeck(CaseFilePath(target), CardDeckLines(Case, DeckForm::Project, deckHeader(target), options));
+    if (!r.ok) {
+        tell(r.message, int(MsgIcon::Error));
+        return false;
+    }
+    State.DeckWriteMode = 0;
+    State.DeckFileName = target;
+    State.DatasetBaseName = QStringLiteral("LastFile.Si5");
+    if (!last) setCaptionFileName(target);
+    return true;
+}
+
+void frmSMAC::openDeck() {
+    const QString name = askCaseFileName(true);
+    if (name.isEmpty()) return;
+    ctx().LoadOnOpen = true;
+    loadCase(name);
+    ctx().LoadOnOpen = false;
+    refresh();
+}
+
+void frmSMAC::saveDeck() {
+    State.DeckDirty = true;
+    const QString name = askCaseFileName(false);
+    // The deck goes where the user chose, with ".si5" when the name lacks it.
+    if (!name.isEmpty()) saveCase(DeckSavePath(name));
+    State.DeckDirty = false;
+}
+
+void frmSMAC::showCardFields() {
+    for (int i : Label.indices()) {
+        ValueLabel* l = Label(i);
+        l->setCaption(i == SubtitleInput ? Case.Subtitle : ShownText(Case, i));
+    }
+}
+
+void frmSMAC::inputChanged(int index, const QString& text, double) {
+    if (index == SubtitleInput) Case.Subtitle = text;
+}
+
+// ---- Command bar --------------------------------------------------------------------------------
+
+void frmSMAC::tell(const QString& text, int icon) {
+    ProgramContext& c = ctx();
+    if (!c.prompter || text.isEmpty()) return;
+    const QString title =
+        icon == int(MsgIcon::Information) ? c.ProgramTitle : c.ProgramTitle + QStringLiteral(" smacMO Warning");
+    c.prompter->message({title, text, MsgIcon(icon), MsgButtons::Ok, 0});
+}
+
+void frmSMAC::Command_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case cmd::Options:
+        case cmd::PreviousPage:
+        case cmd::CancelPages:
+        case cmd::NextPage: {
+            if (TextS) TextS->hide();
+            int page = State.OptionsPage;
+            if (index == cmd::Options) page = FirstOptionsPage;
+            if (index == cmd::PreviousPage) --page;
+            if (index == cmd::CancelPages) page = 0;
+            if (index == cmd::NextPage) ++page;
+            if (page < FirstOptionsPage || page > LastOptionsPage) page = 0;
+            State.OptionsPage = page;
+            showOptionPageButtons();
+            ShowOptionalCardPanel(page);
+            return;
+        }
+        case cmd::Open:
+            openDeck();
+            return;
+        case cmd::Save:
+            saveDeck();
+            return;
+        case cmd::CodesManual:
+            OpenHelpPdf(CodesManualPdf);
+            c.BrowserUrl = CodesPageUrl;
+            OpenUrl();
+            return;
+        case cmd::Close:
+            closeResults();
+            return;
+        case cmd::Datasets:
+            showDatasets();
+            return;
+        case cmd::Run:
+            run();
+            return;
+        case cmd::Graphics:
+        case cmd::DataGraphics:
+            State.AnimationViewOn = false;
+            return;
+        case cmd::Animation:
+        case cmd::DataAnimation:
+            c.yieldEvents();
+            State.AnimationScale = 1;
+            State.ViewCentreX = State.ViewCentreY = 0;
+            State.InterfaceShiftX = State.InterfaceShiftY = 0;
+            State.ViewRotation = 0;
+            State.GraphViewOn = false;
+            return;
+        case cmd::Scene:
+            State.AnimationViewOn = false;
+            State.GraphViewOn = false;
+            State.SceneViewOn = true;
+            return;
+        case cmd::Bitmap:
+            chooseBitmap();
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSMAC::showOptionPageButtons() {
+    const bool open = State.OptionsPage != 0;
+    Command(cmd::Options)->setVisible(!open);
+    for (int i : {cmd::PreviousPage, cmd::CancelPages, cmd::NextPage}) Command(i)->setVisible(open);
+}
+
+void frmSMAC::ShowOptionalCardPanel(int& page) {
+    // Pages 1 to 11 are the optional cards' panels; any other page closes them.
+    if (page < 1 || page > 20) {
+        State.OptionsPage = 0;
+        showOptionPageButtons();
+    }
+    if (page < 1 || page > 11) {
+        page = 0;
+        if (TextS) TextS->hide();
+    }
+}
+
+void frmSMAC::UpdateRunButton() {
+    QPushButton* runButton = Command(cmd::Run);
+    if (Frame2->isVisibleTo(this)) {
+        runButton->hide();
+        return;
+    }
+    runButton->setText(RunCaption);
+    runButton->setToolTip(RunTip);
+    runButton->setEnabled(!State.EngineRunning);
+    runButton->show();
+}
+
+void frmSMAC::closeResults() {
+    Frame2->hide();
+    UpdateRunButton();
+    Frame3->hide();
+    Command(cmd::Options)->setEnabled(true);
+    Command(cmd::Datasets)->setEnabled(false);
+    Command(cmd::Run)->show();
+    Command(cmd::Graphics)->setEnabled(false);
+    Command(cmd::Animation)->setEnabled(false);
+    State.RunMode = false;
+    int page = NoOptionsPage;
+    ShowOptionalCardPanel(page);
+}
+
+void frmSMAC::chooseBitmap() {
+    ProgramContext& c = ctx();
+    State.BackgroundBitmapOn = false;
+    c.DialogOpenMode = true;
+    c.DialogExt = QStringLiteral("*");
+    c.DialogTitle = QStringLiteral("Background Picture Files");
+    c.DialogFilter = QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg");
+    State.BackgroundBitmapFile = Dialog();
+    State.BackgroundBitmapOn = !State.BackgroundBitmapFile.isEmpty();
+    Command(cmd::Bitmap)->setStyleSheet(State.BackgroundBitmapOn ? LightGreen : LightRed);
+}
+
+// ---- Run ---------------------------------------------------------------------------------------
+
+void frmSMAC::run() {
+    ProgramContext& c = ctx();
+    if (State.EngineRunning) return;
+    if (!HasEnoughData(Case)) {
+        tell(NotEnoughDataMessage, int(MsgIcon::Information));
+        return;
+    }
+    // The question comes before anything is written: Cancel leaves every file as it was.
+    DeckWriteOptions options;
+    options.places = NumberFormat::From(c.settings);
+    if (const auto q = LambdaRangeQuestion(Case, options.places)) {
+        const int a =
+            c.prompter ? c.prompter->message({c.ProgramTitle, q->text, MsgIcon::Question, MsgButtons::YesNoCancel, 0})
+                       : answer::Cancel;
+        if (a == answer::Yes)
+            options.lambda = q->minimum;
+        else if (a != answer::No)
+            return;
+    }
+
+    State.GraphItem = 0;
+    State.DamageViewKind = 1;
+    State.GraphType = 0;
+    State.AnimationScale = 1;
+    State.ViewCentreX = State.ViewCentreY = 0;
+    State.InterfaceShiftX = State.InterfaceShiftY = 0;
+    State.RunMode = true;
+    State.EngineRunning = true;
+    Frame5->show();
+    UpdateRunButton();
+    c.yieldEvents();
+
+    State.DeckMode = 2;
+    const RunFilesResult files = WriteRunFiles(Case, {c.ProgramFolder, deckHeader(LastDeckName), options});
+    State.DeckMode = 1;
+    State.DeckWriteMode = 2;
+    State.DeckFileName = EngineDeckName;
+    State.DatasetBaseName = ExportOutputName;
+    if (!files.ok) {
+        State.EngineRunning = false;
+        State.RunMode = false;
+        Frame5->hide();
+        UpdateRunButton();
+        tell(files.message, int(MsgIcon::Error));
+        return;
+    }
+    if (Option1(2)) Option1(2)->setChecked(true);
+    enginePath_ = EnginePath(c.InstallFolder, c.SmacEngineName);
+    QPointer<frmSMAC> self(this);
+    engine_ = starter_(EngineStart(enginePath_, c.ProgramFolder), [self](const ProcessResult& end) {
+        if (self) self->engineEnded(end);
+    });
+}
+
+void frmSMAC::engineEnded(const ProcessResult& end) {
+    ProgramContext& c = ctx();
+    State.EngineRunning = false;
+    Frame5->hide();
+    outcome_ = InterpretEngineEnd(end, enginePath_, ReadEngineMessages(c.ProgramFolder));
+    if (outcome_.showResults()) {
+        Command(cmd::Datasets)->setEnabled(true);
+        Frame2->show();
+        Frame3->hide();
+        UpdateRunButton();
+        return;
+    }
+    // A run that failed or never started opens no results: the window stays on the deck.
+    State.RunMode = false;
+    UpdateRunButton();
+    tell(outcome_.message, int(MsgIcon::Error));
+}
+
+// ---- Datasets ------------------------------------------------------------------------------------
+
+void frmSMAC::showDatasets() {
+    ProgramContext& c = ctx();
+    DatasetExportRequest request;
+    request.folder = c.ProgramFolder;
+    request.thinRequested = Check10->isChecked();
+    request.OutputFilesOn = c.OutputFilesOn;
+    request.when = c.clock ? c.clock->now() : QDateTime::currentDateTime();
+    const DatasetExportResult exported = ExportPositionDatasets(Case, request, c.settings);
+    if (!exported.thinningMessage.isEmpty()) tell(exported.thinningMessage, int(MsgIcon::Information));
+    if (!exported.messages.isEmpty()) tell(exported.messages.join(QLatin1Char('\n')), int(MsgIcon::Error));
+    c.yieldEvents();
+    for (int i = 0; i < DatasetCount; ++i) {
+        Option1(i)->setText(Datasets()[std::size_t(i)].caption);
+        Option1(i)->setEnabled(!DatasetPath(c.ProgramFolder, i).isEmpty());
+    }
+    Frame3->show();
+    int page = NoOptionsPage;
+    ShowOptionalCardPanel(page);
+    Option1(11)->setChecked(true);
+}
+
+void frmSMAC::Command4_Click() {
+    ProgramContext& c = ctx();
+    int chosen = -1;
+    for (int i = 0; i < DatasetCount && chosen < 0; ++i)
+        if (Option1(i)->isChecked()) chosen = i;
+    if (chosen < 0) return;
+    const QString path = DatasetPath(c.ProgramFolder, chosen);
+    if (path.isEmpty()) {
+        tell(MissingDatasetMessage(chosen), int(MsgIcon::Information));
+        return;
+    }
+    // The dataset is handed to the word processor as one argument, never through a
+    // command line: its path can hold any character.
+    const QString program = c.WordProcessorPath.trimmed();
+    const bool started =
+        c.launcher && (program.isEmpty() ? c.launcher->openUrl(QUrl::fromLocalFile(path).toString())
+                                         : c.launcher->startDetached(program, {path}, c.ProgramFolder));
+    if (!started)
+        tell(QStringLiteral("\"") + QDir::toNativeSeparators(path) +
+                 QStringLiteral("\" could not be opened in the word processor."),
+             int(MsgIcon::Information));
+}
+
+// ---- Vehicle display and damage ------------------------------------------------------------------
+
+bool frmSMAC::WriteVehicleDisplayFile() {
+    const ProgramContext& c = ctx();
+    const int v = State.CurrentVehicle;
+    if (v != 1 && v != 2) return false;
+    const auto display =
+        VehicleDisplayOf(Case, v, State.VehicleNames[std::size_t(v - 1)], NumberFormat::From(c.settings).places);
+    if (!display) return false;
+    if (!display->drawDamage) State.DrawDamage = 0;
+    return WriteVehicleDisplay(c.ProgramFolder, *display).ok;
+}
+
+void frmSMAC::SplitDamageFile() { (void)smac::SplitDamageFile(ctx().ProgramFolder); }
+
+void frmSMAC::Damage(Surface& s) {
+    const ProgramContext& c = ctx();
+    SplitDamageFile();
+    const int v = State.GraphItem;
+    if (v != 1 && v != 2) return;
+    const ReadResult read = ReadRegularFile(FindFileNoCase(c.ProgramFolder, DamageDatasetName), MaxDeckBytes);
+    const DamageProfiles profiles = read.ok() ? ReadDamageRows(read.bytes) : DamageProfiles{};
+    DrawDamageProfile(s, profiles[std::size_t(v - 1)], State.DamageViewScale, State.GraphOrigin[0],
+                      State.GraphOrigin[1], Case.CardValues[field::DELPSO], c.QbColorTable[11]);
+}
+
+}  // namespace molvane::smac

@@ -1,0 +1,472 @@
+#include "smac/window/smac_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/case_file.h"
+#include "core/clock.h"
+#include "core/drawing_recorder.h"
+#include "core/file_chooser.h"
+#include "core/handover.h"
+#include "core/launcher.h"
+#include "core/module_registry.h"
+#include "core/prompter.h"
+#include "smac/deck/deck_files.h"
+#include "smac/deck/deck_reader.h"
+#include "smac/deck/deck_writer.h"
+#include "smac/deck/tests/smac_cases.h"
+#include "smac/register.h"
+#include "smac/results/dataset_export.h"
+#include "smacmo/deck.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::smac {
+namespace {
+
+using cases::Enter;
+
+ProcessResult Exited(int code, const QString& standardError = {}) {
+    ProcessResult r;
+    r.end = ProcessResult::End::Exited;
+    r.exitCode = code;
+    r.standardError = standardError;
+    return r;
+}
+
+class SmacWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().prompter = prompter;
+        context().fileChooser = chooser;
+        context().launcher = launcher;
+        context().clock = clock;
+        context().InstallFolder = QStringLiteral("/opt/molvane/bin");
+        context().AutoLoadOn = false;
+    }
+
+    std::unique_ptr<frmSMAC> open() {
+        auto w = std::make_unique<frmSMAC>();
+        w->setProcessStarter(engine.starter());
+        w->resize(1100, 700);
+        w->load();
+        return w;
+    }
+    // A window with the intersection case on its cards.
+    std::unique_ptr<frmSMAC> openWithCase() {
+        auto w = open();
+        w->Case = cases::IntersectionCase();
+        return w;
+    }
+    static bool shown(QWidget* w, QWidget* in) { return w->isVisibleTo(in); }
+    // The card values of a written deck, read back.
+    FieldValues deckValues(const QString& name) const {
+        SmacCase back = NewSmacCase();
+        EXPECT_TRUE(ReadCardDeck(CaseReader::decode(readFile(name)), back)) << name.toStdString();
+        return back.CardValues;
+    }
+    // The card values the deck of `c` carries.
+    static FieldValues asWritten(const SmacCase& c) {
+        SmacCase back = NewSmacCase();
+        EXPECT_TRUE(
+            ReadCardDeck(CardDeckLines(c, DeckForm::Project, cases::TestHeader()).join(QLatin1Char('\n')), back));
+        return back.CardValues;
+    }
+
+    ScriptedProcessStarter engine;
+};
+
+TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults) {
+    auto w = openWithCase();
+    writeFile(QStringLiteral("OUTPUT.DAT"), "an earlier run");
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 1u);
+    const ProcessStart& s = engine.starts()[0];
+    EXPECT_EQ(s.program, "/opt/molvane/bin/smacMO");
+    EXPECT_EQ(s.arguments, (QStringList{"--folder", folder()}));
+    EXPECT_EQ(s.workingFolder, folder());
+    // While it runs: the standby panel, Run disabled, the run's files in place and the
+    // earlier outputs gone.
+    EXPECT_TRUE(shown(w->Frame5, w.get()));
+    EXPECT_EQ(w->Label28->text(), "Simulation in progress....Please Standby");
+    EXPECT_FALSE(w->Command(cmd::Run)->isEnabled());
+    EXPECT_FALSE(shown(w->Frame2, w.get()));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("OUTPUT.DAT"))));
+    const QByteArray input = readFile(QStringLiteral("INPUT.DAT"));
+    EXPECT_FALSE(smacmo::read_deck(input.toStdString()).error.has_value());
+    EXPECT_EQ(deckValues(QStringLiteral("LastFile.si5")), asWritten(w->Case));
+    // A second Run while the first has not ended starts nothing.
+    w->Command_Click(cmd::Run);
+    EXPECT_EQ(engine.starts().size(), 1u);
+
+    writeFile(QStringLiteral("V1PVA.dat"), "h\nh\nh\nh\nh\n0 1 2 90 0 0 0 0 0 0\n");
+    engine.finish(0, Exited(0));
+    EXPECT_FALSE(shown(w->Frame5, w.get()));
+    EXPECT_TRUE(shown(w->Frame2, w.get()));
+    EXPECT_FALSE(shown(w->Command(cmd::Run), w.get()));
+    EXPECT_TRUE(w->Command(cmd::Datasets)->isEnabled());
+    EXPECT_TRUE(w->State.RunMode);
+    EXPECT_TRUE(prompter->shown.empty());
+
+    // Datasets: the exports are written and the datasets that are there offered.
+    w->Command_Click(cmd::Datasets);
+    EXPECT_TRUE(shown(w->Frame3, w.get()));
+    EXPECT_EQ(w->Option1(5)->text(), "V1 Position, Velocity, Acceleration (V1PVA.dat)");
+    EXPECT_TRUE(w->Option1(0)->isEnabled());    // INPUT.DAT
+    EXPECT_TRUE(w->Option1(5)->isEnabled());    // V1PVA.dat
+    EXPECT_TRUE(w->Option1(12)->isEnabled());   // smacMO1C.csv, just exported
+    EXPECT_FALSE(w->Option1(6)->isEnabled());   // no V2PVA.dat
+    EXPECT_FALSE(w->Option1(11)->isEnabled());  // no Output.dat, yet chosen
+    EXPECT_TRUE(w->Option1(11)->isChecked());
+    EXPECT_TRUE(readFile(QStringLiteral("smacMO1C.csv")).endsWith("\r\n0,-1,2,0,0,0,90\r\n"));
+
+    // "View" on the missing one says so and starts nothing; on one that is there it
+    // hands its path to the word processor as one argument.
+    prompter->answers = {answer::Ok};
+    w->Command4->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains("Output.dat")) << prompter->shown[0].text.toStdString();
+    EXPECT_TRUE(launcher->started.empty());
+    context().WordProcessorPath = QStringLiteral("/usr/bin/my editor");
+    w->Option1(5)->setChecked(true);
+    w->Command4->click();
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, "/usr/bin/my editor");
+    EXPECT_EQ(launcher->started[0].arguments, QStringList{path(QStringLiteral("V1PVA.dat"))});
+
+    // Close returns to the deck.
+    w->Command_Click(cmd::Close);
+    EXPECT_FALSE(shown(w->Frame2, w.get()));
+    EXPECT_FALSE(shown(w->Frame3, w.get()));
+    EXPECT_TRUE(shown(w->Command(cmd::Run), w.get()));
+    EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
+    EXPECT_FALSE(w->Command(cmd::Datasets)->isEnabled());
+    EXPECT_FALSE(w->State.RunMode);
+}
+
+// "CSV:  Intvl @ .033 s" needs card 1's intervals at 0.001 s: otherwise it says so and
+// the comma history keeps every row.
+TEST_F(SmacWindowTest, ThinningNeedsMillisecondIntervals) {
+    auto w = openWithCase();  // DTPRNO .01
+    writeFile(QStringLiteral("V1PVA.dat"), "h\nh\nh\nh\nh\n0 1 2 90 0 0 0 0 0 0\n.001 1 2 90 0 0 0 0 0 0\n");
+    w->Check10->setChecked(true);
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Datasets);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, ThinningIntervalsMessage);
+    EXPECT_TRUE(readFile(QStringLiteral("smacMO1C.csv")).endsWith("\r\n.001,-1,2,0,0,0,90\r\n"));
+    Enter(w->Case, {{field::DTPRNO, .001}});
+    w->Command_Click(cmd::Datasets);
+    EXPECT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(readFile(QStringLiteral("smacMO1C.csv")).endsWith("\r\n0,-1,2,0,0,0,90\r\n"));
+}
+
+// A run that failed or never started shows why and opens no results.
+TEST_F(SmacWindowTest, FailedRunsSayWhyAndOpenNoResults) {
+    ProcessResult notStarted;
+    notStarted.end = ProcessResult::End::NotStarted;
+    notStarted.startError = kErrFileNotFound;
+    const struct {
+        ProcessResult end;
+        const char* message;  // Message.dat, or none
+        const char* says;
+    } ends[] = {
+        {Exited(2, "INPUT.DAT line 5, card 4, columns 41-48: not a number\n"), nullptr,
+         "INPUT.DAT line 5, card 4, columns 41-48: not a number"},
+        {Exited(1), "cannot write Output.dat", "\"Message.dat\":\ncannot write Output.dat"},
+        {Exited(3), "NaN at t = 0.5", "infinite or not a number"},
+        {notStarted, nullptr, "/opt/molvane/bin/smacMO"},
+    };
+    auto w = openWithCase();
+    for (std::size_t k = 0; k < std::size(ends); ++k) {
+        SCOPED_TRACE(ends[k].says);
+        prompter->shown.clear();
+        prompter->answers.push_back(answer::Ok);
+        w->Command_Click(cmd::Run);
+        ASSERT_EQ(engine.starts().size(), k + 1);
+        if (ends[k].message) writeFile(QStringLiteral("Message.dat"), ends[k].message);
+        engine.finish(k, ends[k].end);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        EXPECT_TRUE(prompter->shown[0].text.contains(QString::fromLatin1(ends[k].says)))
+            << prompter->shown[0].text.toStdString();
+        EXPECT_FALSE(shown(w->Frame2, w.get()));
+        EXPECT_FALSE(shown(w->Frame5, w.get()));
+        EXPECT_TRUE(w->Command(cmd::Run)->isEnabled());
+        EXPECT_FALSE(w->State.RunMode);
+    }
+}
+
+TEST_F(SmacWindowTest, TheLambdaQuestionComesFirstAndCancelChangesNothing) {
+    auto w = openWithCase();
+    Enter(w->Case, {{field::ALAMB, 20}});  // above .25 x AKV = 10
+    writeFile(QStringLiteral("INPUT.DAT"), "the last run's input");
+    writeFile(QStringLiteral("Output.dat"), "the last run's output");
+    prompter->answers = {answer::Cancel};
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains("LAMBDA"));
+    EXPECT_TRUE(engine.starts().empty());
+    EXPECT_EQ(readFile(QStringLiteral("INPUT.DAT")), "the last run's input");
+    EXPECT_EQ(readFile(QStringLiteral("Output.dat")), "the last run's output");
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LastFile.si5"))));
+    EXPECT_FALSE(shown(w->Frame5, w.get()));
+
+    // Yes: the engine input carries the lowest LAMBDA the range allows (DELRHO x AKV + 1
+    // = 41), the project deck keeps the one shown.
+    prompter->answers = {answer::Yes};
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 1u);
+    const auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
+    ASSERT_FALSE(input.error.has_value());
+    EXPECT_EQ(deckValues(QStringLiteral("LastFile.si5"))[field::ALAMB], 20);
+    EXPECT_TRUE(readFile(QStringLiteral("INPUT.DAT")).contains("41.0    "));
+}
+
+TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
+    auto w = open();
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, NotEnoughDataMessage);
+    EXPECT_TRUE(engine.starts().empty());
+    EXPECT_FALSE(shown(w->Frame5, w.get()));
+    EXPECT_TRUE(shown(w->Command(cmd::Run), w.get()));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("INPUT.DAT"))));
+}
+
+TEST_F(SmacWindowTest, ClosingEndsTheEngineAndKeepsTheDeck) {
+    writeFile(QStringLiteral("msmacMO.gs2"), "scratch");
+    auto w = openWithCase();
+    w->Command_Click(cmd::Run);
+    ASSERT_TRUE(engine.running(0));
+    context().AutoSaveOn = false;  // the deck is kept whatever the setting
+    w->close();
+    EXPECT_TRUE(engine.endedByOwner(0));
+    EXPECT_TRUE(w->isUnloaded());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("msmacMO.gs2"))));
+    EXPECT_TRUE(context().CaseFileName.isEmpty());
+    EXPECT_EQ(deckValues(QStringLiteral("LastFile.si5")), asWritten(w->Case));
+    // The end of an engine the window ended reaches no one.
+    engine.finish(0, Exited(0));
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+TEST_F(SmacWindowTest, ACloseDuringTheAnimationWaitsForItToStop) {
+    auto w = openWithCase();
+    w->State.AnimationRunning = true;
+    w->close();
+    EXPECT_FALSE(w->isUnloaded());
+    EXPECT_TRUE(w->State.CloseRequested);
+    EXPECT_FALSE(w->State.AnimationRunning);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LastFile.si5"))));
+    // The animation sees the request when it stops and completes the close.
+    w->finishDeferredClose();
+    EXPECT_TRUE(w->isUnloaded());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("LastFile.si5"))));
+}
+
+TEST_F(SmacWindowTest, LoadReadsTheLastDeckAndTheHandOverOnce) {
+    const QStringList deck = CardDeckLines(cases::FullDefaultCase(), DeckForm::Project, cases::TestHeader());
+    ASSERT_TRUE(SaveCardDeck(path(QStringLiteral("LastFile.si5")), deck).ok);
+    context().AutoLoadOn = true;
+    {
+        auto w = open();
+        EXPECT_EQ(w->Case.CardValues, asWritten(cases::FullDefaultCase()));
+        EXPECT_EQ(w->Label(0)->caption(), cases::FullDefaultCase().Subtitle);
+    }
+    // The linear momentum window's hand-over: read by the window it opens, once.
+    context().AutoLoadOn = false;
+    SmacCase lm = cases::IntersectionCase();
+    lm.Subtitle = QStringLiteral("360 LM Transfer");
+    ASSERT_TRUE(SaveCardDeck(path(LmTransferDeckName), CardDeckLines(lm, DeckForm::Project, cases::TestHeader())).ok);
+    context().LmTransferPending = context().LmToSmac = true;
+    context().CaseFileName = LmTransferDeckName;
+    context().LoadOnOpen = true;
+    {
+        auto w = open();
+        EXPECT_EQ(w->Case.CardValues, asWritten(lm));
+        EXPECT_TRUE(w->Case.LmTransferDeck);
+        EXPECT_TRUE(w->caption().endsWith(LmTransferDeckName));
+    }
+    EXPECT_FALSE(context().LmTransferPending);
+    EXPECT_FALSE(context().LoadOnOpen);
+    auto later = open();
+    EXPECT_FALSE(later->Case.LmTransferDeck);
+    EXPECT_EQ(later->Case.CardValues, NewSmacCase().CardValues);
+}
+
+// The linear momentum window's hand-over through the registry: it opens the window, or
+// an open one takes it; each reads the deck once.
+TEST_F(SmacWindowTest, TheHandOverReachesANewOrAnOpenWindow) {
+    ModuleRegistry registry;
+    RegisterSmacModules(registry);
+    SmacCase lm = cases::IntersectionCase();
+    lm.Subtitle = QStringLiteral("360 LM Transfer");
+    const QStringList lines = CardDeckLines(lm, DeckForm::Project, cases::TestHeader());
+    HandOverRequest h;
+    h.receiverTag = QStringLiteral("SI5");
+    h.transferFileName = LmTransferDeckName;
+    h.writeTransfer = [&](CaseWriter& w) {
+        for (const QString& l : lines) w.textLine(l);
+    };
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "opened");
+        context().LmTransferPending = true;
+        const HandOverResult r = HandOver(h, registry);
+        ASSERT_TRUE(r.received);
+        EXPECT_EQ(r.alreadyOpen, open);
+        auto* w = qobject_cast<frmSMAC*>(r.receiver);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->Case.LmTransferDeck);
+        EXPECT_EQ(w->Case.CardValues, asWritten(lm));
+        EXPECT_FALSE(context().LmTransferPending);
+        w->Case = NewSmacCase();
+    }
+    QPointer<QObject> w = registry.defaultWindow(QStringLiteral("SI5"));
+    qobject_cast<QWidget*>(w.data())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
+}
+
+TEST_F(SmacWindowTest, OpenAndSaveGoWhereTheUserChose) {
+    auto w = openWithCase();
+    w->Case.Subtitle = QStringLiteral("first");
+    w->Case.OutputUnits = DeckUnitSystem::Original;  // as a deck read shows it
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    // A name without ".si5" gets it, in the folder chosen (not the program folder).
+    chooser->answers = {path(QStringLiteral("cases/mycase"))};
+    w->Command_Click(cmd::Save);
+    const QByteArray saved = readFile(QStringLiteral("cases/mycase.si5"));
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("mycase.si5"))));
+    EXPECT_TRUE(w->caption().endsWith(path(QStringLiteral("cases/mycase.si5"))));
+
+    // Opened again and saved under another name, it comes out byte for byte.
+    auto again = open();
+    chooser->answers = {path(QStringLiteral("cases/mycase.si5"))};
+    again->Command_Click(cmd::Open);
+    EXPECT_EQ(again->Case.CardValues, asWritten(w->Case));
+    EXPECT_EQ(again->Label(0)->caption(), "first");
+    chooser->answers = {path(QStringLiteral("cases/mycase.si5"))};
+    again->Command_Click(cmd::Save);
+    EXPECT_EQ(readFile(QStringLiteral("cases/mycase.si5")), saved);
+
+    // Cancel reads nothing; a file that is no deck is refused by name, the case kept.
+    chooser->answers = {QString()};
+    again->Command_Click(cmd::Open);
+    writeFile(QStringLiteral("cases/notes.si5"), "Shopping list\r\nmilk\r\n");
+    chooser->answers = {path(QStringLiteral("cases/notes.si5"))};
+    prompter->answers = {answer::Ok};
+    again->Command_Click(cmd::Open);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains("notes.si5"));
+    EXPECT_EQ(again->Case.CardValues, asWritten(w->Case));
+    EXPECT_TRUE(again->caption().endsWith(path(QStringLiteral("cases/mycase.si5"))));
+}
+
+TEST_F(SmacWindowTest, CommandBarPagesBitmapAndSubtitle) {
+    auto w = open();
+    // Options, then ">" three times: pages 2 to 5; one more closes them.
+    w->Command_Click(cmd::Options);
+    for (int page : {2, 3, 4, 5}) {
+        EXPECT_EQ(w->State.OptionsPage, page);
+        EXPECT_FALSE(shown(w->Command(cmd::Options), w.get()));
+        EXPECT_TRUE(shown(w->Command(cmd::NextPage), w.get()));
+        w->Command_Click(cmd::NextPage);
+    }
+    EXPECT_EQ(w->State.OptionsPage, 0);
+    EXPECT_TRUE(shown(w->Command(cmd::Options), w.get()));
+    EXPECT_FALSE(shown(w->Command(cmd::CancelPages), w.get()));
+    w->Command_Click(cmd::Options);
+    w->Command_Click(cmd::PreviousPage);
+    EXPECT_EQ(w->State.OptionsPage, 0);
+    EXPECT_FALSE(shown(w->Command(cmd::DxfConverter), w.get()));
+
+    // Bitmap: a chosen picture turns the button green, Cancel switches it off again.
+    chooser->answers = {path(QStringLiteral("scene.bmp")), QString()};
+    w->Command_Click(cmd::Bitmap);
+    EXPECT_TRUE(w->State.BackgroundBitmapOn);
+    EXPECT_EQ(w->State.BackgroundBitmapFile, path(QStringLiteral("scene.bmp")));
+    EXPECT_TRUE(w->Command(cmd::Bitmap)->styleSheet().contains("128, 255, 128"));
+    w->Command_Click(cmd::Bitmap);
+    EXPECT_FALSE(w->State.BackgroundBitmapOn);
+    EXPECT_TRUE(w->Command(cmd::Bitmap)->styleSheet().contains("255, 128, 128"));
+
+    // "Codes - Manual": the help document and the page on the input codes.
+    prompter->answers = {answer::Ok};  // no help folder here
+    w->Command_Click(cmd::CodesManual);
+    EXPECT_EQ(launcher->urls, std::vector<QString>{w->CodesPageUrl});
+
+    // The subtitle takes words as typed, with real keys.
+    EXPECT_EQ(test::TypeIntoInput(*w, 0, QStringLiteral("Main St 1e999")), w->TextS);
+    EXPECT_EQ(w->Case.Subtitle, "Main St 1e999");
+    EXPECT_TRUE(w->inputNote(0).isEmpty());
+}
+
+TEST_F(SmacWindowTest, VehicleDisplayAndDamageProfile) {
+    auto w = open();
+    ChangeDeckUnits(w->Case, DeckUnitSystem::Metric);
+    Enter(w->Case, {{field::A1, 1200}, {field::B1, 1505.1}, {field::TR1, 1500}});
+    w->Case.CdcCodes[0] = QStringLiteral("12FDEW3");
+    w->State.CurrentVehicle = 1;
+    w->State.DrawDamage = 1;
+    ASSERT_TRUE(w->WriteVehicleDisplayFile());
+    const QList<QByteArray> lines = readFile(QStringLiteral("Vdisplay.si5")).split('\n');
+    ASSERT_GT(lines.size(), 33);
+    EXPECT_EQ(lines[32].trimmed(), "106.5");  // the wheelbase, in inches
+    EXPECT_EQ(w->State.DrawDamage, 1);
+    w->Case.CdcCodes[0] = QStringLiteral("12");
+    ASSERT_TRUE(w->WriteVehicleDisplayFile());
+    EXPECT_EQ(w->State.DrawDamage, 0);
+
+    // The damage profile of the vehicle chosen, from the engine's "Damage.dat".
+    QByteArray damage = "h\nh\nh\nh\nh\nh\n   2   0   1   0\nh\nh\n";
+    const auto row = [](const char* v1, const char* v2) {
+        return QByteArray("    ") + v1 + QByteArray(65 - 4 - 48, ' ') + QByteArray("    ") + v2 + "\n";
+    };
+    damage +=
+        row("         1.0        10.0        24.0        12.0", "         2.0         5.0        36.0         0.0");
+    damage += row("         1.0        12.0        36.0        24.0", "");
+    writeFile(QStringLiteral("DAMAGE.DAT"), damage);
+    Enter(w->Case, {{field::DELPSO, 10}});
+    w->State.GraphItem = 2;
+    w->State.DamageViewScale = 120;
+    DrawingRecorder s;
+    w->Damage(s);
+    EXPECT_FALSE(s.primitives().empty());
+    EXPECT_FALSE(readFile(QStringLiteral("DamageV1.DAT")).isEmpty());
+    EXPECT_FALSE(readFile(QStringLiteral("DamageV2.DAT")).isEmpty());
+}
+
+// The built engine on the intersection deck, entered as cards: the results panel and
+// its datasets.
+TEST_F(SmacWindowTest, TheRealEngineRunsTheIntersectionDeck) {
+    context().InstallFolder = QFileInfo(QStringLiteral(SMACMO_PATH)).absolutePath();
+    auto w = std::make_unique<frmSMAC>();
+    w->resize(1100, 700);
+    w->load();
+    w->Case = cases::IntersectionCase();
+    w->Command_Click(cmd::Run);
+    QElapsedTimer t;
+    t.start();
+    while (w->State.EngineRunning && t.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(w->State.EngineRunning);
+    EXPECT_EQ(w->lastOutcome().kind, EngineOutcomeKind::Finished) << w->lastOutcome().message.toStdString();
+    EXPECT_TRUE(shown(w->Frame2, w.get()));
+    w->Command_Click(cmd::Datasets);
+    for (int option : {0, 1, 2, 3, 5, 6, 11, 12, 13}) EXPECT_TRUE(w->Option1(option)->isEnabled()) << option;
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("smacMO2S.asc"))));
+}
+
+}  // namespace
+}  // namespace molvane::smac
