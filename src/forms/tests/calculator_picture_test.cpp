@@ -21,8 +21,7 @@ class CalculatorPictureTest : public test::MolvaneTest {
 protected:
     // A move over the picture with `held` buttons down, as the window system sends it.
     static void move(PictureBox& pic, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(at), pic.mapToGlobal(QPointF(at)), Qt::NoButton, held,
-                      Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), pic.mapToGlobal(QPointF(at)), Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(&pic, &e);
     }
 };

@@ -14,8 +14,12 @@ void DrawSightTriangle(Surface& pic, double railDistanceFt, const StandardColour
     const double q = f == 0 ? 1 : 0;
     const Rgb black = qb[0], grey = qb[8], green = qb[11], yellow = qb[15], white = qb[16];
     const Rgb back = palette[0], fore = palette[1], red = palette[10];
-    const auto line = [&](double x1, double y1, double x2, double y2, Rgb c) { pic.Line(x1 * s, y1 * s, x2 * s, y2 * s, c); };
-    const auto box = [&](double x1, double y1, double x2, double y2, Rgb c) { pic.Box(x1 * s, y1 * s, x2 * s, y2 * s, c); };
+    const auto line = [&](double x1, double y1, double x2, double y2, Rgb c) {
+        pic.Line(x1 * s, y1 * s, x2 * s, y2 * s, c);
+    };
+    const auto box = [&](double x1, double y1, double x2, double y2, Rgb c) {
+        pic.Box(x1 * s, y1 * s, x2 * s, y2 * s, c);
+    };
     const auto fill = [&](double x1, double y1, double x2, double y2, Rgb c) {
         pic.Box(x1 * s, y1 * s, x2 * s, y2 * s, c, true);
     };

@@ -9,17 +9,18 @@
 namespace molvane::ast {
 
 std::array<Quantity*, InputCount> Fields(SightCase& c) {
-    return {&c.trainSpeed,    &c.vehicleSpeed,  &c.factor,        &c.railDistance,
-            &c.reactionTime,  &c.vehicleLength, &c.driverToFront, &c.stopLine};
+    return {&c.trainSpeed,   &c.vehicleSpeed,  &c.factor,        &c.railDistance,
+            &c.reactionTime, &c.vehicleLength, &c.driverToFront, &c.stopLine};
 }
 
 std::array<const Quantity*, InputCount> Fields(const SightCase& c) {
-    return {&c.trainSpeed,    &c.vehicleSpeed,  &c.factor,        &c.railDistance,
-            &c.reactionTime,  &c.vehicleLength, &c.driverToFront, &c.stopLine};
+    return {&c.trainSpeed,   &c.vehicleSpeed,  &c.factor,        &c.railDistance,
+            &c.reactionTime, &c.vehicleLength, &c.driverToFront, &c.stopLine};
 }
 
 std::array<QString, 3> SymbolFormulae() {
-    return {QStringLiteral("RVVX = RVv^2 / (2*Fad*g)"), QStringLiteral("RDT = RVt/RVv * (RVv*RPRT+(RVVX+2*RD+RLV+DOR))"),
+    return {QStringLiteral("RVVX = RVv^2 / (2*Fad*g)"),
+            QStringLiteral("RDT = RVt/RVv * (RVv*RPRT+(RVVX+2*RD+RLV+DOR))"),
             QStringLiteral("RDH = RVv * RPRT + RVVX + RD + RDF")};
 }
 
@@ -67,11 +68,11 @@ SightResult ComputeSightDistances(const SightCase& c, const Settings& s) {
 
     r.symbols = SymbolFormulae();
     r.numbers[0] = "RVVX = " + tRVv + "^2/(2*" + tFad + "*" + gT + ")";
-    r.numbers[1] = "RDT = " + tRVt + "/" + tRVv + " * (" + tRVv + "*" + tRPRT + "+(RVVX+2*" + tRD + "+" + tRLV + "+" +
-                   tDOR + "))";
+    r.numbers[1] =
+        "RDT = " + tRVt + "/" + tRVv + " * (" + tRVv + "*" + tRPRT + "+(RVVX+2*" + tRD + "+" + tRLV + "+" + tDOR + "))";
     r.numbers[2] = "RDH = " + tRVv + "*" + tRPRT + "+RVVX+" + tRD + "+" + tRDF;
-    r.results[0] = FmtLengthFt(RDT, s).text + "  = " + tRVt + "/" + tRVv + " * (" + tRVv + "*" + tRPRT + "+(" +
-                   tRVVX + "+2*" + tRD + "+" + tRLV + "+" + tDOR + "))";
+    r.results[0] = FmtLengthFt(RDT, s).text + "  = " + tRVt + "/" + tRVv + " * (" + tRVv + "*" + tRPRT + "+(" + tRVVX +
+                   "+2*" + tRD + "+" + tRLV + "+" + tDOR + "))";
     r.results[1] = FmtLengthFt(RDH, s).text + "  = " + tRVv + "*" + tRPRT + "+" + tRVVX + "+" + tRD + "+" + tRDF;
 
     r.trainSpeed = RVt;

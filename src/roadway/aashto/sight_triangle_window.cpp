@@ -128,7 +128,7 @@ void frmAASHTO::build() {
     auto* fl = new QVBoxLayout(FrameF);
     const auto formulaLabel = [this, fl](ControlArray<QLabel>& a, int i, bool symbols) {
         QLabel* l = a.add(i, new QLabel(symbols ? QString::fromLatin1(BasicFormula) : QString(), FrameF));
-        l->setWordWrap(!symbols);
+        l->setWordWrap(true);
         if (symbols) l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192)"));
         l->setMinimumWidth(345);  // 5175 twips
         fl->addWidget(l);
@@ -144,7 +144,8 @@ void frmAASHTO::build() {
     fl->addStretch();
     right->addWidget(FrameF);
 
-    GridBuilder art(Frame.add(0, new QGroupBox(QStringLiteral("Railroad Grade Crossing Articles - ") + SiteName(), this)));
+    GridBuilder art(
+        Frame.add(0, new QGroupBox(QStringLiteral("Railroad Grade Crossing Articles - ") + SiteName(), this)));
     art.button(Command1, 0, QStringLiteral("Vertical Alignment"));
     art.button(Command1, 1, QStringLiteral("IPTM Special Problems Paper (2002)"));
     art.button(Command1, 2, QStringLiteral("Request for Production - Signalization And Vegetation"));
@@ -345,7 +346,8 @@ std::vector<FormView> frmAASHTO::layoutViews() {
         {QStringLiteral("inputs, outputs and formulae"), withCase},
         {QStringLiteral("articles"), [this, withCase] { withCase(), Command_Click(6); }},
         {QStringLiteral("small diagram"), [this, withCase] { withCase(), Command_Click(1); }},
-        {QStringLiteral("full-window diagram"), [this, withCase] { withCase(), Command_Click(1), SwitchGraphicsView(); }},
+        {QStringLiteral("full-window diagram"),
+         [this, withCase] { withCase(), Command_Click(1), SwitchGraphicsView(); }},
     };
 }
 

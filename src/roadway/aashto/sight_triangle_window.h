@@ -28,8 +28,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    SightCase Case;      // what the user typed, bound to the inputs
-    SightResult Result;  // the last solve, bound to the outputs
+    SightCase Case;        // what the user typed, bound to the inputs
+    SightResult Result;    // the last solve, bound to the outputs
     int GraphicsMode = 0;  // 0 no diagram, 1 the small picture, 2 the full-window one
     int PictureIndex = 0;  // the picture drawn on: 0 small, 1 full window
 

@@ -5,7 +5,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
-#include <array>
 
 #include "core/graph_scheme.h"
 #include "core/module_registry.h"
@@ -15,8 +14,9 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
+#include "roadway/aashto_va/alignment_file.h"
 #include "roadway/aashto_va/alignment_profile.h"
-#include "roadway/common/marked_case.h"
 
 namespace molvane::ava {
 
@@ -36,10 +36,13 @@ frmAASHTOva::frmAASHTOva(QWidget* parent) : Form(parent) {
 frmAASHTOva::~frmAASHTOva() = default;
 
 void frmAASHTOva::build() {
-    auto* column = new QVBoxLayout(this);
+    // The panels lie on the window's page, which scrolls where the window is smaller.
+    auto* column = new QVBoxLayout(page());
+    column->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(781, 357);  // 11715 x 5355 twips
     column->addWidget(Picture1);
+    RetainRoomWhenHidden(Picture1);
     Picture1->hide();
     ConnectPictureActions(*Picture1, *this, actions_);
     auto* row = new QHBoxLayout;
@@ -59,10 +62,10 @@ void frmAASHTOva::build() {
         const char *caption, *tip;
     } outputs[] = {
         {&Result.rightRail, "Elevation (dRR):", "1.\tRight Rail Elevation Change - From Left Rail (+/-)"},
-        {&Result.rightApproach, "Elevation (dRA):",
-         "Right Approach Elevation Change - Measured from Right Rail at a distance of 30 feet"},
-        {&Result.leftApproach, "Elevation (dLA):",
-         "Left Approach Elevation Change - Measured from Left Rail at a distance of 30 feet"},
+        {&Result.rightApproach,
+         "Elevation (dRA):", "Right Approach Elevation Change - Measured from Right Rail at a distance of 30 feet"},
+        {&Result.leftApproach,
+         "Elevation (dLA):", "Left Approach Elevation Change - Measured from Left Rail at a distance of 30 feet"},
     };
     for (int n = 1; n <= 3; ++n) {
         addOutput(out, Data, n, outputs[n - 1].result, InchesText, QString::fromLatin1(outputs[n - 1].caption));
@@ -75,17 +78,19 @@ void frmAASHTOva::build() {
     cmd.button(Command, 0, QStringLiteral("Graphics"));
     cmd.span(checkNP());
     cmd.span(frameNP());
+    RetainRoomWhenHidden(frameNP());
     cmd.button(Command, 3, QStringLiteral("Open .AVA File"));
     cmd.button(Command, 4, QStringLiteral("Save .AVA File"));
     row->addWidget(Frame(3));
+    row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 }
 
 void frmAASHTOva::Form_Resize() {
     Picture1->hide();
     if (ctx().SuppressEvents) return;
+    recompute();  // a rail read beyond its limit is held to it before it is shown
     showInputsInUnits();
-    recompute();
     endRedisplay(RightRail);
 }
 
@@ -95,12 +100,23 @@ void frmAASHTOva::inputChanged(int, const QString&, double) {
 
 SolveStatus frmAASHTOva::solve() {
     Result = CheckAlignment(Case);
-    // The right rail is held to its limit in the input too, also while it is typed.
+    // The right rail is held to its limit. The input shows the limit as soon as it is
+    // not being typed into: while it is, the keys the user types stay in the box (a
+    // "-6.5" typed key by key is never overwritten under the caret), and the output
+    // shows the limit at once.
     if (Case.rightRail.given() && Case.rightRail.or0() != Result.rightRail.or0()) {
-        setBound(RightRail, Result.rightRail);
-        if (editLabelIndex() == RightRail && TextS) TextS->setText(Label(RightRail)->caption());
+        Case.rightRail = Result.rightRail;
+        if (editLabelIndex() == RightRail)
+            railShowsTyped_ = true;
+        else
+            setBound(RightRail, Case.rightRail);
     }
     return Result.status;
+}
+
+void frmAASHTOva::prepareEdit(int index) {
+    if (index != RightRail && railShowsTyped_) setBound(RightRail, Case.rightRail);
+    railShowsTyped_ = false;
 }
 
 void frmAASHTOva::Command_Click(int index) {
@@ -147,14 +163,9 @@ std::vector<FormView> frmAASHTOva::layoutViews() {
             {QStringLiteral("profile"), [this, withCase] { withCase(), Command_Click(0); }}};
 }
 
-void frmAASHTOva::readCase(CaseReader& reader) {
-    roadway::ReadMarkedFields(reader, std::array{&Case.rightRail, &Case.rightApproach, &Case.leftApproach});
-}
+void frmAASHTOva::readCase(CaseReader& reader) { ReadAvaFile(reader, Case); }
 
-void frmAASHTOva::writeCase(CaseWriter& writer) {
-    roadway::WriteMarkedFields(writer, std::array<const Quantity*, 3>{&Case.rightRail, &Case.rightApproach,
-                                                                      &Case.leftApproach});
-}
+void frmAASHTOva::writeCase(CaseWriter& writer) { WriteAvaFile(writer, Case); }
 
 ModuleInfo frmAASHTOva::moduleInfo() {
     ModuleInfo m;

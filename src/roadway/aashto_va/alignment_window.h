@@ -41,6 +41,7 @@ protected:
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
+    void prepareEdit(int index) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     KeyWalk keyWalk() const override { return {RightRail, LeftApproach, {}}; }
@@ -48,6 +49,7 @@ protected:
 private:
     void build();
     PictureActions actions_;
+    bool railShowsTyped_ = false;  // the rail input shows a typed value beyond the limit
 };
 
 }  // namespace molvane::ava

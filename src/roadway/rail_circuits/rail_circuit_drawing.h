@@ -12,7 +12,7 @@
 namespace molvane::erc {
 
 struct CircuitScene {
-    double unitX = 1, unitY = 1;                  // picture units per reference unit
+    double unitX = 1, unitY = 1;                   // picture units per reference unit
     std::array<double, TrainPictures + 1> left{};  // each train picture's Left, picture units
     bool activated = false;
 };

@@ -15,6 +15,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 
 namespace molvane::erc {
 
@@ -28,10 +29,13 @@ frmAASHTO3::frmAASHTO3(QWidget* parent) : Form(parent) {
 frmAASHTO3::~frmAASHTO3() = default;
 
 void frmAASHTO3::build() {
-    auto* column = new QVBoxLayout(this);
+    // The panels lie on the window's page, which scrolls where the window is smaller.
+    auto* column = new QVBoxLayout(page());
+    column->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(783, 405);  // 11745 x 6075 twips
     column->addWidget(Picture1);
+    RetainRoomWhenHidden(Picture1);
     Picture1->hide();
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int button, int, double x, double y) { Picture1_MouseDown(button, x, y); });
@@ -48,27 +52,32 @@ void frmAASHTO3::build() {
         Label2.add(i, r.caption);
         r.unit->hide();  // the caption names the unit
     }
+    showSpeedCaptions();
     row->addWidget(Frame(1));
-    row->addStretch();
 
     GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
     cmd.button(Command, 1, QStringLiteral("Graphics"));
     cmd.span(checkNP());
     cmd.span(frameNP());
+    RetainRoomWhenHidden(frameNP());
     cmd.button(Command, 2, QStringLiteral("Reset"));
     row->addWidget(Frame(3));
+    row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 }
 
 // ---- Layout pass and typing --------------------------------------------------------
 
-void frmAASHTO3::Form_Resize() {
-    // Puts the trains back at their start places and hides the picture; the speeds stay.
-    ProgramContext& c = ctx();
-    Picture1->hide();
-    const QString unit = LblSpeedPrimary(c.settings);
+void frmAASHTO3::showSpeedCaptions() {
+    const QString unit = LblSpeedPrimary(ctx().settings);
     Label2(Speed1)->setText(QStringLiteral("Train 1 [Grn] Speed (") + unit + QStringLiteral("):"));
     Label2(Speed2)->setText(QStringLiteral("Train 2 [Blu] Speed (") + unit + QStringLiteral("):"));
+}
+
+void frmAASHTO3::Form_Resize() {
+    // Puts the trains back at their start places and hides the picture; the speeds stay.
+    Picture1->hide();
+    showSpeedCaptions();
     Scene.unitX = UnitOf(Picture1->Width(), 640);
     Scene.unitY = UnitOf(Picture1->Height(), 480);
     for (int i = 1; i <= TrainPictures; ++i) Scene.left[size_t(i)] = TrainStartLeft[size_t(i)] * Scene.unitX;
@@ -155,12 +164,11 @@ void frmAASHTO3::Picture1_MouseUp(int, double x, double) {
 bool frmAASHTO3::Form_KeyPress(int ascii) { return PictureKeyPress(Picture1, actions_, ascii); }
 
 std::vector<FormView> frmAASHTO3::layoutViews() {
-    return {{QStringLiteral("inputs"), [this] { refresh(); }},
-            {QStringLiteral("circuits"), [this] {
-                 refresh();
-                 enterInput(Speed1, QStringLiteral("10"));
-                 enterInput(Speed2, QStringLiteral("20"));
-             }}};
+    return {{QStringLiteral("inputs"), [this] { refresh(); }}, {QStringLiteral("circuits"), [this] {
+                                                                    refresh();
+                                                                    enterInput(Speed1, QStringLiteral("10"));
+                                                                    enterInput(Speed2, QStringLiteral("20"));
+                                                                }}};
 }
 
 ModuleInfo frmAASHTO3::moduleInfo() {

@@ -58,6 +58,7 @@ protected:
 
 private:
     void build();
+    void showSpeedCaptions();
     PictureActions actions_;
 };
 

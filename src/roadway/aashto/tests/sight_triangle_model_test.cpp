@@ -78,8 +78,9 @@ TEST(SightTriangleModel, MetricLinesUseMetresAndMetresPerSecond) {
 
 TEST(SightTriangleModel, ZeroFactorOrSpeedLeavesNothingToShow) {
     const Settings s = MphSettings();
-    for (auto change : {+[](SightCase& c) { c.factor = 0.0; }, +[](SightCase& c) { c.factor = Quantity(); },
-                        +[](SightCase& c) { c.vehicleSpeed = 0.0; }, +[](SightCase& c) { c.vehicleSpeed = Quantity(); }}) {
+    for (auto change :
+         {+[](SightCase& c) { c.factor = 0.0; }, +[](SightCase& c) { c.factor = Quantity(); },
+          +[](SightCase& c) { c.vehicleSpeed = 0.0; }, +[](SightCase& c) { c.vehicleSpeed = Quantity(); }}) {
         SightCase c = Example();
         change(c);
         const SightResult r = ComputeSightDistances(c, s);
@@ -101,9 +102,7 @@ TEST(SightTriangleModel, ZeroFactorOrSpeedLeavesNothingToShow) {
 }
 
 TEST(SightTriangleModel, SecondTrackOffset) {
-    const struct {
-        double w, f;
-    } cases[] = {{5, 0}, {24, 0}, {25, 40}, {54.5, 99}, {54.6, 100}, {1e9, 100}, {-3, 0}};
+    const struct { double w, f; } cases[] = {{5, 0}, {24, 0}, {25, 40}, {54.5, 99}, {54.6, 100}, {1e9, 100}, {-3, 0}};
     for (const auto& k : cases) EXPECT_DOUBLE_EQ(SecondTrackOffset(k.w), k.f) << k.w;
 }
 

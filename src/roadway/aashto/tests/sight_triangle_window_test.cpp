@@ -99,7 +99,7 @@ TEST_F(SightTriangleWindowTest, KeysWalkAllEightInputsExceptOverTheFullDiagram) 
     const int before = w->editLabelIndex();
     w->Form_KeyDown(13, 0);
     EXPECT_EQ(w->editLabelIndex(), before);  // Enter does not walk under the diagram
-    w->Picture1_MouseDown(1, 4, 10, 10);      // the middle button closes it
+    w->Picture1_MouseDown(1, 4, 10, 10);     // the middle button closes it
     EXPECT_EQ(w->GraphicsMode, 0);
     EXPECT_FALSE(w->Picture1(1)->isVisible());
     EXPECT_TRUE(w->Frame(1)->isVisible());

@@ -16,9 +16,7 @@ namespace molvane::ava {
 namespace {
 
 TEST(AlignmentModel, RailLimitAndApproachVerdict) {
-    const struct {
-        double typed, limited;
-    } rails[] = {{7, 6}, {-8, -6}, {6, 6}, {-6.5, -6}, {5.99, 5.99}, {0, 0}};
+    const struct { double typed, limited; } rails[] = {{7, 6}, {-8, -6}, {6, 6}, {-6.5, -6}, {5.99, 5.99}, {0, 0}};
     for (const auto& k : rails) EXPECT_EQ(LimitedRightRail(k.typed), k.limited) << k.typed;
     const struct {
         double left, right;
@@ -54,7 +52,7 @@ TEST(AlignmentProfile, RightHalfRisesWithTheRailAndFailingApproachIsAlarmColoure
     const std::vector<Primitive> up = draw(6, 3.01);
     EXPECT_NEAR(lineFrom(up, 5790, 10780).y1, 3150 - 540, 1e-6);  // right level line 540 higher
     EXPECT_NEAR(lineFrom(up, 5790, 5790).y2, 3485, 1e-6);         // the centre line still ends at 3485
-    EXPECT_EQ(lineFrom(up, 4085, 890).colour, palette[10]);        // the failing left approach
+    EXPECT_EQ(lineFrom(up, 4085, 890).colour, palette[10]);       // the failing left approach
     EXPECT_EQ(lineFrom(up, 7515, 10780).colour, palette[11]);
     const std::vector<Primitive> down = draw(-6, 3);
     EXPECT_NEAR(lineFrom(down, 5790, 5790).y2, 3485 + 540, 1e-6);
@@ -77,11 +75,14 @@ protected:
 TEST_F(AlignmentWindowTest, TypedRailIsHeldToSixInchesAndTheProfileShowsTheVerdict) {
     auto w = open();
     test::TypeIntoInput(*w, RightRail, QStringLiteral("7"));
+    EXPECT_EQ(w->Data(1)->text(), " 6  in");  // held to the limit at once
+    EXPECT_EQ(w->TextS->text(), "7");         // what is typed stays under the caret
+    w->Form_KeyDown(13, 0);                   // and the input shows the limit when left
     EXPECT_EQ(w->Label(RightRail)->caption(), "6");
-    EXPECT_EQ(w->TextS->text(), "6");
-    EXPECT_EQ(w->Data(1)->text(), " 6  in");
     test::TypeOver(*w, RightRail, QStringLiteral("-8"));
+    w->Label_Click(LeftApproach);
     EXPECT_EQ(w->Label(RightRail)->caption(), "-6");
+    EXPECT_EQ(w->Case.rightRail.or0(), -6);
     // While another input is typed the rail stays at its limit and the typed text stays.
     test::TypeIntoInput(*w, RightApproach, QStringLiteral("3.5"));
     EXPECT_EQ(w->TextS->text(), "3.5");
@@ -102,6 +103,7 @@ TEST_F(AlignmentWindowTest, MetricInputsAndCaseFiles) {
     context().settings.set(opt::Metric);
     auto w = open();
     test::TypeIntoInput(*w, RightRail, QStringLiteral("20"));
+    w->refresh();
     EXPECT_EQ(w->Label(RightRail)->caption(), "15.24");
     test::TypeIntoInput(*w, LeftApproach, QStringLiteral("7.62"));
     EXPECT_TRUE(w->Result.complies());

@@ -20,11 +20,19 @@ TEST(RailCircuitModel, FourActivationRules) {
         double p1, p2, v1, v2;
         bool activated;
     } cases[] = {
-        {200, 598, 0, 0, true},  {100, 598, 0, 0, false}, {100, 598, 10, 0, true}, {40.5, 598, 6, 0, true},
-        {40, 598, 6, 0, false},  {420, 598, 99, 0, false}, {3, 570, 0, 20, false}, {3, 560, 0, 20, true},
-        {3, 300, 0, 0, true},    {3, 180, 0, 99, false},
+        {200, 598, 0, 0, true},
+        {100, 598, 0, 0, false},
+        {100, 598, 10, 0, true},
+        {40.5, 598, 6, 0, true},
+        {40, 598, 6, 0, false},
+        {420, 598, 99, 0, false},
+        {3, 570, 0, 20, false},
+        {3, 560, 0, 20, true},
+        {3, 300, 0, 0, true},
+        {3, 180, 0, 99, false},
         // Exactly 4 M/H is not above 4 mph; 4.01 M/H is.
-        {100, 598, 4 * 5280.0 / 3600, 0, false}, {100, 598, 4.01 * 5280 / 3600, 0, true},
+        {100, 598, 4 * 5280.0 / 3600, 0, false},
+        {100, 598, 4.01 * 5280 / 3600, 0, true},
     };
     for (double unitX : {1.0, 11745.0 / 640 * 0.997, 0.37}) {
         for (const auto& k : cases)
