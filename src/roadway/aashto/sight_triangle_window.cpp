@@ -156,8 +156,8 @@ void frmAASHTO::build() {
     // the place of every panel.
     Picture1.add(0, new PictureBox(this))->setFixedSize(351, 321);  // 5268 x 4815 twips
     right->addWidget(Picture1(0));
-    Picture1.add(1, new PictureBox(this))->setMinimumSize(783, 501);  // 11745 x 7515 twips
-    root->addWidget(Picture1(1));
+    // The full-window picture lies over the page, outside its layout (see DrawSightTriangle).
+    Picture1.add(1, new PictureBox(page()));
     for (int i : {0, 1}) {
         Picture1(i)->hide();
         PictureBox* pic = Picture1(i);
@@ -301,7 +301,11 @@ void frmAASHTO::DrawSightTriangle() {
         return;
     }
     PictureBox* pic = Picture1(PictureIndex);
-    if (GraphicsMode > 1) showPanels(false);
+    if (GraphicsMode > 1) {
+        showPanels(false);
+        settleLayout();  // the panels give their room back first
+        pic->setGeometry(coverRect());
+    }
     pic->show();
     pic->raise();
     settleLayout();  // drawn at the size the picture gets

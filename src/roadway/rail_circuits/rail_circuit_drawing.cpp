@@ -22,7 +22,7 @@ QString IslandText() {
 namespace {
 
 // `text` broken into lines no wider than `width`, at blanks.
-QString Wrapped(const Surface& pic, const QString& text, double width) {
+QStringList Wrapped(const Surface& pic, const QString& text, double width) {
     QStringList lines;
     QString line;
     for (const QString& word : text.split(u' ')) {
@@ -35,7 +35,7 @@ QString Wrapped(const Surface& pic, const QString& text, double width) {
         }
     }
     lines << line;
-    return lines.join(u'\n');
+    return lines;
 }
 
 }  // namespace
@@ -55,11 +55,16 @@ void DrawRailCircuits(Surface& pic, const CircuitScene& sc, const StandardColour
 
     // The texts on the circuits, at their places on the designed 11745 x 6075 picture.
     const double tx = pic.ScaleWidth() / 11745, ty = pic.ScaleHeight() / 6075;
+    // Each line of a wrapped text starts at the text's own left edge.
     const auto text = [&](double x, double y, double width, const QString& t, Rgb c) {
         pic.SetForeColor(c);
-        pic.SetCurrentX(x * tx);
-        pic.SetCurrentY(y * ty);
-        pic.Print(width > 0 ? Wrapped(pic, t, width * tx) : t, false);
+        double top = y * ty;
+        for (const QString& line : width > 0 ? Wrapped(pic, t, width * tx) : QStringList{t}) {
+            pic.SetCurrentX(x * tx);
+            pic.SetCurrentY(top);
+            pic.Print(line, false);
+            top += pic.TextHeight(line);
+        }
     };
     text(600, 2220, 0, QStringLiteral("Approach Circuit"), palette[10]);
     text(600, 2580, 3255, ApproachText(), palette[10]);

@@ -46,6 +46,8 @@ TEST(RailCircuitModel, FourActivationRules) {
 TEST(RailCircuitDrawing, VerdictAndTrainsAreDrawnWhereTheSceneSays) {
     StandardColours qb{};
     GraphColours palette{};
+    palette[10] = Rgb{200, 0, 0};
+    palette[9] = Rgb{100, 50, 0};
     for (int i = 0; i < 17; ++i) qb[size_t(i)] = Rgb{std::uint8_t(i), 1, 0};
     CircuitScene sc;
     sc.unitX = sc.unitY = 10;
@@ -62,6 +64,14 @@ TEST(RailCircuitDrawing, VerdictAndTrainsAreDrawnWhereTheSceneSays) {
     }
     EXPECT_TRUE(verdict);
     EXPECT_TRUE(trainOne);
+    // The circuit texts wrap, every line at the text's own left edge.
+    int approachLines = 0;
+    for (const Primitive& p : rec.primitives())
+        if (p.shape == Primitive::Shape::Text && p.colour == palette[10] && p.y1 > 2580 * 4800 / 6075.0 - 1) {
+            ++approachLines;
+            EXPECT_NEAR(p.x1, 600 * 6400 / 11745.0, 1e-6) << p.text.toStdString();
+        }
+    EXPECT_GT(approachLines, 1);
 }
 
 class RailCircuitWindowTest : public test::MolvaneTest {
