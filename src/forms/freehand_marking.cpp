@@ -11,11 +11,13 @@ namespace molvane {
 
 void FreehandDown(int button, double x, double y) {
     ProgramContext& c = ctx();
-    c.SketchOn = 1;
+    c.SketchOn = button == 1 ? 1 : 0;
     if (button != 1) return;
     c.SketchX = std::int32_t(std::nearbyint(x));
     c.SketchY = std::int32_t(std::nearbyint(y));
 }
+
+void FreehandUp() { ctx().SketchOn = 0; }
 
 bool FreehandMove(PictureBox& pic, int button, double x, double y) {
     ProgramContext& c = ctx();

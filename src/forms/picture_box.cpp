@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/freehand_marking.h"
+
 namespace molvane {
 
 namespace {
@@ -400,6 +402,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    FreehandUp();  // a mark lasts only while the button that started it is held
     reportMouse(event, classicButtons(event->button()), &PictureBox::MouseUp);
 }
 

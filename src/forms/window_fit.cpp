@@ -82,12 +82,6 @@ bool WantsWidth(QLayoutItem* item) {
     return false;
 }
 
-void RetainRoomWhenHidden(QWidget* w) {
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
-}
-
 // The layout below `l` that holds `w` as an item of its own, with the item's index.
 QLayout* HolderOf(QLayout* l, const QWidget* w, int& index) {
     for (int i = 0; i < l->count(); ++i) {
@@ -103,6 +97,12 @@ QLayout* HolderOf(QLayout* l, const QWidget* w, int& index) {
 }
 
 }  // namespace
+
+void RetainRoomWhenHidden(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
 
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
     auto* scroll = new PageScrollArea(window);

@@ -34,6 +34,11 @@ void KeepColumnsInPlace(QWidget* page);
 // on show never move under the user's pointer.
 void KeepInputsInPlace(const std::vector<QLabel*>& inputs);
 
+// `w` keeps its room in its layout while it is hidden: a picture that shows on request
+// above or beside the inputs then moves none of them, and the window opens at the size
+// it needs with the picture on show.
+void RetainRoomWhenHidden(QWidget* w);
+
 // When `window` is the widget of a sub-window of a document area: grows the
 // sub-window to the size its contents ask for, shrinks it to the area's size where it
 // is larger and moves it back inside the area. A maximised or minimised sub-window and

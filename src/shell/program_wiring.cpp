@@ -10,6 +10,7 @@
 #include "energy/register.h"
 #include "forms/form.h"
 #include "momentum/register.h"
+#include "roadway/register.h"
 #include "shell/child_windows.h"
 #include "shell/config_window.h"
 #include "shell/fkeys_window.h"
@@ -40,6 +41,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterEnergyModules(registry);
     RegisterSmacModules(registry);
     RegisterVaultModules(registry);
+    RegisterRoadwayModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

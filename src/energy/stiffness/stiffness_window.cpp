@@ -101,11 +101,8 @@ void frmABG::build() {
     Picture1 = new PictureBox(this);
     Picture1->setFixedSize(353, 205);  // 5295 x 3075 twips
     connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
-        ctx().SketchOn = 1;
-        if (button == 1)
-            FreehandDown(button, x, y);
-        else
-            DrawCrushResistanceDiagram();
+        FreehandDown(button, x, y);  // the left button starts a mark
+        if (button != 1) DrawCrushResistanceDiagram();
     });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); });

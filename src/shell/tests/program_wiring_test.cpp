@@ -236,10 +236,12 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 // its file keeps the phases, not the field.
                 // The conservation window shows its angles in its own frame, the first
                 // approach angle as the reference direction, whatever was typed.
+                // The vertical alignment holds its right rail to 6 in.
                 const auto kept = [&m](int i) {
                     const bool derived = i == 3 || i == 6 || i == 13 || i == 16 || i == 19 || i == 20;
                     return (m.tag != u"EDM" || i > 1) && (m.tag != u"MAN" || i < 17 || i > 20) &&
-                           (m.tag != u"DLM" || !derived) && (m.tag != u"KER" || i != 0) && (m.tag != u"COE" || i > 4);
+                           (m.tag != u"DLM" || !derived) && (m.tag != u"KER" || i != 0) && (m.tag != u"COE" || i > 4) &&
+                           (m.tag != u"AVA" || i != 1);
                 };
                 for (int i : inputs)
                     if (first < 0 && kept(i) && source->Label(i)->isVisibleTo(source)) first = i;

@@ -7,6 +7,7 @@
 
 #include "core/number_format.h"
 #include "core/units.h"
+#include "forms/calculator_picture.h"
 #include "forms/twips.h"
 
 namespace molvane {
@@ -121,11 +122,7 @@ void CursorOverlay::showLabels() {
     for (QLabel* l : {time_, distance_, value_}) l->show();
 }
 
-int GraphKeyButton(int ascii) {
-    if (ascii == 27 || ascii == 17) return 4;
-    if (ascii == 32) return 2;
-    return 0;
-}
+int GraphKeyButton(int ascii) { return PictureKeyButton(ascii); }
 
 void ShowSpeedCurveReadout(CursorOverlay& overlay, const CursorReadout& r, double W, double H, Rgb ink) {
     overlay.setColour(ink);

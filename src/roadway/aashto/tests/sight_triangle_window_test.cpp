@@ -1,0 +1,200 @@
+#include "roadway/aashto/sight_triangle_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/drawing_recorder.h"
+#include "core/handover.h"
+#include "core/launcher.h"
+#include "core/module_registry.h"
+#include "core/prompter.h"
+#include "forms/picture_box.h"
+#include "roadway/aashto/sight_triangle_drawing.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::ast {
+namespace {
+
+class SightTriangleWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings s = Settings::imperialDefaults();
+        s.set(opt::SpeedFps, 0);
+        s.set(opt::SpeedMph);
+        s.set(opt::Speed2Mph, 0);
+        s.set(opt::Speed2Fps);
+        s.Gravity = GravityFor(s);
+        context().settings = s;
+    }
+    static std::unique_ptr<frmAASHTO> open() {
+        auto w = std::make_unique<frmAASHTO>();
+        w->resize(1100, 700);
+        w->load();
+        return w;
+    }
+    // Types the worked crossing with real keys, input by input.
+    static void typeExample(frmAASHTO& w) {
+        const char* typed[] = {"60", "30", ".7", "5", "2.5", "65", "10", "15"};
+        for (int k = TrainSpeed; k <= StopLine; ++k) test::TypeIntoInput(w, k, QString::fromLatin1(typed[k - 1]));
+    }
+};
+
+TEST_F(SightTriangleWindowTest, TypedCrossingShowsDistancesAndFormulae) {
+    auto w = open();
+    EXPECT_EQ(w->caption().left(5), "AASHT");
+    typeExample(*w);
+    EXPECT_EQ(w->Data(13)->text(), " 505.8917  ft");
+    EXPECT_EQ(w->Data(14)->text(), " 177.9458  ft");
+    EXPECT_EQ(w->Data(1)->text(), " 60  M/H");
+    EXPECT_EQ(w->Data(2)->text(), " 88  f/s");
+    EXPECT_EQ(w->Data(5)->text(), " .7");
+    EXPECT_EQ(w->LabelF1(2)->text(), "RVVX = 44^2/(2*.7*32.2)");
+    EXPECT_EQ(w->LabelF2(2)->text(), "RDT = 88/44 * (44*2.5+(RVVX+2*15+65+5))");
+    EXPECT_EQ(w->LabelF3(2)->text(), "RDH = 44*2.5+RVVX+15+10");
+    EXPECT_EQ(w->LabelF1(3)->text(), " 505.8917  ft  = 88/44 * (44*2.5+(42.9458+2*15+65+5))");
+    EXPECT_EQ(w->LabelF2(3)->text(), " 177.9458  ft  = 44*2.5+42.9458+15+10");
+
+    // A factor of 0 empties the results and the lines with numbers; the next factor
+    // brings them back.
+    test::TypeOver(*w, DragFactor, QStringLiteral("0"));
+    EXPECT_EQ(w->Data(13)->text(), "");
+    EXPECT_EQ(w->LabelF1(2)->text(), "");
+    EXPECT_EQ(w->LabelF1(3)->text(), "");
+    test::TypeOver(*w, VehicleLength, QStringLiteral("70"));  // still nothing to show
+    EXPECT_EQ(w->Data(13)->text(), "");
+    test::TypeOver(*w, DragFactor, QStringLiteral(".7"));
+    EXPECT_EQ(w->Data(14)->text(), " 177.9458  ft");
+    test::TypeOver(*w, VehicleSpeed, QString());  // a blank speed as well
+    EXPECT_EQ(w->Data(14)->text(), "");
+    EXPECT_EQ(w->LabelF3(2)->text(), "");
+
+    // "Clear" empties inputs, outputs and every formula line, and they stay empty.
+    w->Command_Click(0);
+    for (int k = TrainSpeed; k <= StopLine; ++k) EXPECT_EQ(w->Label(k)->caption(), "") << k;
+    EXPECT_EQ(w->Data(1)->text(), "");
+    EXPECT_EQ(w->LabelF1(1)->text(), "");
+    test::TypeOver(*w, TrainSpeed, QStringLiteral("60"));
+    EXPECT_EQ(w->LabelF1(1)->text(), "");
+}
+
+TEST_F(SightTriangleWindowTest, KeysWalkAllEightInputsExceptOverTheFullDiagram) {
+    auto w = open();
+    w->Label_Click(StopLine);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), TrainSpeed);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), StopLine);
+
+    // Graphics: the small diagram; Esc: the full-window one; Esc again: none.
+    w->Command_Click(1);
+    EXPECT_EQ(w->GraphicsMode, 1);
+    EXPECT_TRUE(w->Picture1(0)->isVisible());
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->GraphicsMode, 2);
+    EXPECT_TRUE(w->Picture1(1)->isVisible());
+    EXPECT_FALSE(w->Frame(1)->isVisible());
+    const int before = w->editLabelIndex();
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), before);  // Enter does not walk under the diagram
+    w->Picture1_MouseDown(1, 4, 10, 10);     // the middle button closes it
+    EXPECT_EQ(w->GraphicsMode, 0);
+    EXPECT_FALSE(w->Picture1(1)->isVisible());
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), TrainSpeed);
+    // "Formulae*" and a refresh close the diagram too.
+    w->Command_Click(1);
+    w->Command_Click(5);
+    EXPECT_EQ(w->GraphicsMode, 0);
+    EXPECT_FALSE(w->Picture1(0)->isVisible());
+}
+
+TEST_F(SightTriangleWindowTest, DiagramDrawsTheSecondTrackBeyond24Feet) {
+    const auto greyFills = [this](double w) {
+        DrawingRecorder rec(5268, 4815);
+        DrawSightTriangle(rec, w, context().QbColorTable, context().GraphPalette);
+        int n = 0;
+        for (const Primitive& p : rec.Of(Primitive::Shape::Box))
+            if (p.filledBox && p.colour == context().QbColorTable[8]) ++n;
+        return n;
+    };
+    EXPECT_EQ(greyFills(5), 1);
+    EXPECT_EQ(greyFills(24), 1);
+    EXPECT_EQ(greyFills(25), 2);
+
+    // In the window: drawn on the small picture, a left drag marks, a right click redraws.
+    auto w = open();
+    test::TypeIntoInput(*w, RailDistance, QStringLiteral("25"));
+    w->Command_Click(1);
+    PictureBox* pic = w->Picture1(0);
+    EXPECT_TRUE(pic->AutoRedraw());
+    w->Picture1_MouseDown(0, 1, 100, 100);
+    w->Form_KeyPress(32);  // Space redraws
+    EXPECT_TRUE(pic->AutoRedraw());
+}
+
+TEST_F(SightTriangleWindowTest, CaseFilesRoundTripAndRefuseWhatIsNotACase) {
+    auto w = open();
+    typeExample(*w);
+    test::TypeOver(*w, VehicleSpeed, QString());
+    ASSERT_TRUE(w->saveCase(path("crossing.ast")));
+    const QByteArray saved = readFile("crossing.ast");
+    EXPECT_TRUE(saved.startsWith(" 2000 \r\n 88           -99.9999       .7 "));
+    EXPECT_FALSE(saved.endsWith('\n'));
+
+    auto other = open();
+    ASSERT_TRUE(other->loadCase(path("crossing.ast")));
+    other->refresh();
+    EXPECT_EQ(other->Label(TrainSpeed)->caption(), "60");
+    EXPECT_EQ(other->Label(VehicleSpeed)->caption(), "");
+    ASSERT_TRUE(other->saveCase(path("again.ast")));
+    EXPECT_EQ(readFile("again.ast"), saved);
+
+    // A file that is not a case is refused with its name; a missing one changes nothing.
+    writeFile("notes.ast", "hello");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->loadCase(path("notes.ast")));
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains("notes.ast"));
+    EXPECT_FALSE(other->loadCase(path("missing.ast")));
+    EXPECT_EQ(other->Label(TrainSpeed)->caption(), "60");
+    EXPECT_EQ(other->Case.factor.or0(), 0.7);
+}
+
+TEST_F(SightTriangleWindowTest, PickedUpFactorIsEnteredIntoInputThreeOnce) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open();
+    typeExample(*w);
+    w->activate();
+    w->Option4->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(w->editLabelIndex(), DragFactor);
+    ASSERT_TRUE(TransferAdf(0.5).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(DragFactor)->caption(), ".5");
+    EXPECT_EQ(w->Data(5)->text(), " .5");
+    EXPECT_FALSE(w->Option4->isChecked());
+    test::TypeOver(*w, DragFactor, QStringLiteral(".6"));
+    w->refresh();  // a second refresh enters nothing more
+    EXPECT_EQ(w->Label(DragFactor)->caption(), ".6");
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+TEST_F(SightTriangleWindowTest, ArticlesAndHelpGoThroughTheLaunchers) {
+    auto w = open();
+    w->Command_Click(6);
+    EXPECT_TRUE(w->Frame(0)->isVisible() || !w->isVisible());
+    w->Command1_Click(1);
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    EXPECT_EQ(launcher->urls.back(), frmAASHTO::ArticleUrl(1));
+    EXPECT_FALSE(w->Frame(0)->isVisible());
+    EXPECT_EQ(frmAASHTO::moduleInfo().helpPdf, "moast.pdf");
+}
+
+}  // namespace
+}  // namespace molvane::ast

@@ -1,0 +1,186 @@
+#include "roadway/aashto_va/alignment_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "forms/window_fit.h"
+#include "roadway/aashto_va/alignment_file.h"
+#include "roadway/aashto_va/alignment_profile.h"
+
+namespace molvane::ava {
+
+namespace {
+
+QString InchesText(double v, const Settings& s) { return FmtLengthIn(v, s).text; }
+
+}  // namespace
+
+frmAASHTOva::frmAASHTOva(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("AASHTO/AREA"));
+    ApplyModuleInfo(*this, moduleInfo());
+    actions_ = {[this] { DrawAlignmentProfile(); }, [this] { Picture1->hide(); }};
+    build();
+}
+
+frmAASHTOva::~frmAASHTOva() = default;
+
+void frmAASHTOva::build() {
+    // The panels lie on the window's page, which scrolls where the window is smaller.
+    auto* column = new QVBoxLayout(page());
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    Picture1 = new PictureBox(this);
+    Picture1->setMinimumSize(781, 357);  // 11715 x 5355 twips
+    column->addWidget(Picture1);
+    RetainRoomWhenHidden(Picture1);
+    Picture1->hide();
+    ConnectPictureActions(*Picture1, *this, actions_);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("AASHTO/AREA Vertical Alignment"), this)));
+    addInput(in, {RightRail, InputUnit::Inches, &Case.rightRail}, QStringLiteral("Right Rail Elevation Change"));
+    addInput(in, {RightApproach, InputUnit::Inches, &Case.rightApproach},
+             QStringLiteral("Right Approach Elevation Change"));
+    addInput(in, {LeftApproach, InputUnit::Inches, &Case.leftApproach},
+             QStringLiteral("Left Approach Elevation Change"));
+    row->addWidget(Frame(1));
+
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    const struct {
+        const Quantity* result;
+        const char *caption, *tip;
+    } outputs[] = {
+        {&Result.rightRail, "Elevation (dRR):", "1.\tRight Rail Elevation Change - From Left Rail (+/-)"},
+        {&Result.rightApproach,
+         "Elevation (dRA):", "Right Approach Elevation Change - Measured from Right Rail at a distance of 30 feet"},
+        {&Result.leftApproach,
+         "Elevation (dLA):", "Left Approach Elevation Change - Measured from Left Rail at a distance of 30 feet"},
+    };
+    for (int n = 1; n <= 3; ++n) {
+        addOutput(out, Data, n, outputs[n - 1].result, InchesText, QString::fromLatin1(outputs[n - 1].caption));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(outputs[n - 1].tip));
+    }
+    row->addWidget(Frame(2));
+
+    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
+    cmd.button(Command, 0, QStringLiteral("Graphics"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    RetainRoomWhenHidden(frameNP());
+    cmd.button(Command, 3, QStringLiteral("Open .AVA File"));
+    cmd.button(Command, 4, QStringLiteral("Save .AVA File"));
+    row->addWidget(Frame(3));
+    row->addStretch();
+    Command.onClick([this](int i) { Command_Click(i); });
+}
+
+void frmAASHTOva::Form_Resize() {
+    Picture1->hide();
+    if (ctx().SuppressEvents) return;
+    recompute();  // a rail read beyond its limit is held to it before it is shown
+    showInputsInUnits();
+    endRedisplay(RightRail);
+}
+
+void frmAASHTOva::inputChanged(int, const QString&, double) {
+    Picture1->hide();  // the profile belongs to the values it was drawn from
+}
+
+SolveStatus frmAASHTOva::solve() {
+    Result = CheckAlignment(Case);
+    // The right rail is held to its limit. The input shows the limit as soon as it is
+    // not being typed into: while it is, the keys the user types stay in the box (a
+    // "-6.5" typed key by key is never overwritten under the caret), and the output
+    // shows the limit at once.
+    if (Case.rightRail.given() && Case.rightRail.or0() != Result.rightRail.or0()) {
+        Case.rightRail = Result.rightRail;
+        if (editLabelIndex() == RightRail)
+            railShowsTyped_ = true;
+        else
+            setBound(RightRail, Case.rightRail);
+    }
+    return Result.status;
+}
+
+void frmAASHTOva::prepareEdit(int index) {
+    if (index != RightRail && railShowsTyped_) setBound(RightRail, Case.rightRail);
+    railShowsTyped_ = false;
+}
+
+void frmAASHTOva::Command_Click(int index) {
+    switch (index) {
+        case 0:
+            DrawAlignmentProfile();
+            break;
+        case 3:
+            openCaseCommand();
+            break;
+        case 4:
+            saveCaseCommand();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmAASHTOva::DrawAlignmentProfile() {
+    ProgramContext& c = ctx();
+    Picture1->show();
+    Picture1->raise();
+    settleLayout();
+    Picture1->SetAutoRedraw(true);
+    Picture1->Cls();
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ava::DrawAlignmentProfile(*Picture1, Result, c.GraphPalette, c.settings.CfgOpt[opt::LineWidth]);
+    Picture1->update();
+}
+
+void frmAASHTOva::Picture1_MouseDown(int button, double x, double y) { PictureMouseDown(actions_, button, x, y); }
+
+bool frmAASHTOva::Form_KeyPress(int ascii) { return PictureKeyPress(Picture1, actions_, ascii); }
+
+std::vector<FormView> frmAASHTOva::layoutViews() {
+    const auto withCase = [this] {
+        refresh();
+        enterInput(RightRail, QStringLiteral("2"));
+        enterInput(RightApproach, QStringLiteral("3.5"));
+        enterInput(LeftApproach, QStringLiteral("-1"));
+        Label_Click(RightRail);
+    };
+    return {{QStringLiteral("inputs and outputs"), withCase},
+            {QStringLiteral("profile"), [this, withCase] { withCase(), Command_Click(0); }}};
+}
+
+void frmAASHTOva::readCase(CaseReader& reader) { ReadAvaFile(reader, Case); }
+
+void frmAASHTOva::writeCase(CaseWriter& writer) { WriteAvaFile(writer, Case); }
+
+ModuleInfo frmAASHTOva::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("AVA");
+    m.extensions = {QStringLiteral("ava")};
+    m.title = QStringLiteral("AASHTO/AREA");
+    m.formName = QStringLiteral("frmAASHTOva");
+    m.menu = {QStringLiteral("mnuMOAVA"), QStringLiteral("AASHTO/AREA Vertical Alignment"), QStringLiteral("mnuRR"),
+              QStringLiteral("AVA (%1) - AASHTO/AREA")};
+    m.openFilters = {QStringLiteral("AASHTO Vertical Alignment (RR)(*.ava) files")};
+    m.dialogTitle = QStringLiteral("AASHTOva File");
+    m.dialogFilter = QStringLiteral("AASHTOva (*.ava) files|*.ava");
+    m.helpPdf = QStringLiteral("moava.pdf");
+    m.helpAnchor = QStringLiteral("#Module38");
+    return m;
+}
+
+}  // namespace molvane::ava

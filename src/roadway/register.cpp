@@ -1,0 +1,16 @@
+#include "roadway/register.h"
+
+#include "forms/module_window.h"
+#include "roadway/aashto/sight_triangle_window.h"
+#include "roadway/aashto_va/alignment_window.h"
+#include "roadway/rail_circuits/rail_circuit_window.h"
+
+namespace molvane {
+
+void RegisterRoadwayModules(ModuleRegistry& registry) {
+    RegisterModule<ava::frmAASHTOva>(registry);
+    RegisterModule<ast::frmAASHTO>(registry);
+    RegisterModule<erc::frmAASHTO3>(registry);
+}
+
+}  // namespace molvane
