@@ -82,7 +82,7 @@ std::vector<Entry> ModuleMenuSkeleton() {
              Num("mnuMOMiscWS", "Weight Shift (3 - Axis)", "frmWShift", "WST (", ") - 3 Axis Weight Shift")}),
         Sub("mnuMOMom", "Momentum",
             {Place("mnuMOMom360"), Place("mnuMOMomPDOF"), Place("DigitalMomentum"), Place("mnuLSC"),
-             Num("mnuMOANGmo", "Rotational (Angular) Momentum", "frmANGmo", "AMO (", ") - Angular Momentum")}),
+             Place("mnuMOANGmo")}),
         Num("mnuMOPhoto", "Photogrammetry (2D)", "frmPhoto", "PGM (", ") - Photogrammetry"),
         Sub("mnuRR", "Railroad Grade Crossings",
             {Num("mnuMOAVA", "AASHTO/AREA Vertical Alignment", "frmAASHTOva", "AVA (", ") - AASHTO/AREA"),
@@ -140,7 +140,7 @@ const std::vector<KeyEntry>& KeySkeleton() {
     static const std::vector<KeyEntry> keys = {
         {"ADF"},
         {"EDM"},
-        {"AMO", "Angular Momentum - AMO (*.amo) files", "mnuMOANGmo"},
+        {"AMO"},
         {"TDA"},
         {"TDD"},
         {"ATD"},
