@@ -8,6 +8,7 @@
 #include "momentum/lowspeed/low_speed_window.h"
 #include "momentum/pdof/pdof_window.h"
 #include "momentum/rotation/amo_window.h"
+#include "momentum/rotation/rot_window.h"
 #include "momentum/vector/vector_window.h"
 
 namespace molvane {
@@ -21,6 +22,7 @@ void RegisterMomentumModules(ModuleRegistry& registry) {
     RegisterModule<vim::frmVIM>(registry);
     RegisterModule<vec::frmVector>(registry);
     RegisterModule<amo::frmANGmo>(registry);
+    RegisterModule<rot::frmROT>(registry);
 }
 
 }  // namespace molvane

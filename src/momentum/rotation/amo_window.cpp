@@ -27,6 +27,7 @@
 #include "forms/table_workflow.h"
 #include "momentum/rotation/amo_file.h"
 #include "platform/help.h"
+#include "vehicles/outline/outline.h"
 
 namespace molvane::amo {
 
