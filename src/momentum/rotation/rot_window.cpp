@@ -156,11 +156,9 @@ void frmROT::build() {
     for (int p = 0; p <= 1; ++p) {
         auto* overlay = new QWidget(Picture1(p));
         auto* ol = new QGridLayout(overlay);
-        const int first = p == 0 ? 2 : 6;
         // "I = " and "A = " with their values.
         const int captionI = p == 0 ? 4 : 7, captionA = p == 0 ? 5 : 6;
         const int valueI = p == 0 ? 2 : 8, valueA = p == 0 ? 3 : 9;
-        (void)first;
         ol->addWidget(Label21.add(captionI, new QLabel(QStringLiteral("I = "), overlay)), 0, 0);
         ol->addWidget(Label21.add(valueI, new QLabel(overlay)), 0, 1);
         ol->addWidget(Label21.add(captionA, new QLabel(QStringLiteral("A = "), overlay)), 1, 0);
@@ -304,8 +302,7 @@ void frmROT::startAnimation() {
     settleLayout();
     const bool blue = c.QbColorTable[1] == GraphPaletteFor(c.settings.on(opt::BlueBackground), c.QbColorTable)[0];
     const QString labelColour = blue ? QStringLiteral("color: white;") : QString();
-    for (int i : p == 0 ? std::initializer_list<int>{2, 3, 4, 5} : std::initializer_list<int>{6, 7, 8, 9})
-        Label21(i)->setStyleSheet(labelColour);
+    for (int i = 2; i <= 5; ++i) Label21(i + 4 * p)->setStyleSheet(labelColour);
     pic->SetAutoRedraw(true);
     ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
     pic->Cls();
