@@ -16,8 +16,10 @@ std::array<bool, 6> Options(const AmoCase& c) {
 void ReadOption(CaseReader& r, bool& second, bool isSecond) {
     bool on = false;
     if (!r.readBool(on)) return;
-    if (isSecond) second = on;
-    else if (on) second = false;
+    if (isSecond)
+        second = on;
+    else if (on)
+        second = false;
 }
 
 void ReadSlider(CaseReader& r, int& slider) {

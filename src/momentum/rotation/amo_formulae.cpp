@@ -117,7 +117,7 @@ AmoFormulae AngularMomentumFormulae(const AmoCase& c, const AmoResult& r, const 
 
     // V2's impact speed.
     const double v4 = fam.speed(in(SpeedV4));
-    const double diff = (in(ApproachAngle) - in(DepartureAngle)) / DegPerRad;
+    const double diff = (in(ApproachAngle)-in(DepartureAngle)) / DegPerRad;
     L[4][0] = QStringLiteral("V2 = V4 * Cos(A2 - A4) + Sqr(DV2^2 - (V4 * Sin(A2 - A4))^2)");
     L[4][1] = QStringLiteral("V2 = ") + N(v4) + QStringLiteral(" * ") + N(std::cos(diff)) + QStringLiteral(" + Sqr(") +
               N(dv2 * dv2) + QStringLiteral(" - (") + N(v4) + QStringLiteral(" * ") + N(std::sin(diff)) +

@@ -69,9 +69,7 @@ struct AmoCase {
 };
 
 inline Quantity& Input(AmoCase& c, int i) { return c.inputs[size_t(i >= 0 && i < Inputs ? i : Inertia)]; }
-inline const Quantity& Input(const AmoCase& c, int i) {
-    return c.inputs[size_t(i >= 0 && i < Inputs ? i : Inertia)];
-}
+inline const Quantity& Input(const AmoCase& c, int i) { return c.inputs[size_t(i >= 0 && i < Inputs ? i : Inertia)]; }
 
 struct AmoResult {
     // NoSolution: an inertia that shows as 0, a zero W1 in CG mode, a negative work of

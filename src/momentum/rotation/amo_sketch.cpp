@@ -37,7 +37,8 @@ VehicleGeometry SketchVehicle(bool frontDamage, bool leftSideStruck) {
     v.dims.frontTrack = v.dims.rearTrack = 63;
     v.dims.frontTireRadius = v.dims.rearTireRadius = 15;
     v.dims.frontTireWidth = v.dims.rearTireWidth = 8;
-    v.crushDepths = frontDamage ? std::vector<double>{0, 8, 10, 12.5, 16, 25} : std::vector<double>{25, 16, 12.5, 10, 8, 0};
+    v.crushDepths =
+        frontDamage ? std::vector<double>{0, 8, 10, 12.5, 16, 25} : std::vector<double>{25, 16, 12.5, 10, 8, 0};
     v.side = leftSideStruck ? DamagedSide::Left : DamagedSide::Right;
     return v;
 }
@@ -130,9 +131,9 @@ SketchResult DrawRotationSketch(Surface& P, const SketchInput& in, const GraphCo
     outline(c0, 90, Standard(qb, 11));
     if (in.constructions) constructions(c0, 0);
     if (in.rotatedVehicle) {
-        const Pt cAfter = in.axle ? Pt{c0.x - 5.0 * sA * Z * (1 - std::cos(Rad(theta))),
-                                       c0.y + 5.0 * sB * Z * std::sin(Rad(theta))}
-                                  : c0;
+        const Pt cAfter =
+            in.axle ? Pt{c0.x - 5.0 * sA * Z * (1 - std::cos(Rad(theta))), c0.y + 5.0 * sB * Z * std::sin(Rad(theta))}
+                    : c0;
         outline(cAfter, 90 + sR * theta, Standard(qb, 13));
         if (in.constructions) constructions(cAfter, theta);
     }

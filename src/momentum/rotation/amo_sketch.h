@@ -30,11 +30,11 @@ struct SketchInput {
 struct SketchResult {
     bool drawn = false;  // false: the rotation is not above 0 (nothing drawn)
     int S = 1, Z = 30;
-    double x0 = 0, y0 = 0;    // centre of gravity before the rotation (layout units)
-    double rx = 0, ry = 0;    // rotation point
-    double arcEnd = 0;        // the arc's moving end, degrees in [0, 360]
-    QString angleText;        // "Angle from Initial = 30  degrees"
-    QString rotationsText;    // "Number of Complete Rotations = 2" (empty below 360)
+    double x0 = 0, y0 = 0;  // centre of gravity before the rotation (layout units)
+    double rx = 0, ry = 0;  // rotation point
+    double arcEnd = 0;      // the arc's moving end, degrees in [0, 360]
+    QString angleText;      // "Angle from Initial = 30  degrees"
+    QString rotationsText;  // "Number of Complete Rotations = 2" (empty below 360)
 };
 
 // The generic car of the sketch with its crush on the struck side, towards the damage

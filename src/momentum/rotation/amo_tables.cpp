@@ -11,19 +11,24 @@ namespace molvane::amo {
 namespace {
 
 struct RowShow {
-    const char* option;   // the menu option's caption
-    const char* heading;  // the table's first column
+    const char* option;                                     // the menu option's caption
+    const char* heading;                                    // the table's first column
     Shown (*fmt)(double, const Settings&, const QString&);  // nullptr: the number itself
 };
 const RowShow& ShowOf(int r) {
-    static const RowShow shows[MenuRows + 1] = {
-        {"Inertia", "Inertia", FmtMomentOfInertia},  {"Inertia", "Inertia", FmtMomentOfInertia},
-        {"Weight", "Weight", FmtWeight},             {"Wbase", "Wheelbase", FmtLengthFt},
-        {"Wght (A)", "Weight (A)", FmtWeight},       {"Friction", "Friction", nullptr},
-        {"RAngle", "Rotation", nullptr},             {"Dcom", "Dcom", FmtLengthFt},
-        {"M. Arm ", "Moment Arm", FmtLengthFt},      {"Weight", "Weight", FmtWeight},
-        {"AAngle", "App Angle", nullptr},            {"DAngle", "Dep Angle", nullptr},
-        {"Speed", "Speed (V4)", FmtSpeedPrimary}};
+    static const RowShow shows[MenuRows + 1] = {{"Inertia", "Inertia", FmtMomentOfInertia},
+                                                {"Inertia", "Inertia", FmtMomentOfInertia},
+                                                {"Weight", "Weight", FmtWeight},
+                                                {"Wbase", "Wheelbase", FmtLengthFt},
+                                                {"Wght (A)", "Weight (A)", FmtWeight},
+                                                {"Friction", "Friction", nullptr},
+                                                {"RAngle", "Rotation", nullptr},
+                                                {"Dcom", "Dcom", FmtLengthFt},
+                                                {"M. Arm ", "Moment Arm", FmtLengthFt},
+                                                {"Weight", "Weight", FmtWeight},
+                                                {"AAngle", "App Angle", nullptr},
+                                                {"DAngle", "Dep Angle", nullptr},
+                                                {"Speed", "Speed (V4)", FmtSpeedPrimary}};
     return shows[r >= InertiaRow && r <= MenuRows ? r : 0];
 }
 
@@ -140,11 +145,11 @@ AmoFdGrid BuildAmoFdTable(const AmoCase& c, const std::function<QString(int inde
     AmoFdGrid g;
     const QString speed = ImperialFamily(s) ? QStringLiteral("  f/s") : QStringLiteral("  m/s");
     auto& cell = g.cell;
-    const QString heads[AmoTableColumns] = {QStringLiteral("Variable"),   QStringLiteral("High"),
+    const QString heads[AmoTableColumns] = {QStringLiteral("Variable"),      QStringLiteral("High"),
                                             QStringLiteral("Speed") + speed, QStringLiteral("Difference"),
-                                            QStringLiteral("Diff^2"),     QStringLiteral("Low"),
+                                            QStringLiteral("Diff^2"),        QStringLiteral("Low"),
                                             QStringLiteral("Speed") + speed, QStringLiteral("Difference"),
-                                            QStringLiteral("Diff^2"),     QStringLiteral("Avg Sqrs")};
+                                            QStringLiteral("Diff^2"),        QStringLiteral("Avg Sqrs")};
     for (int col = 0; col < AmoTableColumns; ++col) cell[size_t(col)][0] = heads[col];
     // Screen rows: vehicle 1's inputs under "V1", vehicle 2's under "V2".
     static const int gridRow[MenuRows + 1] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};

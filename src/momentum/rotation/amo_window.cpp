@@ -120,7 +120,6 @@ void frmANGmo::build() {
         for (int k = 0; k <= 2; ++k) {
             auto* l = array->add(k, new QLabel(formulae));
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            l->setMinimumWidth(360);
             fl->addWidget(l);
             if (k == 2) fl->addSpacing(6);
         }
@@ -133,8 +132,11 @@ void frmANGmo::build() {
     // Commands.
     auto* bar = Frame.add(6, new QGroupBox(page));
     auto* bg = new QGridLayout(bar);
-    const std::pair<int, const char*> buttons[] = {
-        {0, "Iteration / FD Analysis"}, {1, "Open .AMO File"}, {2, "Save .AMO File"}, {3, "Graphics"}, {4, "Help File"}};
+    const std::pair<int, const char*> buttons[] = {{0, "Iteration / FD Analysis"},
+                                                   {1, "Open .AMO File"},
+                                                   {2, "Save .AMO File"},
+                                                   {3, "Graphics"},
+                                                   {4, "Help File"}};
     int k = 0;
     for (const auto& [index, caption] : buttons) {
         auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption), bar));
@@ -191,8 +193,8 @@ void frmANGmo::buildInputs(QWidget* page) {
         {DepartureAngle, InputUnit::None, "V2 DAngle (degrees)", "Departure Angle of V2 (A4)"},
         {SpeedV4, InputUnit::Speed, "V2 Speed (V4)", "Post Impact Speed of Vehicle 2 (V4)"},
     };
-    const auto optionPair = [&](int first, const char* a, const char* tipA, int second, const char* b,
-                                const char* tipB, const char* heading) {
+    const auto optionPair = [&](int first, const char* a, const char* tipA, int second, const char* b, const char* tipB,
+                                const char* heading) {
         auto* box = new QWidget(frame);
         auto* bl = new QHBoxLayout(box);
         bl->setContentsMargins(0, 0, 0, 0);
@@ -212,7 +214,8 @@ void frmANGmo::buildInputs(QWidget* page) {
         std::vector<QWidget*> widgets{row.caption, row.value};
         if (row.unit) widgets.push_back(row.unit);
         if (r.index == Inertia) inertiaRow_ = widgets;
-        if (r.index >= Length && r.index <= Width) dimensionRows_.insert(dimensionRows_.end(), widgets.begin(), widgets.end());
+        if (r.index >= Length && r.index <= Width)
+            dimensionRows_.insert(dimensionRows_.end(), widgets.begin(), widgets.end());
         if (r.index == Dcom) dcomRows_.insert(dcomRows_.end(), widgets.begin(), widgets.end());
         if (r.index == MomentArm) {
             for (QWidget* w : widgets) w->setToolTip(QString::fromLatin1(ArmTipCg));
@@ -230,8 +233,8 @@ void frmANGmo::buildInputs(QWidget* page) {
                        "Vehicle 1 Rotating around the CG - Usually associated with High Speed Rotation", 1,
                        "Axle (Low Spd)", "Vehicle 1 Pivoting on an Axle - Usually associated with Low Speed Rotation",
                        nullptr);
-            optionPair(5, "Front", "Damage Point at Front of Vehicle 1", 4, "Rear",
-                       "Damage Point at Rear of Vehicle 1", "Damage Point");
+            optionPair(5, "Front", "Damage Point at Front of Vehicle 1", 4, "Rear", "Damage Point at Rear of Vehicle 1",
+                       "Damage Point");
         }
         if (r.index == Wheelbase - 1) in.text(QStringLiteral("Torque  & Rotational Velocity"));
         if (r.index == MomentArm) in.text(QStringLiteral("Delta V  &  Impact Speed"));
@@ -292,10 +295,12 @@ void frmANGmo::buildMenu(QWidget* page) {
     menu = new TableMenuCells(names, true);
     menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
     m.span(menu);
-    const InputUnit units[MenuRows + 1] = {InputUnit::None,   InputUnit::MomentOfInertia, InputUnit::Weight,
-                                           InputUnit::Length, InputUnit::Weight,          InputUnit::None,
-                                           InputUnit::None,   InputUnit::Length,          InputUnit::Length,
-                                           InputUnit::Weight, InputUnit::None,            InputUnit::None,
+    const InputUnit units[MenuRows + 1] = {InputUnit::None,   InputUnit::MomentOfInertia,
+                                           InputUnit::Weight, InputUnit::Length,
+                                           InputUnit::Weight, InputUnit::None,
+                                           InputUnit::None,   InputUnit::Length,
+                                           InputUnit::Length, InputUnit::Weight,
+                                           InputUnit::None,   InputUnit::None,
                                            InputUnit::Speed};
     const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
@@ -326,8 +331,7 @@ void frmANGmo::buildMenu(QWidget* page) {
     auto* buttons = new QWidget;
     auto* bl = new QHBoxLayout(buttons);
     bl->setContentsMargins(0, 0, 0, 0);
-    const std::pair<int, const char*> commands[] = {
-        {0, "Cancel"}, {1, "Iteration Tables"}, {2, "Finite Difference"}};
+    const std::pair<int, const char*> commands[] = {{0, "Cancel"}, {1, "Iteration Tables"}, {2, "Finite Difference"}};
     const char* tips[] = {"Return to Main Screens", "Single Variable Tables", "Finite Difference Analysis"};
     for (const auto& [index, caption] : commands) {
         auto* b = Command3.add(index, new QPushButton(QString::fromLatin1(caption), buttons));
@@ -411,7 +415,7 @@ void frmANGmo::describeTables() {
     };
     d.autoFillKind = [](int r) {
         return r == RotationRow || r == ApproachRow || r == DepartureRow ? AutoFillKind::AdditiveDegrees
-                                                                          : AutoFillKind::Percent;
+                                                                         : AutoFillKind::Percent;
     };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
@@ -464,8 +468,9 @@ void frmANGmo::Form_Resize() {
 }
 
 void frmANGmo::showOptions() {
-    const std::pair<int, bool> states[] = {{0, !Case.axle},           {1, Case.axle},           {2, !Case.counterClockwise},
-                                           {3, Case.counterClockwise}, {4, !Case.frontDamage}, {5, Case.frontDamage}};
+    const std::pair<int, bool> states[] = {
+        {0, !Case.axle},        {1, Case.axle},       {2, !Case.counterClockwise}, {3, Case.counterClockwise},
+        {4, !Case.frontDamage}, {5, Case.frontDamage}};
     for (const auto& [i, on] : states) {
         QRadioButton* o = Option1(i);
         const QSignalBlocker block(o);
@@ -691,6 +696,7 @@ void frmANGmo::DrawRotationGraphics() {
     Label1(1)->setText(LastSketch.angleText);
     Label1(2)->setStyleSheet(QStringLiteral("color: %1;").arg(colour(c.GraphPalette[9])));
     Label1(2)->setText(LastSketch.rotationsText);
+    Label1(1)->parentWidget()->adjustSize();
     Picture1->SetAutoRedraw(true);
     Picture1->setFocus();
 }
@@ -750,6 +756,8 @@ std::vector<FormView> frmANGmo::layoutViews() {
     const auto normal = [this] {
         tables->returnFromTables();
         Frame(26)->hide();
+        ResetAmoCase(Case);
+        showOptions();
         ShowMainPanels();
         refresh();
     };
@@ -758,9 +766,9 @@ std::vector<FormView> frmANGmo::layoutViews() {
         Case.axle = true;
         showOptions();
         const std::pair<int, const char*> typed[] = {
-            {Length, "15"},        {CenterToCg, "1"}, {Width, "6"},     {Weight1, "3220"},      {Wheelbase, "9"},
-            {WeightA, "1400"},     {Friction, ".7"},  {RotationAngle, "90"}, {Dcom, "4.5"},      {MomentArm, "3"},
-            {Weight2, "3864"},     {ApproachAngle, "1"}, {DepartureAngle, "30"}, {SpeedV4, "20"}};
+            {Length, "15"},    {CenterToCg, "1"},    {Width, "6"},           {Weight1, "3220"}, {Wheelbase, "9"},
+            {WeightA, "1400"}, {Friction, ".7"},     {RotationAngle, "90"},  {Dcom, "4.5"},     {MomentArm, "3"},
+            {Weight2, "3864"}, {ApproachAngle, "0"}, {DepartureAngle, "30"}, {SpeedV4, "20"}};
         showModeRows();
         for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
         Label_Click(Length);

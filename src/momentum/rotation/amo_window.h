@@ -36,20 +36,20 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    AmoCase Case;                        // what the user typed, bound to the inputs
-    AmoResult Result;                    // the last solve, bound to the outputs
-    AmoFormulae Formulae;                // the formula lines of the last solve
+    AmoCase Case;                       // what the user typed, bound to the inputs
+    AmoResult Result;                   // the last solve, bound to the outputs
+    AmoFormulae Formulae;               // the formula lines of the last solve
     int SelectedVariable = InertiaRow;  // the table variable (Option6)
-    int ShowConstruction = 1;            // the sketch draws its constructions
-    SketchResult LastSketch;             // what the sketch drew last
+    int ShowConstruction = 1;           // the sketch draws its constructions
+    SketchResult LastSketch;            // what the sketch drew last
 
     // ---- Controls -------------------------------------------------------------------
-    ControlArray<QLabel> Dataout;                              // the Output panel
+    ControlArray<QLabel> Dataout;                                      // the Output panel
     ControlArray<QLabel> LabelF1, LabelF2, LabelF3, LabelF4, LabelF5;  // formula lines 0 to 2
-    ControlArray<QLabel> Label1;                               // sketch texts 1, 2
+    ControlArray<QLabel> Label1;                                       // sketch texts 1, 2
     ControlArray<QPushButton> Command, Command3;
     ControlArray<QRadioButton> Option1, Option2, Option6;
-    ControlArray<QSlider> Slider1;  // 3 scale, 4 x, 5 y
+    ControlArray<QSlider> Slider1;    // 3 scale, 4 x, 5 y
     QRadioButton* Option4 = nullptr;  // the drag-factor pick-up of the friction
     QCheckBox* Check1 = nullptr;      // shows the sliders
     QCheckBox* Check2 = nullptr;      // "  Send to Doc"

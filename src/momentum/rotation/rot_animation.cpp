@@ -29,9 +29,7 @@ void RotationAnimation::line(Surface& p, Pt a, Pt b, Rgb colour) const {
     p.Line(a.x * s_, a.y * s_, b.x * s_, b.y * s_, colour);
 }
 
-double RotationAnimation::ring(int offset) const {
-    return 146 + 15.0 * (run_.rotations - rotationsDone_ - offset);
-}
+double RotationAnimation::ring(int offset) const { return 146 + 15.0 * (run_.rotations - rotationsDone_ - offset); }
 
 void RotationAnimation::pointer(Surface& p, double compass, Pt base) const {
     double a = std::fmod(compass, 360.0);

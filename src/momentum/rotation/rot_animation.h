@@ -16,7 +16,7 @@
 namespace molvane::rot {
 
 struct RotColours {
-    GraphColours palette{};     // 0 background, 8, 9, 10 as the graph scheme fills them
+    GraphColours palette{};  // 0 background, 8, 9, 10 as the graph scheme fills them
     StandardColours standard{};
 };
 

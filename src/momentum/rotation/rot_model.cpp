@@ -29,9 +29,7 @@ void WheelValues(const RotCase& c, double ang, RotStep& step) {
 
 }  // namespace
 
-QString TooManyRotationsMessage() {
-    return QStringLiteral("Number of Rotations must not exceed %1").arg(MaxRotations);
-}
+QString TooManyRotationsMessage() { return QStringLiteral("Number of Rotations must not exceed %1").arg(MaxRotations); }
 
 RotResult ComputeRotationFactor(const RotCase& c, const Settings& s) {
     RotResult r;

@@ -40,11 +40,11 @@ inline Quantity& Input(RotCase& c, int i) { return c.inputs[size_t(i >= 0 && i <
 inline const Quantity& Input(const RotCase& c, int i) { return c.inputs[size_t(i >= 0 && i <= LastInput ? i : 0)]; }
 
 struct RotStep {
-    double heading = 0;  // ANG, degrees
+    double heading = 0;                               // ANG, degrees
     std::array<double, Wheels> sideways{}, locked{};  // the two parts of each wheel's ValA
     std::array<double, Wheels> valA{}, valB{};
-    double valC = 0;    // the step's sum, cut to the shown decimals
-    double total = 0;   // the running total after the step, cut
+    double valC = 0;           // the step's sum, cut to the shown decimals
+    double total = 0;          // the running total after the step, cut
     double instantaneous = 0;  // sum of ValA at this heading, capped at 1
 };
 
@@ -53,11 +53,11 @@ struct RotResult {
     // that is not finite; `message` says why (empty when nothing is to be said).
     SolveStatus status = SolveStatus::NoSolution;
     QString message;
-    int direction = -1;  // +1 counter-clockwise, -1 clockwise
-    int rotations = 0;   // input 3, halves to the even neighbour
+    int direction = -1;                           // +1 counter-clockwise, -1 clockwise
+    int rotations = 0;                            // input 3, halves to the even neighbour
     double initialHeading = 0, finalHeading = 0;  // as read (before the seam adjustment)
-    double sweep = 0;    // from the initial to the final heading in the direction of rotation
-    std::array<double, Wheels> weightShares{};  // PW(N) / 100
+    double sweep = 0;                             // from the initial to the final heading in the direction of rotation
+    std::array<double, Wheels> weightShares{};    // PW(N) / 100
     std::vector<RotStep> steps;
     double total = 0;    // cut
     double average = 0;  // total / steps, cut: the rotation factor

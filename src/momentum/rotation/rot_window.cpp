@@ -89,8 +89,8 @@ void frmROT::build() {
     auto* inFrame = Frame.add(1, new QGroupBox(QStringLiteral("Rotation Factor - LHCS/H"), page));
     GridBuilder in(inFrame);
     const QString travel = QStringLiteral("Vehicle is Traveling Left to Right (0 Degrees)");
-    addInput(in, {InitialHeading, InputUnit::None, &Input(Case, InitialHeading)}, QStringLiteral("Initial Heading Angle"),
-             travel);
+    addInput(in, {InitialHeading, InputUnit::None, &Input(Case, InitialHeading)},
+             QStringLiteral("Initial Heading Angle"), travel);
     addInput(in, {FinalHeading, InputUnit::None, &Input(Case, FinalHeading)}, QStringLiteral("Final Heading Angle"),
              travel);
     addInput(in, {Rotations, InputUnit::None, &Input(Case, Rotations)}, QStringLiteral("Number of Rotations"),
@@ -100,7 +100,8 @@ void frmROT::build() {
     Option1.onClick([this](int i) { Option1_Click(i); });
     in.text(QStringLiteral("Steer Angle (Degrees):"))->setToolTip(QStringLiteral("Left = Positive Angle"));
     for (int n = 0; n < Wheels; ++n)
-        addInput(in, {FirstSteer + n, InputUnit::None, &Input(Case, FirstSteer + n)}, QString::fromLatin1(WheelNames[n]));
+        addInput(in, {FirstSteer + n, InputUnit::None, &Input(Case, FirstSteer + n)},
+                 QString::fromLatin1(WheelNames[n]));
     in.text(QStringLiteral("Percent Lockup (0-100):"))->setToolTip(QStringLiteral("Maximum = 100"));
     for (int n = 0; n < Wheels; ++n) {
         addInput(in, {FirstLockup + n, InputUnit::None, &Input(Case, FirstLockup + n)},
@@ -114,8 +115,9 @@ void frmROT::build() {
         nameInput(FirstWeight + n, QStringLiteral("% Weight ") + QString::fromLatin1(WheelNames[n]));
     }
     in.button(Command, 1, QStringLiteral("Clear"));
-    auto* note = in.text(QStringLiteral("The vehicle is always traveling from left to right (0 degrees) regardless of "
-                                        "the heading angles involved or the direction of rotation."));
+    auto* note =
+        in.text(QStringLiteral("The vehicle is always traveling from left to right (0 degrees) regardless of "
+                               "the heading angles involved or the direction of rotation."));
     note->setWordWrap(true);
     left->addWidget(inFrame);
     left->addStretch(1);
@@ -229,9 +231,9 @@ SolveStatus frmROT::solve() {
     const bool solved = Result.solved();
     Average = solved ? Quantity(Result.average) : Quantity();
     TotalRotation = solved ? Quantity(Result.totalRotation()) : Quantity();
-    Data(4)->setText(!solved                      ? QString()
+    Data(4)->setText(!solved                ? QString()
                      : Result.direction > 0 ? QStringLiteral("Counter-Clockwise")
-                                                  : QStringLiteral("Clockwise"));
+                                            : QStringLiteral("Clockwise"));
     for (int n = 0; n < Wheels; ++n) {
         QString text;
         if (solved)
@@ -259,13 +261,15 @@ void frmROT::flushTableFile() {
     const QByteArray bytes = std::exchange(pendingTable_, QByteArray());
     const SaveResult saved = SaveFileSafely(ctx().programFile(RotationTableFileName), bytes);
     ProgramContext& c = ctx();
-    if (!saved.ok && c.prompter) c.prompter->message({c.ProgramTitle, saved.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!saved.ok && c.prompter)
+        c.prompter->message({c.ProgramTitle, saved.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Display stages and the animation ---------------------------------------------------------
 
 void frmROT::hidePictures() {
     DisplayStage = 0;
+    for (int f : {1, 2, 3}) Frame(f)->show();
     runner_->stop();
     animation_.reset();
     for (int p = 0; p <= 1; ++p) {
@@ -292,9 +296,11 @@ void frmROT::startAnimation() {
     if (p == 1) {
         if (TextS) TextS->hide();
         Frame1->hide();
+        for (int f : {1, 2, 3}) Frame(f)->hide();
         settleLayout();
         pic->setGeometry(coverRect());
     } else {
+        for (int f : {1, 2, 3}) Frame(f)->show();
         Frame1->show();
     }
     pic->raise();
@@ -439,9 +445,9 @@ std::vector<FormView> frmROT::layoutViews() {
     const auto withCase = [this] {
         DisplayStage = 0;
         refresh();
-        const std::pair<int, const char*> typed[] = {{InitialHeading, "0"}, {FinalHeading, "90"}, {Rotations, "0"},
-                                                     {FirstWeight, "25"},   {FirstWeight + 1, "25"},
-                                                     {FirstWeight + 2, "25"}, {FirstWeight + 3, "25"}};
+        const std::pair<int, const char*> typed[] = {
+            {InitialHeading, "0"},   {FinalHeading, "90"},    {Rotations, "0"},       {FirstWeight, "25"},
+            {FirstWeight + 1, "25"}, {FirstWeight + 2, "25"}, {FirstWeight + 3, "25"}};
         for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
         Label_Click(InitialHeading);
     };

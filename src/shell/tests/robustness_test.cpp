@@ -507,7 +507,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 34);
+    EXPECT_EQ(modules, 36);
 }
 
 }  // namespace

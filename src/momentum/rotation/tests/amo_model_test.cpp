@@ -22,9 +22,9 @@ AmoCase WorkedCase() {
     AmoCase c;
     ResetAmoCase(c);
     c.axle = true;
-    const std::pair<int, double> typed[] = {{Length, 15},   {CenterToCg, 1},   {Width, 6},      {Weight1, 3220},
-                                            {Wheelbase, 9}, {WeightA, 1400},   {Friction, .7},  {RotationAngle, 90},
-                                            {Dcom, 4.5},    {MomentArm, 3},    {Weight2, 3864}, {ApproachAngle, 0},
+    const std::pair<int, double> typed[] = {{Length, 15},         {CenterToCg, 1}, {Width, 6},      {Weight1, 3220},
+                                            {Wheelbase, 9},       {WeightA, 1400}, {Friction, .7},  {RotationAngle, 90},
+                                            {Dcom, 4.5},          {MomentArm, 3},  {Weight2, 3864}, {ApproachAngle, 0},
                                             {DepartureAngle, 30}, {SpeedV4, 20}};
     for (auto [i, v] : typed) Input(c, i) = v;
     return c;
@@ -36,10 +36,10 @@ AmoCase EnteredCase(bool axle) {
     ResetAmoCase(c);
     c.inertiaEntered = true;
     c.axle = axle;
-    const std::pair<int, double> typed[] = {{Inertia, 2000},     {Weight1, 3000},      {Wheelbase, 9}, {WeightA, 1800},
-                                            {Friction, .7},      {RotationAngle, 90},  {Dcom, 4},      {MomentArm, 5},
-                                            {Weight2, 3000},     {ApproachAngle, 30},  {DepartureAngle, 10},
-                                            {SpeedV4, 20}};
+    const std::pair<int, double> typed[] = {{Inertia, 2000},     {Weight1, 3000},      {Wheelbase, 9},
+                                            {WeightA, 1800},     {Friction, .7},       {RotationAngle, 90},
+                                            {Dcom, 4},           {MomentArm, 5},       {Weight2, 3000},
+                                            {ApproachAngle, 30}, {DepartureAngle, 10}, {SpeedV4, 20}};
     for (auto [i, v] : typed) Input(c, i) = v;
     return c;
 }

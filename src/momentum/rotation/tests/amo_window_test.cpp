@@ -35,10 +35,20 @@ protected:
     // The worked case in axle mode.
     static void typeWorkedCase(frmANGmo& w) {
         w.Option1(1)->click();
-        type(w, {{Length, "15"},       {CenterToCg, "1"},  {Width, "6"},          {Weight1, "3220"},
-                 {Wheelbase, "9"},     {WeightA, "1400"},  {Friction, ".7"},      {RotationAngle, "90"},
-                 {Dcom, "4.5"},        {MomentArm, "3"},   {Weight2, "3864"},     {ApproachAngle, "0"},
-                 {DepartureAngle, "30"}, {SpeedV4, "20"}});
+        type(w, {{Length, "15"},
+                 {CenterToCg, "1"},
+                 {Width, "6"},
+                 {Weight1, "3220"},
+                 {Wheelbase, "9"},
+                 {WeightA, "1400"},
+                 {Friction, ".7"},
+                 {RotationAngle, "90"},
+                 {Dcom, "4.5"},
+                 {MomentArm, "3"},
+                 {Weight2, "3864"},
+                 {ApproachAngle, "0"},
+                 {DepartureAngle, "30"},
+                 {SpeedV4, "20"}});
     }
     static QString shown(frmANGmo& w, int i) { return w.Dataout(i)->text(); }
 };

@@ -33,8 +33,9 @@ TEST(RotModel, WorkedQuarterTurn) {
     EXPECT_NEAR(r.average, .6295, 1e-9);
     const QString file = QString::fromUtf8(RotationTableFile(r, Fps()));
     EXPECT_TRUE(file.endsWith("Solution:   57.2896 / 91 = .6295\r\n")) << file.right(60).toStdString();
-    EXPECT_TRUE(file.startsWith("Abs(Sin((ANG+SA(N))))/4 + Abs(Cos(ANG)*F(N)/100*PW(N)/100)|ValA|PW(N)/100|ValB|ValC|"
-                                "Total\r\n \r\nMolvane\r\n"));
+    EXPECT_TRUE(
+        file.startsWith("Abs(Sin((ANG+SA(N))))/4 + Abs(Cos(ANG)*F(N)/100*PW(N)/100)|ValA|PW(N)/100|ValB|ValC|"
+                        "Total\r\n \r\nMolvane\r\n"));
     // Step 2 (heading 1), wheel 4: every field at its column.
     const QStringList lines = file.split("\r\n");
     const QString wheel4 = lines[2 + 5 + 4];
@@ -59,14 +60,11 @@ TEST(RotModel, SweepsAcrossTheSeamAndDirections) {
         size_t steps;
         double firstHeadings[3];
     } cases[] = {
-        {350, 10, true, 0, 21, {350, 351, 352}},
-        {350, 10, false, 0, 341, {350, 349, 348}},
-        {10, 350, false, 0, 21, {10, 9, 8}},
-        {30, 30, true, 0, 1, {30, 30, 30}},
+        {350, 10, true, 0, 21, {350, 351, 352}}, {350, 10, false, 0, 341, {350, 349, 348}},
+        {10, 350, false, 0, 21, {10, 9, 8}},     {30, 30, true, 0, 1, {30, 30, 30}},
         {30, 0, true, 0, 331, {30, 31, 32}},  // a final 0 below the initial heading is 360
-        {0, 90, true, 2, 811, {0, 1, 2}},
-        {0, 90, true, 2.5, 811, {0, 1, 2}},  // 2.5 counts as 2
-        {0, 90, true, -5, 1, {0, 0, 0}},     // a negative count leaves one step
+        {0, 90, true, 2, 811, {0, 1, 2}},        {0, 90, true, 2.5, 811, {0, 1, 2}},  // 2.5 counts as 2
+        {0, 90, true, -5, 1, {0, 0, 0}},  // a negative count leaves one step
     };
     for (const Sweep& sw : cases) {
         const RotResult r = ComputeRotationFactor(Case(sw.initial, sw.final, sw.ccw, sw.rotations), Fps());

@@ -33,7 +33,8 @@ protected:
     static void typeQuarterTurn(frmROT& w) {
         w.Option1(2)->click();
         type(w, {{InitialHeading, "0"}, {FinalHeading, "90"}, {Rotations, "0"}});
-        for (int n = 0; n < Wheels; ++n) type(w, {{FirstSteer + n, "0"}, {FirstLockup + n, "0"}, {FirstWeight + n, "25"}});
+        for (int n = 0; n < Wheels; ++n)
+            type(w, {{FirstSteer + n, "0"}, {FirstLockup + n, "0"}, {FirstWeight + n, "25"}});
     }
 };
 
