@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/number_text.h"
 #include "core/units.h"
 #include "momentum/rotation/amo_file.h"
 #include "momentum/rotation/amo_formulae.h"
@@ -163,6 +164,25 @@ TEST(AmoFormulae, WorkedCaseTexts) {
     EXPECT_TRUE(g.lines[0][0].isEmpty() && g.lines[0][1].isEmpty());
     EXPECT_EQ(g.lines[0][2], "Inertia = 1234.5  lb/ft/sec^2");
     EXPECT_DOUBLE_EQ(r.inertia.or0(), 1234.5);
+}
+
+// Metric settings choose the metric texts; the numbers are the same quantities in m,
+// kg and m/s.
+TEST(AmoFormulae, MetricFamilyShowsTheSameQuantitiesInMetricUnits) {
+    Settings s = FpsMph();
+    for (int o : {opt::SpeedFps, opt::Speed2Mph, opt::Imperial, opt::Pounds}) s.set(o, 0);
+    for (int o : {opt::SpeedKph, opt::Speed2Mps, opt::Metric, opt::Kilograms}) s.set(o);
+    const AmoCase c = WorkedCase();
+    const AmoResult r = SolveAngularMomentum(c, s);
+    ASSERT_TRUE(r.solved());
+    const AmoFormulae f = AngularMomentumFormulae(c, r, s);
+    EXPECT_EQ(f.lines[0][0], "Inertia = M1 * ((Len^2 - C2CG^2) + Width^2) / 12");
+    EXPECT_EQ(f.lines[2][0], "Vang = Sqr(2 * Ttire * RAng(rad) / (Inertia / g + M1 / g * Dcom^2))");
+    EXPECT_TRUE(f.lines[1][2].endsWith("  kg*m"));
+    double dv2 = r.deltaV2.or0() * 0.3048;
+    FormatDecimals(dv2, s);
+    EXPECT_EQ(f.lines[3][2], QStringLiteral("V2 DeltaV  = ") + NumberText(dv2) + QStringLiteral("  m/s"));
+    EXPECT_EQ(f.lines[1][1], "Torque(tire) = 2.7432 * 635.04 * .7");
 }
 
 }  // namespace
