@@ -36,8 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r.solved()) {
         fuzz::RequireFinite(r.average, "the rotation factor is finite");
         Require(r.average >= 0 && r.average <= 1, "the rotation factor lies between 0 and 1");
-        // The table file costs a line per wheel and step: for one input length in four.
-        if (size % 4 == 0) Require(!RotationTableFile(r, s).isEmpty(), "a solved run writes its table");
+        // The table file costs five lines a step: made for one input length in four and
+        // runs within a turn or two, so the fuzzer spends its time on the reader and the
+        // steps.
+        if (size % 4 == 0 && r.steps.size() <= 800) {
+            const QByteArray table = RotationTableFile(r, s);
+            Require(table.endsWith("\r\n") && table.contains("Solution:"), "a solved run writes its whole table");
+        }
     }
     return 0;
 }

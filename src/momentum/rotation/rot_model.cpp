@@ -11,10 +11,7 @@ namespace {
 
 constexpr double DegPerRad = 57.29577951308232;
 
-double Cut(double v, const Settings& s) {
-    FormatDecimals(v, s);
-    return v;
-}
+double Cut(double v, const Settings& s) { return CutDecimals(v, NumberFormat::From(s)); }
 
 // The wheel values at heading `ang` (ValA and its two parts).
 void WheelValues(const RotCase& c, double ang, RotStep& step) {
