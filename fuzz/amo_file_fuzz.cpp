@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size % 4 != 0) return 0;
     const AmoTable t = BuildAmoTable(c, 1 + int(size % MenuRows), 0, s);
     Require(!t.page.usable || t.page.rows.size() <= 15, "a page holds at most 15 rows");
-    const AmoFdGrid g = BuildAmoFdTable(c, [](int) { return QString(); }, s);
+    const AmoFdGrid g = BuildAmoFdTable(
+        c, [](int) { return QString(); }, s);
     Require(!g.impactSpeed.nominalSolved || std::isfinite(g.impactSpeed.uncertainty), "an uncertainty is finite");
     return 0;
 }

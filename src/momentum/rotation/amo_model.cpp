@@ -30,16 +30,21 @@ AmoResult SolveAngularMomentum(const AmoCase& c, const Settings& s, bool cutIner
         r.widthSquare = width * width;
         inertia = w1 / GravityFps * (r.lengthSquares + r.widthSquare) / 12;
     }
+    const auto note = [&](int i, const char* reason) {
+        r.notes.push_back({&Input(c, i), QString::fromLatin1(reason)});
+        return r;
+    };
+    const int inertiaInput = c.inertiaEntered ? Inertia : Weight1;
     if (cutInertia) {
         // The inertia in use is the one shown, cut to its one decimal in the unit on
         // show; an inertia that shows as 0 gives no rotation to work from.
         const double shown = FmtMomentOfInertia(inertia, s).value;
-        if (shown == 0) return r;
+        if (shown == 0) return note(inertiaInput, "The inertia is 0");
         double kept = shown;
         InMomentOfInertia(kept, s);
         inertia = kept;
     }
-    if (inertia == 0 || !std::isfinite(inertia)) return r;
+    if (inertia == 0 || !std::isfinite(inertia)) return note(inertiaInput, "The inertia is 0");
 
     // The tyres' friction torque: about an axle the axle's weight acts over the
     // wheelbase; about the CG both axles resist, each over its distance.
@@ -47,21 +52,23 @@ AmoResult SolveAngularMomentum(const AmoCase& c, const Settings& s, bool cutIner
     if (c.axle) {
         torque = wbase * wa * f;
     } else {
-        if (w1 == 0) return r;
+        if (w1 == 0) return note(Weight1, "Must not be 0 about the CG");
         torque = 2 * wbase * f * ((w1 - wa) * wa / w1);
     }
     // The work of that torque over the rotation equals the rotational energy just after
     // the impact; about an axle the CG's offset adds W1/g Dcom^2 (parallel axes).
     const double theta = rang / DegPerRad;
     const double turning = c.axle ? inertia + w1 / GravityFps * dcom * dcom : inertia;
-    if (turning == 0) return r;
+    if (turning == 0) return note(inertiaInput, "The inertia is 0");
     const double square = 2 * torque * theta / turning;
-    if (!(square >= 0) || !std::isfinite(square)) return r;
+    if (!(square >= 0) || !std::isfinite(square))
+        return note(RotationAngle, c.axle || wa <= w1 ? "The rotation works against the tire torque"
+                                                      : "W(A) above the weight turns the torque against the rotation");
     const double omega = std::sqrt(square);
     // Angular momentum about the centre of rotation = V2's linear momentum change times
     // the moment arm.
     const double arm = marm * w2 / GravityFps;
-    if (arm == 0) return r;
+    if (arm == 0) return note(marm == 0 ? MomentArm : Weight2, "Must not be 0");
     const double dv2 = turning * omega / arm;
     if (!std::isfinite(dv2) || !std::isfinite(torque)) return r;
 
@@ -77,6 +84,7 @@ AmoResult SolveAngularMomentum(const AmoCase& c, const Settings& s, bool cutIner
     const double across = v4 * std::sin(alpha);
     const double under = dv2 * dv2 - across * across;
     if (under >= 0) r.impactSpeed2 = FiniteOrBlank(v4 * std::cos(alpha) + std::sqrt(under));
+    if (r.impactSpeed2.blank()) note(SpeedV4, "No impact speed meets the delta-V");
     return r;
 }
 

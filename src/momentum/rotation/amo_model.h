@@ -11,6 +11,7 @@
 // cut to one shown decimal and, in the formulae, which family of texts is written.
 
 #include <array>
+#include <vector>
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
@@ -84,6 +85,8 @@ struct AmoResult {
     Quantity deltaV2;          // ft/s
     // ft/s; blank when no impact speed meets the delta-V (DV2 below |V4 sin(A2 - A4)|).
     Quantity impactSpeed2;
+    // Why nothing (or no impact speed) could be formed, said of the inputs concerned.
+    std::vector<FieldNote> notes;
     // Terms of the computed inertia, for the formulae (ft^2).
     double lengthSquares = 0, widthSquare = 0;
     bool solved() const { return status == SolveStatus::Solved; }

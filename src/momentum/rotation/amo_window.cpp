@@ -286,6 +286,9 @@ void frmANGmo::buildOutputs(QWidget* page) {
         if (o.index >= 1 && o.index <= 3) dimensionRows_.insert(dimensionRows_.end(), widgets.begin(), widgets.end());
         if (o.index == 9) dcomRows_.insert(dcomRows_.end(), widgets.begin(), widgets.end());
     }
+    QLabel* line = out.text(QString());
+    line->setWordWrap(true);
+    setNoteLine(line);
 }
 
 void frmANGmo::buildMenu(QWidget* page) {
@@ -541,6 +544,7 @@ SolveStatus frmANGmo::solve() {
     lengthBefore_ = Input(Case, Length);
     inertiaBefore_ = Input(Case, Inertia);
     Result = SolveAngularMomentum(Case, ctx().settings);
+    noteFields(Result.notes);
     Formulae = AngularMomentumFormulae(Case, Result, ctx().settings);
     ControlArray<QLabel>* lines[5] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4, &LabelF5};
     for (int f = 0; f < 5; ++f)

@@ -381,9 +381,12 @@ void frmROT::Option1_Click(int index) {
 }
 
 void frmROT::clsData() {
-    // The captions go; the kept values and the direction stay until typed again.
+    // Every input is blank (the direction stays), and the results with them: nothing
+    // on show is left from the case before.
     for (int i = InitialHeading; i <= LastInput; ++i)
-        if (ValueLabel* l = Label(i)) l->setCaption(QString());
+        if (i != Direction) setBound(i, Quantity());
+    recompute();
+    Label_Click(InitialHeading);
 }
 
 void frmROT::Command_Click(int index) {

@@ -81,10 +81,12 @@ TEST_F(AmoWindowTest, TypedWorkedCaseShowsItsResults) {
     EXPECT_EQ(shown(*w, 26), "");
     EXPECT_EQ(shown(*w, 27), "");
     EXPECT_NE(shown(*w, 24), "");
+    EXPECT_EQ(w->noteLineText(), "V2 Speed (V4): No impact speed meets the delta-V");
     // A zero moment arm: every result empty.
     type(*w, {{MomentArm, "0"}});
     for (int i : w->Dataout.indices()) EXPECT_EQ(shown(*w, i), "") << i;
     EXPECT_EQ(w->LabelF1(2)->text(), "");
+    EXPECT_EQ(w->noteLineText(), "V1 Moment Arm: Must not be 0");
 }
 
 TEST_F(AmoWindowTest, ZeroSwitchesBetweenEnteredAndComputedInertia) {
@@ -184,6 +186,20 @@ TEST_F(AmoWindowTest, CaseFileKeepsModesAndRefusesForeignFiles) {
     EXPECT_FALSE(again->loadCase(path("notes.amo")));
     EXPECT_EQ(shown(*again, 20), " 2000  lb/ft/sec^2");
     EXPECT_EQ(readFile("notes.amo"), "hello\r\n");
+}
+
+TEST_F(AmoWindowTest, HelpFileTellsOfThePaperBeforeOpeningIt) {
+    auto w = open();
+    prompter->answers.push_back(answer::Ok);
+    prompter->answers.push_back(answer::Ok);
+    w->Command(4)->click();
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(
+        prompter->shown[0].text.startsWith("The paper 'Motorcycle Speed Estimates Using Conservation of Linear "
+                                           "and Rotational Momentum' is an exceptional discussion"));
+    // The paper is not in this test's help folder: the user is told, nothing else.
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    EXPECT_TRUE(prompter->shown[1].text.contains("AMOMotorcycleSpeedEstimates.pdf"));
 }
 
 TEST_F(AmoWindowTest, GraphicsShowsTheSketchAndEscLeavesIt) {

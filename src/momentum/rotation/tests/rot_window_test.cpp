@@ -127,6 +127,14 @@ TEST_F(RotWindowTest, KeysAndCaseFile) {
     EXPECT_TRUE(again->Option1(2)->isChecked());
     EXPECT_EQ(again->Label(FirstSteer)->caption(), "");
     EXPECT_EQ(again->Data(13)->text(), " .6295");
+    // "Clear" blanks every input and the results; a save keeps the blanks and the
+    // direction.
+    again->Command(1)->click();
+    EXPECT_EQ(again->Label(FinalHeading)->caption(), "");
+    EXPECT_EQ(again->Data(13)->text(), "");
+    ASSERT_TRUE(again->saveCase(path("cleared.rot")));
+    EXPECT_TRUE(readFile("cleared.rot").startsWith(" 2000 \r\n-99.9999      -99.9999      -99.9999       1 "));
+    ASSERT_TRUE(again->loadCase(path("quarter.rot")));
     writeFile("notes.rot", "hello\r\n");
     prompter->answers.push_back(answer::Ok);
     EXPECT_FALSE(again->loadCase(path("notes.rot")));
