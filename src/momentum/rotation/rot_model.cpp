@@ -15,11 +15,12 @@ double Cut(double v, const Settings& s) { return CutDecimals(v, NumberFormat::Fr
 
 // The wheel values at heading `ang` (ValA and its two parts).
 void WheelValues(const RotCase& c, double ang, RotStep& step) {
+    const double along = std::cos(ang / DegPerRad);
     for (int n = 0; n < Wheels; ++n) {
         const double steer = Input(c, FirstSteer + n).or0(), lockup = Input(c, FirstLockup + n).or0();
         const double weight = Input(c, FirstWeight + n).or0();
         step.sideways[size_t(n)] = std::fabs(std::sin((ang + steer) / DegPerRad)) / 4;
-        step.locked[size_t(n)] = std::fabs(std::cos(ang / DegPerRad) * lockup / 100 * weight / 100);
+        step.locked[size_t(n)] = std::fabs(along * lockup / 100 * weight / 100);
         step.valA[size_t(n)] = step.sideways[size_t(n)] + step.locked[size_t(n)];
     }
 }
