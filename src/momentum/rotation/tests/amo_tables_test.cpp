@@ -11,9 +11,9 @@ AmoCase Worked() {
     AmoCase c;
     ResetAmoCase(c);
     c.axle = true;
-    const std::pair<int, double> typed[] = {{Length, 15},   {CenterToCg, 1},      {Width, 6},      {Weight1, 3220},
-                                            {Wheelbase, 9}, {WeightA, 1400},      {Friction, .7},  {RotationAngle, 90},
-                                            {Dcom, 4.5},    {MomentArm, 3},       {Weight2, 3864}, {ApproachAngle, 0},
+    const std::pair<int, double> typed[] = {{Length, 15},         {CenterToCg, 1}, {Width, 6},      {Weight1, 3220},
+                                            {Wheelbase, 9},       {WeightA, 1400}, {Friction, .7},  {RotationAngle, 90},
+                                            {Dcom, 4.5},          {MomentArm, 3},  {Weight2, 3864}, {ApproachAngle, 0},
                                             {DepartureAngle, 30}, {SpeedV4, 20}};
     for (auto [i, v] : typed) Input(c, i) = v;
     return c;
@@ -59,7 +59,8 @@ TEST(AmoTables, RangesOfTheMenu) {
 
 TEST(AmoTables, UncertaintyWithEveryInputSkippedIsZero) {
     const Settings s = Settings::imperialDefaults();
-    const AmoFdGrid g = BuildAmoFdTable(Worked(), [](int) { return QString(); }, s);
+    const AmoFdGrid g = BuildAmoFdTable(
+        Worked(), [](int) { return QString(); }, s);
     ASSERT_TRUE(g.impactSpeed.nominalSolved);
     EXPECT_EQ(g.impactSpeed.uncertainty, 0);
     EXPECT_EQ(g.summary[4], "V2 Uncertainty (+/-) = 0  f/s");

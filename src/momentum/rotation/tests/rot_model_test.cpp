@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
+
 #include "core/case_file.h"
 #include "momentum/rotation/rot_file.h"
 
