@@ -8,6 +8,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/case_file.h"
 #include "core/file_io.h"
@@ -210,6 +211,11 @@ void frmROT::build() {
 
 void frmROT::Form_Load() { refresh(); }
 
+void frmROT::Form_Unload(bool&) {
+    runner_->stop();
+    flushTableFile();
+}
+
 void frmROT::Form_Resize() {
     DisplayStage = 0;
     if (ctx().SuppressEvents) return;
@@ -227,6 +233,8 @@ bool frmROT::keysWalk() const { return !(DisplayStage > 1 && Picture1(1)->isVisi
 SolveStatus frmROT::solve() {
     const Settings& s = ctx().settings;
     runner_->stop();
+    // A table still waiting belongs to the run before: it is written before that run goes.
+    if (tablePending_) flushTableFile();
     Result = ComputeRotationFactor(Case, s);
     const bool solved = Result.solved();
     Average = solved ? Quantity(Result.average) : Quantity();
@@ -244,8 +252,9 @@ SolveStatus frmROT::solve() {
     showFactors(NAN, NAN);
     if (!Result.message.isEmpty()) noteInput(solved ? InitialHeading : FirstWeight, Result.message);
     if (solved) {
-        // Written once the keystroke is done; "View File" writes a pending table first.
-        pendingTable_ = RotationTableFile(Result, s);
+        // Written once the keystroke is done; "View File" and closing write a pending
+        // table at once.
+        tablePending_ = true;
         tableWrite_.start();
     }
     if (DisplayStage == 1 || DisplayStage == 2)
@@ -257,8 +266,8 @@ SolveStatus frmROT::solve() {
 
 void frmROT::flushTableFile() {
     tableWrite_.stop();
-    if (pendingTable_.isEmpty()) return;
-    const QByteArray bytes = std::exchange(pendingTable_, QByteArray());
+    if (!std::exchange(tablePending_, false) || !Result.solved()) return;
+    const QByteArray bytes = RotationTableFile(Result, ctx().settings);
     const SaveResult saved = SaveFileSafely(ctx().programFile(RotationTableFileName), bytes);
     ProgramContext& c = ctx();
     if (!saved.ok && c.prompter)

@@ -68,6 +68,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void resetCase() override;
@@ -87,8 +88,8 @@ private:
 
     std::unique_ptr<AnimationRunner> runner_;
     std::unique_ptr<RotationAnimation> animation_;
-    RotResult animatedRun_;  // the run the animation draws, apart from later solves
-    QByteArray pendingTable_;
+    RotResult animatedRun_;      // the run the animation draws, apart from later solves
+    bool tablePending_ = false;  // a solved run's "RotateO.out" is still to be written
     QTimer tableWrite_;
 };
 
