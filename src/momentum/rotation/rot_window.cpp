@@ -54,8 +54,9 @@ frmROT::frmROT(QWidget* parent) : Form(parent) {
     runner_->setInterval(15);
     runner_->setMaxFrames(MaxSteps + 10);
     runner_->setFrame([this](double seconds, int) { return animationFrame(seconds); });
+    // The table file is written once typing pauses: a keystroke pays nothing for it.
     tableWrite_.setSingleShot(true);
-    tableWrite_.setInterval(0);
+    tableWrite_.setInterval(400);
     connect(&tableWrite_, &QTimer::timeout, this, [this] { flushTableFile(); });
     build();
 }
@@ -233,9 +234,11 @@ bool frmROT::keysWalk() const { return !(DisplayStage > 1 && Picture1(1)->isVisi
 SolveStatus frmROT::solve() {
     const Settings& s = ctx().settings;
     runner_->stop();
-    // A table still waiting belongs to the run before: it is written before that run goes.
-    if (tablePending_) flushTableFile();
-    Result = ComputeRotationFactor(Case, s);
+    RotResult run = ComputeRotationFactor(Case, s);
+    // A table still waiting belongs to the run before: a run that solves replaces it,
+    // one that does not leaves the file with the run before's table.
+    if (tablePending_ && !run.solved()) flushTableFile();
+    Result = std::move(run);
     const bool solved = Result.solved();
     Average = solved ? Quantity(Result.average) : Quantity();
     TotalRotation = solved ? Quantity(Result.totalRotation()) : Quantity();
@@ -252,8 +255,8 @@ SolveStatus frmROT::solve() {
     showFactors(NAN, NAN);
     if (!Result.message.isEmpty()) noteInput(solved ? InitialHeading : FirstWeight, Result.message);
     if (solved) {
-        // Written once the keystroke is done; "View File" and closing write a pending
-        // table at once.
+        // Written once typing pauses; "View File" and closing write a pending table at
+        // once.
         tablePending_ = true;
         tableWrite_.start();
     }
