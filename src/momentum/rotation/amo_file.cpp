@@ -50,7 +50,6 @@ void WriteAmoFile(CaseWriter& w, const AmoCase& c) {
 
 void ResetAmoCase(AmoCase& c) {
     c = AmoCase{};
-    for (Quantity& q : c.inputs) q = 0.0;
     for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};
 }
 

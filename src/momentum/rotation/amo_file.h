@@ -27,8 +27,8 @@ void WriteAmoFile(CaseWriter& w, const AmoCase& c);
 // interval above 200) become 5 and 1. The marker is read past and not tested.
 void ReadAmoFile(CaseReader& r, AmoCase& c);
 
-// A new window's case: every input 0, cells blank, computed inertia, CG, clockwise,
-// rear damage, percentages 5 and 1.
+// A new window's case: inputs and cells blank (an empty input counts as 0), computed
+// inertia, CG, clockwise, rear damage, percentages 5 and 1.
 void ResetAmoCase(AmoCase& c);
 
 }  // namespace molvane::amo
