@@ -120,6 +120,10 @@ void frmANGmo::build() {
         for (int k = 0; k <= 2; ++k) {
             auto* l = array->add(k, new QLabel(formulae));
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            // The room of a long line with its numbers, held from the start: the window
+            // is sized before any formula is written.
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(
+                QStringLiteral("Vang = Sqr(2 * 12345.6789 * 12.3456 / (12345.6 + 1234.5678 * 12.3456^2))")));
             fl->addWidget(l);
             if (k == 2) fl->addSpacing(6);
         }
@@ -273,6 +277,7 @@ void frmANGmo::buildOutputs(QWidget* page) {
                 {27, &Result.impactSpeed2, shows::SpeedSecondary, "V2 Speed (I):"}};
     for (const auto& o : rows) {
         QLabel* l = addOutput(out, Dataout, o.index, o.result, o.format, QString::fromLatin1(o.caption));
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(" 123456.7890  lb/ft/sec^2")));
         // The caption stands left of the output in the same grid row.
         auto* grid = out.grid();
         QWidget* caption = nullptr;

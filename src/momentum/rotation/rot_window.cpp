@@ -44,6 +44,10 @@ constexpr double DegreesPerSecond = 360;
 
 const char* const WheelNames[Wheels] = {"Left Rear", "Left Front", "Right Front", "Right Rear"};
 
+// A factor label keeps the room of its widest text from the start, so a factor shown
+// later is never cut and moves nothing.
+void HoldFactorRoom(QLabel* l) { l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(".99999999"))); }
+
 }  // namespace
 
 frmROT::frmROT(QWidget* parent) : Form(parent) {
@@ -167,6 +171,7 @@ void frmROT::build() {
         ol->addWidget(Label21.add(valueI, new QLabel(overlay)), 0, 1);
         ol->addWidget(Label21.add(captionA, new QLabel(QStringLiteral("A = "), overlay)), 1, 0);
         ol->addWidget(Label21.add(valueA, new QLabel(overlay)), 1, 1);
+        for (int i : {valueI, valueA}) HoldFactorRoom(Label21(i));
         overlay->adjustSize();
         PictureBox* pic = Picture1(p);
         connect(pic, &PictureBox::MouseDown, this,
@@ -184,6 +189,7 @@ void frmROT::build() {
         bar->setTextVisible(false);
         fl->addWidget(bar, k, 1);
         fl->addWidget(Label21.add(k, new QLabel(Frame1)), k, 2);
+        HoldFactorRoom(Label21(k));
     }
     right->addWidget(Frame1);
 
