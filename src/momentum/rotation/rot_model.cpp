@@ -39,6 +39,7 @@ RotResult ComputeRotationFactor(const RotCase& c, const Settings& s) {
     const double rounded = std::nearbyint(Input(c, Rotations).or0());  // halves to the even neighbour
     if (rounded > MaxRotations) {
         r.message = TooManyRotationsMessage();
+        r.reasonInput = Rotations;
         return r;
     }
     r.rotations = int(std::max(rounded, -1e6));
@@ -60,6 +61,7 @@ RotResult ComputeRotationFactor(const RotCase& c, const Settings& s) {
     }
     if (std::fabs(weights - 100) > 1e-9) {
         r.message = WeightTotalMessage();
+        r.reasonInput = FirstWeight;
         return r;
     }
     // At least one step; one more for every whole degree of the rotation.
@@ -67,6 +69,7 @@ RotResult ComputeRotationFactor(const RotCase& c, const Settings& s) {
     const double count = span < 0 ? 1 : std::floor(span) + 1;
     if (!(count <= MaxSteps)) {
         r.message = QStringLiteral("The rotation must not exceed %1 degrees").arg(MaxSteps - 1);
+        r.reasonInput = FinalHeading;
         return r;
     }
 

@@ -53,6 +53,7 @@ struct RotResult {
     // that is not finite; `message` says why (empty when nothing is to be said).
     SolveStatus status = SolveStatus::NoSolution;
     QString message;
+    int reasonInput = 0;                          // the input the message is about
     int direction = -1;                           // +1 counter-clockwise, -1 clockwise
     int rotations = 0;                            // input 3, halves to the even neighbour
     double initialHeading = 0, finalHeading = 0;  // as read (before the seam adjustment)

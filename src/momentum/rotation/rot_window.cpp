@@ -259,7 +259,7 @@ SolveStatus frmROT::solve() {
         Data(9 + n)->setText(text);
     }
     showFactors(NAN, NAN);
-    if (!Result.message.isEmpty()) noteInput(solved ? InitialHeading : FirstWeight, Result.message);
+    if (!Result.message.isEmpty()) noteInput(Result.reasonInput, Result.message);
     if (solved) {
         // Written once typing pauses; "View File" and closing write a pending table at
         // once.

@@ -57,6 +57,11 @@ TEST_F(RotWindowTest, QuarterTurnShowsTheFactorAndWritesTheTable) {
     w->flushTableFile();
     EXPECT_TRUE(readFile("RotateO.out").endsWith("= .6295\r\n"));
 
+    // More than 90 rotations: refused, said of the rotations.
+    type(*w, {{FirstWeight + 3, "25"}, {Rotations, "91"}});
+    EXPECT_EQ(w->Data(13)->text(), "");
+    EXPECT_EQ(w->noteLineText(), "Number of Rotations: Number of Rotations must not exceed 90");
+    type(*w, {{Rotations, "0"}});
     // Clockwise from 350 to 10 sweeps 340.
     type(*w, {{FirstWeight + 3, "25"}, {InitialHeading, "350"}, {FinalHeading, "10"}});
     w->Option1(1)->click();
