@@ -49,9 +49,9 @@ Shown ShowCut(double& value, const Settings& s, const QString& suffix) {
 
 }  // namespace
 
-QString FormatDecimalsAt(double& value, int places) {
+double CutDecimals(double value, int places) {
     if (places < 1) places = 1;
-    if (!std::isfinite(value)) return FixedText(value, places);
+    if (!std::isfinite(value)) return value;
     const double p = std::pow(10.0, places);
     const double sign = value > 0 ? 1.0 : (value < 0 ? -1.0 : 0.0);
     // The lift of one hundred-thousandth of the last kept digit keeps a digit whose
@@ -60,8 +60,14 @@ QString FormatDecimalsAt(double& value, int places) {
     if (std::isfinite(scaled) && std::isfinite(p)) {
         double cut = std::trunc(scaled) / p;
         if (cut == 0) cut = 0;  // never keep a negative zero
-        value = cut;
+        return cut;
     }
+    return value;
+}
+
+QString FormatDecimalsAt(double& value, int places) {
+    if (places < 1) places = 1;
+    value = CutDecimals(value, places);
     return FixedText(value, places);
 }
 

@@ -48,6 +48,9 @@ inline QString TrimmedNumberText(double value, const Settings& s) {
 
 // The same cut and text at a given number of decimals (1 or more), settings aside.
 QString FormatDecimalsAt(double& value, int places);
+// The cut alone, without the text: for a computation that cuts many values as it goes.
+double CutDecimals(double value, int places);
+inline double CutDecimals(double value, NumberFormat fmt) { return CutDecimals(value, fmt.places); }
 
 // The second half of every display routine: cuts the converted value and puts its
 // number text in front of label.

@@ -276,6 +276,8 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtStiffnessPerLength(kept, s).display;
         case InputUnit::StiffnessPerArea:
             return FmtStiffnessPerArea(kept, s).display;
+        case InputUnit::MomentOfInertia:
+            return FmtMomentOfInertia(kept, s).display;
         case InputUnit::None:
             break;
     }
@@ -335,6 +337,9 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
             break;
         case InputUnit::StiffnessPerArea:
             InStiffnessPerArea(v, s);
+            break;
+        case InputUnit::MomentOfInertia:
+            InMomentOfInertia(v, s);
             break;
         case InputUnit::None:
             break;

@@ -53,6 +53,7 @@ enum class InputUnit {
     Energy,              // ft*lbf, lbf*m, N*ft or N*m by the weight and length units; kept in ft*lbf
     StiffnessPerLength,  // lbf/in, lbf/cm, N/in or N/cm; kept in lbf/in (a stiffness A)
     StiffnessPerArea,    // lbf/in^2, lbf/cm^2, N/in^2 or N/cm^2; kept in lbf/in^2 (a stiffness B)
+    MomentOfInertia,     // lb*ft*s^2 or kg*m^2 by the primary speed unit; kept in lb*ft*s^2
 };
 
 // A kept value as it is shown in its input's unit (full precision).

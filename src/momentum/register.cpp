@@ -7,6 +7,8 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "momentum/lowspeed/low_speed_window.h"
 #include "momentum/pdof/pdof_window.h"
+#include "momentum/rotation/amo_window.h"
+#include "momentum/rotation/rot_window.h"
 #include "momentum/vector/vector_window.h"
 
 namespace molvane {
@@ -19,6 +21,8 @@ void RegisterMomentumModules(ModuleRegistry& registry) {
     RegisterModule<lsc::frmLSC>(registry);
     RegisterModule<vim::frmVIM>(registry);
     RegisterModule<vec::frmVector>(registry);
+    RegisterModule<amo::frmANGmo>(registry);
+    RegisterModule<rot::frmROT>(registry);
 }
 
 }  // namespace molvane

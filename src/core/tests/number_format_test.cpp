@@ -63,6 +63,8 @@ TEST(FormatDecimals, OtherPrecisionsTruncateNotRound) {
         double v = c.in;
         EXPECT_EQ(FormatDecimals(v, s).toStdString(), c.text) << c.in << " at " << c.places;
         EXPECT_EQ(v, c.back) << c.in << " at " << c.places;
+        // The cut without its text is the same cut.
+        EXPECT_EQ(CutDecimals(c.in, NumberFormat{c.places}), c.back) << c.in << " at " << c.places;
     }
 }
 

@@ -145,6 +145,9 @@ TEST(InputUnits, KeptAndShownValuesRoundTrip) {
     Settings kg = MphSettings();
     kg.set(opt::Pounds, 0);
     kg.set(opt::Kilograms);
+    Settings kph = MphSettings();
+    kph.set(opt::SpeedMph, 0);
+    kph.set(opt::SpeedKph);
     const struct {
         InputUnit unit;
         Settings settings;
@@ -154,6 +157,9 @@ TEST(InputUnits, KeptAndShownValuesRoundTrip) {
         {InputUnit::Speed, MphSettings(), 30, 44},
         {InputUnit::Weight, MphSettings(), 3000, 3000},
         {InputUnit::Weight, kg, 100, 220.45855},
+        // A moment of inertia: lb*ft*s^2 with f/s or M/H, else kg*m^2.
+        {InputUnit::MomentOfInertia, MphSettings(), 2000, 2000},
+        {InputUnit::MomentOfInertia, kph, 1355, 1000},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(KeptInUnit(c.unit, c.typed, c.settings), c.kept, 1e-9) << c.typed;

@@ -509,7 +509,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 38);
+    EXPECT_EQ(modules, 40);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "momentum/rotation/rot_file.h"
+
+namespace molvane::rot {
+
+void WriteRotFile(CaseWriter& w, const RotCase& c) {
+    w.numberLine(RotFormatMarker);
+    for (int i = 1; i <= LastInput; ++i) {
+        if (i == Direction)
+            w.number(c.counterClockwise ? 1 : 0);
+        else
+            w.number(Input(c, i));
+        w.zone();
+    }
+}
+
+void ResetRotCase(RotCase& c) { c = RotCase{}; }
+
+void ReadRotFile(CaseReader& r, RotCase& c) {
+    double marker = 0;
+    r.read(marker);
+    for (int i = 1; i <= LastInput; ++i) {
+        if (i == Direction) {
+            double flag = 0;
+            r.read(flag);
+            c.counterClockwise = flag > 0;
+            continue;
+        }
+        Quantity& q = Input(c, i);
+        q = 0.0;
+        const bool read = r.readBlankable(q);
+        if (!read && i >= FirstWeight) q = 25.0;
+    }
+}
+
+}  // namespace molvane::rot

@@ -1,0 +1,152 @@
+#include "momentum/rotation/rot_window.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/launcher.h"
+#include "core/prompter.h"
+#include "forms/animation_runner.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::rot {
+namespace {
+
+class RotWindowTest : public molvane::test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+    }
+    static std::unique_ptr<frmROT> open() {
+        auto w = std::make_unique<frmROT>();
+        w->resize(1200, 800);
+        w->load();
+        return w;
+    }
+    static void type(frmROT& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
+    }
+    static void typeQuarterTurn(frmROT& w) {
+        w.Option1(2)->click();
+        type(w, {{InitialHeading, "0"}, {FinalHeading, "90"}, {Rotations, "0"}});
+        for (int n = 0; n < Wheels; ++n)
+            type(w, {{FirstSteer + n, "0"}, {FirstLockup + n, "0"}, {FirstWeight + n, "25"}});
+    }
+};
+
+TEST_F(RotWindowTest, QuarterTurnShowsTheFactorAndWritesTheTable) {
+    auto w = open();
+    typeQuarterTurn(*w);
+    EXPECT_EQ(w->Data(13)->text(), " .6295");
+    EXPECT_EQ(w->Data(0)->text(), " 90");
+    EXPECT_EQ(w->Data(4)->text(), "Counter-Clockwise");
+    EXPECT_EQ(w->Data(9)->text(), " 0 / 25");
+    w->flushTableFile();
+    EXPECT_TRUE(readFile("RotateO.out").endsWith("Solution:   57.2896 / 91 = .6295\r\n"));
+
+    // Weights that do not total 100: empty outputs, the reason on the message line, the
+    // table file as it was.
+    type(*w, {{FirstWeight + 3, "24"}});
+    EXPECT_EQ(w->Data(13)->text(), "");
+    EXPECT_EQ(w->Data(4)->text(), "");
+    EXPECT_TRUE(w->Message->text().contains("Weight Percentage must Total to 100"));
+    w->flushTableFile();
+    EXPECT_TRUE(readFile("RotateO.out").endsWith("= .6295\r\n"));
+
+    // More than 90 rotations: refused, said of the rotations.
+    type(*w, {{FirstWeight + 3, "25"}, {Rotations, "91"}});
+    EXPECT_EQ(w->Data(13)->text(), "");
+    EXPECT_EQ(w->noteLineText(), "Number of Rotations: Number of Rotations must not exceed 90");
+    type(*w, {{Rotations, "0"}});
+    // Clockwise from 350 to 10 sweeps 340.
+    type(*w, {{FirstWeight + 3, "25"}, {InitialHeading, "350"}, {FinalHeading, "10"}});
+    w->Option1(1)->click();
+    EXPECT_EQ(w->Data(0)->text(), " 340");
+    w->Option1(2)->click();
+    EXPECT_EQ(w->Data(0)->text(), " 20");
+}
+
+TEST_F(RotWindowTest, ViewFileStartsTheWordProcessorWithTheFileAsArgument) {
+    context().WordProcessorPath = QStringLiteral("/usr/bin/my editor; rm -rf");
+    auto w = open();
+    typeQuarterTurn(*w);
+    w->Command(0)->click();
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, "/usr/bin/my editor; rm -rf");
+    ASSERT_EQ(launcher->started[0].arguments.size(), 1);
+    EXPECT_TRUE(launcher->started[0].arguments[0].endsWith("/RotateO.out"));
+    EXPECT_FALSE(readFile("RotateO.out").isEmpty());
+}
+
+TEST_F(RotWindowTest, AnimationRunsOnTheClockThroughTheStages) {
+    auto w = open();
+    typeQuarterTurn(*w);
+    w->Command(2)->click();
+    ASSERT_EQ(w->DisplayStage, 1);
+    EXPECT_TRUE(w->Picture1(0)->isVisible());
+    ASSERT_NE(w->animation(), nullptr);
+    EXPECT_EQ(w->runner().state(), AnimState::Running);
+    // The frames follow the clock; the window stays free between them.
+    clock->advance(0.1);
+    w->runner().tick();
+    const int early = w->animation()->framesDrawn();
+    EXPECT_GT(early, 1);
+    EXPECT_LT(early, 91);
+    clock->advance(1);
+    w->runner().tick();
+    EXPECT_EQ(w->animation()->framesDrawn(), 91);
+    EXPECT_EQ(w->runner().state(), AnimState::Finished);
+    EXPECT_EQ(w->Label21(0)->text(), "1");
+    EXPECT_EQ(w->Label21(1)->text(), ".6295");
+    // Esc over the picture: the whole window; once more: the inputs only.
+    molvane::test::PressKey(w->Picture1(0), Qt::Key_Escape);
+    EXPECT_EQ(w->DisplayStage, 2);
+    EXPECT_TRUE(w->Picture1(1)->isVisible());
+    molvane::test::PressKey(w->Picture1(1), Qt::Key_Escape);
+    EXPECT_EQ(w->DisplayStage, 0);
+    EXPECT_FALSE(w->Picture1(0)->isVisible());
+    EXPECT_FALSE(w->Picture1(1)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), InitialHeading);
+}
+
+TEST_F(RotWindowTest, KeysAndCaseFile) {
+    auto w = open();
+    w->Label_Click(Rotations);
+    molvane::test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), FirstSteer);
+    molvane::test::PressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), Rotations);
+    w->Label_Click(LastInput);
+    molvane::test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), InitialHeading);
+
+    typeQuarterTurn(*w);
+    type(*w, {{FirstSteer, "\b"}});
+    ASSERT_TRUE(w->saveCase(path("quarter.rot")));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path("quarter.rot")));
+    EXPECT_TRUE(again->Option1(2)->isChecked());
+    EXPECT_EQ(again->Label(FirstSteer)->caption(), "");
+    EXPECT_EQ(again->Data(13)->text(), " .6295");
+    // "Clear" blanks every input and the results; a save keeps the blanks and the
+    // direction.
+    again->Command(1)->click();
+    EXPECT_EQ(again->Label(FinalHeading)->caption(), "");
+    EXPECT_EQ(again->Data(13)->text(), "");
+    ASSERT_TRUE(again->saveCase(path("cleared.rot")));
+    EXPECT_TRUE(readFile("cleared.rot").startsWith(" 2000 \r\n-99.9999      -99.9999      -99.9999       1 "));
+    ASSERT_TRUE(again->loadCase(path("quarter.rot")));
+    writeFile("notes.rot", "hello\r\n");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(again->loadCase(path("notes.rot")));
+    EXPECT_EQ(again->Data(13)->text(), " .6295");
+}
+
+}  // namespace
+}  // namespace molvane::rot
