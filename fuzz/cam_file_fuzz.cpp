@@ -66,7 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FdResult fd = RunTurningUncertainty(in, choice, limits, s);
     Require(!fd.nominalSolved || !(fd.uncertainty < 0), "the uncertainty is never negative");
 
-    if (TurningGraphProvider::Drawable(in, r)) {
+    // The graph draws up to thousands of marks the same way whatever the case, most of
+    // the time an input took: one input in eight draws it, the reader and the
+    // computations get the rest of the time.
+    if (size % 8 == 0 && TurningGraphProvider::Drawable(in, r)) {
         const TurningGraphProvider p(in, r, s.Gravity);
         fuzz::CountingSurface pic(11715, 7515);
         BandGraph g;

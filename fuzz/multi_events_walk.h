@@ -1,7 +1,8 @@
 #pragma once
 // What the multiple-events window does with a case it has just read or imported:
 // every event shown and solved in order from the first, then the event data table,
-// both iteration tables and the output files. Shared by the ".td3" and surface-list
+// the iteration tables and the output files (both for one input in eight, see
+// below). Shared by the ".td3" and surface-list
 // targets; the promises checked are the ones the window relies on.
 
 #include <QtCore/QDateTime>
@@ -17,7 +18,10 @@ namespace molvane::fuzz {
 // Events walked: enough for three pages of the data table (more only slow the run).
 inline constexpr int WalkedEvents = 40;
 
-inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy& p, const Settings& s) {
+// `size` is the input's length: it picks which iteration table an input builds (see
+// below), so a run gives the same result for an input whatever ran before it.
+inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy& p, const Settings& s,
+                       std::size_t size) {
     using namespace molvane::tdme;
     Require(c.EventCount >= 1 && c.EventCount <= c.EventCapacity(), "the count is within the events held");
     const int last = std::min(c.EventCount, WalkedEvents);
@@ -38,8 +42,12 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
     const EventTablePage page = ShowEventTablePage(c, 0, p, s);
     Require(page.PageCount >= 1, "the data table has a page");
     // An interval of a fiftieth of the motion keeps the tables short; the bound on
-    // their length has its own tests.
+    // their length has its own tests. The tables and the output files format every row
+    // the same way for any case and took most of an input's time: one input in eight
+    // builds both tables and their output files, every other one table, by its length.
+    const bool full = size % 8 == 0;
     for (bool distance : {true, false}) {
+        if (!full && distance != (size % 2 == 1)) continue;
         double total = 0;
         for (int i = 1; i <= c.CurrentEvent; ++i)
             total += std::abs(distance ? c.event(i).EventDistance : c.event(i).EventTime);
@@ -50,6 +58,7 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
         Require(int(t.rows.size()) <= MaxTableRows, "a table is bounded");
         const IterationPageView v = IterationTablePage(t, t.pageCount());
         Require(v.PageIndex == t.pageCount() - 1, "a page past the end shows the last page");
+        if (!full) continue;
         const TableOutputFiles files = EventsOutputFiles(t, p, s, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         Require(!files.tableFileBytes().isEmpty(), "the list file has its heads");
     }

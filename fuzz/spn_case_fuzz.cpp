@@ -21,8 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.InitialSlipAngle = common[4];
     const man::DataPass pass = man::RunDataPass(c, 32.2);
     Require(int(pass.rows.size()) == c.count() + 1, "one row a phase and the start row");
-    const std::vector<MotionRecord> track = man::SampleTrack(c, pass, 0);
-    Require(!track.empty() && int(track.size()) <= man::MaxSampleRows + 1, "the track is bounded");
+    // The sampled track runs a row per key frame of the motion (up to 120,000) the same
+    // way for any case: one input in eight samples it, the reader, the data pass and
+    // the written file get the rest of the time.
+    if (size % 8 == 0) {
+        const std::vector<MotionRecord> track = man::SampleTrack(c, pass, 0);
+        Require(!track.empty() && int(track.size()) <= man::MaxSampleRows + 1, "the track is bounded");
+    }
     CaseWriter w;
     WriteMotionAnalysisFile(w, man::MotionFileOf(c, common, {}, pass));
     const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());

@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 1; k <= c.EventCount; ++k)
         for (int i = 1; i <= InputCount; ++i)
             Require(c.event(k).blank(i) || c.event(k).input(i) >= -99, "a value below -99 is blank");
-    fuzz::WalkEvents(c, p, s);
+    fuzz::WalkEvents(c, p, s, size);
     return 0;
 }
