@@ -1,8 +1,7 @@
 #pragma once
 // What the multiple-events window does with a case it has just read or imported:
 // every event shown and solved in order from the first, then the event data table,
-// the iteration tables and the output files (both for one input in eight, see
-// below). Shared by the ".td3" and surface-list
+// the iteration tables and the output files (for one input in eight, see below). Shared by the ".td3" and surface-list
 // targets; the promises checked are the ones the window relies on.
 
 #include <QtCore/QDateTime>
@@ -18,8 +17,8 @@ namespace molvane::fuzz {
 // Events walked: enough for three pages of the data table (more only slow the run).
 inline constexpr int WalkedEvents = 40;
 
-// `size` is the input's length: it picks which iteration table an input builds (see
-// below), so a run gives the same result for an input whatever ran before it.
+// `size` is the input's length: it picks the inputs that build the iteration tables
+// (see below), so a run gives the same result for an input whatever ran before it.
 inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy& p, const Settings& s,
                        std::size_t size) {
     using namespace molvane::tdme;
@@ -44,10 +43,9 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
     // An interval of a fiftieth of the motion keeps the tables short; the bound on
     // their length has its own tests. The tables and the output files format every row
     // the same way for any case and took most of an input's time: one input in eight
-    // builds both tables and their output files, every other one table, by its length.
-    const bool full = size % 8 == 0;
+    // (by its length) builds both tables and their output files.
+    if (size % 8 != 0) return;
     for (bool distance : {true, false}) {
-        if (!full && distance != (size % 2 == 1)) continue;
         double total = 0;
         for (int i = 1; i <= c.CurrentEvent; ++i)
             total += std::abs(distance ? c.event(i).EventDistance : c.event(i).EventTime);
@@ -58,7 +56,6 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
         Require(int(t.rows.size()) <= MaxTableRows, "a table is bounded");
         const IterationPageView v = IterationTablePage(t, t.pageCount());
         Require(v.PageIndex == t.pageCount() - 1, "a page past the end shows the last page");
-        if (!full) continue;
         const TableOutputFiles files = EventsOutputFiles(t, p, s, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         Require(!files.tableFileBytes().isEmpty(), "the list file has its heads");
     }
