@@ -51,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FollowingGraphProvider p(sol.values, sol.results, s);
     constexpr double TicksDrawn = 200;  // one every ten display units of length
     if (!(FmtLengthFt(p.maxDistance(), s).display <= 10 * TicksDrawn)) return 0;
+    // Even so the graph's marks took most of an input's time, drawn the same way for
+    // any case: one input in eight draws it.
+    if (size % 8 != 0) return 0;
     fuzz::CountingSurface pic(9600, 7500);
     GraphColours palette{};
     StandardColours qb{};

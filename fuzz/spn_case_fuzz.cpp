@@ -28,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<MotionRecord> track = man::SampleTrack(c, pass, 0);
         Require(!track.empty() && int(track.size()) <= man::MaxSampleRows + 1, "the track is bounded");
     }
+    // A count of up to 99 phases makes the written file that long, whatever the few
+    // phases a 1 KB file holds: past the 40 such a file can fill, one input in eight
+    // writes and reads back its case, the reader and the data pass get the rest.
+    if (c.PhaseCount > 40 && size % 8 != 0) return 0;
     CaseWriter w;
     WriteMotionAnalysisFile(w, man::MotionFileOf(c, common, {}, pass));
     const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());

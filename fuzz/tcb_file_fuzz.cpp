@@ -55,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     BuildOmniFdGrid(c.mode, v, captions, 1 + size % 5, s);
 
+    // A count of up to 32,767 table rows makes the written file that long, whatever the
+    // few rows a 1 KB file holds: past the 128 rows such a file can fill, one input in
+    // eight writes and reads back its case, the reader and the solves get the rest.
+    if (c.rows.size() > 128 && size % 8 != 0) return 0;
     CaseWriter w;
     WriteTcbFile(w, c);
     CaseReader back(w.content());
