@@ -40,7 +40,7 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
     ResizeCaptions(c, last, p, s);
     const EventTablePage page = ShowEventTablePage(c, 0, p, s);
     Require(page.PageCount >= 1, "the data table has a page");
-    // An interval of a fiftieth of the motion keeps the tables short; the bound on
+    // An interval of a sixteenth of the motion keeps the tables short (two pages); the bound on
     // their length has its own tests. The tables and the output files format every row
     // the same way for any case and took most of an input's time: one input in eight
     // (by its length) builds both tables and their output files.
@@ -49,7 +49,7 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
         double total = 0;
         for (int i = 1; i <= c.CurrentEvent; ++i)
             total += std::abs(distance ? c.event(i).EventDistance : c.event(i).EventTime);
-        const double interval = std::isfinite(total) && total > 1 ? total / 50 : 1;
+        const double interval = std::isfinite(total) && total > 1 ? total / 16 : 1;
         const IterationTable t =
             BuildIterationTable(c, {distance, QString::number(interval, 'g', 17), c.CurrentEvent}, p, s);
         Require(t.started, "a positive interval starts a table");

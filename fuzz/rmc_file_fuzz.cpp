@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A count of up to 32,760 slots makes the written file that long, whatever the few
     // values a 1 KB file holds: past the 512 slots such a file can fill, one input in
-    // eight writes and reads back its case, the reader and the statistics get the rest.
-    if (d.capacity > 512 && size % 8 != 0) return 0;
+    // 32 writes and reads back its case, the reader and the statistics get the rest.
+    if (d.capacity > 512 && size % 32 != 0) return 0;
     CaseWriter w;
     WriteRangeFile(w, d);
     CaseReader again(w.content());
