@@ -7,9 +7,9 @@
 #include "avoidance/turning/turning_formulae.h"
 #include "avoidance/turning/turning_graph.h"
 #include "avoidance/turning/turning_uncertainty.h"
+#include "band_graph_fuzz.h"
 #include "core/case_file.h"
 #include "core/number_text.h"
-#include "core/units.h"
 #include "fuzz_support.h"
 
 using namespace molvane;
@@ -68,14 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!fd.nominalSolved || !(fd.uncertainty < 0), "the uncertainty is never negative");
 
     // The graph draws its marks the same way whatever the case, up to 100,000 of each
-    // kind (a tick every 10 units of a long distance, a mark every tenth of a second),
-    // most of the time an input took: one input in eight draws it when the marks are
-    // a few hundred, one in 64 when there are more (the loops' caps).
+    // kind (band_graph_fuzz.h), most of the time an input took: one input in eight
+    // draws it while the marks are a few hundred, one in 64 when there are more.
     if (size % 8 == 0 && TurningGraphProvider::Drawable(in, r)) {
         const TurningGraphProvider p(in, r, s.Gravity);
-        constexpr double MarksDrawn = 200;
-        const bool few = FmtLengthFt(p.maxDistance(), s).display <= 10 * MarksDrawn && p.duration() <= MarksDrawn / 10;
-        if (!few && size % 64 != 0) return 0;
+        if (!(fuzz::BandGraphMarks(p, s) <= 200) && size % 64 != 0) return 0;
         fuzz::CountingSurface pic(11715, 7515);
         BandGraph g;
         const GraphColours palette{};
