@@ -1,8 +1,9 @@
 #pragma once
 // What the multiple-events window does with a case it has just read or imported:
 // every event shown and solved in order from the first, then the event data table,
-// the iteration tables and the output files (for one input in eight, see below). Shared by the ".td3" and surface-list
-// targets; the promises checked are the ones the window relies on.
+// the iteration tables and the output files (for one input in eight, see below).
+// Shared by the ".td3" and surface-list targets; the promises checked are the ones
+// the window relies on.
 
 #include <QtCore/QDateTime>
 #include <algorithm>
@@ -40,10 +41,10 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
     ResizeCaptions(c, last, p, s);
     const EventTablePage page = ShowEventTablePage(c, 0, p, s);
     Require(page.PageCount >= 1, "the data table has a page");
-    // An interval of a sixteenth of the motion keeps the tables short (two pages); the bound on
-    // their length has its own tests. The tables and the output files format every row
-    // the same way for any case and took most of an input's time: one input in eight
-    // (by its length) builds both tables and their output files.
+    // An interval of a sixteenth of the motion keeps the tables short (two pages); the
+    // bound on their length has its own tests. The tables and the output files format
+    // every row the same way for any case and took most of an input's time: one input
+    // in eight (by its length) builds both tables and their output files.
     if (size % 8 != 0) return;
     for (bool distance : {true, false}) {
         double total = 0;
