@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // and ticks run the same loops longer, at a cost that would keep the run from its
     // pace. The table is built when it has at most two pages, or more rows than a
     // table may have (refused). The graph's marks (band_graph_fuzz.h) took most of an
-    // input's time, drawn the same way for any case: one input in eight draws it while
-    // they are a few hundred, one in 64 when there are more.
+    // input's time, drawn the same way for any case: one input in eight draws it, while
+    // they are a few hundred (more run the same loops longer).
     const double interval = sol.values[TimeIntervalInput];
     const double rows = interval > 0 ? sol.results.EventTime / interval + 1 : 0;
     if (!(rows > 2 * TableRowsPerPage && rows <= MaxTableRows)) {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const FollowingGraphProvider p(sol.values, sol.results, s);
     if (size % 8 != 0) return 0;
-    if (!(fuzz::BandGraphMarks(p, s) <= 200) && size % 64 != 0) return 0;
+    if (!(fuzz::BandGraphMarks(p, s) <= 200)) return 0;
     fuzz::CountingSurface pic(9600, 7500);
     GraphColours palette{};
     StandardColours qb{};

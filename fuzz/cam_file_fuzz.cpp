@@ -69,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The graph draws its marks the same way whatever the case, up to 100,000 of each
     // kind (band_graph_fuzz.h), most of the time an input took: one input in eight
-    // draws it while the marks are a few hundred, one in 64 when there are more.
+    // draws it, while the marks are a few hundred (more run the same loops longer).
     if (size % 8 == 0 && TurningGraphProvider::Drawable(in, r)) {
         const TurningGraphProvider p(in, r, s.Gravity);
-        if (!(fuzz::BandGraphMarks(p, s) <= 200) && size % 64 != 0) return 0;
+        if (!(fuzz::BandGraphMarks(p, s) <= 200)) return 0;
         fuzz::CountingSurface pic(11715, 7515);
         BandGraph g;
         const GraphColours palette{};
