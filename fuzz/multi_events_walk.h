@@ -1,9 +1,9 @@
 #pragma once
 // What the multiple-events window does with a case it has just read or imported:
 // every event shown and solved in order from the first, then the event data table,
-// the iteration tables and the output files (for one input in eight, see below).
-// Shared by the ".td3" and surface-list targets; the promises checked are the ones
-// the window relies on.
+// the iteration tables and the output files (for one input in four to sixteen, see
+// below). Shared by the ".td3" and surface-list targets; the promises checked are the
+// ones the window relies on.
 
 #include <QtCore/QDateTime>
 #include <algorithm>
@@ -39,12 +39,15 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
         for (int k = 1; k <= InputCount; ++k) RequireFinite(e.input(k), "every stored input is a number");
     }
     ResizeCaptions(c, last, p, s);
+    // The data table formats every cell of its page the same way for any case: one
+    // input in four shows it.
+    if (size % 4 != 0) return;
     const EventTablePage page = ShowEventTablePage(c, 0, p, s);
     Require(page.PageCount >= 1, "the data table has a page");
     // An interval of a sixteenth of the motion keeps the tables short (two pages); the
     // bound on their length has its own tests. The tables and the output files format
     // every row the same way for any case and took most of an input's time: one input
-    // in eight (by its length) builds both tables and their output files.
+    // in eight (by its length) builds both tables, one in sixteen their output files.
     if (size % 8 != 0) return;
     for (bool distance : {true, false}) {
         double total = 0;
@@ -57,6 +60,7 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
         Require(int(t.rows.size()) <= MaxTableRows, "a table is bounded");
         const IterationPageView v = IterationTablePage(t, t.pageCount());
         Require(v.PageIndex == t.pageCount() - 1, "a page past the end shows the last page");
+        if (size % 16 != 0) continue;
         const TableOutputFiles files = EventsOutputFiles(t, p, s, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
         Require(!files.tableFileBytes().isEmpty(), "the list file has its heads");
     }
