@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(std::abs(r.DistanceSum - in.DT) <= 1e-6 + 1e-12 * std::abs(in.DT),
                 "a solution's distances add up to the total");
     OutputTexts(in, r, s);
+    // A table case that does not settle runs the table's 60,000 passes, and the graph
+    // draws a few thousand lines the same way for any case: one input in eight solves
+    // the table case and draws, the reader and the window's solve get the rest.
+    if (size % 8 != 0) return 0;
     SolveTableCase(v, 1, in.S1, s.Gravity);
     fuzz::CountingSurface pic(9600, 7500);
     GraphColours palette{};

@@ -5,6 +5,7 @@
 #include "avoidance/following/following_file.h"
 #include "avoidance/following/following_graph.h"
 #include "avoidance/following/following_tables.h"
+#include "band_graph_fuzz.h"
 #include "core/case_file.h"
 #include "core/units.h"
 #include "fuzz_support.h"
@@ -41,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the graph's distance ticks with the distance (up to 100,000 a loop): more rows
     // and ticks run the same loops longer, at a cost that would keep the run from its
     // pace. The table is built when it has at most two pages, or more rows than a
-    // table may have (refused); the graph is drawn for up to TicksDrawn distance ticks.
+    // table may have (refused). The graph's marks (band_graph_fuzz.h) took most of an
+    // input's time, drawn the same way for any case: one input in eight draws it, while
+    // they are a few hundred (more run the same loops longer).
     const double interval = sol.values[TimeIntervalInput];
     const double rows = interval > 0 ? sol.results.EventTime / interval + 1 : 0;
     if (!(rows > 2 * TableRowsPerPage && rows <= MaxTableRows)) {
@@ -49,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!t.usable || int(t.rows.size()) <= MaxTableRows, "the table keeps its row limit");
     }
     const FollowingGraphProvider p(sol.values, sol.results, s);
-    constexpr double TicksDrawn = 200;  // one every ten display units of length
-    if (!(FmtLengthFt(p.maxDistance(), s).display <= 10 * TicksDrawn)) return 0;
+    if (size % 8 != 0) return 0;
+    if (!(fuzz::BandGraphMarks(p, s) <= 200)) return 0;
     fuzz::CountingSurface pic(9600, 7500);
     GraphColours palette{};
     StandardColours qb{};

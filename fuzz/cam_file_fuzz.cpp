@@ -7,6 +7,7 @@
 #include "avoidance/turning/turning_formulae.h"
 #include "avoidance/turning/turning_graph.h"
 #include "avoidance/turning/turning_uncertainty.h"
+#include "band_graph_fuzz.h"
 #include "core/case_file.h"
 #include "core/number_text.h"
 #include "fuzz_support.h"
@@ -66,8 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FdResult fd = RunTurningUncertainty(in, choice, limits, s);
     Require(!fd.nominalSolved || !(fd.uncertainty < 0), "the uncertainty is never negative");
 
-    if (TurningGraphProvider::Drawable(in, r)) {
+    // The graph draws its marks the same way whatever the case, up to 100,000 of each
+    // kind (band_graph_fuzz.h), most of the time an input took: one input in eight
+    // draws it, while the marks are a few hundred (more run the same loops longer).
+    if (size % 8 == 0 && TurningGraphProvider::Drawable(in, r)) {
         const TurningGraphProvider p(in, r, s.Gravity);
+        if (!(fuzz::BandGraphMarks(p, s) <= 200)) return 0;
         fuzz::CountingSurface pic(11715, 7515);
         BandGraph g;
         const GraphColours palette{};

@@ -61,13 +61,17 @@ std::vector<double> Numbers(const CrushVehicleData& d) {
             d.tireWidthRear, d.cgToRear,      d.stiffnessA,      d.stiffnessB,     d.stiffnessG};
 }
 
-// Texts on show that carry "nan" or "inf" as a number.
-bool ShowsBrokenNumber(const QWidget& w) {
+// Texts on show that carry "nan" or "inf" as a number. The vehicles' descriptions are
+// the file's own words ("Se\xa6nan" is a name, not a number), so they are left out.
+bool ShowsBrokenNumber(const QWidget& w, const QStringList& descriptions) {
     static const QRegularExpression broken(QStringLiteral(R"((?<![A-Za-z])-?(nan|inf)(?![A-Za-z]))"),
                                            QRegularExpression::CaseInsensitiveOption);
     for (const QLabel* l : w.findChildren<QLabel*>()) {
-        const QString text = l->text();
-        if (text.contains(u'n', Qt::CaseInsensitive) && text.contains(broken) && l->isVisibleTo(&w)) return true;
+        QString text = l->text();
+        if (!text.contains(u'n', Qt::CaseInsensitive)) continue;
+        for (const QString& d : descriptions)
+            if (!d.isEmpty()) text.replace(d, QString());
+        if (text.contains(broken) && l->isVisibleTo(&w)) return true;
     }
     return false;
 }
@@ -134,6 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (double v : after) fuzz::RequireFinite(v, "an imported vehicle holds finite numbers");
-    Require(!ShowsBrokenNumber(w), "no nan or inf on show after an import");
+    Require(!ShowsBrokenNumber(w, {w.V[1].description, w.V[2].description}), "no nan or inf on show after an import");
     return 0;
 }

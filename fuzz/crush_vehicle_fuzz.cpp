@@ -30,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(values >= 0 && values <= CrushFileValues, "full: value count within the layout");
     fuzz::Require(file.vehicle.surface >= 0 && file.vehicle.surface <= 4, "full: surface in range");
 
-    // Whatever was read can be saved and read back: the writer keeps the layout.
+    // Whatever was read can be saved and read back: the writer keeps the layout. The
+    // 220 written lines cost more than the reading of the input itself: one input in
+    // eight writes and reads back its file, the two readers get the rest of the time.
+    if (size % 8 != 0) return 0;
     CaseWriter w;
     WriteCrushVehicleFile(w, file);
     fuzz::Require(w.content().count(QStringLiteral("\r\n")) == CrushFileLines, "full: 220 lines written");

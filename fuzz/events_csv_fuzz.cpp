@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(r.CsvMetric || !metricBefore, "an import never clears the metric flag");
     Require(!r.complete || r.counted, "a complete import was counted");
     if (!r.counted) Require(c.EventCount == 1, "an import that found no surface changes nothing");
-    fuzz::WalkEvents(c, p, s);
+    fuzz::WalkEvents(c, p, s, size);
     return 0;
 }

@@ -39,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the bootstrap bounds are samples that exist");
     }
 
+    // A count of up to 32,760 slots makes the written file that long, whatever the few
+    // values a 1 KB file holds: past the 512 slots such a file can fill, one input in
+    // 32 writes and reads back its case, the reader and the statistics get the rest.
+    if (d.capacity > 512 && size % 32 != 0) return 0;
     CaseWriter w;
     WriteRangeFile(w, d);
     CaseReader again(w.content());

@@ -21,8 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.InitialSlipAngle = common[4];
     const man::DataPass pass = man::RunDataPass(c, 32.2);
     Require(int(pass.rows.size()) == c.count() + 1, "one row a phase and the start row");
-    const std::vector<MotionRecord> track = man::SampleTrack(c, pass, 0);
-    Require(!track.empty() && int(track.size()) <= man::MaxSampleRows + 1, "the track is bounded");
+    // The sampled track runs a row per key frame of the motion (up to 120,000) the same
+    // way for any case: one input in eight samples it, the reader, the data pass and
+    // the written file get the rest of the time.
+    if (size % 8 == 0) {
+        const std::vector<MotionRecord> track = man::SampleTrack(c, pass, 0);
+        Require(!track.empty() && int(track.size()) <= man::MaxSampleRows + 1, "the track is bounded");
+    }
+    // A count of up to 99 phases makes the written file that long, whatever the few
+    // phases a 1 KB file holds: past the 40 such a file can fill, one input in eight
+    // writes and reads back its case, the reader and the data pass get the rest.
+    if (c.PhaseCount > 40 && size % 8 != 0) return 0;
     CaseWriter w;
     WriteMotionAnalysisFile(w, man::MotionFileOf(c, common, {}, pass));
     const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());

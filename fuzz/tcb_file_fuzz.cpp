@@ -44,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto e = EvaluateEvent(k, {r.factor, r.initial, r.final, r.distance, r.time}, shape, s);
         if (e) fuzz::RequireFinite(*e, "an evaluation that succeeds is finite");
     }
+    // The window shows one quantity's table at a time: one input in eight builds all
+    // five, every other one the quantity its length picks.
     for (int k = 1; k <= 5; ++k) {
+        if (size % 8 != 0 && k != 1 + int(size % 5)) continue;
         OmniTableRequest q;
         q.mode = c.mode;
         q.values = v;
@@ -55,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     BuildOmniFdGrid(c.mode, v, captions, 1 + size % 5, s);
 
+    // A count of up to 32,767 table rows makes the written file that long, whatever the
+    // few rows a 1 KB file holds: past 32 rows, one input in eight writes and reads
+    // back its case, the reader and the solves get the rest.
+    if (c.rows.size() > 32 && size % 8 != 0) return 0;
     CaseWriter w;
     WriteTcbFile(w, c);
     CaseReader back(w.content());

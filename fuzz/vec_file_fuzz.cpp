@@ -66,8 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const StandardColours qb{};
     DrawVectorDiagram(pic, r, s, qb);
     DrawVectorTriangles(pic, r, s, qb);
-    // The components view of each delta-V, as the boxes and Esc show it.
+    // The components view of each delta-V, as the boxes and Esc show it, and a page
+    // of the table: they format every number they show, a fifth of an input's time,
+    // the same way for any case. One input in eight builds them.
+    const bool views = size % 8 == 0;
     for (ComponentView view : {ComponentView::Vehicle1, ComponentView::Vehicle1NoSlip, ComponentView::Vehicle2}) {
+        if (!views) break;
         const ComponentPanel p = ComponentsOf(view, r, {QStringLiteral("20"), QStringLiteral("5"), {}, true}, s);
         if (p.drawable)
             DrawComponentDiagram(pic, p.x, p.y, view == ComponentView::Vehicle1, view == ComponentView::Vehicle2, s,
@@ -76,8 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     // A page of the table the file's cells describe (the variables from the input).
     const int v1 = 1 + choice % MenuRows, v2 = (choice / 8) % (MenuRows + 1);
-    const VectorTable t = BuildVectorTable(c, r, v1, v2 == v1 ? 0 : v2, choice % 3, s);
-    Require(t.page.rows.size() <= size_t(TableRowsPerPage), "a page holds at most 15 rows");
+    if (views) {
+        const VectorTable t = BuildVectorTable(c, r, v1, v2 == v1 ? 0 : v2, choice % 3, s);
+        Require(t.page.rows.size() <= size_t(TableRowsPerPage), "a page holds at most 15 rows");
+    }
 
     // The hand-overs are written whatever the case.
     CaseWriter lm, dl, pd;

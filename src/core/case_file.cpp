@@ -18,23 +18,36 @@ void CaseWriter::put(const QString& item) {
     column_ += int(item.size());
 }
 
+namespace {
+// The blank marker as NumberText writes it. Distinct numbers of at most 15 significant
+// digits are distinct doubles, so a text that reads back as the marker is this one.
+constexpr QLatin1String BlankMarkerText("-99.9999");
+}  // namespace
+
 CaseWriter& CaseWriter::number(double value) {
     QString text = NumberText(value);
     // A value a hair off the blank marker would print as the marker and come back
     // blank: it is written with the digits that keep it a value.
-    if (!IsBlankMarker(value) && IsBlankMarker(Val(text))) text = FullNumberText(value);
-    put(text + QLatin1Char(' '));
+    if (!IsBlankMarker(value) && text == BlankMarkerText) text = FullNumberText(value);
+    put(text);
+    put(QStringLiteral(" "));
     return *this;
 }
 
 CaseWriter& CaseWriter::fullNumber(double value) {
-    put(FullNumberText(value) + QLatin1Char(' '));
+    put(FullNumberText(value));
+    put(QStringLiteral(" "));
     return *this;
 }
 
 CaseWriter& CaseWriter::number(std::optional<double> value) { return number(value ? *value : BlankMarker); }
 
-CaseWriter& CaseWriter::blank() { return number(BlankMarker); }
+CaseWriter& CaseWriter::blank() {
+    out_ += BlankMarkerText;
+    out_ += QLatin1Char(' ');
+    column_ += int(BlankMarkerText.size()) + 1;
+    return *this;
+}
 
 CaseWriter& CaseWriter::text(const QString& value) {
     QString t = value;
@@ -52,7 +65,7 @@ CaseWriter& CaseWriter::boolean(bool value) {
 CaseWriter& CaseWriter::zone() {
     // Zone starts are 1, 15, 29, ...: the first one at or after the current column.
     const int next = ((column_ - 1 + ZoneWidth - 1) / ZoneWidth) * ZoneWidth + 1;
-    if (next > column_) out_ += QString(next - column_, QLatin1Char(' '));
+    if (next > column_) out_.resize(out_.size() + (next - column_), QLatin1Char(' '));
     column_ = next;
     return *this;
 }
@@ -85,28 +98,28 @@ CaseReader::CaseReader(const QByteArray& bytes) : text_(decode(bytes)) {}
 CaseReader::CaseReader(QString text) : text_(std::move(text)) {}
 
 bool CaseReader::skipToToken() {
-    while (pos_ < text_.size() && (isBlank(text_[pos_]) || isLineEnd(text_[pos_]))) ++pos_;
+    while (pos_ < text_.size() && (isBlank(text_.at(pos_)) || isLineEnd(text_.at(pos_)))) ++pos_;
     return pos_ < text_.size();
 }
 
 void CaseReader::consumeLineEnd() {
-    if (pos_ < text_.size() && text_[pos_] == u'\r') ++pos_;
-    if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+    if (pos_ < text_.size() && text_.at(pos_) == u'\r') ++pos_;
+    if (pos_ < text_.size() && text_.at(pos_) == u'\n') ++pos_;
 }
 
 void CaseReader::consumeSeparatorAfterToken() {
-    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && isBlank(text_.at(pos_))) ++pos_;
     if (pos_ >= text_.size()) return;
-    if (text_[pos_] == u',')
+    if (text_.at(pos_) == u',')
         ++pos_;
-    else if (isLineEnd(text_[pos_]))
+    else if (isLineEnd(text_.at(pos_)))
         consumeLineEnd();
 }
 
 QStringView CaseReader::takeToken() {
     const qsizetype start = pos_;
     while (pos_ < text_.size()) {
-        const QChar c = text_[pos_];
+        const QChar c = text_.at(pos_);
         if (isBlank(c) || isLineEnd(c) || c == u',') break;
         ++pos_;
     }
@@ -160,15 +173,15 @@ bool CaseReader::readBlankable(Quantity& value) {
 }
 
 bool CaseReader::readText(QString& value) {
-    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && isBlank(text_.at(pos_))) ++pos_;
     if (pos_ >= text_.size()) return false;
     const qsizetype start = pos_;
-    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEnd(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && text_.at(pos_) != u',' && !isLineEnd(text_.at(pos_))) ++pos_;
     qsizetype end = pos_;
-    while (end > start && isBlank(text_[end - 1])) --end;
+    while (end > start && isBlank(text_.at(end - 1))) --end;
     value = text_.mid(start, end - start);
     if (pos_ < text_.size()) {
-        if (text_[pos_] == u',')
+        if (text_.at(pos_) == u',')
             ++pos_;
         else
             consumeLineEnd();
@@ -197,7 +210,7 @@ bool CaseReader::readBool(bool& value) {
 bool CaseReader::readLine(QString& value) {
     if (pos_ >= text_.size()) return false;
     const qsizetype start = pos_;
-    while (pos_ < text_.size() && !isLineEnd(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && !isLineEnd(text_.at(pos_))) ++pos_;
     value = text_.mid(start, pos_ - start);
     consumeLineEnd();
     return true;
@@ -205,7 +218,7 @@ bool CaseReader::readLine(QString& value) {
 
 bool CaseReader::atEnd() const {
     for (qsizetype i = pos_; i < text_.size(); ++i) {
-        if (!isBlank(text_[i]) && !isLineEnd(text_[i])) return false;
+        if (!isBlank(text_.at(i)) && !isLineEnd(text_.at(i))) return false;
     }
     return true;
 }

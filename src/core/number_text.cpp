@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,17 +8,41 @@
 
 namespace molvane {
 
-DecimalDigits SignificantDigits(double value, int significant) {
+namespace {
+
+// The digits of |value| rounded to `significant` (at most 17) without trailing zeros,
+// into `digits`, and the decimal exponent of the first one; the digit count. Formed in
+// place: numbers are written by the ten thousand in a save, and a string for each
+// part made the formatting the larger part of writing a case.
+int DigitsOf(double value, int significant, char (&digits)[32], int& exponent) {
     // One digit before the point and significant - 1 after, in exponent form.
     char buf[64];
     const auto r =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
-    const std::string s(buf, r.ptr);
-    const auto ePos = s.find('e');
+    const char* e = std::find(buf, r.ptr, 'e');
+    int n = 0;
+    digits[n++] = buf[0];
+    if (e - buf > 2)
+        for (const char* p = buf + 2; p < e && n < int(sizeof digits); ++p) digits[n++] = *p;
+    exponent = 0;
+    if (e < r.ptr) {
+        const char* p = e + 1;
+        const bool negative = p < r.ptr && *p == '-';
+        if (p < r.ptr && (*p == '-' || *p == '+')) ++p;
+        for (; p < r.ptr && *p >= '0' && *p <= '9'; ++p) exponent = exponent * 10 + (*p - '0');
+        if (negative) exponent = -exponent;
+    }
+    while (n > 1 && digits[n - 1] == '0') --n;
+    return n;
+}
+
+}  // namespace
+
+DecimalDigits SignificantDigits(double value, int significant) {
+    char digits[32];
     DecimalDigits d;
-    d.digits = s.substr(0, 1) + (ePos > 2 ? s.substr(2, ePos - 2) : std::string());
-    d.exponent = std::atoi(s.c_str() + ePos + 1);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    const int n = DigitsOf(value, significant, digits, d.exponent);
+    d.digits.assign(digits, std::size_t(n));
     return d;
 }
 
@@ -27,30 +52,49 @@ QString NumberTextOf(double value, int significant) {
     if (std::isnan(value)) return QStringLiteral(" NaN");
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-Inf") : QStringLiteral(" Inf");
 
-    const DecimalDigits sig = SignificantDigits(value, significant);
-    const std::string& digits = sig.digits;
-    const int exponent = sig.exponent;
+    char digits[32];
+    int exponent = 0;
+    const int n = DigitsOf(value, significant, digits, exponent);
 
-    const bool zero = digits == "0";
-    std::string out = (value < 0 && !zero) ? "-" : " ";
-    if (zero) return QString::fromLatin1(out + "0");
+    if (n == 1 && digits[0] == '0') return QStringLiteral(" 0");
+    char out[80];
+    int k = 0;
+    out[k++] = value < 0 ? '-' : ' ';
+    const auto append = [&](const char* from, int count) {
+        for (int i = 0; i < count; ++i) out[k++] = from[i];
+    };
+    const auto zeros = [&](int count) {
+        for (int i = 0; i < count; ++i) out[k++] = '0';
+    };
 
     if (exponent >= 15 || exponent < -4) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
-        const std::string e = std::to_string(std::abs(exponent));
-        out += std::string("E") + (exponent < 0 ? '-' : '+') + (e.size() < 2 ? "0" + e : e);
+        out[k++] = digits[0];
+        if (n > 1) {
+            out[k++] = '.';
+            append(digits + 1, n - 1);
+        }
+        out[k++] = 'E';
+        out[k++] = exponent < 0 ? '-' : '+';
+        char e[8];
+        const auto er = std::to_chars(e, e + sizeof e, std::abs(exponent));
+        if (er.ptr - e < 2) out[k++] = '0';
+        append(e, int(er.ptr - e));
     } else if (exponent >= 0) {
-        const std::size_t intDigits = std::size_t(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            out += digits + std::string(intDigits - digits.size(), '0');
+        const int intDigits = exponent + 1;
+        if (n <= intDigits) {
+            append(digits, n);
+            zeros(intDigits - n);
         } else {
-            out += digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+            append(digits, intDigits);
+            out[k++] = '.';
+            append(digits + intDigits, n - intDigits);
         }
     } else {
-        out += "." + std::string(std::size_t(-exponent - 1), '0') + digits;
+        out[k++] = '.';
+        zeros(-exponent - 1);
+        append(digits, n);
     }
-    return QString::fromLatin1(out);
+    return QString::fromLatin1(out, k);
 }
 
 }  // namespace

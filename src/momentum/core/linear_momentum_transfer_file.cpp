@@ -98,13 +98,15 @@ TransferReadResult ReadTransferFile(CaseReader& r, const TransferReadOptions& op
     if (!ReadBlankable(r, out.a3) || !ReadBlankable(r, out.a4)) return out;
 
     const bool kmh = options.source == TransferSource::UserOpened && options.csvMetric;
+    // A speed too large to be one in ft/s (above about 4E+306 mph) is no number: the
+    // import ends there, as at a letter.
     auto toFps = [kmh](TransferValue& v) {
         if (v.value) v.value = kmh ? KmhToFpsR(*v.value) : FpsOfMph(*v.value);
+        if (v.value && !std::isfinite(*v.value)) v = {};
+        return v.read;
     };
-    if (!ReadBlankable(r, out.v3)) return out;
-    toFps(out.v3);
-    if (!ReadBlankable(r, out.v4)) return out;
-    toFps(out.v4);
+    if (!ReadBlankable(r, out.v3) || !toFps(out.v3)) return out;
+    if (!ReadBlankable(r, out.v4) || !toFps(out.v4)) return out;
     if (!ReadBlankable(r, out.w1) || !ReadBlankable(r, out.w2)) return out;
     out.status = TransferReadStatus::Complete;
 

@@ -1,6 +1,7 @@
 #include "timedistance/motion_analysis/motion_analysis_case.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/case_file.h"
 
@@ -63,9 +64,15 @@ MotionAnalysisFile MotionFileOf(const MotionCase& c, const CommonValues& common,
         f.phases.push_back(p);
         f.airborne.push_back(ph.airborne != 0 ? 1 : 0);
     }
-    f.startSpeed = pass.InitialSpeed;
-    f.totalDistance = pass.MaxDistance;
-    f.thirdTotal = pass.TotalComDistance;
+    // A total the pass could not form (a huge entry overflows it) is written blank: a
+    // file holding "Inf" would not read back past it, and its flags and friction with it.
+    const auto total = [](double v) -> std::optional<double> {
+        if (!std::isfinite(v)) return std::nullopt;
+        return v;
+    };
+    f.startSpeed = total(pass.InitialSpeed);
+    f.totalDistance = total(pass.MaxDistance);
+    f.thirdTotal = total(pass.TotalComDistance);
     f.mu = c.CommonMu;
     f.rollingResistance = c.CommonRollingResistance;
     return f;

@@ -26,7 +26,8 @@ struct BlankInputs {
 
 // The file of the case (`c` as the passes read it) with the results of the data pass.
 // An empty input is written blank, and so is a negative speed or weight; a negative
-// slip angle is a direction and is written as it stands.
+// slip angle is a direction and is written as it stands. A total of the pass that is
+// not a number is written blank.
 MotionAnalysisFile MotionFileOf(const MotionCase& c, const CommonValues& common, const BlankInputs& blank,
                                 const DataPass& pass);
 

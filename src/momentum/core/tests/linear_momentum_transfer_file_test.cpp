@@ -212,6 +212,13 @@ TEST(TransferFileTest, ShortAndMalformedFiles) {
     EXPECT_TRUE(r.complete());
     EXPECT_DOUBLE_EQ(*r.v4.value, 44);
 
+    // A speed whose ft/s would overflow is no number: the import ends at it.
+    r = ReadTransferFile(QByteArray("X\n0,90,0,0\n30 9E+306\n3000,3000\n"), {TransferSource::HandOver, false});
+    EXPECT_EQ(r.status, TransferReadStatus::Stopped);
+    EXPECT_DOUBLE_EQ(*r.v3.value, 44);
+    EXPECT_FALSE(r.v4.read);
+    EXPECT_FALSE(r.v4.value);
+
     for (const QByteArray& junk : {QByteArray(), QByteArray("\0\0\xff", 3), QByteArray("\r\n\r\n")})
         EXPECT_EQ(ReadTransferFile(junk, {}).status, TransferReadStatus::Stopped);
 }

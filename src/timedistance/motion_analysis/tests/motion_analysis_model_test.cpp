@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
+#include "timedistance/motion_analysis/motion_analysis_case.h"
+
 namespace molvane::man {
 namespace {
 
@@ -175,6 +178,25 @@ TEST(MotionAnalysisModelTest, PhasesBeyondTheArraysAreNotRead) {
     c.reserve(5);
     EXPECT_EQ(c.count(), 5);
     EXPECT_EQ(c.phases[1].linear, 10);
+}
+
+// A huge entry overflows the pass's totals; the saved case still reads back whole, the
+// totals blank, the flags and the friction after them kept.
+TEST(MotionAnalysisModelTest, TotalsThatAreNotNumbersAreSavedBlank) {
+    const MotionCase c = CaseOf({Straight(100, 100), Straight(50, 0)}, 0.7, 0.01, 0);
+    DataPass pass = RunDataPass(c, g);
+    pass.InitialSpeed = HUGE_VAL;
+    pass.MaxDistance = std::nan("");
+    pass.TotalComDistance = -HUGE_VAL;
+    CaseWriter w;
+    WriteMotionAnalysisFile(w, MotionFileOf(c, CommonValues{}, {}, pass));
+    const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());
+    ASSERT_TRUE(back.complete());
+    EXPECT_EQ(back.phaseCount, 2);
+    for (const std::optional<double>& total : {back.startSpeed, back.totalDistance, back.thirdTotal})
+        EXPECT_EQ(total, BlankMarker);
+    EXPECT_EQ(back.mu, 0.7);
+    EXPECT_EQ(back.rollingResistance, 0.01);
 }
 
 }  // namespace
