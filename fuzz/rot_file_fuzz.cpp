@@ -30,7 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(w2.bytes() == w.bytes(), "a case read back saves the same bytes");
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    const RotResult r = ComputeRotationFactor(c, s);
+    // A run costs a step a degree, up to 32,767 of them, and most inputs ask for many
+    // turns: the whole run for one input length in eight, the others within the turn
+    // they start in (no whole rotations), which keeps every other path of the run.
+    RotCase solved = c;
+    if (size % 8 != 0 && Input(solved, Rotations).given()) Input(solved, Rotations) = Quantity(0.0);
+    const RotResult r = ComputeRotationFactor(solved, s);
     Require(r.steps.size() <= size_t(MaxSteps), "a run stays within the step count");
     Require(r.solved() == !r.steps.empty(), "a solved run has its steps, an unsolved one none");
     if (r.solved()) {

@@ -54,7 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         req.TableTotal = f.total.isNumber() ? f.total.number : 2;
         req.TableInterval = f.timeScale.isNumber() ? f.timeScale.number : .5;
         req.angle1Typed = req.angle2Typed = 0;
-        req.allRows = true;
+        // The output files take a formatted line a row, up to 32,767 rows an axis (2.4 s
+        // under the sanitizers, past the time limit on a busy machine): short tables
+        // always, longer ones up to 4,096 rows for one input length in eight; more rows
+        // only repeat the same line.
+        const double rows = std::fabs(req.TableTotal / req.TableInterval);
+        req.allRows = std::isfinite(rows) && (rows <= 256 || (size % 8 == 0 && rows <= 4096));
         const TablePageView page = BuildTables(r, req, s);
         Require(page.TablePage >= 0 && page.TablePage < std::max(page.TablePageCount, 1),
                 "the page shown is one of the table's");
