@@ -4,6 +4,7 @@
 // keep their values. (Crush and digital momentum into linear momentum: their own
 // test files.)
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QPushButton>
 #include <memory>
 
 #include "core/module_registry.h"
