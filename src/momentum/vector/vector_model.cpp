@@ -139,7 +139,8 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
 
     if (angles) {
         r.a3 = a3;
-        r.angleC = 180 - (a3 + r.pdof1);
+        // Two angles each near the largest number add beyond it: no angle then.
+        r.angleC = FiniteOrBlank(180 - (a3 + r.pdof1));
         r.v1 = Opt(t.speed1);
         r.v3 = Opt(t.speed3);
     } else {

@@ -72,6 +72,16 @@ TEST(VectorModel, MissingAnglesAndWeightsLeaveTheirSpeedsBlank) {
     EXPECT_TRUE(std::isfinite(r.dv1.or0()));
 }
 
+TEST(VectorModel, AnglesWhoseSumOverflowsLeaveAngleCBlank) {
+    // Found by fuzzing: A3 and PDOF1 near the largest number sum beyond it.
+    const VectorResult r =
+        SolveVectorMomentum(CaseOf({{DV1Lng, 20}, {Pdof1, -9.99e307}, {Angle3, -9.99e307}}), FpsSettings());
+    ASSERT_TRUE(r.solved());
+    EXPECT_FALSE(r.angleC.given());
+    for (const Quantity* q : {&r.dv1, &r.v1, &r.v3, &r.a3, &r.restitution})
+        EXPECT_TRUE(!q->given() || std::isfinite(q->or0()));
+}
+
 TEST(VectorModel, AdjustmentAngleTurnsVehicleTwoInTheAngleModeOnly) {
     VectorCase c = CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 30}, {Angle4, 10}, {AdjustmentAngle, 5}});
     VectorResult r = SolveVectorMomentum(c, FpsSettings());
