@@ -255,7 +255,7 @@ void frmCrush::StoreVehicleInputs(int index) {
         VehicleConverter(i)(v, s);
         *VehicleField(d, i) = v;
     }
-    d.cgToRear = d.vehicleLength - d.cgToFront;
+    d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     for (int k = 0; k < 3; ++k) ColmAngles[size_t(k)] = Val(Label(23 + k)->caption());
     ComputeCrash3();
 }
@@ -411,10 +411,7 @@ void frmCrush::ShowVehicleInputs() {
         showMainInput(i);
         if (i == 12) {
             // The length and the rear distance complete each other.
-            if (d.vehicleLength != 0 || !(d.cgToRear > 0))
-                d.cgToRear = d.vehicleLength - d.cgToFront;
-            else
-                d.vehicleLength = d.cgToRear + d.cgToFront;
+            CompleteLength(d);
         }
     }
     if (d.stiffnessA == 0 && d.stiffnessB == 0) Out(99)->setText(QStringLiteral(" A^2 / (2 * B)"));
@@ -440,7 +437,7 @@ void frmCrush::BlankUnsetInputs() {
         const double v = *VehicleField(d, i);
         const bool unset = (i == 17 || i == 18) ? v == 0 : !(v > 0);
         if (unset) Label(i)->setCaption({});
-        if (i == 13) d.cgToRear = d.vehicleLength - d.cgToFront;
+        if (i == 13) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
     c.ComputeReady = true;
 }

@@ -77,11 +77,18 @@ bool ApplyCategoryDefaults(CrushVehicleData& v) {
     return true;
 }
 
+double RearDistance(double vehicleLength, double cgToFront) {
+    const double rear = vehicleLength - cgToFront;
+    return std::isfinite(rear) ? rear : 0;
+}
+
 void CompleteLength(CrushVehicleData& v) {
-    if (v.vehicleLength != 0 || !(v.cgToRear > 0))
-        v.cgToRear = v.vehicleLength - v.cgToFront;
-    else
-        v.vehicleLength = v.cgToRear + v.cgToFront;
+    if (v.vehicleLength != 0 || !(v.cgToRear > 0)) {
+        v.cgToRear = RearDistance(v.vehicleLength, v.cgToFront);
+    } else {
+        const double length = v.cgToRear + v.cgToFront;
+        v.vehicleLength = std::isfinite(length) ? length : 0;
+    }
 }
 
 // ---- Test stiffness ----
@@ -248,7 +255,7 @@ Crash3Result ComputeCrash3(const Crash3Input& in) {
             out.energy = out.profile.energy;
             out.barrierSpeed = out.profile.barrierSpeed;
         }
-        out.cgToRear = d.vehicleLength - d.cgToFront;
+        out.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
     if (!r.vehicles[std::size_t(current)].stiffnessG) {
         r.status = Crash3Status::NoStiffness;

@@ -49,6 +49,9 @@ bool ApplyCategoryDefaults(CrushVehicleData& v);
 // The length rule of the input display: with a length, cgToRear := length - cgToFront;
 // without one (0) and a positive cgToRear, length := cgToRear + cgToFront.
 void CompleteLength(CrushVehicleData& v);
+// The CG-to-rear distance the length and the CG-to-front distance leave; 0 (not given)
+// when two distances near the largest number differ beyond it.
+double RearDistance(double vehicleLength, double cgToFront);
 
 // ---- Stiffness from a staged test --------------------------------------------------------
 

@@ -98,6 +98,18 @@ TEST(CrushModelTest, CategoryDefaultsBySurfaceAndTheLengthRule) {
     v.vehicleLength = 160;
     CompleteLength(v);  // a length entered: the rear distance follows it
     EXPECT_DOUBLE_EQ(v.cgToRear, 84);
+    // Distances near the largest number (an imported file's) whose difference or sum
+    // overflows leave the distance they would form unset, never infinite.
+    CrushVehicleData huge;
+    huge.vehicleLength = 1e308;
+    huge.cgToFront = -1e308;
+    CompleteLength(huge);
+    EXPECT_EQ(huge.cgToRear, 0);
+    huge.vehicleLength = 0;
+    huge.cgToRear = 1e308;
+    huge.cgToFront = 1e308;
+    CompleteLength(huge);
+    EXPECT_EQ(huge.vehicleLength, 0);
 
     v.category = 10;
     ApplyCategoryDefaults(v);
