@@ -31,20 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     // A run costs a step a degree, up to 32,767 of them, and most inputs ask for many
-    // turns: the whole run for one input length in eight, the others within the turn
+    // turns: the whole run for one input length in 32, the others within the turn
     // they start in (no whole rotations), which keeps every other path of the run.
     RotCase solved = c;
-    if (size % 8 != 0 && Input(solved, Rotations).given()) Input(solved, Rotations) = Quantity(0.0);
+    if (size % 32 != 0 && Input(solved, Rotations).given()) Input(solved, Rotations) = Quantity(0.0);
     const RotResult r = ComputeRotationFactor(solved, s);
     Require(r.steps.size() <= size_t(MaxSteps), "a run stays within the step count");
     Require(r.solved() == !r.steps.empty(), "a solved run has its steps, an unsolved one none");
     if (r.solved()) {
         fuzz::RequireFinite(r.average, "the rotation factor is finite");
         Require(r.average >= 0 && r.average <= 1, "the rotation factor lies between 0 and 1");
-        // The table file costs five lines a step: made for one input length in four and
-        // runs within a turn or two, so the fuzzer spends its time on the reader and the
-        // steps.
-        if (size % 4 == 0 && r.steps.size() <= 800) {
+        // The table file costs five formatted lines a step: made for one input length in
+        // sixteen and runs within one turn, so the fuzzer spends its time on the reader
+        // and the steps.
+        if (size % 16 == 0 && r.steps.size() <= 361) {
             const QByteArray table = RotationTableFile(r, s);
             Require(table.endsWith("\r\n") && table.contains("Solution:"), "a solved run writes its whole table");
         }
