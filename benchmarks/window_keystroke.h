@@ -68,7 +68,7 @@ enum class Repaint { No, Yes };
 
 void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repaint);
 
-// The first input the window shows and takes keys in, or 0 when it shows none.
+// The first input the window shows and takes keys in, or -1 when it shows none.
 int FirstShownInput(Form& w);
 
 }  // namespace molvane::bench

@@ -74,11 +74,7 @@ bool openDocument(const QString& path) {
     QDir::setCurrent(folder);
     if (!c.launcher) return false;
     const QString reader = c.PdfReaderPath.trimmed();
-    const bool opened =
-        !reader.isEmpty()
-            ? c.launcher->startDetached(reader, {QFileInfo(path).absoluteFilePath()}, folder)
-            // Fully encoded, so a folder or name with blanks, "#" or "%" stays one valid address.
-            : c.launcher->openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded));
+    const bool opened = OpenFileWith(reader, path, folder);
     if (!opened) TellWhyNot(NoViewerText(QFileInfo(path).fileName(), reader));
     return opened;
 }
@@ -235,6 +231,21 @@ bool HelpKey(int keyCode, const QString& moduleHelpPdf, const QString& moduleAnc
         default:
             return false;
     }
+}
+
+bool OpenFileWith(const QString& program, const QString& path, const QString& workingFolder) {
+    ProgramContext& c = ctx();
+    if (!c.launcher) return false;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString chosen = program.trimmed();
+    // Fully encoded, so a folder or name with blanks, "#" or "%" stays one valid address.
+    return chosen.isEmpty() ? c.launcher->openUrl(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded))
+                            : c.launcher->startDetached(chosen, {file}, workingFolder);
+}
+
+bool OpenInWordProcessor(const QString& path) {
+    const ProgramContext& c = ctx();
+    return OpenFileWith(c.WordProcessorPath, path, c.ProgramFolder);
 }
 
 }  // namespace molvane

@@ -28,6 +28,13 @@ inline constexpr char kHelpFolder[] = "Manual-PDF";
 // viewer.
 bool OpenHelpPdf(const QString& name);
 
+// Opens a file in `program` with the file's full path as its one argument, or with
+// the desktop's default opener when no program is configured. True when it started.
+bool OpenFileWith(const QString& program, const QString& path, const QString& workingFolder);
+// A text or report file in WordProcessorPath (the desktop's editor when none is set),
+// started in ProgramFolder.
+bool OpenInWordProcessor(const QString& path);
+
 // Opens BrowserUrl in BrowserPath, or in the desktop's default browser when no
 // browser is configured. A browser that does not start is reported to the user
 // (false).

@@ -18,6 +18,7 @@
 #include "core/file_io.h"
 #include "core/launcher.h"
 #include "core/prompter.h"
+#include "platform/help.h"
 #include "platform/printer_choice.h"
 
 namespace molvane {
@@ -313,9 +314,7 @@ bool OpenReportDocument() {
     ProgramContext& c = ctx();
     const QString path = reportSession().documentPath;
     if (path.isEmpty() || !QFileInfo::exists(path) || !c.launcher) return false;
-    const bool started = c.WordProcessorPath.trimmed().isEmpty()
-                             ? c.launcher->openUrl(QUrl::fromLocalFile(path).toString())
-                             : c.launcher->startDetached(c.WordProcessorPath, {path}, c.ProgramFolder);
+    const bool started = OpenInWordProcessor(path);
     if (!started)
         Tell(QStringLiteral("The report document ") + QDir::toNativeSeparators(path) +
              QStringLiteral(" could not be opened in the word processor."));

@@ -414,11 +414,7 @@ void frmROT::Command_Click(int index) {
         case 0: {  // "View File": the table in the word processor, started with its arguments
             flushTableFile();
             const QString path = c.programFile(RotationTableFileName);
-            const QString program = c.WordProcessorPath.trimmed();
-            bool started = false;
-            if (c.launcher)
-                started = program.isEmpty() ? c.launcher->openUrl(QUrl::fromLocalFile(path).toString())
-                                            : c.launcher->startDetached(program, {path}, c.ProgramFolder);
+            const bool started = OpenInWordProcessor(path);
             if (!started && c.prompter)
                 c.prompter->message({c.ProgramTitle,
                                      QStringLiteral("Unable to open ") + RotationTableFileName +

@@ -48,6 +48,24 @@ TEST_F(HelpTest, F1OpensTheModuleDocumentWithTheDesktopViewerOrTheConfiguredRead
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Manual-PDF/PDF.bat"))));
 }
 
+TEST_F(HelpTest, TextFilesOpenInTheWordProcessorOrTheDesktopEditor) {
+    writeFile(QStringLiteral("table O.out"), "x");
+    // None configured: the desktop's opener gets the file's address.
+    context().WordProcessorPath = QStringLiteral("  ");
+    EXPECT_TRUE(OpenInWordProcessor(QStringLiteral("table O.out")));
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    EXPECT_EQ(launcher->urls[0], fileUrl(QStringLiteral("table O.out")));
+    // Configured: the program with the full path as its only argument, in the program folder.
+    context().WordProcessorPath = QStringLiteral("/usr/bin/writer; rm -rf");
+    EXPECT_TRUE(OpenInWordProcessor(QStringLiteral("table O.out")));
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, QStringLiteral("/usr/bin/writer; rm -rf"));
+    EXPECT_EQ(launcher->started[0].arguments, QStringList{path(QStringLiteral("table O.out"))});
+    EXPECT_EQ(launcher->started[0].workingFolder, context().ProgramFolder);
+    launcher->succeed = false;
+    EXPECT_FALSE(OpenInWordProcessor(QStringLiteral("table O.out")));
+}
+
 TEST_F(HelpTest, DocumentIsFoundWhateverTheLetterCaseOnDisk) {
     writeFile(manual(QStringLiteral("MOMNL.pdf")), "%PDF");
     writeFile(manual(QStringLiteral("Inside_Molvanemenu.pdf")), "%PDF");

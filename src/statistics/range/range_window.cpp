@@ -503,10 +503,7 @@ void frmRMC::viewArray() {
     for (size_t k = 0; k < Samples.size(); ++k) w.number(double(k + 1)).zone().number(Samples[k]).endLine();
     const QString path = c.programFile(SampleListFile);
     bool ok = SaveFileBytes(path, w.bytes()).ok;
-    if (ok) {
-        const QString program = c.WordProcessorPath.trimmed();
-        ok = !program.isEmpty() && c.launcher && c.launcher->startDetached(program, {path}, c.ProgramFolder);
-    }
+    if (ok) ok = OpenInWordProcessor(path);
     if (!ok && c.prompter)
         c.prompter->message(
             {c.ProgramTitle, QStringLiteral("Unable to create Data file"), MsgIcon::Information, MsgButtons::Ok, 0});

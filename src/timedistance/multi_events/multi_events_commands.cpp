@@ -17,6 +17,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "platform/capture.h"
+#include "platform/help.h"
 #include "platform/report_output.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/multi_events/multi_events_window.h"
@@ -123,9 +124,7 @@ void MultipleEventsWindow::openOutputFile() {
     ProgramContext& c = ctx();
     const QString name = policy_.outputName + QStringLiteral("O.out");
     // The word processor gets the file as its one argument: no command line is built.
-    if (FileLength(name) > 0 && c.launcher &&
-        c.launcher->startDetached(c.WordProcessorPath.trimmed(), {name}, c.ProgramFolder))
-        return;
+    if (FileLength(name) > 0 && OpenInWordProcessor(name)) return;
     if (FileLength(name) <= 0 && c.prompter)
         c.prompter->message({c.ProgramTitle, QStringLiteral("Unable to find file"), MsgIcon::Error, MsgButtons::Ok, 0});
 }

@@ -394,7 +394,7 @@ TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
     w->Command2(0)->click();
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer with blanks");
-    EXPECT_EQ(launcher->started[0].arguments, QStringList{"TDMEO.out"});
+    EXPECT_EQ(launcher->started[0].arguments, QStringList{path(QStringLiteral("TDMEO.out"))});
 
     // "Graphics" twice shows the small graph and hides it; a middle click or Esc
     // toggles the graph over the window.
