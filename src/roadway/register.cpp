@@ -4,6 +4,7 @@
 #include "roadway/aashto/sight_triangle_window.h"
 #include "roadway/aashto_va/alignment_window.h"
 #include "roadway/rail_circuits/rail_circuit_window.h"
+#include "roadway/school_bus/school_bus_window.h"
 
 namespace molvane {
 
@@ -11,6 +12,7 @@ void RegisterRoadwayModules(ModuleRegistry& registry) {
     RegisterModule<ava::frmAASHTOva>(registry);
     RegisterModule<ast::frmAASHTO>(registry);
     RegisterModule<erc::frmAASHTO3>(registry);
+    RegisterModule<sbs::frmSchoolBus>(registry);
 }
 
 }  // namespace molvane
