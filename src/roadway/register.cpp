@@ -5,6 +5,7 @@
 #include "roadway/aashto_va/alignment_window.h"
 #include "roadway/rail_circuits/rail_circuit_window.h"
 #include "roadway/school_bus/school_bus_window.h"
+#include "roadway/work_zone/work_zone_window.h"
 
 namespace molvane {
 
@@ -13,6 +14,7 @@ void RegisterRoadwayModules(ModuleRegistry& registry) {
     RegisterModule<ast::frmAASHTO>(registry);
     RegisterModule<erc::frmAASHTO3>(registry);
     RegisterModule<sbs::frmSchoolBus>(registry);
+    RegisterModule<wkz::frmWorkZone>(registry);
 }
 
 }  // namespace molvane
