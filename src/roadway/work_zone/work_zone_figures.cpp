@@ -47,6 +47,37 @@ struct Segment {
     double x1, y1, x2, y2;
 };
 
+// The colours of a figure's tables, resolved against the scheme when drawn.
+enum class Ink { LightGrey, Grey, White, Yellow, Red, DarkRed, Foreground };
+
+// One mark of a coordinate table: a line, a filled box or a box outline.
+enum class Mark { Line, Fill, Outline };
+struct Shape {
+    Mark mark;
+    double x1, y1, x2, y2;
+    Ink ink;
+};
+
+Rgb Resolve(Ink ink, const FigureColours& c) {
+    switch (ink) {
+        case Ink::LightGrey:
+            return c.qb[8];
+        case Ink::Grey:
+            return c.qb[9];
+        case Ink::White:
+            return c.qb[16];
+        case Ink::Yellow:
+            return c.qb[15];
+        case Ink::Red:
+            return c.qb[4];
+        case Ink::DarkRed:
+            return c.qb[5];
+        case Ink::Foreground:
+            return c.palette[1];
+    }
+    return Black;
+}
+
 // Channeling devices in a row: x and y advance together.
 struct DeviceRow {
     double x, step;
@@ -54,25 +85,51 @@ struct DeviceRow {
     double y, dy;
 };
 
+// Draws a table in order; `x` maps a table's x to layout units (6C-3 keeps some
+// places to the picture's width).
+template <class X>
+void DrawShapes(const Plan& p, std::initializer_list<Shape> shapes, const FigureColours& c, X x) {
+    for (const Shape& s : shapes) {
+        const Rgb colour = Resolve(s.ink, c);
+        if (s.mark == Mark::Line) p.line(x(s.x1), s.y1, x(s.x2), s.y2, colour);
+        if (s.mark == Mark::Fill) p.fill(x(s.x1), s.y1, x(s.x2), s.y2, colour);
+        if (s.mark == Mark::Outline) p.outline(x(s.x1), s.y1, x(s.x2), s.y2, colour);
+    }
+}
+
+void DrawShapes(const Plan& p, std::initializer_list<Shape> shapes, const FigureColours& c) {
+    DrawShapes(p, shapes, c, [](double x) { return x; });
+}
+
+// Lines of one colour.
+void DrawLines(const Plan& p, std::initializer_list<Segment> lines, Rgb colour) {
+    for (const Segment& s : lines) p.line(s.x1, s.y1, s.x2, s.y2, colour);
+}
+
 void DrawDeviceRows(const Plan& p, std::initializer_list<DeviceRow> rows) {
     for (const DeviceRow& r : rows)
         for (int k = 0; k < r.count; ++k) p.device(r.x + k * r.step, r.y + k * r.dy);
 }
 
 void Draw6C1(const Plan& p, const FigureColours& c) {
-    const Rgb lightGrey = c.qb[8], grey = c.qb[9], white = c.qb[16], yellow = c.qb[15], red = c.qb[4];
-    const Rgb fore = c.palette[1];
+    const Rgb grey = c.qb[9], white = c.qb[16], fore = c.palette[1];
+    using enum Mark;
+    using enum Ink;
     p.pic.SetDrawWidth(5);
-    p.fill(0, 80, 650, 160, lightGrey);
-    p.fill(0, 160, 650, 320, grey);
-    p.fill(0, 320, 650, 400, lightGrey);
-    p.line(0, 76.2, 650, 76.2, red);
-    p.line(0, 400, 650, 400, red);
-    // The right edge of the open path: it shifts into the upper lane past the closure.
-    for (const Segment& s : {Segment{0, 317, 150, 317}, Segment{150, 317, 275, 235}, Segment{275, 235, 525, 235},
-                             Segment{525, 235, 560, 317}, Segment{560, 317, 650, 317}})
-        p.line(s.x1, s.y1, s.x2, s.y2, white);
-    p.line(0, 160, 650, 160, yellow);
+    // The road; the right edge of the open path shifts into the upper lane past the closure.
+    DrawShapes(p,
+               {{Fill, 0, 80, 650, 160, LightGrey},
+                {Fill, 0, 160, 650, 320, Grey},
+                {Fill, 0, 320, 650, 400, LightGrey},
+                {Line, 0, 76.2, 650, 76.2, Red},
+                {Line, 0, 400, 650, 400, Red},
+                {Line, 0, 317, 150, 317, White},
+                {Line, 150, 317, 275, 235, White},
+                {Line, 275, 235, 525, 235, White},
+                {Line, 525, 235, 560, 317, White},
+                {Line, 560, 317, 650, 317, White},
+                {Line, 0, 160, 650, 160, Yellow}},
+               c);
     for (double x : {26.0, 81.0, 136.0, 576.0}) p.line(x, 240, x + 15, 240, white);
     for (double x : {6.0, 39.0, 72.0, 582.0}) {
         p.line(x, 53, x, 61, fore);
@@ -103,24 +160,43 @@ void Draw6C1(const Plan& p, const FigureColours& c) {
 }
 
 void Draw6C2(const Plan& p, const FigureColours& c) {
-    const Rgb lightGrey = c.qb[8], grey = c.qb[9], white = c.qb[16], yellow = c.qb[15], red = c.qb[4];
-    const Rgb sign = c.palette[1];
+    const Rgb lightGrey = c.qb[8], grey = c.qb[9], white = c.qb[16], sign = c.palette[1];
+    using enum Mark;
+    using enum Ink;
     p.pic.SetDrawWidth(5);
-    p.line(0, 56.5, 650, 56.5, red);
-    p.line(0, 423.5, 650, 423.5, red);
-    p.fill(0, 60, 650, 120, lightGrey);
-    p.fill(0, 120, 650, 360, grey);
-    p.fill(0, 360, 650, 420, lightGrey);
-    p.line(0, 117, 650, 117, white);
-    static constexpr Segment lowerEdge[] = {{0, 357, 77, 357},    {77, 357, 80, 352},   {80, 352, 210, 352},
-                                            {209, 352, 258, 296}, {259, 296, 390, 296}, {390, 296, 418, 357},
-                                            {418, 357, 650, 357}};
-    for (const Segment& s : lowerEdge) p.line(s.x1, s.y1, s.x2, s.y2, white);
-    static constexpr Segment centre[] = {{211, 235, 259, 175},   {212, 244.8, 259, 186}, {260, 185, 488, 185},
-                                         {260, 175, 488, 175},   {389, 175, 438, 235},   {387, 185, 436, 244},
-                                         {488, 175, 588, 235},   {488, 185, 588, 244.5}, {0, 235, 211, 235},
-                                         {0, 244.5, 211, 244.5}, {438, 235, 650, 235},   {437, 244.5, 650, 244.5}};
-    for (const Segment& s : centre) p.line(s.x1, s.y1, s.x2, s.y2, yellow);
+    DrawShapes(p,
+               {{Line, 0, 56.5, 650, 56.5, Red},
+                {Line, 0, 423.5, 650, 423.5, Red},
+                {Fill, 0, 60, 650, 120, LightGrey},
+                {Fill, 0, 120, 650, 360, Grey},
+                {Fill, 0, 360, 650, 420, LightGrey},
+                {Line, 0, 117, 650, 117, White}},
+               c);
+    // The lower edge line, around the first work space.
+    DrawLines(p,
+              {{0, 357, 77, 357},
+               {77, 357, 80, 352},
+               {80, 352, 210, 352},
+               {209, 352, 258, 296},
+               {259, 296, 390, 296},
+               {390, 296, 418, 357},
+               {418, 357, 650, 357}},
+              white);
+    // The centre lines, shifted around both work spaces.
+    DrawLines(p,
+              {{211, 235, 259, 175},
+               {212, 244.8, 259, 186},
+               {260, 185, 488, 185},
+               {260, 175, 488, 175},
+               {389, 175, 438, 235},
+               {387, 185, 436, 244},
+               {488, 175, 588, 235},
+               {488, 185, 588, 244.5},
+               {0, 235, 211, 235},
+               {0, 244.5, 211, 244.5},
+               {438, 235, 650, 235},
+               {437, 244.5, 650, 244.5}},
+              c.qb[15]);
     for (double x = 10; x <= 650; x += 95) {
         if (x < 200 || x > 550) p.line(x, 180, x + 35, 180, white);
         if (x < 200 || x > 400) p.line(x, 300, x + 35, 300, white);
@@ -182,18 +258,23 @@ void Draw6C2(const Plan& p, const FigureColours& c) {
 void Draw6C3(const Plan& p, double widthUnit, const FigureColours& c) {
     const Rgb lightGrey = c.qb[8], grey = c.qb[9], white = c.qb[16], yellow = c.qb[15], red = c.qb[4];
     const Rgb darkRed = c.qb[5], sign = c.palette[1];
-    // A place that keeps to the picture's width: x width units from the left edge.
+    using enum Mark;
+    using enum Ink;
+    // A place that keeps to the picture's width: x width units from the left edge. In
+    // the straight section's table an x of 650 is such a place.
     const auto W = [&](double x) { return x * widthUnit / p.ux; };
     p.pic.SetDrawWidth(5);
-    p.fill(390, 80, W(650), 120, lightGrey);
-    p.fill(390, 120, W(650), 200, grey);
-    p.fill(390, 200, W(650), 240, lightGrey);
-    p.line(390, 117.5, W(650), 117.5, white);
-    p.line(390, 199.3, W(650), 199.3, white);
-    p.line(390, 80, W(650), 80, red);
-    p.line(390, 240, W(650), 240, red);
-    p.line(374, 155.5, W(650), 155.5, yellow);
-    p.line(374, 163, W(650), 163, yellow);
+    DrawShapes(p,
+               {{Fill, 390, 80, 650, 120, LightGrey},
+                {Fill, 390, 120, 650, 200, Grey},
+                {Fill, 390, 200, 650, 240, LightGrey},
+                {Line, 390, 117.5, 650, 117.5, White},
+                {Line, 390, 199.3, 650, 199.3, White},
+                {Line, 390, 80, 650, 80, Red},
+                {Line, 390, 240, 650, 240, Red},
+                {Line, 374, 155.5, 650, 155.5, Yellow},
+                {Line, 374, 163, 650, 163, Yellow}},
+               c, [&](double x) { return x == 650 ? W(x) : x; });
 
     p.pic.SetDrawWidth(2);
     p.fill(450, 170, 572.5, 200, white);
@@ -217,13 +298,15 @@ void Draw6C3(const Plan& p, double widthUnit, const FigureColours& c) {
 
     // The lower left section, at 45 degrees.
     for (int i = 199; i <= 311; ++i) p.line(i, i - 34.5, i - 183, i + 148, (i <= 227 || i >= 283) ? lightGrey : grey);
-    const struct {
-        Segment s;
-        Rgb c;
-    } section[] = {{{199, 163.5, 16, 346}, red},    {{312, 276.5, 129, 460}, red},   {{226, 190.5, 43, 373}, white},
-                   {{284, 247.5, 101, 430}, white}, {{253, 215.5, 70, 398}, yellow}, {{258, 222.5, 75, 405}, yellow},
-                   {{126, 460, 16.5, 346.5}, red}};
-    for (const auto& l : section) p.line(l.s.x1, l.s.y1, l.s.x2, l.s.y2, l.c);
+    DrawShapes(p,
+               {{Line, 199, 163.5, 16, 346, Red},
+                {Line, 312, 276.5, 129, 460, Red},
+                {Line, 226, 190.5, 43, 373, White},
+                {Line, 284, 247.5, 101, 430, White},
+                {Line, 253, 215.5, 70, 398, Yellow},
+                {Line, 258, 222.5, 75, 405, Yellow},
+                {Line, 126, 460, 16.5, 346.5, Red}},
+               c);
 
     p.pic.SetDrawWidth(c.deviceLineWidth);
     double v = 162;
@@ -244,11 +327,18 @@ void Draw6C3(const Plan& p, double widthUnit, const FigureColours& c) {
         p.line(W(x), 59, W(x), 67, sign);
         p.line(W(x), 63, W(x - 3), 63, sign);
     }
-    static constexpr Segment signs[] = {{1000, 252.5, 1000, 261.5}, {1000, 257, 1007, 257}, {121, 212, 128, 218.5},
-                                        {120, 220, 123, 217},       {145, 460, 152, 466.7}, {150, 462, 153, 459},
-                                        {185, 420, 192, 426.7},     {190, 422, 193, 419},   {225, 380, 232, 386.7},
-                                        {230, 382, 233, 379}};
-    for (const Segment& s : signs) p.line(s.x1, s.y1, s.x2, s.y2, sign);
+    DrawLines(p,
+              {{1000, 252.5, 1000, 261.5},
+               {1000, 257, 1007, 257},
+               {121, 212, 128, 218.5},
+               {120, 220, 123, 217},
+               {145, 460, 152, 466.7},
+               {150, 462, 153, 459},
+               {185, 420, 192, 426.7},
+               {190, 422, 193, 419},
+               {225, 380, 232, 386.7},
+               {230, 382, 233, 379}},
+              sign);
 
     p.arrow(69, 376, 94, 351, 69, 376, 135);
     p.arrow(98, 410, 123, 385, 123, 385, 315);

@@ -55,7 +55,6 @@ public:
 protected:
     void Form_Resize() override;
     SolveStatus solve() override;
-    KeyWalk keyWalk() const override { return {Speed, OffsetWidth, {}}; }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
