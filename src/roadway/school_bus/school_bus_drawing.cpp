@@ -1,5 +1,7 @@
 #include "roadway/school_bus/school_bus_drawing.h"
 
+#include <algorithm>
+
 #include "core/units.h"
 #include "roadway/common/arrow_head.h"
 
@@ -30,17 +32,9 @@ struct Scaled {
         pic.SetCurrentY((top + height / 2) * sy - pic.TextHeight(caption) / 2);
         pic.Print(caption, false);
     }
-    // A formula line: left-aligned at x, centred on [x, x + width] or right-aligned to
-    // x + width.
-    void text(double x, double y, double width, int align, const QString& t, Rgb c) const {
-        SurfaceFont f;
-        f.name = QStringLiteral("Tahoma");
-        pic.SetFont(f);
+    // A formula line with its left edge at `left` twips, `y` in design twips.
+    void text(double left, double y, const QString& t, Rgb c) const {
         pic.SetForeColor(c);
-        const double w = pic.TextWidth(t);
-        double left = x * sx;
-        if (align == 1) left = (x + width / 2) * sx - w / 2;
-        if (align == 2) left = (x + width) * sx - w;
         pic.SetCurrentX(left);
         pic.SetCurrentY(y * sy);
         pic.Print(t, false);
@@ -115,17 +109,30 @@ void DrawStopDiagram(Surface& pic, const StopResult& r, const Settings& s, const
     roadway::DrawArrowHead(pic, endBraking * d.sx, 91 * unitY, 90, unitY, fore);
     roadway::DrawArrowHead(pic, startBraking * d.sx, 282 * unitY, 270, unitY, fore);
 
-    // The formula lines: under the upper road braking, SSD and reaction; under the
-    // lower one reaction, SSD and braking.
+    // The formula lines, two under each road: on the left the first formula, on the
+    // right the last, and the SSD lines centred in the room between them (in the
+    // middle third of the picture where they do not meet).
+    SurfaceFont f;
+    f.name = QStringLiteral("Tahoma");
+    pic.SetFont(f);
+    const auto widest = [&](int first) {
+        return std::max(pic.TextWidth(r.formulae[size_t(first)]), pic.TextWidth(r.formulae[size_t(first + 1)]));
+    };
     const struct {
-        int first;
-        double x, y, width;
-        int align;
-    } lines[] = {{1, 0, 2520, 0, 0}, {9, 3900, 2520, 3900, 1},  {5, 9600, 2520, 2085, 2},
-                 {3, 0, 5460, 0, 0}, {11, 3900, 5460, 3900, 1}, {7, 8040, 5460, 3645, 2}};
-    for (const auto& l : lines) {
-        d.text(l.x, l.y, l.width, l.align, r.formulae[size_t(l.first)], fore);
-        d.text(l.x, l.y + 240, l.width, l.align, r.formulae[size_t(l.first + 1)], fore);
+        int left, centre, right;
+        double y;
+    } rows[] = {{1, 9, 5, 2520}, {3, 11, 7, 5460}};
+    for (const auto& row : rows) {
+        const double leftEnd = widest(row.left), rightStart = pic.Width() - widest(row.right);
+        const double middle = leftEnd < rightStart ? (leftEnd + rightStart) / 2 : pic.Width() / 2;
+        for (int k : {0, 1}) {
+            const double y = row.y + 240 * k;
+            const QString& centre = r.formulae[size_t(row.centre + k)];
+            const QString& right = r.formulae[size_t(row.right + k)];
+            d.text(0, y, r.formulae[size_t(row.left + k)], fore);
+            d.text(middle - pic.TextWidth(centre) / 2, y, centre, fore);
+            d.text(pic.Width() - pic.TextWidth(right), y, right, fore);
+        }
     }
 }
 

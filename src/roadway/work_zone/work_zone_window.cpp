@@ -80,6 +80,7 @@ void frmWorkZone::build() {
     for (const auto& t : texts)
         lg->addWidget(Label2.add(t.index, new QLabel(QString::fromLatin1(t.text))), t.row, t.column);
     KeepRoom(Label2(0));
+    lg->setRowStretch(3, 1);  // the symbols and their texts stay together at the top
     row->addWidget(legend);
 
     // The figure choice and the inputs of figure 6C-2.

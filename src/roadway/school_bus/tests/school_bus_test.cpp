@@ -3,6 +3,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+#include <algorithm>
+#include <map>
 #include <memory>
 
 #include "core/drawing_recorder.h"
@@ -176,6 +178,19 @@ TEST_F(SchoolBusWindowTest, DiagramBarsOnlyForAComputedStop) {
     // The stop that cannot be computed draws the road and the buses alone.
     EXPECT_EQ(filledBoxes(ComputeStopDistances({0.0, 0}, Fps()), DesignWidth).size(), 2u);
     EXPECT_EQ(filledBoxes(ComputeStopDistances({66.0, -1}, Fps()), DesignWidth).size(), 2u);
+    // The formula lines of a row stand side by side without meeting.
+    DrawingRecorder rec(DesignWidth, DesignHeight);
+    DrawStopDiagram(rec, solved, Fps(), qb, palette);
+    std::map<double, std::vector<std::pair<double, double>>> rows;
+    for (const Primitive& p : rec.Of(Primitive::Shape::Text))
+        if (p.text.contains(u'=')) rows[p.y1].push_back({p.x1, p.x1 + rec.TextWidth(p.text)});
+    ASSERT_EQ(rows.size(), 4u);
+    for (auto& [y, spans] : rows) {
+        ASSERT_EQ(spans.size(), 3u) << y;
+        std::sort(spans.begin(), spans.end());
+        EXPECT_LT(spans[0].second, spans[1].first) << y;
+        EXPECT_LT(spans[1].second, spans[2].first) << y;
+    }
     // A wider picture stretches the rows.
     EXPECT_NEAR(filledBoxes(solved, 2 * DesignWidth)[5].x2, 2 * DesignWidth, 1e-6);
 }
