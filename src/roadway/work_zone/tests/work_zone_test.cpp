@@ -199,6 +199,12 @@ TEST_F(WorkZoneTest, WindowFiguresInputsAndComponents) {
     EXPECT_NEAR(w->Result.taper.or0(), 320, 1e-9);
     test::TypeOver(*w, Speed, QStringLiteral("45"));
     EXPECT_NEAR(w->Result.taper.or0(), 540, 1e-9);
+    // Enter walks from the offset width back to the speed, Up from the speed to it.
+    w->Label_Click(OffsetWidth);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), Speed);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), OffsetWidth);
 
     w->Command_Click(4);
     EXPECT_EQ(w->Command(4)->text(), "Graphics Components (-)");
