@@ -3,14 +3,23 @@
 //  - sight triangle: the worked crossing typed in, the vehicle length overtyped "65"
 //    with "0" and "5" in turn: every key solves and fills the formula panel;
 //  - vertical alignment: the left approach overtyped "2" / "3";
-//  - rail circuits: train 1's speed overtyped, which redraws the circuit picture.
+//  - rail circuits: train 1's speed overtyped, which redraws the circuit picture;
+//  - school bus stop: the grade overtyped ".05" / ".04": every key computes the stop
+//    and draws the approach diagram with its formula lines;
+//  - work zone: the offset width of figure 6C-2 overtyped "12" / "13" with the
+//    component labels on: every key draws the figure, its labels and the legend;
+// and figure 6C-1 drawn on a recorder at the picture's design size.
 #include <QtWidgets/QApplication>
 #include <chrono>
 
+#include "core/drawing_recorder.h"
+#include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "roadway/aashto/sight_triangle_window.h"
 #include "roadway/aashto_va/alignment_window.h"
 #include "roadway/rail_circuits/rail_circuit_window.h"
+#include "roadway/school_bus/school_bus_window.h"
+#include "roadway/work_zone/work_zone_window.h"
 #include "window_keystroke.h"
 
 using namespace molvane;
@@ -51,12 +60,52 @@ const KeystrokeCase& RailCircuitCase() {
     return c;
 }
 
+const KeystrokeCase& SchoolBusCase() {
+    static const KeystrokeCase c{OpenWindowOf<sbs::frmSchoolBus>(1100, 700),
+                                 {{sbs::Speed, QStringLiteral("66")}},
+                                 sbs::Grade,
+                                 QStringLiteral(".05"),
+                                 QStringLiteral("45")};
+    return c;
+}
+
+const KeystrokeCase& WorkZoneCase() {
+    static const KeystrokeCase c{OpenWindowOf<wkz::frmWorkZone>(1100, 700),
+                                 {{wkz::Speed, QStringLiteral("45")}},
+                                 wkz::OffsetWidth,
+                                 QStringLiteral("12"),
+                                 QStringLiteral("32"),
+                                 [](Form& f) {
+                                     auto& w = static_cast<wkz::frmWorkZone&>(f);
+                                     w.Option1_Click(wkz::Figure6C2);
+                                     w.Command_Click(4);
+                                 }};
+    return c;
+}
+
 void BM_SightTriangleKeystroke(benchmark::State& s) { RunKeystroke(s, SightTriangleCase(), Repaint::No); }
 void BM_SightTriangleKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, SightTriangleCase(), Repaint::Yes); }
 void BM_AlignmentKeystroke(benchmark::State& s) { RunKeystroke(s, AlignmentCase(), Repaint::No); }
 void BM_AlignmentKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, AlignmentCase(), Repaint::Yes); }
 void BM_RailCircuitKeystroke(benchmark::State& s) { RunKeystroke(s, RailCircuitCase(), Repaint::No); }
 void BM_RailCircuitKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, RailCircuitCase(), Repaint::Yes); }
+
+void BM_SchoolBusKeystroke(benchmark::State& s) { RunKeystroke(s, SchoolBusCase(), Repaint::No); }
+void BM_SchoolBusKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, SchoolBusCase(), Repaint::Yes); }
+void BM_WorkZoneKeystroke(benchmark::State& s) { RunKeystroke(s, WorkZoneCase(), Repaint::No); }
+void BM_WorkZoneKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, WorkZoneCase(), Repaint::Yes); }
+
+// Figure 6C-1 drawn on a recorder at the design size of its picture (16 ms at most).
+void BM_WorkZoneFigure6C1(benchmark::State& state) {
+    const ProgramContext& c = ctx();
+    const wkz::FigureColours colours{c.QbColorTable, c.GraphPalette, 1};
+    DrawingRecorder rec(11745, 6075);
+    for (auto _ : state) {
+        rec.Forget();
+        wkz::DrawFigure(rec, wkz::Figure6C1, colours);
+        benchmark::DoNotOptimize(rec.primitives().data());
+    }
+}
 
 // One move of a dragged train: the pair follows the pointer, the verdict is decided and
 // the whole circuit picture is drawn again and painted.
@@ -92,4 +141,9 @@ BENCHMARK(BM_AlignmentKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_AlignmentKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RailCircuitKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RailCircuitKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchoolBusKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchoolBusKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkZoneKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkZoneKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkZoneFigure6C1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RailCircuitTrainDragStep)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,0 +1,340 @@
+#include "roadway/school_bus/school_bus_window.h"
+
+#include <QtCore/QDateTime>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/clock.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/label_grid.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "platform/help.h"
+#include "roadway/school_bus/school_bus_drawing.h"
+
+namespace molvane::sbs {
+
+namespace {
+
+enum PageIndex { NoPage = 0, DiagramPage = 1, TablePage = 2 };
+
+const QString DarkBlue = QStringLiteral("color: rgb(0, 0, 192)");
+
+void Tint(QPushButton* b, int r, int g, int bl) {
+    b->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); font-weight: bold").arg(r).arg(g).arg(bl));
+}
+
+}  // namespace
+
+frmSchoolBus::frmSchoolBus(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("School Bus Stop"));
+    ApplyModuleInfo(*this, moduleInfo());
+    actions_ = {[this] { ComputeAndDrawDistances(); }, [this] { ComputeAndDrawDistances(); }};
+    build();
+}
+
+frmSchoolBus::~frmSchoolBus() = default;
+
+void frmSchoolBus::build() {
+    auto* column = new QVBoxLayout(page());
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    // The diagram and the table page share the room above the panels; before the first
+    // computation it stays empty.
+    Pages = new QStackedWidget(this);
+    Pages->addWidget(new QWidget(Pages));
+    Picture1 = new PictureBox(Pages);
+    Picture1->setMinimumSize(783, 405);  // 11745 x 6075 twips
+    Pages->addWidget(Picture1);
+    ConnectPictureActions(*Picture1, *this, actions_);
+
+    auto* table = Frame.add(8, new QGroupBox(QStringLiteral("School Bus Distance Table"), Pages));
+    auto* tl = new QVBoxLayout(table);
+    auto* head = new QGridLayout;
+    TDD0.add(0, new QLabel(table));
+    head->addWidget(TDD0(0), 0, 0, 1, 2);
+    for (int i = 1; i <= 6; ++i) {
+        QLabel* l = TDD0.add(i, new QLabel(table));
+        if (i % 2 == 1) l->setStyleSheet(DarkBlue);
+        head->addWidget(l, 1, i - 1);
+    }
+    tl->addLayout(head);
+    TableGrid = new LabelGrid(TableRows, 9, table);
+    tl->addWidget(TableGrid);
+    TableNote = new QLabel(table);
+    tl->addWidget(TableNote);
+    auto* foot = new QHBoxLayout;
+    CommandTA.add(1, new QPushButton(QStringLiteral("Return"), table));
+    Tint(CommandTA(1), 128, 255, 128);
+    foot->addWidget(CommandTA(1));
+    foot->addStretch();
+    Label2.add(0, new QLabel(table))->setStyleSheet(DarkBlue + QStringLiteral("; font-weight: bold"));
+    foot->addWidget(Label2(0));
+    tl->addLayout(foot);
+    Pages->addWidget(table);
+    column->addWidget(Pages);
+    CommandTA.onClick([this](int i) { CommandTA_Click(i); });
+
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    GridBuilder in(Frame.add(1, new QGroupBox(this)));
+    const InputRow speed = addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QString());
+    speed.unit->hide();  // the caption names the unit
+    Label2.add(1, speed.caption);
+    const QString gradeTip = QStringLiteral("Tangent of Angle (See F1 Help File for Curves) in Direction of Travel");
+    const InputRow grade =
+        addInput(in, {Grade, InputUnit::None, &Case.grade}, QStringLiteral("Grade (Direction of Travel):"), gradeTip);
+    grade.caption->setToolTip(gradeTip);
+    grade.unit->hide();
+    Label2.add(2, grade.caption);
+    nameInput(Speed, QStringLiteral("Roadway Speed"));
+    nameInput(Grade, QStringLiteral("Grade"));
+    auto* note = new QLabel(Frame(1));
+    note->setWordWrap(true);
+    in.span(note);
+    setNoteLine(note);
+    row->addWidget(Frame(1));
+
+    // The result buttons keep their room while hidden, so showing them moves nothing.
+    auto* results = new QVBoxLayout;
+    const char* tips[] = {"Assumption:  Deceleration Rate (unadjusted for Grade) = 11.2  f/s/s",
+                          "Assumption:  Deceleration Factor (unadjusted for Grade) = 0.3478  (11.2 / 32.2)",
+                          "Time (Braking only)"};
+    for (int i = 1; i <= 3; ++i) {
+        QPushButton* b = Command2.add(i, new QPushButton(this));
+        b->setText(QStringLiteral("Deceleration Factor:  0.0000000000"));  // the room the longest caption needs
+        b->setMinimumWidth(b->sizeHint().width());
+        b->setText(QString());
+        Tint(b, 192, 192, 255);
+        b->setToolTip(QString::fromLatin1(tips[i - 1]));
+        QSizePolicy p = b->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(p);
+        b->hide();
+        results->addWidget(b);
+    }
+    results->addStretch();
+    row->addLayout(results);
+
+    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
+    Tint(cmd.button(Command, 1, QStringLiteral("Graphics")), 128, 255, 255);
+    Tint(cmd.button(Command, 2, QStringLiteral("SBS Help File")), 128, 128, 255);
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    QSizePolicy np = frameNP()->sizePolicy();
+    np.setRetainSizeWhenHidden(true);
+    frameNP()->setSizePolicy(np);
+    Tint(cmd.button(Command, 4, QStringLiteral("SD / SDD / Signs")), 128, 255, 128);
+    Tint(cmd.button(Command, 5, QStringLiteral("Table")), 255, 255, 128);
+    Tint(cmd.button(Command, 3, QStringLiteral("AASHTO (2001)")), 224, 224, 224);
+    row->addWidget(Frame(3));
+    row->addStretch();
+    Command.onClick([this](int i) { Command_Click(i); });
+}
+
+// ---- Re-display and computation --------------------------------------------------------
+
+void frmSchoolBus::Form_Resize() {
+    // The diagram and the result buttons come back with the next computation; the table
+    // page stays as it is.
+    if (Pages->currentIndex() == DiagramPage) showPage(NoPage);
+    for (int i = 1; i <= 3; ++i) Command2(i)->hide();
+    Label2(Speed)->setText(QStringLiteral("Roadway Speed (") + LblSpeedPrimary(ctx().settings).trimmed() +
+                           QStringLiteral("):"));
+    if (ctx().SuppressEvents) return;
+    showInputsInUnits();
+    endRedisplay(Speed);
+}
+
+SolveStatus frmSchoolBus::solve() {
+    Result = ComputeStopDistances(Case, ctx().settings);
+    Computed = true;
+    noteFields(Result.notes);
+    for (int i = 1; i <= 3; ++i) {
+        Command2(i)->setText(Result.buttons[size_t(i)]);
+        Command2(i)->setVisible(Result.solved());
+    }
+    drawDiagram();
+    return Result.status;
+}
+
+void frmSchoolBus::ComputeAndDrawDistances() { recompute(); }
+
+void frmSchoolBus::drawDiagram() {
+    ProgramContext& c = ctx();
+    if (Pages->currentIndex() != TablePage) showPage(DiagramPage);
+    Picture1->SetAutoRedraw(true);
+    Picture1->Cls();
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    DrawStopDiagram(*Picture1, Result, c.settings, c.QbColorTable, c.GraphPalette);
+    Picture1->update();
+}
+
+void frmSchoolBus::showPage(int page) {
+    Pages->setCurrentIndex(page);
+    settleLayout();
+}
+
+// ---- Commands ------------------------------------------------------------------------
+
+void frmSchoolBus::Command_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 1:
+            ComputeAndDrawDistances();
+            break;
+        case 2:
+            OpenHelpPdf(QStringLiteral("MOSBS2.pdf"));
+            break;
+        case 3:
+            c.BrowserUrl = AashtoDocumentUrl();
+            OpenUrl();
+            break;
+        case 4:
+            c.prompter->message({QStringLiteral("Available Sight Distance (SD)"), SightDistanceText(),
+                                 MsgIcon::Information, MsgButtons::Ok, 0});
+            c.prompter->message({QStringLiteral("Requirements for Signs (SD <> SSD)"), SignsText(),
+                                 MsgIcon::Information, MsgButtons::Ok, 0});
+            break;
+        case 5:
+            ShowDistanceTable();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmSchoolBus::CommandTA_Click(int index) {
+    // Back to the diagram as last drawn, without computing again.
+    if (index == 1) showPage(Computed ? DiagramPage : NoPage);
+}
+
+void frmSchoolBus::ShowDistanceTable() {
+    ProgramContext& c = ctx();
+    if (!Computed || Result.gradeFactor.blank()) {
+        c.prompter->message({c.ProgramTitle, QStringLiteral("Enter Speed"), MsgIcon::Error, MsgButtons::Ok, 0});
+        Label_Click(Speed);
+        return;
+    }
+    const QDate today = c.clock ? c.clock->now().date() : QDate::currentDate();
+    Table = BuildDistanceTable(Result.gradeFactor.or0(), Case.speed.or0(), c.settings, c.UserName,
+                               today.toString(QStringLiteral("MM-dd-yyyy")));
+    TDD0(0)->setText(Table.userName);
+    TDD0(1)->setText(QStringLiteral("Target Speed"));
+    TDD0(2)->setText(Table.speedText);
+    TDD0(3)->setText(QStringLiteral("Deceleration Rate"));
+    TDD0(4)->setText(Table.rateText);
+    TDD0(5)->setText(QStringLiteral("Deceleration Factor (f)"));
+    TDD0(6)->setText(Table.factorText);
+    Label2(0)->setText(Table.dateText);
+    QStringList heads;
+    for (int k = 1; k <= 9; ++k) heads << Table.heads[size_t(k)];
+    TableGrid->setHeadings(heads);
+    for (int k = 1; k <= 9; ++k) {
+        QLabel* h = TableGrid->heading(k - 1);
+        h->setToolTip(Table.tips[size_t(k)]);
+        h->setStyleSheet(DarkBlue + QStringLiteral("; font-weight: bold"));
+    }
+    TableGrid->clear();
+    TableGrid->setRowCount(TableRows);
+    for (size_t r = 0; r < Table.rows.size(); ++r)
+        for (int k = 1; k <= 9; ++k) TableGrid->setCell(int(r), k - 1, Table.rows[r][size_t(k)]);
+    for (int r = 0; r < TableRows; ++r)
+        for (int k : {1, 7, 9})
+            if (QLabel* l = TableGrid->label(r, k - 1)) l->setStyleSheet(DarkBlue);
+    TableNote->setText(Table.note);
+    TableNote->setVisible(!Table.note.isEmpty());
+    showPage(TablePage);
+}
+
+// ---- Keys, texts, views ---------------------------------------------------------------
+
+bool frmSchoolBus::Form_KeyPress(int ascii) {
+    // Esc, Ctrl+Q and Space do nothing while the diagram is on show.
+    return Picture1->isVisible() && (ascii == 27 || ascii == 17 || ascii == 32);
+}
+
+QString frmSchoolBus::SightDistanceText() {
+    const QString p = QStringLiteral("\r\r");
+    return QStringLiteral(
+               "The available sight distance (SD) is determined by making observations at each site under "
+               "study. Assumptions and critera used for this part of the study are as follows:") +
+           p + QStringLiteral("1.  The driver's eye height is 3.50 feet.") + p +
+           QStringLiteral(
+               "2.  The height of the target used at the driveway where passengers are picked up or "
+               "discharged is 4.0 feet. This is approximately 1/2 the height of a school bus and would "
+               "include the flashing lights and a substantial portion of the bus itself.") +
+           p +
+           QStringLiteral(
+               "3.  The observation point is positioned on the roadway at approximately the same lateral "
+               "location as the driver's eye.") +
+           p +
+           QStringLiteral(
+               "The available sight distance (SD) needs to be compared with the needed Stopping Sight "
+               "Distance (SSD) to determine if a School Bus Stop Ahead sign is needed.  See 'Sign "
+               "Required' for this analysis.") +
+           p + QStringLiteral("See F1 key Help file in this module for additional information.") + p +
+           QStringLiteral("NOTE:  Speed in f/s or m/s used for prDist and bkDist computations.");
+}
+
+QString frmSchoolBus::SignsText() {
+    const QString p = QStringLiteral("\r\r");
+    return QStringLiteral(
+               "When the situation involves approaching the rear of a stopped school bus, 35 feet should "
+               "be added for the bus and 25 feet for a clear zone.  The analysis would be as follows:") +
+           p + QStringLiteral("*  If SD is greater than SSD + 35 + 25 a School Bus Stop Ahead sign is not justified.") +
+           p +
+           QStringLiteral(
+               "*  If SD is equal to or less than SSD + 35 + 25 a School Bus Stop Ahead sign is justified.") +
+           p +
+           QStringLiteral(
+               "When the situation involves approaching the front of a stopped school bus, 10 feet should "
+               "be added for a passenger crosswalk and 25 feet for a clear zone.  The analysis is as "
+               "follows:") +
+           p + QStringLiteral("*  If SD is greater than SSD + 10 + 25 a School Bus Stop Ahead sign is justified.") + p +
+           QStringLiteral(
+               "*  If SD is equal to or less than SSD + 10 + 25 a School Bus Stop Ahead sign is not justified.") +
+           p +
+           QStringLiteral(
+               "If a School Bus Stop Ahead sign is justified, it should be installed approximately 500 "
+               "feet in advance of the point where one-half of the school bus is visible, i.e., SD + 500 "
+               "feet,.  Two signs are required on a divided highway (median and right sholder).");
+}
+
+QString frmSchoolBus::AashtoDocumentUrl() {
+    return QStringLiteral("https://store.transportation.org/Common/DownloadContentFiles?id=1582");
+}
+
+std::vector<FormView> frmSchoolBus::layoutViews() {
+    const auto withCase = [this] {
+        refresh();
+        enterInput(Speed, QStringLiteral("45"));
+        enterInput(Grade, QStringLiteral(".05"));
+        Label_Click(Speed);
+    };
+    return {{QStringLiteral("inputs"), [this] { refresh(); }},
+            {QStringLiteral("diagram"), withCase},
+            {QStringLiteral("distance table"), [this, withCase] { withCase(), Command_Click(5); }}};
+}
+
+ModuleInfo frmSchoolBus::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("SBS");
+    m.title = QStringLiteral("School Bus Stop");
+    m.formName = QStringLiteral("frmSchoolBus");
+    m.menu = {QStringLiteral("mnuSBus"), QStringLiteral("School Bus Stop"), QStringLiteral("mnuTEng"),
+              QStringLiteral("School Bus Stop (%1)")};
+    m.helpPdf = QStringLiteral("mosbs.pdf");
+    m.helpAnchor = QStringLiteral("#Module66");
+    return m;
+}
+
+}  // namespace molvane::sbs
