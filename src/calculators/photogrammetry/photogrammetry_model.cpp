@@ -41,7 +41,7 @@ std::optional<Coefficients> SolveCoefficients(const std::array<PlanePoint, 4>& p
         double big = std::abs(a[k][k]);
         for (int j = k + 1; j < n; ++j)
             if (std::abs(a[j][k]) >= big) big = std::abs(a[j][k]), p = j;  // ties: the lower row
-        if (!(big > 1e-12 * columnMax[k])) return std::nullopt;  // also a column of zeros, or NaN
+        if (!(big > 1e-12 * columnMax[k])) return std::nullopt;            // also a column of zeros, or NaN
         if (p != k) {
             std::swap(a[p], a[k]);
             std::swap(b[p], b[k]);
@@ -147,8 +147,7 @@ QString OneLineComment(QString comment) {
     return comment;
 }
 
-MeasuredPoint StoredPoint(const RectificationResult& r, const QString& comment, bool maxResolution,
-                          NumberFormat fmt) {
+MeasuredPoint StoredPoint(const RectificationResult& r, const QString& comment, bool maxResolution, NumberFormat fmt) {
     const auto keep = [&](const Quantity& q) { return maxResolution ? q.or0() : CutDecimals(q.or0(), fmt); };
     return {keep(r.photoX), keep(r.photoY), keep(r.diagramX), keep(r.diagramY), OneLineComment(comment)};
 }

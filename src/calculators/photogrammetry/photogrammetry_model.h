@@ -41,7 +41,7 @@ struct MeasuredPoint {
 // What the user types and collects. Coordinates are plain numbers in whatever unit
 // the user works in; nothing is converted.
 struct PgmCase {
-    std::array<Quantity, 16> calibration;  // inputs 1..16 at [0..15]
+    std::array<Quantity, 16> calibration;         // inputs 1..16 at [0..15]
     Quantity photoX, photoY, diagramX, diagramY;  // the current point, inputs 17..20
     std::vector<MeasuredPoint> points;            // the table, point i is number i + 5
     bool yVertexBottom = true;                    // "v" (else " ^")
@@ -111,8 +111,7 @@ QString CoefficientText(int n, double value, NumberFormat fmt);
 // The point as the table keeps it: at full resolution ("Max Res") or each value cut
 // to the shown decimals; a line break in the comment becomes a blank, so the case
 // file keeps one comment a line.
-MeasuredPoint StoredPoint(const RectificationResult& r, const QString& comment, bool maxResolution,
-                          NumberFormat fmt);
+MeasuredPoint StoredPoint(const RectificationResult& r, const QString& comment, bool maxResolution, NumberFormat fmt);
 QString OneLineComment(QString comment);
 
 // The table's pages: 15 points a page, always a page after the last full one.

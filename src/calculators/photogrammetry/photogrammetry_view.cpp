@@ -30,7 +30,9 @@ int RotationStateOf(int steps, bool yVertexBottom, bool xVertexLeft) {
     return yVertexBottom != xVertexLeft ? 3 - steps : steps;
 }
 
-QString RotationCaption(int state) { return QStringLiteral("[") + QString::number(state * 90) + QStringLiteral(" Deg]"); }
+QString RotationCaption(int state) {
+    return QStringLiteral("[") + QString::number(state * 90) + QStringLiteral(" Deg]");
+}
 
 GridSteps GridStepsFor(double maxX, double maxY) {
     double s = 1;
@@ -79,7 +81,8 @@ void DrawGrid(Surface& s, const ViewPlacement& v, const ViewOptions& o, const Gr
     lines(40, step.y, v.height, false);
 }
 
-void DrawMarks(Surface& s, PlanePoint P, PlanePoint D, Rgb matching, const ViewOptions& o, const GraphColours& palette) {
+void DrawMarks(Surface& s, PlanePoint P, PlanePoint D, Rgb matching, const ViewOptions& o,
+               const GraphColours& palette) {
     s.SetDrawWidth(1);
     s.SetDrawStyle(DrawStyle::Dot);
     if (!o.hidePhotoPoints && !o.hideDiagramPoints && o.matchingLinesOn) s.Line(P.x, P.y, D.x, D.y, matching);
@@ -125,8 +128,7 @@ ViewPlacement DrawPhotoView(Surface& s, const PgmCase& c, const ViewOptions& o, 
         Extend(p.photoY, 1.25, extentY, v.maxY);
         Extend(p.diagramY, 1.25, extentY, v.maxY);
     }
-    if (!(extentX > 0 && extentY > 0 && std::isfinite(extentX) && std::isfinite(extentY) && W > 0 && H > 0))
-        return v;
+    if (!(extentX > 0 && extentY > 0 && std::isfinite(extentX) && std::isfinite(extentY) && W > 0 && H > 0)) return v;
 
     v.placed = true;
     v.scaleX = W / extentX, v.scaleY = H / extentY;

@@ -36,9 +36,9 @@ struct ViewOptions {
 struct ViewPlacement {
     bool placed = false;  // false: no positive coordinate, nothing but the picture drawn
     double scaleX = 1, scaleY = 1, originX = 0, originY = 0;
-    double unitX = 0, unitY = 0;  // a 355th of the area's width, a 230th of its height
-    double maxX = 0, maxY = 0;    // the largest coordinates of the case
-    double width = 0, height = 0; // the area, twips
+    double unitX = 0, unitY = 0;   // a 355th of the area's width, a 230th of its height
+    double maxX = 0, maxY = 0;     // the largest coordinates of the case
+    double width = 0, height = 0;  // the area, twips
     int rotationState = 0;
     // A point's place in the area's coordinates, the quarter turns applied.
     PlanePoint place(PlanePoint p) const;

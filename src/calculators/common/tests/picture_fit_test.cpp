@@ -1,9 +1,10 @@
+#include "calculators/common/picture_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 
-#include "calculators/common/picture_fit.h"
 #include "core/case_file.h"
 #include "support/molvane_test.h"
 

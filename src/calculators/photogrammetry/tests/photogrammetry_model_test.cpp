@@ -1,9 +1,10 @@
+#include "calculators/photogrammetry/photogrammetry_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "calculators/photogrammetry/photogrammetry_file.h"
-#include "calculators/photogrammetry/photogrammetry_model.h"
 #include "core/case_file.h"
 
 namespace molvane::pgm {
@@ -120,8 +121,8 @@ TEST(Rectification, InverseOutsideTheFirstQuadrantIsNotedAndLaterRunsGoOn) {
 TEST(Rectification, PivotTiesGoToTheLowerRow) {
     // Equal candidates in the first column: the solve must still reproduce the points
     // exactly (rows exchanged consistently with their right-hand sides).
-    const RectificationResult r = SolveRectification(
-        Calibrated({{{1, 1}, {4, 1}, {4, 3}, {1, 3}}}, {{{2, 2}, {8, 2}, {8, 6}, {2, 6}}}), 1, Four);
+    const RectificationResult r =
+        SolveRectification(Calibrated({{{1, 1}, {4, 1}, {4, 3}, {1, 3}}}, {{{2, 2}, {8, 2}, {8, 6}, {2, 6}}}), 1, Four);
     ASSERT_TRUE(r.solved());
     EXPECT_TRUE(r.checkPassed);
     EXPECT_EQ(r.coefficientTexts[1], " 2:  2");
@@ -133,9 +134,7 @@ TEST(PointTable, StoredPointsAndPages) {
     EXPECT_EQ(StoredPoint(r, "a", false, NumberFormat{2}).photoX, 12.34);
     EXPECT_EQ(StoredPoint(r, "a", true, NumberFormat{2}).photoX, 12.3456);
     EXPECT_EQ(StoredPoint(r, "one\r\ntwo\nthree", true, Four).comment, "one two three");
-    const struct {
-        int points, pages;
-    } pages[] = {{0, 1}, {14, 1}, {15, 2}, {29, 2}, {30, 3}};
+    const struct { int points, pages; } pages[] = {{0, 1}, {14, 1}, {15, 2}, {29, 2}, {30, 3}};
     for (const auto& k : pages) EXPECT_EQ(TablePageCount(k.points), k.pages) << k.points;
     EXPECT_EQ(PageText(0, 15), "Page  1 of  2");
     EXPECT_EQ(PageText(2, 0), "Page  1 of  1");  // a page beyond the table after clearing
@@ -181,8 +180,9 @@ TEST(PgmFile, PointsVerticesAndCommentsReadBackWhole) {
 
 TEST(PgmFile, ShortAndOversizedFilesReadAsFarAsTheyGo) {
     PgmCase c;
-    CaseReader r(QStringLiteral(" 2000 \r\n 1  2 \r\n 3  4 \r\n 5  6 \r\n 7  8 \r\n 9  10 \r\n 11  12 \r\n 13  14 \r\n"
-                                " 15  16 \r\n 1E+300 \r\n 1  2 \r\n 3  4 \r\n"));
+    CaseReader r(
+        QStringLiteral(" 2000 \r\n 1  2 \r\n 3  4 \r\n 5  6 \r\n 7  8 \r\n 9  10 \r\n 11  12 \r\n 13  14 \r\n"
+                       " 15  16 \r\n 1E+300 \r\n 1  2 \r\n 3  4 \r\n"));
     ReadPgmFile(r, c);
     EXPECT_EQ(c.value(16), 16);
     ASSERT_EQ(c.points.size(), 1u);

@@ -1,8 +1,9 @@
+#include "calculators/photogrammetry/photogrammetry_view.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "calculators/photogrammetry/photogrammetry_view.h"
 #include "core/drawing_recorder.h"
 
 namespace molvane::pgm {
@@ -64,7 +65,9 @@ TEST(PhotoView, PointMarksFollowThePointChoice) {
     EXPECT_EQ(CirclesIn(*photo, {0, 255, 255}), 0);
     EXPECT_EQ(CirclesIn(*photo, {0, 255, 0}), 4);
     const auto lines = photo->Of(Primitive::Shape::Line);
-    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const Primitive& p) { return p.colour == Rgb{255, 0, 255}; }));
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const Primitive& p) {
+        return p.colour == Rgb{255, 0, 255};
+    }));
     ViewOptions none;
     none.noPoints = true;
     EXPECT_TRUE(draw(none)->Of(Primitive::Shape::Circle).empty());
