@@ -119,8 +119,8 @@ void frmPhoto::build() {
     }
     QLabel *photoCaption = nullptr, *diagramCaption = nullptr;
     inputRow(PhotoX, QStringLiteral("Photograph (5):"), QStringLiteral("Point N on Photograph (X)"), 9, &photoCaption);
-    inputRow(DiagramX, QStringLiteral("Scale Diagram (5):"), QStringLiteral("Computed Point N on Scale Diagram (X)"), 10,
-             &diagramCaption);
+    inputRow(DiagramX, QStringLiteral("Scale Diagram (5):"), QStringLiteral("Computed Point N on Scale Diagram (X)"),
+             10, &diagramCaption);
     Label1.add(0, photoCaption);
     Label1.add(1, diagramCaption);
     nameInput(PhotoX, QStringLiteral("Photograph X")), nameInput(PhotoY, QStringLiteral("Photograph Y"));
@@ -258,8 +258,10 @@ void frmPhoto::build() {
         Label10.add(i, r);
     }
     for (PictureBox* p : {Picture1, PictureLarge}) {
-        connect(p, &PictureBox::MouseDown, this, [this](int b, int, double x, double y) { Picture_MouseDown(b, x, y); });
-        connect(p, &PictureBox::MouseMove, this, [this](int b, int, double x, double y) { Picture_MouseMove(b, x, y); });
+        connect(p, &PictureBox::MouseDown, this,
+                [this](int b, int, double x, double y) { Picture_MouseDown(b, x, y); });
+        connect(p, &PictureBox::MouseMove, this,
+                [this](int b, int, double x, double y) { Picture_MouseMove(b, x, y); });
     }
 
     auto* choices = Frame.add(4, new QGroupBox(this));
@@ -308,7 +310,8 @@ void frmPhoto::build() {
     auto* rotate = new QLabel(QStringLiteral("Rotate:"), choices);
     Label1.add(3, rotate);
     og->addWidget(rotate, 6, 0);
-    for (auto [i, text, tip] : {std::tuple{1, "C", "Rotate Clockwise"}, std::tuple{2, "CC", "Rotate CounterClockwise"}}) {
+    for (auto [i, text, tip] :
+         {std::tuple{1, "C", "Rotate Clockwise"}, std::tuple{2, "CC", "Rotate CounterClockwise"}}) {
         auto* b = new QPushButton(QString::fromLatin1(text), choices);
         b->setToolTip(QString::fromLatin1(tip));
         Command1.add(i, b);
@@ -408,9 +411,8 @@ SolveStatus frmPhoto::solve() {
     } else if (Result.carried == Carry::Inverse) {
         setBound(PhotoX, Result.photoX), setBound(PhotoY, Result.photoY);
     }
-    Message->setText(Result.outsideFirstQuadrant
-                         ? QStringLiteral("The current point lies outside the first quadrant.")
-                         : QString());
+    Message->setText(Result.outsideFirstQuadrant ? QStringLiteral("The current point lies outside the first quadrant.")
+                                                 : QString());
 
     for (int i = 1; i <= 8; ++i) LabelOut(i)->setText(Result.coefficientTexts[size_t(i - 1)]);
     const bool checked = Result.solved();
@@ -474,7 +476,8 @@ void frmPhoto::showToggle(int index, bool on, const QString& word) {
 }
 
 void frmPhoto::setImageButton(int which, bool on) {
-    Command(11 + which)->setText(QStringLiteral("Image%1 %2").arg(which).arg(on ? QStringLiteral("ON") : QStringLiteral("OFF")));
+    Command(11 + which)
+        ->setText(QStringLiteral("Image%1 %2").arg(which).arg(on ? QStringLiteral("ON") : QStringLiteral("OFF")));
     SetBack(Command(11 + which), on ? LightGreen : LightBlue);
 }
 
@@ -670,6 +673,7 @@ bool frmPhoto::tableShown() const { return tablePanel_ && !tablePanel_->isHidden
 
 void frmPhoto::ShowMainPanels() {
     tablePanel_->hide();
+    PictureLarge->hide();
     for (int f : {1, 2, 3, 4}) Frame(f)->show();
     Picture1->show();
 }
@@ -727,12 +731,16 @@ PictureBox* frmPhoto::shownPicture() const { return ViewArea == 1 ? PictureLarge
 void frmPhoto::ToggleViewArea() {
     ViewArea = 1 - ViewArea;
     if (ViewArea == 1) {
+        // The large view takes the window's room: the panels and the small view go.
         if (TextS) TextS->hide();
+        for (int f : {1, 2, 3, 4}) Frame(f)->hide();
+        Picture1->hide();
+        settleLayout();
         PictureLarge->setGeometry(coverRect());
         PictureLarge->show();
         PictureLarge->raise();
     } else {
-        PictureLarge->hide();
+        ShowMainPanels();
     }
     RedrawPhotoView();
 }
@@ -818,8 +826,7 @@ std::vector<FormView> frmPhoto::layoutViews() {
     const auto withCase = [this] {
         refresh();
         const char* values[] = {"0", "0", "0", "0", "10", "0", "20", "0", "10", "10", "20", "20", "0", "10", "0", "20"};
-        for (int i = FirstCalibration; i <= LastCalibration; ++i)
-            enterInput(i, QString::fromLatin1(values[i - 1]));
+        for (int i = FirstCalibration; i <= LastCalibration; ++i) enterInput(i, QString::fromLatin1(values[i - 1]));
         enterInput(PhotoX, QStringLiteral("2.5"));
         enterInput(PhotoY, QStringLiteral("4"));
         Label_Click(FirstCalibration);

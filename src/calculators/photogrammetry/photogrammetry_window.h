@@ -55,8 +55,8 @@ public:
     QCheckBox* Check1 = nullptr;  // "Max Res:"
     QGroupBox* Frame3 = nullptr;  // "Error Message"
     QLabel *Label7 = nullptr, *Label9 = nullptr, *Label8 = nullptr;
-    QLabel* NoteLine = nullptr;  // why nothing solves (the form's note line)
-    QLabel* Message = nullptr;   // the window's own word: a point outside the first quadrant, nothing added
+    QLabel* NoteLine = nullptr;          // why nothing solves (the form's note line)
+    QLabel* Message = nullptr;           // the window's own word: a point outside the first quadrant, nothing added
     PictureBox* Picture1 = nullptr;      // the view beside the inputs
     PictureBox* PictureLarge = nullptr;  // the large view over the window
 

@@ -1,3 +1,5 @@
+#include "calculators/photogrammetry/photogrammetry_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
@@ -9,7 +11,6 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
-#include "calculators/photogrammetry/photogrammetry_window.h"
 #include "core/case_file.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
@@ -71,7 +72,8 @@ TEST_F(PhotoWindowTest, SingularAndNegativeInputs) {
     EXPECT_EQ(w->Label7->text(), "NO SOLUTION");
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(w->LabelOut(i)->text(), "");
     test::TypeOver(*w, 9, QStringLiteral("-3"));
-    EXPECT_TRUE(w->NoteLine->text().contains("All values must be positive (1st Quadrant).")) << w->NoteLine->text().toStdString();
+    EXPECT_TRUE(w->NoteLine->text().contains("All values must be positive (1st Quadrant)."))
+        << w->NoteLine->text().toStdString();
     EXPECT_EQ(w->Result.status, SolveStatus::NotEnoughInputs);
 }
 
@@ -170,7 +172,8 @@ TEST_F(PhotoWindowTest, PictureViewPickingAndPaintProgram) {
     // Picking: target 10 takes the read-out into inputs 19, 20 and carries it back.
     w->Option3(10)->click();
     ASSERT_TRUE(w->Placement.placed);
-    const PlanePoint at = {7 * w->Placement.scaleX + w->Placement.originX, 3 * w->Placement.scaleY + w->Placement.originY};
+    const PlanePoint at = {7 * w->Placement.scaleX + w->Placement.originX,
+                           3 * w->Placement.scaleY + w->Placement.originY};
     w->Picture_MouseMove(0, at.x, at.y);
     EXPECT_TRUE(w->Label10(3)->text().startsWith("7") || w->Label10(3)->text().startsWith("6.9999"));
     w->Picture_MouseDown(2, at.x, at.y);
