@@ -48,6 +48,7 @@ const QString PositiveOnly = QStringLiteral("All values must be positive (1st Qu
 constexpr QColor LightGreen(192, 255, 192), LightMagenta(255, 192, 255), LightBlue(192, 192, 255);
 
 void SetBack(QWidget* w, const QColor& c) {
+    if (w->autoFillBackground() && w->palette().color(QPalette::Window) == c) return;  // no repaint for no change
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
@@ -755,9 +756,17 @@ void frmPhoto::RedrawPhotoView() {
     pic->SetPicture(QImage());
     ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
     if (ImageChoice >= 1 && ImageChoice <= 2 && !Images[size_t(ImageChoice - 1)].isNull()) {
+        // The picture is stretched again only when what it is fitted to changed: a
+        // keystroke redraws over the same fitted picture.
         const Rgb back = pic->BackColor();
-        pic->SetPicture(calc::FittedPicture(Images[size_t(ImageChoice - 1)], pic->size(), PictureSizing,
-                                            PictureFlipping, QColor(back.r, back.g, back.b)));
+        const QImage& image = Images[size_t(ImageChoice - 1)];
+        const FittedKey key{image.cacheKey(), pic->size(), PictureSizing, PictureFlipping, back};
+        if (!(key == fittedKey_)) {
+            fitted_ =
+                calc::FittedPicture(image, pic->size(), PictureSizing, PictureFlipping, QColor(back.r, back.g, back.b));
+            fittedKey_ = key;
+        }
+        pic->SetPicture(fitted_);
     }
     pic->Scale();
     pic->Cls();

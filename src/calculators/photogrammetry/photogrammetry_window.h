@@ -12,6 +12,7 @@
 #include "calculators/common/picture_fit.h"
 #include "calculators/photogrammetry/photogrammetry_model.h"
 #include "calculators/photogrammetry/photogrammetry_view.h"
+#include "core/colour.h"
 #include "forms/form.h"
 
 class QButtonGroup;
@@ -104,6 +105,17 @@ private:
     bool confirm(const QString& text);
     void tell(const QString& text, bool warning = false);
 
+    // The background picture as last fitted, and what it was fitted to.
+    struct FittedKey {
+        qint64 image = 0;
+        QSize area;
+        calc::PictureSize size = calc::PictureSize::Width;
+        calc::PictureFlip flip = calc::PictureFlip::None;
+        Rgb back{};
+        bool operator==(const FittedKey&) const = default;
+    };
+    FittedKey fittedKey_;
+    QImage fitted_;
     QGroupBox* tablePanel_ = nullptr;
     std::array<QButtonGroup*, 7> groups_{};
 };
