@@ -448,7 +448,7 @@ void frmPhoto::writeCase(CaseWriter& writer) { WritePgmFile(writer, Case); }
 void frmPhoto::caseLoaded() {
     Option1(Case.yVertexBottom ? 0 : 1)->setChecked(true);
     Option1(Case.xVertexLeft ? 2 : 3)->setChecked(true);
-    View.rotationSteps = 0;
+    View.rotationSteps = Case.yVertexBottom != Case.xVertexLeft ? 3 : 0;  // as the vertex buttons set it
     showPointCaptions();
     refresh();
 }

@@ -135,6 +135,14 @@ TEST_F(PhotoWindowTest, CaseAndOutputFilesRoundTripAndRefuseOtherFiles) {
     EXPECT_EQ(other->Label(3)->caption(), "10.5");
     ASSERT_TRUE(other->saveCase(path("two.pgm")));
     EXPECT_EQ(readFile("two.pgm"), expected);
+    // Any text but "True" on the second vertex line puts the X vertex at the right.
+    QByteArray right = expected;
+    right.replace("True\r\nTrue\r\n", "True\r\nfalse\r\n");
+    writeFile("right.pgm", right);
+    ASSERT_TRUE(other->loadCase(path("right.pgm")));
+    EXPECT_TRUE(other->Option1(3)->isChecked());
+    EXPECT_TRUE(other->Option1(0)->isChecked());
+    EXPECT_FALSE(other->Case.xVertexLeft);
     // A file that is no case file is refused with its name; the case stays.
     writeFile("bad.pgm", "hello");
     prompter->answers.push_back(answer::Ok);
