@@ -242,6 +242,7 @@ void PictureBox::draw(const Primitive& p) {
         lines_.clear();
         endPainting();
         image_.fill(qcolour(p.colour));
+        if (!picture_.isNull()) QPainter(&image_).drawImage(QPointF(0, 0), picture_);
         overlay_.fill(Qt::transparent);
         overlayUsed_ = false;
         update();

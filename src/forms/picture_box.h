@@ -43,6 +43,13 @@ public:
     // clock (an animation's slice) counts their drawing in its time.
     void DrawWaitingMarks() { endPainting(); }
 
+    // A fixed background picture under the drawings, painted from the top-left
+    // corner at its own pixel size: a clear (Cls) shows it in place of the bare back
+    // colour, as a picture loaded into the classic picture area stayed under what was
+    // drawn. A null image removes it (from the next clear on).
+    void SetPicture(const QImage& picture) { picture_ = picture; }
+    const QImage& Picture() const { return picture_; }
+
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on) { autoRedraw_ = on; }
     void ClearOverlay();
@@ -83,6 +90,7 @@ private:
     void reportMouse(QMouseEvent* event, int button, void (PictureBox::*signal)(int, int, double, double));
 
     QImage image_, overlay_;
+    QImage picture_;                     // the fixed background picture
     std::unique_ptr<QPainter> painter_;  // declared after the images: ends before them
     QImage* painting_ = nullptr;
     bool autoRedraw_ = true;

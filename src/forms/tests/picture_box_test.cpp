@@ -53,6 +53,22 @@ TEST_F(PictureBoxTest, SizeAndDefaultScaleAreTwipsAtFifteenPerPixel) {
     EXPECT_EQ(pixel(0, 0), White);
 }
 
+TEST_F(PictureBoxTest, BackgroundPictureStaysUnderEveryClear) {
+    QImage picture(10, 5, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 0));
+    box.SetPicture(picture);
+    box.Cls();
+    box.Line(0, 30, 1500, 30, Black);
+    EXPECT_EQ(pixel(5, 3), Red);
+    EXPECT_EQ(pixel(5, 2), Black);
+    EXPECT_EQ(pixel(20, 3), White);  // beside the picture: the back colour
+    box.Cls();
+    EXPECT_EQ(pixel(5, 2), Red);  // the drawing went, the picture stayed
+    box.SetPicture(QImage());
+    box.Cls();
+    EXPECT_EQ(pixel(5, 3), White);
+}
+
 TEST_F(PictureBoxTest, LineInTwipsLandsOnItsPixels) {
     box.Line(150, 300, 900, 300, Red);
     for (int x : {10, 35, 60}) EXPECT_EQ(pixel(x, 20), Red) << x;

@@ -37,13 +37,14 @@ QString Plain(QString text) {
 // command typed into an input, the phase or frame on show, a run's end.
 bool SteersTheWindow(const QString& tag, int input) {
     static const std::map<QString, std::set<int>> steering = {
-        {QStringLiteral("TD3"), {9}},              // "Re Do from Event"
-        {QStringLiteral("TDS"), {9}},              // "Re Do from Surface"
-        {QStringLiteral("EDM"), {0, 1, 5, 6, 7}},  // phases on show; the time, distance or speed to mark
-        {QStringLiteral("MAN"), {1, 21, 22}},      // the phase on show; the animation's key frame and time
-        {QStringLiteral("KER"), {0}},              // the phase on show
-        {QStringLiteral("CAA"), {15}},             // "Run to:"
-        {QStringLiteral("COE"), {1}},              // the first approach angle sets the frame (shown as 180)
+        {QStringLiteral("TD3"), {9}},                   // "Re Do from Event"
+        {QStringLiteral("TDS"), {9}},                   // "Re Do from Surface"
+        {QStringLiteral("EDM"), {0, 1, 5, 6, 7}},       // phases on show; the time, distance or speed to mark
+        {QStringLiteral("MAN"), {1, 21, 22}},           // the phase on show; the animation's key frame and time
+        {QStringLiteral("KER"), {0}},                   // the phase on show
+        {QStringLiteral("CAA"), {15}},                  // "Run to:"
+        {QStringLiteral("COE"), {1}},                   // the first approach angle sets the frame (shown as 180)
+        {QStringLiteral("PGM"), {17, 18, 19, 20, 45}},  // the point being entered; the file keeps the table's
     };
     const auto at = steering.find(tag);
     return at != steering.end() && at->second.count(input) > 0;

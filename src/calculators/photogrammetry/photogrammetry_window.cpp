@@ -1,0 +1,867 @@
+#include "calculators/photogrammetry/photogrammetry_window.h"
+
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "calculators/photogrammetry/photogrammetry_file.h"
+#include "core/case_file.h"
+#include "core/graph_scheme.h"
+#include "core/launcher.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/calculator_picture.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/open_save_dialog.h"
+#include "forms/picture_box.h"
+#include "forms/window_fit.h"
+
+namespace molvane::pgm {
+
+namespace {
+
+// The current point's pair is written with its sign place (" 12.5"), as computed.
+QString SignForm(double v, const Settings& s) { return NumberText(CutDecimals(v, NumberFormat::From(s))); }
+QString BareForm(double v, const Settings& s) { return TrimmedNumberText(v, s); }
+// The table's form: the zero before the point kept ("0.5", "-0.25").
+QString PlainForm(double v) {
+    QString t = NumberText(v).trimmed();
+    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
+    if (t.startsWith(QStringLiteral("-."))) t.insert(1, QLatin1Char('0'));
+    return t;
+}
+
+const QString PositiveOnly = QStringLiteral("All values must be positive (1st Quadrant).");
+
+constexpr QColor LightGreen(192, 255, 192), LightMagenta(255, 192, 255), LightBlue(192, 192, 255);
+
+void SetBack(QWidget* w, const QColor& c) {
+    if (w->autoFillBackground() && w->palette().color(QPalette::Window) == c) return;  // no repaint for no change
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+frmPhoto::frmPhoto(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Photogrammetry"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmPhoto::~frmPhoto() = default;
+
+void frmPhoto::build() {
+    auto* root = new QHBoxLayout(page());
+    root->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    root->addLayout(left);
+    root->addLayout(right);
+
+    // ---- Inputs: four calibration points and the current point, X and Y a row ----
+    auto* inputs = Frame.add(1, new QGroupBox(QStringLiteral("2D Photogrammetry (Numerical Rectification)"), this));
+    auto* grid = new QGridLayout(inputs);
+    groups_[3] = new QButtonGroup(this);
+    grid->addWidget(new QLabel(QStringLiteral("(X)"), inputs), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(Y)"), inputs), 0, 2);
+    auto* pickHead = new QRadioButton(QStringLiteral("Disable"), inputs);
+    pickHead->setToolTip(QStringLiteral("Disables Mouse Selection of Points"));
+    pickHead->setChecked(true);
+    Option3.add(0, pickHead);
+    groups_[3]->addButton(pickHead, 0);
+    grid->addWidget(pickHead, 0, 3);
+    int row = 1;
+    const auto inputRow = [&](int x, const QString& caption, const QString& tip, int option, QLabel** captionOut) {
+        auto* c = new QLabel(caption, inputs);
+        c->setToolTip(tip);
+        grid->addWidget(c, row, 0);
+        for (int i : {x, x + 1}) {
+            auto* v = new ValueLabel(inputs);
+            v->setObjectName(QStringLiteral("Label%1").arg(i));
+            v->setToolTip(i == x ? QStringLiteral("X - Coordinate") : QStringLiteral("Y - Coordinate"));
+            v->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            Label.add(i, v);
+            grid->addWidget(v, row, i == x ? 1 : 2);
+            nameInput(i, caption.left(caption.size() - 1) + (i == x ? QStringLiteral(" X") : QStringLiteral(" Y")));
+        }
+        auto* o = new QRadioButton(inputs);
+        o->setToolTip(tip);
+        Option3.add(option, o);
+        groups_[3]->addButton(o, option);
+        grid->addWidget(o, row, 3);
+        if (captionOut) *captionOut = c;
+        ++row;
+    };
+    for (int k = 1; k <= CalibrationPoints; ++k) {
+        inputRow(PhotoXInput(k), QStringLiteral("Photograph (%1):").arg(k),
+                 QStringLiteral("Photograph - Point %1").arg(k), 2 * k - 1, nullptr);
+        inputRow(DiagramXInput(k), QStringLiteral("Scale Diagram (%1):").arg(k),
+                 QStringLiteral("Scale Diagram - Point %1").arg(k), 2 * k, nullptr);
+        addInputFields({{PhotoXInput(k), InputUnit::None, &Case.input(PhotoXInput(k))},
+                        {PhotoYInput(k), InputUnit::None, &Case.input(PhotoYInput(k))},
+                        {DiagramXInput(k), InputUnit::None, &Case.input(DiagramXInput(k))},
+                        {DiagramYInput(k), InputUnit::None, &Case.input(DiagramYInput(k))}});
+    }
+    QLabel *photoCaption = nullptr, *diagramCaption = nullptr;
+    inputRow(PhotoX, QStringLiteral("Photograph (5):"), QStringLiteral("Point N on Photograph (X)"), 9, &photoCaption);
+    inputRow(DiagramX, QStringLiteral("Scale Diagram (5):"), QStringLiteral("Computed Point N on Scale Diagram (X)"),
+             10, &diagramCaption);
+    Label1.add(0, photoCaption);
+    Label1.add(1, diagramCaption);
+    nameInput(PhotoX, QStringLiteral("Photograph X")), nameInput(PhotoY, QStringLiteral("Photograph Y"));
+    nameInput(DiagramX, QStringLiteral("Scale Diagram X")), nameInput(DiagramY, QStringLiteral("Scale Diagram Y"));
+    for (auto [index, field] : {std::pair{PhotoX, &Case.photoX}, std::pair{PhotoY, &Case.photoY},
+                                std::pair{DiagramX, &Case.diagramX}, std::pair{DiagramY, &Case.diagramY}})
+        addInputFields({{index, InputUnit::None, field, InputField::Kind::Input, SignForm}});
+    auto* commentCaption = new QLabel(QStringLiteral("Comment (5)/[25 Max]:"), inputs);
+    commentCaption->setToolTip(QStringLiteral("Comment (N) - Maximum of 25 Characters "));
+    Label1.add(2, commentCaption);
+    grid->addWidget(commentCaption, row, 0);
+    auto* comment = new ValueLabel(inputs);
+    comment->setObjectName(QStringLiteral("Label%1").arg(CommentInput));
+    comment->setToolTip(commentCaption->toolTip());
+    comment->setProperty("freeText", true);
+    comment->setMinimumWidth(comment->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('W'))) / 2);
+    Label.add(CommentInput, comment);
+    grid->addWidget(comment, row, 1, 1, 3);
+    ++row;
+    // The cursor read-out while a point is picked: calibration X, Y; current X, Y.
+    for (int i = 1; i <= 4; ++i) {
+        auto* r = new QLabel(inputs);
+        r->setObjectName(QStringLiteral("Label10_%1").arg(i));
+        r->setMinimumWidth(r->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
+        Label10.add(i, r);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Cursor:"), inputs), row, 0);
+    grid->addWidget(Label10(1), row, 1);
+    grid->addWidget(Label10(2), row, 2);
+    ++row;
+    grid->addWidget(Label10(3), row, 1);
+    grid->addWidget(Label10(4), row, 2);
+    ++row;
+    Check1 = new QCheckBox(QStringLiteral("Max Res:"), inputs);
+    Check1->setToolTip(QStringLiteral("Check to save points at  Maximum Resolution"));
+    grid->addWidget(Check1, row, 0);
+    NoteLine = new QLabel(inputs);
+    NoteLine->setWordWrap(true);
+    setNoteLine(NoteLine);
+    grid->addWidget(NoteLine, row, 1, 1, 3);
+    ++row;
+    Message = new QLabel(inputs);
+    Message->setWordWrap(true);
+    grid->addWidget(Message, row, 0, 1, 4);
+    left->addWidget(inputs);
+    connect(groups_[3], &QButtonGroup::idClicked, this, [this](int i) { Option3_Click(i); });
+
+    // ---- Results: coefficients and the calibration points carried back ------------
+    auto* results = Frame.add(2, new QGroupBox(QStringLiteral("Calibration:"), this));
+    auto* rg = new QGridLayout(results);
+    for (int i = 1; i <= 8; ++i) {
+        auto* o = new QLabel(results);
+        o->setObjectName(QStringLiteral("LabelOut%1").arg(i));
+        o->setMinimumWidth(o->fontMetrics().horizontalAdvance(QStringLiteral(" 8:  -0.00000000")));
+        LabelOut.add(i, o);
+        rg->addWidget(o, (i - 1) % 4, (i - 1) / 4 * 3, 1, 3);
+    }
+    for (int k = 1; k <= CalibrationPoints; ++k) {
+        auto* c = new QLabel(QStringLiteral("Computed Point (%1):").arg(k), results);
+        c->setToolTip(QStringLiteral("Scale Diagram - Computed Point %1").arg(k));
+        Label1.add(10 + k, c);
+        rg->addWidget(c, 3 + k, 0, 1, 2);
+        for (int j = 0; j < 2; ++j) {
+            auto* o = new QLabel(results);
+            const int index = 19 + 2 * k + j;
+            o->setObjectName(QStringLiteral("Computed%1").arg(index));
+            o->setMinimumWidth(o->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
+            o->setAutoFillBackground(true);
+            Computed.add(index, o);
+            rg->addWidget(o, 3 + k, 2 + 2 * j, 1, 2);
+        }
+    }
+    Frame3 = new QGroupBox(QStringLiteral("Error Message"), results);
+    auto* eg = new QHBoxLayout(Frame3);
+    Label7 = new QLabel(QStringLiteral("NO SOLUTION"), Frame3);
+    Label9 = new QLabel(QStringLiteral("Error Flag"), Frame3);
+    eg->addWidget(Label7);
+    eg->addWidget(Label9);
+    rg->addWidget(Frame3, 8, 0, 1, 6);
+    RetainRoomWhenHidden(Frame3);
+    Frame3->hide();
+    left->addWidget(results);
+
+    // ---- Commands -----------------------------------------------------------------
+    auto* commands = Frame.add(3, new QGroupBox(this));
+    auto* cg = new QGridLayout(commands);
+    const struct {
+        int index;
+        const char *caption, *tip;
+    } buttons[] = {
+        {0, "Table of Points", "View Table of Points"},
+        {1, "Clear All Data", "Clear All Data"},
+        {2, "Modify Images", "Rotate or Modify Images (msPaint)"},
+        {3, "Open .PGM File", "Open Photogrammetry File"},
+        {4, "Save .PGM File", "Save Current Photogrammetry File"},
+        {5, "Add Current Non-Calibration Points  to Graphics and Table", "Save Current Points to Data Table"},
+        {6, "Clear Table Data", "Clear Table Data Only"},
+        {7, "Output File", "Creates Comma Delimited Output File of Points"},
+        {8, "Grid ON", "Grid Lines"},
+        {9, "C-Lines ON", "Calibration Point Lines"},
+        {10, "M-Lines ON", "Matching Point Lines "},
+        {12, "Add Image1", "Graphics Background Image"},
+        {13, "Add Image2", "Graphics Background Image"},
+    };
+    int slot = 0;
+    for (const auto& b : buttons) {
+        auto* p = new QPushButton(QString::fromLatin1(b.caption), commands);
+        p->setToolTip(QString::fromLatin1(b.tip));
+        Command.add(b.index, p);
+        if (b.index == 5) {
+            cg->addWidget(p, 10, 0, 1, 3);
+            continue;
+        }
+        cg->addWidget(p, slot / 3, slot % 3);
+        ++slot;
+    }
+    Command.onClick([this](int i) { Command_Click(i); });
+    cg->addWidget(checkNP(), 11, 0);
+    cg->addWidget(frameNP(), 12, 0, 1, 3);
+    RetainRoomWhenHidden(frameNP());
+    left->addWidget(commands);
+    left->addStretch();
+
+    // ---- The view and its choices -----------------------------------------------------
+    Picture1 = new PictureBox(page());
+    Picture1->setMinimumSize(480, 360);
+    right->addWidget(Picture1, 1);
+    PictureLarge = new PictureBox(page());
+    PictureLarge->hide();
+    for (int i = 5; i <= 6; ++i) {
+        auto* r = new QLabel(PictureLarge);
+        r->setObjectName(QStringLiteral("Label10_%1").arg(i));
+        r->setMinimumWidth(r->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
+        r->move(8, 8 + (i - 5) * (r->fontMetrics().height() + 4));
+        Label10.add(i, r);
+    }
+    for (PictureBox* p : {Picture1, PictureLarge}) {
+        connect(p, &PictureBox::MouseDown, this,
+                [this](int b, int, double x, double y) { Picture_MouseDown(b, x, y); });
+        connect(p, &PictureBox::MouseMove, this,
+                [this](int b, int, double x, double y) { Picture_MouseMove(b, x, y); });
+    }
+
+    auto* choices = Frame.add(4, new QGroupBox(this));
+    auto* og = new QGridLayout(choices);
+    const auto group = [&](int g, ControlArray<QRadioButton>& options, int r, const QString& caption,
+                           const QString& tip, std::initializer_list<std::pair<int, const char*>> items,
+                           const std::function<void(int)>& click) {
+        groups_[size_t(g)] = new QButtonGroup(this);
+        auto* c = new QLabel(caption, choices);
+        c->setToolTip(tip);
+        og->addWidget(c, r, 0);
+        int col = 1;
+        for (const auto& [index, text] : items) {
+            auto* o = new QRadioButton(QString::fromLatin1(text), choices);
+            options.add(index, o);
+            groups_[size_t(g)]->addButton(o, index);
+            og->addWidget(o, r, col++);
+        }
+        connect(groups_[size_t(g)], &QButtonGroup::idClicked, this, click);
+    };
+    group(0, Option1, 0, QStringLiteral("Y - Vertex:"), QString(), {{0, "v"}, {1, " ^"}},
+          [this](int i) { Option1_Click(i); });
+    group(1, Option1, 1, QStringLiteral("X - Vertex:"), QString(), {{2, "<"}, {3, "  >"}},
+          [this](int i) { Option1_Click(i); });
+    Option1(0)->setToolTip(QStringLiteral("Bottom")), Option1(1)->setToolTip(QStringLiteral("Top"));
+    Option1(2)->setToolTip(QStringLiteral("Left")), Option1(3)->setToolTip(QStringLiteral("Right"));
+    group(2, Option2, 2, QStringLiteral("Points:"), QStringLiteral("Photo and Scale Points"),
+          {{0, "All Points"}, {1, "Scale Diagram Points"}, {2, "Photographic Points"}, {6, "No Points"}},
+          [this](int i) { Option2_Click(i); });
+    group(4, Option4, 3, QStringLiteral("Image:"), QStringLiteral("Size Image to Picturebox"),
+          {{0, "Display No Image"}, {1, "Display Image 1"}, {2, "Display Image 2"}},
+          [this](int i) { Option4_Click(i); });
+    group(5, Option5, 4, QStringLiteral("Flip Img:"), QStringLiteral("Flip Background Image"),
+          {{1, "No Flip"}, {2, "Flip Vertical"}, {3, "Flip Horizontal"}, {4, "Flip Vertical and Horizontal"}},
+          [this](int i) {
+              PictureFlipping = calc::PictureFlip(i);
+              RedrawPhotoView();
+          });
+    group(6, Option6, 5, QStringLiteral("Size:"), QString(),
+          {{1, "Width"}, {2, "Width > Height"}, {3, "Width < Height"}, {4, "Height"}}, [this](int i) {
+              PictureSizing = calc::PictureSize(i);
+              RedrawPhotoView();
+          });
+    Option1(0)->setChecked(true), Option1(2)->setChecked(true), Option2(0)->setChecked(true);
+    Option4(0)->setChecked(true), Option5(1)->setChecked(true), Option6(1)->setChecked(true);
+    auto* rotate = new QLabel(QStringLiteral("Rotate:"), choices);
+    Label1.add(3, rotate);
+    og->addWidget(rotate, 6, 0);
+    for (auto [i, text, tip] :
+         {std::tuple{1, "C", "Rotate Clockwise"}, std::tuple{2, "CC", "Rotate CounterClockwise"}}) {
+        auto* b = new QPushButton(QString::fromLatin1(text), choices);
+        b->setToolTip(QString::fromLatin1(tip));
+        Command1.add(i, b);
+        og->addWidget(b, 6, i);
+    }
+    Command1.onClick([this](int i) { Command1_Click(i); });
+    auto* degrees = new QLabel(QStringLiteral("[0]"), choices);
+    degrees->setToolTip(QStringLiteral("Degrees of Rotation"));
+    degrees->setMinimumWidth(degrees->fontMetrics().horizontalAdvance(QStringLiteral("[270 Deg]")));
+    Label1.add(4, degrees);
+    og->addWidget(degrees, 6, 3);
+    right->addWidget(choices);
+
+    // ---- The table of points --------------------------------------------------------
+    tablePanel_ = Frame.add(5, new QGroupBox(QStringLiteral("Photogrammetry - Calibration / Computed Points"), this));
+    auto* tg = new QGridLayout(tablePanel_);
+    const auto cell = [&](ControlArray<QLabel>& a, int index, const QString& text, int r, int c, bool rightAligned) {
+        auto* l = new QLabel(text, tablePanel_);
+        l->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
+        a.add(index, l);
+        tg->addWidget(l, r, c);
+    };
+    cell(TDA0, 17, QStringLiteral("(X)"), 0, 1, true);
+    cell(TDA0, 18, QStringLiteral("(Y)"), 0, 2, true);
+    const int photoHeads[] = {0, 19, 20, 21}, diagramHeads[] = {22, 23, 24, 25};
+    for (int k = 1; k <= CalibrationPoints; ++k) {
+        cell(TDA0, photoHeads[k - 1], QStringLiteral("Photo P%1").arg(k), k, 0, true);
+        cell(TDA0, diagramHeads[k - 1], QStringLiteral("Diagram P%1").arg(k), k, 3, true);
+        cell(TDA0, PhotoXInput(k), QString(), k, 1, true);
+        cell(TDA0, PhotoYInput(k), QString(), k, 2, true);
+        cell(TDA0, DiagramXInput(k), QString(), k, 4, true);
+        cell(TDA0, DiagramYInput(k), QString(), k, 5, true);
+    }
+    ControlArray<QLabel>* columns[] = {&TDA1, &TDA2, &TDA3, &TDA4, &TDA5, &TDA6};
+    const char* heads[] = {"Point", "Photo (X)", "Photo (Y)", "Scale Diagram (X)", "Scale Diagram (Y)", "Comments"};
+    for (int r = 0; r <= PointsPerPage; ++r)
+        for (int c = 0; c < 6; ++c)
+            cell(*columns[c], r, r == 0 ? QString::fromLatin1(heads[c]) : QString(), 6 + r, c, c < 5);
+    TDA6(0)->setMinimumWidth(TDA6(0)->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('n'))));
+    Label8 = new QLabel(tablePanel_);
+    tg->addWidget(Label8, 7 + PointsPerPage, 0, 1, 2);
+    int c = 2;
+    for (auto [i, text] : {std::pair{1, "Return"}, std::pair{2, "Previous Page"}, std::pair{3, "Next Page"}}) {
+        auto* b = new QPushButton(QString::fromLatin1(text), tablePanel_);
+        CommandTA.add(i, b);
+        tg->addWidget(b, 7 + PointsPerPage, c++);
+    }
+    auto* output = new QPushButton(QStringLiteral("Output File"), tablePanel_);
+    output->setToolTip(Command(7)->toolTip());
+    connect(output, &QPushButton::clicked, this, [this] { Command_Click(7); });
+    tg->addWidget(output, 7 + PointsPerPage, c);
+    CommandTA.onClick([this](int i) { CommandTA_Click(i); });
+    root->addWidget(tablePanel_);
+    tablePanel_->hide();
+
+    showToggle(8, true, QStringLiteral("Grid"));
+    showToggle(9, true, QStringLiteral("C-Lines"));
+    showToggle(10, true, QStringLiteral("M-Lines"));
+}
+
+// ---- Life cycle and solve ----------------------------------------------------------------
+
+void frmPhoto::Form_Resize() {
+    if (ctx().SuppressEvents) return;
+    ViewArea = 0;
+    ShowMainPanels();
+    showInputsInUnits();
+    recompute();
+    endRedisplay(FirstCalibration);
+}
+
+void frmPhoto::Label_Click(int i) {
+    // Entering the current point on one side empties its other side, which the solve
+    // fills in again from the side being typed.
+    if (i == PhotoX || i == PhotoY) {
+        setBound(DiagramX, Quantity()), setBound(DiagramY, Quantity());
+    } else if (i == DiagramX || i == DiagramY) {
+        setBound(PhotoX, Quantity()), setBound(PhotoY, Quantity());
+    }
+    Form::Label_Click(i);
+    if (i >= PhotoX && i <= DiagramY && ctx().ComputeReady) recompute();
+}
+
+SolveStatus frmPhoto::solve() {
+    const Settings& s = ctx().settings;
+    Result = SolveRectification(Case, editLabelIndex(), NumberFormat::From(s));
+    std::vector<FieldNote> notes;
+    for (int i = FirstCalibration; i <= LastCalibration; ++i)
+        if (Case.input(i).given() && Case.input(i).or0() < 0) notes.push_back({&Case.input(i), PositiveOnly});
+    for (const Quantity* q : {&Case.photoX, &Case.photoY, &Case.diagramX, &Case.diagramY})
+        if (q->given() && q->or0() < 0) notes.push_back({q, PositiveOnly});
+    noteFields(notes);
+
+    if (Result.carried == Carry::Forward) {
+        setBound(DiagramX, Result.diagramX), setBound(DiagramY, Result.diagramY);
+    } else if (Result.carried == Carry::Inverse) {
+        setBound(PhotoX, Result.photoX), setBound(PhotoY, Result.photoY);
+    }
+    Message->setText(Result.outsideFirstQuadrant ? QStringLiteral("The current point lies outside the first quadrant.")
+                                                 : QString());
+
+    for (int i = 1; i <= 8; ++i) LabelOut(i)->setText(Result.coefficientTexts[size_t(i - 1)]);
+    const bool checked = Result.solved();
+    const QColor colour = Result.checkPassed ? LightGreen : LightMagenta;
+    for (int i = 0; i < 8; ++i) {
+        QLabel* o = Computed(21 + i);
+        const Quantity& q = Result.reproduced[size_t(i)];
+        o->setText(q.given() ? BareForm(q.or0(), s) : QString());
+        SetBack(o, colour);
+        o->setVisible(checked);
+    }
+    for (int k = 1; k <= CalibrationPoints; ++k) Label1(10 + k)->setVisible(checked);
+    Frame3->setVisible(Result.noSolution());
+    Label9->setVisible(Result.solved() && !Result.checkPassed);
+    RedrawPhotoView();
+    return Result.status;
+}
+
+// ---- Case file ------------------------------------------------------------------------------
+
+void frmPhoto::resetCase() {
+    ResetPgmCase(Case);
+    Result = {};
+    TablePage = 0;
+    Label(CommentInput)->setCaption(QString());
+}
+
+void frmPhoto::readCase(CaseReader& reader) { ReadPgmFile(reader, Case); }
+
+void frmPhoto::writeCase(CaseWriter& writer) { WritePgmFile(writer, Case); }
+
+void frmPhoto::caseLoaded() {
+    Option1(Case.yVertexBottom ? 0 : 1)->setChecked(true);
+    Option1(Case.xVertexLeft ? 2 : 3)->setChecked(true);
+    View.rotationSteps = Case.yVertexBottom != Case.xVertexLeft ? 3 : 0;  // as the vertex buttons set it
+    showPointCaptions();
+    refresh();
+}
+
+bool frmPhoto::WritePgxFile(const QString& path) {
+    const SaveResult saved = SaveFileBytes(path, PgxText(Case).toUtf8());
+    if (!saved) tell(saved.message, true);
+    return saved.ok;
+}
+
+// ---- Commands ----------------------------------------------------------------------------------
+
+bool frmPhoto::confirm(const QString& text) {
+    ProgramContext& c = ctx();
+    return c.prompter->message({c.ProgramTitle, text, MsgIcon::Warning, MsgButtons::OkCancel, 0}) == answer::Ok;
+}
+
+void frmPhoto::tell(const QString& text, bool warning) {
+    ProgramContext& c = ctx();
+    c.prompter->message({c.ProgramTitle, text, warning ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::Ok, 0});
+}
+
+void frmPhoto::showToggle(int index, bool on, const QString& word) {
+    Command(index)->setText(word + (on ? QStringLiteral(" ON") : QStringLiteral(" OFF")));
+    SetBack(Command(index), on ? LightGreen : LightMagenta);
+}
+
+void frmPhoto::setImageButton(int which, bool on) {
+    Command(11 + which)
+        ->setText(QStringLiteral("Image%1 %2").arg(which).arg(on ? QStringLiteral("ON") : QStringLiteral("OFF")));
+    SetBack(Command(11 + which), on ? LightGreen : LightBlue);
+}
+
+void frmPhoto::Command_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0:
+            if (TextS) TextS->hide();
+            FillPointTable();
+            break;
+        case 1:
+            if (confirm(QStringLiteral("This action will delete all unsaved data!"))) {
+                for (Quantity& q : Case.calibration) q.clear();
+                Case.photoX.clear(), Case.photoY.clear(), Case.diagramX.clear(), Case.diagramY.clear();
+                Case.points.clear();
+                TablePage = 0;
+                Label(CommentInput)->setCaption(QString());
+                showInputsInUnits();
+                showPointCaptions();
+            }
+            recompute();
+            break;
+        case 2:
+            ModifyImages();
+            break;
+        case 3:
+            openCaseCommand();
+            break;
+        case 4:
+            saveCaseCommand();
+            break;
+        case 5:
+            AddCurrentPoint();
+            break;
+        case 6:
+            if (confirm(QStringLiteral("This action will delete all Table data!"))) {
+                Case.points.clear();
+                TablePage = 0;
+                showPointCaptions();
+            }
+            recompute();
+            if (tableShown()) FillPointTable();
+            break;
+        case 7: {
+            if (TextS) TextS->hide();
+            c.DialogOpenMode = false;
+            c.DialogTitle = QStringLiteral("Photogrammetry Output File");
+            c.DialogFilter = QStringLiteral("Photogrammetry (*.pgx) files|*.pgx");
+            c.DialogExt = QStringLiteral("PGX");
+            const QString name = Dialog();
+            if (!name.isEmpty()) WritePgxFile(name);
+            break;
+        }
+        case 8:
+            View.gridOn = !View.gridOn;
+            showToggle(8, View.gridOn, QStringLiteral("Grid"));
+            RedrawPhotoView();
+            break;
+        case 9:
+            View.calibrationLinesOn = !View.calibrationLinesOn;
+            showToggle(9, View.calibrationLinesOn, QStringLiteral("C-Lines"));
+            RedrawPhotoView();
+            break;
+        case 10:
+            View.matchingLinesOn = !View.matchingLinesOn;
+            showToggle(10, View.matchingLinesOn, QStringLiteral("M-Lines"));
+            RedrawPhotoView();
+            break;
+        case 12:
+        case 13:
+            AddImage(index - 11);
+            break;
+        default:
+            break;
+    }
+}
+
+void frmPhoto::AddImage(int which) {
+    ProgramContext& c = ctx();
+    c.DialogOpenMode = true;
+    c.DialogTitle = QStringLiteral("Background Picture Files");
+    c.DialogFilter = QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg");
+    c.DialogExt = QStringLiteral("*");
+    const QString name = Dialog();
+    if (name.isEmpty()) return;
+    QString error;
+    QImage image = calc::LoadPicture(name, &error);
+    if (image.isNull()) {
+        // The view keeps the pictures it has.
+        tell(error.isEmpty() ? QStringLiteral("\"%1\" could not be read.").arg(name) : error, true);
+        return;
+    }
+    Images[size_t(which - 1)] = std::move(image);
+    ImageFile[size_t(which - 1)] = name;
+    setImageButton(which, true);
+    Option4(which)->setChecked(true);
+    Option4_Click(which);
+}
+
+void frmPhoto::ModifyImages() {
+    ProgramContext& c = ctx();
+    const QString program = c.PaintProgramPath;
+    const QFileInfo info(program);
+    if (program.trimmed().isEmpty() || !info.isFile() || !info.isExecutable()) {
+        tell(program.trimmed().isEmpty()
+                 ? QStringLiteral("No paint program is configured. Choose one in the Configuration window.")
+                 : QStringLiteral("The paint program \"%1\" cannot be started. Choose another one in the "
+                                  "Configuration window.")
+                       .arg(program),
+             true);
+        return;
+    }
+    // Started with an argument list (none), never through a shell.
+    if (!c.launcher->startDetached(program, {}, c.ProgramFolder))
+        tell(QStringLiteral("The paint program \"%1\" could not be started.").arg(program), true);
+}
+
+void frmPhoto::showPointCaptions() {
+    const int n = int(Case.points.size()) + 5;
+    Label1(0)->setText(QStringLiteral("Photograph (%1):").arg(n));
+    Label1(1)->setText(QStringLiteral("Scale Diagram (%1):").arg(n));
+    Label1(2)->setText(QStringLiteral("Comment (%1):").arg(n));
+}
+
+void frmPhoto::AddCurrentPoint() {
+    // The point is carried from the pair that is complete, as a click on that pair
+    // would; a point with neither pair complete is not added.
+    const NumberFormat fmt = NumberFormat::From(ctx().settings);
+    const bool photo = Case.photoX.given() && Case.photoY.given();
+    const bool diagram = Case.diagramX.given() && Case.diagramY.given();
+    RectificationResult r = SolveRectification(Case, photo ? PhotoY : DiagramY, fmt);
+    if (!(r.photoX.given() && r.photoY.given() && r.diagramX.given() && r.diagramY.given())) {
+        Message->setText(photo || diagram ? QStringLiteral("Nothing added: the point cannot be carried to the other "
+                                                           "side until the calibration solves.")
+                                          : QStringLiteral("Nothing added: enter the current point on the "
+                                                           "photograph or on the scale diagram first."));
+        return;
+    }
+    if (r.photoX.or0() < 0 || r.photoY.or0() < 0 || r.diagramX.or0() < 0 || r.diagramY.or0() < 0) {
+        Message->setText(QStringLiteral("Nothing added: the point lies outside the first quadrant."));
+        return;
+    }
+    Case.points.push_back(StoredPoint(r, Label(CommentInput)->caption(), Check1->isChecked(), fmt));
+    showPointCaptions();
+    for (int i : {PhotoX, PhotoY, DiagramX, DiagramY}) setBound(i, Quantity());
+    Label(CommentInput)->setCaption(QString());
+    if (TextS) TextS->hide();
+    Message->setText(QString());
+    recompute();
+}
+
+void frmPhoto::Command1_Click(int index) {
+    View.rotationSteps = (View.rotationSteps + (index == 1 ? 1 : 3)) % 4;
+    RedrawPhotoView();
+}
+
+void frmPhoto::Option1_Click(int index) {
+    if (index <= 1)
+        Case.yVertexBottom = index == 0;
+    else
+        Case.xVertexLeft = index == 2;
+    View.rotationSteps = Case.yVertexBottom != Case.xVertexLeft ? 3 : 0;
+    RedrawPhotoView();
+}
+
+void frmPhoto::Option2_Click(int index) {
+    View.hidePhotoPoints = index == 1;
+    View.hideDiagramPoints = index == 2;
+    View.noPoints = index == 6;
+    RedrawPhotoView();
+}
+
+void frmPhoto::Option3_Click(int index) {
+    PickTarget = index;
+    View.picking = index > 0;
+    if (index == 0) {
+        for (int i : {PhotoX, PhotoY, DiagramX, DiagramY}) setBound(i, Quantity());
+    } else if (TextS) {
+        TextS->hide();
+    }
+    for (int i = 1; i <= 6; ++i) Label10(i)->clear();
+    RedrawPhotoView();
+}
+
+void frmPhoto::Option4_Click(int index) {
+    ImageChoice = index;
+    RedrawPhotoView();
+}
+
+// ---- Table of points ---------------------------------------------------------------------------
+
+bool frmPhoto::tableShown() const { return tablePanel_ && !tablePanel_->isHidden(); }
+
+void frmPhoto::ShowMainPanels() {
+    tablePanel_->hide();
+    PictureLarge->hide();
+    for (int f : {1, 2, 3, 4}) Frame(f)->show();
+    Picture1->show();
+}
+
+void frmPhoto::FillPointTable() {
+    for (int f : {1, 2, 3, 4}) Frame(f)->hide();
+    Picture1->hide();
+    PictureLarge->hide();
+    ViewArea = 0;
+    tablePanel_->show();
+    for (int i = FirstCalibration; i <= LastCalibration; ++i) TDA0(i)->setText(PlainForm(Case.value(i)));
+    const int count = int(Case.points.size());
+    const int pages = TablePageCount(count);
+    TablePage = std::clamp(TablePage, 0, pages - 1);
+    Label8->setText(PageText(TablePage, count));
+    CommandTA(2)->setEnabled(TablePage > 0);
+    CommandTA(3)->setEnabled(TablePage + 1 < pages);
+    for (int r = 1; r <= PointsPerPage; ++r) {
+        const int i = TablePage * PointsPerPage + r;
+        const bool shown = i <= count;
+        const MeasuredPoint* p = shown ? &Case.points[size_t(i - 1)] : nullptr;
+        TDA1(r)->setText(shown ? QString::number(i + 4) : QString());
+        TDA2(r)->setText(p ? PlainForm(p->photoX) : QString());
+        TDA3(r)->setText(p ? PlainForm(p->photoY) : QString());
+        TDA4(r)->setText(p ? PlainForm(p->diagramX) : QString());
+        TDA5(r)->setText(p ? PlainForm(p->diagramY) : QString());
+        TDA6(r)->setText(p ? p->comment : QString());
+    }
+}
+
+void frmPhoto::CommandTA_Click(int index) {
+    switch (index) {
+        case 1:
+            ShowMainPanels();
+            RedrawPhotoView();
+            Label_Click(PhotoX);
+            break;
+        case 2:
+            if (TablePage > 0) --TablePage;
+            FillPointTable();
+            break;
+        case 3:
+            if (TablePage + 1 < TablePageCount(int(Case.points.size()))) ++TablePage;
+            FillPointTable();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- The view --------------------------------------------------------------------------------------
+
+PictureBox* frmPhoto::shownPicture() const { return ViewArea == 1 ? PictureLarge : Picture1; }
+
+void frmPhoto::ToggleViewArea() {
+    ViewArea = 1 - ViewArea;
+    if (ViewArea == 1) {
+        // The large view takes the window's room: the panels and the small view go.
+        if (TextS) TextS->hide();
+        for (int f : {1, 2, 3, 4}) Frame(f)->hide();
+        Picture1->hide();
+        settleLayout();
+        PictureLarge->setGeometry(coverRect());
+        PictureLarge->show();
+        PictureLarge->raise();
+    } else {
+        ShowMainPanels();
+    }
+    RedrawPhotoView();
+}
+
+void frmPhoto::RedrawPhotoView() {
+    if (tableShown()) return;
+    ProgramContext& c = ctx();
+    PictureBox* pic = shownPicture();
+    if (ViewArea == 1) PictureLarge->setGeometry(coverRect());
+    View.lineWidth = std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]);
+    pic->SetAutoRedraw(true);
+    pic->SetPicture(QImage());
+    ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+    if (ImageChoice >= 1 && ImageChoice <= 2 && !Images[size_t(ImageChoice - 1)].isNull()) {
+        // The picture is stretched again only when what it is fitted to changed: a
+        // keystroke redraws over the same fitted picture.
+        const Rgb back = pic->BackColor();
+        const QImage& image = Images[size_t(ImageChoice - 1)];
+        const FittedKey key{image.cacheKey(), pic->size(), PictureSizing, PictureFlipping, back};
+        if (!(key == fittedKey_)) {
+            fitted_ =
+                calc::FittedPicture(image, pic->size(), PictureSizing, PictureFlipping, QColor(back.r, back.g, back.b));
+            fittedKey_ = key;
+        }
+        pic->SetPicture(fitted_);
+    }
+    pic->Scale();
+    pic->Cls();
+    const ViewPlacement placed = DrawPhotoView(*pic, Case, View, c.GraphPalette);
+    if (placed.placed) {
+        Placement = placed;
+        Label1(4)->setText(RotationCaption(placed.rotationState));
+    }
+    pic->update();
+}
+
+void frmPhoto::TakeReadout() {
+    const int t = PickTarget;
+    if (t <= 0) return;
+    const QString x = Label10(t > 8 ? 3 : 1)->text(), y = Label10(t > 8 ? 4 : 2)->text();
+    if (x.isEmpty() || y.isEmpty()) return;
+    int first = 0;
+    if (t <= 8)
+        first = (t % 2 == 1) ? PhotoXInput((t + 1) / 2) : DiagramXInput(t / 2);
+    else
+        first = t == 9 ? PhotoX : DiagramX;
+    enterInput(first, x);
+    enterInput(first + 1, y);
+    if (TextS) TextS->hide();
+}
+
+void frmPhoto::Picture_MouseDown(int button, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button == 2) {
+        TakeReadout();
+        RedrawPhotoView();
+    } else if (button != 1) {
+        ToggleViewArea();
+    }
+}
+
+void frmPhoto::Picture_MouseMove(int button, double x, double y) {
+    if (FreehandMove(*shownPicture(), button, x, y)) return;
+    if (PickTarget <= 0 || !Placement.placed) return;
+    const PlanePoint at = Placement.coordinatesAt(x, y);
+    double px = at.x, py = at.y;
+    const Settings& s = ctx().settings;
+    const QString tx = std::isfinite(px) ? FormatDecimals(px, s) : QString();
+    const QString ty = std::isfinite(py) ? FormatDecimals(py, s) : QString();
+    const bool current = PickTarget > 8;
+    Label10(1)->setText(current ? QString() : tx), Label10(2)->setText(current ? QString() : ty);
+    Label10(3)->setText(current ? tx : QString()), Label10(4)->setText(current ? ty : QString());
+    Label10(5)->setText(tx), Label10(6)->setText(ty);
+}
+
+bool frmPhoto::Form_KeyPress(int ascii) {
+    if (tableShown() || !shownPicture()->isVisible()) return Form::Form_KeyPress(ascii);
+    const int button = PictureKeyButton(ascii);
+    if (button == 4) {
+        ToggleViewArea();
+        return true;
+    }
+    if (button == 2 && PickTarget > 0) {
+        TakeReadout();
+        return true;
+    }
+    return Form::Form_KeyPress(ascii);
+}
+
+std::vector<FormView> frmPhoto::layoutViews() {
+    const auto withCase = [this] {
+        refresh();
+        const char* values[] = {"0", "0", "0", "0", "10", "0", "20", "0", "10", "10", "20", "20", "0", "10", "0", "20"};
+        for (int i = FirstCalibration; i <= LastCalibration; ++i) enterInput(i, QString::fromLatin1(values[i - 1]));
+        enterInput(PhotoX, QStringLiteral("2.5"));
+        enterInput(PhotoY, QStringLiteral("4"));
+        Label_Click(FirstCalibration);
+    };
+    return {{QStringLiteral("inputs and view"), withCase},
+            {QStringLiteral("table of points"), [this, withCase] { withCase(), Command_Click(0); }},
+            {QStringLiteral("large view"), [this] {
+                 CommandTA_Click(1);
+                 ToggleViewArea();
+             }}};
+}
+
+ModuleInfo frmPhoto::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("PGM");
+    m.extensions = {QStringLiteral("pgm")};
+    m.title = QStringLiteral("Photogrammetry");
+    m.formName = QStringLiteral("frmPhoto");
+    m.menu = {QStringLiteral("mnuMOPhoto"), QStringLiteral("Photogrammetry (2D)"), QStringLiteral("mnuMOLVANE"),
+              QStringLiteral("PGM (%1) - Photogrammetry")};
+    m.openFilters = {QStringLiteral("Photogrammetry (*.pgm) files")};
+    m.dialogTitle = QStringLiteral("Photogrammetry File");
+    m.dialogFilter = QStringLiteral("Photogrammetry (*.pgm) files|*.pgm");
+    m.helpPdf = QStringLiteral("mopgm.pdf");
+    m.helpAnchor = QStringLiteral("#Module46");
+    return m;
+}
+
+}  // namespace molvane::pgm

@@ -1,0 +1,219 @@
+#include "calculators/photogrammetry/photogrammetry_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QBuffer>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/case_file.h"
+#include "core/prompter.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::pgm {
+namespace {
+
+class PhotoWindowTest : public test::MolvaneTest {
+protected:
+    static std::unique_ptr<frmPhoto> open() {
+        auto w = std::make_unique<frmPhoto>();
+        w->resize(1200, 800);
+        w->load();
+        return w;
+    }
+    // The square (0,0)-(10,10) on the photograph, doubled on the diagram, typed key by key.
+    static void typeSquare(frmPhoto& w, const char* diagram4y = "20") {
+        const char* v[] = {"0", "0", "0", "0", "10", "0", "20", "0", "10", "10", "20", "20", "0", "10", "0", diagram4y};
+        for (int i = 1; i <= 16; ++i) test::TypeIntoInput(w, i, QString::fromLatin1(v[i - 1]));
+    }
+};
+
+TEST_F(PhotoWindowTest, SquareSolvesAndCarriesTheCurrentPointBothWays) {
+    auto w = open();
+    typeSquare(*w, "20.0");  // "20.0" reproduced as 20 is no false alarm
+    const char* texts[] = {" 1:  0", " 2:  2", " 3:  0", " 4:  0", " 5:  0", " 6:  0", " 7:  0", " 8:  2"};
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(w->LabelOut(i)->text(), texts[i - 1]);
+    EXPECT_EQ(w->Computed(27)->text(), "0");
+    EXPECT_EQ(w->Computed(28)->text(), "20");
+    EXPECT_EQ(w->Computed(28)->palette().color(QPalette::Window), QColor(192, 255, 192));
+    EXPECT_TRUE(w->Frame3->isHidden());
+
+    test::TypeIntoInput(*w, PhotoX, QStringLiteral("2.5"));
+    test::TypeIntoInput(*w, PhotoY, QStringLiteral("4"));
+    EXPECT_EQ(w->Label(DiagramX)->caption(), " 5");
+    EXPECT_EQ(w->Label(DiagramY)->caption(), " 8");
+    test::TypeIntoInput(*w, DiagramX, QStringLiteral("7"));  // carried back with the diagram Y of 8
+    EXPECT_EQ(w->Label(PhotoX)->caption(), " 3.5");
+    EXPECT_EQ(w->Label(PhotoY)->caption(), " 4");
+    test::TypeIntoInput(*w, DiagramY, QStringLiteral("3"));
+    EXPECT_EQ(w->Label(PhotoX)->caption(), " 3.5");
+    EXPECT_EQ(w->Label(PhotoY)->caption(), " 1.5");
+
+    // Enter walks inputs 1 to 18 round; from 19 it goes to 1.
+    w->Label_Click(PhotoY);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), PhotoY);
+}
+
+TEST_F(PhotoWindowTest, SingularAndNegativeInputs) {
+    auto w = open();
+    const char* v[] = {"0", "0", "0", "0", "10", "0", "20", "0", "20", "0", "40", "0", "0", "10", "0", "20"};
+    for (int i = 1; i <= 16; ++i) test::TypeIntoInput(*w, i, QString::fromLatin1(v[i - 1]));
+    EXPECT_FALSE(w->Frame3->isHidden());
+    EXPECT_EQ(w->Label7->text(), "NO SOLUTION");
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(w->LabelOut(i)->text(), "");
+    test::TypeOver(*w, 9, QStringLiteral("-3"));
+    EXPECT_TRUE(w->NoteLine->text().contains("All values must be positive (1st Quadrant)."))
+        << w->NoteLine->text().toStdString();
+    EXPECT_EQ(w->Result.status, SolveStatus::NotEnoughInputs);
+}
+
+TEST_F(PhotoWindowTest, AddingPointsPagesAndClearing) {
+    auto w = open();
+    typeSquare(*w);
+    // Blank inputs add nothing and say why.
+    w->Command_Click(5);
+    EXPECT_TRUE(w->Case.points.empty());
+    EXPECT_FALSE(w->Message->text().isEmpty());
+    for (int n = 0; n < 15; ++n) {
+        test::TypeIntoInput(*w, PhotoX, QString::number(n));
+        test::TypeIntoInput(*w, PhotoY, QStringLiteral("1.23456"));
+        test::TypeIntoInput(*w, CommentInput, n == 0 ? QStringLiteral("a, b ") : QStringLiteral("p"));
+        w->Command_Click(5);
+    }
+    ASSERT_EQ(w->Case.points.size(), 15u);
+    EXPECT_EQ(w->Case.points[0].photoY, 1.2345);  // cut to the shown decimals without "Max Res"
+    EXPECT_EQ(w->Case.points[0].diagramY, 2.4691);
+    EXPECT_EQ(w->Case.points[0].comment, "a, b ");
+    EXPECT_EQ(w->Label1(0)->text(), "Photograph (20):");
+    EXPECT_EQ(w->Label(PhotoX)->caption(), "");
+    w->Command_Click(0);
+    EXPECT_EQ(w->Label8->text(), "Page  1 of  2");
+    EXPECT_EQ(w->TDA1(1)->text(), "5");
+    EXPECT_EQ(w->TDA3(1)->text(), "1.2345");
+    w->CommandTA_Click(3);
+    EXPECT_EQ(w->Label8->text(), "Page  2 of  2");
+    EXPECT_FALSE(w->CommandTA(3)->isEnabled());
+    prompter->answers.push_back(answer::Ok);
+    w->Command_Click(6);
+    EXPECT_TRUE(w->Case.points.empty());
+    EXPECT_EQ(w->Label8->text(), "Page  1 of  1");
+    w->CommandTA_Click(1);
+    EXPECT_FALSE(w->Picture1->isHidden());
+    // "Clear All Data" answered with Cancel keeps the data.
+    prompter->answers.push_back(answer::Cancel);
+    w->Command_Click(1);
+    EXPECT_EQ(w->Case.value(5), 10);
+}
+
+TEST_F(PhotoWindowTest, CaseAndOutputFilesRoundTripAndRefuseOtherFiles) {
+    auto w = open();
+    test::TypeIntoInput(*w, 1, QStringLiteral("1"));
+    test::TypeIntoInput(*w, 2, QStringLiteral("2"));
+    test::TypeIntoInput(*w, 3, QStringLiteral("10.5"));
+    test::TypeIntoInput(*w, 4, QStringLiteral(".25"));
+    ASSERT_TRUE(w->saveCase(path("one.pgm")));
+    QByteArray expected = " 2000 \r\n 1  2 \r\n 10.5  .25 \r\n";
+    for (int i = 0; i < 6; ++i) expected += "-99.9999 -99.9999 \r\n";
+    expected += " 0 \r\nTrue\r\nTrue\r\n";
+    EXPECT_EQ(readFile("one.pgm"), expected);
+    chooser->answers.push_back(path("one.pgx"));
+    w->Command_Click(7);
+    EXPECT_TRUE(readFile("one.pgx").startsWith("1, 1, 2\r\n1, 10.5, .25\r\n2, 0, 0\r\n2, 0, 0\r\n"));
+
+    auto other = open();
+    ASSERT_TRUE(other->loadCase(path("one.pgm")));
+    EXPECT_EQ(other->Label(3)->caption(), "10.5");
+    ASSERT_TRUE(other->saveCase(path("two.pgm")));
+    EXPECT_EQ(readFile("two.pgm"), expected);
+    // Any text but "True" on the second vertex line puts the X vertex at the right.
+    QByteArray right = expected;
+    right.replace("True\r\nTrue\r\n", "True\r\nfalse\r\n");
+    writeFile("right.pgm", right);
+    ASSERT_TRUE(other->loadCase(path("right.pgm")));
+    EXPECT_TRUE(other->Option1(3)->isChecked());
+    EXPECT_TRUE(other->Option1(0)->isChecked());
+    EXPECT_FALSE(other->Case.xVertexLeft);
+    // A file that is no case file is refused with its name; the case stays.
+    writeFile("bad.pgm", "hello");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->loadCase(path("bad.pgm")));
+    EXPECT_EQ(other->Label(3)->caption(), "10.5");
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains("bad.pgm"));
+}
+
+TEST_F(PhotoWindowTest, PictureViewPickingAndPaintProgram) {
+    auto w = open();
+    typeSquare(*w);
+    // A background picture: red, 4 x 2 pixels.
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buffer, "BMP"));
+    writeFile("red.bmp", bytes);
+    chooser->answers.push_back(path("red.bmp"));
+    w->Command_Click(12);
+    EXPECT_EQ(w->Command(12)->text(), "Image1 ON");
+    EXPECT_EQ(w->ImageChoice, 1);
+    EXPECT_EQ(w->Picture1->Render().pixelColor(3, 3), QColor(Qt::red));
+    // A file that is no picture is named, and the view keeps its picture.
+    writeFile("text.bmp", "no picture");
+    chooser->answers.push_back(path("text.bmp"));
+    prompter->answers.push_back(answer::Ok);
+    w->Command_Click(13);
+    EXPECT_TRUE(prompter->shown.back().text.contains("text.bmp"));
+    EXPECT_EQ(w->Command(13)->text(), "Add Image2");
+    EXPECT_FALSE(w->Images[0].isNull());
+
+    // Picking: target 10 takes the read-out into inputs 19, 20 and carries it back.
+    w->Option3(10)->click();
+    ASSERT_TRUE(w->Placement.placed);
+    const PlanePoint at = {7 * w->Placement.scaleX + w->Placement.originX,
+                           3 * w->Placement.scaleY + w->Placement.originY};
+    w->Picture_MouseMove(0, at.x, at.y);
+    EXPECT_TRUE(w->Label10(3)->text().startsWith("7") || w->Label10(3)->text().startsWith("6.9999"));
+    w->Picture_MouseDown(2, at.x, at.y);
+    EXPECT_NEAR(w->Case.diagramX.or0(), 7, 1e-3);
+    EXPECT_NEAR(w->Case.photoX.or0(), 3.5, 1e-3);
+    // "Disable" empties the current point; the middle button swaps to the large view.
+    w->Option3(0)->click();
+    EXPECT_FALSE(w->Case.diagramX.given());
+    w->Picture_MouseDown(4, 0, 0);
+    EXPECT_EQ(w->ViewArea, 1);
+    EXPECT_TRUE(w->Form_KeyPress(27));
+    EXPECT_EQ(w->ViewArea, 0);
+
+    // Grid toggles; rotation caption.
+    w->Command_Click(8);
+    EXPECT_EQ(w->Command(8)->text(), "Grid OFF");
+    w->Command_Click(8);
+    EXPECT_EQ(w->Command(8)->text(), "Grid ON");
+    w->Command1_Click(1);
+    EXPECT_EQ(w->Label1(4)->text(), "[90 Deg]");
+
+    // "Modify Images": no program, a message; a program, started with no arguments.
+    context().PaintProgramPath.clear();
+    prompter->answers.push_back(answer::Ok);
+    w->Command_Click(2);
+    EXPECT_TRUE(launcher->started.empty());
+    context().PaintProgramPath = QStringLiteral("/bin/true");
+    w->Command_Click(2);
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, "/bin/true");
+    EXPECT_TRUE(launcher->started[0].arguments.isEmpty());
+}
+
+}  // namespace
+}  // namespace molvane::pgm

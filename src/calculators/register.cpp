@@ -1,0 +1,10 @@
+#include "calculators/register.h"
+
+#include "calculators/photogrammetry/photogrammetry_window.h"
+#include "forms/module_window.h"
+
+namespace molvane {
+
+void RegisterCalculatorModules(ModuleRegistry& registry) { RegisterModule<pgm::frmPhoto>(registry); }
+
+}  // namespace molvane
