@@ -7,10 +7,20 @@ namespace {
 // The inputs in file order: 1 to 13, then 0.
 template <class Case, class Q>
 std::array<Q*, 14> FileOrder(Case& c) {
-    return {&c.steerRadius,         &c.tractorWheelbase,    &c.trailers,        &c.trailerWheelbase[0],
-            &c.distance1,           &c.dolly1Wheelbase,     &c.trailerWheelbase[1], &c.distance2,
-            &c.dolly2Wheelbase,     &c.trailerWheelbase[2], &c.steerAngleOuter, &c.steerAngleInner,
-            &c.track,               &c.distance0};
+    return {&c.steerRadius,
+            &c.tractorWheelbase,
+            &c.trailers,
+            &c.trailerWheelbase[0],
+            &c.distance1,
+            &c.dolly1Wheelbase,
+            &c.trailerWheelbase[1],
+            &c.distance2,
+            &c.dolly2Wheelbase,
+            &c.trailerWheelbase[2],
+            &c.steerAngleOuter,
+            &c.steerAngleInner,
+            &c.track,
+            &c.distance0};
 }
 
 }  // namespace

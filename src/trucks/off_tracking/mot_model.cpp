@@ -156,14 +156,14 @@ std::array<QString, 3> SteerLines(const MotFields& f, const SteerGeometry& g, co
     const double tr = L.cut(f.TR), wtr = L.cut(f.WTR), sao = L.cut(g.SAO), sai = L.cut(g.SAI);
     if (g.unknown == UnknownAngle::Outer)
         return {"SAO = Atn(1 / ((TR / WTR) + (1 / Tan(SAI))))" + cr2 + "SRO = WTR / Sin(SAO)",
-                "SAO = ATN(1 / ((" + N(tr) + " / " + N(wtr) + ") + (1 / Tan(" + N(sai) + "))))" + cr2 + "SRO = " +
-                    N(wtr) + " / Sin(" + N(sao) + ")",
+                "SAO = ATN(1 / ((" + N(tr) + " / " + N(wtr) + ") + (1 / Tan(" + N(sai) + "))))" + cr2 +
+                    "SRO = " + N(wtr) + " / Sin(" + N(sao) + ")",
                 N(sao) + " = ATN(" + N(1 / (tr / wtr + 1 / std::tan(sai / DegPerRad()))) + ")" + cr2 + N(g.SRO) +
                     " = " + N(wtr) + " / " + N(SinDeg(sao))};
     if (g.unknown == UnknownAngle::Inner)
         return {"SAI = Atn(-1 / ((TR / WTR) - (1 / Tan(SAO))))" + cr2 + "SRI = WTR / Sin(SAI)",
-                "SAI = ATN(-1 / ((" + N(tr) + " / " + N(wtr) + ") - (1 / Tan(" + N(sao) + "))))" + cr2 + "SRI = " +
-                    N(wtr) + " / Sin(" + N(sai) + ")",
+                "SAI = ATN(-1 / ((" + N(tr) + " / " + N(wtr) + ") - (1 / Tan(" + N(sao) + "))))" + cr2 +
+                    "SRI = " + N(wtr) + " / Sin(" + N(sai) + ")",
                 N(sai) + " = ATN(" + N(-1 / (tr / wtr - 1 / std::tan(sao / DegPerRad()))) + ")" + cr2 + N(g.SRI) +
                     " = " + N(wtr) + " / " + N(SinDeg(sai))};
     return {};

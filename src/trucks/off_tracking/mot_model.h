@@ -31,19 +31,19 @@ enum class UnknownAngle { None, Outer, Inner };
 
 // What the user types, in internal units (lengths in ft, angles in degrees).
 struct MotCase {
-    Quantity distance0;                   // drive axle to kingpin 1, negative ahead of it
-    Quantity steerRadius;                 // of the chosen wheel
+    Quantity distance0;    // drive axle to kingpin 1, negative ahead of it
+    Quantity steerRadius;  // of the chosen wheel
     Quantity tractorWheelbase;
-    Quantity trailers;                    // 0 to 3, as typed
+    Quantity trailers;                           // 0 to 3, as typed
     std::array<Quantity, 3> trailerWheelbase{};  // trailers 1..3
-    Quantity distance1, dolly1Wheelbase;  // trailer 1 axle to articulation point 2 (or load end)
-    Quantity distance2, dolly2Wheelbase;  // trailer 2 axle to articulation point 3 (or load end)
+    Quantity distance1, dolly1Wheelbase;         // trailer 1 axle to articulation point 2 (or load end)
+    Quantity distance2, dolly2Wheelbase;         // trailer 2 axle to articulation point 3 (or load end)
     Quantity steerAngleOuter, steerAngleInner;
-    Quantity track;                       // of the steer wheels
-    int steerRadiusChoice = NoChoice;     // SteerChoice
-    std::array<bool, 2> overhang{};       // "Distance 1" / "Distance 2" is a load overhang
+    Quantity track;                    // of the steer wheels
+    int steerRadiusChoice = NoChoice;  // SteerChoice
+    std::array<bool, 2> overhang{};    // "Distance 1" / "Distance 2" is a load overhang
     UnknownAngle unknown = UnknownAngle::None;
-    bool enterRadius = false;             // the steer radius is typed (not computed)
+    bool enterRadius = false;  // the steer radius is typed (not computed)
 };
 
 // The case's values in the shown length unit, as the formula and the drawing take them.
@@ -62,7 +62,7 @@ struct SteerGeometry {
     double SRO = 0, SRC = 0, SRI = 0;
     int choice = Inner;  // the choice after the solve (a case without one takes the inner radius)
     UnknownAngle unknown = UnknownAngle::None;  // the angle that was solved
-    bool radiusMode = false;  // a steer radius above 1 is given (or one is being typed)
+    bool radiusMode = false;                    // a steer radius above 1 is given (or one is being typed)
 };
 // The angle of the wheel whose steer radius is R, at tractor wheelbase WTR; no value
 // when R is not above WTR.
@@ -84,8 +84,8 @@ struct MotResult {
     Quantity sao, sai, sro, src, sri;  // the steer geometry where it was formed
     Quantity sr;                       // the steer radius used (shown unit)
     double MxotSum = 0, radicand = 0;
-    Quantity mxot;                     // ft; 0 when the radicand is not positive
-    double MXOT = 0;                   // shown unit
+    Quantity mxot;                            // ft; 0 when the radicand is not positive
+    double MXOT = 0;                          // shown unit
     std::array<QString, 3> offTrackingLines;  // LabelF1(1..3); empty for a trailer count above 3
     std::array<QString, 3> steerLines;        // the steer-angle texts; empty when no angle was solved
     bool solved() const { return status == SolveStatus::Solved; }

@@ -32,9 +32,7 @@ PathCase PathCaseOf(const MotCase& c, const MotResult& r) {
     return pc;
 }
 
-double DriveAxleRadius(const MotFields& f, double SAO) {
-    return f.WTR * std::tan((90 - SAO) / DegPerRad()) - f.TR / 2;
-}
+double DriveAxleRadius(const MotFields& f, double SAO) { return f.WTR * std::tan((90 - SAO) / DegPerRad()) - f.TR / 2; }
 
 std::optional<TractorStage> SolveTractorStage(const MotFields& f, double SAO) {
     TractorStage t;
@@ -366,8 +364,7 @@ void DrawRadiusCircles(Surface& pic, const PathCase& pc, double step, const Path
     if (!(step > 0) || !PathFinite(step)) return;
     const auto [xc, yc] = MarksCentre(pc, p);
     const double end = pc.g.SRO + pc.f.TR, ku = p.drawScale * p.twipsPerUnit;
-    for (int i = 1; i <= MaxMarks && i * step <= end; ++i)
-        pic.Circle(xc, yc, i * step * ku, p.palette[8]);
+    for (int i = 1; i <= MaxMarks && i * step <= end; ++i) pic.Circle(xc, yc, i * step * ku, p.palette[8]);
 }
 
 double DrawMarks(Surface& pic, const PathCase& pc, const PathGeometry& g, bool toggle, double MXOT,

@@ -28,7 +28,7 @@ PathCase PathCaseOf(const MotCase& c, const MotResult& r);
 
 // Tractor stage: the drive-axle radius and trailer 1 on the fifth wheel.
 struct TractorStage {
-    double driveAxleRadius = 0;  // rotation point to the drive-axle centre
+    double driveAxleRadius = 0;   // rotation point to the drive-axle centre
     bool driveAxleShort = false;  // shorter than trailer 1's wheelbase (the user is told)
     // Trailer 1 (when there is one): its axle radius and heading; with a kingpin offset
     // the kingpin's radius K, the angle delta between the drive-axle and kingpin radii
@@ -51,7 +51,7 @@ std::optional<Carried> ArticulationPoint(double r, double D);
 // The whole chain.
 struct PathGeometry {
     TractorStage tractor;
-    std::array<double, 4> TLACL2RPT{};   // trailer k axle radius (1..3)
+    std::array<double, 4> TLACL2RPT{};    // trailer k axle radius (1..3)
     std::array<double, 3> HitchRadius{};  // articulation point behind trailer k (1..2)
     std::array<double, 3> DCACL2RPT{};    // dolly k axle radius (1..2)
     double Trailer1Heading = 0, Dolly1Heading = 0, Trailer2Heading = 0, Dolly2Heading = 0, Trailer3Heading = 0;

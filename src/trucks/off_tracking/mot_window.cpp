@@ -54,9 +54,7 @@ double FeetOf(double shown, const Settings& s) {
     return shown;
 }
 // The number of a data-panel row: the value cut to the shown decimals, shortest form.
-QString PanelNumber(double v, const Settings& s) {
-    return std::isfinite(v) ? TrimmedNumberText(v, s) : QString();
-}
+QString PanelNumber(double v, const Settings& s) { return std::isfinite(v) ? TrimmedNumberText(v, s) : QString(); }
 // The fixed-decimal text of a copy (".5000"); the value keeps its digits.
 QString FormatDecimalsCopy(double v, const Settings& s) {
     if (!std::isfinite(v)) return {};
@@ -103,13 +101,11 @@ void frmMOT::build() {
         {Trailer1Wheelbase, &Case.trailerWheelbase[0], "Trailer 1 (WB)", "Trailer #1 Wheelbase", InputUnit::Length},
         {DistanceOne, &Case.distance1, "Distance 1",
          "Distance from the Rear Axle of Trailer #1 to Articulated Point #2 (or Load End Point)", InputUnit::Length},
-        {Dolly1Wheelbase, &Case.dolly1Wheelbase, "Dolly 1 (WB)", "Wheelbase of Dolly Converter #1",
-         InputUnit::Length},
+        {Dolly1Wheelbase, &Case.dolly1Wheelbase, "Dolly 1 (WB)", "Wheelbase of Dolly Converter #1", InputUnit::Length},
         {Trailer2Wheelbase, &Case.trailerWheelbase[1], "Trailer 2 (WB)", "Trailer #2 Wheelbase", InputUnit::Length},
         {DistanceTwo, &Case.distance2, "Distance 2",
          "Distance from the Rear Axle of Trailer #2 to Articulated Point #3 (or Load End Point)", InputUnit::Length},
-        {Dolly2Wheelbase, &Case.dolly2Wheelbase, "Dolly 2 (WB)", "Wheelbase of Dolly Converter #2",
-         InputUnit::Length},
+        {Dolly2Wheelbase, &Case.dolly2Wheelbase, "Dolly 2 (WB)", "Wheelbase of Dolly Converter #2", InputUnit::Length},
         {Trailer3Wheelbase, &Case.trailerWheelbase[2], "Trailer 3 (WB)", "Trailer #3 Wheelbase", InputUnit::Length},
     };
     for (const auto& r : rows) {
@@ -119,8 +115,8 @@ void frmMOT::build() {
             in.span(Check3);
             connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
         }
-        const InputRow row = addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption),
-                                      QString::fromLatin1(r.tip));
+        const InputRow row =
+            addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         if (r.i == SteerRadius) {
             auto* choice = new QWidget;
@@ -189,12 +185,10 @@ void frmMOT::build() {
 
     // ---- Output ------------------------------------------------------------------------
     GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    const std::pair<int, const char*> outs[] = {{1, "Steer Radius:"},     {2, "Tractor (WB):"},
-                                                {11, "Vehicle Track"},    {0, "Distance 0:"},
-                                                {3, "Trailer 1 (WB):"},   {4, "Distance 1:"},
-                                                {5, "Dolly 1 (WB):"},     {6, "Trailer 2 (WB):"},
-                                                {7, "Distance 2:"},       {8, "Dolly 2 (WB):"},
-                                                {9, "Trailer 3 (WB):"},   {10, "Off-Tracking:"}};
+    const std::pair<int, const char*> outs[] = {{1, "Steer Radius:"}, {2, "Tractor (WB):"},   {11, "Vehicle Track"},
+                                                {0, "Distance 0:"},   {3, "Trailer 1 (WB):"}, {4, "Distance 1:"},
+                                                {5, "Dolly 1 (WB):"}, {6, "Trailer 2 (WB):"}, {7, "Distance 2:"},
+                                                {8, "Dolly 2 (WB):"}, {9, "Trailer 3 (WB):"}, {10, "Off-Tracking:"}};
     for (auto [k, caption] : outs) {
         out.output(Data, k, QString::fromLatin1(caption));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
@@ -204,8 +198,9 @@ void frmMOT::build() {
             }
     }
     if (QLabel* l = LabelO(0))
-        l->setToolTip(QStringLiteral("Distance from the Rear Axle of Tractor to Articulated Point #1 : Negative number "
-                                     "indicates Articulated Pt. in front of Drive Axle"));
+        l->setToolTip(
+            QStringLiteral("Distance from the Rear Axle of Tractor to Articulated Point #1 : Negative number "
+                           "indicates Articulated Pt. in front of Drive Axle"));
     auto* c1 = Check1.add(1, new QCheckBox(QStringLiteral("Data")));
     c1->setToolTip(QStringLiteral("Show Maximum Off-Tracking Data "));
     out.span(c1);
@@ -233,8 +228,9 @@ void frmMOT::build() {
     FrameF = new QGroupBox(QStringLiteral("Published Formulae"), this);
     auto* fl = new QVBoxLayout(FrameF);
     for (int k = 1; k <= 6; ++k) {
-        auto* l = LabelF1.add(k, new QLabel(k == 1 ? QStringLiteral("Basic Formula")
-                                                   : k <= 3 ? QStringLiteral("Formula") : Proprietary,
+        auto* l = LabelF1.add(k, new QLabel(k == 1   ? QStringLiteral("Basic Formula")
+                                            : k <= 3 ? QStringLiteral("Formula")
+                                                     : Proprietary,
                                             FrameF));
         l->setWordWrap(true);
         fl->addWidget(l);
@@ -279,16 +275,14 @@ void frmMOT::buildDataPanel(QWidget* panel) {
         {130, "Trailer-1 Wbase:", "Trailer (1) Wheelbase (from Kingpin)"},
         {131, "Theta-1:", "Angle from Centerline of Tractor to  Centerline of Trailer (1) at MaxOT"},
         {132, "TLACL2RPT(1):", "Trailer(1) Axle Centeline to Rotation Point"},
-        {133, "Distance-1:",
-         "Distance from Trailer (1) Axle to Attachment Point for Dolly Converter (1) or B-Train"},
+        {133, "Distance-1:", "Distance from Trailer (1) Axle to Attachment Point for Dolly Converter (1) or B-Train"},
         {134, "Dolly Convtr-1:", "Dolly (1) Atachment Point to Center of Dolly (1) Axle"},
         {135, "Theta-2:", "Angle from Centerline of Tractor to  Centerline of Dolly Converter (1) at MaxOT"},
         {17, "DCACL2RPT(1):", "Dolly Converter(1) Axle Centeline to Rotation Point"},
         {136, "Trailer-2 Wbase:", "Trailer (2) Wheelbase (from Kingpin)"},
         {137, "Theta-3:", "Angle from Centerline of Tractor to  Centerline of Trailer (2) at MaxOT"},
         {18, "TLACL2RPT(2):", "Trailer(2) Axle Centeline to Rotation Point"},
-        {138, "Distance-2:",
-         "Distance from Trailer (2) Axle to Attachment Point for Dolly Converter (2) or B-Train"},
+        {138, "Distance-2:", "Distance from Trailer (2) Axle to Attachment Point for Dolly Converter (2) or B-Train"},
         {139, "Dolly Convtr-2:", "Dolly (2) Atachment Point to Center of Dolly (2) Axle"},
         {140, "Theta-4:", "Angle from Centerline of Tractor to  Centerline of Dolly Converter (2) at MaxOT"},
         {19, "DCACL2RPT(2):", "Dolly Converter(2) Axle Centeline to Rotation Point"},
@@ -361,7 +355,7 @@ void frmMOT::buildGraphics() {
     radius->setToolTip(
         QStringLiteral("Radius Multiple for Concentric Circles around Rotation Point  (Click Green Enter Button to "
                        "Draw Circles)"));
-    radius->setMinimumWidth(70);
+    radius->setMinimumWidth(100);
     h->addWidget(radius);
     addInputFields({{RadiusStep, InputUnit::Length, &RadiusMultiple, InputField::Kind::Typed}});
     nameInput(RadiusStep, QStringLiteral("Radius"));
@@ -383,9 +377,8 @@ void frmMOT::buildGraphics() {
         Picture1[size_t(k)] = pic;
         connect(pic, &PictureBox::MouseDown, this,
                 [this, k](int b, int sh, double x, double y) { Picture1_MouseDown(k, b, sh, x, y); });
-        connect(pic, &PictureBox::MouseMove, this, [pic](int b, int, double x, double y) {
-            FreehandMove(*pic, b, x, y);
-        });
+        connect(pic, &PictureBox::MouseMove, this,
+                [pic](int b, int, double x, double y) { FreehandMove(*pic, b, x, y); });
     }
     Picture1[0]->setToolTip(QStringLiteral("[Esc] key for Enhanced Graphics"));
     v->addWidget(Picture1[1]);
@@ -468,20 +461,15 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
         LabelF1(k)->setToolTip(QString());
     }
     if (index == TrailerNumber) {
-        if (value > 3) {
-            // The number of trailers never exceeds 3.
-            setBound(TrailerNumber, 3.0);
-            if (TextS) {
-                TextS->setText(QStringLiteral("3"));
-                TextS->selectAll();
-            }
-        }
+        // The number of trailers never exceeds 3: the case keeps 3 (and shows it when
+        // the inputs are shown again) while the box keeps what is being typed.
+        if (value > 3) Case.trailers = 3.0;
         Check2_Click(0);
     }
-    const bool computeMode = !Check3->isChecked() &&
-                             ((index == SteerRadius && !(value > 1)) ||
-                              ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
-                               Case.steerRadius.or0() < FeetOf(1, ctx().settings)));
+    const bool computeMode =
+        !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
+                                 ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
+                                  Case.steerRadius.or0() < FeetOf(1, ctx().settings)));
     if (computeMode) {
         // The steer radius is to be computed: the turn radius frame opens, the graphics
         // wait until a radius is transferred.
@@ -608,8 +596,10 @@ void frmMOT::ShowTrailerRows() {
 
 void frmMOT::Check1_Click(int index) {
     QWidget* panel = Frame(5);
-    if (index > 0) panel->setVisible(Check1(1)->isChecked() || graphicVisible());
-    else panel->show();
+    if (index > 0)
+        panel->setVisible(Check1(1)->isChecked() || graphicVisible());
+    else
+        panel->show();
     for (int k : {4, 5, 6}) OptionCopy(k)->setVisible(graphicVisible());
     for (int k : {1, 2}) OptionCopy1(k)->setVisible(graphicVisible());
     for (int j : DataLabel.indices()) {
@@ -885,7 +875,7 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
     double seconds = std::max(0.0, (c.clock ? c.clock->monotonicSeconds() : 0) - start);
     Label3->setText(FmtSeconds(seconds, s).text + QStringLiteral("   "));
     const MotFields& f = pc.f;
-    const QString word = pc.g.choice == Outer   ? QStringLiteral("Outer Steer Radius")
+    const QString word = pc.g.choice == Outer    ? QStringLiteral("Outer Steer Radius")
                          : pc.g.choice == Centre ? QStringLiteral("Center Steer Radius")
                                                  : QStringLiteral("Inner Steer Radius");
     const double adj = f.TR / 2 * (2 - pc.g.choice);

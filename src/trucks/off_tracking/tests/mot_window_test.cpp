@@ -35,9 +35,15 @@ protected:
     }
     // A tractor with three trailers at an outer steer radius of 100 ft.
     static void threeTrailers(frmMOT& w) {
-        for (auto [i, t] : {std::pair{TractorWheelbase, "15"}, {TrailerNumber, "3"}, {Trailer1Wheelbase, "30"},
-                            {DistanceOne, "2"}, {Dolly1Wheelbase, "5"}, {Trailer2Wheelbase, "20"},
-                            {DistanceTwo, "2"}, {Dolly2Wheelbase, "5"}, {Trailer3Wheelbase, "15"},
+        for (auto [i, t] : {std::pair{TractorWheelbase, "15"},
+                            {TrailerNumber, "3"},
+                            {Trailer1Wheelbase, "30"},
+                            {DistanceOne, "2"},
+                            {Dolly1Wheelbase, "5"},
+                            {Trailer2Wheelbase, "20"},
+                            {DistanceTwo, "2"},
+                            {Dolly2Wheelbase, "5"},
+                            {Trailer3Wheelbase, "15"},
                             {DistanceZero, "1"}})
             type(w, i, QString::fromLatin1(t));
         w.OptionCopy_Click(7);
@@ -73,8 +79,9 @@ TEST_F(MotWindowTest, ANumberOfTrailersAboveThreeIsThree) {
     auto w = open();
     type(*w, TrailerNumber, QStringLiteral("5"));
     EXPECT_EQ(w->Case.trailers.or0(), 3);
-    EXPECT_EQ(w->Label(TrailerNumber)->caption(), "3");
     EXPECT_EQ(w->editLabelIndex(), TrailerNumber);
+    w->refresh();
+    EXPECT_EQ(w->Label(TrailerNumber)->caption(), "3");
     EXPECT_FALSE(w->Label(Trailer3Wheelbase)->isHidden());
     type(*w, TrailerNumber, QStringLiteral("1"));
     EXPECT_TRUE(w->Label(Trailer3Wheelbase)->isHidden());
