@@ -43,9 +43,7 @@ const KeystrokeCase& OffTrackingCase() {
 }
 
 void BM_OffTrackingKeystroke(benchmark::State& state) { RunKeystroke(state, OffTrackingCase(), Repaint::No); }
-void BM_OffTrackingKeystrokeRepaint(benchmark::State& state) {
-    RunKeystroke(state, OffTrackingCase(), Repaint::Yes);
-}
+void BM_OffTrackingKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, OffTrackingCase(), Repaint::Yes); }
 
 void BM_OffTrackingGraphicsRun(benchmark::State& state) {
     const ProgramContext& c = ctx();

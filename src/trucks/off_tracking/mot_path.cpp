@@ -86,36 +86,24 @@ std::optional<PathGeometry> SolvePath(const PathCase& pc) {
     const int n = std::clamp(f.TrailerCount, 0, 3);
     if (n > 0) {
         p.TLACL2RPT[1] = tractor->axleRadius;
-        p.Trailer1Heading = tractor->heading;
+        p.TrailerHeading[1] = tractor->heading;
         p.units = 1;
     }
-    if (n > 1 && !pc.overhang[0]) {
-        const auto hitch = ArticulationPoint(p.TLACL2RPT[1], f.DAAP[1]);
+    // Each further trailer stands on a dolly drawn from the articulation point behind
+    // the trailer ahead; an overhang ends the chain at its load end point.
+    for (size_t k = 1; k < size_t(n) && !pc.overhang[k - 1]; ++k) {
+        const auto hitch = ArticulationPoint(p.TLACL2RPT[k], f.DAAP[k]);
         if (!hitch) return std::nullopt;
-        p.HitchRadius[1] = hitch->radius;
-        const auto dolly = CarriedUnit(hitch->radius, f.WDC[1]);
+        p.HitchRadius[k] = hitch->radius;
+        const auto dolly = CarriedUnit(hitch->radius, f.WDC[k]);
         if (!dolly) return std::nullopt;
-        p.DCACL2RPT[1] = dolly->radius;
-        p.Dolly1Heading = hitch->angle + dolly->angle + p.Trailer1Heading;
-        const auto trailer = CarriedUnit(dolly->radius, f.WTL[2]);
+        p.DCACL2RPT[k] = dolly->radius;
+        p.DollyHeading[k] = hitch->angle + dolly->angle + p.TrailerHeading[k];
+        const auto trailer = CarriedUnit(dolly->radius, f.WTL[k + 1]);
         if (!trailer) return std::nullopt;
-        p.TLACL2RPT[2] = trailer->radius;
-        p.Trailer2Heading = trailer->angle + p.Dolly1Heading;
-        p.units = 2;
-        if (n > 2 && !pc.overhang[1]) {
-            const auto hitch2 = ArticulationPoint(p.TLACL2RPT[2], f.DAAP[2]);
-            if (!hitch2) return std::nullopt;
-            p.HitchRadius[2] = hitch2->radius;
-            const auto dolly2 = CarriedUnit(hitch2->radius, f.WDC[2]);
-            if (!dolly2) return std::nullopt;
-            p.DCACL2RPT[2] = dolly2->radius;
-            p.Dolly2Heading = hitch2->angle + dolly2->angle + p.Trailer2Heading;
-            const auto trailer3 = CarriedUnit(dolly2->radius, f.WTL[3]);
-            if (!trailer3) return std::nullopt;
-            p.TLACL2RPT[3] = trailer3->radius;
-            p.Trailer3Heading = trailer3->angle + p.Dolly2Heading;
-            p.units = 3;
-        }
+        p.TLACL2RPT[k + 1] = trailer->radius;
+        p.TrailerHeading[k + 1] = trailer->angle + p.DollyHeading[k];
+        p.units = int(k) + 1;
     }
     const double SR = pc.g.choice == Outer ? pc.g.SRO : pc.g.choice == Centre ? pc.g.SRC : pc.g.SRI;
     const double adj = f.TR / 2 * (2 - pc.g.choice);
@@ -276,7 +264,7 @@ double DrawPath(Surface& pic, const PathCase& pc, const PathGeometry& geo, const
     // The units standing in the turn, each from the joint the unit ahead left.
     if (n > 0) {
         const double kx = d.X(xK1), ky = d.Y(mid);
-        const double h1 = geo.Trailer1Heading;
+        const double h1 = geo.TrailerHeading[1];
         double jx = kx + f.WTL[1] * s * Pen::cosd(h1), jy = ky + f.WTL[1] * s * Pen::sind(h1);
         d.line(kx, ky, jx, jy, p.darkRed);
         d.turnedAxle(jx, jy, h1, true);
@@ -300,7 +288,7 @@ double DrawPath(Surface& pic, const PathCase& pc, const PathGeometry& geo, const
             d.marker(hx, hy);
             if (pc.construction) d.circle(hx, hy, f.WDC[1] * s, d.gp(18));
             if (!pc.overhang[0] && geo.units > 1) {
-                const double hd = geo.Dolly1Heading, h2 = geo.Trailer2Heading;
+                const double hd = geo.DollyHeading[1], h2 = geo.TrailerHeading[2];
                 const double cx = hx + f.WDC[1] * s * Pen::cosd(hd), cy = hy + f.WDC[1] * s * Pen::sind(hd);
                 d.line(hx, hy, cx, cy, p.lightGreen);
                 d.marker(cx, cy);
@@ -316,7 +304,7 @@ double DrawPath(Surface& pic, const PathCase& pc, const PathGeometry& geo, const
                     d.marker(px, py);
                     if (pc.construction) d.circle(px, py, f.WDC[2] * s, d.gp(18));
                     if (!pc.overhang[1] && geo.units > 2) {
-                        const double hd2 = geo.Dolly2Heading, h3 = geo.Trailer3Heading;
+                        const double hd2 = geo.DollyHeading[2], h3 = geo.TrailerHeading[3];
                         const double qx = px + f.WDC[2] * s * Pen::cosd(hd2), qy = py + f.WDC[2] * s * Pen::sind(hd2);
                         d.line(px, py, qx, qy, p.lightGreen);
                         d.marker(qx, qy);

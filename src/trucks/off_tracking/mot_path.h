@@ -54,7 +54,9 @@ struct PathGeometry {
     std::array<double, 4> TLACL2RPT{};    // trailer k axle radius (1..3)
     std::array<double, 3> HitchRadius{};  // articulation point behind trailer k (1..2)
     std::array<double, 3> DCACL2RPT{};    // dolly k axle radius (1..2)
-    double Trailer1Heading = 0, Dolly1Heading = 0, Trailer2Heading = 0, Dolly2Heading = 0, Trailer3Heading = 0;
+    // Each unit's heading from the tractor's centre line, degrees: trailers 1..3, dollies 1..2.
+    std::array<double, 4> TrailerHeading{};
+    std::array<double, 3> DollyHeading{};
     int units = 0;  // trailers placed in the turn
     // The graphics maximum off-tracking: the chosen steer wheel's path less the same
     // wheel position's path on the rearmost axle.

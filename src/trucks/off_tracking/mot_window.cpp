@@ -934,26 +934,22 @@ void frmMOT::showDataPanelResults(const PathCase& pc) {
     if (g.units > 0) {
         set(129, Label(DistanceZero)->caption());
         set(130, PanelNumber(f.WTL[1], s));
-        set(131, PanelNumber(g.Trailer1Heading, s) + deg);
+        set(131, PanelNumber(g.TrailerHeading[1], s) + deg);
         set(132, PanelNumber(g.TLACL2RPT[1], s));
     }
-    if (g.units > 1) {
-        set(133, PanelNumber(f.DAAP[1], s));
-        set(134, PanelNumber(f.WDC[1], s));
-        set(135, PanelNumber(g.Dolly1Heading, s) + deg);
-        set(136, PanelNumber(f.WTL[2], s));
-        set(137, PanelNumber(g.Trailer2Heading, s) + deg);
-        set(17, PanelNumber(g.DCACL2RPT[1], s));
-        set(18, PanelNumber(g.TLACL2RPT[2], s));
-    }
-    if (g.units > 2) {
-        set(138, PanelNumber(f.DAAP[2], s));
-        set(139, PanelNumber(f.WDC[2], s));
-        set(140, PanelNumber(g.Dolly2Heading, s) + deg);
-        set(141, PanelNumber(f.WTL[3], s));
-        set(142, PanelNumber(g.Trailer3Heading, s) + deg);
-        set(19, PanelNumber(g.DCACL2RPT[2], s));
-        set(20, PanelNumber(g.TLACL2RPT[3], s));
+    // Per further unit: the distance and dolly ahead of trailer k + 1, the dolly's and
+    // trailer's headings and radii (rows 133 to 137 with 17 and 18, then 138 to 142 with
+    // 19 and 20).
+    for (size_t k = 1; k < 3; ++k) {
+        if (g.units <= int(k)) break;
+        const int row = k == 1 ? 133 : 138, radiusRow = k == 1 ? 17 : 19;
+        set(row, PanelNumber(f.DAAP[k], s));
+        set(row + 1, PanelNumber(f.WDC[k], s));
+        set(row + 2, PanelNumber(g.DollyHeading[k], s) + deg);
+        set(row + 3, PanelNumber(f.WTL[k + 1], s));
+        set(row + 4, PanelNumber(g.TrailerHeading[k + 1], s) + deg);
+        set(radiusRow, PanelNumber(g.DCACL2RPT[k], s));
+        set(radiusRow + 1, PanelNumber(g.TLACL2RPT[k + 1], s));
     }
     set(21, DataLabel(21)->text());
 }

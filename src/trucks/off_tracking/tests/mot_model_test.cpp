@@ -227,7 +227,7 @@ TEST(MotPath, ThreeTrailersChainAndTheGraphicsMaximum) {
     EXPECT_NEAR(p->HitchRadius[1], std::hypot(p->TLACL2RPT[1], 2), 1e-9);
     EXPECT_NEAR(p->DCACL2RPT[1], std::sqrt(p->HitchRadius[1] * p->HitchRadius[1] - 25), 1e-9);
     EXPECT_NEAR(p->TLACL2RPT[3], std::sqrt(p->DCACL2RPT[2] * p->DCACL2RPT[2] - 225), 1e-9);
-    EXPECT_GT(p->Trailer3Heading, p->Dolly2Heading);
+    EXPECT_GT(p->TrailerHeading[3], p->DollyHeading[2]);
     EXPECT_NEAR(p->GraphicsMaxOT, pc.g.SRO - p->TLACL2RPT[3] - 4, 1e-9);
     // A trailer count that rounds to 0 is the tractor alone.
     pc.f.TrailerCount = 0;
