@@ -63,15 +63,16 @@ std::optional<SteerGeometry> SolveSteer(const MotCase& c, const MotFields& f) {
     if (c.enterRadius && (g.choice == NoChoice || g.choice == Centre)) g.choice = Outer;
     if (g.radiusMode && (g.choice == Outer || g.choice == Inner)) {
         // The typed radius gives its wheel's angle; the other angle is then solved. A
-        // radius not above the wheelbase has no angle: the angles stay as they were.
-        if (const auto a = SteerAngleFromRadius(f.SR, f.WTR)) {
-            if (g.choice == Outer) {
-                g.SAO = *a;
-                g.unknown = UnknownAngle::Inner;
-            } else {
-                g.SAI = *a;
-                g.unknown = UnknownAngle::Outer;
-            }
+        // radius not above the wheelbase has no angle, and the angles of an earlier
+        // radius would not be this one's: no geometry.
+        const auto a = SteerAngleFromRadius(f.SR, f.WTR);
+        if (!a) return std::nullopt;
+        if (g.choice == Outer) {
+            g.SAO = *a;
+            g.unknown = UnknownAngle::Inner;
+        } else {
+            g.SAI = *a;
+            g.unknown = UnknownAngle::Outer;
         }
     }
     if (g.unknown == UnknownAngle::Outer && g.SAI > 0) {
@@ -176,7 +177,16 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
     r.fields = FieldsOf(c, s);
     const MotFields& f = r.fields;
     const auto steer = SolveSteer(c, f);
-    if (!steer) return r;
+    if (!steer) {
+        // Say which input keeps the steer geometry from being formed.
+        if (!c.tractorWheelbase.nonZero())
+            r.notes.push_back({&c.tractorWheelbase, QStringLiteral("Missing")});
+        else if (f.SR > 1 && f.SR <= f.WTR)
+            r.notes.push_back({&c.steerRadius, QStringLiteral("Must be above the tractor wheelbase")});
+        else if (!c.steerRadius.given())
+            r.notes.push_back({&c.steerRadius, QStringLiteral("Missing")});
+        return r;
+    }
     r.steer = *steer;
     const SteerGeometry& g = r.steer;
     r.sao = g.SAO;

@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -88,6 +89,7 @@ struct MotResult {
     double MXOT = 0;                          // shown unit
     std::array<QString, 3> offTrackingLines;  // LabelF1(1..3); empty for a trailer count above 3
     std::array<QString, 3> steerLines;        // the steer-angle texts; empty when no angle was solved
+    std::vector<FieldNote> notes;             // why a case that was typed has no steer geometry
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

@@ -230,35 +230,32 @@ double DrawPath(Surface& pic, const PathCase& pc, const PathGeometry& geo, const
     d.line(d.X(0), d.Y(0), d.X(0), d.Y(TR), d.gp(1));
     d.inlineAxle(f.WTR);
 
-    // The units in line behind the tractor.
-    const double xK1 = f.WTR + f.DAAP[0], xA1 = xK1 + f.WTL[1], xH1 = xA1 + f.DAAP[1], xD1 = xH1 + f.WDC[1];
-    const double xA2 = xD1 + f.WTL[2], xH2 = xA2 + f.DAAP[2], xD2 = xH2 + f.WDC[2], xA3 = xD2 + f.WTL[3];
+    // The units in line behind the tractor: each trailer's axle, the link to the
+    // articulation point behind it (or its load end point), and the dolly and trailer
+    // coupled there.
+    std::array<double, 4> xA{}, xH{}, xD{};  // axle, articulation point, dolly axle (1..3)
+    const double xK1 = f.WTR + f.DAAP[0];
+    xA[1] = xK1 + f.WTL[1];
+    for (size_t k = 1; k <= 2; ++k) {
+        xH[k] = xA[k] + f.DAAP[k];
+        xD[k] = xH[k] + f.WDC[k];
+        xA[k + 1] = xD[k] + f.WTL[k + 1];
+    }
     if (n > 0) {
         if (pc.construction) d.circle(d.X(xK1), d.Y(mid), f.WTL[1] * k * u, d.gp(18));
-        d.line(d.X(xK1), d.Y(mid), d.X(xA1), d.Y(mid), p.darkRed);
-        d.inlineAxle(xA1);
+        d.line(d.X(xK1), d.Y(mid), d.X(xA[1]), d.Y(mid), p.darkRed);
+        d.inlineAxle(xA[1]);
     }
-    if (pc.overhang[0] || n > 1) {
-        d.line(d.X(xA1), d.Y(mid), d.X(xH1), d.Y(mid), d.gp(5));
-        d.marker(d.X(xH1), d.Y(mid));
-        if (!pc.overhang[0]) {
-            d.line(d.X(xH1), d.Y(mid), d.X(xD1), d.Y(mid), p.lightGreen);
-            d.marker(d.X(xD1), d.Y(mid));
-            d.inlineAxle(xD1);
-            d.line(d.X(xD1), d.Y(mid), d.X(xA2), d.Y(mid), p.darkRed);
-            d.inlineAxle(xA2);
-        }
-    }
-    if (pc.overhang[1] || n > 2) {
-        d.line(d.X(xA2), d.Y(mid), d.X(xH2), d.Y(mid), d.gp(5));
-        d.marker(d.X(xH2), d.Y(mid));
-        if (!pc.overhang[1]) {
-            d.line(d.X(xH2), d.Y(mid), d.X(xD2), d.Y(mid), p.lightGreen);
-            d.marker(d.X(xD2), d.Y(mid));
-            d.inlineAxle(xD2);
-            d.line(d.X(xD2), d.Y(mid), d.X(xA3), d.Y(mid), p.darkRed);
-            d.inlineAxle(xA3);
-        }
+    for (size_t j = 1; j <= 2; ++j) {
+        if (!(pc.overhang[j - 1] || n > int(j))) continue;
+        d.line(d.X(xA[j]), d.Y(mid), d.X(xH[j]), d.Y(mid), d.gp(5));
+        d.marker(d.X(xH[j]), d.Y(mid));
+        if (pc.overhang[j - 1]) continue;
+        d.line(d.X(xH[j]), d.Y(mid), d.X(xD[j]), d.Y(mid), p.lightGreen);
+        d.marker(d.X(xD[j]), d.Y(mid));
+        d.inlineAxle(xD[j]);
+        d.line(d.X(xD[j]), d.Y(mid), d.X(xA[j + 1]), d.Y(mid), p.darkRed);
+        d.inlineAxle(xA[j + 1]);
     }
 
     // The units standing in the turn, each from the joint the unit ahead left.
@@ -282,40 +279,25 @@ double DrawPath(Surface& pic, const PathCase& pc, const PathGeometry& geo, const
         }
         d.dotted(false);
         d.marker(kx, ky);
-        if (pc.overhang[0] || n > 1) {
-            const double hx = jx + f.DAAP[1] * s * Pen::cosd(h1), hy = jy + f.DAAP[1] * s * Pen::sind(h1);
+        for (size_t j = 1; j <= 2; ++j) {
+            if (!(pc.overhang[j - 1] || n > int(j))) break;
+            const double h = geo.TrailerHeading[j];
+            const double hx = jx + f.DAAP[j] * s * Pen::cosd(h), hy = jy + f.DAAP[j] * s * Pen::sind(h);
             d.line(jx, jy, hx, hy, d.gp(5));
             d.marker(hx, hy);
-            if (pc.construction) d.circle(hx, hy, f.WDC[1] * s, d.gp(18));
-            if (!pc.overhang[0] && geo.units > 1) {
-                const double hd = geo.DollyHeading[1], h2 = geo.TrailerHeading[2];
-                const double cx = hx + f.WDC[1] * s * Pen::cosd(hd), cy = hy + f.WDC[1] * s * Pen::sind(hd);
-                d.line(hx, hy, cx, cy, p.lightGreen);
-                d.marker(cx, cy);
-                if (pc.construction) d.circle(cx, cy, f.WTL[2] * s, d.gp(18));
-                d.turnedAxle(cx, cy, hd);
-                jx = cx + f.WTL[2] * s * Pen::cosd(h2);
-                jy = cy + f.WTL[2] * s * Pen::sind(h2);
-                d.line(cx, cy, jx, jy, p.darkRed);
-                d.turnedAxle(jx, jy, h2);
-                if (pc.overhang[1] || n > 2) {
-                    const double px = jx + f.DAAP[2] * s * Pen::cosd(h2), py = jy + f.DAAP[2] * s * Pen::sind(h2);
-                    d.line(jx, jy, px, py, d.gp(5));
-                    d.marker(px, py);
-                    if (pc.construction) d.circle(px, py, f.WDC[2] * s, d.gp(18));
-                    if (!pc.overhang[1] && geo.units > 2) {
-                        const double hd2 = geo.DollyHeading[2], h3 = geo.TrailerHeading[3];
-                        const double qx = px + f.WDC[2] * s * Pen::cosd(hd2), qy = py + f.WDC[2] * s * Pen::sind(hd2);
-                        d.line(px, py, qx, qy, p.lightGreen);
-                        d.marker(qx, qy);
-                        if (pc.construction) d.circle(qx, qy, f.WTL[3] * s, d.gp(18));
-                        d.turnedAxle(qx, qy, hd2, true);
-                        const double ax = qx + f.WTL[3] * s * Pen::cosd(h3), ay = qy + f.WTL[3] * s * Pen::sind(h3);
-                        d.line(qx, qy, ax, ay, p.darkRed);
-                        d.turnedAxle(ax, ay, h3);
-                    }
-                }
-            }
+            if (pc.construction) d.circle(hx, hy, f.WDC[j] * s, d.gp(18));
+            if (pc.overhang[j - 1] || geo.units <= int(j)) break;
+            const double hd = geo.DollyHeading[j], ht = geo.TrailerHeading[j + 1];
+            const double cx = hx + f.WDC[j] * s * Pen::cosd(hd), cy = hy + f.WDC[j] * s * Pen::sind(hd);
+            d.line(hx, hy, cx, cy, p.lightGreen);
+            d.marker(cx, cy);
+            if (pc.construction) d.circle(cx, cy, f.WTL[j + 1] * s, d.gp(18));
+            // Dolly 2's radial line starts from its axle centre.
+            d.turnedAxle(cx, cy, hd, j == 2);
+            jx = cx + f.WTL[j + 1] * s * Pen::cosd(ht);
+            jy = cy + f.WTL[j + 1] * s * Pen::sind(ht);
+            d.line(cx, cy, jx, jy, p.darkRed);
+            d.turnedAxle(jx, jy, ht);
         }
     }
 

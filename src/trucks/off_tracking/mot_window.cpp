@@ -110,9 +110,15 @@ void frmMOT::build() {
     };
     for (const auto& r : rows) {
         if (r.i == SteerRadius) {
-            Check3 = new QCheckBox(QStringLiteral("Enter 0 to Compute"));
+            auto* mode = new QWidget;
+            auto* h = new QHBoxLayout(mode);
+            h->setContentsMargins(0, 0, 0, 0);
+            Check3 = new QCheckBox;
             Check3->setToolTip(QStringLiteral("Check to Enter Steer Radius - Uncheck  when Complete"));
-            in.span(Check3);
+            h->addWidget(Check3);
+            h->addWidget(Label1.add(0, new QLabel(QStringLiteral("Enter 0 to Compute"), mode)));
+            h->addStretch();
+            in.span(mode);
             connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
         }
         const InputRow row =
@@ -141,7 +147,7 @@ void frmMOT::build() {
             in.span(box);
         }
     }
-    Label1.add(0, in.text(QStringLiteral("Enter 0 to Compute")));
+    setNoteLine(Label1.add(1, in.text({})));
     left->addWidget(Frame(1));
 
     // ---- Turn radius computation ---------------------------------------------------
@@ -485,6 +491,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
 SolveStatus frmMOT::solve() {
     const Settings& s = ctx().settings;
     Result = SolveMot(Case, s);
+    noteFields(Result.notes);
     if (Result.sao.given()) {
         // The solve settled the choice and which angle it solved; the solved angles are
         // kept in the case and shown in their inputs (not the one being typed).
@@ -629,13 +636,11 @@ void frmMOT::Check3_Click() {
     Case.enterRadius = Check3->isChecked();
     if (Case.enterRadius) {
         OptionCopy(8)->hide();
-        Check3->setText(QStringLiteral("Enter Steer Radius"));
         Label1(0)->setText(QStringLiteral("Enter Steer Radius"));
         if (Case.steerRadiusChoice == NoChoice || Case.steerRadiusChoice == Centre) OptionCopy_Click(7);
         Label_Click(SteerRadius);
     } else {
         OptionCopy(8)->show();
-        Check3->setText(QStringLiteral("Enter 0 to Compute"));
         Label1(0)->setText(QStringLiteral("Enter 0 to Compute"));
         recompute();
         OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));

@@ -71,9 +71,16 @@ TEST(MotSteer, AnglesOfZeroOrNoWheelbaseGiveNoSolution) {
     const MotResult r = SolveMot(c, Decimals(4));
     EXPECT_FALSE(r.solved());
     EXPECT_TRUE(r.mxot.blank());
-    // A radius not above the wheelbase has no angle: the typed angles stand.
+    // A radius not above the wheelbase has no angle, and the angles of an earlier
+    // radius are not taken for it.
     EXPECT_FALSE(SteerAngleFromRadius(15, 20));
     EXPECT_FALSE(SteerAngleFromRadius(20, 20));
+    MotCase shortRadius = Tractor(15, 20);
+    shortRadius.steerAngleOuter = 30.0;
+    const MotResult none = SolveMot(shortRadius, Decimals(4));
+    EXPECT_FALSE(none.solved());
+    ASSERT_EQ(none.notes.size(), 1u);
+    EXPECT_EQ(none.notes[0].field, &shortRadius.steerRadius);
 }
 
 TEST(MotSteer, TheSolverUsesTheWheelbaseJustTyped) {

@@ -75,6 +75,20 @@ TEST_F(MotWindowTest, TypingShowsTheOffTrackingAndItsFormulae) {
     EXPECT_NEAR(w->Case.steerAngleOuter.or0(), std::asin(20.0 / 50) * 180 / M_PI, 1e-9);
 }
 
+TEST_F(MotWindowTest, AnInputThatKeepsTheGeometryFromFormingIsNamed) {
+    auto w = open();
+    w->OptionCopy_Click(7);
+    type(*w, SteerRadius, QStringLiteral("50"));
+    EXPECT_EQ(w->inputNote(TractorWheelbase), "Missing");
+    type(*w, TractorWheelbase, QStringLiteral("20"));
+    EXPECT_EQ(w->Data(10)->text(), " 4.17  ft");
+    type(*w, SteerRadius, QStringLiteral("10"));
+    EXPECT_EQ(w->inputNote(SteerRadius), "Must be above the tractor wheelbase");
+    EXPECT_TRUE(w->Frame(2)->isHidden());
+    EXPECT_TRUE(w->Data(10)->text().isEmpty());
+    EXPECT_EQ(w->LabelF1(2)->text(), "Formula");  // never the texts of the case before
+}
+
 TEST_F(MotWindowTest, ANumberOfTrailersAboveThreeIsThree) {
     auto w = open();
     type(*w, TrailerNumber, QStringLiteral("5"));
