@@ -22,6 +22,7 @@ namespace {
 const KeystrokeCase& OffTrackingCase() {
     static const KeystrokeCase c{OpenWindowOf<mot::frmMOT>(1300, 800),
                                  {{mot::TractorWheelbase, QStringLiteral("15")},
+                                  {mot::SteerRadius, QStringLiteral("100")},
                                   {mot::VehicleTrack, QStringLiteral("8")},
                                   {mot::TrailerNumber, QStringLiteral("3")},
                                   {mot::Trailer1Wheelbase, QStringLiteral("30")},
@@ -31,8 +32,7 @@ const KeystrokeCase& OffTrackingCase() {
                                   {mot::DistanceTwo, QStringLiteral("2")},
                                   {mot::Dolly2Wheelbase, QStringLiteral("5")},
                                   {mot::Trailer3Wheelbase, QStringLiteral("15")},
-                                  {mot::DistanceZero, QStringLiteral("1")},
-                                  {mot::SteerRadius, QStringLiteral("100")}},
+                                  {mot::DistanceZero, QStringLiteral("1")}},
                                  mot::Trailer3Wheelbase,
                                  QStringLiteral("15"),
                                  QStringLiteral("65"),

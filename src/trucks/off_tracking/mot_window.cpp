@@ -462,10 +462,18 @@ void frmMOT::prepareEdit(int index) {
 }
 
 void frmMOT::inputChanged(int index, const QString&, double value) {
+    if (index == RadiusStep) return;  // the circles' step changes no result
+    // The graphics results no longer hold for the changed case.
     for (int k : {4, 5, 6}) {
         LabelF1(k)->setText(Proprietary);
         LabelF1(k)->setToolTip(QString());
     }
+    for (int j : DataLabel.indices())
+        if (j < 121 || j > 127) {
+            DataLabel(j)->clear();
+            DataLabel(j)->hide();
+            DataCaption(j)->hide();
+        }
     if (index == TrailerNumber) {
         // The number of trailers never exceeds 3: the case keeps 3 (and shows it when
         // the inputs are shown again) while the box keeps what is being typed.

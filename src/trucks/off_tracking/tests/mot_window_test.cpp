@@ -145,6 +145,10 @@ TEST_F(MotWindowTest, GraphicsOneDrawsTheCombinationAndFillsTheDataPanel) {
     EXPECT_FALSE(w->DataLabel(142)->isHidden());
     EXPECT_TRUE(QFile::exists(path("LastfileZ")));
     EXPECT_NEAR(w->OffTrackingResult, w->Geo->GraphicsMaxOT, 1e-9);
+    // Marks and concentric circles draw on the picture (the step is the rearmost
+    // wheel's path radius the run left in "Radius").
+    EXPECT_GT(w->RadiusMultiple.or0(), 0);
+    w->Label4_Click(2);
     // Esc leaves the picture; Graphics 2, then Esc there, shows Graphics 1.
     w->Form_KeyPress(27);
     EXPECT_EQ(w->GraphicsView, 0);
@@ -154,6 +158,15 @@ TEST_F(MotWindowTest, GraphicsOneDrawsTheCombinationAndFillsTheDataPanel) {
     w->Form_KeyPress(27);
     EXPECT_EQ(w->GraphicsView, 1);
     EXPECT_FALSE(w->GraphicsBox->isHidden());
+    // A nudge of the fifth wheel moves "Distance 0" by a foot and draws again.
+    w->Label5_Click(4);
+    EXPECT_EQ(w->Case.distance0.or0(), 2);
+    EXPECT_EQ(w->FailureMessages, 0);
+    // A changed input: the graphics results no longer stand.
+    w->Form_KeyPress(27);
+    type(*w, Trailer3Wheelbase, QStringLiteral("16"));
+    EXPECT_EQ(w->LabelF1(6)->text(), "Proprietary - See Graphics");
+    EXPECT_TRUE(w->DataLabel(20)->text().isEmpty());
 }
 
 TEST_F(MotWindowTest, ARunThatCannotAlignTellsOnceAndKeepsTheInputs) {
