@@ -145,6 +145,18 @@ TEST(MotFormula, TextsAreCutButTheGeometryKeepsItsDigits) {
     EXPECT_NEAR(r.fields.WTR, 20.98765, 1e-12);
 }
 
+TEST(MotFormula, MetricLengthsAreWorkedAndShownInMetres) {
+    Settings s = Decimals(2);
+    s.CfgOpt[opt::Imperial] = 0;
+    s.CfgOpt[opt::Metric] = 1;
+    const MotResult r = SolveMot(Tractor(50, 20), s);  // 15.24 m and 6.096 m
+    ASSERT_TRUE(r.solved());
+    EXPECT_NEAR(r.MXOT, 15.24 - std::sqrt(15.24 * 15.24 - 6.096 * 6.096), 1e-9);
+    EXPECT_NEAR(r.mxot.or0(), 4.1742, 1e-4);  // the case keeps feet
+    EXPECT_EQ(r.offTrackingLines[1], "MXOT = 15.24 - Sqr(15.24^2 - (6.09^2))");
+    EXPECT_TRUE(r.offTrackingLines[2].startsWith(" 1.27  m = 15.24 - Sqr(232.25 - (37.08))"));
+}
+
 TEST(MotFormula, NoRealSolutionGivesZeroAndNothingTypedGivesNothing) {
     const MotResult r = SolveMot(Tractor(30, 20), Decimals(2));
     MotCase c = Tractor(30, 20);
