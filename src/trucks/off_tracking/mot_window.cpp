@@ -1,5 +1,7 @@
 #include "trucks/off_tracking/mot_window.h"
 
+#include <QtGui/QColor>
+#include <QtGui/QPalette>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -807,6 +809,23 @@ bool frmMOT::Form_KeyPress(int ascii) {
 
 // ---- The graphics -------------------------------------------------------------------
 
+void frmMOT::colourGraphicsPanel() {
+    // The strip over the plan view takes the picture's scheme: its background and
+    // foreground, and the green "E" button.
+    const auto& gp = ctx().GraphPalette;
+    const auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
+    QPalette strip = Frame(0)->palette();
+    strip.setColor(QPalette::Window, colour(gp[0]));
+    strip.setColor(QPalette::WindowText, colour(gp[1]));
+    Frame(0)->setPalette(strip);
+    Frame(0)->setAutoFillBackground(true);
+    if (ValueLabel* radius = Label(RadiusStep)) radius->setForeColor(colour(gp[1]));
+    QPalette e = Label4(2)->palette();
+    e.setColor(QPalette::Button, colour(gp[8]));
+    e.setColor(QPalette::ButtonText, colour(gp[6]));
+    Label4(2)->setPalette(e);
+}
+
 PathPicture frmMOT::pictureOf(PictureBox&) const {
     const ProgramContext& c = ctx();
     PathPicture p;
@@ -839,6 +858,7 @@ void frmMOT::RunPathSimulation() {
     pic.Cls();
     ApplyGraphicsScheme(pic, c.settings, c.QbColorTable, c.GraphPalette);
     TwipsPerUnit = std::min(pic.ScaleWidth(), pic.ScaleHeight()) / 482;
+    colourGraphicsPanel();
     if (GraphicsPicture == 0) {
         // A steer radius of 0 or below has no diagram.
         if (!DrawDiagram(pic, Result.sr.or0(), Result.MXOT, pictureOf(pic))) failurePath();

@@ -91,6 +91,7 @@ private:
     void buildDataPanel(QWidget* panel);
     void buildGraphics();
     void showPicture(int view);
+    void colourGraphicsPanel();
     void showOutputs();
     void showDataPanelResults(const PathCase& pc);
     void failurePath();
