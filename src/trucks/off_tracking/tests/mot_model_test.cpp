@@ -229,7 +229,8 @@ TEST(MotPath, ATrailerLongerThanTheDriveAxleRadiusHasNoPlace) {
     EXPECT_GT(wide->heading, 90);
 }
 
-TEST(MotPath, ThreeTrailersChainAndTheGraphicsMaximum) {
+// Three trailers behind a tractor steered 10 degrees at its outer wheel.
+PathCase ThreeTrailers() {
     PathCase pc = PathOf(15, 8, 10, 30, 1);
     pc.f.TrailerCount = 3;
     pc.f.WTL[2] = 20;
@@ -239,7 +240,15 @@ TEST(MotPath, ThreeTrailersChainAndTheGraphicsMaximum) {
     pc.f.WDC[1] = 5;
     pc.f.WDC[2] = 5;
     pc.g.choice = Outer;
+    pc.g.SAI = *InnerFromOuter(10, 8, 15);
     pc.g.SRO = 15 / std::sin(10 * M_PI / 180);
+    pc.g.SRI = 15 / std::sin(pc.g.SAI * M_PI / 180);
+    pc.g.SRC = (pc.g.SRO + pc.g.SRI) / 2;
+    return pc;
+}
+
+TEST(MotPath, ThreeTrailersChainAndTheGraphicsMaximum) {
+    PathCase pc = ThreeTrailers();
     const auto p = SolvePath(pc);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->units, 3);
@@ -299,18 +308,7 @@ TEST(MotPath, DiagramTickSpacing) {
 }
 
 TEST(MotPath, GraphicsOneDrawsEveryUnitOfThreeTrailers) {
-    PathCase pc = PathOf(15, 8, 10, 30, 1);
-    pc.f.TrailerCount = 3;
-    pc.f.WTL[2] = 20;
-    pc.f.WTL[3] = 15;
-    pc.f.DAAP[1] = 2;
-    pc.f.DAAP[2] = 2;
-    pc.f.WDC[1] = 5;
-    pc.f.WDC[2] = 5;
-    pc.g.SAI = *InnerFromOuter(10, 8, 15);
-    pc.g.SRO = 15 / std::sin(10 * M_PI / 180);
-    pc.g.SRI = 15 / std::sin(pc.g.SAI * M_PI / 180);
-    pc.g.SRC = (pc.g.SRO + pc.g.SRI) / 2;
+    const PathCase pc = ThreeTrailers();
     const auto geo = SolvePath(pc);
     ASSERT_TRUE(geo);
     DrawingRecorder rec;
