@@ -123,8 +123,11 @@ void frmMOT::build() {
             in.span(mode);
             connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
         }
-        const InputRow row =
-            addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        // The steer radius's own tip points at the box that switches to typing it.
+        const QString valueTip = r.i == SteerRadius
+                                     ? QStringLiteral("<- Check Box to Enter Steer Radius - Uncheck  when Complete")
+                                     : QString::fromLatin1(r.tip);
+        const InputRow row = addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), valueTip);
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         if (r.i == SteerRadius) {
             auto* choice = new QWidget;
@@ -398,7 +401,16 @@ void frmMOT::Form_Load() {
     Option2_Click(2);
     OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));
     ShowTrailerRows();
-    Label_Click(Case.steerRadius.given() ? TractorWheelbase : SteerRadius);
+    if (Case.steerRadius.blank() && Case.tractorWheelbase.blank() && Case.track.blank()) {
+        // A window without a case says where to begin: the tractor's wheelbase first,
+        // the track next; the steer radius's tip tells how to type one.
+        Label(SteerRadius)->setCaption(QStringLiteral("See ToolTip"));
+        Label(TractorWheelbase)->setCaption(QStringLiteral("Enter First"));
+        Label(VehicleTrack)->setCaption(QStringLiteral("Enter Next"));
+        Label_Click(TractorWheelbase);
+    } else {
+        Label_Click(SteerRadius);
+    }
 }
 
 void frmMOT::Form_Resize() {

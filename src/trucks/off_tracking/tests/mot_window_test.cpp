@@ -202,6 +202,18 @@ TEST_F(MotWindowTest, CaseFileRoundTripAndAFileThatIsNotACase) {
     EXPECT_EQ(w2->Case.trailerWheelbase[2].or0(), 15);
 }
 
+TEST_F(MotWindowTest, ANewWindowSaysWhereToBegin) {
+    auto w = open();
+    EXPECT_EQ(w->Label(SteerRadius)->caption(), "See ToolTip");
+    EXPECT_EQ(w->Label(TractorWheelbase)->caption(), "Enter First");
+    EXPECT_EQ(w->Label(VehicleTrack)->caption(), "Enter Next");
+    EXPECT_EQ(w->editLabelIndex(), TractorWheelbase);
+    // The hint is no value: typing replaces it.
+    test::TypeKeys(w->TextS, QStringLiteral("20"));
+    EXPECT_EQ(w->Case.tractorWheelbase.or0(), 20);
+    EXPECT_TRUE(w->Case.steerRadius.blank());
+}
+
 TEST_F(MotWindowTest, TheModuleDescribesItself) {
     const ModuleInfo m = frmMOT::moduleInfo();
     EXPECT_EQ(m.dialogFilter, "Maximum Off-Tracking File (*.mot) files|*.mot");
