@@ -407,6 +407,7 @@ void frmMOT::Form_Load() {
         Label(SteerRadius)->setCaption(QStringLiteral("See ToolTip"));
         Label(TractorWheelbase)->setCaption(QStringLiteral("Enter First"));
         Label(VehicleTrack)->setCaption(QStringLiteral("Enter Next"));
+        hintsShown_ = true;
         Label_Click(TractorWheelbase);
     } else {
         Label_Click(SteerRadius);
@@ -476,6 +477,12 @@ void frmMOT::prepareEdit(int index) {
 }
 
 void frmMOT::inputChanged(int index, const QString&, double value) {
+    if (hintsShown_) {
+        // Begun: the hints give way to what the inputs hold.
+        hintsShown_ = false;
+        for (int i : {SteerRadius, TractorWheelbase, VehicleTrack})
+            if (i != index) setBound(i, inputField(i)->field ? *inputField(i)->field : Quantity());
+    }
     if (index == RadiusStep) return;  // the circles' step changes no result
     // The graphics results no longer hold for the changed case.
     for (int k : {4, 5, 6}) {

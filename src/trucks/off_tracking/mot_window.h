@@ -97,6 +97,8 @@ private:
     void failurePath();
     PathPicture pictureOf(PictureBox& pic) const;
     bool runGraphics1(PictureBox& pic);
+
+    bool hintsShown_ = false;  // the inputs show where to begin, until one is typed
 };
 
 }  // namespace molvane::mot

@@ -212,6 +212,9 @@ TEST_F(MotWindowTest, ANewWindowSaysWhereToBegin) {
     test::TypeKeys(w->TextS, QStringLiteral("20"));
     EXPECT_EQ(w->Case.tractorWheelbase.or0(), 20);
     EXPECT_TRUE(w->Case.steerRadius.blank());
+    // Once begun, the other hints give way to what the inputs hold.
+    EXPECT_EQ(w->Label(SteerRadius)->caption(), "");
+    EXPECT_EQ(w->Label(VehicleTrack)->caption(), "");
 }
 
 TEST_F(MotWindowTest, TheModuleDescribesItself) {
