@@ -59,7 +59,7 @@ void RegisterRegistryKeystrokes() {
         for (const FormView& view : views) {
             view.show();
             QApplication::processEvents();
-            typable.push_back(FirstShownInput(*probe) >= 0);
+            typable.push_back(FirstShownInput(*probe) != NoShownInput);
         }
         probe.reset();
         for (int v = 0; v < int(views.size()); ++v) {

@@ -94,7 +94,7 @@ int FirstShownInput(Form& w) {
         const ValueLabel* input = w.Label(i);
         if (input && input->isVisibleTo(&w) && input->isEnabled()) return i;
     }
-    return -1;
+    return NoShownInput;
 }
 
 void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repaint) {
@@ -112,7 +112,7 @@ void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repai
     QString startText = c.startText, keys = c.keys;
     if (c.firstShownInput) {
         input = FirstShownInput(*w);
-        if (input < 0) {
+        if (input == NoShownInput) {
             state.SkipWithError("the window shows no input");
             return;
         }

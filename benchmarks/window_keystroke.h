@@ -68,7 +68,9 @@ enum class Repaint { No, Yes };
 
 void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repaint);
 
-// The first input the window shows and takes keys in, or -1 when it shows none.
+// The first input the window shows and takes keys in, or NoShownInput when it shows
+// none (0 is an input of its own in some windows, "Distance 0" of the off-tracking one).
+inline constexpr int NoShownInput = -1;
 int FirstShownInput(Form& w);
 
 }  // namespace molvane::bench

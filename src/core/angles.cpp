@@ -29,6 +29,14 @@ double ArcCosDegrees(double x) {
     return (std::atan(1e15) - std::atan(x / std::sqrt(1 - x * x))) * DegPerRad();
 }
 
+std::optional<double> ArcCosDegreesChecked(double x) {
+    if (!(x >= -1 && x <= 1)) return std::nullopt;
+    if (x == 0) return 90.0;
+    if (x == 1) return 0.0;
+    if (x == -1) return 180.0;
+    return std::acos(x) * DegPerRad();
+}
+
 double LevelFactorFromGrade(double f, double grade) {
     if (grade == 0) return f;
     const double theta = std::atan(grade);

@@ -32,6 +32,10 @@ std::optional<double> ArcCos(double x);
 // angle (|x| >= 1, x not a number), so x = -1 gives 0, not 180; exactly 90 for 0;
 // otherwise strictly between 0 and 180.
 double ArcCosDegrees(double x);
+// The arc cosine in degrees where every argument in [-1, 1] has its angle: 0 for 1,
+// 90 for 0, 180 for -1. No value beyond +-1 (or for a value that is not a number), so
+// a caller skips the step instead of going on with a made-up 0.
+std::optional<double> ArcCosDegreesChecked(double x);
 
 // The drag factor on a level surface from a factor measured on a grade (rise over
 // run, 0.05 for 5 percent).

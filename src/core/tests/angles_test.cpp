@@ -126,3 +126,13 @@ TEST(Angles, ArcCosDegreesGivesZeroWhereThereIsNoAngle) {
     EXPECT_GT(nearEnd, 179);
     EXPECT_LT(nearEnd, 180);
 }
+
+TEST(Angles, ArcCosDegreesCheckedHasEveryAngleAndNoneBeyondOne) {
+    EXPECT_EQ(*ArcCosDegreesChecked(0), 90);
+    EXPECT_NEAR(*ArcCosDegreesChecked(0.5), 60, 1e-12);
+    EXPECT_EQ(*ArcCosDegreesChecked(1), 0);
+    EXPECT_EQ(*ArcCosDegreesChecked(-1), 180);
+    EXPECT_NEAR(*ArcCosDegreesChecked(-0.5), 120, 1e-12);
+    for (double x : {1.0000001, -1.0000001, 2.0, double(INFINITY), double(NAN)})
+        EXPECT_FALSE(ArcCosDegreesChecked(x)) << x;
+}

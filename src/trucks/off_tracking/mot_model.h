@@ -1,0 +1,101 @@
+#pragma once
+// The maximum off-tracking case: a tractor alone or with up to three trailers (two
+// converter dollies between them), a kingpin offset and an optional load overhang,
+// turning at a steer radius. SolveMot completes the tractor's steer geometry (the
+// open steer angle and the outer, centre and inner steer radii), takes the chosen
+// steer radius and computes the maximum off-tracking by the published formula, with
+// the three formula lines. Everything here is pure: the typed case and the settings
+// in, a named result out. Lengths of the case are in feet; the formula and the
+// geometry work in the shown length unit, as the formula texts show them.
+
+#include <QtCore/QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/quantity.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
+
+namespace molvane::mot {
+
+// The window's control indices (its Label array), named once.
+inline constexpr int DistanceZero = 0, SteerRadius = 1, TractorWheelbase = 2, TrailerNumber = 3;
+inline constexpr int Trailer1Wheelbase = 4, DistanceOne = 5, Dolly1Wheelbase = 6, Trailer2Wheelbase = 7;
+inline constexpr int DistanceTwo = 8, Dolly2Wheelbase = 9, Trailer3Wheelbase = 10;
+inline constexpr int SteerAngleOuter = 11, SteerAngleInner = 12, VehicleTrack = 13, RadiusStep = 14;
+
+// Which steer radius the steer-radius input and the formula use.
+enum SteerChoice { NoChoice = 0, Outer = 1, Centre = 2, Inner = 3 };
+// Which steer angle is solved from the other ("Unknown" under it).
+enum class UnknownAngle { None, Outer, Inner };
+
+// What the user types, in internal units (lengths in ft, angles in degrees).
+struct MotCase {
+    Quantity distance0;    // drive axle to kingpin 1, negative ahead of it
+    Quantity steerRadius;  // of the chosen wheel
+    Quantity tractorWheelbase;
+    Quantity trailers;                           // 0 to 3, as typed
+    std::array<Quantity, 3> trailerWheelbase{};  // trailers 1..3
+    Quantity distance1, dolly1Wheelbase;         // trailer 1 axle to articulation point 2 (or load end)
+    Quantity distance2, dolly2Wheelbase;         // trailer 2 axle to articulation point 3 (or load end)
+    Quantity steerAngleOuter, steerAngleInner;
+    Quantity track;                    // of the steer wheels
+    int steerRadiusChoice = NoChoice;  // SteerChoice
+    std::array<bool, 2> overhang{};    // "Distance 1" / "Distance 2" is a load overhang
+    UnknownAngle unknown = UnknownAngle::None;
+    bool enterRadius = false;  // the steer radius is typed (not computed)
+};
+
+// The case's values in the shown length unit, as the formula and the drawing take them.
+struct MotFields {
+    double SR = 0, WTR = 0, TR = 0;
+    std::array<double, 4> WTL{};   // 1..3
+    std::array<double, 4> DAAP{};  // 0..2
+    std::array<double, 4> WDC{};   // 1..2
+    int TrailerCount = 0;          // the typed count to the nearest whole number (halves to even)
+};
+MotFields FieldsOf(const MotCase& c, const Settings& s);
+
+// The steer geometry, in degrees and the shown length unit.
+struct SteerGeometry {
+    double SAO = 0, SAI = 0;
+    double SRO = 0, SRC = 0, SRI = 0;
+    int choice = Inner;  // the choice after the solve (a case without one takes the inner radius)
+    UnknownAngle unknown = UnknownAngle::None;  // the angle that was solved
+    bool radiusMode = false;                    // a steer radius above 1 is given (or one is being typed)
+};
+// The angle of the wheel whose steer radius is R, at tractor wheelbase WTR; no value
+// when R is not above WTR.
+std::optional<double> SteerAngleFromRadius(double R, double WTR);
+// The outer angle from the inner, the inner from the outer (degrees); no value when
+// the geometry has none (a wheelbase of 0, an angle of 0).
+std::optional<double> OuterFromInner(double SAI, double TR, double WTR);
+std::optional<double> InnerFromOuter(double SAO, double TR, double WTR);
+// The steer angles and radii from the current inputs; no value when a radius cannot
+// be formed (an angle of 0, a wheelbase of 0).
+std::optional<SteerGeometry> SolveSteer(const MotCase& c, const MotFields& f);
+
+struct MotResult {
+    // NotEnoughInputs: nothing typed, or the steer geometry has no value (the output
+    // panel is hidden).
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    MotFields fields;
+    SteerGeometry steer;
+    Quantity sao, sai, sro, src, sri;  // the steer geometry where it was formed
+    Quantity sr;                       // the steer radius used (shown unit)
+    double MxotSum = 0, radicand = 0;
+    Quantity mxot;                            // ft; 0 when the radicand is not positive
+    double MXOT = 0;                          // shown unit
+    std::array<QString, 3> offTrackingLines;  // LabelF1(1..3); empty for a trailer count above 3
+    std::array<QString, 3> steerLines;        // the steer-angle texts; empty when no angle was solved
+    std::vector<FieldNote> notes;             // why a case that was typed has no steer geometry
+    bool solved() const { return status == SolveStatus::Solved; }
+};
+
+MotResult SolveMot(const MotCase& c, const Settings& s);
+
+// "MXOT" with its unit as the third formula line and the output show it (" 4.17  ft").
+QString MxotText(double mxotShown, const Settings& s);
+
+}  // namespace molvane::mot

@@ -1,0 +1,1115 @@
+#include "trucks/off_tracking/mot_window.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QPalette>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/clock.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/surface.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "platform/help.h"
+#include "trucks/off_tracking/mot_file.h"
+
+namespace molvane::mot {
+
+namespace {
+
+const QString Proprietary = QStringLiteral("Proprietary - See Graphics");
+const QString FailureText = QStringLiteral(
+    "Unable to Compute a Solution.  Possible reasons include insufficient entry data or one or more axles may be "
+    "unable to align with the Rotation Point.");
+
+// A length in the shown unit with its unit label (" 40.5  ft"); empty for a value that
+// is not finite.
+QString LengthText(double feet, const Settings& s) {
+    return std::isfinite(feet) ? FmtLengthFt(feet, s).text : QString();
+}
+// A length given in the shown unit.
+QString ShownLengthText(double shown, const Settings& s) {
+    double feet = shown;
+    InLengthFt(feet, s);
+    return LengthText(feet, s);
+}
+double FeetOf(double shown, const Settings& s) {
+    InLengthFt(shown, s);
+    return shown;
+}
+// The number of a data-panel row: the value cut to the shown decimals, shortest form.
+QString PanelNumber(double v, const Settings& s) { return std::isfinite(v) ? TrimmedNumberText(v, s) : QString(); }
+// The fixed-decimal text of a copy (".5000"); the value keeps its digits.
+QString FormatDecimalsCopy(double v, const Settings& s) {
+    if (!std::isfinite(v)) return {};
+    return FormatDecimals(v, s);
+}
+// The signed text of a cut shown value, without unit (" 40.5").
+QString SignedNumber(double shown, const Settings& s) {
+    if (!std::isfinite(shown)) return {};
+    double v = shown;
+    FormatDecimals(v, s);
+    return NumberText(v);
+}
+
+}  // namespace
+
+frmMOT::frmMOT(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Maximum Off-Tracking"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmMOT::~frmMOT() = default;
+
+void frmMOT::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    // ---- Main inputs, in screen order ----------------------------------------------
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Maximum Off-Tracking"), this)));
+    const struct {
+        int i;
+        Quantity* field;
+        const char *caption, *tip;
+        InputUnit unit;
+    } rows[] = {
+        {SteerRadius, &Case.steerRadius, "Steer Radius", "Vehicle Steer Radius", InputUnit::Length},
+        {TractorWheelbase, &Case.tractorWheelbase, "Tractor (WB)",
+         "Tractor Wheelbase - Caution:  Steer Angles and Steer Radius must be recomputed if changed",
+         InputUnit::Length},
+        {TrailerNumber, &Case.trailers, "Number of Trailers", "Number of Trailers (Max = 3)", InputUnit::None},
+        {DistanceZero, &Case.distance0, "Distance 0 (+/-)",
+         "Distance from the Rear Axle of Tractor to Articulated Point #1 : Negative number indicates Articulated Pt. "
+         "in front of Drive Axle",
+         InputUnit::Length},
+        {Trailer1Wheelbase, &Case.trailerWheelbase[0], "Trailer 1 (WB)", "Trailer #1 Wheelbase", InputUnit::Length},
+        {DistanceOne, &Case.distance1, "Distance 1",
+         "Distance from the Rear Axle of Trailer #1 to Articulated Point #2 (or Load End Point)", InputUnit::Length},
+        {Dolly1Wheelbase, &Case.dolly1Wheelbase, "Dolly 1 (WB)", "Wheelbase of Dolly Converter #1", InputUnit::Length},
+        {Trailer2Wheelbase, &Case.trailerWheelbase[1], "Trailer 2 (WB)", "Trailer #2 Wheelbase", InputUnit::Length},
+        {DistanceTwo, &Case.distance2, "Distance 2",
+         "Distance from the Rear Axle of Trailer #2 to Articulated Point #3 (or Load End Point)", InputUnit::Length},
+        {Dolly2Wheelbase, &Case.dolly2Wheelbase, "Dolly 2 (WB)", "Wheelbase of Dolly Converter #2", InputUnit::Length},
+        {Trailer3Wheelbase, &Case.trailerWheelbase[2], "Trailer 3 (WB)", "Trailer #3 Wheelbase", InputUnit::Length},
+    };
+    for (const auto& r : rows) {
+        if (r.i == SteerRadius) {
+            auto* mode = new QWidget;
+            auto* h = new QHBoxLayout(mode);
+            h->setContentsMargins(0, 0, 0, 0);
+            Check3 = new QCheckBox;
+            Check3->setToolTip(QStringLiteral("Check to Enter Steer Radius - Uncheck  when Complete"));
+            h->addWidget(Check3);
+            h->addWidget(Label1.add(0, new QLabel(QStringLiteral("Enter 0 to Compute"), mode)));
+            h->addStretch();
+            in.span(mode);
+            connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
+        }
+        // The steer radius's own tip points at the box that switches to typing it.
+        const QString valueTip = r.i == SteerRadius
+                                     ? QStringLiteral("<- Check Box to Enter Steer Radius - Uncheck  when Complete")
+                                     : QString::fromLatin1(r.tip);
+        const InputRow row = addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), valueTip);
+        row.caption->setToolTip(QString::fromLatin1(r.tip));
+        if (r.i == SteerRadius) {
+            auto* choice = new QWidget;
+            auto* h = new QHBoxLayout(choice);
+            h->setContentsMargins(0, 0, 0, 0);
+            const char* tips[] = {"Enter Outer Wheel Steer Radius", "Enter Center of Vehicle \"Steer\" Radius",
+                                  "Enter Inner Wheel Steer Radius"};
+            const char* words[] = {"O", "C", "I"};
+            for (int k = 0; k < 3; ++k) {
+                auto* o = OptionCopy.add(7 + k, new QRadioButton(QString::fromLatin1(words[k])));
+                o->setToolTip(QString::fromLatin1(tips[k]));
+                o->setAutoExclusive(false);
+                h->addWidget(o);
+            }
+            in.span(choice);
+        }
+        if (r.i == Trailer1Wheelbase || r.i == Trailer2Wheelbase) {
+            const int k = r.i == Trailer1Wheelbase ? 1 : 2;
+            auto* box = Check2.add(k, new QCheckBox(QStringLiteral("Overhang")));
+            box->setToolTip(k == 1 ? QStringLiteral("Add Overhang (Load End Point)")
+                                   : QStringLiteral("Add Overhang ( Load End Point)"));
+            in.span(box);
+        }
+    }
+    setNoteLine(Label1.add(1, in.text({})));
+    left->addWidget(Frame(1));
+
+    // ---- Turn radius computation ---------------------------------------------------
+    GridBuilder tr(Frame.add(4, new QGroupBox(QStringLiteral("Turn Radius Computation"), this)));
+    addInput(tr, {VehicleTrack, InputUnit::Length, &Case.track}, QStringLiteral("Vehicle Track"),
+             QStringLiteral("Track of Front (Steer) Wheels of Tractor"));
+    const InputRow o = addInput(tr, {SteerAngleOuter, InputUnit::None, &Case.steerAngleOuter},
+                                QStringLiteral("Steer Angle (O)"), QStringLiteral("Steer Angle (Outside)"));
+    o.unit->setText(QStringLiteral("deg"));
+    tr.options(Option1, {{1, QStringLiteral("Unknown")}});
+    const InputRow i = addInput(tr, {SteerAngleInner, InputUnit::None, &Case.steerAngleInner},
+                                QStringLiteral("Steer Angle (I)"), QStringLiteral("Steer Angle (Inside)"));
+    i.unit->setText(QStringLiteral("deg"));
+    tr.options(Option1, {{2, QStringLiteral("Unknown")}});
+    for (int k : {1, 2}) Option1(k)->setToolTip(QStringLiteral("Select if Unknown Value"));
+    Option1.onClick([this](int k) {
+        Case.unknown = k == 1 ? UnknownAngle::Outer : UnknownAngle::Inner;
+        if (TextS) TextS->hide();
+        recompute();
+    });
+    tr.text(QStringLiteral("Select Steer Radius"));
+    const char* radiusWords[] = {"Steer Radius (O):", "Steer Radius (C):", "Steer Radius (I):"};
+    const char* radiusTips[] = {"Steer Radius Outside Wheel", "Steer Radius Center of Steer Axle",
+                                "Steer Radius Inside Wheel"};
+    for (int k = 1; k <= 3; ++k) {
+        auto* row = new QWidget;
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* b = OptionCopy.add(k, new QRadioButton(QString::fromLatin1(radiusWords[k - 1])));
+        b->setToolTip(QStringLiteral("Transfer to Steer Radius"));
+        b->setAutoExclusive(false);
+        h->addWidget(b);
+        auto* v = Label2.add(k, new QLabel(row));
+        v->setToolTip(QString::fromLatin1(radiusTips[k - 1]));
+        v->setMinimumWidth(90);
+        h->addWidget(v);
+        tr.span(row);
+    }
+    left->addWidget(Frame(4));
+    Frame(4)->hide();
+
+    // ---- Output ------------------------------------------------------------------------
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    const std::pair<int, const char*> outs[] = {{1, "Steer Radius:"}, {2, "Tractor (WB):"},   {11, "Vehicle Track"},
+                                                {0, "Distance 0:"},   {3, "Trailer 1 (WB):"}, {4, "Distance 1:"},
+                                                {5, "Dolly 1 (WB):"}, {6, "Trailer 2 (WB):"}, {7, "Distance 2:"},
+                                                {8, "Dolly 2 (WB):"}, {9, "Trailer 3 (WB):"}, {10, "Off-Tracking:"}};
+    for (auto [k, caption] : outs) {
+        out.output(Data, k, QString::fromLatin1(caption));
+        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
+            if (auto* l = qobject_cast<QLabel*>(item->widget())) {
+                if (k != 11) LabelO.add(k, l);
+                if (k == 11) l->setToolTip(QStringLiteral("Track of Front (Steer) Wheels of Tractor"));
+            }
+    }
+    if (QLabel* l = LabelO(0))
+        l->setToolTip(
+            QStringLiteral("Distance from the Rear Axle of Tractor to Articulated Point #1 : Negative number "
+                           "indicates Articulated Pt. in front of Drive Axle"));
+    auto* c1 = Check1.add(1, new QCheckBox(QStringLiteral("Data")));
+    c1->setToolTip(QStringLiteral("Show Maximum Off-Tracking Data "));
+    out.span(c1);
+    Check1.onClick([this](int k) { Check1_Click(k); });
+    left->addWidget(Frame(2));
+
+    // ---- Commands ----------------------------------------------------------------------
+    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
+    cmd.button(Command, 0, QStringLiteral("Clear"));
+    cmd.button(Command, 1, QStringLiteral("Graphics 1"))->setToolTip(QStringLiteral("Enhanced Graphics"));
+    cmd.button(Command, 6, QStringLiteral("Graphics 2"))->setToolTip(QStringLiteral("Circular -> Enhanced Graphics"));
+    cmd.button(Command, 2, QStringLiteral("Formulae*"));
+    cmd.button(Command, 5, QStringLiteral("Formulae"));
+    cmd.button(Command, 3, QStringLiteral("Open .MOT File"));
+    cmd.button(Command, 4, QStringLiteral("Save .MOT File"));
+    cmd.options(Option2, {{1, QString()}, {2, QString()}});
+    Option2(1)->setToolTip(QStringLiteral("Rotation Point at 70% of Screen Height"));
+    Option2(2)->setToolTip(QStringLiteral("Rotation Point at 99% of Screen Height"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    Command.onClick([this](int k) { Command_Click(k); });
+    right->addWidget(Frame(3));
+
+    // ---- Formulae ----------------------------------------------------------------------
+    FrameF = new QGroupBox(QStringLiteral("Published Formulae"), this);
+    auto* fl = new QVBoxLayout(FrameF);
+    for (int k = 1; k <= 6; ++k) {
+        auto* l = LabelF1.add(k, new QLabel(k == 1   ? QStringLiteral("Basic Formula")
+                                            : k <= 3 ? QStringLiteral("Formula")
+                                                     : Proprietary,
+                                            FrameF));
+        l->setWordWrap(true);
+        fl->addWidget(l);
+    }
+    right->addWidget(FrameF);
+    FrameF->hide();
+
+    // ---- Data panel --------------------------------------------------------------------
+    auto* panel = Frame.add(5, new QGroupBox(QStringLiteral("Maximum Off-Tracking Data"), this));
+    buildDataPanel(panel);
+    right->addWidget(panel);
+    panel->hide();
+
+    buildGraphics();
+    root->addWidget(GraphicsBox);
+    root->addWidget(Picture1[0]);
+    GraphicsBox->hide();
+    Picture1[0]->hide();
+
+    OptionCopy.onClick([this](int k) { OptionCopy_Click(k); });
+    Option2.onClick([this](int k) { Option2_Click(k); });
+    Check2.onClick([this](int k) { Check2_Click(k); });
+    Label5.onClick([this](int k) { Label5_Click(k); });
+    Label4.onClick([this](int k) { Label4_Click(k); });
+}
+
+void frmMOT::buildDataPanel(QWidget* panel) {
+    GridBuilder g(panel);
+    const struct {
+        int j;
+        const char *caption, *tip;
+    } rows[] = {
+        {121, "Steer Angle (O):", "Steer Angle (Outer Wheel)"},
+        {122, "Steer Angle (I):", "Steer Angle (Inner Wheel)"},
+        {123, "Vehicle Track:", "Vehicle Track"},
+        {124, "Tractor WBase:", "Tractor Wheelbase (Steer axle to center of Drive Axle Set)"},
+        {125, "Steer Radius (O):", "Steer Radius (Outer Wheel)"},
+        {126, "Steer Radius (C):", "Steer Radius (Centerline)"},
+        {127, "Steer Radius (I):", "Steer Radius (Inner Wheel)"},
+        {128, "TRDACL2RPT:", "Tractor Drive Axle Centerline to Rotation Point"},
+        {129, "Kingpin-1 Offset:", "5th Wheel/Kingpin Offset  (- denotes Forward of  Drive Axle)"},
+        {130, "Trailer-1 Wbase:", "Trailer (1) Wheelbase (from Kingpin)"},
+        {131, "Theta-1:", "Angle from Centerline of Tractor to  Centerline of Trailer (1) at MaxOT"},
+        {132, "TLACL2RPT(1):", "Trailer(1) Axle Centeline to Rotation Point"},
+        {133, "Distance-1:", "Distance from Trailer (1) Axle to Attachment Point for Dolly Converter (1) or B-Train"},
+        {134, "Dolly Convtr-1:", "Dolly (1) Atachment Point to Center of Dolly (1) Axle"},
+        {135, "Theta-2:", "Angle from Centerline of Tractor to  Centerline of Dolly Converter (1) at MaxOT"},
+        {17, "DCACL2RPT(1):", "Dolly Converter(1) Axle Centeline to Rotation Point"},
+        {136, "Trailer-2 Wbase:", "Trailer (2) Wheelbase (from Kingpin)"},
+        {137, "Theta-3:", "Angle from Centerline of Tractor to  Centerline of Trailer (2) at MaxOT"},
+        {18, "TLACL2RPT(2):", "Trailer(2) Axle Centeline to Rotation Point"},
+        {138, "Distance-2:", "Distance from Trailer (2) Axle to Attachment Point for Dolly Converter (2) or B-Train"},
+        {139, "Dolly Convtr-2:", "Dolly (2) Atachment Point to Center of Dolly (2) Axle"},
+        {140, "Theta-4:", "Angle from Centerline of Tractor to  Centerline of Dolly Converter (2) at MaxOT"},
+        {19, "DCACL2RPT(2):", "Dolly Converter(2) Axle Centeline to Rotation Point"},
+        {141, "Trailer-3 Wbase:", "Trailer (3) Wheelbase (from Kingpin)"},
+        {142, "Theta-5:", "Angle from Centerline of Tractor to  Centerline of Trailer (3) at MaxOT"},
+        {20, "TLACL2RPT(3):", "Trailer(3) Axle Centeline to Rotation Point"},
+        {21, "Off-Tracking:", "Maximum Off-Trackining"},
+    };
+    for (const auto& r : rows) {
+        QLabel* value = g.output(DataLabel, r.j, QString::fromLatin1(r.caption));
+        QString tip = QString::fromLatin1(r.tip);
+        if (QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0))
+            if (auto* l = qobject_cast<QLabel*>(item->widget())) {
+                DataCaption.add(r.j, l);
+                l->setToolTip(tip);
+            }
+        if (r.j == 17) tip = QStringLiteral("Dolly Converter (1) Axle Center Line to Rotation Point");
+        if (r.j == 18) tip = QStringLiteral("Trailer(2) Axle Center Line to Rotation Point");
+        if (r.j == 19) tip = QStringLiteral("Dolly Converter (2) Axle Center Line to Rotation Point");
+        if (r.j == 20 || r.j == 21) tip = QStringLiteral("Trailer(3) Axle Center Line to Rotation Point");
+        value->setToolTip(tip);
+    }
+    auto* choose = new QWidget;
+    auto* h = new QHBoxLayout(choose);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (int k = 4; k <= 6; ++k) {
+        auto* b = OptionCopy.add(k, new QRadioButton(QString::fromLatin1(k == 4 ? "O" : k == 5 ? "C" : "I")));
+        b->setToolTip(QStringLiteral("Use to Select this Steer Radius during Computations"));
+        b->setAutoExclusive(false);
+        h->addWidget(b);
+    }
+    for (int k = 1; k <= 2; ++k) {
+        auto* b = OptionCopy1.add(k, new QRadioButton(QString::fromLatin1(k == 1 ? "SAO" : "SAI")));
+        b->setToolTip(QStringLiteral("Use to Select this Steer Angle"));
+        h->addWidget(b);
+    }
+    OptionCopy1(1)->setChecked(true);
+    g.span(choose);
+}
+
+void frmMOT::buildGraphics() {
+    GraphicsBox = new QWidget(this);
+    auto* v = new QVBoxLayout(GraphicsBox);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* strip = Frame.add(0, new QGroupBox(QString(), GraphicsBox));
+    auto* h = new QHBoxLayout(strip);
+    h->setContentsMargins(2, 2, 2, 2);
+    const struct {
+        int k;
+        const char *caption, *tip;
+    } nudges[] = {{1, "--", "Moves 5th wheei forward 1-foot"},   {2, "-", "Moves 5th Wheel forward 3-inches"},
+                  {3, "+", "Moves 5th Wheel rearward 3-inches"}, {4, "++", "Moves 5th Wheel rearward 1-foot"},
+                  {5, "--", "Decreases Steer Angle 1-degree"},   {6, "-", "Decreases Steer Angle .1-degree"},
+                  {7, "+", "Increases Steer Angle .1-degree"},   {8, "++", "Increases Steer Angle 1-degree"}};
+    for (const auto& n : nudges) {
+        if (n.k == 3 || n.k == 7) {
+            auto* title = new QLabel(n.k == 3 ? QStringLiteral("5th Wheel") : QStringLiteral("Steer Angle"), strip);
+            title->setToolTip(n.k == 3 ? QStringLiteral("Red buttons change 5th Wheel position")
+                                       : QStringLiteral("Green buttons change Selected Steer Angle"));
+            h->addWidget(title);
+        }
+        auto* b = Label5.add(n.k, new QPushButton(QString::fromLatin1(n.caption), strip));
+        b->setToolTip(QString::fromLatin1(n.tip));
+        b->setMaximumWidth(36);
+        h->addWidget(b);
+    }
+    auto* radius = new ValueLabel(strip);
+    Label.add(RadiusStep, radius);
+    radius->setCaption(QStringLiteral("Radius"));
+    radius->setToolTip(
+        QStringLiteral("Radius Multiple for Concentric Circles around Rotation Point  (Click Green Enter Button to "
+                       "Draw Circles)"));
+    radius->setMinimumWidth(100);
+    h->addWidget(radius);
+    addInputFields({{RadiusStep, InputUnit::Length, &RadiusMultiple, InputField::Kind::Typed}});
+    nameInput(RadiusStep, QStringLiteral("Radius"));
+    h->addWidget(Label4.add(2, new QPushButton(QStringLiteral("E"), strip)));
+    for (int k : {3, 4}) {
+        auto* b = Option2.add(k, new QRadioButton(strip));
+        b->setToolTip(k == 3 ? QStringLiteral("Rotation Point at 70% of Screen Height")
+                             : QStringLiteral("Rotation Point at 99% of Screen Height"));
+        b->setAutoExclusive(false);
+        h->addWidget(b);
+    }
+    Label3 = new QLabel(strip);
+    h->addWidget(Label3);
+    h->addStretch();
+    v->addWidget(strip);
+    for (int k : {1, 0}) {
+        auto* pic = new PictureBox(k == 1 ? GraphicsBox : this);
+        pic->setMinimumSize(640, 480);
+        Picture1[size_t(k)] = pic;
+        connect(pic, &PictureBox::MouseDown, this,
+                [this, k](int b, int sh, double x, double y) { Picture1_MouseDown(k, b, sh, x, y); });
+        connect(pic, &PictureBox::MouseMove, this,
+                [pic](int b, int, double x, double y) { FreehandMove(*pic, b, x, y); });
+    }
+    Picture1[0]->setToolTip(QStringLiteral("[Esc] key for Enhanced Graphics"));
+    v->addWidget(Picture1[1]);
+}
+
+// ---- Life cycle ---------------------------------------------------------------------
+
+void frmMOT::Form_Load() {
+    Option2_Click(2);
+    OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));
+    ShowTrailerRows();
+    if (Case.steerRadius.blank() && Case.tractorWheelbase.blank() && Case.track.blank()) {
+        // A window without a case says where to begin: the tractor's wheelbase first,
+        // the track next; the steer radius's tip tells how to type one.
+        Label(SteerRadius)->setCaption(QStringLiteral("See ToolTip"));
+        Label(TractorWheelbase)->setCaption(QStringLiteral("Enter First"));
+        Label(VehicleTrack)->setCaption(QStringLiteral("Enter Next"));
+        hintsShown_ = true;
+        Label_Click(TractorWheelbase);
+    } else {
+        Label_Click(SteerRadius);
+    }
+}
+
+void frmMOT::Form_Resize() {
+    GraphicsView = 0;
+    GraphicsBox->hide();
+    Picture1[0]->hide();
+    if (ctx().SuppressEvents) return;
+    for (int f : {1, 2, 3}) Frame(f)->show();
+    showInputsInUnits();
+    recompute();
+    if (QCheckBox* c = Check1(1)) c->setChecked(false);
+    Check1_Click(1);
+    endRedisplay(SteerRadius);
+}
+
+void frmMOT::resetCase() { ResetMotCase(Case); }
+
+void frmMOT::readCase(CaseReader& reader) {
+    ReadMotFile(reader, Case);
+    for (int k : {4, 5, 6}) LabelF1(k)->setText(Proprietary);
+}
+
+void frmMOT::writeCase(CaseWriter& writer) { WriteMotFile(writer, Case); }
+
+void frmMOT::caseLoaded() {
+    Frame(4)->hide();
+    Case.unknown = UnknownAngle::None;
+    Check2_Click(0);
+    recompute();
+    if (Case.steerRadiusChoice > 0)
+        OptionCopy_Click(Case.steerRadiusChoice + 6);
+    else
+        Label_Click(SteerRadius);
+}
+
+KeyWalk frmMOT::keyWalk() const {
+    // The main inputs top to bottom as the rows on show stand; the turn radius inputs
+    // follow while their frame is open.
+    KeyWalk k;
+    for (int i : {SteerRadius, TractorWheelbase, TrailerNumber, DistanceZero, Trailer1Wheelbase, DistanceOne,
+                  Dolly1Wheelbase, Trailer2Wheelbase, DistanceTwo, Dolly2Wheelbase, Trailer3Wheelbase})
+        if (Label(i) && !Label(i)->isHidden()) k.order.push_back(i);
+    if (!Frame(4)->isHidden())
+        for (int i : {VehicleTrack, SteerAngleOuter, SteerAngleInner}) k.order.push_back(i);
+    return k;
+}
+
+// ---- Inputs -------------------------------------------------------------------------
+
+void frmMOT::prepareEdit(int index) {
+    // Editing one steer angle marks the other as the one to solve.
+    if (index != SteerAngleOuter && index != SteerAngleInner) return;
+    const int other = index == SteerAngleOuter ? 2 : 1;
+    if (QRadioButton* o = Option1(other)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+    if (QRadioButton* o = Option1(3 - other)) {
+        const QSignalBlocker block(o);
+        o->setChecked(false);
+    }
+    Case.unknown = index == SteerAngleOuter ? UnknownAngle::Inner : UnknownAngle::Outer;
+}
+
+void frmMOT::inputChanged(int index, const QString&, double value) {
+    if (hintsShown_) {
+        // Begun: the hints give way to what the inputs hold.
+        hintsShown_ = false;
+        for (int i : {SteerRadius, TractorWheelbase, VehicleTrack})
+            if (i != index) setBound(i, inputField(i)->field ? *inputField(i)->field : Quantity());
+    }
+    if (index == RadiusStep) return;  // the circles' step changes no result
+    // The graphics results no longer hold for the changed case.
+    for (int k : {4, 5, 6}) {
+        LabelF1(k)->setText(Proprietary);
+        LabelF1(k)->setToolTip(QString());
+    }
+    for (int j : DataLabel.indices())
+        if (j < 121 || j > 127) {
+            DataLabel(j)->clear();
+            DataLabel(j)->hide();
+            DataCaption(j)->hide();
+        }
+    if (index == TrailerNumber) {
+        // The number of trailers never exceeds 3: the case keeps 3 (and shows it when
+        // the inputs are shown again) while the box keeps what is being typed.
+        if (value > 3) Case.trailers = 3.0;
+        Check2_Click(0);
+    }
+    const bool computeMode =
+        !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
+                                 ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
+                                  Case.steerRadius.or0() < FeetOf(1, ctx().settings)));
+    if (computeMode) {
+        // The steer radius is to be computed: the turn radius frame opens, the graphics
+        // wait until a radius is transferred.
+        Frame(4)->show();
+        Command(1)->setEnabled(false);
+        Command(6)->setEnabled(false);
+        if (index == SteerAngleOuter) Case.steerRadiusChoice = Outer;
+        if (index == SteerAngleInner) Case.steerRadiusChoice = Inner;
+        if (QRadioButton* b = OptionCopy(8)) b->show();
+    }
+}
+
+SolveStatus frmMOT::solve() {
+    const Settings& s = ctx().settings;
+    Result = SolveMot(Case, s);
+    noteFields(Result.notes);
+    if (Result.sao.given()) {
+        // The solve settled the choice and which angle it solved; the solved angles are
+        // kept in the case and shown in their inputs (not the one being typed).
+        Case.steerRadiusChoice = Result.steer.choice;
+        Case.unknown = Result.steer.unknown;
+        const int editing = TextS && TextS->isVisible() ? editLabelIndex() : -1;
+        const bool fromRadius = Result.steer.radiusMode;
+        if ((fromRadius || Case.unknown == UnknownAngle::Outer) && editing != SteerAngleOuter)
+            setBound(SteerAngleOuter, Result.steer.SAO);
+        if ((fromRadius || Case.unknown == UnknownAngle::Inner) && editing != SteerAngleInner)
+            setBound(SteerAngleInner, Result.steer.SAI);
+        for (int k : {1, 2}) {
+            const QSignalBlocker block(Option1(k));
+            Option1(k)->setChecked((k == 1) == (Case.unknown == UnknownAngle::Outer) &&
+                                   Case.unknown != UnknownAngle::None);
+        }
+    }
+    const auto radius = [&](const Quantity& q) { return q.given() ? ShownLengthText(q.or0(), s) : QString(); };
+    Label2(1)->setText(radius(Result.sro));
+    Label2(2)->setText(radius(Result.src));
+    Label2(3)->setText(radius(Result.sri));
+    DataLabel(121)->setText(Result.sao.given() ? FormatDecimalsCopy(Result.sao.or0(), s) : QString());
+    DataLabel(122)->setText(Result.sai.given() ? FormatDecimalsCopy(Result.sai.or0(), s) : QString());
+    DataLabel(125)->setText(Result.sro.given() ? SignedNumber(Result.sro.or0(), s) : QString());
+    DataLabel(126)->setText(Result.src.given() ? SignedNumber(Result.src.or0(), s) : QString());
+    DataLabel(127)->setText(Result.sri.given() ? SignedNumber(Result.sri.or0(), s) : QString());
+    DataLabel(123)->setText(Label(VehicleTrack)->caption());
+    Data(11)->setText(Label(VehicleTrack)->caption());
+    ShowTrailerRows();
+    // The formulae: the steer-angle texts while the turn radius is computed, else the
+    // off-tracking texts; a case without a solution shows the design captions, never
+    // the texts of an earlier case.
+    const bool steerTexts = !Frame(4)->isHidden() && !Result.steerLines[0].isEmpty();
+    const auto& lines = steerTexts ? Result.steerLines : Result.offTrackingLines;
+    if (Result.solved() || steerTexts) {
+        if (!lines[0].isEmpty())
+            for (int k = 1; k <= 3; ++k) LabelF1(k)->setText(lines[size_t(k - 1)]);
+    } else {
+        LabelF1(1)->setText(QStringLiteral("Basic Formula"));
+        LabelF1(2)->setText(QStringLiteral("Formula"));
+        LabelF1(3)->setText(QStringLiteral("Formula"));
+    }
+    showOutputs();
+    return Result.status;
+}
+
+void frmMOT::showOutputs() {
+    const Settings& s = ctx().settings;
+    for (int k = 0; k <= 10; ++k) Data(k)->clear();
+    if (!Result.solved()) {
+        Frame(2)->hide();
+        return;
+    }
+    if (!graphicVisible()) Frame(2)->show();
+    const int n = Result.fields.TrailerCount;
+    const auto length = [&](int k, const Quantity& q) { Data(k)->setText(LengthText(q.or0(), s)); };
+    length(0, Case.distance0);
+    length(1, Case.steerRadius);
+    length(2, Case.tractorWheelbase);
+    if (n > 0) length(3, Case.trailerWheelbase[0]);
+    if (Case.overhang[0] || n > 1) length(4, Case.distance1);
+    if (n > 1) {
+        length(5, Case.dolly1Wheelbase);
+        length(6, Case.trailerWheelbase[1]);
+    }
+    if (Case.overhang[1] || n > 2) length(7, Case.distance2);
+    if (n > 2) {
+        length(8, Case.dolly2Wheelbase);
+        length(9, Case.trailerWheelbase[2]);
+    }
+    Data(10)->setText(MxotText(Result.MXOT, s));
+}
+
+void frmMOT::ShowTrailerRows() {
+    // Only a whole 0 to 3 changes the rows on show; any other count keeps them.
+    const double n = Case.trailers.or0();
+    if (n != 0 && n != 1 && n != 2 && n != 3) return;
+    const int count = int(n);
+    const int last = count == 0 ? 3 : count == 1 ? 4 : count == 2 ? 7 : 10;
+    for (int i = 0; i <= 10; ++i) {
+        bool on = i <= last;
+        if (i == DistanceOne && count == 1) on = Case.overhang[0];
+        if (i == DistanceTwo && count == 2) on = Case.overhang[1];
+        if (ValueLabel* l = Label(i)) {
+            l->setVisible(on);
+            if (QLayout* lay = Frame(1)->layout())
+                if (auto* grid = qobject_cast<QGridLayout*>(lay)) {
+                    const int idx = grid->indexOf(l);
+                    if (idx >= 0) {
+                        int row = 0, col = 0, rs = 0, cs = 0;
+                        grid->getItemPosition(idx, &row, &col, &rs, &cs);
+                        for (int c = 0; c < grid->columnCount(); ++c)
+                            if (QLayoutItem* it = grid->itemAtPosition(row, c))
+                                if (it->widget()) it->widget()->setVisible(on);
+                    }
+                }
+        }
+        if (i >= 4)
+            if (QLabel* o = LabelO(i - 1)) {
+                o->setVisible(on);
+                Data(i - 1)->setVisible(on);
+            }
+    }
+    Check2(1)->setVisible(count == 1);
+    Check2(2)->setVisible(count == 2);
+}
+
+// ---- Options and checks -------------------------------------------------------------
+
+void frmMOT::Check1_Click(int index) {
+    QWidget* panel = Frame(5);
+    if (index > 0)
+        panel->setVisible(Check1(1)->isChecked() || graphicVisible());
+    else
+        panel->show();
+    for (int k : {4, 5, 6}) OptionCopy(k)->setVisible(graphicVisible());
+    for (int k : {1, 2}) OptionCopy1(k)->setVisible(graphicVisible());
+    for (int j : DataLabel.indices()) {
+        QFont f = DataLabel(j)->font();
+        f.setBold(Case.steerRadiusChoice >= 1 && j == 124 + Case.steerRadiusChoice);
+        DataLabel(j)->setFont(f);
+    }
+}
+
+void frmMOT::Check2_Click(int index) {
+    // The two overhang switches exclude each other; a new trailer count clears both.
+    if (index == 0) {
+        for (int k : {1, 2}) {
+            const QSignalBlocker block(Check2(k));
+            Check2(k)->setChecked(false);
+        }
+    } else if (Check2(index)->isChecked()) {
+        const QSignalBlocker block(Check2(3 - index));
+        Check2(3 - index)->setChecked(false);
+    }
+    Case.overhang = {Check2(1)->isChecked(), Check2(2)->isChecked()};
+    ShowTrailerRows();
+    if (index != 0) recompute();
+}
+
+void frmMOT::Check3_Click() {
+    Case.enterRadius = Check3->isChecked();
+    if (Case.enterRadius) {
+        OptionCopy(8)->hide();
+        Label1(0)->setText(QStringLiteral("Enter Steer Radius"));
+        if (Case.steerRadiusChoice == NoChoice || Case.steerRadiusChoice == Centre) OptionCopy_Click(7);
+        Label_Click(SteerRadius);
+    } else {
+        OptionCopy(8)->show();
+        Label1(0)->setText(QStringLiteral("Enter 0 to Compute"));
+        recompute();
+        OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));
+    }
+}
+
+void frmMOT::Option2_Click(int index) {
+    RotationPointAt99 = index == 2 || index == 4;
+    for (int k = 1; k <= 4; ++k) {
+        const QSignalBlocker block(Option2(k));
+        Option2(k)->setChecked((k % 2 == 0) == RotationPointAt99);
+    }
+    if ((index == 3 || index == 4) && GraphicsView == 1) RunPathSimulation();
+}
+
+void frmMOT::OptionCopy_Click(int index) {
+    const int c = (index - 1) % 3 + 1;
+    // "Transfer to Steer Radius" (1 to 3) and a new wheel chosen on the data panel (4 to
+    // 6) take that wheel's radius as the steer radius; the row under the steer radius
+    // (7 to 9) says which wheel the typed radius belongs to and changes no input.
+    const bool transfer = index <= 3 || (index <= 6 && c != Case.steerRadiusChoice);
+    Case.steerRadiusChoice = c;
+    for (int k = 1; k <= 9; ++k) {
+        const QSignalBlocker block(OptionCopy(k));
+        OptionCopy(k)->setChecked(k > 3 && (k - 1) % 3 + 1 == c);
+    }
+    // The radius of the chosen wheel becomes the steer radius.
+    const Quantity& r = c == Outer ? Result.sro : c == Centre ? Result.src : Result.sri;
+    if (transfer && r.given() && std::isfinite(r.or0())) setBound(SteerRadius, FeetOf(r.or0(), ctx().settings));
+    if (!Check3->isChecked()) {
+        Frame(4)->hide();
+        Command(1)->setEnabled(true);
+        Command(6)->setEnabled(true);
+    }
+    recompute();
+    if (index > 3 && GraphicsView == 1) RunPathSimulation();
+    if (!graphicVisible()) Frame(2)->setVisible(Result.solved());
+    if (TextS && index <= 3) TextS->hide();
+}
+
+// ---- Commands -----------------------------------------------------------------------
+
+void frmMOT::Command_Click(int index) {
+    switch (index) {
+        case 0:
+            Case = MotCase();
+            RadiusMultiple = Quantity();
+            for (int k : {1, 2}) {
+                const QSignalBlocker block(Check2(k));
+                Check2(k)->setChecked(false);
+            }
+            {
+                const QSignalBlocker block(Check3);
+                Check3->setChecked(false);
+            }
+            for (int j : DataLabel.indices()) DataLabel(j)->clear();
+            Frame(4)->hide();
+            Command(1)->setEnabled(true);
+            Command(6)->setEnabled(true);
+            showInputsInUnits();
+            recompute();
+            Label_Click(SteerRadius);
+            break;
+        case 1:
+        case 6:
+        case 9: {
+            // The graphics stages: Graphics 1 after Graphics 2 draws Graphics 2 again,
+            // leaving Graphics 2 goes back to Graphics 1.
+            FrameF->hide();
+            if (Graphics2Shown) {
+                GraphicsView = 1;
+                Graphics2Shown = false;
+            } else if (index != 6) {
+                GraphicsView = 0;
+            }
+            if (index == 6) GraphicsView = 2;
+            if (index == 1) GraphicsView += 1;
+            GraphicsPicture = GraphicsView == 2 ? 0 : 1;
+            if (GraphicsView == 2) Graphics2Shown = true;
+            showPicture(GraphicsView);
+            if (GraphicsView != 0) RunPathSimulation();
+            break;
+        }
+        case 2:
+            showPicture(0);
+            GraphicsView = 0;
+            if (FrameF->isVisible()) {
+                FrameF->hide();
+            } else {
+                recompute();
+                FrameF->show();
+            }
+            break;
+        case 3:
+            openCaseCommand();
+            break;
+        case 4:
+            saveCaseCommand();
+            break;
+        case 5:
+            OpenHelpPdf(QStringLiteral("maxofftr.pdf"));
+            break;
+        default:
+            break;
+    }
+}
+
+void frmMOT::showPicture(int view) {
+    const bool any = view != 0;
+    GraphicsBox->setVisible(view == 1);
+    Picture1[0]->setVisible(view == 2);
+    for (int f : {1, 2, 4}) Frame(f)->setVisible(!any && (f != 4 || !Frame(4)->isHidden()));
+    if (!any) {
+        Frame(2)->setVisible(Result.solved());
+        Frame(5)->setVisible(Check1(1)->isChecked());
+    }
+    if (any && TextS) TextS->hide();
+}
+
+bool frmMOT::graphicVisible() const {
+    return (GraphicsBox && !GraphicsBox->isHidden()) || (Picture1[0] && !Picture1[0]->isHidden());
+}
+
+void frmMOT::CloseGraphicsView() {
+    if (GraphicsPicture > 0) {
+        GraphicsView = 0;
+        showPicture(0);
+        for (int f : {1, 3}) Frame(f)->show();
+        Label_Click(SteerRadius);
+    } else {
+        Command_Click(9);
+    }
+}
+
+void frmMOT::Picture1_MouseDown(int, int button, int, double x, double y) {
+    PictureClickToggle = std::abs(PictureClickToggle - 1);
+    FreehandDown(button, x, y);
+    if (button == 2)
+        RunPathSimulation();
+    else if (button != 1)
+        CloseGraphicsView();
+}
+
+bool frmMOT::Form_KeyPress(int ascii) {
+    if (!graphicVisible()) return false;
+    if (ascii == 27 || ascii == 17) {
+        Picture1_MouseDown(GraphicsPicture, 4, 1, 1, 1);
+        return true;
+    }
+    if (ascii == 32) {
+        Picture1_MouseDown(GraphicsPicture, 2, 1, 1, 1);
+        return true;
+    }
+    return false;
+}
+
+// ---- The graphics -------------------------------------------------------------------
+
+void frmMOT::colourGraphicsPanel() {
+    // The strip over the plan view takes the picture's scheme: its background and
+    // foreground, and the green "E" button.
+    const auto& gp = ctx().GraphPalette;
+    const auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
+    QPalette strip = Frame(0)->palette();
+    strip.setColor(QPalette::Window, colour(gp[0]));
+    strip.setColor(QPalette::WindowText, colour(gp[1]));
+    Frame(0)->setPalette(strip);
+    Frame(0)->setAutoFillBackground(true);
+    if (ValueLabel* radius = Label(RadiusStep)) radius->setForeColor(colour(gp[1]));
+    QPalette e = Label4(2)->palette();
+    e.setColor(QPalette::Button, colour(gp[8]));
+    e.setColor(QPalette::ButtonText, colour(gp[6]));
+    Label4(2)->setPalette(e);
+}
+
+PathPicture frmMOT::pictureOf(PictureBox&) const {
+    const ProgramContext& c = ctx();
+    PathPicture p;
+    p.drawScale = DrawScale;
+    p.twipsPerUnit = TwipsPerUnit;
+    p.lineWidth = std::max(1, int(c.settings.CfgOpt[50]));
+    p.palette = c.GraphPalette;
+    p.darkRed = c.QbColorTable[5];
+    p.lightGreen = c.QbColorTable[11];
+    return p;
+}
+
+void frmMOT::failurePath() {
+    // Told once; the inputs stay as typed and nothing is run again.
+    ProgramContext& c = ctx();
+    ++FailureMessages;
+    c.prompter->message({c.ProgramTitle, FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
+    Frame(2)->setVisible(Result.solved() && !graphicVisible());
+}
+
+void frmMOT::RunPathSimulation() {
+    if (GraphicsView == 0) return;
+    ProgramContext& c = ctx();
+    recompute();
+    if (!(Result.sro.or0() >= 1 || Result.src.or0() >= 1)) return;
+    PictureBox& pic = *Picture1[size_t(GraphicsPicture)];
+    showPicture(GraphicsView);
+    settleLayout();
+    pic.SetAutoRedraw(true);
+    pic.Cls();
+    ApplyGraphicsScheme(pic, c.settings, c.QbColorTable, c.GraphPalette);
+    TwipsPerUnit = std::min(pic.ScaleWidth(), pic.ScaleHeight()) / 482;
+    colourGraphicsPanel();
+    if (GraphicsPicture == 0) {
+        // A steer radius of 0 or below has no diagram.
+        if (!DrawDiagram(pic, Result.sr.or0(), Result.MXOT, pictureOf(pic))) failurePath();
+        return;
+    }
+    if (Result.fields.TR == 0 && Case.track.blank()) {
+        failurePath();
+        return;
+    }
+    if (!runGraphics1(pic)) failurePath();
+}
+
+bool frmMOT::runGraphics1(PictureBox& pic) {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    const double start = c.clock ? c.clock->monotonicSeconds() : 0;
+    for (int j : DataLabel.indices()) {
+        DataLabel(j)->setVisible(false);
+        DataCaption(j)->setVisible(false);
+    }
+    PathCase pc = PathCaseOf(Case, Result);
+    pc.construction = PictureClickToggle != 0;
+    if (pc.f.TrailerCount > 0) {
+        // A drive-axle radius shorter than trailer 1: the user is told (a cut copy; the
+        // radius itself keeps its digits).
+        const double R = DriveAxleRadius(pc.f, pc.g.SAO);
+        if (std::isfinite(R) && R < pc.f.WTL[1])
+            c.prompter->message({c.ProgramTitle,
+                                 "Tractor Drive Axle Center Point to Rotation Point (" + TrimmedNumberText(R, s) +
+                                     ") must be greater than Trailer Wheelbase.",
+                                 MsgIcon::Error, MsgButtons::Ok, 0});
+    }
+    Geo = SolvePath(pc);
+    if (!Geo) return false;
+    MaxDrawnY = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto scale = FitDrawScale(pc, TwipsPerUnit, pic.Height(), DrawFraction(pc, RotationPointAt99));
+        if (!scale) return false;
+        DrawScale = *scale;
+        pic.Cls();
+        MaxDrawnY = DrawPath(pic, pc, *Geo, pictureOf(pic));
+        // Tyres that reach below the rotation point at 99 % move it up to 70 %.
+        if (!(RotationPointAt99 && DrawDepth(pc, DrawScale, TwipsPerUnit) < MaxDrawnY)) break;
+        Option2_Click(1);
+    }
+    // End stage: the time taken, the graphics maximum and the data panel.
+    double seconds = std::max(0.0, (c.clock ? c.clock->monotonicSeconds() : 0) - start);
+    Label3->setText(FmtSeconds(seconds, s).text + QStringLiteral("   "));
+    const MotFields& f = pc.f;
+    const QString word = pc.g.choice == Outer    ? QStringLiteral("Outer Steer Radius")
+                         : pc.g.choice == Centre ? QStringLiteral("Center Steer Radius")
+                                                 : QStringLiteral("Inner Steer Radius");
+    const double adj = f.TR / 2 * (2 - pc.g.choice);
+    const int m = std::clamp(f.TrailerCount, 0, 3);
+    const double SR = Result.sr.or0();
+    const QString adjText = NumberText(adj).trimmed();
+    const QString tip = QStringLiteral(
+        "If the Steer Track is different from the (Virtual) Drive Axle or (Virtual) Trailer Axle) Track, Maximum "
+        "Off-Tracking must be further adjusted by half of the difference");
+    if (m > 0) {
+        LabelF1(4)->setText("Graphics MaxOT = " + word + " - TLACL2RPT(" + NumberText(Case.trailers.or0()).trimmed() +
+                            ") - (Track Adjustment)");
+        LabelF1(5)->setText("Graphics MaxOT =" + NumberText(SR) + " -" + SignedNumber(Geo->TLACL2RPT[size_t(m)], s) +
+                            " - (" + adjText + ")");
+    } else {
+        LabelF1(4)->setText("Graphics MaxOT =" + word + " = " + NumberText(SR).trimmed() + " - TRDACL2RPT - (" +
+                            adjText + ")");
+        LabelF1(5)->setText("Graphics MaxOT =" + NumberText(SR) + " - " +
+                            SignedNumber(Geo->tractor.driveAxleRadius, s).trimmed() + " - (" + adjText + ")");
+    }
+    OffTrackingResult = Geo->GraphicsMaxOT;
+    const QString shown = ShownLengthText(OffTrackingResult, s);
+    LabelF1(6)->setText("Graphics MaxOT = " + shown);
+    for (int k : {4, 5, 6}) LabelF1(k)->setToolTip(tip);
+    DataLabel(21)->setText(FormatDecimalsCopy(OffTrackingResult, s));
+    DataLabel(21)->setToolTip("Graphics MaxOT = " + shown);
+    Data(10)->setText(FormatDecimalsCopy(OffTrackingResult, s));
+    setBound(RadiusStep, FeetOf(SR - OffTrackingResult, s));
+    showDataPanelResults(pc);
+    Frame(5)->show();
+    Check1_Click(0);
+    Label4_Click(0);
+    saveCase(QStringLiteral("LastfileZ"));
+    if (TextS) TextS->hide();
+    return true;
+}
+
+void frmMOT::showDataPanelResults(const PathCase& pc) {
+    const Settings& s = ctx().settings;
+    const MotFields& f = pc.f;
+    const PathGeometry& g = *Geo;
+    const QString deg(QChar(176));
+    const auto set = [&](int j, const QString& text) {
+        DataLabel(j)->setText(text);
+        DataLabel(j)->setVisible(true);
+        DataCaption(j)->setVisible(true);
+    };
+    set(121, Label(SteerAngleOuter)->caption() + deg);
+    set(122, Label(SteerAngleInner)->caption() + deg);
+    set(123, PanelNumber(f.TR, s));
+    set(124, PanelNumber(f.WTR, s));
+    set(125, PanelNumber(pc.g.SRO, s));
+    set(126, PanelNumber(pc.g.SRC, s));
+    set(127, PanelNumber(pc.g.SRI, s));
+    set(128, PanelNumber(g.tractor.driveAxleRadius, s));
+    if (g.units > 0) {
+        set(129, Label(DistanceZero)->caption());
+        set(130, PanelNumber(f.WTL[1], s));
+        set(131, PanelNumber(g.TrailerHeading[1], s) + deg);
+        set(132, PanelNumber(g.TLACL2RPT[1], s));
+    }
+    // Per further unit: the distance and dolly ahead of trailer k + 1, the dolly's and
+    // trailer's headings and radii (rows 133 to 137 with 17 and 18, then 138 to 142 with
+    // 19 and 20).
+    for (size_t k = 1; k < 3; ++k) {
+        if (g.units <= int(k)) break;
+        const int row = k == 1 ? 133 : 138, radiusRow = k == 1 ? 17 : 19;
+        set(row, PanelNumber(f.DAAP[k], s));
+        set(row + 1, PanelNumber(f.WDC[k], s));
+        set(row + 2, PanelNumber(g.DollyHeading[k], s) + deg);
+        set(row + 3, PanelNumber(f.WTL[k + 1], s));
+        set(row + 4, PanelNumber(g.TrailerHeading[k + 1], s) + deg);
+        set(radiusRow, PanelNumber(g.DCACL2RPT[k], s));
+        set(radiusRow + 1, PanelNumber(g.TLACL2RPT[k + 1], s));
+    }
+    set(21, DataLabel(21)->text());
+}
+
+void frmMOT::Label5_Click(int index) {
+    const Settings& s = ctx().settings;
+    if (index >= 1 && index <= 4) {
+        const double step[] = {0, -1, -0.25, 0.25, 1};
+        setBound(DistanceZero, FeetOf(Result.fields.DAAP[0] + step[index], s));
+    } else if (index >= 5 && index <= 8) {
+        // The selected steer angle moves; the other follows from it, and the steer
+        // radius becomes the chosen wheel's radius of the new geometry.
+        const double step[] = {0, 0, 0, 0, 0, -1, -0.1, 0.1, 1};
+        const bool outer = OptionCopy1(1)->isChecked();
+        MotCase trial = Case;
+        trial.steerRadius = 0.0;
+        trial.enterRadius = false;
+        trial.steerAngleOuter = outer ? Result.steer.SAO + step[index] : 0.0;
+        trial.steerAngleInner = outer ? 0.0 : Result.steer.SAI + step[index];
+        trial.unknown = outer ? UnknownAngle::Inner : UnknownAngle::Outer;
+        const auto g = SolveSteer(trial, FieldsOf(trial, s));
+        if (!g) return;
+        const double SR = g->choice == Outer ? g->SRO : g->choice == Centre ? g->SRC : g->SRI;
+        setBound(SteerAngleOuter, g->SAO);
+        setBound(SteerAngleInner, g->SAI);
+        setBound(SteerRadius, FeetOf(SR, s));
+    } else {
+        return;
+    }
+    RunPathSimulation();
+}
+
+void frmMOT::Label4_Click(int index) {
+    if (OffTrackingResult == 0 || !Geo || GraphicsPicture != 1) return;
+    PictureBox& pic = *Picture1[1];
+    const PathCase pc = PathCaseOf(Case, Result);
+    const PathPicture p = pictureOf(pic);
+    if (index == 2) {
+        if (TextS) TextS->hide();
+        const double step = RadiusMultiple.given() ? FmtLengthFt(RadiusMultiple.or0(), ctx().settings).display : 0;
+        DrawRadiusCircles(pic, pc, step, p);
+        return;
+    }
+    OffTrackingResult = DrawMarks(pic, pc, *Geo, PictureClickToggle != 0, Result.MXOT, p);
+}
+
+// ---- Views and registration ---------------------------------------------------------
+
+std::vector<FormView> frmMOT::layoutViews() {
+    const auto start = [this] {
+        refresh();
+        Command_Click(0);
+        FrameF->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(TractorWheelbase, QStringLiteral("15"));
+        enterInput(VehicleTrack, QStringLiteral("8"));
+        enterInput(TrailerNumber, QStringLiteral("3"));
+        enterInput(Trailer1Wheelbase, QStringLiteral("30"));
+        enterInput(DistanceOne, QStringLiteral("2"));
+        enterInput(Dolly1Wheelbase, QStringLiteral("5"));
+        enterInput(Trailer2Wheelbase, QStringLiteral("20"));
+        enterInput(DistanceTwo, QStringLiteral("2"));
+        enterInput(Dolly2Wheelbase, QStringLiteral("5"));
+        enterInput(Trailer3Wheelbase, QStringLiteral("15"));
+        enterInput(DistanceZero, QStringLiteral("1"));
+        OptionCopy_Click(7);
+        enterInput(SteerRadius, QStringLiteral("100"));
+        Label_Click(SteerRadius);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("turn radius computation"),
+         [this, start] {
+             start();
+             enterInput(TractorWheelbase, QStringLiteral("20"));
+             enterInput(SteerRadius, QStringLiteral("0"));
+             enterInput(VehicleTrack, QStringLiteral("6"));
+             enterInput(SteerAngleInner, QStringLiteral("30"));
+         }},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(2); }},
+        {QStringLiteral("data panel"),
+         [this, withCase] {
+             withCase();
+             Check1(1)->setChecked(true);
+             Check1_Click(1);
+         }},
+        {QStringLiteral("graphics 1"), [this, withCase] { withCase(), Command_Click(1); }},
+        {QStringLiteral("graphics 2"), [this, withCase] { withCase(), Command_Click(6); }},
+    };
+}
+
+ModuleInfo frmMOT::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("MOT");
+    m.extensions = {QStringLiteral("mot")};
+    m.title = QStringLiteral("Maximum Off-Tracking");
+    m.formName = QStringLiteral("frmMOT");
+    m.menu = {QStringLiteral("mnuMOHTMot"), QStringLiteral("Maximum Off-Tracking"), QStringLiteral("mnuMOHT"),
+              QStringLiteral("MOT (%1) - Maximum Off-Tracking")};
+    m.openFilters = {QStringLiteral("Maximum Off-Tracking (*.mot) files")};
+    m.dialogTitle = QStringLiteral("Maximum Off-Tracking File");
+    m.dialogFilter = QStringLiteral("Maximum Off-Tracking File (*.mot) files|*.mot");
+    m.helpPdf = QStringLiteral("momot.pdf");
+    m.helpAnchor = QStringLiteral("#Module50");
+    return m;
+}
+
+}  // namespace molvane::mot

@@ -1,0 +1,229 @@
+#include "trucks/off_tracking/mot_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/module_registry.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::mot {
+namespace {
+
+class MotWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+        context().settings.DecimalPlaces = 2;
+    }
+    static std::unique_ptr<frmMOT> open() {
+        auto w = std::make_unique<frmMOT>();
+        w->resize(1300, 760);
+        w->load();
+        return w;
+    }
+    static void type(frmMOT& w, int index, const QString& text) {
+        w.Label_Click(index);
+        test::TypeOverSelection(w.TextS, text);
+    }
+    // A tractor with three trailers at an outer steer radius of 100 ft.
+    static void threeTrailers(frmMOT& w) {
+        for (auto [i, t] : {std::pair{TractorWheelbase, "15"},
+                            {TrailerNumber, "3"},
+                            {Trailer1Wheelbase, "30"},
+                            {DistanceOne, "2"},
+                            {Dolly1Wheelbase, "5"},
+                            {Trailer2Wheelbase, "20"},
+                            {DistanceTwo, "2"},
+                            {Dolly2Wheelbase, "5"},
+                            {Trailer3Wheelbase, "15"},
+                            {DistanceZero, "1"}})
+            type(w, i, QString::fromLatin1(t));
+        w.OptionCopy_Click(7);
+        type(w, SteerRadius, QStringLiteral("100"));
+        w.Label_Click(VehicleTrack);
+        test::TypeOverSelection(w.TextS, QStringLiteral("8"));
+    }
+};
+
+TEST_F(MotWindowTest, TypingShowsTheOffTrackingAndItsFormulae) {
+    auto w = open();
+    w->OptionCopy_Click(7);
+    test::TypeIntoInput(*w, SteerRadius, QStringLiteral("50"));
+    type(*w, TractorWheelbase, QStringLiteral("20"));
+    type(*w, TrailerNumber, QStringLiteral("0"));
+    EXPECT_EQ(w->Data(10)->text(), " 4.17  ft");
+    EXPECT_EQ(w->LabelF1(2)->text(), "MXOT = 50 - Sqr(50^2 - (20^2))");
+    EXPECT_EQ(w->LabelF1(3)->text(), " 4.17  ft = 50 - Sqr(2500 - (400))");
+    EXPECT_TRUE(w->Data(3)->text().isEmpty());
+    // One trailer with the kingpin 2 ft behind the drive axle.
+    type(*w, TrailerNumber, QStringLiteral("1"));
+    type(*w, Trailer1Wheelbase, QStringLiteral("40"));
+    type(*w, DistanceZero, QStringLiteral("2"));
+    EXPECT_EQ(w->Data(10)->text(), " 27.55  ft");
+    EXPECT_EQ(w->Data(3)->text(), " 40  ft");
+    EXPECT_TRUE(w->Data(4)->text().isEmpty());  // no overhang: Distance 1 is not used
+    EXPECT_EQ(w->LabelF1(4)->text(), "Proprietary - See Graphics");
+    // The outer steer angle came from the radius and stands in its input.
+    EXPECT_NEAR(w->Case.steerAngleOuter.or0(), std::asin(20.0 / 50) * 180 / M_PI, 1e-9);
+}
+
+TEST_F(MotWindowTest, AnInputThatKeepsTheGeometryFromFormingIsNamed) {
+    auto w = open();
+    w->OptionCopy_Click(7);
+    type(*w, SteerRadius, QStringLiteral("50"));
+    EXPECT_EQ(w->inputNote(TractorWheelbase), "Missing");
+    type(*w, TractorWheelbase, QStringLiteral("20"));
+    EXPECT_EQ(w->Data(10)->text(), " 4.17  ft");
+    type(*w, SteerRadius, QStringLiteral("10"));
+    EXPECT_EQ(w->inputNote(SteerRadius), "Must be above the tractor wheelbase");
+    EXPECT_TRUE(w->Frame(2)->isHidden());
+    EXPECT_TRUE(w->Data(10)->text().isEmpty());
+    EXPECT_EQ(w->LabelF1(2)->text(), "Formula");  // never the texts of the case before
+}
+
+TEST_F(MotWindowTest, ANumberOfTrailersAboveThreeIsThree) {
+    auto w = open();
+    type(*w, TrailerNumber, QStringLiteral("5"));
+    EXPECT_EQ(w->Case.trailers.or0(), 3);
+    EXPECT_EQ(w->editLabelIndex(), TrailerNumber);
+    w->refresh();
+    EXPECT_EQ(w->Label(TrailerNumber)->caption(), "3");
+    EXPECT_FALSE(w->Label(Trailer3Wheelbase)->isHidden());
+    type(*w, TrailerNumber, QStringLiteral("1"));
+    EXPECT_TRUE(w->Label(Trailer3Wheelbase)->isHidden());
+    EXPECT_TRUE(w->Label(DistanceOne)->isHidden());
+    w->Check2(1)->setChecked(true);
+    w->Check2_Click(1);
+    EXPECT_FALSE(w->Label(DistanceOne)->isHidden());
+    // The walk: with one trailer Enter goes from Trailer 1 back to the steer radius.
+    w->Label_Click(Trailer1Wheelbase);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), DistanceOne);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), SteerRadius);
+}
+
+TEST_F(MotWindowTest, ASteerRadiusOfZeroComputesTheRadiiFromOneAngle) {
+    auto w = open();
+    type(*w, TractorWheelbase, QStringLiteral("20"));
+    type(*w, SteerRadius, QStringLiteral("0"));
+    EXPECT_FALSE(w->Frame(4)->isHidden());
+    EXPECT_FALSE(w->Command(1)->isEnabled());
+    type(*w, VehicleTrack, QStringLiteral("6"));
+    type(*w, SteerAngleInner, QStringLiteral("30"));
+    EXPECT_EQ(w->Label2(3)->text(), " 40  ft");
+    EXPECT_EQ(w->Case.unknown, UnknownAngle::Outer);
+    EXPECT_TRUE(w->LabelF1(1)->text().startsWith("SAO = Atn(1 / ((TR / WTR) + (1 / Tan(SAI))))"));
+    // Transferring the inner radius closes the frame and takes it as the steer radius.
+    w->OptionCopy_Click(3);
+    EXPECT_TRUE(w->Frame(4)->isHidden());
+    EXPECT_TRUE(w->Command(1)->isEnabled());
+    EXPECT_NEAR(w->Case.steerRadius.or0(), 40, 1e-9);
+    EXPECT_EQ(w->Case.steerRadiusChoice, Inner);
+}
+
+TEST_F(MotWindowTest, GraphicsOneDrawsTheCombinationAndFillsTheDataPanel) {
+    auto w = open();
+    threeTrailers(*w);
+    ASSERT_TRUE(w->Result.solved());
+    w->Command_Click(1);
+    ASSERT_TRUE(w->Geo);
+    EXPECT_EQ(w->GraphicsView, 1);
+    EXPECT_FALSE(w->GraphicsBox->isHidden());
+    EXPECT_EQ(w->FailureMessages, 0);
+    EXPECT_TRUE(w->LabelF1(6)->text().startsWith("Graphics MaxOT = "));
+    EXPECT_TRUE(w->LabelF1(4)->text().startsWith("Graphics MaxOT = Outer Steer Radius - TLACL2RPT(3)"));
+    EXPECT_FALSE(w->DataLabel(20)->text().isEmpty());
+    EXPECT_FALSE(w->DataLabel(142)->isHidden());
+    EXPECT_TRUE(QFile::exists(path("LastfileZ")));
+    EXPECT_NEAR(w->OffTrackingResult, w->Geo->GraphicsMaxOT, 1e-9);
+    // Marks and concentric circles draw on the picture (the step is the rearmost
+    // wheel's path radius the run left in "Radius").
+    EXPECT_GT(w->RadiusMultiple.or0(), 0);
+    w->Label4_Click(2);
+    // Esc leaves the picture; Graphics 2, then Esc there, shows Graphics 1.
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->GraphicsView, 0);
+    EXPECT_FALSE(w->Frame(1)->isHidden());
+    w->Command_Click(6);
+    EXPECT_FALSE(w->Picture1[0]->isHidden());
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->GraphicsView, 1);
+    EXPECT_FALSE(w->GraphicsBox->isHidden());
+    // A nudge of the fifth wheel moves "Distance 0" by a foot and draws again.
+    w->Label5_Click(4);
+    EXPECT_EQ(w->Case.distance0.or0(), 2);
+    EXPECT_EQ(w->FailureMessages, 0);
+    // A changed input: the graphics results no longer stand.
+    w->Form_KeyPress(27);
+    type(*w, Trailer3Wheelbase, QStringLiteral("16"));
+    EXPECT_EQ(w->LabelF1(6)->text(), "Proprietary - See Graphics");
+    EXPECT_TRUE(w->DataLabel(20)->text().isEmpty());
+}
+
+TEST_F(MotWindowTest, ARunThatCannotAlignTellsOnceAndKeepsTheInputs) {
+    auto w = open();
+    threeTrailers(*w);
+    type(*w, Trailer1Wheelbase, QStringLiteral("120"));  // longer than the drive-axle radius
+    const MotCase before = w->Case;
+    prompter->answers = {0, 0};
+    w->Command_Click(1);
+    EXPECT_EQ(w->FailureMessages, 1);
+    ASSERT_EQ(prompter->shown.size(), 2u);  // the drive-axle note, then the failure
+    EXPECT_TRUE(prompter->shown[0].text.startsWith("Tractor Drive Axle Center Point to Rotation Point ("));
+    EXPECT_TRUE(prompter->shown[1].text.startsWith("Unable to Compute a Solution."));
+    EXPECT_EQ(w->Case.trailerWheelbase[0].or0(), 120);
+    EXPECT_EQ(w->Case.steerRadius, before.steerRadius);
+    EXPECT_FALSE(QFile::exists(path("LastfileZ")));
+}
+
+TEST_F(MotWindowTest, CaseFileRoundTripAndAFileThatIsNotACase) {
+    auto w = open();
+    threeTrailers(*w);
+    ASSERT_TRUE(w->saveCase(path("truck.mot")));
+    const QByteArray saved = readFile("truck.mot");
+    auto w2 = open();
+    ASSERT_TRUE(w2->loadCase(path("truck.mot")));
+    EXPECT_EQ(w2->Case.trailerWheelbase[2].or0(), 15);
+    EXPECT_EQ(w2->Case.steerRadiusChoice, Outer);
+    ASSERT_TRUE(w2->saveCase(path("again.mot")));
+    EXPECT_EQ(readFile("again.mot"), saved);
+    writeFile("notes.mot", "hello");
+    prompter->answers = {0};
+    EXPECT_FALSE(w2->loadCase(path("notes.mot")));
+    EXPECT_EQ(w2->Case.trailerWheelbase[2].or0(), 15);
+}
+
+TEST_F(MotWindowTest, ANewWindowSaysWhereToBegin) {
+    auto w = open();
+    EXPECT_EQ(w->Label(SteerRadius)->caption(), "See ToolTip");
+    EXPECT_EQ(w->Label(TractorWheelbase)->caption(), "Enter First");
+    EXPECT_EQ(w->Label(VehicleTrack)->caption(), "Enter Next");
+    EXPECT_EQ(w->editLabelIndex(), TractorWheelbase);
+    // The hint is no value: typing replaces it.
+    test::TypeKeys(w->TextS, QStringLiteral("20"));
+    EXPECT_EQ(w->Case.tractorWheelbase.or0(), 20);
+    EXPECT_TRUE(w->Case.steerRadius.blank());
+    // Once begun, the other hints give way to what the inputs hold.
+    EXPECT_EQ(w->Label(SteerRadius)->caption(), "");
+    EXPECT_EQ(w->Label(VehicleTrack)->caption(), "");
+}
+
+TEST_F(MotWindowTest, TheModuleDescribesItself) {
+    const ModuleInfo m = frmMOT::moduleInfo();
+    EXPECT_EQ(m.dialogFilter, "Maximum Off-Tracking File (*.mot) files|*.mot");
+    EXPECT_EQ(m.helpAnchor, "#Module50");
+    auto w = open();
+    EXPECT_TRUE(w->caption().startsWith("Maximum Off-Tracking"));
+}
+
+}  // namespace
+}  // namespace molvane::mot
