@@ -1,11 +1,15 @@
 #include "trucks/register.h"
 
 #include "forms/module_window.h"
+#include "trucks/load_check/load_check_window.h"
 
 namespace molvane {
 
 // The pushrod force charts have no window; the air-brake, load-check, weight-and-
 // balance, off-tracking and rollover windows register here.
-void RegisterTruckModules(ModuleRegistry& registry) { (void)registry; }
+void RegisterTruckModules(ModuleRegistry& registry) {
+    RegisterModule<lck::frmLoadCKa>(registry);
+    RegisterModule<lck::frmLoadCKb>(registry);
+}
 
 }  // namespace molvane
