@@ -2,6 +2,7 @@
 
 #include "forms/module_window.h"
 #include "trucks/load_check/load_check_window.h"
+#include "trucks/weight_balance/wab_window.h"
 
 namespace molvane {
 
@@ -10,6 +11,7 @@ namespace molvane {
 void RegisterTruckModules(ModuleRegistry& registry) {
     RegisterModule<lck::frmLoadCKa>(registry);
     RegisterModule<lck::frmLoadCKb>(registry);
+    RegisterModule<wab::frmWAB>(registry);
 }
 
 }  // namespace molvane
