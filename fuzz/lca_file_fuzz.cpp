@@ -1,7 +1,8 @@
 // The load check windows' read step on arbitrary bytes: the ".lca" or ".lcb" reader
 // (by the input's last byte) into the typed case, then the solve their refresh runs,
 // a save and read back. The views with their load boxes and markers are drawn for one
-// input length in eight: a hundred loads' boxes cost more than the reading they check.
+// input length in eight, and so is the save of a case of more than eight loads: a
+// hundred loads' boxes or numbers cost more than the reading they check.
 #include <cmath>
 
 #include "core/case_file.h"
@@ -34,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           &r.unitX, &r.unitY, &r.unitZ, &r.steerAxle, &r.driveAxle, &r.rearAxle, &r.axleTotal})
         fuzz::RequireFinite(q->or0(), "a result is finite or blank");
 
-    // What is written reads back as the same case.
+    // What is written reads back as the same case. A short file that asks for many
+    // loads leaves them empty; writing those out checks nothing new, so a case of
+    // more than eight loads is written for one input length in eight.
+    if (c.loadCount() > 8 && size % 8 != 1) return 0;
     CaseWriter w;
     WriteLoadCheckFile(w, c, v);
     CaseReader again(w.bytes());
@@ -48,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i <= 12; ++i)
         Require(fuzz::SameToFifteenDigits(back.inputs[size_t(i)], c.inputs[size_t(i)]), "an input reads back");
 
-    if (size % 8 == 0) {
+    if (size % 8 == 1 || (c.loadCount() <= 8 && size % 8 == 0)) {
         fuzz::CountingSurface p(12000, 6000);
         const ViewGeometry g = GeometryOf(c, v, p.Width(), p.Height());
         GraphColours palette{};

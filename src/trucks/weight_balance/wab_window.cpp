@@ -50,7 +50,7 @@ void frmWAB::build() {
                 {2, KingpinToLandingGear, "Kingpin - LG", "Distance: Kingpin to Landing Gear"},
                 {2, LandingGearWeight, "LG Weight", "Weight on Landing Gear"},
                 {2, MeasuredTrailerAxleWeight, "TL Axle Weight", "Weight of Trailer Axle"}};
-    const char* titles[] = {"Weight and Balance", "Option 1", "Options 2A* & 2B*"};
+    const char* titles[] = {"Weight and Balance", "Option 1", "Options 2A* && 2B*"};
     GridBuilder* frame = nullptr;
     std::vector<GridBuilder> frames;
     frames.reserve(3);
@@ -191,6 +191,9 @@ void frmWAB::clsData() {
 void frmWAB::hidePictures() {
     Picture1(0)->hide();
     Picture1(1)->hide();
+    // The panels come back from under the full-window picture.
+    for (int f : {0, 1, 2, 3, 4}) Frame(f)->show();
+    Frame(5)->setVisible(Result.solved());
 }
 
 void frmWAB::GraphicsCommand() {
@@ -216,6 +219,7 @@ void frmWAB::DrawWeightBalanceDiagram() {
     PictureBox* p = Picture1(Graph.PictureIndex);
     if (Graph.GraphMode == 2) {
         if (TextS) TextS->hide();
+        for (int f : {0, 1, 2, 3, 4, 5}) Frame(f)->hide();
         settleLayout();
         p->setGeometry(coverRect());
     }
