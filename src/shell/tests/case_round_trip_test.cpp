@@ -46,8 +46,8 @@ bool SteersTheWindow(const QString& tag, int input) {
         {QStringLiteral("CAA"), {15}},             // "Run to:"
         {QStringLiteral("COE"), {1}},              // the first approach angle sets the frame (shown as 180)
         // The load on show and the load count: a working copy that "DO" stores.
-        {QStringLiteral("LCA"), {0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
-        {QStringLiteral("LCB"), {0, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}},
+        {QStringLiteral("LCA"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
+        {QStringLiteral("LCB"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
     };
     const auto at = steering.find(tag);
     return at != steering.end() && at->second.count(input) > 0;

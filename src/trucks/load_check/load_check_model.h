@@ -19,8 +19,9 @@ namespace molvane::lck {
 // The two windows. Everything that differs between them is read from the variant.
 enum class Vehicle { TractorTrailer, StraightTruck };
 
-// The window's control indices (its Label array), named once.
-inline constexpr int CurrentLoadInput = 0;
+// The window's control indices (its Label array), named once. The number of the load
+// on show comes after the walked inputs: it is reached by a click only.
+inline constexpr int CurrentLoadInput = 31;
 inline constexpr int Wheelbase = 1, FrontToSteerAxle = 2;
 inline constexpr int FifthWheelToDuals = 3;  // A: drive-axle centre to the fifth wheel
 inline constexpr int FrontToCargoBox = 3;    // B: vehicle front to the cargo box front

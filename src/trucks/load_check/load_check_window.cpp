@@ -202,7 +202,7 @@ ShowFormat FormatOf(InputUnit u) {
 }
 
 const InputText LoadInputs[] = {{20, "Loads (#):", "Total Number of Loads"},
-                                {0, "Current (#):", "Current Load Number"},
+                                {CurrentLoadInput, "Current (#):", "Current Load Number"},
                                 {21, "Height (Ver):", "Vertical Height of Load"},
                                 {22, "Length (Lng):", "Longitudinal Length of Load"},
                                 {23, "Depth (Lat):", "Depth (Width) of Load"},
