@@ -5,7 +5,9 @@
 #include <QtCore/QString>
 
 #include "core/case_file.h"
+#include "core/drawing_recorder.h"
 #include "trucks/load_check/load_check_file.h"
+#include "trucks/load_check/load_check_views.h"
 
 namespace molvane::lck {
 namespace {
@@ -225,6 +227,36 @@ TEST(LoadCheckFile, RoundTripsByteForByteAndReadsWhatItCan) {
     ReadLoadCheckFile(rm, many, Vehicle::TractorTrailer);
     EXPECT_EQ(many.loadCount(), 100);
     EXPECT_EQ(many.sliders[1], 4);
+}
+
+}  // namespace
+}  // namespace molvane::lck
+
+namespace molvane::lck {
+namespace {
+
+// The side-view circles of the three marker blocks (each block: top circle, side circle).
+std::vector<double> SideCircleHeights(Vehicle v) {
+    LoadCheckResult r;
+    for (Quantity* q : {&r.loadX, &r.bodyX, &r.unitX, &r.loadY, &r.bodyY, &r.unitY}) *q = 10.0;
+    for (Quantity* q : {&r.loadZ, &r.bodyZ, &r.unitZ}) *q = 50.0;
+    DrawingRecorder rec(12000, 6000);
+    const ViewGeometry g = GeometryOf(LoadCheckCase{}, v, 12000, 6000);
+    DrawResultMarkers(rec, v, g, r, GraphColours{});
+    std::vector<double> ys;
+    const auto circles = rec.Of(Primitive::Shape::Circle);
+    for (size_t i = 1; i < circles.size(); i += 2) ys.push_back(circles[i].y1);
+    return ys;
+}
+
+TEST(LoadCheckViews, EveryMarkerOfAWindowStandsOnOneGroundLine) {
+    const std::vector<double> a = SideCircleHeights(Vehicle::TractorTrailer);
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0], a[1]);
+    EXPECT_EQ(a[0], a[2]);  // the whole unit's too
+    const std::vector<double> b = SideCircleHeights(Vehicle::StraightTruck);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0], b[1]);
 }
 
 }  // namespace
