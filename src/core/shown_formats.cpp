@@ -8,6 +8,7 @@ namespace molvane::shows {
 QString Number(double v, const Settings& s) { return TrimmedNumberText(v, s); }
 QString Factor(double v, const Settings& s) { return TrimmedNumberText(FmtAccel(v, s).display, s); }
 QString Length(double v, const Settings& s) { return FmtLengthFt(v, s).text; }
+QString LengthIn(double v, const Settings& s) { return FmtLengthIn(v, s).text; }
 QString SpeedPrimary(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
 QString SpeedSecondary(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
 QString AccelPrimary(double v, const Settings& s) { return FmtAccelPrimary(v, s).text; }

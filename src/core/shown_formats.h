@@ -19,6 +19,8 @@ QString Number(double v, const Settings& s);
 QString Factor(double v, const Settings& s);
 // With the configured unit's label, as the display routines write it (" 39.32  ft").
 QString Length(double v, const Settings& s);
+// A length kept in inches, in inches or centimetres (" 205.7142  in").
+QString LengthIn(double v, const Settings& s);
 QString SpeedPrimary(double v, const Settings& s);
 QString SpeedSecondary(double v, const Settings& s);
 QString AccelPrimary(double v, const Settings& s);

@@ -6,6 +6,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -45,9 +46,21 @@ bool SteersTheWindow(const QString& tag, int input) {
         {QStringLiteral("CAA"), {15}},                  // "Run to:"
         {QStringLiteral("COE"), {1}},                   // the first approach angle sets the frame (shown as 180)
         {QStringLiteral("PGM"), {17, 18, 19, 20, 45}},  // the point being entered; the file keeps the table's
+        // The load on show and the load count: a working copy that "DO" stores.
+        {QStringLiteral("LCA"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
+        {QStringLiteral("LCB"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
     };
     const auto at = steering.find(tag);
     return at != steering.end() && at->second.count(input) > 0;
+}
+
+// What an input shows of the text typed into it once the window shows it again: the
+// load check windows show their inputs cut to one decimal, whatever the precision.
+QString ShownAgain(const QString& tag, const QString& typed) {
+    if (tag != QLatin1String("LCA") && tag != QLatin1String("LCB")) return typed;
+    bool ok = false;
+    const double v = typed.toDouble(&ok);
+    return ok ? QString::number(std::trunc(v * 10) / 10, 'g', 15) : typed;
 }
 
 // Inputs that take a count or a choice get one that makes a case (a phase count of 2,
@@ -123,7 +136,8 @@ protected:
             for (const auto& [i, text] : typed) {
                 const auto at = reopened.find(i);
                 if (at == reopened.end() || SteersTheWindow(m.tag, i)) continue;
-                EXPECT_EQ(Plain(at->second).toStdString(), Plain(text).toStdString()) << "input " << i;
+                EXPECT_EQ(Plain(at->second).toStdString(), Plain(ShownAgain(m.tag, text)).toStdString())
+                    << "input " << i;
             }
             ++checked;
             delete again;

@@ -1,0 +1,723 @@
+#include "trucks/load_check/load_check_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/units.h"
+#include "forms/calculator_picture.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "trucks/load_check/load_check_file.h"
+
+namespace molvane::lck {
+
+// ---- Shown numbers --------------------------------------------------------------------
+// The load check windows show their inputs and results with one decimal, whatever the
+// configured precision; the settings themselves are never changed for it.
+
+namespace {
+
+Settings OneDecimal(const Settings& s) {
+    Settings one = s;
+    one.DecimalPlaces = 1;
+    return one;
+}
+
+QString InchesInput(double v, const Settings& s) {
+    return TrimmedNumberText(ShownInUnit(InputUnit::Inches, v, s), NumberFormat{1});
+}
+QString WeightInput(double v, const Settings& s) {
+    return TrimmedNumberText(ShownInUnit(InputUnit::Weight, v, s), NumberFormat{1});
+}
+QString PlainInput(double v, const Settings&) { return TrimmedNumberText(v, NumberFormat{1}); }
+
+template <const char* Text>
+QString WeightLine(double v, const Settings& s) {
+    return QString::fromLatin1(Text) + FmtWeight(v, OneDecimal(s)).text;
+}
+template <const char* Text>
+QString LengthLine(double v, const Settings& s) {
+    return QString::fromLatin1(Text) + FmtLengthIn(v, OneDecimal(s)).text;
+}
+
+constexpr char EmptyText[] = "Empty Weight =", LoadText[] = "Load Weight   =", TotalText[] = "Total Weight   =",
+               LoadLng[] = "Load CG(lng) =", LoadVrt[] = "Load CG(vrt) =", LoadLat[] = "Load CG(lat) =",
+               TrlLng[] = "TRL+L CG(lng) =", TrlVrt[] = "TRL+L CG(vrt) =", TrlLat[] = "TRL+L CG(lat) =",
+               TtlLng[] = "T+T+L CG(lng) =", TtlVrt[] = "T+T+L CG(vrt) =", TtlLat[] = "T+T+L CG(lat) =",
+               TkLng[] = "TK+L CG(lng) =", TkVrt[] = "TK+L CG(vrt) =", TkLat[] = "TK+L CG(lat) =",
+               SaText[] = "SA Weight =", DaText[] = "DA Weight =", RaText[] = "RA Weight =",
+               AxleTotal[] = "Total Weight =";
+
+using R = LoadCheckResult;
+
+}  // namespace
+
+const LoadCheckVariant& LoadCheckVariant::TractorTrailer() {
+    static const LoadCheckVariant v{
+        Vehicle::TractorTrailer,
+        "LCA",
+        "frmLoadCKa",
+        "Load Check A (Tractor-Trailer)",
+        "lca",
+        "Load Check (Semi) File",
+        "Load Check (*.lca) files|*.lca",
+        "LoadCK-Semi (*.lca) files",
+        "molca.pdf",
+        "#Module48",
+        "mnuLoadCKa",
+        "Load Check A (Tractor-Trailer)",
+        "LCA (%1) - Load Check A (Tractor-Trailer)",
+        "Configuration:  ",
+        "Tractor",
+        {{1, "Wheelbase:", "Wheelbase of Tractor"},
+         {2, "Front - SA:", "Distance - Front to Steer Axle"},
+         {3, "5W - cDA:", "Distance from 5th Wheel to Center of Duals"},
+         {4, "Drive Axles:", "Number of Drive Axles"},
+         {5, "Tire Radius:", "Tractor Drive Axle Tire Radius"},
+         {6, "TR CG (Lng):", "Longitudinal Distance from Front of Tractor to CG"},
+         {7, "TR CG (Ver):", "Vertical Distance from Ground to CG"},
+         {8, "TR Weight:", "Weight of Tractor"},
+         {9, "Length:", "Overall Length of Trailer"},
+         {10, "Height:", "Overall Height of Trailer"},
+         {11, "Width:", "Overall Width of Trailer"},
+         {12, "TL (hBed):", "Height of Trailer Bed "},
+         {13, "TL CG (Lng):", "Longitudinal Distance from Front of Trailer to CG"},
+         {14, "TL CG (Ver):", "Vertical Distance from Ground to CG"},
+         {15, "TL Weight:", "Weight of Trailer"},
+         {16, "Front - KP:", "Distance - Front of Trailet to Kingpin"},
+         {17, "KP - cRA:", "Distance - Kingpin to Center of Rear Axles"},
+         {18, "TL Axles:", "Number of Trailer Axles"},
+         {19, "Tire Radius:", "Trailer Tire Radius"}},
+        {{0, &R::emptyWeight, &WeightLine<EmptyText>, "Empty Weight of Tractor-Trailer"},
+         {4, &R::loadWeight, &WeightLine<LoadText>, "Weight of Load"},
+         {5, &R::totalWeight, &WeightLine<TotalText>, "Weight of Tractor-Trailer plus Load"},
+         {6, &R::loadX, &LengthLine<LoadLng>, "Longitudinal CG Position of Entire Load (from front of Tractor)"},
+         {7, &R::loadZ, &LengthLine<LoadVrt>, "Vertical CG Position of Entire Load"},
+         {8, &R::loadY, &LengthLine<LoadLat>, "Lateral CG Position of Entire Load"},
+         {9, &R::bodyX, &LengthLine<TrlLng>, "Longitudinal CG Position of Trailer plus Load (from front of Tractor)"},
+         {10, &R::bodyZ, &LengthLine<TrlVrt>, "Vertical CG Position of Trailer plus Load"},
+         {11, &R::bodyY, &LengthLine<TrlLat>, "Lateral CG Position of Trailer plus Load"},
+         {12, &R::unitX, &LengthLine<TtlLng>,
+          "Longitudinal CG Position of Entire Unit (Tractor-Trailer-Load) from front of Tractor"},
+         {13, &R::unitZ, &LengthLine<TtlVrt>, "Vertical CG Position of Entire Unit (Tractor-Trailer-Load)"},
+         {14, &R::unitY, &LengthLine<TtlLat>, "Lateral CG Position of Entire Unit (Tractor-Trailer-Load)"},
+         {1, &R::steerAxle, &WeightLine<SaText>, "Weight on Steer Axle"},
+         {2, &R::driveAxle, &WeightLine<DaText>, "Weight on Drive Axle(s)"},
+         {3, &R::rearAxle, &WeightLine<RaText>, "Weight on Trailer Axle(s)"},
+         {15, &R::axleTotal, &WeightLine<AxleTotal>, "Total Weight on Axles"}},
+        "Open .LCA File",
+        "Save .LCA File"};
+    return v;
+}
+
+const LoadCheckVariant& LoadCheckVariant::StraightTruck() {
+    static const LoadCheckVariant v{
+        Vehicle::StraightTruck,
+        "LCB",
+        "frmLoadCKb",
+        "Load Check B (Straight Truck)",
+        "lcb",
+        "Load Check (Straight) File",
+        "Load Check (*.lcb) files|*.lcb",
+        "LoadCK-Straight (*.lcb) files",
+        "molcb.pdf",
+        "#Module49",
+        "mnuLoadCKb",
+        "Load Check B (Straight Truck - Bus)",
+        "LCB (%1) - Load Check B (Straight Truck)",
+        "Configuration:          ",
+        "Truck/Bus",
+        {{1, "Wheelbase:", "Wheelbase of Truck"},
+         {2, "Front - SA:", "Distance - Front to Steer Axle"},
+         {3, "Front - cBx:", "Front to Front of Cargo Box"},
+         {4, "Drive Axles:", "Number of Drive Axles"},
+         {5, "Tire Radius:", "Truck Drive Axle Tire Radius"},
+         {6, "Trk CG (Lng):", "Longitudinal Distance from Front of Truck to CG"},
+         {7, "Trk CG (Ver):", "Vertical Distance from Ground to CG"},
+         {8, "Trk Weight:", "Weight of Empty Truck"},
+         {9, "Length - cBx:", "Overall Length of Cargo Box"},
+         {10, "Height - cBx:", "Overall Height of Cargo Box"},
+         {11, "Width - cBx:", "Overall Width of Ccargo Box"},
+         {12, "Trk (hBed):", "Height of Truck Bed "}},
+        {{0, &R::emptyWeight, &WeightLine<EmptyText>, "Empty Weight of Tractor-Trailer"},
+         {4, &R::loadWeight, &WeightLine<LoadText>, "Weight of Load"},
+         {5, &R::totalWeight, &WeightLine<TotalText>, "Weight of Tractor-Trailer plus Load"},
+         {6, &R::loadX, &LengthLine<LoadLng>, "Longitudinal CG Position of Entire Load (from front of Truck)"},
+         {7, &R::loadZ, &LengthLine<LoadVrt>, "Vertical CG Position of Entire Load"},
+         {8, &R::loadY, &LengthLine<LoadLat>, "Lateral CG Position of Entire Load"},
+         {9, &R::bodyX, &LengthLine<TkLng>, "Longitudinal CG Position of Trailer plus Load (from front of Truck)"},
+         {10, &R::bodyZ, &LengthLine<TkVrt>, "Vertical CG Position of Trailer plus Load"},
+         {11, &R::bodyY, &LengthLine<TkLat>, "Lateral CG Position of Trailer plus Load"},
+         {1, &R::steerAxle, &WeightLine<SaText>, "Weight on Steer Axle"},
+         {3, &R::rearAxle, &WeightLine<RaText>, "Weight on Trailer Axle(s)"},
+         {15, &R::axleTotal, &WeightLine<AxleTotal>, "Total Weight on Axles"}},
+        "Open .LCB File",
+        "Save .LCB File"};
+    return v;
+}
+
+namespace {
+
+// The unit an input is typed in, by its index.
+InputUnit UnitOf(int i) {
+    switch (i) {
+        case VehicleWeight:
+        case TrailerWeight:
+        case FirstLoadInput + Weight:
+            return InputUnit::Weight;
+        case DriveAxles:
+        case TrailerAxles:
+        case LoadCountInput:
+        case CurrentLoadInput:
+        case FirstLoadInput + CgBottomPct:
+        case FirstLoadInput + CgFrontPct:
+        case FirstLoadInput + CgLeftPct:
+            return InputUnit::None;
+        default:
+            return InputUnit::Inches;
+    }
+}
+
+ShowFormat FormatOf(InputUnit u) {
+    if (u == InputUnit::Inches) return &InchesInput;
+    if (u == InputUnit::Weight) return &WeightInput;
+    return &PlainInput;
+}
+
+const InputText LoadInputs[] = {{20, "Loads (#):", "Total Number of Loads"},
+                                {CurrentLoadInput, "Current (#):", "Current Load Number"},
+                                {21, "Height (Ver):", "Vertical Height of Load"},
+                                {22, "Length (Lng):", "Longitudinal Length of Load"},
+                                {23, "Depth (Lat):", "Depth (Width) of Load"},
+                                {24, "Weight:", "Weight of Load"},
+                                {25, "CG% (Btm):", "Position of CG from Bottom of Load"},
+                                {26, "CG% (Frt):", "Position of CG from Front of Load"},
+                                {27, "CG% (Lft):", "Position of CG from Left Side of Load"},
+                                {28, "Lng   (X):", nullptr},
+                                {29, "Lat    (Y):", "Lateral Distance:  Left of Trailer to Left of  Load"},
+                                {30, "Vrt     (Z):", nullptr}};
+
+}  // namespace
+
+LoadCheckWindow::LoadCheckWindow(const LoadCheckVariant& variant, QWidget* parent) : Form(parent), variant_(variant) {
+    setCaption(QString::fromLatin1(variant.title));
+    ApplyModuleInfo(*this, moduleInfoFor(variant));
+    build();
+}
+
+LoadCheckWindow::~LoadCheckWindow() = default;
+
+void LoadCheckWindow::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    const bool A = variant_.trailer();
+
+    auto* config = Frame.add(1, new QGroupBox(QString::fromLatin1(variant_.frameCaption), this));
+    auto* columns = new QHBoxLayout(config);
+    auto* vehicleBox = new QWidget(config);
+    auto* loadBox = new QWidget(config);
+    columns->addWidget(vehicleBox);
+    columns->addWidget(loadBox);
+    GridBuilder veh(vehicleBox), loads(loadBox);
+    veh.text(QString::fromLatin1(variant_.vehicleHeading));
+    for (const InputText& t : variant_.inputs) {
+        if (A && t.index == BodyLength) veh.text(QStringLiteral("Trailer "));
+        const InputUnit u = UnitOf(t.index);
+        InputField f{t.index, u, &Case.inputs[size_t(t.index)], InputField::Kind::Input, FormatOf(u)};
+        addInput(veh, f, QString::fromLatin1(t.caption), QString::fromLatin1(t.tip));
+    }
+    loads.text(QStringLiteral("Loads "));
+    for (const InputText& t : LoadInputs) {
+        const InputUnit u = UnitOf(t.index);
+        Quantity* field = t.index == LoadCountInput     ? &Case.inputs[LoadCountInput]
+                          : t.index == CurrentLoadInput ? &EntryNumber
+                                                        : &Entry[size_t(t.index - FirstLoadInput)];
+        QString tip = t.tip ? QString::fromLatin1(t.tip) : QString();
+        if (t.index == FirstLoadInput + X)
+            tip = A ? QStringLiteral("Longitudinal Distance:  Front of Trailer to Front of Load")
+                    : QStringLiteral("Longitudinal Distance:  Front of Cargo Box to Front of Load");
+        if (t.index == FirstLoadInput + Z)
+            tip = A ? QStringLiteral("Vertical Distance:  Bottom of Trailer to Bottom of Load")
+                    : QStringLiteral("Vertical Distance:  Bottom of Cargo Box to Bottom of Load");
+        addInput(loads, {t.index, u, field, InputField::Kind::Input, FormatOf(u)}, QString::fromLatin1(t.caption), tip);
+        if (t.index == CurrentLoadInput) {
+            auto* nav = new QWidget(loadBox);
+            auto* h = new QHBoxLayout(nav);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(Command3.add(0, new QPushButton(QStringLiteral("<"), nav)));
+            h->addWidget(Command3.add(1, new QPushButton(QStringLiteral(">"), nav)));
+            Command1 = new QPushButton(QStringLiteral("DO"), nav);
+            Command1->setToolTip(QStringLiteral("Creates Load using Current Data"));
+            h->addWidget(Command1);
+            loads.span(nav);
+        }
+    }
+    loads.text(QStringLiteral("Length:"));
+    Label0.add(1, loads.text({}))->setToolTip(QStringLiteral("Overall Length"));
+    loads.text(QStringLiteral("Height:"));
+    Label0.add(2, loads.text({}))->setToolTip(QStringLiteral("Overall Height"));
+    veh.stretch();
+    loads.stretch();
+    left->addWidget(config);
+
+    GridBuilder cmd(Frame.add(2, new QGroupBox(QStringLiteral("Commands"), this)));
+    cmd.button(Command, 0, QStringLiteral("Adjustments"))
+        ->setToolTip(QStringLiteral("Positioning of Vehicle on Screen"));
+    cmd.button(Command, 2, QStringLiteral("Graphics"))->setToolTip(QStringLiteral("Toggles Graphics"));
+    cmd.button(Command, 4, QString::fromLatin1(variant_.openCaption));
+    cmd.button(Command, 5, QString::fromLatin1(variant_.saveCaption));
+    Check1 = new QCheckBox(QStringLiteral("CG Markers"));
+    Check1->setToolTip(QStringLiteral("Check for CG Lines on Graphics"));
+    cmd.span(Check1);
+    const struct {
+        int i, low, high;
+        const char* tip;
+    } sliders[] = {{1, -10, 10, "Changes Size of Vehicle"},
+                   {2, -200, 200, "Vertical Position - Side View"},
+                   {3, -200, 200, "Vertical Position - Overhead View"},
+                   {4, -200, 200, "Horizontal Position - Side View"}};
+    for (const auto& sl : sliders) {
+        auto* slider = Slider.add(sl.i, new QSlider(Qt::Horizontal));
+        slider->setRange(sl.low, sl.high);
+        slider->setToolTip(QString::fromLatin1(sl.tip));
+        cmd.span(slider)->hide();
+        connect(slider, &QSlider::valueChanged, this, [this, i = sl.i](int value) { Slider_Change(i, value); });
+    }
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    left->addWidget(Frame(2));
+    left->addStretch(1);
+
+    Picture1 = new PictureBox(this);
+    Picture1->setMinimumSize(640, 360);
+    right->addWidget(Picture1, 1);
+    Picture1->hide();
+    Results = new QWidget(this);
+    auto* grid = new QGridLayout(Results);
+    // The result lines in three columns: the loads, the loaded body, the whole unit.
+    const auto place = [&](int label) -> std::pair<int, int> {
+        switch (label) {
+            case 0:
+                return {0, 0};
+            case 4:
+                return {1, 0};
+            case 5:
+                return {2, 0};
+            case 6:
+            case 7:
+            case 8:
+                return {3 + label - 6, 0};
+            case 9:
+            case 10:
+            case 11:
+                return {3 + label - 9, 1};
+            case 12:
+            case 13:
+            case 14:
+                return {3 + label - 12, 2};
+            case 1:
+                return {6, 0};
+            case 2:
+                return {6, 1};
+            case 3:
+                return {A ? 7 : 6, A ? 0 : 1};
+            default:
+                return {A ? 7 : 6, A ? 1 : 2};
+        }
+    };
+    for (const ResultLine& line : variant_.results) {
+        auto* label = Label2.add(line.label, new QLabel(Results));
+        label->setToolTip(QString::fromLatin1(line.tip));
+        const auto [row, col] = place(line.label);
+        grid->addWidget(label, row, col);
+        bindOutput(Label2, line.label, &(Result.*line.result), line.format);
+    }
+    right->addWidget(Results);
+    Results->hide();
+
+    Command.onClick([this](int i) { Command_Click(i); });
+    Command3.onClick([this](int i) { Command3_Click(i); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Check1, &QCheckBox::toggled, this, [this] { DrawViews(); });
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+    connect(Picture1, &PictureBox::MouseUp, this,
+            [this](int b, int sh, double x, double y) { Picture1_MouseUp(b, sh, x, y); });
+}
+
+// ---- Life cycle --------------------------------------------------------------------------
+
+void LoadCheckWindow::Form_Load() {
+    // A window that read no case shows load 1 of 1.
+    Command3_Click(0);
+}
+
+void LoadCheckWindow::Form_Resize() {
+    ProgramContext& c = ctx();
+    if (TextS) TextS->hide();
+    Picture1->hide();
+    Results->hide();
+    GraphicsOn = 0;
+    if (c.SuppressEvents) return;
+    showInputsInUnits();
+    recompute();
+    endRedisplay(Wheelbase);
+}
+
+void LoadCheckWindow::RelayoutAndDraw() {
+    showLoad(CurrentLoad);
+    showInputsInUnits();
+    GraphicsOn = 1;
+    Picture1->show();
+    Results->show();
+    settleLayout();
+    recompute();
+}
+
+KeyWalk LoadCheckWindow::keyWalk() const {
+    // Inputs 1 to 30 and round; window B has no inputs 13 to 19.
+    if (variant_.trailer()) return {Wheelbase, LastLoadInput, {}};
+    return {Wheelbase, LastLoadInput, {13, 14, 15, 16, 17, 18, 19}};
+}
+
+void LoadCheckWindow::inputChanged(int index, const QString&, double) {
+    if (index != LoadCountInput) return;
+    const Quantity typed = Case.inputs[LoadCountInput];
+    if (typed.or0() <= 0) {
+        // No loads asked for: every load goes and one empty load is left.
+        ResizeLoads(Case, 0);
+        Case.loads[0] = Load{};
+        setBound(CurrentLoadInput, 1.0);
+        Case.inputs[LoadCountInput] = 1.0;
+        showLoad(1);
+    } else if (typed.or0() > MaxLoads) {
+        setBound(LoadCountInput, double(MaxLoads));
+    }
+}
+
+SolveStatus LoadCheckWindow::solve() {
+    Result = ComputeLoadCheck(Case, variant_.vehicle);
+    writeOverallSize();
+    if (GraphicsOn) DrawViews();
+    return Result.status;
+}
+
+// ---- Loads --------------------------------------------------------------------------------
+
+void LoadCheckWindow::showLoad(int n) {
+    if (n < 1 || n > Case.loadCount()) return;
+    CurrentLoad = n;
+    Load& l = Case.loads[size_t(n - 1)];
+    DefaultCgPercentages(l);
+    setBound(CurrentLoadInput, double(n));
+    setBound(LoadCountInput, double(Case.loadCount()));
+    for (int k = 0; k < LoadFields; ++k) setBound(FirstLoadInput + k, l[size_t(k)]);
+}
+
+void LoadCheckWindow::Command1_Click() {
+    const int asked = LoadCountFor(Case.inputs[LoadCountInput].or0());
+    if (asked != Case.loadCount()) {
+        ResizeLoads(Case, asked);
+        Command3_Click(2);
+    }
+    const int n = WholeCount(EntryNumber.or0());
+    if (n < 1 || n > Case.loadCount()) return;
+    CurrentLoad = n;
+    Load& l = Case.loads[size_t(n - 1)];
+    for (int k = 0; k < LoadFields; ++k) l[size_t(k)] = Entry[size_t(k)].or0();
+    if (!LoadComplete(l)) return;
+    RelayoutAndDraw();
+}
+
+void LoadCheckWindow::Command3_Click(int index) {
+    int current = WholeCount(EntryNumber.or0());
+    int count = LoadCountFor(Case.inputs[LoadCountInput].or0());
+    if (current < 1 || current > count) current = count;
+    int target = index == 0 ? current - 1 : index == 1 ? current + 1 : current;
+    target = std::clamp(target, 1, MaxLoads);
+    if (target > count) count = target;
+    ResizeLoads(Case, count);
+    Case.inputs[LoadCountInput] = double(count);
+    const Load empty{};
+    if (target > current && Case.loads[size_t(target - 1)] == empty) {
+        ProgramContext& c = ctx();
+        const QString q =
+            QStringLiteral("Duplicate data from the last load (#%1) for this load (#%2)?").arg(current).arg(target);
+        if (c.prompter &&
+            c.prompter->message({c.ProgramTitle, q, MsgIcon::Question, MsgButtons::YesNo, 0}) == answer::Yes) {
+            Case.loads[size_t(target - 1)] = Case.loads[size_t(target - 2)];
+            showLoad(target);
+            DrawViews();
+            Label_Click(Wheelbase);
+            return;
+        }
+    }
+    showLoad(target);
+    if (TextS && editLabelIndex() >= 0) Label_Click(editLabelIndex());
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void LoadCheckWindow::Command_Click(int index) {
+    switch (index) {
+        case 0: {
+            const bool show = Slider(2)->isHidden();
+            for (int i : Slider.indices()) Slider(i)->setVisible(show);
+            break;
+        }
+        case 2: {
+            const int was = GraphicsOn;
+            Command1_Click();
+            GraphicsOn = was ? 0 : 1;
+            Picture1->setVisible(GraphicsOn);
+            Results->setVisible(GraphicsOn);
+            if (GraphicsOn) {
+                settleLayout();
+                recompute();
+            }
+            break;
+        }
+        case 4:
+            openCaseCommand();
+            break;
+        case 5:
+            saveCaseCommand();
+            break;
+        default:
+            break;
+    }
+}
+
+void LoadCheckWindow::Slider_Change(int index, int value) {
+    if (index < 1 || index > 4) return;
+    Case.sliders[size_t(index)] = value;
+    if (GraphicsOn) DrawViews();
+}
+
+void LoadCheckWindow::writeOverallSize() {
+    // From the numbers shown, in the units on show.
+    const auto shown = [this](int i) { return Label(i) ? Label(i)->caption().toDouble() : 0.0; };
+    double length = shown(FrontToCargoBox) + shown(BodyLength);
+    if (variant_.trailer())
+        length = shown(Wheelbase) + shown(FrontToSteerAxle) + shown(FifthWheelToDuals) + shown(BodyLength) -
+                 shown(FrontToKingpin);
+    Label0(1)->setText(std::isfinite(length) ? QString::number(length, 'g', 15) : QString());
+    Label0(2)->setText(Label(BodyHeight) ? Label(BodyHeight)->caption() : QString());
+}
+
+double LoadCheckWindow::shownWeight(double pounds) const {
+    return ShownInUnit(InputUnit::Weight, pounds, ctx().settings);
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+void LoadCheckWindow::DrawViews() {
+    ProgramContext& c = ctx();
+    Geometry = GeometryOf(Case, variant_.vehicle, Picture1->Width(), Picture1->Height());
+    if (!GraphicsOn) {
+        Picture1->hide();
+        return;
+    }
+    Picture1->show();
+    Picture1->SetAutoRedraw(true);
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    Picture1->Cls();
+    DrawVehicleViews(*Picture1, Case, variant_.vehicle, Geometry, c.GraphPalette);
+    DrawLoadBoxes(
+        *Picture1, Case, Geometry, [this](double lb) { return shownWeight(lb); }, dragged_);
+    if (variant_.trailer()) {
+        const BoxRect h = FifthWheelHandle(Case, Geometry);
+        const double left = h.left + handleShift_;
+        Picture1->Box(left, h.top, left + h.width, h.top + h.height, Rgb{128, 128, 128}, true);
+        Picture1->Box(left, h.top, left + h.width, h.top + h.height, c.GraphPalette[1], false);
+    }
+    if (Check1->isChecked()) DrawResultMarkers(*Picture1, variant_.vehicle, Geometry, Result, c.GraphPalette);
+}
+
+void LoadCheckWindow::Picture1_MouseDown(int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    dragged_.reset();
+    DragKind = 0;
+    moved_ = false;
+    handleShift_ = 0;
+    pressX_ = x, pressY_ = y;
+    if (button == 1) {
+        // The topmost box under the mouse: a later load lies over an earlier one.
+        for (int n = Case.loadCount(); n >= 1 && !DragKind; --n) {
+            const Load& l = Case.loads[size_t(n - 1)];
+            if (l[Length] == 0) continue;
+            for (bool top : {false, true}) {
+                const BoxRect b = top ? TopBox(Case, Geometry, l) : SideBox(Case, Geometry, l);
+                if (b.contains(x, y)) {
+                    DragKind = top ? 3 : 2;
+                    DraggedLoad = n;
+                    held_ = b;
+                    break;
+                }
+            }
+        }
+        if (!DragKind && variant_.trailer() && FifthWheelHandle(Case, Geometry).contains(x, y)) {
+            DragKind = 4;
+            held_ = FifthWheelHandle(Case, Geometry);
+        }
+        return;
+    }
+    if (button == 2 || button == 4) DrawViews();  // a fresh drawing wipes the marks
+}
+
+void LoadCheckWindow::Picture1_MouseMove(int button, int, double x, double y) {
+    if (!DragKind) {
+        FreehandMove(*Picture1, button, x, y);
+        return;
+    }
+    if (!(button & 1)) return;
+    moved_ = moved_ || x != pressX_ || y != pressY_;
+    if (DragKind == 4) {
+        handleShift_ = x - pressX_;
+    } else {
+        BoxRect at = held_;
+        at.left += x - pressX_;
+        at.top += y - pressY_;
+        dragged_ = DraggedBox{DraggedLoad, DragKind == 3, at};
+    }
+    DrawViews();
+}
+
+void LoadCheckWindow::Picture1_MouseUp(int, int, double x, double y) {
+    const int kind = DragKind;
+    DragKind = 0;
+    dragged_.reset();
+    handleShift_ = 0;
+    if (!kind) return;
+    // A press and release without movement leaves everything where it was.
+    if (!moved_ && x == pressX_ && y == pressY_) {
+        DrawViews();
+        return;
+    }
+    if (kind == 4) {
+        const double shift = FifthWheelShift(x - pressX_, Geometry.s);
+        setBound(FifthWheelToDuals, Case.in(FifthWheelToDuals) + shift);
+        recompute();
+        return;
+    }
+    if (DraggedLoad < 1 || DraggedLoad > Case.loadCount()) return;
+    BoxRect at = held_;
+    at.left += x - pressX_;
+    at.top += y - pressY_;
+    Load& l = Case.loads[size_t(DraggedLoad - 1)];
+    if (kind == 2)
+        DropSideBox(Case, Geometry, l, at);
+    else
+        DropTopBox(Case, Geometry, l, at);
+    if (DraggedLoad == CurrentLoad) showLoad(CurrentLoad);
+    recompute();
+}
+
+bool LoadCheckWindow::Form_KeyPress(int ascii) {
+    if (!Picture1->isVisible()) return false;
+    const int button = PictureKeyButton(ascii);
+    if (button) DrawViews();
+    return button != 0;
+}
+
+// ---- Views ------------------------------------------------------------------------------------
+
+std::vector<FormView> LoadCheckWindow::layoutViews() {
+    const auto start = [this] { refresh(); };
+    const auto withCase = [this, start] {
+        start();
+        const bool A = variant_.trailer();
+        const std::vector<std::pair<int, const char*>> vehicle =
+            A ? std::vector<std::pair<int, const char*>>{{1, "180"},  {2, "36"},   {3, "12"},     {4, "2"},
+                                                         {5, "20"},   {6, "60"},   {7, "40"},     {8, "18000"},
+                                                         {9, "576"},  {10, "162"}, {11, "102"},   {12, "48"},
+                                                         {13, "288"}, {14, "72"},  {15, "14000"}, {16, "36"},
+                                                         {17, "480"}, {18, "2"},   {19, "20"}}
+              : std::vector<std::pair<int, const char*>>{{1, "240"}, {2, "36"},   {3, "96"},  {4, "2"},
+                                                         {5, "20"},  {6, "110"},  {7, "40"},  {8, "16000"},
+                                                         {9, "288"}, {10, "150"}, {11, "96"}, {12, "48"}};
+        for (const auto& [i, t] : vehicle) enterInput(i, QString::fromLatin1(t));
+        const std::pair<int, const char*> load[] = {{21, "48"}, {22, "96"}, {23, "48"}, {24, "2000"}};
+        for (const auto& [i, t] : load) enterInput(i, QString::fromLatin1(t));
+        Command1_Click();
+        Check1->setChecked(true);
+        Label_Click(Wheelbase);
+    };
+    return {{QStringLiteral("inputs"), start},
+            {QStringLiteral("views and results"), withCase},
+            {QStringLiteral("adjustments"), [this, withCase] { withCase(), Command_Click(0); }}};
+}
+
+// ---- Case file ------------------------------------------------------------------------------------
+
+void LoadCheckWindow::resetCase() {
+    ResetLoadCheckCase(Case);
+    readNote_.clear();
+}
+
+void LoadCheckWindow::readCase(CaseReader& reader) {
+    const LoadCheckRead r = ReadLoadCheckFile(reader, Case, variant_.vehicle);
+    readNote_ = r.complete() ? QString()
+                             : QStringLiteral(
+                                   "The file ends or holds no number at %1; the values before it "
+                                   "were read, the rest are blank.")
+                                   .arg(r.stoppedAt);
+}
+
+void LoadCheckWindow::writeCase(CaseWriter& writer) { WriteLoadCheckFile(writer, Case, variant_.vehicle); }
+
+void LoadCheckWindow::caseLoaded() {
+    ProgramContext& c = ctx();
+    {
+        const QSignalBlocker block1(Slider(1)), block2(Slider(2)), block3(Slider(3)), block4(Slider(4));
+        for (int i = 1; i <= 4; ++i) Slider(i)->setValue(Case.sliders[size_t(i)]);
+    }
+    const int n = std::clamp(WholeCount(EntryNumber.or0()), 1, Case.loadCount());
+    CurrentLoad = n;
+    RelayoutAndDraw();
+    Label_Click(Wheelbase);
+    if (!readNote_.isEmpty() && c.prompter)
+        c.prompter->message({c.ProgramTitle, readNote_, MsgIcon::Warning, MsgButtons::Ok, 0});
+    readNote_.clear();
+}
+
+// ---- Registration ------------------------------------------------------------------------------------
+
+ModuleInfo LoadCheckWindow::moduleInfoFor(const LoadCheckVariant& v) {
+    ModuleInfo m;
+    m.tag = QString::fromLatin1(v.tag);
+    m.extensions = {QString::fromLatin1(v.extension)};
+    m.title = QString::fromLatin1(v.title);
+    m.formName = QString::fromLatin1(v.formName);
+    m.menu = {QString::fromLatin1(v.menuName), QString::fromLatin1(v.menuCaption), QStringLiteral("mnuMOHT"),
+              QString::fromLatin1(v.windowCaption)};
+    m.openFilters = {QString::fromLatin1(v.openFilter)};
+    m.dialogTitle = QString::fromLatin1(v.dialogTitle);
+    m.dialogFilter = QString::fromLatin1(v.dialogFilter);
+    m.helpPdf = QString::fromLatin1(v.helpPdf);
+    m.helpAnchor = QString::fromLatin1(v.helpAnchor);
+    return m;
+}
+
+ModuleInfo frmLoadCKa::moduleInfo() { return moduleInfoFor(LoadCheckVariant::TractorTrailer()); }
+ModuleInfo frmLoadCKb::moduleInfo() { return moduleInfoFor(LoadCheckVariant::StraightTruck()); }
+
+}  // namespace molvane::lck

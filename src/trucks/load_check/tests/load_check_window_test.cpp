@@ -1,0 +1,222 @@
+#include "trucks/load_check/load_check_window.h"
+
+#include <QtCore/QFile>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <memory>
+
+#include "core/drawing_recorder.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "trucks/load_check/load_check_views.h"
+
+namespace molvane::lck {
+namespace {
+
+class LoadCheckWindowTest : public test::MolvaneTest {
+protected:
+    template <class W>
+    static std::unique_ptr<W> open() {
+        auto w = std::make_unique<W>();
+        w->resize(1250, 700);
+        w->load();
+        return w;
+    }
+    static void type(Form& w, int index, const QString& text) {
+        w.Label_Click(index);
+        w.TextS->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(w.TextS, Qt::Key_Delete);
+        else
+            QTest::keyClicks(w.TextS, text);
+    }
+    // The example rig and one load of 2000 lb, stored with "DO".
+    static void typeExampleA(LoadCheckWindow& w) {
+        const char* values[] = {nullptr, "180", "36", "12",  "2",  "20",    "60", "40",  "18000", "576",
+                                "162",   "102", "48", "288", "72", "14000", "36", "480", "2",     "20"};
+        for (int i = 1; i <= 19; ++i) type(w, i, QString::fromLatin1(values[i]));
+        for (auto [i, t] : {std::pair{21, "48"}, {22, "96"}, {23, "48"}, {24, "2000"}}) type(w, i, t);
+        w.Command1_Click();
+    }
+};
+
+TEST_F(LoadCheckWindowTest, OpensOnLoadOneOfOneAndTypesWithRealKeys) {
+    auto w = open<frmLoadCKa>();
+    EXPECT_EQ(w->Label(CurrentLoadInput)->caption(), "1");
+    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "1");
+    EXPECT_EQ(w->Label(FirstLoadInput + CgFrontPct)->caption(), "50");
+    EXPECT_EQ(w->editLabelIndex(), Wheelbase);
+    EXPECT_FALSE(w->Picture1->isVisible());
+    test::TypeIntoInput(*w, Wheelbase, QStringLiteral("200.29"));
+    EXPECT_DOUBLE_EQ(w->Case.inputs[Wheelbase].or0(), 200.29);
+    // Enter walks 1 to 30 and round; B passes over 13 to 19.
+    w->Label_Click(LastLoadInput);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), Wheelbase);
+    auto b = open<frmLoadCKb>();
+    b->Label_Click(BedHeight);
+    b->Form_KeyDown(13, 0);
+    EXPECT_EQ(b->editLabelIndex(), LoadCountInput);
+    b->Form_KeyDown(38, 0);
+    EXPECT_EQ(b->editLabelIndex(), BedHeight);
+    EXPECT_EQ(b->caption(), "Load Check B (Straight Truck)");
+    EXPECT_EQ(b->HelpPdf, "molcb.pdf");
+}
+
+TEST_F(LoadCheckWindowTest, ReDisplayCutsTheShownTextNeverTheValue) {
+    auto w = open<frmLoadCKa>();
+    type(*w, Wheelbase, "200.29");
+    type(*w, FirstLoadInput + Height, "10.25");
+    w->refresh();
+    EXPECT_EQ(w->Label(Wheelbase)->caption(), "200.2");
+    EXPECT_DOUBLE_EQ(w->Case.inputs[Wheelbase].or0(), 200.29);
+    // "DO" twice keeps the load's typed height.
+    for (auto [i, t] : {std::pair{22, "96"}, {23, "48"}, {24, "2000"}}) type(*w, i, t);
+    w->Command1_Click();
+    w->Command1_Click();
+    EXPECT_DOUBLE_EQ(w->Case.loads[0][Height], 10.25);
+    EXPECT_EQ(w->Label(FirstLoadInput + Height)->caption(), "10.2");
+    // The shared precision is left as it was.
+    EXPECT_EQ(ctx().settings.DecimalPlaces, test::MolvaneTest::context().settings.DecimalPlaces);
+}
+
+TEST_F(LoadCheckWindowTest, ResultLinesFollowTheLoadsAndEmptyWhatCannotBeFormed) {
+    auto w = open<frmLoadCKa>();
+    typeExampleA(*w);
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_EQ(w->Label2(4)->text(), "Load Weight   = 2000  lbs");
+    EXPECT_EQ(w->Label2(0)->text(), "Empty Weight = 32000  lbs");
+    EXPECT_EQ(w->Label2(5)->text(), "Total Weight   = 34000  lbs");
+    // Load CG: trailer front 192 + 48; 48 + 24 up; 24 across.
+    EXPECT_EQ(w->Label2(6)->text(), "Load CG(lng) = 240  in");
+    EXPECT_EQ(w->Label2(7)->text(), "Load CG(vrt) = 72  in");
+    EXPECT_EQ(w->Label2(8)->text(), "Load CG(lat) = 24  in");
+    EXPECT_FALSE(w->Label2(15)->text().isEmpty());
+    // The load's weight removed: the load lines empty, the axle weights stay.
+    type(*w, FirstLoadInput + Weight, "0");
+    w->Case.loads[0][Weight] = 0;
+    w->recompute();
+    EXPECT_EQ(w->Label2(6)->text(), "");
+    EXPECT_EQ(w->Label2(15)->text(), "Total Weight = 32000  lbs");
+    // A zero axle spread empties the axle lines.
+    type(*w, KingpinToRearAxles, "0");
+    EXPECT_EQ(w->Label2(1)->text(), "");
+    EXPECT_EQ(w->Label2(15)->text(), "");
+}
+
+TEST_F(LoadCheckWindowTest, NavigationAddsLoadsAndOffersTheDuplicate) {
+    auto w = open<frmLoadCKb>();
+    for (auto [i, t] : {std::pair{21, "48"}, {22, "96"}, {23, "48"}, {24, "2000"}}) type(*w, i, t);
+    w->Command1_Click();
+    prompter->answers = {answer::Yes};
+    w->Command3_Click(1);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "Duplicate data from the last load (#1) for this load (#2)?");
+    EXPECT_EQ(w->Case.loadCount(), 2);
+    EXPECT_EQ(w->Case.loads[1], w->Case.loads[0]);
+    EXPECT_EQ(w->Label(CurrentLoadInput)->caption(), "2");
+    prompter->answers = {answer::No};
+    w->Command3_Click(1);
+    EXPECT_EQ(w->Case.loadCount(), 3);
+    EXPECT_EQ(w->Label(FirstLoadInput + Weight)->caption(), "0");
+    EXPECT_EQ(w->Label(FirstLoadInput + CgBottomPct)->caption(), "50");
+    w->Command3_Click(0);
+    w->Command3_Click(0);
+    w->Command3_Click(0);
+    EXPECT_EQ(w->Label(CurrentLoadInput)->caption(), "1");
+    // Emptying "Loads (#):" leaves one empty load.
+    type(*w, LoadCountInput, "");
+    EXPECT_EQ(w->Case.loadCount(), 1);
+    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "1");
+    type(*w, LoadCountInput, "150");
+    EXPECT_EQ(w->Label(LoadCountInput)->caption(), "100");
+}
+
+TEST_F(LoadCheckWindowTest, DragMovesALoadAndAnUnmovedPressLeavesIt) {
+    auto w = open<frmLoadCKa>();
+    typeExampleA(*w);
+    const ViewGeometry g = w->Geometry;
+    const BoxRect side = SideBox(w->Case, g, w->Case.loads[0]);
+    const double x = side.left + side.width / 2, y = side.top + side.height / 2;
+    w->Picture1_MouseDown(1, 0, x, y);
+    w->Picture1_MouseUp(1, 0, x, y);
+    EXPECT_EQ(w->Case.loads[0][X], 0);
+    w->Picture1_MouseDown(1, 0, x, y);
+    w->Picture1_MouseMove(1, 0, x + 5 * g.s, y);
+    w->Picture1_MouseMove(1, 0, x + 10.6 * g.s, y);
+    w->Picture1_MouseUp(1, 0, x + 10.6 * g.s, y);
+    EXPECT_EQ(w->Case.loads[0][X], 11);
+    EXPECT_EQ(w->Label(FirstLoadInput + X)->caption(), "11");
+    // The fifth-wheel handle: 10.4 in rearward raises 5W - cDA by 10.
+    const BoxRect h = FifthWheelHandle(w->Case, w->Geometry);
+    const double hx = h.left + h.width / 2, hy = h.top + h.height / 2;
+    w->Picture1_MouseDown(1, 0, hx, hy);
+    w->Picture1_MouseMove(1, 0, hx + 10.4 * w->Geometry.s, hy);
+    w->Picture1_MouseUp(1, 0, hx + 10.4 * w->Geometry.s, hy);
+    EXPECT_EQ(w->Case.inputs[FifthWheelToDuals].or0(), 22);
+    EXPECT_EQ(w->Label(FifthWheelToDuals)->caption(), "22");
+}
+
+TEST_F(LoadCheckWindowTest, ViewsDrawTheSameAfterAResizeAndMarkersFollowTheSliders) {
+    auto w = open<frmLoadCKa>();
+    typeExampleA(*w);
+    w->Check1->setChecked(true);
+    const auto record = [&] {
+        DrawingRecorder rec(w->Picture1->Width(), w->Picture1->Height());
+        const ViewGeometry g = GeometryOf(w->Case, Vehicle::TractorTrailer, rec.Width(), rec.Height());
+        DrawVehicleViews(rec, w->Case, Vehicle::TractorTrailer, g, ctx().GraphPalette);
+        DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, ctx().GraphPalette);
+        return rec.primitives().size();
+    };
+    const size_t before = record();
+    EXPECT_GT(before, 50u);
+    w->resize(1300, 720);
+    w->resize(1250, 700);
+    EXPECT_EQ(record(), before);
+    // The three marker blocks lie on one ground line in A; a slider moves them.
+    DrawingRecorder rec(12000, 6000);
+    ViewGeometry g = GeometryOf(w->Case, Vehicle::TractorTrailer, 12000, 6000);
+    DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, ctx().GraphPalette);
+    ASSERT_EQ(rec.Of(Primitive::Shape::Circle).size(), 6u);
+    const double firstX = rec.Of(Primitive::Shape::Circle)[0].x1;
+    w->Slider(4)->setValue(20);
+    g = GeometryOf(w->Case, Vehicle::TractorTrailer, 12000, 6000);
+    rec.Forget();
+    DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, ctx().GraphPalette);
+    EXPECT_NEAR(rec.Of(Primitive::Shape::Circle)[0].x1 - firstX, 20 * g.s, 1e-6);
+}
+
+TEST_F(LoadCheckWindowTest, CaseFileRoundTripAndAShortFileIsSaid) {
+    auto w = open<frmLoadCKa>();
+    typeExampleA(*w);
+    ASSERT_TRUE(w->saveCase(path("rig.lca")));
+    const QByteArray saved = readFile("rig.lca");
+    auto again = open<frmLoadCKa>();
+    ASSERT_TRUE(again->loadCase(path("rig.lca")));
+    EXPECT_EQ(again->Case.loads, w->Case.loads);
+    EXPECT_TRUE(again->Picture1->isVisible());
+    ASSERT_TRUE(again->saveCase(path("again.lca")));
+    EXPECT_EQ(readFile("again.lca"), saved);
+    // Cut short: what was read stays, and the user is told.
+    writeFile("short.lca", saved.left(30));
+    prompter->answers = {answer::Ok};
+    ASSERT_TRUE(again->loadCase(path("short.lca")));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains("input")) << prompter->shown[0].text.toStdString();
+    EXPECT_EQ(again->Case.inputs[Wheelbase].or0(), 180);
+    // A file that is no case keeps the case and says so.
+    writeFile("words.lca", "hello\r\n");
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(again->loadCase(path("words.lca")));
+    EXPECT_EQ(again->Case.inputs[Wheelbase].or0(), 180);
+}
+
+}  // namespace
+}  // namespace molvane::lck

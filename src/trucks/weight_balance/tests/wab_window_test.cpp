@@ -1,0 +1,146 @@
+#include "trucks/weight_balance/wab_window.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <memory>
+
+#include "core/drawing_recorder.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "trucks/common/graph_mode_cycle.h"
+#include "trucks/weight_balance/wab_diagram.h"
+
+namespace molvane::wab {
+namespace {
+
+class WabWindowTest : public test::MolvaneTest {
+protected:
+    static std::unique_ptr<frmWAB> open() {
+        auto w = std::make_unique<frmWAB>();
+        w->resize(1100, 650);
+        w->load();
+        return w;
+    }
+    static void typeOptionOne(frmWAB& w) {
+        const std::pair<int, const char*> typed[] = {{1, "15000"}, {2, "50"},    {3, "160"}, {4, "170"}, {5, "420"},
+                                                     {6, "12000"}, {7, "30000"}, {8, "220"}, {9, "200"}};
+        for (const auto& [i, t] : typed) test::TypeIntoInput(w, i, QString::fromLatin1(t));
+    }
+};
+
+TEST_F(WabWindowTest, TypedOptionOneShowsTheOutputsAndBlankHidesThem) {
+    auto w = open();
+    EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
+    typeOptionOne(*w);
+    ASSERT_TRUE(w->Frame(5)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Data(14)->text(), " 11848.7394  lbs");
+    EXPECT_EQ(w->Data(15)->text(), " 24579.8319  lbs");
+    EXPECT_EQ(w->Data(16)->text(), " 20571.4285  lbs");
+    EXPECT_EQ(w->Data(17)->text(), " 57000  lbs");
+    EXPECT_EQ(w->Data(22)->text(), " 205.7142  in");
+    EXPECT_EQ(w->Data(23)->text(), " 282.6315  in");
+    EXPECT_EQ(w->LabelA(15)->text(), "Trailer:");
+    EXPECT_EQ(w->LabelA(14)->text(), "Load:");
+    // Enter walks 1 to 13 and round.
+    w->Label_Click(13);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    // "Clear" empties the inputs and leaves the outputs; the next digit recomputes.
+    w->Command_Click(1);
+    EXPECT_TRUE(w->Label(1)->caption().isEmpty());
+    EXPECT_EQ(w->Data(14)->text(), " 11848.7394  lbs");
+    test::TypeIntoInput(*w, 1, QStringLiteral("5"));
+    EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
+}
+
+TEST_F(WabWindowTest, GraphicsModesCycleAndTheDiagramRedrawsTheSame) {
+    auto w = open();
+    typeOptionOne(*w);
+    w->Command_Click(2);
+    EXPECT_EQ(w->Graph.GraphMode, 1);
+    EXPECT_TRUE(w->Picture1(0)->isVisibleTo(w.get()));
+    // Esc: the full-window picture; the walking keys stop there.
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->Graph.GraphMode, 2);
+    EXPECT_EQ(w->Graph.PictureIndex, 1);
+    EXPECT_TRUE(w->Picture1(1)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Picture1(0)->isVisibleTo(w.get()));
+    const int editing = w->editLabelIndex();
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), editing);
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->Graph.GraphMode, 0);
+    EXPECT_FALSE(w->Picture1(1)->isVisibleTo(w.get()));
+
+    // The same primitives before and after a resize of the same size; the markers
+    // follow the inputs.
+    const auto record = [&](const WabCase& c) {
+        DrawingRecorder rec(4800, 4800);
+        DrawWeightBalanceDiagram(rec, c, ComputeWeightBalance(c), ctx().GraphPalette);
+        return rec.primitives();
+    };
+    const auto before = record(w->Case);
+    w->resize(1200, 700);
+    w->resize(1100, 650);
+    const auto after = record(w->Case);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_GT(before.size(), 100u);
+    WabCase moved = w->Case;
+    moved.inputs[SteerToTractorCg] = 100.0;
+    const auto changed = record(moved);
+    ASSERT_EQ(changed.size(), before.size());
+    int differing = 0;
+    for (size_t i = 0; i < before.size(); ++i) differing += before[i].x1 != changed[i].x1;
+    EXPECT_GT(differing, 0);
+}
+
+TEST_F(WabWindowTest, GraphModeCycle) {
+    trucks::GraphModeCycle g;
+    g.toggle();
+    EXPECT_EQ(g.GraphMode, 1);
+    EXPECT_EQ(g.PictureIndex, 0);
+    g.cycle();
+    EXPECT_EQ(g.GraphMode, 2);
+    EXPECT_EQ(g.PictureIndex, 1);
+    g.toggle();  // "Graphics" leaves the full window as it is
+    EXPECT_EQ(g.GraphMode, 2);
+    g.cycle();
+    EXPECT_EQ(g.GraphMode, 0);
+    EXPECT_EQ(g.PictureIndex, 1);
+    g.toggle();
+    g.toggle();
+    EXPECT_EQ(g.GraphMode, 0);
+}
+
+TEST_F(WabWindowTest, CaseFileRoundTripsAndAFailedLoadStillReDisplays) {
+    auto w = open();
+    typeOptionOne(*w);
+    ASSERT_TRUE(w->saveCase(path("rig.wab")));
+    const QByteArray saved = readFile("rig.wab");
+    EXPECT_TRUE(saved.startsWith(" 2000 \r\n 15000 "));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path("rig.wab")));
+    again->refresh();
+    EXPECT_EQ(again->Data(14)->text(), " 11848.7394  lbs");
+    EXPECT_EQ(again->Label(1)->caption(), "15000");
+    ASSERT_TRUE(again->saveCase(path("again.wab")));
+    EXPECT_EQ(readFile("again.wab"), saved);
+    // Cut short: the inputs read are shown in the units on show and computed.
+    writeFile("short.wab", " 2000 \r\n 15000  50  160  170  x");
+    auto third = open();
+    prompter->answers = {answer::Ok};
+    ASSERT_TRUE(third->loadCase(path("short.wab")));
+    EXPECT_EQ(prompter->shown.size(), 1u);
+    third->refresh();
+    EXPECT_EQ(third->Label(4)->caption(), "170");
+    EXPECT_TRUE(ctx().ComputeReady);
+    EXPECT_EQ(third->Data(15)->text(), " 4411.7647  lbs");
+}
+
+}  // namespace
+}  // namespace molvane::wab

@@ -1,0 +1,305 @@
+#include "trucks/weight_balance/wab_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/case_file.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/calculator_picture.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "platform/help.h"
+#include "trucks/weight_balance/wab_diagram.h"
+#include "trucks/weight_balance/wab_file.h"
+
+namespace molvane::wab {
+
+frmWAB::frmWAB(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Weight & Balance"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmWAB::~frmWAB() = default;
+
+void frmWAB::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    const struct {
+        int frame;
+        int i;
+        const char *caption, *tip;
+    } rows[] = {{0, TractorWeight, "Tractor Weight", "Weight of Tractor"},
+                {0, SteerToTractorCg, "Steer Axle-CG", "Distance: Steer Axle to CG of Tractor"},
+                {0, SteerToFifthWheel, "Steer Axle-5W", "Distance: Steer Axle to Fifth Wheel"},
+                {0, SteerToDriveAxle, "Steer Axle-DA", "Distance: Steer Axle to Drive Axle (Center of Duals)"},
+                {0, KingpinToTrailerAxle, "Kingpin - TA", "Distance: Kingpin to Trailer Axle (Center of Duals)"},
+                {1, TrailerWeight, "Trailer Weight", "Weight of Trailer Only"},
+                {1, CargoWeight, "Load Weight", "Weight of Load"},
+                {1, KingpinToTrailerCg, "Kingpin - CG(T)", "Distance: Kingpin to CG of Trailer"},
+                {1, KingpinToCargoCg, "Kingpin - CG(L)", "Distance: Kingpin to CG of Load"},
+                {2, MeasuredKingpinWeight, "Kingpin Weight", "Weight on Kingpin"},
+                {2, KingpinToLandingGear, "Kingpin - LG", "Distance: Kingpin to Landing Gear"},
+                {2, LandingGearWeight, "LG Weight", "Weight on Landing Gear"},
+                {2, MeasuredTrailerAxleWeight, "TL Axle Weight", "Weight of Trailer Axle"}};
+    const char* titles[] = {"Weight and Balance", "Option 1", "Options 2A* && 2B*"};
+    GridBuilder* frame = nullptr;
+    std::vector<GridBuilder> frames;
+    frames.reserve(3);
+    for (int k = 0; k < 3; ++k) {
+        frames.emplace_back(Frame.add(k, new QGroupBox(QString::fromLatin1(titles[k]), this)));
+        left->addWidget(Frame(k));
+    }
+    Frame(2)->setToolTip(QStringLiteral("Choose one Option ONLY"));
+    for (const auto& r : rows) {
+        frame = &frames[size_t(r.frame)];
+        if (r.i == KingpinToLandingGear) frame->text(QStringLiteral("or"));
+        if (r.i == MeasuredTrailerAxleWeight) frame->text(QStringLiteral("*Required for 2A or 2B"));
+        const InputRow row = addInput(
+            *frame, {r.i, IsWeightInput(r.i) ? InputUnit::Weight : InputUnit::Inches, &Case.inputs[size_t(r.i)]},
+            QString::fromLatin1(r.caption));
+        row.caption->setToolTip(QString::fromLatin1(r.tip));
+    }
+    GridBuilder clear(Frame.add(4, new QGroupBox(this)));
+    clear.button(Command, 1, QStringLiteral("Clear"));
+    left->addWidget(Frame(4));
+    left->addStretch(1);
+
+    GridBuilder out(Frame.add(5, new QGroupBox(QStringLiteral("Output"), this)));
+    out.text(QStringLiteral("Axle Weights"));
+    addOutput(out, Data, 14, &Result.steerAxle, shows::Weight, QStringLiteral("Steer Axle:"));
+    addOutput(out, Data, 15, &Result.driveAxle, shows::Weight, QStringLiteral("Drive Axle:"));
+    addOutput(out, Data, 16, &Result.trailerAxle, shows::Weight, QStringLiteral("Trailer Axle:"));
+    addOutput(out, Data, 17, &Result.axleTotal, shows::Weight, QStringLiteral("Total:"));
+    out.text(QStringLiteral("Component Weights"));
+    addOutput(out, Data, 18, &Result.tractor, shows::Weight, QStringLiteral("Tractor:"));
+    addOutput(out, Data, 19, &Result.componentA, shows::Weight, QStringLiteral("Kingpin:"));
+    addOutput(out, Data, 20, &Result.componentB, shows::Weight, QStringLiteral("Trailer Axle:"));
+    // The captions of the two rows that name what they show.
+    const auto captionOf = [&out](int rowsUp) {
+        QLayoutItem* item = out.grid()->itemAtPosition(out.row() - rowsUp, 0);
+        return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    };
+    LabelA.add(14, captionOf(1));
+    LabelA.add(15, captionOf(2));
+    addOutput(out, Data, 21, &Result.componentTotal, shows::Weight, QStringLiteral("Total:"));
+    out.text(QStringLiteral("Center of Gravity Locations"));
+    out.text(QStringLiteral("Kingpin <--> CG (Trailer + Load):"));
+    addOutput(out, Data, 22, &Result.kingpinToTrailerLoadCg, shows::LengthIn);
+    out.text(QStringLiteral("Steer Axle <--> Combined CG (T/T+L):"));
+    addOutput(out, Data, 23, &Result.steerToCombinedCg, shows::LengthIn);
+    out.stretch();
+    root->addWidget(Frame(5), 0, Qt::AlignTop);
+
+    auto* column = new QVBoxLayout;
+    auto* panel = Picture1.add(0, new PictureBox(this));
+    panel->setFixedSize(320, 320);
+    column->addWidget(panel);
+    panel->hide();
+    GridBuilder cmd(Frame.add(3, new QGroupBox(QStringLiteral("Commands"), this)));
+    cmd.button(Command, 2, QStringLiteral("Graphics"));
+    cmd.button(Command, 3, QStringLiteral("Formulae"));
+    cmd.button(Command, 4, QStringLiteral("Open .WAB File"));
+    cmd.button(Command, 5, QStringLiteral("Save .WAB File"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    column->addWidget(Frame(3));
+    column->addStretch(1);
+    root->addLayout(column);
+    // The full-window picture lies over the page, outside every layout.
+    Picture1.add(1, new PictureBox(page()))->hide();
+
+    Command.onClick([this](int i) { Command_Click(i); });
+    for (int k : {0, 1}) {
+        connect(Picture1(k), &PictureBox::MouseDown, this,
+                [this, k](int b, int sh, double x, double y) { Picture1_MouseDown(k, b, sh, x, y); });
+        connect(Picture1(k), &PictureBox::MouseMove, this,
+                [this, k](int b, int, double x, double y) { FreehandMove(*Picture1(k), b, x, y); });
+    }
+}
+
+// ---- Life cycle ---------------------------------------------------------------------------
+
+void frmWAB::Form_Resize() {
+    hidePictures();
+    Graph.close();
+    if (ctx().SuppressEvents) return;
+    showInputsInUnits();
+    recompute();
+    endRedisplay(TractorWeight);
+}
+
+SolveStatus frmWAB::solve() {
+    Result = ComputeWeightBalance(Case);
+    const bool solved = Result.solved();
+    Frame(5)->setVisible(solved);
+    if (solved) {
+        LabelA(15)->setText(Result.componentACaption);
+        LabelA(14)->setText(Result.componentBCaption);
+    }
+    // The diagram on show follows the case; a case that cannot be computed leaves it blank.
+    if (Graph.drawing() && Picture1(Graph.PictureIndex)->isVisible()) {
+        if (solved)
+            DrawWeightBalanceDiagram();
+        else
+            Picture1(Graph.PictureIndex)->Cls();
+    }
+    return Result.status;
+}
+
+// ---- Commands ----------------------------------------------------------------------------
+
+void frmWAB::Command_Click(int index) {
+    switch (index) {
+        case 1:
+            clsData();
+            break;
+        case 2:
+            GraphicsCommand();
+            break;
+        case 3:
+            OpenHelpPdf(QStringLiteral("ttwab.pdf"));
+            break;
+        case 4:
+            openCaseCommand();
+            break;
+        case 5:
+            saveCaseCommand();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmWAB::clsData() {
+    // Every input emptied; the outputs keep their texts until the next computation.
+    for (int i = 1; i <= InputCount; ++i) setBound(i, Quantity());
+    if (TextS) {
+        const QSignalBlocker block(TextS);
+        TextS->clear();
+    }
+}
+
+void frmWAB::hidePictures() {
+    Picture1(0)->hide();
+    Picture1(1)->hide();
+    // The panels come back from under the full-window picture.
+    for (int f : {0, 1, 2, 3, 4}) Frame(f)->show();
+    Frame(5)->setVisible(Result.solved());
+}
+
+void frmWAB::GraphicsCommand() {
+    hidePictures();
+    Graph.toggle();
+    if (Graph.drawing())
+        DrawWeightBalanceDiagram();
+    else
+        Label_Click(TractorWeight);
+}
+
+void frmWAB::CycleGraphMode() {
+    hidePictures();
+    Graph.cycle();
+    if (Graph.drawing())
+        DrawWeightBalanceDiagram();
+    else
+        Label_Click(TractorWeight);
+}
+
+void frmWAB::DrawWeightBalanceDiagram() {
+    ProgramContext& c = ctx();
+    PictureBox* p = Picture1(Graph.PictureIndex);
+    if (Graph.GraphMode == 2) {
+        if (TextS) TextS->hide();
+        for (int f : {0, 1, 2, 3, 4, 5}) Frame(f)->hide();
+        settleLayout();
+        p->setGeometry(coverRect());
+    }
+    p->show();
+    p->raise();
+    p->SetAutoRedraw(true);
+    ApplyGraphicsScheme(*p, c.settings, c.QbColorTable, c.GraphPalette);
+    p->Cls();
+    if (Result.solved()) wab::DrawWeightBalanceDiagram(*p, Case, Result, c.GraphPalette);
+    if (Graph.GraphMode == 1) Label_Click(TractorWeight);
+}
+
+void frmWAB::Picture1_MouseDown(int, int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button == 2)
+        DrawWeightBalanceDiagram();
+    else if (button != 1)
+        CycleGraphMode();
+}
+
+bool frmWAB::Form_KeyPress(int ascii) {
+    if (!Graph.drawing() || !Picture1(Graph.PictureIndex)->isVisible()) return false;
+    const int button = PictureKeyButton(ascii);
+    if (button) Picture1_MouseDown(Graph.PictureIndex, button, 0, 1, 1);
+    return button != 0;
+}
+
+// ---- Views ---------------------------------------------------------------------------------
+
+std::vector<FormView> frmWAB::layoutViews() {
+    const auto start = [this] { refresh(); };
+    const auto withCase = [this, start] {
+        start();
+        const std::pair<int, const char*> typed[] = {{1, "15000"}, {2, "50"},    {3, "160"}, {4, "170"}, {5, "420"},
+                                                     {6, "12000"}, {7, "30000"}, {8, "220"}, {9, "200"}};
+        for (const auto& [i, t] : typed) enterInput(i, QString::fromLatin1(t));
+        Label_Click(TractorWeight);
+    };
+    return {{QStringLiteral("inputs"), start},
+            {QStringLiteral("inputs and outputs"), withCase},
+            {QStringLiteral("diagram panel"), [this, withCase] { withCase(), Command_Click(2); }},
+            {QStringLiteral("diagram over the window"), [this, withCase] {
+                 withCase(), Command_Click(2);
+                 CycleGraphMode();
+             }}};
+}
+
+// ---- Case file ---------------------------------------------------------------------------------
+
+void frmWAB::resetCase() { ResetWabCase(Case); }
+
+void frmWAB::readCase(CaseReader& reader) { readShort_ = !ReadWabFile(reader, Case); }
+
+void frmWAB::caseLoaded() {
+    Form::caseLoaded();
+    ProgramContext& c = ctx();
+    if (readShort_ && c.prompter)
+        c.prompter->message({c.ProgramTitle,
+                             QStringLiteral("The file ends early or holds a value that is no number; the "
+                                            "inputs before it were read, the rest are blank."),
+                             MsgIcon::Warning, MsgButtons::Ok, 0});
+    readShort_ = false;
+}
+
+void frmWAB::writeCase(CaseWriter& writer) { WriteWabFile(writer, Case); }
+
+ModuleInfo frmWAB::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("WAB");
+    m.extensions = {QStringLiteral("wab")};
+    m.title = QStringLiteral("Weight & Balance");
+    m.formName = QStringLiteral("frmWAB");
+    m.menu = {QStringLiteral("mnuMOHTwb"), QStringLiteral("Weight && Balance"), QStringLiteral("mnuMOHT"),
+              QStringLiteral("WAB (%1) - Weight & Balance")};
+    m.openFilters = {QStringLiteral("Weight & Balance (*.wab) files")};
+    m.dialogTitle = QStringLiteral("Weight & Balance File");
+    m.dialogFilter = QStringLiteral("Weight & Balance (*.wab) files|*.wab");
+    m.helpPdf = QStringLiteral("mowab.pdf");
+    m.helpAnchor = QStringLiteral("#Module52");
+    return m;
+}
+
+}  // namespace molvane::wab
