@@ -7,6 +7,7 @@
 #include "avoidance/register.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "driver_response/register.h"
 #include "energy/register.h"
 #include "forms/form.h"
 #include "momentum/register.h"
@@ -42,6 +43,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterSmacModules(registry);
     RegisterVaultModules(registry);
     RegisterRoadwayModules(registry);
+    RegisterDriverResponseModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {
