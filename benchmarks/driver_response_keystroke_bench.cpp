@@ -10,8 +10,10 @@ using namespace molvane::bench;
 namespace {
 
 std::vector<std::pair<int, QString>> WorkedCase() {
-    return {{pia::PrimaryDeceleration, QStringLiteral(".7")}, {pia::PrimaryDistance, QStringLiteral("50")},
-            {pia::IntruderSpeed, QStringLiteral("5")},        {pia::SightLineInput, QStringLiteral("150")},
+    return {{pia::PrimaryDeceleration, QStringLiteral(".7")},
+            {pia::PrimaryDistance, QStringLiteral("50")},
+            {pia::IntruderSpeed, QStringLiteral("5")},
+            {pia::SightLineInput, QStringLiteral("150")},
             {pia::PrimarySpeed, QStringLiteral("60")}};
 }
 

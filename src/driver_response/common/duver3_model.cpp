@@ -9,32 +9,31 @@ namespace molvane::duver3 {
 const FactorRow AdjustPerUnit{24, 743, 175, 224, 17.5, 79.5, 0, 63, 716, -496, 350, -164, 261};
 
 const std::array<FactorRow, StudyCount> StudyFactors{{
-    {5, 2, 1, 1, 5, 2, 0, 1, 1, 1, 3, 0, 0},     // Barrett
-    {3, 2, 1, 1, 5, 2, 0, 1, 1, 1, 2, 0, 0},     // Broen
-    {5, 2, 1, 2, 3.2, 3, 0, 1, 1, 1, 2, 1, 0},   // WATAI
-    {5, 2, 1, 1.5, 8, 4, 0, 1, 1, 2, 2, 0, 0},   // SCARS 1
-    {5, 2, 1, 2, 8, 4, 0, 1, 1, 2, 2, 0, 0},     // SCARS 2
-    {5, 2, 1, 1, 5, 4, 0, 3, 1, 1, 2, 0, 0},     // Zidarir
-    {1, 2, 0, 1, 5, 1, 0, 1, 1, 1, 1, 0, 0},     // Phelps
-    {5, 2, 1, 1, 9, 3, 0, 1, 1, 1, 3, 0, 0},     // SATAI
-    {5, 2, 1, 1, 7.7, 4, 0, 2, 1, 2, 2, 0, 0},   // Hankey
-    {5, 2, 1, 1, 5, 4, 0, 2, 1, 2, 1, 0, 0},     // Lechner
-    {5, 2, 1, 1, 20, 3, 0, 1, 1, 2, 2, 0, 0},    // Mazzae 1
-    {5, 2, 1, 1, 2, 4, 0, 1, 1, 2, 2, 0, 0},     // Mazzae 2
-    {5, 2, 1, 1, 17, 4, 0, 1, 1, 2, 2, 0, 0},    // Perron
-    {5, 2, 1, 1, 5, 3, 0, 3, 1, 1, 2, 0, 0},     // Rozuda
-    {5, 2, 1, 1, 2, 3, 0, 1, 1, 2, 2, 0, 0},     // Olson
-    {5, 2, 1, 1, 5, 3, 0, 1, 1, 2, 1, 0, 0},     // Rice
-    {5, 2, 1, 1, 3, 3, 0, 1, 1, 1, 4, 0, 0},     // Shutko
+    {5, 2, 1, 1, 5, 2, 0, 1, 1, 1, 3, 0, 0},    // Barrett
+    {3, 2, 1, 1, 5, 2, 0, 1, 1, 1, 2, 0, 0},    // Broen
+    {5, 2, 1, 2, 3.2, 3, 0, 1, 1, 1, 2, 1, 0},  // WATAI
+    {5, 2, 1, 1.5, 8, 4, 0, 1, 1, 2, 2, 0, 0},  // SCARS 1
+    {5, 2, 1, 2, 8, 4, 0, 1, 1, 2, 2, 0, 0},    // SCARS 2
+    {5, 2, 1, 1, 5, 4, 0, 3, 1, 1, 2, 0, 0},    // Zidarir
+    {1, 2, 0, 1, 5, 1, 0, 1, 1, 1, 1, 0, 0},    // Phelps
+    {5, 2, 1, 1, 9, 3, 0, 1, 1, 1, 3, 0, 0},    // SATAI
+    {5, 2, 1, 1, 7.7, 4, 0, 2, 1, 2, 2, 0, 0},  // Hankey
+    {5, 2, 1, 1, 5, 4, 0, 2, 1, 2, 1, 0, 0},    // Lechner
+    {5, 2, 1, 1, 20, 3, 0, 1, 1, 2, 2, 0, 0},   // Mazzae 1
+    {5, 2, 1, 1, 2, 4, 0, 1, 1, 2, 2, 0, 0},    // Mazzae 2
+    {5, 2, 1, 1, 17, 4, 0, 1, 1, 2, 2, 0, 0},   // Perron
+    {5, 2, 1, 1, 5, 3, 0, 3, 1, 1, 2, 0, 0},    // Rozuda
+    {5, 2, 1, 1, 2, 3, 0, 1, 1, 2, 2, 0, 0},    // Olson
+    {5, 2, 1, 1, 5, 3, 0, 1, 1, 2, 1, 0, 0},    // Rice
+    {5, 2, 1, 1, 3, 3, 0, 1, 1, 1, 4, 0, 0},    // Shutko
 }};
 
-const std::array<double, StudyCount> ReportedResponse{1498, 1337, 1480, 1460, 1580, 1670, 635,  1901, 1050,
+const std::array<double, StudyCount> ReportedResponse{1498, 1337, 1480, 1460, 1580, 1670, 635, 1901, 1050,
                                                       800,  1458, 1135, 1095, 1510, 1080, 650, 1740};
 
-const std::array<const char*, StudyCount> StudyNames{"Barrett", "Broen",    "WATAI",    "SCARS 1", "SCARS 2", "Zidarir",
-                                                     "Phelps",  "SATAI",    "Hankey",   "Lechner", "Mazzae 1",
-                                                     "Mazzae 2", "Perron",  "Rozuda",   "Olson",   "Rice",
-                                                     "Shutko"};
+const std::array<const char*, StudyCount> StudyNames{"Barrett", "Broen",  "WATAI",  "SCARS 1", "SCARS 2",  "Zidarir",
+                                                     "Phelps",  "SATAI",  "Hankey", "Lechner", "Mazzae 1", "Mazzae 2",
+                                                     "Perron",  "Rozuda", "Olson",  "Rice",    "Shutko"};
 const std::array<const char*, StudyCount> StudyCaptions{"S #1",  "S #2",  "S #3",  "S #4A", "S #4B", "S #5",
                                                         "S #6",  "S #7",  "S #8",  "S #9",  "S #10", "S #11",
                                                         "S #12", "S #13", "S #14", "S #15", "S #16"};
@@ -43,9 +42,9 @@ const std::array<const char*, StudyCount> StudyTips{
     "Phelps et al.",  "SATAI",         "Hankey et al.", "Lechner et al.", "Mazzae et al.", "Mazzae et al.",
     "Perron et al.",  "Rozuda et al.", "Olson et al.",  "Rice et al.",    "Shutko"};
 
-const std::array<const char*, 12> GridHeaders{"Anticipation", "Driving",  "Daylight", "Eccentricity",
-                                              "Exp. Type",    "Headway",  "Road Type", "Stimuli",
-                                              "Topography",   "Transition", "Moving",  "Turning"};
+const std::array<const char*, 12> GridHeaders{"Anticipation", "Driving",    "Daylight",  "Eccentricity",
+                                              "Exp. Type",    "Headway",    "Road Type", "Stimuli",
+                                              "Topography",   "Transition", "Moving",    "Turning"};
 
 FactorRow CaseRow(const CaseLevels& c) {
     return {double(c.anticipation),
@@ -69,7 +68,8 @@ Estimate EstimateResponse(const CaseLevels& c, double adjustment, Equation equat
     const FactorRow row = CaseRow(c);
     for (int r = 0; r < StudyCount; ++r) {
         double a = 0;
-        for (int k = 0; k < FactorCount; ++k) a += AdjustPerUnit[size_t(k)] * (row[size_t(k)] - StudyFactors[size_t(r)][size_t(k)]);
+        for (int k = 0; k < FactorCount; ++k)
+            a += AdjustPerUnit[size_t(k)] * (row[size_t(k)] - StudyFactors[size_t(r)][size_t(k)]);
         e.adjusted[size_t(r)] = a + ReportedResponse[size_t(r)] + adjustment;
     }
     e.sae = 24 * c.eccentricity + 392 * c.transition + 467 * c.lighting + 761 * c.stimuli - 408 * c.topography - 320 +
@@ -145,7 +145,8 @@ QString LevelDescription(Factor f, double v) {
         case Stimuli:
             return pick({{1, "One"}, {2, "Multiple"}});
         case Topography:
-            return pick({{1, "Straight - level plane"}, {2, "Other (Intersection, cuing, vertical or horizontal curve)"}});
+            return pick(
+                {{1, "Straight - level plane"}, {2, "Other (Intersection, cuing, vertical or horizontal curve)"}});
         case Transition:
             return pick({{1, "Foot Off Accelerator / First reaction"},
                          {2, "Brake/Accelerator application/Steering wheel turned"},

@@ -59,8 +59,7 @@ struct StudyGroup {
     int first = 0, count = 0;
     const char* heading = "";
 };
-inline constexpr std::array<StudyGroup, 3> StudyGroups{
-    {{0, 8, "Ped/B"}, {8, 5, "Veh"}, {13, 4, "Obj"}}};
+inline constexpr std::array<StudyGroup, 3> StudyGroups{{{0, 8, "Ped/B"}, {8, 5, "Veh"}, {13, 4, "Obj"}}};
 
 // The case's own levels, as the option groups of a DUVER3 window give them.
 struct CaseLevels {
@@ -84,27 +83,26 @@ FactorRow CaseRow(const CaseLevels& c);
 enum class Equation { Sae = 1, Drt2006 = 2 };
 
 struct Estimate {
-    std::array<double, StudyCount> adjusted{};  // each study moved to the case (ms)
-    double sae = 0, drt2006 = 0;                // the two equations (ms), adjustment included
-    double chosen = 0;                          // the estimate of the chosen equation
+    std::array<double, StudyCount> adjusted{};                   // each study moved to the case (ms)
+    double sae = 0, drt2006 = 0;                                 // the two equations (ms), adjustment included
+    double chosen = 0;                                           // the estimate of the chosen equation
     std::array<double, 3> reportedAverage{}, adjustedAverage{};  // per group
-    double mean = 0;     // the response mean (ms); 0 with no group ticked
-    int studyCount = 0;  // studies of the ticked groups
+    double mean = 0;                                             // the response mean (ms); 0 with no group ticked
+    int studyCount = 0;                                          // studies of the ticked groups
     // The range window's values: the ticked groups' adjusted studies, then the estimate.
     std::vector<double> rangeValues;
 };
 
 // `adjustment` is the typed adjustment in ms; `ticked` says which groups enter the mean
 // and the range values.
-Estimate EstimateResponse(const CaseLevels& c, double adjustment, Equation equation,
-                          const std::array<bool, 3>& ticked);
+Estimate EstimateResponse(const CaseLevels& c, double adjustment, Equation equation, const std::array<bool, 3>& ticked);
 
 // ---- Comparison grid -------------------------------------------------------------------
 
 // The grid's twelve factor columns (Contrast has none), by factor.
-inline constexpr std::array<Factor, 12> GridFactors{Anticipation, Driving,  Daylight,   Eccentricity,
-                                                    ExperimentType, Headway, RoadType, Stimuli,
-                                                    Topography, Transition, Moving,   Turning};
+inline constexpr std::array<Factor, 12> GridFactors{Anticipation,   Driving,    Daylight, Eccentricity,
+                                                    ExperimentType, Headway,    RoadType, Stimuli,
+                                                    Topography,     Transition, Moving,   Turning};
 extern const std::array<const char*, 12> GridHeaders;  // "Anticipation" ... "Turning"
 
 struct GridCell {

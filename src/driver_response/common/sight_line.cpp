@@ -86,8 +86,8 @@ SightLineTexts SightLineTextsOf(const SightLine& l, const Settings& settings) {
         t.optionCaptions[j] = NumberText(v) + unit;
     }
     const auto two_ = [&two](double ft) { return NumberText(FmtLengthFt(ft, two).value).trimmed(); };
-    t.formula = QStringLiteral("Level Surface Sight Line Distance = (") + two_(l.hotSpot) + " + " + two_(l.xMax) +
-                ") / 2 = ";
+    t.formula =
+        QStringLiteral("Level Surface Sight Line Distance = (") + two_(l.hotSpot) + " + " + two_(l.xMax) + ") / 2 = ";
     t.result = FmtLengthFt(l.level, two).text;
     return t;
 }

@@ -39,9 +39,9 @@ struct SightLine {
     // start of its extreme; no mark is carried over from an earlier computation.
     double xMax = 0, xMaxY = 0, yMax = 0, yMaxX = 0, yMin = 0, yMinX = 0, zMax = 0, zMin = 0;
     std::optional<int> xMaxRow, yMaxRow, yMinRow, zMaxRow, zMinRow;
-    double hotSpot = 0;        // T of the 20000 cd row, ft
-    double level = 0;          // level-surface sight line, ft
-    double levelCut = 0;       // the same cut to 2 decimals: what the model takes
+    double hotSpot = 0;   // T of the 20000 cd row, ft
+    double level = 0;     // level-surface sight line, ft
+    double levelCut = 0;  // the same cut to 2 decimals: what the model takes
 };
 
 // `threshold` in foot-candles (not above 0: the default), `heightIn` the headlamp
@@ -51,11 +51,11 @@ SightLine ComputeSightLine(double threshold, double heightIn);
 // The texts the twilight page shows, in the configured length unit.
 struct SightLineTexts {
     std::array<QString, LampRows> tCell, xCell, yCell, zCell;  // one decimal, no unit
-    QString heightHeading;     // "Headlight Height (in)"
-    QString thresholdHeading;  // "Illumination Threshold (.3 fc)"
-    std::array<QString, 5> optionCaptions;  // " .3 fc" ...
-    QString formula;           // "Level Surface Sight Line Distance = (258.19 + 229.09) / 2 = "
-    QString result;            // " 243.64  ft"
+    QString heightHeading;                                     // "Headlight Height (in)"
+    QString thresholdHeading;                                  // "Illumination Threshold (.3 fc)"
+    std::array<QString, 5> optionCaptions;                     // " .3 fc" ...
+    QString formula;  // "Level Surface Sight Line Distance = (258.19 + 229.09) / 2 = "
+    QString result;   // " 243.64  ft"
 };
 SightLineTexts SightLineTextsOf(const SightLine& l, const Settings& s);
 

@@ -17,10 +17,10 @@ struct OptionField {
 };
 
 std::vector<OptionField> OptionFields(Variant v) {
-    std::vector<OptionField> f{{&PathIntrusionCase::transition, 1, 3},  {&PathIntrusionCase::anticipation, 1, 5},
+    std::vector<OptionField> f{{&PathIntrusionCase::transition, 1, 3},     {&PathIntrusionCase::anticipation, 1, 5},
                                {&PathIntrusionCase::experimentType, 1, 4}, {&PathIntrusionCase::drivingOption, 1, 2},
-                               {&PathIntrusionCase::lighting, 1, 3},     {&PathIntrusionCase::contrast, 1, 4},
-                               {&PathIntrusionCase::roadType, 1, 3},     {&PathIntrusionCase::topography, 1, 2},
+                               {&PathIntrusionCase::lighting, 1, 3},       {&PathIntrusionCase::contrast, 1, 4},
+                               {&PathIntrusionCase::roadType, 1, 3},       {&PathIntrusionCase::topography, 1, 2},
                                {&PathIntrusionCase::stimuli, 1, 2}};
     if (v == Variant::Side) f.push_back({&PathIntrusionCase::lastLookSide, 1, 2});
     f.push_back({&PathIntrusionCase::equation, 1, 2});

@@ -41,8 +41,8 @@ duver3::CaseLevels LevelsOf(const PathIntrusionCase& c) {
 PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v, const Settings& s) {
     PathIntrusionResult r;
     r.levels = LevelsOf(c);
-    r.estimate = EstimateResponse(r.levels, c.in(Adjustment).or0(),
-                                  c.equation == 1 ? Equation::Sae : Equation::Drt2006, c.groups);
+    r.estimate = EstimateResponse(r.levels, c.in(Adjustment).or0(), c.equation == 1 ? Equation::Sae : Equation::Drt2006,
+                                  c.groups);
     const double N = r.estimate.mean;
     if (c.rangeByPercent) {
         r.rangeMs = 0.35 * N;
@@ -54,8 +54,8 @@ PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v,
 
     const double g = s.Gravity;
     const double V = c.in(PrimarySpeed).or0(), f = c.in(PrimaryDeceleration).or0(), d = c.in(PrimaryDistance).or0();
-    const double U = c.in(IntruderSpeed).or0(), a = c.in(IntruderAcceleration).or0(),
-                 e = c.in(IntruderDistance).or0(), S = c.in(SightLineInput).or0();
+    const double U = c.in(IntruderSpeed).or0(), a = c.in(IntruderAcceleration).or0(), e = c.in(IntruderDistance).or0(),
+                 S = c.in(SightLineInput).or0();
     r.primary = MotionOver(V, f, d, g);
     if (r.primary.status == Motion::Stops) {
         // The vehicle would stop before the AOI: the motion and Data To Impact stay blank.
@@ -164,9 +164,7 @@ std::array<QString, OutputCount + 1> OutputTexts(const PathIntrusionResult& r, c
     // Data To Impact.
     const QString na = QStringLiteral("NA");
     const double S = c.in(SightLineInput).or0();
-    const auto length = [&s, &na](const Quantity& q) {
-        return q.given() ? FmtLengthFt(q.or0(), s).text.mid(1) : na;
-    };
+    const auto length = [&s, &na](const Quantity& q) { return q.given() ? FmtLengthFt(q.or0(), s).text.mid(1) : na; };
     const auto speed = [&s, &na](const Quantity& q) {
         return q.given() ? FmtSpeedPrimary(q.or0(), s).text.mid(1) : na;
     };
@@ -193,7 +191,8 @@ std::array<QString, OutputCount + 1> OutputTexts(const PathIntrusionResult& r, c
 
 rmc::RangeHandOver RangeOf(const PathIntrusionResult& r, Variant v) {
     rmc::RangeHandOver h;
-    h.description = v == Variant::Front ? QStringLiteral("Path Intrusion Front") : QStringLiteral("Path Intrusion Side");
+    h.description =
+        v == Variant::Front ? QStringLiteral("Path Intrusion Front") : QStringLiteral("Path Intrusion Side");
     h.significance = 0.05;
     h.values = r.estimate.rangeValues;
     h.count = int(h.values.size());
@@ -215,7 +214,8 @@ Approach ApproachFrom(double O, double L) {
     a.angle = x >= 1 ? 45 : std::atan(x / std::sqrt(1 - x * x)) * degPerRad;
     a.shownAngle = O < L ? a.angle : 90 - a.angle;
     a.distance = 2 * a.radius * (4 * std::atan(1.0)) * a.angle / 360;
-    if (!std::isfinite(a.distance) || !std::isfinite(a.radius)) return Approach{false, 0, 0, 0, std::isfinite(L) ? L : 0};
+    if (!std::isfinite(a.distance) || !std::isfinite(a.radius))
+        return Approach{false, 0, 0, 0, std::isfinite(L) ? L : 0};
     a.arc = true;
     return a;
 }

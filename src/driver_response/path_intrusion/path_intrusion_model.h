@@ -22,10 +22,10 @@ namespace molvane::pia {
 enum class Variant { Front, Side };
 
 // The window's input numbers (its Label array), named once.
-inline constexpr int Description = 0, PrimarySpeed = 1, PrimaryDeceleration = 2, PrimaryDistance = 3,
-                     Adjustment = 4, IntruderSpeed = 5, IntruderAcceleration = 6, IntruderDistance = 7,
-                     EccentricityInput = 8, SightLineInput = 9, EccOffset = 10, EccLinear = 11, ApproachOffset = 12,
-                     ApproachLinear = 13, Threshold = 16, HeadlightHeight = 17;
+inline constexpr int Description = 0, PrimarySpeed = 1, PrimaryDeceleration = 2, PrimaryDistance = 3, Adjustment = 4,
+                     IntruderSpeed = 5, IntruderAcceleration = 6, IntruderDistance = 7, EccentricityInput = 8,
+                     SightLineInput = 9, EccOffset = 10, EccLinear = 11, ApproachOffset = 12, ApproachLinear = 13,
+                     Threshold = 16, HeadlightHeight = 17;
 // The last numbered input of each variant's value list.
 constexpr int LastValueInput(Variant v) { return v == Variant::Front ? ApproachLinear : EccLinear; }
 

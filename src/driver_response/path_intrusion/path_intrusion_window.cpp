@@ -5,14 +5,18 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/graph_scheme.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
 #include "core/units.h"
+#include "driver_response/common/sight_line_drawing.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"
+#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/picture_box.h"
 
 namespace molvane::pia {
 
@@ -51,6 +55,10 @@ void PathIntrusionWindow::build() {
                                               this));
     buildInputs(inputs);
     left->addWidget(inputs);
+    PlanPicture = new PictureBox(this);
+    PlanPicture->setMinimumSize(309, 488);  // 4635 x 7320 twips, about 1.6 times as high as wide
+    left->addWidget(PlanPicture);
+    PlanPicture->hide();
 
     GridBuilder ecc(Frame.add(0, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
     addInput(ecc, {EccOffset, InputUnit::Length, &Case.in(EccOffset)}, QStringLiteral("Offset Distance (Intruder)"),
@@ -93,7 +101,8 @@ void PathIntrusionWindow::build() {
                                                {6, QStringLiteral("TDM")},
                                                {11, QStringLiteral("Data")}};
     int col = 0;
-    for (const auto& [i, caption] : buttons) bar->addWidget(Command1.add(i, new QPushButton(caption, Frame3)), 0, col++);
+    for (const auto& [i, caption] : buttons)
+        bar->addWidget(Command1.add(i, new QPushButton(caption, Frame3)), 0, col++);
     Command1(5)->setToolTip(QStringLiteral("Background Data and Research Inputs"));
     Command1(6)->setToolTip(QStringLiteral("Twilight Distance Method"));
     bar->addWidget(checkNP(), 0, col++);
@@ -107,6 +116,11 @@ void PathIntrusionWindow::build() {
     MessageLine->setWordWrap(true);
     Frame6->layout()->addWidget(MessageLine);
     Command1.onClick([this](int i) { Command1_Click(i); });
+    for (PictureBox* pic : {PlanPicture, SidePicture}) ConnectPictureActions(*pic, *this, graphActions());
+}
+
+PictureActions PathIntrusionWindow::graphActions() {
+    return {[this] { DrawSightLineGraphics(); }, [this] { closeGraphics(); }};
 }
 
 void PathIntrusionWindow::buildInputs(QWidget* frame) {
@@ -118,7 +132,8 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     v->addWidget(head);
 
     optionRow(v, Option1, Case.transition, QStringLiteral("Transition"),
-              {{1, QStringLiteral("1st Reaction")}, {2, QStringLiteral("1st Response")},
+              {{1, QStringLiteral("1st Reaction")},
+               {2, QStringLiteral("1st Response")},
                {3, QStringLiteral("1st Vehicle Maneuver")}});
     Option1(1)->setToolTip(QStringLiteral("Ex. When foot comes off of the throttle"));
     Option1(2)->setToolTip(QStringLiteral("Ex. When foot touches brake"));
@@ -127,8 +142,11 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     Frame7 = new QGroupBox(frame);
     auto* research = new QVBoxLayout(Frame7);
     optionRow(research, Option2, Case.anticipation, QStringLiteral("Anticipation (R)"),
-              {{1, QStringLiteral("L1")}, {2, QStringLiteral("L2")}, {3, QStringLiteral("L3")},
-               {4, QStringLiteral("L4")}, {5, QStringLiteral("L5")}},
+              {{1, QStringLiteral("L1")},
+               {2, QStringLiteral("L2")},
+               {3, QStringLiteral("L3")},
+               {4, QStringLiteral("L4")},
+               {5, QStringLiteral("L5")}},
               [this](int i) { researchChoice(i, 5), recompute(); });
     const char* anticipationTips[] = {"",
                                       "Knows stimulus and response, several exposures",
@@ -157,8 +175,10 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
                   recompute();
               });
     ContrastRow = optionRow(v, Option6, Case.contrast, QStringLiteral("Contrast"),
-                            {{1, QStringLiteral("Anticipated")}, {2, QStringLiteral("High")},
-                             {3, QStringLiteral("Medium")}, {4, QStringLiteral("Low")}},
+                            {{1, QStringLiteral("Anticipated")},
+                             {2, QStringLiteral("High")},
+                             {3, QStringLiteral("Medium")},
+                             {4, QStringLiteral("Low")}},
                             [](int) {});
     ContrastRow->hide();
     optionRow(v, Option7, Case.roadType, QStringLiteral("Road Type"),
@@ -246,10 +266,10 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
     auto* range = new QWidget(Frame5);
     auto* rl = new QVBoxLayout(range);
     rl->setContentsMargins(0, 0, 0, 0);
-    optionRow(rl, RangeChoice, rangeOption_, {},
-              {{1, front() ? QStringLiteral("+/- 35%") : QStringLiteral("+/-35%")},
-               {2, QStringLiteral("Max in Studies")}},
-              [this](int i) { Case.rangeByPercent = i == 1, recompute(); });
+    optionRow(
+        rl, RangeChoice, rangeOption_, {},
+        {{1, front() ? QStringLiteral("+/- 35%") : QStringLiteral("+/-35%")}, {2, QStringLiteral("Max in Studies")}},
+        [this](int i) { Case.rangeByPercent = i == 1, recompute(); });
     RangeChoice(1)->setToolTip(QStringLiteral("+/-35% of Overall Average or 68.7% of Real Life Responders"));
     RangeChoice(2)->setToolTip(QStringLiteral("Maximum error seen with Real Life Responders"));
     g->addWidget(range, 4, 0, 1, 3);
@@ -337,8 +357,11 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
     ThresholdHeading = new QLabel(QStringLiteral("Illumination Threshold"), th);
     thl->addWidget(ThresholdHeading);
     optionRow(thl, Thresholds, thresholdOption_, {},
-              {{0, QStringLiteral("0.30 fc")}, {1, QStringLiteral("0.25 fc")}, {2, QStringLiteral("0.20 fc")},
-               {3, QStringLiteral("0.15 fc")}, {4, QStringLiteral("0.10 fc")}},
+              {{0, QStringLiteral("0.30 fc")},
+               {1, QStringLiteral("0.25 fc")},
+               {2, QStringLiteral("0.20 fc")},
+               {3, QStringLiteral("0.15 fc")},
+               {4, QStringLiteral("0.10 fc")}},
               [this](int i) {
                   Case.threshold = ThresholdOptions[size_t(i)];
                   ComputeSightLine();
@@ -383,10 +406,18 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
     SightResult->setToolTip(QStringLiteral("Level Surface Sight Line Distance"));
     v->addWidget(Formula);
     v->addWidget(SightResult);
+    Legend = new QLabel(QStringLiteral("<-- X,Y Display                                         X,Z Display"), f);
+    v->addWidget(Legend);
+    Legend->hide();
+    SidePicture = new PictureBox(f);
+    SidePicture->setMinimumSize(440, 110);  // about four times as wide as high
+    v->addWidget(SidePicture);
+    SidePicture->hide();
     auto* buttons = new QWidget(f);
     auto* bh = new QHBoxLayout(buttons);
     bh->addWidget(Command1.add(7, new QPushButton(QStringLiteral("Return"), buttons)));
     bh->addWidget(Command1.add(8, new QPushButton(QStringLiteral("Return with Sight Line Data"), buttons)));
+    bh->addWidget(Command1.add(9, new QPushButton(QStringLiteral("Graphics"), buttons)));
     v->addWidget(buttons);
     f->hide();
 }
@@ -400,10 +431,10 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
         QString text;
         const auto studies = [&text](int first, int count) {
             for (int r = first; r < first + count; ++r)
-                text += QStringLiteral("%1  %2: reported %3 ms\n")
-                            .arg(QString::fromLatin1(StudyCaptions[size_t(r)]),
-                                 QString::fromLatin1(StudyTips[size_t(r)]))
-                            .arg(ReportedResponse[size_t(r)]);
+                text +=
+                    QStringLiteral("%1  %2: reported %3 ms\n")
+                        .arg(QString::fromLatin1(StudyCaptions[size_t(r)]), QString::fromLatin1(StudyTips[size_t(r)]))
+                        .arg(ReportedResponse[size_t(r)]);
         };
         if (p == 1) studies(0, 8);
         if (p == 2) {
@@ -412,11 +443,13 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
             studies(13, 4);
         }
         if (p == 3)
-            text = QStringLiteral("The DUVER3 method adjusts each study's reported response time to the case by the "
-                                  "adjustment to baseline of every factor (see \"Data\").");
+            text = QStringLiteral(
+                "The DUVER3 method adjusts each study's reported response time to the case by the "
+                "adjustment to baseline of every factor (see \"Data\").");
         if (p == 4)
-            text = QStringLiteral("Together the decision-point studies give an average start-up (decision) time of "
-                                  "1.3 s (SD 0.6 s).");
+            text = QStringLiteral(
+                "Together the decision-point studies give an average start-up (decision) time of "
+                "1.3 s (SD 0.6 s).");
         auto* l = new QLabel(text, f);
         l->setWordWrap(true);
         v->addWidget(l);
@@ -441,7 +474,8 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
     for (int r = 0; r <= 19; ++r) Grid[size_t(r)][6]->hide();
     // Rows by group: pedestrian, vehicle and object studies.
     for (int r = 1; r <= StudyCount; ++r) {
-        const QColor colour = r <= 8 ? QColor(192, 192, 255) : (r <= 13 ? QColor(192, 255, 255) : QColor(255, 192, 255));
+        const QColor colour =
+            r <= 8 ? QColor(192, 192, 255) : (r <= 13 ? QColor(192, 255, 255) : QColor(255, 192, 255));
         for (QLabel* cell : Grid[size_t(r)]) {
             QPalette p = cell->palette();
             p.setColor(QPalette::Window, colour);
@@ -641,7 +675,47 @@ void PathIntrusionWindow::ComputeSightLine() {
     mark(SightLine.zMinRow, {&LabelZ}, "rgb(192,0,0)");
     Formula->setText(t.formula);
     SightResult->setText(t.result);
+    DrawSightLineGraphics();
 }
+
+void PathIntrusionWindow::DrawSightLineGraphics() {
+    ProgramContext& c = ctx();
+    const SightLineTexts t = SightLineTextsOf(SightLine, c.settings);
+    if (PlanPicture->isVisible() || SidePicture->isVisible()) settleLayout();
+    for (PictureBox* pic : {PlanPicture, SidePicture}) {
+        pic->SetAutoRedraw(true);
+        pic->Cls();
+        ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+        if (pic == PlanPicture)
+            DrawSightLinePlan(*pic, SightLine, t, c.QbColorTable, c.GraphPalette);
+        else
+            DrawSightLineSide(*pic, SightLine, t, c.QbColorTable, c.GraphPalette);
+    }
+}
+
+void PathIntrusionWindow::showGraphics(bool on) {
+    PlanPicture->setVisible(on);
+    SidePicture->setVisible(on);
+    Legend->setVisible(on);
+    Frame(1)->setVisible(!on);
+    if (on) {
+        if (TextS) TextS->hide();
+        DrawSightLineGraphics();
+    }
+}
+
+void PathIntrusionWindow::closeGraphics() {
+    // A pick-up waiting for its factor is given up with the displays.
+    for (int i : Option14.indices()) {
+        const QSignalBlocker quiet(Option14(i));
+        Option14(i)->setChecked(false);
+    }
+    showGraphics(false);
+}
+
+bool PathIntrusionWindow::Form_KeyPress(int ascii) { return PictureKeyPress(PlanPicture, graphActions(), ascii); }
+
+bool PathIntrusionWindow::keysWalk() const { return !PlanPicture->isVisible(); }
 
 // ---- Commands -----------------------------------------------------------------------------
 
@@ -703,8 +777,12 @@ void PathIntrusionWindow::Command1_Click(int index) {
             [[fallthrough]];
         case 7:
             Frame(3)->hide();
+            showGraphics(false);
             showPage();
             Label_Click(index == 8 ? SightLineInput : PrimarySpeed);
+            break;
+        case 9:
+            showGraphics(!PlanPicture->isVisible());
             break;
         case 10:
         case 11:
@@ -728,9 +806,7 @@ void PathIntrusionWindow::Command1_Click(int index) {
 
 QString PathIntrusionWindow::fileKind() const { return FileKind(variant); }
 
-QStringList PathIntrusionWindow::otherFileKinds() const {
-    return {FileKind(front() ? Variant::Side : Variant::Front)};
-}
+QStringList PathIntrusionWindow::otherFileKinds() const { return {FileKind(front() ? Variant::Side : Variant::Front)}; }
 
 void PathIntrusionWindow::resetCase() {}
 
@@ -761,6 +837,7 @@ void PathIntrusionWindow::caseLoaded() {
 std::vector<FormView> PathIntrusionWindow::layoutViews() {
     const auto start = [this] {
         Frame(3)->hide();
+        showGraphics(false);
         StudyPage = 0;
         showPage();
         refresh();
@@ -786,6 +863,7 @@ std::vector<FormView> PathIntrusionWindow::layoutViews() {
         views.push_back({QStringLiteral("study page %1").arg(p), [this] { Command1_Click(1); }});
     views.push_back({QStringLiteral("study comparison"), [this, start] { start(), Command1_Click(11); }});
     views.push_back({QStringLiteral("twilight distance"), [this, start] { start(), Command1_Click(6); }});
+    views.push_back({QStringLiteral("sight-line displays"), [this] { Command1_Click(9); }});
     return views;
 }
 

@@ -15,10 +15,12 @@
 
 #include "driver_response/common/duver3_form.h"
 #include "driver_response/path_intrusion/path_intrusion_model.h"
+#include "forms/calculator_picture.h"
 
 namespace molvane {
 struct ModuleInfo;
-}
+class PictureBox;
+}  // namespace molvane
 
 namespace molvane::pia {
 
@@ -56,10 +58,15 @@ public:
     // The lamp table's result columns and the twilight texts.
     std::array<QLabel*, 10> LabelFT{}, LabelX{}, LabelY{}, LabelZ{};
     QLabel *HeightHeading = nullptr, *ThresholdHeading = nullptr, *Formula = nullptr, *SightResult = nullptr;
+    // The X,Y display (in place of the inputs) and the X,Z display (on the twilight page).
+    PictureBox *PlanPicture = nullptr, *SidePicture = nullptr;
+    QLabel* Legend = nullptr;
 
     // ---- Procedures ------------------------------------------------------------------
     void Command1_Click(int index);
     void ComputeSightLine();
+    void DrawSightLineGraphics();
+    bool Form_KeyPress(int ascii) override;
     void Label_Click(int i) override;
     std::vector<FormView> layoutViews() override;
 
@@ -74,6 +81,7 @@ protected:
     void caseLoaded() override;
     void dragFactorDone(int index) override;
     KeyWalk keyWalk() const override;
+    bool keysWalk() const override;
     QString fileKind() const override;
     QStringList otherFileKinds() const override;
 
@@ -88,6 +96,9 @@ private:
     void showGrid();
     void writeRangeFile();
     void computeApproach();
+    void showGraphics(bool on);
+    PictureActions graphActions();
+    void closeGraphics();
     bool front() const { return variant == Variant::Front; }
     int eccentricityLink() const { return front() ? 14 : 12; }
 

@@ -1,11 +1,12 @@
 // The DUVER3 study table, estimates, comparison grid, number texts, motion, eccentricity
 // and sight line, read from their named results.
+#include "driver_response/common/duver3_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
 #include <cmath>
 
-#include "driver_response/common/duver3_model.h"
 #include "driver_response/common/sight_line.h"
 
 using namespace molvane;
@@ -158,11 +159,10 @@ TEST(Duver3SightLine, TheWorkedTableMarksAndResult) {
     const Settings s = Settings::imperialDefaults();
     const SightLine l = ComputeSightLine(0.3, 24);
     const SightLineTexts t = SightLineTextsOf(l, s);
-    const char* expected[9][4] = {{"20.4", "8", "8", "1.9"},      {"48.3", "48.2", "-1.2", "1.9"},
-                                  {"68.3", "68.3", "1.1", "1.9"},   {"57.7", "57.7", "-1.5", "1.9"},
-                                  {"94.8", "94.7", "4.9", "1.9"},   {"100", "99.9", "-2.6", "-1.9"},
-                                  {"163.2", "28.5", "1.9", "-1.9"}, {"258.1", "229", "5.9", "-1.9"},
-                                  {"316.2", "57.2", "1.9", "-1.9"}};
+    const char* expected[9][4] = {
+        {"20.4", "8", "8", "1.9"},        {"48.3", "48.2", "-1.2", "1.9"}, {"68.3", "68.3", "1.1", "1.9"},
+        {"57.7", "57.7", "-1.5", "1.9"},  {"94.8", "94.7", "4.9", "1.9"},  {"100", "99.9", "-2.6", "-1.9"},
+        {"163.2", "28.5", "1.9", "-1.9"}, {"258.1", "229", "5.9", "-1.9"}, {"316.2", "57.2", "1.9", "-1.9"}};
     for (size_t k = 0; k < 9; ++k) {
         EXPECT_EQ(t.tCell[k], expected[k][0]) << k + 1;
         EXPECT_EQ(t.xCell[k], expected[k][1]) << k + 1;

@@ -1,12 +1,13 @@
 // The path-intrusion model and its case files, read from named results and the texts
 // the window shows.
+#include "driver_response/path_intrusion/path_intrusion_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/case_file.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"
-#include "driver_response/path_intrusion/path_intrusion_model.h"
 
 using namespace molvane;
 using namespace molvane::pia;
@@ -131,8 +132,8 @@ TEST(PathIntrusionModel, RangeFileValuesFollowTheGroups) {
     c.groups = {false, false, false};
     const PathIntrusionResult none = ComputeDriverResponse(c, Variant::Front, Imperial);
     rmc::WriteRangeHandOver(w, RangeOf(none, Variant::Front));
-    EXPECT_EQ(w.content(), QStringLiteral(" 2000 \r\nPath Intrusion Front\r\n .05 \r\n 1 \r\n %1 \r\n")
-                               .arg(none.estimate.chosen));
+    EXPECT_EQ(w.content(),
+              QStringLiteral(" 2000 \r\nPath Intrusion Front\r\n .05 \r\n 1 \r\n %1 \r\n").arg(none.estimate.chosen));
     EXPECT_EQ(RangeOf(none, Variant::Side).description, "Path Intrusion Side");
 }
 

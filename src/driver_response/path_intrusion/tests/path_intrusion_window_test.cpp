@@ -5,9 +5,9 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
+#include "core/case_file.h"
 #include "core/handover.h"
 #include "core/launcher.h"
-#include "core/case_file.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "support/key_typing.h"
