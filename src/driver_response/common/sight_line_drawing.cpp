@@ -53,9 +53,10 @@ void Label(Surface& pic, double x, double y, const QString& text, Rgb colour) {
 // Every lamp row as a circle labelled " X,<second>" at its point, the extreme rows in
 // their colours, then the headlamp " 0,0".
 template <class Second, class At>
-void DrawRows(Surface& pic, const SightLine& l, const SightLineTexts& t, const std::array<QString, LampRows>& secondCells,
-              const std::optional<int>& high, const std::optional<int>& low, Second second, At at,
-              const StandardColours& qb, const GraphColours& palette) {
+void DrawRows(Surface& pic, const SightLine& l, const SightLineTexts& t,
+              const std::array<QString, LampRows>& secondCells, const std::optional<int>& high,
+              const std::optional<int>& low, Second second, At at, const StandardColours& qb,
+              const GraphColours& palette) {
     for (int k = 1; k <= LampRows; ++k) {
         const SightLineRow& row = l.rows[size_t(k - 1)];
         const RowColours c = RowColour(k, l.xMaxRow, high, low, qb, palette);
@@ -102,7 +103,8 @@ void DrawSightLinePlan(Surface& pic, const SightLine& l, const SightLineTexts& t
     const int zeroLine = -s.low / 5;
     EveryLine(R(2.5 * s.across), R(5 * s.across), R(W),
               [&](double i, int n) { pic.Line(i, 1, i, H, n == zeroLine ? palette[1] : qb[9]); });
-    DrawRows(pic, l, t, t.yCell, l.yMaxRow, l.yMinRow, [](const SightLineRow& r) { return r.y; }, at, qb, palette);
+    DrawRows(
+        pic, l, t, t.yCell, l.yMaxRow, l.yMinRow, [](const SightLineRow& r) { return r.y; }, at, qb, palette);
     const auto [ox, oy] = at(0, 0);
     // The lit area: through the leftmost, the farthest and the rightmost row.
     pic.SetDrawStyle(DrawStyle::Dot);
@@ -133,7 +135,8 @@ void DrawSightLineSide(Surface& pic, const SightLine& l, const SightLineTexts& t
     const int zeroLine = s.high / 5;
     EveryLine(R(2.5 * s.across), R(5 * s.across), R(H),
               [&](double i, int n) { pic.Line(1, i, W, i, n == zeroLine ? palette[1] : qb[9]); });
-    DrawRows(pic, l, t, t.zCell, l.zMaxRow, l.zMinRow, [](const SightLineRow& r) { return r.z; }, at, qb, palette);
+    DrawRows(
+        pic, l, t, t.zCell, l.zMaxRow, l.zMinRow, [](const SightLineRow& r) { return r.z; }, at, qb, palette);
     pic.SetDrawStyle(DrawStyle::Dash);
     const double x = (Held(l.level) + 25) * s.along;
     pic.Line(x, 1, x, H, palette[11]);

@@ -14,8 +14,8 @@ namespace molvane::duver3 {
 
 // The scale of a display: the bounds (whole feet) and twips per foot.
 struct SightLineScale {
-    int low = 0, high = 0;  // YL, YH (plan) or ZL, ZH (side): multiples of 5
-    int reach = 50;         // XR: the next multiple of 50 above the sight line, plus 50
+    int low = 0, high = 0;         // YL, YH (plan) or ZL, ZH (side): multiples of 5
+    int reach = 50;                // XR: the next multiple of 50 above the sight line, plus 50
     double along = 0, across = 0;  // twips per foot forward and across
 };
 SightLineScale PlanScale(const SightLine& l, double width, double height);

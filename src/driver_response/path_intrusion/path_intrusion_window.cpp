@@ -209,10 +209,23 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
 
     auto* intruder = new QWidget(frame);
     GridBuilder in(intruder);
+    // The computations open from links beside the inputs they fill: they are no
+    // inputs themselves, so no edit box is ever laid over them.
+    const auto link = [this](QWidget* parent, int index, const QString& caption, const QString& tip) {
+        auto* b = Link.add(index, new QPushButton(caption, parent));
+        b->setFlat(true);
+        b->setToolTip(tip);
+        return b;
+    };
     if (front()) {
-        in.input(Label, 15, QStringLiteral("Intruder   Approach Trajectory"), {},
-                 QStringLiteral("Computes Angle and Distance of approach"));
-        Label(15)->setCaption(QStringLiteral("   Click to Compute"));
+        auto* row = new QWidget(intruder);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(QStringLiteral("Intruder   Approach Trajectory"), row));
+        h->addWidget(link(row, 15, QStringLiteral("   Click to Compute"),
+                          QStringLiteral("Computes Angle and Distance of approach")));
+        h->addStretch(1);
+        in.span(row);
     } else {
         in.span(optionRow(nullptr, LastLook, Case.lastLookSide, QStringLiteral("Intruder   Last Look Side"),
                           {{1, QStringLiteral("Same")}, {2, QStringLiteral("Opp")}}));
@@ -233,10 +246,13 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     addInput(in, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
              QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
-    auto* link = Label.add(eccentricityLink(), new ValueLabel(intruder));
-    link->setCaption(QStringLiteral("Compute"));
-    link->setToolTip(QStringLiteral("Click to Compute"));
-    in.grid()->addWidget(link, in.row() - 1, 3);
+    in.grid()->addWidget(
+        link(intruder, eccentricityLink(), QStringLiteral("Compute"), QStringLiteral("Click to Compute")), in.row() - 1,
+        3);
+    Link.onClick([this](int i) { Label_Click(i); });
+    // The front window's intruder distance is the approach computation's: it shows the
+    // value and takes no typing.
+    if (front()) Label(IntruderDistance)->setEnabled(false);
     addInput(in, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
              QStringLiteral("AASHTO: Furthest distance the intruder can see from eye height to a 2 ft (.7 m) object"));
     v->addWidget(intruder);
@@ -734,8 +750,8 @@ void PathIntrusionWindow::showPage() {
 void PathIntrusionWindow::computeApproach() {
     const Approach a = ApproachFrom(Case.in(ApproachOffset).or0(), Case.in(ApproachLinear).or0());
     ApproachAngle = a.angle;
-    Label(15)->setCaption(a.arc ? TrimmedNumberText(a.shownAngle, ctx().settings) + QStringLiteral(" degrees")
-                                : QStringLiteral("0 degrees"));
+    Link(15)->setText(a.arc ? TrimmedNumberText(a.shownAngle, ctx().settings) + QStringLiteral(" degrees")
+                            : QStringLiteral("0 degrees"));
     setBound(IntruderDistance, a.distance);
 }
 
@@ -756,7 +772,7 @@ void PathIntrusionWindow::Command1_Click(int index) {
             break;
         case 4:
             if (computeEccentricity(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput))
-                Label(eccentricityLink())->setCaption(QStringLiteral("Compute"));
+                Link(eccentricityLink())->setText(QStringLiteral("Compute"));
             Frame(0)->hide();
             Label_Click(EccentricityInput);
             break;

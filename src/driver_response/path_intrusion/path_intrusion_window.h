@@ -44,6 +44,7 @@ public:
     ControlArray<QLabel> Label4;  // the outputs 1 to 72
     ControlArray<QLabel> Label3;  // headings of the outputs
     ControlArray<QPushButton> Command1;
+    ControlArray<QPushButton> Link;  // "Compute" beside the eccentricity; the approach (front)
     ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9,
         Option11, Option12, LastLook, Thresholds, RangeChoice;
     ControlArray<QCheckBox> Check1;

@@ -1,9 +1,10 @@
 // The sight-line displays drawn on the recorder: their scale, grid, row colours and the
 // dashed sight line.
+#include "driver_response/common/sight_line_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include "core/drawing_recorder.h"
-#include "driver_response/common/sight_line_drawing.h"
 
 using namespace molvane;
 using namespace molvane::duver3;
@@ -51,8 +52,8 @@ TEST(SightLineDrawing, ThePlanViewOfTheWorkedSightLine) {
     DrawSightLinePlan(pic, l, t, qb, palette);
     const auto circles = pic.Of(Primitive::Shape::Circle);
     ASSERT_EQ(circles.size(), 10u);
-    EXPECT_EQ(circles[7].colour, palette[8]);  // row 8, the farthest
-    EXPECT_EQ(circles[0].colour, palette[9]);  // row 1, the rightmost
+    EXPECT_EQ(circles[7].colour, palette[8]);   // row 8, the farthest
+    EXPECT_EQ(circles[0].colour, palette[9]);   // row 1, the rightmost
     EXPECT_EQ(circles[5].colour, palette[10]);  // row 6, the leftmost
     EXPECT_EQ(circles[1].colour, qb[14]);
     const auto texts = pic.Of(Primitive::Shape::Text);

@@ -184,7 +184,7 @@ TEST_F(PathIntrusionWindowTest, FrontLoadRecomputesTheApproach) {
     test::TypeIntoInput(*w, ApproachOffset, QStringLiteral("3"));
     test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("4"));
     w->Command1_Click(12);
-    EXPECT_EQ(w->Label(15)->caption(), "73.7397 degrees");
+    EXPECT_EQ(w->Link(15)->text(), "73.7397 degrees");
     EXPECT_NEAR(w->Case.in(IntruderDistance).or0(), 5.3625, 1e-4);
     ASSERT_TRUE(w->saveCase(path("a.pia")));
     EXPECT_EQ(QString::fromUtf8(readFile("a.pia")).split("\r\n").size() - 1, 28);
