@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
@@ -211,7 +212,7 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     GridBuilder in(intruder);
     // The computations open from links beside the inputs they fill: they are no
     // inputs themselves, so no edit box is ever laid over them.
-    const auto link = [this](QWidget* parent, int index, const QString& caption, const QString& tip) {
+    const auto addLink = [this](QWidget* parent, int index, const QString& caption, const QString& tip) {
         auto* b = Link.add(index, new QPushButton(caption, parent));
         b->setFlat(true);
         b->setToolTip(tip);
@@ -222,8 +223,8 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(new QLabel(QStringLiteral("Intruder   Approach Trajectory"), row));
-        h->addWidget(link(row, 15, QStringLiteral("   Click to Compute"),
-                          QStringLiteral("Computes Angle and Distance of approach")));
+        h->addWidget(addLink(row, 15, QStringLiteral("   Click to Compute"),
+                             QStringLiteral("Computes Angle and Distance of approach")));
         h->addStretch(1);
         in.span(row);
     } else {
@@ -247,8 +248,8 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
              QStringLiteral("Eccentricity (0-50)"))
         .unit->setText(QStringLiteral("degrees"));
     in.grid()->addWidget(
-        link(intruder, eccentricityLink(), QStringLiteral("Compute"), QStringLiteral("Click to Compute")), in.row() - 1,
-        3);
+        addLink(intruder, eccentricityLink(), QStringLiteral("Compute"), QStringLiteral("Click to Compute")),
+        in.row() - 1, 3);
     Link.onClick([this](int i) { Label_Click(i); });
     // The front window's intruder distance is the approach computation's: it shows the
     // value and takes no typing.
