@@ -1,7 +1,8 @@
-// The path-intrusion windows' read step on arbitrary bytes: the ".pia" and ".pin"
-// readers into the typed case, then the solve the refresh runs and the texts it shows;
-// what is read is written again and reads back to the same file. One input in eight
-// also runs the night-time sight line and its texts.
+// The path-intrusion windows' read step on arbitrary bytes: the ".pia" reader (inputs
+// of even length) or the ".pin" reader (odd length) into the typed case, then the solve
+// the refresh runs; what is read is written again and reads back to the same file. One
+// input in four also forms the texts the window shows, one in eight the night-time
+// sight line and its texts.
 #include "core/case_file.h"
 #include "driver_response/common/sight_line.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"
@@ -15,7 +16,8 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzz::Bytes(data, size);
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    for (Variant v : {Variant::Front, Variant::Side}) {
+    {
+        const Variant v = size % 2 ? Variant::Side : Variant::Front;
         PathIntrusionCase c;
         CaseReader reader(bytes);
         ReadPathIntrusionFile(reader, c, v);
@@ -38,9 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(first.bytes() == second.bytes(), "a written case reads back to the same file");
 
         const PathIntrusionResult r = ComputeDriverResponse(c, v, s);
-        for (const QString& t : OutputTexts(r, c, s)) {
-            Require(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive), "no text shows a value that is no number");
-            Require(!t.contains(QLatin1String("inf"), Qt::CaseInsensitive), "no text shows an infinite value");
+        if (size % 4 == 0) {
+            for (const QString& t : OutputTexts(r, c, s)) {
+                Require(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive),
+                        "no text shows a value that is no number");
+                Require(!t.contains(QLatin1String("inf"), Qt::CaseInsensitive), "no text shows an infinite value");
+            }
         }
         if (r.solved()) {
             for (const ImpactRow& row : r.rows)

@@ -679,8 +679,8 @@ void PathIntrusionWindow::ComputeSightLine() {
         for (QLabel* l : {LabelX[size_t(k)], LabelY[size_t(k)], LabelZ[size_t(k)]}) l->setStyleSheet(QString());
     }
     // The extreme rows, each mark over the one before it on a shared label.
-    const auto mark = [this](const std::optional<int>& row, std::initializer_list<std::array<QLabel*, 10>*> cols,
-                             const char* colour) {
+    const auto mark = [](const std::optional<int>& row, std::initializer_list<std::array<QLabel*, 10>*> cols,
+                         const char* colour) {
         if (!row) return;
         for (auto* col : cols)
             (*col)[size_t(*row)]->setStyleSheet(QStringLiteral("font-weight: bold; color: %1").arg(colour));
