@@ -212,6 +212,24 @@ TEST_F(PathIntrusionWindowTest, SightLineGoesToTheSightLineInput) {
     for (int k = 1; k <= 9; ++k) EXPECT_FALSE(w->LabelX[size_t(k)]->styleSheet().contains("bold")) << k;
 }
 
+TEST_F(PathIntrusionWindowTest, MetricUsersTypeLuxAndCentimetres) {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::Imperial, 0);
+    s.set(opt::Metric);
+    context().settings = s;
+    auto w = open<frmPathIS>();
+    w->Command1_Click(6);
+    test::TypeIntoInput(*w, Threshold, QStringLiteral("3.3"));
+    EXPECT_DOUBLE_EQ(w->Case.threshold, 0.3);
+    EXPECT_EQ(w->ThresholdHeading->text(), "Illumination Threshold (3.3 lux)");
+    test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("60.96"));
+    EXPECT_NEAR(w->Case.headlightHeight, 24, 1e-9);
+    EXPECT_EQ(w->SightResult->text(), " 74.26  m");
+    w->Command1_Click(8);
+    // The sight line reaches the model in feet whatever unit shows it.
+    EXPECT_DOUBLE_EQ(w->Case.in(SightLineInput).or0(), 243.64);
+}
+
 TEST_F(PathIntrusionWindowTest, ResourcesAndPickUps) {
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
     auto w = open<frmPathIF>();
