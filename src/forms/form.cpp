@@ -136,9 +136,7 @@ bool Form::loadCase(const QString& name) {
         // A case file begins with its format number. A file without one (a text, a
         // picture, another program's file) is no case of this window: the case on
         // show stays as it is.
-        CaseReader probe = r;
-        double marker = 0;
-        if (!probe.read(marker)) {
+        if (!isCaseFile(r)) {
             notCase = true;
             return;
         }
@@ -161,6 +159,11 @@ bool Form::loadCase(const QString& name) {
     if (!refusal.isEmpty() && c.prompter)
         c.prompter->message({c.ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     return loaded;
+}
+
+bool Form::isCaseFile(CaseReader probe) const {
+    double marker = 0;
+    return probe.read(marker);
 }
 
 bool Form::saveCase(const QString& name) {

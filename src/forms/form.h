@@ -381,6 +381,10 @@ protected:
     // module whose load blanks its inputs whatever the file returns true here, and such
     // a file then captions the window and resets the case as an empty file would.
     virtual bool clearsCaseOnUnreadableFile() const { return false; }
+    // Whether a file is a case of this window, from a reader at its start: by default
+    // one that begins with a number (its format marker). A layout that begins with a
+    // header line says which headers it takes.
+    virtual bool isCaseFile(CaseReader probe) const;
     // After a factor was entered (or the request ended empty): clears the pick-up
     // option (setDragFactorOption); a module may do more.
     virtual void dragFactorDone(int index);

@@ -8,6 +8,7 @@
 #include "calculators/register.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "driver_response/register.h"
 #include "energy/register.h"
 #include "forms/form.h"
 #include "momentum/register.h"
@@ -44,6 +45,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterVaultModules(registry);
     RegisterRoadwayModules(registry);
     RegisterCalculatorModules(registry);
+    RegisterDriverResponseModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

@@ -509,7 +509,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 45);
+    EXPECT_EQ(modules, 47);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
         if (!m.create) continue;
         SCOPED_TRACE(m.tag.toStdString());
         // A window whose solver says, on a keystroke, that its data have no solution
-        // (or that they demand more friction than the surface has) is answered; any
-        // other question fails below.
+        // (or that they demand more friction than the surface has, or that a vehicle
+        // stops before the impact) is answered; any other question fails below.
         prompter->answers.assign(200, answer::Ok);
         const size_t asked = prompter->shown.size();
         QPointer<QObject> made = m.create();
@@ -70,7 +70,8 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
         if (typed > 0) ++typedInto;
         for (size_t k = asked; k < prompter->shown.size(); ++k)
             EXPECT_TRUE(prompter->shown[k].text == "No Solution Possible for Data Entered!" ||
-                        prompter->shown[k].text == "Total friction required exceeds the available friction.")
+                        prompter->shown[k].text == "Total friction required exceeds the available friction." ||
+                        prompter->shown[k].text == "Data on Primary vehicle is inconsistent and needs attention")
                 << prompter->shown[k].text.toStdString();
         prompter->answers.clear();
         delete made.data();

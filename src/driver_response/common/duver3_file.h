@@ -1,0 +1,32 @@
+#pragma once
+// The DUVER3 case-file layout every driver-response window shares: a header line
+// naming the file kind ("DUVER3 PIA File"), the case description on a line of its own,
+// then one item a line in the case-file number form. The description is read back as
+// its whole line, so a comma in it neither cuts it nor shifts the fields after it; a
+// file written with a description that holds no comma reads exactly as before.
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+
+#include "core/case_file.h"
+
+namespace molvane::duver3 {
+
+// "DUVER3 " + kind + " File".
+QString FileHeader(const QString& kind);
+// A DUVER3 header of any kind: "DUVER3 ... File".
+bool IsDuver3Header(QStringView line);
+// True when the file's first line is a DUVER3 header the window of `kind` takes: its own,
+// or one that names no other kind the program writes (`otherKinds`).
+bool AcceptsHeader(QStringView line, const QString& kind, const QStringList& otherKinds);
+
+void WriteHead(CaseWriter& w, const QString& kind, const QString& description);
+// Reads past the header and reads the description line; false at the end of the file
+// (the description is then left as it was).
+bool ReadHead(CaseReader& r, QString& description);
+
+// One option index a line; an index outside first..last leaves `value` unchanged (the
+// field is still consumed).
+void ReadOption(CaseReader& r, int& value, int first, int last);
+
+}  // namespace molvane::duver3

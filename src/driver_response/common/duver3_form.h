@@ -1,0 +1,56 @@
+#pragma once
+// The window frame every DUVER3 window is built on: a Form whose option groups stand in
+// rows and store their index into a field of the typed case, the research-input warning
+// of the research groups, the "DUVER3" message box, the eccentricity computation into
+// the eccentricity input, "Resources" through the launcher, and case files that begin
+// with a DUVER3 header line instead of a format number.
+
+#include <QtWidgets/QRadioButton>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include "core/case_file.h"
+#include "forms/form.h"
+
+class QBoxLayout;
+
+namespace molvane::duver3 {
+
+// The outside page about the DUVER3 method that "Resources" opens.
+extern const char ResourcesUrl[];
+
+class Duver3Form : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+
+    // An option group in one row under `caption` (none when empty): each member stores
+    // its index into `field` when clicked, then `then` runs (by default the solve). The
+    // row is added to `layout`.
+    QWidget* optionRow(QBoxLayout* layout, ControlArray<QRadioButton>& group, int& field, const QString& caption,
+                       std::initializer_list<std::pair<int, QString>> items, std::function<void(int)> then = {});
+    // Checks member `index` of `group` without running its click.
+    static void select(ControlArray<QRadioButton>& group, int index);
+
+    // A research group's choice: warns once per choice away from the group's default.
+    void researchChoice(int chosen, int defaultLevel);
+    // An information box titled "DUVER3".
+    void tell(const QString& text);
+    // "Resources": the DUVER3 page in the desktop's browser.
+    void openResources();
+    // The eccentricity from an offset and a linear distance into input `eccentricity`
+    // (held to 0 to 50); false, and nothing entered, unless both are above 0.
+    bool computeEccentricity(const Quantity& offset, const Quantity& linear, int eccentricity);
+    // The typed eccentricity held to 0 to 50, shown corrected when it was outside.
+    void holdEccentricity(int eccentricity, Quantity& field);
+
+protected:
+    // The header kind of this window's case files ("PIA") and the kinds of the other
+    // DUVER3 windows, whose files it refuses.
+    virtual QString fileKind() const = 0;
+    virtual QStringList otherFileKinds() const { return {}; }
+    bool isCaseFile(CaseReader probe) const override;
+};
+
+}  // namespace molvane::duver3

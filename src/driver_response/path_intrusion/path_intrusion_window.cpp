@@ -1,0 +1,931 @@
+#include "driver_response/path_intrusion/path_intrusion_window.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/case_file.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/program_context.h"
+#include "core/units.h"
+#include "driver_response/common/sight_line_drawing.h"
+#include "driver_response/path_intrusion/path_intrusion_file.h"
+#include "forms/calculator_picture.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+
+namespace molvane::pia {
+
+using namespace duver3;
+
+namespace {
+
+constexpr char Inconsistent[] = "Data on Primary vehicle is inconsistent and needs attention";
+
+QLabel* Cell(QGridLayout* g, int row, int col, const QString& text = {}) {
+    auto* l = new QLabel(text);
+    g->addWidget(l, row, col);
+    return l;
+}
+
+QGridLayout* GridIn(QWidget* w) {
+    auto* g = new QGridLayout(w);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(2);
+    return g;
+}
+
+}  // namespace
+
+PathIntrusionWindow::PathIntrusionWindow(Variant v, QWidget* parent) : Duver3Form(parent), variant(v) {
+    for (int n = PrimarySpeed; n <= LastValueInput(v); ++n) Case.in(n) = 0.0;
+    build();
+}
+
+// ---- Layout ----------------------------------------------------------------------------
+
+void PathIntrusionWindow::build() {
+    const auto [root, left, right] = TwoColumns(this);
+    auto* inputs = Frame.add(1, new QGroupBox(front() ? QStringLiteral("DUVER3 - Path Intrusion (F) - Inputs")
+                                                      : QStringLiteral("DUVER3 - Path Intrusion (S) - Inputs"),
+                                              this));
+    buildInputs(inputs);
+    left->addWidget(inputs);
+    PlanPicture = new PictureBox(this);
+    PlanPicture->setMinimumSize(309, 488);  // 4635 x 7320 twips, about 1.6 times as high as wide
+    left->addWidget(PlanPicture);
+    PlanPicture->hide();
+
+    GridBuilder ecc(Frame.add(0, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
+    addInput(ecc, {EccOffset, InputUnit::Length, &Case.in(EccOffset)}, QStringLiteral("Offset Distance (Intruder)"),
+             QStringLiteral("Lateral distance from responder to hazard at perception"));
+    addInput(ecc, {EccLinear, InputUnit::Length, &Case.in(EccLinear)}, QStringLiteral("Linear Distance (Primary)"),
+             QStringLiteral("Longitudinal Distance to hazard at perception"));
+    ecc.button(Command1, 4, QStringLiteral("Compute"));
+    left->addWidget(Frame(0));
+    Frame(0)->hide();
+    if (front()) {
+        GridBuilder app(Frame.add(2, new QGroupBox(QStringLiteral("Approach Angle Computation"), this)));
+        addInput(app, {ApproachOffset, InputUnit::Length, &Case.in(ApproachOffset)},
+                 QStringLiteral("Offset Distance (Intruder)"));
+        addInput(app, {ApproachLinear, InputUnit::Length, &Case.in(ApproachLinear)},
+                 QStringLiteral("Linear Distance (Intruder)"),
+                 QStringLiteral("Longitudinal Distance of Intruder from Start of Intrusion to POI"));
+        app.button(Command1, 12, QStringLiteral("Compute"));
+        left->addWidget(Frame(2));
+        Frame(2)->hide();
+    }
+    left->addStretch(1);
+
+    buildResults(this);
+    right->addWidget(Frame5);
+    right->addWidget(Frame1);
+    right->addWidget(Frame6);
+    buildTwilight(this);
+    right->addWidget(Frame(3));
+    buildStudyPages(this);
+    for (int p = 1; p <= 4; ++p) right->addWidget(Frame4(p));
+
+    Frame3 = new QGroupBox(this);
+    auto* bar = new QGridLayout(Frame3);
+    const char* bottom = front() ? "PIA" : "PIN";
+    const std::pair<int, QString> buttons[] = {{0, QStringLiteral("Resources")},
+                                               {1, QStringLiteral("Studies")},
+                                               {2, QStringLiteral("Open .%1 File").arg(bottom)},
+                                               {3, QStringLiteral("Save .%1 File").arg(bottom)},
+                                               {5, QStringLiteral("A")},
+                                               {6, QStringLiteral("TDM")},
+                                               {11, QStringLiteral("Data")}};
+    int col = 0;
+    for (const auto& [i, caption] : buttons)
+        bar->addWidget(Command1.add(i, new QPushButton(caption, Frame3)), 0, col++);
+    Command1(5)->setToolTip(QStringLiteral("Background Data and Research Inputs"));
+    Command1(6)->setToolTip(QStringLiteral("Twilight Distance Method"));
+    bar->addWidget(checkNP(), 0, col++);
+    bar->addWidget(frameNP(), 1, 0, 1, col);
+    right->addWidget(Frame3);
+    right->addStretch(1);
+    root->addWidget(Frame4(5));
+    Frame4(5)->hide();
+
+    MessageLine = new QLabel(Frame6);
+    MessageLine->setWordWrap(true);
+    Frame6->layout()->addWidget(MessageLine);
+    Command1.onClick([this](int i) { Command1_Click(i); });
+    for (PictureBox* pic : {PlanPicture, SidePicture}) ConnectPictureActions(*pic, *this, graphActions());
+}
+
+PictureActions PathIntrusionWindow::graphActions() {
+    return {[this] { DrawSightLineGraphics(); }, [this] { closeGraphics(); }};
+}
+
+void PathIntrusionWindow::buildInputs(QWidget* frame) {
+    auto* v = new QVBoxLayout(frame);
+    auto* head = new QWidget(frame);
+    GridBuilder top(head);
+    top.input(Label, Description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
+    Label(Description)->setProperty("freeText", true);
+    v->addWidget(head);
+
+    optionRow(v, Option1, Case.transition, QStringLiteral("Transition"),
+              {{1, QStringLiteral("1st Reaction")},
+               {2, QStringLiteral("1st Response")},
+               {3, QStringLiteral("1st Vehicle Maneuver")}});
+    Option1(1)->setToolTip(QStringLiteral("Ex. When foot comes off of the throttle"));
+    Option1(2)->setToolTip(QStringLiteral("Ex. When foot touches brake"));
+    Option1(3)->setToolTip(QStringLiteral("Ex. When the vehicle 1st starts to skid or turn"));
+
+    Frame7 = new QGroupBox(frame);
+    auto* research = new QVBoxLayout(Frame7);
+    optionRow(research, Option2, Case.anticipation, QStringLiteral("Anticipation (R)"),
+              {{1, QStringLiteral("L1")},
+               {2, QStringLiteral("L2")},
+               {3, QStringLiteral("L3")},
+               {4, QStringLiteral("L4")},
+               {5, QStringLiteral("L5")}},
+              [this](int i) { researchChoice(i, 5), recompute(); });
+    const char* anticipationTips[] = {"",
+                                      "Knows stimulus and response, several exposures",
+                                      "Knows stimulus and response, single exposure",
+                                      "Knows stimulus or response, several exposures",
+                                      "Knows stimulus or response, single exposure",
+                                      "Stimulus and response unknown"};
+    for (int i = 1; i <= 5; ++i) Option2(i)->setToolTip(QString::fromLatin1(anticipationTips[i]));
+    optionRow(research, Option3, Case.experimentType, QStringLiteral("Experiment Type"),
+              {{1, QString()}, {2, QString()}, {3, QString()}, {4, QString()}},
+              [this](int i) { researchChoice(i, 4), recompute(); });
+    for (int i = 1; i <= 4; ++i) Option3(i)->setToolTip(LevelDescription(ExperimentType, i));
+    optionRow(research, Option4, Case.drivingOption, QStringLiteral("Driving"), {{1, QString()}, {2, QString()}},
+              [this](int i) { researchChoice(i, 1), recompute(); });
+    Option4(1)->setToolTip(QStringLiteral("Driving"));
+    Option4(2)->setToolTip(QStringLiteral("Not Driving"));
+    v->addWidget(Frame7);
+    Frame7->hide();
+
+    optionRow(v, Option5, Case.lighting, QStringLiteral("Lighting"),
+              {{1, QStringLiteral("Day")}, {2, QStringLiteral("Dawn/Dusk")}, {3, QStringLiteral("Night")}},
+              [this](int i) {
+                  // Day brings the contrast back to "High"; the contrast itself takes no
+                  // part in the model (its level is 2 in every study).
+                  if (i == 1) Case.contrast = 2, select(Option6, 2);
+                  recompute();
+              });
+    ContrastRow = optionRow(v, Option6, Case.contrast, QStringLiteral("Contrast"),
+                            {{1, QStringLiteral("Anticipated")},
+                             {2, QStringLiteral("High")},
+                             {3, QStringLiteral("Medium")},
+                             {4, QStringLiteral("Low")}},
+                            [](int) {});
+    ContrastRow->hide();
+    optionRow(v, Option7, Case.roadType, QStringLiteral("Road Type"),
+              {{1, QStringLiteral("Rural")}, {2, QStringLiteral("Urban")}, {3, QStringLiteral("Highway")}});
+    optionRow(v, Option8, Case.topography, QStringLiteral("Topographical Cues"),
+              {{1, QStringLiteral("Straight Road")}, {2, QStringLiteral("Curves/Cues/Intersection")}});
+    optionRow(v, Option9, Case.stimuli, QStringLiteral("Stimuli"),
+              {{1, QStringLiteral("Single")}, {2, QStringLiteral("Multiple")}});
+
+    auto* primary = new QWidget(frame);
+    GridBuilder p(primary);
+    p.text(QStringLiteral("Primary Vehicle"));
+    addInput(p, {PrimarySpeed, InputUnit::Speed, &Case.in(PrimarySpeed)}, QStringLiteral("Initial Speed"));
+    addInput(p, {PrimaryDeceleration, InputUnit::None, &Case.in(PrimaryDeceleration)}, QStringLiteral("Deceleration"),
+             QStringLiteral("In gs, enter [-] if accelerating"))
+        .unit->setText(QStringLiteral("factor"));
+    auto* pick2 = Option14.add(PrimaryDeceleration, new QRadioButton(QStringLiteral("f"), primary));
+    pick2->setToolTip(QStringLiteral("Click to Compute"));
+    pick2->setAutoExclusive(false);
+    p.grid()->addWidget(pick2, p.row() - 1, 3);
+    addInput(p, {PrimaryDistance, InputUnit::Length, &Case.in(PrimaryDistance)}, QStringLiteral("Distance"));
+    addInput(p, {Adjustment, InputUnit::None, &Case.in(Adjustment)}, QStringLiteral("Adjustments"),
+             QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
+        .unit->setText(QStringLiteral("milliseconds"));
+    p.span(optionRow(nullptr, Option12, Case.turning, QStringLiteral("Turning"),
+                     {{0, QStringLiteral("No")}, {1, QStringLiteral("Yes")}}));
+    v->addWidget(primary);
+
+    auto* intruder = new QWidget(frame);
+    GridBuilder in(intruder);
+    // The computations open from links beside the inputs they fill: they are no
+    // inputs themselves, so no edit box is ever laid over them.
+    const auto addLink = [this](QWidget* parent, int index, const QString& caption, const QString& tip) {
+        auto* b = Link.add(index, new QPushButton(caption, parent));
+        b->setFlat(true);
+        b->setToolTip(tip);
+        return b;
+    };
+    if (front()) {
+        auto* row = new QWidget(intruder);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(QStringLiteral("Intruder   Approach Trajectory"), row));
+        h->addWidget(addLink(row, 15, QStringLiteral("   Click to Compute"),
+                             QStringLiteral("Computes Angle and Distance of approach")));
+        h->addStretch(1);
+        in.span(row);
+    } else {
+        in.span(optionRow(nullptr, LastLook, Case.lastLookSide, QStringLiteral("Intruder   Last Look Side"),
+                          {{1, QStringLiteral("Same")}, {2, QStringLiteral("Opp")}}));
+    }
+    addInput(in, {IntruderSpeed, InputUnit::Speed, &Case.in(IntruderSpeed)}, QStringLiteral("Initial Speed"),
+             QStringLiteral("Any number above Zero will result in a reduction in Response Time"));
+    addInput(in, {IntruderAcceleration, InputUnit::None, &Case.in(IntruderAcceleration)},
+             QStringLiteral("Acceleration (+/-)"), QStringLiteral("Blank or Zero if Intruder at constant speed"))
+        .unit->setText(QStringLiteral("factor"));
+    auto* pick6 = Option14.add(IntruderAcceleration, new QRadioButton(QStringLiteral("f"), intruder));
+    pick6->setToolTip(QStringLiteral("Click to Compute"));
+    pick6->setAutoExclusive(false);
+    in.grid()->addWidget(pick6, in.row() - 1, 3);
+    addInput(in, {IntruderDistance, InputUnit::Length, &Case.in(IntruderDistance)},
+             QStringLiteral("Distance (Start to AOI)"),
+             front() ? QStringLiteral("Click to Compute - Computed Automatically from Approach Angle Computation")
+                     : QString());
+    addInput(in, {EccentricityInput, InputUnit::None, &Case.in(EccentricityInput)},
+             QStringLiteral("Eccentricity (0-50)"))
+        .unit->setText(QStringLiteral("degrees"));
+    in.grid()->addWidget(
+        addLink(intruder, eccentricityLink(), QStringLiteral("Compute"), QStringLiteral("Click to Compute")),
+        in.row() - 1, 3);
+    Link.onClick([this](int i) { Label_Click(i); });
+    // The front window's intruder distance is the approach computation's: it shows the
+    // value and takes no typing.
+    if (front()) Label(IntruderDistance)->setEnabled(false);
+    addInput(in, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
+             QStringLiteral("AASHTO: Furthest distance the intruder can see from eye height to a 2 ft (.7 m) object"));
+    v->addWidget(intruder);
+
+    Option14.onClick([this](int i) {
+        if (QRadioButton* o = Option14(i); o && o->isChecked()) requestDragFactor(i);
+    });
+}
+
+void PathIntrusionWindow::buildResults(QWidget* parent) {
+    Frame5 = new QGroupBox(QStringLiteral("Response Times"), parent);
+    auto* g = GridIn(Frame5);
+    const struct {
+        int heading;
+        const char* caption;
+        const char* tip;
+    } rows[] = {{20, "Normal Response Time", "Average of Adjustment to Baseline and DRT Equation"},
+                {2, "Range (+/-)", "See Options"},
+                {19, "Maximum Time before Response", "Time from Start of Intrusion to 1st Vehicle Maneuver"},
+                {21, "85th Percentile Response", "Overall Average plus Standard Range Precision"}};
+    for (int r = 0; r < 4; ++r) {
+        Label3.add(rows[r].heading, Cell(g, r, 0, QString::fromLatin1(rows[r].caption)))
+            ->setToolTip(QString::fromLatin1(rows[r].tip));
+        Label4.add(2 * r + 1, Cell(g, r, 1));
+        Label4.add(2 * r + 2, Cell(g, r, 2));
+    }
+    auto* range = new QWidget(Frame5);
+    auto* rl = new QVBoxLayout(range);
+    rl->setContentsMargins(0, 0, 0, 0);
+    optionRow(
+        rl, RangeChoice, rangeOption_, {},
+        {{1, front() ? QStringLiteral("+/- 35%") : QStringLiteral("+/-35%")}, {2, QStringLiteral("Max in Studies")}},
+        [this](int i) { Case.rangeByPercent = i == 1, recompute(); });
+    RangeChoice(1)->setToolTip(QStringLiteral("+/-35% of Overall Average or 68.7% of Real Life Responders"));
+    RangeChoice(2)->setToolTip(QStringLiteral("Maximum error seen with Real Life Responders"));
+    g->addWidget(range, 4, 0, 1, 3);
+
+    Frame1 = new QGroupBox(QStringLiteral("Background Data / Adjustment to Baseline"), parent);
+    auto* b = new QVBoxLayout(Frame1);
+    optionRow(b, Option11, Case.equation, {},
+              {{1, QStringLiteral("Estimated from SAE DRT Equation")},
+               {2, QStringLiteral("Estimated from 2006 DRT Equation")}});
+    Option11(1)->setToolTip(QStringLiteral("DRT (SAE) = 392T + 24E + 467Dn + 761S - 408To - 320"));
+    Option11(2)->setToolTip(QStringLiteral(
+        "DRT (2006) = 413Tr + 30Ecc + 224Lt + 716Stim - 496Top - 164Mov + 261Trn + 350(Dr - 1) + 7 + ADJ"));
+    auto* est = new QWidget(Frame1);
+    auto* eg = GridIn(est);
+    for (int i = 9; i <= 12; ++i) Label4.add(i, Cell(eg, (i - 9) / 2, (i - 9) % 2));
+    b->addWidget(est);
+    auto* groups = new QWidget(Frame1);
+    auto* gh = new QHBoxLayout(groups);
+    gh->setContentsMargins(0, 0, 0, 0);
+    const int firstCell[3] = {13, 31, 43};
+    // The "Reported" and "Adjusted" headings of the first two groups show with results.
+    const int headings[3][2] = {{1, 3}, {6, 7}, {0, 0}};
+    for (size_t grp = 0; grp < StudyGroups.size(); ++grp) {
+        auto* box = new QWidget(groups);
+        auto* bg = GridIn(box);
+        const int k = int(grp) + 1;
+        auto* tick = Check1.add(k, new QCheckBox(QString::fromLatin1(StudyGroups[grp].heading), box));
+        tick->setChecked(true);
+        bg->addWidget(tick, 0, 0);
+        if (headings[grp][0] > 0) {
+            Label3.add(headings[grp][0], Cell(bg, 0, 1, QStringLiteral("Reported")));
+            Label3.add(headings[grp][1], Cell(bg, 0, 2, QStringLiteral("Adjusted")));
+        } else {
+            Cell(bg, 0, 1, QStringLiteral("Reported"));
+            Cell(bg, 0, 2, QStringLiteral("Adjusted"));
+        }
+        int cell = firstCell[grp];
+        for (int s = 0; s < StudyGroups[grp].count; ++s) {
+            const size_t study = size_t(StudyGroups[grp].first + s);
+            Cell(bg, s + 1, 0, QString::fromLatin1(StudyCaptions[study]))
+                ->setToolTip(QString::fromLatin1(StudyTips[study]));
+            for (int c = 1; c <= 2; ++c) {
+                Label4.add(cell, Cell(bg, s + 1, c))->setToolTip(QString::fromLatin1(StudyTips[study]));
+                ++cell;
+            }
+        }
+        Cell(bg, StudyGroups[grp].count + 1, 0, QStringLiteral("<Avg>"));
+        Label4.add(cell, Cell(bg, StudyGroups[grp].count + 1, 1));
+        Label4.add(cell + 1, Cell(bg, StudyGroups[grp].count + 1, 2));
+        bg->setRowStretch(9, 1);
+        gh->addWidget(box);
+    }
+    b->addWidget(groups);
+    Check1.onClick([this](int i) {
+        if (QCheckBox* c = Check1(i)) Case.groups[size_t(i - 1)] = c->isChecked();
+        recompute();
+    });
+    Frame1->hide();
+
+    Frame6 = new QGroupBox(QStringLiteral("Data To Impact"), parent);
+    auto* d = new QVBoxLayout(Frame6);
+    auto* grid = new QWidget(Frame6);
+    auto* dg = GridIn(grid);
+    Label3.add(24, Cell(dg, 0, 0, QStringLiteral("Data to Impact")));
+    const char* cols[] = {"Vehicle", "Intruder", "Time", "< Sight Line"};
+    for (int c = 0; c < 4; ++c) Label3.add(25 + c, Cell(dg, 0, c + 1, QString::fromLatin1(cols[c])));
+    Label3(28)->setToolTip(QStringLiteral("Less Than Sight Line "));
+    const char* rowsCaptions[] = {"Last Look", "Decision Point", "Start of Intrusion", "1st Vehicle Maneuver",
+                                  " Impact"};
+    for (int r = 0; r < 5; ++r) {
+        Label3.add(29 + r, Cell(dg, r + 1, 0, QString::fromLatin1(rowsCaptions[r])));
+        for (int c = 0; c < 4; ++c) Label4.add(53 + 4 * r + c, Cell(dg, r + 1, c + 1))->hide();
+    }
+    Label3(29)->setToolTip(QStringLiteral("1.4 +/- 0.5 second Delay from Last Look to Vehicle Movement"));
+    Label3(30)->setToolTip(QStringLiteral("1.3 +/- 0.6 second Delay from Last Look to Vehicle Movement"));
+    d->addWidget(grid);
+}
+
+void PathIntrusionWindow::buildTwilight(QWidget* parent) {
+    auto* f = Frame.add(3, new QGroupBox(QStringLiteral("Twilight Distance Method"), parent));
+    auto* v = new QVBoxLayout(f);
+    auto* th = new QWidget(f);
+    auto* thl = new QVBoxLayout(th);
+    thl->setContentsMargins(0, 0, 0, 0);
+    ThresholdHeading = new QLabel(QStringLiteral("Illumination Threshold"), th);
+    thl->addWidget(ThresholdHeading);
+    optionRow(thl, Thresholds, thresholdOption_, {},
+              {{0, QStringLiteral("0.30 fc")},
+               {1, QStringLiteral("0.25 fc")},
+               {2, QStringLiteral("0.20 fc")},
+               {3, QStringLiteral("0.15 fc")},
+               {4, QStringLiteral("0.10 fc")}},
+              [this](int i) {
+                  Case.threshold = ThresholdOptions[size_t(i)];
+                  ComputeSightLine();
+              });
+    v->addWidget(th);
+    auto* ins = new QWidget(f);
+    GridBuilder g(ins);
+    addInputFields({{Threshold, InputUnit::None, &ThresholdTyped, InputField::Kind::Kept}});
+    g.input(Label, Threshold, QStringLiteral("Illumination Threshold"), {},
+            QStringLiteral("Illumination Threshold (fc)"));
+    Label(Threshold)->setCaption(QStringLiteral("Other"));
+    HeightHeading = new QLabel(QStringLiteral("Headlight Height (in)"), ins);
+    addInput(g, {HeadlightHeight, InputUnit::Inches, &HeightTyped}, QStringLiteral("Headlight Height"),
+             QStringLiteral("Headlight Height"));
+    g.span(HeightHeading);
+    v->addWidget(ins);
+
+    auto* table = new QWidget(f);
+    auto* tg = GridIn(table);
+    const char* heads[] = {"+U / -D", "+R / -L", "Cd", "X-Max", "X-Surface", "Y-Surface", "Z-Change"};
+    const char* tips[] = {"Up = Positive / Down = Negative",
+                          "Right = Positive / Left = Negative",
+                          "Candela",
+                          "Illumination Threshold Absolute Maximum Distance",
+                          "Illumination Threshold Longitudinal Distance on Level Surface",
+                          "Illumination Threshold Lateral Distance on Level Surface",
+                          "Change from Headlight Height"};
+    for (int c = 0; c < 7; ++c) Cell(tg, 0, c, QString::fromLatin1(heads[c]))->setToolTip(QString::fromLatin1(tips[c]));
+    for (int k = 1; k <= LampRows; ++k) {
+        const LampDirection& d = LampTable[size_t(k - 1)];
+        Cell(tg, k, 0, QStringLiteral("%1 deg").arg(d.upDeg, 0, 'f', 1));
+        Cell(tg, k, 1, QStringLiteral("%1 deg").arg(d.rightDeg, 0, 'f', 1));
+        Cell(tg, k, 2, QString::number(d.candela));
+        LabelFT[size_t(k)] = Cell(tg, k, 3);
+        LabelX[size_t(k)] = Cell(tg, k, 4);
+        LabelY[size_t(k)] = Cell(tg, k, 5);
+        LabelZ[size_t(k)] = Cell(tg, k, 6);
+    }
+    v->addWidget(table);
+    Formula = new QLabel(f);
+    SightResult = new QLabel(f);
+    SightResult->setToolTip(QStringLiteral("Level Surface Sight Line Distance"));
+    v->addWidget(Formula);
+    v->addWidget(SightResult);
+    Legend = new QLabel(QStringLiteral("<-- X,Y Display                                         X,Z Display"), f);
+    v->addWidget(Legend);
+    Legend->hide();
+    SidePicture = new PictureBox(f);
+    SidePicture->setMinimumSize(440, 110);  // about four times as wide as high
+    v->addWidget(SidePicture);
+    SidePicture->hide();
+    auto* buttons = new QWidget(f);
+    auto* bh = new QHBoxLayout(buttons);
+    bh->addWidget(Command1.add(7, new QPushButton(QStringLiteral("Return"), buttons)));
+    bh->addWidget(Command1.add(8, new QPushButton(QStringLiteral("Return with Sight Line Data"), buttons)));
+    bh->addWidget(Command1.add(9, new QPushButton(QStringLiteral("Graphics"), buttons)));
+    v->addWidget(buttons);
+    f->hide();
+}
+
+void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
+    const char* titles[] = {"", "Pedestrian Path Intrusion Studies", "Vehicle Path Intrusion Studies",
+                            "Related Research", "Decision Point Studies"};
+    for (int p = 1; p <= 4; ++p) {
+        auto* f = Frame4.add(p, new QGroupBox(QString::fromLatin1(titles[p]), parent));
+        auto* v = new QVBoxLayout(f);
+        QString text;
+        const auto studies = [&text](int first, int count) {
+            for (int r = first; r < first + count; ++r)
+                text +=
+                    QStringLiteral("%1  %2: reported %3 ms\n")
+                        .arg(QString::fromLatin1(StudyCaptions[size_t(r)]), QString::fromLatin1(StudyTips[size_t(r)]))
+                        .arg(ReportedResponse[size_t(r)]);
+        };
+        if (p == 1) studies(0, 8);
+        if (p == 2) {
+            studies(8, 5);
+            text += QStringLiteral("\n Object Path Intrusion Studies\n");
+            studies(13, 4);
+        }
+        if (p == 3)
+            text = QStringLiteral(
+                "The DUVER3 method adjusts each study's reported response time to the case by the "
+                "adjustment to baseline of every factor (see \"Data\").");
+        if (p == 4)
+            text = QStringLiteral(
+                "Together the decision-point studies give an average start-up (decision) time of "
+                "1.3 s (SD 0.6 s).");
+        auto* l = new QLabel(text, f);
+        l->setWordWrap(true);
+        v->addWidget(l);
+        f->hide();
+    }
+    auto* f = Frame4.add(5, new QGroupBox(QStringLiteral("Study Comparison"), parent));
+    auto* g = GridIn(f);
+    for (int r = 0; r <= 19; ++r) {
+        QString name;
+        if (r >= 1 && r <= StudyCount) name = QString::fromLatin1(StudyNames[size_t(r - 1)]);
+        if (r == 18) name = QStringLiteral("A2B Adjust");
+        if (r == 19) name = QStringLiteral("Your Case");
+        Cell(g, r, 0, name);
+        for (int c = 0; c < 13; ++c) {
+            Grid[size_t(r)][size_t(c)] = Cell(g, r, c + 1);
+            Grid[size_t(r)][size_t(c)]->setAutoFillBackground(true);
+        }
+    }
+    Grid[0][0]->setText(QStringLiteral("Adj. Total"));
+    for (int c = 0; c < 12; ++c) Grid[0][size_t(c + 1)]->setText(QString::fromLatin1(GridHeaders[size_t(c)]));
+    // Headway is 0 in every study and in the case: its column stays out of sight.
+    for (int r = 0; r <= 19; ++r) Grid[size_t(r)][6]->hide();
+    // Rows by group: pedestrian, vehicle and object studies.
+    for (int r = 1; r <= StudyCount; ++r) {
+        const QColor colour =
+            r <= 8 ? QColor(192, 192, 255) : (r <= 13 ? QColor(192, 255, 255) : QColor(255, 192, 255));
+        for (QLabel* cell : Grid[size_t(r)]) {
+            QPalette p = cell->palette();
+            p.setColor(QPalette::Window, colour);
+            cell->setPalette(p);
+        }
+    }
+    g->addWidget(Command1.add(10, new QPushButton(QStringLiteral("Results"), f)), 20, 0);
+}
+
+// ---- Inputs ----------------------------------------------------------------------------
+
+void PathIntrusionWindow::Form_Load() {
+    ProgramContext& c = ctx();
+    c.ComputeReady = false;
+    showOptions();
+    select(RangeChoice, Case.rangeByPercent ? 1 : 2);
+    for (int k = 1; k <= 3; ++k) Check1(k)->setChecked(Case.groups[size_t(k - 1)]);
+    c.ComputeReady = true;
+    recompute();
+}
+
+void PathIntrusionWindow::showOptions() {
+    select(Option1, Case.transition);
+    select(Option2, Case.anticipation);
+    select(Option3, Case.experimentType);
+    select(Option4, Case.drivingOption);
+    select(Option5, Case.lighting);
+    select(Option6, Case.contrast);
+    select(Option7, Case.roadType);
+    select(Option8, Case.topography);
+    select(Option9, Case.stimuli);
+    select(Option11, Case.equation);
+    select(Option12, Case.turning);
+    if (!front()) select(LastLook, Case.lastLookSide);
+}
+
+void PathIntrusionWindow::Form_Resize() {
+    if (ctx().SuppressEvents) return;
+    Label(Description)->setCaption(Case.description);
+    showInputsInUnits();
+    recompute();
+    endRedisplay(Description);
+}
+
+void PathIntrusionWindow::Label_Click(int i) {
+    if (i > HeadlightHeight) return;
+    if (front() && (i == IntruderDistance || i == 15)) {
+        Frame(0)->hide();
+        Frame(2)->show();
+        i = ApproachOffset;
+    } else if (i == eccentricityLink() || (!front() && i >= 12 && i <= 15)) {
+        if (Frame(2)) Frame(2)->hide();
+        Frame(0)->show();
+        i = EccOffset;
+    }
+    Form::Label_Click(i);
+}
+
+void PathIntrusionWindow::inputChanged(int index, const QString& text, double) {
+    const Settings& s = ctx().settings;
+    switch (index) {
+        case Description:
+            Case.description = text;
+            break;
+        case PrimarySpeed:
+        case PrimaryDeceleration:
+        case PrimaryDistance:
+            primaryEdited_ = true;
+            break;
+        case EccentricityInput:
+            holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
+            break;
+        case Threshold: {
+            double fc = ThresholdTyped.or0();
+            InPathMetric(fc, s);
+            Case.threshold = fc;
+            ComputeSightLine();
+            break;
+        }
+        case HeadlightHeight:
+            Case.headlightHeight = HeightTyped.or0();
+            ComputeSightLine();
+            break;
+        default:
+            break;
+    }
+}
+
+void PathIntrusionWindow::dragFactorDone(int index) {
+    Form::dragFactorDone(index);
+    if (QRadioButton* o = Option14(index)) {
+        const QSignalBlocker quiet(o);
+        o->setChecked(false);
+    }
+}
+
+KeyWalk PathIntrusionWindow::keyWalk() const {
+    if (Frame(2) && Frame(2)->isVisible()) return {ApproachOffset, ApproachLinear, {}};
+    if (Frame(0)->isVisible()) return {EccOffset, EccLinear, {}};
+    return {Description, SightLineInput, {}};
+}
+
+// ---- Solve -------------------------------------------------------------------------------
+
+SolveStatus PathIntrusionWindow::solve() {
+    const Settings& s = ctx().settings;
+    Result = ComputeDriverResponse(Case, variant, s);
+    const auto texts = OutputTexts(Result, Case, s);
+    for (int i = 1; i <= OutputCount; ++i)
+        if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
+    const bool solved = Result.solved();
+    for (int i = 53; i <= OutputCount; ++i)
+        if (QLabel* l = Label4(i)) l->setVisible(solved && (i >= 57 || Result.lastLookShown));
+    for (int i = 1; i <= 8; ++i)
+        if (QLabel* l = Label3(i)) l->setVisible(solved);
+    if (front()) Label3(29)->setVisible(Case.in(PrimaryDeceleration).or0() != 0);
+    // The estimate's chosen pair in dark red.
+    const bool sae = Case.equation == 1;
+    for (int i = 9; i <= 12; ++i) {
+        const bool chosen = (i <= 10) == sae;
+        Label4(i)->setStyleSheet(chosen ? QStringLiteral("color: rgb(192,0,0)") : QString());
+    }
+    showGrid();
+    writeRangeFile();
+
+    // Inconsistent primary data are told once when an edit of the primary vehicle makes
+    // them so; the message line says it for as long as they stay.
+    MessageLine->setText(Result.inconsistentPrimary ? QString::fromLatin1(Inconsistent) : QString());
+    if (Result.inconsistentPrimary) {
+        if (primaryEdited_ && !inconsistentTold_) {
+            inconsistentTold_ = true;
+            tell(QString::fromLatin1(Inconsistent));
+        }
+    } else {
+        inconsistentTold_ = false;
+    }
+    primaryEdited_ = false;
+    return Result.status;
+}
+
+void PathIntrusionWindow::showGrid() {
+    const ComparisonGrid g = BuildComparisonGrid(Result.levels);
+    for (int r = 1; r <= StudyCount; ++r) {
+        Grid[size_t(r)][0]->setText(g.totals[size_t(r - 1)]);
+        Grid[size_t(r)][0]->setToolTip(QStringLiteral("Seconds"));
+        for (int c = 0; c < 12; ++c) {
+            Grid[size_t(r)][size_t(c + 1)]->setText(g.cells[size_t(r - 1)][size_t(c)].text);
+            Grid[size_t(r)][size_t(c + 1)]->setToolTip(g.cells[size_t(r - 1)][size_t(c)].tip);
+        }
+    }
+    for (int c = 0; c < 12; ++c) {
+        Grid[18][size_t(c + 1)]->setText(g.adjustRow[size_t(c)]);
+        Grid[19][size_t(c + 1)]->setText(g.caseRow[size_t(c)].text);
+        Grid[19][size_t(c + 1)]->setToolTip(g.caseRow[size_t(c)].tip);
+    }
+}
+
+void PathIntrusionWindow::writeRangeFile() {
+    // Rewritten whenever what it holds changes; a file that cannot be written is left
+    // for the next change, without a word, as the window never reads it.
+    CaseWriter w;
+    rmc::WriteRangeHandOver(w, RangeOf(Result, variant));
+    const QByteArray bytes = w.bytes();
+    if (bytes == lastRangeFile_) return;
+    const SaveResult r = SaveFileBytes(CaseFilePath(QString::fromLatin1(RangeFileName(variant))), bytes);
+    if (r.ok) lastRangeFile_ = bytes;
+}
+
+// ---- Sight line ------------------------------------------------------------------------------
+
+void PathIntrusionWindow::ComputeSightLine() {
+    const Settings& s = ctx().settings;
+    if (!(Case.threshold > 0)) Case.threshold = DefaultThreshold;  // kept with the case
+    SightLine = duver3::ComputeSightLine(Case.threshold, Case.headlightHeight);
+    const SightLineTexts t = SightLineTextsOf(SightLine, s);
+    HeightHeading->setText(t.heightHeading);
+    ThresholdHeading->setText(t.thresholdHeading);
+    for (int j = 0; j < 5; ++j) Thresholds(j)->setText(t.optionCaptions[size_t(j)]);
+    for (int k = 1; k <= LampRows; ++k) {
+        LabelFT[size_t(k)]->setText(t.tCell[size_t(k - 1)]);
+        LabelX[size_t(k)]->setText(t.xCell[size_t(k - 1)]);
+        LabelY[size_t(k)]->setText(t.yCell[size_t(k - 1)]);
+        LabelZ[size_t(k)]->setText(t.zCell[size_t(k - 1)]);
+        for (QLabel* l : {LabelX[size_t(k)], LabelY[size_t(k)], LabelZ[size_t(k)]}) l->setStyleSheet(QString());
+    }
+    // The extreme rows, each mark over the one before it on a shared label.
+    const auto mark = [](const std::optional<int>& row, std::initializer_list<std::array<QLabel*, 10>*> cols,
+                         const char* colour) {
+        if (!row) return;
+        for (auto* col : cols)
+            (*col)[size_t(*row)]->setStyleSheet(QStringLiteral("font-weight: bold; color: %1").arg(colour));
+    };
+    mark(SightLine.xMaxRow, {&LabelX, &LabelY}, "rgb(0,128,0)");
+    mark(SightLine.yMaxRow, {&LabelX, &LabelY}, "rgb(128,128,0)");
+    mark(SightLine.yMinRow, {&LabelX, &LabelY}, "rgb(192,0,0)");
+    mark(SightLine.zMaxRow, {&LabelZ}, "rgb(128,128,0)");
+    mark(SightLine.zMinRow, {&LabelZ}, "rgb(192,0,0)");
+    Formula->setText(t.formula);
+    SightResult->setText(t.result);
+    DrawSightLineGraphics();
+}
+
+void PathIntrusionWindow::DrawSightLineGraphics() {
+    ProgramContext& c = ctx();
+    const SightLineTexts t = SightLineTextsOf(SightLine, c.settings);
+    if (PlanPicture->isVisible() || SidePicture->isVisible()) settleLayout();
+    for (PictureBox* pic : {PlanPicture, SidePicture}) {
+        pic->SetAutoRedraw(true);
+        pic->Cls();
+        ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+        if (pic == PlanPicture)
+            DrawSightLinePlan(*pic, SightLine, t, c.QbColorTable, c.GraphPalette);
+        else
+            DrawSightLineSide(*pic, SightLine, t, c.QbColorTable, c.GraphPalette);
+    }
+}
+
+void PathIntrusionWindow::showGraphics(bool on) {
+    PlanPicture->setVisible(on);
+    SidePicture->setVisible(on);
+    Legend->setVisible(on);
+    Frame(1)->setVisible(!on);
+    if (on) {
+        if (TextS) TextS->hide();
+        DrawSightLineGraphics();
+    }
+}
+
+void PathIntrusionWindow::closeGraphics() {
+    // A pick-up waiting for its factor is given up with the displays.
+    for (int i : Option14.indices()) {
+        const QSignalBlocker quiet(Option14(i));
+        Option14(i)->setChecked(false);
+    }
+    showGraphics(false);
+}
+
+bool PathIntrusionWindow::Form_KeyPress(int ascii) { return PictureKeyPress(PlanPicture, graphActions(), ascii); }
+
+bool PathIntrusionWindow::keysWalk() const { return !PlanPicture->isVisible(); }
+
+// ---- Commands -----------------------------------------------------------------------------
+
+void PathIntrusionWindow::showPage() {
+    for (int p = 1; p <= 5; ++p) Frame4(p)->hide();
+    const bool grid = StudyPage == 5;
+    Frame(1)->setVisible(!grid);
+    Frame3->setVisible(!grid);
+    Frame5->setVisible(StudyPage == 0);
+    Frame6->setVisible(StudyPage == 0);
+    Frame1->setVisible(StudyPage == 0 && AdvancedPanelsOn);
+    if (StudyPage > 0) Frame4(StudyPage)->show();
+    if (grid && TextS) TextS->hide();
+}
+
+void PathIntrusionWindow::computeApproach() {
+    const Approach a = ApproachFrom(Case.in(ApproachOffset).or0(), Case.in(ApproachLinear).or0());
+    ApproachAngle = a.angle;
+    Link(15)->setText(a.arc ? TrimmedNumberText(a.shownAngle, ctx().settings) + QStringLiteral(" degrees")
+                            : QStringLiteral("0 degrees"));
+    setBound(IntruderDistance, a.distance);
+}
+
+void PathIntrusionWindow::Command1_Click(int index) {
+    switch (index) {
+        case 0:
+            openResources();
+            break;
+        case 1:
+            StudyPage = StudyPage + 1 > 4 ? 0 : StudyPage + 1;
+            showPage();
+            break;
+        case 2:
+            openCaseCommand();
+            break;
+        case 3:
+            saveCaseCommand();
+            break;
+        case 4:
+            if (computeEccentricity(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput))
+                Link(eccentricityLink())->setText(QStringLiteral("Compute"));
+            Frame(0)->hide();
+            Label_Click(EccentricityInput);
+            break;
+        case 5:
+            AdvancedPanelsOn = !AdvancedPanelsOn;
+            Frame1->setVisible(AdvancedPanelsOn && StudyPage == 0 && !Frame(3)->isVisible());
+            Frame7->setVisible(AdvancedPanelsOn);
+            break;
+        case 6:
+            Frame5->hide(), Frame6->hide(), Frame1->hide();
+            for (int p = 1; p <= 5; ++p) Frame4(p)->hide();
+            Frame(3)->show();
+            ComputeSightLine();
+            break;
+        case 8:
+            setBound(SightLineInput, SightLine.levelCut);
+            recompute();
+            [[fallthrough]];
+        case 7:
+            Frame(3)->hide();
+            showGraphics(false);
+            showPage();
+            Label_Click(index == 8 ? SightLineInput : PrimarySpeed);
+            break;
+        case 9:
+            showGraphics(!PlanPicture->isVisible());
+            break;
+        case 10:
+        case 11:
+            StudyPage = index == 11 ? 5 : 0;
+            showPage();
+            if (StudyPage == 5) recompute();
+            break;
+        case 12:
+            if (!front()) break;
+            computeApproach();
+            recompute();
+            Frame(2)->hide();
+            Label_Click(IntruderSpeed);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Case file ---------------------------------------------------------------------------
+
+QString PathIntrusionWindow::fileKind() const { return FileKind(variant); }
+
+QStringList PathIntrusionWindow::otherFileKinds() const { return {FileKind(front() ? Variant::Side : Variant::Front)}; }
+
+void PathIntrusionWindow::resetCase() {}
+
+void PathIntrusionWindow::readCase(CaseReader& reader) {
+    ReadPathIntrusionFile(reader, Case, variant);
+    HeightTyped = Case.headlightHeight;
+    double shown = Case.threshold * (ctx().settings.on(opt::Metric) ? LuxPerFc : 1);
+    ThresholdTyped = shown;
+}
+
+void PathIntrusionWindow::writeCase(CaseWriter& writer) { WritePathIntrusionFile(writer, Case, variant); }
+
+void PathIntrusionWindow::caseLoaded() {
+    ProgramContext& c = ctx();
+    c.ComputeReady = false;
+    showOptions();
+    c.ComputeReady = true;
+    researchChoice(Case.anticipation, 5);
+    researchChoice(Case.experimentType, 4);
+    researchChoice(Case.drivingOption, 1);
+    // The front window's intruder distance follows its approach computation.
+    if (front()) computeApproach();
+    refresh();
+}
+
+// ---- Views -------------------------------------------------------------------------------
+
+std::vector<FormView> PathIntrusionWindow::layoutViews() {
+    const auto start = [this] {
+        Frame(3)->hide();
+        showGraphics(false);
+        StudyPage = 0;
+        showPage();
+        refresh();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(PrimarySpeed, QStringLiteral("60"));
+        enterInput(PrimaryDeceleration, QStringLiteral(".7"));
+        enterInput(PrimaryDistance, QStringLiteral("50"));
+        enterInput(IntruderSpeed, QStringLiteral("5"));
+        if (!front()) enterInput(IntruderDistance, QStringLiteral("20"));
+        enterInput(SightLineInput, QStringLiteral("150"));
+        Label_Click(PrimarySpeed);
+    };
+    std::vector<FormView> views{
+        {QStringLiteral("inputs"), start},
+        {QStringLiteral("inputs and results"), withCase},
+        {QStringLiteral("background data"), [this, withCase] { withCase(), Command1_Click(5); }},
+        {QStringLiteral("eccentricity computation"), [this] { Label_Click(eccentricityLink()); }},
+    };
+    if (front()) views.push_back({QStringLiteral("approach computation"), [this] { Label_Click(15); }});
+    for (int p = 1; p <= 4; ++p)
+        views.push_back({QStringLiteral("study page %1").arg(p), [this] { Command1_Click(1); }});
+    views.push_back({QStringLiteral("study comparison"), [this, start] { start(), Command1_Click(11); }});
+    views.push_back({QStringLiteral("twilight distance"), [this, start] { start(), Command1_Click(6); }});
+    views.push_back({QStringLiteral("sight-line displays"), [this] { Command1_Click(9); }});
+    return views;
+}
+
+// ---- The two windows -----------------------------------------------------------------------
+
+frmPathIF::frmPathIF(QWidget* parent) : PathIntrusionWindow(Variant::Front, parent) {
+    setCaption(QStringLiteral("Path Intrusion (F)"));
+    ApplyModuleInfo(*this, moduleInfo());
+}
+
+ModuleInfo frmPathIF::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("PIA");
+    m.extensions = {QStringLiteral("pia")};
+    m.title = QStringLiteral("Path Intrusion (F)");
+    m.formName = QStringLiteral("frmPathIF");
+    m.menu = {QStringLiteral("mnuPathIF"), QStringLiteral("Path Intrusion (Front)"), QStringLiteral("mnuDR3"),
+              QStringLiteral("PIA (%1) - Path Intrusion (Front)")};
+    m.openFilters = {QStringLiteral("Path Intrusion (Front) (*.pia) files")};
+    m.dialogTitle = QStringLiteral("Path Intrusion (F)");
+    m.dialogFilter = QStringLiteral("Path Intrusion (F) (*.pia) files|*.pia");
+    m.helpPdf = QStringLiteral("d3pia.pdf");
+    m.helpAnchor = QStringLiteral("#Module61");
+    return m;
+}
+
+frmPathIS::frmPathIS(QWidget* parent) : PathIntrusionWindow(Variant::Side, parent) {
+    setCaption(QStringLiteral("Path Intrusion"));
+    ApplyModuleInfo(*this, moduleInfo());
+}
+
+ModuleInfo frmPathIS::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("PIN");
+    m.extensions = {QStringLiteral("pin")};
+    m.title = QStringLiteral("Path Intrusion");
+    m.formName = QStringLiteral("frmPathIS");
+    m.menu = {QStringLiteral("mnuPathIS"), QStringLiteral("Path Intrusion (Side)"), QStringLiteral("mnuDR3"),
+              QStringLiteral("PIN (%1) - Path Intrusion (Side)")};
+    m.openFilters = {QStringLiteral("Path Intrusion  (Side) (*.pin) files")};
+    m.dialogTitle = QStringLiteral("Path Intrusion");
+    m.dialogFilter = QStringLiteral("Path Intrusion (*.pin) files|*.pin");
+    m.helpPdf = QStringLiteral("d3pin.pdf");
+    m.helpAnchor = QStringLiteral("#Module62");
+    return m;
+}
+
+}  // namespace molvane::pia

@@ -1,0 +1,253 @@
+#include "driver_response/path_intrusion/path_intrusion_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <memory>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/launcher.h"
+#include "core/module_registry.h"
+#include "core/prompter.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::pia {
+namespace {
+
+class PathIntrusionWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+    }
+    template <class W>
+    static std::unique_ptr<W> open() {
+        auto w = std::make_unique<W>();
+        w->resize(1200, 760);
+        w->load();
+        return w;
+    }
+    // The worked case typed with real keys: V 60, f .7, d 50, U 5, e 20 (the side
+    // window types it; the front one computes it from the approach), S 150.
+    static void typeWorkedCase(PathIntrusionWindow& w) {
+        test::TypeIntoInput(w, PrimarySpeed, QStringLiteral("60"));
+        test::TypeIntoInput(w, PrimaryDeceleration, QStringLiteral(".7"));
+        test::TypeIntoInput(w, PrimaryDistance, QStringLiteral("50"));
+        test::TypeIntoInput(w, IntruderSpeed, QStringLiteral("5"));
+        if (w.variant == Variant::Side) {
+            test::TypeIntoInput(w, IntruderDistance, QStringLiteral("20"));
+        } else {
+            test::TypeIntoInput(w, ApproachLinear, QStringLiteral("20"));
+            w.Command1_Click(12);
+        }
+        test::TypeIntoInput(w, SightLineInput, QStringLiteral("150"));
+    }
+    static QStringList row(PathIntrusionWindow& w, int first) {
+        QStringList r;
+        for (int i = first; i < first + 4; ++i) r << w.Label4(i)->text();
+        return r;
+    }
+};
+
+TEST_F(PathIntrusionWindowTest, TypedCaseShowsTheDataToImpact) {
+    for (int side = 0; side <= 1; ++side) {
+        std::unique_ptr<PathIntrusionWindow> w;
+        if (side)
+            w = open<frmPathIS>();
+        else
+            w = open<frmPathIF>();
+        typeWorkedCase(*w);
+        EXPECT_EQ(w->Case.in(IntruderDistance).or0(), 20);
+        EXPECT_EQ(row(*w, 57), (QStringList{"305.9446  ft", "26.5  ft", "5.3 s", "No"}));
+        EXPECT_EQ(row(*w, 61), (QStringList{"227.9446  ft", "20  ft", "4 s", "No"}));
+        EXPECT_EQ(w->Label4(5)->text(), "1465 ms");
+        EXPECT_EQ(w->Label4(6)->text(), "1.4657 s");
+        EXPECT_EQ(w->Label4(72)->text(), "Impact");
+        EXPECT_EQ(w->Label4(53)->isVisibleTo(w.get()), side == 1);
+        // The estimate of the defaults (1st Vehicle Maneuver, day, moving intruder).
+        EXPECT_EQ(w->Label4(11)->text(), "1526 ms");
+        EXPECT_EQ(w->Label4(13)->text(), "1498 ms");
+    }
+}
+
+TEST_F(PathIntrusionWindowTest, LastLookFollowsTheSideChosen) {
+    auto w = open<frmPathIS>();
+    typeWorkedCase(*w);
+    EXPECT_EQ(row(*w, 53), row(*w, 57));
+    w->LastLook(2)->click();
+    EXPECT_EQ(row(*w, 53), (QStringList{"365.9446  ft", "31.5  ft", "6.3 s", "No"}));
+}
+
+TEST_F(PathIntrusionWindowTest, ReDisplayNeverChangesWhatWasTyped) {
+    auto w = open<frmPathIF>();
+    test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60.1234567"));
+    w->refresh();
+    w->refresh();
+    EXPECT_DOUBLE_EQ(w->Case.in(PrimarySpeed).or0(), 60.1234567);
+    EXPECT_EQ(w->Label(PrimarySpeed)->caption(), "60.1234");
+}
+
+TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
+    auto w = open<frmPathIF>();
+    test::TypeIntoInput(*w, EccentricityInput, QStringLiteral("75"));
+    EXPECT_EQ(w->Case.in(EccentricityInput).or0(), 50);
+    EXPECT_EQ(w->Label(EccentricityInput)->caption(), "50");
+    // The "Compute" link opens the computation at input 10.
+    w->Label_Click(14);
+    EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->editLabelIndex(), EccOffset);
+    test::TypeIntoInput(*w, EccOffset, QStringLiteral("5"));
+    test::TypeIntoInput(*w, EccLinear, QStringLiteral("10"));
+    w->Command1_Click(4);
+    EXPECT_EQ(w->Case.in(EccentricityInput).or0(), 26.5);
+    EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+}
+
+TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreToldOncePerEdit) {
+    auto w = open<frmPathIF>();
+    typeWorkedCase(*w);
+    const size_t before = prompter->shown.size();
+    prompter->answers.push_back(answer::Ok);
+    test::TypeOver(*w, PrimaryDistance, QStringLiteral("100"));
+    ASSERT_EQ(prompter->shown.size(), before + 1);
+    EXPECT_EQ(prompter->shown.back().title, "DUVER3");
+    EXPECT_EQ(prompter->shown.back().text, "Data on Primary vehicle is inconsistent and needs attention");
+    for (int i = 53; i <= 72; ++i) EXPECT_FALSE(w->Label4(i)->isVisibleTo(w.get())) << i;
+    EXPECT_FALSE(w->Label4(1)->text().isEmpty());
+    // Other inputs and re-displays tell nothing more; the message line says it still.
+    test::TypeOver(*w, SightLineInput, QStringLiteral("200"));
+    w->refresh();
+    EXPECT_EQ(prompter->shown.size(), before + 1);
+    EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
+    test::TypeOver(*w, PrimaryDistance, QStringLiteral("50"));
+    EXPECT_EQ(w->MessageLine->text(), "");
+    EXPECT_EQ(w->Label4(61)->text(), "227.9446  ft");
+}
+
+TEST_F(PathIntrusionWindowTest, ResearchChoicesWarnAndTheRangeFileFollowsTheGroups) {
+    auto w = open<frmPathIF>();
+    typeWorkedCase(*w);
+    prompter->answers.push_back(answer::Ok);
+    w->Option2(3)->click();
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_EQ(prompter->shown.back().text, "Research Input - Use with caution.  Default = 5");
+    EXPECT_EQ(w->Case.anticipation, 3);
+    const size_t told = prompter->shown.size();
+    w->Option2(5)->click();
+    EXPECT_EQ(prompter->shown.size(), told);
+
+    w->Check1(1)->click();
+    w->Check1(3)->click();
+    QStringList lines = QString::fromUtf8(readFile("PINF.RMC")).split("\r\n");
+    EXPECT_EQ(lines[1], "Path Intrusion Front");
+    EXPECT_EQ(lines[3], " 6 ");
+    EXPECT_EQ(lines.size(), 4 + 6 + 1);
+    w->Check1(2)->click();
+    lines = QString::fromUtf8(readFile("PINF.RMC")).split("\r\n");
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{" 2000 ", "Path Intrusion Front", " .05 ", " 1 "}));
+    EXPECT_EQ(w->Label4(1)->text(), "0 ms");
+}
+
+TEST_F(PathIntrusionWindowTest, CaseFilesRoundTripAndOthersAreRefused) {
+    auto w = open<frmPathIS>();
+    typeWorkedCase(*w);
+    test::TypeIntoInput(*w, Description, QStringLiteral("Elm St, night"));
+    w->LastLook(2)->click();
+    ASSERT_TRUE(w->saveCase(path("case.pin")));
+    const QByteArray saved = readFile("case.pin");
+    EXPECT_TRUE(saved.startsWith("DUVER3 PIN File\r\nElm St, night\r\n"));
+
+    auto other = open<frmPathIS>();
+    ASSERT_TRUE(other->loadCase(path("case.pin")));
+    EXPECT_EQ(other->Case.description, "Elm St, night");
+    EXPECT_EQ(other->Case.lastLookSide, 2);
+    EXPECT_EQ(other->Label(IntruderDistance)->caption(), "20");
+    EXPECT_EQ(row(*other, 53), (QStringList{"365.9446  ft", "31.5  ft", "6.3 s", "No"}));
+    ASSERT_TRUE(other->saveCase(path("again.pin")));
+    EXPECT_EQ(readFile("again.pin"), saved);
+
+    // A front case or a text is no side case: refused by name, the case kept.
+    writeFile("front.pia", "DUVER3 PIA File\r\nx\r\n");
+    writeFile("notes.pin", "hello\r\n");
+    for (const char* name : {"front.pia", "notes.pin"}) {
+        prompter->answers.push_back(answer::Ok);
+        EXPECT_FALSE(other->loadCase(path(QString::fromLatin1(name))));
+        EXPECT_TRUE(prompter->shown.back().text.contains(QString::fromLatin1(name)));
+        EXPECT_EQ(other->Case.description, "Elm St, night");
+    }
+}
+
+TEST_F(PathIntrusionWindowTest, FrontLoadRecomputesTheApproach) {
+    auto w = open<frmPathIF>();
+    test::TypeIntoInput(*w, ApproachOffset, QStringLiteral("3"));
+    test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("4"));
+    w->Command1_Click(12);
+    EXPECT_EQ(w->Link(15)->text(), "73.7397 degrees");
+    EXPECT_NEAR(w->Case.in(IntruderDistance).or0(), 5.3625, 1e-4);
+    ASSERT_TRUE(w->saveCase(path("a.pia")));
+    EXPECT_EQ(QString::fromUtf8(readFile("a.pia")).split("\r\n").size() - 1, 28);
+    auto other = open<frmPathIF>();
+    ASSERT_TRUE(other->loadCase(path("a.pia")));
+    EXPECT_NEAR(other->Case.in(IntruderDistance).or0(), 5.3625, 1e-4);
+}
+
+TEST_F(PathIntrusionWindowTest, SightLineGoesToTheSightLineInput) {
+    auto w = open<frmPathIF>();
+    w->Command1_Click(6);
+    test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("24"));
+    EXPECT_EQ(w->SightResult->text(), " 243.64  ft");
+    EXPECT_EQ(w->Formula->text(), "Level Surface Sight Line Distance = (258.19 + 229.09) / 2 = ");
+    EXPECT_EQ(w->LabelX[8]->text(), "229");
+    EXPECT_TRUE(w->LabelX[8]->styleSheet().contains("bold"));
+    EXPECT_EQ(w->Case.threshold, 0.3);
+    w->Command1_Click(8);
+    EXPECT_DOUBLE_EQ(w->Case.in(SightLineInput).or0(), 243.64);
+    EXPECT_FALSE(w->Frame(3)->isVisibleTo(w.get()));
+    // Height 0: no row beats 0, so none is marked.
+    w->Command1_Click(6);
+    test::TypeOver(*w, HeadlightHeight, QStringLiteral("0"));
+    EXPECT_EQ(w->SightResult->text(), " 129.09  ft");
+    for (int k = 1; k <= 9; ++k) EXPECT_FALSE(w->LabelX[size_t(k)]->styleSheet().contains("bold")) << k;
+}
+
+TEST_F(PathIntrusionWindowTest, MetricUsersTypeLuxAndCentimetres) {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::Imperial, 0);
+    s.set(opt::Metric);
+    context().settings = s;
+    auto w = open<frmPathIS>();
+    w->Command1_Click(6);
+    test::TypeIntoInput(*w, Threshold, QStringLiteral("3.3"));
+    EXPECT_DOUBLE_EQ(w->Case.threshold, 0.3);
+    EXPECT_EQ(w->ThresholdHeading->text(), "Illumination Threshold (3.3 lux)");
+    test::TypeIntoInput(*w, HeadlightHeight, QStringLiteral("60.96"));
+    EXPECT_NEAR(w->Case.headlightHeight, 24, 1e-9);
+    EXPECT_EQ(w->SightResult->text(), " 74.26  m");
+    w->Command1_Click(8);
+    // The sight line reaches the model in feet whatever unit shows it.
+    EXPECT_DOUBLE_EQ(w->Case.in(SightLineInput).or0(), 243.64);
+}
+
+TEST_F(PathIntrusionWindowTest, ResourcesAndPickUps) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open<frmPathIF>();
+    w->Command1_Click(0);
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    w->activate();
+    w->Option14(IntruderAcceleration)->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(w->editLabelIndex(), IntruderAcceleration);
+    ASSERT_TRUE(TransferAdf(0.5).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Case.in(IntruderAcceleration).or0(), 0.5);
+    EXPECT_FALSE(w->Option14(IntruderAcceleration)->isChecked());
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    EXPECT_EQ(frmPathIS::moduleInfo().helpPdf, "d3pin.pdf");
+    EXPECT_EQ(frmPathIF::moduleInfo().helpAnchor, "#Module61");
+}
+
+}  // namespace
+}  // namespace molvane::pia
