@@ -29,40 +29,41 @@ QString WheelName(int w) { return QString::number((w + 1) / 2) + (Odd(w) ? QStri
 
 void StoreMainInput(AirBrakeCase& c, int index) {
     switch (index) {
-    case TireDifferentialInput: {
-        const double v = c.tireDifferentialTyped.or0();
-        if (v > 1)
-            c.tireDifferential = v / 100;
-        else if (v > 0)
-            c.tireDifferential = v;
-        break;
-    }
-    case SteerAxlesInput:
-    case DriveAxlesInput:
-    case TrailerAxlesInput: {
-        // Counts beyond the model's 24 axles are cut below; the clamp keeps the
-        // conversion to int defined for any typed number.
-        const auto count = [](const Quantity& q) { return int(std::clamp(Whole(q.or0()), -1000.0, 1000.0)); };
-        if (index == SteerAxlesInput) c.steerAxles = count(c.steerTyped);
-        if (index == DriveAxlesInput) c.driveAxles = count(c.driveTyped);
-        if (index == TrailerAxlesInput) c.trailerAxles = count(c.trailerTyped);
-        const int sum = c.steerAxles + c.driveAxles + c.trailerAxles;
-        c.axleCount = std::clamp(sum, 1, MaxAxles);
-        c.wheelCount = std::clamp(2 * sum, 0, MaxWheels);
-        if (int(c.wheels.size()) - 1 < c.wheelCount) ResizeWheelArrays(c);
-        break;
-    }
-    case TerminationTimeInput:
-        c.terminationTime = c.terminationTimeTyped.given() ? Quantity(std::abs(c.terminationTimeTyped.or0())) : Quantity();
-        break;
-    case SurfaceLeftInput:
-        c.runFrictionLeft = c.surfaceFrictionLeft.or0();
-        break;
-    case SurfaceRightInput:
-        c.runFrictionRight = c.surfaceFrictionRight.or0();
-        break;
-    default:
-        break;
+        case TireDifferentialInput: {
+            const double v = c.tireDifferentialTyped.or0();
+            if (v > 1)
+                c.tireDifferential = v / 100;
+            else if (v > 0)
+                c.tireDifferential = v;
+            break;
+        }
+        case SteerAxlesInput:
+        case DriveAxlesInput:
+        case TrailerAxlesInput: {
+            // Counts beyond the model's 24 axles are cut below; the clamp keeps the
+            // conversion to int defined for any typed number.
+            const auto count = [](const Quantity& q) { return int(std::clamp(Whole(q.or0()), -1000.0, 1000.0)); };
+            if (index == SteerAxlesInput) c.steerAxles = count(c.steerTyped);
+            if (index == DriveAxlesInput) c.driveAxles = count(c.driveTyped);
+            if (index == TrailerAxlesInput) c.trailerAxles = count(c.trailerTyped);
+            const int sum = c.steerAxles + c.driveAxles + c.trailerAxles;
+            c.axleCount = std::clamp(sum, 1, MaxAxles);
+            c.wheelCount = std::clamp(2 * sum, 0, MaxWheels);
+            if (int(c.wheels.size()) - 1 < c.wheelCount) ResizeWheelArrays(c);
+            break;
+        }
+        case TerminationTimeInput:
+            c.terminationTime =
+                c.terminationTimeTyped.given() ? Quantity(std::abs(c.terminationTimeTyped.or0())) : Quantity();
+            break;
+        case SurfaceLeftInput:
+            c.runFrictionLeft = c.surfaceFrictionLeft.or0();
+            break;
+        case SurfaceRightInput:
+            c.runFrictionRight = c.surfaceFrictionRight.or0();
+            break;
+        default:
+            break;
     }
 }
 
@@ -128,8 +129,7 @@ StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w) {
         for (const char* t : g.types)
             if (wh.type == QLatin1String(t)) group = &g;
     if (group) {
-        r.formulaValue =
-            (r.formulaTemperature - 300) * k + group->constant - std::pow(wh.strokeCold / 3.15, 2.8);
+        r.formulaValue = (r.formulaTemperature - 300) * k + group->constant - std::pow(wh.strokeCold / 3.15, 2.8);
         r.formula += QStringLiteral(" - Type") + wh.type + QStringLiteral(" Chamber") + QLatin1String(group->text) +
                      NumberText(k) + QStringLiteral(" * (") + NumberText(r.formulaTemperature).trimmed() +
                      QStringLiteral(" - 300)) - (") + NumberText(wh.strokeCold).trimmed() +
@@ -382,7 +382,9 @@ BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart
             row.typeColour = wh.airDiscShaft >= 1 ? TypeColour::Cyan : TypeColour::Black;
 
         const ForceCell missing = wh.applicationPressure <= 0 ? ForceCell::Inop : ForceCell::Data;
-        const auto missingText = [](ForceCell f) { return f == ForceCell::Inop ? QStringLiteral("INOP") : QStringLiteral("Data"); };
+        const auto missingText = [](ForceCell f) {
+            return f == ForceCell::Inop ? QStringLiteral("INOP") : QStringLiteral("Data");
+        };
         if (typed && wh.applicationPressure > 0 && wh.strokeCold > 0 && air > 0) {
             const StrokeIncrease inc = StrokeAtTemperature(c, w);
             wh.thermalStrokeIncrease = inc.increase;
@@ -435,28 +437,28 @@ QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s,
         return number(display, fmt);
     };
     switch (block) {
-    case TypeBlock:
-        return wh.type;
-    case MaxPBlock:
-        return NumberText(wh.maxPressure).trimmed();
-    case LiftBlock:
-        return blankable(wh.discLift, FmtLengthIn(wh.discLift, s).display, NumberFormat::From(s));
-    case PsiBlock:
-        return blankable(wh.applicationPressure, FmtPressure(wh.applicationPressure, s).display, two);
-    case SlackBlock:
-        return blankable(wh.slackLength, FmtLengthIn(wh.slackLength, s).display, two);
-    case LiningBlock:
-        return blankable(wh.liningFriction, wh.liningFriction, two);
-    case StrokeBlock:
-        return blankable(wh.strokeCold, FmtLengthIn(wh.strokeCold, s).display, two);
-    case RadiusBlock:
-        return blankable(wh.drumRadius, FmtLengthIn(wh.drumRadius, s).display, two);
-    case RollingBlock:
-        return wh.rollingRadius >= 0 ? number(FmtLengthIn(wh.rollingRadius, s).display, two) : QString();
-    case LoadBlock:
-        return wh.verticalLoad >= 0 ? number(FmtWeight(wh.verticalLoad, s).display, two) : QString();
-    default:
-        return {};
+        case TypeBlock:
+            return wh.type;
+        case MaxPBlock:
+            return NumberText(wh.maxPressure).trimmed();
+        case LiftBlock:
+            return blankable(wh.discLift, FmtLengthIn(wh.discLift, s).display, NumberFormat::From(s));
+        case PsiBlock:
+            return blankable(wh.applicationPressure, FmtPressure(wh.applicationPressure, s).display, two);
+        case SlackBlock:
+            return blankable(wh.slackLength, FmtLengthIn(wh.slackLength, s).display, two);
+        case LiningBlock:
+            return blankable(wh.liningFriction, wh.liningFriction, two);
+        case StrokeBlock:
+            return blankable(wh.strokeCold, FmtLengthIn(wh.strokeCold, s).display, two);
+        case RadiusBlock:
+            return blankable(wh.drumRadius, FmtLengthIn(wh.drumRadius, s).display, two);
+        case RollingBlock:
+            return wh.rollingRadius >= 0 ? number(FmtLengthIn(wh.rollingRadius, s).display, two) : QString();
+        case LoadBlock:
+            return wh.verticalLoad >= 0 ? number(FmtWeight(wh.verticalLoad, s).display, two) : QString();
+        default:
+            return {};
     }
 }
 
@@ -472,38 +474,38 @@ void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool
         if (std::isfinite(kept)) field = kept;
     };
     switch (block) {
-    case TypeBlock:
-        wh.type = text;
-        break;
-    case MaxPBlock:
-        if (!skip) wh.maxPressure = v;  // psi as the cell shows it, in every setting
-        break;
-    case LiftBlock:
-        store(wh.discLift, InLengthIn);
-        break;
-    case PsiBlock:
-        if (!skip) store(wh.applicationPressure, InPressure);
-        break;
-    case SlackBlock:
-        if (!skip) store(wh.slackLength, InLengthIn);
-        break;
-    case LiningBlock:
-        if (!skip) wh.liningFriction = v;
-        break;
-    case StrokeBlock:
-        if (!skip) store(wh.strokeCold, InLengthIn);
-        break;
-    case RadiusBlock:
-        if (!skip) store(wh.drumRadius, InLengthIn);
-        break;
-    case RollingBlock:
-        if (v > 0) store(wh.rollingRadius, InLengthIn);
-        break;
-    case LoadBlock:
-        if (v > 0) store(wh.verticalLoad, InWeight);
-        break;
-    default:
-        break;
+        case TypeBlock:
+            wh.type = text;
+            break;
+        case MaxPBlock:
+            if (!skip) wh.maxPressure = v;  // psi as the cell shows it, in every setting
+            break;
+        case LiftBlock:
+            store(wh.discLift, InLengthIn);
+            break;
+        case PsiBlock:
+            if (!skip) store(wh.applicationPressure, InPressure);
+            break;
+        case SlackBlock:
+            if (!skip) store(wh.slackLength, InLengthIn);
+            break;
+        case LiningBlock:
+            if (!skip) wh.liningFriction = v;
+            break;
+        case StrokeBlock:
+            if (!skip) store(wh.strokeCold, InLengthIn);
+            break;
+        case RadiusBlock:
+            if (!skip) store(wh.drumRadius, InLengthIn);
+            break;
+        case RollingBlock:
+            if (v > 0) store(wh.rollingRadius, InLengthIn);
+            break;
+        case LoadBlock:
+            if (v > 0) store(wh.verticalLoad, InWeight);
+            break;
+        default:
+            break;
     }
 }
 
@@ -554,16 +556,35 @@ void PopulateAllWheels(AirBrakeCase& c, int button, const QString& sourceText, c
         for (int w = 1; w <= c.wheelCount; ++w) {
             Wheel& wh = c.wheel(w);
             switch (button) {
-            case 1: wh.type = sourceText; break;
-            case 2: wh.applicationPressure = empty ? 0 : converted(InPressure); break;
-            case 3: wh.maxPressure = empty ? 0 : v; break;
-            case 4: if (!empty) wh.slackLength = converted(InLengthIn); break;
-            case 5: wh.liningFriction = v; break;
-            case 6: if (!empty) wh.strokeCold = converted(InLengthIn); break;
-            case 7: if (!empty) wh.drumRadius = converted(InLengthIn); break;
-            case 8: if (!empty) wh.rollingRadius = converted(InLengthIn); break;
-            case 9: if (!empty) wh.verticalLoad = converted(InWeight); break;
-            default: break;
+                case 1:
+                    wh.type = sourceText;
+                    break;
+                case 2:
+                    wh.applicationPressure = empty ? 0 : converted(InPressure);
+                    break;
+                case 3:
+                    wh.maxPressure = empty ? 0 : v;
+                    break;
+                case 4:
+                    if (!empty) wh.slackLength = converted(InLengthIn);
+                    break;
+                case 5:
+                    wh.liningFriction = v;
+                    break;
+                case 6:
+                    if (!empty) wh.strokeCold = converted(InLengthIn);
+                    break;
+                case 7:
+                    if (!empty) wh.drumRadius = converted(InLengthIn);
+                    break;
+                case 8:
+                    if (!empty) wh.rollingRadius = converted(InLengthIn);
+                    break;
+                case 9:
+                    if (!empty) wh.verticalLoad = converted(InWeight);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -574,10 +595,14 @@ void PopulateAllWheels(AirBrakeCase& c, int button, const QString& sourceText, c
 
 MatrixMarks& MarksOf(AirBrakeCase& c, int column) {
     switch (column) {
-    case SensorColumn: return c.sensorOff;
-    case LockColumn: return c.lockMark;
-    case SpringColumn: return c.springBrake;
-    default: return c.brakeOff;
+        case SensorColumn:
+            return c.sensorOff;
+        case LockColumn:
+            return c.lockMark;
+        case SpringColumn:
+            return c.springBrake;
+        default:
+            return c.brakeOff;
     }
 }
 
@@ -592,11 +617,20 @@ std::array<MatrixBox, MaxWheels + 1> MatrixBoxes(const AirBrakeCase& c, int colu
         const Wheel& wh = c.wheel(w);
         bool allowed = true;
         switch (column) {
-        case PsiColumn: allowed = wh.applicationPressure != 0; break;
-        case SensorColumn: allowed = wh.sensorOn >= 1; break;
-        case LockColumn: allowed = !wh.lockWheel; break;
-        case SpringColumn: allowed = wh.wheelOverride < 1; break;
-        default: break;
+            case PsiColumn:
+                allowed = wh.applicationPressure != 0;
+                break;
+            case SensorColumn:
+                allowed = wh.sensorOn >= 1;
+                break;
+            case LockColumn:
+                allowed = !wh.lockWheel;
+                break;
+            case SpringColumn:
+                allowed = wh.wheelOverride < 1;
+                break;
+            default:
+                break;
         }
         if (!allowed) {
             boxes[std::size_t(w)].enabled = false;
@@ -615,7 +649,8 @@ std::array<MatrixBox, MaxWheels + 1> MatrixBoxes(const AirBrakeCase& c, int colu
             if (column == SpringColumn) {
                 b.colour = MatrixBoxColour::OtherRow;
                 b.tooltip = QStringLiteral("Interrupt") + NumberText(i) + QStringLiteral(": ") +
-                            FmtPressure(c.springAir[std::size_t(i)][std::size_t(w)], s).text + QStringLiteral(" @ ") + at;
+                            FmtPressure(c.springAir[std::size_t(i)][std::size_t(w)], s).text + QStringLiteral(" @ ") +
+                            at;
             } else if (i != row) {
                 b.colour = MatrixBoxColour::OtherRow;
                 b.tooltip = QStringLiteral("Interrupt") + NumberText(i) + QStringLiteral(": ") + at;

@@ -23,11 +23,11 @@
 namespace molvane::abk {
 
 // ---- Control indices of the window's Label array, named once -----------------------
-inline constexpr int TargetDistanceInput = 0, SurfaceLeftInput = 1, TireDifferentialInput = 2,
-                     GradeTestInput = 3, GradeActualInput = 4, InitialSpeedInput = 5, FinalSpeedInput = 6,
-                     SteerAxlesInput = 7, DriveAxlesInput = 8, TrailerAxlesInput = 9, TemperatureInput = 10,
-                     AirPressureInput = 11, SurfaceRightInput = 13, TerminationTimeInput = 21,
-                     TerminationDistanceInput = 22, AbsAdjustInput = 50;
+inline constexpr int TargetDistanceInput = 0, SurfaceLeftInput = 1, TireDifferentialInput = 2, GradeTestInput = 3,
+                     GradeActualInput = 4, InitialSpeedInput = 5, FinalSpeedInput = 6, SteerAxlesInput = 7,
+                     DriveAxlesInput = 8, TrailerAxlesInput = 9, TemperatureInput = 10, AirPressureInput = 11,
+                     SurfaceRightInput = 13, TerminationTimeInput = 21, TerminationDistanceInput = 22,
+                     AbsAdjustInput = 50;
 // The finite-difference menu: right friction min/max 14, 15; left 24, 25; speed,
 // distance, temperature and air pressure min/max 26 to 33; the range percentage 34.
 inline constexpr int FdRightMin = 14, FdRightMax = 15, FdLeftMin = 24, FdLeftMax = 25, FdSpeedMin = 26,
@@ -79,7 +79,7 @@ struct Wheel {
     double wheelOverridePressure = 0;
     double thermalStrokeIncrease = 0, dynamicStrokeIncrease = 0, lookupStroke = 0;  // in
     double brakeActivationTime = 0, brakingTime = 0;                                // s
-    double reserved = 0;  // kept only by the case file
+    double reserved = 0;                                                            // kept only by the case file
     bool springBrakeActive = false, matrixLockActive = false;
 };
 
@@ -116,12 +116,12 @@ struct AirBrakeCase {
 
     // Settings of the computation (window data: two windows never share them).
     bool computeForInitialSpeed = false;
-    bool pushrodChartNew = true;  // "New" or "Old"
+    bool pushrodChartNew = true;    // "New" or "Old"
     bool coldStrokeDisplay = true;  // "CS" (else "DS")
     bool absAdjustAbsolute = true;  // "#" (else "%")
     bool enhancedAbs = false;       // the "Enhanced ABS Computations" box (kept and saved)
     int absPrecision = 2;
-    double timeStep = 0;     // s; 0 until chosen
+    double timeStep = 0;      // s; 0 until chosen
     int terminationMode = 1;  // 1 final speed, 2 time, 3 distance
     bool matrixOff = false, equalFrictions = false;
     int gridPage = 0;
@@ -169,10 +169,10 @@ void ApplyDefaults(AirBrakeCase& c);
 
 // ---- Pushrod stroke and force ----------------------------------------------------------
 struct StrokeIncrease {
-    double increase = 0;        // in, the wheel's thermal stroke increase
-    double formulaValue = 0;    // the stroke formula's value (0 for a type of no group)
+    double increase = 0;      // in, the wheel's thermal stroke increase
+    double formulaValue = 0;  // the stroke formula's value (0 for a type of no group)
     double formulaTemperature = 300;
-    QString formula;            // the formula line of the "Formulae" report
+    QString formula;  // the formula line of the "Formulae" report
 };
 // The increase of wheel w's pushrod stroke at the start temperature. A type of no
 // formula group gets an increase of 0; a power-shaft disc gets none.
@@ -205,8 +205,7 @@ std::optional<double> LockForce(const Wheel& wheel, double mu);
 // the "ABS Press (A)" adjustment, then copies the sensored wheels' values through
 // each group of linked axles. Every wheel's search and every link group starts
 // afresh.
-void AdjustAbsPressures(AirBrakeCase& c, const pushrod::ChartTable& chart, double effectiveLeft,
-                        double effectiveRight);
+void AdjustAbsPressures(AirBrakeCase& c, const pushrod::ChartTable& chart, double effectiveLeft, double effectiveRight);
 
 enum class ForceCell { Value, Inop, Data, NotAvailable };
 enum class DataState { Complete, Incomplete, NoAir };
@@ -220,7 +219,7 @@ struct GridRow {
     double lockForce = 0;     // lb
     QString pForceText, lockText, pForceTip;
     DataState data = DataState::Incomplete;
-    QString dataText;         // "", "Lock" or "Inc" in the six data cells
+    QString dataText;               // "", "Lock" or "Inc" in the six data cells
     bool typeWithoutChart = false;  // the chart has no table for the type
     QString typeTip;
     TypeColour typeColour = TypeColour::Black;
@@ -228,8 +227,8 @@ struct GridRow {
 
 struct BrakeStatus {
     double effectiveFrictionLeft = 0, effectiveFrictionRight = 0;
-    bool gradeReset = false;  // the actual grade was set to 0
-    QString message;          // the steep-grade message, once
+    bool gradeReset = false;                      // the actual grade was set to 0
+    QString message;                              // the steep-grade message, once
     std::array<GridRow, RowsPerPage + 1> rows{};  // 1..12
     int lastGridPage = 0, gridRows = 0;
     QString pageCaption;  // "Page  1 of  2"

@@ -227,7 +227,7 @@ TEST(AirBrakeStatus, SteepGradeIsRefusedOnBothSides) {
 TEST(AirBrakeStatus, CellsOfThePage) {
     const pushrod::ChartTable chart = SmallChart({"20", "24", "30"});
     AirBrakeCase c = Complete();
-    c.wheel(2).type = "14";     // no table in the chart
+    c.wheel(2).type = "14";      // no table in the chart
     c.wheel(3).slackLength = 0;  // no lock force can be formed
     c.wheel(4).applicationPressure = 0;
     BrakeStatus st = RefreshBrakeStatus(c, chart, Imperial());
