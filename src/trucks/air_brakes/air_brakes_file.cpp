@@ -174,7 +174,7 @@ void ReadTrkFile(CaseReader& r, AirBrakeCase& c) {
         if (!NextLine(r, line)) break;
         CaseReader row(line);
         Wheel& wh = c.wheel(k);
-        double* six[] = {&wh.applicationPressure, &wh.strokeCold, &wh.maxPressure,
+        double* six[] = {&wh.applicationPressure, &wh.strokeCold,     &wh.maxPressure,
                          &wh.slackLength,         &wh.liningFriction, &wh.drumRadius};
         for (int i = 0; i < 6; ++i) {
             double v = 0;
