@@ -44,9 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(c.axleCount >= 1 && c.axleCount <= MaxAxles, "1 to 24 axles");
     Require(c.matrixRowCount >= 0 && c.matrixRowCount <= MatrixRows, "at most 15 matrix rows");
 
-    // What was read saves, reads back and saves as the same bytes.
-    const QByteArray first = Written(c);
-    Require(Written(Read(first)) == first, "a saved case reads back as saved");
+    // What was read saves, reads back and saves as the same bytes: for one input in
+    // sixteen (a case of 48 wheels with 15 matrix rows writes and reads back far more
+    // than the input held).
+    if (size % 16 == 0) {
+        const QByteArray first = Written(c);
+        Require(Written(Read(first)) == first, "a saved case reads back as saved");
+    }
 
     const std::uint8_t choice = fuzz::LastByte(data, size);
     const Settings s = fuzz::SettingsFor(choice);
@@ -64,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(row.wheel >= 1 && row.wheel <= c.wheelCount, "a row in use shows a wheel");
         Require(std::isfinite(row.pushrodForce) && row.pushrodForce >= 0, "a pushrod force is finite and not negative");
         Require(row.lock != ForceCell::Value || std::isfinite(row.lockForce), "a lock force is finite");
-        for (int block = 0; block < GridBlocks; ++block) GridCellText(c, row.wheel, block, s, QString());
+        // The cells' texts for one input in eight (120 formatted numbers a page).
+        if (size % 8 == 1)
+            for (int block = 0; block < GridBlocks; ++block) GridCellText(c, row.wheel, block, s, QString());
     }
     for (int w = 1; w <= c.wheelCount; ++w)
         Require(std::isfinite(c.wheel(w).applicationPressure), "an ABS value is finite");

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"
+#include "shipped_data.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -81,7 +82,7 @@ protected:
     }
 
     void roundTripEveryWindow(const char* units) {
-        context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+        test::UseShippedData(context());
         RegisterAllModules(*context().modules);
         // Numbers most inputs take; each input gets the next, so a reader that swaps
         // two values shows.

@@ -53,21 +53,21 @@ FillerSource RandomFiller() {
     return [] { return QRandomGenerator::global()->generateDouble(); };
 }
 
-// Inputs left empty are written as 0, as they read back.
+// An input left empty is written as the blank marker and reads back empty.
 void WriteTrkFile(CaseWriter& w, const AirBrakeCase& c, const FillerSource& filler) {
     const auto fill = [&] { return Single(filler ? std::clamp(filler(), 0.0, 0.9999999) : 0.0); };
     const int W = std::clamp(c.wheelCount, 0, MaxWheels);
     w.numberLine(TrkMarker);
     w.numberLine(c.driveAxles).numberLine(c.trailerAxles).numberLine(W).numberLine(fill());
-    w.numberLine(c.surfaceFrictionLeft.or0());
-    w.numberLine(c.gradeTest.or0());
-    w.numberLine(c.gradeActual.or0());
-    w.numberLine(c.tireDifferential.or0());
+    w.number(c.surfaceFrictionLeft).endLine();
+    w.number(c.gradeTest).endLine();
+    w.number(c.gradeActual).endLine();
+    w.number(c.tireDifferential).endLine();
     w.numberLine(fill());
-    w.numberLine(c.initialSpeed.or0());
-    w.numberLine(c.finalSpeed.or0());
-    w.numberLine(c.startTemperature.or0());
-    w.numberLine(c.airPressure.or0());
+    w.number(c.initialSpeed).endLine();
+    w.number(c.finalSpeed).endLine();
+    w.number(c.startTemperature).endLine();
+    w.number(c.airPressure).endLine();
     w.numberLine(fill());
     for (int k = 1; k <= W; ++k) {
         const Wheel& wh = c.wheel(k);
@@ -92,7 +92,7 @@ void WriteTrkFile(CaseWriter& w, const AirBrakeCase& c, const FillerSource& fill
     for (const Quantity* q : {&c.fdLeftMin, &c.fdLeftMax, &c.fdRightMin, &c.fdRightMax}) w.numberLine(q->or0());
     for (const auto* range : {&c.fdSpeedRange, &c.fdDistanceRange, &c.fdTemperatureRange, &c.fdPressureRange})
         for (const Quantity& q : *range) w.numberLine(q.or0());
-    w.numberLine(c.targetDistance.or0());
+    w.number(c.targetDistance).endLine();
     for (int k = 1; k <= W; ++k) w.number(c.wheel(k).discLift).zone().number(c.wheel(k).airDiscShaft).endLine();
     for (int k = 1; k <= W; ++k) w.boolean(c.wheel(k).lockWheel).endLine();
     w.boolean(c.pushrodChartNew).endLine();
@@ -105,7 +105,7 @@ void WriteTrkFile(CaseWriter& w, const AirBrakeCase& c, const FillerSource& fill
     for (int k = 1; k <= W; ++k) w.number(c.singleModulator[std::size_t(k)]).zone();
     for (int k = 1; k <= W; ++k) w.number(c.modulatorCrossWired[std::size_t(k)]).zone();
     w.endLine();
-    w.numberLine(c.absPressureAdjust.or0());
+    w.number(c.absPressureAdjust).endLine();
     w.numberLine(c.enhancedAbs ? 1 : 0);
     w.boolean(c.absAdjustAbsolute).endLine();
     for (int r = 1; r <= MatrixRows; ++r) {
@@ -125,15 +125,18 @@ void WriteTrkFile(CaseWriter& w, const AirBrakeCase& c, const FillerSource& fill
     for (int k = 1; k <= W; ++k) w.numberLine(c.wheel(k).maxPressure);
     w.textLine(QStringLiteral("2011"));
     w.numberLine(c.fdRangePercent.given() ? c.fdRangePercent.or0() : 5);
-    w.numberLine(c.surfaceFrictionRight.or0());
+    w.number(c.surfaceFrictionRight).endLine();
 }
 
 void ResetTrkCase(AirBrakeCase& c) {
     ClearMatrixEntries(c, 0);
     c.matrixRowCount = 0;
     c.sensorLink = {};
-    c.surfaceFrictionLeft = 0.0;
-    c.surfaceFrictionRight = 0.0;
+    // The main inputs start empty: a blank marker in the file leaves them so.
+    for (Quantity* q :
+         {&c.surfaceFrictionLeft, &c.surfaceFrictionRight, &c.gradeTest, &c.gradeActual, &c.tireDifferential,
+          &c.initialSpeed, &c.finalSpeed, &c.startTemperature, &c.airPressure, &c.targetDistance, &c.absPressureAdjust})
+        q->clear();
 }
 
 void ReadTrkFile(CaseReader& r, AirBrakeCase& c) {
@@ -181,12 +184,20 @@ void ReadTrkFile(CaseReader& r, AirBrakeCase& c) {
             if (!Number(row, v)) continue;
             if (v < 0) v = 0;
             if (i == 0 || i == 2) v *= 100;
-            *six[i] = v;
+            if (std::isfinite(v)) *six[i] = v;  // a value too large to hold keeps the last one
         }
         ReadFinite(row, wh.rollingRadius);
         ReadFinite(row, wh.verticalLoad);
+        // The type is the rest of the line; the separator after the last number may
+        // have taken one comma of it, so leading commas never belong to a type.
         QString type;
-        wh.type = row.readLine(type) ? type.trimmed() : QString();
+        if (row.readLine(type)) {
+            qsizetype start = 0;
+            while (start < type.size() && (type.at(start) == u',' || type.at(start).isSpace())) ++start;
+            wh.type = type.mid(start).trimmed();
+        } else {
+            wh.type.clear();
+        }
     }
     for (int k = 1; k <= W; ++k) {
         Wheel& wh = c.wheel(k);
@@ -279,8 +290,8 @@ void ReadTrkFile(CaseReader& r, AirBrakeCase& c) {
     Number(r, range);
     c.fdRangePercent = IsBlankMarker(range) || range > 100 ? 5.0 : range;
     double right = 0;
-    // A right friction of 1 or more is a friction all the same.
-    if (Number(r, right) && right > 0) c.surfaceFrictionRight = right;
+    // A right friction of 1 or more is a friction all the same; 0 or less reads as 0.
+    if (Number(r, right) && !IsBlankMarker(right)) c.surfaceFrictionRight = right > 0 ? right : 0.0;
     SyncTypedInputs(c);
 }
 

@@ -153,22 +153,21 @@ double ChamberPressure(const AirBrakeCase& c, int w, double application) {
     return c.airPressure.or0() * application / 100;
 }
 
-PushrodLookup InterpolatePushrodForce(const pushrod::ChartTable& chart, const QString& type, double stroke,
-                                      double pressure) {
+namespace {
+
+// The interpolation within one type's table (null: a type the chart lacks).
+PushrodLookup InterpolateInTable(const pushrod::TypeTable* table, double stroke, double pressure) {
     PushrodLookup r;
     r.pressure = pressure;
-    if (!std::isfinite(stroke) || !std::isfinite(pressure) || stroke < 0) return r;
-    const std::string name = Utf8(type);
-    const pushrod::TypeTable* table = chart.find(name);
-    if (!table) return r;
+    if (!table || !std::isfinite(stroke) || !std::isfinite(pressure) || stroke < 0) return r;
     const double step = stroke >= 1 ? 0.125 : 0.5;
     const double next = stroke >= 1 ? stroke + 0.125 : 1.0;
     const double whole = std::floor(stroke);
     const double rowStart = whole + std::floor((stroke - whole) / step) * step;
     const double q = (stroke - rowStart) / step;
     const auto rowForce = [&](double psi) {
-        const double f0 = pushrod::LookupForce(chart, name, stroke, psi);
-        const double f1 = pushrod::LookupForce(chart, name, next, psi);
+        const double f0 = pushrod::LookupForce(*table, stroke, psi);
+        const double f1 = pushrod::LookupForce(*table, next, psi);
         return f0 + (f1 - f0) * q;
     };
     r.pressureRowForce = rowForce(pressure);
@@ -183,6 +182,17 @@ PushrodLookup InterpolatePushrodForce(const pushrod::ChartTable& chart, const QS
     else
         r.force = r.lowerRowForce + remainder * std::abs(r.pressureRowForce - r.neighbourRowForce) / 10;
     return r;
+}
+
+const pushrod::TypeTable* TableOf(const pushrod::ChartTable& chart, const QString& type) {
+    return chart.find(Utf8(type));
+}
+
+}  // namespace
+
+PushrodLookup InterpolatePushrodForce(const pushrod::ChartTable& chart, const QString& type, double stroke,
+                                      double pressure) {
+    return InterpolateInTable(TableOf(chart, type), stroke, pressure);
 }
 
 double WheelPushrodForce(const AirBrakeCase& c, const pushrod::ChartTable& chart, int w, double application,
@@ -211,6 +221,7 @@ std::optional<double> LockForce(const Wheel& wh, double mu) {
 
 void AdjustAbsPressures(AirBrakeCase& c, const pushrod::ChartTable& chart, double effectiveLeft,
                         double effectiveRight) {
+    constexpr int MaxScanSteps = 200;
     if (c.runFrictionLeft <= 0 || c.runFrictionRight <= 0) return;
     const double adjust = c.absPressureAdjust.or0();
     for (int w = 1; w <= c.wheelCount; ++w) {
@@ -221,18 +232,24 @@ void AdjustAbsPressures(AirBrakeCase& c, const pushrod::ChartTable& chart, doubl
         const std::optional<double> target = LockForce(wh, mu);
         if (!target) continue;  // no lock force to search for: the value stays
         if (wh.applicationPressure == 0 && wh.maxPressure < 0) continue;
+        const pushrod::TypeTable* table = TableOf(chart, wh.type);
         const auto force = [&](double p) {
             wh.applicationPressure = p;
-            return WheelPushrodForce(c, chart, w, p, wh.lookupStroke);
+            return InterpolateInTable(table, wh.lookupStroke, ChamberPressure(c, w, p)).force;
         };
         const double limit = wh.maxPressure >= 0 ? wh.maxPressure : 110;
         double hi = 0, lo = 0, p = 10;
         bool reached = false;
-        for (; p <= limit && !reached; p += 10) {
+        // The scan ends where the charts end (115 psi at the chamber, beyond which
+        // every force is 0) and in any case after MaxScanSteps values, so a MaxP too
+        // large to reach by steps of 10 cannot keep it going.
+        for (int step = 0; step < MaxScanSteps && p <= limit && !reached; ++step, p += 10) {
             if (force(p) >= *target) {
                 hi = p;
                 lo = p - 10;
                 reached = true;
+            } else if (ChamberPressure(c, w, p) >= 115) {
+                break;
             }
         }
         if (!reached) {

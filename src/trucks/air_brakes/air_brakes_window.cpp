@@ -30,7 +30,7 @@ const QColor Grey(224, 224, 224), Pink(255, 192, 255), PaleCyan(192, 255, 255), 
     DarkRed(192, 0, 0), Blue(0, 0, 255), Cyan(0, 255, 255), Red(255, 0, 0), Black(0, 0, 0), Green(0, 128, 0);
 
 // The chamber types of the chooser, by option index 1..18.
-const char* const ChamberTypeList[] = {"",    "9",    "12",    "12LS", "14", "16",   "16LS",  "18", "20", "20LS",
+const char* const ChamberTypeList[] = {"",      "9",  "12",   "12LS",  "14", "16", "16LS", "18",    "20", "20LS",
                                        "20XLS", "24", "24LS", "24XLS", "28", "30", "30LS", "30DD3", "36"};
 
 // The grid's value columns, left to right on screen, with their headers and tips.
@@ -56,16 +56,26 @@ const Column GridColumns[] = {
 // The populate-all button under each column (Option13 index by block).
 int PopulateButtonOf(int block) {
     switch (block) {
-    case TypeBlock: return 1;
-    case PsiBlock: return 2;
-    case MaxPBlock: return 3;
-    case SlackBlock: return 4;
-    case LiningBlock: return 5;
-    case StrokeBlock: return 6;
-    case RadiusBlock: return 7;
-    case RollingBlock: return 8;
-    case LoadBlock: return 9;
-    default: return 0;
+        case TypeBlock:
+            return 1;
+        case PsiBlock:
+            return 2;
+        case MaxPBlock:
+            return 3;
+        case SlackBlock:
+            return 4;
+        case LiningBlock:
+            return 5;
+        case StrokeBlock:
+            return 6;
+        case RadiusBlock:
+            return 7;
+        case RollingBlock:
+            return 8;
+        case LoadBlock:
+            return 9;
+        default:
+            return 0;
     }
 }
 
@@ -154,11 +164,14 @@ void frmScam5::build() {
     });
     MessageLine = in.text({});
     MessageLine->setWordWrap(true);
+    // Room for the longest message, so one appearing moves no input below it.
+    MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
     left->addWidget(Frame(1));
 
     // ---- Termination, increment, the "Set Defaults" prompt ------------------------------
     GridBuilder term(Frame.add(5, new QGroupBox(QStringLiteral("Termination"), this)));
-    term.options(Option3, {{1, QStringLiteral("Final Speed")}, {2, QStringLiteral("Time")}, {3, QStringLiteral("Dist")}});
+    term.options(Option3,
+                 {{1, QStringLiteral("Final Speed")}, {2, QStringLiteral("Time")}, {3, QStringLiteral("Dist")}});
     addInput(term, {TerminationTimeInput, InputUnit::None, &Case.terminationTimeTyped}, QStringLiteral("Time"),
              QStringLiteral("Seconds"));
     addInput(term, {TerminationDistanceInput, InputUnit::Length, &Case.terminationDistance},
@@ -192,7 +205,8 @@ void frmScam5::build() {
     cmd.button(Option4, 5, QStringLiteral("Open .TRK File"));
     cmd.button(Option4, 6, QStringLiteral("Save .TRK File"));
     cmd.button(Option4, 11, QStringLiteral("Matrix Empty"));
-    cmd.button(Option4, 18, QStringLiteral("Set Defaults"))->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
+    cmd.button(Option4, 18, QStringLiteral("Set Defaults"))
+        ->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
     Option4.onClick([this](int i) { Option4_Click(i); });
     cmd.span(checkNP());
     cmd.span(frameNP());
@@ -239,7 +253,8 @@ void frmScam5::buildGrid(QWidget* parent) {
         ShowWheelGrid();
     });
     top->addWidget(new QLabel(QStringLiteral("Brake Force Chart  -->"), frame));
-    group({radio(Option1, 0, "Old", "1991 (SAE - Heusser) "), radio(Option1, 1, "New", "2008 to Date (Revised - Heusser)")});
+    group({radio(Option1, 0, "Old", "1991 (SAE - Heusser) "),
+           radio(Option1, 1, "New", "2008 to Date (Revised - Heusser)")});
     Option1.onClick([this](int i) { Option1_Click(i); });
     top->addWidget(new QLabel(QStringLiteral("Auto-ABS"), frame));
     group({radio(Option11, 2, "2", "2 Decimal Precision"), radio(Option11, 3, "3", "3 Decimal Precision"),
@@ -347,9 +362,12 @@ void frmScam5::buildGrid(QWidget* parent) {
             if (c.block == TypeBlock) cell->setProperty("freeText", true);
             grid->addWidget(cell, y, columnOf[std::size_t(c.block)]);
         }
-        Label5.add(r, new QLabel(frame));
+        // The computed cells keep the width of the largest force they show, so a
+        // value appearing moves no cell the user types into.
+        const int forceWidth = frame->fontMetrics().horizontalAdvance(QStringLiteral(" 8888888"));
+        Label5.add(r, new QLabel(frame))->setMinimumWidth(forceWidth);
         grid->addWidget(Label5(r), y, pForceColumn);
-        Label4.add(r, new QLabel(frame));
+        Label4.add(r, new QLabel(frame))->setMinimumWidth(forceWidth);
         Label4(r)->setToolTip(QStringLiteral("Minimum to Lock"));
         grid->addWidget(Label4(r), y, lockColumn);
     }
@@ -394,19 +412,20 @@ void frmScam5::buildMatrix(QWidget* parent) {
     const struct {
         const char *head, *tip;
         QColor colour;
-    } heads[] = {{"Dist", "Interrupt -  Distance From Start", Navy},
-                 {"Sf(L)", "Surface Friction", DarkRed},
-                 {"Grd(A)", "Grade (Actual)", Navy},
-                 {"Air(P)",
-                  "Master Air Pressure/Percent - This value multiplied by Psi (E) value equals Chamber Pressure", DarkRed},
-                 {"Sf(R)", "Surface Friction", DarkRed},
-                 {"Psi(E)",
-                  "Psi(E) Chamber Pressure/Percent - This value multiplied by Master Air Pressure/Percent value equals "
-                  "Chamber Pressure",
-                  Navy},
-                 {"Sen(A)", "ABS Sensor", Navy},
-                 {"Lock", "Lock Wheel", Navy},
-                 {"S-Brk", "Spring Brake", Navy}};
+    } heads[] = {
+        {"Dist", "Interrupt -  Distance From Start", Navy},
+        {"Sf(L)", "Surface Friction", DarkRed},
+        {"Grd(A)", "Grade (Actual)", Navy},
+        {"Air(P)", "Master Air Pressure/Percent - This value multiplied by Psi (E) value equals Chamber Pressure",
+         DarkRed},
+        {"Sf(R)", "Surface Friction", DarkRed},
+        {"Psi(E)",
+         "Psi(E) Chamber Pressure/Percent - This value multiplied by Master Air Pressure/Percent value equals "
+         "Chamber Pressure",
+         Navy},
+        {"Sen(A)", "ABS Sensor", Navy},
+        {"Lock", "Lock Wheel", Navy},
+        {"S-Brk", "Spring Brake", Navy}};
     for (int c = 0; c < 9; ++c) {
         auto* l = new QLabel(QString::fromLatin1(heads[c].head), frame);
         l->setToolTip(QString::fromLatin1(heads[c].tip));
@@ -442,7 +461,8 @@ void frmScam5::buildMatrix(QWidget* parent) {
         const int y = (axle - 1) % 12;
         const int x = half * 4 + (w % 2 == 1 ? 0 : 2);
         auto* b = Check9.add(w, new QCheckBox(axles));
-        auto* name = Label28.add(w, new QLabel(QString::number(axle) + (w % 2 ? QStringLiteral(" L") : QStringLiteral(" R")), axles));
+        auto* name = Label28.add(
+            w, new QLabel(QString::number(axle) + (w % 2 ? QStringLiteral(" L") : QStringLiteral(" R")), axles));
         boxes->addWidget(b, y, x);
         boxes->addWidget(name, y, x + 1);
     }
@@ -476,7 +496,9 @@ void frmScam5::Form_Load() {
     if (Case.wheelCount < 2) {
         Case.wheelCount = 2;
         Case.axleCount = 1;
+        if (Case.steerAxles + Case.driveAxles + Case.trailerAxles < 1) Case.steerAxles = 1;
         ResizeWheelArrays(Case);
+        SyncTypedInputs(Case);
     }
     {
         const QSignalBlocker b1(Option1(1)), b9(Option9(1)), b11(Option11(2)), b12(Option12(0)), b8(Option8(1));
@@ -559,19 +581,36 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
         const int row = index % 100;
         MatrixRowValues& m = Case.matrix[std::size_t(row)];
         switch (index - row) {
-        case MatrixDistanceBase: InLengthFt(v, s); m.distance = v; showMatrixRows(); break;
-        case MatrixLeftBase: InAccel(v, s); m.frictionLeft = v; break;
-        case MatrixRightBase: InAccel(v, s); m.frictionRight = v; break;
-        case MatrixGradeBase: m.grade = v; break;
-        case MatrixAirBase: InPressure(v, s); m.airPressure = v; break;
-        default: break;
+            case MatrixDistanceBase:
+                InLengthFt(v, s);
+                m.distance = v;
+                showMatrixRows();
+                break;
+            case MatrixLeftBase:
+                InAccel(v, s);
+                m.frictionLeft = v;
+                break;
+            case MatrixRightBase:
+                InAccel(v, s);
+                m.frictionRight = v;
+                break;
+            case MatrixGradeBase:
+                m.grade = v;
+                break;
+            case MatrixAirBase:
+                InPressure(v, s);
+                m.airPressure = v;
+                break;
+            default:
+                break;
         }
         if (index == SpringAirInput && Case.matrixRow >= 1 && Case.matrixWheel >= 1) {
             InPressure(v, s);
             Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)] = v;
             if (QCheckBox* b = Check9(Case.matrixWheel)) b->setToolTip(FmtPressure(v, s).text);
         }
-        if (Option4(11)) Option4(11)->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
+        if (Option4(11))
+            Option4(11)->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
         return;
     }
     StoreMainInput(Case, index);
@@ -598,10 +637,10 @@ KeyWalk frmScam5::keyWalk() const {
             for (int base : {MatrixDistanceBase, MatrixLeftBase, MatrixGradeBase, MatrixAirBase, MatrixRightBase})
                 if (shown(base + k)) walk.order.push_back(base + k);
     } else {
-        for (int i : {TargetDistanceInput, SurfaceLeftInput, SurfaceRightInput, TireDifferentialInput, GradeTestInput,
-                      GradeActualInput, InitialSpeedInput, FinalSpeedInput, SteerAxlesInput, DriveAxlesInput,
-                      TrailerAxlesInput, TemperatureInput, AirPressureInput, AbsAdjustInput, TerminationTimeInput,
-                      TerminationDistanceInput})
+        for (int i :
+             {TargetDistanceInput, SurfaceLeftInput, SurfaceRightInput, TireDifferentialInput, GradeTestInput,
+              GradeActualInput, InitialSpeedInput, FinalSpeedInput, SteerAxlesInput, DriveAxlesInput, TrailerAxlesInput,
+              TemperatureInput, AirPressureInput, AbsAdjustInput, TerminationTimeInput, TerminationDistanceInput})
             if (shown(i)) walk.order.push_back(i);
     }
     if (walk.order.empty()) walk.order.push_back(SurfaceLeftInput);
@@ -635,7 +674,6 @@ void frmScam5::ShowWheelGrid() {
         const QSignalBlocker b(Check0);
         Check0->setChecked(Case.enhancedAbs);
     }
-    Label(AbsAdjustInput)->setEnabled(Case.enhancedAbs || true);
     if (LabelISH(100 + MaxPBlock)) LabelISH(100 + MaxPBlock)->setVisible(Case.enhancedAbs);
     Option13(3)->setVisible(Case.enhancedAbs);
 
@@ -690,10 +728,17 @@ void frmScam5::ShowWheelGrid() {
             }
             if (c.block == TypeBlock) {
                 switch (row.typeColour) {
-                case TypeColour::Red: fore = Red; break;
-                case TypeColour::Blue: fore = Blue; break;
-                case TypeColour::Cyan: fore = Cyan; break;
-                case TypeColour::Black: break;
+                    case TypeColour::Red:
+                        fore = Red;
+                        break;
+                    case TypeColour::Blue:
+                        fore = Blue;
+                        break;
+                    case TypeColour::Cyan:
+                        fore = Cyan;
+                        break;
+                    case TypeColour::Black:
+                        break;
                 }
                 if (row.typeWithoutChart) back = Pink;
                 l->setToolTip(row.typeTip);
@@ -733,13 +778,13 @@ void frmScam5::ShowWheelGrid() {
         Label5(r)->setText(row.pForceText);
         Label5(r)->setToolTip(row.pForceTip);
         QPalette p5 = Label5(r)->palette();
-        p5.setColor(QPalette::WindowText, row.pForce == ForceCell::Value ? Navy
+        p5.setColor(QPalette::WindowText, row.pForce == ForceCell::Value  ? Navy
                                           : row.pForce == ForceCell::Inop ? DarkRed
                                                                           : Maroon);
         Label5(r)->setPalette(p5);
         Label4(r)->setText(row.lockText);
         QPalette p4 = Label4(r)->palette();
-        p4.setColor(QPalette::WindowText, row.lock == ForceCell::Value ? Blue
+        p4.setColor(QPalette::WindowText, row.lock == ForceCell::Value  ? Blue
                                           : row.lock == ForceCell::Inop ? DarkRed
                                                                         : Maroon);
         Label4(r)->setPalette(p4);
@@ -815,7 +860,7 @@ void frmScam5::Option1_Click(int index) {
         p.setColor(QPalette::ButtonText, held ? QColor(0, 0, 192) : DarkRed);
         p.setColor(QPalette::WindowText, held ? QColor(0, 0, 192) : DarkRed);
         b->setPalette(p);
-        b->setToolTip(held ? QString()
+        b->setToolTip(held                   ? QString()
                       : Case.pushrodChartNew ? QString::fromLatin1(NoChartTip)
                                              : QStringLiteral("Chamber size  not available in Old"));
     }
@@ -866,15 +911,35 @@ void frmScam5::Option7_Click(int index) {
 
 void frmScam5::Option4_Click(int index) {
     switch (index) {
-    case 5: openCaseCommand(); break;
-    case 6: saveCaseCommand(); break;
-    case 11: ShowMatrixPanel(Frame(15)->isHidden()); break;
-    case 14: ClearMatrixEntries(Case, 0); showMatrixCaptions(); break;
-    case 15: ClearMatrixEntries(Case, 15); showMatrixCaptions(); break;
-    case 16: ClearMatrixEntries(Case, 16); showMatrixCaptions(); break;
-    case 17: ShowMatrixPanel(false); break;
-    case 18: ShowSetDefaultsPrompt(); break;
-    default: break;
+        case 5:
+            openCaseCommand();
+            break;
+        case 6:
+            saveCaseCommand();
+            break;
+        case 11:
+            ShowMatrixPanel(Frame(15)->isHidden());
+            break;
+        case 14:
+            ClearMatrixEntries(Case, 0);
+            showMatrixCaptions();
+            break;
+        case 15:
+            ClearMatrixEntries(Case, 15);
+            showMatrixCaptions();
+            break;
+        case 16:
+            ClearMatrixEntries(Case, 16);
+            showMatrixCaptions();
+            break;
+        case 17:
+            ShowMatrixPanel(false);
+            break;
+        case 18:
+            ShowSetDefaultsPrompt();
+            break;
+        default:
+            break;
     }
     if (index == 14 || index == 15 || index == 16) Option15_Click(Case.matrixRow >= 1 ? Case.matrixRow : 1);
 }

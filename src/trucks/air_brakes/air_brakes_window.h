@@ -53,15 +53,15 @@ public:
     // ---- Procedures -----------------------------------------------------------------
     // Redraws the brake grid's page from the data after a brake-status refresh.
     void ShowWheelGrid();
-    void Command1_Click(int index);   // "< Previous", "Next >"
-    void Command2_Click();            // "Lck": all wheels locked, then all freed
-    void Option1_Click(int index);    // 0 "Old", 1 "New"
-    void Option2_Click(int index);    // a chamber type of the chooser
-    void Option4_Click(int index);    // the command bar
-    void Option7_Click(int index);    // "Set Defaults": 1 "Yes", 2 "No"
-    void Option13_Click(int index);   // populate all wheels from the first row
-    void Option15_Click(int index);   // a matrix column button
-    void Check9_Click(int wheel);     // an axle-side box of the matrix
+    void Command1_Click(int index);  // "< Previous", "Next >"
+    void Command2_Click();           // "Lck": all wheels locked, then all freed
+    void Option1_Click(int index);   // 0 "Old", 1 "New"
+    void Option2_Click(int index);   // a chamber type of the chooser
+    void Option4_Click(int index);   // the command bar
+    void Option7_Click(int index);   // "Set Defaults": 1 "Yes", 2 "No"
+    void Option13_Click(int index);  // populate all wheels from the first row
+    void Option15_Click(int index);  // a matrix column button
+    void Check9_Click(int wheel);    // an axle-side box of the matrix
     void ShowSetDefaultsPrompt();
     void ShowMatrixPanel(bool show);
     // The wheel a grid row of the page shows.

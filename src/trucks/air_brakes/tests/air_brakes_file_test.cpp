@@ -97,6 +97,16 @@ TEST(TrkFile, RoundTripIsByteIdentical) {
     EXPECT_DOUBLE_EQ(back.tireDifferentialTyped.or0(), 95);
 }
 
+// The comma that may follow the last number of a wheel row is no part of the type
+// (found by fuzzing: a type written with leading commas lost one at every save).
+TEST(TrkFile, ATypeNeverStartsWithAComma) {
+    AirBrakeCase c = Sample();
+    c.wheel(1).type = ",,24";
+    const AirBrakeCase back = Read(Written(c));
+    EXPECT_EQ(back.wheel(1).type, "24");
+    EXPECT_EQ(Written(Read(Written(back))), Written(back));
+}
+
 TEST(TrkFile, TwoAxlesWriteAnEmptyLinkLine) {
     AirBrakeCase c;
     c.steerAxles = c.driveAxles = 1;
@@ -151,9 +161,19 @@ TEST(TrkFile, TextWhereNumbersBelongLoadsWhatItCan) {
     ResetTrkCase(c);
     CaseReader r(text);
     ReadTrkFile(r, c);
-    EXPECT_DOUBLE_EQ(c.startTemperature.or0(), 77);
+    EXPECT_FALSE(c.startTemperature.given()) << "the reset value stays";
     EXPECT_DOUBLE_EQ(c.airPressure.or0(), 100);
     EXPECT_EQ(c.wheel(2).type, "30DD3");
+
+    // A Psi(E) too large to hold once scaled keeps its last value.
+    QString huge = QString::fromUtf8(Written(Sample()));
+    huge.replace(QStringLiteral("\r\n 1             1.53"), QStringLiteral("\r\n 1e308         1.53"));
+    AirBrakeCase h;
+    ResetTrkCase(h);
+    CaseReader hr(huge);
+    ReadTrkFile(hr, h);
+    EXPECT_DOUBLE_EQ(h.wheel(3).strokeCold, 1.53);
+    EXPECT_DOUBLE_EQ(h.wheel(3).applicationPressure, 0);
 
     // A short or foreign file reads what it can and keeps counts in range.
     for (const char* foreign : {" 2012 \r\n 99999 \r\n 99999 \r\n 7 \r\n", " 2012 \r\n-5\r\n", "2012 abc def"}) {

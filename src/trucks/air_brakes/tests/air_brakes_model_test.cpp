@@ -322,6 +322,11 @@ TEST(AirBrakeAbs, SearchAdjustAndLinkGroups) {
     c.wheel(2).verticalLoad = 1e9;
     AdjustAbsPressures(c, chart, 0.7, 0.7);
     EXPECT_DOUBLE_EQ(c.wheel(2).applicationPressure, 80);
+    // A maximum far beyond the charts ends the scan where the charts end (found by
+    // fuzzing: the scan by steps of 10 ran on without end).
+    c.wheel(2).maxPressure = 1e300;
+    AdjustAbsPressures(c, chart, 0.7, 0.7);
+    EXPECT_DOUBLE_EQ(c.wheel(2).applicationPressure, 1e300);
 
     // No friction on one side: nothing changes.
     c.wheel(1).applicationPressure = 42;
