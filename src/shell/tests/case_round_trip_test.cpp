@@ -55,6 +55,8 @@ bool SteersTheWindow(const QString& tag, int input) {
 QString PresetFor(const QString& tag, int input) {
     if (tag == QLatin1String("MAN") && input == 1) return QStringLiteral("1");
     if (tag == QLatin1String("MAN") && input == 17) return QStringLiteral("2");
+    // The air-brake window's axle counts are whole numbers (a typed 3.25 keeps 3).
+    if (tag == QLatin1String("SCAM") && input >= 7 && input <= 9) return QStringLiteral("1");
     return QString();
 }
 

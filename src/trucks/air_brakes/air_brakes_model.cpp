@@ -470,10 +470,12 @@ QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s,
             return blankable(wh.strokeCold, FmtLengthIn(wh.strokeCold, s).display, two);
         case RadiusBlock:
             return blankable(wh.drumRadius, FmtLengthIn(wh.drumRadius, s).display, two);
+        // A rolling radius or load of 0 is one never entered (typing 0 stores nothing,
+        // and the case file keeps it as not entered): its cell is empty.
         case RollingBlock:
-            return wh.rollingRadius >= 0 ? number(FmtLengthIn(wh.rollingRadius, s).display, two) : QString();
+            return wh.rollingRadius > 0 ? number(FmtLengthIn(wh.rollingRadius, s).display, two) : QString();
         case LoadBlock:
-            return wh.verticalLoad >= 0 ? number(FmtWeight(wh.verticalLoad, s).display, two) : QString();
+            return wh.verticalLoad > 0 ? number(FmtWeight(wh.verticalLoad, s).display, two) : QString();
         default:
             return {};
     }

@@ -3,7 +3,10 @@
 // between two windows, the matrix marks and the ".trk" files.
 #include "trucks/air_brakes/air_brakes_window.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -255,6 +258,21 @@ TEST_F(AirBrakeWindowTest, CaseFilesRoundTripOlderLayoutAndForeignFiles) {
     ASSERT_FALSE(prompter->shown.empty());
     EXPECT_TRUE(prompter->shown.back().text.contains("notes.trk"));
     EXPECT_EQ(third->Case.wheelCount, 6);
+}
+
+TEST_F(AirBrakeWindowTest, HelpKeysOpenTheModulesDocuments) {
+    QDir(folder()).mkdir(QStringLiteral("Manual-PDF"));
+    writeFile(QStringLiteral("Manual-PDF/motrk.pdf"), "%PDF-1.4");
+    auto w = open();
+    const auto press = [&w](Qt::Key key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->TextS, &e);
+    };
+    press(Qt::Key_F1);
+    ASSERT_FALSE(launcher->urls.empty());
+    EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/motrk.pdf")) << launcher->urls.back().toStdString();
+    press(Qt::Key_F5);
+    EXPECT_TRUE(launcher->urls.back().endsWith("#Module47")) << launcher->urls.back().toStdString();
 }
 
 TEST_F(AirBrakeWindowTest, EnterWalksTheInputsOnShow) {
