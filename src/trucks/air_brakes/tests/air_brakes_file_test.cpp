@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
+
 namespace molvane::abk {
 namespace {
 
