@@ -563,6 +563,18 @@ void frmScam5::caseLoaded() {
 
 // ---- Inputs ----------------------------------------------------------------------------
 
+void frmScam5::prepareEdit(int index) {
+    // A type cell taken into edit shows its wheel's type in the chamber chooser.
+    if (!IsGridCell(index) || BlockOfCell(index - GridCellBase) != TypeBlock) return;
+    const int w = WheelOfRow(RowOfCell(index - GridCellBase));
+    if (w < 1 || w > Case.wheelCount) return;
+    for (int i = 1; i <= 18; ++i) {
+        if (Case.wheel(w).type != QLatin1String(ChamberTypeList[i])) continue;
+        const QSignalBlocker block(Option2(i));
+        Option2(i)->setChecked(true);
+    }
+}
+
 void frmScam5::inputChanged(int index, const QString& text, double) {
     const Settings& s = ctx().settings;
     if (IsGridCell(index)) {

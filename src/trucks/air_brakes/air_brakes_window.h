@@ -78,6 +78,7 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
+    void prepareEdit(int index) override;
     KeyWalk keyWalk() const override;
 
 private:

@@ -123,6 +123,9 @@ TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
     w->Label_Click(GridCellBase + GridCell(TypeBlock, 3));
     w->Option2_Click(15);
     EXPECT_EQ(w->Case.wheel(3).type, "30");
+    // A type cell taken into edit shows its type in the chooser.
+    w->Label_Click(GridCellBase + GridCell(TypeBlock, 1));
+    EXPECT_TRUE(w->Option2(11)->isChecked()) << "\"24\"";
     EXPECT_FALSE(w->Status.rows[3].typeWithoutChart);
     // Populate-all copies the first row's shown Psi(E) into every wheel.
     w->Option13_Click(2);
