@@ -281,6 +281,10 @@ double ShownInUnit(InputUnit unit, double kept, const Settings& s) {
             return FmtStiffnessPerArea(kept, s).display;
         case InputUnit::MomentOfInertia:
             return FmtMomentOfInertia(kept, s).display;
+        case InputUnit::Temperature:
+            return FmtTemperature(kept, s).display;
+        case InputUnit::Pressure:
+            return FmtPressure(kept, s).display;
         case InputUnit::None:
             break;
     }
@@ -344,6 +348,12 @@ double KeptInUnit(InputUnit unit, double typed, const Settings& s) {
         case InputUnit::MomentOfInertia:
             InMomentOfInertia(v, s);
             break;
+        case InputUnit::Temperature:
+            InTemperature(v, s);
+            break;
+        case InputUnit::Pressure:
+            InPressure(v, s);
+            break;
         case InputUnit::None:
             break;
     }
@@ -384,6 +394,8 @@ void Form::showInputsInUnits() {
         if (unit == InputUnit::Weight) label->setText(LblWeight(s));
         if (unit == InputUnit::Inches || unit == InputUnit::Depth) label->setText(LblLengthIn(s));
         if (unit == InputUnit::Energy) label->setText(LblEnergy(s));
+        if (unit == InputUnit::Temperature) label->setText(LblTemperature(s));
+        if (unit == InputUnit::Pressure) label->setText(LblPressure(s));
         if (unit == InputUnit::StiffnessPerLength || unit == InputUnit::StiffnessPerArea)
             label->setText(StiffnessUnitLabel(unit, s));
     }

@@ -54,6 +54,8 @@ enum class InputUnit {
     StiffnessPerLength,  // lbf/in, lbf/cm, N/in or N/cm; kept in lbf/in (a stiffness A)
     StiffnessPerArea,    // lbf/in^2, lbf/cm^2, N/in^2 or N/cm^2; kept in lbf/in^2 (a stiffness B)
     MomentOfInertia,     // lb*ft*s^2 or kg*m^2 by the primary speed unit; kept in lb*ft*s^2
+    Temperature,         // degrees F or C; kept in degrees F
+    Pressure,            // PSI or BAR; kept in psi
 };
 
 // A kept value as it is shown in its input's unit (full precision).

@@ -148,6 +148,11 @@ TEST(InputUnits, KeptAndShownValuesRoundTrip) {
     Settings kph = MphSettings();
     kph.set(opt::SpeedMph, 0);
     kph.set(opt::SpeedKph);
+    Settings metric = MphSettings();
+    metric.set(opt::Fahrenheit, 0);
+    metric.set(opt::Celsius);
+    metric.set(opt::Psi, 0);
+    metric.set(opt::Bar);
     const struct {
         InputUnit unit;
         Settings settings;
@@ -160,6 +165,11 @@ TEST(InputUnits, KeptAndShownValuesRoundTrip) {
         // A moment of inertia: lb*ft*s^2 with f/s or M/H, else kg*m^2.
         {InputUnit::MomentOfInertia, MphSettings(), 2000, 2000},
         {InputUnit::MomentOfInertia, kph, 1355, 1000},
+        // Temperatures are kept in degrees F, pressures in psi.
+        {InputUnit::Temperature, MphSettings(), 350, 350},
+        {InputUnit::Temperature, metric, 100, 212},
+        {InputUnit::Pressure, MphSettings(), 100, 100},
+        {InputUnit::Pressure, metric, 2, 29.4},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(KeptInUnit(c.unit, c.typed, c.settings), c.kept, 1e-9) << c.typed;

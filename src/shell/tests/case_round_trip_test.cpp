@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"
+#include "shipped_data.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -68,6 +69,8 @@ QString ShownAgain(const QString& tag, const QString& typed) {
 QString PresetFor(const QString& tag, int input) {
     if (tag == QLatin1String("MAN") && input == 1) return QStringLiteral("1");
     if (tag == QLatin1String("MAN") && input == 17) return QStringLiteral("2");
+    // The air-brake window's axle counts are whole numbers (a typed 3.25 keeps 3).
+    if (tag == QLatin1String("SCAM") && input >= 7 && input <= 9) return QStringLiteral("1");
     return QString();
 }
 
@@ -95,7 +98,7 @@ protected:
     }
 
     void roundTripEveryWindow(const char* units) {
-        context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+        test::UseShippedData(context());
         RegisterAllModules(*context().modules);
         // Numbers most inputs take; each input gets the next, so a reader that swaps
         // two values shows.

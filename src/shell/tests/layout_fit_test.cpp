@@ -27,6 +27,7 @@
 #include "shell/link_board.h"
 #include "shell/main_window.h"
 #include "shell/program_wiring.h"
+#include "shipped_data.h"
 #include "started_program.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
@@ -133,7 +134,7 @@ TEST_F(LayoutFitTest, HelpWindows) {
 
 TEST_F(LayoutFitTest, VehicleLookupInEachView) {
 #ifdef MOLVANE_VEHICLE_DATA_DIR
-    context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+    test::UseShippedData(context());
 #endif
     OnLayoutScreens([&] {
         Program p;
@@ -269,7 +270,7 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
     // What the vehicle windows show a vehicle from: the shipped database and one
     // exchange file.
 #ifdef MOLVANE_VEHICLE_DATA_DIR
-    context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+    test::UseShippedData(context());
 #endif
     writeExchangeVehicle();
     Program p;
@@ -421,6 +422,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
 // The edit box lies over the input it edits after the window is maximised and restored
 // (it kept the maximised width once and covered the buttons beside the input).
 TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
+    test::UseShippedData(context());
     Program p;
     for (const ModuleInfo& m : std::vector<ModuleInfo>(ctx().modules->modules())) {
         auto* form = qobject_cast<Form*>(ctx().modules->openDefault(m.tag));

@@ -35,6 +35,7 @@
 #include "shell/open_router.h"
 #include "shell/settings_file.h"
 #include "shell/toolbar.h"
+#include "shipped_data.h"
 #include "started_program.h"
 #include "support/molvane_test.h"
 
@@ -108,6 +109,7 @@ QString ClassOf(const QMdiSubWindow* s) {
 }
 
 TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWindow) {
+    test::UseShippedData(context());
     StartedProgram p;
     p.secondPass();
     int listed = 0;
@@ -211,6 +213,7 @@ TEST_F(ProgramWiringTest, AModuleDescribedOnlyInItsModuleInfoHasItsItemAndItsFil
 // Each registered case-file extension: a case saved by its module's window comes back
 // through the router in a new numbered window showing the saved values.
 TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
+    test::UseShippedData(context());
     StartedProgram p;
     p.secondPass();
     delete frmCfgMO::instance();  // the first start's Configuration window is not needed

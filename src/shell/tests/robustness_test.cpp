@@ -32,6 +32,7 @@
 #include "platform/report_output.h"
 #include "shell/config_window.h"
 #include "shell/program_wiring.h"
+#include "shipped_data.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "vehicles/lookup/lookup_window.h"
@@ -204,7 +205,7 @@ protected:
         MolvaneTest::SetUp();
         context().prompter = answers;
         context().fileChooser = files;
-        context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+        test::UseShippedData(context());
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
         context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
         writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
@@ -509,7 +510,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 47);
+    EXPECT_EQ(modules, 48);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"
+#include "shipped_data.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -22,7 +23,7 @@ namespace {
 using WindowTypingTest = test::MolvaneTest;
 
 TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
-    context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+    test::UseShippedData(context());
     RegisterAllModules(*context().modules);
     int windows = 0, typedInto = 0;
     for (const ModuleInfo& m : context().modules->modules()) {

@@ -46,7 +46,12 @@ int ChartTable::entryCount() const { return bandCount() * PressureRows; }
 
 double LookupForce(const ChartTable& chart, std::string_view type, double strokeIn, double psi) {
     const TypeTable* table = chart.find(type);
-    if (!table || table->bands.empty()) return 0;
+    return table ? LookupForce(*table, strokeIn, psi) : 0;
+}
+
+double LookupForce(const TypeTable& type, double strokeIn, double psi) {
+    const TypeTable* table = &type;
+    if (table->bands.empty()) return 0;
     // Comparisons written so that NaN falls outside.
     if (!(strokeIn >= 0.5) || !(strokeIn < table->strokeLimit())) return 0;
     if (!(psi >= 5.0) || !(psi < 115.0)) return 0;

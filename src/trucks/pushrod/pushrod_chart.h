@@ -50,6 +50,8 @@ struct ChartTable {
 // edge falls in the band or row above it. 0 when the chart has no table for the type
 // or the stroke or pressure lies outside it (NaN included).
 double LookupForce(const ChartTable& chart, std::string_view type, double strokeIn, double psi);
+// The same within one type's table, for a caller that looks the type up once.
+double LookupForce(const TypeTable& type, double strokeIn, double psi);
 inline bool HoldsType(const ChartTable& chart, std::string_view type) { return chart.find(type) != nullptr; }
 
 // ---- Chart file ---------------------------------------------------------------------

@@ -1,0 +1,19 @@
+#pragma once
+// The shipped data the whole-program tests open windows on: the vehicle database as
+// the install folder, and the pushrod force charts (which live beside it in the
+// source tree) read once into the context, as the program reads them next to itself.
+
+#include <memory>
+
+#include "core/program_context.h"
+#include "trucks/pushrod/pushrod_charts.h"
+
+namespace molvane::test {
+
+inline void UseShippedData(ProgramContext& c) {
+    c.InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+    c.pushrodCharts =
+        std::make_shared<PushrodChartSet>(LoadPushrodCharts(QStringLiteral(MOLVANE_PUSHROD_DATA_DIR), QString()));
+}
+
+}  // namespace molvane::test

@@ -1,0 +1,99 @@
+#pragma once
+// frmScam5: the air-brake window. Its main inputs are bound to the air-brake case;
+// the brake grid shows twelve wheels a page, each cell a value label of the window's
+// Label array (index GridCellBase + cell) stored by its column's rule; every change
+// reruns the brake-status refresh of the model. The distance-domain matrix panel
+// takes the row values and the per-wheel marks. ".trk" case files.
+//
+// Everything the window computes with is window data (the chamber types and the
+// chart choice included), so two open air-brake windows never share a value.
+
+#include <array>
+
+#include "forms/form.h"
+#include "trucks/air_brakes/air_brakes_file.h"
+#include "trucks/air_brakes/air_brakes_model.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+}
+
+namespace molvane::abk {
+
+class frmScam5 : public Form {
+    Q_OBJECT
+public:
+    explicit frmScam5(QWidget* parent = nullptr);
+    ~frmScam5() override;
+    // The module this window class is: case files ".trk".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    AirBrakeCase Case;
+    BrakeStatus Status;  // the last brake-status refresh
+    // Where the writer's filler numbers come from (tests fix it).
+    FillerSource Filler = RandomFiller();
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> LabelSA, Label4, Label5, LabelISH, Label28;
+    QLabel *Label6 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *MessageLine = nullptr;
+    ControlArray<QCheckBox> Check2, Check3, Check5, Check6, Check7, Check8, Check9, Check10, Check11;
+    QCheckBox *Check0 = nullptr, *Check4 = nullptr;
+    ControlArray<QRadioButton> Option1, Option2, Option3, Option6, Option7, Option8, Option9, Option11, Option12,
+        Option13, Option15;
+    ControlArray<QPushButton> Option4, Command1;
+    QPushButton* Command2 = nullptr;
+    QRadioButton* Option10 = nullptr;
+
+    // ---- Procedures -----------------------------------------------------------------
+    // Redraws the brake grid's page from the data after a brake-status refresh.
+    void ShowWheelGrid();
+    void Command1_Click(int index);  // "< Previous", "Next >"
+    void Command2_Click();           // "Lck": all wheels locked, then all freed
+    void Option1_Click(int index);   // 0 "Old", 1 "New"
+    void Option2_Click(int index);   // a chamber type of the chooser
+    void Option4_Click(int index);   // the command bar
+    void Option7_Click(int index);   // "Set Defaults": 1 "Yes", 2 "No"
+    void Option13_Click(int index);  // populate all wheels from the first row
+    void Option15_Click(int index);  // a matrix column button
+    void Check9_Click(int wheel);    // an axle-side box of the matrix
+    void ShowSetDefaultsPrompt();
+    void ShowMatrixPanel(bool show);
+    // The wheel a grid row of the page shows.
+    int WheelOfRow(int row) const { return Case.gridPage * RowsPerPage + row; }
+
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    void prepareEdit(int index) override;
+    KeyWalk keyWalk() const override;
+
+private:
+    void build();
+    void buildGrid(QWidget* parent);
+    void buildMatrix(QWidget* parent);
+    void boxClicked(ControlArray<QCheckBox>& boxes, int index);
+    void showMatrixRows();
+    void showMatrixCaptions();
+    const pushrod::ChartTable& chart() const;
+    QString gridShown(int cell) const;
+
+    std::array<QString, RowsPerPage * GridBlocks + 1> shown_{};  // what each grid cell shows
+    int lockAllState_ = 0;
+    bool refreshing_ = false;
+};
+
+}  // namespace molvane::abk

@@ -1,0 +1,293 @@
+// The air-brake window typed as a user types: the axle counts and defaults, the steep
+// grade, the grid cells (a click stores nothing), paging, window data kept apart
+// between two windows, the matrix marks and the ".trk" files.
+#include "trucks/air_brakes/air_brakes_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/case_file.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::abk {
+namespace {
+
+class AirBrakeWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+        context().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+    }
+    static std::unique_ptr<frmScam5> open() {
+        auto w = std::make_unique<frmScam5>();
+        w->resize(1300, 760);
+        w->load();
+        w->Filler = [] { return 0.5; };
+        return w;
+    }
+    static void type(frmScam5& w, int index, const QString& text) { test::TypeIntoInput(w, index, text); }
+    static QString cell(frmScam5& w, int block, int row) {
+        return w.Label(GridCellBase + GridCell(block, row))->caption();
+    }
+    static void vehicle(frmScam5& w, const char* steer, const char* drive, const char* trailer) {
+        type(w, SteerAxlesInput, QString::fromLatin1(steer));
+        type(w, DriveAxlesInput, QString::fromLatin1(drive));
+        type(w, TrailerAxlesInput, QString::fromLatin1(trailer));
+    }
+};
+
+TEST_F(AirBrakeWindowTest, AxleCountsAndSetDefaults) {
+    auto w = open();
+    vehicle(*w, "1", "1", "1");
+    EXPECT_EQ(w->Case.wheelCount, 6);
+    type(*w, TireDifferentialInput, "95");
+    EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.95);
+
+    // "No" closes the prompt and changes nothing.
+    w->Option4_Click(18);
+    EXPECT_FALSE(w->Frame(9)->isHidden());
+    w->Option7_Click(2);
+    EXPECT_TRUE(w->Frame(9)->isHidden());
+    EXPECT_TRUE(w->Case.wheel(1).type.isEmpty());
+
+    w->Option4_Click(18);
+    w->Option7_Click(1);
+    EXPECT_EQ(cell(*w, TypeBlock, 1), "24");
+    EXPECT_EQ(cell(*w, TypeBlock, 2), "24");
+    EXPECT_EQ(cell(*w, SlackBlock, 1), "5.5");
+    EXPECT_EQ(cell(*w, RadiusBlock, 2), "7.5");
+    for (int r = 3; r <= 6; ++r) {
+        EXPECT_EQ(cell(*w, TypeBlock, r), "30");
+        EXPECT_EQ(cell(*w, SlackBlock, r), "6");
+        EXPECT_EQ(cell(*w, RadiusBlock, r), "8.25");
+    }
+    EXPECT_EQ(cell(*w, LiningBlock, 4), ".35");
+    EXPECT_EQ(cell(*w, RollingBlock, 4), "20");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(5).applicationPressure, w->Case.wheel(5).maxPressure);
+    EXPECT_EQ(w->LabelSA(5)->text(), "3L");
+    EXPECT_TRUE(w->Label(GridCellBase + GridCell(TypeBlock, 7))->isHidden());
+}
+
+TEST_F(AirBrakeWindowTest, SteepGradeIsRefusedOnce) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    type(*w, SurfaceLeftInput, ".7");
+    type(*w, SurfaceRightInput, ".7");
+    type(*w, TireDifferentialInput, "100");
+    type(*w, GradeTestInput, "0");
+    type(*w, GradeActualInput, "-.8");
+    EXPECT_EQ(w->MessageLine->text(), SteepGradeMessage);
+    EXPECT_EQ(w->Label(GradeActualInput)->caption(), "0");
+    EXPECT_EQ(w->Case.gradeActual.or0(), 0);
+    EXPECT_DOUBLE_EQ(w->Status.effectiveFrictionLeft, 0.7);
+    EXPECT_DOUBLE_EQ(w->Status.effectiveFrictionRight, 0.7);
+}
+
+TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(18);
+    w->Option7_Click(1);
+    w->Case.wheel(1).applicationPressure = 87.456;
+    w->ShowWheelGrid();
+    const int psi = GridCellBase + GridCell(PsiBlock, 1);
+    EXPECT_EQ(w->Label(psi)->caption(), "87.45");
+    w->Label_Click(psi);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 87.456);
+    type(*w, psi, "50");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 50);
+    // R-rad: "-5" stores nothing.
+    type(*w, GridCellBase + GridCell(RollingBlock, 2), "-5");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(2).rollingRadius, 20);
+    // A type cell takes any text; the chooser writes the type of the cell in edit.
+    type(*w, GridCellBase + GridCell(TypeBlock, 3), "14");
+    EXPECT_EQ(w->Case.wheel(3).type, "14");
+    EXPECT_EQ(w->Label5(3)->text(), "N/A") << "no surface friction yet";
+    type(*w, AirPressureInput, "100");
+    type(*w, GridCellBase + GridCell(StrokeBlock, 3), "1.5");
+    // "14" has no table in either chart: marked, force 0.
+    EXPECT_TRUE(w->Status.rows[3].typeWithoutChart);
+    EXPECT_EQ(w->Label(GridCellBase + GridCell(TypeBlock, 3))->toolTip(), NoChartTip);
+    w->Label_Click(GridCellBase + GridCell(TypeBlock, 3));
+    w->Option2_Click(15);
+    EXPECT_EQ(w->Case.wheel(3).type, "30");
+    // A type cell taken into edit shows its type in the chooser.
+    w->Label_Click(GridCellBase + GridCell(TypeBlock, 1));
+    EXPECT_TRUE(w->Option2(11)->isChecked()) << "\"24\"";
+    EXPECT_FALSE(w->Status.rows[3].typeWithoutChart);
+    // Populate-all copies the first row's shown Psi(E) into every wheel.
+    w->Option13_Click(2);
+    for (int k = 1; k <= w->Case.wheelCount; ++k) EXPECT_DOUBLE_EQ(w->Case.wheel(k).applicationPressure, 50);
+}
+
+TEST_F(AirBrakeWindowTest, PagesAndSensorLinks) {
+    auto w = open();
+    vehicle(*w, "1", "3", "4");
+    EXPECT_EQ(w->Label6->text(), "Page  1 of  2");
+    EXPECT_TRUE(w->Command1(0)->isHidden());
+    w->Command1_Click(1);
+    EXPECT_EQ(w->Case.gridPage, 1);
+    EXPECT_EQ(w->LabelSA(1)->text(), "7L");
+    EXPECT_TRUE(w->Command1(1)->isHidden());
+    w->Command1_Click(0);
+    EXPECT_EQ(w->Case.gridPage, 0);
+
+    // A link between two axles with sensors on the same side is removed with its message.
+    for (int r = 5; r <= 6; ++r) w->Check5(r)->click();
+    w->Check6(5)->click();
+    w->Case.wheel(7).sensorOn = 1;
+    w->Check7(3)->click();  // between axles 3 and 4
+    EXPECT_EQ(w->Case.sensorLink[3], 0);
+    EXPECT_TRUE(w->MessageLine->text().contains(SensorLinkMessage));
+}
+
+TEST_F(AirBrakeWindowTest, TwoWindowsKeepTheirOwnChartAndTypes) {
+    auto a = open();
+    auto b = open();
+    vehicle(*a, "1", "0", "0");
+    vehicle(*b, "1", "0", "0");
+    type(*a, GridCellBase + GridCell(TypeBlock, 1), "18");
+    type(*b, GridCellBase + GridCell(TypeBlock, 1), "24");
+    a->Option1(0)->click();
+    EXPECT_FALSE(a->Case.pushrodChartNew);
+    EXPECT_TRUE(b->Case.pushrodChartNew);
+    EXPECT_EQ(a->Case.wheel(1).type, "18");
+    EXPECT_EQ(b->Case.wheel(1).type, "24");
+    // "18" has no table in the Old chart; the New chart of the other window has one.
+    EXPECT_TRUE(a->Status.rows[1].typeWithoutChart);
+    EXPECT_EQ(a->Label(GridCellBase + GridCell(TypeBlock, 1))->toolTip(), "Chamber size not available in Old");
+    b->ShowWheelGrid();
+    EXPECT_FALSE(b->Status.rows[1].typeWithoutChart);
+}
+
+TEST_F(AirBrakeWindowTest, MatrixMarksAndClearing) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(18);
+    w->Option7_Click(1);
+    w->Option4_Click(11);
+    EXPECT_FALSE(w->Frame(15)->isHidden());
+    type(*w, MatrixDistanceBase + 1, "100");
+    EXPECT_EQ(w->Option4(11)->text(), "Matrix Active");
+    EXPECT_FALSE(w->Label(MatrixDistanceBase + 2)->isHidden());
+    type(*w, MatrixLeftBase + 1, ".5");
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, 0.5);
+
+    // Before a column is chosen a box stores nothing.
+    w->Case.matrixRow = 0;
+    w->Check9(3)->click();
+    EXPECT_EQ(w->MessageLine->text(), SelectColumnMessage);
+    w->Option15(46)->click();  // "SBrk" of row 1
+    w->Check9(3)->click();
+    EXPECT_EQ(w->Case.springBrake[1][3], 1);
+    EXPECT_FALSE(w->Frame(2)->isHidden());
+    type(*w, SpringAirInput, "60");
+    EXPECT_DOUBLE_EQ(w->Case.springAir[1][3], 60);
+    w->Option4_Click(14);
+    EXPECT_EQ(w->Case.springBrake[1][3], 0);
+    EXPECT_EQ(w->Case.springAir[1][3], 0);
+    EXPECT_EQ(w->Option4(11)->text(), "Matrix Empty");
+    w->Option4_Click(17);
+    EXPECT_TRUE(w->Frame(15)->isHidden());
+}
+
+TEST_F(AirBrakeWindowTest, CaseFilesRoundTripOlderLayoutAndForeignFiles) {
+    auto w = open();
+    vehicle(*w, "1", "1", "1");
+    w->Option4_Click(18);
+    w->Option7_Click(1);
+    type(*w, SurfaceLeftInput, ".7");
+    type(*w, AirPressureInput, "100");
+    type(*w, GridCellBase + GridCell(StrokeBlock, 1), "1.5");
+    ASSERT_TRUE(w->saveCase(path("one.trk")));
+    const QByteArray saved = readFile("one.trk");
+    EXPECT_TRUE(saved.startsWith(" 2012 \r\n"));
+
+    auto other = open();
+    ASSERT_TRUE(other->loadCase(path("one.trk")));
+    EXPECT_EQ(other->Case.wheelCount, 6);
+    EXPECT_EQ(other->Label(SurfaceLeftInput)->caption(), ".7");
+    EXPECT_EQ(cell(*other, StrokeBlock, 1), "1.5");
+    ASSERT_TRUE(other->saveCase(path("two.trk")));
+    EXPECT_EQ(QString::fromUtf8(readFile("two.trk")).toStdString(), QString::fromUtf8(saved).toStdString());
+
+    // A 2000 file: the same case without the right-friction limits, the modulator
+    // lists and the matrix rows' right friction.
+    AirBrakeCase c = other->Case;
+    CaseWriter cw;
+    WriteTrkFile(cw, c, [] { return 0.5; });
+    QStringList lines = cw.content().split(QStringLiteral("\r\n"));
+    lines[0] = QStringLiteral(" 2000 ");
+    const int fdRight = 15 + 3 * c.wheelCount + 4;
+    lines.removeAt(fdRight);
+    lines.removeAt(fdRight);
+    for (QString& line : lines) {
+        QStringList items = line.simplified().split(' ');
+        if (items.size() == 3 * c.wheelCount) line = items.mid(0, c.wheelCount).join(' ');
+    }
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].simplified() == QStringLiteral("0 0 0 0 0")) lines[i] = QStringLiteral(" 0 0 0 0 ");
+    writeFile(QStringLiteral("old.trk"), lines.join(QStringLiteral("\r\n")).toUtf8());
+    auto older = open();
+    ASSERT_TRUE(older->loadCase(path("old.trk")));
+    EXPECT_EQ(older->Case.wheelCount, 6);
+    EXPECT_DOUBLE_EQ(older->Case.wheel(1).strokeCold, 1.5);
+
+    // Text where a number belongs: what can be read is read, the window stays usable.
+    QByteArray broken = saved;
+    broken.replace(" .7 \r\n", "slick\r\n");
+    writeFile(QStringLiteral("broken.trk"), broken);
+    auto third = open();
+    ASSERT_TRUE(third->loadCase(path("broken.trk")));
+    EXPECT_EQ(third->Case.wheelCount, 6);
+    type(*third, AirPressureInput, "90");
+    EXPECT_DOUBLE_EQ(third->Case.airPressure.or0(), 90);
+
+    // A file that is no ".trk" is refused with a message naming it.
+    writeFile(QStringLiteral("notes.trk"), "Dear reader,\r\nno numbers here.\r\n");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(third->loadCase(path("notes.trk")));
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains("notes.trk"));
+    EXPECT_EQ(third->Case.wheelCount, 6);
+}
+
+TEST_F(AirBrakeWindowTest, HelpKeysOpenTheModulesDocuments) {
+    QDir(folder()).mkdir(QStringLiteral("Manual-PDF"));
+    writeFile(QStringLiteral("Manual-PDF/motrk.pdf"), "%PDF-1.4");
+    auto w = open();
+    const auto press = [&w](Qt::Key key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->TextS, &e);
+    };
+    press(Qt::Key_F1);
+    ASSERT_FALSE(launcher->urls.empty());
+    EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/motrk.pdf")) << launcher->urls.back().toStdString();
+    press(Qt::Key_F5);
+    EXPECT_TRUE(launcher->urls.back().endsWith("#Module47")) << launcher->urls.back().toStdString();
+}
+
+TEST_F(AirBrakeWindowTest, EnterWalksTheInputsOnShow) {
+    auto w = open();
+    w->Label_Click(SurfaceLeftInput);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), SurfaceRightInput);
+    w->Form_KeyDown(38, 0);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), AbsAdjustInput) << "round to the last input on show";
+}
+
+}  // namespace
+}  // namespace molvane::abk
