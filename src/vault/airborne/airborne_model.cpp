@@ -18,9 +18,7 @@ bool Finite(const Trajectory& t) {
     return true;
 }
 
-Column ColumnOf(const Trajectory& t) {
-    return {t.maxHeight, t.apexDistance, t.apexTime(), t.flightTime, t.speed};
-}
+Column ColumnOf(const Trajectory& t) { return {t.maxHeight, t.apexDistance, t.apexTime(), t.flightTime, t.speed}; }
 
 }  // namespace
 
@@ -189,8 +187,8 @@ std::array<QString, 4> AirborneFormula(double X, double Y, const Trajectory& t, 
     const double Xcut = CutDecimals(len(X), fmt);
     std::array<QString, 4> f;
     f[0] = QStringLiteral("V = Sqr(g / 2 * X^2 / (Cos(A)^2 * (X * Tan(A) - Y))");
-    f[1] = QStringLiteral("V = Sqr(") + text(g) + "/2*" + Xs + "^2/(Cos(" + As + ")^2 * (" + Xs + "*Tan(" + As +
-           ")-(" + Ys + ")))";
+    f[1] = QStringLiteral("V = Sqr(") + text(g) + "/2*" + Xs + "^2/(Cos(" + As + ")^2 * (" + Xs + "*Tan(" + As + ")-(" +
+           Ys + ")))";
     f[2] = text(len(t.speed)) + " = Sqr(" + text(g / 2) + "*" + text(Xcut * Xcut) + "/(" + text(cos2) + " * (" + Xs +
            "*" + text(tanA) + "-(" + Ys + ")))";
     f[3] = FmtSpeedPrimary(t.speed, s).text;

@@ -185,9 +185,9 @@ VaultSlideResult SolveVaultSlide(const VaultSlideCase& c, Mode requested, const 
         r.caption = ModeCaption(mode);
         return r;
     };
-    const QString unreachable =
-        QStringLiteral("Unable to compute using the current Launch Angle with a Vertical Distance this large.  Try "
-                       "computing the Optimum Angle.");
+    const QString unreachable = QStringLiteral(
+        "Unable to compute using the current Launch Angle with a Vertical Distance this large.  Try "
+        "computing the Optimum Angle.");
 
     double f = fTyped;
     std::optional<Split> split;
@@ -221,9 +221,9 @@ VaultSlideResult SolveVaultSlide(const VaultSlideCase& c, Mode requested, const 
             const double V = c.vaultSpeed.or0();
             int iterations = best->iterations;
             if (V >= best->vaultSpeed) {
-                split = mode == Mode::High ? AngleForSpeed(X, Y, f, V, g, best->angle, 90, X, true, iterations)
-                                           : AngleForSpeed(X, Y, f, V, g, -10, best->angle, best->vaultDistance,
-                                                           false, iterations);
+                split = mode == Mode::High
+                            ? AngleForSpeed(X, Y, f, V, g, best->angle, 90, X, true, iterations)
+                            : AngleForSpeed(X, Y, f, V, g, -10, best->angle, best->vaultDistance, false, iterations);
             }
             if (!split) {
                 // The speed is below the least that throws X (or no angle gives it): say

@@ -18,6 +18,7 @@
 #include "core/quantity.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
+#include "core/table_output.h"
 
 namespace molvane::vsi {
 
@@ -28,7 +29,7 @@ enum MenuRow { ThrowRow = 1, VerticalRow, FrictionRow, AngleRow, SpeedRow, MenuR
 constexpr int RowCell(int r) { return 3 * r + 3; }
 
 // The time of one frame of the high-resolution animation file.
-inline constexpr double KeyFrameSeconds = 0.033;
+using molvane::KeyFrameSeconds;  // core/table_output.h
 
 struct VaultSlideCase {
     Quantity keyFrame;    // starting key frame of the animation file (frames)
@@ -90,8 +91,8 @@ struct VaultSlideResult {
     Quantity vaultSpeed, slideSpeed;
     Quantity vaultDistance, slideDistance, totalDistance;
     Quantity vaultTime, slideTime, totalTime;
-    Quantity maxHeight;        // above separation
-    Quantity dropToLanding;    // from the highest point down to the landing height
+    Quantity maxHeight;      // above separation
+    Quantity dropToLanding;  // from the highest point down to the landing height
     Quantity apexDistance, apexTime, fallTime;
     Quantity verticalSpeedInitial, verticalSpeedFinal;
     Quantity keyFrameTime;  // s

@@ -43,9 +43,7 @@ TEST(AirborneModel, GivenAngleGivesSpeedTimesAndHighestPoint) {
 }
 
 TEST(AirborneModel, OptimumAngleByLandingHeight) {
-    const struct {
-        double Y, angle;
-    } cases[] = {{-5, 42.1447}, {5, 47.8553}, {0, 45}};
+    const struct { double Y, angle; } cases[] = {{-5, 42.1447}, {5, 47.8553}, {0, 45}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Y);
         const AirborneResult r = SolveAirborne(Landing(50, k.Y), Imperial());
@@ -53,7 +51,7 @@ TEST(AirborneModel, OptimumAngleByLandingHeight) {
         EXPECT_DOUBLE_EQ(Shown4(r.optimumAngle.or0()), k.angle);
         ASSERT_TRUE(r.optimumPath);
         EXPECT_TRUE(r.optimum.speed.given());
-        EXPECT_FALSE(r.given.speed.given());   // no angle, no third point
+        EXPECT_FALSE(r.given.speed.given());     // no angle, no third point
         EXPECT_DOUBLE_EQ(r.angleUsed.or0(), 0);  // shown as 0 degrees
     }
 }
@@ -175,7 +173,8 @@ TEST(AirborneFile, WritesTheMarkerAndSixteenZonedNumbers) {
     QString expected = QStringLiteral(" 2000 \r\n");
     QStringList items{" 30 ", "-5 ", " 20 ", "-99.9999 ", "-99.9999 "};
     for (int i = 0; i < 9; ++i) items << "-99.9999 ";
-    items << " 5 " << " 1 ";
+    items << " 5 "
+          << " 1 ";
     for (const QString& it : items) expected += it.leftJustified(14, ' ');
     EXPECT_EQ(w.content().trimmed(), expected.trimmed());
 }
