@@ -134,7 +134,8 @@ std::vector<MotionRecord> VaultSlideTrack(const TrajectoryPlot& p, double startT
 }
 
 TableOutputFiles TrajectoryOutputFiles(const QString& outputName, const QString& title,
-                                       const std::vector<MotionRecord>& rows, const Settings& s, const QDateTime& when) {
+                                       const std::vector<MotionRecord>& rows, const Settings& s,
+                                       const QDateTime& when) {
     TableOutputSpec spec;
     spec.outputName = outputName;
     spec.title = title;

@@ -82,8 +82,8 @@ TEST(TrajectoryGraph, OutputFilesHoldTheTrackRowByRow) {
     Settings s = Settings::imperialDefaults();
     s.DecimalPlaces = 2;
     const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
-    const TableOutputFiles f = TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"),
-                                                     rows, s, when);
+    const TableOutputFiles f =
+        TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"), rows, s, when);
     EXPECT_EQ(f.tableFileName(), "VaultO.out");
     const QString head = TableTitleLine(QStringLiteral("Molvane Airborne Vault"), when) + "\r\n \r\n" +
                          PrintZoneLine(MotionHistoryHeads(QStringLiteral("ft"))) + "\r\n";
