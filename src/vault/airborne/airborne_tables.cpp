@@ -116,7 +116,8 @@ FdResult AirborneFiniteDifference(const AirborneCase& c, bool optimumAngle, cons
         in.cells = std::pair{m.maximum, m.minimum};
         const auto text = [&](const Quantity& q) {
             if (q.blank()) return QString();
-            return r == AngleRow ? TrimmedNumberText(q.or0(), s) : TrimmedNumberText(FmtLengthFt(q.or0(), s).display, s);
+            return r == AngleRow ? TrimmedNumberText(q.or0(), s)
+                                 : TrimmedNumberText(FmtLengthFt(q.or0(), s).display, s);
         };
         in.highCaption = text(m.maximum);
         in.lowCaption = text(m.minimum);

@@ -122,7 +122,8 @@ void frmVault::build() {
 
     Frame5 = new QGroupBox(QStringLiteral("Error Message"), this);
     auto* el = new QVBoxLayout(Frame5);
-    Label2 = new QLabel(QStringLiteral("Vault Not Possible with Current Data: Check Sign of Vertical Coordinate"), Frame5);
+    Label2 =
+        new QLabel(QStringLiteral("Vault Not Possible with Current Data: Check Sign of Vertical Coordinate"), Frame5);
     Label2->setWordWrap(true);
     el->addWidget(Label2);
     right->addWidget(Frame5);
@@ -136,8 +137,8 @@ void frmVault::build() {
 
     // ---- The Iteration / FDA menu ----------------------------------------------------
     GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    menu = new TableMenuCells({QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")},
-                              true);
+    menu =
+        new TableMenuCells({QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")}, true);
     menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
     menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
     menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
@@ -203,9 +204,7 @@ void frmVault::describeTables() {
     d.nominal = [this](int r) { return AirborneAutoFillBase(r, Case, ctx().settings); };
     d.store = [this](int n, double v) { storeBound(n, v); };
     // The angle row adds degrees; the height row may stand below take-off (negative).
-    d.autoFillKind = [](int r) {
-        return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize;
-    };
+    d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
     d.iterationOptions = 3;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) {
@@ -235,14 +234,14 @@ void frmVault::describeTables() {
                 if (row.input == 0) k.landingX = row.value;
                 if (row.input == 1) k.landingY = row.value;
                 if (row.input == 2) k.angle = row.value;
-                const double A = optimumChosen() && row.input != 2 ? OptimumAngle(k.landingX.or0(), k.landingY.or0(),
-                                                                                  ctx().settings)
-                                                                    : k.angle.or0();
+                const double A = optimumChosen() && row.input != 2
+                                     ? OptimumAngle(k.landingX.or0(), k.landingY.or0(), ctx().settings)
+                                     : k.angle.or0();
                 const std::optional<Trajectory> t =
                     SolveTableCase(k.landingX.or0(), k.landingY.or0(), A, ctx().settings.Gravity);
                 if (!t) continue;
-                vault::TrajectoryCase c{t->speed, A, k.landingX.or0(), k.landingY.or0(), before.c.extentX,
-                                        ctx().settings.Gravity};
+                vault::TrajectoryCase c{
+                    t->speed, A, k.landingX.or0(), k.landingY.or0(), before.c.extentX, ctx().settings.Gravity};
                 graph->draw(c, ctx().GraphPalette[size_t(2 + row.input * 2 + (row.high ? 0 : 1)) % 19], nullptr, true);
             }
         }
@@ -451,10 +450,10 @@ void frmVault::DrawAirborneGraph() {
         vault::DrawThirdPoint(pic, p, x3, y3, k.QbColorTable[8]);
         if (!k.OutputFilesOn) return;
         const QDateTime now = k.clock ? k.clock->now() : QDateTime::currentDateTime();
-        WriteTableOutputFiles(vault::TrajectoryOutputFiles(QStringLiteral("Vault"),
-                                                           QStringLiteral("Molvane Airborne Vault"),
-                                                           vault::AirborneTrack(p), k.settings, now),
-                              true, k.ProgramFolder);
+        WriteTableOutputFiles(
+            vault::TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"),
+                                         vault::AirborneTrack(p), k.settings, now),
+            true, k.ProgramFolder);
     });
 }
 
