@@ -33,7 +33,7 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
     const QString value = ValueText(w.variable, q.value, s);
     if (!r.solved()) {
         row.solved = false;
-        row.cells = {value, QStringLiteral("NA"), QStringLiteral("NA"), QStringLiteral("NA"), QStringLiteral("NA"),
+        row.cells = {value,    QStringLiteral("NA"), QStringLiteral("NA"), QStringLiteral("NA"), QStringLiteral("NA"),
                      QString()};
         return row;
     }
@@ -154,9 +154,8 @@ VaultSlideFdGrid BuildVaultSlideFdGrid(const VaultSlideCase& c, bool optimumAngl
         const Settings* s = nullptr;
     } n{c, optimumAngle, &s};
     const auto evaluate = [](Nominal& w, int input, double value) -> std::optional<double> {
-        const VaultSlideResult r =
-            input < 0 ? SolveTableCase(w.c, ThrowRow, w.c.throwX.or0(), w.optimum, *w.s)
-                      : SolveTableCase(w.c, MenuRow(input + 1), value, w.optimum, *w.s);
+        const VaultSlideResult r = input < 0 ? SolveTableCase(w.c, ThrowRow, w.c.throwX.or0(), w.optimum, *w.s)
+                                             : SolveTableCase(w.c, MenuRow(input + 1), value, w.optimum, *w.s);
         if (!r.solved()) return std::nullopt;
         return FmtSpeedPrimary(r.vaultSpeed.or0(), *w.s).display;
     };

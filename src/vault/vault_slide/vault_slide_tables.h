@@ -33,8 +33,7 @@ VaultSlideTable BuildVaultSlideTable(const VaultSlideTableRequest& q, const Sett
 
 // The case of one row or run: `variable` set to `value`, solved in the mode the table
 // uses for it.
-VaultSlideResult SolveTableCase(VaultSlideCase c, MenuRow variable, double value, bool optimumAngle,
-                                const Settings& s);
+VaultSlideResult SolveTableCase(VaultSlideCase c, MenuRow variable, double value, bool optimumAngle, const Settings& s);
 
 std::pair<double, double> VaultSlideAutoFillBase(int r, const VaultSlideCase& c, const Settings& s);
 

@@ -164,7 +164,7 @@ void frmVSI::build() {
     const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    const InputUnit units[] = {InputUnit::None,   InputUnit::Length, InputUnit::Length,
+    const InputUnit units[] = {InputUnit::None, InputUnit::Length, InputUnit::Length,
                                InputUnit::None, InputUnit::None,   InputUnit::Speed};
     for (int r = ThrowRow; r <= SpeedRow; ++r) {
         MenuCells& mc = Case.cells[size_t(r)];
@@ -226,9 +226,7 @@ void frmVSI::describeTables() {
     d.autoFillNumberTexts = true;
     d.nominal = [this](int r) { return VaultSlideAutoFillBase(r, Case, ctx().settings); };
     d.store = [this](int n, double v) { storeBound(n, v); };
-    d.autoFillKind = [](int r) {
-        return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize;
-    };
+    d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
     d.iterationOptions = 4;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) {
@@ -320,7 +318,6 @@ SolveStatus frmVSI::solve() {
     if (graph->GraphMode > 0) DrawVaultSlideGraph();
     return Result.status;
 }
-
 
 void frmVSI::Option1_Click(int index) {
     tables->cycleIteration = index;
@@ -466,10 +463,9 @@ void frmVSI::DrawVaultSlideGraph() {
         vault::DrawSlideAndRest(pic, p, throwX, k.GraphPalette[10]);
         if (!k.OutputFilesOn) return;
         const QDateTime now = k.clock ? k.clock->now() : QDateTime::currentDateTime();
-        WriteTableOutputFiles(vault::TrajectoryOutputFiles(QStringLiteral("VaultSlide"),
-                                                           QStringLiteral("Molvane Vault-Slide Integration"),
-                                                           vault::VaultSlideTrack(p, start, slideSpeed, f, throwX),
-                                                           k.settings, now),
+        WriteTableOutputFiles(vault::TrajectoryOutputFiles(
+                                  QStringLiteral("VaultSlide"), QStringLiteral("Molvane Vault-Slide Integration"),
+                                  vault::VaultSlideTrack(p, start, slideSpeed, f, throwX), k.settings, now),
                               true, k.ProgramFolder);
     });
 }
