@@ -44,6 +44,7 @@ bool SteersTheWindow(const QString& tag, int input) {
         {QStringLiteral("KER"), {0}},              // the phase on show
         {QStringLiteral("CAA"), {15}},             // "Run to:"
         {QStringLiteral("COE"), {1}},              // the first approach angle sets the frame (shown as 180)
+        {QStringLiteral("FLV"), {6, 7}},           // the time or distance the position is asked at
     };
     const auto at = steering.find(tag);
     return at != steering.end() && at->second.count(input) > 0;

@@ -3,6 +3,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -60,6 +61,8 @@ void frmVault::build() {
     nameInput(ThirdX, QStringLiteral("Third point X"));
     nameInput(ThirdY, QStringLiteral("Third point Y"));
     NoteLine = in.text({});
+    // One line whether or not a note shows, so no input moves when it comes or goes.
+    NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
     setNoteLine(NoteLine);
     left->addWidget(Frame(1));
 

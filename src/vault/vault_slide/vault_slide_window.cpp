@@ -3,6 +3,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -86,9 +87,11 @@ void frmVSI::build() {
     in.button(Command, 14, QStringLiteral("Compute Launch Angle (Low)"))
         ->setToolTip(QStringLiteral("Computes Required (Low) Launch Angle for Input Vault Speed"));
     addOutput(in, Dataout, 8, &Result.iterations, Count, QStringLiteral("Iterations:"));
+    // One line each whether or not a message or a note shows, so no input moves.
     MessageLine = in.text({});
-    MessageLine->setWordWrap(true);
+    MessageLine->setMinimumHeight(MessageLine->fontMetrics().height());
     NoteLine = in.text({});
+    NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
     setNoteLine(NoteLine);
     left->addWidget(Frame(1));
 
