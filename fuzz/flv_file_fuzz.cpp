@@ -43,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.queryTime = double(last) / 16;
     c.queryDistance = double(last) / 4;
     const AirborneResult r = SolveAirborne(c, s);
-    for (const Quantity* q : {&r.optimumAngle, &r.angleUsed, &r.queryX, &r.queryTime, &r.queryY, &r.optimum.speed,
-                              &r.optimum.flightTime, &r.optimum.maxHeight, &r.given.speed, &r.given.flightTime,
-                              &r.given.maxHeight, &r.given.apexDistance})
+    for (const Quantity* q :
+         {&r.optimumAngle, &r.angleUsed, &r.queryX, &r.queryTime, &r.queryY, &r.optimum.speed, &r.optimum.flightTime,
+          &r.optimum.maxHeight, &r.given.speed, &r.given.flightTime, &r.given.maxHeight, &r.given.apexDistance})
         fuzz::RequireFiniteResult(*q, "a result is finite or blank");
     Require(r.solved() == r.check.valid || r.status == SolveStatus::NoSolution, "only a valid case solves");
     Require(!r.vaultImpossible || r.given.speed.blank(), "an impossible angle shows no speed");
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     q.optimumAngle = (size / 24) % 2;
     const AirborneTable t = BuildAirborneTable(q, s);
     Require(!t.page.usable || t.page.rows.size() <= std::size_t(TableRowsPerPage), "a page holds at most 15 rows");
-    const AirborneFdGrid g = BuildAirborneFdGrid(c, q.optimumAngle, s);
+    const auto g = BuildAirborneFdGrid(c, q.optimumAngle, s);
     Require(std::isfinite(g.fd.sum) && std::isfinite(g.fd.uncertainty), "the uncertainty is finite");
     if (const auto& p = r.shownPath(); p && (size / 8) % 4 == 0) {
         const vault::TrajectoryPlot plot = vault::PlanTrajectory(

@@ -51,16 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const VaultSlideTable t = BuildVaultSlideTable(q, s);
     Require(!t.page.usable || t.page.rows.size() <= std::size_t(TableRowsPerPage), "a page holds at most 15 rows");
     if ((size / 8) % 2 == 0) {
-        const VaultSlideFdGrid g = BuildVaultSlideFdGrid(c, q.optimumAngle, s);
+        const auto g = BuildVaultSlideFdGrid(c, q.optimumAngle, s);
         Require(std::isfinite(g.fd.sum) && std::isfinite(g.fd.uncertainty), "the uncertainty is finite");
     }
     if (r.solved()) {
-        const vault::TrajectoryPlot plot =
-            vault::PlanTrajectory({r.vaultSpeed.or0(), r.angle.or0(), r.vaultDistance.or0(), r.vertical.or0(),
-                                   r.throwX.or0(), s.Gravity},
-                                  11715, 7515);
-        const auto rows = vault::VaultSlideTrack(plot, r.keyFrameTime.or0(), r.slideSpeed.or0(), r.friction.or0(),
-                                                 r.throwX.or0());
+        const vault::TrajectoryPlot plot = vault::PlanTrajectory(
+            {r.vaultSpeed.or0(), r.angle.or0(), r.vaultDistance.or0(), r.vertical.or0(), r.throwX.or0(), s.Gravity},
+            11715, 7515);
+        const auto rows =
+            vault::VaultSlideTrack(plot, r.keyFrameTime.or0(), r.slideSpeed.or0(), r.friction.or0(), r.throwX.or0());
         Require(rows.size() <= std::size_t(MaxSampleRows) + 1, "the track is bounded");
     }
     return 0;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -143,25 +142,10 @@ FdResult AirborneFiniteDifference(const AirborneCase& c, bool optimumAngle, cons
     return RunFiniteDifference(inputs, MakeFdEvaluator(n, evaluate), s, o);
 }
 
-AirborneFdGrid BuildAirborneFdGrid(const AirborneCase& c, bool optimumAngle, const Settings& s) {
-    AirborneFdGrid g;
-    g.fd = AirborneFiniteDifference(c, optimumAngle, s);
-    auto& cell = g.cell;
-    const char* heads[] = {"                Variable", "Nominal", "Value", "Velocity", "Difference", "Difference^2"};
-    for (int col = 0; col < AirborneFdColumns; ++col) cell[size_t(col)][0] = QString::fromLatin1(heads[col]);
-    cell[1][11] = QStringLiteral("Average Squares:");
-    cell[4][13] = QStringLiteral("Sum of Squares:");
-    cell[4][15] = QStringLiteral("Square Root:");
-    g.summary[0] = QStringLiteral("Finite Difference Analysis - Airborne Vault");
-    g.summary[3] = QStringLiteral("Nominal:");
-    static constexpr int HighRow[3] = {1, 4, 7}, LowRow[3] = {2, 5, 8};
-    const char* names[] = {"H. Dist.", "V. Dist.", "T/O Angle"};
-    for (int i = 0; i < 3; ++i) {
-        cell[0][size_t(HighRow[i])] = QStringLiteral("High         ") + QString::fromLatin1(names[i]);
-        cell[0][size_t(LowRow[i])] = QStringLiteral("Low          ") + QString::fromLatin1(names[i]);
-    }
-    SetSpeedFdGridBody(g, g.fd, HighRow, LowRow, Unit(LblSpeedPrimary(s)), s);
-    return g;
+vault::VaultFdGrid BuildAirborneFdGrid(const AirborneCase& c, bool optimumAngle, const Settings& s) {
+    return vault::VaultFdGridOf(
+        AirborneFiniteDifference(c, optimumAngle, s), QStringLiteral("Finite Difference Analysis - Airborne Vault"),
+        {QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")}, s);
 }
 
 }  // namespace molvane::flv

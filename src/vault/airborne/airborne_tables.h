@@ -12,6 +12,7 @@
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
 #include "vault/airborne/airborne_model.h"
+#include "vault/common/vault_window_parts.h"
 
 namespace molvane::flv {
 
@@ -49,15 +50,7 @@ FdResult AirborneFiniteDifference(const AirborneCase& c, bool optimumAngle, cons
 
 namespace molvane::flv {
 
-// The uncertainty grid (columns Variable, Nominal, Value, Velocity, Difference,
-// Difference^2) of AirborneFiniteDifference.
-struct AirborneFdGrid {
-    std::array<QString, 7> summary;
-    std::array<std::array<QString, 16>, 6> cell{};
-    std::array<std::pair<int, int>, 3> boldCells{{{11, 1}, {13, 4}, {15, 4}}};
-    FdResult fd;
-};
-inline constexpr int AirborneFdColumns = 6;
-AirborneFdGrid BuildAirborneFdGrid(const AirborneCase& c, bool optimumAngle, const Settings& s);
+// The uncertainty grid of AirborneFiniteDifference.
+vault::VaultFdGrid BuildAirborneFdGrid(const AirborneCase& c, bool optimumAngle, const Settings& s);
 
 }  // namespace molvane::flv

@@ -29,6 +29,7 @@
 #include "vault/airborne/airborne_file.h"
 #include "vault/airborne/airborne_tables.h"
 #include "vault/common/trajectory_view.h"
+#include "vault/common/vault_window_parts.h"
 
 namespace molvane::flv {
 
@@ -138,52 +139,31 @@ void frmVault::build() {
     right->addWidget(FrameF);
     FrameF->hide();
 
-    // ---- The Iteration / FDA menu ----------------------------------------------------
+    // ---- The Iteration / FDA menu and the table page ----------------------------------
     GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    menu =
-        new TableMenuCells({QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")}, true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
-                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    for (int r = DistanceRow; r <= AngleRow; ++r) {
-        const InputUnit u = r == AngleRow ? InputUnit::None : InputUnit::Length;
-        MenuCells& mc = Case.cells[size_t(r)];
-        fields.push_back({RowCell(r), u, &mc.minimum, cell});
-        fields.push_back({RowCell(r) + 1, u, &mc.maximum, cell});
-        fields.push_back({RowCell(r) + 2, u, &mc.interval, cell});
-    }
-    addInputFields(fields);
-    m.options(Option1,
-              {{1, QStringLiteral("H. Dist.")}, {2, QStringLiteral("V. Dist.")}, {3, QStringLiteral("T/O Angle")}});
-    Option1.onClick([this](int i) { Option1_Click(i); });
-    GridBuilder f6(Frame6 = new QGroupBox(QString(), Frame(0)));
-    f6.text(QStringLiteral("Compute For:"));
-    f6.options(Option2, {{0, QStringLiteral("Given Angle")}, {1, QStringLiteral("Optimum Angle")}});
-    m.span(Frame6);
+    static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None};
+    vault::VaultMenuLayout layout;
+    layout.rows = {QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")};
+    layout.units = units;
+    layout.cells = Case.cells;
+    layout.rangePercent = &Case.rangePercent;
+    layout.intervalPercent = &Case.intervalPercent;
+    layout.firstCell = FirstCell;
+    layout.rangeIndex = RangePercent;
+    layout.intervalIndex = IntervalPercent;
+    layout.angleHeading = QStringLiteral("Compute For:");
+    layout.commands = {5, 8, 9, 6, 10, 11};
+    const vault::VaultMenu vm =
+        vault::BuildVaultMenu(*this, m, layout, Option1, Option2, Command, [this](int i) { Command_Click(i); });
+    menu = vm.cells;
+    Frame6 = vm.angleChoice;
     Frame6->hide();
-    m.button(Command, 5, QStringLiteral("Iteration Tables"));
-    m.button(Command, 8, QStringLiteral("Finite Difference"));
-    m.button(Command, 9, QStringLiteral("FDA - Animation"));
-    m.button(Command, 6, QStringLiteral("Cancel"));
-    Check1 = new QCheckBox(QStringLiteral("Send to Doc"));
-    m.span(Check1);
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(10); });
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(11); });
+    Check1 = vm.sendToDoc;
+    Option1.onClick([this](int i) { Option1_Click(i); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(0));
     Frame(0)->hide();
-
-    // ---- Tables and graph ------------------------------------------------------------
-    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Vault Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(AirborneTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = vault::BuildVaultTablesPage(*this, root, AirborneTableColumns);
 
     graph = new vault::TrajectoryView(*this);
     right->addWidget(graph->picture(0));
@@ -226,8 +206,8 @@ void frmVault::describeTables() {
     };
     d.fdOptions = 0;
     d.showFiniteDifference = [this](TablePanel& P) {
-        const AirborneFdGrid g = BuildAirborneFdGrid(Case, optimumChosen(), ctx().settings);
-        ShowFdGridPage(P, g, AirborneFdColumns);
+        const vault::VaultFdGrid g = BuildAirborneFdGrid(Case, optimumChosen(), ctx().settings);
+        ShowFdGridPage(P, g, vault::VaultFdColumns);
         // In the animation every run of the analysis adds its path to the large graph.
         if (FdaAnimationPass) {
             const vault::TrajectoryPlot before = graph->plot();

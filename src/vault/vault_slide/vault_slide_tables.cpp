@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -131,15 +130,14 @@ std::pair<double, double> VaultSlideAutoFillBase(int r, const VaultSlideCase& c,
     return {v, v};
 }
 
-VaultSlideFdGrid BuildVaultSlideFdGrid(const VaultSlideCase& c, bool optimumAngle, const Settings& s) {
-    VaultSlideFdGrid g;
-    static constexpr int HighRow[4] = {1, 3, 5, 7}, LowRow[4] = {2, 4, 6, 8};
-    const char* names[] = {"Throw Dist.", "Vert. Dist.", "Friction", "L. Angle"};
+vault::VaultFdGrid BuildVaultSlideFdGrid(const VaultSlideCase& c, bool optimumAngle, const Settings& s) {
+    const QStringList names{QStringLiteral("Throw Dist."), QStringLiteral("Vert. Dist."), QStringLiteral("Friction"),
+                            QStringLiteral("L. Angle")};
     std::vector<FdInput> inputs;
     for (int r = ThrowRow; r <= AngleRow; ++r) {
         const MenuCells& m = c.cells[size_t(r)];
         FdInput in;
-        in.name = QString::fromLatin1(names[r - 1]);
+        in.name = names[r - 1];
         in.cells = std::pair{m.maximum, m.minimum};
         const auto text = [&](const Quantity& v) {
             return v.blank() ? QString() : ValueText(MenuRow(r), v.or0(), s).trimmed();
@@ -161,21 +159,8 @@ VaultSlideFdGrid BuildVaultSlideFdGrid(const VaultSlideCase& c, bool optimumAngl
     };
     FdOptions o;
     o.order = FdOrder::HighLowPerInput;
-    g.fd = RunFiniteDifference(inputs, MakeFdEvaluator(n, evaluate), s, o);
-    auto& cell = g.cell;
-    const char* heads[] = {"                Variable", "Nominal", "Value", "Velocity", "Difference", "Difference^2"};
-    for (int col = 0; col < VaultSlideFdColumns; ++col) cell[size_t(col)][0] = QString::fromLatin1(heads[col]);
-    cell[1][11] = QStringLiteral("Average Squares:");
-    cell[4][13] = QStringLiteral("Sum of Squares:");
-    cell[4][15] = QStringLiteral("Square Root:");
-    g.summary[0] = QStringLiteral("Finite Difference Analysis - Vault/Slide");
-    g.summary[3] = QStringLiteral("Nominal:");
-    for (int i = 0; i < 4; ++i) {
-        cell[0][size_t(HighRow[i])] = QStringLiteral("High         ") + QString::fromLatin1(names[i]);
-        cell[0][size_t(LowRow[i])] = QStringLiteral("Low          ") + QString::fromLatin1(names[i]);
-    }
-    SetSpeedFdGridBody(g, g.fd, HighRow, LowRow, Unit(LblSpeedPrimary(s)), s);
-    return g;
+    return vault::VaultFdGridOf(RunFiniteDifference(inputs, MakeFdEvaluator(n, evaluate), s, o),
+                                QStringLiteral("Finite Difference Analysis - Vault/Slide"), names, s);
 }
 
 }  // namespace molvane::vsi

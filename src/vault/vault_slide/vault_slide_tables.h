@@ -5,10 +5,10 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <array>
 
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
+#include "vault/common/vault_window_parts.h"
 #include "vault/vault_slide/vault_slide_model.h"
 
 namespace molvane::vsi {
@@ -37,15 +37,8 @@ VaultSlideResult SolveTableCase(VaultSlideCase c, MenuRow variable, double value
 
 std::pair<double, double> VaultSlideAutoFillBase(int r, const VaultSlideCase& c, const Settings& s);
 
-struct VaultSlideFdGrid {
-    std::array<QString, 7> summary;
-    std::array<std::array<QString, 16>, 6> cell{};
-    std::array<std::pair<int, int>, 3> boldCells{{{11, 1}, {13, 4}, {15, 4}}};
-    FdResult fd;
-};
-inline constexpr int VaultSlideFdColumns = 6;
 // The uncertainty of the vault speed over the throw, the vertical distance, the
 // friction factor and the launch angle (Minimum as Low, Maximum as High).
-VaultSlideFdGrid BuildVaultSlideFdGrid(const VaultSlideCase& c, bool optimumAngle, const Settings& s);
+vault::VaultFdGrid BuildVaultSlideFdGrid(const VaultSlideCase& c, bool optimumAngle, const Settings& s);
 
 }  // namespace molvane::vsi

@@ -28,6 +28,7 @@
 #include "forms/table_workflow.h"
 #include "platform/help.h"
 #include "vault/common/trajectory_view.h"
+#include "vault/common/vault_window_parts.h"
 #include "vault/vault_slide/vault_slide_tables.h"
 
 namespace molvane::vsi {
@@ -155,55 +156,32 @@ void frmVSI::build() {
     cmd.button(Command, 10, QStringLiteral("Help"));
     left->addWidget(Frame(3));
 
-    // ---- The Iteration / FDA menu ----------------------------------------------------
+    // ---- The Iteration / FDA menu and the table page ----------------------------------
     GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    menu = new TableMenuCells({QStringLiteral("Throw Dist."), QStringLiteral("Vert. Dist."), QStringLiteral("Friction"),
-                               QStringLiteral("L. Angle"), QStringLiteral("Vault Speed")},
-                              true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
-                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    const InputUnit units[] = {InputUnit::None, InputUnit::Length, InputUnit::Length,
-                               InputUnit::None, InputUnit::None,   InputUnit::Speed};
-    for (int r = ThrowRow; r <= SpeedRow; ++r) {
-        MenuCells& mc = Case.cells[size_t(r)];
-        fields.push_back({RowCell(r), units[r], &mc.minimum, cell});
-        fields.push_back({RowCell(r) + 1, units[r], &mc.maximum, cell});
-        fields.push_back({RowCell(r) + 2, units[r], &mc.interval, cell});
-    }
-    addInputFields(fields);
-    m.options(Option1, {{1, QStringLiteral("Throw Dist.")},
-                        {2, QStringLiteral("Vert. Dist.")},
-                        {3, QStringLiteral("Friction")},
-                        {4, QStringLiteral("L. Angle")},
-                        {5, QStringLiteral("Vault Speed")}});
+    static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None, InputUnit::None,
+                                          InputUnit::Speed};
+    vault::VaultMenuLayout layout;
+    layout.rows = {QStringLiteral("Throw Dist."), QStringLiteral("Vert. Dist."), QStringLiteral("Friction"),
+                   QStringLiteral("L. Angle"), QStringLiteral("Vault Speed")};
+    layout.units = units;
+    layout.cells = Case.cells;
+    layout.rangePercent = &Case.rangePercent;
+    layout.intervalPercent = &Case.intervalPercent;
+    layout.firstCell = FirstCell;
+    layout.rangeIndex = RangePercent;
+    layout.intervalIndex = IntervalPercent;
+    layout.angleHeading = QStringLiteral("Compute using:");
+    layout.commands = {5, 8, 9, 6, 15, 16};
+    const vault::VaultMenu vm =
+        vault::BuildVaultMenu(*this, m, layout, Option1, Option2, Command, [this](int i) { Command_Click(i); });
+    menu = vm.cells;
+    Frame6 = vm.angleChoice;
+    Check1 = vm.sendToDoc;
     Option1.onClick([this](int i) { Option1_Click(i); });
-    GridBuilder f6(Frame6 = new QGroupBox(QString(), Frame(0)));
-    f6.text(QStringLiteral("Compute using:"));
-    f6.options(Option2, {{0, QStringLiteral("Given Angle")}, {1, QStringLiteral("Optimum Angle")}});
-    m.span(Frame6);
-    m.button(Command, 5, QStringLiteral("Iteration Tables"));
-    m.button(Command, 8, QStringLiteral("Finite Difference"));
-    m.button(Command, 9, QStringLiteral("FDA - Animation"));
-    m.button(Command, 6, QStringLiteral("Cancel"));
-    Check1 = new QCheckBox(QStringLiteral("Send to Doc"));
-    m.span(Check1);
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(15); });
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(16); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(0));
     Frame(0)->hide();
-
-    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Vault Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(VaultSlideTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = vault::BuildVaultTablesPage(*this, root, VaultSlideTableColumns);
 
     graph = new vault::TrajectoryView(*this);
     right->addWidget(graph->picture(0));
@@ -247,8 +225,8 @@ void frmVSI::describeTables() {
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.showFiniteDifference = [this](TablePanel& P) {
-        const VaultSlideFdGrid g = BuildVaultSlideFdGrid(Case, optimumChosen(), ctx().settings);
-        ShowFdGridPage(P, g, VaultSlideFdColumns);
+        const vault::VaultFdGrid g = BuildVaultSlideFdGrid(Case, optimumChosen(), ctx().settings);
+        ShowFdGridPage(P, g, vault::VaultFdColumns);
     };
     d.tablesFrame = Frame(5);
     d.panel = table;
