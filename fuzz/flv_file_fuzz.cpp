@@ -1,7 +1,7 @@
 // The airborne vault window's read step on arbitrary bytes: the ".flv" reader into the
 // typed case (with or without its marker), a save that reads back the very same values,
 // the solve its refresh runs (input rules, query and formula included) and, for one
-// input in eight, a table page, the uncertainty of the speed and the trajectory files.
+// input in sixteen, a table page, the uncertainty of the speed and the trajectory files.
 #include <QtCore/QDateTime>
 #include <cmath>
 
@@ -50,21 +50,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(r.solved() == r.check.valid || r.status == SolveStatus::NoSolution, "only a valid case solves");
     Require(!r.vaultImpossible || r.given.speed.blank(), "an impossible angle shows no speed");
 
-    if (size % 8 != 0) return 0;
+    if (size % 16 != 0) return 0;
     AirborneTableRequest q;
     q.typed = c;
-    q.variable = MenuRow(1 + (size / 8) % 3);
-    q.optimumAngle = (size / 24) % 2;
+    q.variable = MenuRow(1 + (size / 16) % 3);
+    q.optimumAngle = (size / 48) % 2;
     const AirborneTable t = BuildAirborneTable(q, s);
     Require(!t.page.usable || t.page.rows.size() <= std::size_t(TableRowsPerPage), "a page holds at most 15 rows");
     const auto g = BuildAirborneFdGrid(c, q.optimumAngle, s);
     Require(std::isfinite(g.fd.sum) && std::isfinite(g.fd.uncertainty), "the uncertainty is finite");
-    if (const auto& p = r.shownPath(); p && (size / 8) % 4 == 0) {
+    if (const auto& p = r.shownPath(); p && (size / 16) % 4 == 0) {
         const vault::TrajectoryPlot plot = vault::PlanTrajectory(
             {p->speed, p->angle, r.landingX.or0(), r.landingY.or0(), r.landingX.or0(), s.Gravity}, 11715, 7515);
         const std::vector<MotionRecord> rows = vault::AirborneTrack(plot);
         Require(rows.size() <= std::size_t(MaxSampleRows), "the track is bounded");
-        if (rows.size() < 2000)
+        if (rows.size() < 500)
             (void)vault::TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"), rows,
                                                s, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     }

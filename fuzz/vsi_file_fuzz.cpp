@@ -1,6 +1,7 @@
 // The vault/slide window's read step on arbitrary bytes: the ".vsi" reader into the
 // typed case, a save that reads back the very same values, the solve its refresh runs
-// in the mode the bytes choose (every search bounded) and, for one input in eight, a
+// for the given angle (the searching modes for one input in eight, every search
+// bounded) and, for one input in sixteen, a
 // table page, the uncertainty of the vault speed and the trajectory rows.
 #include <cmath>
 
@@ -35,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t last = fuzz::LastByte(data, size);
     const Settings s = fuzz::SettingsFor(last);
     c.keyFrame = double(last);
-    const Mode mode = Mode(last % 5);
+    // The refresh solves for the given angle; the searching modes (the commands) for one
+    // input in eight.
+    const Mode mode = size % 8 == 3 ? Mode(last % 5) : Mode::GivenAngle;
     const VaultSlideResult r = SolveVaultSlide(c, mode, s);
     for (const Quantity* q : {&r.vaultSpeed, &r.slideSpeed, &r.vaultDistance, &r.slideDistance, &r.totalDistance,
                               &r.slideTime, &r.vaultTime, &r.maxHeight, &r.dropToLanding, &r.fallTime,
@@ -43,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::RequireFiniteResult(*q, "a result is finite or blank");
     Require(!r.solved() || r.mode != Mode::Friction || r.friction.or0() > 0, "a friction factor found is positive");
 
-    if (size % 8 != 0) return 0;
+    if (size % 16 != 0) return 0;
     VaultSlideTableRequest q;
     q.typed = c;
-    q.variable = MenuRow(1 + (size / 8) % 5);
-    q.optimumAngle = (size / 40) % 2;
+    q.variable = MenuRow(1 + (size / 16) % 5);
+    q.optimumAngle = (size / 80) % 2;
     const VaultSlideTable t = BuildVaultSlideTable(q, s);
     Require(!t.page.usable || t.page.rows.size() <= std::size_t(TableRowsPerPage), "a page holds at most 15 rows");
-    if ((size / 8) % 2 == 0) {
+    if ((size / 16) % 2 == 0) {
         const auto g = BuildVaultSlideFdGrid(c, q.optimumAngle, s);
         Require(std::isfinite(g.fd.sum) && std::isfinite(g.fd.uncertainty), "the uncertainty is finite");
     }

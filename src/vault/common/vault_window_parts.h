@@ -14,6 +14,7 @@
 #include "forms/control_array.h"
 #include "forms/form.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -29,7 +30,7 @@ namespace molvane::vault {
 
 // Where a window's menu puts its parts and which of its commands the buttons run.
 struct VaultMenuLayout {
-    QStringList rows;                 // "H. Dist.", ...: one option and one row of cells each
+    QStringList rows;                  // "H. Dist.", ...: one option and one row of cells each
     std::span<const InputUnit> units;  // by row, from row 1
     std::span<MenuCells> cells;        // by row, element 0 unused
     Quantity* rangePercent = nullptr;
