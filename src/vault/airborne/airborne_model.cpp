@@ -34,10 +34,18 @@ std::vector<int> ApplyInputRules(AirborneCase& c, int typedIndex) {
     } else if (typedIndex == ThirdX || typedIndex == ThirdY) {
         blank(c.angle, Angle);
     }
-    if (c.angle.given() && std::abs(c.angle.or0()) > 90) blank(c.angle, Angle);
-    if (c.thirdX.given() && !(c.thirdX.or0() > 0 && c.thirdX.or0() < c.landingX.or0())) blank(c.thirdX, ThirdX);
-    if (c.thirdY.given() && c.thirdY.or0() <= 0 && c.thirdY.or0() <= c.landingY.or0()) blank(c.thirdY, ThirdY);
     return blanked;
+}
+
+std::vector<FieldNote> OutOfRange(const AirborneCase& c) {
+    std::vector<FieldNote> notes;
+    const QString out = QStringLiteral("Out of range");
+    if (c.angle.given() && !(std::abs(c.angle.or0()) <= 90)) notes.push_back({&c.angle, out});
+    if (c.thirdX.given() && !(c.thirdX.or0() > 0 && c.thirdX.or0() < c.landingX.or0()))
+        notes.push_back({&c.thirdX, out});
+    if (c.thirdY.given() && c.thirdY.or0() <= 0 && c.thirdY.or0() <= c.landingY.or0())
+        notes.push_back({&c.thirdY, out});
+    return notes;
 }
 
 InputCheck CheckInputs(const AirborneCase& c) {
@@ -107,12 +115,21 @@ std::optional<double> ThirdPointAngle(double X, double Y, double X3, double Y3, 
     return std::nullopt;
 }
 
-AirborneResult SolveAirborne(const AirborneCase& c, const Settings& s) {
+AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
     AirborneResult r;
+    // A value out of its range stays as typed, is noted and counts as not given.
+    AirborneCase c = typed;
+    r.notes = OutOfRange(typed);
+    for (const FieldNote& n : r.notes) {
+        if (n.field == &typed.angle) c.angle.clear();
+        if (n.field == &typed.thirdX) c.thirdX.clear();
+        if (n.field == &typed.thirdY) c.thirdY.clear();
+    }
     r.check = CheckInputs(c);
     if (!r.check.valid) {
         r.status = SolveStatus::NotEnoughInputs;
-        if (!c.landingX.nonZero() && !c.landingY.given()) r.notes.push_back({&c.landingX, QStringLiteral("Missing")});
+        if (!c.landingX.nonZero() && !c.landingY.given())
+            r.notes.push_back({&typed.landingX, QStringLiteral("Missing")});
         return r;
     }
     const double g = s.Gravity;
@@ -129,7 +146,7 @@ AirborneResult SolveAirborne(const AirborneCase& c, const Settings& s) {
         thirdAngle = ThirdPointAngle(X, Y, c.thirdX.or0(), c.thirdY.or0(), g);
         if (!thirdAngle) {
             r.status = SolveStatus::NoSolution;
-            r.notes.push_back({&c.thirdY, QStringLiteral("No path through this point")});
+            r.notes.push_back({&typed.thirdY, QStringLiteral("No path through this point")});
             return r;
         }
         angle = *thirdAngle;

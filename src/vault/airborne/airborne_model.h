@@ -44,10 +44,14 @@ struct AirborneCase {
 };
 
 // The take-off angle and the third point exclude each other: typing one removes the
-// other. A typed value outside its range is removed: an angle beyond +-90 degrees, a
-// third-point X not between the take-off and the landing point, a third-point Y that
-// is at or below both the take-off and the landing point. Returns the inputs it blanked.
+// other. Returns the inputs it blanked.
 std::vector<int> ApplyInputRules(AirborneCase& c, int typedIndex);
+
+// The typed values outside their range, noted "Out of range": an angle beyond +-90
+// degrees, a third-point X not between the take-off and the landing point, a
+// third-point Y at or below both the take-off and the landing point. The solver takes
+// them as not given; the input keeps what was typed.
+std::vector<FieldNote> OutOfRange(const AirborneCase& c);
 
 // The note beside the angle ("or" between angle and third point) and whether the case
 // can be solved: a landing coordinate and at most an angle or a whole third point.

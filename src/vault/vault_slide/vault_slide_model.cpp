@@ -154,25 +154,32 @@ std::optional<Split> OptimumSplit(double X, double Y, double f, bool levelRule, 
     return std::nullopt;
 }
 
-VaultSlideResult SolveVaultSlide(const VaultSlideCase& c, Mode requested, const Settings& s) {
+VaultSlideResult SolveVaultSlide(const VaultSlideCase& typed, Mode requested, const Settings& s) {
     VaultSlideResult r;
+    // A launch angle must lie strictly between -90 and 90 degrees: one that does not
+    // stays as typed, is noted and counts as blank.
+    VaultSlideCase c = typed;
+    if (c.angle.given() && !(std::abs(c.angle.or0()) < 90)) {
+        c.angle.clear();
+        r.notes.push_back({&typed.angle, QStringLiteral("Out of range")});
+    }
     const double g = s.Gravity;
     if (c.keyFrame.given()) r.keyFrameTime = c.keyFrame.or0() * KeyFrameSeconds;
     const double X = c.throwX.or0(), Y = c.vertical.or0(), fTyped = c.friction.or0();
     Mode mode = requested;
     if ((mode == Mode::Friction || mode == Mode::High || mode == Mode::Low) && c.vaultSpeed.or0() == 0) {
         r.message = QStringLiteral("Requires Vault Speed Input!");
-        r.notes.push_back({&c.vaultSpeed, QStringLiteral("Missing")});
+        r.notes.push_back({&typed.vaultSpeed, QStringLiteral("Missing")});
         mode = Mode::GivenAngle;
     }
     if (!(X > 0)) {
-        r.notes.push_back({&c.throwX, QStringLiteral("Missing")});
+        r.notes.push_back({&typed.throwX, QStringLiteral("Missing")});
         return r;
     }
     if (mode != Mode::Friction && !(fTyped > 0)) {
         // Nothing slides without friction: no split of the throw can be formed.
-        r.notes.push_back({&c.friction, c.friction.given() ? QStringLiteral("No slide with a friction factor of 0")
-                                                           : QStringLiteral("Missing")});
+        r.notes.push_back({&typed.friction, c.friction.given() ? QStringLiteral("No slide with a friction factor of 0")
+                                                               : QStringLiteral("Missing")});
         return r;
     }
     // A blank angle on level ground is the level optimum.

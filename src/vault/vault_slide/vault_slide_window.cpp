@@ -272,13 +272,7 @@ void frmVSI::HideMainFrames() {
     if (TextS) TextS->hide();
 }
 
-void frmVSI::inputChanged(int index, const QString&, double) {
-    copy->reset();
-    if (placingEditor()) return;
-    // A launch angle must lie strictly between -90 and 90 degrees.
-    if (index == LaunchAngle && Case.angle.given() && std::abs(Case.angle.or0()) >= 90)
-        setBound(LaunchAngle, Quantity());
-}
+void frmVSI::inputChanged(int, const QString&, double) { copy->reset(); }
 
 KeyWalk frmVSI::keyWalk() const {
     if (Frame(0)->isVisible()) return {FirstCell, LastCell, {}};

@@ -103,27 +103,38 @@ TEST(AirborneModel, InputCheckAndItsNote) {
     EXPECT_EQ(k.note, "Delete Angle or Third Point Input");
 }
 
-TEST(AirborneModel, InputRulesRemoveOutOfRangeAndExcludedValues) {
+TEST(AirborneModel, AngleAndThirdPointExcludeEachOtherAndOutOfRangeIsNoted) {
     AirborneCase c = Landing(50, -2);
-    c.angle = 90.0;
-    EXPECT_TRUE(ApplyInputRules(c, Angle).empty());  // 90 stays
-    c.angle = -90.0;
-    EXPECT_TRUE(ApplyInputRules(c, Angle).empty());
-    c.angle = 90.5;
-    EXPECT_EQ(ApplyInputRules(c, Angle), std::vector<int>{Angle});
-
+    c.thirdX = 10.0;
     c.angle = 20.0;
-    c.thirdX = 50.0;  // at the landing X: removed, and the angle with it
-    const std::vector<int> blanked = ApplyInputRules(c, ThirdX);
+    EXPECT_EQ(ApplyInputRules(c, Angle), std::vector<int>{ThirdX});
+    c.thirdX = 10.0;
+    EXPECT_EQ(ApplyInputRules(c, ThirdX), std::vector<int>{Angle});
     EXPECT_TRUE(c.angle.blank());
-    EXPECT_TRUE(c.thirdX.blank());
-    EXPECT_EQ(blanked.size(), 2u);
 
-    c.thirdY = 0.0;  // above -2: stays
-    EXPECT_TRUE(ApplyInputRules(c, ThirdY).empty());
-    c.thirdY = -3.0;  // below both: removed
-    ApplyInputRules(c, ThirdY);
-    EXPECT_TRUE(c.thirdY.blank());
+    const struct {
+        double angle, thirdX, thirdY;
+        int outOfRange;
+    } cases[] = {{90, 0, 0, 0},  {-90, 0, 0, 0}, {90.5, 0, 0, 1},  // the angle alone
+                 {-1, 50, 1, 1},                                   // X at the landing X
+                 {-1, 25, 0, 0},                                   // Y 0 is above -2
+                 {-1, 25, -3, 1}};                                 // Y below both
+    for (const auto& k : cases) {
+        AirborneCase t = Landing(50, -2);
+        if (k.angle >= -90 && k.thirdX == 0) t.angle = k.angle;
+        if (k.thirdX > 0) t.thirdX = k.thirdX, t.thirdY = k.thirdY;
+        const std::vector<FieldNote> notes = OutOfRange(t);
+        EXPECT_EQ(int(notes.size()), k.outOfRange) << k.angle << " " << k.thirdX << " " << k.thirdY;
+        const AirborneResult r = SolveAirborne(t, Imperial());
+        EXPECT_EQ(int(r.notes.size()), k.outOfRange);
+        if (k.outOfRange) EXPECT_EQ(r.notes[0].reason, "Out of range");
+    }
+    // An angle out of range counts as none: the optimum alone is solved.
+    AirborneCase t = Landing(50, -2);
+    t.angle = 95.0;
+    const AirborneResult r = SolveAirborne(t, Imperial());
+    EXPECT_TRUE(r.solved());
+    EXPECT_TRUE(r.given.speed.blank());
 }
 
 TEST(AirborneModel, PositionQueryByTimeAndByDistance) {

@@ -66,6 +66,12 @@ TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
     type(*w, Angle, "30");
     EXPECT_TRUE(w->Label(ThirdX)->caption().isEmpty());
     EXPECT_TRUE(w->Case.thirdY.blank());
+    // An angle out of range stays as typed, is noted and counts as none.
+    type(*w, Angle, "95");
+    EXPECT_EQ(w->Label(Angle)->caption(), "95");
+    EXPECT_EQ(w->inputNote(Angle), "Out of range");
+    EXPECT_TRUE(w->Dataout(17)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(10)->text().isEmpty());
 }
 
 TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {

@@ -47,9 +47,10 @@ TEST_F(VaultSlideWindowTest, GivenAngleShowsTheSplitAndTheVaultSpeed) {
     EXPECT_EQ(w->Dataout(10)->text(), " 47.251  f/s");
     EXPECT_EQ(w->Dataout(9)->text(), " 2.0963  seconds");
     EXPECT_EQ(w->Frame(2)->title(), "Output:  Given Angle");
-    // An angle of 90 or more is removed and the level optimum is used.
+    // An angle of 90 or more is noted and counts as blank: the level optimum is used.
     type(*w, LaunchAngle, "95");
-    EXPECT_TRUE(w->Label(LaunchAngle)->caption().isEmpty());
+    EXPECT_EQ(w->Label(LaunchAngle)->caption(), "95");
+    EXPECT_EQ(w->inputNote(LaunchAngle), "Out of range");
     EXPECT_TRUE(w->Dataout(12)->text().startsWith("35.173"));
 }
 
