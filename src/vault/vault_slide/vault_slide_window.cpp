@@ -227,6 +227,7 @@ void frmVSI::describeTables() {
     d.showFiniteDifference = [this](TablePanel& P) {
         const vault::VaultFdGrid g = BuildVaultSlideFdGrid(Case, optimumChosen(), ctx().settings);
         ShowFdGridPage(P, g, vault::VaultFdColumns);
+        if (FdaAnimationPass) drawFdRuns(g.fd);
     };
     d.tablesFrame = Frame(5);
     d.panel = table;
@@ -377,13 +378,16 @@ void frmVSI::Command_Click(int index) {
             tables->runFiniteDifference();
             break;
         case 9:
-            // The analysis as a table, with the nominal path on the large graph.
+            // The analysis as a table, with the nominal path on the large graph and
+            // every run's path added to it.
             FdaAnimation = true;
             graph->GraphMode = 2;
             graph->PictureIndex = 1;
             DrawVaultSlideGraph();
             graph->finishNow();
+            FdaAnimationPass = true;
             tables->runFiniteDifference();
+            FdaAnimationPass = false;
             graph->GraphMode = 0;
             break;
         case 10:
@@ -443,6 +447,27 @@ void frmVSI::DrawVaultSlideGraph() {
                                   vault::VaultSlideTrack(p, start, slideSpeed, f, throwX), k.settings, now),
                               true, k.ProgramFolder);
     });
+}
+
+void frmVSI::drawFdRuns(const FdResult& fd) {
+    ProgramContext& c = ctx();
+    const double extent = graph->plot().c.extentX;
+    for (const FdRow& row : fd.rows) {
+        if (row.status != FdRowStatus::Solved || row.input < 0 || row.input >= AngleRow) continue;
+        const VaultSlideResult r = SolveTableCase(Case, MenuRow(row.input + 1), row.value, optimumChosen(), c.settings);
+        if (!r.solved()) continue;
+        const vault::TrajectoryCase tc{r.vaultSpeed.or0(), r.angle.or0(), r.vaultDistance.or0(),
+                                       r.vertical.or0(),   extent,        c.settings.Gravity};
+        const Rgb colour = c.GraphPalette[size_t(2 + 2 * row.input + (row.high ? 0 : 1)) % c.GraphPalette.size()];
+        const double throwX = r.throwX.or0();
+        graph->draw(
+            tc, colour,
+            [throwX, colour](Surface& pic, const vault::TrajectoryPlot& p) {
+                vault::DrawSlideAndRest(pic, p, throwX, colour);
+            },
+            true);
+    }
+    graph->finishNow();
 }
 
 void frmVSI::CycleGraphView() {

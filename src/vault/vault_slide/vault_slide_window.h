@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "core/finite_difference.h"
 #include "forms/form.h"
 #include "vault/vault_slide/vault_slide_file.h"
 #include "vault/vault_slide/vault_slide_model.h"
@@ -45,7 +46,8 @@ public:
     VsiSpare Spare;
     VaultSlideResult Result;
     Mode Requested = Mode::GivenAngle;  // the mode the next run computes in
-    bool FdaAnimation = false;
+    bool FdaAnimation = false;          // the uncertainty animation was the last drawing
+    bool FdaAnimationPass = false;      // the uncertainty table is being built for the animation
 
     // ---- Controls --------------------------------------------------------------------
     ControlArray<QLabel> Dataout;
@@ -85,6 +87,8 @@ private:
     void build();
     void describeTables();
     void runMode(Mode m);
+    // Adds the path of every run of the uncertainty analysis to the large graph.
+    void drawFdRuns(const FdResult& fd);
     int tableVariable() const;
     bool optimumChosen() const;
 };

@@ -143,6 +143,14 @@ TEST_F(VaultSlideWindowTest, ThrowTableAndUncertainty) {
     prompter->answers.push_back(6);
     w->Command_Click(8);
     EXPECT_TRUE(w->Frame(5)->isVisibleTo(w.get()));
+
+    // The animation adds every run's path to the large graph, widened to the high throw.
+    prompter->answers.push_back(6);
+    w->Command_Click(9);
+    EXPECT_TRUE(w->FdaAnimation);
+    EXPECT_TRUE(w->graph->picture(1)->isVisible());
+    EXPECT_EQ(w->graph->plot().c.extentX, 110);
+    EXPECT_FALSE(w->graph->drawing());
 }
 
 }  // namespace
