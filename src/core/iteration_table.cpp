@@ -159,6 +159,13 @@ AutoFillCells AutoFillRow(double TolBase, double internal, const Tolerances& t, 
         iMin = internal - range;
         iMax = internal + range;
         iInt = interval;
+    } else if (kind == AutoFillKind::PercentOfSize) {
+        dMin = TolBase - std::abs(TolBase) * t.TolStep;
+        dMax = TolBase + std::abs(TolBase) * t.TolStep;
+        dInt = std::abs(TolBase) * t.TolRange;
+        iMin = internal - std::abs(internal) * t.TolStep;
+        iMax = internal + std::abs(internal) * t.TolStep;
+        iInt = std::abs(internal) * t.TolRange;
     } else {
         dMin = (1 - t.TolStep) * TolBase;
         dMax = (1 + t.TolStep) * TolBase;

@@ -201,6 +201,8 @@ Tolerances ReadTolerances(const QString& rangeCaption, const QString& intervalCa
 enum class AutoFillKind {
     Percent,          // (1 -/+ TolStep) x base, interval base x TolRange
     AdditiveDegrees,  // base -/+ range degrees, interval = the interval setting in degrees
+    PercentOfSize,    // base -/+ |base| x TolStep, interval |base| x TolRange: a row whose
+                      // nominal may be negative (a height below) still runs upwards
 };
 
 struct AutoFillCells {

@@ -1,6 +1,7 @@
 #include "core/table_output.h"
 
 #include <QtCore/QDir>
+#include <cmath>
 
 #include "core/case_file.h"
 #include "core/number_format.h"
@@ -189,6 +190,18 @@ TableOutputResult WriteTableOutputFiles(const TableOutputFiles& files, bool Outp
         }
     }
     return r;
+}
+
+std::vector<double> SampleTimes(double start, double end) {
+    std::vector<double> t;
+    if (!std::isfinite(start) || !std::isfinite(end) || end < start) return t;
+    for (int k = 0; k < MaxSampleRows - 1; ++k) {
+        const double at = start + k * KeyFrameSeconds;
+        if (at > end) break;
+        t.push_back(at);
+    }
+    t.push_back(end);
+    return t;
 }
 
 }  // namespace molvane

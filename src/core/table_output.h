@@ -38,6 +38,15 @@ QString CommaText(const QString& text);
 // The title line: title, date (yyyy-MM-dd) and time of day (HH:mm:ss) in print zones.
 QString TableTitleLine(const QString& title, const QDateTime& when);
 
+// The motion histories are sampled once every key frame of the high-resolution
+// animation files, and hold at most MaxSampleRows rows.
+inline constexpr double KeyFrameSeconds = 0.033;
+inline constexpr int MaxSampleRows = 120000;
+// The sample times of a motion from `start` to `end` (s): start, then one every key
+// frame (start + k KeyFrameSeconds) while not past `end`, then `end` itself; at most
+// MaxSampleRows in all. Empty when the span is not finite or ends before it starts.
+std::vector<double> SampleTimes(double start, double end);
+
 struct TableOutputSpec {
     QString outputName;         // "TDDec"
     QString title;              // "Molvane Time-Distance Deceleration"

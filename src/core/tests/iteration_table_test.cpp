@@ -272,6 +272,14 @@ TEST(AutoFill, CellsFromTheNominalAndTheMismatchQuestion) {
     EXPECT_EQ(c.minimumText, "345.0000");
     EXPECT_EQ(c.maximumText, "365.0000");
     EXPECT_EQ(c.intervalText, "5.0000");
+    // A row that may stand below 0 runs upwards by its size: -10 at 5 % and 1 % gives
+    // -10.5, -9.5, .1 (where plain percent would give -9.5, -10.5, -.1).
+    const Tolerances five = ReadTolerances("5", "1", ToleranceReading::LeadingNumber);
+    c = AutoFillRow(-10, -10, five, s, AutoFillKind::PercentOfSize);
+    EXPECT_EQ(c.minimumText, "-10.5000");
+    EXPECT_EQ(c.maximumText, "-9.5000");
+    EXPECT_EQ(c.intervalText, ".1000");
+    EXPECT_DOUBLE_EQ(AutoFillRow(20, 20, five, s, AutoFillKind::PercentOfSize).minimum, 19);
 
     const AutoFillCells d = AutoFillRow(100, 100, t, s);
     EXPECT_TRUE(CellsMatchAutoFill("95.0000", "105", " 1.0000", d));

@@ -46,6 +46,7 @@ bool SteersTheWindow(const QString& tag, int input) {
         {QStringLiteral("KER"), {0}},                   // the phase on show
         {QStringLiteral("CAA"), {15}},                  // "Run to:"
         {QStringLiteral("COE"), {1}},                   // the first approach angle sets the frame (shown as 180)
+        {QStringLiteral("FLV"), {6, 7}},                // the time or distance the position is asked at
         {QStringLiteral("PGM"), {17, 18, 19, 20, 45}},  // the point being entered; the file keeps the table's
         // The load on show and the load count: a working copy that "DO" stores.
         {QStringLiteral("LCA"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},

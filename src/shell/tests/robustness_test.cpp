@@ -510,7 +510,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 48);
+    EXPECT_EQ(modules, 50);
 }
 
 }  // namespace

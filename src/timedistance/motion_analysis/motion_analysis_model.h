@@ -12,11 +12,13 @@
 #include <numbers>
 #include <vector>
 
+#include "core/table_output.h"
+
 namespace molvane::man {
 
 inline constexpr int MaxPhases = 99;
 // The output files and the key-frame input count time in frames of this length.
-inline constexpr double KeyFrameSeconds = 0.033;
+using molvane::KeyFrameSeconds;  // core/table_output.h
 inline constexpr double DegPerRad = 180 / std::numbers::pi;
 
 // The wheels in the order of their inputs: left rear, left front, right front, right rear.

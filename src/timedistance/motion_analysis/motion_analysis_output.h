@@ -20,7 +20,7 @@ namespace molvane::man {
 inline constexpr int PhasesPerPage = 12;
 inline constexpr int DataColumns = 20;
 // The sampler's bound: rows beyond it are not written (over an hour of motion).
-inline constexpr int MaxSampleRows = 120000;
+using molvane::MaxSampleRows;  // core/table_output.h
 
 // The data screen and its files show at most two decimals; the setting is untouched.
 NumberFormat DataScreenFormat(const Settings& s);

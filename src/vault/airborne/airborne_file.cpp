@@ -1,0 +1,46 @@
+#include "vault/airborne/airborne_file.h"
+
+#include <vector>
+
+#include "energy/common/calculator_file.h"
+
+namespace molvane::flv {
+
+namespace {
+
+// The sixteen numbers after the marker, in order.
+template <class Case, class Q>
+std::vector<Q*> Places(Case& c) {
+    std::vector<Q*> p{&c.landingX, &c.landingY, &c.angle, &c.thirdX, &c.thirdY};
+    for (int r = DistanceRow; r <= AngleRow; ++r) {
+        auto& m = c.cells[size_t(r)];
+        p.insert(p.end(), {&m.minimum, &m.maximum, &m.interval});
+    }
+    p.insert(p.end(), {&c.rangePercent, &c.intervalPercent});
+    return p;
+}
+
+}  // namespace
+
+void WriteFlvFile(CaseWriter& w, const AirborneCase& c) {
+    energy::WriteZonedFields(w, Places<const AirborneCase, const Quantity>(c), FlvMarker, true);
+}
+
+void ResetFlvCase(AirborneCase& c) {
+    for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};
+}
+
+void ReadFlvFile(CaseReader& r, AirborneCase& c) {
+    ResetFlvCase(c);
+    const std::vector<Quantity*> places = Places<AirborneCase, Quantity>(c);
+    size_t next = 0;
+    // The marker, or (in a file written without it) the landing X already.
+    Quantity first;
+    if (r.readBlankable(first) && !(first.given() && first.or0() == FlvMarker)) *places[next++] = first;
+    for (; next < places.size(); ++next)
+        if (!r.readBlankable(*places[next])) break;
+    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5.0;
+    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1.0;
+}
+
+}  // namespace molvane::flv

@@ -1,0 +1,506 @@
+#include "vault/airborne/airborne_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/auto_cycler.h"
+#include "core/case_file.h"
+#include "core/clock.h"
+#include "core/fd_grid.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/shown_formats.h"
+#include "core/table_output.h"
+#include "core/units.h"
+#include "forms/calculator_picture.h"
+#include "forms/copy_option.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "platform/help.h"
+#include "vault/airborne/airborne_file.h"
+#include "vault/airborne/airborne_tables.h"
+#include "vault/common/trajectory_view.h"
+#include "vault/common/vault_window_parts.h"
+
+namespace molvane::flv {
+
+frmVault::frmVault(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Fall/Vault Airborne*"));
+    ApplyModuleInfo(*this, moduleInfo());
+    ResetFlvCase(Case);
+    build();
+    describeTables();
+}
+
+frmVault::~frmVault() = default;
+
+void frmVault::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    // ---- Inputs: the landing point, the angle or a third point ----------------------
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Fall - Vault"), this)));
+    in.text(QStringLiteral(" All Measurements from Take Off Point"));
+    in.text(QStringLiteral("Point of Landing"))->setToolTip(QStringLiteral("CG to CG"));
+    const QString below = QStringLiteral("Negative Value if below Take Off Point");
+    addInput(in, {LandingX, InputUnit::Length, &Case.landingX}, QStringLiteral("Horizontal (X)"));
+    addInput(in, {LandingY, InputUnit::Length, &Case.landingY}, QStringLiteral("Vertical (Y)"), below);
+    const InputRow angle = addInput(in, {Angle, InputUnit::None, &Case.angle}, QStringLiteral("T/O Angle"));
+    angle.unit->setText(QStringLiteral("deg"));
+    Label8 = in.text(QStringLiteral("or"));
+    in.text(QStringLiteral("Intermediate (Third) Point"));
+    addInput(in, {ThirdX, InputUnit::Length, &Case.thirdX}, QStringLiteral("Horizontal (X) "));
+    addInput(in, {ThirdY, InputUnit::Length, &Case.thirdY}, QStringLiteral("Vertical (Y)"), below);
+    nameInput(ThirdX, QStringLiteral("Third point X"));
+    nameInput(ThirdY, QStringLiteral("Third point Y"));
+    NoteLine = in.text({});
+    // One line whether or not a note shows, so no input moves when it comes or goes.
+    NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
+    setNoteLine(NoteLine);
+    left->addWidget(Frame(1));
+
+    // ---- The position query ---------------------------------------------------------
+    GridBuilder pos(Frame.add(4, new QGroupBox(QStringLiteral("Horizontal and Vertical Position (ft)"), this)));
+    pos.options(Option1, {{4, QStringLiteral("Time")}, {5, QStringLiteral("Distance (H)")}});
+    const InputRow time = addInput(pos, {QueryTime, InputUnit::None, &Case.queryTime}, QStringLiteral("Time"));
+    time.unit->setText(QStringLiteral("seconds"));
+    addInput(pos, {QueryDistance, InputUnit::Length, &Case.queryDistance}, QStringLiteral("Distance (H)"));
+    Label22.add(3, pos.text(QStringLiteral("Horizontal")));
+    pos.output(Label22, 5);
+    Label22.add(4, pos.text(QStringLiteral("Vertical")));
+    pos.output(Label22, 6);
+    bindOutput(Label22, 5, &Result.queryX, shows::Length);
+    bindOutput(Label22, 5, &Result.queryTime, shows::Number);
+    bindOutput(Label22, 6, &Result.queryY, shows::Length);
+    left->addWidget(Frame(4));
+
+    // ---- Outputs ---------------------------------------------------------------------
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    const struct {
+        int i;
+        const Quantity* result;
+        ShowFormat format;
+        const char* caption;
+    } outputs[] = {{1, &Result.landingX, shows::Length, "Horizontal (X):"},
+                   {2, &Result.landingY, shows::Length, "Vertical (Y):"},
+                   {3, &Result.thirdX, shows::Length, "3rd Point (X):"},
+                   {4, &Result.thirdY, shows::Length, "3rd Point (Y):"},
+                   {5, &Result.optimumAngle, shows::Degrees, "Optimum Angle:"},
+                   {6, &Result.optimum.maxHeight, shows::Length, "Max Vertical:"},
+                   {7, &Result.optimum.apexDistance, shows::Length, "Dist (MV):"},
+                   {8, &Result.optimum.apexTime, shows::Seconds, "Time (MV):"},
+                   {9, &Result.optimum.flightTime, shows::Seconds, "Time (Vault):"},
+                   {10, &Result.optimum.speed, shows::SpeedPrimary, "Speed:"},
+                   {11, &Result.optimum.speed, shows::SpeedSecondary, "Speed:"},
+                   {12, &Result.angleUsed, shows::Degrees, "T/O Angle:"},
+                   {13, &Result.given.maxHeight, shows::Length, "Max Vertical:"},
+                   {14, &Result.given.apexDistance, shows::Length, "Dist (MV):"},
+                   {15, &Result.given.apexTime, shows::Seconds, "Time (MV):"},
+                   {16, &Result.given.flightTime, shows::Seconds, "Time (Vault):"},
+                   {17, &Result.given.speed, shows::SpeedPrimary, "Speed:"},
+                   {18, &Result.given.speed, shows::SpeedSecondary, "Speed:"}};
+    for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
+    copy = new CopyOption(Dataout(17), Frame(2));
+    out.span(copy->button());
+    left->addWidget(Frame(2));
+
+    // ---- Commands --------------------------------------------------------------------
+    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    cmd.button(Command, 0, QStringLiteral("Iteration / FDA"));
+    cmd.button(Command, 1, QStringLiteral("Animation"));
+    cmd.button(Command, 2, QStringLiteral("Formulae"));
+    cmd.button(Command, 3, QStringLiteral("Open .FLV File"));
+    cmd.button(Command, 4, QStringLiteral("Save .FLV File"));
+    cmd.button(Command, 7, QStringLiteral("Formulae*"));
+    right->addWidget(Frame(3));
+
+    Frame5 = new QGroupBox(QStringLiteral("Error Message"), this);
+    auto* el = new QVBoxLayout(Frame5);
+    Label2 =
+        new QLabel(QStringLiteral("Vault Not Possible with Current Data: Check Sign of Vertical Coordinate"), Frame5);
+    Label2->setWordWrap(true);
+    el->addWidget(Label2);
+    right->addWidget(Frame5);
+    Frame5->hide();
+
+    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
+    auto* fl = new QVBoxLayout(FrameF);
+    for (int i = 1; i <= 4; ++i) fl->addWidget(LabelF.add(i, new QLabel(FrameF)));
+    right->addWidget(FrameF);
+    FrameF->hide();
+
+    // ---- The Iteration / FDA menu and the table page ----------------------------------
+    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
+    static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None};
+    vault::VaultMenuLayout layout;
+    layout.rows = {QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")};
+    layout.units = units;
+    layout.cells = Case.cells;
+    layout.rangePercent = &Case.rangePercent;
+    layout.intervalPercent = &Case.intervalPercent;
+    layout.firstCell = FirstCell;
+    layout.rangeIndex = RangePercent;
+    layout.intervalIndex = IntervalPercent;
+    layout.angleHeading = QStringLiteral("Compute For:");
+    layout.commands = {5, 8, 9, 6, 10, 11};
+    const vault::VaultMenu vm =
+        vault::BuildVaultMenu(*this, m, layout, Option1, Option2, Command, [this](int i) { Command_Click(i); });
+    menu = vm.cells;
+    Frame6 = vm.angleChoice;
+    Frame6->hide();
+    Check1 = vm.sendToDoc;
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Command.onClick([this](int i) { Command_Click(i); });
+    right->addWidget(Frame(0));
+    Frame(0)->hide();
+    table = vault::BuildVaultTablesPage(*this, root, AirborneTableColumns);
+
+    graph = new vault::TrajectoryView(*this);
+    right->addWidget(graph->picture(0));
+    graph->setActions({[this] {
+                           if (FdaAnimation)
+                               Command_Click(9);
+                           else
+                               DrawAirborneGraph();
+                       },
+                       [this] { CycleGraphView(); }});
+}
+
+void frmVault::describeTables() {
+    TableDescription d;
+    d.rows = 3;
+    d.firstCell = FirstCell;
+    d.rangeIndex = RangePercent;
+    d.intervalIndex = IntervalPercent;
+    d.autoFillKeepsPercentages = true;
+    d.autoFillNumberTexts = true;
+    d.nominal = [this](int r) { return AirborneAutoFillBase(r, Case, ctx().settings); };
+    d.store = [this](int n, double v) { storeBound(n, v); };
+    // The angle row adds degrees; the height row may stand below take-off (negative).
+    d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
+    d.iterationOptions = 3;
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.selectIteration = [this](int r) {
+        if (QRadioButton* o = Option1(r)) o->setChecked(true);
+        Option1_Click(r);
+    };
+    d.buildPage = [this](int page, bool allRows) {
+        AirborneTableRequest q;
+        q.typed = Case;
+        q.variable = MenuRow(tableVariable());
+        q.optimumAngle = optimumChosen();
+        q.page = page;
+        q.allRows = allRows;
+        const AirborneTable t = BuildAirborneTable(q, ctx().settings);
+        return IterationTablePage{t.page, t.variableHeading, t.headings};
+    };
+    d.fdOptions = 0;
+    d.showFiniteDifference = [this](TablePanel& P) {
+        const vault::VaultFdGrid g = BuildAirborneFdGrid(Case, optimumChosen(), ctx().settings);
+        ShowFdGridPage(P, g, vault::VaultFdColumns);
+        // In the animation every run of the analysis adds its path to the large graph.
+        if (FdaAnimationPass) {
+            const vault::TrajectoryPlot before = graph->plot();
+            for (const FdRow& row : g.fd.rows) {
+                if (row.status != FdRowStatus::Solved) continue;
+                AirborneCase k = Case;
+                if (row.input == 0) k.landingX = row.value;
+                if (row.input == 1) k.landingY = row.value;
+                if (row.input == 2) k.angle = row.value;
+                const double A = optimumChosen() && row.input != 2
+                                     ? OptimumAngle(k.landingX.or0(), k.landingY.or0(), ctx().settings)
+                                     : k.angle.or0();
+                const std::optional<Trajectory> t =
+                    SolveTableCase(k.landingX.or0(), k.landingY.or0(), A, ctx().settings.Gravity);
+                if (!t) continue;
+                vault::TrajectoryCase c{
+                    t->speed, A, k.landingX.or0(), k.landingY.or0(), before.c.extentX, ctx().settings.Gravity};
+                graph->draw(c, ctx().GraphPalette[size_t(2 + row.input * 2 + (row.high ? 0 : 1)) % 19], nullptr, true);
+            }
+        }
+    };
+    d.tablesFrame = Frame(5);
+    d.panel = table;
+    d.sendToDoc = Check1;
+    d.firstInput = FirstCell;
+    d.hideInputs = [this] {
+        for (int f : {0, 1, 2, 3, 4}) Frame(f)->hide();
+        FrameF->hide();
+        graph->hide();
+    };
+    d.showInputs = [this] { ShowMainFrames(); };
+    d.returnToMenu = [this] {
+        ShowMainFrames();
+        Frame(0)->show();
+        Frame(5)->hide();
+        Label_Click(FirstCell);
+    };
+    d.iterationCommand = [this] { Command_Click(5); };
+    d.fdCommand = [this] { Command_Click(8); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
+// ---- Life cycle and inputs -----------------------------------------------------------------
+
+void frmVault::Form_Load() { Option2(1)->setChecked(true); }
+
+void frmVault::Form_Resize() {
+    ProgramContext& c = ctx();
+    copy->reset();
+    graph->GraphMode = 0;
+    graph->hide();
+    Frame(5)->hide();
+    Option2(1)->setChecked(true);
+    ShowMainFrames();
+    if (c.SuppressEvents) return;
+    Frame(4)->setTitle("Horizontal and Vertical Position (" + LblLengthFt(c.settings).trimmed() + ")");
+    showInputsInUnits();
+    recompute();
+    endRedisplay(LandingX);
+}
+
+void frmVault::ShowMainFrames() {
+    for (int f : {1, 2, 3, 4}) Frame(f)->show();
+}
+
+void frmVault::inputChanged(int index, const QString&, double) {
+    copy->reset();
+    if (placingEditor() || index < LandingX || index > QueryDistance) return;
+    // The angle and the third point exclude each other; values out of range are removed.
+    for (int blanked : ApplyInputRules(Case, index)) setBound(blanked, Quantity());
+    Command(0)->setEnabled(true);
+    Frame(0)->hide();
+}
+
+KeyWalk frmVault::keyWalk() const {
+    if (Frame(0)->isVisible()) return {FirstCell, LastCell, {}};
+    return {LandingX, QueryDistance, {}};
+}
+
+bool frmVault::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible()); }
+
+SolveStatus frmVault::solve() {
+    Result = SolveAirborne(Case, ctx().settings);
+    Label8->setText(Result.check.note);
+    Frame(2)->setEnabled(Result.check.valid);
+    Frame5->setVisible(Result.vaultImpossible);
+    for (int i = 1; i <= 4; ++i) LabelF(i)->setText(Result.formula[size_t(i - 1)]);
+    noteFields(Result.notes);
+    if (graph->GraphMode > 0) DrawAirborneGraph();
+    return Result.status;
+}
+
+void frmVault::Option1_Click(int index) {
+    if (index >= 1 && index <= 3) {
+        tables->cycleIteration = index;
+        Frame6->setVisible(index != 3);
+        for (int r = DistanceRow; r <= AngleRow; ++r)
+            for (int k = 0; k < 2; ++k) Label(RowCell(r) + k)->setAutoFillBackground(r != index);
+        Label_Click(RowCell(index));
+        return;
+    }
+    Case.query = index == 4 ? PositionQuery::Time : PositionQuery::Distance;
+    Label22(3)->setText(index == 4 ? QStringLiteral("Horizontal") : QStringLiteral("Time"));
+    recompute();
+}
+
+int frmVault::tableVariable() const {
+    for (int r = 1; r <= 3; ++r)
+        if (Option1(r)->isChecked()) return r;
+    return 0;
+}
+
+bool frmVault::optimumChosen() const { return Option2(1)->isChecked(); }
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void frmVault::Command_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 0:
+            graph->GraphMode = 0;
+            graph->hide();
+            Frame(0)->show();
+            FrameF->hide();
+            if (tableVariable() == 0) {
+                Option1(1)->setChecked(true);
+                Option1_Click(1);
+            }
+            Label_Click(FirstCell);
+            Command(0)->setEnabled(false);
+            break;
+        case 1:
+            FrameF->hide();
+            graph->hide();
+            if (graph->GraphMode < 2) graph->GraphMode = 1 - graph->GraphMode;
+            graph->PictureIndex = graph->GraphMode == 2 ? 1 : 0;
+            if (graph->GraphMode == 2 && TextS) TextS->hide();
+            DrawAirborneGraph();
+            if (graph->GraphMode < 2) Label_Click(LandingX);
+            break;
+        case 2:
+            OpenHelpPdf(QStringLiteral("fvault.pdf"));
+            break;
+        case 3:
+            openCaseCommand();
+            break;
+        case 4:
+            saveCaseCommand();
+            break;
+        case 5:
+            tables->runIterationTables();
+            break;
+        case 6:
+            Frame(0)->hide();
+            Frame(3)->show();
+            Frame(4)->show();
+            Command(0)->setEnabled(true);
+            Label_Click(LandingX);
+            break;
+        case 7:
+            FrameF->setVisible(!FrameF->isVisible());
+            graph->GraphMode = 0;
+            graph->hide();
+            Label_Click(LandingX);
+            break;
+        case 8:
+            tables->runFiniteDifference();
+            break;
+        case 9:
+            runFdaAnimation();
+            break;
+        case 10:
+            if (TextS) TextS->hide();
+            tables->clearTable();
+            break;
+        case 11:
+            tables->autoFill();
+            break;
+        default:
+            break;
+    }
+    (void)c;
+}
+
+void frmVault::runFdaAnimation() {
+    FdaAnimation = true;
+    graph->GraphMode = 2;
+    graph->PictureIndex = 1;
+    recompute();  // draws the nominal path on the large picture
+    if (TextS) TextS->hide();
+    graph->finishNow();
+    FdaAnimationPass = true;
+    tables->runFiniteDifference();
+    FdaAnimationPass = false;
+    graph->GraphMode = 0;
+}
+
+// ---- Graph ----------------------------------------------------------------------------------
+
+void frmVault::DrawAirborneGraph() {
+    if (graph->GraphMode <= 0) {
+        graph->hide();
+        return;
+    }
+    const std::optional<Trajectory>& path = Result.shownPath();
+    if (!Result.solved() || !path) {
+        graph->hide();
+        return;
+    }
+    ProgramContext& c = ctx();
+    vault::TrajectoryCase tc;
+    tc.speed = path->speed;
+    tc.angle = path->angle;
+    tc.landingX = Result.landingX.or0();
+    tc.landingY = Result.landingY.or0();
+    tc.extentX = tc.landingX;
+    // The animation of the uncertainty widens the graph to the high horizontal distance.
+    if (FdaAnimation) tc.extentX = std::max(tc.extentX, Case.cells[DistanceRow].maximum.or0());
+    tc.g = c.settings.Gravity;
+    const double x3 = Case.thirdX.or0(), y3 = Case.thirdY.or0();
+    graph->draw(tc, c.GraphPalette[10], [x3, y3](Surface& pic, const vault::TrajectoryPlot& p) {
+        ProgramContext& k = ctx();
+        vault::DrawThirdPoint(pic, p, x3, y3, k.QbColorTable[8]);
+        if (!k.OutputFilesOn) return;
+        const QDateTime now = k.clock ? k.clock->now() : QDateTime::currentDateTime();
+        WriteTableOutputFiles(
+            vault::TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"),
+                                         vault::AirborneTrack(p), k.settings, now),
+            true, k.ProgramFolder);
+    });
+}
+
+void frmVault::CycleGraphView() {
+    if (graph->GraphMode == 2) graph->GraphMode = 0;
+    graph->GraphMode += 1;
+    FdaAnimation = false;
+    // "Animation" turns 1 into 0 and keeps 2.
+    Command_Click(1);
+    ShowMainFrames();
+}
+
+bool frmVault::Form_KeyPress(int ascii) { return graph->keyPress(ascii); }
+
+// ---- Views ----------------------------------------------------------------------------------
+
+std::vector<FormView> frmVault::layoutViews() {
+    const auto start = [this] {
+        refresh();
+        FrameF->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(LandingX, QStringLiteral("50"));
+        enterInput(LandingY, QStringLiteral("-5"));
+        enterInput(Angle, QStringLiteral("30"));
+        Label_Click(LandingX);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formula"), [this, withCase] { withCase(), Command_Click(7); }},
+        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(0); }},
+        {QStringLiteral("graph"),
+         [this, withCase] {
+             withCase();
+             Command_Click(1);
+             graph->finishNow();
+         }},
+    };
+}
+
+// ---- Case file ------------------------------------------------------------------------------
+
+void frmVault::resetCase() { ResetFlvCase(Case); }
+
+void frmVault::readCase(CaseReader& reader) { ReadFlvFile(reader, Case); }
+
+void frmVault::writeCase(CaseWriter& writer) { WriteFlvFile(writer, Case); }
+
+ModuleInfo frmVault::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("FLV");
+    m.extensions = {QStringLiteral("flv")};
+    m.title = QStringLiteral("Fall/Vault Airborne");
+    m.formName = QStringLiteral("frmVault");
+    m.menu = {QStringLiteral("mnuMOFVAir"), QStringLiteral("Airborne*"), QStringLiteral("mnuMOFV"),
+              QStringLiteral("FLV (%1) - Fall/Vault Airborne*")};
+    m.openFilters = {QStringLiteral("Fall/Vault (*.flv) files")};
+    m.dialogTitle = QStringLiteral("Fall - Vault File");
+    m.dialogFilter = QStringLiteral("Fall - Vault (*.flv) files|*.flv");
+    m.helpPdf = QStringLiteral("moflv.pdf");
+    m.helpAnchor = QStringLiteral("#Module14");
+    return m;
+}
+
+}  // namespace molvane::flv

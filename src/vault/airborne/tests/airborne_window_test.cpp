@@ -1,0 +1,175 @@
+// The airborne window typed with real keys: the reference case shown, the angle and
+// the third point excluding each other, AutoFill and the optimum-angle table, the
+// trajectory drawn frame by frame on a fake clock with its output files, the copy of
+// the speed and the case file.
+
+#include "vault/airborne/airborne_window.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/program_context.h"
+#include "forms/animation_runner.h"
+#include "forms/copy_option.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "timedistance/common/tests/window_typing.h"
+#include "vault/common/trajectory_view.h"
+
+namespace molvane::flv {
+namespace {
+
+class AirborneWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = test::UnitSettings(QStringLiteral("f/s"));
+        context().clock = clock;
+    }
+    std::unique_ptr<frmVault> open() { return test::OpenWindow<frmVault>(1300, 760); }
+    static void type(frmVault& w, int i, const char* text) { test::TypeIntoInput(w, i, QString::fromLatin1(text)); }
+};
+
+TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
+    auto w = open();
+    type(*w, LandingX, "50");
+    type(*w, LandingY, "-5");
+    type(*w, Angle, "30");
+    EXPECT_EQ(w->Dataout(17)->text(), " 39.8071  f/s");
+    EXPECT_EQ(w->Dataout(16)->text(), " 1.4503  seconds");
+    EXPECT_EQ(w->Dataout(15)->text(), " .6181  seconds");
+    EXPECT_EQ(w->Dataout(13)->text(), " 6.1514  ft");
+    EXPECT_EQ(w->Dataout(14)->text(), " 21.3091  ft");
+    EXPECT_TRUE(w->Dataout(5)->text().startsWith("42.1447"));
+    EXPECT_EQ(w->LabelF(3)->text(), "39.8071 = Sqr(16.1*2500/(.75 * (50*.5773-(-5)))");
+    EXPECT_EQ(w->Label8->text(), "or");
+
+    // The copy puts the speed's number on the clipboard; the next edit takes the mark off.
+    w->copy->button()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "39.8071");
+    type(*w, Angle, "35");
+    EXPECT_FALSE(w->copy->marked());
+
+    // A third point removes the angle and the speed is the one through it.
+    type(*w, ThirdX, "25");
+    type(*w, ThirdY, "6.25");
+    EXPECT_TRUE(w->Label(Angle)->caption().isEmpty());
+    EXPECT_TRUE(w->Dataout(12)->text().startsWith("30.9637"));
+    // Typing an angle again removes the third point.
+    type(*w, Angle, "30");
+    EXPECT_TRUE(w->Label(ThirdX)->caption().isEmpty());
+    EXPECT_TRUE(w->Case.thirdY.blank());
+    // An angle out of range stays as typed, is noted and counts as none.
+    type(*w, Angle, "95");
+    EXPECT_EQ(w->Label(Angle)->caption(), "95");
+    EXPECT_EQ(w->inputNote(Angle), "Out of range");
+    EXPECT_TRUE(w->Dataout(17)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(10)->text().isEmpty());
+}
+
+TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {
+    auto w = open();
+    type(*w, LandingX, "50");
+    type(*w, LandingY, "40");
+    type(*w, Angle, "20");
+    EXPECT_TRUE(w->Frame5->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Dataout(17)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(10)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(12)->text().startsWith("20"));
+}
+
+TEST_F(AirborneWindowTest, AutoFillAndTheOptimumAngleTable) {
+    auto w = open();
+    type(*w, LandingX, "20");
+    type(*w, LandingY, "-10");
+    type(*w, Angle, "30");
+    w->Command_Click(0);
+    type(*w, RangePercent, "5");
+    type(*w, IntervalPercent, "1");
+    w->Command_Click(11);
+    const auto cells = [&](int r) {
+        return QStringList{w->Label(RowCell(r))->caption(), w->Label(RowCell(r) + 1)->caption(),
+                           w->Label(RowCell(r) + 2)->caption()};
+    };
+    EXPECT_EQ(cells(DistanceRow), (QStringList{"19", "21", ".2"}));
+    EXPECT_EQ(cells(HeightRow), (QStringList{"-10.5", "-9.5", ".1"}));
+    EXPECT_EQ(cells(AngleRow), (QStringList{"25", "35", "1"}));
+
+    // The distance table for the optimum angle: X 10 at Y -10 takes off at 22.5 degrees.
+    type(*w, RowCell(DistanceRow), "10");
+    type(*w, RowCell(DistanceRow) + 1, "12");
+    type(*w, RowCell(DistanceRow) + 2, "1");
+    w->Option1(1)->setChecked(true);
+    w->Option1_Click(1);
+    w->Option2(1)->setChecked(true);
+    w->Command_Click(5);
+    EXPECT_TRUE(w->Frame(5)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->table->cell(1, 0), "10.0000");
+    EXPECT_EQ(w->table->cell(1, 5), "22.5000");
+
+    // The uncertainty of the speed, after the question on cells that AutoFill did not write.
+    prompter->answers.push_back(6);
+    w->Command_Click(8);
+    EXPECT_TRUE(w->Frame(5)->isVisibleTo(w.get()));
+}
+
+TEST_F(AirborneWindowTest, GraphDrawsFrameByFrameAndWritesTheTrajectoryFiles) {
+    context().OutputFilesOn = true;
+    auto w = open();
+    type(*w, LandingX, "50");
+    type(*w, LandingY, "-5");
+    type(*w, Angle, "30");
+    w->Command_Click(1);
+    ASSERT_EQ(w->graph->GraphMode, 1);
+    PictureBox* pic = w->graph->picture(0);
+    EXPECT_TRUE(pic->isVisible());
+    AnimationRunner* r = w->graph->runner();
+    ASSERT_EQ(r->state(), AnimState::Running);
+    int frames = 0;
+    for (; frames < 1000 && r->state() != AnimState::Finished; ++frames) {
+        clock->advance(0.016);
+        r->tick();
+    }
+    EXPECT_EQ(r->state(), AnimState::Finished);
+    EXPECT_GT(frames, 10);  // progressive, not in one go
+    const QByteArray out = readFile(QStringLiteral("VaultO.out"));
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_TRUE(out.startsWith("Molvane Airborne Vault"));
+    EXPECT_FALSE(readFile(QStringLiteral("VaultC.csv")).isEmpty());
+    EXPECT_FALSE(readFile(QStringLiteral("VaultS.asc")).isEmpty());
+
+    // Esc over the graph changes the view to the large graph; Esc again closes it.
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->graph->GraphMode, 2);
+    EXPECT_TRUE(w->graph->picture(1)->isVisible());
+    w->graph->finishNow();
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->graph->GraphMode, 0);
+    EXPECT_FALSE(w->graph->visible());
+}
+
+TEST_F(AirborneWindowTest, CaseFileRoundTripAndAForeignFileIsRefused) {
+    auto w = open();
+    type(*w, LandingX, "50");
+    type(*w, LandingY, "-5");
+    type(*w, Angle, "30");
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("case.flv"))));
+    auto w2 = open();
+    ASSERT_TRUE(w2->loadCase(path(QStringLiteral("case.flv"))));
+    w2->refresh();
+    EXPECT_EQ(w2->Dataout(17)->text(), " 39.8071  f/s");
+    writeFile(QStringLiteral("other.flv"), "not a case file");
+    prompter->answers.push_back(1);
+    EXPECT_FALSE(w2->loadCase(path(QStringLiteral("other.flv"))));
+    EXPECT_EQ(w2->Case.landingX.or0(), 50);
+}
+
+}  // namespace
+}  // namespace molvane::flv

@@ -1,0 +1,90 @@
+#include "vault/common/vault_window_parts.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <vector>
+
+#include "core/fd_grid.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/table_panel.h"
+
+namespace molvane::vault {
+
+VaultMenu BuildVaultMenu(Form& w, GridBuilder& m, const VaultMenuLayout& l, ControlArray<QRadioButton>& Option1,
+                         ControlArray<QRadioButton>& Option2, ControlArray<QPushButton>& Command,
+                         const std::function<void(int)>& command) {
+    VaultMenu v;
+    const int rows = int(l.rows.size());
+    v.cells = new TableMenuCells(l.rows, true);
+    v.cells->addTo(w.Label, l.firstCell, 3, l.rangeIndex, l.intervalIndex);
+    v.cells->rangeLabel()->setCaption(QStringLiteral("1-100"));
+    v.cells->intervalLabel()->setCaption(QStringLiteral("1-200"));
+    m.span(v.cells);
+    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    std::vector<InputField> fields{{l.rangeIndex, InputUnit::None, l.rangePercent, kept},
+                                   {l.intervalIndex, InputUnit::None, l.intervalPercent, kept}};
+    for (int r = 1; r <= rows; ++r) {
+        MenuCells& mc = l.cells[size_t(r)];
+        const InputUnit u = l.units[size_t(r - 1)];
+        const int first = l.firstCell + 3 * (r - 1);
+        fields.push_back({first, u, &mc.minimum, cell});
+        fields.push_back({first + 1, u, &mc.maximum, cell});
+        fields.push_back({first + 2, u, &mc.interval, cell});
+    }
+    w.addInputFields(fields);
+    for (int r = 1; r <= rows; ++r) {
+        auto* o = new QRadioButton(l.rows[r - 1]);
+        Option1.add(r, o);
+        m.span(o);
+    }
+    GridBuilder f6(v.angleChoice = new QGroupBox(QString(), m.container()));
+    f6.text(l.angleHeading);
+    f6.options(Option2, {{0, QStringLiteral("Given Angle")}, {1, QStringLiteral("Optimum Angle")}});
+    m.span(v.angleChoice);
+    const char* captions[] = {"Iteration Tables", "Finite Difference", "FDA - Animation", "Cancel"};
+    for (int k = 0; k < 4; ++k) m.button(Command, l.commands[size_t(k)], QString::fromLatin1(captions[k]));
+    v.sendToDoc = new QCheckBox(QStringLiteral("Send to Doc"));
+    m.span(v.sendToDoc);
+    const int clear = l.commands[4], fill = l.commands[5];
+    QObject::connect(v.cells->clearTableButton(), &QPushButton::clicked, &w, [command, clear] { command(clear); });
+    QObject::connect(v.cells->autoFillButton(), &QPushButton::clicked, &w, [command, fill] { command(fill); });
+    return v;
+}
+
+TablePanel* BuildVaultTablesPage(Form& w, QBoxLayout* into, int columns) {
+    auto* frame = w.Frame.add(5, new QGroupBox(QStringLiteral("Vault Tables"), &w));
+    auto* layout = new QVBoxLayout(frame);
+    auto* panel = new TablePanel(columns, frame);
+    layout->addWidget(panel);
+    into->addWidget(frame);
+    frame->hide();
+    return panel;
+}
+
+VaultFdGrid VaultFdGridOf(const FdResult& fd, const QString& title, const QStringList& names, const Settings& s) {
+    VaultFdGrid g;
+    g.fd = fd;
+    auto& cell = g.cell;
+    const char* heads[] = {"                Variable", "Nominal", "Value", "Velocity", "Difference", "Difference^2"};
+    for (int col = 0; col < VaultFdColumns; ++col) cell[size_t(col)][0] = QString::fromLatin1(heads[col]);
+    cell[1][11] = QStringLiteral("Average Squares:");
+    cell[4][13] = QStringLiteral("Sum of Squares:");
+    cell[4][15] = QStringLiteral("Square Root:");
+    g.summary[0] = title;
+    g.summary[3] = QStringLiteral("Nominal:");
+    std::vector<int> high, low;
+    for (int k = 0; k < int(names.size()) && k < 5; ++k) {
+        high.push_back(2 * k + 1);
+        low.push_back(2 * k + 2);
+        cell[0][size_t(high.back())] = QStringLiteral("High         ") + names[k];
+        cell[0][size_t(low.back())] = QStringLiteral("Low          ") + names[k];
+    }
+    SetSpeedFdGridBody(g, fd, std::span<const int>(high), std::span<const int>(low), LblSpeedPrimary(s).trimmed(), s);
+    return g;
+}
+
+}  // namespace molvane::vault

@@ -1,0 +1,73 @@
+#pragma once
+// What the airborne and the vault/slide windows build alike around their own inputs:
+// the "Iteration / FDA Menu" with its cells bound to the case's menu rows, the row
+// options, the angle choice, the table commands and "Send to Doc"; the "Vault Tables"
+// page; and the uncertainty grid of a speed over the menu rows.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <array>
+#include <span>
+
+#include "core/finite_difference.h"
+#include "core/iteration_table.h"
+#include "forms/control_array.h"
+#include "forms/form.h"
+
+class QBoxLayout;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+class GridBuilder;
+class TablePanel;
+class TableMenuCells;
+}  // namespace molvane
+
+namespace molvane::vault {
+
+// Where a window's menu puts its parts and which of its commands the buttons run.
+struct VaultMenuLayout {
+    QStringList rows;                  // "H. Dist.", ...: one option and one row of cells each
+    std::span<const InputUnit> units;  // by row, from row 1
+    std::span<MenuCells> cells;        // by row, element 0 unused
+    Quantity* rangePercent = nullptr;
+    Quantity* intervalPercent = nullptr;
+    int firstCell = 0, rangeIndex = 0, intervalIndex = 0;
+    QString angleHeading;  // "Compute For:" above "Given Angle" / "Optimum Angle"
+    // The commands of "Iteration Tables", "Finite Difference", "FDA - Animation",
+    // "Cancel", "Clear Table" and "AutoFill".
+    std::array<int, 6> commands{};
+};
+
+struct VaultMenu {
+    TableMenuCells* cells = nullptr;
+    QGroupBox* angleChoice = nullptr;  // Option2(0) "Given Angle", Option2(1) "Optimum Angle"
+    QCheckBox* sendToDoc = nullptr;
+};
+
+// Builds the menu on `m` (the window's Frame(0)): the cells entered into the window's
+// Label array and bound to the case, the percentages' design captions "1-100" and
+// "1-200", Option1(1..rows), Option2(0, 1) in the angle choice, the buttons in Command
+// and their clicks sent to `command`.
+VaultMenu BuildVaultMenu(Form& w, GridBuilder& m, const VaultMenuLayout& layout, ControlArray<QRadioButton>& Option1,
+                         ControlArray<QRadioButton>& Option2, ControlArray<QPushButton>& Command,
+                         const std::function<void(int)>& command);
+
+// The "Vault Tables" page with its panel, hidden, as Frame(5) of the window.
+TablePanel* BuildVaultTablesPage(Form& w, QBoxLayout* into, int columns);
+
+// The uncertainty grid of a speed (Variable, Nominal, Value, Velocity, Difference,
+// Difference^2): input k's High in row 2k + 1 and Low in row 2k + 2, named after `names`.
+struct VaultFdGrid {
+    std::array<QString, 7> summary;
+    std::array<std::array<QString, 16>, 6> cell{};
+    std::array<std::pair<int, int>, 3> boldCells{{{11, 1}, {13, 4}, {15, 4}}};
+    FdResult fd;
+};
+inline constexpr int VaultFdColumns = 6;
+VaultFdGrid VaultFdGridOf(const FdResult& fd, const QString& title, const QStringList& names, const Settings& s);
+
+}  // namespace molvane::vault

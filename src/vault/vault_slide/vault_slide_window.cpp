@@ -1,0 +1,535 @@
+#include "vault/vault_slide/vault_slide_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/auto_cycler.h"
+#include "core/case_file.h"
+#include "core/clock.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/shown_formats.h"
+#include "core/table_output.h"
+#include "core/units.h"
+#include "forms/calculator_picture.h"
+#include "forms/copy_option.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "platform/help.h"
+#include "vault/common/trajectory_view.h"
+#include "vault/common/vault_window_parts.h"
+#include "vault/vault_slide/vault_slide_tables.h"
+
+namespace molvane::vsi {
+
+namespace {
+
+// The iteration count as a plain whole number.
+QString Count(double v, const Settings&) { return QString::number(qint64(v)); }
+// The friction factor with every digit (a factor found is not cut).
+QString Factor(double v, const Settings&) { return NumberText(v); }
+
+}  // namespace
+
+frmVSI::frmVSI(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Vault/Slide Integration*"));
+    ApplyModuleInfo(*this, moduleInfo());
+    ResetVsiCase(Case);
+    build();
+    describeTables();
+}
+
+frmVSI::~frmVSI() = default;
+
+void frmVSI::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    // ---- Inputs ----------------------------------------------------------------------
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Vault/Slide Integration"), this)));
+    in.text(QStringLiteral("Separation to Point of Rest"));
+    addInput(in, {Throw, InputUnit::Length, &Case.throwX}, QStringLiteral("Throw (X)"),
+             QStringLiteral("Horizontal (Throw) Distance"));
+    in.text(QStringLiteral("Separation to Point of Landing"));
+    addInput(in, {Vertical, InputUnit::Length, &Case.vertical}, QStringLiteral("Vertical (Y)"),
+             QStringLiteral("Vertical Distance"));
+    in.text(QStringLiteral("Negative Value if below Take Off Point"));
+    const InputRow f = addInput(in, {Friction, InputUnit::None, &Case.friction}, QStringLiteral("Friction Factor"),
+                                QStringLiteral("Friction Factor (f)"));
+    f.unit->setText(QStringLiteral("Includes correction for grade"));
+    Option4 = new QRadioButton(QStringLiteral("f"));
+    Option4->setToolTip(QStringLiteral("Click to Compute"));
+    Option4->setAutoExclusive(false);
+    in.span(Option4);
+    setDragFactorOption(Option4, Friction);
+    const InputRow a = addInput(in, {LaunchAngle, InputUnit::None, &Case.angle}, QStringLiteral("Launch Angle"),
+                                QStringLiteral("Manual Angle Entry"));
+    a.unit->setText(QStringLiteral("deg"));
+    a.unit->setToolTip(QStringLiteral("Leave blank for Optimum"));
+    in.text(QStringLiteral("Use to Compute Friction or Angle"));
+    addInput(in, {VaultSpeed, InputUnit::Speed, &Case.vaultSpeed}, QStringLiteral("Vault Speed"),
+             QStringLiteral("Enter Vault Speed for Computation of Either Friction Factor or Launch Angle"));
+    in.button(Command, 0, QStringLiteral("Compute Optimum Angle"))
+        ->setToolTip(QStringLiteral("Computes Optimum Launch Angle Iteration Routine"));
+    in.button(Command, 2, QStringLiteral("Compute Friction Factor"))
+        ->setToolTip(QStringLiteral("Computes Required Friction Factor for Input Vault Speed"));
+    in.button(Command, 13, QStringLiteral("Compute Launch Angle (High)"))
+        ->setToolTip(QStringLiteral("Computes Required (High) Launch Angle for Input Vault Speed"));
+    in.button(Command, 14, QStringLiteral("Compute Launch Angle (Low)"))
+        ->setToolTip(QStringLiteral("Computes Required (Low) Launch Angle for Input Vault Speed"));
+    addOutput(in, Dataout, 8, &Result.iterations, Count, QStringLiteral("Iterations:"));
+    // One line each whether or not a message or a note shows, so no input moves.
+    MessageLine = in.text({});
+    MessageLine->setMinimumHeight(MessageLine->fontMetrics().height());
+    NoteLine = in.text({});
+    NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
+    setNoteLine(NoteLine);
+    left->addWidget(Frame(1));
+
+    // ---- The starting key frame --------------------------------------------------------
+    GridBuilder kf(Frame.add(4, new QGroupBox(QStringLiteral("Starting KeyFrame"), this)));
+    addInput(kf, {KeyFrame, InputUnit::None, &Case.keyFrame}, QStringLiteral("KeyFrame"),
+             QStringLiteral("Starting Keyframe for High-Resolution Animation File"));
+    kf.text(QStringLiteral("times  .033 seconds ="));
+    KeyFrameTime = kf.text({});
+    KeyFrameTime->setToolTip(QStringLiteral("Time for Starting Keyframe"));
+    kf.button(Command, 11, QStringLiteral("Return"));
+    left->addWidget(Frame(4));
+    Frame(4)->hide();
+
+    // ---- Outputs ----------------------------------------------------------------------
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output:  Given Angle"), this)));
+    const struct {
+        int i;
+        const Quantity* result;
+        ShowFormat format;
+        const char* caption;
+    } outputs[] = {{1, &Result.throwX, shows::Length, "Horizontal (X):"},
+                   {2, &Result.vertical, shows::Length, "Vertical     (Y):"},
+                   {0, &Result.totalDistance, shows::Length, "Distance"},
+                   {3, &Result.vaultDistance, shows::Length, "Vault:"},
+                   {4, &Result.slideDistance, shows::Length, "Slide:"},
+                   {5, &Result.totalTime, shows::Seconds, "Time"},
+                   {6, &Result.vaultTime, shows::Seconds, "Vault:"},
+                   {7, &Result.slideTime, shows::Seconds, "Slide:"},
+                   {19, &Result.friction, Factor, "Friction:"},
+                   {9, &Result.slideTime, shows::Seconds, "Time  (Slide):"},
+                   {10, &Result.slideSpeed, shows::SpeedPrimary, "Speed:"},
+                   {11, &Result.slideSpeed, shows::SpeedSecondary, "Speed:"},
+                   {12, &Result.angle, shows::Degrees, "L. Angle:"},
+                   {13, &Result.maxHeight, shows::Length, "mVert (S->):"},
+                   {20, &Result.dropToLanding, shows::Length, "mVert (->L):"},
+                   {14, &Result.apexDistance, shows::Length, "Dist.  (MV):"},
+                   {15, &Result.apexTime, shows::Seconds, "Time  (S-MV):"},
+                   {21, &Result.fallTime, shows::Seconds, "Time  (MV-L):"},
+                   {22, &Result.verticalSpeedInitial, shows::SpeedPrimary, "vSpeed (I):"},
+                   {23, &Result.verticalSpeedInitial, shows::SpeedSecondary, "vSpeed (I):"},
+                   {24, &Result.verticalSpeedFinal, shows::SpeedPrimary, "vSpeed (F):"},
+                   {25, &Result.verticalSpeedFinal, shows::SpeedSecondary, "vSpeed (F):"},
+                   {17, &Result.vaultSpeed, shows::SpeedPrimary, "Speed:"},
+                   {18, &Result.vaultSpeed, shows::SpeedSecondary, "Speed:"}};
+    for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
+    copy = new CopyOption(Dataout(17), Frame(2));
+    out.span(copy->button());
+    right->addWidget(Frame(2));
+
+    // ---- Commands --------------------------------------------------------------------
+    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    cmd.button(Command, 7, QStringLiteral("Iteration / FD Analysis"));
+    cmd.button(Command, 12, QStringLiteral("Animation"));
+    cmd.button(Command, 1, QStringLiteral("Set KeyFrame"))
+        ->setToolTip(QStringLiteral("Set KeyFrame for High-Resolution Animation File"));
+    cmd.button(Command, 3, QStringLiteral("Open .VSI File"));
+    cmd.button(Command, 4, QStringLiteral("Save .VSI File"));
+    cmd.button(Command, 10, QStringLiteral("Help"));
+    left->addWidget(Frame(3));
+
+    // ---- The Iteration / FDA menu and the table page ----------------------------------
+    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
+    static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None, InputUnit::None,
+                                          InputUnit::Speed};
+    vault::VaultMenuLayout layout;
+    layout.rows = {QStringLiteral("Throw Dist."), QStringLiteral("Vert. Dist."), QStringLiteral("Friction"),
+                   QStringLiteral("L. Angle"), QStringLiteral("Vault Speed")};
+    layout.units = units;
+    layout.cells = Case.cells;
+    layout.rangePercent = &Case.rangePercent;
+    layout.intervalPercent = &Case.intervalPercent;
+    layout.firstCell = FirstCell;
+    layout.rangeIndex = RangePercent;
+    layout.intervalIndex = IntervalPercent;
+    layout.angleHeading = QStringLiteral("Compute using:");
+    layout.commands = {5, 8, 9, 6, 15, 16};
+    const vault::VaultMenu vm =
+        vault::BuildVaultMenu(*this, m, layout, Option1, Option2, Command, [this](int i) { Command_Click(i); });
+    menu = vm.cells;
+    Frame6 = vm.angleChoice;
+    Check1 = vm.sendToDoc;
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Command.onClick([this](int i) { Command_Click(i); });
+    right->addWidget(Frame(0));
+    Frame(0)->hide();
+    table = vault::BuildVaultTablesPage(*this, root, VaultSlideTableColumns);
+
+    graph = new vault::TrajectoryView(*this);
+    right->addWidget(graph->picture(0));
+    graph->setActions({[this] {
+                           if (FdaAnimation)
+                               Command_Click(9);
+                           else
+                               DrawVaultSlideGraph();
+                       },
+                       [this] {
+                           if (FdaAnimation) graph->GraphMode = 2;
+                           CycleGraphView();
+                       }});
+}
+
+void frmVSI::describeTables() {
+    TableDescription d;
+    d.rows = 5;
+    d.firstCell = FirstCell;
+    d.rangeIndex = RangePercent;
+    d.intervalIndex = IntervalPercent;
+    d.autoFillKeepsPercentages = true;
+    d.autoFillNumberTexts = true;
+    d.nominal = [this](int r) { return VaultSlideAutoFillBase(r, Case, ctx().settings); };
+    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
+    d.iterationOptions = 4;
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.selectIteration = [this](int r) {
+        if (QRadioButton* o = Option1(r)) o->setChecked(true);
+        Option1_Click(r);
+    };
+    d.buildPage = [this](int page, bool allRows) {
+        VaultSlideTableRequest q;
+        q.typed = Case;
+        q.variable = MenuRow(std::max(1, tableVariable()));
+        q.optimumAngle = optimumChosen();
+        q.page = page;
+        q.allRows = allRows;
+        const VaultSlideTable t = BuildVaultSlideTable(q, ctx().settings);
+        return IterationTablePage{t.page, t.variableHeading, t.headings};
+    };
+    d.showFiniteDifference = [this](TablePanel& P) {
+        const vault::VaultFdGrid g = BuildVaultSlideFdGrid(Case, optimumChosen(), ctx().settings);
+        ShowFdGridPage(P, g, vault::VaultFdColumns);
+        if (FdaAnimationPass) drawFdRuns(g.fd);
+    };
+    d.tablesFrame = Frame(5);
+    d.panel = table;
+    d.sendToDoc = Check1;
+    d.firstInput = FirstCell;
+    d.hideInputs = [this] {
+        HideMainFrames();
+        graph->hide();
+    };
+    d.showInputs = [this] { ShowMainFrames(); };
+    d.returnToMenu = [this] {
+        ShowMainFrames();
+        Frame(0)->show();
+        Frame(5)->hide();
+        Label_Click(FirstCell);
+    };
+    d.iterationCommand = [this] { Command_Click(5); };
+    d.fdCommand = [this] { Command_Click(8); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
+// ---- Life cycle and inputs -----------------------------------------------------------------
+
+void frmVSI::Form_Resize() {
+    ProgramContext& c = ctx();
+    copy->reset();
+    graph->GraphMode = 0;
+    graph->hide();
+    for (int f : {0, 4, 5}) Frame(f)->hide();
+    ShowMainFrames();
+    if (c.SuppressEvents) return;
+    showInputsInUnits();
+    recompute();
+    endRedisplay(Throw);
+}
+
+void frmVSI::ShowMainFrames() {
+    for (int f : {1, 2, 3}) Frame(f)->show();
+}
+
+void frmVSI::HideMainFrames() {
+    for (int f : {0, 1, 2, 3}) Frame(f)->hide();
+    if (TextS) TextS->hide();
+}
+
+void frmVSI::inputChanged(int, const QString&, double) { copy->reset(); }
+
+KeyWalk frmVSI::keyWalk() const {
+    if (Frame(0)->isVisible()) return {FirstCell, LastCell, {}};
+    if (Frame(4)->isVisible()) return {KeyFrame, KeyFrame, {}};
+    return {Throw, VaultSpeed, {}};
+}
+
+bool frmVSI::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible()); }
+
+SolveStatus frmVSI::solve() {
+    Result = SolveVaultSlide(Case, Requested, ctx().settings);
+    Frame(2)->setTitle(Result.caption.isEmpty() ? ModeCaption(Requested) : Result.caption);
+    KeyFrameTime->setText(Result.keyFrameTime.given() ? NumberText(Result.keyFrameTime.or0()).trimmed() : QString());
+    MessageLine->setText(Result.message);
+    noteFields(Result.notes);
+    // A run that ends normally returns the window to the given angle.
+    if (Result.solved()) Requested = Mode::GivenAngle;
+    if (graph->GraphMode > 0) DrawVaultSlideGraph();
+    return Result.status;
+}
+
+void frmVSI::Option1_Click(int index) {
+    tables->cycleIteration = index;
+    Frame6->setVisible(index != SpeedRow);
+    Label_Click(RowCell(index));
+}
+
+int frmVSI::tableVariable() const {
+    for (int r = ThrowRow; r <= SpeedRow; ++r)
+        if (Option1(r)->isChecked()) return r;
+    return 0;
+}
+
+bool frmVSI::optimumChosen() const { return Option2(1)->isChecked(); }
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void frmVSI::runMode(Mode m) {
+    Requested = m;
+    recompute();
+}
+
+void frmVSI::Command_Click(int index) {
+    switch (index) {
+        case 0:
+            // The optimum angle becomes the launch angle, as shown, and the case is
+            // solved for it.
+            runMode(Mode::Optimum);
+            if (Result.solved() && Result.mode == Mode::Optimum) {
+                setBound(LaunchAngle, CutDecimals(Result.angle.or0(), NumberFormat::From(ctx().settings)));
+                recompute();
+            }
+            Label_Click(LaunchAngle);
+            break;
+        case 1:
+            if (graph->GraphMode > 0) {
+                Command_Click(11);
+                break;
+            }
+            Frame(3)->hide();
+            Frame(4)->show();
+            Label_Click(KeyFrame);
+            break;
+        case 2:
+            runMode(Mode::Friction);
+            break;
+        case 13:
+            runMode(Mode::High);
+            break;
+        case 14:
+            runMode(Mode::Low);
+            break;
+        case 3:
+            openCaseCommand();
+            break;
+        case 4:
+            saveCaseCommand();
+            break;
+        case 5:
+            graph->hide();
+            tables->runIterationTables();
+            break;
+        case 6:
+            Frame(0)->hide();
+            Frame(5)->hide();
+            if (TextS) TextS->hide();
+            graph->GraphMode = 0;
+            graph->hide();
+            ShowMainFrames();
+            Label_Click(Throw);
+            break;
+        case 7:
+            graph->hide();
+            Frame(0)->show();
+            if (tableVariable() == 0) {
+                Option1(1)->setChecked(true);
+                Option1_Click(1);
+            }
+            Label_Click(FirstCell);
+            break;
+        case 8:
+            tables->runFiniteDifference();
+            break;
+        case 9:
+            // The analysis as a table, with the nominal path on the large graph and
+            // every run's path added to it.
+            FdaAnimation = true;
+            graph->GraphMode = 2;
+            graph->PictureIndex = 1;
+            DrawVaultSlideGraph();
+            graph->finishNow();
+            FdaAnimationPass = true;
+            tables->runFiniteDifference();
+            FdaAnimationPass = false;
+            graph->GraphMode = 0;
+            break;
+        case 10:
+            OpenHelpPdf(QStringLiteral("VSIPed.pdf"));
+            break;
+        case 11:
+            Frame(3)->show();
+            Frame(4)->hide();
+            Label_Click(LaunchAngle);
+            break;
+        case 12:
+            Frame(0)->hide();
+            Frame(5)->hide();
+            graph->hide();
+            if (graph->GraphMode < 2) graph->GraphMode = 1 - graph->GraphMode;
+            graph->PictureIndex = graph->GraphMode == 2 ? 1 : 0;
+            if (graph->GraphMode == 2) HideMainFrames();
+            DrawVaultSlideGraph();
+            break;
+        case 15:
+            if (TextS) TextS->hide();
+            tables->clearTable();
+            break;
+        case 16:
+            tables->autoFill();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Graph ----------------------------------------------------------------------------------
+
+void frmVSI::DrawVaultSlideGraph() {
+    if (graph->GraphMode <= 0 || !Result.solved()) {
+        graph->hide();
+        return;
+    }
+    ProgramContext& c = ctx();
+    vault::TrajectoryCase tc;
+    tc.speed = Result.vaultSpeed.or0();
+    tc.angle = Result.angle.or0();
+    tc.landingX = Result.vaultDistance.or0();
+    tc.landingY = Result.vertical.or0();
+    tc.extentX = Result.throwX.or0();
+    if (FdaAnimation) tc.extentX = std::max(tc.extentX, Case.cells[ThrowRow].maximum.or0());
+    tc.g = c.settings.Gravity;
+    const double throwX = Result.throwX.or0(), f = Result.friction.or0(), slideSpeed = Result.slideSpeed.or0();
+    const double start = Result.keyFrameTime.or0();
+    graph->draw(tc, c.GraphPalette[10], [=](Surface& pic, const vault::TrajectoryPlot& p) {
+        ProgramContext& k = ctx();
+        vault::DrawSlideAndRest(pic, p, throwX, k.GraphPalette[10]);
+        if (!k.OutputFilesOn) return;
+        const QDateTime now = k.clock ? k.clock->now() : QDateTime::currentDateTime();
+        WriteTableOutputFiles(vault::TrajectoryOutputFiles(
+                                  QStringLiteral("VaultSlide"), QStringLiteral("Molvane Vault-Slide Integration"),
+                                  vault::VaultSlideTrack(p, start, slideSpeed, f, throwX), k.settings, now),
+                              true, k.ProgramFolder);
+    });
+}
+
+void frmVSI::drawFdRuns(const FdResult& fd) {
+    ProgramContext& c = ctx();
+    const double extent = graph->plot().c.extentX;
+    for (const FdRow& row : fd.rows) {
+        if (row.status != FdRowStatus::Solved || row.input < 0 || row.input >= AngleRow) continue;
+        const VaultSlideResult r = SolveTableCase(Case, MenuRow(row.input + 1), row.value, optimumChosen(), c.settings);
+        if (!r.solved()) continue;
+        const vault::TrajectoryCase tc{r.vaultSpeed.or0(), r.angle.or0(), r.vaultDistance.or0(),
+                                       r.vertical.or0(),   extent,        c.settings.Gravity};
+        const Rgb colour = c.GraphPalette[size_t(2 + 2 * row.input + (row.high ? 0 : 1)) % c.GraphPalette.size()];
+        const double throwX = r.throwX.or0();
+        graph->draw(
+            tc, colour,
+            [throwX, colour](Surface& pic, const vault::TrajectoryPlot& p) {
+                vault::DrawSlideAndRest(pic, p, throwX, colour);
+            },
+            true);
+    }
+    graph->finishNow();
+}
+
+void frmVSI::CycleGraphView() {
+    if (graph->GraphMode == 2) graph->GraphMode = 0;
+    graph->GraphMode += 1;
+    FdaAnimation = false;
+    Command_Click(12);
+    ShowMainFrames();
+    const QSignalBlocker block(Option4);
+    Option4->setChecked(false);
+}
+
+bool frmVSI::Form_KeyPress(int ascii) { return graph->keyPress(ascii); }
+
+// ---- Views ----------------------------------------------------------------------------------
+
+std::vector<FormView> frmVSI::layoutViews() {
+    const auto start = [this] { refresh(); };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(Throw, QStringLiteral("100"));
+        enterInput(Vertical, QStringLiteral("0"));
+        enterInput(Friction, QStringLiteral(".7"));
+        enterInput(LaunchAngle, QStringLiteral("20"));
+        Label_Click(Throw);
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("key frame"), [this, withCase] { withCase(), Command_Click(1); }},
+        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(7); }},
+        {QStringLiteral("graph"),
+         [this, withCase] {
+             withCase();
+             Command_Click(12);
+             graph->finishNow();
+         }},
+    };
+}
+
+// ---- Case file ------------------------------------------------------------------------------
+
+void frmVSI::resetCase() { ResetVsiCase(Case); }
+
+void frmVSI::readCase(CaseReader& reader) { ReadVsiFile(reader, Case, Spare); }
+
+void frmVSI::writeCase(CaseWriter& writer) { WriteVsiFile(writer, Case, Spare); }
+
+ModuleInfo frmVSI::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("VSI");
+    m.extensions = {QStringLiteral("vsi")};
+    m.title = QStringLiteral("Vault/Slide Integration");
+    m.formName = QStringLiteral("frmVSI");
+    m.menu = {QStringLiteral("mnuVSI"), QStringLiteral("Vault/Slide Integration (Ped/Bike/MC)*"),
+              QStringLiteral("mnuMOFV"), QStringLiteral("VSI (%1) - Vault/Slide Integration*")};
+    m.openFilters = {QStringLiteral("Vault -Slide (*.vsi) files")};
+    m.dialogTitle = QStringLiteral("Vault/Slide File");
+    m.dialogFilter = QStringLiteral("Vault/Slide (*.vsi) files|*.vsi");
+    m.helpPdf = QStringLiteral("movsi.pdf");
+    m.helpAnchor = QStringLiteral("#Module16");
+    return m;
+}
+
+}  // namespace molvane::vsi
