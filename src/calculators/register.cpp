@@ -1,10 +1,14 @@
 #include "calculators/register.h"
 
 #include "calculators/photogrammetry/photogrammetry_window.h"
+#include "calculators/rpm_speed/rpm_window.h"
 #include "forms/module_window.h"
 
 namespace molvane {
 
-void RegisterCalculatorModules(ModuleRegistry& registry) { RegisterModule<pgm::frmPhoto>(registry); }
+void RegisterCalculatorModules(ModuleRegistry& registry) {
+    RegisterModule<pgm::frmPhoto>(registry);
+    RegisterModule<rpm::frmRPM>(registry);
+}
 
 }  // namespace molvane
