@@ -1,5 +1,6 @@
 #include "calculators/register.h"
 
+#include "calculators/hydroplane/hydroplane_window.h"
 #include "calculators/photogrammetry/photogrammetry_window.h"
 #include "calculators/rpm_speed/rpm_window.h"
 #include "forms/module_window.h"
@@ -9,6 +10,7 @@ namespace molvane {
 void RegisterCalculatorModules(ModuleRegistry& registry) {
     RegisterModule<pgm::frmPhoto>(registry);
     RegisterModule<rpm::frmRPM>(registry);
+    RegisterModule<h2o::frmH2O>(registry);
 }
 
 }  // namespace molvane
