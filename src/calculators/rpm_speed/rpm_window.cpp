@@ -47,6 +47,9 @@ void frmRPM::build() {
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Speed from RPM"), this)));
     addInput(in, {EngineRpm, InputUnit::None, &Case.engineRpm}, QStringLiteral("Engine RPM"),
              QStringLiteral("Engine RPM"));
+    // The window writes the engine speed a target speed needs here: room for it from
+    // the start, so it never widens the inputs' column.
+    Label(EngineRpm)->setMinimumWidth(Label(EngineRpm)->fontMetrics().horizontalAdvance(QStringLiteral("000000.0000")));
     addInput(in, {TransmissionRatio, InputUnit::None, &Case.transmission}, QStringLiteral("Tran Gr Ratio (?:1)"),
              QStringLiteral("Transmission Gear Ratio"));
     addInput(in, {DifferentialRatio, InputUnit::None, &Case.differential}, QStringLiteral("Diff Gr Ratio (?:1)"),
@@ -61,21 +64,28 @@ void frmRPM::build() {
     addInput(in, {RimDiameter, InputUnit::None, &Case.rimDiameter}, QStringLiteral("R Rim (in)"),
              QStringLiteral("Wheel (Rim) Diameter"));
     in.text(QStringLiteral("Example:  255 / 60 R 15"));
-    in.output(Label2, 3, QStringLiteral("Computed Height:"))->setToolTip(QStringLiteral("Tire Height"));
-    {
-        // The computed radius goes into the radius input with a click on it.
+    // The computed height and radius stand on rows of their own, so their texts never
+    // widen the inputs' column.
+    const auto computedRow = [this, &in](int index, const QString& caption, const QString& tip) {
         auto* row = new QWidget(Frame(1));
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(QStringLiteral("Computed Radius:"), row));
-        auto* computed = new ValueLabel(row);
-        Label2.add(4, computed);
-        computed->setToolTip(QStringLiteral("Left Click to Transfer to Tire Radius"));
-        computed->setCursor(Qt::PointingHandCursor);
-        connect(computed, &ValueLabel::clicked, this, [this] { Label2_Click(4); });
-        h->addWidget(computed, 1);
+        h->addWidget(new QLabel(caption, row));
+        auto* value = new ValueLabel(row);
+        Label2.add(index, value);
+        value->setToolTip(tip);
+        // Room for any radius from the start: a longer text never moves the inputs.
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral(" 0000.0000  cm ")));
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        h->addWidget(value, 1);
         in.span(row);
-    }
+        return value;
+    };
+    computedRow(3, QStringLiteral("Computed Height:"), QStringLiteral("Tire Height"));
+    ValueLabel* computed =
+        computedRow(4, QStringLiteral("Computed Radius:"), QStringLiteral("Left Click to Transfer to Tire Radius"));
+    computed->setCursor(Qt::PointingHandCursor);
+    connect(computed, &ValueLabel::clicked, this, [this] { Label2_Click(4); });
     in.text(QStringLiteral("Compute RPM for Target Speed"))->setStyleSheet(QStringLiteral("color: blue"));
     addInput(in, {TargetSpeed, InputUnit::Speed, &Case.targetSpeed}, QStringLiteral("Target Speed"),
              QStringLiteral("Target Speed"));

@@ -45,6 +45,7 @@ bool SteersTheWindow(const QString& tag, int input) {
         {QStringLiteral("CAA"), {15}},                  // "Run to:"
         {QStringLiteral("COE"), {1}},                   // the first approach angle sets the frame (shown as 180)
         {QStringLiteral("PGM"), {17, 18, 19, 20, 45}},  // the point being entered; the file keeps the table's
+        {QStringLiteral("RPM"), {5}},  // the target speed: a re-display computes from the engine speed it gave
     };
     const auto at = steering.find(tag);
     return at != steering.end() && at->second.count(input) > 0;
