@@ -97,12 +97,8 @@ H2oFdGrid BuildH2oFdTable(const H2oCase& c, Formula formula, const std::function
     SetSpeedFdGridBody(g, fd, highRow, lowRow, QStringLiteral("f/s"), s);
     // The aspect ratio takes no part in the NASA/Horne formulae: no value shows.
     if (formula <= NasaSpinUp) cell[2][4] = cell[2][5] = QString();
-    static const char* const titles[] = {"",
-                                         "vNASA/Horne SD =",
-                                         "vNASA/Horne SU =",
-                                         "vHorne (Truck) =",
-                                         "vHorne (Linear) =",
-                                         "vNavin (Linear) ="};
+    static const char* const titles[] = {
+        "", "vNASA/Horne SD =", "vNASA/Horne SU =", "vHorne (Truck) =", "vHorne (Linear) =", "vNavin (Linear) ="};
     g.summary[0] = QStringLiteral("Finite Difference Analysis");
     g.summary[3] = QString::fromLatin1(titles[formula]);
     g.summary[5] = QStringLiteral("Uncertainty (+/-) =");

@@ -19,6 +19,7 @@
 #include "forms/number_pad.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/value_label.h"
 #include "platform/help.h"
 
 namespace molvane::h2o {
@@ -26,6 +27,8 @@ namespace molvane::h2o {
 namespace {
 
 QString Psi(double v, const Settings& s) { return TrimmedNumberText(v, s) + QStringLiteral("  PSI"); }
+
+QString Plain(double v, const Settings& s) { return TrimmedNumberText(v, s); }
 
 }  // namespace
 
@@ -74,7 +77,7 @@ void frmH2O::build() {
     GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
     out.output(Dataout, 0, QStringLiteral("Tire (NASA)"))->setToolTip(QStringLiteral("Normal/Bald"));
     addOutput(out, Dataout, 1, &Result.pressure, Psi, QStringLiteral("Air Pressure:"));
-    addOutput(out, Dataout, 2, &Result.aspectRatio, shows::Number, QStringLiteral("Aspect Ratio:"));
+    addOutput(out, Dataout, 2, &Result.aspectRatio, Plain, QStringLiteral("Aspect Ratio:"));
     const struct {
         int title;
         const char* caption;
@@ -284,6 +287,10 @@ void frmH2O::Command_Click(int index) {
             Frame(0)->show();
             FrameF->hide();
             Command(4)->setEnabled(false);
+            // A variable whose input is empty has nothing to vary: its bounds rest.
+            for (int r = PressureRow; r <= LengthRow; ++r)
+                for (int n : {RowCell(r), RowCell(r) + 1})
+                    if (ValueLabel* l = Label(n)) l->setEnabled(!Label(r)->caption().isEmpty());
             Label_Click(FirstCell);
             break;
         case 6:

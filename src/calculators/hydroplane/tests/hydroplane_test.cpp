@@ -187,6 +187,8 @@ TEST_F(H2oWindowTest, AutoFillAndTheNavinAnalysis) {
     test::TypeIntoInput(*w, Pressure, QStringLiteral("30"));
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral(".7"));
     w->Command_Click(4);
+    EXPECT_TRUE(w->Label(RowCell(PressureRow))->isEnabled());
+    EXPECT_FALSE(w->Label(RowCell(WidthRow))->isEnabled());  // no width typed: nothing to vary
     test::TypeIntoInput(*w, RangePercent, QStringLiteral("10"));
     w->Command_Click(10);
     EXPECT_EQ(w->Label(RowCell(PressureRow))->caption(), "27");
