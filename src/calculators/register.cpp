@@ -1,10 +1,16 @@
 #include "calculators/register.h"
 
+#include "calculators/hydroplane/hydroplane_window.h"
 #include "calculators/photogrammetry/photogrammetry_window.h"
+#include "calculators/rpm_speed/rpm_window.h"
 #include "forms/module_window.h"
 
 namespace molvane {
 
-void RegisterCalculatorModules(ModuleRegistry& registry) { RegisterModule<pgm::frmPhoto>(registry); }
+void RegisterCalculatorModules(ModuleRegistry& registry) {
+    RegisterModule<pgm::frmPhoto>(registry);
+    RegisterModule<rpm::frmRPM>(registry);
+    RegisterModule<h2o::frmH2O>(registry);
+}
 
 }  // namespace molvane

@@ -126,6 +126,9 @@ bool TableWorkflow::buildIterationPage() {
     const bool pass = firstPass;
     const IterationTablePage t = d_.buildPage(page, pass);
     if (!t.page.usable) {
+        // No table stands: paging and "Send to Doc" never go by an earlier table's count.
+        page = 0;
+        pageCount = 1;
         d_.panel->clearTable();
         d_.tablesFrame->hide();
         ShowInsufficientVariableData();

@@ -51,6 +51,7 @@ bool SteersTheWindow(const QString& tag, int input) {
         // The load on show and the load count: a working copy that "DO" stores.
         {QStringLiteral("LCA"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
         {QStringLiteral("LCB"), {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}},
+        {QStringLiteral("RPM"), {5}},  // the target speed: a re-display computes from the engine speed it gave
     };
     const auto at = steering.find(tag);
     return at != steering.end() && at->second.count(input) > 0;

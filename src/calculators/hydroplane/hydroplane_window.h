@@ -1,0 +1,70 @@
+#pragma once
+// frmH2O: the hydroplaning window. It binds the tire inputs to the hydroplaning
+// model, shows the five speeds in both speed units and the formula panel, runs the
+// finite-difference analysis of one formula through the shared table workflow and
+// keeps ".h2o" case files.
+
+#include <memory>
+
+#include "calculators/hydroplane/hydroplane_tables.h"
+#include "forms/form.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+class TablePanel;
+class TableMenuCells;
+class TableWorkflow;
+}  // namespace molvane
+
+namespace molvane::h2o {
+
+class frmH2O : public Form {
+    Q_OBJECT
+public:
+    explicit frmH2O(QWidget* parent = nullptr);
+    ~frmH2O() override;
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    H2oCase Case;
+    H2oResult Result;
+    int FdaFormula = Navin;  // the formula the analysis varies
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> Dataout, LabelA, LabelF;
+    ControlArray<QPushButton> Command;
+    ControlArray<QRadioButton> Option1, Option2;
+    QLabel* message = nullptr;  // the message line
+    QGroupBox* FrameF = nullptr;
+    TablePanel* table = nullptr;  // in Frame(5)
+    TableMenuCells* menu = nullptr;
+    std::unique_ptr<TableWorkflow> tables;
+
+    // ---- Procedures -----------------------------------------------------------------
+    void Command_Click(int index);
+    void Option1_Click(int index);
+    void Option2_Click(int index);
+    void ShowMainFrames();
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    void caseLoaded() override;
+    KeyWalk keyWalk() const override;
+
+private:
+    void build();
+    void describeTables();
+};
+
+}  // namespace molvane::h2o

@@ -1,0 +1,162 @@
+#include "calculators/rpm_speed/rpm_model.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/units.h"
+
+namespace molvane::rpm {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// The number text of a value cut to the display decimals ("3.08", ".5").
+QString Num(double v, const Settings& s) { return TrimmedNumberText(v, s); }
+
+// The same with its sign place (" 1990.9548").
+QString BlankLed(double v, const Settings& s) {
+    FormatDecimals(v, s);
+    return NumberText(v);
+}
+
+bool Finite(double v) { return std::isfinite(v); }
+
+}  // namespace
+
+TireSize TireSizeRadius(double widthMm, double aspectPercent, double rimInches) {
+    TireSize t;
+    // The width from mm to cm to in, times the aspect ratio, gives the sidewall; the
+    // radius adds half the rim diameter.
+    t.height = widthMm / 10 / 2.54 * aspectPercent / 100;
+    t.radius = t.height + rimInches / 2;
+    return t;
+}
+
+std::optional<double> SpeedFromRpm(double rpm, double transmission, double differential, double radiusIn) {
+    const double ratio = differential * transmission;
+    if (ratio == 0 || !Finite(ratio)) return std::nullopt;
+    const double v = rpm / ratio * (radiusIn * 2 * Pi) / 12 / 60;
+    if (!Finite(v)) return std::nullopt;
+    return v;
+}
+
+namespace {
+
+void SolveTireSize(const RpmCase& c, double rpm, double tgr, double dgr, RpmResult& r) {
+    if (c.tireWidth.blank() || c.aspectRatio.blank() || c.rimDiameter.blank()) return;
+    const TireSize t = TireSizeRadius(c.tireWidth.or0(), c.aspectRatio.or0(), c.rimDiameter.or0());
+    if (!Finite(t.height) || !Finite(t.radius)) return;
+    r.tireHeight = t.height;
+    r.alternateRadius = t.radius;
+    if (const auto v = SpeedFromRpm(rpm, tgr, dgr, t.radius)) r.alternateSpeed = *v;
+}
+
+// The factor text of the formulae and the speed in the unit they are written in:
+// ft/s with inches ("12"), m/s with centimetres ("100").
+struct FormulaUnits {
+    QString factor;
+    double speedScale = 1;
+};
+FormulaUnits UnitsOf(const Settings& s) {
+    if (s.on(opt::Imperial)) return {QStringLiteral("12"), 1.0};
+    return {QStringLiteral("100"), 12 * 2.54 / 100};
+}
+
+void SpeedDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
+    const double rpm = c.engineRpm.or0(), tgr = c.transmission.or0(), dgr = c.differential.or0();
+    const double radius = c.tireRadius.or0();
+    SolveTireSize(c, rpm, tgr, dgr, r);
+    if (c.engineRpm.blank()) r.notes.push_back({&c.engineRpm, QStringLiteral("Missing")});
+    if (!c.transmission.nonZero()) r.notes.push_back({&c.transmission, QStringLiteral("Must not be 0")});
+    if (!c.differential.nonZero()) r.notes.push_back({&c.differential, QStringLiteral("Must not be 0")});
+    const auto v = SpeedFromRpm(rpm, tgr, dgr, radius);
+    if (!v) {
+        r.status = SolveStatus::NoSolution;
+        return;
+    }
+    if (!(*v > 0)) {
+        if (!c.tireRadius.nonZero()) r.notes.push_back({&c.tireRadius, QStringLiteral("Missing")});
+        return;
+    }
+    const FormulaUnits u = UnitsOf(s);
+    const QString R = Num(FmtLengthIn(radius, s).display, s);
+    r.formula[0] = "V = (RPM / (TGR * DGR) * T(radius) * 2 * Pi /" + u.factor + ") / 60";
+    r.formula[1] =
+        "V = (" + Num(rpm, s) + "/(" + Num(tgr, s) + "*" + Num(dgr, s) + ")*" + R + "*2*Pi/" + u.factor + ")/60";
+    r.formula[2] = Num(*v * u.speedScale, s) + " = (" + Num(rpm, s) + "/(" + Num(dgr * tgr, s) + ")*" +
+                   Num(2 * Val(R), s) + "*Pi/" + u.factor + ")/60";
+    r.formula[3] = FmtSpeedPrimary(*v, s).text;
+    r.engineRpm = rpm;
+    r.transmission = tgr;
+    r.differential = dgr;
+    r.tireRadius = radius;
+    r.speed = *v;
+    r.status = SolveStatus::Solved;
+}
+
+void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
+    r.fromTarget = true;
+    const double target = c.targetSpeed.or0(), tgr = c.transmission.or0(), dgr = c.differential.or0();
+    const double radius = c.tireRadius.or0();
+    if (!(target > 0)) {
+        r.notes.push_back({&c.targetSpeed, QStringLiteral("Must be above 0")});
+        return;
+    }
+    if (!c.tireRadius.nonZero()) {
+        r.notes.push_back({&c.tireRadius, QStringLiteral("Must not be 0")});
+        r.status = SolveStatus::NoSolution;
+        return;
+    }
+    double rpm = target * tgr * dgr * 720 / (radius * 2 * Pi);
+    if (!Finite(rpm)) {
+        r.status = SolveStatus::NoSolution;
+        return;
+    }
+    const FormulaUnits u = UnitsOf(s);
+    const QString W = Num(target * u.speedScale, s);
+    const QString R = Num(FmtLengthIn(radius, s).display, s);
+    const double factor = u.factor.toDouble();
+    r.formula[0] = "RPM = (Velocity * TGR * DGR * 60 * " + u.factor + " / (Radius * 2 * Pi)";
+    r.formula[1] =
+        "RPM = (" + W + " * " + Num(tgr, s) + " * " + Num(dgr, s) + " * 60 * " + u.factor + ") / (" + R + " * 2 * Pi)";
+    // The engine speed is kept as shown: cut to the display decimals.
+    r.formula[2] = BlankLed(rpm, s) + " = (" + W + " * " + Num(dgr * tgr, s) + " * " + Num(factor * 60, s) + ") / (" +
+                   Num(2 * Val(R), s) + " * Pi)";
+    FormatDecimals(rpm, s);
+    r.formula[3] = "RPM =" + BlankLed(rpm, s);
+    r.engineRpm = rpm;
+    r.transmission = tgr;
+    r.differential = dgr;
+    r.tireRadius = radius;
+    SolveTireSize(c, rpm, tgr, dgr, r);
+    const auto v = SpeedFromRpm(rpm, tgr, dgr, radius);
+    if (!v) {
+        if (!c.transmission.nonZero()) r.notes.push_back({&c.transmission, QStringLiteral("Must not be 0")});
+        if (!c.differential.nonZero()) r.notes.push_back({&c.differential, QStringLiteral("Must not be 0")});
+        r.status = SolveStatus::NoSolution;
+        return;
+    }
+    r.speed = *v;
+    r.status = SolveStatus::Solved;
+}
+
+}  // namespace
+
+RpmResult SolveRpm(const RpmCase& c, const Settings& s) {
+    RpmResult r;
+    if (c.targetSpeed.given())
+        TargetDirection(c, s, r);
+    else
+        SpeedDirection(c, s, r);
+    if (!r.solved()) {
+        // A case that does not solve shows no formula and no value of an earlier one.
+        r.formula = {};
+        r.engineRpm = r.transmission = r.differential = r.tireRadius = r.speed = Quantity();
+    }
+    return r;
+}
+
+}  // namespace molvane::rpm

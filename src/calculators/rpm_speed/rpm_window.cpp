@@ -1,0 +1,434 @@
+#include "calculators/rpm_speed/rpm_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "calculators/rpm_speed/rpm_file.h"
+#include "core/auto_cycler.h"
+#include "core/case_file.h"
+#include "core/module_registry.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/shown_formats.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/key_codes.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "forms/value_label.h"
+
+namespace molvane::rpm {
+
+namespace {
+
+QString LengthIn(double v, const Settings& s) { return FmtLengthIn(v, s).text; }
+
+}  // namespace
+
+frmRPM::frmRPM(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Speed from RPM"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+    describeTables();
+}
+
+frmRPM::~frmRPM() = default;
+
+void frmRPM::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    // The binding table: every input, menu cell and output with its field and unit.
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Speed from RPM"), this)));
+    addInput(in, {EngineRpm, InputUnit::None, &Case.engineRpm}, QStringLiteral("Engine RPM"),
+             QStringLiteral("Engine RPM"));
+    // The window writes the engine speed a target speed needs here: room for it from
+    // the start, so it never widens the inputs' column.
+    Label(EngineRpm)->setMinimumWidth(Label(EngineRpm)->fontMetrics().horizontalAdvance(QStringLiteral("000000.0000")));
+    addInput(in, {TransmissionRatio, InputUnit::None, &Case.transmission}, QStringLiteral("Tran Gr Ratio (?:1)"),
+             QStringLiteral("Transmission Gear Ratio"));
+    addInput(in, {DifferentialRatio, InputUnit::None, &Case.differential}, QStringLiteral("Diff Gr Ratio (?:1)"),
+             QStringLiteral("Differential Gear Ratio"));
+    addInput(in, {TireRadius, InputUnit::Inches, &Case.tireRadius}, QStringLiteral("Tire Radius"),
+             QStringLiteral("Drive Tire Radius"));
+    in.text(QStringLiteral("Center of Hub to Road Surface"));
+    in.text(QStringLiteral("Compute Tire Radius"))->setStyleSheet(QStringLiteral("color: blue"));
+    addInput(in, {TireWidth, InputUnit::None, &Case.tireWidth}, QStringLiteral("Width (mm)"), QStringLiteral("Width"));
+    addInput(in, {AspectRatio, InputUnit::None, &Case.aspectRatio}, QStringLiteral("/ Profile (%)"),
+             QStringLiteral("Profile (Aspect Ratio)"));
+    addInput(in, {RimDiameter, InputUnit::None, &Case.rimDiameter}, QStringLiteral("R Rim (in)"),
+             QStringLiteral("Wheel (Rim) Diameter"));
+    in.text(QStringLiteral("Example:  255 / 60 R 15"));
+    // The computed height and radius stand on rows of their own, so their texts never
+    // widen the inputs' column.
+    const auto computedRow = [this, &in](int index, const QString& caption, const QString& tip) {
+        auto* row = new QWidget(Frame(1));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(caption, row));
+        auto* value = new ValueLabel(row);
+        Label2.add(index, value);
+        value->setToolTip(tip);
+        // Room for any radius from the start: a longer text never moves the inputs.
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral(" 0000.0000  cm ")));
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        h->addWidget(value, 1);
+        in.span(row);
+        return value;
+    };
+    computedRow(3, QStringLiteral("Computed Height:"), QStringLiteral("Tire Height"));
+    ValueLabel* computed =
+        computedRow(4, QStringLiteral("Computed Radius:"), QStringLiteral("Left Click to Transfer to Tire Radius"));
+    computed->setCursor(Qt::PointingHandCursor);
+    connect(computed, &ValueLabel::clicked, this, [this] { Label2_Click(4); });
+    in.text(QStringLiteral("Compute RPM for Target Speed"))->setStyleSheet(QStringLiteral("color: blue"));
+    addInput(in, {TargetSpeed, InputUnit::Speed, &Case.targetSpeed}, QStringLiteral("Target Speed"),
+             QStringLiteral("Target Speed"));
+    in.button(Command, 1, QStringLiteral("Clear"));
+    left->addWidget(Frame(1));
+
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    addOutput(out, Data, 1, &Result.engineRpm, shows::Number, QStringLiteral("Engine RPM:"));
+    addOutput(out, Data, 2, &Result.transmission, shows::Number, QStringLiteral("Transmission:"));
+    addOutput(out, Data, 3, &Result.differential, shows::Number, QStringLiteral("Differential:"));
+    addOutput(out, Data, 4, &Result.tireRadius, LengthIn, QStringLiteral("Tire Radius:"));
+    addOutput(out, Data, 5, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+        ->setToolTip(QStringLiteral("Primary Speed"));
+    addOutput(out, Data, 6, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+        ->setToolTip(QStringLiteral("Secondary Speed"));
+    out.text(QStringLiteral("Alternate Tire Radius Data"));
+    addOutput(out, Data, 7, &Result.alternateRadius, LengthIn, QStringLiteral("Alt. Tire Radius:"));
+    addOutput(out, Data, 8, &Result.alternateSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+    addOutput(out, Data, 9, &Result.alternateSpeed, shows::SpeedSecondary, QStringLiteral("Speed:"));
+    left->addWidget(Frame(2));
+
+    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
+    cmd.button(Command, 4, QStringLiteral("Iteration / Finite Difference"));
+    cmd.button(Command, 7, QStringLiteral("Formulae*"));
+    cmd.button(Command, 2, QStringLiteral("Open .RPM File"));
+    cmd.button(Command, 3, QStringLiteral("Save .RPM File"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    right->addWidget(Frame(3));
+
+    // Iteration / FDA menu.
+    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
+    menu = new TableMenuCells({QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
+                               QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")},
+                              true);
+    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
+    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
+    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
+    m.span(menu);
+    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept},
+                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept}};
+    for (int r = RpmRow; r <= RadiusRow; ++r) {
+        MenuCells& c = Case.cells[size_t(r)];
+        const InputUnit unit = r == RadiusRow ? InputUnit::Inches : InputUnit::None;
+        fields.push_back({RowCell(r), unit, &c.minimum, InputField::Kind::Cell});
+        fields.push_back({RowCell(r) + 1, unit, &c.maximum, InputField::Kind::Cell});
+        fields.push_back({RowCell(r) + 2, unit, &c.interval, InputField::Kind::Cell});
+        Label(RowCell(r) + 2)->setToolTip(QStringLiteral("Not Required for Finite Difference Analysis"));
+    }
+    addInputFields(fields);
+    m.options(Option1, {{3, QStringLiteral("Engine RPM")},
+                        {4, QStringLiteral("Tran Gr (?:1)")},
+                        {5, QStringLiteral("Diff Gr (?:1)")},
+                        {6, QStringLiteral("Tire Radius")}});
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Check1 = new QCheckBox(QStringLiteral("Send to Doc"));
+    Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
+    m.span(Check1);
+    m.button(Command, 5, QStringLiteral("Iteration Tables"));
+    m.button(Command, 8, QStringLiteral("Finite Difference"));
+    m.button(Command, 6, QStringLiteral("Cancel"));
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(10); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(9); });
+    Command.onClick([this](int i) { Command_Click(i); });
+    right->addWidget(Frame(0));
+    Frame(0)->hide();
+
+    // Formula panel, in the menu's place.
+    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
+    auto* fl = new QVBoxLayout(FrameF);
+    for (int i = 1; i <= 4; ++i) {
+        QLabel* l = LabelF.add(i, new QLabel(i == 1 ? QStringLiteral("Basic Formula") : QString(), FrameF));
+        l->setWordWrap(true);
+        fl->addWidget(l);
+    }
+    right->addWidget(FrameF);
+    FrameF->hide();
+
+    // Tables page.
+    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Speed from RPM Tables"), this));
+    auto* tl = new QVBoxLayout(tablesFrame);
+    table = new TablePanel(RpmTableColumns, tablesFrame);
+    tl->addWidget(table);
+    root->addWidget(tablesFrame);
+    tablesFrame->hide();
+    if (QRadioButton* o = Option1(3)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+}
+
+void frmRPM::describeTables() {
+    TableDescription d;
+    d.rows = MenuRows;
+    d.firstCell = FirstCell;
+    d.rangeIndex = RangePercent;
+    d.intervalIndex = IntervalPercent;
+    d.autoFillNumberTexts = true;
+    d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
+    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.iterationOptions = MenuRows;
+    d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
+    d.selectIteration = [this](int r) { Option1_Click(r + 2); };
+    d.buildPage = [this](int page, bool allRows) {
+        const RpmTable t = BuildRpmTable(Case, TableRow, page, allRows, ctx().settings);
+        return IterationTablePage{t.page, t.variableHeading, t.headings};
+    };
+    d.afterPage = [this](TablePanel& p) {
+        // The speeds and the varied input stand out in every filled row.
+        for (int row = 1; row <= TableRowsPerPage; ++row) {
+            if (p.cell(row, 0).isEmpty()) continue;
+            for (int col : {4, 5, TableRow - 1}) p.setCellBold(row, col, true);
+        }
+    };
+    d.showFiniteDifference = [this](TablePanel& p) {
+        const auto text = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
+        const RpmFdGrid g = BuildRpmFdTable(Case, text, ctx().settings);
+        ShowFdGridPage(p, g, RpmTableColumns);
+        p.setCell(16, 4, g.cell[4][16]);
+        p.setCell(16, 5, g.cell[5][16]);
+        p.setCellBold(16, 4, true);
+    };
+    d.tablesFrame = Frame(5);
+    d.panel = table;
+    d.sendToDoc = Check1;
+    d.hideInputs = [this] {
+        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+        FrameF->hide();
+    };
+    d.showInputs = [this] {
+        ShowMainFrames();
+        Frame(0)->show();
+    };
+    d.returnToMenu = [this] {
+        ShowMainFrames();
+        Frame(0)->show();
+        Label_Click(FirstCell);
+    };
+    d.iterationCommand = [this] { Command_Click(5); };
+    d.fdCommand = [this] { Command_Click(8); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
+// ---- Inputs -------------------------------------------------------------------------
+
+void frmRPM::ShowMainFrames() {
+    for (int f : {1, 2, 3}) Frame(f)->show();
+}
+
+void frmRPM::Form_Resize() {
+    ProgramContext& c = ctx();
+    Frame(5)->hide();
+    ShowMainFrames();
+    if (c.SuppressEvents) return;
+    // Every re-display computes the speed from the engine speed: a target speed is
+    // given up, as starting to edit the engine speed gives it up.
+    Case.targetSpeed = Quantity();
+    showInputsInUnits();
+    recompute();
+    endRedisplay(EngineRpm);
+}
+
+void frmRPM::prepareEdit(int index) {
+    if (index == EngineRpm && Case.targetSpeed.given()) {
+        // Back to the speed from the engine speed: the engine speed kept shows again.
+        setBound(TargetSpeed, Quantity());
+        setBound(EngineRpm, Case.engineRpm);
+        recompute();
+    } else if (index == TargetSpeed) {
+        // The engine speed is what the target speed gives: its input empties until then.
+        Label(EngineRpm)->setCaption(QString());
+    }
+}
+
+void frmRPM::inputChanged(int index, const QString&, double) {
+    if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
+        Command(4)->setEnabled(true);
+        Frame(0)->hide();
+    }
+}
+
+KeyWalk frmRPM::keyWalk() const {
+    if (Frame(0)->isVisible()) {
+        KeyWalk k;
+        for (int i = EngineRpm; i <= RimDiameter; ++i)
+            if (i != 6) k.order.push_back(i);
+        return k;
+    }
+    KeyWalk k;
+    k.order = {EngineRpm,   TransmissionRatio, DifferentialRatio, TireRadius,
+               TargetSpeed, TireWidth,         AspectRatio,       RimDiameter};
+    return k;
+}
+
+SolveStatus frmRPM::solve() {
+    const Settings& s = ctx().settings;
+    Result = SolveRpm(Case, s);
+    noteFields(Result.notes);
+    if (Result.solved() && Result.fromTarget) {
+        // The engine speed the target speed needs is kept as the window shows it.
+        Case.engineRpm = Result.engineRpm;
+        if (editLabelIndex() != EngineRpm) setBound(EngineRpm, Result.engineRpm);
+    }
+    for (int i = 1; i <= 4; ++i)
+        LabelF(i)->setText(Result.solved() ? Result.formula[size_t(i - 1)]
+                                           : (i == 1 ? QStringLiteral("Basic Formula") : QString()));
+    Label2(3)->setText(Result.tireHeight.given() ? FmtLengthIn(Result.tireHeight.or0(), s).text : QString());
+    Label2(4)->setText(Result.alternateRadius.given() ? FmtLengthIn(Result.alternateRadius.or0(), s).text : QString());
+    return Result.status;
+}
+
+void frmRPM::clearInputs() {
+    // A cleared window keeps no value of its own: nothing is computed from old values.
+    for (int i = EngineRpm; i <= RimDiameter; ++i)
+        if (inputField(i)) setBound(i, Quantity());
+    if (TextS) TextS->clear();
+    recompute();
+}
+
+void frmRPM::Label2_Click(int index) {
+    if (index < 4 || !Result.alternateRadius.given()) return;
+    setBound(TireRadius, Result.alternateRadius);
+    recompute();
+    Label_Click(TireRadius);
+}
+
+bool frmRPM::Form_KeyPress(int ascii) {
+    // Enter only walks the inputs; it never reaches the edit box.
+    return ascii == key::Enter;
+}
+
+// ---- Menu ----------------------------------------------------------------------------
+
+void frmRPM::Option1_Click(int index) {
+    if (index < 3 || index > 6) return;
+    TableRow = index - 2;
+    tables->cycleIteration = TableRow;
+    if (QRadioButton* o = Option1(index)) {
+        const QSignalBlocker block(o);
+        o->setChecked(true);
+    }
+}
+
+void frmRPM::Command_Click(int index) {
+    switch (index) {
+        case 1:
+            clearInputs();
+            break;
+        case 2:
+            openCaseCommand();
+            break;
+        case 3:
+            saveCaseCommand();
+            break;
+        case 4:
+            Frame(0)->show();
+            FrameF->hide();
+            Command(4)->setEnabled(false);
+            Label_Click(FirstCell);
+            break;
+        case 5:
+            tables->fdShown = false;
+            FrameF->hide();
+            tables->runIterationTables();
+            break;
+        case 6:
+            Frame(0)->hide();
+            Frame(3)->show();
+            Command(4)->setEnabled(true);
+            Label_Click(EngineRpm);
+            break;
+        case 7:
+            FrameF->setVisible(!FrameF->isVisible());
+            if (Case.targetSpeed.blank()) Label_Click(EngineRpm);
+            break;
+        case 8:
+            tables->fdShown = true;
+            FrameF->hide();
+            tables->runFiniteDifference();
+            break;
+        case 9:
+            tables->clearTable();
+            break;
+        case 10:
+            tables->autoFill();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Views ---------------------------------------------------------------------------
+
+std::vector<FormView> frmRPM::layoutViews() {
+    const auto start = [this] {
+        refresh();
+        Command_Click(6);
+        FrameF->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(EngineRpm, QStringLiteral("2000"));
+        enterInput(TransmissionRatio, QStringLiteral("1"));
+        enterInput(DifferentialRatio, QStringLiteral("3.08"));
+        enterInput(TireRadius, QStringLiteral("13"));
+        enterInput(TireWidth, QStringLiteral("255"));
+        enterInput(AspectRatio, QStringLiteral("60"));
+        enterInput(RimDiameter, QStringLiteral("15"));
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(7); }},
+        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(4), Command_Click(10); }},
+        {QStringLiteral("iteration table"),
+         [this, withCase] { withCase(), Command_Click(4), Command_Click(10), Command_Click(5); }},
+        {QStringLiteral("finite difference"),
+         [this, withCase] { withCase(), Command_Click(4), Command_Click(10), Command_Click(8); }},
+    };
+}
+
+// ---- Case file -----------------------------------------------------------------------
+
+void frmRPM::resetCase() {}
+
+void frmRPM::readCase(CaseReader& reader) { ReadRpmFile(reader, Case); }
+
+void frmRPM::writeCase(CaseWriter& writer) { WriteRpmFile(writer, Case); }
+
+ModuleInfo frmRPM::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("RPM");
+    m.extensions = {QStringLiteral("rpm")};
+    m.title = QStringLiteral("Speed from RPM");
+    m.formName = QStringLiteral("frmRPM");
+    m.menu = {QStringLiteral("mnuMOMiscRPM"), QStringLiteral("Speed - RPM"), QStringLiteral("mnuMOMisc"),
+              QStringLiteral("RPM (%1) - Speed from RPM")};
+    m.openFilters = {QStringLiteral("Speed from RPM (*.rpm) files")};
+    m.dialogTitle = QStringLiteral("Speed from RPM File");
+    m.dialogFilter = QStringLiteral("Speed from RPM (*.rpm) files|*.rpm");
+    m.helpPdf = QStringLiteral("morpm.pdf");
+    m.helpAnchor = QStringLiteral("#Module35");
+    return m;
+}
+
+}  // namespace molvane::rpm

@@ -1,0 +1,74 @@
+#pragma once
+// frmRPM: the speed-from-engine-speed window. It binds its inputs to the RPM model:
+// the speed from engine speed, gear ratios and tire radius, or the engine speed for a
+// target speed (chosen by whether a target speed is given); the tire radius from a
+// tire size; the formula panel; the iteration and finite-difference tables through
+// the shared table workflow; ".rpm" case files.
+
+#include <memory>
+
+#include "calculators/rpm_speed/rpm_tables.h"
+#include "forms/form.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace molvane {
+struct ModuleInfo;
+class TablePanel;
+class TableMenuCells;
+class TableWorkflow;
+}  // namespace molvane
+
+namespace molvane::rpm {
+
+class frmRPM : public Form {
+    Q_OBJECT
+public:
+    explicit frmRPM(QWidget* parent = nullptr);
+    ~frmRPM() override;
+    // The module this window class is: tag "RPM", case files ".rpm".
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    RpmCase Case;           // what the user typed, bound to the inputs
+    RpmResult Result;       // the last solve, bound to the outputs
+    int TableRow = RpmRow;  // the menu row the iteration tables vary
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> Data, Label2, LabelF;
+    ControlArray<QPushButton> Command;
+    ControlArray<QRadioButton> Option1;
+    QCheckBox* Check1 = nullptr;
+    QGroupBox* FrameF = nullptr;
+    TablePanel* table = nullptr;  // in Frame(5)
+    TableMenuCells* menu = nullptr;
+    std::unique_ptr<TableWorkflow> tables;
+
+    // ---- Procedures -----------------------------------------------------------------
+    void Command_Click(int index);
+    void Option1_Click(int index);
+    void Label2_Click(int index);
+    void ShowMainFrames();
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Resize() override;
+    void prepareEdit(int index) override;
+    void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
+    void resetCase() override;
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    KeyWalk keyWalk() const override;
+
+private:
+    void build();
+    void describeTables();
+    void clearInputs();
+};
+
+}  // namespace molvane::rpm

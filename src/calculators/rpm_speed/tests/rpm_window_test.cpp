@@ -1,0 +1,187 @@
+#include "calculators/rpm_speed/rpm_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <memory>
+
+#include "core/module_registry.h"
+#include "forms/table_panel.h"
+#include "forms/table_workflow.h"
+#include "forms/value_label.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::rpm {
+namespace {
+
+class RpmWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings& s = context().settings;
+        s = Settings::imperialDefaults();
+        s.set(opt::SpeedFps, 0);
+        s.set(opt::SpeedMph);
+        s.set(opt::Speed2Mph, 0);
+        s.set(opt::Speed2Fps);
+    }
+    static std::unique_ptr<frmRPM> open() {
+        auto w = std::make_unique<frmRPM>();
+        w->resize(1100, 700);
+        w->load();
+        return w;
+    }
+    static void worked(frmRPM& w) {
+        test::TypeIntoInput(w, EngineRpm, QStringLiteral("2000"));
+        test::TypeIntoInput(w, TransmissionRatio, QStringLiteral("1"));
+        test::TypeIntoInput(w, DifferentialRatio, QStringLiteral("3.08"));
+        test::TypeIntoInput(w, TireRadius, QStringLiteral("13"));
+    }
+};
+
+TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
+    auto w = open();
+    EXPECT_TRUE(w->caption().startsWith(QStringLiteral("Speed from RPM")));
+    worked(*w);
+    EXPECT_EQ(w->Data(5)->text(), " 50.2271  M/H");
+    EXPECT_EQ(w->LabelF(3)->text(), "73.6664 = (2000/(3.08)*26*Pi/12)/60");
+
+    // Starting on the target speed empties the engine speed; the target gives it back.
+    test::TypeIntoInput(*w, TargetSpeed, QStringLiteral("50"));
+    EXPECT_EQ(w->Label(EngineRpm)->caption(), "1990.9548");
+    EXPECT_EQ(w->Data(5)->text(), " 49.9999  M/H");
+    EXPECT_EQ(w->LabelF(4)->text(), "RPM = 1990.9548");
+    // Back on the engine speed: the target is given up and the speed direction runs.
+    w->Label_Click(EngineRpm);
+    EXPECT_TRUE(w->Label(TargetSpeed)->caption().isEmpty());
+    EXPECT_TRUE(w->Case.targetSpeed.blank());
+    EXPECT_EQ(w->Data(5)->text(), " 49.9999  M/H");
+
+    test::TypeIntoInput(*w, TireWidth, QStringLiteral("255"));
+    test::TypeIntoInput(*w, AspectRatio, QStringLiteral("60"));
+    test::TypeIntoInput(*w, RimDiameter, QStringLiteral("15"));
+    EXPECT_EQ(w->Label2(3)->text(), " 6.0236  in");
+    EXPECT_EQ(w->Label2(4)->text(), " 13.5236  in");
+    w->Label2_Click(4);
+    EXPECT_DOUBLE_EQ(w->Case.tireRadius.or0(), 13.523622047244094);
+
+    // A ratio of 0 empties every result and formula.
+    test::TypeIntoInput(*w, TransmissionRatio, QStringLiteral("0"));
+    EXPECT_TRUE(w->Data(5)->text().isEmpty());
+    EXPECT_EQ(w->LabelF(1)->text(), "Basic Formula");
+    EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
+
+    // Enter walks 1..5, 19..21 with the menu closed.
+    w->Label_Click(TargetSpeed);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), TireWidth);
+    w->Label_Click(RimDiameter);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), EngineRpm);
+}
+
+TEST_F(RpmWindowTest, ClearLeavesNothingToComputeFrom) {
+    auto w = open();
+    worked(*w);
+    w->Command_Click(1);
+    EXPECT_TRUE(w->Case.engineRpm.blank());
+    EXPECT_TRUE(w->Case.transmission.blank());
+    EXPECT_TRUE(w->Data(5)->text().isEmpty());
+    // Typing one value again computes nothing from the cleared ones.
+    test::TypeIntoInput(*w, TireRadius, QStringLiteral("13"));
+    EXPECT_TRUE(w->Data(5)->text().isEmpty());
+}
+
+TEST_F(RpmWindowTest, AutoFillTablesAndThePageCountAfterAFailure) {
+    auto w = open();
+    worked(*w);
+    w->Command_Click(4);
+    EXPECT_TRUE(w->Frame(0)->isVisible());
+    // The design captions read as 100 and 200 and are shown so.
+    w->Command_Click(10);
+    EXPECT_EQ(w->Label(RangePercent)->caption(), "100");
+    EXPECT_EQ(w->Label(IntervalPercent)->caption(), "200");
+    test::TypeIntoInput(*w, RangePercent, QStringLiteral("5"));
+    test::TypeIntoInput(*w, IntervalPercent, QStringLiteral("15"));
+    w->Command_Click(10);
+    EXPECT_EQ(w->Label(IntervalPercent)->caption(), "10");  // held to twice the range
+    test::TypeIntoInput(*w, IntervalPercent, QStringLiteral("1"));
+    w->Command_Click(10);
+    EXPECT_EQ(w->Label(RowCell(RpmRow))->caption(), "1900");
+    EXPECT_EQ(w->Label(RowCell(RpmRow) + 1)->caption(), "2100");
+    EXPECT_EQ(w->Label(RowCell(RpmRow) + 2)->caption(), "20");
+    EXPECT_DOUBLE_EQ(w->Case.cells[RpmRow].maximum.or0(), 2100);
+
+    // 1900 to 2100 by 20: eleven rows on one page.
+    w->Command_Click(5);
+    EXPECT_TRUE(w->Frame(5)->isVisible());
+    EXPECT_EQ(w->table->cell(11, 0), "2100.0000");
+    EXPECT_EQ(w->tables->pageCount, 1);
+    w->tables->returnFromTables();
+
+    // Forty rows make three pages; an unusable range afterwards leaves no count behind.
+    test::TypeIntoInput(*w, RowCell(RpmRow), QStringLiteral("1000"));
+    test::TypeIntoInput(*w, RowCell(RpmRow) + 1, QStringLiteral("4900"));
+    test::TypeIntoInput(*w, RowCell(RpmRow) + 2, QStringLiteral("100"));
+    w->Command_Click(5);
+    EXPECT_EQ(w->tables->pageCount, 3);
+    w->tables->returnFromTables();
+    test::TypeIntoInput(*w, RowCell(RpmRow) + 2, QStringLiteral("0"));
+    prompter->answers.push_back(1);
+    w->Command_Click(5);
+    EXPECT_EQ(w->tables->pageCount, 1);
+    EXPECT_FALSE(w->Frame(5)->isVisible());
+}
+
+TEST_F(RpmWindowTest, FiniteDifferenceAfterAutoFillAsksNothing) {
+    auto w = open();
+    worked(*w);
+    w->Command_Click(4);
+    test::TypeIntoInput(*w, RangePercent, QStringLiteral("5"));
+    test::TypeIntoInput(*w, IntervalPercent, QStringLiteral("1"));
+    w->Command_Click(10);
+    w->Command_Click(8);
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->table->cell(1, 2), "2100");
+    EXPECT_EQ(w->table->cell(2, 2), "1900");
+    EXPECT_EQ(w->table->cell(16, 4), "Square Root:");
+}
+
+TEST_F(RpmWindowTest, CaseFilesKeepFullPrecisionAndAMissingFileKeepsTheCase) {
+    auto w = open();
+    worked(*w);
+    test::TypeIntoInput(*w, EngineRpm, QStringLiteral("2000.123456"));
+    // A blank range and interval reopen as 5 and 1; a case that holds its own reopens as saved.
+    w->Case.rangePercent = 10;
+    w->Case.intervalPercent = 2;
+    ASSERT_TRUE(w->saveCase(path("a.rpm")));
+    const QByteArray saved = readFile("a.rpm");
+    auto v = open();
+    ASSERT_TRUE(v->loadCase(path("a.rpm")));
+    v->refresh();
+    EXPECT_DOUBLE_EQ(v->Case.engineRpm.or0(), 2000.123456);
+    EXPECT_EQ(v->Label(EngineRpm)->caption(), "2000.1234");
+    ASSERT_TRUE(v->saveCase(path("b.rpm")));
+    EXPECT_EQ(readFile("b.rpm").toStdString(), saved.toStdString());  // byte for byte
+
+    prompter->answers.push_back(1);
+    EXPECT_FALSE(v->loadCase(path("missing.rpm")));
+    writeFile("bad.rpm", "not a case");
+    prompter->answers.push_back(1);
+    EXPECT_FALSE(v->loadCase(path("bad.rpm")));
+    EXPECT_DOUBLE_EQ(v->Case.engineRpm.or0(), 2000.123456);
+}
+
+TEST_F(RpmWindowTest, ModuleInfoNamesTheWindow) {
+    const ModuleInfo m = frmRPM::moduleInfo();
+    EXPECT_EQ(m.formName, "frmRPM");
+    EXPECT_EQ(m.extensions, QStringList{QStringLiteral("rpm")});
+    EXPECT_EQ(m.helpAnchor, "#Module35");
+    EXPECT_EQ(m.helpPdf, "morpm.pdf");
+}
+
+}  // namespace
+}  // namespace molvane::rpm
