@@ -5,6 +5,7 @@
 
 #include "animation/register.h"
 #include "avoidance/register.h"
+#include "calculators/register.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "energy/register.h"
@@ -42,6 +43,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
     RegisterSmacModules(registry);
     RegisterVaultModules(registry);
     RegisterRoadwayModules(registry);
+    RegisterCalculatorModules(registry);
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {

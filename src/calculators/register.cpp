@@ -1,0 +1,10 @@
+#include "calculators/register.h"
+
+#include "calculators/tangent_offset/tangent_offset_window.h"
+#include "forms/module_window.h"
+
+namespace molvane {
+
+void RegisterCalculatorModules(ModuleRegistry& registry) { RegisterModule<toff::frmTOFF>(registry); }
+
+}  // namespace molvane
