@@ -509,7 +509,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 40);
+    EXPECT_EQ(modules, 41);
 }
 
 }  // namespace
