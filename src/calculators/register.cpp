@@ -6,6 +6,9 @@
 
 namespace molvane {
 
-void RegisterCalculatorModules(ModuleRegistry& registry) { RegisterModule<toff::frmTOFF>(registry); }
+void RegisterCalculatorModules(ModuleRegistry& registry) {
+    RegisterModule<toff::frmTOFF>(registry);
+    RegisterModule<wst::frmWShift>(registry);
+}
 
 }  // namespace molvane
