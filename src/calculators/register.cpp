@@ -3,6 +3,8 @@
 #include "calculators/hydroplane/hydroplane_window.h"
 #include "calculators/photogrammetry/photogrammetry_window.h"
 #include "calculators/rpm_speed/rpm_window.h"
+#include "calculators/tangent_offset/tangent_offset_window.h"
+#include "calculators/weight_shift/weight_shift_window.h"
 #include "forms/module_window.h"
 
 namespace molvane {
@@ -11,6 +13,8 @@ void RegisterCalculatorModules(ModuleRegistry& registry) {
     RegisterModule<pgm::frmPhoto>(registry);
     RegisterModule<rpm::frmRPM>(registry);
     RegisterModule<h2o::frmH2O>(registry);
+    RegisterModule<toff::frmTOFF>(registry);
+    RegisterModule<wst::frmWShift>(registry);
 }
 
 }  // namespace molvane

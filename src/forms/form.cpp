@@ -236,25 +236,26 @@ void Form::requestDragFactor(int index) {
 }
 
 void Form::setDragFactorOption(QAbstractButton* option, int index) {
-    dragFactorOption_ = option;
     if (!option) return;
+    dragFactorOptions_.push_back(option);
     connect(option, &QAbstractButton::toggled, this, [this, index](bool on) {
         if (on && !AdfReadyFor(this)) requestDragFactor(index);
     });
 }
 
-void Form::dragFactorDone(int) {
-    if (!dragFactorOption_) return;
-    const QSignalBlocker block(dragFactorOption_);
-    dragFactorOption_->setChecked(false);
+void Form::dragFactorDone(int) { clearDragFactorOptions(); }
+
+void Form::clearDragFactorOptions() {
+    for (QAbstractButton* option : dragFactorOptions_) {
+        if (!option) continue;
+        const QSignalBlocker block(option);
+        option->setChecked(false);
+    }
 }
 
 void Form::endRedisplay(int firstInput) {
     Label_Click(firstInput);
-    if (dragFactorOption_ && !AdfReadyFor(this)) {
-        const QSignalBlocker block(dragFactorOption_);
-        dragFactorOption_->setChecked(false);
-    }
+    if (!AdfReadyFor(this)) clearDragFactorOptions();
 }
 
 // ---- Input table ------------------------------------------------------------------------

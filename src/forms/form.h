@@ -330,7 +330,8 @@ public:
     // this window only.
     void requestDragFactor(int index);
     // The option button that asks for a factor for input `index` when it is checked;
-    // it is cleared when the request ends (see dragFactorDone) and at a re-display.
+    // it is cleared when the request ends (see dragFactorDone) and at a re-display. A
+    // window with several factor inputs sets one option for each.
     void setDragFactorOption(QAbstractButton* option, int index);
 
     // ---- Keys --------------------------------------------------------------------------
@@ -450,7 +451,9 @@ private:
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
     QPointer<QLabel> noteLine_;
     bool noteLineWritten_ = false;
-    QAbstractButton* dragFactorOption_ = nullptr;
+    void clearDragFactorOptions();
+    // The pick-up options, one per factor input that has one.
+    std::vector<QPointer<QAbstractButton>> dragFactorOptions_;
 };
 
 // The factory a module registers for its windows: a new window of class W, deleted

@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 #include <optional>
 
 #include "core/case_file.h"
@@ -197,6 +198,37 @@ TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
     asking.refresh();
     EXPECT_EQ(asking.factor, std::optional<double>(0.6));
     EXPECT_EQ(context().AdfTargetIndex, 0);
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+// A window with a pick-up option beside each of several factor inputs: the option the
+// user chose asks for its own input, and every option is cleared once the factor is in.
+class TwoFactorWindow : public Form {
+public:
+    QRadioButton first, second;
+    TwoFactorWindow() {
+        GridBuilder top(this);
+        top.input(Label, 1, QStringLiteral("Drag factor (front)"), QString());
+        top.input(Label, 2, QStringLiteral("Drag factor (rear)"), QString());
+        for (QRadioButton* o : {&first, &second}) o->setAutoExclusive(false);
+        setDragFactorOption(&first, 1);
+        setDragFactorOption(&second, 2);
+    }
+};
+
+TEST_F(FormCaseTest, EachPickUpOptionAsksForItsOwnInputAndIsClearedAfter) {
+    test::RegisterFactorWindowStandIn(context());
+    TwoFactorWindow w;
+    w.load();
+    w.second.setChecked(true);
+    EXPECT_EQ(context().AdfTargetIndex, 2);
+    ASSERT_TRUE(TransferAdf(0.4).ok);
+    AdfFormClosed();
+    w.refresh();
+    EXPECT_EQ(w.Label(2)->caption(), QStringLiteral(".4"));
+    EXPECT_EQ(w.Label(1)->caption(), QString());
+    EXPECT_FALSE(w.second.isChecked());
+    EXPECT_FALSE(w.first.isChecked());
     delete context().modules->defaultWindow(QStringLiteral("ADF"));
 }
 

@@ -1,0 +1,219 @@
+#include "calculators/tangent_offset/tangent_offset_window.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/program_context.h"
+#include "core/shown_formats.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "platform/help.h"
+
+namespace molvane::toff {
+
+namespace {
+
+const QString UnitIndependent = QStringLiteral(" - Unit Independent (Use same units for all data)");
+
+// An input shows its value only while it is above 0 (0 is "not given").
+QString PositiveOnly(double v, const Settings& s) { return v > 0 ? shows::Number(v, s) : QString(); }
+
+}  // namespace
+
+frmTOFF::frmTOFF(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Tangent Offset"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmTOFF::~frmTOFF() = default;
+
+void frmTOFF::build() {
+    auto* row = new QHBoxLayout(page());
+    row->setSizeConstraint(QLayout::SetNoConstraint);
+
+    auto* left = new QVBoxLayout;
+    row->addLayout(left);
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Tangent Offset"), this)));
+    const struct {
+        int index;
+        Quantity* field;
+        const char *caption, *tip;
+    } rows[] = {
+        {Chord, &Case.chord, "Chord", "Chord (If Known)"},
+        {MiddleOrdinate, &Case.middleOrdinate, "Middle Ordinate", "Middle Ordinate"},
+        {Radius, &Case.radius, "Radius", "Radius (If Known)"},
+        {PaperLength, &Case.paperLength, "Paper Length", "Scale Diagram"},
+        {Scene, &Case.scene, "Scene", "Used to Determine Scale If Scene is larger than Tangent Length"},
+        {TangentLength, &Case.tangentLength, "Tangent Length", "Used to Determine Scale"},
+        {Interval, &Case.interval, "Interval", "Along X Axis (Baseline)"},
+    };
+    for (const auto& r : rows) {
+        InputField f{r.index, InputUnit::None, r.field};
+        f.format = PositiveOnly;
+        const QString tip = QString::fromLatin1(r.tip) + UnitIndependent;
+        const InputRow input = addInput(in, f, QString::fromLatin1(r.caption), tip);
+        input.caption->setToolTip(tip);
+        if (r.index == Chord) input.unit->setText(QStringLiteral("+"));
+        if (r.index == MiddleOrdinate) input.unit->setText(QStringLiteral("or"));
+        if (r.index == Radius) {
+            // The radius from chord and middle ordinate stands in the radius input's place.
+            QLabel* computed = Labela.add(3, new QLabel(Frame(1)));
+            computed->setMinimumWidth(input.value->minimumWidth());
+            computed->setToolTip(QStringLiteral("Radius from Chord and Middle Ordinate"));
+            in.grid()->addWidget(computed, in.row() - 1, 1);
+            computed->hide();
+        }
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command.add(1, new QPushButton(QStringLiteral("Compute"), Frame(1))));
+    buttons->addWidget(Command.add(2, new QPushButton(QStringLiteral("Clear and Reset"), Frame(1))));
+    in.grid()->addLayout(buttons, in.row(), 0, 1, 3);
+    left->addWidget(Frame(1));
+
+    GridBuilder side(Frame.add(0, new QGroupBox(this)));
+    side.button(Command, 3, QStringLiteral("Formulae"));
+    side.span(checkNP());
+    side.span(frameNP());
+    QSizePolicy np = frameNP()->sizePolicy();
+    np.setRetainSizeWhenHidden(true);
+    frameNP()->setSizePolicy(np);
+    left->addWidget(Frame(0));
+    left->addStretch();
+
+    // The output: the scale and the table's 20 rows, room kept for every row.
+    auto* out = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    auto* grid = new QGridLayout(out);
+    const QString scaleTip = QStringLiteral("Maximum Scale that will fit on Drawing") + UnitIndependent;
+    grid->addWidget(Labela.add(12, new QLabel(QStringLiteral("Maximum Scale:"), out)), 0, 0);
+    grid->addWidget(Labela.add(13, new QLabel(out)), 0, 1);
+    Labela(12)->setToolTip(scaleTip);
+    Labela(13)->setToolTip(scaleTip);
+    grid->addWidget(Label2.add(0, new QLabel(QStringLiteral("X- Axis"), out)), 1, 0);
+    grid->addWidget(Label3.add(0, new QLabel(QStringLiteral("Y - Axis"), out)), 1, 1);
+    const int width = QFontMetrics(font()).horizontalAdvance(QStringLiteral("-0000000.0000")) + 8;
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        grid->addWidget(Label2.add(r, new QLabel(out)), r + 1, 0);
+        grid->addWidget(Label3.add(r, new QLabel(out)), r + 1, 1);
+        Label2(r)->setMinimumWidth(width);
+        Label3(r)->setMinimumWidth(width);
+        Label2(r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label3(r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    row->addWidget(out);
+    row->addStretch();
+    Command.onClick([this](int i) { Command_Click(i); });
+}
+
+// ---- Computation -----------------------------------------------------------------------
+
+SolveStatus frmTOFF::solve() {
+    // Typing shows the radius from chord and middle ordinate; the table waits for
+    // "Compute".
+    const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
+    const Quantity r = ChordRadiusOf(Case);
+    Label(Radius)->setVisible(!fromChord);
+    Labela(3)->setVisible(fromChord);
+    Labela(3)->setText(r.given() ? TrimmedNumberText(r.or0(), ctx().settings) : QString());
+    return r.given() ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
+}
+
+void frmTOFF::showPage(const OffsetPage& p) {
+    const Settings& s = ctx().settings;
+    Labela(12)->setVisible(p.status != SolveStatus::Solved || p.scaleShown);
+    Labela(13)->setText(p.scaleText);
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        QString x, y;
+        if (size_t(r) <= p.rows.size()) {
+            double xv = p.rows[size_t(r - 1)].x, yv = p.rows[size_t(r - 1)].offset;
+            x = FormatDecimals(xv, s);
+            y = FormatDecimals(yv, s);
+        }
+        Label2(r)->setText(x);
+        Label3(r)->setText(y);
+    }
+}
+
+void frmTOFF::ComputeOffsets() {
+    Shown = ComputeOffsetPage(Case, TablePage, ctx().settings);
+    ShownPage = TablePage;
+    TablePage = Shown.nextPage;
+    showPage(Shown);
+}
+
+void frmTOFF::ClearAndReset() {
+    Case = OffsetCase{};
+    Shown = OffsetPage{};
+    ShownPage = -1;
+    showInputsInUnits();
+    recompute();  // the radius input comes back with chord and middle ordinate gone
+    Labela(13)->clear();
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        Label2(r)->clear();
+        Label3(r)->clear();
+    }
+    if (editLabelIndex() >= 0) Label_Click(editLabelIndex());
+}
+
+void frmTOFF::Form_Resize() {
+    if (ctx().SuppressEvents) return;
+    showInputsInUnits();
+    recompute();
+    // A re-display shows the page on show again; only "Compute" moves to the next one.
+    if (ShownPage >= 0) {
+        Shown = ComputeOffsetPage(Case, ShownPage, ctx().settings);
+        showPage(Shown);
+    }
+    endRedisplay(Chord);
+}
+
+void frmTOFF::Command_Click(int index) {
+    switch (index) {
+        case 1:
+            ComputeOffsets();
+            break;
+        case 2:
+            ClearAndReset();
+            break;
+        case 3:
+            OpenHelpPdf(QStringLiteral("tanoff.pdf"));
+            break;
+        default:
+            break;
+    }
+}
+
+std::vector<FormView> frmTOFF::layoutViews() {
+    const auto table = [this] {
+        refresh();
+        enterInput(Radius, QStringLiteral("252.5"));
+        enterInput(PaperLength, QStringLiteral("10"));
+        enterInput(Scene, QStringLiteral("245"));
+        enterInput(TangentLength, QStringLiteral("45"));
+        enterInput(Interval, QStringLiteral("1"));
+        Command_Click(1);
+    };
+    return {{QStringLiteral("inputs"), [this] { refresh(); }},
+            {QStringLiteral("offset table"), table},
+            {QStringLiteral("number pad"), [this] { checkNP()->setChecked(true); }}};
+}
+
+ModuleInfo frmTOFF::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("TOF");
+    m.title = QStringLiteral("Tangent Offset");
+    m.formName = QStringLiteral("frmTOFF");
+    m.menu = {QStringLiteral("mnuMOMiscTO"), QStringLiteral("Tangent Offset"), QStringLiteral("mnuMOMisc"), QString()};
+    m.helpPdf = QStringLiteral("motof.pdf");
+    m.helpAnchor = QStringLiteral("#Module36");
+    return m;
+}
+
+}  // namespace molvane::toff

@@ -1,0 +1,55 @@
+#pragma once
+// frmTOFF: the one shared tangent offset window. Seven unit-independent inputs (chord,
+// middle ordinate or radius, paper length, scene, tangent length, interval); typing
+// shows the radius from chord and middle ordinate in place of the radius input;
+// "Compute" shows the scale and the next page of the offset table. No case file.
+
+#include <QtCore/QString>
+
+#include "calculators/tangent_offset/tangent_offset_model.h"
+#include "forms/form.h"
+
+class QPushButton;
+
+namespace molvane {
+struct ModuleInfo;
+}  // namespace molvane
+
+namespace molvane::toff {
+
+class frmTOFF : public Form {
+    Q_OBJECT
+public:
+    explicit frmTOFF(QWidget* parent = nullptr);
+    ~frmTOFF() override;
+    // The module this window class is: tag "TOF", one shared window, no case file.
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    OffsetCase Case;     // the typed lengths
+    OffsetPage Shown;    // the page on show (its rows and scale)
+    int TablePage = 0;   // the page the next "Compute" shows
+    int ShownPage = -1;  // the page on show; -1: none since the window opened or cleared
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> Labela, Label2, Label3;
+    ControlArray<QPushButton> Command;
+
+    // ---- Procedures -----------------------------------------------------------------
+    void Command_Click(int index);
+    // Scale and the next page of the table ("Compute").
+    void ComputeOffsets();
+    // Empties the inputs and results; the page counter stays.
+    void ClearAndReset();
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Resize() override;
+    SolveStatus solve() override;
+
+private:
+    void build();
+    void showPage(const OffsetPage& p);
+};
+
+}  // namespace molvane::toff

@@ -1,0 +1,96 @@
+#include "calculators/tangent_offset/tangent_offset_window.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <memory>
+
+#include "forms/value_label.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::toff {
+namespace {
+
+class TangentOffsetWindowTest : public test::MolvaneTest {
+protected:
+    static std::unique_ptr<frmTOFF> open() {
+        auto w = std::make_unique<frmTOFF>();
+        w->load();
+        return w;
+    }
+    static QString firstX(frmTOFF& w) { return w.Label2(1)->text(); }
+    static QString lastX(frmTOFF& w) {
+        QString last;
+        for (int r = 1; r <= RowsPerPage; ++r)
+            if (!w.Label2(r)->text().isEmpty()) last = w.Label2(r)->text();
+        return last;
+    }
+};
+
+TEST_F(TangentOffsetWindowTest, ChordAndMiddleOrdinateShowTheRadiusInPlaceOfTheInput) {
+    auto w = open();
+    EXPECT_EQ(w->caption(), "Tangent Offset");
+    test::TypeIntoInput(*w, Chord, QStringLiteral("100"));
+    EXPECT_FALSE(w->Label(Radius)->isVisible());
+    EXPECT_TRUE(w->Labela(3)->isVisible());
+    EXPECT_EQ(w->Labela(3)->text(), "");
+    test::TypeIntoInput(*w, MiddleOrdinate, QStringLiteral("5"));
+    EXPECT_EQ(w->Labela(3)->text(), "252.5");
+    // Enter walks over the hidden radius input.
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), PaperLength);
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("10\r245"));
+    EXPECT_EQ(w->Label(Scene)->caption(), "245");
+    w->Command_Click(1);
+    EXPECT_EQ(w->Labela(13)->text(), "1 : 25");
+    EXPECT_EQ(firstX(*w), ".0000");
+    EXPECT_EQ(w->Label3(1)->text(), ".0000");
+    EXPECT_EQ(lastX(*w), ".0000");  // no interval, no tangent length: one row
+
+    // Emptied chord and middle ordinate bring the radius input back.
+    test::TypeIntoInput(*w, Chord, QStringLiteral("\b\b\b"));
+    test::TypeIntoInput(*w, MiddleOrdinate, QStringLiteral("\b"));
+    EXPECT_TRUE(w->Label(Radius)->isVisible());
+    EXPECT_FALSE(w->Labela(3)->isVisible());
+}
+
+TEST_F(TangentOffsetWindowTest, ComputeAdvancesThePageAndAResizeDoesNot) {
+    auto w = open();
+    test::TypeIntoInput(*w, Radius, QStringLiteral("100"));
+    test::TypeIntoInput(*w, TangentLength, QStringLiteral("50"));
+    test::TypeIntoInput(*w, Interval, QStringLiteral("10"));
+    w->Command_Click(1);
+    EXPECT_EQ(lastX(*w), "50.0000");
+    EXPECT_EQ(w->Label2(6)->text(), "50.0000");
+    EXPECT_EQ(w->Label3(6)->text(), "13.3974");
+    w->Command_Click(1);  // the same six rows again
+    EXPECT_EQ(w->Label2(6)->text(), "50.0000");
+    EXPECT_EQ(w->Label2(7)->text(), "");
+
+    test::TypeIntoInput(*w, TangentLength, QStringLiteral("\b\b45"));
+    test::TypeIntoInput(*w, Interval, QStringLiteral("\b\b1"));
+    test::TypeIntoInput(*w, Radius, QStringLiteral("\b\b\b45"));
+    const char* pages[][2] = {
+        {".0000", "19.0000"}, {"20.0000", "39.0000"}, {"40.0000", "45.0000"}, {".0000", "19.0000"}};
+    for (const auto& p : pages) {
+        w->Command_Click(1);
+        EXPECT_EQ(firstX(*w), p[0]);
+        EXPECT_EQ(lastX(*w), p[1]);
+        w->resize(w->width() + 40, w->height() + 20);
+        w->refresh();  // a re-display shows the same page
+        EXPECT_EQ(firstX(*w), p[0]);
+        EXPECT_EQ(lastX(*w), p[1]);
+    }
+    EXPECT_EQ(w->Label(Radius)->caption(), "45");  // a re-display shows the inputs as typed
+
+    w->Command_Click(2);  // "Clear and Reset"
+    for (int i = Chord; i <= Interval; ++i) EXPECT_EQ(w->Label(i)->caption(), "") << i;
+    EXPECT_EQ(firstX(*w), "");
+    EXPECT_EQ(w->Labela(13)->text(), "");
+    w->Command_Click(1);
+    EXPECT_EQ(firstX(*w), "");  // nothing until a radius is given
+}
+
+}  // namespace
+}  // namespace molvane::toff

@@ -1,0 +1,203 @@
+#include "calculators/weight_shift/weight_shift_window.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "core/handover.h"
+#include "core/module_registry.h"
+#include "core/prompter.h"
+#include "forms/value_label.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::wst {
+namespace {
+
+class WeightShiftWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings s = Settings::imperialDefaults();
+        s.set(opt::SpeedFps);
+        s.set(opt::SpeedMph, 0);
+        s.set(opt::Speed2Fps, 0);
+        s.set(opt::Speed2Mph);
+        s.Gravity = GravityFor(s);
+        context().settings = s;
+    }
+    static std::unique_ptr<frmWShift> open() {
+        auto w = std::make_unique<frmWShift>();
+        w->load();
+        return w;
+    }
+    // The front axle raised, every wheel braking at 0.7, typed with real keys.
+    static void typeFrontRaised(frmWShift& w) {
+        const std::pair<int, const char*> typed[] = {
+            {Wheelbase, "108"}, {Track, "60"}, {8, ".7"},   {9, ".7"},  {10, ".7"},  {11, ".7"},
+            {12, "50"},         {13, "50"},    {14, "40"},  {15, "40"}, {16, "12"},  {17, "1000"},
+            {18, "950"},        {19, "800"},   {20, "750"}, {21, "40"}, {24, "840"}, {25, "790"}};
+        for (const auto& [i, text] : typed) test::TypeIntoInput(w, i, QString::fromLatin1(text));
+    }
+    static QString shown(frmWShift& w, int k) { return w.Data1(k)->text(); }
+};
+
+TEST_F(WeightShiftWindowTest, AxleRaisingShowsCentreOfGravityShiftAndSpeed) {
+    auto w = open();
+    EXPECT_TRUE(w->Check1->isChecked());
+    EXPECT_EQ(w->editLabelIndex(), Wheelbase);
+    EXPECT_EQ(shown(*w, 1), "");
+    typeFrontRaised(*w);
+    EXPECT_EQ(shown(*w, 1), " 29.1428  in");
+    EXPECT_EQ(shown(*w, 2), " 60.1714  in");
+    EXPECT_EQ(shown(*w, 3), " 21.196  in");
+    EXPECT_EQ(shown(*w, 4), " 480.8366  lbs");
+    EXPECT_EQ(shown(*w, 5), " .7");
+    EXPECT_EQ(shown(*w, 8), " 100 %");
+    EXPECT_EQ(shown(*w, 9), " 46.0031  f/s");
+    EXPECT_EQ(shown(*w, 10), " 31.3657  M/H");
+    EXPECT_EQ(shown(*w, 23), "1000  lbs");
+    EXPECT_EQ(shown(*w, 26), "750  lbs");
+    // No curve typed: no radius, so no critical speed; the rollover speeds need one too.
+    EXPECT_EQ(shown(*w, 17), "");
+
+    // The curve, with the critical friction beside the speed of the same lever.
+    test::TypeIntoInput(*w, Chord, QStringLiteral("100"));
+    test::TypeIntoInput(*w, MiddleOrdinate, QStringLiteral("5"));
+    test::TypeIntoInput(*w, SurfaceFriction, QStringLiteral(".7"));
+    test::TypeIntoInput(*w, Superelevation, QStringLiteral(".05"));
+    EXPECT_EQ(shown(*w, 12), " 252.5  ft");
+    EXPECT_EQ(shown(*w, 17), " 77.7013  f/s");
+    EXPECT_EQ(shown(*w, 11), " 22.8423  degrees");
+    EXPECT_EQ(shown(*w, 15), " 100.6789  ft");
+    EXPECT_EQ(shown(*w, 14), " 1.2957  seconds");
+    EXPECT_EQ(shown(*w, 27), " 1.3749");
+    EXPECT_EQ(shown(*w, 19), " 111.5371  f/s");
+    EXPECT_EQ(shown(*w, 28), " 1.4557");
+    EXPECT_EQ(shown(*w, 21), " 114.9086  f/s");
+
+    // Without a chord the typed radius counts.
+    test::TypeIntoInput(*w, Chord, QStringLiteral("\b\b\b"));
+    test::TypeIntoInput(*w, Radius, QStringLiteral("250"));
+    EXPECT_EQ(shown(*w, 17), " 77.3118  f/s");
+    EXPECT_EQ(shown(*w, 15), " 777.5441  ft");
+    EXPECT_EQ(shown(*w, 14), " 10.0572  seconds");
+
+    // "Roll Over" off: the curve inputs and block hide, their results are empty, and
+    // Enter after "Track" goes to the first drag factor.
+    w->Check1->setChecked(false);
+    EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+    EXPECT_EQ(shown(*w, 17), "");
+    EXPECT_EQ(shown(*w, 1), " 29.1428  in");
+    test::TypeIntoInput(*w, Track, QString());
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), DragFactorLF);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), Track);
+}
+
+TEST_F(WeightShiftWindowTest, BlankDragFactorClosesTheSkidDistanceAndEmptiesWhatHasNoValue) {
+    auto w = open();
+    typeFrontRaised(*w);
+    test::TypeIntoInput(*w, 11, QStringLiteral("\b\b"));
+    EXPECT_FALSE(w->Label(15)->isEnabled());
+    EXPECT_EQ(w->Label(15)->caption(), "");
+    EXPECT_TRUE(w->Case.skidDistance[RR].blank());
+    // The walk passes the closed input by.
+    test::TypeIntoInput(*w, 14, QString());
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), LevelAxleHeight);
+
+    // No drag factor at all: no braking ratio (D is 0), never a text of a failed number.
+    for (int i : {8, 9, 10}) test::TypeIntoInput(*w, i, QStringLiteral("\b\b"));
+    EXPECT_EQ(shown(*w, 5), " 0");
+    EXPECT_EQ(shown(*w, 8), "");
+    // No raise difference: no height.
+    test::TypeIntoInput(*w, RaisedAxleHeight, QStringLiteral("\b\b12"));
+    EXPECT_EQ(shown(*w, 3), "");
+    EXPECT_EQ(shown(*w, 4), "");
+    EXPECT_EQ(shown(*w, 1), " 29.1428  in");
+}
+
+TEST_F(WeightShiftWindowTest, ZeroAxleHeightSwitchesToManualPlacementAndBack) {
+    auto w = open();
+    const std::pair<int, const char*> typed[] = {{Wheelbase, "100"}, {Track, "60"}};
+    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::TypeIntoInput(*w, LevelAxleHeight, QStringLiteral("0"));
+    EXPECT_TRUE(w->manualPlacementShown());
+    EXPECT_EQ(w->editLabelIndex(), CgVertical);
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\r24\r60\r3000"));
+    EXPECT_EQ(shown(*w, 23), "720  lbs");
+    EXPECT_EQ(shown(*w, 24), "1080  lbs");
+    EXPECT_EQ(shown(*w, 25), "480  lbs");
+    EXPECT_EQ(shown(*w, 26), "720  lbs");
+    EXPECT_EQ(shown(*w, 1), " 24  in");
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);  // after "Vehicle Weight": "Wheelbase"
+    EXPECT_EQ(w->editLabelIndex(), Wheelbase);
+
+    test::TypeIntoInput(*w, CgVertical, QStringLiteral("0"));
+    EXPECT_FALSE(w->manualPlacementShown());
+    EXPECT_EQ(w->editLabelIndex(), LevelAxleHeight);
+}
+
+TEST_F(WeightShiftWindowTest, CaseFilesRoundTripReadOldWheelOrderAndRefuseOtherFiles) {
+    auto w = open();
+    typeFrontRaised(*w);
+    ASSERT_TRUE(w->saveCase(path("car.wst")));
+    const QByteArray saved = readFile("car.wst");
+    EXPECT_TRUE(saved.startsWith(" 2011 \r\n 108 \r\n 60 \r\n-99.9999 \r\n"));
+    EXPECT_TRUE(saved.endsWith(" 1 \r\n"));
+
+    auto other = open();
+    ASSERT_TRUE(other->loadCase(path("car.wst")));
+    EXPECT_EQ(other->Label(17)->caption(), "1000");
+    EXPECT_EQ(shown(*other, 9), " 46.0031  f/s");
+    ASSERT_TRUE(other->saveCase(path("again.wst")));
+    EXPECT_EQ(readFile("again.wst"), saved);
+
+    // An older file: the wheels of each group stand LR, LF, RF, RR.
+    QByteArray old =
+        "2000\r\n108\r\n60\r\n0\r\n0\r\n0\r\n0\r\n0\r\n.3\r\n.4\r\n.5\r\n.6\r\n13\r\n11\r\n12\r\n14\r\n"
+        "12\r\n800\r\n1000\r\n950\r\n750\r\n40\r\n0\r\n0\r\n840\r\n790\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    writeFile("old.wst", old);
+    ASSERT_TRUE(other->loadCase(path("old.wst")));
+    EXPECT_EQ(other->Label(8)->caption(), ".4");
+    EXPECT_EQ(other->Label(10)->caption(), ".3");
+    EXPECT_EQ(other->Label(12)->caption(), "11");
+    EXPECT_EQ(other->Label(17)->caption(), "1000");
+    EXPECT_EQ(other->Label(19)->caption(), "800");
+    EXPECT_FALSE(other->Check1->isChecked());
+    EXPECT_FALSE(other->Frame(0)->isVisibleTo(other.get()));
+
+    // A file that is not a case is refused with its name, and the case stays.
+    writeFile("notes.wst", "hello");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->loadCase(path("notes.wst")));
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains("notes.wst"));
+    EXPECT_EQ(other->Label(17)->caption(), "1000");
+}
+
+TEST_F(WeightShiftWindowTest, PickedUpFactorIsEnteredIntoTheChosenWheel) {
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    auto w = open();
+    typeFrontRaised(*w);
+    w->activate();
+    w->Option3(9)->setChecked(true);
+    EXPECT_EQ(*factorWindows, 1);
+    EXPECT_EQ(w->editLabelIndex(), 9);
+    ASSERT_TRUE(TransferAdf(0.5).ok);
+    AdfFormClosed();
+    w->refresh();
+    EXPECT_EQ(w->Label(9)->caption(), ".5");
+    EXPECT_DOUBLE_EQ(w->Case.dragFactor[RF].or0(), 0.5);
+    EXPECT_FALSE(w->Option3(9)->isChecked());
+    EXPECT_EQ(w->Label(8)->caption(), ".7");
+    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+}
+
+}  // namespace
+}  // namespace molvane::wst

@@ -1,0 +1,200 @@
+#include "calculators/weight_shift/weight_shift_model.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace molvane::wst {
+
+namespace {
+
+// A value taken only when it was entered and is 0 or more (the blank and negative
+// values read as 0).
+double Taken(const Quantity& q) { return q.given() && q.or0() >= 0 ? q.or0() : 0; }
+
+// A result: blank when its arithmetic gave no number.
+Quantity Valid(double v) { return std::isfinite(v) ? Quantity(v) : Quantity(); }
+
+template <class C>
+auto& FieldOf(C& c, int i) {
+    switch (i) {
+        case Wheelbase:
+            return c.wheelbase;
+        case Track:
+            return c.track;
+        case Chord:
+            return c.chord;
+        case MiddleOrdinate:
+            return c.middleOrdinate;
+        case Radius:
+            return c.radius;
+        case SurfaceFriction:
+            return c.friction;
+        case Superelevation:
+            return c.superelevation;
+        case LevelAxleHeight:
+            return c.levelAxleHeight;
+        case RaisedAxleHeight:
+            return c.raisedAxleHeight;
+        case CgVertical:
+            return c.cgVertical;
+        case CgLateral:
+            return c.cgLateral;
+        case CgLongitudinal:
+            return c.cgLongitudinal;
+        case VehicleWeight:
+            return c.vehicleWeight;
+        default:
+            break;
+    }
+    if (i >= DragFactorLF && i < DragFactorLF + 4) return c.dragFactor[size_t(i - DragFactorLF)];
+    if (i >= SkidLF && i < SkidLF + 4) return c.skidDistance[size_t(i - SkidLF)];
+    if (i >= LevelWeightLF && i < LevelWeightLF + 4) return c.levelWeight[size_t(i - LevelWeightLF)];
+    if (i >= RaisedWeightLF && i < RaisedWeightLF + 4) return c.raisedWeight[size_t(i - RaisedWeightLF)];
+    return c.vehicleWeight;  // not reached for 1 to 29
+}
+
+}  // namespace
+
+Quantity& InputOf(WeightShiftCase& c, int i) { return FieldOf(c, i); }
+const Quantity& InputOf(const WeightShiftCase& c, int i) { return FieldOf(c, i); }
+
+CurveResult ComputeCurveAndRollover(const WeightShiftCase& c, double track, double cgLateral, double cgHeight,
+                                    const Settings& s) {
+    CurveResult out;
+    const double g = s.Gravity;
+    const double t = track / 12;
+    const double chord = Taken(c.chord), middle = Taken(c.middleOrdinate);
+    double r = 0;
+    if (chord > 0 && middle > 0 && 2 * middle <= chord)
+        r = chord * chord / (8 * middle) + middle / 2;
+    else
+        r = Taken(c.radius);
+    const double f = Taken(c.friction), e = Taken(c.superelevation);
+    out.radius = Valid(r);
+    out.friction = f;
+
+    // The path of the centre of gravity lies half a track inside the radius.
+    const double path = r - t / 2;
+    const double vc = path >= 0 ? std::sqrt((f + e) * path * g) : NAN;
+    out.criticalSpeed = Valid(vc);
+
+    double theta = 0, angle = 0;
+    if (chord > 0) {
+        const double sine = chord / 2 / r;
+        if (1 - sine * sine > 0) theta = std::asin(sine);
+        angle = theta > 0 ? 2 * theta * 180 / std::numbers::pi : 180;
+        // The arc on the path: a chord longer than the path's diameter keeps the angle
+        // of the radius.
+        const double onPath = chord / 2 / path;
+        if (1 - onPath * onPath > 0) theta = std::asin(onPath);
+    }
+    out.angle = Valid(angle);
+    const double arc = theta > 0 ? 2 * theta * path : std::numbers::pi * path;
+    double distance = 0, time = 0;
+    if (arc > 0) {
+        distance = arc;
+        time = arc / vc;
+    }
+    out.distance = Valid(distance);
+    out.time = Valid(time);
+
+    // Rollover to either side: the lever is the distance from the centre of gravity to
+    // the wheels it tips over.
+    const auto lever = [&](double a, Quantity& friction, Quantity& speed) {
+        friction = Valid(a / cgHeight);
+        const double below = cgHeight - a * e;
+        speed = below > 0 ? Valid(std::sqrt(r * g * (a + cgHeight * e) / below)) : Quantity();
+    };
+    lever(cgLateral, out.frictionLeft, out.speedLeft);
+    lever(track - cgLateral, out.frictionRight, out.speedRight);
+    return out;
+}
+
+WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s) {
+    WeightShiftResult out;
+    // Too little input: the entered values (blanks aside) add up to less than 5.
+    double sum = 0;
+    for (int i = 1; i <= InputCount; ++i) sum += InputOf(c, i).or0();
+    if (!(sum >= 5)) return out;
+    out.status = SolveStatus::Solved;
+    out.rollOver = c.rollOver;
+
+    const double L = Taken(c.wheelbase), T = Taken(c.track);
+    std::array<double, 4> w{}, r{}, skid{}, d{};
+    for (size_t k = 0; k < 4; ++k) {
+        const double factor = c.dragFactor[k].or0();
+        out.skidDisabled[k] = !(factor > 0);
+        d[k] = factor > 0 ? factor : 0;
+        skid[k] = factor > 0 ? Taken(c.skidDistance[k]) : 0;
+        w[k] = Taken(c.levelWeight[k]);
+    }
+    const double levelHeight = Taken(c.levelAxleHeight), raisedHeight = Taken(c.raisedAxleHeight);
+    const double cgHeight = Taken(c.cgVertical);
+    double lat = 0, lon = 0, W = 0;
+    if (levelHeight > 0 && raisedHeight > levelHeight) {
+        for (size_t k = 0; k < 4; ++k) r[k] = Taken(c.raisedWeight[k]);
+    } else {
+        // Manual placement: a vehicle weight placed at a lateral and longitudinal position.
+        lat = Taken(c.cgLateral);
+        lon = Taken(c.cgLongitudinal);
+        W = Taken(c.vehicleWeight);
+        if (W > 0 && lon > 0) {
+            const double front = W * lon / L, rear = W - front;
+            w[LF] = lat / T * front;
+            w[RF] = front - w[LF];
+            w[LR] = lat / T * rear;
+            w[RR] = rear - w[LR];
+        }
+    }
+
+    // The average drag factor of the braking wheels, each weighted by itself.
+    double sumD = 0, sumD2 = 0;
+    for (double f : d) sumD += f, sumD2 += f * f;
+    const double D = sumD > 0 ? sumD2 / sumD : 0;
+
+    W = w[LF] + w[RF] + w[LR] + w[RR];
+    const double front = w[LF] + w[RF], rear = w[LR] + w[RR], right = w[RF] + w[RR];
+    if (lat == 0) lat = T * right / W;
+    if (lon == 0) lon = L * front / W;
+    const double Y = lat, X = lon;
+    double H = cgHeight;
+    if (!(H > 0)) {
+        // From the axle raising: the weight that moved onto the wheels left on the scale.
+        const double raise = raisedHeight - levelHeight;
+        const double moved = r[LF] == 0 && r[RF] == 0 ? r[LR] + r[RR] - rear : r[LF] + r[RF] - front;
+        const double root = L * L - raise * raise;
+        const double z = root >= 0 ? moved * L * std::sqrt(root) / (raise * W) : NAN;
+        H = z + levelHeight;
+    }
+
+    // The weight shifted forward under braking, in closed form.
+    const double f0 = H / L * (w[LF] * d[LF] + w[RF] * d[RF] + w[LR] * d[LR] + w[RR] * d[RR]);
+    const double shifted = f0 / (1 - (d[LF] + d[RF]) / 2 / L * H + (d[LR] + d[RR]) * H / 2 / L);
+    const double q = Y / T;  // the left wheels' share
+    std::array<double, 4> loaded{w[LF] + q * shifted, w[RF] + (1 - q) * shifted, w[LR] - q * shifted,
+                                 w[RR] - (1 - q) * shifted};
+    double braking = 0, work = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        braking += loaded[k] * d[k];
+        work += d[k] * skid[k] * loaded[k];
+    }
+    const double B = braking / (D * W);
+    const double squared = 2 * s.Gravity * work / W;
+    const double V = squared >= 0 ? std::sqrt(squared) : NAN;
+
+    out.cgLateral = Valid(Y);
+    out.cgLongitudinal = Valid(X);
+    out.cgVertical = Valid(H);
+    out.weightShifted = Valid(shifted);
+    out.dragFactor = Valid(D);
+    out.brakingPercent = Valid(B * 100);
+    out.speed = Valid(V);
+    for (size_t k = 0; k < 4; ++k) {
+        out.wheelWeight[k] = Valid(w[k]);
+        out.loadedWeight[k] = Valid(loaded[k]);
+    }
+    if (c.rollOver) out.curve = ComputeCurveAndRollover(c, T, Y, H, s);
+    return out;
+}
+
+}  // namespace molvane::wst
