@@ -27,8 +27,7 @@ std::optional<double> StaticMargin(const std::array<double, 4>& stiffness, doubl
 // degree per pound of a front tyre's load (-9.455 lb per radian, -42 / (180 / pi) N
 // per degree), rear by the neutral steer point. None when a + b or the rear distance
 // of the neutral steer point is 0, or the result is not finite.
-std::optional<std::array<double, 4>> ComputeStiffness(double sm, double a, double b, double mass,
-                                                      DeckUnitSystem units);
+std::optional<std::array<double, 4>> ComputeStiffness(double sm, double a, double b, double mass, DeckUnitSystem units);
 
 // The yaw moment of inertia of one vehicle from its weight (lb, DeckValues), its
 // overall length L, width W and CG to front end XF as shown (in, or mm in METRIC).

@@ -105,7 +105,8 @@ std::optional<double> StrictNumber(const QString& text) {
 
 QString CardCaptionOf(double v, const QString& padChar) {
     if (v == 0) {
-        const bool lone = padChar == QLatin1String("-") || padChar == QLatin1String("+") || padChar == QLatin1String(".");
+        const bool lone =
+            padChar == QLatin1String("-") || padChar == QLatin1String("+") || padChar == QLatin1String(".");
         return lone ? padChar : QStringLiteral("0");
     }
     return PlainNumberText(v);

@@ -51,8 +51,8 @@ std::optional<double> StrictNumber(const QString& text);
 
 // What typing `text` into card field `index` did.
 struct CardEdit {
-    QString boxText;  // the edit box's text afterwards ("50" for a capped count, "" for one blank)
-    QString caption;  // the field's label
+    QString boxText;      // the edit box's text afterwards ("50" for a capped count, "" for one blank)
+    QString caption;      // the field's label
     bool stored = false;  // CardValues and DeckValues took a new value
 };
 // Typing into card field `index` (0 the subtitle, 87 and 96 damage codes as text):

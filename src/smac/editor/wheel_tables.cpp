@@ -118,7 +118,7 @@ WheelPageCellTexts ShowWheelTablePage(const SmacCase& c, int table, const WheelP
 }
 
 std::vector<std::pair<int, int>> StoreWheelTablePage(SmacCase& c, int table, const WheelPageLayout& l, int page,
-                                                      const WheelPageCellTexts& cells) {
+                                                     const WheelPageCellTexts& cells) {
     std::vector<std::pair<int, int>> marked;
     auto& entries = c.table(table).entries;
     for (int r = 1; r <= l.rows; ++r) {

@@ -40,9 +40,9 @@ inline void ResizeWheelTable4(SmacCase& c, int count) { ResizeWheelTable(c, 4, c
 struct WheelPageLayout {
     int entries = 0;  // the entry count of the "#Entries" state, 0 in the fixed interval state
     double begin = 0, end = 0, step = 0;
-    int lastPage = 0;   // 0 or 1
-    int rows = 0;       // rows shown on this page (the cells the keys walk)
-    int count = 0;      // entries shown over every page: the table's count when opened
+    int lastPage = 0;                                // 0 or 1
+    int rows = 0;                                    // rows shown on this page (the cells the keys walk)
+    int count = 0;                                   // entries shown over every page: the table's count when opened
     std::array<bool, WheelPageCells + 1> shown{};    // row r shown (1..100)
     std::array<double, WheelPageCells + 1> times{};  // the computed time of row r
     QString pageCaption;                             // "Page 1  of  1", "Page  2  of  2"
@@ -60,7 +60,7 @@ WheelPageCellTexts ShowWheelTablePage(const SmacCase& c, int table, const WheelP
 // that is no number keeps the entry's value and is returned (row, column) so the
 // window can mark it; every other cell is stored.
 std::vector<std::pair<int, int>> StoreWheelTablePage(SmacCase& c, int table, const WheelPageLayout& layout, int page,
-                                                      const WheelPageCellTexts& cells);
+                                                     const WheelPageCellTexts& cells);
 
 // The "#Entries" box unticked: the third field's whole part, held to 1..50.
 double EntriesStateCount(double third);

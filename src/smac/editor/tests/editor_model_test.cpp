@@ -21,11 +21,11 @@ TEST(CardWalk, OneAndTwoVehiclesWithAndWithoutTheDamagePage) {
         int from, down, up;
     };
     const Step steps[] = {
-        {one, 22, 29, 21},  {one, 37, 47, 36},   {one, 50, 55, 49},  {one, 57, 61, 56}, {one, 63, 67, 62},
-        {one, 73, 0, 72},   {one, 0, 1, 73},     {one, 29, 30, 22},  {two, 86, 0, 85},  {two, 0, 1, 86},
-        {two, 22, 23, 21},  {twoPage, 46, 87, 45}, {twoPage, 87, 88, 46}, {twoPage, 113, 0, 112},
-        {twoPage, 0, 1, 113}, {twoPage, 108, 110, 107}, {twoPage, 110, 111, 108}, {onePage, 37, 47, 36},
-        {onePage, 47, 87, 37}, {onePage, 87, 88, 37},
+        {one, 22, 29, 21},        {one, 37, 47, 36},      {one, 50, 55, 49},     {one, 57, 61, 56},
+        {one, 63, 67, 62},        {one, 73, 0, 72},       {one, 0, 1, 73},       {one, 29, 30, 22},
+        {two, 86, 0, 85},         {two, 0, 1, 86},        {two, 22, 23, 21},     {twoPage, 46, 87, 45},
+        {twoPage, 87, 88, 46},    {twoPage, 113, 0, 112}, {twoPage, 0, 1, 113},  {twoPage, 108, 110, 107},
+        {twoPage, 110, 111, 108}, {onePage, 37, 47, 36},  {onePage, 47, 87, 37}, {onePage, 87, 88, 37},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "from " << s.from << " two " << s.s.twoVehicles << " page "
@@ -65,13 +65,10 @@ TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
         double value;
     };
     const Typed cases[] = {
-        {2, "12abc", "", "12", "12abc", true, 12},
-        {2, " ", "", "0", "", true, 0},
-        {2, "-", "", "0", "-", true, 0},
-        {2, "3", "", "3", "3", true, 3},
+        {2, "12abc", "", "12", "12abc", true, 12}, {2, " ", "", "0", "", true, 0},
+        {2, "-", "", "0", "-", true, 0},           {2, "3", "", "3", "3", true, 3},
         {2, "-", "-", "-", "-", false, 3},  // the pad's lone sign shows, the field keeps 3
-        {2, "1e999", "", "3", "1e999", false, 3},
-        {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
+        {2, "1e999", "", "3", "1e999", false, 3},  {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
     };
     for (const Typed& t : cases) {
         SCOPED_TRACE(t.text.toStdString());
@@ -132,10 +129,10 @@ TEST(Alamb, MarkedOutsideTheRecommendedRange) {
     EXPECT_FALSE(RechecksAlamb(80, 3));
 }
 
-
 TEST(UnitSystems, ThreePressesBringTheSameValuesBack) {
     SmacCase c = NewSmacCase();
-    for (auto [i, v] : {std::pair{17, 12.5}, {21, 30.0}, {29, 40.0}, {33, 3000.0}, {47, -148.5}}) StoreCardField(c, i, v);
+    for (auto [i, v] : {std::pair{17, 12.5}, {21, 30.0}, {29, 40.0}, {33, 3000.0}, {47, -148.5}})
+        StoreCardField(c, i, v);
     const FieldValues before = c.CardValues;
     DeckUnitSystem u = c.DeckUnits;
     for (int press = 0; press < 3; ++press) {
@@ -200,7 +197,7 @@ TEST(WheelTables, EntriesStateAndStoringAPage) {
     EXPECT_EQ(marked[0], (std::pair{2, 1}));
     const auto& e = c.table(2).entries;
     EXPECT_EQ(e[0].rf, -100);
-    EXPECT_EQ(e[1].rf, 0);  // no number: kept as it was
+    EXPECT_EQ(e[1].rf, 0);    // no number: kept as it was
     EXPECT_EQ(e[1].lr, -50);  // later cells of the page are stored all the same
     EXPECT_EQ(e[2].time, 1);
     EXPECT_EQ(e[4].rf, 0);
@@ -261,8 +258,25 @@ TEST(Calculators, StaticMarginStiffnessAndYawInertia) {
 }
 
 QByteArray ExchangeBytes(double a, double p, double f, double width = 70) {
-    QStringList items = {"4.2", "Test Car", "t", "t", "t", "t", "t", "3000", QString::number(a), QString::number(p),
-                         "t", "180", "t", QString::number(width), "100", QString::number(f), "t", "60", "62"};
+    QStringList items = {"4.2",
+                         "Test Car",
+                         "t",
+                         "t",
+                         "t",
+                         "t",
+                         "t",
+                         "3000",
+                         QString::number(a),
+                         QString::number(p),
+                         "t",
+                         "180",
+                         "t",
+                         QString::number(width),
+                         "100",
+                         QString::number(f),
+                         "t",
+                         "60",
+                         "62"};
     for (int i = 20; i <= 39; ++i) items << "t";
     items << "1700";
     return items.join("\r\n").toLatin1();
@@ -316,7 +330,7 @@ TEST(VehicleImport, DatabaseTransferFileAsTheLookUpWritesIt) {
     const ImportTarget target{1, DeckUnitSystem::Original, false, {4}};
     const VehicleImport im = ImportFromDatabase(t, target);
     const std::vector<ImportEntry> expected = {{29, 45}, {30, 55}, {31, 61}, {32, 1800.5 * 12},
-                                               {33, 10},  {35, 85}, {36, 95}, {37, 70}};
+                                               {33, 10}, {35, 85}, {36, 95}, {37, 70}};
     ASSERT_EQ(im.entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(im.entries[i].field, expected[i].field);
