@@ -474,6 +474,20 @@ void frmSMAC::enterCardValue(int index, double value) {
     enterInput(index, PlainNumberText(value));
 }
 
+void frmSMAC::Label_Click(int index) {
+    if (index > TableCellBase) {
+        const int column = (index - TableCellBase - 1) / 100;
+        // The time column is edited only while the table counts its entries.
+        if (column == 0 && WheelTableEntries <= 0) return;
+        WheelColumn = column;
+    } else if (const int t = TableOfTimeField(index)) {
+        // Editing a table's time fields offers to open it again from the reset panel.
+        Frame9->show();
+        Command1(t + 4)->show();
+    }
+    Form::Label_Click(index);
+}
+
 bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
     const bool ctrl = shift & shiftmask::Ctrl;
     if (ctrl && tableWindowShown()) {

@@ -187,6 +187,7 @@ public:
     std::vector<FormView> layoutViews() override;
 
     bool Form_KeyDown(int keyCode, int shift) override;
+    void Label_Click(int index) override;
 
 protected:
     KeyWalk keyWalk() const override;
