@@ -203,7 +203,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
         auto* o = Option8.add(i, new QRadioButton(Frame(6)));
         o->setAutoExclusive(false);
         o->setToolTip(DragOptionTip);
-        c12.grid()->addWidget(o, c12.row() - 1, i == 71 ? 2 : 5);
+        c12.grid()->addWidget(o, c12.row() - 1, i == 71 ? 5 : 6);
         connect(o, &QRadioButton::clicked, this, [this, i] { RunReported([&] { Option8_Click(i); }); });
     }
     single(c12, 73, QStringLiteral("Vel Dep"));

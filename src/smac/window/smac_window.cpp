@@ -376,7 +376,8 @@ void frmSMAC::showCardFields(bool truncated) {
     if (Option2(0)) {
         const QSignalBlocker one(Option2(0)), two(Option2(1));
         Option2(Case.TwoVehicles ? 1 : 0)->setChecked(true);
-        SetCardFieldsByVehicleCount();
+        // The table window keeps the card panels put away.
+        if (!tableWindowShown()) SetCardFieldsByVehicleCount();
     }
 }
 
