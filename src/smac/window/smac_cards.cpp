@@ -497,6 +497,17 @@ bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
         if (keyCode == 'R') clearTableCells(int(WheelClear::Row));
         if (keyCode == 'C' || keyCode == key::Enter || keyCode == 'R') return true;
     }
+    if (keyCode == key::F1 + 1 && tableWindowShown()) {
+        // The table window's own help.
+        const QString cr2 = QStringLiteral("\r\r");
+        const QStringList lines = {QStringLiteral("Click on Block to Select."),
+                                   QStringLiteral("Use [Enter] or Arrow keys to negotiate."),
+                                   QStringLiteral("Use [Ctrl][Enter] to clear All entries."),
+                                   QStringLiteral("Use [Ctrl][C] to clear entries in Column below selected block."),
+                                   QStringLiteral("Use [Ctrl][R] to clear selected Row.")};
+        tell(lines.join(cr2), int(MsgIcon::Information));
+        return true;
+    }
     const int i = editLabelIndex();
     const bool walkKey = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up;
     if (walkKey && !tableWindowShown() && i >= SubtitleField && i <= LastField) {

@@ -250,6 +250,9 @@ TEST_F(SmacEditorTest, ClearingKeysAskFirst) {
     EXPECT_EQ(w->Label(TableCellInput(2, 1))->caption(), "5");
     EXPECT_EQ(w->Label(TableCellInput(2, 2))->caption(), "");
     EXPECT_EQ(w->Label(TableCellInput(2, 3))->caption(), "");
+    prompter->answers = {answer::Ok};
+    test::PressKey(w->TextS, Qt::Key_F2);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("Click on Block to Select.\r\rUse [Enter]"));
     w->Command1(0)->click();
     EXPECT_EQ(w->Case.table(1).entries[2].lf, 0);  // a blank cell stores 0
 }
