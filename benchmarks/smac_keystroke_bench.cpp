@@ -24,8 +24,11 @@ const KeystrokeCase& CardFieldCase() {
                                  {},
                                  false,
                                  [](Form& f) {
+                                     // The field holds what the last key left (40 or 41), and the
+                                     // wheelbase beside it follows.
                                      const auto& w = static_cast<smac::frmSMAC&>(f);
-                                     return w.Case.CardValues[smac::field::A1] == 40 && w.Label8(1)->text() == "100";
+                                     const double a = w.Case.CardValues[smac::field::A1];
+                                     return (a == 40 || a == 41) && w.Label8(1)->text() == QString::number(a + 60);
                                  }};
     return c;
 }
