@@ -54,6 +54,11 @@ bool SteersTheWindow(const QString& tag, int input) {
 QString PresetFor(const QString& tag, int input) {
     if (tag == QLatin1String("MAN") && input == 1) return QStringLiteral("1");
     if (tag == QLatin1String("MAN") && input == 17) return QStringLiteral("2");
+    // The SMAC deck keeps a half width, doubled when read: a width shown is halved until
+    // it no longer exceeds the track, so an overall width wider than the track (and
+    // less than twice it) reads back as typed.
+    if (tag == QLatin1String("SI5") && (input == 31 || input == 40)) return QStringLiteral("60");
+    if (tag == QLatin1String("SI5") && (input == 37 || input == 46)) return QStringLiteral("70");
     return QString();
 }
 

@@ -59,13 +59,15 @@ int StepBack(int i, const WalkState& s) {
 
 bool HasCardLabel(int index) {
     if (!In(index, 0, LastField)) return false;
-    return index != NoLabelField && !In(index, 116, 164) && index != 169;
+    // 114 and 115 stand beside "(In)" and "(Out)"; no deck carries them, so the unit
+    // buttons take their place.
+    return index != NoLabelField && index != 114 && index != 115 && !In(index, 116, 164) && index != 169;
 }
 
 std::optional<int> PanelOfField(int index) {
     if (!HasCardLabel(index)) return std::nullopt;
     if (index == 0) return 0;
-    if (In(index, 1, 16) || index == 114 || index == 115) return 1;
+    if (In(index, 1, 16)) return 1;
     const std::pair<int, int> panels[] = {{28, 2}, {46, 3}, {54, 4}, {66, 5}, {73, 6}, {80, 7}, {86, 8}, {104, 10}};
     for (const auto& [last, panel] : panels)
         if (index <= last) return panel;

@@ -19,8 +19,9 @@ namespace molvane::smac {
 inline constexpr int SubtitleField = 0;
 
 // Whether card field `index` (0..173) has a value label on one of the card panels or
-// option pages: every index but 109, 116..128 (the card 15 angles, shown only),
-// 129..164 (kept in the option pages' own labels) and 169.
+// option pages: every index but 109, 114 and 115 (no deck carries them), 116..128
+// (the card 15 angles, shown only), 129..164 (kept in the option pages' own labels)
+// and 169.
 bool HasCardLabel(int index);
 // The panel (card panel 0..8, 10 for the cards 80/85 page, 14 for the cards 86/87
 // page) a field's label lies on; none for a field without an editable label.

@@ -88,10 +88,13 @@ void frmSMAC::buildCardPanels(QWidget* p) {
         Label.add(second, v);
     }
     c1.text(QStringLiteral("Input/Output Parameters"));
-    pair(c1, {114, 0, "(In)"});
-    c1.grid()->addWidget(Command2.add(1, new QPushButton(QStringLiteral("Default"), Frame(1))), c1.row() - 1, 3);
-    pair(c1, {115, 0, "(Out)"});
-    c1.grid()->addWidget(Command2.add(2, new QPushButton(QStringLiteral("Default"), Frame(1))), c1.row() - 1, 3);
+    // The deck carries no value beside "(In)" and "(Out)": the rows hold the unit buttons.
+    for (int k : {1, 2}) {
+        c1.grid()->addWidget(new QLabel(k == 1 ? QStringLiteral("(In)") : QStringLiteral("(Out)"), Frame(1)), c1.row(),
+                             0);
+        c1.grid()->addWidget(Command2.add(k, new QPushButton(QStringLiteral("Default"), Frame(1))), c1.row(), 1);
+        c1.stretch();
+    }
     Command8 = new QPushButton(QStringLiteral("smacMO"), Frame(1));
     c1.span(Command8);
     Command2.onClick([this](int i) { Command2_Click(i); });

@@ -43,7 +43,6 @@ TEST(CardWalk, OneAndTwoVehiclesWithAndWithoutTheDamagePage) {
 TEST(CardFieldMap, PanelsAndLabels) {
     EXPECT_EQ(PanelOfField(0), 0);
     EXPECT_EQ(PanelOfField(16), 1);
-    EXPECT_EQ(PanelOfField(114), 1);
     EXPECT_EQ(PanelOfField(28), 2);
     EXPECT_EQ(PanelOfField(46), 3);
     EXPECT_EQ(PanelOfField(66), 5);
@@ -51,7 +50,7 @@ TEST(CardFieldMap, PanelsAndLabels) {
     EXPECT_EQ(PanelOfField(96), 10);
     EXPECT_EQ(PanelOfField(113), 14);
     EXPECT_EQ(PanelOfField(173), 14);
-    for (int i : {109, 116, 128, 129, 164, 169, 174, -1}) EXPECT_FALSE(PanelOfField(i)) << i;
+    for (int i : {109, 114, 115, 116, 128, 129, 164, 169, 174, -1}) EXPECT_FALSE(PanelOfField(i)) << i;
 }
 
 TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
