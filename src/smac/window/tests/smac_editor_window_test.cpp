@@ -276,6 +276,11 @@ TEST_F(SmacEditorTest, OptionPagesAndDamageSides) {
     w->Command(cmd::NextPage)->click();
     EXPECT_TRUE(w->Frame(10)->isVisibleTo(w.get()));
     EXPECT_FALSE(w->TextS->isVisible());
+    // A damage code is a word: kept as typed, with no note that it is no number.
+    type(*w, 87, QStringLiteral("FDEW"));
+    EXPECT_EQ(w->Case.CdcCodes[0], "FDEW");
+    EXPECT_EQ(w->Label(87)->caption(), "FDEW");
+    EXPECT_TRUE(w->inputNote(87).isEmpty());
     w->Option7(6)->click();  // vehicle 2 "Rear"
     EXPECT_EQ(w->Case.DamageSides[1], DamageSide::Rear);
     w->Command(cmd::CancelPages)->click();
