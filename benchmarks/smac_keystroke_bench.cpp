@@ -1,6 +1,10 @@
-// One keystroke in the SMAC window with the intersection deck on its cards: every key
-// overtypes the last character of the subtitle with a neighbour and back, so each
-// keystroke stores the deck's subtitle through the window's edit box.
+// One keystroke into a SMAC card field with a deck typed in: every key overtypes the
+// last digit of a dimension with a neighbour and back, so each keystroke stores the
+// field in both value arrays, checks the capped entry counts and shows the derived
+// wheelbase and length. Beside it, a wheel table brought to 50 entries (target: under
+// 1 ms).
+#include "smac/deck/deck_units.h"
+#include "smac/editor/wheel_tables.h"
 #include "smac/window/smac_window.h"
 #include "window_keystroke.h"
 
@@ -9,25 +13,61 @@ using namespace molvane::bench;
 
 namespace {
 
-const KeystrokeCase& SmacCase() {
-    static const KeystrokeCase c{
-        OpenWindowOf<smac::frmSMAC>(1100, 700),
-        {},
-        0,
-        QStringLiteral("Intersection 10"),
-        QStringLiteral("10"),
-        {},
-        false,
-        [](Form& f) {
-            return static_cast<smac::frmSMAC&>(f).Case.Subtitle.startsWith(QStringLiteral("Intersection 1"));
-        }};
+const KeystrokeCase& CardFieldCase() {
+    static const KeystrokeCase c{OpenWindowOf<smac::frmSMAC>(1300, 760),
+                                 {{smac::field::B1, QStringLiteral("60")},
+                                  {smac::field::XF1, QStringLiteral("90")},
+                                  {smac::field::XR1, QStringLiteral("-100")}},
+                                 smac::field::A1,
+                                 QStringLiteral("40"),
+                                 QStringLiteral("10"),
+                                 {},
+                                 false,
+                                 [](Form& f) {
+                                     // The field holds what the last key left (40 or 41), and the
+                                     // wheelbase beside it follows.
+                                     const auto& w = static_cast<smac::frmSMAC&>(f);
+                                     const double a = w.Case.CardValues[smac::field::A1];
+                                     return (a == 40 || a == 41) && w.Label8(1)->text() == QString::number(a + 60);
+                                 }};
     return c;
 }
 
-void BM_SmacKeystroke(benchmark::State& s) { RunKeystroke(s, SmacCase(), Repaint::No); }
-void BM_SmacKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, SmacCase(), Repaint::Yes); }
+void BM_SmacCardFieldKeystroke(benchmark::State& s) { RunKeystroke(s, CardFieldCase(), Repaint::No); }
+void BM_SmacCardFieldKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, CardFieldCase(), Repaint::Yes); }
+
+// A full table cut back and grown to 50 entries, as opening it does.
+void BM_SmacResizeWheelTableTo50(benchmark::State& state) {
+    smac::SmacCase c = smac::NewSmacCase();
+    smac::ResizeWheelTable(c, 1, 200);
+    for (auto _ : state) {
+        smac::ResizeWheelTable(c, 1, 50);
+        benchmark::DoNotOptimize(c.table(1).entries.data());
+        state.PauseTiming();
+        smac::ResizeWheelTable(c, 1, 200);
+        state.ResumeTiming();
+    }
+    if (c.table(1).count() != 200) state.SkipWithError("the table was not resized");
+}
+
+// Laying out and showing a page of 100 rows and storing it back.
+void BM_SmacWheelTablePage(benchmark::State& state) {
+    smac::SmacCase c = smac::NewSmacCase();
+    c.table(1).timeInterval = true;
+    smac::StoreCardField(c, 56, 0.99);
+    smac::StoreCardField(c, 57, 0.01);
+    for (auto _ : state) {
+        const smac::WheelPageLayout l = smac::LayOutWheelPage(c, 1, 0);
+        smac::ResizeWheelTable(c, 1, l.count);
+        const smac::WheelPageCellTexts cells = smac::ShowWheelTablePage(c, 1, l, 0);
+        benchmark::DoNotOptimize(smac::StoreWheelTablePage(c, 1, l, 0, cells));
+    }
+    if (c.table(1).count() != 100) state.SkipWithError("the page did not hold 100 entries");
+}
 
 }  // namespace
 
-BENCHMARK(BM_SmacKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SmacKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmacCardFieldKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmacCardFieldKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmacResizeWheelTableTo50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SmacWheelTablePage)->Unit(benchmark::kMicrosecond);

@@ -813,7 +813,11 @@ void Form::CommandNP_Click(int k) {
     KeypadChar(k, typed);
     const int i = editLabelIndex_;
     ValueLabel* label = Label(i);
-    if (k >= 0 && k <= keypad::Point) {
+    padCharacter_ = typed;
+    const auto typedOnce = qScopeGuard([this] { padCharacter_.clear(); });
+    if (PadSignStartsNumber && (k == keypad::Plus || k == keypad::Minus)) {
+        enterInput(i, typed);
+    } else if (k >= 0 && k <= keypad::Point) {
         // The button types its character after the input's caption.
         enterInput(i, (label ? label->caption() : QString()) + typed);
     } else if (k == keypad::Clear) {

@@ -233,6 +233,11 @@ public:
     // A number-pad button: digits, "+", "-", "." append; "C" blanks; "^" is the Up key
     // and "<" the Enter key.
     void CommandNP_Click(int k);
+    // Set by a window whose pad "+" and "-" start a new number: the sign replaces the
+    // text instead of following it.
+    bool PadSignStartsNumber = false;
+    // While a pad button enters its text: what the button typed ("-", "7"); else empty.
+    const QString& padCharacter() const { return padCharacter_; }
     // Enters `text` into input i as the user does: editing starts on it and the edit
     // box takes the text as typed (TextS_Change stores the value and recomputes).
     void enterInput(int i, const QString& text);
@@ -438,6 +443,7 @@ private:
 
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
     int editLabelIndex_ = -1;
+    QString padCharacter_;
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;
     QWidget* page_ = nullptr;
     QPointer<ValueLabel> editedLabel_;  // the label the edit box lies over

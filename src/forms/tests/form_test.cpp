@@ -156,6 +156,20 @@ TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {
     EXPECT_DOUBLE_EQ(w->stores.back().value, 0);
 }
 
+TEST_F(FormTest, PadSignCanStartANewNumber) {
+    w->PadSignStartsNumber = true;
+    w->Label(1)->setCaption(QStringLiteral("12"));
+    w->Label_Click(1);
+    w->CommandNP_Click(keypad::Minus);
+    EXPECT_EQ(w->Label(1)->caption(), "-");
+    w->CommandNP_Click(5);
+    EXPECT_EQ(w->Label(1)->caption(), "-5");
+    w->CommandNP_Click(keypad::Plus);  // a second sign starts again
+    w->CommandNP_Click(3);
+    EXPECT_EQ(w->Label(1)->caption(), "+3");
+    EXPECT_TRUE(w->padCharacter().isEmpty());  // only while the button enters its text
+}
+
 TEST_F(FormTest, PadMovesLikeTheKeysWithoutChangingTheInput) {
     w->Label(2)->setCaption(QStringLiteral("30"));
     w->Label_Click(2);

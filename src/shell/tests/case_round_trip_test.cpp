@@ -73,6 +73,11 @@ QString PresetFor(const QString& tag, int input) {
     if (tag == QLatin1String("MAN") && input == 17) return QStringLiteral("2");
     // The air-brake window's axle counts are whole numbers (a typed 3.25 keeps 3).
     if (tag == QLatin1String("SCAM") && input >= 7 && input <= 9) return QStringLiteral("1");
+    // The SMAC deck keeps a half width, doubled when read: a width shown is halved until
+    // it no longer exceeds the track, so an overall width wider than the track (and
+    // less than twice it) reads back as typed.
+    if (tag == QLatin1String("SI5") && (input == 31 || input == 40)) return QStringLiteral("60");
+    if (tag == QLatin1String("SI5") && (input == 37 || input == 46)) return QStringLiteral("70");
     return QString();
 }
 

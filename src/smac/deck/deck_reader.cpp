@@ -186,14 +186,13 @@ public:
                 return;
         }
         fields(line);
-        if (id == 15) {
-            // A deck without the second card 14 gives vehicle 2 the constants of vehicle 1.
-            if (v(84) == 0 && v(85) == 0 && v(86) == 0)
-                for (int i = 81; i <= 83; ++i) v(i + 3) = v(i);
-        }
     }
 
     void finish() {
+        // A deck without the second card 14 gives vehicle 2 the constants of vehicle 1
+        // (the writer leaves that card out when they are the same), whatever follows.
+        if (v(84) == 0 && v(85) == 0 && v(86) == 0)
+            for (int i = 81; i <= 83; ++i) v(i + 3) = v(i);
         for (int i = FirstField; i <= LastField; ++i) {
             switch (c_.DeckUnits) {
                 case DeckUnitSystem::Original:

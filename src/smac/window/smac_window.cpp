@@ -10,6 +10,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
 #include "core/clock.h"
@@ -23,11 +24,15 @@
 #include "core/prompter.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
+#include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "platform/help.h"
 #include "smac/deck/deck_files.h"
+#include "smac/deck/deck_units.h"
 #include "smac/deck/deck_writer.h"
 #include "smac/deck/vehicle_display.h"
+#include "smac/editor/card_editor.h"
+#include "smac/editor/wheel_tables.h"
 #include "smac/results/damage_file.h"
 #include "smac/results/dataset_export.h"
 #include "smac/results/datasets.h"
@@ -37,8 +42,6 @@ namespace molvane::smac {
 namespace {
 
 constexpr int SubtitleInput = 0;
-// The panel of the command bar (the card panels are 0 to 15).
-constexpr int CommandBarFrame = 99;
 // An optional-card page the command bar can reach, else 0.
 constexpr int FirstOptionsPage = 2, LastOptionsPage = 5;
 // The page number by which a command closes every page.
@@ -78,17 +81,31 @@ ModuleInfo frmSMAC::moduleInfo() {
 
 void frmSMAC::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
     QWidget* p = page();
+    // The pad's "+" and "-" start a new number in a card field.
+    PadSignStartsNumber = true;
     buildCommandBar(p);
-    left->addWidget(Frame(0));
-    left->addWidget(Frame(CommandBarFrame));
-    left->addStretch(1);
+    buildCardPanels(p);
+    buildOptionPages(p);
+    buildCalculators(p);
+    buildTablePanels(p);
     buildResultPanels(p);
-    right->addWidget(Frame5);
-    right->addWidget(Frame2);
-    right->addWidget(Frame3);
+    auto* middle = new QVBoxLayout;
+    root->insertLayout(1, middle);
+    for (QWidget* w : {Frame(0), Frame(CommandBarFrame), Frame(1), Frame(2), static_cast<QGroupBox*>(Frame1)})
+        left->addWidget(w);
+    left->addStretch(1);
+    for (QWidget* w : {Frame(3), Frame(4), Frame(5), Frame9, FrameYMOI, FrameAS}) middle->addWidget(w);
+    middle->addStretch(1);
+    for (QWidget* w :
+         {Frame(6), Frame(7), Frame(8), Frame24, Frame241, Frame(10), Frame(14), Frame4, Frame5, Frame2, Frame3})
+        right->addWidget(w);
     right->addStretch(1);
+    for (int f : {10, 14}) Frame(f)->hide();
+    Frame24->hide();
+    Frame241->hide();
+    left->addWidget(checkNP());
+    left->addWidget(frameNP());
     Command.onClick([this](int i) { Command_Click(i); });
 }
 
@@ -174,6 +191,31 @@ std::vector<FormView> frmSMAC::layoutViews() {
              UpdateRunButton();
          }},
         {QStringLiteral("datasets"), [this] { showDatasets(); }},
+        {QStringLiteral("one vehicle"),
+         [this] {
+             Command_Click(cmd::Close);
+             Option2(0)->click();
+         }},
+        {QStringLiteral("calculators"),
+         [this] {
+             Option2(1)->click();
+             Command7_Click(1);
+             Command5_Click(0);
+         }},
+        {QStringLiteral("exchange files"), [this] { Command3_Click(5); }},
+        {QStringLiteral("wheel table"),
+         [this] {
+             CommandAS_Click(7);
+             Command7_Click(2);
+             Command5_Click(3);
+             StoreCardField(Case, 56, 1.49);
+             StoreCardField(Case, 57, .01);
+             Check2(1)->setChecked(true);
+             Case.table(1).timeInterval = true;
+             Command1_Click(1);
+         }},
+        {QStringLiteral("wheel table page 2"), [this] { Command1_Click(11); }},
+        {QStringLiteral("back to the cards"), [this] { Command1_Click(0); }},
     };
 }
 
@@ -194,7 +236,8 @@ void frmSMAC::Form_Load() {
     Command(cmd::Bitmap)->show();
     showCardFields();
     // The deck read (AutoLoad, a hand-over) follows the load; the window is then at rest.
-    State.DeckMode = 1;
+    Command8_Click();
+    Option2_Click(Case.TwoVehicles ? 1 : 0);
     Label_Click(SubtitleInput);
 }
 
@@ -313,15 +356,52 @@ void frmSMAC::saveDeck() {
     State.DeckDirty = false;
 }
 
-void frmSMAC::showCardFields() {
-    for (int i : Label.indices()) {
-        ValueLabel* l = Label(i);
-        l->setCaption(i == SubtitleInput ? Case.Subtitle : ShownText(Case, i));
+void frmSMAC::showCardFields(bool truncated) {
+    for (int i : Label.indices())
+        if (i <= LastField) ShowCardField(i, truncated);
+    showAlambMark();
+    showDerivedLengths();
+    showUnitCaptions();
+    showTableBoxes();
+    for (int v = 0; v < 2; ++v) {
+        const int side = int(Case.DamageSides[std::size_t(v)]);
+        for (int s = 1; s <= 4; ++s) {
+            QRadioButton* o = Option7(4 * v + s);
+            const QSignalBlocker block(o);
+            o->setAutoExclusive(false);
+            o->setChecked(s == side);
+            o->setAutoExclusive(true);
+        }
+    }
+    if (Option2(0)) {
+        const QSignalBlocker one(Option2(0)), two(Option2(1));
+        Option2(Case.TwoVehicles ? 1 : 0)->setChecked(true);
+        // The table window keeps the card panels put away.
+        if (!tableWindowShown()) SetCardFieldsByVehicleCount();
     }
 }
 
 void frmSMAC::inputChanged(int index, const QString& text, double) {
-    if (index == SubtitleInput) Case.Subtitle = text;
+    if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep their captions
+    if (!placingEditor()) {
+        // Typing closes the results.
+        Frame2->hide();
+        Frame3->hide();
+        UpdateRunButton();
+    }
+    const CardEdit e = ApplyCardText(Case, index, text, padCharacter());
+    if (index == SubtitleInput) return;
+    if (ValueLabel* l = Label(index)) l->setCaption(e.caption);
+    if (e.boxText != text && editLabelIndex() == index && TextS) {
+        const QSignalBlocker block(TextS);
+        TextS->setText(e.boxText);
+    }
+    // A count capped at 50 shows so, whichever field was typed.
+    for (int t = 1; t <= WheelTableCount; ++t)
+        if (ThirdTimeField(t) != index) ShowCardField(ThirdTimeField(t));
+    if (IsCdcField(index)) ShowCardField(index);
+    if (RechecksAlamb(index, Case.CardValues[std::size_t(index)])) showAlambMark();
+    showDerivedLengths();
 }
 
 // ---- Command bar --------------------------------------------------------------------------------
@@ -406,14 +486,32 @@ void frmSMAC::showOptionPageButtons() {
 }
 
 void frmSMAC::ShowOptionalCardPanel(int& page) {
-    // Pages 1 to 11 are the optional cards' panels; any other page closes them.
+    for (QWidget* w : {static_cast<QWidget*>(Frame(10)), static_cast<QWidget*>(Frame(14)),
+                       static_cast<QWidget*>(Frame24), static_cast<QWidget*>(Frame241)})
+        if (w) w->hide();
     if (page < 1 || page > 20) {
         State.OptionsPage = 0;
         showOptionPageButtons();
     }
-    if (page < 1 || page > 11) {
-        page = 0;
-        if (TextS) TextS->hide();
+    switch (page) {
+        case 2:
+            Frame24->show();
+            return;
+        case 3:
+            Frame241->show();
+            return;
+        case 4:
+            // The damage codes are chosen with the surface options, not typed.
+            Frame(10)->show();
+            if (TextS) TextS->hide();
+            return;
+        case 5:
+            Frame(14)->show();
+            return;
+        default:
+            page = 0;
+            if (TextS) TextS->hide();
+            return;
     }
 }
 

@@ -16,6 +16,9 @@
 
 #include <QtCore/QString>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/program_context.h"
 #include "forms/form.h"
@@ -42,6 +45,15 @@ inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4
                      Animation = 8, DxfConverter = 9, PreviousPage = 10, CancelPages = 11, NextPage = 12, Scene = 13,
                      DataGraphics = 14, DataAnimation = 15, Bitmap = 17;
 }
+
+// The panel of the command bar (the card panels are 0 to 15).
+inline constexpr int CommandBarFrame = 99;
+// The calculator's inputs: input CalculatorInput + i is its value i (0 the static
+// margin, 1..4 the stiffness of RF, LF, RR, LR).
+inline constexpr int CalculatorInput = 200;
+// The table window's cells: column k (0 time, 1 RF, 2 LF, 3 RR, 4 LR), row r (1..100).
+inline constexpr int TableCellBase = 1000;
+inline int TableCellInput(int column, int row) { return TableCellBase + column * 100 + row; }
 
 // The help document "Codes - Manual" opens, and the page on the input codes of the
 // public SMAC model it opens in the browser beside it.
@@ -77,14 +89,79 @@ public:
     QLabel* Label28 = nullptr;           // its text
     QCheckBox* Check10 = nullptr;        // "CSV:  Intvl @ .033 s"
 
+    // The card side (Label(n) is card field n; the calculator's inputs and the table
+    // window's cells are inputs too, see CalculatorInput and TableCellInput).
+    ControlArray<QRadioButton> Option2;   // "1 Vehicle", "2 Vehicles"
+    ControlArray<QPushButton> Command2;   // 1 input units, 2 output units
+    QPushButton* Command8 = nullptr;      // "smacMO": the deck mode
+    ControlArray<QLabel> Label8;          // 1..4: A1 + B1, XF1 + XR1, A2 + B2, XF2 + XR2
+    ControlArray<QLabel> UnitLabel;       // the unit caption beside card field n
+    ControlArray<QLabel> FieldCaption;    // the row caption of card field n
+    ControlArray<QCheckBox> Check1;       // 1..4: the tables' switches
+    ControlArray<QCheckBox> Check2;       // 1..4: "T-Intvl" (ticked) or "#Entries"
+    ControlArray<QCheckBox> Check13;      // 1..4: collision detect (entry mode 2)
+    ControlArray<QPushButton> Command1;   // 1..4 open a table, 5..8 reset, 0 Close, 10 Previous, 11 Next
+    QGroupBox* Frame1 = nullptr;          // the table window
+    QGroupBox* Frame9 = nullptr;          // "Reset Data Arrays"
+    ControlArray<QLabel> Label5;          // 1..3: the table window's time lines
+    QLabel* Label7 = nullptr;             // the page caption
+    ControlArray<QLabel> Label3;          // 1..25: row numbers
+    QGroupBox* Frame24 = nullptr;         // "Optional Card 24" (page 2)
+    QGroupBox* Frame241 = nullptr;        // "Optional Card 24-1" (page 3)
+    ControlArray<QRadioButton> Option7;   // 1..8: the damaged surfaces of vehicles 1 and 2
+    ControlArray<QRadioButton> Option8;   // 71, 72: the drag-factor pick-ups of XMU1 and XMU2
+    QGroupBox* Frame4 = nullptr;          // the tyre stiffness and static margin calculator
+    ControlArray<QLabel> Label2;          // 71..73: a, b and FMASS in the calculator
+    ControlArray<QPushButton> Command7;   // 0 "V1", 1 "V2", 2 Close, 4 Transfer, 5 static margin, 6 stiffness
+    QGroupBox* FrameYMOI = nullptr;       // "Yaw Moment of Inertia Calculations"
+    ControlArray<QLabel> Label10;         // its values (4/5 mass, 8/9 L, 10/11 W, 16/17 C2CG, 13/14 I)
+    ControlArray<QPushButton> Command5;   // 0 open, 1/2 transfer to V1/V2, 3 Close, 4 Refresh
+    ControlArray<QPushButton> Command3;   // the import buttons of the card 4/5 panel
+    QGroupBox* FrameAS = nullptr;         // the exchange files
+    ControlArray<QPushButton> CommandAS;  // 0 start the program, 1..6 the files, 7 Close
+    ControlArray<QLabel> LabelAS;         // 1..6: the vehicles in the exchange files
+
     // The page on the SMAC input codes "Codes - Manual" opens in the browser.
     QString CodesPageUrl = ctx().MakerSiteUrl + QStringLiteral("smac-codes/");
 
     // ---- Engine ---------------------------------------------------------------------------
     // How the window starts the engine; tests hand a ScriptedProcessStarter's.
     void setProcessStarter(ProcessStarter starter) { starter_ = std::move(starter); }
+    // How the window starts the outside vehicle-data program; tests hand a fake.
+    void setProgramRunner(ProcessRunner runner) { programRunner_ = std::move(runner); }
     // The last run's end, as the window took it.
     const EngineOutcome& lastOutcome() const { return outcome_; }
+
+    // ---- Card editor --------------------------------------------------------------------------
+    // Window fields of the editor (see the editor model, smac/editor).
+    int TireCalcVehicle = 0;
+    int WheelTableOpen = 1, WheelTablePage = 0, WheelTableLastPage = 0, WheelTablePageRows = 0, WheelTableEntries = 0;
+    int WheelColumn = 0;
+    int ShownVehicle = 1, ExchangeSlot = 1;
+    bool DatabaseImportPending = false;
+    // The cells of the table window that held no number when the page was stored.
+    std::vector<std::pair<int, int>> MarkedCells;
+
+    void Option2_Click(int index);
+    void SetCardFieldsByVehicleCount();
+    void HideCardPanels();
+    void ShowCardPanels();
+    void Command2_Click(int index);
+    void Command8_Click();
+    void Command1_Click(int index);
+    void Check2_Click(int table);
+    void Option8_Click(int index);
+    void Command7_Click(int index);
+    void Command5_Click(int index);
+    void Command3_Click(int index);
+    void CommandAS_Click(int index);
+    void ShowImportButtons();
+    void ShowImportTargetButtons();
+    // Card field n shown from the case (its caption, the damage codes, the ALAMB mark and
+    // the derived lengths); `truncated` cuts the value to the configured decimals.
+    void ShowCardField(int index, bool truncated = false);
+    // The text a value is entered with, as typing it would (cut to the decimals shown).
+    void enterCardValue(int index, double value);
 
     // ---- Procedures -------------------------------------------------------------------------
     void Command_Click(int index);
@@ -109,7 +186,12 @@ public:
 
     std::vector<FormView> layoutViews() override;
 
+    bool Form_KeyDown(int keyCode, int shift) override;
+    void Label_Click(int index) override;
+
 protected:
+    KeyWalk keyWalk() const override;
+    void dragFactorDone(int index) override;
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
@@ -122,7 +204,24 @@ private:
     void build();
     void buildCommandBar(QWidget* page);
     void buildResultPanels(QWidget* page);
-    void showCardFields();
+    void showCardFields(bool truncated = false);
+    void buildCardPanels(QWidget* page);
+    void buildTablePanels(QWidget* page);
+    void buildOptionPages(QWidget* page);
+    void buildCalculators(QWidget* page);
+    void showDerivedLengths();
+    void showAlambMark();
+    void showTableBoxes();
+    void showUnitCaptions();
+    void layOutTablePage(bool opened);
+    void storeTablePage();
+    void closeTableWindow();
+    void clearTableCells(int which);
+    void showStaticMargin(std::optional<double> fallback);
+    void importVehicle();
+    void listExchangeFiles();
+    void runVehicleProgram();
+    bool tableWindowShown() const;
     void showOptionPageButtons();
     void openDeck();
     void saveDeck();
@@ -135,6 +234,7 @@ private:
     DeckHeader deckHeader(const QString& fileName) const;
 
     ProcessStarter starter_ = RealProcessStarter();
+    ProcessRunner programRunner_ = RealProcessRunner();
     std::unique_ptr<StartedProcess> engine_;
     QString enginePath_;
     EngineOutcome outcome_;

@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <cmath>
 
 #include "core/case_file.h"
 #include "core/file_io.h"
@@ -111,6 +112,18 @@ ExchangeDimensions ReadExchangeDimensions(const QByteArray& bytes) {
     d.frontToCg = overhang + a;
     d.cgToRear = length - *d.frontToCg;
     d.width = width;
+    d.wheelbase = wheelbase;
+    d.length = length;
+    d.axleShare = a;
+    d.frontOverhang = overhang;
+    std::array<double, 2> tracks{};
+    if (!text() || !number(tracks[0]) || !number(tracks[1])) return d;
+    d.tracks = tracks;
+    next += 20;  // items 20 to 39
+    if (next < items.size()) {
+        const double yaw = Val(items[next]);
+        if (std::isfinite(yaw)) d.yawInertia = yaw;
+    }
     return d;
 }
 

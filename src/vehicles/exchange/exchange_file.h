@@ -51,6 +51,13 @@ struct ExchangeDimensions {
     std::optional<QString> name;
     std::optional<double> weight;                      // lb
     std::optional<double> frontToCg, cgToRear, width;  // in; all three or none
+    // What the SMAC window takes besides, with the three above: the wheelbase, the
+    // overall length, A after its rule (the axle share), F after its rule (in).
+    double wheelbase = 0, length = 0, axleShare = 0, frontOverhang = 0;
+    // Then items 18 and 19, the two track widths (in), and item 40, the yaw moment of
+    // inertia (lb*ft*s^2; its leading number): each only when the file reaches it.
+    std::optional<std::array<double, 2>> tracks;
+    std::optional<double> yawInertia;
     bool complete() const { return frontToCg.has_value(); }
 };
 ExchangeDimensions ReadExchangeDimensions(const QByteArray& bytes);

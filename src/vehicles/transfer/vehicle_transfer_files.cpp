@@ -1,5 +1,7 @@
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
+#include <cmath>
+
 #include "core/case_file.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -55,6 +57,20 @@ void WriteSmacTransfer(CaseWriter& w, const VehicleTransferValues& v) {
 void WriteDigitalMomentumTransfer(CaseWriter& w, const VehicleTransferValues& v) {
     w.textLine(v.digMoName);
     w.numberLine(v.W).numberLine(v.a + v.OF).numberLine(v.L - (v.a + v.OF)).numberLine(v.B);
+}
+
+SmacTransfer ReadSmacTransfer(const QByteArray& bytes) {
+    SmacTransfer t;
+    CaseReader r(bytes);
+    QString name;
+    if (!r.readLine(name)) return t;
+    t.description = name.trimmed();
+    for (int i = 0; i < SmacTransferNumbers; ++i) {
+        double v = 0;
+        if (!r.read(v) || !std::isfinite(v)) break;
+        t.numbers.push_back(v);
+    }
+    return t;
 }
 
 DigitalMomentumTransfer ReadDigitalMomentumTransfer(const QByteArray& bytes) {

@@ -9,6 +9,7 @@
 #include <QtCore/QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "vehicles/lookup/vehicle_values.h"
 
@@ -57,6 +58,19 @@ void WriteSmacTransfer(CaseWriter& w, const VehicleTransferValues& v);
 void WriteDigitalMomentumTransfer(CaseWriter& w, const VehicleTransferValues& v);
 // The writer of the file a request asks for; false for an unknown code.
 bool WriteTransferFor(int code, CaseWriter& w, const VehicleTransferValues& v);
+
+// "DAZ2SMAC.txt" as the SMAC window reads it back: the whole first line as the
+// description, then, one a line, the front axle to CG and CG to rear axle distances,
+// the mean track width (in), the yaw moment of inertia (lb*ft*s^2), the weight (lb), the
+// CG to front end and CG to rear end distances and the overall width (in). `numbers`
+// holds the values in that order up to the first that cannot be read (or is not
+// finite): what came before it is still entered.
+struct SmacTransfer {
+    std::optional<QString> description;
+    std::vector<double> numbers;
+};
+inline constexpr int SmacTransferNumbers = 8;
+SmacTransfer ReadSmacTransfer(const QByteArray& bytes);
 
 // "DAZ2DigMo.txt" as the digital momentum window reads it back: the whole first line
 // (commas included) as the description, then the weight (lb), the front to CG and CG

@@ -15,28 +15,16 @@
 #include <optional>
 
 #include "platform/process.h"
+#include "vehicles/exchange/vehicle_program.h"
 
 namespace molvane::dlm {
 
 // ---- The outside program ---------------------------------------------------------------
-
-enum class ProgramRunStatus {
-    Ran,            // started and waited for (whatever its exit code)
-    FolderRefused,  // the folder name holds "&", "|" or a line break
-    NotInstalled,   // neither program is in the folder: nothing started
-    StartFailed,    // it is there but could not be started
-};
-
-// True when the folder name is one this window may start a program from.
-bool AcceptableProgramsFolder(const QString& folder);
-
-// What would be started from `folder`: the program's path, no arguments, the folder as
-// working folder, in a normal window with the focus. None when the folder is refused
-// or the program is not there.
-std::optional<ProcessStart> VehicleProgramStart(const QString& folder);
-
-// Starts the outside program through `run` and waits for it.
-ProgramRunStatus RunVehicleProgram(const QString& folder, const ProcessRunner& run);
+// Shared with the SMAC window: vehicles/exchange/vehicle_program.h.
+using molvane::AcceptableProgramsFolder;
+using molvane::ProgramRunStatus;
+using molvane::RunVehicleProgram;
+using molvane::VehicleProgramStart;
 
 // ---- Imports ---------------------------------------------------------------------------
 // The panel's labels list the exchange files through ListExchangeVehicleNames

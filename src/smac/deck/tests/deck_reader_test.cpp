@@ -218,6 +218,9 @@ TEST(DeckReaderTest, RestitutionInEitherFormAndCardFifteen) {
     EXPECT_DOUBLE_EQ(V(c, 83), .000015);
     EXPECT_EQ(V(c, 84), .05);
     EXPECT_EQ(V(c, 121), 0);  // cleared: this deck has no card 15
+    // Without card 15 after it, a single card 14 serves both vehicles all the same.
+    ASSERT_TRUE(ReadCardDeck(Deck({Card({"0.0", "2.0"}, 1), Card({"0.04606", "0.5E-3", "1.5D-5"}, 14)}), c));
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(V(c, 84 + j), V(c, 81 + j));
 }
 
 TEST(DeckReaderTest, HalfWidthsAndUnitSystems) {

@@ -1,0 +1,92 @@
+#pragma once
+// The card field editor of the SMAC window as a model, without a window: which card
+// fields have a value label and on which panel, the Enter/Down/Up walk through them for
+// one or two vehicles with or without the page of cards 80/85, what typing a text into
+// a field stores (the single blank, the cap of 50 entries, the strict number the card
+// model takes) and what a field then shows (the ALAMB range mark, the derived
+// wheelbase and length). The window binds it to its edit box.
+
+#include <QtCore/QString>
+#include <optional>
+#include <vector>
+
+#include "core/number_format.h"
+#include "smac/deck/smac_model.h"
+
+namespace molvane::smac {
+
+// The subtitle's input (the deck's "*SUBTITLE=" line); card field n is input n.
+inline constexpr int SubtitleField = 0;
+
+// Whether card field `index` (0..173) has a value label on one of the card panels or
+// option pages: every index but 109, 114 and 115 (no deck carries them), 116..128
+// (the card 15 angles, shown only), 129..164 (kept in the option pages' own labels)
+// and 169.
+bool HasCardLabel(int index);
+// The panel (card panel 0..8, 10 for the cards 80/85 page, 14 for the cards 86/87
+// page) a field's label lies on; none for a field without an editable label.
+std::optional<int> PanelOfField(int index);
+
+// The state the walk depends on.
+struct WalkState {
+    bool twoVehicles = true;
+    bool damagePageShown = false;  // the page of cards 80 and 85 is on show
+};
+// The field Enter or Down moves to from `current`, and the field Up moves to.
+int NextCardField(int current, const WalkState& s);
+int PreviousCardField(int current, const WalkState& s);
+// Every field the walk visits from the subtitle on, in order (Enter/Down order). The
+// label-less index 109 is left out: the walk passes straight from 108 to 110.
+std::vector<int> CardFieldWalk(const WalkState& s);
+
+// The third time field of table t (57, 60, 63, 66) and the table of a third field (0
+// for any other field).
+inline int ThirdTimeField(int table) { return 3 * table + 54; }
+int TableOfThirdField(int index);
+// The most entries a table in the "#Entries" state takes.
+inline constexpr int MaxTableEntries = 50;
+
+// The strict number of a caption: the whole text (blanks around it aside) must be one
+// finite number ("12", "-.5", "1E3"); none for "", "-", ".", "12abc", a damage code.
+std::optional<double> StrictNumber(const QString& text);
+
+// What typing `text` into card field `index` did.
+struct CardEdit {
+    QString boxText;      // the edit box's text afterwards ("50" for a capped count, "" for one blank)
+    QString caption;      // the field's label
+    bool stored = false;  // CardValues and DeckValues took a new value
+};
+// Typing into card field `index` (0 the subtitle, 87 and 96 damage codes as text):
+// one blank empties the box and stores 0; a third time field of a table in the
+// "#Entries" state takes at most 50 (so does every such field at any edit); the
+// label shows the text's leading number (a lone sign or point shows as it stands when
+// it came from the number pad, `padChar`), and the card model takes the shown
+// caption only when it is wholly a number: otherwise the field keeps its value.
+CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const QString& padChar = {});
+
+// The caption a field shows for the value `v` (the leading number of what was typed,
+// or a shown value): "0" for 0 (or the pad's lone "-", "+", "."), else its plain text.
+QString CardCaptionOf(double v, const QString& padChar = {});
+
+// The ALAMB check of card 13 over the shown values: plausible from DELRHO x K + 1 to
+// 0.25 x K, K the larger AKV.
+struct AlambCheck {
+    bool marked = false;
+    double minimum = 0, maximum = 0;
+    QString tip;  // the ALAMB label's tool tip
+};
+inline const QString AlambTip =
+    QStringLiteral("ALAMB or LAMBDA - Maximum Allowable Differential between Radial Force Vectors");
+AlambCheck CheckAlamb(const SmacCase& c);
+// Whether showing `value` in field `index` decides the ALAMB mark again (a nonzero
+// value of DELRHO, ALAMB, ZETAV, AKV(1) or AKV(2)).
+bool RechecksAlamb(int index, double value);
+
+// A shown value cut to the configured decimals (1.23456 -> 1.2345 with four), as a
+// change of units shows every field.
+double TruncatedShown(double value, NumberFormat places);
+
+// The input button's next unit system: DEFAULT -> ORIGINAL -> METRIC -> DEFAULT.
+DeckUnitSystem NextUnitSystem(DeckUnitSystem u);
+
+}  // namespace molvane::smac

@@ -1,0 +1,345 @@
+// The SMAC card editor without a window: the walk, what typing stores, the ALAMB mark,
+// the wheel tables, the calculators and the vehicle import.
+#include <gtest/gtest.h>
+
+#include "core/case_file.h"
+#include "smac/deck/deck_units.h"
+#include "smac/editor/calculators.h"
+#include "smac/editor/card_editor.h"
+#include "smac/editor/vehicle_import.h"
+#include "smac/editor/wheel_tables.h"
+#include "vehicles/exchange/exchange_file.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
+
+namespace molvane::smac {
+namespace {
+
+TEST(CardWalk, OneAndTwoVehiclesWithAndWithoutTheDamagePage) {
+    const WalkState one{false, false}, two{true, false}, onePage{false, true}, twoPage{true, true};
+    struct Step {
+        WalkState s;
+        int from, down, up;
+    };
+    const Step steps[] = {
+        {one, 22, 29, 21},        {one, 37, 47, 36},      {one, 50, 55, 49},     {one, 57, 61, 56},
+        {one, 63, 67, 62},        {one, 73, 0, 72},       {one, 0, 1, 73},       {one, 29, 30, 22},
+        {two, 86, 0, 85},         {two, 0, 1, 86},        {two, 22, 23, 21},     {twoPage, 46, 87, 45},
+        {twoPage, 87, 88, 46},    {twoPage, 113, 0, 112}, {twoPage, 0, 1, 113},  {twoPage, 108, 110, 107},
+        {twoPage, 110, 111, 108}, {onePage, 37, 47, 36},  {onePage, 47, 87, 37}, {onePage, 87, 88, 37},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "from " << s.from << " two " << s.s.twoVehicles << " page "
+                                        << s.s.damagePageShown);
+        EXPECT_EQ(NextCardField(s.from, s.s), s.down);
+        EXPECT_EQ(PreviousCardField(s.from, s.s), s.up);
+    }
+    const std::vector<int> walk = CardFieldWalk(one);
+    EXPECT_EQ(walk.size(), 23u + 9 + 4 + 3 + 3 + 7);
+    EXPECT_EQ(CardFieldWalk(two).size(), 87u);
+    EXPECT_EQ(CardFieldWalk(twoPage).size(), 47u + 26);  // 0..46, 87..113 without 109
+    for (int i : CardFieldWalk(twoPage)) EXPECT_TRUE(PanelOfField(i).has_value()) << i;
+}
+
+TEST(CardFieldMap, PanelsAndLabels) {
+    EXPECT_EQ(PanelOfField(0), 0);
+    EXPECT_EQ(PanelOfField(16), 1);
+    EXPECT_EQ(PanelOfField(28), 2);
+    EXPECT_EQ(PanelOfField(46), 3);
+    EXPECT_EQ(PanelOfField(66), 5);
+    EXPECT_EQ(PanelOfField(86), 8);
+    EXPECT_EQ(PanelOfField(96), 10);
+    EXPECT_EQ(PanelOfField(113), 14);
+    EXPECT_EQ(PanelOfField(173), 14);
+    for (int i : {109, 114, 115, 116, 128, 129, 164, 169, 174, -1}) EXPECT_FALSE(PanelOfField(i)) << i;
+}
+
+TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
+    SmacCase c = NewSmacCase();
+    StoreCardField(c, 2, 7);
+    struct Typed {
+        int field;
+        QString text, pad;
+        QString caption, box;
+        bool stored;
+        double value;
+    };
+    const Typed cases[] = {
+        {2, "12abc", "", "12", "12abc", true, 12}, {2, " ", "", "0", "", true, 0},
+        {2, "-", "", "0", "-", true, 0},           {2, "3", "", "3", "3", true, 3},
+        {2, "-", "-", "-", "-", false, 3},  // the pad's lone sign shows, the field keeps 3
+        {2, "1e999", "", "3", "1e999", false, 3},  {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
+    };
+    for (const Typed& t : cases) {
+        SCOPED_TRACE(t.text.toStdString());
+        const CardEdit e = ApplyCardText(c, t.field, t.text, t.pad);
+        EXPECT_EQ(e.caption, t.caption);
+        EXPECT_EQ(e.boxText, t.box);
+        EXPECT_EQ(e.stored, t.stored);
+        EXPECT_DOUBLE_EQ(c.CardValues[std::size_t(t.field)], t.value);
+    }
+    // A damage code is text; the subtitle is kept as typed.
+    const CardEdit code = ApplyCardText(c, 87, "12FDEW3");
+    EXPECT_EQ(code.caption, "12FDEW3");
+    EXPECT_FALSE(code.stored);
+    EXPECT_EQ(c.CdcCodes[0], "12FDEW3");
+    ApplyCardText(c, 0, " Test 1, 30 mph");
+    EXPECT_EQ(c.Subtitle, " Test 1, 30 mph");
+}
+
+TEST(ApplyCardText, EntriesAreCappedAtFiftyInTheEntriesStateOnly) {
+    SmacCase c = NewSmacCase();
+    c.table(1).timeInterval = false;
+    c.table(3).timeInterval = true;
+    CardEdit e = ApplyCardText(c, field::TINCQ1, "75");
+    EXPECT_EQ(e.boxText, "50");
+    EXPECT_EQ(e.caption, "50");
+    EXPECT_EQ(c.CardValues[field::TINCQ1], 50);
+    e = ApplyCardText(c, field::TINCP1, "75");
+    EXPECT_EQ(e.caption, "75");
+    EXPECT_EQ(c.CardValues[field::TINCP1], 75);
+    // Any edit caps a count above 50 of a table in the "#Entries" state.
+    c.table(3).timeInterval = false;
+    ApplyCardText(c, 1, "2");
+    EXPECT_EQ(c.CardValues[field::TINCP1], 50);
+    // Metric or not, a count is a count and DeckValues follow.
+    EXPECT_EQ(c.DeckValues[field::TINCP1], 50);
+}
+
+TEST(Alamb, MarkedOutsideTheRecommendedRange) {
+    SmacCase c = NewSmacCase();
+    for (auto [i, v] : {std::pair{field::DELRHO, 1.0}, {field::AKV1, 40.0}, {field::AKV2, 20.0}})
+        StoreCardField(c, i, v);
+    // K 40: from 41 to 10, an empty range: everything is marked.
+    StoreCardField(c, field::ALAMB, 5);
+    AlambCheck a = CheckAlamb(c);
+    EXPECT_TRUE(a.marked);
+    EXPECT_EQ(a.tip, "Less than Minimum 'Recommended' Differiential (41)");
+    StoreCardField(c, field::DELRHO, 0.1);
+    StoreCardField(c, field::ALAMB, 6);  // from 5 to 10
+    EXPECT_FALSE(CheckAlamb(c).marked);
+    EXPECT_EQ(CheckAlamb(c).tip, AlambTip);
+    StoreCardField(c, field::ALAMB, 10.5);
+    EXPECT_EQ(CheckAlamb(c).tip, "Exceeds Maximum 'Recommended' Differiential (10)");
+    StoreCardField(c, field::AKV1, 0);
+    StoreCardField(c, field::AKV2, 1);
+    EXPECT_EQ(CheckAlamb(c).tip, "Exceeds Maximum 'Recommended' Differiential (.25)");
+    EXPECT_TRUE(RechecksAlamb(field::ALAMB, 3));
+    EXPECT_FALSE(RechecksAlamb(field::ALAMB, 0));
+    EXPECT_FALSE(RechecksAlamb(80, 3));
+}
+
+TEST(UnitSystems, ThreePressesBringTheSameValuesBack) {
+    SmacCase c = NewSmacCase();
+    for (auto [i, v] : {std::pair{17, 12.5}, {21, 30.0}, {29, 40.0}, {33, 3000.0}, {47, -148.5}})
+        StoreCardField(c, i, v);
+    const FieldValues before = c.CardValues;
+    DeckUnitSystem u = c.DeckUnits;
+    for (int press = 0; press < 3; ++press) {
+        u = NextUnitSystem(u);
+        ChangeDeckUnits(c, u);
+    }
+    EXPECT_EQ(u, DeckUnitSystem::Default);
+    for (int i : {17, 21, 29, 33, 47}) EXPECT_NEAR(c.CardValues[std::size_t(i)], before[std::size_t(i)], 1e-9) << i;
+    EXPECT_EQ(TruncatedShown(1.23456, {4}), 1.2345);
+    EXPECT_EQ(TruncatedShown(-1.23456, {4}), -1.2345);
+}
+
+SmacCase TimedTable(int table, bool interval, double begin, double end, double third) {
+    SmacCase c = NewSmacCase();
+    c.table(table).timeInterval = interval;
+    StoreCardField(c, BeginTimeField(table), begin);
+    StoreCardField(c, EndTimeField(table), end);
+    StoreCardField(c, ThirdTimeField(table), third);
+    return c;
+}
+
+TEST(WheelTables, FixedIntervalPages) {
+    SmacCase c = TimedTable(1, true, 0, 0.3, 0.1);
+    WheelPageLayout l = LayOutWheelPage(c, 1, 0);
+    EXPECT_EQ(l.rows, 4);
+    EXPECT_EQ(l.count, 4);
+    EXPECT_EQ(l.pageCaption, "Page 1  of  1");
+    EXPECT_FALSE(l.timesEditable());
+    EXPECT_NEAR(l.times[4], 0.3, 1e-12);
+
+    c = TimedTable(1, true, 0, 1.49, 0.01);
+    l = LayOutWheelPage(c, 1, 0);
+    EXPECT_EQ(l.count, 150);
+    EXPECT_EQ(l.rows, 100);
+    EXPECT_EQ(l.lastPage, 1);
+    EXPECT_EQ(l.pageCaption, "Page  1  of  2");
+    l = LayOutWheelPage(c, 1, 1);
+    EXPECT_EQ(l.rows, 50);
+    EXPECT_NEAR(l.times[1], 1.0, 1e-12);  // entry 101
+    EXPECT_EQ(l.pageCaption, "Page  2  of  2");
+
+    EXPECT_EQ(LayOutWheelPage(TimedTable(1, true, 0, 0.99, 0.01), 1, 0).lastPage, 0);  // exactly 100 times
+    EXPECT_EQ(LayOutWheelPage(TimedTable(2, true, 0, 1, 0), 2, 0).rows, 0);            // a step of 0 shows nothing
+}
+
+TEST(WheelTables, EntriesStateAndStoringAPage) {
+    SmacCase c = TimedTable(2, false, 0, 0, 5);
+    const WheelPageLayout l = LayOutWheelPage(c, 2, 0);
+    EXPECT_EQ(l.rows, 5);
+    EXPECT_TRUE(l.timesEditable());
+    EXPECT_EQ(l.thirdCaption, "Number of Entries: 5");
+    ResizeWheelTable2(c, l.count);
+    c.table(2).entries[4].rf = 9;
+    WheelPageCellTexts cells = ShowWheelTablePage(c, 2, l, 0);
+    EXPECT_EQ(cells[5][1], "9");
+    cells[1] = {"0", "-100", "-100", "", ""};
+    cells[2] = {".5", "x", "-50", "-50", "-50"};
+    cells[3][0] = "1";
+    cells[5] = {"2", "", "", "", ""};  // a cleared row stores 0, not the old 9
+    const auto marked = StoreWheelTablePage(c, 2, l, 0, cells);
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(marked[0], (std::pair{2, 1}));
+    const auto& e = c.table(2).entries;
+    EXPECT_EQ(e[0].rf, -100);
+    EXPECT_EQ(e[1].rf, 0);    // no number: kept as it was
+    EXPECT_EQ(e[1].lr, -50);  // later cells of the page are stored all the same
+    EXPECT_EQ(e[2].time, 1);
+    EXPECT_EQ(e[4].rf, 0);
+    TakeTableTimes(c, 2);
+    EXPECT_EQ(c.CardValues[std::size_t(BeginTimeField(2))], 0);
+    EXPECT_EQ(c.CardValues[std::size_t(EndTimeField(2))], 2);
+
+    for (auto [third, count] : {std::pair{12.7, 12.0}, {75.0, 50.0}, {0.0, 1.0}, {-3.0, 1.0}})
+        EXPECT_EQ(EntriesStateCount(third), count);
+}
+
+TEST(WheelTables, ResizeKeepsLeadingEntriesAndClearingKeys) {
+    SmacCase c = NewSmacCase();
+    ResizeWheelTable1(c, 3);
+    c.table(1).entries[0].rf = 4;
+    ResizeWheelTable1(c, 50);
+    EXPECT_EQ(c.table(1).count(), 50);
+    EXPECT_EQ(c.table(1).entries[0].rf, 4);
+    ResizeWheelTable1(c, 0);  // no count: the table stays
+    EXPECT_EQ(c.table(1).count(), 50);
+    ResizeWheelTable1(c, 1);
+    EXPECT_EQ(c.table(1).count(), 1);
+
+    EXPECT_TRUE(CellsToClear(WheelClear::ColumnBelow, 100, 1).empty());
+    EXPECT_TRUE(CellsToClear(WheelClear::ColumnBelow, 5, 0).empty());
+    EXPECT_EQ(CellsToClear(WheelClear::ColumnBelow, 98, 3).size(), 2u);
+    EXPECT_EQ(CellsToClear(WheelClear::Page, 1, 0).size(), 400u);
+    EXPECT_EQ(CellsToClear(WheelClear::Row, 7, 0).size(), 4u);
+    EXPECT_TRUE(CellsToClear(WheelClear::Row, 101, 1).empty());
+}
+
+TEST(Calculators, StaticMarginStiffnessAndYawInertia) {
+    const auto sm = StaticMargin({-100, -100, -120, -120}, 40, 60);
+    ASSERT_TRUE(sm);
+    EXPECT_EQ(TruncatedShown(*sm, {4}), 0.1454);
+    EXPECT_FALSE(StaticMargin({0, 0, 0, 0}, 40, 60));
+    EXPECT_FALSE(StaticMargin({-1, -1, -1, -1}, 0, 0));
+
+    auto s = ComputeStiffness(0.1, 40, 60, 3000, DeckUnitSystem::Default);
+    ASSERT_TRUE(s);
+    for (double v : *s) EXPECT_NEAR(v, -148.5, 1e-9);
+    s = ComputeStiffness(0, 40, 60, 3000, DeckUnitSystem::Default);
+    EXPECT_NEAR((*s)[0], -148.5, 1e-9);
+    EXPECT_NEAR((*s)[2], -99, 1e-9);
+    EXPECT_EQ((*s)[2], (*s)[3]);
+    // The static margin of the computed values is the one asked for.
+    EXPECT_NEAR(*StaticMargin(*ComputeStiffness(0.1, 40, 60, 3000, DeckUnitSystem::Default), 40, 60), 0.1, 1e-12);
+    EXPECT_FALSE(ComputeStiffness(0.1, 0, 0, 3000, DeckUnitSystem::Default));
+    EXPECT_FALSE(ComputeStiffness(0.6, 40, 60, 3000, DeckUnitSystem::Default));  // Xr = 0
+
+    const YawInertia y = ShownYawInertia(ComputeYawInertia(3864, 180, 70, 80, DeckUnitSystem::Default));
+    EXPECT_EQ(y.massShown, 120.0);
+    EXPECT_EQ(y.c2cg, 10.0);
+    EXPECT_EQ(y.inertia, 31000.0);
+    const YawInertia m = ComputeYawInertia(3000, 4572, 1778, 2286, DeckUnitSystem::Metric);
+    EXPECT_NEAR(m.massShown, 3000 / 2.2045855 * 12, 1e-9);
+    EXPECT_NEAR(m.inertia, (4572.0 * 4572 + 1778.0 * 1778) * 3000 / 2.2045855 / 12 / 1e6, 1e-9);
+}
+
+QByteArray ExchangeBytes(double a, double p, double f, double width = 70) {
+    QStringList items = {"4.2",
+                         "Test Car",
+                         "t",
+                         "t",
+                         "t",
+                         "t",
+                         "t",
+                         "3000",
+                         QString::number(a),
+                         QString::number(p),
+                         "t",
+                         "180",
+                         "t",
+                         QString::number(width),
+                         "100",
+                         QString::number(f),
+                         "t",
+                         "60",
+                         "62"};
+    for (int i = 20; i <= 39; ++i) items << "t";
+    items << "1700";
+    return items.join("\r\n").toLatin1();
+}
+
+TEST(VehicleImport, ExchangeFileRules) {
+    const ImportTarget target{2, DeckUnitSystem::Default, false, {4}};
+    auto value = [](const VehicleImport& im, int field) {
+        double last = -1;  // the value entered last
+        for (const ImportEntry& e : im.entries)
+            if (e.field == field) last = e.value;
+        return last;
+    };
+    VehicleImport im = ImportFromExchange(ReadExchangeDimensions(ExchangeBytes(0, 55, 0)), target);
+    EXPECT_EQ(im.description, "Test Car");
+    EXPECT_EQ(value(im, field::B2), 55);
+    EXPECT_EQ(value(im, field::A2), 45);
+    EXPECT_EQ(value(im, field::XF2), 45 + 40);
+    EXPECT_EQ(value(im, field::XR2), 180 - 85);
+    EXPECT_EQ(value(im, field::TR2), 61);
+    EXPECT_EQ(value(im, field::YS2), 70);
+    EXPECT_EQ(value(im, field::FMASS2), 3000);
+    EXPECT_EQ(value(im, field::FIZ2), 1700 * 12);
+    EXPECT_EQ(value(im, 43), 0);  // PSIR2
+    im = ImportFromExchange(ReadExchangeDimensions(ExchangeBytes(0, 0, 10, 130)), target);
+    EXPECT_EQ(value(im, field::B2), 50);
+    EXPECT_EQ(value(im, field::XF2), 60);
+    EXPECT_EQ(value(im, field::YS2), 65);  // wider than twice the track: halved
+
+    const ImportTarget metric{1, DeckUnitSystem::Metric, false, {1}};
+    im = ImportFromExchange(ReadExchangeDimensions(ExchangeBytes(0, 55, 0)), metric);
+    EXPECT_EQ(value(im, field::FMASS1), 1360.8);
+    EXPECT_EQ(value(im, field::B1), 1397);
+    EXPECT_EQ(value(im, field::TR1), 1549.4);
+    EXPECT_EQ(value(im, field::FIZ1), TruncatedShown(1700 * 12 / 8.851, {1}));
+    const ImportTarget original{1, DeckUnitSystem::Original, true, {4}};
+    im = ImportFromExchange(ReadExchangeDimensions(ExchangeBytes(0, 55, 0)), original);
+    EXPECT_EQ(value(im, field::FMASS1), -1);  // a linear momentum deck keeps its masses
+}
+
+TEST(VehicleImport, DatabaseTransferFileAsTheLookUpWritesIt) {
+    VehicleTransferValues v;
+    v.description = "2001 Make Model";
+    v.W = 3864, v.L = 180, v.B = 70, v.WB = 100, v.OF = 40, v.TF = 60, v.TR = 62, v.a = 45;
+    v.yaw = 1800.5;
+    CaseWriter w;
+    WriteSmacTransfer(w, v);
+    const SmacTransfer t = ReadSmacTransfer(w.bytes());
+    EXPECT_EQ(t.description, "2001 Make Model");
+    ASSERT_EQ(t.numbers.size(), 8u);
+    const ImportTarget target{1, DeckUnitSystem::Original, false, {4}};
+    const VehicleImport im = ImportFromDatabase(t, target);
+    const std::vector<ImportEntry> expected = {{29, 45}, {30, 55}, {31, 61}, {32, 1800.5 * 12},
+                                               {33, 10}, {35, 85}, {36, 95}, {37, 70}};
+    ASSERT_EQ(im.entries.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(im.entries[i].field, expected[i].field);
+        EXPECT_NEAR(im.entries[i].value, expected[i].value, 1e-4) << expected[i].field;
+    }
+    // A file that ends early enters what came before.
+    const SmacTransfer shortFile = ReadSmacTransfer("Car\r\n40\r\n60\r\nheavy\r\n");
+    EXPECT_EQ(ImportFromDatabase(shortFile, target).entries.size(), 2u);
+    EXPECT_FALSE(ReadSmacTransfer("").description);
+}
+
+}  // namespace
+}  // namespace molvane::smac

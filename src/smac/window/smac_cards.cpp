@@ -1,0 +1,828 @@
+// The card side of the SMAC window: the card panels and the vehicle count, the field
+// editor bound to the edit box, the unit systems and deck mode, the option pages and
+// the drag-factor pick-ups, the two calculators and the vehicle import. What typing
+// does is the editor model's (smac/editor); this file binds it to the controls.
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/card_deck.h"
+#include "core/file_io.h"
+#include "core/file_lookup.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/form_builder.h"
+#include "forms/handler_guard.h"
+#include "smac/deck/deck_units.h"
+#include "smac/editor/calculators.h"
+#include "smac/editor/card_editor.h"
+#include "smac/editor/vehicle_import.h"
+#include "smac/editor/wheel_tables.h"
+#include "smac/window/smac_window.h"
+#include "vehicles/exchange/exchange_file.h"
+#include "vehicles/exchange/vehicle_program.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
+
+namespace molvane::smac {
+
+namespace {
+
+// A row of a two-vehicle panel: the field of vehicle 1, of vehicle 2 (0: none) and
+// the row's caption.
+struct PairRow {
+    int v1, v2;
+    const char* caption;
+};
+
+const QString DragOptionTip = QStringLiteral("Optional Input Data: the drag factor window");
+
+QString Latin(const char* s) { return QString::fromLatin1(s); }
+
+}  // namespace
+
+// ---- Layout --------------------------------------------------------------------------------
+
+void frmSMAC::buildCardPanels(QWidget* p) {
+    auto single = [&](GridBuilder& g, int i, const QString& caption) {
+        const InputRow r = g.input(Label, i, caption, FieldUnitCaption(i, Case.DeckUnits), CardField(i).name,
+                                   &FieldCaption, &UnitLabel);
+        (void)r;
+    };
+    // A row of two fields side by side: vehicle 1 in the value column, vehicle 2 beside
+    // its unit.
+    auto pair = [&](GridBuilder& g, const PairRow& row) {
+        const InputRow r = g.input(Label, row.v1, Latin(row.caption), FieldUnitCaption(row.v1, Case.DeckUnits),
+                                   CardField(row.v1).name, &FieldCaption, &UnitLabel);
+        if (row.v2 == 0) return;
+        auto* v2 = new ValueLabel(g.container());
+        v2->setObjectName(QStringLiteral("Label%1").arg(row.v2));
+        v2->setToolTip(CardField(row.v2).name);
+        v2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        auto* unit = new QLabel(FieldUnitCaption(row.v2, Case.DeckUnits), g.container());
+        g.grid()->addWidget(v2, g.row() - 1, 3);
+        g.grid()->addWidget(unit, g.row() - 1, 4);
+        Label.add(row.v2, v2);
+        UnitLabel.add(row.v2, unit);
+        (void)r;
+    };
+
+    // C(1): program control, with the two unit buttons and the deck-mode button.
+    GridBuilder c1(Frame.add(1, new QGroupBox(QStringLiteral("C(1) - Program Control"), p)));
+    const char* control[] = {"Initial Simulation Time",     "Max. Simulation Time",     "Trajectory Phase  - Intvl",
+                             "Collision Phase     - Intvl", "Separation Phase - Intvl", "Output Print Interval",
+                             "Min. Linear Velocity",        "Min. Angular Velocity"};
+    for (int i = 1; i <= 8; ++i) {
+        const int second = 8 + i;  // TChange1, Tint1, ... beside the first column
+        pair(c1, {i, 0, control[i - 1]});
+        auto* v = new ValueLabel(Frame(1));
+        v->setObjectName(QStringLiteral("Label%1").arg(second));
+        v->setToolTip(CardField(second).name);
+        v->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        c1.grid()->addWidget(v, c1.row() - 1, 3);
+        Label.add(second, v);
+    }
+    c1.text(QStringLiteral("Input/Output Parameters"));
+    // The deck carries no value beside "(In)" and "(Out)": the rows hold the unit buttons.
+    for (int k : {1, 2}) {
+        c1.grid()->addWidget(new QLabel(k == 1 ? QStringLiteral("(In)") : QStringLiteral("(Out)"), Frame(1)), c1.row(),
+                             0);
+        c1.grid()->addWidget(Command2.add(k, new QPushButton(QStringLiteral("Default"), Frame(1))), c1.row(), 1);
+        c1.stretch();
+    }
+    Command8 = new QPushButton(QStringLiteral("smacMO"), Frame(1));
+    c1.span(Command8);
+    Command2.onClick([this](int i) { Command2_Click(i); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+
+    // C(2)/C(3): initial conditions.
+    GridBuilder c2(Frame.add(2, new QGroupBox(p)));
+    c2.options(Option2, {{0, QStringLiteral("1 Vehicle")}, {1, QStringLiteral("2 Vehicles")}});
+    for (const PairRow& r :
+         {PairRow{17, 23, "X - Coordinate"}, PairRow{18, 24, "Y - Coordinate"}, PairRow{19, 25, "PSI - Coordinate"},
+          PairRow{20, 26, "Yaw - Velocity"}, PairRow{21, 27, "U - Velocity"}, PairRow{22, 28, "V - Velocity"}})
+        pair(c2, r);
+    for (int i : {0, 1})
+        connect(Option2(i), &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) RunReported([&] { Option2_Click(i); });
+        });
+
+    // C(4)/C(5): dimensions and inertia, the derived lengths, the yaw inertia and the
+    // import buttons.
+    GridBuilder c4(Frame.add(3, new QGroupBox(p)));
+    for (const PairRow& r :
+         {PairRow{29, 38, "CG to Front Axle"}, PairRow{30, 39, "CG to Rear Axle"}, PairRow{31, 40, "Track Width"},
+          PairRow{32, 41, "Yaw Inertia Moment"}, PairRow{33, 42, "Mass (Weight)"},
+          PairRow{34, 43, "Rear Axle Steer Angle"}, PairRow{35, 44, "CG to Front End"},
+          PairRow{36, 45, "CG to Rear End"}, PairRow{37, 46, "Overall Width"}})
+        pair(c4, r);
+    const std::pair<int, const char*> derived[] = {{1, "Wheelbase"}, {2, "Overall Length"}};
+    for (const auto& [k, caption] : derived) {
+        c4.grid()->addWidget(new QLabel(Latin(caption), Frame(3)), c4.row(), 0);
+        c4.grid()->addWidget(Label8.add(k, new QLabel(k == 1 ? "A1 + B1" : "XF1 + XR1", Frame(3))), c4.row(), 1);
+        c4.grid()->addWidget(Label8.add(k + 2, new QLabel(k == 1 ? "A2 + B2" : "XF2 + XR2", Frame(3))), c4.row(), 3);
+        c4.stretch();
+    }
+    c4.button(Command5, 0, QStringLiteral("Yaw Inertia Moment"));
+    const std::pair<int, const char*> imports[] = {{2, "DAZ"}, {4, " DAZ"}, {5, "  A   S "}, {0, "<"},
+                                                   {1, ">"},   {3, "CNX"},  {6, "V 1"},      {7, "V 2"}};
+    auto* importRow = new QWidget(Frame(3));
+    auto* importLayout = new QHBoxLayout(importRow);
+    importLayout->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [i, caption] : imports) importLayout->addWidget(Command3.add(i, new QPushButton(Latin(caption))));
+    c4.span(importRow);
+    Command3(0)->setToolTip(QStringLiteral("Transfer ZezoVadur Lite data to Vehicle 1"));
+    Command3(1)->setToolTip(QStringLiteral("Transfer ZezoVadur Lite data to Vehicle 2"));
+    Command3(2)->setToolTip(QStringLiteral("Calls ZezoVadur Lite for Vehicle data"));
+    Command3(3)->setToolTip(QStringLiteral("Cancels ZezoVadur Lite Data Transfer"));
+    Command3(4)->setToolTip(QStringLiteral("Calls ZezoVadur Lite for Vehicle data"));
+    Command3(5)->setToolTip(QStringLiteral("Calls ZezoVadur for Vehicle data"));
+    Command3(6)->setToolTip(QStringLiteral("Vehicle 1 - Diagram"));
+    Command3(7)->setToolTip(QStringLiteral("Vehicle 2 - Diagram"));
+    // The diagrams come with the scene's part of the window.
+    Command3(6)->setEnabled(false);
+    Command3(7)->setEnabled(false);
+    Command3.onClick([this](int i) { Command3_Click(i); });
+    Command5.onClick([this](int i) { Command5_Click(i); });
+
+    // C(6)/C(7): cornering stiffness and the calculator's buttons.
+    GridBuilder c6(Frame.add(4, new QGroupBox(p)));
+    for (const PairRow& r :
+         {PairRow{47, 51, "RF"}, PairRow{48, 52, "LF"}, PairRow{49, 53, "RR"}, PairRow{50, 54, "LR"}})
+        pair(c6, r);
+    c6.button(Command7, 0, QStringLiteral("V1"));
+    c6.button(Command7, 1, QStringLiteral("V2"));
+
+    // C(8/9), C(10/11): the tables' time fields, switches and open buttons.
+    GridBuilder c8(Frame.add(5, new QGroupBox(p)));
+    for (int t = 1; t <= WheelTableCount; t += 2) {
+        c8.text(t == 1 ? QStringLiteral("Wheel Forces") : QStringLiteral(" Steer Angles"));
+        const char* rows[] = {"Initial", "Maximum", "Intvl / #"};
+        for (int k = 0; k < 3; ++k) pair(c8, {BeginTimeField(t) + k, BeginTimeField(t + 1) + k, rows[k]});
+        for (int n : {t, t + 1}) {
+            auto* row = new QWidget(Frame(5));
+            auto* l = new QHBoxLayout(row);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->addWidget(Command1.add(n, new QPushButton(n % 2 ? QStringLiteral(" V 1") : QStringLiteral(" V 2"))));
+            l->addWidget(Check1.add(n, new QCheckBox(QStringLiteral("Table Off"))));
+            l->addWidget(Check2.add(n, new QCheckBox(QStringLiteral("T-Intvl"))));
+            l->addWidget(Check13.add(n, new QCheckBox()));
+            Command1(n)->setToolTip(QStringLiteral("Click to Display Input Table (Card %1)").arg(WheelTableCard(n)));
+            Check13(n)->setToolTip(QStringLiteral("Check to Engage Collision Detect"));
+            c8.span(row);
+            connect(Check1(n), &QCheckBox::clicked, this, [this, n](bool on) {
+                Case.table(n).tableOff = on;
+                Check13(n)->setEnabled(!Check1(n)->isChecked() && !Check2(n)->isChecked());
+            });
+            connect(Check2(n), &QCheckBox::clicked, this, [this, n](bool on) {
+                Case.table(n).timeInterval = on;
+                // Unticked, the third field is a count of 1 to 50 entries.
+                if (!on) {
+                    const int third = ThirdTimeField(n);
+                    StoreCardField(Case, third, EntriesStateCount(Case.CardValues[std::size_t(third)]));
+                    ShowCardField(third);
+                }
+                Check2_Click(n);
+            });
+            connect(Check13(n), &QCheckBox::clicked, this, [this, n](bool on) {
+                Case.table(n).thirdMode = on;
+                closeResults();
+            });
+        }
+    }
+
+    // C(12): friction and boundary, the drag-factor pick-ups beside XMU1 and XMU2.
+    GridBuilder c12(
+        Frame.add(6, new QGroupBox(QStringLiteral("C(12) - Friction and Boundary Properties - Zone 1 / Zone 2"), p)));
+    pair(c12, {67, 69, "Boundary Pt (X)"});
+    pair(c12, {68, 70, "Boundary Pt (Y)"});
+    pair(c12, {71, 72, "Nominal Road Friction"});
+    for (int i : {71, 72}) {
+        auto* o = Option8.add(i, new QRadioButton(Frame(6)));
+        o->setAutoExclusive(false);
+        o->setToolTip(DragOptionTip);
+        c12.grid()->addWidget(o, c12.row() - 1, i == 71 ? 5 : 6);
+        connect(o, &QRadioButton::clicked, this, [this, i] { RunReported([&] { Option8_Click(i); }); });
+    }
+    single(c12, 73, QStringLiteral("Vel Dep"));
+
+    // C(13) and C(14): collision criteria and restitution.
+    GridBuilder c13(Frame.add(7, new QGroupBox(QStringLiteral("C(13) - Collision Properties"), p)));
+    const std::pair<int, const char*> criteria[] = {{74, "Radial Angular Intvl"},
+                                                    {75, "Radial Depth Intvl"},
+                                                    {76, "Max. Press. Error"},
+                                                    {77, "Min. Friction Vel."},
+                                                    {78, "V1 (B)"},
+                                                    {79, "V2 (B)"},
+                                                    {80, "Inter-V Friction"}};
+    for (const auto& [i, caption] : criteria) single(c13, i, Latin(caption));
+    Label(field::ALAMB)->setToolTip(AlambTip);
+    GridBuilder c14(Frame.add(8, new QGroupBox(QStringLiteral("C(14) - Restitution"), p)));
+    for (const PairRow& r : {PairRow{81, 84, "Restitution - C0"}, PairRow{82, 85, "Restitution - C1"},
+                             PairRow{83, 86, "Restitution - C2"}})
+        pair(c14, r);
+}
+
+void frmSMAC::buildOptionPages(QWidget* p) {
+    auto rows = [&](QGroupBox* page, int first, const QString& card) {
+        GridBuilder g(page);
+        for (int k = 0; k < 9; ++k) {
+            const int i = first + k;
+            g.input(Label, i, card + QStringLiteral(":%1 - ").arg(k + 1) + CardField(i).name, {}, {}, &FieldCaption,
+                    &UnitLabel);
+        }
+    };
+    Frame24 = new QGroupBox(QStringLiteral("Optional Card 24"), p);
+    rows(Frame24, field::Ydual1, QStringLiteral("24"));
+    Frame241 = new QGroupBox(QStringLiteral("Optional Card 24-1"), p);
+    rows(Frame241, field::FRadius1, QStringLiteral("24-1"));
+
+    // Cards 80 and 85: the damage data of both vehicles and their damaged surfaces.
+    GridBuilder dmg(Frame.add(10, new QGroupBox(QStringLiteral("Optional Cards 80 && 85"), p)));
+    auto pairRow = [&](GridBuilder& g, int v1, int v2, const QString& caption) {
+        g.input(Label, v1, caption, FieldUnitCaption(v1, Case.DeckUnits), CardField(v1).name, &FieldCaption,
+                &UnitLabel);
+        auto* v = new ValueLabel(g.container());
+        v->setObjectName(QStringLiteral("Label%1").arg(v2));
+        v->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        g.grid()->addWidget(v, g.row() - 1, 3);
+        auto* unit = new QLabel(FieldUnitCaption(v2, Case.DeckUnits), g.container());
+        g.grid()->addWidget(unit, g.row() - 1, 4);
+        Label.add(v2, v);
+        UnitLabel.add(v2, unit);
+    };
+    pairRow(dmg, 87, 96, QStringLiteral("Collision Damage Classification (See Help files)"));
+    // The damage codes are words ("12FDEW3"), never read as numbers.
+    for (int i : {CdcField1, CdcField2}) Label(i)->setProperty("freeText", true);
+    pairRow(dmg, 88, 97, QStringLiteral("Length/Width of Damage region"));
+    pairRow(dmg, 89, 98, QStringLiteral("Offset from CG (left or rearward = negative)"));
+    for (int k = 0; k < 6; ++k) pairRow(dmg, 90 + k, 99 + k, QStringLiteral("C%1").arg(k + 1));
+    const char* sides[] = {"Front", "Rear", "Right", "Left"};
+    for (int v = 0; v < 2; ++v) {
+        auto* surface = new QGroupBox(QStringLiteral("Surface"), Frame(10));
+        auto* l = new QHBoxLayout(surface);
+        for (int s = 0; s < 4; ++s) {
+            const int i = 4 * v + s + 1;
+            auto* o = Option7.add(i, new QRadioButton(Latin(sides[s]), surface));
+            l->addWidget(o);
+            connect(o, &QRadioButton::toggled, this, [this, v, s](bool on) {
+                if (on) Case.DamageSides[std::size_t(v)] = DamageSide(s + 1);
+            });
+        }
+        dmg.span(surface);
+    }
+
+    // Cards 86 and 87: impact and rest positions.
+    GridBuilder pos(Frame.add(14, new QGroupBox(QStringLiteral("Optional Cards 86 && 87"), p)));
+    const char* names[] = {"X", "Y", "PSI", "Aangle"};
+    pos.text(QStringLiteral("C(86) Vehicle Impact Positions"));
+    for (int k = 0; k < 4; ++k) pairRow(pos, 165 + k, 170 + k, Latin(names[k]));
+    pos.text(QStringLiteral("C(87) Vehicle Rest Positions"));
+    for (int k = 0; k < 4; ++k) pairRow(pos, 105 + k, 110 + k, Latin(names[k]));
+}
+
+void frmSMAC::buildCalculators(QWidget* p) {
+    Frame4 = new QGroupBox(QStringLiteral("Calculation of Tire Stiffness Values  / Static Margin"), p);
+    GridBuilder tc(Frame4);
+    const char* rows[] = {"Static Margin", "CSTF - RF", "CSTF - LF", "CSTF - RR", "CSTF - LR"};
+    for (int k = 0; k < 5; ++k) tc.input(Label, CalculatorInput + k, Latin(rows[k]));
+    const std::pair<int, const char*> copies[] = {{71, "CG to Front Axle"}, {72, "CG to Rear Axle"}, {73, "FMASS"}};
+    for (const auto& [i, caption] : copies) {
+        tc.grid()->addWidget(new QLabel(Latin(caption), Frame4), tc.row(), 0);
+        tc.grid()->addWidget(Label2.add(i, new QLabel(Frame4)), tc.row(), 1);
+        tc.stretch();
+    }
+    tc.button(Command7, 5, QStringLiteral("Compute Static Margin >"));
+    tc.button(Command7, 6, QStringLiteral("Compute Stiffness"));
+    tc.button(Command7, 4, QStringLiteral("Transfer to V1 Card 6"));
+    tc.button(Command7, 2, QStringLiteral("Close"));
+    Command7.onClick([this](int i) { Command7_Click(i); });
+    Frame4->hide();
+
+    FrameYMOI = new QGroupBox(QStringLiteral("Yaw Moment of Inertia Calculations"), p);
+    GridBuilder ym(FrameYMOI);
+    ym.text(QStringLiteral("Yaw Moment of Inertia =  Mass * ((L^2 - C2CG^2) + W^2) / 12"));
+    const std::tuple<const char*, int, int> values[] = {{"Mass = ", 4, 5},
+                                                        {"L = Length of Vehicle", 8, 9},
+                                                        {"W = Width of Vehicle", 10, 11},
+                                                        {"C2CG", 16, 17},
+                                                        {"Inertia Moment (Yaw)", 13, 14}};
+    ym.grid()->addWidget(new QLabel(QStringLiteral("Vehicle 1"), FrameYMOI), ym.row(), 1);
+    ym.grid()->addWidget(new QLabel(QStringLiteral("Vehicle 2"), FrameYMOI), ym.row(), 2);
+    ym.stretch();
+    for (const auto& [caption, v1, v2] : values) {
+        ym.grid()->addWidget(new QLabel(Latin(caption), FrameYMOI), ym.row(), 0);
+        ym.grid()->addWidget(Label10.add(v1, new QLabel(FrameYMOI)), ym.row(), 1);
+        ym.grid()->addWidget(Label10.add(v2, new QLabel(FrameYMOI)), ym.row(), 2);
+        ym.stretch();
+    }
+    ym.button(Command5, 1, QStringLiteral("Transfer to V1"));
+    ym.button(Command5, 2, QStringLiteral("Transfer to V2"));
+    ym.button(Command5, 4, QStringLiteral("Refresh"));
+    ym.button(Command5, 3, QStringLiteral("Close"));
+    FrameYMOI->hide();
+
+    FrameAS = new QGroupBox(QStringLiteral("ZezoVadur\u00ae Vehicle Exchange Files"), p);
+    GridBuilder as(FrameAS);
+    as.button(CommandAS, 0,
+              QStringLiteral("Calls ZezoVadur - Select the vehicles for the Zezovadur Vehicle Exchange files"))
+        ->setToolTip(QStringLiteral("Allows User to Select Vehicles for Vehicle Exchange Files"));
+    for (int n = 1; n <= ExchangeFileCount; ++n) {
+        as.grid()->addWidget(CommandAS.add(n, new QPushButton(QStringLiteral("Vehicle %1").arg(n), FrameAS)), as.row(),
+                             0);
+        CommandAS(n)->setToolTip(QStringLiteral("Click to Select"));
+        as.grid()->addWidget(LabelAS.add(n, new QLabel(FrameAS)), as.row(), 1, 1, 2);
+        as.stretch();
+    }
+    as.button(CommandAS, 7, QStringLiteral("Close"))->setToolTip(QStringLiteral("Closes this Feature"));
+    CommandAS.onClick([this](int i) { CommandAS_Click(i); });
+    FrameAS->hide();
+}
+
+// ---- Panels and the vehicle count ------------------------------------------------------------
+
+void frmSMAC::HideCardPanels() {
+    for (int i : {0, 1}) Option2(i)->hide();
+    for (int f = 0; f <= 14; ++f)
+        if (f != 9 && Frame(f)) Frame(f)->hide();
+    for (int i = cmd::Options; i <= cmd::Scene; ++i)
+        if (Command(i)) Command(i)->hide();
+    Frame(CommandBarFrame)->hide();
+    Command8->hide();
+    checkNP()->hide();
+    FrameYMOI->hide();
+    Frame3->hide();
+    Frame24->hide();
+    Frame241->hide();
+    Check10->hide();
+}
+
+void frmSMAC::ShowCardPanels() {
+    for (int i : {0, 1}) Option2(i)->show();
+    for (int f = 0; f <= 8; ++f) Frame(f)->show();
+    Frame(CommandBarFrame)->show();
+    for (int i = cmd::Options; i <= cmd::DxfConverter; ++i)
+        if (Command(i)) Command(i)->show();
+    UpdateRunButton();
+    Command8->show();
+    if (State.DeckMode == 1) Command(cmd::DxfConverter)->hide();
+    for (int i : {cmd::PreviousPage, cmd::CancelPages, cmd::NextPage}) Command(i)->hide();
+    Command(cmd::Scene)->show();
+    checkNP()->show();
+    Check10->show();
+    Option2_Click(Case.TwoVehicles ? 1 : 0);
+}
+
+void frmSMAC::Option2_Click(int index) {
+    Case.TwoVehicles = index == 1;
+    {
+        const QSignalBlocker block(Option2(index));
+        Option2(index)->setChecked(true);
+    }
+    SetCardFieldsByVehicleCount();
+    ShowImportButtons();
+    Label_Click(1);
+}
+
+void frmSMAC::SetCardFieldsByVehicleCount() {
+    const bool v = Option2(1)->isChecked();
+    auto show = [v](QWidget* w) {
+        if (w) w->setVisible(v);
+    };
+    const std::pair<int, int> fields[] = {{23, 28}, {38, 46}, {51, 54}, {58, 60}, {64, 66}, {84, 86}};
+    for (const auto& [first, last] : fields)
+        for (int i = first; i <= last; ++i) {
+            show(Label(i));
+            show(UnitLabel(i));
+        }
+    for (int k : {3, 4}) show(Label8(k));
+    for (int n : {2, 4}) {
+        show(Command1(n));
+        show(Check1(n));
+        show(Check2(n));
+        show(Check13(n));
+    }
+    show(Frame(7));
+    show(Frame(8));
+    const QString two[] = {QStringLiteral(" / C(3) V2"), QStringLiteral(" / C(5) V2"), QStringLiteral(" / C(7) V2")};
+    Frame(2)->setTitle(QStringLiteral("C(2) V1") + (v ? two[0] : QString()) + QStringLiteral(" - Initial Conditions"));
+    Frame(3)->setTitle(QStringLiteral("C(4) V1") + (v ? two[1] : QString()) +
+                       QStringLiteral(" - Dimensional and Inertial Properties"));
+    Frame(4)->setTitle(QStringLiteral("C(6) V1") + (v ? two[2] : QString()) + QStringLiteral(" - Tire Properties"));
+    Frame(5)->setTitle(v ? QStringLiteral("C(8/9) - Wheel Forces  /  C(10/11) - Steer Angles")
+                         : QStringLiteral("C(8) - Wheel Forces  /  C(10) - Steer Angles"));
+}
+
+// ---- The field editor -------------------------------------------------------------------------
+
+void frmSMAC::ShowCardField(int index, bool truncated) {
+    if (index == SubtitleField) {
+        if (Label(0)) Label(0)->setCaption(Case.Subtitle);
+        return;
+    }
+    if (IsCdcField(index)) {
+        for (int i : {CdcField1, CdcField2})
+            if (Label(i)) Label(i)->setCaption(ShownText(Case, i));
+        return;
+    }
+    if (index < FirstField || index > LastField) return;
+    double v = Case.CardValues[std::size_t(index)];
+    if (truncated) v = TruncatedShown(v, NumberFormat::From(ctx().settings));
+    if (ValueLabel* l = Label(index)) l->setCaption(CardCaptionOf(v));
+    if (RechecksAlamb(index, v)) showAlambMark();
+}
+
+void frmSMAC::showAlambMark() {
+    ValueLabel* l = Label(field::ALAMB);
+    if (!l) return;
+    const AlambCheck a = CheckAlamb(Case);
+    l->setBold(a.marked);
+    const ProgramContext& c = ctx();
+    const Rgb fore = c.QbColorTable[a.marked ? 15 : 0];
+    l->setForeColor(QColor(fore.r, fore.g, fore.b));
+    l->setBackColor(a.marked ? QColor(192, 0, 0) : palette().color(QPalette::Button));
+    l->setToolTip(a.tip);
+}
+
+void frmSMAC::showDerivedLengths() {
+    const auto lengths = VehicleLengthsOf(Case, NumberFormat::From(ctx().settings).places);
+    State.VehicleLengths = lengths;
+    for (int k = 1; k <= 4; ++k) Label8(k)->setText(PlainNumberText(lengths[std::size_t(k - 1)]));
+}
+
+void frmSMAC::showUnitCaptions() {
+    for (int i : UnitLabel.indices())
+        if (QLabel* u = UnitLabel(i); u && i <= LastField) u->setText(FieldUnitCaption(i, Case.DeckUnits));
+    Command2(1)->setText(UnitSystemCaption(Case.DeckUnits));
+    Command2(2)->setText(UnitSystemCaption(Case.OutputUnits));
+}
+
+void frmSMAC::showTableBoxes() {
+    for (int n = 1; n <= WheelTableCount; ++n) {
+        const WheelTable& t = Case.table(n);
+        for (auto [box, on] :
+             {std::pair{Check1(n), t.tableOff}, {Check2(n), t.timeInterval}, {Check13(n), t.thirdMode}}) {
+            const QSignalBlocker block(box);
+            box->setChecked(on);
+        }
+        Check2_Click(n);
+    }
+}
+
+void frmSMAC::enterCardValue(int index, double value) {
+    FormatDecimalsAt(value, NumberFormat::From(ctx().settings).places);
+    enterInput(index, PlainNumberText(value));
+}
+
+void frmSMAC::Label_Click(int index) {
+    if (index > TableCellBase) {
+        const int column = (index - TableCellBase - 1) / 100;
+        // The time column is edited only while the table counts its entries.
+        if (column == 0 && WheelTableEntries <= 0) return;
+        WheelColumn = column;
+    } else if (const int t = TableOfTimeField(index)) {
+        // Editing a table's time fields offers to open it again from the reset panel.
+        Frame9->show();
+        Command1(t + 4)->show();
+    }
+    Form::Label_Click(index);
+}
+
+bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
+    const bool ctrl = shift & shiftmask::Ctrl;
+    if (ctrl && tableWindowShown()) {
+        // The clearing keys of the table page.
+        if (keyCode == 'C') clearTableCells(int(WheelClear::ColumnBelow));
+        if (keyCode == key::Enter) clearTableCells(int(WheelClear::Page));
+        if (keyCode == 'R') clearTableCells(int(WheelClear::Row));
+        if (keyCode == 'C' || keyCode == key::Enter || keyCode == 'R') return true;
+    }
+    if (keyCode == key::F1 + 1 && tableWindowShown()) {
+        // The table window's own help.
+        const QString cr2 = QStringLiteral("\r\r");
+        const QStringList lines = {QStringLiteral("Click on Block to Select."),
+                                   QStringLiteral("Use [Enter] or Arrow keys to negotiate."),
+                                   QStringLiteral("Use [Ctrl][Enter] to clear All entries."),
+                                   QStringLiteral("Use [Ctrl][C] to clear entries in Column below selected block."),
+                                   QStringLiteral("Use [Ctrl][R] to clear selected Row.")};
+        tell(lines.join(cr2), int(MsgIcon::Information));
+        return true;
+    }
+    const int i = editLabelIndex();
+    const bool walkKey = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up;
+    if (walkKey && !tableWindowShown() && i >= SubtitleField && i <= LastField) {
+        const WalkState s{Case.TwoVehicles, Frame(10)->isVisibleTo(this)};
+        Label_Click(keyCode == key::Up ? PreviousCardField(i, s) : NextCardField(i, s));
+        return true;
+    }
+    return Form::Form_KeyDown(keyCode, shift);
+}
+
+KeyWalk frmSMAC::keyWalk() const {
+    KeyWalk w;
+    const int i = editLabelIndex();
+    if (tableWindowShown()) {
+        // The keys walk down the column of the cell; the time column holds still.
+        if (WheelColumn == 0 || WheelTablePageRows < 1) {
+            w.order = {i};
+            return w;
+        }
+        for (int r = 1; r <= WheelTablePageRows; ++r) w.order.push_back(TableCellInput(WheelColumn, r));
+        return w;
+    }
+    if (i >= CalculatorInput && i < CalculatorInput + 5) {
+        for (int k = 0; k < 5; ++k) w.order.push_back(CalculatorInput + k);
+        return w;
+    }
+    w.order = CardFieldWalk({Case.TwoVehicles, Frame(10) && Frame(10)->isVisibleTo(this)});
+    return w;
+}
+
+// ---- Units and deck mode ----------------------------------------------------------------------
+
+void frmSMAC::Command2_Click(int index) {
+    ProgramContext& c = ctx();
+    Frame2->hide();
+    UpdateRunButton();
+    Frame3->hide();
+    Frame4->hide();
+    Frame5->hide();
+    Command(cmd::Run)->show();
+    if (index == 1) {
+        // A deck read applies the system it names; the button moves on to the next.
+        ChangeDeckUnits(Case, c.LoadOnOpen ? Case.DeckUnits : NextUnitSystem(Case.DeckUnits));
+        showUnitCaptions();
+        for (int i = FirstField; i <= LastField; ++i) ShowCardField(i, true);
+        showDerivedLengths();
+        Label_Click(1);
+    }
+    // The output system always ends as ORIGINAL, whichever button was pressed.
+    Case.OutputUnits = NextUnitSystem(DeckUnitSystem::Default);
+    showUnitCaptions();
+    Label_Click(1);
+}
+
+void frmSMAC::Command8_Click() {
+    State.DeckMode = 1;
+    for (int n = 1; n <= WheelTableCount; ++n) Check2_Click(n);
+    Command(cmd::DxfConverter)->hide();
+    Label_Click(1);
+    showUnitCaptions();
+}
+
+// ---- Option pages and the drag factor ----------------------------------------------------------
+
+void frmSMAC::Option8_Click(int index) {
+    QRadioButton* o = Option8(index);
+    if (!o) return;
+    if (o->isChecked()) {
+        Label_Click(index);
+        requestDragFactor(index);
+        return;
+    }
+    dragFactorDone(index);
+}
+
+void frmSMAC::dragFactorDone(int index) {
+    Form::dragFactorDone(index);
+    for (int i : {71, 72}) {
+        if (i != index && index != 0) continue;
+        const QSignalBlocker block(Option8(i));
+        Option8(i)->setChecked(false);
+    }
+}
+
+// ---- Tyre stiffness and static margin ---------------------------------------------------------
+
+void frmSMAC::showStaticMargin(std::optional<double> fallback) {
+    std::array<double, 4> s{};
+    for (int k = 0; k < 4; ++k) s[std::size_t(k)] = Val(Label(CalculatorInput + 1 + k)->caption());
+    const double a = Val(Label2(71)->text()), b = Val(Label2(72)->text());
+    const NumberFormat places = NumberFormat::From(ctx().settings);
+    if (const auto sm = StaticMargin(s, a, b))
+        Label(CalculatorInput)->setCaption(PlainNumberText(TruncatedShown(*sm, places)));
+    else
+        Label(CalculatorInput)->setCaption(PlainNumberText(fallback.value_or(0)));
+    Label_Click(CalculatorInput);
+}
+
+void frmSMAC::Command7_Click(int index) {
+    const int v = TireCalcVehicle;
+    switch (index) {
+        case 0:
+        case 1: {
+            TireCalcVehicle = index;
+            Frame4->setTitle(QStringLiteral("Tire Stiffness Values  / Static Margin - ") +
+                             (index == 0 ? QStringLiteral("V1") : QStringLiteral("V2")));
+            Command7(4)->setText(index == 0 ? QStringLiteral("Transfer to V1 Card 6")
+                                            : QStringLiteral("Transfer to V2 Card 7"));
+            for (int k = 0; k < 4; ++k)
+                Label(CalculatorInput + 1 + k)->setCaption(ShownText(Case, StiffnessField(index, k)));
+            Label2(71)->setText(ShownText(Case, AxleAField(index)));
+            Label2(72)->setText(ShownText(Case, AxleBField(index)));
+            Label2(73)->setText(ShownText(Case, MassField(index)));
+            Frame4->show();
+            Label_Click(CalculatorInput + 1);
+            showStaticMargin(0);
+            return;
+        }
+        case 2:
+            Frame4->hide();
+            Label_Click(1);
+            return;
+        case 3:
+            Frame3->hide();
+            if (TextS) TextS->hide();
+            return;
+        case 4:
+            // Each value goes through the field editor, as typed.
+            for (int k = 0; k < 4; ++k) enterInput(StiffnessField(v, k), Label(CalculatorInput + 1 + k)->caption());
+            Label_Click(1);
+            showStaticMargin(0);
+            return;
+        case 5:
+            showStaticMargin(0);
+            return;
+        case 6: {
+            const double sm = Val(Label(CalculatorInput)->caption());
+            const auto s = ComputeStiffness(sm, Val(Label2(71)->text()), Val(Label2(72)->text()),
+                                            Val(Label2(73)->text()), Case.DeckUnits);
+            const NumberFormat places = NumberFormat::From(ctx().settings);
+            if (s)
+                for (int k = 0; k < 4; ++k)
+                    Label(CalculatorInput + 1 + k)
+                        ->setCaption(PlainNumberText(TruncatedShown((*s)[std::size_t(k)], places)));
+            showStaticMargin(sm);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+// ---- Yaw moment of inertia -------------------------------------------------------------------
+
+void frmSMAC::Command5_Click(int index) {
+    if (TextS) TextS->hide();
+    const NumberFormat one{1};
+    std::array<QString, 2> inertia;
+    for (int v = 0; v < 2; ++v) {
+        const int lengthLabel = 2 + 2 * v, width = field::YS1 + 9 * v, xf = field::XF1 + 9 * v;
+        const YawInertia y =
+            ComputeYawInertia(Case.DeckValues[std::size_t(MassField(v))], Val(Label8(lengthLabel)->text()),
+                              Val(Label(width)->caption()), Val(Label(xf)->caption()), Case.DeckUnits);
+        double mass = y.massShown, c2cg = y.c2cg, i = y.inertia;
+        Label10(4 + v)->setText(FormatDecimals(mass, one));
+        Label10(8 + v)->setText(Label8(lengthLabel)->text());
+        Label10(10 + v)->setText(Label(width)->caption());
+        Label10(16 + v)->setText(FormatDecimals(c2cg, one));
+        inertia[std::size_t(v)] = FormatDecimals(i, one);
+        Label10(13 + v)->setText(inertia[std::size_t(v)]);
+    }
+    switch (index) {
+        case 0:
+            FrameYMOI->show();
+            return;
+        case 1:
+        case 2:
+            // Through the field editor, so the card model keeps the new inertia.
+            enterInput(index == 1 ? field::FIZ1 : field::FIZ2, inertia[std::size_t(index - 1)]);
+            if (TextS) TextS->hide();
+            return;
+        case 3:
+            FrameYMOI->hide();
+            Label_Click(1);
+            return;
+        default:
+            return;
+    }
+}
+
+// ---- Vehicle import ----------------------------------------------------------------------------
+
+void frmSMAC::ShowImportButtons() {
+    const bool installed = ExchangeProgramPath(ctx().VehicleProgramsFolder).has_value();
+    Command3(4)->setVisible(installed);
+    Command3(5)->setVisible(installed);
+    Command3(2)->setVisible(!installed);
+    for (int i : {0, 1, 3}) Command3(i)->hide();
+    Command3(6)->show();
+    Command3(7)->setVisible(Case.TwoVehicles);
+    Command(cmd::Options)->setEnabled(Case.TwoVehicles);
+    if (!Case.TwoVehicles) {
+        int page = 21;
+        ShowOptionalCardPanel(page);
+    }
+}
+
+void frmSMAC::ShowImportTargetButtons() {
+    for (int i : {4, 5, 2, 6, 7}) Command3(i)->hide();
+    Command3(0)->show();
+    Command3(1)->setVisible(Case.TwoVehicles);
+    Command3(3)->show();
+}
+
+void frmSMAC::listExchangeFiles() {
+    const ProgramContext& c = ctx();
+    for (int n = 1; n <= ExchangeFileCount; ++n) {
+        const QString path = ExchangeFilePath(c.VehicleProgramsFolder, n);
+        ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
+        LabelAS(n)->setText(
+            ExchangeButtonCaption(path, file.ok() ? std::optional<QByteArray>(std::move(file.bytes)) : std::nullopt));
+    }
+}
+
+void frmSMAC::runVehicleProgram() {
+    const ProgramContext& c = ctx();
+    switch (RunVehicleProgram(c.VehicleProgramsFolder, programRunner_)) {
+        case ProgramRunStatus::Ran:
+            return;
+        case ProgramRunStatus::FolderRefused:
+            tell(QStringLiteral("The vehicle programs folder \"") + c.VehicleProgramsFolder +
+                     QStringLiteral("\" holds a character no program is started from."),
+                 int(MsgIcon::Information));
+            return;
+        case ProgramRunStatus::NotInstalled:
+            tell(QStringLiteral("ZezoVadur was not found in the vehicle programs folder \"") + c.VehicleProgramsFolder +
+                     QStringLiteral("\"."),
+                 int(MsgIcon::Information));
+            return;
+        case ProgramRunStatus::StartFailed:
+            tell(QStringLiteral("ZezoVadur could not be started."), int(MsgIcon::Information));
+            return;
+    }
+}
+
+void frmSMAC::Command3_Click(int index) {
+    ProgramContext& c = ctx();
+    switch (index) {
+        case 2:
+        case 4:
+            // The look-up window writes "DAZ2SMAC.txt" for the vehicle chosen there.
+            DatabaseImportPending = true;
+            c.DazRequest = daz_request::Smac;
+            ShowImportTargetButtons();
+            if (c.modules) c.modules->openDefault(QStringLiteral("DAZ"));
+            return;
+        case 5:
+            DatabaseImportPending = false;
+            FrameAS->show();
+            listExchangeFiles();
+            return;
+        case 3:
+            DatabaseImportPending = false;
+            ShowImportButtons();
+            Label_Click(1);
+            return;
+        case 0:
+        case 1:
+            ShownVehicle = index + 1;
+            ShowImportButtons();
+            importVehicle();
+            DatabaseImportPending = false;
+            Label_Click(1);
+            return;
+        default:
+            return;
+    }
+}
+
+void frmSMAC::CommandAS_Click(int index) {
+    if (index >= 1 && index <= ExchangeFileCount) {
+        ExchangeSlot = index;
+        FrameAS->hide();
+        ShowImportTargetButtons();
+    } else if (index == 7) {
+        FrameAS->hide();
+        ShowImportButtons();
+    } else if (index == 0) {
+        runVehicleProgram();
+        listExchangeFiles();
+    }
+}
+
+void frmSMAC::importVehicle() {
+    const ProgramContext& c = ctx();
+    const ImportTarget target{ShownVehicle, Case.DeckUnits, Case.LmTransferDeck || c.LmToSmac,
+                              NumberFormat::From(c.settings)};
+    VehicleImport im;
+    if (DatabaseImportPending) {
+        const ReadResult file = ReadRegularFile(FindFileNoCase(c.ProgramFolder, SmacTransferName), MaxCaseFileBytes);
+        if (!file.ok()) return;
+        im = ImportFromDatabase(ReadSmacTransfer(file.bytes), target);
+    } else {
+        const ReadResult file =
+            ReadRegularFile(ExchangeFilePath(c.VehicleProgramsFolder, ExchangeSlot), MaxCaseFileBytes);
+        if (!file.ok()) return;
+        im = ImportFromExchange(ReadExchangeDimensions(file.bytes), target);
+    }
+    if (im.description) State.VehicleNames[std::size_t(ShownVehicle - 1)] = *im.description;
+    for (const ImportEntry& e : im.entries) enterCardValue(e.field, e.value);
+}
+
+}  // namespace molvane::smac

@@ -1,0 +1,224 @@
+// The wheel-force and steer table window of the SMAC window: the time fields' states,
+// the page of 100 cells in four groups of 25 rows, storing and showing a page, the
+// reset panel and the clearing keys. The rules are the editor model's
+// (smac/editor/wheel_tables.h).
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/form_builder.h"
+#include "smac/deck/deck_units.h"
+#include "smac/editor/card_editor.h"
+#include "smac/editor/wheel_tables.h"
+#include "smac/window/smac_window.h"
+
+namespace molvane::smac {
+
+namespace {
+
+constexpr int GroupRows = 25, Groups = 4;
+const char* const ColumnHeads[] = {"Time", "RF", "LF", "RR", "LR"};
+
+}  // namespace
+
+void frmSMAC::buildTablePanels(QWidget* p) {
+    Frame1 = new QGroupBox(p);
+    auto* grid = new QGridLayout(Frame1);
+    for (int k = 1; k <= 3; ++k) grid->addWidget(Label5.add(k, new QLabel(Frame1)), 0, 1 + 5 * (k - 1), 1, 5);
+    grid->addWidget(new QLabel(QStringLiteral("#"), Frame1), 1, 0);
+    for (int g = 0; g < Groups; ++g)
+        for (int k = 0; k < WheelColumns; ++k) {
+            auto* head = new QLabel(QString::fromLatin1(ColumnHeads[k]), Frame1);
+            head->setStyleSheet(k == 0 ? QStringLiteral("color: rgb(192, 0, 0);") : QStringLiteral("color: blue;"));
+            grid->addWidget(head, 1, 1 + g * WheelColumns + k);
+        }
+    for (int r = 1; r <= GroupRows; ++r) grid->addWidget(Label3.add(r, new QLabel(Frame1)), 1 + r, 0);
+    for (int c = 1; c <= WheelPageCells; ++c) {
+        const int g = (c - 1) / GroupRows, row = (c - 1) % GroupRows + 1;
+        for (int k = 0; k < WheelColumns; ++k) {
+            auto* cell = new ValueLabel(Frame1);
+            cell->setObjectName(QStringLiteral("Cell%1_%2").arg(k).arg(c));
+            cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            if (k == 0) cell->setForeColor(QColor(192, 0, 0));
+            Label.add(TableCellInput(k, c), cell);
+            grid->addWidget(cell, 1 + row, 1 + g * WheelColumns + k);
+        }
+    }
+    auto* bottom = new QWidget(Frame1);
+    auto* l = new QHBoxLayout(bottom);
+    l->setContentsMargins(0, 0, 0, 0);
+    Label7 = new QLabel(bottom);
+    l->addWidget(Label7);
+    l->addWidget(Command1.add(10, new QPushButton(QStringLiteral("Previous"))));
+    l->addWidget(Command1.add(11, new QPushButton(QStringLiteral("Next"))));
+    l->addWidget(Command1.add(0, new QPushButton(QStringLiteral("Close"))));
+    Command1(0)->setToolTip(QStringLiteral("Return to SMAC screen"));
+    grid->addWidget(bottom, 2 + GroupRows, 0, 1, 1 + Groups * WheelColumns);
+    Command1(10)->hide();
+    Command1(11)->hide();
+    Frame1->hide();
+
+    Frame9 = new QGroupBox(QStringLiteral("Reset Data Arrays"), p);
+    GridBuilder reset(Frame9);
+    for (int n = 1; n <= WheelTableCount; ++n) {
+        reset.button(Command1, n + 4, WheelTableResetCaption(n))
+            ->setToolTip(QStringLiteral("Click to Display Input Table (Card %1)").arg(WheelTableCard(n)));
+        Command1(n + 4)->hide();
+    }
+    Frame9->hide();
+    Command1.onClick([this](int i) { Command1_Click(i); });
+}
+
+bool frmSMAC::tableWindowShown() const { return Frame1 && Frame1->isVisibleTo(this); }
+
+void frmSMAC::Check2_Click(int n) {
+    QCheckBox* box = Check2(n);
+    if (!box) return;
+    const bool interval = box->isChecked();
+    box->setText(interval ? QStringLiteral("T-Intvl") : QStringLiteral("#Entries"));
+    box->setStyleSheet(interval ? QStringLiteral("background-color: white;")
+                                : QStringLiteral("background-color: rgb(128, 128, 255);"));
+    if (n == 2 || n == 4)
+        box->setToolTip(interval ? QStringLiteral("Time Interval (seconds)") : QStringLiteral("Number of Entries"));
+    // The begin and end of a table in the "#Entries" state come from its entries.
+    for (int i : {BeginTimeField(n), EndTimeField(n)})
+        if (Label(i)) Label(i)->setEnabled(interval);
+    Check13(n)->setEnabled(!Check1(n)->isChecked() && !interval);
+}
+
+void frmSMAC::Command1_Click(int index) {
+    Frame1->hide();
+    Frame2->hide();
+    UpdateRunButton();
+    Command(cmd::Open)->setEnabled(true);
+    if (index >= 1 && index <= 8) WheelTablePage = 0;
+    switch (index) {
+        case 0:
+            closeTableWindow();
+            return;
+        case 10:
+            storeTablePage();
+            WheelTablePage = 0;
+            layOutTablePage(false);
+            return;
+        case 11:
+            storeTablePage();
+            if (WheelTableLastPage == 1) WheelTablePage = 1;
+            layOutTablePage(false);
+            return;
+        default:
+            break;
+    }
+    if (index < 1 || index > 8) return;
+    const int n = index <= 4 ? index : index - 4;
+    Command1(n + 4)->hide();
+    HideCardPanels();
+    WheelTableOpen = n;
+    Frame1->setTitle(WheelTableCaption(n));
+    const bool seconds = n == 1;
+    const QString prefixes[] = {seconds ? QStringLiteral("Initial Time (Sec):  ") : QStringLiteral("Initial Time: "),
+                                seconds ? QStringLiteral("Maximum Time (Sec):  ") : QStringLiteral("Maximum Time: "),
+                                seconds ? QStringLiteral("Time Interval (Sec):  ") : QStringLiteral("Time Interval: ")};
+    for (int k = 0; k < 3; ++k) Label5(k + 1)->setText(prefixes[k] + ShownText(Case, BeginTimeField(n) + k));
+    layOutTablePage(true);
+}
+
+void frmSMAC::layOutTablePage(bool opened) {
+    const int n = WheelTableOpen;
+    const WheelPageLayout l = LayOutWheelPage(Case, n, WheelTablePage);
+    WheelTablePage = std::min(WheelTablePage, l.lastPage);
+    const int p = WheelTablePage;
+    for (int r = 1; r <= GroupRows; ++r) Label3(r)->setText(QString::number(p * WheelPageCells + r));
+    WheelTableEntries = l.entries;
+    WheelTableLastPage = l.lastPage;
+    Command1(10)->setVisible(l.lastPage == 1 && p == 1);
+    Command1(11)->setVisible(l.lastPage == 1 && p == 0);
+    Label7->setText(l.pageCaption);
+    if (!l.thirdCaption.isEmpty()) Label5(3)->setText(l.thirdCaption);
+    for (int r = 1; r <= WheelPageCells; ++r) {
+        const bool shown = l.shown[std::size_t(r)];
+        ValueLabel* time = Label(TableCellInput(0, r));
+        time->setEnabled(shown && l.timesEditable());
+        time->setFrameShape(shown && l.timesEditable() ? QFrame::Box : QFrame::NoFrame);
+        if (!shown) time->setCaption(QString());
+        for (int k = 1; k < WheelColumns; ++k) Label(TableCellInput(k, r))->setVisible(shown);
+    }
+    bool anyReset = false;
+    for (int i = 5; i <= 8; ++i) anyReset = anyReset || Command1(i)->isVisibleTo(this);
+    if (!anyReset) Frame9->hide();
+    WheelTablePageRows = l.rows;
+    if (opened) ResizeWheelTable(Case, n, l.count);
+    const WheelPageCellTexts cells = ShowWheelTablePage(Case, n, l, p);
+    for (int r = 1; r <= l.rows; ++r)
+        for (int k = 0; k < WheelColumns; ++k)
+            Label(TableCellInput(k, r))->setCaption(cells[std::size_t(r)][std::size_t(k)]);
+    if (l.rows == 0) {
+        // A page without a row closes the window at once.
+        Command1_Click(0);
+        return;
+    }
+    for (int r = 1; r <= GroupRows; ++r) Label3(r)->setVisible(r <= l.rows);
+    Frame1->show();
+    if (l.timesEditable()) {
+        WheelColumn = 0;
+        Label_Click(TableCellInput(0, 1));
+    } else {
+        WheelColumn = 1;
+        Label_Click(TableCellInput(1, 1));
+    }
+}
+
+void frmSMAC::storeTablePage() {
+    const int n = WheelTableOpen;
+    const WheelPageLayout l = LayOutWheelPage(Case, n, WheelTablePage);
+    WheelPageLayout stored = l;
+    stored.rows = WheelTablePageRows;
+    WheelPageCellTexts cells;
+    for (int r = 1; r <= WheelTablePageRows && r <= WheelPageCells; ++r)
+        for (int k = 0; k < WheelColumns; ++k)
+            cells[std::size_t(r)][std::size_t(k)] = Label(TableCellInput(k, r))->caption();
+    MarkedCells = StoreWheelTablePage(Case, n, stored, WheelTablePage, cells);
+    if (MarkedCells.empty()) return;
+    // A cell that is no number keeps the entry it had: say which.
+    QStringList where;
+    for (const auto& [r, k] : MarkedCells)
+        where << QStringLiteral("entry %1 %2")
+                     .arg(WheelTablePage * WheelPageCells + r)
+                     .arg(QString::fromLatin1(ColumnHeads[k]));
+    tell(QStringLiteral("These cells hold no number and keep their former values: ") +
+             where.join(QStringLiteral(", ")) + QStringLiteral("."),
+         int(MsgIcon::Information));
+}
+
+void frmSMAC::closeTableWindow() {
+    const int n = WheelTableOpen;
+    ShowCardPanels();
+    SetCardFieldsByVehicleCount();
+    storeTablePage();
+    WheelTablePage = 0;
+    if (!Case.table(n).timeInterval) {
+        TakeTableTimes(Case, n);
+        ShowCardField(BeginTimeField(n));
+        ShowCardField(EndTimeField(n));
+    }
+    Label_Click(1);
+}
+
+void frmSMAC::clearTableCells(int which) {
+    ProgramContext& c = ctx();
+    const auto what = WheelClear(which);
+    const int answer = c.prompter
+                           ? c.prompter->message({c.ProgramTitle + QStringLiteral(" Warning"), WheelClearQuestion(what),
+                                                  MsgIcon::Warning, MsgButtons::OkCancel, 0})
+                           : answer::Cancel;
+    c.ResultValue = answer;
+    if (answer != answer::Ok) return;
+    const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;
+    for (const auto& [r, k] : CellsToClear(what, row, WheelColumn)) Label(TableCellInput(k, r))->setCaption(QString());
+}
+
+}  // namespace molvane::smac

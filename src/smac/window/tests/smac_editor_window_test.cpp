@@ -1,0 +1,344 @@
+// The card side of the SMAC window as a user meets it: typed into with real keys, a
+// deck edited, saved and read back, the units, the calculators, a wheel table and the
+// vehicle import.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "core/case_file.h"
+#include "core/handover.h"
+#include "core/keypad.h"
+#include "core/module_registry.h"
+#include "core/prompter.h"
+#include "smac/deck/deck_files.h"
+#include "smac/deck/deck_reader.h"
+#include "smac/deck/deck_units.h"
+#include "smac/editor/card_editor.h"
+#include "smac/editor/wheel_tables.h"
+#include "smac/window/smac_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
+
+namespace molvane::smac {
+namespace {
+
+class SmacEditorTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().prompter = prompter;
+        context().AutoLoadOn = false;
+    }
+    std::unique_ptr<frmSMAC> open() {
+        auto w = std::make_unique<frmSMAC>();
+        w->resize(1300, 760);
+        w->load();
+        w->activateWindow();
+        return w;
+    }
+    // Types `text` into card field `index` with real keys.
+    static void type(frmSMAC& w, int index, const QString& text) { test::TypeOver(w, index, text); }
+    static double value(const frmSMAC& w, int index) { return w.Case.CardValues[std::size_t(index)]; }
+};
+
+TEST_F(SmacEditorTest, TypedFieldsReachTheCardModelAndTheDeckReadsBack) {
+    auto w = open();
+    EXPECT_EQ(test::TypeIntoInput(*w, field::A1, QStringLiteral("40")), w->TextS);
+    type(*w, field::B1, QStringLiteral("60"));
+    type(*w, field::XF1, QStringLiteral("100"));
+    type(*w, field::XR1, QStringLiteral("-70"));
+    type(*w, 2, QStringLiteral("12abc"));
+    EXPECT_EQ(value(*w, field::A1), 40);
+    EXPECT_EQ(w->Label8(1)->text(), "100");  // A1 + B1
+    EXPECT_EQ(w->Label8(2)->text(), "170");  // XF1 + |XR1|
+    EXPECT_EQ(value(*w, 2), 12);
+    EXPECT_EQ(w->Label(2)->caption(), "12");
+    type(*w, 2, QStringLiteral(" "));
+    EXPECT_EQ(w->Label(2)->caption(), "0");
+    EXPECT_EQ(value(*w, 2), 0);
+
+    // The pad's "-" starts a new number and shows alone until a digit follows.
+    w->Label_Click(field::PSI10);
+    w->CommandNP_Click(keypad::Minus);
+    EXPECT_EQ(w->Label(field::PSI10)->caption(), "-");
+    w->CommandNP_Click(5);
+    EXPECT_EQ(value(*w, field::PSI10), -5);
+
+    // Saved and read again, the deck holds what was typed.
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("typed"))));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path(QStringLiteral("typed.si5"))));
+    EXPECT_EQ(value(*again, field::A1), 40);
+    EXPECT_EQ(value(*again, field::XF1), 100);
+    EXPECT_EQ(again->Label(field::PSI10)->caption(), "-5");
+    EXPECT_EQ(again->Label8(2)->text(), "170");
+}
+
+TEST_F(SmacEditorTest, EnterDownAndUpWalkTheFieldsOnShow) {
+    auto w = open();
+    auto press = [&](int from, Qt::Key key) {
+        w->Label_Click(from);
+        test::PressKey(w->TextS, key);
+        return w->editLabelIndex();
+    };
+    w->Option2(0)->click();  // one vehicle
+    EXPECT_FALSE(w->Label(23)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(7)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Frame(2)->title(), "C(2) V1 - Initial Conditions");
+    EXPECT_EQ(press(22, Qt::Key_Down), 29);
+    EXPECT_EQ(press(73, Qt::Key_Return), 0);
+    EXPECT_EQ(press(0, Qt::Key_Up), 73);
+    EXPECT_EQ(press(37, Qt::Key_Tab), 47);
+    w->Option2(1)->click();
+    EXPECT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Frame(2)->title(), "C(2) V1 / C(3) V2 - Initial Conditions");
+    EXPECT_EQ(press(86, Qt::Key_Down), 0);
+    EXPECT_EQ(press(0, Qt::Key_Up), 86);
+}
+
+TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
+    auto w = open();
+    type(*w, field::XCP10, QStringLiteral("12.5"));
+    type(*w, 21, QStringLiteral("30"));
+    type(*w, field::FMASS1, QStringLiteral("3000"));
+    type(*w, 6, QStringLiteral("1.23456"));
+    w->Command2(1)->click();
+    EXPECT_EQ(w->Command2(1)->text(), "Original");
+    EXPECT_EQ(w->Command2(2)->text(), "Original");  // whichever button was pressed
+    EXPECT_EQ(w->UnitLabel(field::XCP10)->text(), "(in)");
+    EXPECT_EQ(w->Label(field::XCP10)->caption(), "150");
+    EXPECT_EQ(w->Label(6)->caption(), "1.2345");  // cut, not rounded
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    w->Command2(1)->click();
+    EXPECT_EQ(w->UnitLabel(field::FMASS1)->text(), "(kg)");
+    w->Command2(1)->click();
+    EXPECT_EQ(w->Command2(1)->text(), "Default");
+    EXPECT_NEAR(value(*w, field::XCP10), 12.5, 1e-9);
+    EXPECT_NEAR(value(*w, 21), 30, 1e-9);
+    EXPECT_NEAR(value(*w, field::FMASS1), 3000, 1e-9);
+}
+
+TEST_F(SmacEditorTest, AlambOutsideItsRangeIsMarkedAndReturnsToPlain) {
+    auto w = open();
+    type(*w, field::DELRHO, QStringLiteral(".1"));
+    type(*w, field::AKV1, QStringLiteral("40"));
+    type(*w, field::AKV2, QStringLiteral("20"));
+    type(*w, field::ALAMB, QStringLiteral("20"));
+    ValueLabel* alamb = w->Label(field::ALAMB);
+    EXPECT_TRUE(alamb->bold());
+    EXPECT_EQ(alamb->toolTip(), "Exceeds Maximum 'Recommended' Differiential (10)");
+    type(*w, field::ALAMB, QStringLiteral("6"));
+    EXPECT_FALSE(alamb->bold());
+    EXPECT_EQ(alamb->toolTip(), AlambTip);
+}
+
+TEST_F(SmacEditorTest, EntriesAreCappedInTheEntriesState) {
+    auto w = open();
+    ASSERT_FALSE(w->Check2(1)->isChecked());  // "#Entries"
+    type(*w, field::TINCQ1, QStringLiteral("75"));
+    EXPECT_EQ(w->TextS->text(), "50");
+    EXPECT_EQ(value(*w, field::TINCQ1), 50);
+    w->Check2(1)->click();  // "T-Intvl"
+    EXPECT_EQ(w->Check2(1)->text(), "T-Intvl");
+    type(*w, field::TINCQ1, QStringLiteral("12.7"));
+    w->Check2(1)->click();  // back to "#Entries": a whole count
+    EXPECT_EQ(w->Check2(1)->text(), "#Entries");
+    EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "12");
+    EXPECT_EQ(value(*w, field::TINCQ1), 12);
+}
+
+TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
+    auto w = open();
+    const std::pair<int, const char*> typed[] = {{47, "-100"}, {48, "-100"}, {49, "-120"}, {50, "-120"},
+                                                 {29, "40"},   {30, "60"},   {33, "3000"}};
+    for (const auto& [i, t] : typed) type(*w, i, QString::fromLatin1(t));
+    w->Command7(0)->click();
+    EXPECT_TRUE(w->Frame4->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1454");
+    type(*w, CalculatorInput, QStringLiteral(".1"));
+    w->Command7(6)->click();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(w->Label(CalculatorInput + k)->caption(), "-148.5") << k;
+    EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1");
+    EXPECT_EQ(value(*w, 47), -100);  // nothing reaches the card before Transfer
+    type(*w, CalculatorInput, QStringLiteral("0"));
+    w->Command7(6)->click();
+    EXPECT_EQ(w->Label(CalculatorInput + 3)->caption(), "-99");
+    w->Command7(4)->click();
+    EXPECT_EQ(value(*w, 47), -148.5);
+    EXPECT_EQ(value(*w, 50), -99);
+    EXPECT_EQ(w->Case.DeckValues[50], -99);
+}
+
+TEST_F(SmacEditorTest, YawInertiaTransferKeepsTheValueThroughAUnitSwitch) {
+    auto w = open();
+    const std::pair<int, const char*> typed[] = {{33, "3864"}, {35, "80"}, {36, "100"}, {37, "70"}};
+    for (const auto& [i, t] : typed) type(*w, i, QString::fromLatin1(t));
+    w->Command5(0)->click();
+    EXPECT_EQ(w->Label10(4)->text(), "120.0");
+    EXPECT_EQ(w->Label10(16)->text(), "10.0");
+    EXPECT_EQ(w->Label10(13)->text(), "31000.0");
+    w->Command5(1)->click();
+    EXPECT_EQ(value(*w, field::FIZ1), 31000);
+    for (int press = 0; press < 3; ++press) w->Command2(1)->click();
+    EXPECT_EQ(w->Label(field::FIZ1)->caption(), "31000");
+}
+
+TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
+    auto w = open();
+    w->Check2(1)->click();  // "T-Intvl"
+    type(*w, 55, QStringLiteral("0"));
+    type(*w, 56, QStringLiteral(".3"));
+    type(*w, 57, QStringLiteral(".1"));
+    w->Command1(1)->click();
+    EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(1)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->WheelTablePageRows, 4);
+    EXPECT_EQ(w->Case.table(1).count(), 4);
+    EXPECT_EQ(w->Label7->text(), "Page 1  of  1");
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 1));
+    test::TypeOverSelection(w->TextS, QStringLiteral("-100"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 2));
+    test::TypeOverSelection(w->TextS, QStringLiteral("x"));
+    w->Label_Click(TableCellInput(1, 4));
+    test::PressKey(w->TextS, Qt::Key_Down);  // the last row goes round to the first
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 1));
+    prompter->answers = {answer::Ok};
+    w->Command1(0)->click();
+    EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Frame(1)->isVisibleTo(w.get()));
+    const auto& e = w->Case.table(1).entries;
+    EXPECT_EQ(e[0].rf, -100);
+    EXPECT_EQ(e[1].rf, 0);
+    EXPECT_NEAR(e[3].time, 0.3, 1e-12);
+    ASSERT_EQ(w->MarkedCells.size(), 1u);  // "x" kept the entry's value and was named
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains("entry 2 RF"));
+
+    // 0 to 1.49 by .01: 150 entries on two pages.
+    type(*w, 56, QStringLiteral("1.49"));
+    type(*w, 57, QStringLiteral(".01"));
+    w->Command1(1)->click();
+    EXPECT_EQ(w->Case.table(1).count(), 150);
+    EXPECT_EQ(w->Label7->text(), "Page  1  of  2");
+    w->Command1(11)->click();
+    EXPECT_EQ(w->WheelTablePageRows, 50);
+    EXPECT_EQ(w->Label3(1)->text(), "101");
+    EXPECT_EQ(w->Case.table(1).entries[0].rf, -100);  // kept through the resize
+    w->Command1(0)->click();
+}
+
+TEST_F(SmacEditorTest, ClearingKeysAskFirst) {
+    auto w = open();
+    w->Check2(1)->click();
+    type(*w, 56, QStringLiteral(".2"));
+    type(*w, 57, QStringLiteral(".1"));
+    w->Command1(1)->click();
+    for (int r = 1; r <= 3; ++r) w->Label(TableCellInput(2, r))->setCaption(QStringLiteral("5"));
+    w->Label_Click(TableCellInput(2, 1));
+    prompter->answers = {answer::Cancel};
+    test::PressKey(w->TextS, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(w->Label(TableCellInput(2, 2))->caption(), "5");
+    prompter->answers = {answer::Ok};
+    test::PressKey(w->TextS, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(w->Label(TableCellInput(2, 1))->caption(), "5");
+    EXPECT_EQ(w->Label(TableCellInput(2, 2))->caption(), "");
+    EXPECT_EQ(w->Label(TableCellInput(2, 3))->caption(), "");
+    prompter->answers = {answer::Ok};
+    test::PressKey(w->TextS, Qt::Key_F2);
+    EXPECT_TRUE(prompter->shown.back().text.startsWith("Click on Block to Select.\r\rUse [Enter]"));
+    w->Command1(0)->click();
+    EXPECT_EQ(w->Case.table(1).entries[2].lf, 0);  // a blank cell stores 0
+}
+
+TEST_F(SmacEditorTest, DragFactorLandsInTheFieldItsOptionChose) {
+    auto w = open();
+    w->Option8(72)->click();
+    ASSERT_TRUE(TransferAdf(0.55));
+    AdfFormClosed(true);
+    w->refresh();
+    EXPECT_EQ(value(*w, 72), 0.55);
+    EXPECT_EQ(value(*w, 71), 0);
+    EXPECT_FALSE(w->Option8(72)->isChecked());
+}
+
+TEST_F(SmacEditorTest, OptionPagesAndDamageSides) {
+    auto w = open();
+    w->Command(cmd::Options)->click();
+    EXPECT_TRUE(w->Frame24->isVisibleTo(w.get()));
+    w->Command(cmd::NextPage)->click();
+    w->Command(cmd::NextPage)->click();
+    EXPECT_TRUE(w->Frame(10)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->TextS->isVisible());
+    // A damage code is a word: kept as typed, with no note that it is no number.
+    type(*w, 87, QStringLiteral("FDEW"));
+    EXPECT_EQ(w->Case.CdcCodes[0], "FDEW");
+    EXPECT_EQ(w->Label(87)->caption(), "FDEW");
+    EXPECT_TRUE(w->inputNote(87).isEmpty());
+    w->Option7(6)->click();  // vehicle 2 "Rear"
+    EXPECT_EQ(w->Case.DamageSides[1], DamageSide::Rear);
+    w->Command(cmd::CancelPages)->click();
+    EXPECT_FALSE(w->Frame(10)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Command(cmd::Options)->isVisibleTo(w.get()));
+}
+
+QByteArray ExchangeFile() {
+    QStringList items = {"4.2", "Test Car", "t", "t",  "t",   "t", "t", "3000", "0", "55",
+                         "t",   "180",      "t", "70", "100", "0", "t", "60",   "62"};
+    for (int i = 20; i <= 39; ++i) items << "t";
+    items << "1700";
+    return items.join("\r\n").toLatin1();
+}
+
+TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
+    QDir(folder()).mkdir(QStringLiteral("vehicles"));
+    context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+    writeFile(QStringLiteral("vehicles/ASVeh1.4N6"), ExchangeFile());
+    auto w = open();
+    w->Command2(1)->click();
+    w->Command2(1)->click();  // METRIC
+    w->Command3(5)->click();
+    EXPECT_EQ(w->LabelAS(1)->text(), "Test Car");
+    w->CommandAS(1)->click();
+    EXPECT_TRUE(w->Command3(0)->isVisibleTo(w.get()));
+    w->Command3(1)->click();  // into vehicle 2
+    EXPECT_EQ(value(*w, field::FMASS2), 1360.8);
+    EXPECT_EQ(value(*w, field::B2), 55 * 25.4);
+    EXPECT_EQ(value(*w, field::A2), 45 * 25.4);
+    EXPECT_EQ(value(*w, field::XF2), 85 * 25.4);
+    EXPECT_EQ(w->State.VehicleNames[1], "Test Car");
+    EXPECT_FALSE(w->Command3(0)->isVisibleTo(w.get()));
+
+    // The look-up's transfer file: the request travels in the program context.
+    VehicleTransferValues v;
+    v.description = "2001 Make Model";
+    v.W = 3864, v.L = 180, v.B = 70, v.WB = 100, v.OF = 40, v.TF = 60, v.TR = 62, v.a = 45;
+    CaseWriter t;
+    WriteSmacTransfer(t, v);
+    writeFile(SmacTransferName, t.bytes());
+    w->Command3(2)->click();
+    EXPECT_EQ(context().DazRequest, daz_request::Smac);
+    w->Command3(0)->click();
+    EXPECT_EQ(value(*w, field::A1), 45 * 25.4);
+    EXPECT_EQ(value(*w, field::YS1), 70 * 25.4);
+}
+
+TEST_F(SmacEditorTest, AVehicleProgramThatCannotStartSaysSo) {
+    context().VehicleProgramsFolder = path(QStringLiteral("nowhere"));
+    auto w = open();
+    w->setProgramRunner([](const ProcessStart&) { return 0; });
+    w->Command3(5)->click();
+    prompter->answers = {answer::Ok};
+    w->CommandAS(0)->click();
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains("ZezoVadur was not found"));
+}
+
+}  // namespace
+}  // namespace molvane::smac
