@@ -134,12 +134,16 @@ std::optional<double> FitDrawScale(const PathCase& pc, double twipsPerUnit, doub
     if (!PathFinite(exact)) return std::nullopt;
     // The stepping from 7.5 in steps of 0.001 ends on the largest grid scale whose depth
     // is not beyond the target; the grid is counted in whole steps so no sum drifts.
+    // The closed form lands within a step or two of it; a scale so far off the grid that
+    // steps can no longer be counted one by one fits no picture (a tiny extent or a
+    // picture smaller than the margin), and the stepping would never end there.
     double k = std::floor((exact - 7.5) / 0.001);
+    if (!(std::abs(k) < 1e12)) return std::nullopt;
     const auto at = [](double steps) { return 7.5 + steps * 0.001; };
-    while (DrawDepth(pc, at(k), twipsPerUnit) > target) k -= 1;
-    while (DrawDepth(pc, at(k + 1), twipsPerUnit) <= target) k += 1;
+    for (int i = 0; i < 16 && DrawDepth(pc, at(k), twipsPerUnit) > target; ++i) k -= 1;
+    for (int i = 0; i < 16 && DrawDepth(pc, at(k + 1), twipsPerUnit) <= target; ++i) k += 1;
     const double s = at(k);
-    if (!(s > 0)) return std::nullopt;
+    if (!(s > 0) || DrawDepth(pc, s, twipsPerUnit) > target) return std::nullopt;
     return s;
 }
 

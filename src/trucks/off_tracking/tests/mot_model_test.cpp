@@ -292,6 +292,11 @@ TEST(MotPath, ScaleFitIsTheLargestGridScaleThatFits) {
     pc.f.TR = 0;
     EXPECT_FALSE(FitDrawScale(pc, p, H, 0.7));
     EXPECT_FALSE(FitDrawScale(PathOf(15, 8, 30, 20, 0), 0, H, 0.7));
+    // A depth that barely grows (a scale far beyond the grid, either way) has no fit and
+    // the search ends (found by fuzzing a ".mot" file: it stepped without end).
+    pc.f.TR = 1e-290;
+    EXPECT_FALSE(FitDrawScale(pc, p, H, 0.7));
+    EXPECT_FALSE(FitDrawScale(pc, p, 1, 0.7));
 }
 
 TEST(MotPath, DiagramTickSpacing) {
