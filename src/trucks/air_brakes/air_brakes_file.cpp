@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_text.h"
+
 namespace molvane::abk {
 
 namespace {
@@ -12,6 +14,12 @@ constexpr double HundredthsBlank = -0.999999;
 
 // A filler is written in single precision.
 double Single(double v) { return QString::number(float(v), 'g', 7).toDouble(); }
+
+// MaxP stands twice in the file: in hundreds on the wheel's row and whole on a line of
+// its own, which is what a reader keeps. The row's figure is formed from the whole
+// value as written, so a reopened case saves the very same row (rounding the raw
+// value and the written one apart could differ in the last digit).
+double WrittenHundreds(double v) { return NumberText(v).toDouble() / 100; }
 
 // A per-wheel value written as its blank when it is exactly 0.
 double OrBlank(double v, double blank) { return v == 0 ? blank : v; }
@@ -73,7 +81,7 @@ void WriteTrkFile(CaseWriter& w, const AirBrakeCase& c, const FillerSource& fill
         const Wheel& wh = c.wheel(k);
         w.number(wh.applicationPressure == 0 ? HundredthsBlank : wh.applicationPressure / 100).zone();
         w.number(OrBlank(wh.strokeCold, BlankMarker)).zone();
-        w.number(wh.maxPressure == 0 ? HundredthsBlank : wh.maxPressure / 100).zone();
+        w.number(wh.maxPressure == 0 ? HundredthsBlank : WrittenHundreds(wh.maxPressure)).zone();
         for (double v : {wh.slackLength, wh.liningFriction, wh.drumRadius, wh.rollingRadius, wh.verticalLoad})
             w.number(OrBlank(v, BlankMarker)).zone();
         w.text(wh.type).endLine();

@@ -109,6 +109,18 @@ TEST(TrkFile, ATypeNeverStartsWithAComma) {
     EXPECT_EQ(Written(Read(Written(back))), Written(back));
 }
 
+// MaxP is written twice (in hundreds on the wheel row, whole on its own line). A value
+// with more digits than the file keeps saves, reopens and saves the same bytes (found by
+// fuzzing: the row's last digit differed after a reopen).
+TEST(TrkFile, AMaxPressureWithMoreDigitsThanTheFileKeepsSavesTheSameAfterReopening) {
+    for (double maxP : {5.555555555555555e52, 123.45678901234549, 87.456}) {
+        AirBrakeCase c = Sample();
+        c.wheel(1).maxPressure = maxP;
+        const QByteArray first = Written(c);
+        EXPECT_EQ(Written(Read(first)), first) << maxP;
+    }
+}
+
 TEST(TrkFile, TwoAxlesWriteAnEmptyLinkLine) {
     AirBrakeCase c;
     c.steerAxles = c.driveAxles = 1;
