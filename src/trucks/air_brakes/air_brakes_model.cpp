@@ -341,8 +341,14 @@ BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart
     if (c.timeStep == 0) c.timeStep = 0.01;
     const double td = c.tireDifferential.or0();
     const double test = c.gradeTest.or0();
-    const double mL = LevelFactorFromGrade(c.runFrictionLeft, test) * td;
-    const double mR = LevelFactorFromGrade(c.runFrictionRight, test) * td;
+    // A friction or tire differential so large that the product overflows is no usable
+    // friction: it counts as none, rather than an infinite one the ABS search and the
+    // lock forces would run on.
+    const auto usable = [](double m) {
+        return std::isfinite(m) && std::isfinite(GradeDragFactor(m, 0, 100)) ? m : 0.0;
+    };
+    const double mL = usable(LevelFactorFromGrade(c.runFrictionLeft, test) * td);
+    const double mR = usable(LevelFactorFromGrade(c.runFrictionRight, test) * td);
     const auto effective = [&](double grade) {
         st.effectiveFrictionLeft = GradeDragFactor(mL, grade, 100);
         st.effectiveFrictionRight = GradeDragFactor(mR, grade, 100);

@@ -201,6 +201,21 @@ AirBrakeCase Complete() {
     return c;
 }
 
+// A friction times a tire differential read from a file can overflow: it counts as no
+// friction, never an infinite one (found by fuzzing the case file).
+TEST(AirBrakeStatus, AnOverflowingFrictionCountsAsNone) {
+    const pushrod::ChartTable chart = SmallChart();
+    for (double td : {1e308, 1e307}) {
+        AirBrakeCase c = Complete();
+        c.tireDifferential = td;
+        const BrakeStatus st = RefreshBrakeStatus(c, chart, Imperial());
+        EXPECT_EQ(st.effectiveFrictionLeft, 0) << td;
+        EXPECT_EQ(st.effectiveFrictionRight, 0) << td;
+        EXPECT_TRUE(st.message.isEmpty()) << td;
+        for (int w = 1; w <= c.wheelCount; ++w) EXPECT_TRUE(std::isfinite(c.wheel(w).applicationPressure));
+    }
+}
+
 TEST(AirBrakeStatus, SteepGradeIsRefusedOnBothSides) {
     const pushrod::ChartTable chart = SmallChart();
     AirBrakeCase c = Complete();
