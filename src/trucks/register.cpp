@@ -4,6 +4,7 @@
 #include "trucks/air_brakes/air_brakes_window.h"
 #include "trucks/load_check/load_check_window.h"
 #include "trucks/off_tracking/mot_window.h"
+#include "trucks/rollover/rollover_window.h"
 #include "trucks/weight_balance/wab_window.h"
 
 namespace molvane {
@@ -16,6 +17,7 @@ void RegisterTruckModules(ModuleRegistry& registry) {
     RegisterModule<lck::frmLoadCKb>(registry);
     RegisterModule<wab::frmWAB>(registry);
     RegisterModule<mot::frmMOT>(registry);
+    RegisterModule<rol::frmROLLOVER>(registry);
 }
 
 }  // namespace molvane

@@ -1,0 +1,484 @@
+#include "trucks/rollover/rollover_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/case_file.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/units.h"
+#include "forms/calculator_picture.h"
+#include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "platform/help.h"
+#include "trucks/rollover/rollover_drawing.h"
+#include "trucks/rollover/rollover_file.h"
+
+namespace molvane::rol {
+
+namespace {
+
+// A small length kept in feet, in inches or centimetres with its unit (" 96  in").
+QString RolFeetAsInches(double feet, const Settings& s) { return FmtFeetAsInches(feet, s).text; }
+// A plain number cut to the shown decimals, with its sign blank (" .4739").
+QString RolPlain(double v, const Settings& s) {
+    double cut = v;
+    return FmtPlain(cut, s).text;
+}
+
+// The caption label of the last row a builder laid out.
+QLabel* LastRowCaption(GridBuilder& g) {
+    QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0);
+    return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+}
+
+}  // namespace
+
+frmROLLOVER::frmROLLOVER(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Rollover"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmROLLOVER::~frmROLLOVER() = default;
+
+void frmROLLOVER::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    // ---- Inputs --------------------------------------------------------------------
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Rollover"), this)));
+    const struct {
+        int i;
+        const char *caption, *tip;
+        InputUnit unit;
+    } rows[] = {
+        {TrackWidth, "Track Width", "Center to Center of the Duals", InputUnit::Depth},
+        {BedWidth, "Bed Width", "Vehicle Bed Width", InputUnit::Depth},
+        {Suspension, "Suspension", "Vertical Displacement of Bed Edge", InputUnit::Depth},
+        {RollCentre, "Roll Center", "Vertical Height of Roll Center", InputUnit::Depth},
+        {CmVertical, "C/M Vertical", "Vertical Height of Center of Mass (From Road)", InputUnit::Depth},
+        {CmLateral, "C/M Lateral", "Lateral Displacement of Center of Mass (From Left)", InputUnit::Depth},
+        {Superelevation, "Superelevation", "Roadway (Tangent of Angle)", InputUnit::None},
+        {TurnRadius, "Turn Radius", "Vehicle Turn Radius Due to Steering", InputUnit::Length},
+    };
+    for (const auto& r : rows) {
+        if (r.i == CmLateral) in.text(QStringLiteral("Enter Zero (0) to Compute C/M"));
+        const QString tip = QString::fromLatin1(r.tip);
+        const InputRow row = addInput(in, {r.i, r.unit, &Case[r.i]}, QString::fromLatin1(r.caption), tip);
+        row.caption->setToolTip(tip);
+    }
+    setNoteLine(in.text({}));
+    in.button(Command, 1, QStringLiteral("Clear"));
+    left->addWidget(Frame(1));
+    left->addStretch(1);
+
+    // ---- Output --------------------------------------------------------------------
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    const char* echoes[] = {"", "Track Width:", "Bed Width:", "Suspension:", "Roll Center", "C/M Vertical:",
+                            "C/M Lateral:"};
+    for (int i = TrackWidth; i <= CmLateral; ++i)
+        addOutput(out, Data, i, &Result.shown[size_t(i)], RolFeetAsInches, QString::fromLatin1(echoes[i]));
+    addOutput(out, Data, 7, &Result.lcf, RolFeetAsInches, QStringLiteral("Lateral Correction:"));
+    addOutput(out, Data, 8, &Result.shown[Superelevation], RolPlain, QStringLiteral("Superelevation:"));
+    if (QLabel* c = LastRowCaption(out)) c->setToolTip(QStringLiteral("Roadway (Tangent of Angle)"));
+    addOutput(out, Data, 9, &Result.shown[TurnRadius], shows::Length, QStringLiteral("Turn Radius:"));
+    out.text(QStringLiteral("Rollover Threshold"))
+        ->setToolTip(QStringLiteral(
+            "If RT is Greater than Coefficient of Friction Then No Rollover - Something Caused It To Trip"));
+    addOutput(out, Data, 10, &Result.thresholdLeft, RolPlain, QStringLiteral("Left:"));
+    addOutput(out, Data, 11, &Result.thresholdRight, RolPlain, QStringLiteral("Right:"));
+    const auto speedRows = [this, &out](int first, const Quantity* speed, const char* heading) {
+        out.text(QString::fromLatin1(heading));
+        addOutput(out, Data, first, speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        if (QLabel* c = LastRowCaption(out)) c->setToolTip(QStringLiteral("Primary"));
+        addOutput(out, Data, first + 1, speed, shows::SpeedSecondary, QStringLiteral("Speed:"));
+        if (QLabel* c = LastRowCaption(out)) c->setToolTip(QStringLiteral("Secondary"));
+    };
+    speedRows(12, &Result.speedLeft, "Rollover Left");
+    speedRows(14, &Result.speedRight, "Rollover Right");
+    out.stretch();
+    // The frame keeps its room while a case without results hides it, so the column
+    // beside it (the calculator's inputs) never moves.
+    QSizePolicy keep = Frame(2)->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    Frame(2)->setSizePolicy(keep);
+    right->addWidget(Frame(2));
+    right->addStretch(1);
+
+    // ---- Right-hand column: formulae, calculator, small picture, commands ----------
+    auto* column = new QVBoxLayout;
+    FrameF = new QGroupBox(QStringLiteral("Formulae"), this);
+    auto* fl = new QVBoxLayout(FrameF);
+    fl->addWidget(new QLabel(QString::fromLatin1(LateralCorrectionLine), FrameF));
+    const auto formulaLine = [this, fl](ControlArray<QLabel>& lines, int k, const QString& text) {
+        auto* l = lines.add(k, new QLabel(text, FrameF));
+        l->setWordWrap(true);
+        fl->addWidget(l);
+    };
+    formulaLine(LabelF1, 1, QString::fromLatin1(SymbolLines[0]));
+    formulaLine(LabelF1, 2, QString::fromLatin1(SymbolLines[1]));
+    formulaLine(LabelF2, 1, QString::fromLatin1(SymbolLines[4]));
+    formulaLine(LabelF2, 2, QString::fromLatin1(SymbolLines[5]));
+    formulaLine(LabelF2, 3, {});
+    formulaLine(LabelF2, 4, {});
+    formulaLine(LabelF1, 3, QString::fromLatin1(SymbolLines[2]));
+    formulaLine(LabelF1, 4, QString::fromLatin1(SymbolLines[3]));
+    for (int k = 1; k <= 4; ++k) formulaLine(LabelF3, k, {});
+    column->addWidget(FrameF);
+
+    GridBuilder count(Frame.add(5, new QGroupBox(QStringLiteral("C/M Computation"), this)));
+    addInput(count, {NumberOfLoads, InputUnit::None, &CmCount, InputField::Kind::Typed},
+             QStringLiteral("Number of Loads (Not Including Trailer)"));
+    count.button(Command, 4, QStringLiteral("Accept"));
+    count.button(Command, 6, QStringLiteral("Cancel"));
+    column->addWidget(Frame(5));
+
+    GridBuilder entry(Frame.add(6, new QGroupBox(QStringLiteral("C/M Computation"), this)));
+    Label19 = entry.text(QStringLiteral("Trailer"));
+    addInput(entry, {EntryWeight, InputUnit::Weight, &CmInput[0], InputField::Kind::Typed}, QStringLiteral("Weight"));
+    addInput(entry, {EntryVertical, InputUnit::Depth, &CmInput[1], InputField::Kind::Typed},
+             QStringLiteral("Vertical C/M - from Road"));
+    addInput(entry, {EntryLateral, InputUnit::Depth, &CmInput[2], InputField::Kind::Typed},
+             QStringLiteral("Lateral C/M - from Left"));
+    entry.button(Command, 5, QStringLiteral("Execute"));
+    column->addWidget(Frame(6));
+
+    auto* panel = Picture1.add(0, new PictureBox(this));
+    panel->setFixedSize(353, 349);
+    column->addWidget(panel);
+    panel->hide();
+
+    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
+    cmd.button(Command, 0, QStringLiteral("Formulae"));
+    cmd.button(Command, 3, QStringLiteral("Formulae*"));
+    cmd.button(Command, 2, QStringLiteral("Graphics"));
+    cmd.button(Command, 7, QStringLiteral("Open .ROL File"));
+    cmd.button(Command, 8, QStringLiteral("Save .ROL File"));
+    checkNP()->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    column->addWidget(Frame(3));
+    column->addStretch(1);
+    root->addLayout(column);
+    // The full-window picture lies over the page, outside every layout.
+    Picture1.add(1, new PictureBox(page()))->hide();
+
+    Command.onClick([this](int i) { Command_Click(i); });
+    for (int k : {0, 1}) {
+        connect(Picture1(k), &PictureBox::MouseDown, this,
+                [this, k](int b, int sh, double x, double y) { Picture1_MouseDown(k, b, sh, x, y); });
+        connect(Picture1(k), &PictureBox::MouseMove, this,
+                [this, k](int b, int, double x, double y) { FreehandMove(*Picture1(Graph.PictureIndex), b, x, y); });
+    }
+    showPanels();
+}
+
+// ---- Panels ----------------------------------------------------------------------------
+
+void frmROLLOVER::showPanels() {
+    const bool covered = Graph.GraphMode == 2 && Picture1(1)->isVisibleTo(this);
+    Frame(1)->setVisible(!covered);
+    Frame(3)->setVisible(!covered);
+    Frame(2)->setVisible(!covered && Result.solved());
+    FrameF->setVisible(!covered && FormulaeShown);
+    Frame(5)->setVisible(!covered && CmPanel == CmStep::Count);
+    Frame(6)->setVisible(!covered && CmPanel == CmStep::Entering);
+}
+
+void frmROLLOVER::hidePictures() {
+    Picture1(0)->hide();
+    Picture1(1)->hide();
+    showPanels();
+}
+
+// ---- Life cycle ------------------------------------------------------------------------
+
+void frmROLLOVER::Form_Resize() {
+    hidePictures();
+    Graph.close();
+    if (ctx().SuppressEvents) return;
+    showInputsInUnits();
+    recompute();
+    endRedisplay(TrackWidth);
+}
+
+KeyWalk frmROLLOVER::keyWalk() const {
+    // The eight inputs, then the calculator's inputs while its panel shows; round.
+    KeyWalk k;
+    for (int i = TrackWidth; i <= TurnRadius; ++i) k.order.push_back(i);
+    if (CmPanel == CmStep::Count) k.order.push_back(NumberOfLoads);
+    if (CmPanel == CmStep::Entering)
+        for (int i : {EntryWeight, EntryVertical, EntryLateral}) k.order.push_back(i);
+    return k;
+}
+
+void frmROLLOVER::inputChanged(int index, const QString& text, double) {
+    // A "0" (just that) in either centre-of-mass input asks for the loads.
+    if ((index == CmVertical || index == CmLateral) && text == QLatin1String("0")) openCalculator();
+}
+
+SolveStatus frmROLLOVER::solve() {
+    Result = ComputeRollover(Case, ctx().settings);
+    noteFields(Result.notes);
+    // Every line with numbers is rewritten: a value that could not be formed leaves its
+    // line empty, never the previous case's numbers.
+    LabelF2(3)->setText(Result.thresholdLines[0]);
+    LabelF2(4)->setText(Result.thresholdLines[1]);
+    for (int k = 1; k <= 4; ++k) LabelF3(k)->setText(Result.speedLines[size_t(k - 1)]);
+    showPanels();
+    // The diagram on show follows the rolled state of the case.
+    const bool rolled = Result.bedEdgeDrop > 0;
+    if (rolled != drawnRolled_ && Graph.drawing() && Picture1(Graph.PictureIndex)->isVisible()) DrawRolloverSection();
+    return Result.status;
+}
+
+// ---- Commands --------------------------------------------------------------------------
+
+void frmROLLOVER::Command_Click(int index) {
+    switch (index) {
+        case 0:
+            OpenHelpPdf(QStringLiteral("rollover.pdf"));
+            break;
+        case 1:
+            clsData();
+            break;
+        case 2:
+            GraphicsCommand();
+            break;
+        case 3:
+            Picture1(0)->hide();
+            Picture1(1)->hide();
+            FormulaeShown = !FormulaeShown;
+            showPanels();
+            break;
+        case 4:
+            acceptLoadCount();
+            break;
+        case 5:
+            executeEntry();
+            break;
+        case 6:
+            cancelCalculator();
+            break;
+        case 7:
+            openCaseCommand();
+            break;
+        case 8:
+            saveCaseCommand();
+            break;
+        default:
+            break;
+    }
+}
+
+void frmROLLOVER::clsData() {
+    // The eight inputs emptied; the outputs and formulae keep their texts until the next
+    // edit recomputes.
+    for (int i = TrackWidth; i <= TurnRadius; ++i) setBound(i, Quantity());
+    if (TextS) {
+        const QSignalBlocker block(TextS);
+        TextS->clear();
+    }
+}
+
+// ---- Combined centre of mass -----------------------------------------------------------
+
+void frmROLLOVER::tell(const QString& text) {
+    ProgramContext& c = ctx();
+    if (c.prompter) c.prompter->message({c.ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+}
+
+void frmROLLOVER::openCalculator() {
+    CmPanel = CmStep::Count;
+    Picture1(Graph.PictureIndex)->hide();
+    showPanels();
+    Label_Click(NumberOfLoads);
+}
+
+void frmROLLOVER::acceptLoadCount() {
+    if (CmPanel != CmStep::Count) return;
+    const auto loads = LoadCountFrom(CmCount);
+    if (!loads) {
+        tell(QStringLiteral("The number of loads must be from 0 to %1.").arg(MaxLoads));
+        Label_Click(NumberOfLoads);
+        return;
+    }
+    Cm.start(*loads);
+    CmPanel = CmStep::Entering;
+    Label19->setText(Cm.entryName());
+    showPanels();
+    Label_Click(EntryWeight);
+}
+
+void frmROLLOVER::executeEntry() {
+    if (CmPanel != CmStep::Entering) return;
+    Cm.store(CmInput[0].or0(), CmInput[1].or0(), CmInput[2].or0());
+    Label19->setText(Cm.entryName());
+    for (int i : {EntryWeight, EntryVertical, EntryLateral}) setBound(i, Quantity());
+    if (!Cm.complete()) {
+        Label_Click(EntryWeight);
+        return;
+    }
+    CmPanel = CmStep::Closed;
+    const auto means = Cm.means();
+    if (means) {
+        // Each mean as the input shows it (cut to the shown decimals) is what it keeps.
+        const Settings& s = ctx().settings;
+        const auto shownFeet = [&s](double feet) {
+            return KeptInUnit(InputUnit::Depth, FmtFeetAsInches(feet, s).value, s);
+        };
+        setBound(CmVertical, shownFeet(means->first));
+        setBound(CmLateral, shownFeet(means->second));
+    }
+    showPanels();
+    recompute();
+    if (!means) {
+        tell(QStringLiteral("The weights entered add up to 0, so no centre of mass can be formed: C/M Vertical and "
+                            "C/M Lateral are left as they were."));
+        Label_Click(CmVertical);
+        return;
+    }
+    Label_Click(Superelevation);
+}
+
+void frmROLLOVER::cancelCalculator() {
+    if (CmPanel != CmStep::Count) return;
+    CmPanel = CmStep::Closed;
+    setBound(CmVertical, Quantity());
+    showPanels();
+    recompute();
+    Label_Click(CmVertical);
+}
+
+// ---- Graphics --------------------------------------------------------------------------
+
+void frmROLLOVER::GraphicsCommand() {
+    FormulaeShown = false;
+    Picture1(0)->hide();
+    Picture1(1)->hide();
+    Graph.toggle();
+    showPanels();
+    if (Graph.drawing())
+        DrawRolloverSection();
+    else
+        Label_Click(TrackWidth);
+}
+
+void frmROLLOVER::CycleGraphics() {
+    Picture1(0)->hide();
+    Picture1(1)->hide();
+    Graph.cycle();
+    showPanels();
+    if (Graph.drawing())
+        DrawRolloverSection();
+    else
+        Label_Click(TrackWidth);
+}
+
+void frmROLLOVER::DrawRolloverSection() {
+    ProgramContext& c = ctx();
+    PictureBox* p = Picture1(Graph.PictureIndex);
+    if (Graph.GraphMode == 2) {
+        if (TextS) TextS->hide();
+        p->show();
+        showPanels();
+        settleLayout();
+        p->setGeometry(coverRect());
+    }
+    p->show();
+    p->raise();
+    p->SetAutoRedraw(true);
+    ApplyGraphicsScheme(*p, c.settings, c.QbColorTable, c.GraphPalette);
+    p->Cls();
+    rol::DrawRolloverSection(*p, Result.bedEdgeDrop, c.GraphPalette);
+    drawnRolled_ = Result.bedEdgeDrop > 0;
+    if (Graph.GraphMode == 1) Label_Click(TrackWidth);
+}
+
+void frmROLLOVER::Picture1_MouseDown(int, int button, int, double x, double y) {
+    FreehandDown(button, x, y);
+    if (button == 2)
+        DrawRolloverSection();
+    else if (button != 1)
+        CycleGraphics();
+}
+
+bool frmROLLOVER::Form_KeyPress(int ascii) {
+    if (!Graph.drawing() || !Picture1(Graph.PictureIndex)->isVisible()) return false;
+    const int button = PictureKeyButton(ascii);
+    if (button) Picture1_MouseDown(Graph.PictureIndex, button, 0, 1, 1);
+    return button != 0;
+}
+
+// ---- Views -----------------------------------------------------------------------------
+
+std::vector<FormView> frmROLLOVER::layoutViews() {
+    const auto start = [this] {
+        // The calculator and the formulae closed by their own commands, then a re-display.
+        if (CmPanel != CmStep::Closed) {
+            enterInput(CmVertical, QStringLiteral("0"));
+            Command_Click(6);
+        }
+        if (FormulaeShown) Command_Click(3);
+        refresh();
+    };
+    const auto withCase = [this, start] {
+        start();
+        const std::pair<int, const char*> typed[] = {{1, "96"}, {2, "96"}, {3, "2"}, {4, "30"},
+                                                     {5, "80"}, {6, "40"}, {7, "0"}, {8, "500"}};
+        for (const auto& [i, t] : typed) enterInput(i, QString::fromLatin1(t));
+        Label_Click(TrackWidth);
+    };
+    const auto count = [this, withCase] {
+        withCase();
+        enterInput(CmVertical, QStringLiteral("0"));
+    };
+    return {{QStringLiteral("inputs"), start},
+            {QStringLiteral("inputs and outputs"), withCase},
+            {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(3); }},
+            {QStringLiteral("diagram panel"), [this, withCase] { withCase(), Command_Click(2); }},
+            {QStringLiteral("diagram over the window"),
+             [this, withCase] {
+                 withCase(), Command_Click(2);
+                 CycleGraphics();
+             }},
+            {QStringLiteral("number of loads"), count},
+            {QStringLiteral("trailer entry"), [this, count] {
+                 count();
+                 enterInput(NumberOfLoads, QStringLiteral("1"));
+                 Command_Click(4);
+             }}};
+}
+
+// ---- Case file -------------------------------------------------------------------------
+
+void frmROLLOVER::readCase(CaseReader& reader) { ReadRolFile(reader, Case); }
+
+void frmROLLOVER::writeCase(CaseWriter& writer) { WriteRolFile(writer, Case); }
+
+ModuleInfo frmROLLOVER::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("ROL");
+    m.extensions = {QStringLiteral("rol")};
+    m.title = QStringLiteral("Rollover");
+    m.formName = QStringLiteral("frmROLLOVER");
+    m.menu = {QStringLiteral("mnuMOHTRoll"), QStringLiteral("Rollover"), QStringLiteral("mnuMOHT"),
+              QStringLiteral("ROL (%1) - Rollover")};
+    m.openFilters = {QStringLiteral("Rollover (*.rol) files")};
+    m.dialogTitle = QStringLiteral("Rollover File");
+    m.dialogFilter = QStringLiteral("Rollover (*.rol) files|*.rol");
+    m.helpPdf = QStringLiteral("morol.pdf");
+    m.helpAnchor = QStringLiteral("#Module51");
+    return m;
+}
+
+}  // namespace molvane::rol

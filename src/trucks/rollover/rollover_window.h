@@ -1,0 +1,84 @@
+#pragma once
+// frmROLLOVER: the rollover window. Its eight inputs are bound to the rollover case,
+// its Output frame to the named results; the formula panel shows the thresholds and
+// speeds in symbols and with the numbers put in; a "0" typed into C/M Vertical or C/M
+// Lateral opens the combined centre-of-mass calculator; the cross-section diagram
+// shows in the panel picture or over the whole window by the graphics-mode cycle;
+// ".rol" case files.
+
+#include <array>
+
+#include "forms/form.h"
+#include "trucks/common/graph_mode_cycle.h"
+#include "trucks/rollover/rollover_model.h"
+
+class QLabel;
+class QPushButton;
+
+namespace molvane {
+class PictureBox;
+struct ModuleInfo;
+}  // namespace molvane
+
+namespace molvane::rol {
+
+class frmROLLOVER : public Form {
+    Q_OBJECT
+public:
+    explicit frmROLLOVER(QWidget* parent = nullptr);
+    ~frmROLLOVER() override;
+    static ModuleInfo moduleInfo();
+
+    // ---- Window data ---------------------------------------------------------------
+    RolloverCase Case;
+    RolloverResult Result;
+    trucks::GraphModeCycle Graph;
+    // The centre-of-mass calculator: its state, the number of loads typed (Label(9)) and
+    // the entry being typed (Label(10) to Label(12): lb, ft, ft).
+    CombinedCm Cm;
+    Quantity CmCount;
+    std::array<Quantity, 3> CmInput{};
+    enum class CmStep { Closed, Count, Entering };
+    CmStep CmPanel = CmStep::Closed;
+    bool FormulaeShown = false;
+
+    // ---- Controls -------------------------------------------------------------------
+    ControlArray<QLabel> Data, LabelF1, LabelF2, LabelF3;
+    ControlArray<QPushButton> Command;
+    ControlArray<PictureBox> Picture1;  // 0 the panel, 1 over the whole window
+    QGroupBox* FrameF = nullptr;
+    QLabel* Label19 = nullptr;  // the name of the calculator's entry
+
+    // ---- Procedures -----------------------------------------------------------------
+    void Command_Click(int index);
+    void clsData();
+    void GraphicsCommand();
+    void CycleGraphics();
+    void DrawRolloverSection();
+    void Picture1_MouseDown(int index, int button, int shift, double x, double y);
+    bool Form_KeyPress(int ascii) override;
+    std::vector<FormView> layoutViews() override;
+
+protected:
+    void Form_Resize() override;
+    void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
+    void resetCase() override {}  // a short file leaves the inputs it does not reach
+    void readCase(CaseReader& reader) override;
+    void writeCase(CaseWriter& writer) override;
+    KeyWalk keyWalk() const override;
+    bool keysWalk() const override { return Graph.GraphMode != 2; }
+
+private:
+    void build();
+    void showPanels();
+    void hidePictures();
+    void openCalculator();
+    void acceptLoadCount();
+    void executeEntry();
+    void cancelCalculator();
+    void tell(const QString& text);
+    bool drawnRolled_ = false;
+};
+
+}  // namespace molvane::rol
