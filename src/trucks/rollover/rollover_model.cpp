@@ -53,8 +53,7 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
     const double HT = TW / 2;
     const double LCF = VBW > 0 ? (VCM - RC) * SUS / (VBW / 2) : 0;
     const double D = VBW / 2 - LCM;
-    if (VCM == 0)
-        return fail(&c[CmVertical], c[CmVertical].given() ? "Must not be 0" : "Missing");
+    if (VCM == 0) return fail(&c[CmVertical], c[CmVertical].given() ? "Must not be 0" : "Missing");
     if (!FitsLengthUnits(LCF)) return fail(&c[CmVertical], "Out of range");
     r.lcf = LCF;
     const double rL = (HT - LCF - D) / VCM, rR = (HT - LCF + D) / VCM;

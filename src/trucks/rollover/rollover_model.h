@@ -43,7 +43,7 @@ struct RolloverResult {
     SolveStatus status = SolveStatus::NotEnoughInputs;
     // The inputs as the Output frame shows them (a blank input as 0).
     std::array<Quantity, InputCount + 1> shown{};
-    Quantity lcf;                          // lateral correction, ft
+    Quantity lcf;                            // lateral correction, ft
     Quantity thresholdLeft, thresholdRight;  // RT(L), RT(R) in g, cut to the shown decimals
     Quantity speedLeft, speedRight;          // SR(L), SR(R), ft/s, every digit
     double accG = 32.2;                      // the g of the speed formula: 32.2 ft/s^2 or 9.81 m/s^2
@@ -68,10 +68,12 @@ double RolloverGravity(const Settings& s);
 RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s);
 
 // The formula lines in symbols: LabelF1(1) to (4), LabelF2(1), (2).
-inline constexpr const char* SymbolLines[6] = {
-    "rL = (TW / 2 - LCF - (VBW / 2 - LCM)) / VCM", "rR = (TW / 2 - LCF + (VBW / 2 - LCM)) / VCM",
-    "SR(L) = Sqr(TR * accG * RT(L))",              "SR(R) = Sqr(TR * accG * RT(R))",
-    "RT(L) = (rL + SPE) / (1 - rL * SPE)",         "RT(R) = (rR + SPE) / (1 - rR * SPE)"};
+inline constexpr const char* SymbolLines[6] = {"rL = (TW / 2 - LCF - (VBW / 2 - LCM)) / VCM",
+                                               "rR = (TW / 2 - LCF + (VBW / 2 - LCM)) / VCM",
+                                               "SR(L) = Sqr(TR * accG * RT(L))",
+                                               "SR(R) = Sqr(TR * accG * RT(R))",
+                                               "RT(L) = (rL + SPE) / (1 - rL * SPE)",
+                                               "RT(R) = (rR + SPE) / (1 - rR * SPE)"};
 inline constexpr const char* LateralCorrectionLine = "LCF = (VCM - RC) * SUS / (VBW / 2)";
 
 // ---- Combined centre of mass ---------------------------------------------------------

@@ -83,8 +83,8 @@ void frmROLLOVER::build() {
 
     // ---- Output --------------------------------------------------------------------
     GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    const char* echoes[] = {"", "Track Width:", "Bed Width:", "Suspension:", "Roll Center", "C/M Vertical:",
-                            "C/M Lateral:"};
+    const char* echoes[] = {
+        "", "Track Width:", "Bed Width:", "Suspension:", "Roll Center", "C/M Vertical:", "C/M Lateral:"};
     for (int i = TrackWidth; i <= CmLateral; ++i)
         addOutput(out, Data, i, &Result.shown[size_t(i)], RolFeetAsInches, QString::fromLatin1(echoes[i]));
     addOutput(out, Data, 7, &Result.lcf, RolFeetAsInches, QStringLiteral("Lateral Correction:"));
@@ -342,8 +342,9 @@ void frmROLLOVER::executeEntry() {
     showPanels();
     recompute();
     if (!means) {
-        tell(QStringLiteral("The weights entered add up to 0, so no centre of mass can be formed: C/M Vertical and "
-                            "C/M Lateral are left as they were."));
+        tell(
+            QStringLiteral("The weights entered add up to 0, so no centre of mass can be formed: C/M Vertical and "
+                           "C/M Lateral are left as they were."));
         Label_Click(CmVertical);
         return;
     }

@@ -203,9 +203,14 @@ TEST(CombinedCentreOfMass, WeightedMeansOfTrailerAndLoads) {
 }
 
 TEST(CombinedCentreOfMass, LoadCountRoundsHalvesToEvenWithinItsRange) {
-    const std::pair<Quantity, std::optional<int>> rows[] = {
-        {Quantity(), 0}, {2.5, 2}, {3.5, 4}, {-0.4, 0}, {1000.0, 1000}, {-1.0, std::nullopt}, {1001.0, std::nullopt},
-        {1e300, std::nullopt}};
+    const std::pair<Quantity, std::optional<int>> rows[] = {{Quantity(), 0},
+                                                            {2.5, 2},
+                                                            {3.5, 4},
+                                                            {-0.4, 0},
+                                                            {1000.0, 1000},
+                                                            {-1.0, std::nullopt},
+                                                            {1001.0, std::nullopt},
+                                                            {1e300, std::nullopt}};
     for (const auto& [typed, count] : rows) EXPECT_EQ(LoadCountFrom(typed), count) << typed.or0();
 }
 

@@ -1,0 +1,280 @@
+#include "trucks/rollover/rollover_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <memory>
+
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::rol {
+namespace {
+
+class RolloverWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        test::MolvaneTest::SetUp();
+        useImperial();
+    }
+    // M/H with f/s beside it, inches and feet, pounds.
+    void useImperial() {
+        Settings& s = context().settings;
+        for (int off : {opt::Metric, opt::SpeedKph, opt::Speed2Mps, opt::Kilograms}) s.set(off, 0);
+        for (int on : {opt::Imperial, opt::Pounds}) s.set(on, 1);
+        s.set(opt::SpeedFps, 0);
+        s.set(opt::SpeedMph, 1);
+        s.set(opt::Speed2Mph, 0);
+        s.set(opt::Speed2Fps, 1);
+        s.Gravity = GravityFor(s);
+    }
+    void useMetric() {
+        Settings& s = context().settings;
+        for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::SpeedMph, opt::SpeedKph},
+                               std::pair{opt::Speed2Fps, opt::Speed2Mps}, std::pair{opt::Pounds, opt::Kilograms}}) {
+            s.set(off, 0);
+            s.set(on, 1);
+        }
+        s.Gravity = GravityFor(s);
+    }
+    static std::unique_ptr<frmROLLOVER> open() {
+        auto w = std::make_unique<frmROLLOVER>();
+        w->resize(1200, 700);
+        w->load();
+        return w;
+    }
+    // The truck, typed with keys (inches and feet, or the same in cm and m).
+    static void typeTruck(frmROLLOVER& w, bool metric = false) {
+        const char* imperial[] = {"", "96", "96", "2", "30", "80", "40", "0", "500"};
+        const char* cm[] = {"", "243.84", "243.84", "5.08", "76.2", "203.2", "101.6", "0", "152.4"};
+        for (int i = TrackWidth; i <= TurnRadius; ++i)
+            test::TypeIntoInput(w, i, QString::fromLatin1(metric ? cm[i] : imperial[i]));
+    }
+    static bool shows(frmROLLOVER& w, QWidget* c) { return c->isVisibleTo(&w); }
+};
+
+TEST_F(RolloverWindowTest, TypedTruckShowsThresholdsSpeedsAndFormulae) {
+    auto w = open();
+    EXPECT_FALSE(shows(*w, w->Frame(2)));
+    typeTruck(*w);
+    ASSERT_TRUE(shows(*w, w->Frame(2)));
+    EXPECT_EQ(w->Data(1)->text(), " 96  in");
+    EXPECT_EQ(w->Data(7)->text(), " 2.0833  in");
+    EXPECT_EQ(w->Data(8)->text(), " 0");
+    EXPECT_EQ(w->Data(9)->text(), " 500  ft");
+    EXPECT_EQ(w->Data(10)->text(), " .4739");
+    EXPECT_EQ(w->Data(11)->text(), " .6739");
+    EXPECT_EQ(w->Data(12)->text(), " 59.5595  M/H");
+    EXPECT_EQ(w->Data(13)->text(), " 87.354  f/s");
+    EXPECT_EQ(w->Data(14)->text(), " 71.0228  M/H");
+    EXPECT_EQ(w->Data(15)->text(), " 104.1668  f/s");
+    test::TypeIntoInput(*w, Superelevation, QStringLiteral(".05"));
+    EXPECT_EQ(w->LabelF2(3)->text(), "RT(L) = .5366 = .5239 / .9763");
+    EXPECT_EQ(w->LabelF2(4)->text(), "RT(R) = .7492 = .7239 / .9663");
+    EXPECT_EQ(w->LabelF3(1)->text(), "SR(L) = Sqr(500 * 32.2 * .5366)");
+    EXPECT_EQ(w->Data(12)->text(), " 63.3778  M/H");
+    EXPECT_EQ(w->Data(13)->text(), " 92.9542  f/s");
+    EXPECT_EQ(w->LabelF1(3)->text(), "SR(L) = Sqr(TR * accG * RT(L))");
+    // "Formulae*" shows the panel and hides it again.
+    EXPECT_FALSE(shows(*w, w->FrameF));
+    w->Command_Click(3);
+    EXPECT_TRUE(shows(*w, w->FrameF));
+    w->Command_Click(3);
+    EXPECT_FALSE(shows(*w, w->FrameF));
+    // The program-wide g is never changed by the computation.
+    EXPECT_EQ(ctx().settings.Gravity, 32.2);
+}
+
+TEST_F(RolloverWindowTest, MetricUnitsAndAReDisplayAfterAChangeOfUnits) {
+    useMetric();
+    auto w = open();
+    typeTruck(*w, true);
+    EXPECT_EQ(w->Data(10)->text(), " .4739");
+    EXPECT_EQ(w->Data(11)->text(), " .6739");
+    EXPECT_EQ(w->Data(12)->text(), " 95.8295  K/H");
+    EXPECT_EQ(w->LabelF3(1)->text(), "SR(L) = Sqr(152.4 * 9.81 * .4739)");
+    EXPECT_EQ(ctx().settings.Gravity, 981 / 2.54 / 12);
+    // Back to inches and feet: the inputs are shown again from what they keep.
+    useImperial();
+    w->refresh();
+    EXPECT_EQ(w->Label(TrackWidth)->caption(), "96");
+    EXPECT_EQ(w->Label(TurnRadius)->caption(), "500");
+    EXPECT_EQ(w->Data(12)->text(), " 59.5595  M/H");
+}
+
+TEST_F(RolloverWindowTest, FailingCasesHideTheOutputAndEmptyTheirFormulaLines) {
+    auto w = open();
+    typeTruck(*w);
+    ASSERT_FALSE(w->LabelF3(1)->text().isEmpty());
+    test::TypeIntoInput(*w, CmVertical, QStringLiteral("\b"));
+    EXPECT_FALSE(shows(*w, w->Frame(2)));
+    EXPECT_TRUE(w->LabelF2(3)->text().isEmpty());
+    EXPECT_TRUE(w->LabelF3(1)->text().isEmpty());
+    EXPECT_TRUE(w->Data(12)->text().isEmpty());
+    EXPECT_EQ(w->noteLineText(), "C/M Vertical: Missing");
+    EXPECT_EQ(ctx().settings.Gravity, 32.2);
+    test::TypeIntoInput(*w, CmVertical, QStringLiteral("80"));
+    EXPECT_TRUE(shows(*w, w->Frame(2)));
+    EXPECT_EQ(w->Data(10)->text(), " .4739");
+    // Bed width 0: no lateral correction, the thresholds still form.
+    test::TypeIntoInput(*w, BedWidth, QStringLiteral("0"));
+    EXPECT_TRUE(shows(*w, w->Frame(2)));
+    EXPECT_EQ(w->Data(7)->text(), " 0  in");
+    EXPECT_EQ(w->Data(10)->text(), " 1.1");
+    // Clear blanks the inputs and leaves the results; the next keystroke recomputes.
+    w->Command_Click(1);
+    EXPECT_TRUE(w->Label(TurnRadius)->caption().isEmpty());
+    EXPECT_EQ(w->Data(10)->text(), " 1.1");
+    test::TypeIntoInput(*w, TrackWidth, QStringLiteral("9"));
+    EXPECT_FALSE(shows(*w, w->Frame(2)));
+}
+
+TEST_F(RolloverWindowTest, KeysWalkTheInputsAndTheCalculatorOnShow) {
+    auto w = open();
+    w->Label_Click(TurnRadius);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), TrackWidth);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), TurnRadius);
+    // "0" in C/M Vertical opens the count; Enter from the turn radius reaches it.
+    test::TypeIntoInput(*w, CmVertical, QStringLiteral("0"));
+    EXPECT_TRUE(shows(*w, w->Frame(5)));
+    EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
+    w->Label_Click(TurnRadius);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), TrackWidth);
+    // "00" is no request for the calculator.
+    w->Command_Click(6);
+    w->enterInput(CmLateral, QStringLiteral("00"));
+    EXPECT_FALSE(shows(*w, w->Frame(5)));
+}
+
+TEST_F(RolloverWindowTest, CombinedCentreOfMassFillsBothInputs) {
+    auto w = open();
+    typeTruck(*w);
+    test::TypeIntoInput(*w, CmLateral, QStringLiteral("0"));
+    ASSERT_TRUE(shows(*w, w->Frame(5)));
+    EXPECT_FALSE(shows(*w, w->Frame(2)));
+    test::TypeIntoInput(*w, NumberOfLoads, QStringLiteral("1"));
+    w->Command_Click(4);
+    ASSERT_TRUE(shows(*w, w->Frame(6)));
+    EXPECT_FALSE(shows(*w, w->Frame(5)));
+    EXPECT_EQ(w->Label19->text(), "Trailer");
+    EXPECT_EQ(w->editLabelIndex(), EntryWeight);
+    const auto enter = [&w](const char* weight, const char* vertical, const char* lateral) {
+        test::TypeIntoInput(*w, EntryWeight, QString::fromLatin1(weight));
+        test::TypeIntoInput(*w, EntryVertical, QString::fromLatin1(vertical));
+        test::TypeIntoInput(*w, EntryLateral, QString::fromLatin1(lateral));
+        w->Command_Click(5);
+    };
+    enter("20000", "60", "48");
+    EXPECT_EQ(w->Label19->text(), "Load  1");
+    EXPECT_TRUE(w->Label(EntryWeight)->caption().isEmpty());
+    enter("10000", "90", "40");
+    EXPECT_FALSE(shows(*w, w->Frame(6)));
+    EXPECT_EQ(w->Label(CmVertical)->caption(), "70");
+    EXPECT_EQ(w->Label(CmLateral)->caption(), "45.3333");
+    EXPECT_TRUE(shows(*w, w->Frame(2)));
+    EXPECT_EQ(w->Data(5)->text(), " 70  in");
+    EXPECT_EQ(w->editLabelIndex(), Superelevation);
+
+    // Cancel from the count blanks C/M Vertical, whichever input held the "0".
+    test::TypeIntoInput(*w, CmLateral, QStringLiteral("0"));
+    w->Command_Click(6);
+    EXPECT_FALSE(shows(*w, w->Frame(5)));
+    EXPECT_TRUE(w->Label(CmVertical)->caption().isEmpty());
+    EXPECT_EQ(w->Label(CmLateral)->caption(), "0");
+    EXPECT_EQ(w->editLabelIndex(), CmVertical);
+}
+
+TEST_F(RolloverWindowTest, CalculatorRefusesCountsOutOfRangeAndWeightsAddingUpToZero) {
+    auto w = open();
+    typeTruck(*w);
+    test::TypeIntoInput(*w, CmVertical, QStringLiteral("0"));
+    for (const char* count : {"-1", "1001"}) {
+        test::TypeIntoInput(*w, NumberOfLoads, QString::fromLatin1(count));
+        prompter->answers = {answer::Ok};
+        w->Command_Click(4);
+        EXPECT_TRUE(shows(*w, w->Frame(5)));
+        EXPECT_FALSE(shows(*w, w->Frame(6)));
+    }
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    EXPECT_TRUE(prompter->shown[0].text.contains("from 0 to 1000"));
+    // 2.5 loads: the trailer and two loads.
+    test::TypeIntoInput(*w, NumberOfLoads, QStringLiteral("2.5"));
+    w->Command_Click(4);
+    EXPECT_EQ(w->Cm.LoadCount, 2);
+    // Weights of 0: both inputs stay as they were, and the user is told.
+    for (int k = 0; k < 2; ++k) w->Command_Click(5);
+    EXPECT_EQ(prompter->shown.size(), 2u);
+    prompter->answers = {answer::Ok};
+    w->Command_Click(5);
+    ASSERT_EQ(prompter->shown.size(), 3u);
+    EXPECT_TRUE(prompter->shown[2].text.contains("add up to 0"));
+    EXPECT_EQ(w->Label(CmVertical)->caption(), "0");
+    EXPECT_EQ(w->Label(CmLateral)->caption(), "40");
+    EXPECT_FALSE(shows(*w, w->Frame(6)));
+}
+
+TEST_F(RolloverWindowTest, GraphicsCycleBetweenThePanelAndTheWholeWindow) {
+    auto w = open();
+    typeTruck(*w);
+    w->Command_Click(3);
+    w->Command_Click(2);
+    EXPECT_EQ(w->Graph.GraphMode, 1);
+    EXPECT_FALSE(shows(*w, w->FrameF));
+    EXPECT_TRUE(shows(*w, w->Picture1(0)));
+    // Esc: the whole-window picture, over every panel; the walking keys stop there.
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->Graph.GraphMode, 2);
+    EXPECT_TRUE(shows(*w, w->Picture1(1)));
+    EXPECT_FALSE(shows(*w, w->Picture1(0)));
+    EXPECT_FALSE(shows(*w, w->Frame(1)));
+    const int editing = w->editLabelIndex();
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), editing);
+    // Esc again: no picture, the panels back and the edit box on Track Width.
+    w->Form_KeyPress(27);
+    EXPECT_EQ(w->Graph.GraphMode, 0);
+    EXPECT_FALSE(shows(*w, w->Picture1(1)));
+    EXPECT_TRUE(shows(*w, w->Frame(1)));
+    EXPECT_TRUE(shows(*w, w->Frame(2)));
+    EXPECT_EQ(w->editLabelIndex(), TrackWidth);
+    // The calculator hides the picture on show.
+    w->Command_Click(2);
+    test::TypeIntoInput(*w, CmVertical, QStringLiteral("0"));
+    EXPECT_FALSE(shows(*w, w->Picture1(0)));
+    EXPECT_TRUE(shows(*w, w->Frame(5)));
+}
+
+TEST_F(RolloverWindowTest, CaseFileRoundTripsAndAForeignFileIsRefused) {
+    auto w = open();
+    typeTruck(*w);
+    test::TypeIntoInput(*w, TurnRadius, QStringLiteral("\b\b\b"));
+    ASSERT_TRUE(w->saveCase(path("truck.rol")));
+    const QByteArray saved = readFile("truck.rol");
+    EXPECT_TRUE(saved.startsWith(" 2000 \r\n 8             8             .166666666666667 "));
+    EXPECT_TRUE(saved.endsWith(" 0            -99.9999      "));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path("truck.rol")));
+    EXPECT_EQ(again->Label(TrackWidth)->caption(), "96");
+    EXPECT_TRUE(again->Label(TurnRadius)->caption().isEmpty());
+    EXPECT_EQ(again->Label(Superelevation)->caption(), "0");
+    ASSERT_TRUE(again->saveCase(path("again.rol")));
+    EXPECT_EQ(readFile("again.rol"), saved);
+    // A file that is not a case: refused, naming it; the case stays.
+    writeFile("notes.rol", "some words");
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(again->loadCase(path("notes.rol")));
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.contains("notes.rol"));
+    EXPECT_EQ(again->Label(TrackWidth)->caption(), "96");
+}
+
+}  // namespace
+}  // namespace molvane::rol
