@@ -120,9 +120,7 @@ void frmROLLOVER::build() {
     auto* fl = new QVBoxLayout(FrameF);
     fl->addWidget(new QLabel(QString::fromLatin1(LateralCorrectionLine), FrameF));
     const auto formulaLine = [this, fl](ControlArray<QLabel>& lines, int k, const QString& text) {
-        auto* l = lines.add(k, new QLabel(text, FrameF));
-        l->setWordWrap(true);
-        fl->addWidget(l);
+        fl->addWidget(lines.add(k, new QLabel(text, FrameF)));
     };
     formulaLine(LabelF1, 1, QString::fromLatin1(SymbolLines[0]));
     formulaLine(LabelF1, 2, QString::fromLatin1(SymbolLines[1]));

@@ -3,8 +3,11 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <cerrno>
 #include <memory>
 
+#include "core/file_io.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
@@ -274,6 +277,37 @@ TEST_F(RolloverWindowTest, CaseFileRoundTripsAndAForeignFileIsRefused) {
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_TRUE(prompter->shown[0].text.contains("notes.rol"));
     EXPECT_EQ(again->Label(TrackWidth)->caption(), "96");
+}
+
+// "Save .ROL File" through the Open/Save window; a save that fails keeps the old file
+// and says why. Closing with AutoSave on keeps "LastFile.rol", which a new window
+// with AutoLoad on shows again.
+TEST_F(RolloverWindowTest, SaveButtonKeepsTheOldFileOnFailureAndTheLastCaseComesBack) {
+    context().AutoSaveOn = true;
+    {
+        auto w = open();
+        typeTruck(*w);
+        chooser->answers.push_back(path("truck.rol"));
+        w->Command(8)->click();
+        EXPECT_EQ(chooser->requests.back().title, "Save Rollover File");
+        const QByteArray saved = readFile("truck.rol");
+        ASSERT_FALSE(saved.isEmpty());
+        test::TypeIntoInput(*w, TurnRadius, QStringLiteral("600"));
+        {
+            SaveFaultInjection full(SaveStep::Write, ENOSPC);
+            prompter->answers.push_back(answer::Ok);
+            chooser->answers.push_back(path("truck.rol"));
+            w->Command(8)->click();
+        }
+        EXPECT_EQ(readFile("truck.rol"), saved);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        w->close();
+    }
+    context().AutoLoadOn = true;
+    auto w = open();
+    EXPECT_TRUE(w->caption().endsWith(QStringLiteral("   LastFile.rol")));
+    EXPECT_EQ(w->Label(TurnRadius)->caption(), "600");
+    EXPECT_EQ(w->Data(10)->text(), " .4739");
 }
 
 }  // namespace
