@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(i == Superelevation || FitsLengthUnits(c[i].or0()), "a length read shows in every unit");
     }
 
-    for (const auto& [speed, metric] : {std::pair{opt::SpeedMph, false}, std::pair{opt::SpeedKph, true},
-                                        std::pair{opt::SpeedMph, true}}) {
+    for (const auto& [speed, metric] :
+         {std::pair{opt::SpeedMph, false}, std::pair{opt::SpeedKph, true}, std::pair{opt::SpeedMph, true}}) {
         const Settings s = RolSettings(speed, metric);
         CheckResult(c, ComputeRollover(c, s), s);
     }

@@ -21,6 +21,11 @@ long PixelsIn(double twips) {
 
 }  // namespace
 
+double SheetScale(double W, double H, double sheetWidth, double sheetHeight) {
+    const double byWidth = W / sheetWidth, byHeight = H / sheetHeight;
+    return float(byWidth) > float(byHeight) ? byHeight : byWidth;
+}
+
 void SketchFilledBox(Surface& p, const SketchFrame& f, double x1, double y1, double x2, double y2, Rgb colour) {
     p.Box(f.x(x1), f.y(y1), f.x(x2), f.y(y2), colour, true);
 }

@@ -25,6 +25,11 @@ struct SketchFrame {
     double y(double v) const { return oy + v * s; }
 };
 
+// Twips per sheet unit that fit a sheet of sheetWidth x sheetHeight units into a
+// picture and keep its proportions: by the width, or by the height where the width
+// would make it too tall (compared in single precision, as the pictures always have).
+double SheetScale(double widthTwips, double heightTwips, double sheetWidth, double sheetHeight);
+
 // Fixed colours of the sketches.
 inline constexpr Rgb Black{0, 0, 0}, BrightWhite{255, 255, 255}, LightGrey{192, 192, 192}, DarkRed{192, 0, 0},
     LightRed{255, 0, 0}, LightYellow{255, 255, 0}, LightCyan{0, 255, 255}, LightMagenta{255, 0, 255},

@@ -7,10 +7,7 @@ namespace molvane::rol {
 
 using namespace trucks;
 
-double SectionScale(double W, double H) {
-    const double byWidth = W / 675, byHeight = H / 430;
-    return float(byWidth) > float(byHeight) ? byHeight : byWidth;
-}
+double SectionScale(double W, double H) { return SheetScale(W, H, 675, 430); }
 
 namespace {
 

@@ -7,15 +7,12 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
-#include "core/graph_scheme.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/units.h"
-#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
-#include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -150,10 +147,7 @@ void frmROLLOVER::build() {
     entry.button(Command, 5, QStringLiteral("Execute"));
     column->addWidget(Frame(6));
 
-    auto* panel = Picture1.add(0, new PictureBox(this));
-    panel->setFixedSize(353, 349);
-    column->addWidget(panel);
-    panel->hide();
+    Pictures.addPictures(*column, 353, 349);
 
     GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
     cmd.button(Command, 0, QStringLiteral("Formulae"));
@@ -167,23 +161,15 @@ void frmROLLOVER::build() {
     column->addWidget(Frame(3));
     column->addStretch(1);
     root->addLayout(column);
-    // The full-window picture lies over the page, outside every layout.
-    Picture1.add(1, new PictureBox(page()))->hide();
 
     Command.onClick([this](int i) { Command_Click(i); });
-    for (int k : {0, 1}) {
-        connect(Picture1(k), &PictureBox::MouseDown, this,
-                [this, k](int b, int sh, double x, double y) { Picture1_MouseDown(k, b, sh, x, y); });
-        connect(Picture1(k), &PictureBox::MouseMove, this,
-                [this, k](int b, int, double x, double y) { FreehandMove(*Picture1(Graph.PictureIndex), b, x, y); });
-    }
     showPanels();
 }
 
 // ---- Panels ----------------------------------------------------------------------------
 
 void frmROLLOVER::showPanels() {
-    const bool covered = Graph.GraphMode == 2 && Picture1(1)->isVisibleTo(this);
+    const bool covered = Pictures.covering();
     Frame(1)->setVisible(!covered);
     Frame(3)->setVisible(!covered);
     Frame(2)->setVisible(!covered && Result.solved());
@@ -192,17 +178,10 @@ void frmROLLOVER::showPanels() {
     Frame(6)->setVisible(!covered && CmPanel == CmStep::Entering);
 }
 
-void frmROLLOVER::hidePictures() {
-    Picture1(0)->hide();
-    Picture1(1)->hide();
-    showPanels();
-}
-
 // ---- Life cycle ------------------------------------------------------------------------
 
 void frmROLLOVER::Form_Resize() {
-    hidePictures();
-    Graph.close();
+    Pictures.close();
     if (ctx().SuppressEvents) return;
     showInputsInUnits();
     recompute();
@@ -235,7 +214,7 @@ SolveStatus frmROLLOVER::solve() {
     showPanels();
     // The diagram on show follows the rolled state of the case.
     const bool rolled = Result.bedEdgeDrop > 0;
-    if (rolled != drawnRolled_ && Graph.drawing() && Picture1(Graph.PictureIndex)->isVisible()) DrawRolloverSection();
+    if (rolled != drawnRolled_ && Pictures.showing()) Pictures.draw();
     return Result.status;
 }
 
@@ -253,10 +232,9 @@ void frmROLLOVER::Command_Click(int index) {
             GraphicsCommand();
             break;
         case 3:
-            Picture1(0)->hide();
-            Picture1(1)->hide();
+            // Both pictures go (the mode stays) and the formulae come or go.
             FormulaeShown = !FormulaeShown;
-            showPanels();
+            Pictures.hide();
             break;
         case 4:
             acceptLoadCount();
@@ -362,61 +340,21 @@ void frmROLLOVER::cancelCalculator() {
 
 void frmROLLOVER::GraphicsCommand() {
     FormulaeShown = false;
-    Picture1(0)->hide();
-    Picture1(1)->hide();
-    Graph.toggle();
-    showPanels();
-    if (Graph.drawing())
-        DrawRolloverSection();
-    else
-        Label_Click(TrackWidth);
+    Pictures.toggle();
 }
 
-void frmROLLOVER::CycleGraphics() {
-    Picture1(0)->hide();
-    Picture1(1)->hide();
-    Graph.cycle();
-    showPanels();
-    if (Graph.drawing())
-        DrawRolloverSection();
-    else
-        Label_Click(TrackWidth);
-}
+void frmROLLOVER::CycleGraphics() { Pictures.cycle(); }
 
-void frmROLLOVER::DrawRolloverSection() {
-    ProgramContext& c = ctx();
-    PictureBox* p = Picture1(Graph.PictureIndex);
-    if (Graph.GraphMode == 2) {
-        if (TextS) TextS->hide();
-        p->show();
-        showPanels();
-        settleLayout();
-        p->setGeometry(coverRect());
-    }
-    p->show();
-    p->raise();
-    p->SetAutoRedraw(true);
-    ApplyGraphicsScheme(*p, c.settings, c.QbColorTable, c.GraphPalette);
-    p->Cls();
-    rol::DrawRolloverSection(*p, Result.bedEdgeDrop, c.GraphPalette);
+void frmROLLOVER::DrawRolloverSection() { Pictures.draw(); }
+
+void frmROLLOVER::drawDiagram(PictureBox& p) {
+    rol::DrawRolloverSection(p, Result.bedEdgeDrop, ctx().GraphPalette);
     drawnRolled_ = Result.bedEdgeDrop > 0;
-    if (Graph.GraphMode == 1) Label_Click(TrackWidth);
 }
 
-void frmROLLOVER::Picture1_MouseDown(int, int button, int, double x, double y) {
-    FreehandDown(button, x, y);
-    if (button == 2)
-        DrawRolloverSection();
-    else if (button != 1)
-        CycleGraphics();
-}
+void frmROLLOVER::Picture1_MouseDown(int, int button, int, double x, double y) { Pictures.mouseDown(button, x, y); }
 
-bool frmROLLOVER::Form_KeyPress(int ascii) {
-    if (!Graph.drawing() || !Picture1(Graph.PictureIndex)->isVisible()) return false;
-    const int button = PictureKeyButton(ascii);
-    if (button) Picture1_MouseDown(Graph.PictureIndex, button, 0, 1, 1);
-    return button != 0;
-}
+bool frmROLLOVER::Form_KeyPress(int ascii) { return Pictures.keyPress(ascii); }
 
 // ---- Views -----------------------------------------------------------------------------
 

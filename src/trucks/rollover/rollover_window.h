@@ -10,6 +10,7 @@
 
 #include "forms/form.h"
 #include "trucks/common/graph_mode_cycle.h"
+#include "trucks/common/graph_pictures.h"
 #include "trucks/rollover/rollover_model.h"
 
 class QLabel;
@@ -46,6 +47,8 @@ public:
     ControlArray<QLabel> Data, LabelF1, LabelF2, LabelF3;
     ControlArray<QPushButton> Command;
     ControlArray<PictureBox> Picture1;  // 0 the panel, 1 over the whole window
+    trucks::GraphPictures Pictures{
+        Graph, Picture1, {this, [this] { showPanels(); }, [this](PictureBox& p) { drawDiagram(p); }, TrackWidth}};
     QGroupBox* FrameF = nullptr;
     QLabel* Label19 = nullptr;  // the name of the calculator's entry
 
@@ -72,7 +75,7 @@ protected:
 private:
     void build();
     void showPanels();
-    void hidePictures();
+    void drawDiagram(PictureBox& p);
     void openCalculator();
     void acceptLoadCount();
     void executeEntry();

@@ -10,10 +10,7 @@ namespace molvane::wab {
 
 using namespace trucks;
 
-double DiagramScale(double W, double H) {
-    const double byWidth = W / 640, byHeight = H / 480;
-    return float(byWidth) > float(byHeight) ? byHeight : byWidth;
-}
+double DiagramScale(double W, double H) { return SheetScale(W, H, 640, 480); }
 
 namespace {
 

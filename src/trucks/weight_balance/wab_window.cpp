@@ -11,9 +11,7 @@
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
-#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
-#include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -100,10 +98,7 @@ void frmWAB::build() {
     root->addWidget(Frame(5), 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
-    auto* panel = Picture1.add(0, new PictureBox(this));
-    panel->setFixedSize(320, 320);
-    column->addWidget(panel);
-    panel->hide();
+    Pictures.addPictures(*column, 320, 320);
     GridBuilder cmd(Frame.add(3, new QGroupBox(QStringLiteral("Commands"), this)));
     cmd.button(Command, 2, QStringLiteral("Graphics"));
     cmd.button(Command, 3, QStringLiteral("Formulae"));
@@ -114,23 +109,14 @@ void frmWAB::build() {
     column->addWidget(Frame(3));
     column->addStretch(1);
     root->addLayout(column);
-    // The full-window picture lies over the page, outside every layout.
-    Picture1.add(1, new PictureBox(page()))->hide();
 
     Command.onClick([this](int i) { Command_Click(i); });
-    for (int k : {0, 1}) {
-        connect(Picture1(k), &PictureBox::MouseDown, this,
-                [this, k](int b, int sh, double x, double y) { Picture1_MouseDown(k, b, sh, x, y); });
-        connect(Picture1(k), &PictureBox::MouseMove, this,
-                [this, k](int b, int, double x, double y) { FreehandMove(*Picture1(k), b, x, y); });
-    }
 }
 
 // ---- Life cycle ---------------------------------------------------------------------------
 
 void frmWAB::Form_Resize() {
-    hidePictures();
-    Graph.close();
+    Pictures.close();
     if (ctx().SuppressEvents) return;
     showInputsInUnits();
     recompute();
@@ -140,7 +126,7 @@ void frmWAB::Form_Resize() {
 SolveStatus frmWAB::solve() {
     Result = ComputeWeightBalance(Case);
     const bool solved = Result.solved();
-    Frame(5)->setVisible(solved);
+    showPanels();
     if (solved) {
         LabelA(15)->setText(Result.componentACaption);
         LabelA(14)->setText(Result.componentBCaption);
@@ -188,64 +174,26 @@ void frmWAB::clsData() {
     }
 }
 
-void frmWAB::hidePictures() {
-    Picture1(0)->hide();
-    Picture1(1)->hide();
+void frmWAB::showPanels() {
     // The panels come back from under the full-window picture.
-    for (int f : {0, 1, 2, 3, 4}) Frame(f)->show();
-    Frame(5)->setVisible(Result.solved());
+    const bool covered = Pictures.covering();
+    for (int f : {0, 1, 2, 3, 4}) Frame(f)->setVisible(!covered);
+    Frame(5)->setVisible(!covered && Result.solved());
 }
 
-void frmWAB::GraphicsCommand() {
-    hidePictures();
-    Graph.toggle();
-    if (Graph.drawing())
-        DrawWeightBalanceDiagram();
-    else
-        Label_Click(TractorWeight);
+void frmWAB::GraphicsCommand() { Pictures.toggle(); }
+
+void frmWAB::CycleGraphMode() { Pictures.cycle(); }
+
+void frmWAB::DrawWeightBalanceDiagram() { Pictures.draw(); }
+
+void frmWAB::drawDiagram(PictureBox& p) {
+    if (Result.solved()) wab::DrawWeightBalanceDiagram(p, Case, Result, ctx().GraphPalette);
 }
 
-void frmWAB::CycleGraphMode() {
-    hidePictures();
-    Graph.cycle();
-    if (Graph.drawing())
-        DrawWeightBalanceDiagram();
-    else
-        Label_Click(TractorWeight);
-}
+void frmWAB::Picture1_MouseDown(int, int button, int, double x, double y) { Pictures.mouseDown(button, x, y); }
 
-void frmWAB::DrawWeightBalanceDiagram() {
-    ProgramContext& c = ctx();
-    PictureBox* p = Picture1(Graph.PictureIndex);
-    if (Graph.GraphMode == 2) {
-        if (TextS) TextS->hide();
-        for (int f : {0, 1, 2, 3, 4, 5}) Frame(f)->hide();
-        settleLayout();
-        p->setGeometry(coverRect());
-    }
-    p->show();
-    p->raise();
-    p->SetAutoRedraw(true);
-    ApplyGraphicsScheme(*p, c.settings, c.QbColorTable, c.GraphPalette);
-    p->Cls();
-    if (Result.solved()) wab::DrawWeightBalanceDiagram(*p, Case, Result, c.GraphPalette);
-    if (Graph.GraphMode == 1) Label_Click(TractorWeight);
-}
-
-void frmWAB::Picture1_MouseDown(int, int button, int, double x, double y) {
-    FreehandDown(button, x, y);
-    if (button == 2)
-        DrawWeightBalanceDiagram();
-    else if (button != 1)
-        CycleGraphMode();
-}
-
-bool frmWAB::Form_KeyPress(int ascii) {
-    if (!Graph.drawing() || !Picture1(Graph.PictureIndex)->isVisible()) return false;
-    const int button = PictureKeyButton(ascii);
-    if (button) Picture1_MouseDown(Graph.PictureIndex, button, 0, 1, 1);
-    return button != 0;
-}
+bool frmWAB::Form_KeyPress(int ascii) { return Pictures.keyPress(ascii); }
 
 // ---- Views ---------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "forms/form.h"
 #include "trucks/common/graph_mode_cycle.h"
+#include "trucks/common/graph_pictures.h"
 #include "trucks/weight_balance/wab_model.h"
 
 class QLabel;
@@ -33,6 +34,8 @@ public:
     ControlArray<QLabel> Data, LabelA;
     ControlArray<QPushButton> Command;
     ControlArray<PictureBox> Picture1;  // 0 the panel, 1 over the whole window
+    trucks::GraphPictures Pictures{
+        Graph, Picture1, {this, [this] { showPanels(); }, [this](PictureBox& p) { drawDiagram(p); }, TractorWeight}};
 
     // ---- Procedures -----------------------------------------------------------------
     void Command_Click(int index);
@@ -56,7 +59,8 @@ protected:
 
 private:
     void build();
-    void hidePictures();
+    void showPanels();
+    void drawDiagram(PictureBox& p);
     bool readShort_ = false;
 };
 
