@@ -1,8 +1,8 @@
 // The critical-speed window's read step on arbitrary bytes: the ".yaw" reader into the
 // window's typed case, then the solve its refresh runs. What is read is written again
-// and reads back to the same file. A page of the iteration table of the row the
-// input's length chooses, the uncertainty table and the curve sketch run for one input
-// in eight, chosen by the input's length.
+// and reads back to the same file. For one input in eight, chosen by its length, one of
+// a page of the iteration table (of the row the length chooses), the uncertainty table
+// or the curve sketch runs.
 #include "calculators/yaw/yaw_file.h"
 #include "calculators/yaw/yaw_model.h"
 #include "calculators/yaw/yaw_sketch.h"
@@ -41,14 +41,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(r.speed.blank() && r.formula[1].isEmpty(), "an unsolved case shows no numbers");
     }
 
+    // One of the three views for one input length in eight, in turn by the length.
     if (size % 8 == 0) {
-        const YawTable t = BuildYawTable(c, int(size / 8 % 4) + 1, 0, false, s);
-        Require(t.page.rows.size() <= std::size_t(TableRowsPerPage), "a page holds at most 15 rows");
-        const YawFdGrid g = BuildYawFdTable(
-            c, [](int) { return QString(); }, s);
-        fuzz::RequireFinite(g.fd.uncertainty, "the uncertainty is finite");
-        DrawingRecorder rec(482 * 15, 482 * 15);
-        DrawCurveSketch(rec, {r.radius.or0(), r.arcAngle.or0(), c.middleOrdinate.or0()}, GraphColours{});
+        switch (size / 8 % 3) {
+            case 0: {
+                const YawTable t = BuildYawTable(c, int(size / 24 % 4) + 1, 0, false, s);
+                Require(t.page.rows.size() <= std::size_t(TableRowsPerPage), "a page holds at most 15 rows");
+                break;
+            }
+            case 1: {
+                const YawFdGrid g = BuildYawFdTable(
+                    c, [](int) { return QString(); }, s);
+                fuzz::RequireFinite(g.fd.uncertainty, "the uncertainty is finite");
+                break;
+            }
+            default: {
+                DrawingRecorder rec(482 * 15, 482 * 15);
+                DrawCurveSketch(rec, {r.radius.or0(), r.arcAngle.or0(), c.middleOrdinate.or0()}, GraphColours{});
+                break;
+            }
+        }
     }
     return 0;
 }

@@ -56,7 +56,8 @@ MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s) {
     } else {
         V = std::sqrt(g * R * f);
     }
-    if (!Finite(V) || !Finite(R) || !Finite(f) || !Finite(A) || !(V > 0) || !(R > 0) || !(f > 0)) {
+    // A friction factor too large to tell its angle from a right angle has none either.
+    if (!Finite(V) || !Finite(R) || !Finite(f) || !Finite(A) || !(V > 0) || !(R > 0) || !(f > 0) || !(A < 90)) {
         r.status = SolveStatus::NoSolution;
         r.notes.push_back({haveSpeed ? &c.speed : &c.radius, QStringLiteral("Out of range")});
         return r;

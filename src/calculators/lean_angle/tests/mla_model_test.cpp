@@ -90,6 +90,7 @@ TEST(MlaModel, CountsAndRefusals) {
         {"lean angle of 120", Of(44, {}, {}, 120), SolveStatus::NoSolution},
         {"radius and lean angle of 135", Of({}, 100, {}, 135), SolveStatus::NoSolution},
         {"radius out of range", Of(1e300, 1e-300, {}, {}), SolveStatus::NoSolution},
+        {"friction too large for an angle below 90", Of(44, {}, 1e20, {}), SolveStatus::NoSolution},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
