@@ -210,9 +210,6 @@ void frmYaw::describeTables() {
         const YawTable t = BuildYawTable(Case, TableRow, page, allRows, ctx().settings);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
-    d.afterPage = [](TablePanel& p) {
-        for (int row = 0; row <= TableRowsPerPage; ++row) p.setCellBold(row, 4, row == 0);
-    };
     d.showFiniteDifference = [this](TablePanel& p) {
         const auto text = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
         const YawFdGrid g = BuildYawFdTable(Case, text, ctx().settings);
@@ -299,9 +296,8 @@ SolveStatus frmYaw::solve() {
     const bool adjusted = Result.adjustedRadius.given();
     if (LabelA(0)) LabelA(0)->setVisible(adjusted);
     Dataout(0)->setVisible(adjusted);
-    // The formula panel keeps the last formula that solved.
-    if (Result.solved())
-        for (int i = 1; i <= 4; ++i) LabelF(i)->setText(Result.formula[size_t(i - 1)]);
+    // A case that does not solve shows no formula of an earlier one.
+    for (int i = 1; i <= 4; ++i) LabelF(i)->setText(Result.formula[size_t(i - 1)]);
     if (GraphView > 0 && Picture1(ActiveGraph)->isVisible()) DrawCurveGraphics();
     return Result.status;
 }

@@ -73,6 +73,7 @@ TEST_F(YawWindowTest, TypingSolvesTheCurveAndKeepsRadiusAndChordApart) {
     EXPECT_TRUE(w->Dataout(13)->text().isEmpty());
     EXPECT_TRUE(w->Dataout(4)->text().isEmpty());
     EXPECT_FALSE(w->Frame(2)->isEnabled());
+    EXPECT_TRUE(w->LabelF(2)->text().isEmpty());
 
     // A track of 0 hides the adjusted radius.
     test::TypeIntoInput(*w, Mu, QStringLiteral(".7"));
@@ -139,6 +140,19 @@ TEST_F(YawWindowTest, AutoFillTablesAndTheUncertaintyPage) {
     EXPECT_EQ(w->table->cell(1, 0), "High         Radius");
     EXPECT_EQ(w->table->cell(1, 2), "330");
     EXPECT_EQ(w->table->cell(16, 4), "Square Root:");
+    w->tables->returnFromTables();
+
+    // With only the radius and friction rows filled the Auto~Cycler goes between them,
+    // from this window's own position.
+    w->Command_Click(5);
+    EXPECT_EQ(w->TableRow, RadiusRow);
+    w->tables->autoCycler();
+    EXPECT_EQ(w->TableRow, FrictionRow);
+    EXPECT_EQ(w->table->summary(0)->text(), "Surface Friction");
+    w->tables->autoCycler();
+    EXPECT_EQ(w->TableRow, RadiusRow);
+    auto other = open();
+    EXPECT_EQ(other->tables->cycleIteration, 0);
 }
 
 TEST_F(YawWindowTest, GraphicsPagesOpenCycleAndClose) {
