@@ -1,10 +1,12 @@
 #include "calculators/register.h"
 
 #include "calculators/hydroplane/hydroplane_window.h"
+#include "calculators/lean_angle/mla_window.h"
 #include "calculators/photogrammetry/photogrammetry_window.h"
 #include "calculators/rpm_speed/rpm_window.h"
 #include "calculators/tangent_offset/tangent_offset_window.h"
 #include "calculators/weight_shift/weight_shift_window.h"
+#include "calculators/yaw/yaw_window.h"
 #include "forms/module_window.h"
 
 namespace molvane {
@@ -15,6 +17,8 @@ void RegisterCalculatorModules(ModuleRegistry& registry) {
     RegisterModule<h2o::frmH2O>(registry);
     RegisterModule<toff::frmTOFF>(registry);
     RegisterModule<wst::frmWShift>(registry);
+    RegisterModule<yaw::frmYaw>(registry);
+    RegisterModule<mla::frmMCleanA>(registry);
 }
 
 }  // namespace molvane

@@ -5,6 +5,7 @@
 // the same cells; only the output caption (the result analysed) differs.
 
 #include <QtCore/QString>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "core/finite_difference.h"
 #include "core/number_format.h"
+#include "core/units.h"
 
 namespace molvane {
 
@@ -107,6 +109,61 @@ void SetSpeedFdGridBody(Grid& g, const FdResult& fd, std::span<const int> highRo
         g.summary[6] = speed(fd.uncertainty);
     } else {
         cell[5][13] = cell[5][15] = g.summary[6] = none;
+    }
+}
+
+// The six-column grid of a speed whose uncertainty varies four inputs (the speed-from-
+// RPM and curve critical-speed windows): columns 0 Variable, 1 Nominal, 2 Value,
+// 3 Speed, 4 Difference, 5 Difference^2. Input i has its High row at highRow[i] and its
+// Low row at lowRow[i], captioned "High" / "Low" and its name, with `nominalTexts[i]`
+// in the Nominal column; each row shows its value, speed, difference and square cut to
+// the shown decimals (a failed row says so and adds nothing); the averages stand in
+// rows 11 to 14 of the last column, the sum in row 15 and its square root in row 16,
+// with their bold captions beside them. `fd`'s results are speeds in the primary unit;
+// the summary gives the nominal and the uncertainty with that unit's label under
+// `speedCaption` and `uncertaintyCaption`. `Grid` has `cell[column][row]` (6 x 17),
+// `boldCells` (row, column) and `summary[0..6]`.
+template <class Grid>
+void SetFourInputSpeedFdGrid(Grid& g, const FdResult& fd, const std::array<QString, 4>& names,
+                             const std::array<QString, 4>& nominalTexts, const int (&highRow)[4],
+                             const int (&lowRow)[4], const QString& speedCaption, const QString& uncertaintyCaption,
+                             const Settings& s) {
+    auto& cell = g.cell;
+    const auto cut = [&s](double v) { return FormatDecimals(v, s); };
+    const char* heads[] = {"                Variable", "Nominal", "Value", "Speed", "Difference", "Difference^2"};
+    for (std::size_t col = 0; col < 6; ++col) cell[col][0] = QString::fromLatin1(heads[col]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        cell[0][std::size_t(highRow[i])] = QStringLiteral("High         ") + names[i];
+        cell[0][std::size_t(lowRow[i])] = QStringLiteral("Low          ") + names[i];
+        cell[1][std::size_t(highRow[i])] = cell[1][std::size_t(lowRow[i])] = nominalTexts[i];
+    }
+    cell[4][11] = QStringLiteral("Average Squares:");
+    cell[4][15] = QStringLiteral("Sum of Squares:");
+    cell[4][16] = QStringLiteral("Square Root:");
+    for (int r : {11, 15, 16}) g.boldCells.push_back({r, 4});
+    for (const FdRow& row : fd.rows) {
+        const std::size_t r = std::size_t(row.high ? highRow[row.input] : lowRow[row.input]);
+        cell[2][r] = row.valueText;
+        if (row.status == FdRowStatus::Failed) {
+            cell[3][r] = FdFailedText();
+            continue;
+        }
+        cell[3][r] = cut(row.result);
+        cell[4][r] = cut(row.difference);
+        cell[5][r] = cut(row.square);
+    }
+    for (std::size_t i = 0; i < fd.inputs.size() && i < 4; ++i) cell[5][11 + i] = cut(fd.inputs[i].average);
+    cell[5][15] = cut(fd.sum);
+    cell[5][16] = cut(fd.uncertainty);
+    g.summary[0] = QStringLiteral("Finite Difference Analysis");
+    if (fd.nominalSolved) {
+        double nominal = fd.nominal, u = fd.uncertainty;
+        InSpeed(nominal, s);
+        InSpeed(u, s);
+        g.summary[3] = speedCaption;
+        g.summary[4] = FmtSpeedPrimary(nominal, s).text;
+        g.summary[5] = uncertaintyCaption;
+        g.summary[6] = FmtSpeedPrimary(u, s).text;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "calculators/rpm_speed/rpm_tables.h"
 
+#include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -102,27 +103,18 @@ struct FdData {
 
 RpmFdGrid BuildRpmFdTable(const RpmCase& c, const std::function<QString(int index)>& cellTexts, const Settings& s) {
     RpmFdGrid g;
-    auto& cell = g.cell;
-    const char* heads[] = {"                Variable", "Nominal", "Value", "Speed", "Difference", "Difference^2"};
-    for (int col = 0; col < RpmTableColumns; ++col) cell[size_t(col)][0] = QString::fromLatin1(heads[col]);
-    const char* names[] = {"Engine RPM", "Tran Gr Ratio", "Diff Gr Ratio", "Tire Radius"};
+    const std::array<QString, 4> names = {QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr Ratio"),
+                                          QStringLiteral("Diff Gr Ratio"), QStringLiteral("Tire Radius")};
     const int highRow[] = {1, 4, 6, 9}, lowRow[] = {2, 5, 7, 10};
+    std::array<QString, 4> nominalTexts;
     std::vector<FdInput> inputs;
     for (int i = 0; i < 4; ++i) {
-        const QString name = QString::fromLatin1(names[i]);
-        cell[0][size_t(highRow[i])] = "High         " + name;
-        cell[0][size_t(lowRow[i])] = "Low          " + name;
-        cell[1][size_t(highRow[i])] = cell[1][size_t(lowRow[i])] = cellTexts(EngineRpm + i);
+        nominalTexts[size_t(i)] = cellTexts(EngineRpm + i);
         const MenuCells& m = c.cells[size_t(i + 1)];
-        FdInput in{name, cellTexts(RowCell(i + 1) + 1), cellTexts(RowCell(i + 1)), {}};
+        FdInput in{names[size_t(i)], cellTexts(RowCell(i + 1) + 1), cellTexts(RowCell(i + 1)), {}};
         in.cells = std::pair{m.maximum, m.minimum};
         inputs.push_back(in);
     }
-    cell[4][11] = QStringLiteral("Average Squares:");
-    cell[4][15] = QStringLiteral("Sum of Squares:");
-    cell[4][16] = QStringLiteral("Square Root:");
-    for (int r : {11, 15, 16}) g.boldCells.push_back({r, 4});
-
     FdData data;
     data.v[0] = c.engineRpm.or0();
     data.v[1] = c.transmission.or0();
@@ -138,34 +130,8 @@ RpmFdGrid BuildRpmFdTable(const RpmCase& c, const std::function<QString(int inde
     FdOptions options;
     options.order = FdOrder::HighsThenLows;
     g.fd = RunFiniteDifference(inputs, evaluate, s, options);
-    const FdResult& fd = g.fd;
-    for (const FdRow& row : fd.rows) {
-        const size_t r = size_t(row.high ? highRow[row.input] : lowRow[row.input]);
-        cell[2][r] = row.valueText;
-        if (row.status == FdRowStatus::Failed) {
-            cell[3][r] = FdFailedText();
-            continue;
-        }
-        cell[3][r] = Cut(row.result, s);
-        cell[4][r] = Cut(row.difference, s);
-        cell[5][r] = Cut(row.square, s);
-    }
-    for (size_t i = 0; i < fd.inputs.size() && i < 4; ++i) cell[5][11 + i] = Cut(fd.inputs[i].average, s);
-    cell[5][15] = Cut(fd.sum, s);
-    cell[5][16] = Cut(fd.uncertainty, s);
-    if (fd.nominalSolved) {
-        double nominal = fd.nominal, u = fd.uncertainty;
-        InSpeed(nominal, s);
-        InSpeed(u, s);
-        g.summary = {QString(),
-                     QString(),
-                     QString(),
-                     QStringLiteral("Speed"),
-                     FmtSpeedPrimary(nominal, s).text,
-                     QStringLiteral("Uncertainty (+/-) ="),
-                     FmtSpeedPrimary(u, s).text};
-    }
-    g.summary[0] = QStringLiteral("Finite Difference Analysis");
+    SetFourInputSpeedFdGrid(g, g.fd, names, nominalTexts, highRow, lowRow, QStringLiteral("Speed"),
+                            QStringLiteral("Uncertainty (+/-) ="), s);
     return g;
 }
 

@@ -1,0 +1,232 @@
+#include "calculators/lean_angle/mla_window.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "calculators/lean_angle/mla_diagram.h"
+#include "calculators/lean_angle/mla_file.h"
+#include "core/case_file.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/shown_formats.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/module_window.h"
+#include "forms/number_pad.h"
+#include "forms/picture_box.h"
+#include "platform/help.h"
+
+namespace molvane::mla {
+
+namespace {
+
+QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
+
+}  // namespace
+
+frmMCleanA::frmMCleanA(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("Motorcycle Lean Angle"));
+    ApplyModuleInfo(*this, moduleInfo());
+    actions_ = {[this] { DrawLeanDiagram(); }, [this] { DrawLeanDiagram(); }};
+    build();
+}
+
+frmMCleanA::~frmMCleanA() = default;
+
+void frmMCleanA::build() {
+    const auto [root, left, right] = TwoColumns(this);
+
+    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Motorcycle Lean Angle"), this)));
+    in.text(QStringLiteral("Enter 2 of 3 Variables"));
+    addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QStringLiteral("Speed"), QStringLiteral("Speed"));
+    addInput(in, {TurnRadius, InputUnit::Length, &Case.radius}, QStringLiteral("Turn Radius"),
+             QStringLiteral("Turn Radius"));
+    addInput(in, {Friction, InputUnit::None, &Case.friction}, QStringLiteral("Friction Factor"),
+             QStringLiteral("Friction Factor (Drag Factor)"));
+    Option4 = new QRadioButton(QStringLiteral("fa"));
+    Option4->setToolTip(QStringLiteral("Drag Factor from the Drag Factor window"));
+    Option4->setAutoExclusive(false);
+    in.span(Option4);
+    setDragFactorOption(Option4, Friction);
+    in.text(QStringLiteral("or"));
+    const InputRow angle = addInput(in, {LeanAngle, InputUnit::None, &Case.leanAngle}, QStringLiteral("Lean Angle"),
+                                    QStringLiteral("Lean Angle"));
+    if (angle.unit) angle.unit->setText(QStringLiteral("degrees"));
+    in.text(QStringLiteral("Drag Factor/Lean Angle - Counts as 1"));
+    in.button(Command, 0, QStringLiteral("Clear"));
+    auto* note = new QLabel(Frame(1));
+    note->setWordWrap(true);
+    in.span(note);
+    setNoteLine(note);
+    left->addWidget(Frame(1));
+
+    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    addOutput(out, Dataout, 1, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+        ->setToolTip(QStringLiteral("Primary Speed"));
+    addOutput(out, Dataout, 2, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+        ->setToolTip(QStringLiteral("Secondary Speed"));
+    addOutput(out, Dataout, 3, &Result.radius, shows::Length, QStringLiteral("Turn Radius:"));
+    addOutput(out, Dataout, 4, &Result.friction, FrictionText, QStringLiteral("Friction Factor (f):"));
+    addOutput(out, Dataout, 5, &Result.leanAngle, DegreesText, QStringLiteral("Lean Angle:"));
+    left->addWidget(Frame(2));
+
+    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
+    cmd.button(Command, 5, QStringLiteral("Graphics"));
+    cmd.button(Command, 1, QStringLiteral("Formulae"));
+    cmd.button(Command, 4, QStringLiteral("Formulae*"));
+    cmd.button(Command, 2, QStringLiteral("Open .MLA File"));
+    cmd.button(Command, 3, QStringLiteral("Save .MLA File"));
+    cmd.span(checkNP());
+    cmd.span(frameNP());
+    Command.onClick([this](int i) { Command_Click(i); });
+    right->addWidget(Frame(3));
+
+    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
+    auto* fl = new QVBoxLayout(FrameF);
+    for (ControlArray<QLabel>* lines : {&LabelF1, &LabelF2, &LabelF3, &LabelF4})
+        for (int i = 1; i <= 3; ++i) fl->addWidget(lines->add(i, new QLabel(FrameF)));
+    right->addWidget(FrameF);
+    FrameF->hide();
+
+    Picture1 = new PictureBox(this);
+    Picture1->setMinimumSize(330, 330);
+    ConnectPictureActions(*Picture1, *this, actions_);
+    right->addWidget(Picture1);
+    Picture1->hide();
+    right->addStretch();
+}
+
+void frmMCleanA::Form_Resize() {
+    if (ctx().SuppressEvents) return;
+    showInputsInUnits();
+    recompute();
+    endRedisplay(Speed);
+}
+
+KeyWalk frmMCleanA::keyWalk() const {
+    KeyWalk k;
+    k.order = {Speed, TurnRadius, Friction, LeanAngle};
+    return k;
+}
+
+SolveStatus frmMCleanA::solve() {
+    Result = SolveLeanAngle(Case, ctx().settings);
+    noteFields(Result.notes);
+    Frame(2)->setEnabled(Result.solved());
+    ControlArray<QLabel>* lines[] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
+    for (int b = 0; b < 4; ++b)
+        for (int i = 1; i <= 3; ++i) (*lines[b])(i)->setText(Result.formula[size_t(b)][size_t(i - 1)]);
+    if (Picture1->isVisible()) DrawLeanDiagram();
+    return Result.status;
+}
+
+void frmMCleanA::DrawLeanDiagram() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    FrameF->hide();
+    Picture1->SetAutoRedraw(true);
+    Picture1->Cls();
+    ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
+    Picture1->show();
+    Picture1->raise();
+    const auto text = [&s](const Quantity& q, ShowFormat format) { return q.given() ? format(q.or0(), s) : QString(); };
+    QString friction;
+    if (Result.friction.given()) friction = NumberText(CutDecimals(Result.friction.or0(), NumberFormat::From(s)));
+    const QStringList captions = {"Lean Angle: " + text(Result.leanAngle, DegreesText),
+                                  "Turn Radius: " + text(Result.radius, shows::Length),
+                                  "Speed(P): " + text(Result.speed, shows::SpeedPrimary), "Friction (Mu): " + friction};
+    mla::DrawLeanDiagram(*Picture1, Result.leanAngle.or0(), captions, c.GraphPalette, s.CfgOpt[opt::LineWidth]);
+    Picture1->update();
+}
+
+bool frmMCleanA::Form_KeyPress(int ascii) {
+    if (ascii == 13) return true;  // Enter only walks the inputs
+    return PictureKeyPress(Picture1, actions_, ascii);
+}
+
+void frmMCleanA::clearInputs() {
+    for (int i = Speed; i <= LeanAngle; ++i) setBound(i, Quantity());
+    if (TextS) TextS->clear();
+    recompute();
+}
+
+void frmMCleanA::Command_Click(int index) {
+    switch (index) {
+        case 0:
+            clearInputs();
+            break;
+        case 1:
+            OpenHelpPdf(QStringLiteral("mcycle.pdf"));
+            break;
+        case 2:
+            openCaseCommand();
+            break;
+        case 3:
+            saveCaseCommand();
+            break;
+        case 4:
+            Picture1->hide();
+            FrameF->setVisible(!FrameF->isVisible());
+            settleLayout();
+            break;
+        case 5:
+            if (Picture1->isVisible())
+                Picture1->hide();
+            else
+                DrawLeanDiagram();
+            settleLayout();
+            break;
+        default:
+            break;
+    }
+}
+
+std::vector<FormView> frmMCleanA::layoutViews() {
+    const auto start = [this] {
+        refresh();
+        FrameF->hide();
+        Picture1->hide();
+    };
+    const auto withCase = [this, start] {
+        start();
+        enterInput(Speed, QStringLiteral("44"));
+        enterInput(LeanAngle, QStringLiteral("30"));
+    };
+    return {
+        {QStringLiteral("inputs, empty"), start},
+        {QStringLiteral("inputs and outputs"), withCase},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(4); }},
+        {QStringLiteral("lean diagram"), [this, withCase] { withCase(), Command_Click(5); }},
+    };
+}
+
+void frmMCleanA::resetCase() {}
+
+void frmMCleanA::readCase(CaseReader& reader) { ReadMlaFile(reader, Case); }
+
+void frmMCleanA::writeCase(CaseWriter& writer) { WriteMlaFile(writer, Case); }
+
+ModuleInfo frmMCleanA::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("MLA");
+    m.extensions = {QStringLiteral("mla")};
+    m.title = QStringLiteral("Motorcycle Lean Angle");
+    m.formName = QStringLiteral("frmMCleanA");
+    m.menu = {QStringLiteral("mnuMOYCMC"), QStringLiteral("Motorcycle Lean Angle"), QStringLiteral("mnuMOYC"),
+              QStringLiteral("MLA (%1) - Motorcycle Lean Angle")};
+    m.openFilters = {QStringLiteral("Motorcycle Lean Angle (*.mla) files")};
+    m.dialogTitle = QStringLiteral("Motorcycle Lean Angle File");
+    m.dialogFilter = QStringLiteral("Motorcycle Lean Angle (*.mla) files|*.mla");
+    m.helpPdf = QStringLiteral("momla.pdf");
+    m.helpAnchor = QStringLiteral("#Module19");
+    return m;
+}
+
+}  // namespace molvane::mla

@@ -1,0 +1,107 @@
+#include "calculators/lean_angle/mla_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <memory>
+
+#include "core/module_registry.h"
+#include "forms/picture_box.h"
+#include "forms/value_label.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::mla {
+namespace {
+
+class MlaWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        Settings& s = context().settings;
+        s = Settings::imperialDefaults();
+        s.set(opt::SpeedFps, 0);
+        s.set(opt::SpeedMph);
+        s.set(opt::Speed2Mph, 0);
+        s.set(opt::Speed2Fps);
+    }
+    static std::unique_ptr<frmMCleanA> open() {
+        auto w = std::make_unique<frmMCleanA>();
+        w->resize(900, 600);
+        w->load();
+        return w;
+    }
+};
+
+TEST_F(MlaWindowTest, TwoInputsSolveAndAThirdEmptiesTheResults) {
+    auto w = open();
+    EXPECT_TRUE(w->caption().startsWith(QStringLiteral("Motorcycle Lean Angle")));
+    test::TypeIntoInput(*w, Speed, QStringLiteral("30"));
+    test::TypeIntoInput(*w, LeanAngle, QStringLiteral("30"));
+    EXPECT_EQ(w->Dataout(3)->text(), " 104.1382  ft");
+    EXPECT_EQ(w->Dataout(4)->text(), ".5773");
+    EXPECT_EQ(w->Dataout(1)->text(), " 30  M/H");
+    EXPECT_EQ(w->Dataout(2)->text(), " 44  f/s");
+    EXPECT_EQ(w->LabelF1(3)->text(), "104.1382 = 1936/(18.5906)");
+    EXPECT_TRUE(w->Frame(2)->isEnabled());
+    // The speed typed stays as typed.
+    EXPECT_EQ(w->Label(Speed)->caption(), "30");
+
+    test::TypeIntoInput(*w, TurnRadius, QStringLiteral("100"));
+    EXPECT_TRUE(w->Dataout(3)->text().isEmpty());
+    EXPECT_TRUE(w->LabelF1(3)->text().isEmpty());
+    EXPECT_FALSE(w->Frame(2)->isEnabled());
+
+    // A lean angle beyond a right angle is refused with the results empty.
+    test::TypeOver(*w, TurnRadius, QString());
+    test::TypeIntoInput(*w, LeanAngle, QStringLiteral("120"));
+    EXPECT_TRUE(w->Dataout(3)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(4)->text().isEmpty());
+
+    // Enter on input 4 goes to input 1; Up on 1 to 4.
+    w->Label_Click(LeanAngle);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), Speed);
+    w->Form_KeyDown(38, 0);
+    EXPECT_EQ(w->editLabelIndex(), LeanAngle);
+}
+
+TEST_F(MlaWindowTest, ClearDiagramAndCaseFiles) {
+    auto w = open();
+    test::TypeIntoInput(*w, Speed, QStringLiteral("30"));
+    test::TypeIntoInput(*w, Friction, QStringLiteral(".5"));
+    w->Command_Click(5);
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->Form_KeyPress(32));  // Space redraws
+    w->Command_Click(4);
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->FrameF->isVisible());
+
+    ASSERT_TRUE(w->saveCase(path("a.mla")));
+    EXPECT_TRUE(readFile("a.mla").startsWith(" 2000 \r\n 44 "));
+    w->Command_Click(0);
+    EXPECT_TRUE(w->Case.speed.blank());
+    EXPECT_TRUE(w->Dataout(1)->text().isEmpty());
+    ASSERT_TRUE(w->loadCase(path("a.mla")));
+    w->refresh();
+    EXPECT_EQ(w->Label(Speed)->caption(), "30");
+    EXPECT_TRUE(w->Label(TurnRadius)->caption().isEmpty());
+    EXPECT_EQ(w->Dataout(5)->text(), " 26.565  degrees");
+
+    writeFile("bad.mla", "no case here");
+    prompter->answers.push_back(1);
+    EXPECT_FALSE(w->loadCase(path("bad.mla")));
+    EXPECT_DOUBLE_EQ(w->Case.friction.or0(), 0.5);
+}
+
+TEST_F(MlaWindowTest, ModuleInfoNamesTheWindow) {
+    const ModuleInfo m = frmMCleanA::moduleInfo();
+    EXPECT_EQ(m.formName, "frmMCleanA");
+    EXPECT_EQ(m.extensions, QStringList{QStringLiteral("mla")});
+    EXPECT_EQ(m.helpPdf, "momla.pdf");
+    EXPECT_EQ(m.menu.windowCaption, "MLA (%1) - Motorcycle Lean Angle");
+}
+
+}  // namespace
+}  // namespace molvane::mla
