@@ -144,9 +144,6 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     Command3(5)->setToolTip(QStringLiteral("Calls ZezoVadur for Vehicle data"));
     Command3(6)->setToolTip(QStringLiteral("Vehicle 1 - Diagram"));
     Command3(7)->setToolTip(QStringLiteral("Vehicle 2 - Diagram"));
-    // The diagrams come with the scene's part of the window.
-    Command3(6)->setEnabled(false);
-    Command3(7)->setEnabled(false);
     Command3.onClick([this](int i) { Command3_Click(i); });
     Command5.onClick([this](int i) { Command5_Click(i); });
 
@@ -175,10 +172,6 @@ void frmSMAC::buildCardPanels(QWidget* p) {
             Command1(n)->setToolTip(QStringLiteral("Click to Display Input Table (Card %1)").arg(WheelTableCard(n)));
             Check13(n)->setToolTip(QStringLiteral("Check to Engage Collision Detect"));
             c8.span(row);
-            connect(Check1(n), &QCheckBox::clicked, this, [this, n](bool on) {
-                Case.table(n).tableOff = on;
-                Check13(n)->setEnabled(!Check1(n)->isChecked() && !Check2(n)->isChecked());
-            });
             connect(Check2(n), &QCheckBox::clicked, this, [this, n](bool on) {
                 Case.table(n).timeInterval = on;
                 // Unticked, the third field is a count of 1 to 50 entries.
@@ -471,6 +464,7 @@ void frmSMAC::showTableBoxes() {
             box->setChecked(on);
         }
         Check2_Click(n);
+        showTableSwitch(n);
     }
 }
 
@@ -778,6 +772,10 @@ void frmSMAC::Command3_Click(int index) {
             DatabaseImportPending = false;
             ShowImportButtons();
             Label_Click(1);
+            return;
+        case 6:
+        case 7:
+            DiagramButton_Click(index - 5);
             return;
         case 0:
         case 1:
