@@ -6,7 +6,6 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 
 #include "core/program_context.h"
 #include "forms/picture_box.h"
@@ -64,21 +63,22 @@ void BM_SmacSceneLabelDragStep(benchmark::State& state) {
     w.load();
     w.Case = BenchDeck();
     w.Command_Click(smac::cmd::Scene);
-    QLabel* s1 = w.Label25(1);
-    const QPointF grab(3, 3);
-    QMouseEvent press(QEvent::MouseButtonPress, grab, s1->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton,
+    const smac::SceneLabelBox box = w.Plan.labelBoxes[1];
+    PictureBox* pic = w.Picture1;
+    const QPointF grab(pic->TwipsX(box.left) / TwipsPerPixel + 3, pic->TwipsY(box.top) / TwipsPerPixel + 3);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, pic->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(s1, &press);
+    QApplication::sendEvent(pic, &press);
     int step = 0;
     for (auto _ : state) {
-        const QPointF at(3 + (step++ % 2 ? 4 : -4), 3);
-        QMouseEvent move(QEvent::MouseMove, at, s1->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(s1, &move);
-        QApplication::processEvents();
+        const QPointF at = grab + QPointF(step++ % 2 ? 4 : -4, 0);
+        QMouseEvent move(QEvent::MouseMove, at, pic->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pic, &move);
+        benchmark::DoNotOptimize(pic->Render());
     }
-    QMouseEvent release(QEvent::MouseButtonRelease, grab, s1->mapToGlobal(grab), Qt::LeftButton, Qt::NoButton,
+    QMouseEvent release(QEvent::MouseButtonRelease, grab, pic->mapToGlobal(grab), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(s1, &release);
+    QApplication::sendEvent(pic, &release);
     if (!w.State.SceneViewOn) state.SkipWithError("the scene is not shown");
 }
 

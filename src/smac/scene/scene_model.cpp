@@ -119,8 +119,7 @@ bool ApplySceneBox(ScenePositionArray& p, int box, const QString& text, double s
     return true;
 }
 
-bool ApplyMarkerBoxes(std::array<double, 2>& marker, const QString& yText, const QString& xText,
-                      DeckUnitSystem units) {
+bool ApplyMarkerBoxes(std::array<double, 2>& marker, const QString& yText, const QString& xText, DeckUnitSystem units) {
     const std::optional<double> y = ReadSceneBox(yText), x = ReadSceneBox(xText);
     if (!y || !x) return false;
     marker = {SceneLengthToFeet(*x, units), SceneLengthToFeet(*y, units)};
@@ -158,7 +157,8 @@ QString NudgeStepTip(DeckUnitSystem units, int option) {
     const QString lead = QStringLiteral("Vehicle Adjustment in ");
     switch (units) {
         case DeckUnitSystem::Default:
-            return lead + (option == 1 ? QStringLiteral("one Foot Increments") : QStringLiteral("1/10 Foot Increments"));
+            return lead +
+                   (option == 1 ? QStringLiteral("one Foot Increments") : QStringLiteral("1/10 Foot Increments"));
         case DeckUnitSystem::Original:
             return lead + (option == 1 ? QStringLiteral("one Inch Increments") : QStringLiteral("one Foot Increments"));
         case DeckUnitSystem::Metric:

@@ -44,14 +44,14 @@ std::optional<std::array<int, 2>> LabelMembers(int label);
 // the marker point's y and x (feet in that unit too).
 inline constexpr int ScenePositionBoxes = 12, MarkerYBox = 13, MarkerXBox = 14;
 inline const std::array<QString, 12> SceneBoxCaptions = {
-    QStringLiteral("S - V1X"), QStringLiteral("S - V1Y"), QStringLiteral("V1S - Psi"), QStringLiteral("S - V2X"),
-    QStringLiteral("S - V2Y"), QStringLiteral("V2S - Psi"), QStringLiteral("R - V1X"), QStringLiteral("R - V1Y"),
-    QStringLiteral("V1R - Psi"), QStringLiteral("R - V2X"), QStringLiteral("R - V2Y"), QStringLiteral("V2R - Psi")};
+    QStringLiteral("S - V1X"),   QStringLiteral("S - V1Y"),   QStringLiteral("V1S - Psi"), QStringLiteral("S - V2X"),
+    QStringLiteral("S - V2Y"),   QStringLiteral("V2S - Psi"), QStringLiteral("R - V1X"),   QStringLiteral("R - V1Y"),
+    QStringLiteral("V1R - Psi"), QStringLiteral("R - V2X"),   QStringLiteral("R - V2Y"),   QStringLiteral("V2R - Psi")};
 
 // What the scene keeps besides the positions and the scale the window state holds.
 struct SceneState {
-    int zoomSlider = 0;    // Slider2: -10 .. 10
-    double zoom = 1;       // SceneZoom, taken from the slider by every drawing of the plan
+    int zoomSlider = 0;      // Slider2: -10 .. 10
+    double zoom = 1;         // SceneZoom, taken from the slider by every drawing of the plan
     bool gridTicks = false;  // "Grid" ticked: tick marks on the axes instead of the grid
     // The marker point of the vehicle diagram: feet from the vehicle's centre of
     // gravity, x towards its front, y towards its left; vehicle below 2 is vehicle 1.
@@ -97,8 +97,7 @@ QString MarkerBoxText(double feet, DeckUnitSystem units, int places);
 // outside 1..12 or a text that is not a number.
 bool ApplySceneBox(ScenePositionArray& p, int box, const QString& text, double scale, DeckUnitSystem units);
 // The marker boxes read back into feet (false, nothing changed, when one is no number).
-bool ApplyMarkerBoxes(std::array<double, 2>& marker, const QString& yText, const QString& xText,
-                      DeckUnitSystem units);
+bool ApplyMarkerBoxes(std::array<double, 2>& marker, const QString& yText, const QString& xText, DeckUnitSystem units);
 
 // ---- Mouse ------------------------------------------------------------------------------------
 
@@ -132,7 +131,7 @@ std::optional<QString> NudgedBoxText(const QString& text, double step, bool up);
 // leaves the coordinates as the cards held them.
 void TransferSceneToDeck(SmacCase& c, const ScenePositionArray& p, double scale);
 // The sixteen card fields the transfer shows again, in order.
-inline constexpr std::array<int, 16> TransferredFields = {17, 18, 19, 23, 24, 25, 105, 106,
-                                                          107, 110, 111, 112, 67, 68, 69, 70};
+inline constexpr std::array<int, 16> TransferredFields = {17,  18,  19,  23,  24, 25, 105, 106,
+                                                          107, 110, 111, 112, 67, 68, 69,  70};
 
 }  // namespace molvane::smac

@@ -1,5 +1,6 @@
 #include "smac/scene/scene_plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
@@ -9,6 +10,8 @@ namespace molvane::smac {
 namespace {
 
 constexpr double MarkRadius = 45;
+// Room around a label's caption, twips.
+constexpr double LabelPadding = 45;
 // Grid lines closer than one pixel would fill the picture: none are drawn then (and
 // never for a step of 0, which would never end).
 constexpr double MinGridStep = TwipsPerPixel;
@@ -109,7 +112,9 @@ void DrawVehicle(PlanPainter& p, const VehicleFields& f, bool rest, double divis
     const double lf = std::fabs(p.caption(f.xf)) * k / divisor;
     const double lr = std::fabs(p.caption(f.xr)) * k / divisor;
     const double w = SceneHalfWidth(p.caption(f.ys), p.caption(f.tr)) * k / divisor;
-    const auto symbol = [&](Pt at, double psi, Rgb c) { p.segments(SceneVehicleSymbol(at.x, at.y, psi, lf, lr, w), c); };
+    const auto symbol = [&](Pt at, double psi, Rgb c) {
+        p.segments(SceneVehicleSymbol(at.x, at.y, psi, lf, lr, w), c);
+    };
 
     // The card image.
     const Pt cardStart = p.cardPoint(p.deck(f.cardX), p.deck(f.cardX + 1));
@@ -164,7 +169,9 @@ std::array<ShapeSegment, 4> SceneArrowhead(double ex, double ey, double delta, d
         return std::array<double, 2>{ex + r * zoom * SinDeg(bearing), ey + r * zoom * CosDeg(bearing)};
     };
     const auto a1 = off(delta + 200, 150), a2 = off(delta - 200, 150), tip = off(delta, 100);
-    return {{{ex, ey, a1[0], a1[1]}, {ex, ey, a2[0], a2[1]}, {a1[0], a1[1], tip[0], tip[1]},
+    return {{{ex, ey, a1[0], a1[1]},
+             {ex, ey, a2[0], a2[1]},
+             {a1[0], a1[1], tip[0], tip[1]},
              {tip[0], tip[1], a2[0], a2[1]}}};
 }
 
@@ -179,8 +186,8 @@ ScenePlanLayout DrawScenePlan(Surface& s, const ScenePlanInput& in) {
     layout.gridLines = DrawGrid(p, SceneGridStep(units, in.zoom, in.scale));
 
     const auto& sp = in.positions;
-    layout.rest = sp[scene::V1RestX] != 0 || sp[scene::V1RestY] != 0 || sp[scene::V2RestX] != 0 ||
-                  sp[scene::V2RestY] != 0;
+    layout.rest =
+        sp[scene::V1RestX] != 0 || sp[scene::V1RestY] != 0 || sp[scene::V2RestX] != 0 || sp[scene::V2RestY] != 0;
     const double divisor = SceneDimensionDivisor(units);
     for (const VehicleFields& f : Vehicles) DrawVehicle(p, f, layout.rest, divisor, layout);
     for (int i = 1; i <= 6; ++i) layout.labelShown[std::size_t(i)] = true;
@@ -220,7 +227,39 @@ ScenePlanLayout DrawScenePlan(Surface& s, const ScenePlanInput& in) {
         s.SetFillStyle(FillStyle::Transparent);
         p.mark(M, in.palette[13]);
     }
+
+    for (int i = 1; i <= 6; ++i)
+        if (layout.labelShown[std::size_t(i)])
+            layout.labelBoxes[std::size_t(i)] =
+                DrawSceneLabel(s, layout.labels[std::size_t(i)], SceneLabelCaptions[std::size_t(i)]);
     return layout;
+}
+
+SceneLabelBox DrawSceneLabel(Surface& s, PlanPoint corner, const QString& caption) {
+    // Twips across, whatever the scale: the label is the same size at every zoom.
+    const double ux = s.TwipsPerUnitX() != 0 ? 1 / std::fabs(s.TwipsPerUnitX()) : 1;
+    const double uy = s.TwipsPerUnitY() != 0 ? 1 / std::fabs(s.TwipsPerUnitY()) : 1;
+    const double w = (std::fabs(s.TextWidth(caption)) * s.TwipsPerUnitX() + 2 * LabelPadding) * ux;
+    const double h = (std::fabs(s.TextHeight(caption)) * s.TwipsPerUnitY() + LabelPadding) * uy;
+    const double l = corner.h, t = corner.v;
+    // The box hangs below its corner: down the picture is -y on a scale whose y runs up.
+    const double sign = s.ScaleHeight() < 0 ? 1 : -1;
+    const double b = t - sign * h;
+    const SceneLabelBox box{l, std::max(t, b), l + w, std::min(t, b)};
+    if (!std::isfinite(l) || !std::isfinite(t) || std::fabs(l) > 1e9 || std::fabs(t) > 1e9) return box;
+    s.Box(l, t, l + w, b, Rgb{255, 255, 255}, true);
+    s.Box(l, t, l + w, b, Rgb{0, 0, 0});
+    s.SetForeColor(Rgb{0, 0, 0});
+    s.SetCurrentX(l + LabelPadding * ux);
+    s.SetCurrentY(t - sign * LabelPadding / 2 * uy);
+    s.Print(caption);
+    return box;
+}
+
+int SceneLabelAt(const ScenePlanLayout& layout, double x, double y) {
+    for (int i = 6; i >= 1; --i)
+        if (layout.labelShown[std::size_t(i)] && layout.labelBoxes[std::size_t(i)].contains(x, y)) return i;
+    return 0;
 }
 
 }  // namespace molvane::smac

@@ -11,6 +11,7 @@
 // The picture is set to the user scale left 0, top H, right W, bottom 0 (twips, y up).
 // Headings are bearings: 0 up the picture (deck X), 90 to the right (deck Y).
 
+#include <QtCore/QString>
 #include <array>
 #include <optional>
 
@@ -54,17 +55,30 @@ struct ScenePlanInput {
     StandardColours standard{};  // QbColorTable
 };
 
+// A position label drawn on the plan: a white box with a black border around its
+// caption, its top-left corner at the point. Its box as left, top, right, bottom in
+// the picture's scale units (y up: top above bottom).
+struct SceneLabelBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool contains(double x, double y) const { return x >= left && x <= right && y <= top && y >= bottom; }
+};
+SceneLabelBox DrawSceneLabel(Surface& s, PlanPoint corner, const QString& caption);
+
 struct ScenePlanLayout {
     std::array<PlanPoint, 7> labels{};  // the labels' top-left corners ("RS" unused)
     std::array<bool, 7> labelShown{};
-    bool rest = false;         // a rest position is in the scene
-    bool boundary = false;     // XMU2 is not 0: the boundary is drawn
-    bool markerShown = false;  // the marker point is drawn (its boxes shown)
+    std::array<SceneLabelBox, 7> labelBoxes{};  // where the shown labels were drawn
+    bool rest = false;                          // a rest position is in the scene
+    bool boundary = false;                      // XMU2 is not 0: the boundary is drawn
+    bool markerShown = false;                   // the marker point is drawn (its boxes shown)
     PlanPoint marker{};
     int gridLines = 0;  // grid lines or tick pairs drawn
 };
 
-// Clears the surface and draws the whole plan.
+// Clears the surface and draws the whole plan, the shown labels last.
 ScenePlanLayout DrawScenePlan(Surface& s, const ScenePlanInput& in);
+// The shown label under the point (x, y) of the plan, the one drawn last first; 0 for
+// none.
+int SceneLabelAt(const ScenePlanLayout& layout, double x, double y);
 
 }  // namespace molvane::smac

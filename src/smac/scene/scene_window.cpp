@@ -8,7 +8,6 @@
 // uncheck never runs a handler.
 
 #include <QtCore/QSignalBlocker>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -20,6 +19,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/graph_scheme.h"
@@ -52,51 +52,6 @@ void Uncheck(QCheckBox* box) {
     box->setChecked(false);
 }
 
-// The label drag: a press on a position label starts it, moves carry the label, the
-// release drops it on the plan.
-class LabelDrag : public QObject {
-public:
-    LabelDrag(frmSMAC* w, int index) : QObject(w), w_(w), index_(index) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* label = qobject_cast<QLabel*>(o);
-        if (!label || !w_->Picture1) return false;
-        switch (e->type()) {
-            case QEvent::MouseButtonPress: {
-                auto* m = static_cast<QMouseEvent*>(e);
-                const QPointF p = m->position();
-                w_->Label25_MouseDown(index_, m->button() == Qt::LeftButton    ? 1
-                                              : m->button() == Qt::RightButton ? 2
-                                                                               : 4,
-                                      p.x() * TwipsPerPixel, p.y() * TwipsPerPixel);
-                grab_ = p.toPoint();
-                return true;
-            }
-            case QEvent::MouseMove: {
-                auto* m = static_cast<QMouseEvent*>(e);
-                if (m->buttons() == Qt::NoButton) return false;
-                label->move(label->mapToParent(m->position().toPoint()) - grab_);
-                return true;
-            }
-            case QEvent::MouseButtonRelease: {
-                auto* m = static_cast<QMouseEvent*>(e);
-                const QPoint at = label->mapTo(w_->Picture1, m->position().toPoint());
-                PictureBox& pic = *w_->Picture1;
-                w_->Picture1_DragDrop(pic.UnitsX(at.x() * TwipsPerPixel), pic.UnitsY(at.y() * TwipsPerPixel));
-                return true;
-            }
-            default:
-                return false;
-        }
-    }
-
-private:
-    frmSMAC* w_;
-    int index_;
-    QPoint grab_;
-};
-
 }  // namespace
 
 // ---- Building ------------------------------------------------------------------------------
@@ -127,8 +82,7 @@ void frmSMAC::buildScene(QWidget* p) {
     Text1(MarkerYBox)->setToolTip(QStringLiteral("Marker point: lateral"));
     Text1(MarkerXBox)->setToolTip(QStringLiteral("Marker point: longitudinal"));
     Check5.onClick([this](int i) { Check5_Click(i); });
-    for (int i : Text1.indices())
-        connect(Text1(i), &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+    for (int i : Text1.indices()) connect(Text1(i), &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
 
     // Nudge step and buttons, pan, the animation's buttons, the boxes.
     auto* bar = new QWidget(SceneFrame);
@@ -142,17 +96,18 @@ void frmSMAC::buildScene(QWidget* p) {
     for (int k = 1; k <= 4; ++k) {
         auto* v1 = Command9.add(k, new QPushButton(QString::fromLatin1(nudges[k - 1]), bar));
         auto* v2 = Command10.add(k, new QPushButton(QString::fromLatin1(nudges[k - 1]), bar));
-        v1->setToolTip(QStringLiteral("Vehicle 1 %1 %2").arg(QLatin1String(nudges[k - 1]), QLatin1String(signs[k - 1])));
-        v2->setToolTip(QStringLiteral("Vehicle 2 %1 %2").arg(QLatin1String(nudges[k - 1]), QLatin1String(signs[k - 1])));
+        v1->setToolTip(
+            QStringLiteral("Vehicle 1 %1 %2").arg(QLatin1String(nudges[k - 1]), QLatin1String(signs[k - 1])));
+        v2->setToolTip(
+            QStringLiteral("Vehicle 2 %1 %2").arg(QLatin1String(nudges[k - 1]), QLatin1String(signs[k - 1])));
         b->addWidget(v1, 1, k - 1);
         b->addWidget(v2, 2, k - 1);
     }
     Command9.onClick([this](int i) { Command9_Click(i); });
     Command10.onClick([this](int i) { Command10_Click(i); });
-    const std::pair<int, const char*> buttons[] = {{0, "Cls"},     {1, "v"},  {2, "^"}, {3, "<"},       {4, ">"},
-                                                   {5, "+"},       {6, "-"},  {7, "F"}, {8, "S"},       {9, "Zoom Ex"},
-                                                   {10, "R"},      {11, "Rotate"},      {13, "Dsp"},    {14, "<"},
-                                                   {15, ">"}};
+    const std::pair<int, const char*> buttons[] = {{0, "Cls"}, {1, "v"},       {2, "^"},    {3, "<"},  {4, ">"},
+                                                   {5, "+"},   {6, "-"},       {7, "F"},    {8, "S"},  {9, "Zoom Ex"},
+                                                   {10, "R"},  {11, "Rotate"}, {13, "Dsp"}, {14, "<"}, {15, ">"}};
     int col = 0;
     for (const auto& [i, caption] : buttons) {
         b->addWidget(Command6.add(i, new QPushButton(QString::fromLatin1(caption), bar)), 3 + col / 8, col % 8);
@@ -169,7 +124,8 @@ void frmSMAC::buildScene(QWidget* p) {
     b->addWidget(Check4, 5, 1);
     b->addWidget(Check11, 5, 2);
     const char* commands[] = {"Transfer", "Center", "Reset"};
-    for (int i = 5; i <= 7; ++i) b->addWidget(Check1.add(i, new QCheckBox(QString::fromLatin1(commands[i - 5]), bar)), 5, i - 2);
+    for (int i = 5; i <= 7; ++i)
+        b->addWidget(Check1.add(i, new QCheckBox(QString::fromLatin1(commands[i - 5]), bar)), 5, i - 2);
     Label27.add(0, new QLabel(QStringLiteral("+X"), bar));
     Label27.add(1, new QLabel(QStringLiteral("+Y"), bar));
     b->addWidget(Label27(0), 6, 0);
@@ -202,18 +158,11 @@ void frmSMAC::buildScene(QWidget* p) {
     column->addWidget(Picture1, 1);
     Label13 = new QLabel(Picture1);
     Label13->hide();
-    for (int i = 0; i <= 6; ++i) {
-        auto* l = Label25.add(i, new QLabel(SceneLabelCaptions[std::size_t(i)], Picture1));
-        l->setStyleSheet(QStringLiteral("background-color: white; color: black; border: 1px solid black;"));
-        l->adjustSize();
-        l->setCursor(Qt::OpenHandCursor);
-        l->installEventFilter(new LabelDrag(this, i));
-        l->hide();
-    }
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int button, int shift, double x, double y) { Picture1_MouseDown(button, shift, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
-            [this](int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); });
+            [this](int button, int, double x, double y) { Picture1_MouseMove(button, x, y); });
+    connect(Picture1, &PictureBox::MouseUp, this, [this](int, int, double x, double y) { Picture1_MouseUp(x, y); });
     Check1.onClick([this](int i) { Check1_Click(i); });
     SceneFrame->hide();
     ShowNudgeStepTips();
@@ -304,7 +253,9 @@ void frmSMAC::FitSceneScale() {
     State.SceneScale = smac::FitSceneScale(Case.DeckValues);
 }
 
-void frmSMAC::LoadScenePositions() { State.ScenePositions = smac::LoadScenePositions(Case.DeckValues, State.SceneScale); }
+void frmSMAC::LoadScenePositions() {
+    State.ScenePositions = smac::LoadScenePositions(Case.DeckValues, State.SceneScale);
+}
 
 void frmSMAC::openScene() {
     ProgramContext& c = ctx();
@@ -514,7 +465,6 @@ void frmSMAC::showSceneControls(bool plan) {
     Check11->hide();
     Slider1->setVisible(!plan);
     Slider2->setVisible(plan);
-    Label25(0)->hide();
     Picture1->show();
 }
 
@@ -543,9 +493,8 @@ void frmSMAC::DrawScenePlan() {
     in.markerVehicle = Scene.markerVehicle;
     in.palette = c.GraphPalette;
     in.standard = c.QbColorTable;
-    const ScenePlanLayout layout = smac::DrawScenePlan(*Picture1, in);
-    placeSceneLabels(layout);
-    for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->setVisible(layout.markerShown);
+    Plan = smac::DrawScenePlan(*Picture1, in);
+    for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->setVisible(Plan.markerShown);
 
     // The boxes show the positions cut to the configured decimals; the positions keep
     // every digit. Boxes whose text changes turn pink.
@@ -556,19 +505,6 @@ void frmSMAC::DrawScenePlan() {
     }
     Scene.diagramShown = false;
     Picture1->update();
-}
-
-void frmSMAC::placeSceneLabels(const ScenePlanLayout& layout) {
-    PictureBox& pic = *Picture1;
-    for (int i = 1; i <= 6; ++i) {
-        QLabel* l = Label25(i);
-        const PlanPoint at = layout.labels[std::size_t(i)];
-        const double x = pic.TwipsX(at.h) / TwipsPerPixel, y = pic.TwipsY(at.v) / TwipsPerPixel;
-        if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 1e6 && std::fabs(y) < 1e6)
-            l->move(int(std::lround(x)), int(std::lround(y)));
-        l->setVisible(layout.labelShown[std::size_t(i)]);
-        l->raise();
-    }
 }
 
 // ---- Mouse -------------------------------------------------------------------------------------
@@ -582,13 +518,32 @@ void frmSMAC::Label25_MouseDown(int index, int, double x, double y) {
     dragging_ = true;
 }
 
+void frmSMAC::Picture1_MouseMove(int button, double x, double y) {
+    ProgramContext& c = ctx();
+    if (!dragging_) {
+        FreehandMove(*Picture1, button, x, y);
+        return;
+    }
+    // The label follows the pointer on the overlay until it is let go.
+    Picture1->ClearOverlay();
+    Picture1->SetAutoRedraw(false);
+    DrawSceneLabel(*Picture1, {x - c.DragOffsetX, y - c.DragOffsetY},
+                   SceneLabelCaptions[std::size_t(std::clamp(Scene.dragLabel, 0, 6))]);
+    Picture1->SetAutoRedraw(true);
+    Picture1->update();
+}
+
+void frmSMAC::Picture1_MouseUp(double x, double y) {
+    if (dragging_) Picture1_DragDrop(x, y);
+}
+
 void frmSMAC::Picture1_DragDrop(double px, double py) {
     ProgramContext& c = ctx();
     if (!dragging_) return;
     dragging_ = false;
     const std::optional<std::array<int, 2>> members = LabelMembers(Scene.dragLabel);
-    const auto point = DropScenePoint(px, py, {c.DragOffsetX, c.DragOffsetY}, State.SceneCentre[1],
-                                      State.SceneCentre[0], Scene.zoom);
+    const auto point =
+        DropScenePoint(px, py, {c.DragOffsetX, c.DragOffsetY}, State.SceneCentre[1], State.SceneCentre[0], Scene.zoom);
     if (members && point) {
         State.ScenePositions[std::size_t((*members)[0])] = (*point)[0];
         State.ScenePositions[std::size_t((*members)[1])] = (*point)[1];
@@ -598,6 +553,15 @@ void frmSMAC::Picture1_DragDrop(double px, double py) {
 
 void frmSMAC::Picture1_MouseDown(int button, int, double x, double y) {
     ProgramContext& c = ctx();
+    // A press on a position label grabs it, whichever the button.
+    if (State.SceneViewOn) {
+        if (const int label = SceneLabelAt(Plan, x, y); label > 0) {
+            FreehandDown(0, x, y);
+            const SceneLabelBox& box = Plan.labelBoxes[std::size_t(label)];
+            Label25_MouseDown(label, button, x - box.left, box.top - y);
+            return;
+        }
+    }
     FreehandDown(button, x, y);
     if (button == 1) return;
     if (button != 2) {
@@ -636,7 +600,7 @@ void frmSMAC::DrawVehicleDiagram() {
     int page = 21;
     ShowOptionalCardPanel(page);
     showSceneControls(false);
-    for (int i : Label25.indices()) Label25(i)->hide();
+    Plan.labelShown = {};
     Check3->hide();
     // The marker read-out in the boxes' length unit.
     const bool marker = Scene.marker[0] != 0 || Scene.marker[1] != 0;
@@ -659,15 +623,15 @@ void frmSMAC::DrawVehicleDiagram() {
     const int vehicle = ShownVehicle == 2 ? 2 : 1;
     const Rgb colour = c.GraphPalette[vehicle == 1 ? 10 : 9];
     const QString& name = State.VehicleNames[std::size_t(vehicle - 1)];
-    const QString title = !name.isEmpty() ? name
-                                          : QStringLiteral("Vehicle %1  -  %2").arg(vehicle).arg(Command8->text());
+    const QString title =
+        !name.isEmpty() ? name : QStringLiteral("Vehicle %1  -  %2").arg(vehicle).arg(Command8->text());
     VehicleDiagramOptions options;
     options.vehicleNumber = vehicle;
     options.drawDamage = State.DrawDamage != 0;
     options.marker = DiagramMarker{Scene.marker[0], Scene.marker[1]};
     DiagramMarkerPlace place;
     molvane::DrawVehicleDiagram(*Picture1, *Label13, title, Slider1->value() * 5, colour, options, &place);
-    Label25(0)->move(int(place.left / TwipsPerPixel), int(place.top / TwipsPerPixel));
+    MarkerScreen = {place.left, place.top};
     Label13->move((Picture1->width() - Label13->width()) / 2, Label13->y());
     Label13->show();
     Scene.markerVehicle = vehicle;

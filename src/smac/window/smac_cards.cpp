@@ -507,6 +507,21 @@ bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
         tell(lines.join(cr2), int(MsgIcon::Information));
         return true;
     }
+    if (SceneFrame && SceneFrame->isVisibleTo(this)) {
+        // On the scene and the diagram: Esc and Ctrl+Q leave, Enter applies the boxes.
+        if (keyCode == key::Escape || (ctrl && keyCode == 'Q')) {
+            Picture1_MouseDown(4, 0, 0, 0);
+            return true;
+        }
+        if (keyCode == key::Enter) {
+            ApplyScenePositionEdits();
+            if (State.SceneViewOn)
+                DrawScenePlan();
+            else if (Scene.diagramShown)
+                DrawVehicleDiagram();
+            return true;
+        }
+    }
     const int i = editLabelIndex();
     const bool walkKey = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up;
     if (walkKey && !tableWindowShown() && i >= SubtitleField && i <= LastField) {

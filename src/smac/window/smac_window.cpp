@@ -223,7 +223,7 @@ std::vector<FormView> frmSMAC::layoutViews() {
          [this] {
              Command_Click(cmd::Scene);
              Label25_MouseDown(1, 1, 30, 20);
-             Picture1_DragDrop(Picture1->ScaleWidth() / 3, Picture1->ScaleHeight() / 3);
+             Picture1_DragDrop(Picture1->ScaleWidth() / 3, Picture1->ScaleTop() / 3);
          }},
         {QStringLiteral("cards after the scene"), [this] { LeaveGraphicsView(); }},
     };

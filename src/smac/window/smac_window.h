@@ -26,7 +26,7 @@
 #include "platform/process.h"
 #include "smac/deck/smac_model.h"
 #include "smac/run/engine_run.h"
-#include "smac/scene/scene_model.h"
+#include "smac/scene/scene_plan.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -43,8 +43,6 @@ class Surface;
 }  // namespace molvane
 
 namespace molvane::smac {
-
-struct ScenePlanLayout;
 
 // The command bar's buttons by index (there is no 16).
 namespace cmd {
@@ -189,22 +187,25 @@ public:
 
     // ---- Scene, vehicle diagram, leaving the views (smac/scene/scene_window.cpp) ----------
     SceneState Scene;
-    QWidget* SceneFrame = nullptr;        // the scene's controls and its picture
-    PictureBox* Picture1 = nullptr;       // the scene plan and the vehicle diagram
-    ControlArray<QLabel> Label25;         // 0 "RS" (the diagram's marker), 1..6 "S1".."B2"
-    ControlArray<QLineEdit> Text1;        // 1..12 the positions, 13/14 the marker's y and x
-    ControlArray<QCheckBox> Check5;       // 1..12 apply box i
-    ControlArray<QRadioButton> Option9;   // 1 "Inches", 2 "Feet": the nudge step
-    ControlArray<QPushButton> Command9;   // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
-    ControlArray<QPushButton> Command10;  // 1..4 nudge vehicle 2
-    ControlArray<QPushButton> Command6;   // the scene and animation buttons (see Command6_Click)
-    ControlArray<QLabel> Label27;         // 0 "+X", 1 "+Y"
-    QCheckBox* Check3 = nullptr;          // "Grid"
-    QCheckBox* Check4 = nullptr;          // "#"
-    QCheckBox* Check11 = nullptr;         // "Ctrls"
-    QSlider* Slider1 = nullptr;           // the diagram's zoom (x 5 units per foot)
-    QSlider* Slider2 = nullptr;           // the plan's zoom
-    QLabel* Label13 = nullptr;            // the diagram's title
+    QWidget* SceneFrame = nullptr;   // the scene's controls and its picture
+    PictureBox* Picture1 = nullptr;  // the scene plan and the vehicle diagram
+    // The position labels "S1".."B2" are drawn on the plan (Plan.labelBoxes) and
+    // dragged there: press on one, move, release.
+    ScenePlanLayout Plan;
+    std::array<double, 2> MarkerScreen{};  // where the diagram's marker point lies, twips
+    ControlArray<QLineEdit> Text1;         // 1..12 the positions, 13/14 the marker's y and x
+    ControlArray<QCheckBox> Check5;        // 1..12 apply box i
+    ControlArray<QRadioButton> Option9;    // 1 "Inches", 2 "Feet": the nudge step
+    ControlArray<QPushButton> Command9;    // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
+    ControlArray<QPushButton> Command10;   // 1..4 nudge vehicle 2
+    ControlArray<QPushButton> Command6;    // the scene and animation buttons (see Command6_Click)
+    ControlArray<QLabel> Label27;          // 0 "+X", 1 "+Y"
+    QCheckBox* Check3 = nullptr;           // "Grid"
+    QCheckBox* Check4 = nullptr;           // "#"
+    QCheckBox* Check11 = nullptr;          // "Ctrls"
+    QSlider* Slider1 = nullptr;            // the diagram's zoom (x 5 units per foot)
+    QSlider* Slider2 = nullptr;            // the plan's zoom
+    QLabel* Label13 = nullptr;             // the diagram's title
     // The animation of the results side: run by the scene controls that replay it and
     // by Option6_Click; nothing happens while it is unset.
     std::function<void()> RunAnimation;
@@ -228,6 +229,8 @@ public:
     void Check11_Click();
     void Command6_Click(int index);
     void Check1_Click(int index);
+    // A press on position label `index` (1..6), (x, y) inside it from its top-left
+    // corner, x to the right and y downwards (scale units).
     void Label25_MouseDown(int index, int button, double x, double y);
     // A dragged label let go at (px, py) on the plan (the picture's scale units).
     void Picture1_DragDrop(double px, double py);
@@ -265,7 +268,8 @@ private:
     void openScene();
     void showTableSwitch(int table);
     void showSceneControls(bool plan);
-    void placeSceneLabels(const ScenePlanLayout& layout);
+    void Picture1_MouseMove(int button, double x, double y);
+    void Picture1_MouseUp(double x, double y);
     void nudge(int box, bool up);
     void transferScene();
     void centreScene();

@@ -1,3 +1,5 @@
+#include "smac/scene/scene_model.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "core/drawing_recorder.h"
 #include "core/program_context.h"
 #include "smac/deck/deck_units.h"
-#include "smac/scene/scene_model.h"
 #include "smac/scene/scene_plan.h"
 
 namespace molvane::smac {
@@ -105,7 +106,8 @@ TEST(SceneModel, DragAndDrop) {
 TEST(SceneModel, NudgeStepsAndTips) {
     EXPECT_EQ(NudgeStepFor(DeckUnitSystem::Original, 2), 12);
     EXPECT_EQ(NudgeStepFor(DeckUnitSystem::Metric, 2), 0.01);
-    EXPECT_EQ(NudgeStepTip(DeckUnitSystem::Metric, 2), QStringLiteral("Vehicle Adjustment in one Centimeter Increments"));
+    EXPECT_EQ(NudgeStepTip(DeckUnitSystem::Metric, 2),
+              QStringLiteral("Vehicle Adjustment in one Centimeter Increments"));
     EXPECT_EQ(NudgeStepTip(DeckUnitSystem::Default, 2), QStringLiteral("Vehicle Adjustment in 1/10 Foot Increments"));
     EXPECT_EQ(NudgedBoxText(QStringLiteral("240"), 12, true), QStringLiteral("252"));
     EXPECT_EQ(NudgedBoxText(QStringLiteral("240"), 0, false), QStringLiteral("239"));  // no step chosen: 1
@@ -197,6 +199,11 @@ TEST_F(ScenePlanDrawing, LabelsGridAndWhatIsHidden) {
     EXPECT_EQ(l.labels[1].h, 4800);
     EXPECT_EQ(l.labels[1].v, 3400);
     EXPECT_TRUE(l.labelShown[1] && l.labelShown[2]);
+    // The labels are drawn on the plan, hanging below their corners, and found there.
+    EXPECT_EQ(SceneLabelAt(l, 4810, 3390), 1);
+    EXPECT_EQ(SceneLabelAt(l, 4790, 3390), 0);
+    EXPECT_EQ(SceneLabelAt(l, 4810, 3410), 0);
+    EXPECT_EQ(SceneLabelAt(l, 5010, 2990), 2);
     // No rest position and no second friction: rest and boundary labels hidden.
     EXPECT_FALSE(l.rest || l.labelShown[3] || l.labelShown[4] || l.labelShown[5] || l.labelShown[6]);
     EXPECT_GT(l.gridLines, 0);

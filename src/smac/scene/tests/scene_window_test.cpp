@@ -3,7 +3,9 @@
 // the vehicle diagram with its marker point and the way back to the cards.
 #include <gtest/gtest.h>
 
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -54,13 +56,13 @@ TEST_F(SmacSceneTest, SceneOpensFittedAndTransferWritesItIntoTheCards) {
     EXPECT_TRUE(w->SceneFrame->isVisibleTo(w.get()));
     EXPECT_DOUBLE_EQ(w->State.SceneScale, 50);  // the rest X of -62 ft
     EXPECT_EQ(w->State.ScenePositions[scene::V1StartX], 1000);
-    EXPECT_EQ(w->Text1(1)->text(), "240");   // inches
+    EXPECT_EQ(w->Text1(1)->text(), "240");  // inches
     EXPECT_EQ(w->Text1(2)->text(), "-120");
     EXPECT_EQ(w->Text1(12)->text(), "12.3456");
     EXPECT_EQ(w->State.ScenePositions[scene::V2RestPsi], 12.345678);  // only the text is cut
-    EXPECT_TRUE(w->Label25(1)->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->Label25(4)->isVisibleTo(w.get()));   // a rest position is in the scene
-    EXPECT_FALSE(w->Label25(5)->isVisibleTo(w.get()));  // no second friction, no boundary
+    EXPECT_TRUE(w->Plan.labelShown[1]);
+    EXPECT_TRUE(w->Plan.labelShown[4]);   // a rest position is in the scene
+    EXPECT_FALSE(w->Plan.labelShown[5]);  // no second friction, no boundary
 
     // A typed position applies through its box; the box turns white again.
     typeBox(*w, 4, QStringLiteral("36"));
@@ -108,17 +110,25 @@ TEST_F(SmacSceneTest, NudgeDragAndZoom) {
     EXPECT_EQ(w->State.ScenePositions[scene::V1StartY], 500);
     EXPECT_EQ(w->State.ScenePositions[scene::V1StartX], 535);
 
-    // A real drag of "S2" by 10 pixels to the right moves vehicle 2's start by 150
-    // twips / zoom across.
-    QLabel* s2 = w->Label25(2);
+    // A real drag of "S2" on the picture, 10 pixels to the right, moves vehicle 2's
+    // start by 150 twips / zoom across.
+    w->State.ScenePositions[scene::V2StartX] = 600;  // clear of "R1" at the origin
+    w->DrawScenePlan();
+    const SceneLabelBox box = w->Plan.labelBoxes[2];
+    PictureBox* pic = w->Picture1;
+    const QPoint grab(int(pic->TwipsX(box.left) / 15) + 3, int(pic->TwipsY(box.top) / 15) + 3);
+    EXPECT_EQ(SceneLabelAt(w->Plan, pic->UnitsX(grab.x() * 15), pic->UnitsY(grab.y() * 15)), 2);
     const double y0 = w->State.ScenePositions[scene::V2StartY];
-    QTest::mousePress(s2, Qt::LeftButton, {}, QPoint(3, 3));
-    QMouseEvent move(QEvent::MouseMove, QPointF(13, 3), s2->mapToGlobal(QPointF(13, 3)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(s2, &move);
-    QTest::mouseRelease(s2, Qt::LeftButton, {}, QPoint(3, 3));
-    // The label sits on a whole pixel, so the drop is as near as half a pixel.
-    EXPECT_NEAR(w->State.ScenePositions[scene::V2StartY] - y0, 10 * 15 / 2.0, 4);
+    const double x0 = w->State.ScenePositions[scene::V2StartX];
+    QTest::mousePress(pic, Qt::LeftButton, {}, grab);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(10, 0)), pic->mapToGlobal(QPointF(grab + QPoint(10, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &move);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, grab + QPoint(10, 0));
+    EXPECT_NEAR(w->State.ScenePositions[scene::V2StartY] - y0, 10 * 15 / 2.0, 1e-9);
+    EXPECT_NEAR(w->State.ScenePositions[scene::V2StartX], x0, 1e-9);
+    // The label was drawn where the drop put it.
+    EXPECT_NEAR(w->Plan.labelBoxes[2].left, box.left + 150, 1e-9);
 }
 
 TEST_F(SmacSceneTest, SceneControlsSetTheAnimationFieldsAndRedraw) {
@@ -201,10 +211,11 @@ TEST_F(SmacSceneTest, VehicleDiagramWithItsMarkerAndTheMouse) {
     EXPECT_EQ(w->Text1(MarkerXBox)->text(), "18");
     EXPECT_EQ(w->Text1(MarkerYBox)->text(), "0");
     EXPECT_TRUE(w->Text1(MarkerXBox)->isVisibleTo(w.get()));
-    // Read back from the boxes in feet.
+    // Read back from the boxes in feet when Enter is pressed in one.
     typeBox(*w, MarkerXBox, QStringLiteral("24"));
-    w->ApplyScenePositionEdits();
+    test::PressKey(w->Text1(MarkerXBox), Qt::Key_Return);
     EXPECT_DOUBLE_EQ(w->Scene.marker[0], 2);
+    EXPECT_EQ(w->Text1(MarkerXBox)->text(), "24");
 
     // Right click draws the diagram again; the middle button leaves for the cards.
     w->Picture1_MouseDown(2, 0, 10, 10);
