@@ -254,7 +254,9 @@ void frmSMAC::Form_Load() {
 void frmSMAC::Form_Activate() { State.CloseRequested = false; }
 
 void frmSMAC::Form_Resize() {
-    // A re-display closes the optional-card pages and shows every field again.
+    // A re-display closes the scene or diagram and the optional-card pages and shows
+    // every field again.
+    if (SceneFrame && SceneFrame->isVisibleTo(this)) LeaveGraphicsView();
     Command_Click(cmd::CancelPages);
     Frame3->hide();
     UpdateRunButton();

@@ -223,6 +223,15 @@ TEST_F(SmacSceneTest, VehicleDiagramWithItsMarkerAndTheMouse) {
     w->Picture1_MouseDown(4, 0, 10, 10);
     EXPECT_FALSE(w->Picture1->isVisibleTo(w.get()));
     EXPECT_TRUE(w->Frame(3)->isVisibleTo(w.get()));
+
+    // A re-display of the window returns it to the cards as well; Esc leaves the plan.
+    w->Command_Click(cmd::Scene);
+    w->refresh();
+    EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->State.SceneViewOn);
+    w->Command_Click(cmd::Scene);
+    test::PressKey(w->Text1(1), Qt::Key_Escape);
+    EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
 }
 
 TEST_F(SmacSceneTest, TableSwitchesDisableTheirTimeFields) {
