@@ -34,20 +34,6 @@ ArrowheadPoints NotchedArrowheadPoints(const PicturePoint& tip, double angleDeg,
     return {tip, PicturePoint{s[0].x2, s[0].y2}, PicturePoint{s[2].x2, s[2].y2}, PicturePoint{s[1].x2, s[1].y2}, tip};
 }
 
-std::array<std::array<PicturePoint, 2>, 6> FootprintLines(const PicturePoint& centre, double heading,
-                                                          const FootprintExtents& e) {
-    const double ux = CosDeg(heading), uy = SinDeg(heading);  // ahead
-    const double nx = uy, ny = -ux;                           // to the vehicle's right
-    const auto at = [&](double ahead, double right) {
-        return CanvasOffset(centre, ahead * ux + right * nx, ahead * uy + right * ny);
-    };
-    const PicturePoint rf = at(e.front, e.frontHalfWidth), lf = at(e.front, -e.frontHalfWidth);
-    const PicturePoint rr = at(-e.rear, e.rearHalfWidth), lr = at(-e.rear, -e.rearHalfWidth);
-    const PicturePoint nose = at(e.front, 0);
-    const PicturePoint cr = at(e.front / 1.75, e.frontHalfWidth), cl = at(e.front / 1.75, -e.frontHalfWidth);
-    return {{{rf, lf}, {cr, nose}, {nose, cl}, {rr, lr}, {rf, rr}, {lf, lr}}};
-}
-
 // ---- CAD files ----------------------------------------------------------------------------
 
 void DlmCanvas::BeginCad(const QString& caseName, const std::function<QDateTime()>& now) {
@@ -125,7 +111,8 @@ ArrowheadPoints DlmCanvas::Arrowhead(const PicturePoint& tip, double angleDeg, d
 }
 
 void DlmCanvas::Footprint(const PicturePoint& centre, double heading, const FootprintExtents& e, Rgb colour) {
-    for (const auto& l : FootprintLines(centre, heading, e)) Line(l[0], l[1], colour);
+    for (const ShapeSegment& l : FootprintLines(centre.x, centre.y, heading, e))
+        Line(PicturePoint{l.x1, l.y1}, PicturePoint{l.x2, l.y2}, colour);
 }
 
 // ---- Serialised redraws -------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "core/surface.h"
 #include "momentum/digital/dlm_view.h"
 #include "vehicles/outline/cad_records.h"
+#include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::dlm {
 
@@ -47,17 +48,6 @@ QString CadHeaderLine(const QString& caseName, const QDateTime& when);
 using ArrowheadPoints = std::array<PicturePoint, 5>;
 ArrowheadPoints NotchedArrowheadPoints(const PicturePoint& tip, double angleDeg, double barb, double notch,
                                        double unit);
-
-// The six lines of a vehicle footprint (a rectangle with a chevron marking the front),
-// in picture units: `centre` the reference point on the picture, heading A
-// counter-clockwise from rightward, extents in picture units ahead (front), behind
-// (rear) and to each side. Order: front edge, the chevron's two legs (from F / 1.75
-// ahead on each side to the middle of the front edge), rear edge, right side, left side.
-struct FootprintExtents {
-    double front = 0, rear = 0, frontHalfWidth = 0, rearHalfWidth = 0;
-};
-std::array<std::array<PicturePoint, 2>, 6> FootprintLines(const PicturePoint& centre, double heading,
-                                                          const FootprintExtents& e);
 
 class DlmCanvas {
 public:

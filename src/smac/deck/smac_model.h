@@ -124,6 +124,15 @@ struct SmacWindowState {
     bool BackgroundBitmapOn = false;
     QString BackgroundBitmapFile;
     bool EngineRunning = false;  // the engine this window started has not ended
+    // The animation's mode (0..8, the display interval options) and the flags the scene
+    // controls set for it: the views at home (the animation fits itself), the hidden
+    // read-outs and controls, the picture kept for the next set-up, the interface shift
+    // asked to be applied by the next run.
+    int AnimationMode = 3;
+    bool SceneHomeView = true;
+    int HideReadouts = 0, HideAnimationControls = 0;
+    bool KeepAnimationPicture = false;
+    bool PositionRequest = false;
 };
 
 struct SmacModel {

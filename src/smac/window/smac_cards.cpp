@@ -144,9 +144,6 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     Command3(5)->setToolTip(QStringLiteral("Calls ZezoVadur for Vehicle data"));
     Command3(6)->setToolTip(QStringLiteral("Vehicle 1 - Diagram"));
     Command3(7)->setToolTip(QStringLiteral("Vehicle 2 - Diagram"));
-    // The diagrams come with the scene's part of the window.
-    Command3(6)->setEnabled(false);
-    Command3(7)->setEnabled(false);
     Command3.onClick([this](int i) { Command3_Click(i); });
     Command5.onClick([this](int i) { Command5_Click(i); });
 
@@ -175,10 +172,6 @@ void frmSMAC::buildCardPanels(QWidget* p) {
             Command1(n)->setToolTip(QStringLiteral("Click to Display Input Table (Card %1)").arg(WheelTableCard(n)));
             Check13(n)->setToolTip(QStringLiteral("Check to Engage Collision Detect"));
             c8.span(row);
-            connect(Check1(n), &QCheckBox::clicked, this, [this, n](bool on) {
-                Case.table(n).tableOff = on;
-                Check13(n)->setEnabled(!Check1(n)->isChecked() && !Check2(n)->isChecked());
-            });
             connect(Check2(n), &QCheckBox::clicked, this, [this, n](bool on) {
                 Case.table(n).timeInterval = on;
                 // Unticked, the third field is a count of 1 to 50 entries.
@@ -471,6 +464,7 @@ void frmSMAC::showTableBoxes() {
             box->setChecked(on);
         }
         Check2_Click(n);
+        showTableSwitch(n);
     }
 }
 
@@ -512,6 +506,21 @@ bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
                                    QStringLiteral("Use [Ctrl][R] to clear selected Row.")};
         tell(lines.join(cr2), int(MsgIcon::Information));
         return true;
+    }
+    if (SceneFrame && SceneFrame->isVisibleTo(this)) {
+        // On the scene and the diagram: Esc and Ctrl+Q leave, Enter applies the boxes.
+        if (keyCode == key::Escape || (ctrl && keyCode == 'Q')) {
+            Picture1_MouseDown(4, 0, 0, 0);
+            return true;
+        }
+        if (keyCode == key::Enter) {
+            ApplyScenePositionEdits();
+            if (State.SceneViewOn)
+                DrawScenePlan();
+            else if (Scene.diagramShown)
+                DrawVehicleDiagram();
+            return true;
+        }
     }
     const int i = editLabelIndex();
     const bool walkKey = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up;
@@ -778,6 +787,10 @@ void frmSMAC::Command3_Click(int index) {
             DatabaseImportPending = false;
             ShowImportButtons();
             Label_Click(1);
+            return;
+        case 6:
+        case 7:
+            DiagramButton_Click(index - 5);
             return;
         case 0:
         case 1:

@@ -26,6 +26,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
+#include "forms/picture_box.h"
 #include "platform/help.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_units.h"
@@ -90,6 +91,7 @@ void frmSMAC::build() {
     buildCalculators(p);
     buildTablePanels(p);
     buildResultPanels(p);
+    buildScene(p);
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
     for (QWidget* w : {Frame(0), Frame(CommandBarFrame), Frame(1), Frame(2), static_cast<QGroupBox*>(Frame1)})
@@ -101,6 +103,7 @@ void frmSMAC::build() {
          {Frame(6), Frame(7), Frame(8), Frame24, Frame241, Frame(10), Frame(14), Frame4, Frame5, Frame2, Frame3})
         right->addWidget(w);
     right->addStretch(1);
+    root->addWidget(SceneFrame, 1);
     for (int f : {10, 14}) Frame(f)->hide();
     Frame24->hide();
     Frame241->hide();
@@ -123,8 +126,6 @@ void frmSMAC::buildCommandBar(QWidget* p) {
     for (const auto& [index, caption] : buttons) bar.button(Command, index, QString::fromLatin1(caption));
     // The converter has no action of its own here.
     Command(cmd::DxfConverter)->hide();
-    // The scene view comes with its own part of the window.
-    Command(cmd::Scene)->setEnabled(false);
 
     // The run strip: the run button, the background picture and the subtitle.
     GridBuilder strip(Frame.add(0, new QGroupBox(p)));
@@ -216,6 +217,15 @@ std::vector<FormView> frmSMAC::layoutViews() {
          }},
         {QStringLiteral("wheel table page 2"), [this] { Command1_Click(11); }},
         {QStringLiteral("back to the cards"), [this] { Command1_Click(0); }},
+        {QStringLiteral("scene"), [this] { Command_Click(cmd::Scene); }},
+        {QStringLiteral("vehicle diagram"), [this] { DiagramButton_Click(2); }},
+        {QStringLiteral("scene mouse: label dropped"),
+         [this] {
+             Command_Click(cmd::Scene);
+             Label25_MouseDown(1, 1, 30, 20);
+             Picture1_DragDrop(Picture1->ScaleWidth() / 3, Picture1->ScaleTop() / 3);
+         }},
+        {QStringLiteral("cards after the scene"), [this] { LeaveGraphicsView(); }},
     };
 }
 
@@ -244,7 +254,9 @@ void frmSMAC::Form_Load() {
 void frmSMAC::Form_Activate() { State.CloseRequested = false; }
 
 void frmSMAC::Form_Resize() {
-    // A re-display closes the optional-card pages and shows every field again.
+    // A re-display closes the scene or diagram and the optional-card pages and shows
+    // every field again.
+    if (SceneFrame && SceneFrame->isVisibleTo(this)) LeaveGraphicsView();
     Command_Click(cmd::CancelPages);
     Frame3->hide();
     UpdateRunButton();
@@ -467,9 +479,7 @@ void frmSMAC::Command_Click(int index) {
             State.GraphViewOn = false;
             return;
         case cmd::Scene:
-            State.AnimationViewOn = false;
-            State.GraphViewOn = false;
-            State.SceneViewOn = true;
+            openScene();
             return;
         case cmd::Bitmap:
             chooseBitmap();

@@ -15,6 +15,7 @@
 // showCardFields, the view commands) are where they come in.
 
 #include <QtCore/QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,15 +26,19 @@
 #include "platform/process.h"
 #include "smac/deck/smac_model.h"
 #include "smac/run/engine_run.h"
+#include "smac/scene/scene_plan.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 
 namespace molvane {
 struct ModuleInfo;
+class PictureBox;
 class Surface;
 }  // namespace molvane
 
@@ -180,6 +185,63 @@ public:
     // The animation ends a close it deferred through this.
     void finishDeferredClose();
 
+    // ---- Scene, vehicle diagram, leaving the views (smac/scene/scene_window.cpp) ----------
+    SceneState Scene;
+    QWidget* SceneFrame = nullptr;   // the scene's controls and its picture
+    PictureBox* Picture1 = nullptr;  // the scene plan and the vehicle diagram
+    // The position labels "S1".."B2" are drawn on the plan (Plan.labelBoxes) and
+    // dragged there: press on one, move, release.
+    ScenePlanLayout Plan;
+    std::array<double, 2> MarkerScreen{};  // where the diagram's marker point lies, twips
+    ControlArray<QLineEdit> Text1;         // 1..12 the positions, 13/14 the marker's y and x
+    ControlArray<QCheckBox> Check5;        // 1..12 apply box i
+    ControlArray<QRadioButton> Option9;    // 1 "Inches", 2 "Feet": the nudge step
+    ControlArray<QPushButton> Command9;    // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
+    ControlArray<QPushButton> Command10;   // 1..4 nudge vehicle 2
+    ControlArray<QPushButton> Command6;    // the scene and animation buttons (see Command6_Click)
+    ControlArray<QLabel> Label27;          // 0 "+X", 1 "+Y"
+    QCheckBox* Check3 = nullptr;           // "Grid"
+    QCheckBox* Check4 = nullptr;           // "#"
+    QCheckBox* Check11 = nullptr;          // "Ctrls"
+    QSlider* Slider1 = nullptr;            // the diagram's zoom (x 5 units per foot)
+    QSlider* Slider2 = nullptr;            // the plan's zoom
+    QLabel* Label13 = nullptr;             // the diagram's title
+    // The animation of the results side: run by the scene controls that replay it and
+    // by Option6_Click; nothing happens while it is unset.
+    std::function<void()> RunAnimation;
+    // Sets up and draws the animation view (the results side); unset: nothing.
+    std::function<void()> ShowGraphicsView;
+    // The window's result view draws the vehicle through DrawVehicleDiagram with this set.
+    bool DamageViewOn = false;
+
+    void FitSceneScale();
+    void LoadScenePositions();
+    void DrawScenePlan();
+    void ApplyScenePositionEdits();
+    void Check5_Click(int box);
+    void Text1_Change(int box);
+    void Option9_Click(int option);
+    void ShowNudgeStepTips();
+    void Command9_Click(int index);
+    void Command10_Click(int index);
+    void Check3_Click();
+    void Check4_Click();
+    void Check11_Click();
+    void Command6_Click(int index);
+    void Check1_Click(int index);
+    // A press on position label `index` (1..6), (x, y) inside it from its top-left
+    // corner, x to the right and y downwards (scale units).
+    void Label25_MouseDown(int index, int button, double x, double y);
+    // A dragged label let go at (px, py) on the plan (the picture's scale units).
+    void Picture1_DragDrop(double px, double py);
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void DrawVehicleDiagram();
+    // The card panel's "V 1" / "V 2": the diagram of that vehicle (its marker point kept
+    // only while it belongs to the same vehicle).
+    void DiagramButton_Click(int vehicle);
+    void LeaveGraphicsView();
+    void Option6_Click(int index);
+
     // Reads and writes card decks: the deck is no case-file text.
     bool loadCase(const QString& name) override;
     bool saveCase(const QString& name) override;
@@ -202,6 +264,19 @@ protected:
 
 private:
     void build();
+    void buildScene(QWidget* page);
+    void openScene();
+    void showTableSwitch(int table);
+    void showSceneControls(bool plan);
+    void Picture1_MouseMove(int button, double x, double y);
+    void Picture1_MouseUp(double x, double y);
+    void nudge(int box, bool up);
+    void transferScene();
+    void centreScene();
+    void rotateAnimation();
+    void redrawView();
+    QWidget* sceneHost_ = nullptr;
+    bool dragging_ = false;
     void buildCommandBar(QWidget* page);
     void buildResultPanels(QWidget* page);
     void showCardFields(bool truncated = false);

@@ -49,8 +49,17 @@ VehicleDiagramPicture MakeVehicleDiagramPicture(QWidget* owner, std::function<vo
     return d;
 }
 
+DiagramMarkerPlace VehicleDiagramMarker(const DiagramPlacement& at, double scale, const DiagramMarker& m) {
+    return {(scale * m.x + at.x) * at.zoom, (at.y - scale * m.y) * at.zoom};
+}
+
 OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QString& captionText, double scale,
                                  Rgb colour) {
+    return DrawVehicleDiagram(picture, caption, captionText, scale, colour, VehicleDiagramOptions{});
+}
+
+OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QString& captionText, double scale,
+                                 Rgb colour, const VehicleDiagramOptions& options, DiagramMarkerPlace* markerPlace) {
     ProgramContext& c = ctx();
     ApplyGraphicsScheme(picture, c.settings, c.QbColorTable, c.GraphPalette);
     picture.show();
@@ -69,14 +78,19 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
     args.vehicleFile = c.programFile(VehicleDisplayName);
     args.heading = 90;
     args.angleOffset = 0;
-    args.drawDamage = false;
+    args.drawDamage = options.drawDamage;
     args.scale = scale;
     args.x = at.x;
     args.y = at.y;
     args.verticalZoom = at.zoom;
     args.zoom = at.zoom;
     args.colour = colour;
-    args.vehicleNumber = 1;
+    args.vehicleNumber = options.vehicleNumber;
+    if (options.marker) {
+        const DiagramMarkerPlace m = VehicleDiagramMarker(at, scale, *options.marker);
+        picture.Circle(m.left, m.top, 60, colour);
+        if (markerPlace) *markerPlace = m;
+    }
     const OutlineStatus status = DrawVehicleOutline(args, &picture);
     picture.update();
 

@@ -10,6 +10,7 @@
 
 #include <QtCore/QString>
 #include <functional>
+#include <optional>
 
 #include "core/colour.h"
 #include "vehicles/outline/outline.h"
@@ -47,6 +48,30 @@ VehicleDiagramPicture MakeVehicleDiagramPicture(QWidget* owner, std::function<vo
 // the vehicle both go with the next drawing.
 OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QString& captionText, double scale,
                                  Rgb colour);
+
+// A point fixed on the vehicle, in feet from its centre of gravity: x towards its front
+// (to the right on the diagram), y towards its left (up the diagram); and where it lies
+// on a diagram placed at `at` with `scale` drawing units per foot (twips from the
+// picture's top-left corner).
+struct DiagramMarker {
+    double x = 0, y = 0;
+};
+struct DiagramMarkerPlace {
+    double left = 0, top = 0;
+};
+DiagramMarkerPlace VehicleDiagramMarker(const DiagramPlacement& at, double scale, const DiagramMarker& m);
+
+// What a window may add to the diagram: the vehicle number handed to the outline, its
+// crush profile, and a marker point drawn as a circle of 60 twips in the vehicle's
+// colour (the SMAC window's). `markerPlace`, when given, receives where it went.
+struct VehicleDiagramOptions {
+    int vehicleNumber = 1;
+    bool drawDamage = false;
+    std::optional<DiagramMarker> marker;
+};
+OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QString& captionText, double scale,
+                                 Rgb colour, const VehicleDiagramOptions& options,
+                                 DiagramMarkerPlace* markerPlace = nullptr);
 
 // A key pressed in a window with a diagram: while `picture` shows in `window`, Esc
 // and Ctrl+Q call hide(4) and the space bar hide(2), and the key is swallowed (true).

@@ -149,4 +149,21 @@ void DrawUnitShape(Surface& picture, const UnitShapeGeometry& shape, Rgb colour)
     for (const ShapeCircle& c : shape.circles) picture.Circle(c.x, c.y, c.radius, colour);
 }
 
+std::array<ShapeSegment, 6> FootprintLines(double cx, double cy, double heading, const FootprintExtents& e) {
+    const double ux = CosDeg(heading), uy = SinDeg(heading);  // ahead
+    const double nx = uy, ny = -ux;                           // to the vehicle's right
+    struct P {
+        double x, y;
+    };
+    const auto at = [&](double ahead, double right) {
+        return P{cx + ahead * ux + right * nx, cy + ahead * uy + right * ny};
+    };
+    const auto seg = [](P a, P b) { return ShapeSegment{a.x, a.y, b.x, b.y}; };
+    const P rf = at(e.front, e.frontHalfWidth), lf = at(e.front, -e.frontHalfWidth);
+    const P rr = at(-e.rear, e.rearHalfWidth), lr = at(-e.rear, -e.rearHalfWidth);
+    const P nose = at(e.front, 0);
+    const P cr = at(e.front / 1.75, e.frontHalfWidth), cl = at(e.front / 1.75, -e.frontHalfWidth);
+    return {seg(rf, lf), seg(cr, nose), seg(nose, cl), seg(rr, lr), seg(rf, rr), seg(lf, lr)};
+}
+
 }  // namespace molvane

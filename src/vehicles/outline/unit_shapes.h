@@ -53,6 +53,18 @@ TiltedBoxShape TiltedBox(double cx, double cy, double headingDeg, double edge, d
 TiltedBoxShape TiltedBoxWithLevels(double cx, double cy, double headingDeg, double edge, double level, double tiltCos,
                                    double gx, double gy);
 
+// The plan-view footprint of a vehicle: a rectangle with a chevron marking the front.
+// The reference point (cx, cy) in picture units with y up, the heading counter-clockwise
+// from rightward, the extents in picture units ahead (front), behind (rear) and to each
+// side. Six lines in this order: front edge (right to left), the chevron's two legs
+// (from front / 1.75 ahead on the right side to the middle of the front edge, and on
+// to the left side), rear edge, right side, left side. The digital momentum diagram and
+// the SMAC scene plan both draw it.
+struct FootprintExtents {
+    double front = 0, rear = 0, frontHalfWidth = 0, rearHalfWidth = 0;
+};
+std::array<ShapeSegment, 6> FootprintLines(double cx, double cy, double heading, const FootprintExtents& e);
+
 // ---- Size, engagement point and heading of a unit symbol --------------------------------
 // Every picture that draws units (the momentum graphics, the two-unit animation) takes
 // these from here, so a size, an engagement point or a heading means the same in each.

@@ -45,8 +45,8 @@ UnitShapeGeometry SymbolShape(SymbolKind kind, const SymbolVehicle& v, const Sym
         case SymbolKind::CrushOutline:
             break;
         case SymbolKind::Footprint: {
-            for (const auto& l : FootprintLines(at, FootprintDirection(heading), FootprintOf(v, scale)))
-                g.lines.push_back({l[0].x, l[0].y, l[1].x, l[1].y});
+            for (const ShapeSegment& l : FootprintLines(at.x, at.y, FootprintDirection(heading), FootprintOf(v, scale)))
+                g.lines.push_back(l);
             g.drawnHeading = heading;
             break;
         }

@@ -84,13 +84,15 @@ TEST(DlmCanvasTest, ArrowheadFootprintAndWhatCannotBeDrawn) {
     EXPECT_EQ(picture.Of(Primitive::Shape::Line).size(), 4u);
 
     // Heading 0 at (1000, 1000): 300 ahead and behind, 150 to each side.
-    const auto lines = FootprintLines({1000, 1000}, 0, {300, 300, 150, 150});
-    EXPECT_EQ(lines[0][0], (PicturePoint{1300, 850}));  // right front (the right is -y)
-    EXPECT_EQ(lines[0][1], (PicturePoint{1300, 1150}));
-    EXPECT_NEAR(lines[1][0].x, 1000 + 300 / 1.75, 1e-9);  // chevron leg from the right side
-    EXPECT_EQ(lines[1][1], (PicturePoint{1300, 1000}));
-    EXPECT_EQ(lines[3][0], (PicturePoint{700, 850}));
-    EXPECT_EQ(lines[5][1], (PicturePoint{700, 1150}));
+    const auto lines = FootprintLines(1000, 1000, 0, {300, 300, 150, 150});
+    const auto from = [&](int i) { return PicturePoint{lines[i].x1, lines[i].y1}; };
+    const auto to = [&](int i) { return PicturePoint{lines[i].x2, lines[i].y2}; };
+    EXPECT_EQ(from(0), (PicturePoint{1300, 850}));  // right front (the right is -y)
+    EXPECT_EQ(to(0), (PicturePoint{1300, 1150}));
+    EXPECT_NEAR(from(1).x, 1000 + 300 / 1.75, 1e-9);  // chevron leg from the right side
+    EXPECT_EQ(to(1), (PicturePoint{1300, 1000}));
+    EXPECT_EQ(from(3), (PicturePoint{700, 850}));
+    EXPECT_EQ(to(5), (PicturePoint{700, 1150}));
 
     picture.Forget();
     canvas.Footprint({1000, 1000}, 0, {300, 300, 150, 150}, Rgb{});

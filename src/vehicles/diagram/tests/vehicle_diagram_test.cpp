@@ -28,6 +28,18 @@ TEST(VehicleDiagramTest, PlacementCentresAndFitsTheDrawingOnAnyPicture) {
     }
 }
 
+TEST(VehicleDiagramTest, MarkerPointOnTheDiagram) {
+    // 6400 x 4800 twips: zoom 10 around (320, 240); the centre of gravity at the
+    // picture's middle, the front to the right, the vehicle's left up.
+    const DiagramPlacement at = VehicleDiagramPlacement(6400, 4800);
+    const DiagramMarkerPlace cg = VehicleDiagramMarker(at, 25, {0, 0});
+    EXPECT_DOUBLE_EQ(cg.left, 3200);
+    EXPECT_DOUBLE_EQ(cg.top, 2400);
+    const DiagramMarkerPlace m = VehicleDiagramMarker(at, 25, {1.5, 2});
+    EXPECT_DOUBLE_EQ(m.left, (320 + 25 * 1.5) * 10);
+    EXPECT_DOUBLE_EQ(m.top, (240 - 25 * 2) * 10);
+}
+
 TEST(VehicleDiagramTest, KeysThatLeaveTheDiagram) {
     QWidget window;
     QWidget picture(&window);

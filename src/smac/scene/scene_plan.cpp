@@ -1,0 +1,265 @@
+#include "smac/scene/scene_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/angles.h"
+
+namespace molvane::smac {
+
+namespace {
+
+constexpr double MarkRadius = 45;
+// Room around a label's caption, twips.
+constexpr double LabelPadding = 45;
+// Grid lines closer than one pixel would fill the picture: none are drawn then (and
+// never for a step of 0, which would never end).
+constexpr double MinGridStep = TwipsPerPixel;
+
+// Standard colour n of the colour table (the dark red sits at entry 5).
+Rgb Standard(const StandardColours& t, int n) { return t[std::size_t(n < 5 ? n : n + 1)]; }
+
+struct Pt {
+    double x = 0, y = 0;
+};
+
+class PlanPainter {
+public:
+    PlanPainter(Surface& s, const ScenePlanInput& in) : s_(s), in_(in) {}
+
+    Pt scenePoint(double X, double Y) const { return {in_.centreH + Y * in_.zoom, in_.centreV + X * in_.zoom}; }
+    Pt cardPoint(double X, double Y) const {
+        const double k = in_.scale * in_.zoom;
+        return {in_.centreH + Y * k, in_.centreV + X * k};
+    }
+    void line(Pt a, Pt b, Rgb c) { s_.Line(a.x, a.y, b.x, b.y, c); }
+    void mark(Pt p, Rgb c) { s_.Circle(p.x, p.y, MarkRadius, c); }
+    template <std::size_t N>
+    void segments(const std::array<ShapeSegment, N>& l, Rgb c) {
+        DrawShape(s_, l, c);
+    }
+    double caption(int field) const { return in_.deck->CardValues[std::size_t(field)]; }
+    double deck(int field) const { return in_.deck->DeckValues[std::size_t(field)]; }
+
+    Surface& s_;
+    const ScenePlanInput& in_;
+};
+
+struct VehicleFields {
+    int member;  // the first scene member of the start position
+    int restMember;
+    int cardX, cardRestX;  // the card fields of the start and rest X (Y and heading follow)
+    int u, v, xf, xr, ys, tr;
+    int startLabel, restLabel;
+    int colour;  // the graph palette entry
+};
+constexpr VehicleFields Vehicles[2] = {
+    {scene::V1StartX, scene::V1RestX, 17, 105, 21, 22, 35, 36, 37, 31, 1, 3, 10},
+    {scene::V2StartX, scene::V2RestX, 23, 110, 27, 28, 44, 45, 46, 40, 2, 4, 9},
+};
+
+int DrawGrid(PlanPainter& p, double step) {
+    const ScenePlanInput& in = p.in_;
+    Surface& s = p.s_;
+    const double W = s.Width(), H = s.Height(), cx = in.centreH, cy = in.centreV;
+    const Rgb axis = in.palette[13], ordinary = in.palette[15], tenth = Standard(in.standard, 11);
+    s.Line(cx - 5 * W, cy, cx + 5 * W, cy, axis);
+    s.Line(cx, cy - 5 * H, cx, cy + 5 * H, axis);
+    if (!(step >= MinGridStep) || !std::isfinite(step)) return 0;
+    int drawn = 0;
+    const auto colourOf = [&](int k) { return k == 0 ? axis : k % 10 == 0 ? tenth : ordinary; };
+    // Lines across the vertical axis, then across the horizontal one.
+    int k = 0;
+    for (double t = 0; t <= 5 * H; t = ++k * step) {
+        const Rgb c = colourOf(k);
+        if (in.gridTicks) {
+            s.Line(cx - 30, cy + t, cx + 60, cy + t, c);
+            s.Line(cx - 30, cy - t, cx + 60, cy - t, c);
+        } else {
+            s.Line(cx - 5 * W, cy + t, cx + 5 * W, cy + t, c);
+            s.Line(cx - 5 * W, cy - t, cx + 5 * W, cy - t, c);
+        }
+        ++drawn;
+    }
+    k = 0;
+    for (double t = 0; t <= 5 * W; t = ++k * step) {
+        const Rgb c = colourOf(k);
+        if (in.gridTicks) {
+            s.Line(cx + t, cy - 30, cx + t, cy + 60, c);
+            s.Line(cx - t, cy - 30, cx - t, cy + 60, c);
+        } else {
+            s.Line(cx + t, cy - 5 * H, cx + t, cy + 5 * H, c);
+            s.Line(cx - t, cy - 5 * H, cx - t, cy + 5 * H, c);
+        }
+        ++drawn;
+    }
+    return drawn;
+}
+
+void DrawVehicle(PlanPainter& p, const VehicleFields& f, bool rest, double divisor, ScenePlanLayout& layout) {
+    const ScenePlanInput& in = p.in_;
+    const double z = in.zoom, k = z * in.scale;
+    const Rgb cv = in.palette[std::size_t(f.colour)], grey = Standard(in.standard, 7), centre = in.palette[13];
+    const auto& sp = in.positions;
+    const auto at = [&](int m) { return sp[std::size_t(m)]; };
+
+    layout.labels[std::size_t(f.startLabel)] = {in.centreH + at(f.member + 1) * z, in.centreV + at(f.member) * z};
+    if (rest)
+        layout.labels[std::size_t(f.restLabel)] = {in.centreH + at(f.restMember + 1) * z,
+                                                   in.centreV + at(f.restMember) * z};
+
+    // Dimensions from the captions, in picture units.
+    const double lf = std::fabs(p.caption(f.xf)) * k / divisor;
+    const double lr = std::fabs(p.caption(f.xr)) * k / divisor;
+    const double w = SceneHalfWidth(p.caption(f.ys), p.caption(f.tr)) * k / divisor;
+    const auto symbol = [&](Pt at, double psi, Rgb c) {
+        p.segments(SceneVehicleSymbol(at.x, at.y, psi, lf, lr, w), c);
+    };
+
+    // The card image.
+    const Pt cardStart = p.cardPoint(p.deck(f.cardX), p.deck(f.cardX + 1));
+    p.mark(cardStart, cv);
+    symbol(cardStart, p.deck(f.cardX + 2), grey);
+    if (rest) {
+        const Pt cardRest = p.cardPoint(p.deck(f.cardRestX), p.deck(f.cardRestX + 1));
+        p.mark(cardRest, cv);
+        symbol(cardRest, p.deck(f.cardRestX + 2), grey);
+    }
+
+    // The scene image with its velocity arrow.
+    const double psi = at(f.member + 2);
+    const double delta = VelocityBearing(p.caption(f.u), p.caption(f.v), psi);
+    const Pt P = p.scenePoint(at(f.member), at(f.member + 1));
+    const double length = (p.deck(f.u) + p.deck(f.v)) * 50 * z;
+    const Pt E{P.x + length * SinDeg(delta), P.y + length * CosDeg(delta)};
+    p.line(P, E, cv);
+    p.mark(P, centre);
+    p.segments(SceneArrowhead(E.x, E.y, delta, z), cv);
+    symbol(P, psi, cv);
+    if (rest) {
+        const Pt R = p.scenePoint(at(f.restMember), at(f.restMember + 1));
+        p.mark(R, centre);
+        symbol(R, at(f.restMember + 2), cv);
+    }
+}
+
+}  // namespace
+
+double SceneGridStep(DeckUnitSystem units, double zoom, double scale) {
+    return units == DeckUnitSystem::Metric ? 3.2808 * zoom * scale : 10 * zoom * scale;
+}
+
+double SceneDimensionDivisor(DeckUnitSystem units) { return units == DeckUnitSystem::Metric ? 304.8 : 12; }
+
+double SceneHalfWidth(double ys, double tr) {
+    const double a = std::fabs(ys);
+    return a < 2 * tr ? a / 2 : a / 4;
+}
+
+double VelocityBearing(double u, double v, double psi) { return std::atan2(v, u) * DegPerRad() + psi; }
+
+std::array<ShapeSegment, 6> SceneVehicleSymbol(double px, double py, double psi, double lf, double lr, double w) {
+    // The footprint's heading runs counter-clockwise from rightward; a bearing psi is
+    // the direction 90 - psi.
+    return FootprintLines(px, py, 90 - psi, {lf, lr, w, w});
+}
+
+std::array<ShapeSegment, 4> SceneArrowhead(double ex, double ey, double delta, double zoom) {
+    const auto off = [&](double bearing, double r) {
+        return std::array<double, 2>{ex + r * zoom * SinDeg(bearing), ey + r * zoom * CosDeg(bearing)};
+    };
+    const auto a1 = off(delta + 200, 150), a2 = off(delta - 200, 150), tip = off(delta, 100);
+    return {{{ex, ey, a1[0], a1[1]},
+             {ex, ey, a2[0], a2[1]},
+             {a1[0], a1[1], tip[0], tip[1]},
+             {tip[0], tip[1], a2[0], a2[1]}}};
+}
+
+ScenePlanLayout DrawScenePlan(Surface& s, const ScenePlanInput& in) {
+    ScenePlanLayout layout;
+    if (!in.deck) return layout;
+    const double W = s.Width(), H = s.Height();
+    s.Cls();
+    s.Scale(0, H, W, 0);
+    PlanPainter p(s, in);
+    const DeckUnitSystem units = in.deck->DeckUnits;
+    layout.gridLines = DrawGrid(p, SceneGridStep(units, in.zoom, in.scale));
+
+    const auto& sp = in.positions;
+    layout.rest =
+        sp[scene::V1RestX] != 0 || sp[scene::V1RestY] != 0 || sp[scene::V2RestX] != 0 || sp[scene::V2RestY] != 0;
+    const double divisor = SceneDimensionDivisor(units);
+    for (const VehicleFields& f : Vehicles) DrawVehicle(p, f, layout.rest, divisor, layout);
+    for (int i = 1; i <= 6; ++i) layout.labelShown[std::size_t(i)] = true;
+    if (!layout.rest) layout.labelShown[3] = layout.labelShown[4] = false;
+
+    // The friction boundary of card 12, when a second friction is given.
+    layout.boundary = p.caption(72) != 0;
+    if (!layout.boundary) {
+        layout.labelShown[5] = layout.labelShown[6] = false;
+    } else {
+        const Pt b1 = p.scenePoint(sp[scene::B1X], sp[scene::B1Y]), b2 = p.scenePoint(sp[scene::B2X], sp[scene::B2Y]);
+        layout.labels[5] = {b1.x, b1.y};
+        layout.labels[6] = {b2.x, b2.y};
+        const Rgb grey = Standard(in.standard, 7), green = Standard(in.standard, 10);
+        const Pt c1 = p.cardPoint(p.deck(67), p.deck(68)), c2 = p.cardPoint(p.deck(69), p.deck(70));
+        p.line(c1, c2, grey);
+        p.mark(c1, green);
+        p.mark(c2, green);
+        p.line(b1, b2, green);
+        p.mark(b1, in.palette[13]);
+        p.mark(b2, in.palette[13]);
+    }
+
+    // The marker point, fixed on its vehicle's scene start position.
+    const double mx = in.marker[0], my = in.marker[1];
+    layout.markerShown = mx != 0 && my != 0;
+    if (layout.markerShown) {
+        const VehicleFields& f = Vehicles[in.markerVehicle < 2 ? 0 : 1];
+        const double psi = sp[std::size_t(f.member + 2)];
+        const Pt P = p.scenePoint(sp[std::size_t(f.member)], sp[std::size_t(f.member + 1)]);
+        const double k = in.scale * in.zoom;
+        const Pt M{P.x + (mx * SinDeg(psi) - my * CosDeg(psi)) * k, P.y + (mx * CosDeg(psi) + my * SinDeg(psi)) * k};
+        layout.marker = {M.x, M.y};
+        s.SetFillStyle(FillStyle::Solid);
+        s.SetFillColor(Standard(in.standard, 13));
+        p.mark(M, in.palette[std::size_t(f.colour)]);
+        s.SetFillStyle(FillStyle::Transparent);
+        p.mark(M, in.palette[13]);
+    }
+
+    for (int i = 1; i <= 6; ++i)
+        if (layout.labelShown[std::size_t(i)])
+            layout.labelBoxes[std::size_t(i)] =
+                DrawSceneLabel(s, layout.labels[std::size_t(i)], SceneLabelCaptions[std::size_t(i)]);
+    return layout;
+}
+
+SceneLabelBox DrawSceneLabel(Surface& s, PlanPoint corner, const QString& caption) {
+    // Twips across, whatever the scale: the label is the same size at every zoom.
+    const double ux = s.TwipsPerUnitX() != 0 ? 1 / std::fabs(s.TwipsPerUnitX()) : 1;
+    const double uy = s.TwipsPerUnitY() != 0 ? 1 / std::fabs(s.TwipsPerUnitY()) : 1;
+    const double w = (std::fabs(s.TextWidth(caption)) * s.TwipsPerUnitX() + 2 * LabelPadding) * ux;
+    const double h = (std::fabs(s.TextHeight(caption)) * s.TwipsPerUnitY() + LabelPadding) * uy;
+    const double l = corner.h, t = corner.v;
+    // The box hangs below its corner: down the picture is -y on a scale whose y runs up.
+    const double sign = s.ScaleHeight() < 0 ? 1 : -1;
+    const double b = t - sign * h;
+    const SceneLabelBox box{l, std::max(t, b), l + w, std::min(t, b)};
+    if (!std::isfinite(l) || !std::isfinite(t) || std::fabs(l) > 1e9 || std::fabs(t) > 1e9) return box;
+    s.Box(l, t, l + w, b, Rgb{255, 255, 255}, true);
+    s.Box(l, t, l + w, b, Rgb{0, 0, 0});
+    s.SetForeColor(Rgb{0, 0, 0});
+    s.SetCurrentX(l + LabelPadding * ux);
+    s.SetCurrentY(t - sign * LabelPadding / 2 * uy);
+    s.Print(caption);
+    return box;
+}
+
+int SceneLabelAt(const ScenePlanLayout& layout, double x, double y) {
+    for (int i = 6; i >= 1; --i)
+        if (layout.labelShown[std::size_t(i)] && layout.labelBoxes[std::size_t(i)].contains(x, y)) return i;
+    return 0;
+}
+
+}  // namespace molvane::smac

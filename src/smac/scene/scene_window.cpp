@@ -1,0 +1,676 @@
+// The scene side of frmSMAC: the plan of the start and rest positions on Picture1 with
+// its controls (position boxes, nudge, pan and zoom, the label drag), the vehicle
+// diagram, the scene commands "Transfer", "Center" and "Reset", the table switches
+// that share their handler, and the way back to the card panels.
+//
+// Check boxes that act as buttons ("Transfer", "Center", "Reset", the apply boxes,
+// "#", "Ctrls") are unchecked again with their signals blocked, so the code's own
+// uncheck never runs a handler.
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/graph_scheme.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/freehand_marking.h"
+#include "forms/picture_box.h"
+#include "smac/deck/deck_units.h"
+#include "smac/scene/scene_plan.h"
+#include "smac/window/smac_window.h"
+#include "vehicles/diagram/vehicle_diagram.h"
+
+namespace molvane::smac {
+
+namespace {
+
+const QString White = QStringLiteral("background-color: rgb(255, 255, 255);");
+const QString LightPink = QStringLiteral("background-color: rgb(255, 192, 255);");
+const QString LightGreenButton = QStringLiteral("background-color: rgb(192, 255, 192); color: black;");
+const QString LightYellowButton = QStringLiteral("background-color: rgb(255, 255, 128); color: black;");
+const QString CentreArrowButton = QStringLiteral("background-color: rgb(192, 255, 128); color: black;");
+const QString TableOnColour = QStringLiteral("background-color: rgb(0, 255, 0);");
+const QString TableOffColour = QStringLiteral("background-color: rgb(192, 192, 192);");
+
+void Uncheck(QCheckBox* box) {
+    if (!box) return;
+    const QSignalBlocker block(box);
+    box->setChecked(false);
+}
+
+}  // namespace
+
+// ---- Building ------------------------------------------------------------------------------
+
+void frmSMAC::buildScene(QWidget* p) {
+    SceneFrame = new QWidget(p);
+    auto* column = new QVBoxLayout(SceneFrame);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    // The position boxes with their apply boxes, then the marker read-outs.
+    auto* boxes = new QGroupBox(SceneFrame);
+    auto* g = new QGridLayout(boxes);
+    for (int i = 1; i <= ScenePositionBoxes; ++i) {
+        const int row = (i - 1) / 3 * 2, col = (i - 1) % 3;
+        g->addWidget(Check5.add(i, new QCheckBox(SceneBoxCaptions[std::size_t(i - 1)], boxes)), row, col);
+        auto* t = Text1.add(i, new QLineEdit(boxes));
+        t->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        t->setMaximumWidth(110);
+        g->addWidget(t, row + 1, col);
+    }
+    for (int i : {MarkerYBox, MarkerXBox}) {
+        auto* t = Text1.add(i, new QLineEdit(boxes));
+        t->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        t->setMaximumWidth(110);
+        g->addWidget(t, 8, i - MarkerYBox);
+        t->hide();
+    }
+    Text1(MarkerYBox)->setToolTip(QStringLiteral("Marker point: lateral"));
+    Text1(MarkerXBox)->setToolTip(QStringLiteral("Marker point: longitudinal"));
+    Check5.onClick([this](int i) { Check5_Click(i); });
+    for (int i : Text1.indices()) connect(Text1(i), &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+
+    // Nudge step and buttons, pan, the animation's buttons, the boxes.
+    auto* bar = new QWidget(SceneFrame);
+    auto* b = new QGridLayout(bar);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->addWidget(Option9.add(1, new QRadioButton(QStringLiteral("Inches"), bar)), 0, 0);
+    b->addWidget(Option9.add(2, new QRadioButton(QStringLiteral("Feet"), bar)), 0, 1);
+    Option9.onClick([this](int i) { Option9_Click(i); });
+    const char* nudges[] = {"X", "X", "Y", "Y"};
+    const char* signs[] = {"+", "-", "+", "-"};
+    for (int k = 1; k <= 4; ++k) {
+        auto* v1 = Command9.add(k, new QPushButton(QString::fromLatin1(nudges[k - 1]), bar));
+        auto* v2 = Command10.add(k, new QPushButton(QString::fromLatin1(nudges[k - 1]), bar));
+        v1->setToolTip(
+            QStringLiteral("Vehicle 1 %1 %2").arg(QLatin1String(nudges[k - 1]), QLatin1String(signs[k - 1])));
+        v2->setToolTip(
+            QStringLiteral("Vehicle 2 %1 %2").arg(QLatin1String(nudges[k - 1]), QLatin1String(signs[k - 1])));
+        b->addWidget(v1, 1, k - 1);
+        b->addWidget(v2, 2, k - 1);
+    }
+    Command9.onClick([this](int i) { Command9_Click(i); });
+    Command10.onClick([this](int i) { Command10_Click(i); });
+    const std::pair<int, const char*> buttons[] = {{0, "Cls"}, {1, "v"},       {2, "^"},    {3, "<"},  {4, ">"},
+                                                   {5, "+"},   {6, "-"},       {7, "F"},    {8, "S"},  {9, "Zoom Ex"},
+                                                   {10, "R"},  {11, "Rotate"}, {13, "Dsp"}, {14, "<"}, {15, ">"}};
+    int col = 0;
+    for (const auto& [i, caption] : buttons) {
+        b->addWidget(Command6.add(i, new QPushButton(QString::fromLatin1(caption), bar)), 3 + col / 8, col % 8);
+        ++col;
+    }
+    Command6.onClick([this](int i) { Command6_Click(i); });
+    Check3 = new QCheckBox(QStringLiteral("Grid"), bar);
+    Check4 = new QCheckBox(QStringLiteral("#"), bar);
+    Check11 = new QCheckBox(QStringLiteral("Ctrls"), bar);
+    connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
+    connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
+    connect(Check11, &QCheckBox::clicked, this, [this] { Check11_Click(); });
+    b->addWidget(Check3, 5, 0);
+    b->addWidget(Check4, 5, 1);
+    b->addWidget(Check11, 5, 2);
+    const char* commands[] = {"Transfer", "Center", "Reset"};
+    for (int i = 5; i <= 7; ++i)
+        b->addWidget(Check1.add(i, new QCheckBox(QString::fromLatin1(commands[i - 5]), bar)), 5, i - 2);
+    Label27.add(0, new QLabel(QStringLiteral("+X"), bar));
+    Label27.add(1, new QLabel(QStringLiteral("+Y"), bar));
+    b->addWidget(Label27(0), 6, 0);
+    b->addWidget(Label27(1), 6, 1);
+    Slider2 = new QSlider(Qt::Horizontal, bar);
+    Slider2->setRange(-10, 10);
+    Slider2->setToolTip(QStringLiteral("Scene zoom"));
+    connect(Slider2, &QSlider::valueChanged, this, [this](int v) {
+        Scene.zoomSlider = v;
+        if (State.SceneViewOn) DrawScenePlan();
+    });
+    Slider1 = new QSlider(Qt::Horizontal, bar);
+    Slider1->setRange(1, 20);
+    Slider1->setValue(5);
+    Slider1->setToolTip(QStringLiteral("Diagram zoom"));
+    connect(Slider1, &QSlider::valueChanged, this, [this] {
+        if (Scene.diagramShown) DrawVehicleDiagram();
+    });
+    b->addWidget(Slider2, 6, 2, 1, 3);
+    b->addWidget(Slider1, 6, 5, 1, 3);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(boxes);
+    top->addWidget(bar, 1);
+    column->addLayout(top);
+
+    Picture1 = new PictureBox(SceneFrame);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setMinimumSize(560, 300);
+    column->addWidget(Picture1, 1);
+    Label13 = new QLabel(Picture1);
+    Label13->hide();
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int button, int shift, double x, double y) { Picture1_MouseDown(button, shift, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { Picture1_MouseMove(button, x, y); });
+    connect(Picture1, &PictureBox::MouseUp, this, [this](int, int, double x, double y) { Picture1_MouseUp(x, y); });
+    Check1.onClick([this](int i) { Check1_Click(i); });
+    SceneFrame->hide();
+    ShowNudgeStepTips();
+    Command(cmd::Scene)->setEnabled(true);
+}
+
+// ---- Table switches and the scene commands ------------------------------------------------
+
+void frmSMAC::showTableSwitch(int n) {
+    QCheckBox* box = Check1(n);
+    if (!box || !Check2(n)) return;
+    const bool off = box->isChecked();
+    box->setStyleSheet(off ? TableOffColour : TableOnColour);
+    const int f = 52 + 3 * n;
+    const bool interval = Check2(n)->isChecked();
+    for (int k = 0; k < 3; ++k)
+        if (Label(f + k)) Label(f + k)->setEnabled(!off && (k == 2 || interval));
+    Check13(n)->setEnabled(!off && !interval);
+}
+
+void frmSMAC::Check1_Click(int index) {
+    ProgramContext& c = ctx();
+    if (index == 7 && !State.AnimationViewOn) {
+        // "Reset" in the scene builds it anew from the cards (and centres it).
+        Uncheck(Check1(7));
+        Command_Click(cmd::Scene);
+        return;
+    }
+    if (State.AnimationViewOn && index >= 6) index = 6;  // in the animation Reset acts as Center
+    if (index >= 1 && index <= 4) {
+        Case.table(index).tableOff = Check1(index)->isChecked();
+        showTableSwitch(index);
+        closeResults();
+        c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
+        return;
+    }
+    for (int i : {index, 6, 7}) Uncheck(Check1(i));
+    if (index == 5) transferScene();
+    if (index == 6) centreScene();
+    c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
+}
+
+void frmSMAC::transferScene() {
+    TransferSceneToDeck(Case, State.ScenePositions, State.SceneScale);
+    for (int n : TransferredFields) ShowCardField(n);
+    LeaveGraphicsView();
+}
+
+void frmSMAC::centreScene() {
+    ctx().AnimationState = AnimState::Running;
+    State.RepeatMode = State.DemoMode = false;
+    // The display interval of one second; the animation view's set-up starts it.
+    State.AnimationMode = 3;
+    State.ViewRotation = 0;
+    {
+        const QSignalBlocker block(Slider2);
+        Slider2->setValue(0);
+    }
+    Scene.zoomSlider = 0;
+    if (!State.AnimationViewOn) {
+        // The plan's picture takes the card panels' room: settle the layout first, so
+        // the centre is that of the picture as shown.
+        showSceneControls(true);
+        if (QWidget* host = SceneFrame->parentWidget(); host && host->layout()) host->layout()->activate();
+    }
+    State.SceneCentre = {std::floor(Picture1->Height() / 2), std::floor(Picture1->Width() / 2)};
+    State.ViewCentreX = State.ViewCentreY = 0;
+    State.AnimationScale = 1;
+    State.SlowMotion = 1;
+    State.KeepAnimationPicture = false;
+    State.InterfaceShiftX = State.InterfaceShiftY = 0;
+    for (int i = 1; i <= 4; ++i) Command6(i)->setStyleSheet(CentreArrowButton);
+    if (State.AnimationViewOn) {
+        if (ShowGraphicsView) ShowGraphicsView();
+    } else {
+        DrawScenePlan();
+    }
+}
+
+// ---- Positions and scale ------------------------------------------------------------------
+
+void frmSMAC::FitSceneScale() {
+    {
+        const QSignalBlocker block(Slider2);
+        Slider2->setValue(0);
+    }
+    Scene.zoomSlider = 0;
+    State.SceneScale = smac::FitSceneScale(Case.DeckValues);
+}
+
+void frmSMAC::LoadScenePositions() {
+    State.ScenePositions = smac::LoadScenePositions(Case.DeckValues, State.SceneScale);
+}
+
+void frmSMAC::openScene() {
+    ProgramContext& c = ctx();
+    State.AnimationViewOn = State.GraphViewOn = false;
+    FitSceneScale();
+    LoadScenePositions();
+    State.SceneViewOn = true;
+    Check3->show();
+    Check1_Click(6);
+    ApplyScenePositionEdits();
+    c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
+}
+
+void frmSMAC::ApplyScenePositionEdits() {
+    const int places = NumberFormat::From(ctx().settings).places;
+    QStringList refused;
+    for (int i = 1; i <= ScenePositionBoxes; ++i) {
+        // A box that still shows its member leaves it alone: reading the cut text back
+        // would cut the member.
+        const QString text = Text1(i)->text();
+        if (text == SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places)) continue;
+        if (!ApplySceneBox(State.ScenePositions, i, text, State.SceneScale, Case.DeckUnits))
+            refused << SceneBoxCaptions[std::size_t(i - 1)];
+    }
+    if (Scene.diagramShown &&
+        !ApplyMarkerBoxes(Scene.marker, Text1(MarkerYBox)->text(), Text1(MarkerXBox)->text(), Case.DeckUnits))
+        refused << QStringLiteral("Marker");
+    for (int i : Text1.indices()) Text1(i)->setStyleSheet(White);
+    if (!refused.isEmpty()) tell(QStringLiteral("Not a number: ") + refused.join(QStringLiteral(", ")), 0);
+}
+
+void frmSMAC::Check5_Click(int box) {
+    if (box >= 1 && box <= ScenePositionBoxes) {
+        if (ApplySceneBox(State.ScenePositions, box, Text1(box)->text(), State.SceneScale, Case.DeckUnits)) {
+            DrawScenePlan();
+            Text1(box)->setStyleSheet(White);
+        } else {
+            tell(SceneBoxCaptions[std::size_t(box - 1)] + QStringLiteral(": Not a number"), 0);
+        }
+    }
+    for (int i = 1; i <= ScenePositionBoxes; ++i) Uncheck(Check5(i));
+}
+
+void frmSMAC::Text1_Change(int box) {
+    if (QLineEdit* t = Text1(box)) t->setStyleSheet(LightPink);
+}
+
+// ---- Controls -------------------------------------------------------------------------------
+
+void frmSMAC::Option9_Click(int option) {
+    if (option == 1 || option == 2) Scene.nudgeStep = NudgeStepFor(Case.DeckUnits, option);
+    ShowNudgeStepTips();
+}
+
+void frmSMAC::ShowNudgeStepTips() {
+    for (int i : {1, 2})
+        if (Option9(i)) Option9(i)->setToolTip(NudgeStepTip(Case.DeckUnits, i));
+}
+
+void frmSMAC::nudge(int box, bool up) {
+    if (Scene.nudgeStep == 0) Scene.nudgeStep = 1;
+    const std::optional<QString> text = NudgedBoxText(Text1(box)->text(), Scene.nudgeStep, up);
+    if (!text) {
+        tell(SceneBoxCaptions[std::size_t(box - 1)] + QStringLiteral(": Not a number"), 0);
+        return;
+    }
+    Text1(box)->setText(*text);
+    Check5_Click(box);
+}
+
+void frmSMAC::Command9_Click(int index) {
+    if (index >= 1 && index <= 4) nudge(index <= 2 ? 1 : 2, index % 2 == 1);
+}
+
+void frmSMAC::Command10_Click(int index) {
+    if (index >= 1 && index <= 4) nudge(index <= 2 ? 4 : 5, index % 2 == 1);
+}
+
+void frmSMAC::Check3_Click() {
+    Scene.gridTicks = Check3->isChecked();
+    DrawScenePlan();
+}
+
+void frmSMAC::Check4_Click() {
+    State.HideReadouts = State.HideReadouts ? 0 : 1;
+    Uncheck(Check4);
+    if (!State.RepeatMode && !State.DemoMode && RunAnimation) RunAnimation();
+}
+
+void frmSMAC::Check11_Click() {
+    State.HideAnimationControls = State.HideAnimationControls ? 0 : 1;
+    Uncheck(Check11);
+    if (!State.RepeatMode && !State.DemoMode && RunAnimation) RunAnimation();
+}
+
+void frmSMAC::Command6_Click(int index) {
+    ProgramContext& c = ctx();
+    double& centreV = State.SceneCentre[0];
+    double& centreH = State.SceneCentre[1];
+    switch (index) {
+        case 0:
+            // "Cls" clears the animation picture (the results side's), nothing else.
+            return;
+        case 1:
+            centreV -= 500, State.ViewCentreY -= 250, State.SceneHomeView = false;
+            break;
+        case 2:
+            centreV += 500, State.ViewCentreY += 250, State.SceneHomeView = false;
+            break;
+        case 3:
+            centreH -= 500, State.ViewCentreX += 250, State.SceneHomeView = false;
+            break;
+        case 4:
+            centreH += 500, State.ViewCentreX -= 250, State.SceneHomeView = false;
+            break;
+        case 5:
+            State.AnimationScale *= 1.025, State.SceneHomeView = false;
+            break;
+        case 6:
+            State.AnimationScale /= 1.025, State.SceneHomeView = false;
+            break;
+        case 7:
+            State.SlowMotion = std::max(0.0, State.SlowMotion - 0.5);
+            break;
+        case 8:
+            State.SlowMotion += 0.5;
+            break;
+        case 9:
+            centreV = std::floor(Picture1->Height() / 2);
+            centreH = std::floor(Picture1->Width() / 2);
+            State.ViewCentreX = State.ViewCentreY = 0;
+            State.SceneHomeView = true;
+            break;
+        case 10:
+            c.AnimationState = AnimState::Running;
+            if (State.RepeatMode || State.DemoMode) {
+                State.RepeatMode = State.DemoMode = false;
+                Picture1->Cls();
+                return;
+            }
+            State.RepeatMode = true;
+            break;
+        case 11:
+            rotateAnimation();
+            return;
+        case 13:
+            c.AnimationState = AnimState::Running;
+            if (State.DemoMode) {
+                State.DemoMode = false;
+                return;
+            }
+            State.DemoMode = State.RepeatMode = true;
+            break;
+        default:
+            // 14 and 15 step the paused animation: the results side's.
+            return;
+    }
+    // The arrow that leads back towards the centred plan is yellow.
+    const float homeV = float(std::floor(Picture1->Height() / 2)), homeH = float(std::floor(Picture1->Width() / 2));
+    const float v = float(centreV), h = float(centreH);
+    Command6(1)->setStyleSheet(v > homeV ? LightYellowButton : LightGreenButton);
+    Command6(2)->setStyleSheet(v < homeV ? LightYellowButton : LightGreenButton);
+    Command6(3)->setStyleSheet(h > homeH ? LightYellowButton : LightGreenButton);
+    Command6(4)->setStyleSheet(h < homeH ? LightYellowButton : LightGreenButton);
+    redrawView();
+}
+
+void frmSMAC::redrawView() {
+    if (State.AnimationViewOn) {
+        if (RunAnimation) RunAnimation();
+    } else if (State.SceneViewOn) {
+        DrawScenePlan();
+    }
+}
+
+void frmSMAC::rotateAnimation() {
+    ProgramContext& c = ctx();
+    c.ArgText = QStringLiteral("Enter Rotation Angle in degrees");
+    if (!c.prompter) return;
+    const std::optional<QString> answer =
+        c.prompter->input({c.ProgramTitle, QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"), c.ArgText});
+    if (!answer) return;
+    c.ArgText = *answer;
+    const std::optional<double> angle = ReadSceneBox(*answer);
+    if (!angle || *angle == 0) return;
+    double cut = *angle;
+    FormatDecimals(cut, c.settings);
+    State.ViewRotation = cut;
+    Command6(11)->setText(NumberText(cut).trimmed() + QChar(0x00B0));
+    if (ShowGraphicsView) ShowGraphicsView();
+}
+
+// ---- The plan ---------------------------------------------------------------------------------
+
+void frmSMAC::showSceneControls(bool plan) {
+    HideCardPanels();
+    if (TextS) TextS->hide();
+    SceneFrame->show();
+    for (int i = 1; i <= 2; ++i) Option9(i)->setVisible(plan);
+    for (int i = 1; i <= 4; ++i) Command9(i)->setVisible(plan), Command10(i)->setVisible(plan);
+    for (int i : Command6.indices()) Command6(i)->setVisible(plan && i >= 1 && i <= 4);
+    for (int i = 1; i <= ScenePositionBoxes; ++i) Text1(i)->setVisible(plan), Check5(i)->setVisible(plan);
+    for (int i = 0; i <= 1; ++i) Label27(i)->setVisible(plan);
+    for (int i = 5; i <= 7; ++i) Check1(i)->setVisible(plan);
+    Check3->setVisible(plan);
+    Check4->hide();
+    Check11->hide();
+    Slider1->setVisible(!plan);
+    Slider2->setVisible(plan);
+    Picture1->show();
+}
+
+void frmSMAC::DrawScenePlan() {
+    ProgramContext& c = ctx();
+    c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
+    showSceneControls(true);
+    State.SceneViewOn = true;
+    State.GraphViewOn = State.AnimationViewOn = false;
+    Label13->clear();
+    Label13->hide();
+    for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->hide();
+
+    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    Picture1->ClearOverlay();
+    Scene.zoom = SceneZoomFor(Scene.zoomSlider, Scene.zoom);
+    ScenePlanInput in;
+    in.deck = &Case;
+    in.positions = State.ScenePositions;
+    in.scale = State.SceneScale;
+    in.zoom = Scene.zoom;
+    in.centreH = State.SceneCentre[1];
+    in.centreV = State.SceneCentre[0];
+    in.gridTicks = Scene.gridTicks;
+    in.marker = Scene.marker;
+    in.markerVehicle = Scene.markerVehicle;
+    in.palette = c.GraphPalette;
+    in.standard = c.QbColorTable;
+    Plan = smac::DrawScenePlan(*Picture1, in);
+    for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->setVisible(Plan.markerShown);
+
+    // The boxes show the positions cut to the configured decimals; the positions keep
+    // every digit. Boxes whose text changes turn pink.
+    const int places = NumberFormat::From(c.settings).places;
+    for (int i = 1; i <= ScenePositionBoxes; ++i) {
+        const QString text = SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places);
+        if (Text1(i)->text() != text) Text1(i)->setText(text);
+    }
+    Scene.diagramShown = false;
+    Picture1->update();
+}
+
+// ---- Mouse -------------------------------------------------------------------------------------
+
+void frmSMAC::Label25_MouseDown(int index, int, double x, double y) {
+    ProgramContext& c = ctx();
+    Scene.dragLabel = index;
+    const auto grab = DragOffsetOf(x, y);
+    c.DragOffsetX = std::int16_t(grab[0]);
+    c.DragOffsetY = std::int16_t(grab[1]);
+    dragging_ = true;
+}
+
+void frmSMAC::Picture1_MouseMove(int button, double x, double y) {
+    ProgramContext& c = ctx();
+    if (!dragging_) {
+        FreehandMove(*Picture1, button, x, y);
+        return;
+    }
+    // The label follows the pointer on the overlay until it is let go.
+    Picture1->ClearOverlay();
+    Picture1->SetAutoRedraw(false);
+    DrawSceneLabel(*Picture1, {x - c.DragOffsetX, y - c.DragOffsetY},
+                   SceneLabelCaptions[std::size_t(std::clamp(Scene.dragLabel, 0, 6))]);
+    Picture1->SetAutoRedraw(true);
+    Picture1->update();
+}
+
+void frmSMAC::Picture1_MouseUp(double x, double y) {
+    if (dragging_) Picture1_DragDrop(x, y);
+}
+
+void frmSMAC::Picture1_DragDrop(double px, double py) {
+    ProgramContext& c = ctx();
+    if (!dragging_) return;
+    dragging_ = false;
+    const std::optional<std::array<int, 2>> members = LabelMembers(Scene.dragLabel);
+    const auto point =
+        DropScenePoint(px, py, {c.DragOffsetX, c.DragOffsetY}, State.SceneCentre[1], State.SceneCentre[0], Scene.zoom);
+    if (members && point) {
+        State.ScenePositions[std::size_t((*members)[0])] = (*point)[0];
+        State.ScenePositions[std::size_t((*members)[1])] = (*point)[1];
+    }
+    if (State.SceneViewOn) DrawScenePlan();
+}
+
+void frmSMAC::Picture1_MouseDown(int button, int, double x, double y) {
+    ProgramContext& c = ctx();
+    // A press on a position label grabs it, whichever the button.
+    if (State.SceneViewOn) {
+        if (const int label = SceneLabelAt(Plan, x, y); label > 0) {
+            FreehandDown(0, x, y);
+            const SceneLabelBox& box = Plan.labelBoxes[std::size_t(label)];
+            Label25_MouseDown(label, button, x - box.left, box.top - y);
+            return;
+        }
+    }
+    FreehandDown(button, x, y);
+    if (button == 1) return;
+    if (button != 2) {
+        LeaveGraphicsView();
+        return;
+    }
+    if (State.SceneViewOn) {
+        DrawScenePlan();
+    } else if (!State.GraphViewOn && !State.AnimationViewOn) {
+        DrawVehicleDiagram();
+    } else if (State.GraphViewOn) {
+        // The result view pauses and goes on; a stopped one starts again (results side).
+        if (c.AnimationState == AnimState::Finished)
+            c.AnimationState = AnimState::Running;
+        else
+            c.AnimationState = c.AnimationState == AnimState::Running ? AnimState::Paused : AnimState::Running;
+    }
+}
+
+// ---- Vehicle diagram ---------------------------------------------------------------------------
+
+void frmSMAC::DiagramButton_Click(int vehicle) {
+    ShownVehicle = vehicle == 2 ? 2 : 1;
+    if (Scene.markerVehicle != ShownVehicle) {
+        Scene.marker = {0, 0};
+        Scene.markerVehicle = ShownVehicle;
+    }
+    State.SceneViewOn = State.GraphViewOn = false;
+    DamageViewOn = false;
+    State.DrawDamage = 0;
+    DrawVehicleDiagram();
+}
+
+void frmSMAC::DrawVehicleDiagram() {
+    ProgramContext& c = ctx();
+    int page = 21;
+    ShowOptionalCardPanel(page);
+    showSceneControls(false);
+    Plan.labelShown = {};
+    Check3->hide();
+    // The marker read-out in the boxes' length unit.
+    const bool marker = Scene.marker[0] != 0 || Scene.marker[1] != 0;
+    const int places = NumberFormat::From(c.settings).places;
+    Text1(MarkerYBox)->setVisible(marker);
+    Text1(MarkerXBox)->setVisible(marker);
+    if (marker) {
+        Text1(MarkerYBox)->setText(MarkerBoxText(Scene.marker[1], Case.DeckUnits, places));
+        Text1(MarkerXBox)->setText(MarkerBoxText(Scene.marker[0], Case.DeckUnits, places));
+    }
+    UpdateRunButton();
+    Command(cmd::Open)->setEnabled(true);
+
+    State.CurrentVehicle = ShownVehicle;
+    if (!WriteVehicleDisplayFile()) {
+        LeaveGraphicsView();
+        return;
+    }
+    Picture1->Scale();
+    const int vehicle = ShownVehicle == 2 ? 2 : 1;
+    const Rgb colour = c.GraphPalette[vehicle == 1 ? 10 : 9];
+    const QString& name = State.VehicleNames[std::size_t(vehicle - 1)];
+    const QString title =
+        !name.isEmpty() ? name : QStringLiteral("Vehicle %1  -  %2").arg(vehicle).arg(Command8->text());
+    VehicleDiagramOptions options;
+    options.vehicleNumber = vehicle;
+    options.drawDamage = State.DrawDamage != 0;
+    options.marker = DiagramMarker{Scene.marker[0], Scene.marker[1]};
+    DiagramMarkerPlace place;
+    molvane::DrawVehicleDiagram(*Picture1, *Label13, title, Slider1->value() * 5, colour, options, &place);
+    MarkerScreen = {place.left, place.top};
+    Label13->move((Picture1->width() - Label13->width()) / 2, Label13->y());
+    Label13->show();
+    Scene.markerVehicle = vehicle;
+    Scene.diagramShown = true;
+    State.SceneViewOn = false;
+    DamageViewOn = false;
+}
+
+// ---- Leaving ------------------------------------------------------------------------------------
+
+void frmSMAC::LeaveGraphicsView() {
+    ProgramContext& c = ctx();
+    State.RepeatMode = State.DemoMode = false;
+    c.yieldEvents();
+    Picture1->Cls();
+    Picture1->ClearOverlay();
+    Picture1->SetPicture({});
+    SceneFrame->hide();
+    Option2_Click(Case.TwoVehicles ? 1 : 0);
+    ShowCardPanels();
+    if (c.AdfTargetIndex > 0 && Option8(c.AdfTargetIndex)) {
+        const QSignalBlocker block(Option8(c.AdfTargetIndex));
+        Option8(c.AdfTargetIndex)->setChecked(false);
+    }
+    if (State.GraphViewOn || State.AnimationViewOn) {
+        Frame2->show();
+        UpdateRunButton();
+    } else {
+        Command(cmd::Run)->show();
+    }
+    State.GraphViewOn = State.AnimationViewOn = State.SceneViewOn = false;
+    Scene.diagramShown = false;
+    c.yieldEvents();
+}
+
+void frmSMAC::Option6_Click(int index) {
+    State.AnimationMode = index;
+    if (State.InterfaceShiftX != 0 && State.InterfaceShiftY != 0) State.PositionRequest = true;
+    if (RunAnimation) RunAnimation();
+}
+
+}  // namespace molvane::smac

@@ -1,0 +1,252 @@
+#include "smac/scene/scene_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/drawing_recorder.h"
+#include "core/program_context.h"
+#include "smac/deck/deck_units.h"
+#include "smac/scene/scene_plan.h"
+
+namespace molvane::smac {
+namespace {
+
+TEST(SceneModel, ZoomSliderTable) {
+    const std::pair<int, double> cases[] = {{0, 1}, {1, 1.5}, {7, 5}, {10, 10}, {-4, 1.0 / 3}, {-10, 0.1}};
+    for (const auto& [slider, zoom] : cases) EXPECT_DOUBLE_EQ(SceneZoomFor(slider, 99), zoom) << slider;
+    EXPECT_EQ(SceneZoomFor(11, 2.5), 2.5);  // beyond the table: the zoom stays
+    EXPECT_EQ(SceneZoomFor(-11, 2.5), 2.5);
+}
+
+TEST(SceneModel, FitScaleTakesTheFarthestCoordinate) {
+    FieldValues deck{};
+    EXPECT_EQ(FitSceneScale(deck), 500);  // all 0
+    deck[field::XREST2] = -62;
+    deck[field::XCP10] = 10;
+    EXPECT_DOUBLE_EQ(FitSceneScale(deck), 50);
+    FieldValues y{};
+    y[field::YBP2] = 112;
+    EXPECT_DOUBLE_EQ(FitSceneScale(y), 50);
+    FieldValues single{};
+    single[field::XCP20] = 5;  // 620 would be larger than 500
+    EXPECT_EQ(FitSceneScale(single), 500);
+    single[field::YCP20] = std::nan("");  // no number takes no part
+    EXPECT_EQ(FitSceneScale(single), 500);
+}
+
+TEST(SceneModel, LoadScalesLengthsAndKeepsHeadings) {
+    FieldValues deck{};
+    deck[field::XCP10] = 20, deck[field::YCP10] = -10, deck[field::PSI10] = 370;
+    deck[field::YBP1] = 3;
+    const ScenePositionArray p = LoadScenePositions(deck, 10);
+    EXPECT_EQ(p[scene::V1StartX], 200);
+    EXPECT_EQ(p[scene::V1StartY], -100);
+    EXPECT_EQ(p[scene::V1StartPsi], 370);
+    EXPECT_EQ(p[scene::B1Y], 30);
+}
+
+TEST(SceneModel, BoxesShowAndApplyInTheDeckLengthUnit) {
+    ScenePositionArray p{};
+    p[scene::V1StartX] = 200, p[scene::V1StartY] = -100;
+    EXPECT_EQ(SceneBoxText(p, scene::V1StartX, 10, DeckUnitSystem::Original, 4), QStringLiteral("240"));
+    EXPECT_EQ(SceneBoxText(p, scene::V1StartY, 10, DeckUnitSystem::Original, 4), QStringLiteral("-120"));
+    EXPECT_EQ(SceneBoxText(p, scene::V1StartY, 10, DeckUnitSystem::Default, 4), QStringLiteral("-10"));
+
+    // Only the shown text of a heading is cut; the member keeps its digits.
+    p[scene::V2StartPsi] = 12.345678;
+    EXPECT_EQ(SceneBoxText(p, scene::V2StartPsi, 10, DeckUnitSystem::Default, 4), QStringLiteral("12.3456"));
+    EXPECT_EQ(p[scene::V2StartPsi], 12.345678);
+
+    const std::tuple<DeckUnitSystem, const char*> lengths[] = {
+        {DeckUnitSystem::Original, "120"}, {DeckUnitSystem::Metric, "3.048"}, {DeckUnitSystem::Default, "10"}};
+    for (const auto& [units, text] : lengths) {
+        ScenePositionArray q{};
+        ASSERT_TRUE(ApplySceneBox(q, 1, QString::fromLatin1(text), 50, units));
+        EXPECT_NEAR(q[scene::V1StartX], 500, 1e-9) << text;
+    }
+    ScenePositionArray q{};
+    ASSERT_TRUE(ApplySceneBox(q, 3, QStringLiteral("370"), 50, DeckUnitSystem::Original));
+    EXPECT_EQ(q[scene::V1StartPsi], 370);
+    ASSERT_TRUE(ApplySceneBox(q, 3, QStringLiteral(""), 50, DeckUnitSystem::Original));
+    EXPECT_EQ(q[scene::V1StartPsi], 0);
+
+    // Text that is no number is refused and changes nothing.
+    q[scene::V2RestY] = 7;
+    for (const char* bad : {"abc", "12ft", "1e999", "nan"})
+        EXPECT_FALSE(ApplySceneBox(q, 11, QString::fromLatin1(bad), 50, DeckUnitSystem::Default)) << bad;
+    EXPECT_EQ(q[scene::V2RestY], 7);
+    EXPECT_FALSE(ApplySceneBox(q, 13, QStringLiteral("1"), 50, DeckUnitSystem::Default));
+}
+
+TEST(SceneModel, MarkerBoxesRoundTrip) {
+    EXPECT_EQ(MarkerBoxText(1.5, DeckUnitSystem::Original, 4), QStringLiteral("18"));
+    EXPECT_EQ(MarkerBoxText(1.5, DeckUnitSystem::Default, 4), QStringLiteral("1.5"));
+    std::array<double, 2> marker{};
+    ASSERT_TRUE(ApplyMarkerBoxes(marker, QStringLiteral("0"), QStringLiteral("18"), DeckUnitSystem::Original));
+    EXPECT_DOUBLE_EQ(marker[0], 1.5);
+    EXPECT_EQ(marker[1], 0);
+    EXPECT_FALSE(ApplyMarkerBoxes(marker, QStringLiteral("x"), QStringLiteral("1"), DeckUnitSystem::Default));
+    EXPECT_DOUBLE_EQ(marker[0], 1.5);
+}
+
+TEST(SceneModel, DragAndDrop) {
+    const auto grab = DragOffsetOf(30, 20);
+    EXPECT_EQ(grab, (std::array<int, 2>{30, -20}));
+    EXPECT_EQ(DragOffsetOf(2.5, -3.5), (std::array<int, 2>{2, 4}));  // halves to the even neighbour
+    const auto drop = DropScenePoint(6630, 4150, grab, 5600, 3100, 2);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ((*drop)[1], 500);  // Y
+    EXPECT_EQ((*drop)[0], 535);  // X
+    EXPECT_FALSE(DropScenePoint(1, 1, grab, 0, 0, 0));
+    EXPECT_EQ(LabelMembers(3), (std::array<int, 2>{scene::V1RestX, scene::V1RestY}));
+    EXPECT_FALSE(LabelMembers(0));
+}
+
+TEST(SceneModel, NudgeStepsAndTips) {
+    EXPECT_EQ(NudgeStepFor(DeckUnitSystem::Original, 2), 12);
+    EXPECT_EQ(NudgeStepFor(DeckUnitSystem::Metric, 2), 0.01);
+    EXPECT_EQ(NudgeStepTip(DeckUnitSystem::Metric, 2),
+              QStringLiteral("Vehicle Adjustment in one Centimeter Increments"));
+    EXPECT_EQ(NudgeStepTip(DeckUnitSystem::Default, 2), QStringLiteral("Vehicle Adjustment in 1/10 Foot Increments"));
+    EXPECT_EQ(NudgedBoxText(QStringLiteral("240"), 12, true), QStringLiteral("252"));
+    EXPECT_EQ(NudgedBoxText(QStringLiteral("240"), 0, false), QStringLiteral("239"));  // no step chosen: 1
+    EXPECT_EQ(NudgedBoxText(QStringLiteral("1.5"), 1, false), QStringLiteral(".5"));
+    EXPECT_FALSE(NudgedBoxText(QStringLiteral("x"), 1, true));
+}
+
+TEST(SceneModel, TransferWritesTheSceneIntoTheCardsInTheirUnits) {
+    SmacCase c = NewSmacCase();
+    c.DeckValues[field::XCP20] = 3;
+    ChangeDeckUnits(c, DeckUnitSystem::Metric);
+    ScenePositionArray p = LoadScenePositions(c.DeckValues, 50);
+    p[scene::V1StartX] = 500;  // 10 ft
+    p[scene::V1StartPsi] = 45;
+    p[scene::B2Y] = -250;  // -5 ft
+    TransferSceneToDeck(c, p, 50);
+    EXPECT_DOUBLE_EQ(c.DeckValues[field::XCP10], 10);
+    EXPECT_DOUBLE_EQ(c.DeckValues[field::YBP2], -5);
+    EXPECT_DOUBLE_EQ(c.DeckValues[field::XCP20], 3);
+    EXPECT_NEAR(c.CardValues[field::XCP10], 3.048, 1e-4);  // shown in metres (the deck's factor)
+    EXPECT_EQ(c.CardValues[field::PSI10], 45);
+
+    // A scale of 0 keeps the coordinates the cards held; headings still go across.
+    p[scene::V1StartPsi] = 90;
+    TransferSceneToDeck(c, p, 0);
+    EXPECT_DOUBLE_EQ(c.DeckValues[field::XCP10], 10);
+    EXPECT_EQ(c.DeckValues[field::PSI10], 90);
+}
+
+// ---- The plan ---------------------------------------------------------------------------------
+
+TEST(ScenePlan, GeometryOfTheSymbolArrowAndHalfWidth) {
+    const auto l = SceneVehicleSymbol(0, 0, 0, 50, 100, 30);
+    const auto near = [](const ShapeSegment& s, double x1, double y1, double x2, double y2) {
+        return std::fabs(s.x1 - x1) < 1e-9 && std::fabs(s.y1 - y1) < 1e-9 && std::fabs(s.x2 - x2) < 1e-9 &&
+               std::fabs(s.y2 - y2) < 1e-9;
+    };
+    EXPECT_TRUE(near(l[0], 30, 50, -30, 50));
+    EXPECT_TRUE(near(l[1], 30, 50 / 1.75, 0, 50));
+    EXPECT_TRUE(near(l[2], 0, 50, -30, 50 / 1.75));
+    EXPECT_TRUE(near(l[3], 30, -100, -30, -100));
+    EXPECT_TRUE(near(l[4], 30, 50, 30, -100));
+    EXPECT_TRUE(near(l[5], -30, 50, -30, -100));
+
+    EXPECT_EQ(SceneHalfWidth(72, 60), 36);
+    EXPECT_EQ(SceneHalfWidth(150, 60), 37.5);
+
+    // The velocity arrow follows the heading in every quadrant, also for U = 0.
+    EXPECT_NEAR(VelocityBearing(0, 10, 0), 90, 1e-12);
+    EXPECT_NEAR(VelocityBearing(0, 10, 90), 180, 1e-12);
+    EXPECT_NEAR(VelocityBearing(-10, 0, 0), 180, 1e-12);
+    EXPECT_NEAR(VelocityBearing(10, 0, 30), 30, 1e-12);
+
+    const auto a = SceneArrowhead(0, 0, 0, 1);  // pointing up
+    EXPECT_NEAR(a[2].x2, 0, 1e-9);
+    EXPECT_NEAR(a[2].y2, 100, 1e-9);
+    EXPECT_NEAR(a[0].y2, 150 * std::cos(200 * M_PI / 180), 1e-9);
+
+    EXPECT_EQ(SceneGridStep(DeckUnitSystem::Default, 1, 20), 200);
+    EXPECT_EQ(SceneGridStep(DeckUnitSystem::Original, 1, 20), 200);
+    EXPECT_NEAR(SceneGridStep(DeckUnitSystem::Metric, 1, 20), 65.616, 1e-12);
+}
+
+class ScenePlanDrawing : public ::testing::Test {
+protected:
+    SmacCase deck = NewSmacCase();
+    ScenePlanInput in;
+    DrawingRecorder picture{12000, 7000};
+
+    void SetUp() override {
+        in.deck = &deck;
+        in.centreH = 5000, in.centreV = 3000, in.zoom = 2, in.scale = 10;
+        in.standard = ctx().QbColorTable;
+        in.palette = GraphPaletteFor(false, in.standard);
+        deck.DeckValues[field::XCP10] = 20, deck.DeckValues[field::YCP10] = -10;
+        CopyDeckToDisplay(deck);
+        in.positions = LoadScenePositions(deck.DeckValues, in.scale);
+    }
+    std::vector<Primitive> linesIn(Rgb c) const {
+        std::vector<Primitive> out;
+        for (const Primitive& p : picture.Of(Primitive::Shape::Line))
+            if (p.colour == c) out.push_back(p);
+        return out;
+    }
+};
+
+TEST_F(ScenePlanDrawing, LabelsGridAndWhatIsHidden) {
+    const ScenePlanLayout l = DrawScenePlan(picture, in);
+    EXPECT_EQ(l.labels[1].h, 4800);
+    EXPECT_EQ(l.labels[1].v, 3400);
+    EXPECT_TRUE(l.labelShown[1] && l.labelShown[2]);
+    // The labels are drawn on the plan, hanging below their corners, and found there.
+    EXPECT_EQ(SceneLabelAt(l, 4810, 3390), 1);
+    EXPECT_EQ(SceneLabelAt(l, 4790, 3390), 0);
+    EXPECT_EQ(SceneLabelAt(l, 4810, 3410), 0);
+    EXPECT_EQ(SceneLabelAt(l, 5010, 2990), 2);
+    // No rest position and no second friction: rest and boundary labels hidden.
+    EXPECT_FALSE(l.rest || l.labelShown[3] || l.labelShown[4] || l.labelShown[5] || l.labelShown[6]);
+    EXPECT_GT(l.gridLines, 0);
+    // Every tenth grid line is light cyan; the first takes the axis colour.
+    EXPECT_FALSE(linesIn(ctx().QbColorTable[12]).empty());
+
+    // A grid step of 0 draws the axes and no grid (and ends).
+    in.scale = 0;
+    picture.Forget();
+    EXPECT_EQ(DrawScenePlan(picture, in).gridLines, 0);
+    EXPECT_EQ(linesIn(in.palette[13]).size(), 2u);
+}
+
+TEST_F(ScenePlanDrawing, RestBoundaryAndMarker) {
+    deck.CardValues[72] = 0.5;  // XMU2
+    in.positions[scene::V2RestX] = 40;
+    in.positions[scene::B2Y] = 100;
+    in.marker = {3, 2};
+    in.positions[scene::V1StartPsi] = 90;
+    const ScenePlanLayout l = DrawScenePlan(picture, in);
+    EXPECT_TRUE(l.rest && l.labelShown[3] && l.labelShown[4]);
+    EXPECT_TRUE(l.boundary && l.labelShown[5] && l.labelShown[6]);
+    EXPECT_EQ(l.labels[6].h, 5000 + 100 * 2);
+    ASSERT_TRUE(l.markerShown);
+    // 3 ft ahead of a vehicle heading right and 2 ft to its left (up the picture).
+    EXPECT_NEAR(l.marker.h, 4800 + 3 * 10 * 2, 1e-9);
+    EXPECT_NEAR(l.marker.v, 3400 + 2 * 10 * 2, 1e-9);
+
+    in.marker = {3, 0};
+    EXPECT_FALSE(DrawScenePlan(picture, in).markerShown);
+}
+
+TEST_F(ScenePlanDrawing, VelocityLineLengthAndDirection) {
+    deck.DeckValues[22] = 10;  // V10, U10 0
+    CopyDeckToDisplay(deck);
+    DrawScenePlan(picture, in);
+    // The first vehicle-1 line is the velocity line from the start point.
+    const auto v1 = linesIn(in.palette[10]);
+    ASSERT_FALSE(v1.empty());
+    const Primitive& arrow = v1.front();
+    EXPECT_NEAR(arrow.x2 - arrow.x1, 500 * 2, 1e-6);  // to the right, 500 x zoom
+    EXPECT_NEAR(arrow.y2 - arrow.y1, 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace molvane::smac

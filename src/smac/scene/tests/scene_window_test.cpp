@@ -1,0 +1,274 @@
+// The scene of the SMAC window as a user meets it: opened from the command bar, the
+// positions typed, nudged and dragged, the controls, "Transfer" back into the cards,
+// the vehicle diagram with its marker point and the way back to the cards.
+#include <gtest/gtest.h>
+
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+
+#include "core/drawing_recorder.h"
+#include "core/prompter.h"
+#include "forms/picture_box.h"
+#include "smac/deck/deck_units.h"
+#include "smac/scene/scene_plan.h"
+#include "smac/window/smac_window.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::smac {
+namespace {
+
+class SmacSceneTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().prompter = prompter;
+        context().AutoLoadOn = false;
+        context().settings.DecimalPlaces = 4;
+    }
+    std::unique_ptr<frmSMAC> open(DeckUnitSystem units = DeckUnitSystem::Default) {
+        auto w = std::make_unique<frmSMAC>();
+        w->resize(1300, 760);
+        w->load();
+        w->activateWindow();
+        Case(*w).DeckValues[field::XCP10] = 20;
+        Case(*w).DeckValues[field::YCP10] = -10;
+        Case(*w).DeckValues[field::XREST2] = -62;
+        Case(*w).DeckValues[field::PSIREST2] = 12.345678;
+        ChangeDeckUnits(Case(*w), units);
+        return w;
+    }
+    static SmacCase& Case(frmSMAC& w) { return w.Case; }
+    static void typeBox(frmSMAC& w, int box, const QString& text) { test::TypeOverSelection(w.Text1(box), text); }
+};
+
+TEST_F(SmacSceneTest, SceneOpensFittedAndTransferWritesItIntoTheCards) {
+    auto w = open(DeckUnitSystem::Original);
+    w->Command_Click(cmd::Scene);
+    EXPECT_TRUE(w->State.SceneViewOn);
+    EXPECT_TRUE(w->SceneFrame->isVisibleTo(w.get()));
+    EXPECT_DOUBLE_EQ(w->State.SceneScale, 50);  // the rest X of -62 ft
+    EXPECT_EQ(w->State.ScenePositions[scene::V1StartX], 1000);
+    EXPECT_EQ(w->Text1(1)->text(), "240");  // inches
+    EXPECT_EQ(w->Text1(2)->text(), "-120");
+    EXPECT_EQ(w->Text1(12)->text(), "12.3456");
+    EXPECT_EQ(w->State.ScenePositions[scene::V2RestPsi], 12.345678);  // only the text is cut
+    EXPECT_TRUE(w->Plan.labelShown[1]);
+    EXPECT_TRUE(w->Plan.labelShown[4]);   // a rest position is in the scene
+    EXPECT_FALSE(w->Plan.labelShown[5]);  // no second friction, no boundary
+
+    // A typed position applies through its box; the box turns white again.
+    typeBox(*w, 4, QStringLiteral("36"));
+    EXPECT_NE(w->Text1(4)->styleSheet().indexOf(QStringLiteral("255, 192, 255")), -1);
+    w->Check5(4)->click();
+    EXPECT_FALSE(w->Check5(4)->isChecked());
+    EXPECT_DOUBLE_EQ(w->State.ScenePositions[scene::V2StartX], 3 * 50);
+    EXPECT_NE(w->Text1(4)->styleSheet().indexOf(QStringLiteral("255, 255, 255")), -1);
+
+    // Text that is no number is refused with a message and changes nothing.
+    typeBox(*w, 5, QStringLiteral("abc"));
+    prompter->answers.push_back(0);
+    w->Check5(5)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_NE(prompter->shown[0].text.indexOf(QStringLiteral("Not a number")), -1);
+    EXPECT_EQ(w->State.ScenePositions[scene::V2StartY], 0);
+
+    // "Transfer" writes the scene into the cards, shows them in inches and leaves.
+    w->Check1(5)->click();
+    EXPECT_FALSE(w->Check1(5)->isChecked());
+    EXPECT_DOUBLE_EQ(Case(*w).DeckValues[field::XCP20], 3);
+    EXPECT_DOUBLE_EQ(Case(*w).CardValues[field::XCP20], 36);
+    EXPECT_EQ(w->Label(field::XCP20)->caption(), "36");
+    EXPECT_DOUBLE_EQ(Case(*w).DeckValues[field::PSIREST2], 12.345678);
+    EXPECT_FALSE(w->State.SceneViewOn);
+    EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Command(cmd::Run)->isVisibleTo(w.get()));
+}
+
+TEST_F(SmacSceneTest, NudgeDragAndZoom) {
+    auto w = open(DeckUnitSystem::Original);
+    w->Command_Click(cmd::Scene);
+    w->Option9(2)->click();  // "Feet": 12 inches
+    EXPECT_EQ(w->Option9(2)->toolTip(), "Vehicle Adjustment in one Foot Increments");
+    w->Command9(1)->click();
+    EXPECT_EQ(w->Text1(1)->text(), "252");
+    EXPECT_DOUBLE_EQ(w->State.ScenePositions[scene::V1StartX], 21 * 50);
+
+    // The drop arithmetic: zoom 2, centre (5600, 3100), grab (30, 20), drop (6630, 4150).
+    w->State.SceneCentre = {3100, 5600};
+    w->Slider2->setValue(2);
+    EXPECT_EQ(w->Scene.zoom, 2);
+    w->Label25_MouseDown(1, 1, 30, 20);
+    w->Picture1_DragDrop(6630, 4150);
+    EXPECT_EQ(w->State.ScenePositions[scene::V1StartY], 500);
+    EXPECT_EQ(w->State.ScenePositions[scene::V1StartX], 535);
+
+    // A real drag of "S2" on the picture, 10 pixels to the right, moves vehicle 2's
+    // start by 150 twips / zoom across.
+    w->State.ScenePositions[scene::V2StartX] = 600;  // clear of "R1" at the origin
+    w->DrawScenePlan();
+    const SceneLabelBox box = w->Plan.labelBoxes[2];
+    PictureBox* pic = w->Picture1;
+    const QPoint grab(int(pic->TwipsX(box.left) / 15) + 3, int(pic->TwipsY(box.top) / 15) + 3);
+    EXPECT_EQ(SceneLabelAt(w->Plan, pic->UnitsX(grab.x() * 15), pic->UnitsY(grab.y() * 15)), 2);
+    const double y0 = w->State.ScenePositions[scene::V2StartY];
+    const double x0 = w->State.ScenePositions[scene::V2StartX];
+    QTest::mousePress(pic, Qt::LeftButton, {}, grab);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(10, 0)), pic->mapToGlobal(QPointF(grab + QPoint(10, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pic, &move);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, grab + QPoint(10, 0));
+    EXPECT_NEAR(w->State.ScenePositions[scene::V2StartY] - y0, 10 * 15 / 2.0, 1e-9);
+    EXPECT_NEAR(w->State.ScenePositions[scene::V2StartX], x0, 1e-9);
+    // The label was drawn where the drop put it.
+    EXPECT_NEAR(w->Plan.labelBoxes[2].left, box.left + 150, 1e-9);
+}
+
+TEST_F(SmacSceneTest, SceneControlsSetTheAnimationFieldsAndRedraw) {
+    auto w = open();
+    w->Command_Click(cmd::Scene);
+    int runs = 0;
+    w->RunAnimation = [&] { ++runs; };
+    for (int i = 0; i < 3; ++i) w->Command6_Click(7);  // "F"
+    EXPECT_EQ(w->State.SlowMotion, 0);
+    w->Command6_Click(8);  // "S"
+    EXPECT_EQ(w->State.SlowMotion, .5);
+    w->Command6_Click(5);
+    w->Command6_Click(6);
+    EXPECT_NEAR(w->State.AnimationScale, 1, 1e-12);
+    EXPECT_FALSE(w->State.SceneHomeView);
+
+    const double centreV = w->State.SceneCentre[0];
+    w->Command6_Click(2);  // "^"
+    EXPECT_EQ(w->State.SceneCentre[0], centreV + 500);
+    EXPECT_NE(w->Command6(1)->styleSheet().indexOf(QStringLiteral("255, 255, 128")), -1);  // "v" leads back
+    EXPECT_NE(w->Command6(2)->styleSheet().indexOf(QStringLiteral("192, 255, 192")), -1);
+    w->Command6_Click(9);  // "Zoom Ex"
+    EXPECT_TRUE(w->State.SceneHomeView);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_NE(w->Command6(i)->styleSheet().indexOf(QStringLiteral("192, 255, 192")), -1) << i;
+
+    w->Command6_Click(10);  // "R": repeat on
+    EXPECT_TRUE(w->State.RepeatMode);
+    w->Command6_Click(10);  // again: both off, no redraw
+    EXPECT_FALSE(w->State.RepeatMode || w->State.DemoMode);
+    w->Command6_Click(13);  // "Dsp"
+    EXPECT_TRUE(w->State.DemoMode && w->State.RepeatMode);
+    w->Command6_Click(13);
+    EXPECT_FALSE(w->State.DemoMode);
+    EXPECT_TRUE(w->State.RepeatMode);
+    EXPECT_EQ(runs, 0);  // the plan is on show: the animation is not run
+
+    // "Rotate" through the input box, cut to the configured decimals.
+    context().settings.DecimalPlaces = 2;
+    prompter->inputs.push_back(QStringLiteral("-30.256"));
+    w->Command6_Click(11);
+    EXPECT_EQ(w->State.ViewRotation, -30.25);
+    EXPECT_EQ(w->Command6(11)->text(), QStringLiteral("-30.25") + QChar(0x00B0));
+    prompter->inputs.push_back(QStringLiteral("abc"));
+    w->Command6_Click(11);
+    EXPECT_EQ(w->State.ViewRotation, -30.25);
+
+    // "#" flips its field, stays unticked and replays the animation (repeat is on: not).
+    w->State.RepeatMode = false;
+    w->Check4->click();
+    EXPECT_EQ(w->State.HideReadouts, 1);
+    EXPECT_FALSE(w->Check4->isChecked());
+    EXPECT_EQ(runs, 1);
+    w->Option6_Click(5);
+    EXPECT_EQ(w->State.AnimationMode, 5);
+    EXPECT_EQ(runs, 2);
+
+    // "Center" brings the plan home.
+    w->Check1(6)->click();
+    EXPECT_FALSE(w->Check1(6)->isChecked());
+    EXPECT_EQ(w->State.SceneCentre[1], std::floor(w->Picture1->Width() / 2));
+    EXPECT_EQ(w->State.AnimationMode, 3);
+    EXPECT_EQ(w->State.SlowMotion, 1);
+}
+
+TEST_F(SmacSceneTest, VehicleDiagramWithItsMarkerAndTheMouse) {
+    auto w = open(DeckUnitSystem::Original);
+    Case(*w).DeckValues[field::XF2] = 80;
+    Case(*w).DeckValues[field::XR2] = -100;
+    Case(*w).DeckValues[field::YS2] = 70;
+    ChangeDeckUnits(Case(*w), DeckUnitSystem::Original);
+    w->Command3(7)->click();  // "V 2"
+    EXPECT_TRUE(w->Scene.diagramShown);
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label13->text(), "Vehicle 2  -  " + w->Command8->text());
+    EXPECT_FALSE(w->Text1(MarkerXBox)->isVisibleTo(w.get()));  // marker (0, 0)
+
+    w->Scene.marker = {1.5, 0};
+    w->DrawVehicleDiagram();
+    EXPECT_EQ(w->Text1(MarkerXBox)->text(), "18");
+    EXPECT_EQ(w->Text1(MarkerYBox)->text(), "0");
+    EXPECT_TRUE(w->Text1(MarkerXBox)->isVisibleTo(w.get()));
+    // Read back from the boxes in feet when Enter is pressed in one.
+    typeBox(*w, MarkerXBox, QStringLiteral("24"));
+    test::PressKey(w->Text1(MarkerXBox), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w->Scene.marker[0], 2);
+    EXPECT_EQ(w->Text1(MarkerXBox)->text(), "24");
+
+    // Right click draws the diagram again; the middle button leaves for the cards.
+    w->Picture1_MouseDown(2, 0, 10, 10);
+    EXPECT_TRUE(w->Scene.diagramShown);
+    w->Picture1_MouseDown(4, 0, 10, 10);
+    EXPECT_FALSE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Frame(3)->isVisibleTo(w.get()));
+
+    // A re-display of the window returns it to the cards as well; Esc leaves the plan.
+    w->Command_Click(cmd::Scene);
+    w->refresh();
+    EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->State.SceneViewOn);
+    w->Command_Click(cmd::Scene);
+    test::PressKey(w->Text1(1), Qt::Key_Escape);
+    EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
+}
+
+TEST_F(SmacSceneTest, TableSwitchesDisableTheirTimeFields) {
+    auto w = open();
+    w->Check2(1)->setChecked(false);
+    w->Check1(1)->click();  // table 1 off
+    for (int f : {55, 56, 57}) EXPECT_FALSE(w->Label(f)->isEnabled()) << f;
+    EXPECT_FALSE(w->Check13(1)->isEnabled());
+    EXPECT_NE(w->Check1(1)->styleSheet().indexOf(QStringLiteral("192, 192, 192")), -1);
+    EXPECT_TRUE(Case(*w).table(1).tableOff);
+    w->Check1(1)->click();  // on again, "#Entries": only the count is typed
+    EXPECT_FALSE(w->Label(55)->isEnabled());
+    EXPECT_FALSE(w->Label(56)->isEnabled());
+    EXPECT_TRUE(w->Label(57)->isEnabled());
+    EXPECT_TRUE(w->Check13(1)->isEnabled());
+    w->Check2(1)->click();  // "T-Intvl": all three
+    w->Check1(1)->click();
+    w->Check1(1)->click();
+    for (int f : {55, 56, 57}) EXPECT_TRUE(w->Label(f)->isEnabled()) << f;
+}
+
+TEST_F(SmacSceneTest, ScenePlanBenchmarkShapeDrawsBothVehiclesAtStartAndRest) {
+    // The recorder sees every mark the window's picture gets: two symbols a vehicle
+    // and place (card and scene image), the arrows and the grid.
+    auto w = open();
+    DrawingRecorder rec(1920 * 15, 1080 * 15);
+    ScenePlanInput in;
+    in.deck = &w->Case;
+    in.scale = smac::FitSceneScale(w->Case.DeckValues);
+    in.positions = smac::LoadScenePositions(w->Case.DeckValues, in.scale);
+    in.centreH = 1920 * 15 / 2, in.centreV = 1080 * 15 / 2;
+    in.standard = context().QbColorTable;
+    in.palette = GraphPaletteFor(true, in.standard);
+    const ScenePlanLayout l = smac::DrawScenePlan(rec, in);
+    EXPECT_TRUE(l.rest);
+    EXPECT_GT(rec.Of(Primitive::Shape::Line).size(), 8u * 6u);
+}
+
+}  // namespace
+}  // namespace molvane::smac
