@@ -101,7 +101,8 @@ void GraphPictures::addPictures(QBoxLayout& column, int width, int height) {
         PictureBox* p = pictures_(k);
         p->hide();
         QObject::connect(p, &PictureBox::MouseDown, &w, [this](int b, int, double x, double y) { mouseDown(b, x, y); });
-        QObject::connect(p, &PictureBox::MouseMove, &w, [p](int b, int, double x, double y) { FreehandMove(*p, b, x, y); });
+        QObject::connect(p, &PictureBox::MouseMove, &w,
+                         [p](int b, int, double x, double y) { FreehandMove(*p, b, x, y); });
     }
 }
 

@@ -30,7 +30,7 @@ class GraphPictures {
 public:
     struct Window {
         Form* form = nullptr;
-        std::function<void()> showPanels;      // the panels as the window's state says
+        std::function<void()> showPanels;       // the panels as the window's state says
         std::function<void(PictureBox&)> draw;  // the diagram, on the cleared picture
         int firstInput = 1;
     };
