@@ -1,5 +1,7 @@
 #include "calculators/register.h"
 
+#include "calculators/conversions/conversions_window.h"
+#include "calculators/draw_pad/draw_pad_window.h"
 #include "calculators/hydroplane/hydroplane_window.h"
 #include "calculators/photogrammetry/photogrammetry_window.h"
 #include "calculators/rpm_speed/rpm_window.h"
@@ -15,6 +17,8 @@ void RegisterCalculatorModules(ModuleRegistry& registry) {
     RegisterModule<h2o::frmH2O>(registry);
     RegisterModule<toff::frmTOFF>(registry);
     RegisterModule<wst::frmWShift>(registry);
+    RegisterModule<conv::frmConvert>(registry);
+    RegisterModule<pad::frmDrawPad>(registry);
 }
 
 }  // namespace molvane
