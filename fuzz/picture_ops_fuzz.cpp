@@ -17,7 +17,7 @@ using namespace molvane::pad;
 using fuzz::Require;
 
 namespace {
-const QSize Display(64, 48);
+const QSize PadDisplay(64, 48);
 QImage* g_kept = nullptr;  // the pad's picture before this input
 }  // namespace
 
@@ -42,18 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double factor = SizeFactorOf(int(size % 15) + 1);
     const auto flip = calc::PictureFlip(int(size / 15 % 4) + 1);
-    const QImage shown = RedrawnPicture(loaded, Display, factor, flip, QColor(0, 0, 128));
-    Require(shown.size() == Display, "the redraw fills the display and no more");
+    const QImage shown = RedrawnPicture(loaded, PadDisplay, factor, flip, QColor(0, 0, 128));
+    Require(shown.size() == PadDisplay, "the redraw fills the display and no more");
 
     const double degrees = double(size % 720) - 360 + (size % 3) * 0.5;
-    const QImage turned = RotatedPicture(shown, Display, degrees);
-    Require(turned.size() == Display, "the turn fills the display and no more");
+    const QImage turned = RotatedPicture(shown, PadDisplay, degrees);
+    Require(turned.size() == PadDisplay, "the turn fills the display and no more");
 
     const double x1 = double(size % 97) - 10, y1 = double(size % 53) - 5;
     const double x2 = double(size % 71), y2 = double(size % 61) - 20;
     const QImage cropped = CroppedPicture(turned, x1, y1, x2, y2);
     if (!cropped.isNull()) {
-        Require(cropped.width() <= Display.width() && cropped.height() <= Display.height(),
+        Require(cropped.width() <= PadDisplay.width() && cropped.height() <= PadDisplay.height(),
                 "a crop is never larger than the picture");
         Require(cropped == CroppedPicture(turned, x2, y2, x1, y1), "a crop dragged either way is the same");
     }

@@ -12,6 +12,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
@@ -106,15 +107,17 @@ void frmDrawPad::build() {
     top->addWidget(left);
 
     // ---- The display and the work area -------------------------------------------------
-    Picture1 = new PictureBox(page());
+    // The display and the work area share one place: "Picture 1" and "Picture 2" show
+    // one or the other, and nothing around them moves.
+    Pictures = new QStackedWidget(page());
+    Picture1 = new PictureBox(Pictures);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setMinimumSize(640, 400);
-    top->addWidget(Picture1, 1);
-    Picture2 = new PictureBox(page());
+    Picture2 = new PictureBox(Pictures);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setMinimumSize(640, 400);
-    Picture2->hide();
-    top->addWidget(Picture2, 1);
+    Pictures->addWidget(Picture1);
+    Pictures->addWidget(Picture2);
+    top->addWidget(Pictures, 1);
     for (int i = 0; i < 2; ++i) {
         auto* r = Label3.add(i, new QLabel(Picture1));
         r->setToolTip(i == 0 ? QStringLiteral("Horizontall (X)") : QStringLiteral("Vertical (Y)"));
@@ -272,9 +275,9 @@ bool frmDrawPad::Form_KeyDown(int keyCode, int shift) {
     if (keyCode == key::Escape) {
         // Esc drops the drawings and shows the display.
         Picture1->Cls();
-        Picture1->show();
-        Picture2->hide();
         Picture1->update();
+        Option1(ShowDisplay)->setChecked(true);
+        Pictures->setCurrentWidget(Picture1);
         return true;
     }
     return Form::Form_KeyDown(keyCode, shift);
@@ -319,15 +322,10 @@ void frmDrawPad::Option1_Click(int index) {
             SetCaptionColour(Label1(6), DarkRed);
             break;
         case ShowDisplay:
-            Picture2->hide();
-            Picture1->show();
+            Pictures->setCurrentWidget(Picture1);
             break;
         case ShowWorkArea:
-            Picture1->hide();
-            Picture2->SetPicture(WorkArea);
-            Picture2->Cls();
-            Picture2->show();
-            Picture2->update();
+            showWorkArea();
             break;
         case Palette1:
             showSwatches(StandardPalette());
@@ -338,6 +336,13 @@ void frmDrawPad::Option1_Click(int index) {
         default:
             break;
     }
+}
+
+void frmDrawPad::showWorkArea() {
+    Picture2->SetPicture(WorkArea);
+    Picture2->Cls();
+    Picture2->update();
+    Pictures->setCurrentWidget(Picture2);
 }
 
 void frmDrawPad::Option5_Click(int index) {
@@ -464,8 +469,7 @@ void frmDrawPad::RedrawPicture() {
     pixelScale();
     Picture1->SetBackColor(DisplayBack);
     commitDisplay(RedrawnPicture(Original, Picture1->size(), SizeFactor, Flip, QColorOf(DisplayBack)));
-    Picture2->hide();
-    if (!Option1(ShowWorkArea)->isChecked()) Picture1->show();
+    if (Option1(ShowWorkArea)->isChecked()) showWorkArea();
     rotationEntryOpen_ = false;
     scheduleTemporaryPictures();
 }
@@ -507,7 +511,6 @@ void frmDrawPad::CropStep() {
     WorkArea = cropped;
     commitDisplay(cropped);
     Picture1->SetDrawWidth(std::max<int>(1, ctx().settings.CfgOpt[opt::LineWidth]));
-    Picture1->show();
     rotationEntryOpen_ = false;
     scheduleTemporaryPictures();
 }
@@ -557,7 +560,6 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
     }
     if (!ShapePending) UndoStore = Picture1->Render();
     rotationEntryOpen_ = false;
-    Picture1->show();
     FreehandDown(button, x, y);
     if (button == 1) {
         Picture1->SetDrawWidth(std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]));

@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QStackedWidget;
 class QTimer;
 
 namespace molvane {
@@ -69,8 +70,9 @@ public:
     Rgb DisplayBack{255, 255, 255};
 
     // ---- Controls ---------------------------------------------------------------------
-    PictureBox* Picture1 = nullptr;  // the display
-    PictureBox* Picture2 = nullptr;  // the work area, shown by "Picture 2"
+    PictureBox* Picture1 = nullptr;      // the display
+    PictureBox* Picture2 = nullptr;      // the work area, shown by "Picture 2"
+    QStackedWidget* Pictures = nullptr;  // shows one of the two in one place
     ControlArray<QRadioButton> Option1, Option5;
     ControlArray<QPushButton> Command5, Command1;
     ControlArray<QLabel> Label1, Label3;
@@ -114,6 +116,7 @@ protected:
 private:
     void build();
     void pixelScale();
+    void showWorkArea();
     void showSwatches(const std::array<Rgb, 16>& colours);
     void drawShape(int tool, double x, double y, Rgb colour);
     Rgb drawColour() const;
