@@ -57,7 +57,7 @@ const KeystrokeCase& ConversionsCase() {
         {},
         conv::Value,
         QStringLiteral("60"),
-        QStringLiteral("1"),
+        QStringLiteral("10"),
         [](Form& f) { static_cast<conv::frmConvert&>(f).Option2_Click(4); },
         false,
         [](Form& f) { return !static_cast<conv::frmConvert&>(f).Result.outputs[9].isEmpty(); }};
@@ -76,7 +76,7 @@ const KeystrokeCase& DrawPadCase() {
                                  {},
                                  pad::Rotation,
                                  QStringLiteral("30"),
-                                 QStringLiteral("1"),
+                                 QStringLiteral("10"),
                                  [](Form& f) {
                                      auto& w = static_cast<pad::frmDrawPad&>(f);
                                      w.Original = BenchPicture(800, 500);
