@@ -254,10 +254,15 @@ void frmDrawPad::Form_Load() {
 void frmDrawPad::Form_Resize() {
     if (ctx().SuppressEvents) return;
     ProgramContext& c = ctx();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Picture1->SetBackColor(DisplayBack);
+    if (!schemeApplied_) {
+        // The display takes the configured graphics scheme once: a later resize,
+        // minimise or restore keeps the background chosen and what was drawn.
+        schemeApplied_ = true;
+        ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+        DisplayBack = c.GraphPalette[0];
+        RedrawPicture();
+    }
     pixelScale();
-    Picture1->Cls();
     endRedisplay(Rotation);
 }
 

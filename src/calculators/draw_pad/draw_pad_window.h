@@ -126,6 +126,7 @@ private:
 
     QImage rotationBase_;
     bool rotationEntryOpen_ = false;
+    bool schemeApplied_ = false;
     bool tempPicturesOnly_ = false;  // the last change left only the base picture new
     QTimer* tempTimer_ = nullptr;
 };

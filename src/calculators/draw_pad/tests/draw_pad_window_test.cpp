@@ -150,8 +150,12 @@ TEST_F(DrawPadWindowTest, ShapesTakeTwoClicksWithASolidFinalLineAndUndo) {
     w->Picture1_MouseUp(1, 140, 80);
     drawn = w->Picture1->Render();
     for (int x = 110; x < 130; ++x) EXPECT_EQ(drawn.pixel(x, 80), qRgb(255, 0, 0)) << x;
+    // A resize, minimise or restore keeps what was drawn.
+    w->resize(w->width() + 30, w->height() + 20);
+    w->refresh();
+    EXPECT_EQ(w->Picture1->Render().pixel(120, 80), qRgb(255, 0, 0));
     w->Label2->click();
-    EXPECT_EQ(w->Picture1->Render(), withRectangle);
+    EXPECT_EQ(w->Picture1->Render().copy(0, 0, 200, 100), withRectangle.copy(0, 0, 200, 100));
     EXPECT_NE(withRectangle, before);
 }
 
