@@ -159,6 +159,47 @@ TEST_F(DrawPadWindowTest, ShapesTakeTwoClicksWithASolidFinalLineAndUndo) {
     EXPECT_NE(withRectangle, before);
 }
 
+TEST_F(DrawPadWindowTest, PalettesBackgroundMoveAndTheWorkArea) {
+    auto w = openWithPicture();
+    // Palette 2, the design colours, shows first; palette 1 the standard colours.
+    EXPECT_EQ(w->Swatch[6], (Rgb{192, 64, 0}));
+    w->Option1(Palette1)->click();
+    EXPECT_EQ(w->Swatch[12], context().QbColorTable[13]);
+    EXPECT_EQ(w->Swatch[4], context().QbColorTable[4]);
+    w->Option1(Palette2)->click();
+
+    // Black as drawing colour draws in the scheme's own colour.
+    w->Command5(0)->click();
+    w->Picture1_MouseDown(1, 150, 90);
+    w->Picture1_MouseMove(1, 170, 90);
+    w->Picture1_MouseUp(1, 170, 90);
+    EXPECT_EQ(w->Picture1->Render().pixel(160, 90),
+              qRgb(context().GraphPalette[1].r, context().GraphPalette[1].g, context().GraphPalette[1].b));
+
+    // A background swatch redraws the picture on that colour.
+    w->Option1(TargetBackground)->click();
+    w->Command5(15)->click();
+    EXPECT_EQ(w->Picture1->Picture().pixel(300, 300), qRgb(255, 0, 0));
+    EXPECT_EQ(w->Picture1->Picture().pixel(0, 0), PadGradient(200, 100).pixel(0, 0));
+
+    // The move tool drags the picture as loaded.
+    w->Option1(MoveTool)->click();
+    w->Picture1_MouseDown(1, 10, 10);
+    w->Picture1_MouseMove(1, 40, 30);
+    EXPECT_EQ(w->Picture1->Picture().pixel(30, 20), PadGradient(200, 100).pixel(0, 0));
+    EXPECT_EQ(w->Picture1->Picture().pixel(5, 5), qRgb(255, 0, 0));
+    w->Picture1_MouseUp(1, 40, 30);
+
+    // "Picture 2" shows the work area in the display's place; Esc brings the display back.
+    w->Option1(ShowWorkArea)->click();
+    EXPECT_TRUE(w->Picture2->isVisible());
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_EQ(w->Picture2->Picture(), w->WorkArea);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Escape);
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->Option1(ShowDisplay)->isChecked());
+}
+
 TEST_F(DrawPadWindowTest, TemporaryPicturesGoToTheProgramFolder) {
     auto w = openWithPicture();
     QTemporaryDir elsewhere;
