@@ -409,6 +409,10 @@ void frmDrawPad::Command1_Click(int index) {
 bool frmDrawPad::LoadPictureFile(const QString& path) {
     QString error;
     QImage image = calc::LoadPicture(path, &error);
+    return ShowLoadedPicture(std::move(image), path, error);
+}
+
+bool frmDrawPad::ShowLoadedPicture(QImage image, const QString& path, const QString& error) {
     if (image.isNull()) {
         tell(error.isEmpty() ? QStringLiteral("\"%1\" could not be read.").arg(path) : error);
         return false;

@@ -94,6 +94,9 @@ public:
     // Loads `path` as the pad's picture; a file that is no picture is named to the
     // user and the pad keeps the picture it has. True when it loaded.
     bool LoadPictureFile(const QString& path);
+    // The same on a picture already decoded from `path` (null: it could not be, for
+    // the reason in `error`).
+    bool ShowLoadedPicture(QImage image, const QString& path, const QString& error);
     // Saves the edited image (Check2 on) or the picture (off) under `path`.
     bool SavePictureFile(const QString& path);
     void RedrawPicture();
