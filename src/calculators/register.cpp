@@ -1,5 +1,7 @@
 #include "calculators/register.h"
 
+#include "calculators/conversions/conversions_window.h"
+#include "calculators/draw_pad/draw_pad_window.h"
 #include "calculators/hydroplane/hydroplane_window.h"
 #include "calculators/lean_angle/mla_window.h"
 #include "calculators/photogrammetry/photogrammetry_window.h"
@@ -19,6 +21,8 @@ void RegisterCalculatorModules(ModuleRegistry& registry) {
     RegisterModule<wst::frmWShift>(registry);
     RegisterModule<yaw::frmYaw>(registry);
     RegisterModule<mla::frmMCleanA>(registry);
+    RegisterModule<conv::frmConvert>(registry);
+    RegisterModule<pad::frmDrawPad>(registry);
 }
 
 }  // namespace molvane

@@ -46,8 +46,21 @@ PicturePlacement PlacePicture(QSizeF painted, PictureFlip flip) {
 namespace {
 // Pictures larger than this are refused rather than decoded.
 constexpr qint64 MaxPictureFileBytes = 256LL * 1024 * 1024;
-constexpr int MaxPictureMegapixels = 256;
 }  // namespace
+
+QImage DecodePicture(const QByteArray& bytes, const QString& name, QString* error, int limitMegabytes) {
+    if (error) error->clear();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(limitMegabytes);
+    QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = QStringLiteral("\"%1\" is no picture that can be shown (%2).")
+                     .arg(QFileInfo(name).fileName(), reader.errorString());
+    return image;
+}
 
 QImage LoadPicture(const QString& path, QString* error) {
     if (error) error->clear();
@@ -56,26 +69,21 @@ QImage LoadPicture(const QString& path, QString* error) {
         if (error) *error = file.message;
         return {};
     }
-    QBuffer buffer;
-    buffer.setData(file.bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(MaxPictureMegapixels * 4);
-    QImage image = reader.read();
-    if (image.isNull() && error)
-        *error = QStringLiteral("\"%1\" is no picture that can be shown (%2).")
-                     .arg(QFileInfo(path).fileName(), reader.errorString());
-    return image;
+    return DecodePicture(file.bytes, path, error);
 }
 
 QImage FittedPicture(const QImage& picture, QSize area, PictureSize size, PictureFlip flip, QColor background) {
+    return ScaledPicture(picture, area, PictureSizeFactor(QSizeF(picture.size()), QSizeF(area), size), flip,
+                         background);
+}
+
+QImage ScaledPicture(const QImage& picture, QSize area, double factor, PictureFlip flip, QColor background) {
     QImage out(area.expandedTo({1, 1}), QImage::Format_RGB32);
     out.fill(background);
-    const double s = PictureSizeFactor(QSizeF(picture.size()), QSizeF(area), size);
-    if (picture.isNull() || !(s > 0) || !std::isfinite(s)) return out;
-    const PicturePlacement at = PlacePicture(QSizeF(picture.size()) * s, flip);
+    if (picture.isNull() || !(factor > 0) || !std::isfinite(factor)) return out;
+    const PicturePlacement at = PlacePicture(QSizeF(picture.size()) * factor, flip);
     QPainter painter(&out);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (factor != 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A negative width or height mirrors: the picture is drawn from the start corner
     // towards the signed size.
     painter.translate(at.start);

@@ -4,6 +4,7 @@
 // size choices, and mirroring it by one of four flip choices. Sizes are in any one
 // unit (pixels or twips) as long as picture and area use the same.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QPointF>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
@@ -32,12 +33,24 @@ struct PicturePlacement {
 };
 PicturePlacement PlacePicture(QSizeF painted, PictureFlip flip);
 
+// The largest picture decoded, in megabytes of decoded image: a file that asks for
+// more is refused rather than decoded.
+inline constexpr int MaxPictureMegabytes = 1024;
+
 // Decodes a picture file. A file that is missing, not a regular file or no picture
 // the program can read gives a null image and, in `error`, a message naming it.
 QImage LoadPicture(const QString& path, QString* error = nullptr);
+// The same on a file's bytes already read (`name` names it in the message), with the
+// limit on the decoded size in megabytes.
+QImage DecodePicture(const QByteArray& bytes, const QString& name, QString* error = nullptr,
+                     int limitMegabytes = MaxPictureMegabytes);
 
 // The picture stretched by the size choice and mirrored by the flip choice, painted
 // from the top-left corner of an area of `area` pixels filled with `background`.
 QImage FittedPicture(const QImage& picture, QSize area, PictureSize size, PictureFlip flip, QColor background);
+// The picture stretched by `factor` and mirrored by the flip choice, painted from the
+// top-left corner of an area of `area` pixels filled with `background`; what lies
+// beyond the area is cut off, so the result is never larger than the area.
+QImage ScaledPicture(const QImage& picture, QSize area, double factor, PictureFlip flip, QColor background);
 
 }  // namespace molvane::calc

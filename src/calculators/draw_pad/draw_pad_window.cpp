@@ -1,0 +1,692 @@
+#include "calculators/draw_pad/draw_pad_window.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+#include <cmath>
+
+#include "calculators/draw_pad/picture_ops.h"
+#include "core/file_io.h"
+#include "core/graph_scheme.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "core/settings.h"
+#include "forms/freehand_marking.h"
+#include "forms/module_window.h"
+#include "forms/open_save_dialog.h"
+#include "forms/picture_box.h"
+
+namespace molvane::pad {
+
+namespace {
+
+// The second palette: the swatches' own colours.
+constexpr std::array<Rgb, 16> DesignPalette{{{0, 0, 0},
+                                             {0, 0, 128},
+                                             {192, 0, 192},
+                                             {0, 192, 192},
+                                             {0, 192, 0},
+                                             {192, 192, 0},
+                                             {192, 64, 0},
+                                             {192, 0, 0},
+                                             {255, 255, 255},
+                                             {0, 0, 255},
+                                             {255, 0, 255},
+                                             {0, 255, 255},
+                                             {0, 255, 0},
+                                             {255, 255, 0},
+                                             {255, 128, 0},
+                                             {255, 0, 0}}};
+
+const QColor DarkRed(192, 0, 0);
+
+QColor QColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+void SetCaptionColour(QLabel* l, const QColor& colour) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+}
+
+// The standard colours 0..15 of the program's table, without its extra dark red.
+std::array<Rgb, 16> StandardPalette() {
+    const auto& t = ctx().QbColorTable;
+    std::array<Rgb, 16> out{};
+    for (int k = 0; k < 16; ++k) out[size_t(k)] = t[size_t(k < 5 ? k : k + 1)];
+    return out;
+}
+
+}  // namespace
+
+frmDrawPad::frmDrawPad(QWidget* parent) : Form(parent) {
+    setCaption(QStringLiteral("DrawPad"));
+    ApplyModuleInfo(*this, moduleInfo());
+    build();
+}
+
+frmDrawPad::~frmDrawPad() = default;
+
+void frmDrawPad::build() {
+    auto* column = new QVBoxLayout(page());
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* top = new QHBoxLayout;
+    column->addLayout(top, 1);
+
+    // ---- Swatches and the size slider at the left edge ------------------------------
+    auto* left = new QGroupBox(this);
+    left->setObjectName(QStringLiteral("Frame3"));
+    auto* lg = new QGridLayout(left);
+    for (int k = 0; k < 16; ++k) {
+        auto* b = Command5.add(k, new QPushButton(left));
+        b->setFixedSize(22, 16);
+        lg->addWidget(b, k, 0);
+    }
+    Slider = new QSlider(Qt::Vertical, left);
+    Slider->setRange(1, 15);
+    Slider->setSingleStep(1);
+    Slider->setPageStep(1);
+    Slider->setTickPosition(QSlider::TicksBothSides);
+    Slider->setTickInterval(1);
+    Slider->setValue(6);
+    Slider->setInvertedAppearance(true);
+    Slider->setToolTip(QStringLiteral("Picture Size"));
+    lg->addWidget(Slider, 16, 0);
+    lg->setRowStretch(16, 1);
+    top->addWidget(left);
+
+    // ---- The display and the work area -------------------------------------------------
+    // The display and the work area share one place: "Picture 1" and "Picture 2" show
+    // one or the other, and nothing around them moves.
+    Pictures = new QStackedWidget(page());
+    Picture1 = new PictureBox(Pictures);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setMinimumSize(640, 400);
+    Picture2 = new PictureBox(Pictures);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Pictures->addWidget(Picture1);
+    Pictures->addWidget(Picture2);
+    top->addWidget(Pictures, 1);
+    for (int i = 0; i < 2; ++i) {
+        auto* r = Label3.add(i, new QLabel(Picture1));
+        r->setToolTip(i == 0 ? QStringLiteral("Horizontall (X)") : QStringLiteral("Vertical (Y)"));
+        r->setMinimumWidth(r->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
+        r->move(4, 4 + i * (r->fontMetrics().height() + 2));
+    }
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int, double x, double y) { Picture1_MouseDown(b, x, y); });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int b, int, double x, double y) { Picture1_MouseMove(b, x, y); });
+    connect(Picture1, &PictureBox::MouseUp, this,
+            [this](int b, int, double x, double y) { Picture1_MouseUp(b, x, y); });
+
+    // ---- The strip along the bottom ---------------------------------------------------------
+    auto* strip = Frame.add(5, new QGroupBox(this));
+    strip->setToolTip(QStringLiteral("Draw on Picture"));
+    auto* sg = new QGridLayout(strip);
+    int col = 0;
+    const auto group = [&](int captionIndex, const QString& caption, const QString& tip,
+                           ControlArray<QRadioButton>& options,
+                           std::initializer_list<std::tuple<int, const char*, const char*>> items) {
+        auto* c = Label1.add(captionIndex, new QLabel(caption, strip));
+        c->setToolTip(tip);
+        sg->addWidget(c, 0, col);
+        auto* buttons = new QButtonGroup(this);
+        int r = 1;
+        for (const auto& [index, text, itemTip] : items) {
+            auto* o = options.add(index, new QRadioButton(QString::fromLatin1(text), strip));
+            o->setToolTip(QString::fromLatin1(itemTip));
+            buttons->addButton(o);
+            sg->addWidget(o, r++, col);
+        }
+        ++col;
+    };
+    group(5, QStringLiteral("Draw:"), QStringLiteral("Draw on Picture"), Option1,
+          {{Freehand, "Freehand", "Freehand"},
+           {LineTool, "Line", "Line"},
+           {RectangleTool, "Rectangle", "Rectangle"},
+           {CircleTool, "Circle", "Circle (Center-Radius)"}});
+    group(0, QStringLiteral("Move:"), QStringLiteral("Move Picture with Mouse"), Option1,
+          {{MoveTool, "Move", "Move Picture with Mouse"}, {CropTool, "Crop", "Crop (Edit) Picture"}});
+    // The move and crop buttons are tools as the drawing ones: one group for all.
+    auto* tools = new QButtonGroup(this);
+    for (int i : {Freehand, LineTool, RectangleTool, CircleTool, MoveTool, CropTool}) tools->addButton(Option1(i));
+    Label1.add(6, new QLabel(QStringLiteral("Crop:"), strip))->setToolTip(QStringLiteral("Crop Picture"));
+    sg->addWidget(Label1(6), 3, col - 1);
+    group(7, QStringLiteral("Display:"), QStringLiteral("Display Picture/Image Use Checkbox > for Image"), Option1,
+          {{ShowDisplay, "Picture 1", "Picture 1"}, {ShowWorkArea, "Picture 2", "Picture 2"}});
+    group(2, QStringLiteral("Draw/BG:"), QStringLiteral("Draw/ Background"), Option1,
+          {{TargetDraw, "Draw", "Drae Color"}, {TargetBackground, "Back", "Background Color"}});
+    group(1, QStringLiteral("Palette:"), QStringLiteral("Color Palette for Draw or Background"), Option1,
+          {{Palette1, "1", "Palette 1"}, {Palette2, "2", "Palette 2"}});
+    group(3, QStringLiteral("Flip:"), QStringLiteral("Flip Picture"), Option5,
+          {{1, "None", "No Flip"},
+           {2, "Vertical", "Flip Vertical"},
+           {3, "Horizontal", "Flip Horizontal"},
+           {4, "Both", "Flip Vertical and Horizontal"}});
+
+    auto* fields = new QGridLayout;
+    auto* rotate = Label1.add(4, new QLabel(QStringLiteral("Rotate:"), strip));
+    rotate->setToolTip(QStringLiteral("Rotate Picture"));
+    fields->addWidget(rotate, 0, 0);
+    const auto field = [&](int index, const QString& tip, int row) {
+        auto* l = Label.add(index, new ValueLabel(strip));
+        l->setObjectName(QStringLiteral("Label%1").arg(index));
+        l->setToolTip(tip);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        fields->addWidget(l, row, 1);
+    };
+    field(Rotation, QStringLiteral("Rotation (Degrees)"), 0);
+    fields->addWidget(new QLabel(QStringLiteral("Degrees"), strip), 0, 2);
+    fields->addWidget(new QLabel(QStringLiteral("AR:"), strip), 1, 0);
+    field(AspectRatio,
+          QStringLiteral("Aspect Ratio:  Whole Numbers= Vertical / Decimal = Horizontal  / 1 or Blank = Circle"), 1);
+    Label2 = new QPushButton(QStringLiteral("U"), strip);
+    Label2->setToolTip(QStringLiteral("Undo Last Draw"));
+    fields->addWidget(Label2, 1, 2);
+    Check1 = new QCheckBox(QStringLiteral("Pointer"), strip);
+    Check1->setToolTip(QStringLiteral("Toggles Cursor - Crosshair / Blue Circle"));
+    fields->addWidget(Check1, 2, 0, 1, 3);
+    Check2 = new QCheckBox(QStringLiteral("Image"), strip);
+    Check2->setToolTip(QStringLiteral("Toggles Saving Picture / Image (Modified Picture)"));
+    Check2->setChecked(true);
+    fields->addWidget(Check2, 3, 0, 1, 3);
+    sg->addLayout(fields, 0, col++, 5, 1);
+
+    auto* files = new QVBoxLayout;
+    files->addWidget(Command1.add(1, new QPushButton(QStringLiteral("Load File"), strip)));
+    files->addWidget(Command1.add(2, new QPushButton(QStringLiteral("Save Image"), strip)));
+    Command1(2)->setToolTip(QStringLiteral("Saves Image (Modified Picture)"));
+    // Room for the longer caption the save button takes.
+    Command1(2)->setMinimumWidth(Command1(2)->fontMetrics().horizontalAdvance(QStringLiteral("Save Picture")) + 24);
+    files->addStretch();
+    sg->addLayout(files, 0, col++, 5, 1);
+    sg->setColumnStretch(col, 1);
+    column->addWidget(strip);
+
+    InputField aspect{AspectRatio, InputUnit::None, &Case.aspect, InputField::Kind::Typed};
+    InputField rotation{Rotation, InputUnit::None, &Case.rotation};
+    addInputFields({aspect, rotation});
+    nameInput(AspectRatio, QStringLiteral("Aspect Ratio"));
+    nameInput(Rotation, QStringLiteral("Rotation"));
+
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    Option5.onClick([this](int i) { Option5_Click(i); });
+    Command5.onClick([this](int i) { Command5_Click(i); });
+    Command1.onClick([this](int i) { Command1_Click(i); });
+    connect(Slider, &QSlider::valueChanged, this, [this](int v) { Slider_Click(v); });
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(Check1, &QCheckBox::toggled, this,
+            [this](bool on) { Picture1->setCursor(on ? Qt::BusyCursor : Qt::CrossCursor); });
+    connect(Label2, &QPushButton::clicked, this, [this] { Label2_Click(); });
+
+    tempTimer_ = new QTimer(this);
+    tempTimer_->setSingleShot(true);
+    tempTimer_->setInterval(250);
+    connect(tempTimer_, &QTimer::timeout, this, [this] { WriteTemporaryPictures(); });
+}
+
+// ---- Life cycle -----------------------------------------------------------------------------
+
+void frmDrawPad::Form_Load() {
+    SavedPalette = DesignPalette;
+    Picture1->setCursor(Qt::CrossCursor);
+    Option1(TargetDraw)->setChecked(true);
+    Option1(Palette2)->setChecked(true);
+    Option1(ShowDisplay)->setChecked(true);
+    Option5(1)->setChecked(true);
+    showSwatches(SavedPalette);
+    Option1_Click(Freehand);
+    RedrawPicture();
+}
+
+void frmDrawPad::Form_Resize() {
+    if (ctx().SuppressEvents) return;
+    ProgramContext& c = ctx();
+    if (!schemeApplied_) {
+        // The display takes the configured graphics scheme once: a later resize,
+        // minimise or restore keeps the background chosen and what was drawn.
+        schemeApplied_ = true;
+        ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+        DisplayBack = c.GraphPalette[0];
+        RedrawPicture();
+    }
+    pixelScale();
+    endRedisplay(Rotation);
+}
+
+void frmDrawPad::pixelScale() {
+    Picture1->Scale(0, 0, std::max(1, Picture1->width()), std::max(1, Picture1->height()));
+}
+
+void frmDrawPad::helpKey(int keyCode) {
+    // The pad has no help document of its own: only the general manuals.
+    const int n = keyCode - key::F1 + 1;
+    if (n == 3 || n == 4 || n == 5 || n == 8 || n == 9) Form::helpKey(keyCode);
+}
+
+bool frmDrawPad::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode == key::Escape) {
+        // Esc drops the drawings and shows the display.
+        Picture1->Cls();
+        Picture1->update();
+        Option1(ShowDisplay)->setChecked(true);
+        Pictures->setCurrentWidget(Picture1);
+        return true;
+    }
+    return Form::Form_KeyDown(keyCode, shift);
+}
+
+void frmDrawPad::tell(const QString& text) {
+    ProgramContext& c = ctx();
+    c.prompter->message({c.ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+}
+
+// ---- Choices --------------------------------------------------------------------------------
+
+void frmDrawPad::showSwatches(const std::array<Rgb, 16>& colours) {
+    Swatch = colours;
+    for (int k = 0; k < 16; ++k)
+        Command5(k)->setStyleSheet(QStringLiteral("background-color: %1;").arg(QColorOf(colours[size_t(k)]).name()));
+}
+
+void frmDrawPad::Option1_Click(int index) {
+    if (QRadioButton* o = Option1(index)) o->setChecked(true);
+    for (int i : {0, 5, 6}) SetCaptionColour(Label1(i), Qt::black);
+    ShapePending = false;
+    LastMouseX = LastMouseY = 0;
+    CropOn = Option1(CropTool)->isChecked();
+    MoveOn = Option1(MoveTool)->isChecked();
+    DrawOn = false;
+    for (int t : {Freehand, LineTool, RectangleTool, CircleTool})
+        if (Option1(t)->isChecked()) DrawOn = true;
+    if (DrawOn) SetCaptionColour(Label1(5), DarkRed);
+    switch (index) {
+        case MoveTool:
+            SetCaptionColour(Label1(0), DarkRed);
+            MoveOffsetX = MoveOffsetY = 0;
+            break;
+        case Freehand:
+        case LineTool:
+        case RectangleTool:
+        case CircleTool:
+            ShapeTool = index;
+            break;
+        case CropTool:
+            SetCaptionColour(Label1(6), DarkRed);
+            break;
+        case ShowDisplay:
+            Pictures->setCurrentWidget(Picture1);
+            break;
+        case ShowWorkArea:
+            showWorkArea();
+            break;
+        case Palette1:
+            showSwatches(StandardPalette());
+            break;
+        case Palette2:
+            showSwatches(SavedPalette);
+            break;
+        default:
+            break;
+    }
+}
+
+void frmDrawPad::showWorkArea() {
+    Picture2->SetPicture(WorkArea);
+    Picture2->Cls();
+    Picture2->update();
+    Pictures->setCurrentWidget(Picture2);
+}
+
+void frmDrawPad::Option5_Click(int index) {
+    if (index < 1 || index > 4) return;
+    Option5(index)->setChecked(true);
+    Flip = calc::PictureFlip(index);
+    RedrawPicture();
+}
+
+void frmDrawPad::Slider_Click(int position) {
+    SizeFactor = SizeFactorOf(position);
+    RedrawPicture();
+}
+
+void frmDrawPad::Command5_Click(int index) {
+    if (index < 0 || index > 15) return;
+    const Rgb colour = Swatch[size_t(index)];
+    if (Option1(TargetDraw)->isChecked()) {
+        ctx().UserDrawColor = QColorOf(colour).name();
+    } else if (Option1(TargetBackground)->isChecked()) {
+        DisplayBack = colour;
+        Picture1->SetBackColor(colour);
+        RedrawPicture();
+    }
+}
+
+void frmDrawPad::Check2_Click() {
+    const bool image = Check2->isChecked();
+    Command1(2)->setText(image ? QStringLiteral("Save Image") : QStringLiteral("Save Picture"));
+    Command1(2)->setToolTip(image ? QStringLiteral("Saves Image (Modified Picture)")
+                                  : QStringLiteral("Save Original Picture"));
+}
+
+void frmDrawPad::Label2_Click() {
+    if (UndoStore.isNull()) return;
+    Picture1->SetPicture(UndoStore);
+    Picture1->Cls();
+    Picture1->update();
+    rotationEntryOpen_ = false;
+}
+
+// ---- Files ------------------------------------------------------------------------------------
+
+void frmDrawPad::Command1_Click(int index) {
+    ProgramContext& c = ctx();
+    c.DialogOpenMode = index == 1;
+    c.DialogTitle = QStringLiteral("Background Picture Files");
+    c.DialogFilter = QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg");
+    c.DialogExt = QStringLiteral("*");
+    const QString name = Dialog();
+    if (name.isEmpty()) return;  // Cancel: nothing loaded, nothing written
+    if (index == 1) {
+        LoadPictureFile(name);
+    } else if (index == 2) {
+        SavePictureFile(name);
+    }
+}
+
+bool frmDrawPad::LoadPictureFile(const QString& path) {
+    QString error;
+    QImage image = calc::LoadPicture(path, &error);
+    return ShowLoadedPicture(std::move(image), path, error);
+}
+
+bool frmDrawPad::ShowLoadedPicture(QImage image, const QString& path, const QString& error) {
+    if (image.isNull()) {
+        tell(error.isEmpty() ? QStringLiteral("\"%1\" could not be read.").arg(path) : error);
+        return false;
+    }
+    PicturePath = path;
+    Original = std::move(image);
+    RedrawPicture();
+    Label_Click(Rotation);
+    return true;
+}
+
+bool frmDrawPad::SavePictureFile(const QString& path) {
+    QImage picture;
+    if (Check2->isChecked()) {
+        picture = Picture1->Render();
+    } else {
+        // The picture as loaded (or as last cropped); after a turn, what the display shows.
+        picture = WorkArea.isNull() ? Picture1->Picture() : WorkArea;
+        if (!picture.isNull()) commitDisplay(picture);
+    }
+    if (picture.isNull()) picture = Picture1->Render();
+    const QByteArray bytes = EncodedPicture(picture, SaveFormatOf(path));
+    if (bytes.isEmpty()) {
+        tell(QStringLiteral("The picture could not be encoded for \"%1\".").arg(path));
+        return false;
+    }
+    const SaveResult saved = SaveFileSafely(path, bytes);
+    if (!saved) {
+        tell(saved.message);
+        return false;
+    }
+    // The saved picture is the one the pad shows from now on.
+    PicturePath = path;
+    Original = picture;
+    return true;
+}
+
+void frmDrawPad::scheduleTemporaryPictures() { tempTimer_->start(); }
+
+void frmDrawPad::WriteTemporaryPictures() {
+    tempTimer_->stop();
+    const QString folder = ctx().ProgramFolder;
+    if (folder.isEmpty()) return;
+    const QDir dir(folder);
+    // Never read back: a failed write only leaves the older copies.
+    const SaveOptions quick{false, false};
+    SaveFileSafely(dir.filePath(QStringLiteral("TempPic1.bmp")), EncodedPicture(Picture1->Picture(), "BMP"), quick);
+    SaveFileSafely(dir.filePath(QStringLiteral("TempImg1.bmp")), EncodedPicture(Picture1->Render(), "BMP"), quick);
+}
+
+// ---- Picture operations ------------------------------------------------------------------------
+
+void frmDrawPad::commitDisplay(const QImage& base) {
+    Picture1->SetAutoRedraw(true);
+    Picture1->SetPicture(base);
+    Picture1->Cls();
+    Picture1->update();
+}
+
+void frmDrawPad::RedrawPicture() {
+    if (SizeFactor == 0) SizeFactor = 1;
+    WorkArea = Original;
+    pixelScale();
+    Picture1->SetBackColor(DisplayBack);
+    commitDisplay(RedrawnPicture(Original, Picture1->size(), SizeFactor, Flip, QColorOf(DisplayBack)));
+    if (Option1(ShowWorkArea)->isChecked()) showWorkArea();
+    rotationEntryOpen_ = false;
+    scheduleTemporaryPictures();
+}
+
+void frmDrawPad::prepareEdit(int index) {
+    // A rotation entry turns the picture as it stood when the entry began; the number
+    // pad starting the same entry again keeps that picture.
+    if (index == Rotation && !rotationEntryOpen_) {
+        rotationBase_ = Picture1->Render();
+        rotationEntryOpen_ = true;
+        Case.rotation = Quantity();
+        Label(Rotation)->setCaption(QString());
+    } else if (index != Rotation) {
+        rotationEntryOpen_ = false;
+    }
+}
+
+SolveStatus frmDrawPad::solve() {
+    if (editLabelIndex() == Rotation && rotationEntryOpen_) RotatePicture(Case.rotation.or0());
+    return SolveStatus::Solved;
+}
+
+void frmDrawPad::RotatePicture(double degrees) {
+    if (rotationBase_.isNull()) return;
+    pixelScale();
+    commitDisplay(RotatedPicture(rotationBase_, Picture1->size(), degrees));
+    // The turn leaves no picture as loaded: a save of the picture saves what shows.
+    WorkArea = QImage();
+    scheduleTemporaryPictures();
+}
+
+void frmDrawPad::CropStep() {
+    const QImage cropped = CroppedPicture(Picture1->Picture(), CropX1, CropY1, CropX2, CropY2);
+    if (cropped.isNull()) {
+        Picture1->Cls();
+        Picture1->update();
+        return;
+    }
+    WorkArea = cropped;
+    commitDisplay(cropped);
+    Picture1->SetDrawWidth(std::max<int>(1, ctx().settings.CfgOpt[opt::LineWidth]));
+    rotationEntryOpen_ = false;
+    scheduleTemporaryPictures();
+}
+
+// ---- Mouse tools ---------------------------------------------------------------------------------
+
+Rgb frmDrawPad::drawColour() const {
+    const ProgramContext& c = ctx();
+    const QColor user(c.UserDrawColor);
+    if (c.UserDrawColor.isEmpty() || !user.isValid()) return c.GraphPalette[1];
+    return Rgb{std::uint8_t(user.red()), std::uint8_t(user.green()), std::uint8_t(user.blue())};
+}
+
+void frmDrawPad::drawShape(int tool, double x, double y, Rgb colour) {
+    switch (tool) {
+        case LineTool:
+            Picture1->Line(ShapeStartX, ShapeStartY, x, y, colour);
+            break;
+        case RectangleTool:
+            Picture1->Box(ShapeStartX, ShapeStartY, x, y, colour);
+            break;
+        case CircleTool: {
+            const double r = std::hypot(x - ShapeStartX, y - ShapeStartY);
+            double a = Case.aspect.or0();
+            if (!(a > 0) || !std::isfinite(a)) a = 1;
+            Picture1->Circle(ShapeStartX, ShapeStartY, r, colour, {}, {}, a);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
+    ProgramContext& c = ctx();
+    pixelScale();
+    if (CropOn) {
+        Picture1->SetDrawWidth(1);
+        Picture1->SetDrawStyle(DrawStyle::Solid);
+        CropDragging = true;
+        CropX1 = CropX2 = x;
+        CropY1 = CropY2 = y;
+        Picture1->Cls();
+        Picture1->Box(CropX1, CropY1, CropX2, CropY2, c.GraphPalette[1]);
+        Picture1->update();
+        return;
+    }
+    if (!ShapePending) UndoStore = Picture1->Render();
+    rotationEntryOpen_ = false;
+    FreehandDown(button, x, y);
+    if (button == 1) {
+        Picture1->SetDrawWidth(std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]));
+        Picture1->SetDrawStyle(DrawStyle::Solid);
+        // Black draws in the scheme's own colour (white on the blue background).
+        const QColor user(c.UserDrawColor);
+        if (c.UserDrawColor.isEmpty() || (user.isValid() && user.rgb() == QColor(Qt::black).rgb()))
+            c.UserDrawColor = QColorOf(c.GraphPalette[1]).name();
+        LastMouseX = x;
+        LastMouseY = y;
+        if (ShapeTool >= LineTool && ShapeTool <= CircleTool) {
+            if (!ShapePending) {
+                ShapePending = true;
+                ShapeStartX = x;
+                ShapeStartY = y;
+            } else if (!MoveOn) {
+                // The preview went to the display's drawings: the final shape goes over
+                // the picture as it was before the first click.
+                commitDisplay(UndoStore);
+                drawShape(ShapeTool, x, y, drawColour());
+                ShapePending = false;
+                Picture1->update();
+            }
+        }
+    } else {
+        ShapePending = false;
+        LastMouseX = LastMouseY = MoveOffsetX = MoveOffsetY = 0;
+        RedrawPicture();
+    }
+}
+
+void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
+    ProgramContext& c = ctx();
+    pixelScale();
+    Label3(0)->setText(QString::number(float(x)));
+    Label3(1)->setText(QString::number(float(y)));
+    if (ShapePending && !MoveOn && ShapeTool >= LineTool && ShapeTool <= CircleTool) {
+        // The preview: dotted, one pixel, over the picture as it was at the first click.
+        commitDisplay(UndoStore);
+        Picture1->SetDrawWidth(1);
+        Picture1->SetDrawStyle(DrawStyle::Dot);
+        drawShape(ShapeTool, x, y, drawColour());
+        Picture1->SetDrawStyle(DrawStyle::Solid);
+        Picture1->update();
+    }
+    if (button != 1) return;
+    if (MoveOn) {
+        if (WorkArea.isNull()) return;
+        MoveOffsetX += x - LastMouseX;
+        MoveOffsetY += y - LastMouseY;
+        QImage moved(Picture1->size().expandedTo({1, 1}), QImage::Format_RGB32);
+        moved.fill(QColorOf(DisplayBack));
+        {
+            QPainter p(&moved);
+            p.drawImage(QPointF(MoveOffsetX, MoveOffsetY), WorkArea);
+        }
+        commitDisplay(moved);
+        LastMouseX = x;
+        LastMouseY = y;
+    } else if (DrawOn && c.SketchOn == 1) {
+        if (ShapeTool == Freehand) {
+            Picture1->SetDrawWidth(std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]));
+            Picture1->SetDrawStyle(DrawStyle::Solid);
+            Picture1->Line(c.SketchX, c.SketchY, x, y, drawColour());
+            c.SketchX = std::int32_t(std::nearbyint(x));
+            c.SketchY = std::int32_t(std::nearbyint(y));
+            Picture1->update();
+        }
+    } else if (CropOn && CropDragging) {
+        Picture1->Cls();
+        CropX2 = x;
+        CropY2 = y;
+        Picture1->Box(CropX1, CropY1, CropX2, CropY2, c.GraphPalette[1]);
+        Picture1->update();
+    }
+}
+
+void frmDrawPad::Picture1_MouseUp(int button, double x, double y) {
+    (void)button;
+    FreehandUp();
+    if (CropOn && CropDragging) {
+        CropDragging = false;
+        CropX2 = x;
+        CropY2 = y;
+        Picture1->Cls();  // the outline is no part of the picture
+        CropStep();
+    }
+}
+
+// ---- Views and registration -------------------------------------------------------------------
+
+std::vector<FormView> frmDrawPad::layoutViews() {
+    std::vector<FormView> views{{QStringLiteral("picture"), [this] { Option1_Click(Freehand); }}};
+    const struct {
+        int tool;
+        const char* name;
+    } tools[] = {{LineTool, "line"}, {RectangleTool, "rectangle"}, {CircleTool, "circle"},
+                 {MoveTool, "move"}, {CropTool, "crop"},           {ShowWorkArea, "picture 2"}};
+    for (const auto& t : tools)
+        views.push_back({QString::fromLatin1(t.name), [this, t] {
+                             Option1_Click(ShowDisplay);
+                             Option1_Click(t.tool);
+                         }});
+    views.push_back({QStringLiteral("palette 1"), [this] {
+                         Option1_Click(ShowDisplay);
+                         Option1_Click(Palette1);
+                     }});
+    return views;
+}
+
+ModuleInfo frmDrawPad::moduleInfo() {
+    ModuleInfo m;
+    m.tag = QStringLiteral("PAD");
+    m.title = QStringLiteral("DrawPad");
+    m.formName = QStringLiteral("frmDrawPad");
+    m.menu = {QStringLiteral("MnuDrawPad"), QStringLiteral("DrawPad"), QString(), QString()};
+    m.helpAnchor = QStringLiteral("#Module68");
+    return m;
+}
+
+}  // namespace molvane::pad
