@@ -1,5 +1,6 @@
 #include "calculators/conversions/conversions_window.h"
 
+#include <QtCore/QStandardPaths>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
@@ -23,6 +24,16 @@
 namespace molvane::conv {
 
 QString frmConvert::CalculatorProgram;
+QStringList frmConvert::CalculatorSearchPath;
+
+QString frmConvert::CalculatorToStart() {
+    if (!CalculatorProgram.trimmed().isEmpty()) return CalculatorProgram;
+    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name), CalculatorSearchPath);
+        if (!found.isEmpty()) return found;
+    }
+    return QString();
+}
 
 namespace {
 
@@ -196,8 +207,8 @@ void frmConvert::Option3_Click(int index) {
 
 void frmConvert::Command1_Click() {
     ProgramContext& c = ctx();
-    const QString program = CalculatorProgram;
-    if (program.trimmed().isEmpty() || !c.launcher) return;
+    const QString program = CalculatorToStart();
+    if (program.isEmpty() || !c.launcher) return;
     // The program by its path, with no arguments: nothing is looked up by name or
     // passed through a shell.
     if (!c.launcher->startDetached(program, {}, c.ProgramFolder)) {
@@ -241,7 +252,13 @@ SolveStatus frmConvert::solve() {
         Option3(i)->setText(Result.outputs[size_t(i)]);
         Option3(i)->setVisible(Result.outputShown[size_t(i)]);
     }
-    Command1->setVisible(!CalculatorProgram.trimmed().isEmpty());
+    if (!calculatorLooked_ || calculatorLookedFor_ != CalculatorProgram) {
+        // Looked up again only when the setting changes: the search walks the PATH.
+        calculatorShown_ = !CalculatorToStart().isEmpty();
+        calculatorLooked_ = true;
+        calculatorLookedFor_ = CalculatorProgram;
+    }
+    Command1->setVisible(calculatorShown_);
     return SolveStatus::Solved;
 }
 

@@ -27,8 +27,12 @@ public:
     ~frmConvert() override;
     // The module this window class is: tag "CNV", one shared window, no case file.
     static ModuleInfo moduleInfo();
-    // The calculator program "Calculator" starts (a path); empty: the button is hidden.
+    // The calculator program "Calculator" starts (a path); empty: the desktop's own
+    // calculator, the first of the usual ones found on `CalculatorSearchPath` (empty:
+    // the PATH); none found: the button is hidden.
     static QString CalculatorProgram;
+    static QStringList CalculatorSearchPath;
+    static QString CalculatorToStart();
 
     // ---- Window data ----------------------------------------------------------------
     ConvertCase Case;      // the typed values, the category and the known unit
@@ -58,6 +62,8 @@ protected:
     void inputChanged(int index, const QString& text, double value) override;
 
 private:
+    bool calculatorLooked_ = false, calculatorShown_ = false;
+    QString calculatorLookedFor_;
     void build();
     void setCategoryRows();
     void clearOutputMarks();

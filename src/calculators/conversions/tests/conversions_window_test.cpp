@@ -1,5 +1,7 @@
 #include "calculators/conversions/conversions_window.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QGroupBox>
@@ -158,8 +160,10 @@ TEST_F(ConversionsWindowTest, OutputsCopyToTheClipboardAndThePadTypes) {
 }
 
 TEST_F(ConversionsWindowTest, TheCalculatorStartsTheConfiguredProgramWithoutAShell) {
+    const QTemporaryDir none;
+    frmConvert::CalculatorSearchPath = {none.path()};
     auto w = open();
-    EXPECT_FALSE(w->Command1->isVisibleTo(w.get()));  // none configured
+    EXPECT_FALSE(w->Command1->isVisibleTo(w.get()));  // none configured and none found
     frmConvert::CalculatorProgram = QStringLiteral("/usr/bin/my calc; rm -rf x");
     w->refresh();
     EXPECT_TRUE(w->Command1->isVisibleTo(w.get()));
@@ -173,6 +177,23 @@ TEST_F(ConversionsWindowTest, TheCalculatorStartsTheConfiguredProgramWithoutAShe
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_TRUE(prompter->shown[0].text.contains("could not be started"));
     frmConvert::CalculatorProgram.clear();
+    frmConvert::CalculatorSearchPath.clear();
+}
+
+TEST_F(ConversionsWindowTest, WithoutASettingTheDesktopCalculatorIsStarted) {
+    const QTemporaryDir bin;
+    QFile calc(bin.filePath(QStringLiteral("galculator")));
+    ASSERT_TRUE(calc.open(QIODevice::WriteOnly));
+    calc.close();
+    calc.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    frmConvert::CalculatorSearchPath = {bin.path()};
+    auto w = open();
+    EXPECT_TRUE(w->Command1->isVisibleTo(w.get()));
+    w->Command1->click();
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, bin.filePath(QStringLiteral("galculator")));
+    EXPECT_TRUE(launcher->started[0].arguments.isEmpty());
+    frmConvert::CalculatorSearchPath.clear();
 }
 
 }  // namespace
