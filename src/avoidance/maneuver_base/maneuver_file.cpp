@@ -26,4 +26,20 @@ ManeuverRead ReadManeuverValues(CaseReader& r, int count) {
     return out;
 }
 
+void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> fields) {
+    ManeuverInputs inputs;
+    for (const Quantity* f : fields) inputs.push_back(f->optional());
+    WriteManeuverValues(w, inputs);
+}
+
+bool ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields) {
+    const ManeuverRead read = ReadManeuverValues(r, int(fields.size()));
+    size_t k = 0;
+    for (Quantity* f : fields) {
+        if (!read.present[k]) break;
+        *f = read.values[k++];
+    }
+    return read.started;
+}
+
 }  // namespace molvane

@@ -5,10 +5,12 @@
 // values in order whatever separates them; a file that ends early leaves the inputs
 // it does not reach as they were.
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 #include "core/case_file.h"
+#include "core/quantity.h"
 
 namespace molvane {
 
@@ -25,5 +27,12 @@ struct ManeuverRead {
 };
 // Reads the marker and up to `count` values.
 ManeuverRead ReadManeuverValues(CaseReader& r, int count);
+
+// The layout as a list of a typed case's fields in file order: the marker, then each
+// field (a blank one as the blank marker). The reader fills the fields it reaches (a
+// blank or not finite value on disk: blank) and leaves the rest as they were; false
+// when the file holds not even the marker.
+void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> fields);
+bool ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields);
 
 }  // namespace molvane
