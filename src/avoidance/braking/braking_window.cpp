@@ -64,7 +64,8 @@ struct Row {
     const char *caption, *tip;
 };
 
-// The output column, Dataout(1..15) then Dataout(0); the captions are Labeld(21..35).
+// The output column top to bottom: values 1 to 15 with their captions Labeld(21..35), then
+// the clear time, value 0.
 constexpr int FirstOutputCaption = 21;
 const Row Outputs[] = {
     {&R::mu, shows::Number, "Mu (Surface):", "Surface Friction"},
@@ -182,7 +183,7 @@ void frmTDBta::build() {
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     for (size_t k = 0; k < std::size(Outputs); ++k) {
-        // Dataout(1..15) with their captions Labeld(21..35); the clear time, Dataout(0), last.
+        // Values 1 to 15, then the clear time as value 0.
         const int value = k + 1 < std::size(Outputs) ? int(k) + 1 : 0;
         addRow(out, Dataout, value, Outputs[k]);
         Labeld.add(value > 0 ? FirstOutputCaption + int(k) : 0, LastRowCaption(out));
