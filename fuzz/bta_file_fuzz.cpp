@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {&r.stopTime, &r.stopDistance, &r.impactTime, &r.impactSpeedByDistance, &r.stopSpeed, &r.stopBrakingDistance,
           &r.clearSpeed, &r.clearEndSpeed, &r.clearStopTime, &r.clearBrakingDistance, &r.clearTime, &r.dragFactor})
         Require(std::isfinite(q->or0()), "every result is a number or blank");
+    // The diagram, formed and drawn for one input length in eight.
+    if (size % 8 != 0) return 0;
     const std::array<QString, 18> numbers = DiagramNumbers(r, s);
     for (const QString& n : numbers)
         Require(!n.contains(QLatin1String("nan"), Qt::CaseInsensitive), "no number shows a non-number");

@@ -32,14 +32,15 @@ void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> f
     WriteManeuverValues(w, inputs);
 }
 
-bool ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields) {
+int ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields) {
     const ManeuverRead read = ReadManeuverValues(r, int(fields.size()));
-    size_t k = 0;
+    if (!read.started) return -1;
+    int k = 0;
     for (Quantity* f : fields) {
-        if (!read.present[k]) break;
-        *f = read.values[k++];
+        if (!read.present[size_t(k)]) break;
+        *f = read.values[size_t(k++)];
     }
-    return read.started;
+    return k;
 }
 
 }  // namespace molvane

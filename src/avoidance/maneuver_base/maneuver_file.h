@@ -30,9 +30,9 @@ ManeuverRead ReadManeuverValues(CaseReader& r, int count);
 
 // The layout as a list of a typed case's fields in file order: the marker, then each
 // field (a blank one as the blank marker). The reader fills the fields it reaches (a
-// blank or not finite value on disk: blank) and leaves the rest as they were; false
-// when the file holds not even the marker.
+// blank or not finite value on disk: blank) and leaves the rest as they were; it
+// returns how many fields the file reached, or -1 when it holds not even the marker.
 void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> fields);
-bool ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields);
+int ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields);
 
 }  // namespace molvane
