@@ -4,43 +4,24 @@
 
 namespace molvane {
 
-void WriteManeuverValues(CaseWriter& w, const ManeuverInputs& inputs) {
-    w.numberLine(DefaultFormatMarker);
-    for (const std::optional<double>& v : inputs) w.number(v).zone();
-}
-
-ManeuverRead ReadManeuverValues(CaseReader& r, int count) {
-    ManeuverRead out;
-    out.present.assign(size_t(count), false);
-    out.values.assign(size_t(count), std::nullopt);
-    if (!r.read(out.marker)) return out;
-    out.started = true;
-    for (int n = 0; n < count; ++n) {
-        double x = 0;
-        if (!r.read(x)) break;
-        out.present[size_t(n)] = true;
-        // A value that is not a finite number is taken as blank rather than reaching
-        // the computation.
-        if (!IsBlankMarker(x) && std::isfinite(x)) out.values[size_t(n)] = x;
-    }
-    return out;
-}
-
 void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> fields) {
-    ManeuverInputs inputs;
-    for (const Quantity* f : fields) inputs.push_back(f->optional());
-    WriteManeuverValues(w, inputs);
+    w.numberLine(DefaultFormatMarker);
+    for (const Quantity* f : fields) w.number(f->optional()).zone();
 }
 
 int ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields) {
-    const ManeuverRead read = ReadManeuverValues(r, int(fields.size()));
-    if (!read.started) return -1;
-    int k = 0;
+    double marker = 0;
+    if (!r.read(marker)) return -1;
+    int reached = 0;
     for (Quantity* f : fields) {
-        if (!read.present[size_t(k)]) break;
-        *f = read.values[size_t(k++)];
+        double x = 0;
+        if (!r.read(x)) break;
+        ++reached;
+        // A value that is not a finite number is taken as blank rather than reaching
+        // the computation.
+        *f = !IsBlankMarker(x) && std::isfinite(x) ? Quantity(x) : Quantity();
     }
-    return k;
+    return reached;
 }
 
 }  // namespace molvane
