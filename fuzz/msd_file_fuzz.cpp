@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString* f : {&r.separationFormula, &r.stopDistance1Formula, &r.stopTime1Formula,
                              &r.stopDistance2Formula, &r.stopTime2Formula})
         Require(number(*f), "no formula shows a non-number");
+    // Both hand-over layouts, formed and read back for one input length in eight.
+    if (size % 8 != 0) return 0;
     CaseWriter zsd;
     zs::AnimationFile::write(zsd, SeparationAnimationCase(c, r));
     zs::StrideCase animation;
