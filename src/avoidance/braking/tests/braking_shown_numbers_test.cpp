@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "avoidance/braking/braking_window.h"
+#include "avoidance/common/tests/shown_numbers.h"
 #include "forms/value_label.h"
-#include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::bta {
 namespace {
 
-struct ShownCase {
-    const char* settings;  // see test::UnitSettings
-    std::vector<std::pair<int, const char*>> typed;
-    const char* shown;  // Dataout 0..15 | Labela 0..18 | Labelb 0..20 | titles | panels | hints
-};
-
+// Dataout 0..15 | Labela 0..18 | Labelb 0..20 | panel titles | panels on show | hints.
 QString ShownTexts(frmTDBta& w) {
     QStringList t;
     for (int i = 0; i <= 15; ++i) t << w.Dataout(i)->text();
@@ -39,7 +33,7 @@ class BrakingShownNumbersTest : public test::MolvaneTest {};
 TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
     // Inputs: 1 Mu, 2 grade (test), 3 grade (scene), 4 % braking, 5 V1, 6 impact
     // distance, 7 reaction time, 8 V2, 9 clear distance; "\b" empties.
-    const ShownCase cases[] = {
+    const std::vector<test::ShownCase> cases = {
         {"f/s",
          {{1, ".7"}, {2, "0"}, {3, "0"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
          " .2727  seconds|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  "
@@ -157,16 +151,7 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "s| 0  s| 0  ft| 0  ft| 0  ft| 0  ft| 0  ft| 171.7834  ft| 0  ft| 0  ft| 0  ft| 171.7834  ft| 88  f/s| 88  "
          "f/s|||| 0  s||||||| 0  ft||||Time @ 88  f/s|Distance @ 88  f/s|results|clear|Required|Feet / Meters"},
     };
-    for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
-        auto w = test::OpenWindow<frmTDBta>();
-        QString typed;
-        for (const auto& [index, text] : k.typed) {
-            test::TypeIntoInput(*w, index, QString::fromLatin1(text));
-            typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
-        }
-        EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << k.settings << typed.toStdString();
-    }
+    test::ExpectShownTexts<frmTDBta>(cases, ShownTexts);
 }
 
 }  // namespace

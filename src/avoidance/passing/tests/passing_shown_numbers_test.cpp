@@ -8,21 +8,15 @@
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
+#include "avoidance/common/tests/shown_numbers.h"
 #include "avoidance/passing/passing_window.h"
 #include "forms/value_label.h"
-#include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::psm {
 namespace {
 
-struct ShownCase {
-    const char* settings;  // see test::UnitSettings
-    std::vector<std::pair<int, const char*>> typed;
-    const char* shown;  // Dataout 1..22 | Labela 0..3, 9, 21..40 | title | panels
-};
-
+// Dataout 1..22 | Labela 0..3, 9, 21..40 | the model's title | panels on show.
 QString ShownTexts(frmTDPsm& w) {
     QStringList t;
     for (int i = 1; i <= 22; ++i) t << w.Dataout(i)->text();
@@ -44,7 +38,7 @@ TEST_F(PassingShownNumbersTest, TypedInputsShowTheseOutputs) {
     // centres, 6 separation (I), 7 V1's initial factor, 8 first lateral factor, 9 V1's
     // passing factor, 10 second lateral factor, 11 V1's final factor, 12 separation
     // (F); "\b" empties. Index Parabola clicks "Parabola", RightSide "R".
-    const ShownCase cases[] = {
+    const std::vector<test::ShownCase> cases = {
         {"f/s",
          {{0, "0"},
           {1, "88"},
@@ -319,21 +313,14 @@ TEST_F(PassingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s||| 0  f/s/s| 0  f/s/s||||||||||||||||||||||||||||Output - Circular "
          "Turn Model|one|no pass|"},
     };
-    for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
-        auto w = test::OpenWindow<frmTDPsm>();
-        QString typed;
-        for (const auto& [index, text] : k.typed) {
-            if (index == Parabola)
-                w->Option2(1)->click();
-            else if (index == Right)
-                w->Option1(1)->click();
-            else
-                test::TypeIntoInput(*w, index, QString::fromLatin1(text));
-            typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
-        }
-        EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << k.settings << typed.toStdString();
-    }
+    test::ExpectShownTexts<frmTDPsm>(cases, ShownTexts, [](frmTDPsm& w, int index, const char* text) {
+        if (index == Parabola)
+            w.Option2(1)->click();
+        else if (index == Right)
+            w.Option1(1)->click();
+        else
+            test::TypeIntoInput(w, index, QString::fromLatin1(text));
+    });
 }
 
 }  // namespace

@@ -5,21 +5,15 @@
 #include <QtWidgets/QLabel>
 #include <vector>
 
+#include "avoidance/common/tests/shown_numbers.h"
 #include "avoidance/separation/separation_window.h"
 #include "forms/value_label.h"
-#include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::msd {
 namespace {
 
-struct ShownCase {
-    const char* settings;  // see test::UnitSettings
-    std::vector<std::pair<int, const char*>> typed;
-    const char* shown;  // outputs | formulae | separation | inputs as shown
-};
-
+// The outputs | the formulae | the separation | the inputs as shown.
 QString ShownTexts(frmTDMSD& w) {
     QStringList t;
     for (int i : {8, 9, 10, 11, 12, 15, 16, 1, 2, 3, 4, 5, 14, 29, 30, 22, 23}) t << w.Label3(i)->text();
@@ -33,7 +27,7 @@ class SeparationShownNumbersTest : public test::MolvaneTest {};
 TEST_F(SeparationShownNumbersTest, TypedInputsShowTheseOutputs) {
     // Inputs: 1 factor and 2 speed of vehicle 1, 4 reaction time, 5 safe distance,
     // 6 factor and 7 speed of vehicle 2; "\b" empties.
-    const ShownCase cases[] = {
+    const std::vector<test::ShownCase> cases = {
         {"f/s",
          {{1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "10"}, {6, ".7"}, {7, "60"}},
          ".7000  g| 22.54  f/s/s| 22.54  f/s/s| 60  f/s| 60  f/s| 1.5  seconds| 10  ft|.7000  g| 22.54  f/s/s| 22.54  "
@@ -120,16 +114,7 @@ TEST_F(SeparationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s|Interactive Formula|Interactive Formula|Interactive Formula|Interactive Formula|Interactive "
          "Formula|N/A||0|0|0||0"},
     };
-    for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
-        auto w = test::OpenWindow<frmTDMSD>();
-        QString typed;
-        for (const auto& [index, text] : k.typed) {
-            test::TypeIntoInput(*w, index, QString::fromLatin1(text));
-            typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
-        }
-        EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << k.settings << typed.toStdString();
-    }
+    test::ExpectShownTexts<frmTDMSD>(cases, ShownTexts);
 }
 
 }  // namespace
