@@ -26,7 +26,7 @@ enum ImpactPanel { TimePanel = 0, DistancePanel = 1 };
 // the output column's captions follow.
 constexpr int UnitLabel = 10;
 enum OutputCaption { MuCaption = 21, LevelCaption = 23, BrakingCaption = 25, DragCaption = 26 };
-enum Command { DiagramCommand = 1, OpenCommand, SaveCommand };
+enum Command { NoCommand = 0, DiagramCommand, OpenCommand, SaveCommand };
 
 struct InputText {
     BrakingInput index;
@@ -295,7 +295,7 @@ void frmTDBta::writeCase(CaseWriter& writer) { WriteBtaFile(writer, Case); }
 std::vector<FormView> frmTDBta::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(0);
+        Command_Click(NoCommand);
     };
     const auto withCase = [this, start] {
         start();

@@ -71,8 +71,10 @@ void ManeuverWindow::ShowDiagram() {
 void ManeuverWindow::CloseDiagram() {
     Picture1->hide();
     ShowInputView();
-    // Editing goes back to input 1 in every manoeuvre window.
-    Label_Click(1);
+    // Editing goes back to input 1 in every manoeuvre window (the pass window's
+    // first input is 0, yet its diagram returns to 1 as well).
+    constexpr int InputAfterDiagram = 1;
+    Label_Click(InputAfterDiagram);
 }
 
 void ManeuverWindow::Picture1_MouseDown(int button, int, double x, double y) {
