@@ -14,6 +14,7 @@ QString SpeedSecondary(double v, const Settings& s) { return FmtSpeedSecondary(v
 QString AccelPrimary(double v, const Settings& s) { return FmtAccelPrimary(v, s).text; }
 QString AccelSecondary(double v, const Settings& s) { return FmtAccelSecondary(v, s).text; }
 QString Seconds(double v, const Settings& s) { return FmtSeconds(v, s).text; }
+QString SecondsShort(double v, const Settings& s) { return FmtSecondsShort(v, s).text; }
 QString Degrees(double v, const Settings& s) { return FmtDegrees(v, s).text; }
 QString Weight(double v, const Settings& s) { return FmtWeight(v, s).text; }
 QString Momentum(double v, const Settings& s) { return FmtMomentum(v, s).text; }

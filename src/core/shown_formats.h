@@ -25,9 +25,10 @@ QString SpeedPrimary(double v, const Settings& s);
 QString SpeedSecondary(double v, const Settings& s);
 QString AccelPrimary(double v, const Settings& s);
 QString AccelSecondary(double v, const Settings& s);
-QString Seconds(double v, const Settings& s);  // " 2.6619  seconds"
-QString Degrees(double v, const Settings& s);  // "28.2054  degrees"
-QString Weight(double v, const Settings& s);   // " 3000  lbs" (lb) or in kg
+QString Seconds(double v, const Settings& s);       // " 2.6619  seconds"
+QString SecondsShort(double v, const Settings& s);  // " 2.6619  s"
+QString Degrees(double v, const Settings& s);       // "28.2054  degrees"
+QString Weight(double v, const Settings& s);        // " 3000  lbs" (lb) or in kg
 // A speed in ft/s times a weight in lb, in the primary speed unit times the weight
 // unit: " 120000  f/s*lbs".
 QString Momentum(double v, const Settings& s);

@@ -1,6 +1,7 @@
 #include "avoidance/braking/braking_diagram.h"
 
 #include "avoidance/maneuver_base/schematic.h"
+#include "core/shown_formats.h"
 
 namespace molvane::bta {
 
@@ -17,6 +18,32 @@ const NumberPlace NumberPlaces[18] = {
     {6, 6060, 4320}, {7, 6060, 4680}, {8, 8040, 4320},  {9, 8040, 4680},  {16, 8700, 3240}, {17, 8700, 3600},
 };
 }  // namespace
+
+std::array<QString, 18> DiagramNumbers(const BrakingResult& r, const Settings& s) {
+    const auto text = [&s](const Quantity& q, ShowFormat f) { return q.given() ? f(q.or0(), s) : QString(); };
+    const auto seconds = [&](const Quantity& q) { return text(q, shows::SecondsShort); };
+    const auto length = [&](const Quantity& q) { return text(q, shows::Length); };
+    return {
+        length(r.stopSpeedTotalDistance),
+        length(r.clearTotalDistance),
+        seconds(r.reactionTime),
+        length(r.stopReactionDistance),
+        seconds(r.stopBrakingTime),
+        length(r.stopBrakingDistance),
+        seconds(r.reactionTime),
+        length(r.clearReactionDistance),
+        seconds(r.clearBrakingTime),
+        length(r.clearBrakingDistance),
+        seconds(r.stopSpeedTotalTime),
+        seconds(r.clearTotalTime),
+        text(r.stopSpeed, shows::SpeedPrimary),
+        text(r.clearSpeed, shows::SpeedPrimary),
+        text(r.stopSpeed, shows::SpeedSecondary),
+        text(r.clearSpeed, shows::SpeedSecondary),
+        text(r.clearEndSpeed, shows::SpeedPrimary),
+        text(r.clearEndSpeed, shows::SpeedSecondary),
+    };
+}
 
 void DrawBrakingDiagram(Surface& s, const std::array<QString, 18>& numbers, const GraphColours& palette) {
     Schematic d(s);

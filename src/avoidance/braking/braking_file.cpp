@@ -2,13 +2,14 @@
 
 namespace molvane::bta {
 
-const std::vector<int>& BtaFileOrder() {
-    static const std::vector<int> order{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    return order;
+void WriteBtaFile(CaseWriter& w, const BrakingCase& c) {
+    WriteManeuverFields(w, {&c.mu, &c.gradeTest, &c.gradeScene, &c.brakingPercent, &c.speed1, &c.impactDistance,
+                            &c.reactionTime, &c.speed2, &c.clearDistance});
 }
 
-void WriteBtaFile(CaseWriter& w, const ManeuverInputs& inputs) { WriteManeuverValues(w, inputs); }
-
-ManeuverRead ReadBtaFile(CaseReader& r) { return ReadManeuverValues(r, int(BtaFileOrder().size())); }
+bool ReadBtaFile(CaseReader& r, BrakingCase& c) {
+    return ReadManeuverFields(r, {&c.mu, &c.gradeTest, &c.gradeScene, &c.brakingPercent, &c.speed1, &c.impactDistance,
+                                  &c.reactionTime, &c.speed2, &c.clearDistance});
+}
 
 }  // namespace molvane::bta

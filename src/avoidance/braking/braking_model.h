@@ -7,21 +7,20 @@
 //  - brake to stop: the highest speed from which it stops at the impact point;
 //  - brake to clear: the highest speed from which it reaches the impact point only
 //    when vehicle 2 has travelled the clear distance.
-// Pure: inputs and settings in, every text the window shows out. A result that
-// cannot be formed (a drag factor of 0 or below, no impact, a zero divisor, a value
-// out of range) is an empty text, never a number left from an earlier run.
+// Pure: the typed case and settings in, named results out. A result that cannot be
+// formed (a drag factor of 0 or below, no impact, a zero divisor, a value out of
+// range) is blank, never a number left from an earlier run.
 
-#include <QtCore/QString>
-#include <array>
+#include <vector>
 
+#include "core/quantity.h"
 #include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::bta {
 
-// InputValues: element 0 the format marker read from a case file; 1..9 the inputs in
-// internal units (0 for a blank input); 10 f (Level) and 11 f (Drag), set by the
-// computation; 12, 13 not used.
-enum BrakingIndex {
+// The window's inputs Label(1..9), top to bottom.
+enum BrakingInput {
     MuInput = 1,
     GradeTestInput = 2,
     GradeSceneInput = 3,
@@ -32,34 +31,46 @@ enum BrakingIndex {
     Speed2Input = 8,
     ClearDistanceInput = 9,
     LastInput = 9,
-    LevelFactorValue = 10,
-    DragFactorValue = 11,
 };
-using BrakingValues = std::array<double, 14>;
 
-// Every text of the window the computation writes, by the window's control indices.
-struct BrakingDisplay {
-    std::array<QString, 16> Dataout;       // the output column, 0..15
-    std::array<QString, 19> Labela;        // Time panel 0..6, stop panel 7..18
-    std::array<QString, 21> Labelb;        // Distance panel 0..6, clear panel 7..20
-    std::array<QString, 18> Label2;        // the diagram's numbers
-    QString timeCaption, distanceCaption;  // "Time @ ...", "Distance @ ..."
-    // Why an input's value keeps results from being formed, by input index (1..9);
-    // empty where the input is usable. The window shows it as that input's hint.
-    std::array<QString, LastInput + 1> inputNotes;
+// What the user types, in internal units (g, ft/s, ft, s); a blank input reads as 0.
+struct BrakingCase {
+    Quantity mu, gradeTest, gradeScene, brakingPercent;
+    Quantity speed1, impactDistance, reactionTime;
+    Quantity speed2, clearDistance;
+};
+
+struct BrakingResult {
+    SolveStatus status = SolveStatus::Solved;  // the window shows whatever could be formed
+
+    // The output column: the inputs as computed with (a blank one as 0), the level
+    // and drag factors and vehicle 2's clear time (blank while vehicle 2 cannot clear).
+    Quantity mu, gradeTest, gradeScene, brakingPercent, speed1, impactDistance, reactionTime, speed2, clearDistance;
+    Quantity levelFactor, dragFactor, clearTime;
+
+    // Braking from V1 towards the impact point; the impact rows stay blank when the
+    // vehicle stops short.
+    Quantity stopTime, stopDistance, reactionDistance;
+    Quantity impactTime, impactBrakingDistance, impactTotalTime, stopTotalTime;
+    Quantity impactTotalDistance, stopTotalDistance, impactSpeedByTime, impactSpeedByDistance;
+
+    // Brake to stop before impact: the highest speed, its braking time and distance.
+    Quantity stopSpeed, stopBrakingTime, stopBrakingDistance, stopReactionDistance;
+    Quantity stopSpeedTotalTime, stopSpeedTotalDistance;
+
+    // Brake to clear: the highest speed, the speed at clear, the braking time until
+    // vehicle 2 clears, the stop from the clear speed.
+    Quantity clearSpeed, clearEndSpeed, clearBrakingTime, clearTotalTime;
+    Quantity clearStopTime, clearStopTotalTime, clearStopDistance, clearStopTotalDistance;
+    Quantity clearReactionDistance, clearBrakingDistance, clearTotalDistance;
+
+    bool impact = false;        // vehicle 1 reaches the impact point braking from V1
     bool resultsShown = false;  // the four result panels
     bool clearShown = false;    // the brake-to-clear panel among them
+    // Why an input's value keeps results from being formed.
+    std::vector<FieldNote> notes;
 };
 
-struct BrakingSolution {
-    BrakingValues values{};   // the inputs with f (Level) and f (Drag)
-    double ClearTime = 0;     // s; 0 also when it cannot be formed (vehicle 2 not moving)
-    double StopDistance = 0;  // ft (0 when it cannot be formed)
-    double StopTime = 0;      // s
-    bool impact = false;      // vehicle 1 reaches the impact point braking from V1
-    BrakingDisplay display;
-};
-
-BrakingSolution ComputeBrakingManeuver(const BrakingValues& inputs, const Settings& s);
+BrakingResult SolveBraking(const BrakingCase& c, const Settings& s);
 
 }  // namespace molvane::bta

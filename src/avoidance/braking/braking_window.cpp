@@ -11,6 +11,7 @@
 #include "avoidance/braking/braking_file.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 
@@ -18,110 +19,132 @@ namespace molvane::bta {
 
 namespace {
 
+// The window's panels: Frame(i) and Frame2(i).
+enum Panel { InputPanel = 1, OutputPanel, ResultPanels, StopPanel, ClearPanel, CommandPanel };
+enum ImpactPanel { TimePanel = 0, DistancePanel = 1 };
+// Labeld: an input's caption is Labeld(input), its unit Labeld(UnitLabel + input);
+// the output column's captions follow.
+constexpr int UnitLabel = 10;
+enum OutputCaption { MuCaption = 21, LevelCaption = 23, BrakingCaption = 25, DragCaption = 26 };
+enum Command { NoCommand = 0, DiagramCommand, OpenCommand, SaveCommand };
+
 struct InputText {
-    int index;
+    BrakingInput index;
+    Quantity BrakingCase::*field;
     const char *caption, *tip, *captionTip, *unit;
     InputUnit kind;
 };
-// Inputs 1 to 9 top to bottom; the unit column holds Labeld(10 + index).
+// Inputs 1 to 9 top to bottom.
 const InputText Inputs[] = {
-    {1, "Mu ", "Deceleration Factor", "Required", " Surface", InputUnit::Factor},
-    {2, "Grade", "Tangent of Angle", "Tangent of Angle", "      Test", InputUnit::None},
-    {3, "Grade", "Tangent of Angle", "Tangent of Angle", "Scene", InputUnit::None},
-    {4, "% Braking", "Greater than Zero (ie. 100)",
+    {MuInput, &BrakingCase::mu, "Mu ", "Deceleration Factor", "Required", " Surface", InputUnit::Factor},
+    {GradeTestInput, &BrakingCase::gradeTest, "Grade", "Tangent of Angle", "Tangent of Angle", "      Test",
+     InputUnit::None},
+    {GradeSceneInput, &BrakingCase::gradeScene, "Grade", "Tangent of Angle", "Tangent of Angle", "Scene",
+     InputUnit::None},
+    {BrakingPercentInput, &BrakingCase::brakingPercent, "% Braking", "Greater than Zero (ie. 100)",
      "Optional:  Percent of Braking in Turning Maneuver - Must be less than 100", "%", InputUnit::None},
-    {5, "Speed (Veh 1) ", "Initial Speed", "Initial Speed of Vehicle 1 (Primary)", "", InputUnit::Speed},
-    {6, "Impact Distance", "Required", "Distance from End of Reaction to Point of Impact", "", InputUnit::Length},
-    {7, "Reaction Time", "Seconds", "Reaction Time - Seconds (Actual or Imputed)", "sec", InputUnit::None},
-    {8, "Speed (Veh 2)", "Required", "Speed of Vehicle 2 at Impact", "", InputUnit::Speed},
-    {9, "Clear Distance", "Feet / Meters", "Distance Vehicle 2 must travel to avoid contact", "", InputUnit::Length},
+    {Speed1Input, &BrakingCase::speed1, "Speed (Veh 1) ", "Initial Speed", "Initial Speed of Vehicle 1 (Primary)", "",
+     InputUnit::Speed},
+    {ImpactDistanceInput, &BrakingCase::impactDistance, "Impact Distance", "Required",
+     "Distance from End of Reaction to Point of Impact", "", InputUnit::Length},
+    {ReactionTimeInput, &BrakingCase::reactionTime, "Reaction Time", "Seconds",
+     "Reaction Time - Seconds (Actual or Imputed)", "sec", InputUnit::None},
+    {Speed2Input, &BrakingCase::speed2, "Speed (Veh 2)", "Required", "Speed of Vehicle 2 at Impact", "",
+     InputUnit::Speed},
+    {ClearDistanceInput, &BrakingCase::clearDistance, "Clear Distance", "Feet / Meters",
+     "Distance Vehicle 2 must travel to avoid contact", "", InputUnit::Length},
 };
 
-struct OutputText {
-    int caption, value;
-    const char *text, *tip;
-};
-const OutputText Outputs[] = {
-    {21, 1, "Mu (Surface):", "Surface Friction"},
-    {22, 2, "Grade (Test):", "Test"},
-    {23, 3, "f (Level):", "Intermediate Calculation"},
-    {24, 4, "Grade (Scene):", "Actual"},
-    {25, 5, "Braking (%):", "Percent of Braking in Turning Maneuver - Must be less than 100"},
-    {26, 6, "f (Drag):", "Adjusted Drag Factor"},
-    {27, 7, "Rate:", "Deceleration Rate"},
-    {28, 8, "Rate:", "Deceleration Rate"},
-    {29, 9, "Speed (Veh 1):", "Initial Speed of Vehicle 1 (Primary)"},
-    {30, 10, "Speed (Veh 1):", "Initial Speed of Vehicle 1 (Secondary)"},
-    {31, 11, "Impact Distance:", "Distance from End of Reaction to Point of Impact"},
-    {32, 12, "Reaction Time:", "Reaction Time - Seconds (Actual or Imputed)"},
-    {33, 13, "Speed (Veh 2):", "Speed of Vehicle 2 at Impact (Primary)"},
-    {34, 14, "Speed (Veh 2):", "Speed of Vehicle 2 at Impact (Secondary)"},
-    {35, 15, "Clear Distance:", "Distance Vehicle 2 must travel to avoid contact"},
-    {0, 0, "Clear Time:", "Time Vehicle 2 must travel to avoid contact"},
-};
+using R = BrakingResult;
 
-struct PanelRow {
-    int value;
+// A result row: its value label, the result and its format, caption and tip.
+struct Row {
+    Quantity R::*result;
+    ShowFormat format;
     const char *caption, *tip;
 };
-const PanelRow TimeRows[] = {
-    {0, "Time (Stop):", "Time to Decelerate to a Stop"},
-    {1, "Time (React):", "Reaction Time"},
-    {2, "Time (Decel):", "Time in Deceleration to Impact"},
-    {3, "Time (Impact+):", "Total Time to Impact - Includes Reaction Time"},
-    {4, "Time (Stop+):", "Total Time to Stop - Includes Reaction Time"},
-    {5, "Impact Spd (T):", ""},
-    {6, "Impact Spd (T):", ""},
-};
-const PanelRow DistanceRows[] = {
-    {0, "Distance (Stop):", "Distance to Decelerate to Stop"},
-    {1, "Distance (React):", "Reaction Distance"},
-    {2, "Distance (Decel):", "Distance in Deceleration to Impact"},
-    {3, "Distance (Impact+):", "Total Distance to Impact - Includes Reaction Distance"},
-    {4, "Distance (Stop+):", "Total Distance to Stop - Includes Reaction Distance"},
-    {5, "Impact Spd (D):", ""},
-    {6, "Impact Spd (D):", ""},
-};
-const PanelRow StopRows[] = {
-    {7, "Speed (Max):", "Maximum Speed to Stop before Impact"},
-    {8, "Speed (Max):", "Maximum Speed to Stop before Impact"},
-    {9, "Time (Stop):", "Time to Decelerate to a Stop"},
-    {10, "Time (React):", "Reaction Time"},
-    {11, "Time (Decel):", "Time in Deceleration Only"},
-    {12, "Time (Impact+):", "Total Time - Stop without Impact plus Reaction Time"},
-    {13, "Time (Stop+):", "Total Time - Stop without Impact plus Reaction Time"},
-    {14, "Distance (Stop):", "Distance to Decelerate to Stop"},
-    {15, "Distance (React):", "Reaction Distance"},
-    {16, "Distance (Decel):", "Distance in Deceleration Only"},
-    {17, "Distance (Impact+):", "Total Distance to Decelerate without - Includes Reaction Distance"},
-    {18, "Distance (Stop+):", "Total Distance to Stop - Includes Reaction Distance"},
-};
-const PanelRow ClearRows[] = {
-    {7, "Speed (Max):", "Maximum Speed to Clear"},
-    {8, "Speed (Max):", "Maximum Speed to Clear"},
-    {19, "Speed (Clear):", "Speed at Clear"},
-    {20, "Speed (Clear):", "Speed at Clear"},
-    {9, "Time (Stop):", "Time to Decelerate to a Stop"},
-    {10, "Time (React):", "Reaction Time"},
-    {11, "Time (Decel):", "Time in Deceleration Only"},
-    {12, "Time (Clear+):", "Total Time - Deceleration plus Reaction Time"},
-    {13, "Time  (Stop+):", "Total Time - Stop plus Reaction Time"},
-    {14, "Distance (Stop):", "Distance to Decelerate to a Stop"},
-    {15, "Distance (React):", "Reaction Distance"},
-    {16, "Distance (Decel):", "Distance in Deceleration Only"},
-    {17, "Distance (Clear+):", "Total Distance - Deceleration plus Reaction Distance"},
-    {18, "Distance (Stop+):", "Total Distance - Stop plus Reaction Distance"},
+
+// The output column top to bottom: values 1 to 15 with their captions Labeld(21..35), then
+// the clear time, value 0.
+constexpr int FirstOutputCaption = 21;
+const Row Outputs[] = {
+    {&R::mu, shows::Number, "Mu (Surface):", "Surface Friction"},
+    {&R::gradeTest, shows::Number, "Grade (Test):", "Test"},
+    {&R::levelFactor, shows::Number, "f (Level):", "Intermediate Calculation"},
+    {&R::gradeScene, shows::Number, "Grade (Scene):", "Actual"},
+    {&R::brakingPercent, shows::Number,
+     "Braking (%):", "Percent of Braking in Turning Maneuver - Must be less than 100"},
+    {&R::dragFactor, shows::Number, "f (Drag):", "Adjusted Drag Factor"},
+    {&R::dragFactor, shows::AccelPrimary, "Rate:", "Deceleration Rate"},
+    {&R::dragFactor, shows::AccelSecondary, "Rate:", "Deceleration Rate"},
+    {&R::speed1, shows::SpeedPrimary, "Speed (Veh 1):", "Initial Speed of Vehicle 1 (Primary)"},
+    {&R::speed1, shows::SpeedSecondary, "Speed (Veh 1):", "Initial Speed of Vehicle 1 (Secondary)"},
+    {&R::impactDistance, shows::Length, "Impact Distance:", "Distance from End of Reaction to Point of Impact"},
+    {&R::reactionTime, shows::Seconds, "Reaction Time:", "Reaction Time - Seconds (Actual or Imputed)"},
+    {&R::speed2, shows::SpeedPrimary, "Speed (Veh 2):", "Speed of Vehicle 2 at Impact (Primary)"},
+    {&R::speed2, shows::SpeedSecondary, "Speed (Veh 2):", "Speed of Vehicle 2 at Impact (Secondary)"},
+    {&R::clearDistance, shows::Length, "Clear Distance:", "Distance Vehicle 2 must travel to avoid contact"},
+    {&R::clearTime, shows::Seconds, "Clear Time:", "Time Vehicle 2 must travel to avoid contact"},
 };
 
-// The caption label of the row just added on `g`.
-void AddRows(GridBuilder& g, ControlArray<QLabel>& values, const PanelRow* rows, size_t n) {
-    for (size_t k = 0; k < n; ++k) {
-        QLabel* v = g.output(values, rows[k].value, QString::fromLatin1(rows[k].caption));
-        if (!*rows[k].tip) continue;
-        v->setToolTip(QString::fromLatin1(rows[k].tip));
-        if (QLabel* c = ManeuverWindow::LastRowCaption(g)) c->setToolTip(QString::fromLatin1(rows[k].tip));
-    }
-}
+// The panels' rows top to bottom: Labela(0..6) and Labelb(0..6) for the impact panels,
+// Labela(7..18) for brake to stop, Labelb(7..20) for brake to clear.
+const Row TimeRows[] = {
+    {&R::stopTime, shows::SecondsShort, "Time (Stop):", "Time to Decelerate to a Stop"},
+    {&R::reactionTime, shows::SecondsShort, "Time (React):", "Reaction Time"},
+    {&R::impactTime, shows::SecondsShort, "Time (Decel):", "Time in Deceleration to Impact"},
+    {&R::impactTotalTime, shows::SecondsShort, "Time (Impact+):", "Total Time to Impact - Includes Reaction Time"},
+    {&R::stopTotalTime, shows::SecondsShort, "Time (Stop+):", "Total Time to Stop - Includes Reaction Time"},
+    {&R::impactSpeedByTime, shows::SpeedPrimary, "Impact Spd (T):", ""},
+    {&R::impactSpeedByTime, shows::SpeedSecondary, "Impact Spd (T):", ""},
+};
+const Row DistanceRows[] = {
+    {&R::stopDistance, shows::Length, "Distance (Stop):", "Distance to Decelerate to Stop"},
+    {&R::reactionDistance, shows::Length, "Distance (React):", "Reaction Distance"},
+    {&R::impactBrakingDistance, shows::Length, "Distance (Decel):", "Distance in Deceleration to Impact"},
+    {&R::impactTotalDistance, shows::Length,
+     "Distance (Impact+):", "Total Distance to Impact - Includes Reaction Distance"},
+    {&R::stopTotalDistance, shows::Length, "Distance (Stop+):", "Total Distance to Stop - Includes Reaction Distance"},
+    {&R::impactSpeedByDistance, shows::SpeedPrimary, "Impact Spd (D):", ""},
+    {&R::impactSpeedByDistance, shows::SpeedSecondary, "Impact Spd (D):", ""},
+};
+const Row StopRows[] = {
+    {&R::stopSpeed, shows::SpeedPrimary, "Speed (Max):", "Maximum Speed to Stop before Impact"},
+    {&R::stopSpeed, shows::SpeedSecondary, "Speed (Max):", "Maximum Speed to Stop before Impact"},
+    {&R::stopBrakingTime, shows::SecondsShort, "Time (Stop):", "Time to Decelerate to a Stop"},
+    {&R::reactionTime, shows::SecondsShort, "Time (React):", "Reaction Time"},
+    {&R::stopBrakingTime, shows::SecondsShort, "Time (Decel):", "Time in Deceleration Only"},
+    {&R::stopSpeedTotalTime, shows::SecondsShort,
+     "Time (Impact+):", "Total Time - Stop without Impact plus Reaction Time"},
+    {&R::stopSpeedTotalTime, shows::SecondsShort,
+     "Time (Stop+):", "Total Time - Stop without Impact plus Reaction Time"},
+    {&R::stopBrakingDistance, shows::Length, "Distance (Stop):", "Distance to Decelerate to Stop"},
+    {&R::stopReactionDistance, shows::Length, "Distance (React):", "Reaction Distance"},
+    {&R::stopBrakingDistance, shows::Length, "Distance (Decel):", "Distance in Deceleration Only"},
+    {&R::stopSpeedTotalDistance, shows::Length,
+     "Distance (Impact+):", "Total Distance to Decelerate without - Includes Reaction Distance"},
+    {&R::stopSpeedTotalDistance, shows::Length,
+     "Distance (Stop+):", "Total Distance to Stop - Includes Reaction Distance"},
+};
+// Labelb(7, 8, 19, 20, 9..18): the clear speeds stand under the highest speed.
+constexpr int ClearRowIndex[] = {7, 8, 19, 20, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+const Row ClearRows[] = {
+    {&R::clearSpeed, shows::SpeedPrimary, "Speed (Max):", "Maximum Speed to Clear"},
+    {&R::clearSpeed, shows::SpeedSecondary, "Speed (Max):", "Maximum Speed to Clear"},
+    {&R::clearEndSpeed, shows::SpeedPrimary, "Speed (Clear):", "Speed at Clear"},
+    {&R::clearEndSpeed, shows::SpeedSecondary, "Speed (Clear):", "Speed at Clear"},
+    {&R::clearStopTime, shows::SecondsShort, "Time (Stop):", "Time to Decelerate to a Stop"},
+    {&R::reactionTime, shows::SecondsShort, "Time (React):", "Reaction Time"},
+    {&R::clearBrakingTime, shows::SecondsShort, "Time (Decel):", "Time in Deceleration Only"},
+    {&R::clearTotalTime, shows::SecondsShort, "Time (Clear+):", "Total Time - Deceleration plus Reaction Time"},
+    {&R::clearStopTotalTime, shows::SecondsShort, "Time  (Stop+):", "Total Time - Stop plus Reaction Time"},
+    {&R::clearStopDistance, shows::Length, "Distance (Stop):", "Distance to Decelerate to a Stop"},
+    {&R::clearReactionDistance, shows::Length, "Distance (React):", "Reaction Distance"},
+    {&R::clearBrakingDistance, shows::Length, "Distance (Decel):", "Distance in Deceleration Only"},
+    {&R::clearTotalDistance, shows::Length,
+     "Distance (Clear+):", "Total Distance - Deceleration plus Reaction Distance"},
+    {&R::clearStopTotalDistance, shows::Length, "Distance (Stop+):", "Total Distance - Stop plus Reaction Distance"},
+};
 
 }  // namespace
 
@@ -137,81 +160,82 @@ void frmTDBta::build() {
     const auto [root, left, right] = TwoColumns(this);
     (void)root;
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Collision Avoidance - Brake"), this)));
+    // Binds `value` to `row` and gives the row's caption and value its tip.
+    const auto addRow = [this](GridBuilder& g, ControlArray<QLabel>& values, int value, const Row& row) {
+        QLabel* v = addOutput(g, values, value, &(Result.*row.result), row.format, QString::fromLatin1(row.caption));
+        if (!*row.tip) return v;
+        v->setToolTip(QString::fromLatin1(row.tip));
+        if (QLabel* c = LastRowCaption(g)) c->setToolTip(QString::fromLatin1(row.tip));
+        return v;
+    };
+
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Brake"), this)));
     for (const InputText& r : Inputs) {
-        const InputRow row = addInput(in, {r.index, r.kind, &InputValues[size_t(r.index)]},
-                                      QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        const InputRow row = addInput(in, {r.index, r.kind, &(Case.*r.field)}, QString::fromLatin1(r.caption),
+                                      QString::fromLatin1(r.tip));
         row.caption->setToolTip(QString::fromLatin1(r.captionTip));
         Labeld.add(r.index, row.caption);
-        Labeld.add(10 + r.index, row.unit);
+        Labeld.add(UnitLabel + r.index, row.unit);
         if (*r.unit) row.unit->setText(QString::fromLatin1(r.unit));
         if (r.index == MuInput) addPickUp(in, Option4, MuInput);
     }
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    for (const OutputText& o : Outputs) {
-        QLabel* v = out.output(Dataout, o.value, QString::fromLatin1(o.text));
-        QLabel* c = LastRowCaption(out);
-        Labeld.add(o.caption, c);
-        c->setToolTip(QString::fromLatin1(o.tip));
-        v->setToolTip(QString::fromLatin1(o.tip));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
+    for (size_t k = 0; k < std::size(Outputs); ++k) {
+        // Values 1 to 15, then the clear time as value 0.
+        const int value = k + 1 < std::size(Outputs) ? int(k) + 1 : 0;
+        addRow(out, Dataout, value, Outputs[k]);
+        Labeld.add(value > 0 ? FirstOutputCaption + int(k) : 0, LastRowCaption(out));
     }
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputPanel));
 
-    auto* results = Frame.add(3, new QGroupBox(this));
+    auto* results = Frame.add(ResultPanels, new QGroupBox(this));
     auto* rl = new QGridLayout(results);
     {
-        GridBuilder t(Frame2.add(0, new QGroupBox(QStringLiteral("Time"), results)));
-        AddRows(t, Labela, TimeRows, std::size(TimeRows));
-        GridBuilder d(Frame2.add(1, new QGroupBox(QStringLiteral("Distance"), results)));
-        AddRows(d, Labelb, DistanceRows, std::size(DistanceRows));
-        GridBuilder s(Frame.add(4, new QGroupBox(QStringLiteral("Brake to Stop before Impact"), results)));
-        AddRows(s, Labela, StopRows, std::size(StopRows));
-        GridBuilder c(Frame.add(5, new QGroupBox(QStringLiteral("Brake to Clear  -  Vehicle 2"), results)));
-        AddRows(c, Labelb, ClearRows, std::size(ClearRows));
-        rl->addWidget(Frame2(0), 0, 0);
-        rl->addWidget(Frame2(1), 0, 1);
-        rl->addWidget(Frame(4), 1, 0, Qt::AlignTop);
-        rl->addWidget(Frame(5), 1, 1, Qt::AlignTop);
+        GridBuilder t(Frame2.add(TimePanel, new QGroupBox(QStringLiteral("Time"), results)));
+        GridBuilder d(Frame2.add(DistancePanel, new QGroupBox(QStringLiteral("Distance"), results)));
+        for (size_t k = 0; k < std::size(TimeRows); ++k) addRow(t, Labela, int(k), TimeRows[k]);
+        for (size_t k = 0; k < std::size(DistanceRows); ++k) addRow(d, Labelb, int(k), DistanceRows[k]);
+        GridBuilder s(Frame.add(StopPanel, new QGroupBox(QStringLiteral("Brake to Stop before Impact"), results)));
+        const int firstStopRow = int(std::size(TimeRows));
+        for (size_t k = 0; k < std::size(StopRows); ++k) addRow(s, Labela, firstStopRow + int(k), StopRows[k]);
+        GridBuilder c(Frame.add(ClearPanel, new QGroupBox(QStringLiteral("Brake to Clear  -  Vehicle 2"), results)));
+        for (size_t k = 0; k < std::size(ClearRows); ++k) addRow(c, Labelb, ClearRowIndex[k], ClearRows[k]);
+        rl->addWidget(Frame2(TimePanel), 0, 0);
+        rl->addWidget(Frame2(DistancePanel), 0, 1);
+        rl->addWidget(Frame(StopPanel), 1, 0, Qt::AlignTop);
+        rl->addWidget(Frame(ClearPanel), 1, 1, Qt::AlignTop);
     }
     right->addWidget(results);
 
-    right->addWidget(addCommandFrame(6, Command,
-                                     {{1, QStringLiteral("Diagram")},
-                                      {2, QStringLiteral("Open .BTA File")},
-                                      {3, QStringLiteral("Save .BTA File")}}));
+    right->addWidget(addCommandFrame(CommandPanel, Command,
+                                     {{DiagramCommand, QStringLiteral("Diagram")},
+                                      {OpenCommand, QStringLiteral("Open .BTA File")},
+                                      {SaveCommand, QStringLiteral("Save .BTA File")}}));
     right->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 
-    setInputViewFrames({Frame(1), Frame(2), Frame(3), Frame(6)});
+    setInputViewFrames({Frame(InputPanel), Frame(OutputPanel), Frame(ResultPanels), Frame(CommandPanel)});
 }
 
 // ---- Computation ------------------------------------------------------------------------------
 
-void frmTDBta::ApplyInputChange() { ComputeBrakingManeuver(); }
+void frmTDBta::ApplyInputChange() { recompute(); }
 
-void frmTDBta::ComputeBrakingManeuver() {
-    const BrakingSolution r = bta::ComputeBrakingManeuver(InputValues, ctx().settings);
-    InputValues = r.values;
-    ClearTime = r.ClearTime;
-    StopDistance = r.StopDistance;
-    StopTime = r.StopTime;
-    shown = r.display;
-    for (int i : Dataout.indices()) Dataout(i)->setText(shown.Dataout[size_t(i)]);
-    for (int i : Labela.indices()) Labela(i)->setText(shown.Labela[size_t(i)]);
-    for (int i : Labelb.indices()) Labelb(i)->setText(shown.Labelb[size_t(i)]);
+SolveStatus frmTDBta::solve() {
+    const Settings& s = ctx().settings;
+    Result = SolveBraking(Case, s);
     // An input whose value keeps results from being formed says why in its hint.
-    for (const InputText& in : Inputs) {
-        const QString& note = shown.inputNotes[size_t(in.index)];
-        Label(in.index)->setToolTip(note.isEmpty() ? QString::fromLatin1(in.tip) : note);
-    }
-    Frame2(0)->setTitle(shown.timeCaption);
-    Frame2(1)->setTitle(shown.distanceCaption);
+    noteFields(Result.notes);
+    const QString atSpeed = shows::SpeedPrimary(Case.speed1.or0(), s);
+    Frame2(TimePanel)->setTitle(QStringLiteral("Time @") + atSpeed);
+    Frame2(DistancePanel)->setTitle(QStringLiteral("Distance @") + atSpeed);
     if (!diagramShown()) {
-        Frame(3)->setVisible(shown.resultsShown);
-        Frame(5)->setVisible(shown.clearShown);
+        Frame(ResultPanels)->setVisible(Result.resultsShown);
+        Frame(ClearPanel)->setVisible(Result.clearShown);
     }
+    return Result.status;
 }
 
 void frmTDBta::SetInputCaptions() {
@@ -219,38 +243,40 @@ void frmTDBta::SetInputCaptions() {
     const bool rate = s.on(opt::AccelRate);
     Label(MuInput)->setToolTip(rate ? QStringLiteral("Baseline Deceleration Rate")
                                     : QStringLiteral("Deceleration Factor"));
-    Labeld(1)->setText(rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu"));
-    Labeld(1)->setToolTip(!rate                 ? QStringLiteral("Required")
-                          : s.on(opt::Imperial) ? QStringLiteral("feet/second/second")
-                                                : QStringLiteral("meters/second/second"));
-    Labeld(11)->setText(rate ? QStringLiteral("Rate") : QStringLiteral("Surface"));
-    Labeld(21)->setText(rate ? QStringLiteral("G-Decel (Base):") : QStringLiteral("Mu (Surface):"));
-    Labeld(25)->setText(rate ? QStringLiteral("Percent (%):") : QStringLiteral("Braking (%):"));
-    Labeld(23)->setText(rate ? QStringLiteral("G-Decel (Level):") : QStringLiteral("f (Level):"));
-    Labeld(26)->setText(rate ? QStringLiteral("G-Decel (Actual):") : QStringLiteral("f (Drag):"));
+    Labeld(MuInput)->setText(rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu"));
+    Labeld(MuInput)->setToolTip(!rate                 ? QStringLiteral("Required")
+                                : s.on(opt::Imperial) ? QStringLiteral("feet/second/second")
+                                                      : QStringLiteral("meters/second/second"));
+    Labeld(UnitLabel + MuInput)->setText(rate ? QStringLiteral("Rate") : QStringLiteral("Surface"));
+    Labeld(MuCaption)->setText(rate ? QStringLiteral("G-Decel (Base):") : QStringLiteral("Mu (Surface):"));
+    Labeld(BrakingCaption)->setText(rate ? QStringLiteral("Percent (%):") : QStringLiteral("Braking (%):"));
+    Labeld(LevelCaption)->setText(rate ? QStringLiteral("G-Decel (Level):") : QStringLiteral("f (Level):"));
+    Labeld(DragCaption)->setText(rate ? QStringLiteral("G-Decel (Actual):") : QStringLiteral("f (Drag):"));
 }
 
 void frmTDBta::ShowInputView() {
     ManeuverWindow::ShowInputView();
     // The result panels stay hidden while the inputs cannot form them.
-    Frame(3)->setVisible(shown.resultsShown);
-    Frame(5)->setVisible(shown.clearShown);
+    Frame(ResultPanels)->setVisible(Result.resultsShown);
+    Frame(ClearPanel)->setVisible(Result.clearShown);
 }
 
-void frmTDBta::drawDiagram(Surface& s, const GraphColours& palette) { DrawBrakingDiagram(s, shown.Label2, palette); }
+void frmTDBta::drawDiagram(Surface& s, const GraphColours& palette) {
+    DrawBrakingDiagram(s, DiagramNumbers(Result, ctx().settings), palette);
+}
 
 // ---- Commands -----------------------------------------------------------------------------------
 
 void frmTDBta::Command_Click(int index) {
     ShowInputView();
     switch (index) {
-        case 1:
+        case DiagramCommand:
             ShowDiagram();
             break;
-        case 2:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 3:
+        case SaveCommand:
             saveCaseCommand();
             break;
         default:
@@ -260,27 +286,22 @@ void frmTDBta::Command_Click(int index) {
 
 // ---- Case file -----------------------------------------------------------------------------------
 
-void frmTDBta::readCase(CaseReader& reader) {
-    const ManeuverRead read = ReadBtaFile(reader);
-    if (!read.started) return;
-    InputValues[0] = read.marker;
-    takeCaseInputs(read, BtaFileOrder());
-}
+void frmTDBta::readCase(CaseReader& reader) { ReadBtaFile(reader, Case); }
 
-void frmTDBta::writeCase(CaseWriter& writer) { WriteBtaFile(writer, caseInputs(BtaFileOrder())); }
+void frmTDBta::writeCase(CaseWriter& writer) { WriteBtaFile(writer, Case); }
 
 // ---- Views for the layout check ------------------------------------------------------------------
 
 std::vector<FormView> frmTDBta::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(0);
+        Command_Click(NoCommand);
     };
     const auto withCase = [this, start] {
         start();
         const char* const typed[] = {"", ".7", "0", "0", "100", "88", "100", "1.5", "44", "12"};
-        for (int i = 1; i <= LastInput; ++i) enterInput(i, QString::fromLatin1(typed[i]));
-        Label_Click(1);
+        for (int i = MuInput; i <= LastInput; ++i) enterInput(i, QString::fromLatin1(typed[i]));
+        Label_Click(MuInput);
     };
     return {
         {QStringLiteral("inputs, empty"), start},
@@ -288,7 +309,7 @@ std::vector<FormView> frmTDBta::layoutViews() {
         {QStringLiteral("diagram"),
          [this, withCase] {
              withCase();
-             Command_Click(1);
+             Command_Click(DiagramCommand);
          }},
     };
 }

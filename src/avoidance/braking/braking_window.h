@@ -25,9 +25,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    BrakingValues InputValues{};  // internal units; a blank input holds 0
-    double ClearTime = 0, StopDistance = 0, StopTime = 0;
-    BrakingDisplay shown;  // what the last computation wrote
+    BrakingCase Case;
+    BrakingResult Result;  // the last computation
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> Labeld, Dataout, Labela, Labelb;
@@ -37,16 +36,16 @@ public:
 
     // ---- Procedures -----------------------------------------------------------------
     void ApplyInputChange() override;
-    void ComputeBrakingManeuver();
     void SetInputCaptions() override;
     void ShowInputView() override;
     void Command_Click(int index);
     std::vector<FormView> layoutViews() override;
 
 protected:
+    SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override { return {1, LastInput, {}}; }
+    KeyWalk keyWalk() const override { return {MuInput, LastInput, {}}; }
     void drawDiagram(Surface& s, const GraphColours& palette) override;
 
 private:

@@ -4,26 +4,24 @@
 
 namespace molvane {
 
-void WriteManeuverValues(CaseWriter& w, const ManeuverInputs& inputs) {
+void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> fields) {
     w.numberLine(DefaultFormatMarker);
-    for (const std::optional<double>& v : inputs) w.number(v).zone();
+    for (const Quantity* f : fields) w.number(f->optional()).zone();
 }
 
-ManeuverRead ReadManeuverValues(CaseReader& r, int count) {
-    ManeuverRead out;
-    out.present.assign(size_t(count), false);
-    out.values.assign(size_t(count), std::nullopt);
-    if (!r.read(out.marker)) return out;
-    out.started = true;
-    for (int n = 0; n < count; ++n) {
+int ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields) {
+    double marker = 0;
+    if (!r.read(marker)) return -1;
+    int reached = 0;
+    for (Quantity* f : fields) {
         double x = 0;
         if (!r.read(x)) break;
-        out.present[size_t(n)] = true;
+        ++reached;
         // A value that is not a finite number is taken as blank rather than reaching
         // the computation.
-        if (!IsBlankMarker(x) && std::isfinite(x)) out.values[size_t(n)] = x;
+        *f = !IsBlankMarker(x) && std::isfinite(x) ? Quantity(x) : Quantity();
     }
-    return out;
+    return reached;
 }
 
 }  // namespace molvane

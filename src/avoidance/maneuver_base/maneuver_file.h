@@ -1,29 +1,20 @@
 #pragma once
-// The case-file layout the braking and pass windows share: the format marker on a
-// line of its own, then the inputs in internal units, each followed by a move to the
-// next 14-column print zone, the blank marker for a blank input. The reader takes the
-// values in order whatever separates them; a file that ends early leaves the inputs
-// it does not reach as they were.
+// The case-file layout the braking, pass and separation windows share, as a list of a
+// typed case's fields in file order: the format marker on a line of its own, then the
+// fields in internal units, each followed by a move to the next 14-column print zone,
+// the blank marker for a blank field. The reader takes the values in order whatever
+// separates them; a file that ends early leaves the fields it does not reach as they
+// were, and a value that is not a finite number reads blank.
 
-#include <optional>
-#include <vector>
+#include <initializer_list>
 
 #include "core/case_file.h"
+#include "core/quantity.h"
 
 namespace molvane {
 
-// One input's value on disk: empty = blank.
-using ManeuverInputs = std::vector<std::optional<double>>;
-
-void WriteManeuverValues(CaseWriter& w, const ManeuverInputs& inputs);
-
-struct ManeuverRead {
-    bool started = false;  // the marker was read
-    double marker = 0;
-    std::vector<bool> present;  // the file reached this input
-    ManeuverInputs values;      // empty = blank on disk (or not a finite number)
-};
-// Reads the marker and up to `count` values.
-ManeuverRead ReadManeuverValues(CaseReader& r, int count);
+void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> fields);
+// How many fields the file reached, or -1 when it holds not even the marker.
+int ReadManeuverFields(CaseReader& r, std::initializer_list<Quantity*> fields);
 
 }  // namespace molvane

@@ -71,8 +71,10 @@ void ManeuverWindow::ShowDiagram() {
 void ManeuverWindow::CloseDiagram() {
     Picture1->hide();
     ShowInputView();
-    // Editing goes back to input 1 in every manoeuvre window.
-    Label_Click(1);
+    // Editing goes back to input 1 in every manoeuvre window (the pass window's
+    // first input is 0, yet its diagram returns to 1 as well).
+    constexpr int InputAfterDiagram = 1;
+    Label_Click(InputAfterDiagram);
 }
 
 void ManeuverWindow::Picture1_MouseDown(int button, int, double x, double y) {
@@ -183,34 +185,6 @@ void ManeuverWindow::Form_Activate() { enterPickedFactor(); }
 void ManeuverWindow::caseLoaded() {
     ApplyInputChange();
     Label_Click(firstInput());
-}
-
-// ---- Case file --------------------------------------------------------------------------------
-
-ManeuverInputs ManeuverWindow::caseInputs(const std::vector<int>& order) const {
-    ManeuverInputs v;
-    for (int n : order) {
-        const ValueLabel* l = Label(n);
-        const InputField* f = inputField(n);
-        if (l && f && f->value && !l->isBlank())
-            v.push_back(*f->value);
-        else
-            v.push_back(std::nullopt);
-    }
-    return v;
-}
-
-void ManeuverWindow::takeCaseInputs(const ManeuverRead& read, const std::vector<int>& order) {
-    const Settings& s = ctx().settings;
-    for (size_t k = 0; k < order.size() && k < read.values.size(); ++k) {
-        if (!read.present[k]) break;
-        const InputField* f = inputField(order[k]);
-        ValueLabel* l = Label(order[k]);
-        if (!f || !f->value || !l) continue;
-        const std::optional<double>& v = read.values[k];
-        *f->value = v.value_or(0);
-        l->setCaption(v ? InputDisplayText(ShownInUnit(f->unit, *v, s)) : QString());
-    }
 }
 
 }  // namespace molvane

@@ -13,7 +13,7 @@
 //  - the diagram on Picture1, which covers the window: freehand marks with the left
 //    button, the right button or Space draws it again, the middle button, Esc or
 //    Ctrl+Q close it; the keys do not walk the inputs while it is shown;
-//  - the case file's inputs in a given order (see maneuver_file.h).
+//  - the case file frame of the typed cases (see maneuver_file.h).
 
 #include <QtCore/QPointer>
 #include <initializer_list>
@@ -96,14 +96,6 @@ protected:
     void caseLoaded() override;
     void dragFactorDone(int index) override;
     bool keysWalk() const override { return !diagramShown(); }
-
-    // The case file's inputs in the order given: the kept value, or empty for a
-    // blank input.
-    ManeuverInputs caseInputs(const std::vector<int>& order) const;
-    // Takes what a read found into the inputs of `order`: a blank empties the input,
-    // a value is kept and shown in the current units; inputs the file did not reach
-    // stay as they were.
-    void takeCaseInputs(const ManeuverRead& read, const std::vector<int>& order);
 
 private:
     // The factor handed back for this window, entered into its input as typed in that

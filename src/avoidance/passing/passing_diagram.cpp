@@ -1,6 +1,7 @@
 #include "avoidance/passing/passing_diagram.h"
 
 #include "avoidance/maneuver_base/schematic.h"
+#include "core/shown_formats.h"
 
 namespace molvane::psm {
 
@@ -34,6 +35,32 @@ std::array<QString, 10> PassDiagramTexts(int side) {
             left ? sep2 : sep1,
             QStringLiteral("Total Distance:"),
             QStringLiteral("Total Time:")};
+}
+
+std::array<QString, 14> PassDiagramNumbers(const PassResult& r, PassSide side, const Settings& s) {
+    std::array<QString, 14> n;
+    if (!r.complete) return n;
+    const int sd = side == RightSide ? 1 : 0;
+    const auto put = [&](int index, const Quantity& q, ShowFormat format) {
+        n[size_t(index)] = q.given() ? format(q.or0(), s) : QString();
+    };
+    put(5 * sd, r.firstRows.arc, shows::Length);
+    put(3 * sd + 1, r.firstRows.time, shows::Seconds);
+    put(3 * sd + 10, r.firstRows.speedInitial, shows::SpeedPrimary);
+    put(sd + 11, r.firstRows.speedFinal, shows::SpeedPrimary);
+    if (r.secondShown) {
+        put(4 - 3 * sd, r.secondRows.arc, shows::Length);
+        put(5 - 5 * sd, r.secondRows.time, shows::Seconds);
+        put(12 - sd, r.secondRows.speedInitial, shows::SpeedPrimary);
+        put(13 - 3 * sd, r.secondRows.speedFinal, shows::SpeedPrimary);
+    }
+    put(sd + 2, r.passingDistance, shows::Length);
+    put(3 - sd, r.passingTime, shows::Seconds);
+    put(6, r.totalDistance, shows::Length);
+    put(7, r.totalTime, shows::Seconds);
+    put(sd + 8, r.speed2, shows::SpeedPrimary);
+    put(9 - sd, r.speed2Final, shows::SpeedPrimary);
+    return n;
 }
 
 void DrawPassDiagram(Surface& s, const std::array<QString, 14>& numbers, int side, const GraphColours& palette) {

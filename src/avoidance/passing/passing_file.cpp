@@ -2,23 +2,27 @@
 
 namespace molvane::psm {
 
-const std::vector<int>& PsmFileOrder() {
-    static const std::vector<int> order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0};
-    return order;
+void WritePsmFile(CaseWriter& w, const PassCase& c) {
+    WriteManeuverFields(
+        w, {&c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters, &c.separationInitial, &c.accelInitial,
+            &c.lateral1, &c.passAccelV1, &c.lateral2, &c.accelFinal, &c.separationFinal, &c.passAccelV2});
+    w.text(c.model == TurnModel::Circle ? QStringLiteral("True") : QStringLiteral("False")).endLine();
 }
 
-void WritePsmFile(CaseWriter& w, const ManeuverInputs& inputs, TurnModel model) {
-    WriteManeuverValues(w, inputs);
-    w.text(model == TurnModel::Circle ? QStringLiteral("True") : QStringLiteral("False")).endLine();
-}
-
-PsmRead ReadPsmFile(CaseReader& r) {
-    PsmRead out;
-    out.values = ReadManeuverValues(r, int(PsmFileOrder().size()));
+bool ReadPsmFile(CaseReader& r, PassCase& c) {
+    const std::initializer_list<Quantity*> fields = {
+        &c.speed1,       &c.speed2,   &c.length1,     &c.length2,  &c.laneCenters, &c.separationInitial,
+        &c.accelInitial, &c.lateral1, &c.passAccelV1, &c.lateral2, &c.accelFinal,  &c.separationFinal,
+        &c.passAccelV2};
+    const int reached = ReadManeuverFields(r, fields);
+    if (reached < 0) return false;
+    // The model text follows the last value: only a file that reaches it can choose
+    // the parabola.
+    const bool complete = reached == int(fields.size());
     QString model;
-    if (out.values.present.back() && r.readText(model) && model == QLatin1String("False"))
-        out.model = TurnModel::Parabola;
-    return out;
+    c.model =
+        complete && r.readText(model) && model == QLatin1String("False") ? TurnModel::Parabola : TurnModel::Circle;
+    return true;
 }
 
 }  // namespace molvane::psm

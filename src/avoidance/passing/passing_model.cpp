@@ -4,7 +4,6 @@
 
 #include "core/avoidance_geometry.h"
 #include "core/solver_support.h"
-#include "core/units.h"
 
 namespace molvane::psm {
 
@@ -111,96 +110,50 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
     }
 }
 
-PassSolution ComputePassManeuver(const PassValues& v, TurnModel model, int side, const Settings& s) {
-    PassSolution r;
-    PassDisplay& d = r.display;
+PassResult SolvePass(const PassCase& c, const Settings& s) {
+    PassResult r;
     const double g = s.Gravity;
-    const int sd = side == RightSide ? 1 : 0;
-    const double a0 = v[PassAccelV2Input], V1 = v[V1SpeedInput], V2 = v[V2SpeedInput];
-    const double D = v[LaneCentersInput], a1 = v[AccelInitialInput], f1 = v[Lateral1Input];
-    const double a2 = v[PassAccelV1Input], f2 = v[Lateral2Input], a3 = v[AccelFinalInput];
+    const double a0 = c.passAccelV2.or0(), V1 = c.speed1.or0(), V2 = c.speed2.or0();
+    const double D = c.laneCenters.or0(), a1 = c.accelInitial.or0(), f1 = c.lateral1.or0();
+    const double a2 = c.passAccelV1.or0(), f2 = c.lateral2.or0(), a3 = c.accelFinal.or0();
 
-    const auto speeds = [&](int first, double x) {
-        if (!std::isfinite(x)) return;
-        d.Dataout[size_t(first)] = FmtSpeedPrimary(x, s).text;
-        d.Dataout[size_t(first) + 1] = FmtSpeedSecondary(x, s).text;
-    };
-    const auto rates = [&](int first, double x) {
-        d.Dataout[size_t(first)] = FmtAccelPrimary(x, s).text;
-        d.Dataout[size_t(first) + 1] = FmtAccelSecondary(x, s).text;
-    };
-    speeds(1, V1);
-    speeds(3, V2);
-    speeds(5, V1 - V2);
-    rates(7, a1);
-    rates(9, f1);
-    rates(11, a2);
-    rates(13, f2);
-    rates(15, a3);
-    rates(19, a0);
+    r.speed1 = FiniteOrBlank(V1);
+    r.speed2 = FiniteOrBlank(V2);
+    r.closure = FiniteOrBlank(V1 - V2);
+    r.accelInitial = a1, r.lateral1 = f1, r.passAccelV1 = a2, r.lateral2 = f2, r.accelFinal = a3;
+    r.passAccelV2 = a0;
 
-    r.first = SolveLaneChange(V1, a1, f1, D, g, model);
+    r.first = SolveLaneChange(V1, a1, f1, D, g, c.model);
     if (!r.first) return r;
 
-    const double gap = v[V1LengthInput] + v[V2LengthInput] + v[SeparationIInput] + v[SeparationFInput];
+    const double gap = c.length1.or0() + c.length2.or0() + c.separationInitial.or0() + c.separationFinal.or0();
     r.passing = SolvePassingPhase(r.first->exit, V2, a0, a2, gap, g);
     // A lane change alone (no second lateral factor) has no passing phase on show,
     // so it has no "No Solution" for one either.
-    d.errorShown = !r.passing.found && f2 > 0;
+    r.errorShown = !r.passing.found && f2 > 0;
     const double Tp = r.passing.Tp, Dp = r.passing.Dp;
 
-    double V3 = 0;
     LaneChange second;  // none: T, Arc and the exit speed 0
     if (f2 > 0) {
-        d.secondShown = true;
-        V3 = r.first->exit + a2 * g * Tp;
-        r.second = SolveLaneChange(V3, a3, f2, D, g, model);
+        r.secondShown = true;
+        const double V3 = r.first->exit + a2 * g * Tp;
+        r.second = SolveLaneChange(V3, a3, f2, D, g, c.model);
         if (!r.second) return r;
         second = *r.second;
     }
 
-    const auto phase = [&](int base, const LaneChange& c) {
-        double T = c.T;
-        d.Labela[size_t(base)] = FmtLengthFt(c.X2, s).text;
-        d.Labela[size_t(base) + 1] = FmtLengthFt(c.H, s).text;
-        d.Labela[size_t(base) + 2] = FmtDegrees(c.angle, s).text;
-        d.Labela[size_t(base) + 3] = FmtLengthFt(c.Rc, s).text;
-        d.Labela[size_t(base) + 4] = FmtLengthFt(c.Arc, s).text;
-        d.Labela[size_t(base) + 5] = FmtSeconds(T, s).text;
-        d.Labela[size_t(base) + 6] = FmtSpeedPrimary(c.entry, s).text;
-        d.Labela[size_t(base) + 7] = FmtSpeedSecondary(c.entry, s).text;
-        d.Labela[size_t(base) + 8] = FmtSpeedPrimary(c.exit, s).text;
-        d.Labela[size_t(base) + 9] = FmtSpeedSecondary(c.exit, s).text;
+    const auto rows = [](const LaneChange& l) {
+        return LaneChangeRows{l.X2, l.H, l.angle, l.Rc, l.Arc, l.T, l.entry, l.exit};
     };
-    // The diagram numbers stand at the labels mirrored by side.
-    const auto diagram = [&](int index, const QString& text) { d.Label3[size_t(index)] = text; };
-    phase(21, *r.first);
-    diagram(5 * sd, d.Labela[25]);
-    diagram(3 * sd + 1, d.Labela[26]);
-    diagram(3 * sd + 10, d.Labela[27]);
-    diagram(sd + 11, d.Labela[29]);
-    if (f2 > 0) {
-        phase(31, second);
-        diagram(4 - 3 * sd, d.Labela[35]);
-        diagram(5 - 5 * sd, d.Labela[36]);
-        diagram(12 - sd, d.Labela[37]);
-        diagram(13 - 3 * sd, d.Labela[39]);
-    }
-    d.Labela[9] = FmtLengthFt(D, s).text;
-    double tp = Tp;
-    d.Labela[0] = FmtLengthFt(Dp, s).text;
-    d.Labela[1] = FmtSeconds(tp, s).text;
-    diagram(sd + 2, d.Labela[0]);
-    diagram(3 - sd, d.Labela[1]);
-    double totalTime = r.first->T + Tp + second.T;
-    d.Labela[2] = FmtLengthFt(r.first->Arc + Dp + second.Arc, s).text;
-    d.Labela[3] = FmtSeconds(totalTime, s).text;
-    diagram(6, d.Labela[2]);
-    diagram(7, d.Labela[3]);
-    speeds(17, second.exit);
-    speeds(21, V2 + a0 * g * Tp);
-    diagram(sd + 8, d.Dataout[3]);
-    diagram(9 - sd, d.Dataout[21]);
+    r.firstRows = rows(*r.first);
+    if (f2 > 0) r.secondRows = rows(second);
+    r.lateralDistance = D;
+    r.passingDistance = Dp;
+    r.passingTime = Tp;
+    r.totalDistance = r.first->Arc + Dp + second.Arc;
+    r.totalTime = r.first->T + Tp + second.T;
+    r.speed1Final = FiniteOrBlank(second.exit);
+    r.speed2Final = FiniteOrBlank(V2 + a0 * g * Tp);
     r.complete = true;
     return r;
 }

@@ -6,19 +6,19 @@
 // arcs ("Circle", three passes that refine the speed over the manoeuvre) or a
 // parabolic path ("Parabola"); the arcs come from the shared steering geometry with
 // this window's radius rule R = V^2 / (2 g f).
-// Pure: inputs, model, side and settings in; every text the window shows out. A step
-// that cannot be formed ends the computation: the texts it did not reach stay empty.
+// Pure: the typed case and settings in, named results out. A step that cannot be
+// formed ends the computation: the results it did not reach stay blank.
 
-#include <QtCore/QString>
-#include <array>
 #include <optional>
 
+#include "core/quantity.h"
 #include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::psm {
 
-// InputValues: the thirteen inputs in internal units (0 for a blank input).
-enum PassIndex {
+// The window's inputs Label(0..12), top to bottom.
+enum PassInput {
     PassAccelV2Input = 0,   // a0, g
     V1SpeedInput = 1,       // ft/s
     V2SpeedInput = 2,       // ft/s
@@ -34,10 +34,18 @@ enum PassIndex {
     SeparationFInput = 12,  // ft
     LastInput = 12,
 };
-using PassValues = std::array<double, 14>;
 
 enum class TurnModel { Circle, Parabola };
 enum PassSide { LeftSide = 0, RightSide = 1 };
+
+// What the user types, in internal units (factors in g, speeds in ft/s, lengths in
+// ft; a blank input reads as 0), the turn model and the side V1 passes on.
+struct PassCase {
+    Quantity passAccelV2, speed1, speed2, length1, length2, laneCenters, separationInitial;
+    Quantity accelInitial, lateral1, passAccelV1, lateral2, accelFinal, separationFinal;
+    TurnModel model = TurnModel::Circle;
+    PassSide side = LeftSide;
+};
 
 // One lane change: the forward run X2 ("Distance" under "Combined Arcs"), the
 // hypotenuse, the arc's angle (degrees), radius and length, the time, and the speeds
@@ -59,21 +67,32 @@ struct PassingPhase {
 };
 PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, double gap, double g);
 
-struct PassDisplay {
-    std::array<QString, 23> Dataout;  // 1..22
-    std::array<QString, 41> Labela;   // 0..3 passing and totals, 9 lateral distance, 21..40 phases
-    std::array<QString, 14> Label3;   // the diagram's numbers, placed by side
-    bool secondShown = false;         // "2nd Lane Change Phase" and the passing and total panels
-    bool errorShown = false;          // "Error" / "No Solution"
+// A lane-change panel's rows; blank while the computation did not reach them.
+struct LaneChangeRows {
+    Quantity distance, hypotenuse, angle, radius, arc, time, speedInitial, speedFinal;
 };
 
-struct PassSolution {
-    PassDisplay display;
+struct PassResult {
+    SolveStatus status = SolveStatus::Solved;  // the window shows whatever could be formed
+
+    // The output column: both speeds and the closure, the factors (a blank one as 0),
+    // and, once the whole manoeuvre is formed, both speeds after it.
+    Quantity speed1, speed2, closure;
+    Quantity accelInitial, lateral1, passAccelV1, lateral2, accelFinal, passAccelV2;
+    Quantity speed1Final, speed2Final;
+    // The panels, all formed together once every step is: the lane changes (the
+    // second only when a second lateral factor is given), the passing phase and the
+    // whole manoeuvre, the lateral distance.
+    LaneChangeRows firstRows, secondRows;
+    Quantity passingDistance, passingTime, totalDistance, totalTime, lateralDistance;
+
     std::optional<LaneChange> first, second;
     PassingPhase passing;
-    bool complete = false;  // every step was formed
+    bool complete = false;     // every step was formed
+    bool secondShown = false;  // "2nd Lane Change Phase" and the passing and total panels
+    bool errorShown = false;   // "Error" / "No Solution"
 };
 
-PassSolution ComputePassManeuver(const PassValues& v, TurnModel model, int side, const Settings& s);
+PassResult SolvePass(const PassCase& c, const Settings& s);
 
 }  // namespace molvane::psm

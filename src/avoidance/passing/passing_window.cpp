@@ -11,6 +11,7 @@
 #include "avoidance/passing/passing_file.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 
@@ -18,37 +19,95 @@ namespace molvane::psm {
 
 namespace {
 
+// The window's panels: Frame(i), Frame1(i).
+enum Panel { InputPanel = 1, OutputPanel, ResultPanels, FirstChangePanel, SecondChangePanel, CommandPanel };
+enum TotalPanel { PassingDistancePanel, PassingTimePanel, TotalDistancePanel, TotalTimePanel };
+enum Command { DiagramCommand = 0, OpenCommand, SaveCommand, NoCommand };
+// Option1: the side V1 passes on; Option2: the turn model.
+enum ModelOption { CircleOption = 0, ParabolaOption = 1 };
+// Labela: the passing and total rows, the lateral distance, and the rows of each lane
+// change panel from its first.
+enum ResultRow {
+    PassingDistanceRow = 0,
+    PassingTimeRow,
+    TotalDistanceRow,
+    TotalTimeRow,
+    LateralDistanceRow = 9,
+    FirstChangeRows = 21,
+    SecondChangeRows = 31
+};
+
 struct InputText {
-    int index;
+    PassInput index;
+    Quantity PassCase::*field;
     const char *caption, *tip;
     InputUnit unit;
 };
 const InputText Inputs[] = {
-    {0, "*Pass Accel (V2)",
+    {PassAccelV2Input, &PassCase::passAccelV2, "*Pass Accel (V2)",
      "Passing Phase Acceleration factor (X-axis) - Required if V2 accelerating (+/-) during Pass", InputUnit::Factor},
-    {1, "V1 Speed (I) ", "Speed at Start of Maneuver", InputUnit::Speed},
-    {2, "V2 Speed (I)", "Speed at Start of Maneuver", InputUnit::Speed},
-    {3, "V1 Length", "Required", InputUnit::Length},
-    {4, "V2 Length", "Required", InputUnit::Length},
-    {5, "Lane Centers (D)", "Required - Distance between Lane Centers for Pass", InputUnit::Length},
-    {6, "Separation (I)",
+    {V1SpeedInput, &PassCase::speed1, "V1 Speed (I) ", "Speed at Start of Maneuver", InputUnit::Speed},
+    {V2SpeedInput, &PassCase::speed2, "V2 Speed (I)", "Speed at Start of Maneuver", InputUnit::Speed},
+    {V1LengthInput, &PassCase::length1, "V1 Length", "Required", InputUnit::Length},
+    {V2LengthInput, &PassCase::length2, "V2 Length", "Required", InputUnit::Length},
+    {LaneCentersInput, &PassCase::laneCenters, "Lane Centers (D)", "Required - Distance between Lane Centers for Pass",
+     InputUnit::Length},
+    {SeparationIInput, &PassCase::separationInitial, "Separation (I)",
      "Initial Separation Distance (X-Axis) between Vehicles after first Lateral Acceleration (lane change)",
      InputUnit::Length},
-    {7, "*Accel (V1) - Initial", "Initial Acceleration factor (X-axis) if V1 Accelerating (+/-)", InputUnit::Factor},
-    {8, "Lat. Accel (V1-1)", "Lateral (Y-axis) Acceleration Factor - Required", InputUnit::Factor},
-    {9, "*Pass Accel (V1)", "Passing Phase Acceleration factor (X-axis) - Required if V1 accelerating (+/-)",
+    {AccelInitialInput, &PassCase::accelInitial, "*Accel (V1) - Initial",
+     "Initial Acceleration factor (X-axis) if V1 Accelerating (+/-)", InputUnit::Factor},
+    {Lateral1Input, &PassCase::lateral1, "Lat. Accel (V1-1)", "Lateral (Y-axis) Acceleration Factor - Required",
      InputUnit::Factor},
-    {10, "Lat. Accel (V1-2)", "Return Lateral (Y-axis) Acceleration Factor - Required", InputUnit::Factor},
-    {11, "*Accel (V1) - Final", "Final Acceleration  factor (X-axis) if V1 Accelerating (+/-)", InputUnit::Factor},
-    {12, "Separation (F)",
+    {PassAccelV1Input, &PassCase::passAccelV1, "*Pass Accel (V1)",
+     "Passing Phase Acceleration factor (X-axis) - Required if V1 accelerating (+/-)", InputUnit::Factor},
+    {Lateral2Input, &PassCase::lateral2, "Lat. Accel (V1-2)", "Return Lateral (Y-axis) Acceleration Factor - Required",
+     InputUnit::Factor},
+    {AccelFinalInput, &PassCase::accelFinal, "*Accel (V1) - Final",
+     "Final Acceleration  factor (X-axis) if V1 Accelerating (+/-)", InputUnit::Factor},
+    {SeparationFInput, &PassCase::separationFinal, "Separation (F)",
      "Final Separation Distance (X-Axis) between Vehicles before second Lateral Acceleration (lane change)",
      InputUnit::Length},
 };
 
-const char* const OutputCaptions[23] = {
-    "", "Speed (V1):",        "", "Speed (V2):",       "", "Speed (Closure):",   "", "Rate - V1 (+/-):",
-    "", "Rate - V1 Lateral:", "", "Rate - V1p (+/-):", "", "Rate - V1 Lateral:", "", "Rate - V1 (+/-):",
-    "", "Speed (V1 Final):",  "", "Rate - V2p (+/-):", "", "Speed (V2 Final):",  ""};
+using R = PassResult;
+// The output column, Dataout 1 to 22: each value in the primary unit, then the
+// secondary one.
+const struct {
+    Quantity R::*result;
+    bool speed;
+    const char* caption;
+} Outputs[] = {
+    {&R::speed1, true, "Speed (V1):"},
+    {&R::speed2, true, "Speed (V2):"},
+    {&R::closure, true, "Speed (Closure):"},
+    {&R::accelInitial, false, "Rate - V1 (+/-):"},
+    {&R::lateral1, false, "Rate - V1 Lateral:"},
+    {&R::passAccelV1, false, "Rate - V1p (+/-):"},
+    {&R::lateral2, false, "Rate - V1 Lateral:"},
+    {&R::accelFinal, false, "Rate - V1 (+/-):"},
+    {&R::speed1Final, true, "Speed (V1 Final):"},
+    {&R::passAccelV2, false, "Rate - V2p (+/-):"},
+    {&R::speed2Final, true, "Speed (V2 Final):"},
+};
+
+// A lane-change panel's rows top to bottom.
+const struct {
+    Quantity LaneChangeRows::*result;
+    ShowFormat format;
+    const char *caption, *tip;
+} PanelRows[] = {
+    {&LaneChangeRows::distance, shows::Length, "Distance:", "X - Distance for Path"},
+    {&LaneChangeRows::hypotenuse, shows::Length, "Hypotenuse:", ""},
+    {&LaneChangeRows::angle, shows::Degrees, "Angle:", ""},
+    {&LaneChangeRows::radius, shows::Length, "Radius:", ""},
+    {&LaneChangeRows::arc, shows::Length, "Distance:", "Path Distance"},
+    {&LaneChangeRows::time, shows::Seconds, "Time:", "Path Time"},
+    {&LaneChangeRows::speedInitial, shows::SpeedPrimary, "Speed (I):", ""},
+    {&LaneChangeRows::speedInitial, shows::SpeedSecondary, "", ""},
+    {&LaneChangeRows::speedFinal, shows::SpeedPrimary, "Speed (F):", ""},
+    {&LaneChangeRows::speedFinal, shows::SpeedSecondary, "", ""},
+};
 
 }  // namespace
 
@@ -64,73 +123,84 @@ void frmTDPsm::build() {
     const auto [root, left, right] = TwoColumns(this);
     (void)root;
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Collision Avoidance - Pass/LCng         "), this)));
+    GridBuilder in(
+        Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Pass/LCng         "), this)));
     for (const InputText& r : Inputs) {
-        const InputRow row =
-            addInput(in, {r.index, r.unit, &InputValues[size_t(r.index)]}, QString::fromLatin1(r.caption));
+        const InputRow row = addInput(in, {r.index, r.unit, &(Case.*r.field)}, QString::fromLatin1(r.caption));
         row.caption->setToolTip(QString::fromLatin1(r.tip));
         LabelX.add(r.index, row.caption);
         LabelD.add(r.index, row.unit);
         if (r.unit == InputUnit::Factor) addPickUp(in, Option3, r.index);
     }
-    in.options(Option1, {{0, QStringLiteral("L")}, {1, QStringLiteral("R")}});
-    Option1(0)->setToolTip(QStringLiteral("V1 Passes Left of V2"));
-    Option1(1)->setToolTip(QStringLiteral("V1 Passes Right of V2"));
-    Option1(0)->setChecked(true);
+    in.options(Option1, {{LeftSide, QStringLiteral("L")}, {RightSide, QStringLiteral("R")}});
+    Option1(LeftSide)->setToolTip(QStringLiteral("V1 Passes Left of V2"));
+    Option1(RightSide)->setToolTip(QStringLiteral("V1 Passes Right of V2"));
+    Option1(LeftSide)->setChecked(true);
     Option1.onClick([this](int i) { Option1_Click(i); });
     in.text(QStringLiteral("* Required only if V1/V2 accelerating (+/-)"))->setWordWrap(true);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    out.options(Option2, {{0, QStringLiteral("Circle")}, {1, QStringLiteral("Parabola")}});
-    Option2(0)->setToolTip(QStringLiteral("Computes using Circular Model Formulae"));
-    Option2(1)->setToolTip(QStringLiteral("Computes using Parabolic Model Formulae"));
-    Option2(0)->setChecked(true);
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
+    out.options(Option2, {{CircleOption, QStringLiteral("Circle")}, {ParabolaOption, QStringLiteral("Parabola")}});
+    Option2(CircleOption)->setToolTip(QStringLiteral("Computes using Circular Model Formulae"));
+    Option2(ParabolaOption)->setToolTip(QStringLiteral("Computes using Parabolic Model Formulae"));
+    Option2(CircleOption)->setChecked(true);
     Option2.onClick([this](int i) { Option2_Click(i); });
-    for (int i = 1; i <= 22; ++i) {
-        QLabel* v = out.output(Dataout, i, QString::fromLatin1(OutputCaptions[i]));
-        const bool primary = i % 2 == 1;
-        QString tip = primary ? QStringLiteral("Primary Output") : QStringLiteral("Secondary Output");
-        if (i >= 21) tip += QStringLiteral(" - Speed after Passing Phase");
-        v->setToolTip(tip);
-        if (QLabel* c = LastRowCaption(out)) c->setToolTip(tip);
+    int value = 1;
+    for (const auto& o : Outputs) {
+        for (const bool primary : {true, false}) {
+            const ShowFormat format = o.speed ? (primary ? shows::SpeedPrimary : shows::SpeedSecondary)
+                                              : (primary ? shows::AccelPrimary : shows::AccelSecondary);
+            QLabel* v = addOutput(out, Dataout, value, &(Result.*o.result), format,
+                                  primary ? QString::fromLatin1(o.caption) : QString());
+            QString tip = primary ? QStringLiteral("Primary Output") : QStringLiteral("Secondary Output");
+            if (o.result == &R::speed2Final) tip += QStringLiteral(" - Speed after Passing Phase");
+            v->setToolTip(tip);
+            if (QLabel* c = LastRowCaption(out)) c->setToolTip(tip);
+            ++value;
+        }
     }
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputPanel));
 
-    auto* results = Frame.add(3, new QGroupBox(this));
+    auto* results = Frame.add(ResultPanels, new QGroupBox(this));
     auto* rl = new QVBoxLayout(results);
-    const char* const rows[] = {
-        "Distance:", "Hypotenuse:", "Angle:", "Radius:", "Distance:", "Time:", "Speed (I):", "", "Speed (F):", ""};
-    const char* const rowTips[] = {"X - Distance for Path", "", "", "", "Path Distance", "Path Time", "", "", "", ""};
-    for (int f : {4, 5}) {
+    for (const Panel f : {FirstChangePanel, SecondChangePanel}) {
+        const bool first = f == FirstChangePanel;
         GridBuilder p(Frame.add(
-            f, new QGroupBox(f == 4 ? QStringLiteral("1st Lane Change Phase") : QStringLiteral("2nd Lane Change Phase"),
+            f, new QGroupBox(first ? QStringLiteral("1st Lane Change Phase") : QStringLiteral("2nd Lane Change Phase"),
                              results)));
-        const int base = f == 4 ? 21 : 31;
-        for (int k = 0; k < 10; ++k) {
+        LaneChangeRows& rows = first ? Result.firstRows : Result.secondRows;
+        const int base = first ? FirstChangeRows : SecondChangeRows;
+        for (size_t k = 0; k < std::size(PanelRows); ++k) {
             if (k == 0) p.text(QStringLiteral("Combined Arcs"));
             if (k == 2)
-                p.text(f == 4 ? QStringLiteral("Data -1st Lane Change") : QStringLiteral("Data - 2nd Lane Change"));
-            QLabel* v = p.output(Labela, base + k, QString::fromLatin1(rows[k]));
-            if (*rowTips[k]) v->setToolTip(QString::fromLatin1(rowTips[k]));
+                p.text(first ? QStringLiteral("Data -1st Lane Change") : QStringLiteral("Data - 2nd Lane Change"));
+            QLabel* v = addOutput(p, Labela, base + int(k), &(rows.*PanelRows[k].result), PanelRows[k].format,
+                                  QString::fromLatin1(PanelRows[k].caption));
+            if (*PanelRows[k].tip) v->setToolTip(QString::fromLatin1(PanelRows[k].tip));
         }
         rl->addWidget(Frame(f));
     }
     const struct {
-        int frame, value;
+        TotalPanel frame;
+        ResultRow value;
+        Quantity R::*result;
+        ShowFormat format;
         const char *title, *caption;
-    } totals[] = {{0, 0, "Passing Phase", "Distance:"},
-                  {1, 1, "Passing Phase", "Time:"},
-                  {2, 2, "Total Passing Maneuver", "Distance:"},
-                  {3, 3, "Total Passing Maneuver", "Time:"}};
+    } totals[] = {
+        {PassingDistancePanel, PassingDistanceRow, &R::passingDistance, shows::Length, "Passing Phase", "Distance:"},
+        {PassingTimePanel, PassingTimeRow, &R::passingTime, shows::Seconds, "Passing Phase", "Time:"},
+        {TotalDistancePanel, TotalDistanceRow, &R::totalDistance, shows::Length, "Total Passing Maneuver", "Distance:"},
+        {TotalTimePanel, TotalTimeRow, &R::totalTime, shows::Seconds, "Total Passing Maneuver", "Time:"}};
     for (const auto& t : totals) {
         GridBuilder p(Frame1.add(t.frame, new QGroupBox(QString::fromLatin1(t.title), results)));
-        p.output(Labela, t.value, QString::fromLatin1(t.caption));
+        addOutput(p, Labela, t.value, &(Result.*t.result), t.format, QString::fromLatin1(t.caption));
         rl->addWidget(Frame1(t.frame));
     }
     Frame2 = new QGroupBox(QStringLiteral("Output - Circular Turn Model"), results);
     GridBuilder lateral(Frame2);
-    lateral.output(Labela, 9, QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
+    addOutput(lateral, Labela, LateralDistanceRow, &Result.lateralDistance, shows::Length,
+              QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
     rl->addWidget(Frame2);
     right->addWidget(results);
 
@@ -140,28 +210,24 @@ void frmTDPsm::build() {
     right->addWidget(Frame3);
     Frame3->hide();
 
-    right->addWidget(addCommandFrame(6, Command,
-                                     {{0, QStringLiteral("Diagram")},
-                                      {1, QStringLiteral("Open .PSM File")},
-                                      {2, QStringLiteral("Save .PSM File")}}));
+    right->addWidget(addCommandFrame(CommandPanel, Command,
+                                     {{DiagramCommand, QStringLiteral("Diagram")},
+                                      {OpenCommand, QStringLiteral("Open .PSM File")},
+                                      {SaveCommand, QStringLiteral("Save .PSM File")}}));
     right->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 
-    setInputViewFrames({Frame(1), Frame(2), Frame(3), Frame(6)});
+    setInputViewFrames({Frame(InputPanel), Frame(OutputPanel), Frame(ResultPanels), Frame(CommandPanel)});
 }
 
 // ---- Computation ------------------------------------------------------------------------------
 
-TurnModel frmTDPsm::model() const { return Option2(1)->isChecked() ? TurnModel::Parabola : TurnModel::Circle; }
+void frmTDPsm::ApplyInputChange() { recompute(); }
 
-void frmTDPsm::ApplyInputChange() { ComputePassManeuver(); }
-
-void frmTDPsm::ComputePassManeuver() {
-    solution = psm::ComputePassManeuver(InputValues, model(), PassSide, ctx().settings);
-    const PassDisplay& d = solution.display;
-    for (int i : Dataout.indices()) Dataout(i)->setText(d.Dataout[size_t(i)]);
-    for (int i : Labela.indices()) Labela(i)->setText(d.Labela[size_t(i)]);
+SolveStatus frmTDPsm::solve() {
+    Result = SolvePass(Case, ctx().settings);
     if (!diagramShown()) showResultPanels();
+    return Result.status;
 }
 
 void frmTDPsm::ShowInputView() {
@@ -170,30 +236,30 @@ void frmTDPsm::ShowInputView() {
 }
 
 void frmTDPsm::showResultPanels() {
-    const PassDisplay& d = solution.display;
-    Frame(5)->setVisible(d.secondShown);
-    for (int k : Frame1.indices()) Frame1(k)->setVisible(d.secondShown);
-    Frame3->setVisible(d.errorShown);
+    Frame(SecondChangePanel)->setVisible(Result.secondShown);
+    for (int k : Frame1.indices()) Frame1(k)->setVisible(Result.secondShown);
+    Frame3->setVisible(Result.errorShown);
 }
 
 void frmTDPsm::Option1_Click(int index) {
     if (index != LeftSide && index != RightSide) return;
-    PassSide = index;
-    ComputePassManeuver();
+    Case.side = PassSide(index);
+    recompute();
 }
 
 void frmTDPsm::showModelCaption() {
-    Frame2->setTitle(model() == TurnModel::Parabola ? QStringLiteral("Output - Parabolic Turn Model")
-                                                    : QStringLiteral("Output - Circular Turn Model"));
+    Frame2->setTitle(Case.model == TurnModel::Parabola ? QStringLiteral("Output - Parabolic Turn Model")
+                                                       : QStringLiteral("Output - Circular Turn Model"));
 }
 
-void frmTDPsm::Option2_Click(int) {
+void frmTDPsm::Option2_Click(int index) {
+    Case.model = index == ParabolaOption ? TurnModel::Parabola : TurnModel::Circle;
     showModelCaption();
-    if (ctx().ComputeReady) ComputePassManeuver();
+    if (ctx().ComputeReady) recompute();
 }
 
 void frmTDPsm::drawDiagram(Surface& s, const GraphColours& palette) {
-    DrawPassDiagram(s, solution.display.Label3, PassSide, palette);
+    DrawPassDiagram(s, PassDiagramNumbers(Result, Case.side, ctx().settings), Case.side, palette);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------
@@ -201,13 +267,13 @@ void frmTDPsm::drawDiagram(Surface& s, const GraphColours& palette) {
 void frmTDPsm::Command_Click(int index) {
     ShowInputView();
     switch (index) {
-        case 0:
+        case DiagramCommand:
             ShowDiagram();
             break;
-        case 1:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 2:
+        case SaveCommand:
             saveCaseCommand();
             break;
         default:
@@ -218,27 +284,25 @@ void frmTDPsm::Command_Click(int index) {
 // ---- Case file -----------------------------------------------------------------------------------
 
 void frmTDPsm::readCase(CaseReader& reader) {
-    const PsmRead read = ReadPsmFile(reader);
-    if (!read.values.started) return;
-    takeCaseInputs(read.values, PsmFileOrder());
-    if (QRadioButton* o = Option2(read.model == TurnModel::Parabola ? 1 : 0)) o->setChecked(true);
+    if (!ReadPsmFile(reader, Case)) return;
+    Option2(Case.model == TurnModel::Parabola ? ParabolaOption : CircleOption)->setChecked(true);
     showModelCaption();
 }
 
-void frmTDPsm::writeCase(CaseWriter& writer) { WritePsmFile(writer, caseInputs(PsmFileOrder()), model()); }
+void frmTDPsm::writeCase(CaseWriter& writer) { WritePsmFile(writer, Case); }
 
 // ---- Views for the layout check ------------------------------------------------------------------
 
 std::vector<FormView> frmTDPsm::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(3);
+        Command_Click(NoCommand);
     };
     const auto withCase = [this, start] {
         start();
         const char* const typed[13] = {"0", "88", "66", "16", "16", "12", "20", ".1", ".3", ".1", ".3", "0", "20"};
-        for (int i = 0; i <= LastInput; ++i) enterInput(i, QString::fromLatin1(typed[i]));
-        Label_Click(1);
+        for (int i = PassAccelV2Input; i <= LastInput; ++i) enterInput(i, QString::fromLatin1(typed[i]));
+        Label_Click(V1SpeedInput);
     };
     return {
         {QStringLiteral("inputs, empty"), start},
@@ -251,7 +315,7 @@ std::vector<FormView> frmTDPsm::layoutViews() {
         {QStringLiteral("diagram"),
          [this, withCase] {
              withCase();
-             Command_Click(0);
+             Command_Click(DiagramCommand);
          }},
     };
 }

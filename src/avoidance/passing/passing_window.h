@@ -26,9 +26,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    PassValues InputValues{};  // internal units; a blank input holds 0
-    int PassSide = LeftSide;
-    PassSolution solution;  // the last computation
+    PassCase Case;
+    PassResult Result;  // the last computation
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> LabelX, LabelD, Dataout, Labela;
@@ -39,19 +38,18 @@ public:
 
     // ---- Procedures -----------------------------------------------------------------
     void ApplyInputChange() override;
-    void ComputePassManeuver();
     void ShowInputView() override;
     void Option1_Click(int index);
     void Option2_Click(int index);
     void Command_Click(int index);
-    TurnModel model() const;
     std::vector<FormView> layoutViews() override;
 
 protected:
+    SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override { return {0, LastInput, {}}; }
-    int firstInput() const override { return 0; }
+    KeyWalk keyWalk() const override { return {PassAccelV2Input, LastInput, {}}; }
+    int firstInput() const override { return PassAccelV2Input; }
     void drawDiagram(Surface& s, const GraphColours& palette) override;
 
 private:

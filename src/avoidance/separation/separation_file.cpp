@@ -2,29 +2,26 @@
 
 #include <cmath>
 
-#include "avoidance/separation/separation_model.h"
-
 namespace molvane::msd {
 
-const std::vector<int>& MsdFileOrder() {
-    static const std::vector<int> order{Factor1Input,      Speed1Input,  ReactionTimeInput,
-                                        SafeDistanceInput, Factor2Input, Speed2Input};
-    return order;
-}
-
-void WriteMsdFile(CaseWriter& w, const ManeuverInputs& inputs) {
+void WriteMsdFile(CaseWriter& w, const SeparationCase& c) {
     w.numberLine(DefaultFormatMarker);
-    const std::vector<int>& order = MsdFileOrder();
-    for (std::size_t k = 0; k < inputs.size() && k < order.size(); ++k) {
-        const bool factor = order[k] == Factor1Input || order[k] == Factor2Input;
+    for (const Quantity* q : {&c.F1, &c.V1, &c.Tr, &c.Do, &c.F2, &c.V2}) {
+        const bool factor = q == &c.F1 || q == &c.F2;
         // A value beyond the number range is written as blank, so it cannot stop a
         // later read short of the values after it.
-        std::optional<double> v = inputs[k];
+        std::optional<double> v = q->optional();
         if (v && !std::isfinite(*v)) v.reset();
         w.number(factor ? v.value_or(0) : v);
     }
 }
 
-ManeuverRead ReadMsdFile(CaseReader& r) { return ReadManeuverValues(r, int(MsdFileOrder().size())); }
+bool ReadMsdFile(CaseReader& r, SeparationCase& c) {
+    if (ReadManeuverFields(r, {&c.F1, &c.V1, &c.Tr, &c.Do, &c.F2, &c.V2}) < 0) return false;
+    // A factor of 0 on disk is a blank factor.
+    for (Quantity* f : {&c.F1, &c.F2})
+        if (f->given() && f->or0() == 0) f->clear();
+    return true;
+}
 
 }  // namespace molvane::msd

@@ -10,8 +10,8 @@ namespace molvane::msd {
 namespace {
 
 // The inputs as the receivers get them.
-double Factor(const std::optional<double>& f) { return f.value_or(0); }
-double AsItIs(const std::optional<double>& v) { return v.value_or(BlankMarker); }
+double Factor(const Quantity& f) { return f.or0(); }
+double AsItIs(const Quantity& v) { return v.valueOr(BlankMarker); }
 
 bool Hand(const QString& receiverTag, const QString& file, std::function<void(CaseWriter&)> write) {
     ProgramContext& c = ctx();
@@ -27,9 +27,9 @@ bool Hand(const QString& receiverTag, const QString& file, std::function<void(Ca
 
 }  // namespace
 
-zs::StrideCase SeparationAnimationCase(const SeparationInputs& in, const SeparationResult& r) {
-    const double dss2 = r.Dss2.value_or(0), msd = r.MSD.value_or(0);
-    const double tss1 = r.StopTime1.value_or(0), tss2 = r.StopTime2.value_or(0);
+zs::StrideCase SeparationAnimationCase(const SeparationCase& in, const SeparationResult& r) {
+    const double dss2 = r.Dss2.or0(), msd = r.MSD.or0();
+    const double tss1 = r.StopTime1.or0(), tss2 = r.StopTime2.or0();
     const double tr = AsItIs(in.Tr);
     zs::AnimationHandOver h;
     zs::HandOverVehicle& rear = h.vehicles[0];
@@ -54,23 +54,23 @@ zs::StrideCase SeparationAnimationCase(const SeparationInputs& in, const Separat
     return zs::AnimationHandOverCase(h);
 }
 
-tdmv::TdmFile SeparationTwoUnitFile(const SeparationInputs& in, const SeparationResult& r) {
+tdmv::TdmFile SeparationTwoUnitFile(const SeparationCase& in, const SeparationResult& r) {
     tdmv::SeparationHandOver h;
     h.Mu = {Factor(in.F2), Factor(in.F1)};
     h.SpeedInitial = {AsItIs(in.V2), AsItIs(in.V1)};
-    h.initialSeparation = r.MSD.value_or(0);
+    h.initialSeparation = r.MSD.or0();
     h.reactionTime = AsItIs(in.Tr);
-    h.total = std::max(r.StopTime1.value_or(0), r.StopTime2.value_or(0));
+    h.total = std::max(r.StopTime1.or0(), r.StopTime2.or0());
     return tdmv::SeparationHandOverFile(h);
 }
 
-bool HandOverSeparationToAnimation(const SeparationInputs& in, const SeparationResult& r) {
+bool HandOverSeparationToAnimation(const SeparationCase& in, const SeparationResult& r) {
     const zs::StrideCase c = SeparationAnimationCase(in, r);
     return Hand(QStringLiteral("ZSTRIDE"), QString::fromLatin1(zs::MinimumSeparationTransferName),
                 [&c](CaseWriter& w) { zs::AnimationFile::write(w, c); });
 }
 
-bool HandOverSeparationToTwoUnit(const SeparationInputs& in, const SeparationResult& r) {
+bool HandOverSeparationToTwoUnit(const SeparationCase& in, const SeparationResult& r) {
     const tdmv::TdmFile f = SeparationTwoUnitFile(in, r);
     return Hand(QStringLiteral("TDM"), tdmv::SeparationHandOverName(), [&f](CaseWriter& w) { tdmv::WriteTdm(w, f); });
 }

@@ -15,16 +15,16 @@ namespace molvane::msd {
 // Vehicle 2 (front) starts Dss2 and vehicle 1 (rear) Dss2 + MSD from the reference
 // point, both 7 ft wide and 20 ft long, decelerating; the total time is the later of
 // the two stops (vehicle 1's after its reaction time).
-zs::StrideCase SeparationAnimationCase(const SeparationInputs& in, const SeparationResult& r);
+zs::StrideCase SeparationAnimationCase(const SeparationCase& in, const SeparationResult& r);
 
 // The front vehicle as unit 1, the rear one as unit 2; "Activate" on with MSD as the
 // separation and vehicle 1's reaction time; the total is the later stopping time.
-tdmv::TdmFile SeparationTwoUnitFile(const SeparationInputs& in, const SeparationResult& r);
+tdmv::TdmFile SeparationTwoUnitFile(const SeparationCase& in, const SeparationResult& r);
 
 // Writes the file and opens the receiver's default window (an open one takes the file
 // through its `receive`). False, and the user told why, when the file could not be
 // written; the receiver is then not opened.
-bool HandOverSeparationToAnimation(const SeparationInputs& in, const SeparationResult& r);
-bool HandOverSeparationToTwoUnit(const SeparationInputs& in, const SeparationResult& r);
+bool HandOverSeparationToAnimation(const SeparationCase& in, const SeparationResult& r);
+bool HandOverSeparationToTwoUnit(const SeparationCase& in, const SeparationResult& r);
 
 }  // namespace molvane::msd

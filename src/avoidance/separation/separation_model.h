@@ -5,14 +5,14 @@
 //
 //   MSD = Do + V1 * Tr + (V1^2 / (2 * F1 * g) - V2^2 / (2 * F2 * g))
 //
-// with each vehicle's stopping distance Dss and stopping time Tss, and the texts of
-// the output panel and the formula panel with the numbers put in.
+// with each vehicle's stopping distance Dss and stopping time Tss, and the formula
+// texts with the numbers put in.
 
 #include <QtCore/QString>
-#include <array>
-#include <optional>
 
+#include "core/quantity.h"
 #include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::msd {
 
@@ -26,22 +26,24 @@ enum SeparationInput {
     Speed2Input = 7,
 };
 
-// The inputs in internal units (g, ft/s, s, ft); empty = blank. A blank factor counts
-// as 0.
-struct SeparationInputs {
-    std::optional<double> F1, V1, Tr, Do, F2, V2;
+// What the user types, in internal units (g, ft/s, s, ft). A blank factor counts as
+// 0; a new window holds 0 for the speeds, the reaction time and the safe distance.
+struct SeparationCase {
+    Quantity F1, V1 = 0.0, Tr = 0.0, Do = 0.0, F2, V2 = 0.0;
 };
 
-// The texts ComputeSeparation shows: the outputs Label3(1..5, 8..12, 15, 16), the
-// formula texts Label3(14, 22, 23, 29, 30) and the result Label20(1).
-inline constexpr int Label3Count = 39;
 inline QString NotAvailableText() { return QStringLiteral("N/A"); }
 inline QString InteractiveFormulaText() { return QStringLiteral("Interactive Formula"); }
 
 struct SeparationResult {
-    // The separation and both stopping distances (ft) and times (s); empty when they
+    SolveStatus status = SolveStatus::Solved;  // the window shows whatever could be formed
+
+    // The inputs as the outputs show them: each factor (a blank one as 0), the other
+    // inputs as given.
+    Quantity F1, V1, Tr, Do, F2, V2;
+    // The separation and both stopping distances (ft) and times (s); blank when they
     // cannot be formed (a blank input, a factor of 0, a value beyond the number range).
-    std::optional<double> MSD, Dss1, Dss2, StopTime1, StopTime2;
+    Quantity MSD, Dss1, Dss2, StopTime1, StopTime2;
 
     // The values the formula texts show, in the configured units, each cut where its
     // text was formed.
@@ -49,16 +51,20 @@ struct SeparationResult {
     double ReactionTimeShown = 0, SafeDistanceShown = 0, GravityShown = 0;
     double StopDistance1Shown = 0, StopDistance2Shown = 0, SeparationShown = 0;
 
-    // Label3(i); an output of a blank input is empty, a formula that cannot be formed
-    // reads "Interactive Formula".
-    std::array<QString, Label3Count> Label3;
-    QString Label20;  // "Distance (MSD):", "N/A" when it cannot be formed
+    // The formulae with the numbers put in; "Interactive Formula" where one cannot be
+    // formed.
+    QString separationFormula = InteractiveFormulaText();
+    QString stopDistance1Formula = InteractiveFormulaText(), stopTime1Formula = InteractiveFormulaText();
+    QString stopDistance2Formula = InteractiveFormulaText(), stopTime2Formula = InteractiveFormulaText();
 };
 
 // Pure: the settings give the units, the decimals shown and g (`Gravity`).
-SeparationResult ComputeSeparation(const SeparationInputs& in, const Settings& s);
+SeparationResult SolveSeparation(const SeparationCase& c, const Settings& s);
 
-// The indices of the five formula texts, in the order they are formed.
-inline constexpr std::array<int, 5> FormulaLabels{22, 23, 29, 30, 14};
+// The formats of the factor rows: the factor cut to the decimals in g (".7000  g"),
+// and the rates of the factor as cut in both speed units.
+QString FactorInG(double factor, const Settings& s);
+QString CutFactorRatePrimary(double factor, const Settings& s);
+QString CutFactorRateSecondary(double factor, const Settings& s);
 
 }  // namespace molvane::msd

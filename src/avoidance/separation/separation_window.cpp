@@ -10,6 +10,7 @@
 #include "avoidance/separation/separation_handover.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 
@@ -17,8 +18,37 @@ namespace molvane::msd {
 
 namespace {
 
-// The Label3 texts the computation writes (the others are fixed formulae).
-constexpr int ComputedLabels[] = {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 14, 15, 16, 22, 23, 29, 30};
+// The window's panels, Frame(i).
+enum Panel { CommandPanel = 0, InputPanel = 1, OutputPanel = 2, FormulaPanel = 4 };
+enum Command { FormulaeCommand = 1, OpenCommand, SaveCommand, TwoUnitCommand, AnimationCommand };
+// Label3: the outputs of vehicle 2 (front) and vehicle 1 (rear), the fixed formulae
+// and the formulae with the numbers put in; Label20(SeparationLabel) the separation.
+enum Output {
+    Factor2Shown = 1,
+    Rate2Primary,
+    Rate2Secondary,
+    Speed2Primary,
+    Speed2Secondary,
+    Factor1Shown = 8,
+    Rate1Primary,
+    Rate1Secondary,
+    Speed1Primary,
+    Speed1Secondary,
+    SeparationFixed = 13,
+    SeparationFormula = 14,
+    ReactionTimeShown = 15,
+    SafeDistanceShown = 16,
+    StopDistance2Formula = 22,
+    StopTime2Formula = 23,
+    StopDistance1Formula = 29,
+    StopTime1Formula = 30,
+    StopDistance2Fixed = 33,
+    StopTime2Fixed,
+    StopDistance1Fixed,
+    StopTime1Fixed,
+};
+constexpr int SeparationLabel = 1;
+constexpr int FormulaTitle = 4;
 
 bool IsFactor(int index) { return index == Factor1Input || index == Factor2Input; }
 
@@ -37,7 +67,7 @@ void frmTDMSD::build() {
     (void)root;
 
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("CA - Separation Distance"), this)));
-    const auto row = [&](int index, InputUnit unit, double* value, ControlArray<QLabel>& captions, int captionIndex,
+    const auto row = [&](int index, InputUnit unit, Quantity* value, ControlArray<QLabel>& captions, int captionIndex,
                          const char* caption, ControlArray<QLabel>& units, int unitIndex, const char* unitText) {
         const InputRow r = addInput(in, {index, unit, value}, QString::fromLatin1(caption));
         captions.add(captionIndex, r.caption);
@@ -46,51 +76,64 @@ void frmTDMSD::build() {
         if (IsFactor(index)) addPickUp(in, Option4, index);
     };
     in.text(QStringLiteral("Input -Vehicle 1  (Rear)"));
-    row(Factor1Input, InputUnit::None, &DragFactor[1], Label1, 1, "'g' Decel:", Label11, 1, "(factor)");
-    row(Speed1Input, InputUnit::Speed, &InitialSpeed[1], Label7, 1, "Speed (Initial):", Label77, 1, "");
-    row(ReactionTimeInput, InputUnit::None, &ReactionTime[1], Label9, 6, "Reaction Time:", Label88, 0, "sec");
-    row(SafeDistanceInput, InputUnit::Length, &SafeDistance[1], Label9, 0, "Distance (Safe):", Label21, 1, "");
+    // Each caption and unit label keeps the index of its vehicle (the reaction time's
+    // caption 6 and unit 0, the safe distance's caption 0).
+    row(Factor1Input, InputUnit::None, &Case.F1, Label1, 1, "'g' Decel:", Label11, 1, "(factor)");
+    row(Speed1Input, InputUnit::Speed, &Case.V1, Label7, 1, "Speed (Initial):", Label77, 1, "");
+    row(ReactionTimeInput, InputUnit::None, &Case.Tr, Label9, 6, "Reaction Time:", Label88, 0, "sec");
+    row(SafeDistanceInput, InputUnit::Length, &Case.Do, Label9, 0, "Distance (Safe):", Label21, 1, "");
     in.text(QStringLiteral("Input - Vehicle 2 (Front)"));
-    row(Factor2Input, InputUnit::None, &DragFactor[2], Label1, 2, "'g' Decel:", Label11, 2, "(factor)");
-    row(Speed2Input, InputUnit::Speed, &InitialSpeed[2], Label7, 2, "Speed (Initial):", Label77, 2, "");
+    row(Factor2Input, InputUnit::None, &Case.F2, Label1, 2, "'g' Decel:", Label11, 2, "(factor)");
+    row(Speed2Input, InputUnit::Speed, &Case.V2, Label7, 2, "Speed (Initial):", Label77, 2, "");
     // A new window shows the speeds, the reaction time and the safe distance as 0 and
     // the factors empty.
-    for (int i : {Speed1Input, ReactionTimeInput, SafeDistanceInput, Speed2Input})
-        Label(i)->setCaption(QStringLiteral("0"));
-    left->addWidget(Frame(1));
+    showInputsInUnits();
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    const auto outputs = [&](const char* caption, std::initializer_list<int> values) {
-        QString c = QString::fromLatin1(caption);
-        for (int i : values) {
-            out.output(Label3, i, c);
-            c = QStringLiteral(" ");  // a second value stands under the first
-        }
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
+    using R = SeparationResult;
+    const struct {
+        Output label;
+        Quantity R::*result;
+        ShowFormat format;
+        const char* caption;  // a value without one stands under the one before
+    } outputs[] = {
+        {Factor1Shown, &R::F1, FactorInG, "V1 'g' Decel:"},
+        {Rate1Primary, &R::F1, CutFactorRatePrimary, "Rate:"},
+        {Rate1Secondary, &R::F1, CutFactorRateSecondary, " "},
+        {Speed1Primary, &R::V1, shows::SpeedPrimary, "V1 Speed (Initial):"},
+        {Speed1Secondary, &R::V1, shows::SpeedSecondary, " "},
+        {ReactionTimeShown, &R::Tr, shows::Seconds, "Reaction Time:"},
+        {SafeDistanceShown, &R::Do, shows::Length, "Distance (Safe):"},
+        {Factor2Shown, &R::F2, FactorInG, "V2 'g' Decel:"},
+        {Rate2Primary, &R::F2, CutFactorRatePrimary, "Rate:"},
+        {Rate2Secondary, &R::F2, CutFactorRateSecondary, " "},
+        {Speed2Primary, &R::V2, shows::SpeedPrimary, "V2 Speed (Initial):"},
+        {Speed2Secondary, &R::V2, shows::SpeedSecondary, " "},
     };
-    outputs("V1 'g' Decel:", {8});
-    outputs("Rate:", {9, 10});
-    outputs("V1 Speed (Initial):", {11, 12});
-    outputs("Reaction Time:", {15});
-    outputs("Distance (Safe):", {16});
-    outputs("V2 'g' Decel:", {1});
-    outputs("Rate:", {2, 3});
-    outputs("V2 Speed (Initial):", {4, 5});
-    out.output(Label20, 1, QStringLiteral("Distance (MSD):"))->setText(NotAvailableText());
-    left->addWidget(Frame(2));
+    for (const auto& o : outputs)
+        addOutput(out, Label3, o.label, &(Result.*o.result), o.format, QString::fromLatin1(o.caption));
+    // The separation reads "N/A" whenever it cannot be formed.
+    out.output(Label20, SeparationLabel, QStringLiteral("Distance (MSD):"))->setText(NotAvailableText());
+    bindOutput(Label20, SeparationLabel, &Result.MSD, shows::Length, NotAvailableText());
+    left->addWidget(Frame(OutputPanel));
     left->addStretch();
 
-    GridBuilder f(Frame.add(4, new QGroupBox(QStringLiteral("Formulae"), this)));
-    f.output(Label2, 4)->setText(QStringLiteral("Minimum Separation Distance"));
+    GridBuilder f(Frame.add(FormulaPanel, new QGroupBox(QStringLiteral("Formulae"), this)));
+    f.output(Label2, FormulaTitle)->setText(QStringLiteral("Minimum Separation Distance"));
     // Headings, then each fixed formula over its text with the numbers put in.
     const struct {
         const char *heading, *formula;
-        int fixed, interactive;
+        Output fixed, interactive;
     } formulae[] = {
-        {nullptr, "MSD =  Do + V1 *  Tr + (V1 ^ 2 / (2 * F1 * g) - V2 ^ 2 / (2 * F2 * g))", 13, 14},
-        {"Vehicle 1  (Rear) - Data\nV1 - Distance V1 to Stop (Dss1):", "Dss1 = V1 ^ 2 / (2 * F1 * g)", 35, 29},
-        {"V1 - Time V1 to Stop (Tss1):", "Tss1 = Sqr(Dss1 / ( F1 * g / 2))", 36, 30},
-        {"Vehicle 2 (Front) - Data\nV2 - Distance V2 to Stop (Dss2):", "Dss2 = V2 ^ 2 / (2 * F2 * g)", 33, 22},
-        {"V2 - Time V2 to Stop (Tss2):", "Tss2 = Sqr(Dss2 / ( F2 * g / 2))", 34, 23},
+        {nullptr, "MSD =  Do + V1 *  Tr + (V1 ^ 2 / (2 * F1 * g) - V2 ^ 2 / (2 * F2 * g))", SeparationFixed,
+         SeparationFormula},
+        {"Vehicle 1  (Rear) - Data\nV1 - Distance V1 to Stop (Dss1):", "Dss1 = V1 ^ 2 / (2 * F1 * g)",
+         StopDistance1Fixed, StopDistance1Formula},
+        {"V1 - Time V1 to Stop (Tss1):", "Tss1 = Sqr(Dss1 / ( F1 * g / 2))", StopTime1Fixed, StopTime1Formula},
+        {"Vehicle 2 (Front) - Data\nV2 - Distance V2 to Stop (Dss2):", "Dss2 = V2 ^ 2 / (2 * F2 * g)",
+         StopDistance2Fixed, StopDistance2Formula},
+        {"V2 - Time V2 to Stop (Tss2):", "Tss2 = Sqr(Dss2 / ( F2 * g / 2))", StopTime2Fixed, StopTime2Formula},
     };
     for (const auto& row : formulae) {
         if (row.heading)
@@ -98,53 +141,52 @@ void frmTDMSD::build() {
         f.output(Label3, row.fixed)->setText(QString::fromLatin1(row.formula));
         f.output(Label3, row.interactive)->setText(InteractiveFormulaText());
     }
-    Frame(4)->hide();
-    right->addWidget(Frame(4));
+    Frame(FormulaPanel)->hide();
+    right->addWidget(Frame(FormulaPanel));
 
-    right->addWidget(addCommandFrame(0, Command,
-                                     {{1, QStringLiteral("Formulae*")},
-                                      {2, QStringLiteral("Open .MSD File")},
-                                      {3, QStringLiteral("Save .MSD File")},
-                                      {4, QStringLiteral("> TDMV")},
-                                      {5, QStringLiteral("> Z-STRIDE")}}));
+    right->addWidget(addCommandFrame(CommandPanel, Command,
+                                     {{FormulaeCommand, QStringLiteral("Formulae*")},
+                                      {OpenCommand, QStringLiteral("Open .MSD File")},
+                                      {SaveCommand, QStringLiteral("Save .MSD File")},
+                                      {TwoUnitCommand, QStringLiteral("> TDMV")},
+                                      {AnimationCommand, QStringLiteral("> Z-STRIDE")}}));
     right->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 
-    setInputViewFrames({Frame(1), Frame(2), Frame(0)});
+    setInputViewFrames({Frame(InputPanel), Frame(OutputPanel), Frame(CommandPanel)});
 }
 
 // ---- Computation ------------------------------------------------------------------------------
 
-SeparationInputs frmTDMSD::inputs() const {
-    const ManeuverInputs v = caseInputs(MsdFileOrder());
-    return {v[0], v[1], v[2], v[3], v[4], v[5]};
-}
+void frmTDMSD::ApplyInputChange() { recompute(); }
 
-void frmTDMSD::ApplyInputChange() { ComputeSeparation(); }
-
-void frmTDMSD::ComputeSeparation() {
-    result = msd::ComputeSeparation(inputs(), ctx().settings);
-    for (int i : ComputedLabels) Label3(i)->setText(result.Label3[std::size_t(i)]);
-    Label20(1)->setText(result.Label20);
+SolveStatus frmTDMSD::solve() {
+    Result = SolveSeparation(Case, ctx().settings);
+    Label3(SeparationFormula)->setText(Result.separationFormula);
+    Label3(StopDistance1Formula)->setText(Result.stopDistance1Formula);
+    Label3(StopTime1Formula)->setText(Result.stopTime1Formula);
+    Label3(StopDistance2Formula)->setText(Result.stopDistance2Formula);
+    Label3(StopTime2Formula)->setText(Result.stopTime2Formula);
+    return Result.status;
 }
 
 // ---- Commands ---------------------------------------------------------------------------------
 
 void frmTDMSD::Command_Click(int index) {
     switch (index) {
-        case 1:
-            Frame(4)->setHidden(!Frame(4)->isHidden());
+        case FormulaeCommand:
+            Frame(FormulaPanel)->setHidden(!Frame(FormulaPanel)->isHidden());
             break;
-        case 2:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 3:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 4:
+        case TwoUnitCommand:
             WriteTwoUnitTransfer();
             break;
-        case 5:
+        case AnimationCommand:
             HandOverToAnimation();
             break;
         default:
@@ -153,35 +195,25 @@ void frmTDMSD::Command_Click(int index) {
 }
 
 bool frmTDMSD::HandOverToAnimation() {
-    const SeparationInputs in = inputs();
-    return HandOverSeparationToAnimation(in, msd::ComputeSeparation(in, ctx().settings));
+    return HandOverSeparationToAnimation(Case, SolveSeparation(Case, ctx().settings));
 }
 
 bool frmTDMSD::WriteTwoUnitTransfer() {
-    const SeparationInputs in = inputs();
-    return HandOverSeparationToTwoUnit(in, msd::ComputeSeparation(in, ctx().settings));
+    return HandOverSeparationToTwoUnit(Case, SolveSeparation(Case, ctx().settings));
 }
 
 // ---- Case file --------------------------------------------------------------------------------
 
-void frmTDMSD::readCase(CaseReader& reader) {
-    ManeuverRead read = ReadMsdFile(reader);
-    if (!read.started) return;
-    // A factor of 0 on disk is a blank factor.
-    const std::vector<int>& order = MsdFileOrder();
-    for (std::size_t k = 0; k < order.size(); ++k)
-        if (IsFactor(order[k]) && read.values[k] == 0.0) read.values[k].reset();
-    takeCaseInputs(read, order);
-}
+void frmTDMSD::readCase(CaseReader& reader) { ReadMsdFile(reader, Case); }
 
-void frmTDMSD::writeCase(CaseWriter& writer) { WriteMsdFile(writer, caseInputs(MsdFileOrder())); }
+void frmTDMSD::writeCase(CaseWriter& writer) { WriteMsdFile(writer, Case); }
 
 // ---- Views for the layout check ------------------------------------------------------------------
 
 std::vector<FormView> frmTDMSD::layoutViews() {
     const auto start = [this] {
         refresh();
-        Frame(4)->hide();
+        Frame(FormulaPanel)->hide();
     };
     const auto withCase = [this, start] {
         start();
@@ -197,7 +229,7 @@ std::vector<FormView> frmTDMSD::layoutViews() {
         {QStringLiteral("formulae"),
          [this, withCase] {
              withCase();
-             Command_Click(1);
+             Command_Click(FormulaeCommand);
          }},
     };
 }

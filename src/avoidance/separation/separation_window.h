@@ -4,8 +4,6 @@
 // and the safe distance), the output panel, the formula panel with the numbers put
 // in, ".msd" case files and the hand-overs to the animation and two-unit windows.
 
-#include <array>
-
 #include "avoidance/maneuver_base/maneuver_window.h"
 #include "avoidance/separation/separation_model.h"
 
@@ -27,9 +25,9 @@ public:
     // The module this window class is: tag "MSD", case files ".msd".
     static ModuleInfo moduleInfo();
 
-    // ---- Window data (internal units; elements 1 and 2 are vehicles 1 and 2) ---------
-    std::array<double, 3> DragFactor{}, InitialSpeed{}, ReactionTime{}, SafeDistance{};
-    SeparationResult result;  // the last computation
+    // ---- Window data ---------------------------------------------------------------
+    SeparationCase Case;
+    SeparationResult Result;  // the last computation
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> Label1, Label11, Label7, Label77, Label9, Label88, Label21;
@@ -39,16 +37,14 @@ public:
 
     // ---- Procedures -----------------------------------------------------------------
     void ApplyInputChange() override;
-    void ComputeSeparation();
     void Command_Click(int index);
-    // The inputs as the computation and the senders take them (empty label = blank).
-    SeparationInputs inputs() const;
     // "> Z-STRIDE" and "> TDMV": false when the file could not be written.
     bool HandOverToAnimation();
     bool WriteTwoUnitTransfer();
     std::vector<FormView> layoutViews() override;
 
 protected:
+    SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     KeyWalk keyWalk() const override { return {Factor1Input, Speed2Input, {3}}; }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "avoidance/braking/braking_diagram.h"
+#include "core/shown_formats.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::bta {
@@ -16,55 +18,49 @@ Settings Imperial() {
     return s;
 }
 
-// Mu 0.7, grades 0, braking 100 %, V1 88 ft/s, D 100 ft, tr 1.5 s, V2 44 ft/s, Dc 12 ft.
-BrakingValues Example() {
-    BrakingValues v{};
-    v[MuInput] = 0.7;
-    v[BrakingPercentInput] = 100;
-    v[Speed1Input] = 88;
-    v[ImpactDistanceInput] = 100;
-    v[ReactionTimeInput] = 1.5;
-    v[Speed2Input] = 44;
-    v[ClearDistanceInput] = 12;
-    return v;
+// Mu 0.7, grades blank, braking 100 %, V1 88 ft/s, D 100 ft, tr 1.5 s, V2 44 ft/s, Dc 12 ft.
+BrakingCase Example() {
+    BrakingCase c;
+    c.mu = 0.7;
+    c.brakingPercent = 100;
+    c.speed1 = 88;
+    c.impactDistance = 100;
+    c.reactionTime = 1.5;
+    c.speed2 = 44;
+    c.clearDistance = 12;
+    return c;
 }
 
-TEST(BrakingModel, WorkedExampleFillsEveryPanelAndTheDiagram) {
-    const BrakingSolution r = ComputeBrakingManeuver(Example(), Imperial());
-    const BrakingDisplay& d = r.display;
-    EXPECT_EQ(d.Dataout[3], QStringLiteral(".7"));
-    EXPECT_EQ(d.Dataout[6], QStringLiteral(".7"));
-    EXPECT_EQ(d.Dataout[0], QStringLiteral(" .2727  seconds"));
-    EXPECT_EQ(d.timeCaption, QStringLiteral("Time @ 88  f/s"));
-    EXPECT_NEAR(r.StopDistance, 171.7834, 1e-4);
+TEST(BrakingModel, WorkedExampleFormsEveryPanelAndTheDiagram) {
+    const Settings s = Imperial();
+    const BrakingResult r = SolveBraking(Example(), s);
+    EXPECT_EQ(r.status, SolveStatus::Solved);
+    EXPECT_NEAR(r.levelFactor.or0(), 0.7, 1e-12);
+    EXPECT_NEAR(r.dragFactor.or0(), 0.7, 1e-12);
+    EXPECT_NEAR(r.clearTime.or0(), 12.0 / 44, 1e-12);
     const struct {
-        const QString& text;
-        const char* expected;
+        const Quantity& value;
+        double expected;
     } rows[] = {
-        {d.Labelb[0], " 171.7834  ft"},  {d.Labela[0], " 3.9041  s"},    {d.Labela[2], " 1.3803  s"},
-        {d.Labelb[2], " 100  ft"},       {d.Labela[5], " 56.8858  f/s"}, {d.Labelb[5], " 56.8858  f/s"},
-        {d.Labela[7], " 73.901  f/s"},   {d.Labela[9], " 3.2786  s"},    {d.Labela[14], " 121.1483  ft"},
-        {d.Labela[17], " 232  ft"},      {d.Labelb[7], " 83.3455  f/s"}, {d.Labelb[19], " 46.0841  f/s"},
-        {d.Labelb[14], " 154.0922  ft"}, {d.Labelb[9], " 3.6976  s"},    {d.Labelb[17], " 232  ft"},
+        {r.stopDistance, 171.7834},      {r.stopTime, 3.9041},           {r.impactTime, 1.3803},
+        {r.impactBrakingDistance, 100},  {r.impactSpeedByTime, 56.8858}, {r.impactSpeedByDistance, 56.8858},
+        {r.stopSpeed, 73.901},           {r.stopBrakingTime, 3.2786},    {r.stopBrakingDistance, 121.1483},
+        {r.stopSpeedTotalDistance, 232}, {r.clearSpeed, 83.3455},        {r.clearEndSpeed, 46.0841},
+        {r.clearStopDistance, 154.0922}, {r.clearStopTime, 3.6976},      {r.clearTotalDistance, 232},
     };
-    for (const auto& row : rows) EXPECT_EQ(row.text, QString::fromLatin1(row.expected));
-    // The stop happens at the impact point: Impact+ equals Stop+.
-    EXPECT_EQ(d.Labela[12], d.Labela[13]);
-    EXPECT_EQ(d.Labela[17], d.Labela[18]);
-    // Each diagram number is the text of the panel value it stands for.
-    const struct {
-        int diagram;
-        const QString& panel;
-    } same[] = {{12, d.Labela[7]},  {14, d.Labela[8]},  {2, d.Labela[10]}, {4, d.Labela[11]}, {10, d.Labela[12]},
-                {3, d.Labela[15]},  {5, d.Labela[16]},  {0, d.Labela[17]}, {13, d.Labelb[7]}, {15, d.Labelb[8]},
-                {16, d.Labelb[19]}, {17, d.Labelb[20]}, {6, d.Labelb[10]}, {8, d.Labelb[11]}, {11, d.Labelb[12]},
-                {7, d.Labelb[15]},  {9, d.Labelb[16]},  {1, d.Labelb[17]}};
-    for (const auto& s : same) {
-        EXPECT_FALSE(s.panel.isEmpty()) << s.diagram;
-        EXPECT_EQ(d.Label2[size_t(s.diagram)], s.panel) << s.diagram;
-    }
-    EXPECT_TRUE(d.resultsShown);
-    EXPECT_TRUE(d.clearShown);
+    for (const auto& row : rows) EXPECT_NEAR(row.value.or0(), row.expected, 1e-4) << row.expected;
+    // Braking from the highest speed stops at the impact point: reaction plus braking
+    // covers the reaction distance plus D.
+    EXPECT_NEAR(r.stopSpeedTotalDistance.or0(), 1.5 * 88 + 100, 1e-9);
+    EXPECT_TRUE(r.impact);
+    EXPECT_TRUE(r.resultsShown);
+    EXPECT_TRUE(r.clearShown);
+    // The diagram shows the numbers of the panels.
+    const auto numbers = DiagramNumbers(r, s);
+    EXPECT_EQ(numbers[12], shows::SpeedPrimary(r.stopSpeed.or0(), s));
+    EXPECT_EQ(numbers[17], shows::SpeedSecondary(r.clearEndSpeed.or0(), s));
+    EXPECT_EQ(numbers[1], QStringLiteral(" 232  ft"));
+    for (const QString& n : numbers) EXPECT_FALSE(n.isEmpty());
 }
 
 TEST(BrakingModel, GradesAndBrakingPercentSetTheDragFactor) {
@@ -74,108 +70,108 @@ TEST(BrakingModel, GradesAndBrakingPercentSetTheDragFactor) {
         double sceneGrade, percent, f;
     } cases[] = {{0, 50, 0.35}, {0.05, 100, k + sine}, {-0.05, 100, k - sine}};
     for (const auto& c : cases) {
-        BrakingValues v = Example();
-        v[GradeSceneInput] = c.sceneGrade;
-        v[BrakingPercentInput] = c.percent;
-        const BrakingSolution r = ComputeBrakingManeuver(v, s);
-        EXPECT_NEAR(r.values[DragFactorValue], c.f, 1e-12) << c.sceneGrade << " " << c.percent;
-        EXPECT_NEAR(r.values[LevelFactorValue], 0.7, 1e-12);
+        BrakingCase v = Example();
+        v.gradeScene = c.sceneGrade;
+        v.brakingPercent = c.percent;
+        const BrakingResult r = SolveBraking(v, s);
+        EXPECT_NEAR(r.dragFactor.or0(), c.f, 1e-12) << c.sceneGrade << " " << c.percent;
+        EXPECT_NEAR(r.levelFactor.or0(), 0.7, 1e-12);
     }
 }
 
+// With Dc 0 vehicle 2 clears at once: the clear speed is the actual speed and the
+// speed at clear the impact speed, with the configured gravity too.
 TEST(BrakingModel, ZeroClearDistanceClearsAtTheActualSpeed) {
-    BrakingValues v = Example();
-    v[ClearDistanceInput] = 0;
-    const BrakingSolution r = ComputeBrakingManeuver(v, Imperial());
-    EXPECT_EQ(r.ClearTime, 0);
-    EXPECT_EQ(r.display.Labelb[7], QStringLiteral(" 88  f/s"));
-    EXPECT_EQ(r.display.Labelb[19], r.display.Labela[5]);
+    for (double gravity : {32.2, 32.185}) {
+        Settings s = Imperial();
+        s.Gravity = gravity;
+        BrakingCase v = Example();
+        v.clearDistance = 0;
+        const BrakingResult r = SolveBraking(v, s);
+        EXPECT_EQ(r.clearTime.or0(), 0);
+        EXPECT_NEAR(r.clearSpeed.or0(), 88, 1e-9) << gravity;
+        EXPECT_NEAR(r.clearEndSpeed.or0(), r.impactSpeedByTime.or0(), 1e-9) << gravity;
+    }
 }
 
-// Which panels are on show, by the inputs that guard them.
+// Which panels are on show, by the inputs that guard them; why vehicle 2 cannot clear.
 TEST(BrakingModel, PanelsFollowTheirRequiredInputs) {
     const struct {
-        int input;
-        double value;
+        Quantity BrakingCase::*input;
+        Quantity value;
         bool results, clear;
-    } cases[] = {{Speed2Input, 0, true, false},          {MuInput, 0, false, false},
-                 {BrakingPercentInput, 0, false, false}, {Speed1Input, 0, false, false},
-                 {Speed1Input, -5, false, false},        {MuInput, -0.7, false, false}};
+    } cases[] = {{&BrakingCase::speed2, 0, true, false},           {&BrakingCase::mu, 0, false, false},
+                 {&BrakingCase::brakingPercent, {}, false, false}, {&BrakingCase::speed1, 0, false, false},
+                 {&BrakingCase::speed1, -5, false, false},         {&BrakingCase::mu, -0.7, false, false},
+                 {&BrakingCase::clearDistance, -1, true, false}};
     for (const auto& c : cases) {
-        BrakingValues v = Example();
-        v[size_t(c.input)] = c.value;
-        const BrakingDisplay d = ComputeBrakingManeuver(v, Imperial()).display;
-        EXPECT_EQ(d.resultsShown, c.results) << c.input << " " << c.value;
-        EXPECT_EQ(d.clearShown, c.clear) << c.input << " " << c.value;
+        BrakingCase v = Example();
+        v.*c.input = c.value;
+        const BrakingResult r = SolveBraking(v, Imperial());
+        EXPECT_EQ(r.resultsShown, c.results) << c.value.or0();
+        EXPECT_EQ(r.clearShown, c.clear) << c.value.or0();
         // The output column still echoes the inputs.
-        EXPECT_FALSE(d.Dataout[9].isEmpty());
-        EXPECT_FALSE(d.Dataout[6].isEmpty());
+        EXPECT_TRUE(r.speed1.given());
+        EXPECT_TRUE(r.dragFactor.given());
+        if (!c.clear && c.results) {
+            ASSERT_EQ(r.notes.size(), 1u);
+            EXPECT_EQ(r.notes[0].field, &(v.*c.input));
+        }
     }
 }
 
 // Vehicle 1 stops short of the impact point: no impact, so no deceleration to
 // impact, no Impact+ and no impact speed, while the stop rows still show.
-TEST(BrakingModel, StoppingShortLeavesTheImpactRowsEmpty) {
-    BrakingValues v = Example();
-    v[Speed1Input] = 40;
-    const BrakingSolution r = ComputeBrakingManeuver(v, Imperial());
-    const BrakingDisplay& d = r.display;
+TEST(BrakingModel, StoppingShortLeavesTheImpactRowsBlank) {
+    BrakingCase v = Example();
+    v.speed1 = 40;
+    const BrakingResult r = SolveBraking(v, Imperial());
     EXPECT_FALSE(r.impact);
-    EXPECT_EQ(d.Labelb[0], QStringLiteral(" 35.4924  ft"));
-    EXPECT_FALSE(d.Labela[0].isEmpty());
-    EXPECT_FALSE(d.Labela[4].isEmpty());
-    for (int i : {2, 3, 5, 6}) {
-        EXPECT_TRUE(d.Labela[size_t(i)].isEmpty()) << i;
-        EXPECT_TRUE(d.Labelb[size_t(i)].isEmpty()) << i;
-    }
+    EXPECT_NEAR(r.stopDistance.or0(), 35.4924, 1e-4);
+    EXPECT_TRUE(r.stopTime.given());
+    EXPECT_TRUE(r.stopTotalTime.given());
+    for (const Quantity* q : {&r.impactTime, &r.impactTotalTime, &r.impactSpeedByTime, &r.impactBrakingDistance,
+                              &r.impactTotalDistance, &r.impactSpeedByDistance})
+        EXPECT_TRUE(q->blank());
     // The clear case needs the actual braking time to the impact point too.
-    for (int i : {7, 8, 19, 20, 11, 12}) EXPECT_TRUE(d.Labelb[size_t(i)].isEmpty()) << i;
-    EXPECT_TRUE(d.Label2[13].isEmpty());
+    for (const Quantity* q : {&r.clearSpeed, &r.clearEndSpeed, &r.clearBrakingTime, &r.clearTotalTime})
+        EXPECT_TRUE(q->blank());
+    EXPECT_TRUE(DiagramNumbers(r, Imperial())[13].isEmpty());
     // Braking to a stop before the impact point still has its answer.
-    EXPECT_FALSE(d.Labela[7].isEmpty());
+    EXPECT_TRUE(r.stopSpeed.given());
 }
 
 // A drag factor of 0 or below forms no braking result: everything that divides by it
-// is empty (never a number from an earlier run), the echoes remain.
-TEST(BrakingModel, NoDragFactorEmptiesTheBrakingResults) {
+// is blank (never a number from an earlier run), the echoes remain.
+TEST(BrakingModel, NoDragFactorLeavesTheBrakingResultsBlank) {
     for (double grade : {-0.8, -2.0}) {
-        BrakingValues v = Example();
-        v[GradeSceneInput] = grade;
-        const BrakingSolution r = ComputeBrakingManeuver(v, Imperial());
-        ASSERT_LE(r.values[DragFactorValue], 0);
-        const BrakingDisplay& d = r.display;
-        for (int i : {0, 2, 5, 7, 9, 14}) EXPECT_TRUE(d.Labela[size_t(i)].isEmpty()) << grade << " " << i;
-        for (int i : {0, 7, 9, 19}) EXPECT_TRUE(d.Labelb[size_t(i)].isEmpty()) << grade << " " << i;
-        EXPECT_EQ(r.StopDistance, 0);
-        EXPECT_FALSE(d.Dataout[6].isEmpty());
+        BrakingCase v = Example();
+        v.gradeScene = grade;
+        const BrakingResult r = SolveBraking(v, Imperial());
+        ASSERT_LE(r.dragFactor.or0(), 0);
+        for (const Quantity* q :
+             {&r.stopTime, &r.impactTime, &r.impactSpeedByTime, &r.stopSpeed, &r.stopBrakingTime,
+              &r.stopBrakingDistance, &r.stopDistance, &r.clearSpeed, &r.clearStopTime, &r.clearEndSpeed})
+            EXPECT_TRUE(q->blank()) << grade;
+        EXPECT_TRUE(r.dragFactor.given());
     }
-}
-
-// With a metric gravity the clear case uses the same g as the rest: with Dc 0 it
-// clears at exactly the actual speed, and Vk is the impact speed.
-TEST(BrakingModel, BrakeToClearUsesTheConfiguredGravity) {
-    Settings s = Imperial();
-    s.Gravity = 32.185;
-    BrakingValues v = Example();
-    v[ClearDistanceInput] = 0;
-    const BrakingSolution r = ComputeBrakingManeuver(v, s);
-    EXPECT_EQ(r.display.Labelb[7], QStringLiteral(" 88  f/s"));
-    EXPECT_EQ(r.display.Labelb[19], r.display.Labela[5]);
 }
 
 TEST(BrakingModel, HugeAndZeroInputsNeverGiveNumbersThatAreNot) {
     const struct {
-        int input;
+        Quantity BrakingCase::*input;
         double value;
-    } cases[] = {{Speed1Input, 1e308},     {ImpactDistanceInput, 1e308},
-                 {ImpactDistanceInput, 0}, {ReactionTimeInput, 1e308},
-                 {MuInput, 1e308},         {Speed2Input, 1e-308}};
+    } cases[] = {{&BrakingCase::speed1, 1e308},     {&BrakingCase::impactDistance, 1e308},
+                 {&BrakingCase::impactDistance, 0}, {&BrakingCase::reactionTime, 1e308},
+                 {&BrakingCase::mu, 1e308},         {&BrakingCase::speed2, 1e-308}};
     for (const auto& c : cases) {
-        BrakingValues v = Example();
-        v[size_t(c.input)] = c.value;
-        const BrakingDisplay d = ComputeBrakingManeuver(v, Imperial()).display;
-        for (const QString& t : d.Labela) EXPECT_FALSE(t.contains(QLatin1String("nan"), Qt::CaseInsensitive));
-        for (const QString& t : d.Labelb) EXPECT_FALSE(t.contains(QLatin1String("inf"), Qt::CaseInsensitive));
+        BrakingCase v = Example();
+        v.*c.input = c.value;
+        const BrakingResult r = SolveBraking(v, Imperial());
+        for (const Quantity* q : {&r.stopTime, &r.stopDistance, &r.impactTime, &r.impactTotalDistance, &r.stopSpeed,
+                                  &r.stopSpeedTotalDistance, &r.clearSpeed, &r.clearEndSpeed, &r.clearStopTime,
+                                  &r.clearBrakingDistance, &r.clearTime})
+            EXPECT_TRUE(std::isfinite(q->or0())) << c.value;
     }
 }
 

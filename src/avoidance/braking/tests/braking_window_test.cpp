@@ -6,6 +6,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "avoidance/braking/braking_diagram.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
@@ -42,12 +43,12 @@ TEST_F(BrakingWindowTest, TypedExampleFillsThePanelsAndTheDiagramNumbers) {
     EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 56.8858  f/s"));
     EXPECT_EQ(w->Labela(7)->text(), QStringLiteral(" 73.901  f/s"));
     EXPECT_EQ(w->Labelb(7)->text(), QStringLiteral(" 83.3455  f/s"));
-    EXPECT_EQ(w->Labelb(20)->text(), w->shown.Label2[17]);
+    EXPECT_EQ(w->Labelb(20)->text(), DiagramNumbers(w->Result, context().settings)[17]);
     EXPECT_EQ(w->Frame2(0)->title(), QStringLiteral("Time @ 88  f/s"));
     EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_TRUE(w->Frame(5)->isVisible());
-    EXPECT_NEAR(w->StopDistance, 171.7834, 1e-4);
-    EXPECT_NEAR(w->ClearTime, 12.0 / 44, 1e-12);
+    EXPECT_NEAR(w->Result.stopDistance.or0(), 171.7834, 1e-4);
+    EXPECT_NEAR(w->Result.clearTime.or0(), 12.0 / 44, 1e-12);
 
     // V2 blank hides the clear panel; Mu blank hides all four.
     test::TypeOver(*w, Speed2Input, QString());
@@ -180,7 +181,7 @@ TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     const std::optional<double> handed = ReadAdfFile();
     ASSERT_TRUE(handed);
     EXPECT_NEAR(*handed, 900 / (2 * 50 * 32.2), 1e-15);
-    EXPECT_EQ(w->InputValues[MuInput], *handed);
+    EXPECT_EQ(w->Case.mu.or0(), *handed);
     EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".279503105590062"));
     EXPECT_EQ(w->Dataout(1)->text(), shown);
     EXPECT_FALSE(context().AdfReady);
@@ -208,7 +209,7 @@ TEST_F(BrakingWindowTest, PickedUpFactorIsEnteredInTheInputsUnit) {
         AdfFormClosed();
         w->refresh();
         EXPECT_EQ(w->Label(MuInput)->caption(), QString::fromLatin1(c.caption)) << c.rate;
-        EXPECT_NEAR(w->InputValues[MuInput], 0.6, 1e-12) << c.rate;
+        EXPECT_NEAR(w->Case.mu.or0(), 0.6, 1e-12) << c.rate;
         EXPECT_FALSE(w->Option4(1)->isChecked());
         EXPECT_EQ(w->Labeld(1)->text(), c.rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu"));
         EXPECT_EQ(w->Labeld(26)->text(), c.rate ? QStringLiteral("G-Decel (Actual):") : QStringLiteral("f (Drag):"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "avoidance/passing/passing_diagram.h"
+#include "core/shown_formats.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::psm {
@@ -15,23 +17,24 @@ Settings Imperial() {
 
 // V1 88 ft/s behind V2 at 66 ft/s, both 16 ft long, lanes 12 ft apart, separations of
 // 20 ft, lateral factors 0.3, no longitudinal acceleration.
-PassValues Example() {
-    PassValues v{};
-    v[V1SpeedInput] = 88;
-    v[V2SpeedInput] = 66;
-    v[V1LengthInput] = 16;
-    v[V2LengthInput] = 16;
-    v[LaneCentersInput] = 12;
-    v[SeparationIInput] = 20;
-    v[SeparationFInput] = 20;
-    v[Lateral1Input] = 0.3;
-    v[Lateral2Input] = 0.3;
+PassCase Example(TurnModel model = TurnModel::Circle) {
+    PassCase v;
+    v.speed1 = 88;
+    v.speed2 = 66;
+    v.length1 = 16;
+    v.length2 = 16;
+    v.laneCenters = 12;
+    v.separationInitial = 20;
+    v.separationFinal = 20;
+    v.lateral1 = 0.3;
+    v.lateral2 = 0.3;
+    v.model = model;
     return v;
 }
 
 TEST(PassModel, ConstantSpeedsPassInGapOverClosingSpeed) {
     for (TurnModel m : {TurnModel::Circle, TurnModel::Parabola}) {
-        const PassSolution r = ComputePassManeuver(Example(), m, LeftSide, Imperial());
+        const PassResult r = SolvePass(Example(m), Imperial());
         ASSERT_TRUE(r.complete);
         ASSERT_TRUE(r.passing.found);
         EXPECT_NEAR(r.passing.Tp, 72.0 / 22, 1e-6);
@@ -39,10 +42,10 @@ TEST(PassModel, ConstantSpeedsPassInGapOverClosingSpeed) {
         // No acceleration: every phase runs at V1.
         EXPECT_EQ(r.first->exit, 88);
         EXPECT_EQ(r.second->entry, 88);
-        EXPECT_EQ(r.display.Dataout[17], QStringLiteral(" 88  f/s"));
-        EXPECT_EQ(r.display.Dataout[21], QStringLiteral(" 66  f/s"));
-        EXPECT_TRUE(r.display.secondShown);
-        EXPECT_FALSE(r.display.errorShown);
+        EXPECT_EQ(r.speed1Final, Quantity(88.0));
+        EXPECT_EQ(r.speed2Final, Quantity(66.0));
+        EXPECT_TRUE(r.secondShown);
+        EXPECT_FALSE(r.errorShown);
         // The lane change's arc is longer than its chord and shorter than its run.
         EXPECT_GT(r.first->Arc, r.first->H);
         EXPECT_GT(r.first->T, 0);
@@ -66,85 +69,93 @@ TEST(PassModel, CircleAtConstantSpeedIsTheArcThroughTheLaneChange) {
 TEST(PassModel, NoCrossingShowsNoSolution) {
     const struct { double V2, a0; } cases[] = {{88, 0}, {100, 0}, {87.5, 0}, {66, 0.2}};
     for (const auto& c : cases) {
-        PassValues v = Example();
-        v[V2SpeedInput] = c.V2;
-        v[PassAccelV2Input] = c.a0;
-        const PassSolution r = ComputePassManeuver(v, TurnModel::Circle, LeftSide, Imperial());
+        PassCase v = Example();
+        v.speed2 = c.V2;
+        v.passAccelV2 = c.a0;
+        const PassResult r = SolvePass(v, Imperial());
         EXPECT_FALSE(r.passing.found) << c.V2;
         EXPECT_LE(r.passing.passes, 10001);
-        EXPECT_TRUE(r.display.errorShown);
-        EXPECT_EQ(r.display.Labela[0], QStringLiteral(" 0  ft"));
-        EXPECT_EQ(r.display.Labela[1], QStringLiteral(" 0  seconds"));
+        EXPECT_TRUE(r.errorShown);
+        EXPECT_EQ(r.passingDistance, Quantity(0.0));
+        EXPECT_EQ(r.passingTime, Quantity(0.0));
         // The second lane change and the totals are still computed.
-        EXPECT_FALSE(r.display.Labela[35].isEmpty());
-        EXPECT_FALSE(r.display.Labela[2].isEmpty());
+        EXPECT_TRUE(r.secondRows.arc.given());
+        EXPECT_TRUE(r.totalDistance.given());
     }
 }
 
 // A lane change alone: only the first phase; no "Error" for the passing phase it
 // does not show.
 TEST(PassModel, LaneChangeAloneShowsOnlyTheFirstPhase) {
-    PassValues v = Example();
-    v[Lateral2Input] = 0;
-    v[V2SpeedInput] = 88;
-    const PassSolution r = ComputePassManeuver(v, TurnModel::Circle, LeftSide, Imperial());
-    const PassDisplay& d = r.display;
-    EXPECT_FALSE(d.secondShown);
-    EXPECT_FALSE(d.errorShown);
-    EXPECT_EQ(d.Dataout[17], QStringLiteral(" 0  f/s"));
-    for (int i = 31; i <= 40; ++i) EXPECT_TRUE(d.Labela[size_t(i)].isEmpty()) << i;
-    EXPECT_FALSE(d.Labela[21].isEmpty());
-    EXPECT_EQ(d.Labela[9], QStringLiteral(" 12  ft"));
-    EXPECT_EQ(d.Labela[3], d.Labela[26]);  // the total is the first lane change alone
+    PassCase v = Example();
+    v.lateral2 = 0;
+    v.speed2 = 88;
+    const PassResult r = SolvePass(v, Imperial());
+    EXPECT_FALSE(r.secondShown);
+    EXPECT_FALSE(r.errorShown);
+    EXPECT_EQ(r.speed1Final, Quantity(0.0));
+    for (const Quantity* q : {&r.secondRows.distance, &r.secondRows.arc, &r.secondRows.time, &r.secondRows.speedFinal})
+        EXPECT_TRUE(q->blank());
+    EXPECT_TRUE(r.firstRows.distance.given());
+    EXPECT_EQ(r.lateralDistance, Quantity(12.0));
+    EXPECT_EQ(r.totalTime, r.firstRows.time);  // the total is the first lane change alone
 }
 
 TEST(PassModel, ParabolaFirstLaneChangeUsesItsOwnFactorOnly) {
-    PassValues v = Example();
-    v[AccelInitialInput] = 0.1;
-    const PassDisplay a = ComputePassManeuver(v, TurnModel::Parabola, LeftSide, Imperial()).display;
-    v[Lateral2Input] = 0.6;
-    const PassDisplay b = ComputePassManeuver(v, TurnModel::Parabola, LeftSide, Imperial()).display;
-    for (int i = 21; i <= 30; ++i) EXPECT_EQ(a.Labela[size_t(i)], b.Labela[size_t(i)]) << i;
-    EXPECT_NE(a.Labela[36], b.Labela[36]);
+    PassCase v = Example(TurnModel::Parabola);
+    v.accelInitial = 0.1;
+    const PassResult a = SolvePass(v, Imperial());
+    v.lateral2 = 0.6;
+    const PassResult b = SolvePass(v, Imperial());
+    for (Quantity LaneChangeRows::*row :
+         {&LaneChangeRows::distance, &LaneChangeRows::hypotenuse, &LaneChangeRows::angle, &LaneChangeRows::radius,
+          &LaneChangeRows::arc, &LaneChangeRows::time, &LaneChangeRows::speedInitial, &LaneChangeRows::speedFinal})
+        EXPECT_EQ(a.firstRows.*row, b.firstRows.*row);
+    EXPECT_NE(a.secondRows.time, b.secondRows.time);
 }
 
 // Side "R" puts every number at its mirrored label without changing it.
 TEST(PassModel, RightSideMirrorsEveryDiagramNumber) {
-    PassValues v = Example();
-    v[AccelInitialInput] = 0.05;
-    v[PassAccelV1Input] = 0.05;
-    v[PassAccelV2Input] = 0.01;
-    const PassDisplay l = ComputePassManeuver(v, TurnModel::Circle, LeftSide, Imperial()).display;
-    const PassDisplay r = ComputePassManeuver(v, TurnModel::Circle, RightSide, Imperial()).display;
+    const Settings s = Imperial();
+    PassCase v = Example();
+    v.accelInitial = 0.05;
+    v.passAccelV1 = 0.05;
+    v.passAccelV2 = 0.01;
+    const PassResult result = SolvePass(v, s);
+    v.side = RightSide;
+    EXPECT_EQ(SolvePass(v, s).totalDistance, result.totalDistance);  // the side changes no number
+    const std::array<QString, 14> l = PassDiagramNumbers(result, LeftSide, s);
+    const std::array<QString, 14> r = PassDiagramNumbers(result, RightSide, s);
     const int mirror[14] = {5, 4, 3, 2, 1, 0, 6, 7, 9, 8, 13, 12, 11, 10};
     for (int i = 0; i < 14; ++i) {
-        EXPECT_FALSE(l.Label3[size_t(i)].isEmpty()) << i;
-        EXPECT_EQ(l.Label3[size_t(i)], r.Label3[size_t(mirror[i])]) << i;
+        EXPECT_FALSE(l[size_t(i)].isEmpty()) << i;
+        EXPECT_EQ(l[size_t(i)], r[size_t(mirror[i])]) << i;
     }
-    EXPECT_EQ(l.Label3[10], l.Labela[27]);
-    EXPECT_EQ(l.Label3[13], l.Labela[39]);
-    EXPECT_EQ(l.Labela, r.Labela);
+    EXPECT_EQ(l[10], shows::SpeedPrimary(result.firstRows.speedInitial.or0(), s));
+    EXPECT_EQ(l[13], shows::SpeedPrimary(result.secondRows.speedFinal.or0(), s));
 }
 
 // A step that cannot be formed ends the computation: the echoes stay, every phase
 // result and the final speeds are empty.
 TEST(PassModel, UnformableLaneChangeLeavesOnlyTheEchoes) {
     const struct {
-        int input;
+        Quantity PassCase::*input;
         double value;
         TurnModel model;
-    } cases[] = {{LaneCentersInput, 0, TurnModel::Circle}, {Lateral1Input, 0, TurnModel::Circle},
-                 {V1SpeedInput, 0, TurnModel::Circle},     {Lateral1Input, 0, TurnModel::Parabola},
-                 {V1SpeedInput, 1e308, TurnModel::Circle}, {Lateral1Input, -0.3, TurnModel::Parabola}};
+    } cases[] = {{&PassCase::laneCenters, 0, TurnModel::Circle}, {&PassCase::lateral1, 0, TurnModel::Circle},
+                 {&PassCase::speed1, 0, TurnModel::Circle},      {&PassCase::lateral1, 0, TurnModel::Parabola},
+                 {&PassCase::speed1, 1e308, TurnModel::Circle},  {&PassCase::lateral1, -0.3, TurnModel::Parabola}};
     for (const auto& c : cases) {
-        PassValues v = Example();
-        v[size_t(c.input)] = c.value;
-        const PassSolution r = ComputePassManeuver(v, c.model, LeftSide, Imperial());
-        EXPECT_FALSE(r.complete) << c.input << " " << c.value;
-        EXPECT_FALSE(r.display.Dataout[3].isEmpty());
-        for (int i : {17, 18, 21, 22}) EXPECT_TRUE(r.display.Dataout[size_t(i)].isEmpty()) << c.input;
-        for (const QString& t : r.display.Labela) EXPECT_TRUE(t.isEmpty()) << c.input << " " << c.value;
-        for (const QString& t : r.display.Label3) EXPECT_TRUE(t.isEmpty()) << c.input;
+        PassCase v = Example(c.model);
+        v.*c.input = c.value;
+        const PassResult r = SolvePass(v, Imperial());
+        EXPECT_FALSE(r.complete) << c.value;
+        EXPECT_TRUE(r.speed2.given());
+        for (const Quantity* q : {&r.speed1Final, &r.speed2Final, &r.passingDistance, &r.passingTime, &r.totalDistance,
+                                  &r.totalTime, &r.lateralDistance, &r.firstRows.distance, &r.firstRows.time,
+                                  &r.secondRows.arc, &r.secondRows.speedFinal})
+            EXPECT_TRUE(q->blank()) << c.value;
+        for (const QString& t : PassDiagramNumbers(r, LeftSide, Imperial())) EXPECT_TRUE(t.isEmpty()) << c.value;
     }
 }
 

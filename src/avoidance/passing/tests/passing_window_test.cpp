@@ -33,26 +33,27 @@ protected:
 TEST_F(PassWindowTest, TypedCaseShowsEveryPhaseAndTheSideMirrorsTheDiagram) {
     auto w = open();
     typeExample(*w);
-    ASSERT_TRUE(w->solution.complete);
+    ASSERT_TRUE(w->Result.complete);
     EXPECT_FALSE(w->Labela(21)->text().isEmpty());
     EXPECT_FALSE(w->Labela(31)->text().isEmpty());
     EXPECT_TRUE(w->Frame(5)->isVisible());
     EXPECT_TRUE(w->Frame1(2)->isVisible());
     EXPECT_FALSE(w->Frame3->isVisible());
-    const std::array<QString, 14> left = w->solution.display.Label3;
+    const std::array<QString, 14> left = PassDiagramNumbers(w->Result, w->Case.side, context().settings);
     EXPECT_EQ(left[10], QStringLiteral(" 88  f/s"));
 
     // "R" recomputes at once and moves the numbers to their mirrored labels.
     w->Option1(1)->click();
-    EXPECT_EQ(w->PassSide, 1);
-    EXPECT_EQ(w->solution.display.Label3[13], left[10]);
-    EXPECT_EQ(w->solution.display.Label3[0], left[5]);
+    EXPECT_EQ(w->Case.side, RightSide);
+    const std::array<QString, 14> right = PassDiagramNumbers(w->Result, w->Case.side, context().settings);
+    EXPECT_EQ(right[13], left[10]);
+    EXPECT_EQ(right[0], left[5]);
 
     // The diagram draws the numbers and the side's texts.
     w->Command_Click(0);
     ASSERT_TRUE(w->diagramShown());
     DrawingRecorder rec(11715, 7515);
-    DrawPassDiagram(rec, w->solution.display.Label3, 1, context().GraphPalette);
+    DrawPassDiagram(rec, right, 1, context().GraphPalette);
     int texts = 0;
     for (const Primitive& p : rec.primitives())
         if (p.shape == Primitive::Shape::Text && p.text == left[10]) ++texts;
@@ -152,7 +153,7 @@ TEST_F(PassWindowTest, PickedUpFactorInTheRateSettingIsARate) {
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Label(Lateral1Input)->caption(), QStringLiteral("16.1"));
-    EXPECT_NEAR(w->InputValues[Lateral1Input], 0.5, 1e-12);
+    EXPECT_NEAR(w->Case.lateral1.or0(), 0.5, 1e-12);
     EXPECT_FALSE(w->Option3(8)->isChecked());
 }
 

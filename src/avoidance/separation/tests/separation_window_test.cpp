@@ -38,7 +38,7 @@ protected:
     }
     static void expectNoResult(frmTDMSD& w) {
         EXPECT_EQ(w.Label20(1)->text(), QStringLiteral("N/A"));
-        for (int i : FormulaLabels) EXPECT_EQ(w.Label3(i)->text(), QStringLiteral("Interactive Formula")) << i;
+        for (int i : {14, 22, 23, 29, 30}) EXPECT_EQ(w.Label3(i)->text(), QStringLiteral("Interactive Formula")) << i;
     }
 
     // A receiver registered as the program registers it, counting the windows made and
