@@ -79,10 +79,10 @@ TEST_F(ThreePhaseShownNumbersTest, TypedInputsShowTheseOutputs) {
          " 30  f/s| 30  f/s| 53.2165  f/s| 53.2165  f/s| 49.9965  f/s| 49.9965  f/s| 0  f/s| 0  f/s| .2| 6.44  f/s/s| "
          "6.44  f/s/s| .1| 3.22  f/s/s| 3.22  f/s/s|-.7|-22.54  f/s/s|-22.54  f/s/s| 150  ft| 150  ft| 51.6065  "
          "ft|-55.4492  ft| 2.3869  s| 3.605  s| 1  s|-2.2181  s|No Solution Possible for Data Entered!"},
-        {"f/s", AtdExampleAnd({{7, "abc"}}),
-         " 30  f/s| 30  f/s| 30  f/s| 30  f/s| 26.78  f/s| 26.78  f/s| 0  f/s| 0  f/s| .2| 6.44  f/s/s| 6.44  f/s/s| "
-         ".1| 3.22  f/s/s| 3.22  f/s/s| .7| 22.54  f/s/s| 22.54  f/s/s| 0  ft| 0  ft| 28.39  ft| 15.9087  ft| 2.1881  "
-         "s| 0  s| 1  s| 1.1881  s|No Solution Possible for Data Entered!"},
+        // Text that is no number leaves its input blank (its hint says "Not a number"),
+        // as in every window that keeps a typed case; it used to solve with a total of
+        // 0 and show that pass beside "No Solution Possible for Data Entered!".
+        {"f/s", AtdExampleAnd({{7, "abc"}}), "|||||||||||||||||||||||||"},
         {"f/s", AtdExampleAnd({{7, "1e308"}}), "|||||||||||||||||||||||||No Solution Possible for Data Entered!"},
         {"f/s", AtdExampleAnd({{3, "0"}, {4, "0"}}),
          " 30  f/s| 30  f/s| 46.9325  f/s| 46.9325  f/s| 46.9325  f/s| 46.9325  f/s| 0  f/s| 0  f/s| .2| 6.44  f/s/s| "
