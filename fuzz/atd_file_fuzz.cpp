@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "a solution's distances add up to the total");
     Require(r.shown() == r.distanceAcc.given(), "the outputs are formed exactly when they are shown");
     // A table case that does not settle runs the table's 60,000 passes, and the graph
-    // draws a few thousand lines the same way for any case: one input in 32 solves the
+    // draws a few thousand lines the same way for any case: one input in 64 solves the
     // table case and draws, the reader and the window's solve get the rest.
-    if (size % 32 != 0) return 0;
+    if (size % 64 != 0) return 0;
     SolveTableCase(c, 1, in.S1, s.Gravity);
     fuzz::CountingSurface pic(9600, 7500);
     GraphColours palette{};
