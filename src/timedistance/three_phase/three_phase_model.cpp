@@ -28,10 +28,37 @@ double& ThreePhaseInputs::operator[](int k) {
     }
 }
 
-ThreePhaseInputs InputsFrom(const ThreePhaseValues& v) {
+Quantity& ThreePhaseCase::input(int k) {
+    switch (k) {
+        case SpeedInitialInput:
+            return speedInitial;
+        case FactorAccInput:
+            return factorAcc;
+        case TimeTrnInput:
+            return timeTrn;
+        case FactorTrnInput:
+            return factorTrn;
+        case FactorDecInput:
+            return factorDec;
+        case SpeedFinalInput:
+            return speedFinal;
+        default:
+            return distanceTotal;
+    }
+}
+
+const Quantity& ThreePhaseCase::input(int k) const { return const_cast<ThreePhaseCase&>(*this).input(k); }
+
+ThreePhaseInputs InputsOf(const ThreePhaseCase& c) {
     ThreePhaseInputs in;
-    for (int k = 1; k <= MainInputs; ++k) in[k] = v[size_t(k)];
+    for (int k = 1; k <= MainInputs; ++k) in[k] = c.input(k).or0();
     return in;
+}
+
+bool AllInputsGiven(const ThreePhaseCase& c) {
+    for (int k = 1; k <= MainInputs; ++k)
+        if (!c.input(k).given()) return false;
+    return true;
 }
 
 QString NoSolutionText() { return QStringLiteral("No Solution Possible for Data Entered!"); }
@@ -108,46 +135,37 @@ ThreePhaseSolution SolveThreePhase(const ThreePhaseInputs& in, double g, const B
     return r;
 }
 
-namespace {
-
-QString Plain(double v, const Settings& s) {
-    FormatDecimals(v, s);
-    return NumberText(v);
+ThreePhaseResult SolveThreePhase(const ThreePhaseCase& c, const Settings& s) {
+    ThreePhaseResult r;
+    if (!AllInputsGiven(c)) return r;  // all seven are required; nothing to say yet
+    const ThreePhaseInputs in = InputsOf(c);
+    r.solution = SolveThreePhase(in, s.Gravity, WindowLimits);
+    r.status = r.solution.status;
+    if (!r.shown()) return r;
+    const ThreePhaseSolution& p = r.solution;
+    r.speedInitial = in.S1;
+    r.speedTransitionStart = p.PhaseSpeeds[2];
+    r.speedTransitionEnd = p.PhaseSpeeds[3];
+    r.speedFinal = in.S4;
+    r.factorAcc = in.fa;
+    r.factorTrn = in.fT;
+    r.factorDec = in.fD;
+    r.distanceTotal = in.DT;
+    r.distanceAcc = p.PhaseDistances[1];
+    r.distanceTrn = p.PhaseDistances[2];
+    r.distanceDec = p.PhaseDistances[3];
+    r.timeTotal = p.TimeTotal;
+    r.timeAcc = p.PhaseTimes[1];
+    r.timeTrn = p.PhaseTimes[2];
+    r.timeDec = p.PhaseTimes[3];
+    return r;
 }
 
-}  // namespace
-
-ThreePhaseOutputs OutputTexts(const ThreePhaseInputs& in, const ThreePhaseSolution& r, const Settings& s) {
-    ThreePhaseOutputs o;
-    if (r.status != SolveStatus::Solved && !r.resultsShown) return o;
-    const auto speeds = [&](int first, double v) {
-        o[size_t(first)] = FmtSpeedPrimary(v, s).text;
-        o[size_t(first + 1)] = FmtSpeedSecondary(v, s).text;
-    };
-    const auto factor = [&](int first, double f) {
-        o[size_t(first)] = Plain(f, s);
-        o[size_t(first + 1)] = FmtAccelPrimary(f, s).text;
-        o[size_t(first + 2)] = FmtAccelSecondary(f, s).text;
-    };
-    const auto seconds = [&](int i, double t) { o[size_t(i)] = FmtSecondsShort(t, s).text; };
-    speeds(1, in.S1);
-    speeds(3, r.PhaseSpeeds[2]);
-    speeds(5, r.PhaseSpeeds[3]);
-    speeds(7, in.S4);
-    factor(9, in.fa);
-    factor(12, in.fT);
-    factor(15, in.fD);
-    o[18] = FmtLengthFt(in.DT, s).text;
-    for (int k = 1; k <= 3; ++k) o[size_t(18 + k)] = FmtLengthFt(r.PhaseDistances[size_t(k)], s).text;
-    seconds(22, r.TimeTotal);
-    for (int k = 1; k <= 3; ++k) seconds(22 + k, r.PhaseTimes[size_t(k)]);
-    return o;
+QString FactorText(double f, const Settings& s) {
+    FormatDecimals(f, s);
+    return NumberText(f);
 }
 
-bool NegativeShown(const ThreePhaseSolution& r, int dataIndex) {
-    if (dataIndex == 21) return r.PhaseDistances[3] < 0;
-    if (dataIndex == 25) return r.PhaseTimes[3] < 0;
-    return false;
-}
+QString SecondsText(double t, const Settings& s) { return FmtSecondsShort(t, s).text; }
 
 }  // namespace molvane::atd

@@ -9,30 +9,83 @@
 #include <QtCore/QString>
 #include <array>
 
+#include "core/iteration_table.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 
 namespace molvane::atd {
 
-// Indices of frmTDATD.InputValues (and of the window's Label array).
-inline constexpr int SpeedInitialInput = 1, FactorAccInput = 2, TimeTrnInput = 3, FactorTrnInput = 4,
-                     FactorDecInput = 5, SpeedFinalInput = 6, DistanceTotalInput = 7;
-inline constexpr int MainInputs = 7;
+// The window's control indices (its Label array), named once: the binding table ties
+// each to its field of the case. The main inputs are also the rows of the
+// Iteration/FD menu.
+enum MainInput {
+    SpeedInitialInput = 1,
+    FactorAccInput,
+    TimeTrnInput,
+    FactorTrnInput,
+    FactorDecInput,
+    SpeedFinalInput,
+    DistanceTotalInput,
+    MainInputs = DistanceTotalInput
+};
 inline constexpr int FirstCell = 8, LastCell = 28;
 inline constexpr int RangePercent = 29, IntervalPercent = 30;
-inline constexpr int ValueCount = 31;  // 1..30; element 0 unused
-inline constexpr double BlankMarker = -99.9999;
 // Minimum cell of table variable k (1..7); Maximum and Interval follow it.
 constexpr int RowCell(int k) { return 3 * k + 5; }
 
-using ThreePhaseValues = std::array<double, ValueCount>;
+// The output labels Data(1..25), named once.
+enum Output {
+    SpeedInitialShown = 1,
+    SpeedInitialShown2,
+    SpeedTransitionStartShown,
+    SpeedTransitionStartShown2,
+    SpeedTransitionEndShown,
+    SpeedTransitionEndShown2,
+    SpeedFinalShown,
+    SpeedFinalShown2,
+    FactorAccShown,
+    RateAccShown,
+    RateAccShown2,
+    FactorTrnShown,
+    RateTrnShown,
+    RateTrnShown2,
+    FactorDecShown,
+    RateDecShown,
+    RateDecShown2,
+    DistanceTotalShown,
+    DistanceAccShown,
+    DistanceTrnShown,
+    DistanceDecShown,
+    TimeTotalShown,
+    TimeAccShown,
+    TimeTrnShown,
+    TimeDecShown,
+    OutputCount = TimeDecShown
+};
+
+// What the user types into the three-phase window, in internal units (ft/s, g, s,
+// ft, percent). A fresh window's menu cells and percentages hold 0, as its case file
+// writes them.
+struct ThreePhaseCase {
+    Quantity speedInitial, factorAcc, timeTrn, factorTrn, factorDec, speedFinal, distanceTotal;
+    std::array<MenuCells, MainInputs + 1> cells{};  // by MainInput (element 0 unused)
+    Quantity rangePercent = 0.0, intervalPercent = 0.0;
+
+    // The main input k (1..7) in the order of the inputs.
+    Quantity& input(int k);
+    const Quantity& input(int k) const;
+};
 
 // The seven main inputs in internal units (ft/s, g, s, ft).
 struct ThreePhaseInputs {
     double S1 = 0, fa = 0, T2 = 0, fT = 0, fD = 0, S4 = 0, DT = 0;
     double& operator[](int k);  // 1..7 in the order of the inputs
 };
-ThreePhaseInputs InputsFrom(const ThreePhaseValues& v);
+// The main inputs of a case, 0 where blank.
+ThreePhaseInputs InputsOf(const ThreePhaseCase& c);
+// Whether every main input of the case is given.
+bool AllInputsGiven(const ThreePhaseCase& c);
 
 // What differs between the window's solve and a table row's solve.
 struct BisectionLimits {
@@ -69,11 +122,27 @@ ThreePhaseSolution SolveThreePhase(const ThreePhaseInputs& in, double g, const B
 // The message of a case without a solution.
 QString NoSolutionText();
 
-// The output labels Data(1)..Data(25) of a solution (all empty unless resultsShown
-// or solved) and their tool tips.
-using ThreePhaseOutputs = std::array<QString, 26>;
-ThreePhaseOutputs OutputTexts(const ThreePhaseInputs& in, const ThreePhaseSolution& r, const Settings& s);
-// Whether Data(21) (D3) and Data(25) (T3) are shown in dark red: their value is below 0.
-bool NegativeShown(const ThreePhaseSolution& r, int dataIndex);
+struct ThreePhaseResult {
+    // NotEnoughInputs: a main input is blank (nothing shown, no message);
+    // NoSolution: no motion meets the data ("No Solution Possible for Data Entered!").
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    ThreePhaseSolution solution;  // the bisection's pass (the graph draws it)
+    // What the outputs show: the solved motion, or with NoSolution the last consistent
+    // pass when only the final check failed; blank otherwise.
+    Quantity speedInitial, speedTransitionStart, speedTransitionEnd, speedFinal;  // ft/s
+    Quantity factorAcc, factorTrn, factorDec;                                     // g
+    Quantity distanceTotal, distanceAcc, distanceTrn, distanceDec;                // ft
+    Quantity timeTotal, timeAcc, timeTrn, timeDec;                                // s
+    bool solved() const { return status == SolveStatus::Solved; }
+    // Whether the outputs show values (solved, or the final check failed).
+    bool shown() const { return solved() || solution.resultsShown; }
+};
+
+// The window's solve: every main input given, the bisection with the window's limits.
+ThreePhaseResult SolveThreePhase(const ThreePhaseCase& c, const Settings& s);
+
+// How the outputs show a factor ("0", ".2") and a time (" 2.0157  s").
+QString FactorText(double f, const Settings& s);
+QString SecondsText(double t, const Settings& s);
 
 }  // namespace molvane::atd

@@ -41,7 +41,7 @@ FmtConverter FmtFor(int k) {
 QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
 
 struct RowData {
-    ThreePhaseValues values{};
+    ThreePhaseCase values;
     int variable = 0;
     const Settings* s = nullptr;
 };
@@ -67,44 +67,41 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
 
 }  // namespace
 
-std::optional<ThreePhaseSolution> SolveTableCase(const ThreePhaseValues& v, int VariedInput, double TableValue,
+std::optional<ThreePhaseSolution> SolveTableCase(const ThreePhaseCase& c, int VariedInput, double TableValue,
                                                  double g) {
-    ThreePhaseInputs in = InputsFrom(v);
-    if (VariedInput >= 1 && VariedInput <= MainInputs) in[VariedInput] = TableValue;
+    ThreePhaseInputs in = InputsOf(c);
     for (int k = 1; k <= MainInputs; ++k)
-        if (IsBlankMarker(in[k])) return std::nullopt;  // a blank input is no number to solve with
+        if (k != VariedInput && !c.input(k).given()) return std::nullopt;  // a blank input is no number to solve with
+    if (VariedInput >= 1 && VariedInput <= MainInputs) in[VariedInput] = TableValue;
     ThreePhaseSolution r = SolveThreePhase(in, g, TableLimits);
     if (r.status != SolveStatus::Solved) return std::nullopt;
     return r;
 }
 
-ThreePhaseTable BuildThreePhaseTable(const ThreePhaseValues& v, const ThreePhaseCaptions& c, int TableVariable,
-                                     int page, const Settings& s) {
+ThreePhaseTable BuildThreePhaseTable(const ThreePhaseCase& c, int TableVariable, int page, const Settings& s) {
     ThreePhaseTable t;
     t.variableHeading = VariableCaption(TableVariable);
     t.headings = {VariableCaption(TableVariable)};
     for (int k = 1; k <= 6; ++k) t.headings << OutputCaption(k);
     t.headings << QStringLiteral("Time (Trn)") << OutputCaption(7) << OutputCaption(8);
     if (TableVariable < 1 || TableVariable > MainInputs) return t;
-    const int first = RowCell(TableVariable);
-    const InConverter in = InFor(TableVariable);
+    const MenuCells& m = c.cells[size_t(TableVariable)];
     IterationBuild b;
     b.page = page;
-    b.range = {CellNumber(c[size_t(first)], in, s), CellNumber(c[size_t(first + 1)], in, s),
-               CellNumber(c[size_t(first + 2)], in, s)};
+    b.range = {m.minimum.or0(), m.maximum.or0(), m.interval.or0()};
     RowData data;
-    data.values = v;
+    data.values = c;
     data.variable = TableVariable;
     data.s = &s;
     t.page = BuildIterationPage(b, MakeTableRowSolver(data, SolveRow), FmtFor(TableVariable), s);
     return t;
 }
 
-std::pair<double, double> AutoFillBase(int k, const ThreePhaseValues& v, const Settings& s) {
+std::pair<double, double> AutoFillBase(int k, const ThreePhaseCase& c, const Settings& s) {
     if (k < 1 || k > MainInputs) return {0, 0};
-    const double x = v[size_t(k)];
-    if (IsBlankMarker(x)) return {0, 0};
-    return {FmtFor(k)(x, s).display, x};
+    const Quantity& x = c.input(k);
+    if (x.blank()) return {0, 0};
+    return {FmtFor(k)(x.or0(), s).display, x.or0()};
 }
 
 // ---- Finite differences ---------------------------------------------------------------
@@ -138,7 +135,7 @@ double FdValueOf(const ThreePhaseSolution& r, int FdOutput, const Settings& s) {
 }
 
 struct FdData {
-    ThreePhaseValues values{};
+    ThreePhaseCase values;
     int output = 1;
     const Settings* s = nullptr;
 };
@@ -157,8 +154,8 @@ QString FdValueText(double x, int FdOutput, const Settings& s) {
     return TrimmedNumberText(x, s) + QStringLiteral(" s");
 }
 
-ThreePhaseFdGrid BuildFiniteDifferenceTable(const ThreePhaseValues& v, const ThreePhaseCaptions& c, int FdOutput,
-                                            const Settings& s) {
+ThreePhaseFdGrid BuildFiniteDifferenceTable(const ThreePhaseCase& c, const std::function<QString(int index)>& shownText,
+                                            int FdOutput, const Settings& s) {
     ThreePhaseFdGrid g;
     const QString output = OutputCaption(FdOutput);
     auto& cell = g.cell;
@@ -171,13 +168,16 @@ ThreePhaseFdGrid BuildFiniteDifferenceTable(const ThreePhaseValues& v, const Thr
         for (int row : {k, k + 8}) {
             cell[1][size_t(row)] = row == k ? QStringLiteral("High:") : QStringLiteral("Low:");
             cell[2][size_t(row)] = VariableCaption(k);
-            cell[3][size_t(row)] = c[size_t(k)];
-            cell[4][size_t(row)] = c[size_t(row == k ? RowCell(k) + 1 : RowCell(k))];
+            cell[3][size_t(row)] = shownText(k);
+            cell[4][size_t(row)] = shownText(row == k ? RowCell(k) + 1 : RowCell(k));
         }
-        inputs.push_back({VariableCaption(k), c[size_t(RowCell(k) + 1)], c[size_t(RowCell(k))], InFor(k)});
+        const MenuCells& m = c.cells[size_t(k)];
+        FdInput in{VariableCaption(k), shownText(RowCell(k) + 1), shownText(RowCell(k)), InFor(k)};
+        in.cells = std::pair{m.maximum, m.minimum};
+        inputs.push_back(in);
     }
     FdData data;
-    data.values = v;
+    data.values = c;
     data.output = FdOutput;
     data.s = &s;
     const FdEvaluator evaluate = MakeFdEvaluator(data, [](FdData& w, int input, double value) -> std::optional<double> {

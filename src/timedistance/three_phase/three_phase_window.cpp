@@ -8,11 +8,13 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <utility>
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -32,8 +34,8 @@ namespace {
 struct OutputRow {
     const char *caption, *tip;
 };
-// Data(1)..Data(25): the caption beside each output and its tool tip.
-const OutputRow Outputs[26] = {
+// The output labels by Output: the caption beside each and its tool tip.
+const OutputRow Outputs[OutputCount + 1] = {
     {"", ""},
     {"Speed (I):", "Initial Speed (Primary)"},
     {"", "Initial Speed (Secondary)"},
@@ -62,14 +64,14 @@ const OutputRow Outputs[26] = {
     {"Deceleration:", "Time of Deceleration"},
 };
 
-const char* const InputTips[8] = {"",
-                                  "Initial Speed",
-                                  "Acceleration Factor",
-                                  "Transition Time (Acceleration to Deceleration)",
-                                  "Transition Phase Deceleration Factor (Adjusted for Grade and Braking)",
-                                  "Deceleration Factor (Adjusted for Grade and Braking)",
-                                  "Final Speed",
-                                  "Total Distance"};
+const char* const InputTips[MainInputs + 1] = {"",
+                                               "Initial Speed",
+                                               "Acceleration Factor",
+                                               "Transition Time (Acceleration to Deceleration)",
+                                               "Transition Phase Deceleration Factor (Adjusted for Grade and Braking)",
+                                               "Deceleration Factor (Adjusted for Grade and Braking)",
+                                               "Final Speed",
+                                               "Total Distance"};
 
 InputUnit UnitOf(int k) {
     if (k == SpeedInitialInput || k == SpeedFinalInput) return InputUnit::Speed;
@@ -91,11 +93,11 @@ frmTDATD::~frmTDATD() = default;
 void frmTDATD::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Input"), this)));
-    const char* const captions[8] = {"",         "Speed (Initial) ", "fa (Acc)",      "Time (Trn)",
-                                     "f  (Trn)", "f  (Dec)",         "Speed (Final)", "Distance (T)"};
+    GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("Input"), this)));
+    const char* const captions[MainInputs + 1] = {"",         "Speed (Initial) ", "fa (Acc)",      "Time (Trn)",
+                                                  "f  (Trn)", "f  (Dec)",         "Speed (Final)", "Distance (T)"};
     for (int k = 1; k <= MainInputs; ++k) {
-        const InputRow row = addInput(in, {k, UnitOf(k), &InputValues[size_t(k)]}, QString::fromLatin1(captions[k]),
+        const InputRow row = addInput(in, {k, UnitOf(k), &Case.input(k)}, QString::fromLatin1(captions[k]),
                                       QString::fromLatin1(InputTips[k]));
         if (k == TimeTrnInput) row.unit->setText(QStringLiteral("Sec "));
         if (k == FactorAccInput || k == FactorTrnInput || k == FactorDecInput) {
@@ -107,10 +109,14 @@ void frmTDATD::build() {
         }
     }
     std::vector<InputField> fields;
-    for (int n = FirstCell; n <= LastCell; ++n)
-        fields.push_back({n, UnitOf((n - FirstCell) / 3 + 1), &InputValues[size_t(n)], InputField::Kind::Cell});
-    for (int n : {RangePercent, IntervalPercent})
-        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
+    for (int k = 1; k <= MainInputs; ++k) {
+        MenuCells& m = Case.cells[size_t(k)];
+        for (auto [n, q] :
+             {std::pair{RowCell(k), &m.minimum}, {RowCell(k) + 1, &m.maximum}, {RowCell(k) + 2, &m.interval}})
+            fields.push_back({n, UnitOf(k), q, InputField::Kind::Cell});
+    }
+    fields.push_back({RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept});
+    fields.push_back({IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept});
     addInputFields(fields);
     // Says when the data admit no motion; it waits there for the user instead of a box
     // that would stop the typing.
@@ -120,31 +126,60 @@ void frmTDATD::build() {
     QPalette red = Message->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Message->setPalette(red);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputFrame));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    for (int i = 1; i <= 25; ++i) {
-        QLabel* l = out.output(Data, i, QString::fromLatin1(Outputs[i].caption));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
+    // Each output label, bound to its result and the format it shows it in.
+    const std::pair<const Quantity*, ShowFormat> shown[OutputCount + 1] = {
+        {nullptr, nullptr},
+        {&Result.speedInitial, shows::SpeedPrimary},
+        {&Result.speedInitial, shows::SpeedSecondary},
+        {&Result.speedTransitionStart, shows::SpeedPrimary},
+        {&Result.speedTransitionStart, shows::SpeedSecondary},
+        {&Result.speedTransitionEnd, shows::SpeedPrimary},
+        {&Result.speedTransitionEnd, shows::SpeedSecondary},
+        {&Result.speedFinal, shows::SpeedPrimary},
+        {&Result.speedFinal, shows::SpeedSecondary},
+        {&Result.factorAcc, FactorText},
+        {&Result.factorAcc, shows::AccelPrimary},
+        {&Result.factorAcc, shows::AccelSecondary},
+        {&Result.factorTrn, FactorText},
+        {&Result.factorTrn, shows::AccelPrimary},
+        {&Result.factorTrn, shows::AccelSecondary},
+        {&Result.factorDec, FactorText},
+        {&Result.factorDec, shows::AccelPrimary},
+        {&Result.factorDec, shows::AccelSecondary},
+        {&Result.distanceTotal, shows::Length},
+        {&Result.distanceAcc, shows::Length},
+        {&Result.distanceTrn, shows::Length},
+        {&Result.distanceDec, shows::Length},
+        {&Result.timeTotal, SecondsText},
+        {&Result.timeAcc, SecondsText},
+        {&Result.timeTrn, SecondsText},
+        {&Result.timeDec, SecondsText},
+    };
+    for (int i = 1; i <= OutputCount; ++i) {
+        QLabel* l = addOutput(out, Data, i, shown[i].first, shown[i].second, QString::fromLatin1(Outputs[i].caption));
         l->setToolTip(QString::fromLatin1(Outputs[i].tip));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget())
-                item->widget()->setToolTip(i == 11 ? QStringLiteral("Secondary Accceleration Rate")
-                                                   : QString::fromLatin1(Outputs[i].tip));
+                item->widget()->setToolTip(i == RateAccShown2 ? QStringLiteral("Secondary Accceleration Rate")
+                                                              : QString::fromLatin1(Outputs[i].tip));
     }
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputFrame));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
-    cmd.button(Command2, 0, QStringLiteral("Graphics"));
-    cmd.button(Command2, 1, QStringLiteral("Iteration/FDA"));
-    cmd.button(Command, 0, QStringLiteral("Open .ATD File"));
-    cmd.button(Command, 1, QStringLiteral("Save .ATD File"));
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
+    cmd.button(Command2, GraphicsCommand, QStringLiteral("Graphics"));
+    cmd.button(Command2, MenuCommand, QStringLiteral("Iteration/FDA"));
+    cmd.button(Command, OpenCommand, QStringLiteral("Open .ATD File"));
+    cmd.button(Command, SaveCommand, QStringLiteral("Save .ATD File"));
     checkNP()->setText(QStringLiteral("N"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(CommandFrame));
 
     // The panel of the iteration and finite-difference tables.
-    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / Finite Difference Analysis"), this)));
+    GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration / Finite Difference Analysis"), this)));
     QStringList rows;
     for (int k = 1; k <= MainInputs; ++k) rows << VariableCaption(k);
     menu = new TableMenuCells(rows, true);
@@ -162,40 +197,28 @@ void frmTDATD::build() {
     menu->clearTableButton()->setToolTip(QStringLiteral("Clears Table Input Variables "));
     m.span(menu);
     m.text(QStringLiteral("Iteration Variable"));
-    m.options(Option1, {{1, VariableCaption(1)},
-                        {2, VariableCaption(2)},
-                        {3, VariableCaption(3)},
-                        {4, VariableCaption(4)},
-                        {5, VariableCaption(5)},
-                        {6, VariableCaption(6)},
-                        {7, VariableCaption(7)}});
+    // One option a row, all of one frame: the frame makes each list one group.
+    for (int k = 1; k <= MainInputs; ++k) m.span(Option1.add(k, new QRadioButton(VariableCaption(k))));
     m.text(QStringLiteral("Finite Difference Analysis (Solution)"));
-    m.options(Option2, {{1, OutputCaption(1)},
-                        {2, OutputCaption(2)},
-                        {3, OutputCaption(3)},
-                        {4, OutputCaption(4)},
-                        {5, OutputCaption(5)},
-                        {6, OutputCaption(6)},
-                        {7, OutputCaption(7)},
-                        {8, OutputCaption(8)}});
+    for (int k = 1; k <= ThreePhaseFdOutputs; ++k) m.span(Option2.add(k, new QRadioButton(OutputCaption(k))));
     for (int k : Option1.indices()) Option1(k)->setToolTip(QStringLiteral("Iteration Variable"));
     for (int k : Option2.indices()) Option2(k)->setToolTip(QStringLiteral("Finite Difference Analysis (Solution)"));
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
-    m.button(Command, 3, QStringLiteral("Iteration Tables"));
-    m.button(Command, 4, QStringLiteral("Finite Difference Analysis"));
-    m.button(Command, 2, QStringLiteral("Cancel"))->setToolTip(QStringLiteral("Return to Graphics"));
+    m.button(Command, IterationCommand, QStringLiteral("Iteration Tables"));
+    m.button(Command, FdCommand, QStringLiteral("Finite Difference Analysis"));
+    m.button(Command, CancelCommand, QStringLiteral("Cancel"))->setToolTip(QStringLiteral("Return to Graphics"));
     Check1 = new QCheckBox(QStringLiteral("  Send to Document"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(9); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(8); });
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
     Command2.onClick([this](int i) { Command2_Click(i); });
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    right->addWidget(Frame(MenuFrame));
+    Frame(MenuFrame)->hide();
 
-    auto* tablesFrame = Frame.add(7, new QGroupBox(QStringLiteral("Time - Distance (Acc~Dec) Tables"), this));
+    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time - Distance (Acc~Dec) Tables"), this));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(ThreePhaseTableColumns, tablesFrame);
     tl->addWidget(table);
@@ -221,116 +244,86 @@ void frmTDATD::describeTables() {
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
     d.autoFillNumberTexts = true;
-    d.nominal = [this](int k) { return AutoFillBase(k, caseValues(), ctx().settings); };
-    d.store = [this](int n, double v) { InputValues[size_t(n)] = v; };
+    d.nominal = [this](int k) { return AutoFillBase(k, Case, ctx().settings); };
+    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MainInputs;
-    d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(k)); };
+    d.iterationQualifies = [this](int k) {
+        const MenuCells& m = Case.cells[size_t(k)];
+        const bool given = m.minimum.given() && m.maximum.given() && m.interval.given();
+        return given && (m.minimum.nonZero() || m.maximum.nonZero() || m.interval.nonZero());
+    };
     d.selectIteration = [this](int k) {
         if (QRadioButton* o = Option1(k)) o->setChecked(true);
         Option1_Click(k);
     };
     d.buildPage = [this](int page, bool) {
-        const ThreePhaseTable t =
-            BuildThreePhaseTable(caseValues(), captionArray(), TableVariable, page, ctx().settings);
+        const ThreePhaseTable t = BuildThreePhaseTable(Case, TableVariable, page, ctx().settings);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.writesOutputFiles = [] { return false; };
-    d.fdOptions = 8;
+    d.fdOptions = ThreePhaseFdOutputs;
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) {
         if (QRadioButton* o = Option2(k)) o->setChecked(true);
         Option2_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(7);
+    d.tablesFrame = Frame(TablesFrame);
     d.panel = table;
     d.sendToDoc = Check1;
     d.hideInputs = [this] {
         HideInputPanels();
-        Frame(0)->hide();
+        Frame(MenuFrame)->hide();
         Picture1->hide();
     };
     d.showInputs = [this] {
         ShowInputPanels();
-        if (IterationPanelOn) Frame(0)->show();
+        if (IterationPanelOn) Frame(MenuFrame)->show();
     };
-    d.returnToMenu = [this] { Command_Click(5); };
-    d.iterationCommand = [this] { Command_Click(3); };
-    d.fdCommand = [this] { Command_Click(4); };
+    d.returnToMenu = [this] { Command_Click(ReturnCommand); };
+    d.iterationCommand = [this] { Command_Click(IterationCommand); };
+    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
-// ---- Inputs -----------------------------------------------------------------------------
+// ---- Inputs and solve ---------------------------------------------------------------------
 
-bool frmTDATD::mainInputBlank(int k) const {
-    const ValueLabel* l = Label(k);
-    return !l || l->isBlank();
-}
-
-ThreePhaseValues frmTDATD::caseValues() const {
-    ThreePhaseValues v = InputValues;
-    for (int k = 1; k <= MainInputs; ++k)
-        if (mainInputBlank(k)) v[size_t(k)] = BlankMarker;
-    return v;
-}
-
-ThreePhaseCaptions frmTDATD::captionArray() const {
-    ThreePhaseCaptions a;
-    for (int n = 1; n < ValueCount; ++n)
-        if (const ValueLabel* l = Label(n)) a[size_t(n)] = l->caption();
-    return a;
-}
-
-void frmTDATD::inputChanged(int index, const QString& text, double value) {
-    if (index < 1 || index > MainInputs) return;
-    // An emptied input keeps 0; the solver waits for all seven.
-    double v = text.isEmpty() ? 0 : value;
-    if (UnitOf(index) == InputUnit::Speed) InSpeed(v, ctx().settings);
-    if (UnitOf(index) == InputUnit::Length) InLengthFt(v, ctx().settings);
-    InputValues[size_t(index)] = v;
-    SolveThreePhase();
-    if (!Frame(0)->isVisible() && GraphReady) DrawThreePhaseGraph();
+void frmTDATD::inputChanged(int index, const QString&, double) {
+    // The graph beside the inputs follows every change of a main input.
+    drawAfterSolve_ = index >= 1 && index <= MainInputs;
 }
 
 KeyWalk frmTDATD::keyWalk() const {
-    if (Frame(0)->isVisible()) return {1, LastCell, {}};
+    if (Frame(MenuFrame)->isVisible()) return {1, LastCell, {}};
     return {1, MainInputs, {}};
 }
 
-// ---- Solver binding -----------------------------------------------------------------------
-
-void frmTDATD::SolveThreePhase() {
+SolveStatus frmTDATD::solve() {
     ProgramContext& c = ctx();
-    for (int i = 1; i <= 25; ++i) Data(i)->clear();
-    solution = ThreePhaseSolution{};
-    Message->clear();
-    for (int k = 1; k <= MainInputs; ++k)
-        if (mainInputBlank(k)) return;  // all seven are required; nothing to say yet
-    const ThreePhaseInputs in = InputsFrom(InputValues);
-    solution = atd::SolveThreePhase(in, c.settings.Gravity, WindowLimits);
-    const ThreePhaseOutputs o = OutputTexts(in, solution, c.settings);
-    for (int i = 1; i <= 25; ++i) {
-        Data(i)->setText(o[size_t(i)]);
-        if (i == 21 || i == 25) {
-            QPalette p = Data(i)->palette();
-            p.setColor(QPalette::WindowText,
-                       NegativeShown(solution, i) ? QColor(192, 0, 0) : palette().color(QPalette::ButtonText));
-            Data(i)->setPalette(p);
-        }
+    Result = atd::SolveThreePhase(Case, c.settings);
+    // A deceleration distance or time below 0 is shown in dark red.
+    for (auto [i, negative] :
+         {std::pair{DistanceDecShown, Result.distanceDec.or0() < 0}, {TimeDecShown, Result.timeDec.or0() < 0}}) {
+        QPalette p = Data(i)->palette();
+        p.setColor(QPalette::WindowText, negative ? QColor(192, 0, 0) : palette().color(QPalette::ButtonText));
+        Data(i)->setPalette(p);
     }
-    if (solution.status == SolveStatus::NoSolution) Message->setText(NoSolutionText());
+    Message->setText(Result.status == SolveStatus::NoSolution ? NoSolutionText() : QString());
+    if (std::exchange(drawAfterSolve_, false) && !Frame(MenuFrame)->isVisible() && GraphReady) DrawThreePhaseGraph();
+    // A case whose final check failed still shows its last pass beside the message.
+    return Result.shown() ? SolveStatus::Solved : Result.status;
 }
 
 // ---- Graph ---------------------------------------------------------------------------------
 
 void frmTDATD::ShowInputPanels() {
-    for (int f : {1, 2, 3}) Frame(f)->show();
-    Command2(1)->show();
+    for (int f : {InputFrame, OutputFrame, CommandFrame}) Frame(f)->show();
+    Command2(MenuCommand)->show();
 }
 
 void frmTDATD::HideInputPanels() {
-    for (int f : {1, 2, 3}) Frame(f)->hide();
-    Command2(1)->hide();
+    for (int f : {InputFrame, OutputFrame, CommandFrame}) Frame(f)->hide();
+    Command2(MenuCommand)->hide();
 }
 
 void frmTDATD::ShowOrHideGraph() {
@@ -348,7 +341,7 @@ void frmTDATD::DrawThreePhaseGraph() {
     settleLayout();
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     Picture1->SetAutoRedraw(true);
-    const ThreePhaseGraphCase gc = GraphCaseOf(InputsFrom(InputValues), solution, c.settings.Gravity);
+    const ThreePhaseGraphCase gc = GraphCaseOf(InputsOf(Case), Result.solution, c.settings.Gravity);
     graphLayout_ = atd::DrawThreePhaseGraph(*Picture1, gc, c.settings, c.GraphPalette);
 }
 
@@ -383,11 +376,11 @@ void frmTDATD::Form_Resize() {
     ProgramContext& c = ctx();
     ShowInputPanels();
     Picture1->hide();
-    Frame(7)->hide();
+    Frame(TablesFrame)->hide();
     if (c.SuppressEvents) return;
     showInputsInUnits();
-    SolveThreePhase();
-    endRedisplay(1);
+    recompute();
+    endRedisplay(SpeedInitialInput);
     GraphHidden = 1;
 }
 
@@ -395,43 +388,41 @@ void frmTDATD::Form_Resize() {
 
 void frmTDATD::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 1:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 2:
+        case CancelCommand:
             IterationPanelOn = false;
-            Label_Click(1);
-            Frame(0)->hide();
+            Label_Click(SpeedInitialInput);
+            Frame(MenuFrame)->hide();
             DrawThreePhaseGraph();
             break;
-        case 3:
+        case IterationCommand:
             tables->fdShown = false;
-            Frame(0)->hide();
+            Frame(MenuFrame)->hide();
             tables->runIterationTables();
             break;
-        case 4:
+        case FdCommand:
             tables->fdShown = true;
             tables->runFiniteDifference();
             break;
-        case 5:
+        case ReturnCommand:
             ShowInputPanels();
-            Frame(7)->hide();
-            Label_Click(1);
-            if (IterationPanelOn) {
-                SolveThreePhase();
-                Frame(0)->show();
-            } else {
-                SolveThreePhase();
+            Frame(TablesFrame)->hide();
+            Label_Click(SpeedInitialInput);
+            recompute();
+            if (IterationPanelOn)
+                Frame(MenuFrame)->show();
+            else
                 ShowOrHideGraph();
-            }
             break;
-        case 8:
+        case ClearTableCommand:
             tables->clearTable();
             break;
-        case 9:
+        case AutoFillCommand:
             tables->autoFill();
             break;
         default:
@@ -441,17 +432,17 @@ void frmTDATD::Command_Click(int index) {
 
 void frmTDATD::Command2_Click(int index) {
     if (TextS) TextS->hide();
-    if (index == 0) {
+    if (index == GraphicsCommand) {
         GraphHidden = IterationPanelOn ? 0 : 1 - GraphHidden;
         IterationPanelOn = false;
-        Frame(0)->hide();
+        Frame(MenuFrame)->hide();
         Picture1->hide();
-        SolveThreePhase();
+        recompute();
         ShowOrHideGraph();
-    } else if (index == 1) {
-        Frame(0)->show();
+    } else if (index == MenuCommand) {
+        Frame(MenuFrame)->show();
         Picture1->hide();
-        Frame(7)->hide();
+        Frame(TablesFrame)->hide();
         IterationPanelOn = true;
     }
 }
@@ -464,7 +455,7 @@ void frmTDATD::Option1_Click(int index) {
 }
 
 void frmTDATD::Option2_Click(int index) {
-    if (index < 1 || index > 8) return;
+    if (index < 1 || index > ThreePhaseFdOutputs) return;
     FdOutput = index;
     tables->cycleFd = index;
     tables->fdShown = true;
@@ -473,7 +464,12 @@ void frmTDATD::Option2_Click(int index) {
 // ---- Uncertainty grid -----------------------------------------------------------------------------
 
 void frmTDATD::showFiniteDifference(TablePanel& P) {
-    const ThreePhaseFdGrid g = BuildFiniteDifferenceTable(caseValues(), captionArray(), FdOutput, ctx().settings);
+    // The Nominal and Value columns show the inputs and cells as they stand.
+    const auto shownText = [this](int n) {
+        const ValueLabel* l = Label(n);
+        return l ? l->caption() : QString();
+    };
+    const ThreePhaseFdGrid g = BuildFiniteDifferenceTable(Case, shownText, FdOutput, ctx().settings);
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= ThreePhaseTableColumns; ++col) headings << g.cell[size_t(col)][0];
@@ -490,8 +486,8 @@ void frmTDATD::showFiniteDifference(TablePanel& P) {
 std::vector<FormView> frmTDATD::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(5);
-        Frame(0)->hide();
+        Command_Click(ReturnCommand);
+        Frame(MenuFrame)->hide();
         IterationPanelOn = false;
     };
     const auto withCase = [this, start] {
@@ -503,7 +499,7 @@ std::vector<FormView> frmTDATD::layoutViews() {
         enterInput(FactorDecInput, QStringLiteral(".7"));
         enterInput(SpeedFinalInput, QStringLiteral("0"));
         enterInput(SpeedInitialInput, QStringLiteral("30"));
-        Label_Click(1);
+        Label_Click(SpeedInitialInput);
     };
     std::vector<FormView> views{
         {QStringLiteral("inputs, empty"), start},
@@ -511,14 +507,14 @@ std::vector<FormView> frmTDATD::layoutViews() {
     };
     TableViewCommands t;
     t.withCase = withCase;
-    t.openMenu = [this] { Command2_Click(1); };
+    t.openMenu = [this] { Command2_Click(MenuCommand); };
     t.chooseRow = [this](int row) {
         if (QRadioButton* o = Option1(row)) o->setChecked(true);
         Option1_Click(row);
     };
-    t.autoFill = [this] { Command_Click(9); };
-    t.iterate = [this] { Command_Click(3); };
-    t.finiteDifference = [this] { Command_Click(4); };
+    t.autoFill = [this] { Command_Click(AutoFillCommand); };
+    t.iterate = [this] { Command_Click(IterationCommand); };
+    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = RowCell(TimeTrnInput) + 2;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));
@@ -529,36 +525,17 @@ std::vector<FormView> frmTDATD::layoutViews() {
 
 void frmTDATD::resetCase() {}
 
-void frmTDATD::readCase(CaseReader& reader) {
-    ThreePhaseValues v = caseValues();
-    if (!ReadAtdFile(reader, v)) return;
-    ProgramContext& c = ctx();
-    const auto shown = [&](int n, double x) {
-        if (n == SpeedInitialInput || n == SpeedFinalInput) return FmtSpeedPrimary(x, c.settings).display;
-        if (n == DistanceTotalInput || (n >= RowCell(7) && n <= RowCell(7) + 2))
-            return FmtLengthFt(x, c.settings).display;
-        if ((n >= RowCell(1) && n <= RowCell(1) + 2) || (n >= RowCell(6) && n <= RowCell(6) + 2))
-            return FmtSpeedPrimary(x, c.settings).display;
-        return x;
-    };
-    for (int n = 1; n < ValueCount; ++n) {
-        const double x = v[size_t(n)];
-        const bool blank = IsBlankMarker(x);
-        // A main input saved blank comes back blank, never as the marker's number.
-        InputValues[size_t(n)] = blank && n <= MainInputs ? 0 : x;
-        if (ValueLabel* l = Label(n)) l->setCaption(blank ? QString() : InputDisplayText(shown(n, x)));
-    }
-}
+void frmTDATD::readCase(CaseReader& reader) { ReadAtdFile(reader, Case); }
 
 void frmTDATD::caseLoaded() {
     Form::caseLoaded();
-    SolveThreePhase();
+    recompute();
     // A case opened in a window already on show is drawn at once; one read while the
     // window opens is drawn when the window is ready.
-    if (GraphReady && !Frame(0)->isVisible()) DrawThreePhaseGraph();
+    if (GraphReady && !Frame(MenuFrame)->isVisible()) DrawThreePhaseGraph();
 }
 
-void frmTDATD::writeCase(CaseWriter& writer) { WriteAtdFile(writer, caseValues()); }
+void frmTDATD::writeCase(CaseWriter& writer) { WriteAtdFile(writer, Case); }
 
 ModuleInfo frmTDATD::moduleInfo() {
     ModuleInfo m;

@@ -25,6 +25,20 @@ class TableWorkflow;
 
 namespace molvane::atd {
 
+// The window's frames and buttons by index, named once.
+enum FrameIndex { MenuFrame = 0, InputFrame = 1, OutputFrame = 2, CommandFrame = 3, TablesFrame = 7 };
+enum CommandIndex {
+    OpenCommand = 0,
+    SaveCommand = 1,
+    CancelCommand = 2,  // the menu's "Cancel": back to the graph
+    IterationCommand = 3,
+    FdCommand = 4,
+    ReturnCommand = 5,  // back from the tables
+    ClearTableCommand = 8,
+    AutoFillCommand = 9
+};
+enum Command2Index { GraphicsCommand = 0, MenuCommand = 1 };  // "Graphics", "Iteration/FDA"
+
 class frmTDATD : public Form {
     Q_OBJECT
 public:
@@ -34,10 +48,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    // The thirty inputs in internal units; a main input whose label is empty holds 0
-    // here (the case file and the tables take it as blank).
-    ThreePhaseValues InputValues{};
-    ThreePhaseSolution solution;  // the last solve
+    ThreePhaseCase Case;
+    ThreePhaseResult Result;  // the last solve
     int GraphHidden = 0;
     bool GraphReady = false;
     bool IterationPanelOn = false;
@@ -51,16 +63,12 @@ public:
     QPushButton* CommandTA = nullptr;
     QCheckBox* Check1 = nullptr;
     QLabel* Message = nullptr;    // below the inputs: why the data admit no solution
-    TablePanel* table = nullptr;  // in Frame(7)
+    TablePanel* table = nullptr;  // in the tables frame
     TableMenuCells* menu = nullptr;
     std::unique_ptr<TableWorkflow> tables;
     PictureBox* Picture1 = nullptr;
 
     // ---- Procedures -----------------------------------------------------------------
-    // The values as the case file and the tables see them: blank main inputs marked.
-    ThreePhaseValues caseValues() const;
-    ThreePhaseCaptions captionArray() const;
-    void SolveThreePhase();
     void ShowOrHideGraph();
     void DrawThreePhaseGraph();
     void ShowInputPanels();
@@ -79,6 +87,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    SolveStatus solve() override;
     void inputChanged(int index, const QString& text, double value) override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
@@ -89,10 +98,10 @@ protected:
 private:
     void build();
     void describeTables();
-    bool mainInputBlank(int k) const;
     void showFiniteDifference(TablePanel& panel);
 
     ThreePhaseGraphLayout graphLayout_;
+    bool drawAfterSolve_ = false;  // a main input was typed: the graph follows the solve
 };
 
 }  // namespace molvane::atd

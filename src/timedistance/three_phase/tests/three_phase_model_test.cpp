@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
+#include "core/number_format.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "timedistance/three_phase/three_phase_file.h"
 #include "timedistance/three_phase/three_phase_tables.h"
 
@@ -13,6 +15,23 @@ namespace {
 constexpr double g = 32.2;
 
 ThreePhaseInputs Example() { return {30, .2, 1, .1, .7, 0, 150}; }
+
+Settings FourDecimals();
+
+ThreePhaseCase CaseOf(ThreePhaseInputs in) {
+    ThreePhaseCase c;
+    for (int k = 1; k <= MainInputs; ++k) c.input(k) = in[k];
+    return c;
+}
+
+// The text an input or cell of a case shows, as the window's labels would.
+QString ShownOf(const ThreePhaseCase& c, int n) {
+    const Quantity& q = n <= MainInputs ? c.input(n)
+                        : n % 3 == 2    ? c.cells[size_t((n - 5) / 3)].minimum
+                        : n % 3 == 0    ? c.cells[size_t((n - 5) / 3)].maximum
+                                        : c.cells[size_t((n - 5) / 3)].interval;
+    return q.blank() ? QString() : TrimmedNumberText(q.or0(), FourDecimals());
+}
 
 Settings FourDecimals() {
     Settings s = Settings::imperialDefaults();
@@ -47,18 +66,26 @@ TEST(ThreePhaseSolver, ExampleCasesMeetTheTotalDistance) {
     }
 }
 
-TEST(ThreePhaseSolver, OutputsTruncateToTheShownDecimals) {
+TEST(ThreePhaseSolver, CaseSolveGivesNamedResults) {
     const Settings s = FourDecimals();
-    const ThreePhaseInputs in = Example();
-    const ThreePhaseOutputs o = OutputTexts(in, SolveThreePhase(in, g), s);
-    EXPECT_EQ(o[3], QStringLiteral(" 42.9816  f/s"));
-    EXPECT_EQ(o[5], QStringLiteral(" 39.7616  f/s"));
-    EXPECT_EQ(o[19], QStringLiteral(" 73.5576  ft"));
-    EXPECT_EQ(o[20], QStringLiteral(" 41.3716  ft"));
-    EXPECT_EQ(o[21], QStringLiteral(" 35.0707  ft"));
-    EXPECT_EQ(o[23], QStringLiteral(" 2.0157  s"));  // 2.01578 cut
-    EXPECT_EQ(o[25], QStringLiteral(" 1.764  s"));
-    EXPECT_EQ(o[22], QStringLiteral(" 4.7798  s"));
+    ThreePhaseCase c = CaseOf(Example());
+    const ThreePhaseResult r = SolveThreePhase(c, s);
+    ASSERT_TRUE(r.solved());
+    EXPECT_EQ(shows::SpeedPrimary(r.speedTransitionStart.or0(), s), QStringLiteral(" 42.9816  f/s"));
+    EXPECT_EQ(shows::SpeedPrimary(r.speedTransitionEnd.or0(), s), QStringLiteral(" 39.7616  f/s"));
+    EXPECT_EQ(shows::Length(r.distanceAcc.or0(), s), QStringLiteral(" 73.5576  ft"));
+    EXPECT_EQ(shows::Length(r.distanceTrn.or0(), s), QStringLiteral(" 41.3716  ft"));
+    EXPECT_EQ(shows::Length(r.distanceDec.or0(), s), QStringLiteral(" 35.0707  ft"));
+    EXPECT_EQ(SecondsText(r.timeAcc.or0(), s), QStringLiteral(" 2.0157  s"));  // 2.01578 cut
+    EXPECT_EQ(SecondsText(r.timeDec.or0(), s), QStringLiteral(" 1.764  s"));
+    EXPECT_EQ(SecondsText(r.timeTotal.or0(), s), QStringLiteral(" 4.7798  s"));
+    EXPECT_EQ(FactorText(r.factorAcc.or0(), s), QStringLiteral(" .2"));
+    // A blank main input: nothing formed, nothing to say; a typed 0 is a value.
+    c.speedFinal = Quantity();
+    EXPECT_EQ(SolveThreePhase(c, s).status, SolveStatus::NotEnoughInputs);
+    EXPECT_TRUE(SolveThreePhase(c, s).distanceAcc.blank());
+    c.speedFinal = 0.0;
+    EXPECT_TRUE(SolveThreePhase(c, s).solved());
 }
 
 TEST(ThreePhaseSolver, CasesWithoutASolution) {
@@ -81,8 +108,10 @@ TEST(ThreePhaseSolver, CasesWithoutASolution) {
         const ThreePhaseSolution r = SolveThreePhase(c.in, g);
         EXPECT_EQ(r.status, SolveStatus::NoSolution);
         EXPECT_EQ(r.resultsShown, c.resultsShown);
-        const ThreePhaseOutputs o = OutputTexts(c.in, r, FourDecimals());
-        EXPECT_EQ(o[19].isEmpty(), !c.resultsShown);
+        const ThreePhaseResult shown = SolveThreePhase(CaseOf(c.in), FourDecimals());
+        EXPECT_EQ(shown.status, SolveStatus::NoSolution);
+        EXPECT_EQ(shown.shown(), c.resultsShown);
+        EXPECT_EQ(shown.distanceAcc.given(), c.resultsShown);
         // What is shown belongs to one pass: its distances make its sum.
         if (c.resultsShown) {
             EXPECT_DOUBLE_EQ(r.PhaseDistances[1] + r.PhaseDistances[2] + r.PhaseDistances[3], r.DistanceSum);
@@ -93,38 +122,63 @@ TEST(ThreePhaseSolver, CasesWithoutASolution) {
 }
 
 TEST(ThreePhaseSolver, TableCaseIsTheSameBisectionOnACopy) {
-    ThreePhaseValues v{};
-    const ThreePhaseInputs in = Example();
-    for (int k = 1; k <= 7; ++k) v[size_t(k)] = const_cast<ThreePhaseInputs&>(in)[k];
+    ThreePhaseCase v = CaseOf(Example());
     const auto r = SolveTableCase(v, 2, 0, g);  // fa replaced by 0
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->PhaseDistances[1], 105.7012, 1e-4);
-    EXPECT_DOUBLE_EQ(v[2], .2);
+    EXPECT_DOUBLE_EQ(v.factorAcc.or0(), .2);
     // A final speed above S3 is shown as computed in a table row (negative time).
     const auto high = SolveTableCase(v, 6, 45, g);
     ASSERT_TRUE(high);
     EXPECT_LT(high->PhaseTimes[3], 0);
     // A blank stored input is no number to solve with.
-    v[5] = BlankMarker;
+    v.factorDec = Quantity();
     EXPECT_FALSE(SolveTableCase(v, 0, 0, g));
     EXPECT_TRUE(SolveTableCase(v, 5, .7, g));
 }
 
+// Every field of a case in file order: the main inputs, the cells row by row, the
+// percentages.
+std::vector<Quantity*> FieldsOf(ThreePhaseCase& c) {
+    std::vector<Quantity*> f;
+    for (int k = 1; k <= MainInputs; ++k) f.push_back(&c.input(k));
+    for (int k = 1; k <= MainInputs; ++k)
+        for (Quantity* q : {&c.cells[size_t(k)].minimum, &c.cells[size_t(k)].maximum, &c.cells[size_t(k)].interval})
+            f.push_back(q);
+    f.push_back(&c.rangePercent);
+    f.push_back(&c.intervalPercent);
+    return f;
+}
+
 TEST(ThreePhaseFile, RoundTripsThirtyValuesAndReloadsBlanks) {
-    ThreePhaseValues v{};
-    for (int n = 1; n < ValueCount; ++n) v[size_t(n)] = 1.0 / (n + 2) + n;
-    v[3] = BlankMarker;
-    v[29] = 50;
-    v[30] = 2;
+    ThreePhaseCase v;
+    const std::vector<Quantity*> fields = FieldsOf(v);
+    ASSERT_EQ(fields.size(), 30u);
+    for (size_t n = 0; n < fields.size(); ++n) *fields[n] = 1.0 / double(n + 3) + double(n + 1);
+    v.timeTrn = Quantity();
+    v.cells[2].maximum = Quantity();
+    v.rangePercent = 50;
+    v.intervalPercent = 2;
     CaseWriter w;
     WriteAtdFile(w, v);
     EXPECT_TRUE(w.content().startsWith(QStringLiteral(" 2003 \r\n")));
     EXPECT_EQ(w.content().count(QStringLiteral("\r\n")), 31);
-    ThreePhaseValues back{};
+    EXPECT_EQ(w.content().count(QStringLiteral("-99.9999 \r\n")), 2);
+    ThreePhaseCase back;
     CaseReader r(w.content());
     ASSERT_TRUE(ReadAtdFile(r, back));
-    for (int n = 1; n < ValueCount; ++n) EXPECT_NEAR(back[size_t(n)], v[size_t(n)], 1e-13 * std::abs(v[size_t(n)]));
-    EXPECT_TRUE(IsBlankMarker(back[3]));
+    const std::vector<Quantity*> read = FieldsOf(back);
+    for (size_t n = 0; n < fields.size(); ++n) {
+        EXPECT_EQ(read[n]->given(), fields[n]->given()) << n;
+        EXPECT_NEAR(read[n]->or0(), fields[n]->or0(), 1e-13 * std::abs(fields[n]->or0())) << n;
+    }
+    EXPECT_TRUE(back.timeTrn.blank());
+
+    // A fresh case writes its untouched cells and percentages as 0, its inputs blank.
+    CaseWriter fresh;
+    WriteAtdFile(fresh, ThreePhaseCase{});
+    EXPECT_EQ(fresh.content().count(QStringLiteral("-99.9999 \r\n")), 7);
+    EXPECT_EQ(fresh.content().count(QStringLiteral(" 0 \r\n")), 23);
 }
 
 TEST(ThreePhaseFile, PercentageDefaultsAndShortFiles) {
@@ -137,26 +191,23 @@ TEST(ThreePhaseFile, PercentageDefaultsAndShortFiles) {
                  {"2003 1 2 3 4 5 6 7 8", 5, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        ThreePhaseValues v{};
-        v[29] = 9, v[30] = 9;
+        ThreePhaseCase v;
+        v.rangePercent = 9, v.intervalPercent = 9;
         CaseReader r{QString::fromLatin1(c.text)};
         ASSERT_TRUE(ReadAtdFile(r, v));
-        EXPECT_EQ(v[29], c.range);
-        EXPECT_EQ(v[30], c.interval);
+        EXPECT_EQ(v.rangePercent.or0(), c.range);
+        EXPECT_EQ(v.intervalPercent.or0(), c.interval);
     }
-    ThreePhaseValues v{};
+    ThreePhaseCase v;
     CaseReader empty{QString()};
     EXPECT_FALSE(ReadAtdFile(empty, v));
 }
 
 TEST(ThreePhaseTables, RowsOfARange) {
     const Settings s = FourDecimals();
-    ThreePhaseValues v{};
-    const ThreePhaseInputs in = Example();
-    for (int k = 1; k <= 7; ++k) v[size_t(k)] = const_cast<ThreePhaseInputs&>(in)[k];
-    ThreePhaseCaptions c;
-    c[RowCell(1)] = "20", c[RowCell(1) + 1] = "31", c[RowCell(1) + 2] = "5";
-    ThreePhaseTable t = BuildThreePhaseTable(v, c, 1, 0, s);
+    ThreePhaseCase c = CaseOf(Example());
+    c.cells[SpeedInitialInput] = {20.0, 31.0, 5.0};
+    ThreePhaseTable t = BuildThreePhaseTable(c, 1, 0, s);
     ASSERT_TRUE(t.page.usable);
     ASSERT_EQ(t.page.rows.size(), 4u);
     const char* want[] = {"20.0000", "25.0000", "30.0000", "31.0000"};
@@ -164,28 +215,29 @@ TEST(ThreePhaseTables, RowsOfARange) {
     EXPECT_EQ(t.page.rows[2].cells[3], QStringLiteral("73.5576"));  // the window's own case
     EXPECT_EQ(t.page.rows[2].cells[9], QStringLiteral("4.7798"));
 
-    c[RowCell(2)] = "0", c[RowCell(2) + 1] = "1", c[RowCell(2) + 2] = ".05";
-    t = BuildThreePhaseTable(v, c, 2, 1, s);
+    c.cells[FactorAccInput] = {0.0, 1.0, .05};
+    t = BuildThreePhaseTable(c, 2, 1, s);
     EXPECT_EQ(t.page.rowCount, 21);
     EXPECT_EQ(t.page.pageCount, 2);
     EXPECT_EQ(t.page.rows.size(), 6u);
     EXPECT_FALSE(t.page.nextEnabled);
 
     // An interval of 0 builds nothing rather than looping.
-    c[RowCell(2) + 2] = "0";
-    EXPECT_FALSE(BuildThreePhaseTable(v, c, 2, 0, s).page.usable);
+    c.cells[FactorAccInput].interval = 0.0;
+    EXPECT_FALSE(BuildThreePhaseTable(c, 2, 0, s).page.usable);
 }
 
 TEST(ThreePhaseTables, FiniteDifferenceSquaresTheShownDifference) {
     const Settings s = FourDecimals();
-    ThreePhaseValues v{};
-    const ThreePhaseInputs in = Example();
-    for (int k = 1; k <= 7; ++k) v[size_t(k)] = const_cast<ThreePhaseInputs&>(in)[k];
-    ThreePhaseCaptions c;
-    c[RowCell(1)] = "28.5", c[RowCell(1) + 1] = "31.5";
-    const ThreePhaseFdGrid blank = BuildFiniteDifferenceTable(v, ThreePhaseCaptions{}, 8, s);
+    ThreePhaseCase c = CaseOf(Example());
+    const auto shown = [&](int n) { return ShownOf(c, n); };
+    for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};  // every cell blank
+    const ThreePhaseFdGrid blank = BuildFiniteDifferenceTable(c, shown, 8, s);
     EXPECT_EQ(blank.summary[6], QStringLiteral("0 s"));
-    const ThreePhaseFdGrid gr = BuildFiniteDifferenceTable(v, c, 3, s);
+    c.cells[SpeedInitialInput].minimum = 28.5, c.cells[SpeedInitialInput].maximum = 31.5;
+    const ThreePhaseFdGrid gr = BuildFiniteDifferenceTable(c, shown, 3, s);
+    EXPECT_EQ(gr.cell[4][1], QStringLiteral("31.5"));
+    EXPECT_EQ(gr.cell[3][1], QStringLiteral("30"));
     ASSERT_TRUE(gr.fd.complete());
     for (const FdRow& r : gr.fd.rows) {
         double d = r.difference;
