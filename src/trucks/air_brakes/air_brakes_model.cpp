@@ -195,6 +195,14 @@ PushrodLookup InterpolatePushrodForce(const pushrod::ChartTable& chart, const QS
     return InterpolateInTable(TableOf(chart, type), stroke, pressure);
 }
 
+PushrodLookup InterpolatePushrodForce(const pushrod::TypeTable* table, double stroke, double pressure) {
+    return InterpolateInTable(table, stroke, pressure);
+}
+
+const pushrod::TypeTable* ChamberTable(const pushrod::ChartTable& chart, const QString& type) {
+    return TableOf(chart, type);
+}
+
 double WheelPushrodForce(const AirBrakeCase& c, const pushrod::ChartTable& chart, int w, double application,
                          double stroke) {
     return InterpolatePushrodForce(chart, c.wheel(w).type, stroke, ChamberPressure(c, w, application)).force;
@@ -336,9 +344,8 @@ QString ForceText(double lb, const Settings& s) { return NumberText(std::floor(F
 
 }  // namespace
 
-BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart, const Settings& s) {
-    BrakeStatus st;
-    if (c.timeStep == 0) c.timeStep = 0.01;
+EffectiveFrictions ComputeEffectiveFrictions(AirBrakeCase& c) {
+    EffectiveFrictions st;
     const double td = c.tireDifferential.or0();
     const double test = c.gradeTest.or0();
     // A friction or tire differential so large that the product overflows is no usable
@@ -363,6 +370,17 @@ BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart
         c.gradeActual = 0.0;
         effective(0);
     }
+    return st;
+}
+
+BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart, const Settings& s) {
+    BrakeStatus st;
+    if (c.timeStep == 0) c.timeStep = 0.01;
+    const EffectiveFrictions e = ComputeEffectiveFrictions(c);
+    st.effectiveFrictionLeft = e.effectiveFrictionLeft;
+    st.effectiveFrictionRight = e.effectiveFrictionRight;
+    st.gradeReset = e.gradeReset;
+    st.message = e.message;
     AdjustAbsPressures(c, chart, st.effectiveFrictionLeft, st.effectiveFrictionRight);
     if (c.terminationMode != 2 && c.terminationMode != 3) c.terminationMode = 1;
 
