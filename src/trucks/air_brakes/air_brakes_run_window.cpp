@@ -1,0 +1,212 @@
+// frmScam5's stopping-simulation commands: "Compute" (a run, or the initial-speed
+// solve), "Input Data", and the result page with its page commands.
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/program_context.h"
+#include "forms/label_grid.h"
+#include "forms/label_style.h"
+#include "trucks/air_brakes/air_brakes_window.h"
+#include "trucks/pushrod/pushrod_charts.h"
+
+namespace molvane::abk {
+
+namespace {
+
+const QColor HeadRed(192, 0, 0), EnteredBlue(0, 0, 192), ComputedBlue(0, 0, 255), GreenText(0, 128, 0),
+    GreyText(128, 128, 128), BlueText(0, 0, 128), BlackText(0, 0, 0);
+
+void SetTextColour(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+constexpr const char* NoFrictionMessage = "Surface Friction must be greater than Zero";
+
+}  // namespace
+
+void frmScam5::buildResults(QWidget* parent) {
+    auto* frame = Frame.add(7, new QGroupBox(
+                                   QStringLiteral("ZUDU/Z-ERI V Air Brakes  -  Initial Brake Temperature: 300 Degrees "
+                                                  "Fahrenheit"),
+                                   parent));
+    auto* box = new QVBoxLayout(frame);
+    auto* line = new QGridLayout;
+    line->setHorizontalSpacing(8);
+    for (int n = 1; n <= RunLineValues; ++n) {
+        auto* head = new QLabel(QString::fromLatin1(RunLineHeadings[std::size_t(n)]), frame);
+        SetTextColour(head, HeadRed);
+        line->addWidget(head, 0, n - 1);
+        line->addWidget(LabelD.add(n, new QLabel(frame)), 1, n - 1);
+    }
+    box->addLayout(line);
+    ResultGrid = new LabelGrid(RowsPerPage + 1, ResultColumns, frame);
+    QStringList heads;
+    for (const char* h : ResultColumnHeadings) heads << QString::fromLatin1(h);
+    ResultGrid->setHeadings(heads);
+    ResultGrid->setRowCount(RowsPerPage + 1);
+    for (int c = 0; c < ResultColumns; ++c) {
+        const bool entered = c <= ColStrokeCold || (c >= ColDrumRadius && c <= ColLoad);
+        SetTextColour(ResultGrid->heading(c), entered ? EnteredBlue : ComputedBlue);
+    }
+    ResultGrid->heading(ColWheel)->setToolTip(
+        QStringLiteral("Axle-Side | ABS Disc = LtBlue / ABS CNV = Gray / CNV = Green / Failed = Red / Inop = Black"));
+    box->addWidget(ResultGrid);
+    auto* foot = new QHBoxLayout;
+    LabelD.add(14, new QLabel(QStringLiteral("Totals"), frame));
+    foot->addWidget(LabelD(14));
+    Label19 = new QLabel(QStringLiteral("Page 1 of 1"), frame);
+    foot->addWidget(Label19);
+    static const char* const captions[] = {"", "Return", "Simulation", "Next Page", "Previous Page", "&!"};
+    for (int i = 1; i <= 5; ++i) foot->addWidget(Option5.add(i, new QPushButton(QString::fromLatin1(captions[i]), frame)));
+    Option5(5)->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
+    Option5.onClick([this](int i) { Option5_Click(i); });
+    foot->addStretch();
+    box->addLayout(foot);
+    ResultMessage = new QLabel(frame);
+    ResultMessage->setWordWrap(true);
+    ResultMessage->setFixedHeight(2 * ResultMessage->fontMetrics().lineSpacing());
+    box->addWidget(ResultMessage);
+}
+
+RunOptions frmScam5::runOptions(bool withoutMatrix) const {
+    RunOptions o;
+    o.matrixOff = withoutMatrix;
+    o.gravity = ctx().settings.Gravity;
+    return o;
+}
+
+BrakeSimulation frmScam5::RunSimulation(bool withoutMatrix) const {
+    return RunStoppingSimulation(Case, chart(), runOptions(withoutMatrix));
+}
+
+void frmScam5::hideAllPanels() {
+    for (int i = 0; i <= 15; ++i)
+        if (Frame(i)) Frame(i)->hide();
+    Frame3->hide();
+    if (TextS) TextS->hide();
+}
+
+void frmScam5::showInputPage() {
+    Frame(7)->hide();
+    ShowFinalValues = false;
+    Case.gridPage = 0;
+    ClearWheelOverrides(Case);
+    Case.runFrictionLeft = Case.surfaceFrictionLeft.or0();
+    Case.runFrictionRight = Case.surfaceFrictionRight.or0();
+    Frame(15)->hide();
+    Form_Resize();
+    ShowWheelGrid();
+}
+
+void frmScam5::ComputeCommand(bool withoutMatrix) {
+    if (withoutMatrix && !(Case.runFrictionLeft > 0)) {
+        MessageLine->setText(QString::fromLatin1(NoFrictionMessage));
+        return;
+    }
+    // "&!" leaves the matrix out of this computation, whichever mode it solves in.
+    Case.matrixOff = withoutMatrix;
+    if (!withoutMatrix)
+        for (int w = 1; w <= Case.wheelCount; ++w) Case.wheel(w).wheelOverridePressure = 0;
+    ShowFinalValues = true;
+    PrematureStopNotice = true;
+    LastSolve.reset();
+    if (Case.computeForInitialSpeed) {
+        LastSolve = SolveInitialSpeed(Case, chart(), Case.targetDistance.or0(), runOptions(withoutMatrix));
+        setBound(InitialSpeedInput, LastSolve->initialSpeed);
+        LastRun = RunSimulation(withoutMatrix);
+    } else if (Case.timeStep > 0) {
+        LastRun = RunSimulation(withoutMatrix);
+        setBound(TargetDistanceInput, LastRun->state().runDistance);
+    }
+    if (!HoldResultTables) ShowResultTables();
+}
+
+void frmScam5::InputDataCommand() {
+    if (Case.computeForInitialSpeed) {
+        ComputeCommand(false);
+        return;
+    }
+    PrematureStopNotice = true;
+    ShowResultTables();
+}
+
+void frmScam5::ShowResultTables() {
+    const Settings& s = ctx().settings;
+    ResultRequest request;
+    request.showFinalValues = ShowFinalValues;
+    request.prematureNotice = PrematureStopNotice;
+    request.gridPage = Case.gridPage;
+    // After a run the page shows the run's figures at the run's two decimals.
+    request.runLinePlaces = ShowFinalValues ? 2 : NumberFormat::From(s).places;
+    Results = BuildResultPage(Case, LastRun ? &*LastRun : nullptr, request, s);
+    Case.gridPage = Results.gridPage;
+    hideAllPanels();
+    Frame(7)->setTitle(Results.title);
+    Frame(7)->show();
+    for (int n = 1; n <= RunLineValues + 1; ++n) LabelD(n)->setText(Results.runLine[std::size_t(n)]);
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        const ResultRow& row = Results.rows[std::size_t(r)];
+        for (int c = 0; c < ResultColumns; ++c) ResultGrid->setCell(r - 1, c, row.cells[std::size_t(c)]);
+        QLabel* wheel = ResultGrid->label(r - 1, ColWheel);
+        static const QColor wheelColours[] = {GreenText, ComputedBlue, GreyText, HeadRed, BlackText};
+        SetTextColour(wheel, wheelColours[int(row.wheelColour)]);
+        QLabel* status = ResultGrid->label(r - 1, ColStatus);
+        static const QColor statusColours[] = {BlackText, BlackText, HeadRed, GreenText, BlueText};
+        if (row.statusColour != StatusColour::None) SetTextColour(status, statusColours[int(row.statusColour)]);
+        for (int c : {int(ColAttainable), int(ColBrakeForce)}) {
+            const bool red = c == ColAttainable ? row.attainableRed : row.brakeForceRed;
+            QLabel* l = ResultGrid->label(r - 1, c);
+            SetTextColour(l, red ? HeadRed : BlackText);
+            SetLabelBold(l, red);
+        }
+        QLabel* dyn = ResultGrid->label(r - 1, ColDynamic);
+        SetTextColour(dyn, row.activationTime ? HeadRed : BlackText);
+        dyn->setToolTip(row.dynamicTip);
+    }
+    for (int c = 0; c < ResultColumns; ++c) ResultGrid->setCell(RowsPerPage, c, {});
+    ResultGrid->setCell(RowsPerPage, ColLoad, Results.totalLoad);
+    ResultGrid->setCell(RowsPerPage, ColBrakeForce, Results.totalBrakeForce);
+    ResultGrid->setCell(RowsPerPage, ColBraking, Results.totalBraking);
+    Label19->setText(Results.pageLabel);
+    Option5(3)->setEnabled(Results.nextEnabled);
+    Option5(4)->setEnabled(Results.previousEnabled);
+    Option5(3)->setVisible(Results.pageButtonsShown);
+    Option5(4)->setVisible(Results.pageButtonsShown);
+    QString message = Results.prematureMessage;
+    if (LastSolve && !LastSolve->met)
+        message += (message.isEmpty() ? QString() : QStringLiteral("\n")) +
+                   QStringLiteral("The target distance was not met within 1e-6 ft: the best speed found is shown");
+    ResultMessage->setText(message);
+    if (!Results.prematureMessage.isEmpty()) PrematureStopNotice = false;
+}
+
+void frmScam5::Option5_Click(int index) {
+    if (QPushButton* compute = Option4(4))
+        compute->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Speed")
+                                                     : QStringLiteral("Compute for Distance"));
+    PrematureStopNotice = false;
+    switch (index) {
+        case 1:
+            showInputPage();
+            break;
+        case 3:
+            ++Case.gridPage;
+            ShowResultTables();
+            break;
+        case 4:
+            --Case.gridPage;
+            ShowResultTables();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace molvane::abk
