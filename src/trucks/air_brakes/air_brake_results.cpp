@@ -10,12 +10,12 @@
 namespace molvane::abk {
 
 const std::array<const char*, RunLineValues + 1> RunLineHeadings = {
-    "",     "Speed(I)", "Speed(F)", "Speed(I)", "Speed(F)", "Time", "Distance",
+    "",       "Speed(I)", "Speed(F)", "Speed(I)", "Speed(F)", "Time",  "Distance",
     "f(Sur)", "Grade(T)", "Grade(A)", "C/TTD",    "Drag f",   "Avg f", "Avg % Brk"};
 
 const std::array<const char*, ResultColumns> ResultColumnHeadings = {
-    "Wheel", "Type",  "Psi(E)", "Sl/Lm",  "f(L)",   "PRc",    "T(I)",   "PRh",    "D(I)", "PRd", "Force",
-    "r-P/D", "R-rad", "V-load", "%Tot",   "Avl BF", "Att BF", "BForce", "Eff",    "%Brk", "S"};
+    "Wheel", "Type",  "Psi(E)", "Sl/Lm", "f(L)",   "PRc",    "T(I)",   "PRh", "D(I)", "PRd", "Force",
+    "r-P/D", "R-rad", "V-load", "%Tot",  "Avl BF", "Att BF", "BForce", "Eff", "%Brk", "S"};
 
 namespace {
 
@@ -121,8 +121,7 @@ ResultPage BuildResultPage(const AirBrakeCase& inputs, const BrakeSimulation* ru
         const Wheel& entered = inputs.wheel(w);
         const bool disc = entered.airDiscShaft > 0 || entered.airDiscLever > 0;
         const int status = final ? run->wheel(w).status : 0;
-        row.wheelColour =
-            entered.absOn == 0 ? WheelColour::Green : (disc ? WheelColour::LightBlue : WheelColour::Grey);
+        row.wheelColour = entered.absOn == 0 ? WheelColour::Green : (disc ? WheelColour::LightBlue : WheelColour::Grey);
         if (status == StatusFailed) row.wheelColour = WheelColour::Red;
         if (status == StatusLocked) row.wheelColour = WheelColour::Black;
         auto& cell = row.cells;
@@ -139,8 +138,8 @@ ResultPage BuildResultPage(const AirBrakeCase& inputs, const BrakeSimulation* ru
         cell[ColLoad] = WholeText(FmtWeight(entered.verticalLoad, s).display);
         if (entered.brakeActivationTime > 0) {
             row.activationTime = true;
-            row.dynamicTip = QStringLiteral("Brake Activation Time =") + StrForm(entered.brakeActivationTime, tablePlaces) +
-                             QStringLiteral(" s");
+            row.dynamicTip = QStringLiteral("Brake Activation Time =") +
+                             StrForm(entered.brakeActivationTime, tablePlaces) + QStringLiteral(" s");
         }
         if (!final) {
             cell[ColLoad] = WholeText(FmtWeight(entered.verticalLoad, s).display);
@@ -172,8 +171,8 @@ ResultPage BuildResultPage(const AirBrakeCase& inputs, const BrakeSimulation* ru
             row.statusColour = colours[status];
         }
     }
-    p.pageLabel = QStringLiteral("Page ") + NumberText(p.gridPage + 1) + QStringLiteral(" of ") +
-                  NumberText(p.lastGridPage + 1);
+    p.pageLabel =
+        QStringLiteral("Page ") + NumberText(p.gridPage + 1) + QStringLiteral(" of ") + NumberText(p.lastGridPage + 1);
 
     // ---- Totals ----
     if (final) {

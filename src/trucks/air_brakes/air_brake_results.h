@@ -58,8 +58,8 @@ struct ResultRow {
 struct ResultPage {
     QString title;
     std::array<QString, RunLineValues + 2> runLine{};  // 1..13, 14 the totals caption
-    QString initialSpeedText, distanceText;           // what the speed and distance inputs show
-    std::array<ResultRow, RowsPerPage + 1> rows{};    // 1..12
+    QString initialSpeedText, distanceText;            // what the speed and distance inputs show
+    std::array<ResultRow, RowsPerPage + 1> rows{};     // 1..12
     QString totalLoad, totalBrakeForce, totalBraking;
     QString pageLabel;
     int gridPage = 0, lastGridPage = 0;

@@ -1,5 +1,8 @@
 // frmScam5's stopping-simulation commands: "Compute" (a run, or the initial-speed
 // solve), "Input Data", and the result page with its page commands.
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -8,9 +11,15 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/graph_scheme.h"
+#include "core/launcher.h"
 #include "core/program_context.h"
+#include "forms/animation_runner.h"
+#include "forms/freehand_marking.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
+#include "forms/picture_box.h"
+#include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
@@ -32,8 +41,8 @@ constexpr const char* NoFrictionMessage = "Surface Friction must be greater than
 }  // namespace
 
 void frmScam5::buildResults(QWidget* parent) {
-    auto* frame = Frame.add(7, new QGroupBox(
-                                   QStringLiteral("ZUDU/Z-ERI V Air Brakes  -  Initial Brake Temperature: 300 Degrees "
+    auto* frame =
+        Frame.add(7, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brakes  -  Initial Brake Temperature: 300 Degrees "
                                                   "Fahrenheit"),
                                    parent));
     auto* box = new QVBoxLayout(frame);
@@ -64,11 +73,28 @@ void frmScam5::buildResults(QWidget* parent) {
     Label19 = new QLabel(QStringLiteral("Page 1 of 1"), frame);
     foot->addWidget(Label19);
     static const char* const captions[] = {"", "Return", "Simulation", "Next Page", "Previous Page", "&!"};
-    for (int i = 1; i <= 5; ++i) foot->addWidget(Option5.add(i, new QPushButton(QString::fromLatin1(captions[i]), frame)));
+    for (int i = 1; i <= 5; ++i)
+        foot->addWidget(Option5.add(i, new QPushButton(QString::fromLatin1(captions[i]), frame)));
     Option5(5)->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
     Option5.onClick([this](int i) { Option5_Click(i); });
     foot->addStretch();
     box->addLayout(foot);
+    Picture1 = new PictureBox(parent);
+    Picture1->setMinimumSize(640, 420);
+    GraphStrip = new QLabel(Picture1);
+    GraphStrip->setWordWrap(true);
+    GraphStrip->setAutoFillBackground(true);
+    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
+        FreehandDown(button, x, y);
+        if (button == 2)
+            HandleGraphClick(2);
+        else if (button != 1)
+            HandleGraphClick(4);
+    });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); });
+    Runner = new AnimationRunner(this);
+    Runner->setInterval(1);
     ResultMessage = new QLabel(frame);
     ResultMessage->setWordWrap(true);
     ResultMessage->setFixedHeight(2 * ResultMessage->fontMetrics().lineSpacing());
@@ -207,6 +233,127 @@ void frmScam5::Option5_Click(int index) {
         default:
             break;
     }
+}
+
+// ---- The graph -------------------------------------------------------------------------
+
+void frmScam5::SimulationCommand(bool withoutMatrix) {
+    if (withoutMatrix && !(Case.runFrictionLeft > 0)) {
+        MessageLine->setText(QString::fromLatin1(NoFrictionMessage));
+        return;
+    }
+    Case.matrixOff = withoutMatrix;
+    if (!withoutMatrix)
+        for (int w = 1; w <= Case.wheelCount; ++w) Case.wheel(w).wheelOverridePressure = 0;
+    HoldResultTables = true;
+    if (Case.computeForInitialSpeed) {
+        // The solve keeps the matrix out for "&!" as well.
+        ComputeCommand(withoutMatrix);
+    } else {
+        LastRun = RunSimulation(withoutMatrix);
+    }
+    if (Case.timeStep > 0) ShowSimulationGraph();
+}
+
+void frmScam5::ShowSimulationGraph() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    if (!LastRun) LastRun = RunSimulation(Case.matrixOff);
+    Runner->stop();
+    ActiveReplay.reset();  // a replay given up leaves its files as they were
+    hideAllPanels();
+    Frame(7)->hide();
+    Picture1->show();
+    Picture1->raise();
+    Picture1->SetAutoRedraw(true);
+    Picture1->ClearOverlay();
+    ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
+    Picture1->Cls();
+    ShowFinalValues = false;
+    Case.gridPage = 0;
+    ActiveReplay = std::make_unique<Replay>(BrakeSimulation(Case, chart(), runOptions(Case.matrixOff)));
+    Replay& r = *ActiveReplay;
+    r.graph.setup(*Picture1, r.sim, LastRun->state().runDistance, *LastRun, s, c.GraphPalette);
+    r.writer = std::make_unique<BrakeOutputWriter>(
+        r.sim, c.ProgramFolder, c.ProgramTitle + QStringLiteral("  ") + Frame(1)->title() + QStringLiteral(" - "),
+        c.CaseFileName, QDateTime::currentDateTime(), s);
+    r.observer.writer = r.writer.get();
+    r.observer.graph = &r.graph;
+    r.observer.picture = Picture1;
+    r.observer.sim = &r.sim;
+    // The drawing of the run goes on the screen only, over the frame and scales.
+    Picture1->SetAutoRedraw(false);
+    showGraphStrip();
+    Runner->setMaxFrames(int(std::min<long long>(LastRun->state().steps + 10, 100'000'000)));
+    Runner->setFrame([this](double, int) {
+        replayFrame();
+        return ActiveReplay && !ActiveReplay->sim.finished();
+    });
+    Runner->start();
+}
+
+void frmScam5::replayFrame() {
+    if (!ActiveReplay) return;
+    Replay& r = *ActiveReplay;
+    ReplayStep(r.sim, r.observer, ctx().settings);
+    if (r.sim.finished()) finishReplay();
+    showGraphStrip();
+    Picture1->update();
+}
+
+void frmScam5::finishReplay() {
+    Replay& r = *ActiveReplay;
+    r.graph.finish(r.sim, ctx().settings);
+    r.files = r.writer->finish(ctx().OutputFilesOn);
+    Picture1->SetAutoRedraw(true);
+    Option4(7)->setEnabled(true);
+}
+
+void frmScam5::showGraphStrip() {
+    if (!ActiveReplay) return;
+    const BrakeGraph& g = ActiveReplay->graph;
+    QString text = QStringLiteral("ZUDU/Z-ERI V     Start Temperature: ") + g.temperature +
+                   QStringLiteral("     % Braking:   Start: ") + g.start + QStringLiteral("   Final: ") + g.final +
+                   QStringLiteral("   ") + g.instantCaption + QStringLiteral(" ") + g.instant;
+    if (!ActiveReplay->files.messages.isEmpty())
+        text += QStringLiteral("\n") + ActiveReplay->files.messages.join(QStringLiteral("\n"));
+    GraphStrip->setText(text);
+    GraphStrip->setGeometry(4, Picture1->height() - 3 * GraphStrip->fontMetrics().lineSpacing() - 4,
+                            Picture1->width() - 8, 3 * GraphStrip->fontMetrics().lineSpacing());
+}
+
+void frmScam5::HandleGraphClick(int code) {
+    if (code == 2) {
+        if (Runner->state() == AnimState::Finished) {
+            if (Case.timeStep > 0) {
+                LastRun = RunSimulation(Case.matrixOff);
+                ShowSimulationGraph();
+            }
+        } else if (Runner->state() == AnimState::Running) {
+            Runner->pause();
+        } else {
+            Runner->resume();
+        }
+        return;
+    }
+    // Leaving the graph ends the replay, paused or not.
+    Runner->stop();
+    if (ActiveReplay && !ActiveReplay->sim.finished()) ActiveReplay.reset();
+    Picture1->hide();
+    if (Option10) {
+        const QSignalBlocker b(Option10);
+        Option10->setChecked(false);
+    }
+    HoldResultTables = false;
+    showInputPage();
+    Label_Click(SurfaceLeftInput);
+}
+
+void frmScam5::OutputCommand() {
+    ProgramContext& c = ctx();
+    const QString file = QDir(c.ProgramFolder).filePath(QString::fromLatin1(BrakeDataFileName));
+    if (c.launcher && !c.WordProcessorPath.isEmpty())
+        c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
 }
 
 }  // namespace molvane::abk

@@ -17,9 +17,11 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
+#include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/picture_box.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
 namespace molvane::abk {
@@ -93,13 +95,13 @@ bool IsMatrixCell(int index) {
 
 }  // namespace
 
+frmScam5::~frmScam5() = default;
+
 frmScam5::frmScam5(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("ZUDU/Z-ERI V Air Brakes"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
 }
-
-frmScam5::~frmScam5() = default;
 
 const pushrod::ChartTable& frmScam5::chart() const {
     return PushrodCharts().chart(Case.pushrodChartNew ? pushrod::Chart::New : pushrod::Chart::Old);
@@ -213,6 +215,9 @@ void frmScam5::build() {
         ->setToolTip(QStringLiteral("View Entered Data for all Wheels"));
     cmd.button(Option4, 3, QStringLiteral("Simulation"))->setToolTip(QStringLiteral("Simulation"));
     cmd.button(Option4, 12, QStringLiteral("&!"))->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
+    cmd.button(Option4, 7, QStringLiteral("Output"))
+        ->setToolTip(QStringLiteral("View Output File \"MOTrkBrkDataFile.out\" "));
+    Option4(7)->setEnabled(false);
     cmd.button(Option4, 11, QStringLiteral("Matrix Empty"));
     cmd.button(Option4, 18, QStringLiteral("Set Defaults"))
         ->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
@@ -229,6 +234,8 @@ void frmScam5::build() {
     buildResults(this);
     right->addWidget(Frame(7));
     Frame(7)->hide();
+    right->addWidget(Picture1);
+    Picture1->hide();
     right->addWidget(Frame(15));
     right->addStretch();
     Frame(15)->hide();
@@ -562,6 +569,8 @@ void frmScam5::readCase(CaseReader& reader) { ReadTrkFile(reader, Case); }
 void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler); }
 
 void frmScam5::caseLoaded() {
+    if (ActiveReplay || (Picture1 && !Picture1->isHidden())) HandleGraphClick(4);
+    Option4(7)->setEnabled(false);
     Frame(7)->hide();
     LastRun.reset();
     ShowFinalValues = false;
@@ -970,6 +979,15 @@ void frmScam5::Option4_Click(int index) {
         case 2:
             InputDataCommand();
             break;
+        case 3:
+            SimulationCommand(false);
+            break;
+        case 12:
+            SimulationCommand(true);
+            break;
+        case 7:
+            OutputCommand();
+            break;
         case 4:
             ComputeCommand(false);
             break;
@@ -1100,6 +1118,7 @@ void frmScam5::Check9_Click(int w) {
 
 std::vector<FormView> frmScam5::layoutViews() {
     const auto vehicle = [this](const char* steer, const char* trailer) {
+        if (!Picture1->isHidden()) HandleGraphClick(4);
         Frame(7)->hide();
         refresh();
         ShowMatrixPanel(false);
@@ -1125,6 +1144,13 @@ std::vector<FormView> frmScam5::layoutViews() {
              vehicle("1", "8");
              enterInput(InitialSpeedInput, QStringLiteral("88"));
              Option4_Click(4);
+         }},
+        {QStringLiteral("simulation graph"),
+         [this, vehicle] {
+             vehicle("1", "8");
+             enterInput(InitialSpeedInput, QStringLiteral("88"));
+             Option4_Click(3);
+             for (int k = 0; k < 100000 && Runner->state() != AnimState::Finished; ++k) Runner->tick();
          }},
     };
 }

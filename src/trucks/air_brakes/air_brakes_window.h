@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "forms/form.h"
+#include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_results.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
 #include "trucks/air_brakes/air_brakes_file.h"
@@ -26,7 +27,9 @@ class QRadioButton;
 
 namespace molvane {
 struct ModuleInfo;
+class AnimationRunner;
 class LabelGrid;
+class PictureBox;
 }  // namespace molvane
 
 namespace molvane::abk {
@@ -64,6 +67,10 @@ public:
     LabelGrid* ResultGrid = nullptr;
     QLabel *Label19 = nullptr, *ResultMessage = nullptr;
     ControlArray<QPushButton> Option5;
+    // The graph of the replay and its strip of summary values.
+    PictureBox* Picture1 = nullptr;
+    QLabel* GraphStrip = nullptr;
+    AnimationRunner* Runner = nullptr;
     ControlArray<QRadioButton> Option1, Option2, Option3, Option6, Option7, Option8, Option9, Option11, Option12,
         Option13, Option15;
     ControlArray<QPushButton> Option4, Command1;
@@ -83,6 +90,25 @@ public:
     // then the result page with final values.
     void ComputeCommand(bool withoutMatrix);
     void InputDataCommand();
+    // "Simulation" (and its "&!"): a run, then its replay on the graph.
+    void SimulationCommand(bool withoutMatrix);
+    // Replays the run of the window data on the graph, writing the output files.
+    void ShowSimulationGraph();
+    // 2: pause, resume, or replay once ended; anything else: back to the inputs.
+    void HandleGraphClick(int code);
+    // "Output": the data file in the word processor.
+    void OutputCommand();
+    // A replay: its own stepping object, graph and files.
+    struct Replay {
+        BrakeSimulation sim;
+        BrakeGraph graph;
+        std::unique_ptr<BrakeOutputWriter> writer;
+        ReplayObserver observer;
+        OutputFilesResult files;
+        explicit Replay(BrakeSimulation s) : sim(std::move(s)) {}
+    };
+    // The replay in progress or last ended (null when none).
+    std::unique_ptr<Replay> ActiveReplay;
     void ShowResultTables();
     // A run of the window data as it stands (the window data is not changed).
     BrakeSimulation RunSimulation(bool withoutMatrix) const;
@@ -113,6 +139,9 @@ private:
     void build();
     void buildResults(QWidget* parent);
     void showInputPage();
+    void replayFrame();
+    void finishReplay();
+    void showGraphStrip();
     void hideAllPanels();
     RunOptions runOptions(bool withoutMatrix) const;
     void buildGrid(QWidget* parent);

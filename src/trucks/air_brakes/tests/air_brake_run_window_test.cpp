@@ -7,7 +7,9 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "forms/animation_runner.h"
 #include "forms/label_grid.h"
+#include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "trucks/air_brakes/air_brakes_window.h"
@@ -159,6 +161,54 @@ TEST_F(AirBrakeRunWindowTest, InputDataOnlyAndPages) {
     EXPECT_FALSE(w->Option5(3)->isEnabled());
     w->Option5_Click(3);
     EXPECT_EQ(w->Label19->text(), "Page  2 of  2");
+}
+
+TEST_F(AirBrakeRunWindowTest, SimulationReplaysTheRunAndWritesTheFiles) {
+    auto w = twoAxles();
+    w->Option4_Click(3);
+    ASSERT_TRUE(w->ActiveReplay);
+    EXPECT_FALSE(w->Picture1->isHidden());
+    EXPECT_TRUE(w->Frame(1)->isHidden());
+    EXPECT_FALSE(w->Option4(7)->isEnabled());
+    // Paused, a tick does nothing; resumed, the replay goes on to its end.
+    w->HandleGraphClick(2);
+    EXPECT_EQ(w->Runner->state(), AnimState::Paused);
+    w->HandleGraphClick(2);
+    for (int k = 0; k < 2000 && w->Runner->state() != AnimState::Finished; ++k) w->Runner->tick();
+    ASSERT_EQ(w->Runner->state(), AnimState::Finished);
+    const BrakeSimulation& replay = w->ActiveReplay->sim;
+    EXPECT_EQ(replay.state().runTimeMs, w->LastRun->state().runTimeMs);
+    EXPECT_EQ(replay.state().runDistance, w->LastRun->state().runDistance);
+    EXPECT_TRUE(w->Option4(7)->isEnabled());
+    for (const char* name : {"MOTrkBrkDataFile.out", "MOTrkBrkO.out", "MOTrkBrkC.csv", "MOTrkBrkS.asc"})
+        EXPECT_FALSE(readFile(QString::fromLatin1(name)).isEmpty()) << name;
+    EXPECT_TRUE(w->GraphStrip->text().contains("Average:"));
+
+    // "Output" starts the word processor with the data file as its one argument.
+    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    w->Option4_Click(7);
+    ASSERT_FALSE(launcher->started.empty());
+    EXPECT_EQ(launcher->started.back().arguments, QStringList{path(QStringLiteral("MOTrkBrkDataFile.out"))});
+
+    // Middle button: back to the inputs.
+    w->HandleGraphClick(4);
+    EXPECT_TRUE(w->Picture1->isHidden());
+    EXPECT_FALSE(w->Frame(1)->isHidden());
+    EXPECT_FALSE(w->HoldResultTables);
+}
+
+TEST_F(AirBrakeRunWindowTest, LeavingAPausedReplayStopsIt) {
+    auto w = twoAxles();
+    w->Option4_Click(3);
+    for (int k = 0; k < 5; ++k) w->Runner->tick();
+    w->HandleGraphClick(2);
+    ASSERT_EQ(w->Runner->state(), AnimState::Paused);
+    w->HandleGraphClick(4);
+    EXPECT_EQ(w->Runner->state(), AnimState::Finished);
+    EXPECT_FALSE(w->ActiveReplay);
+    // A replay given up writes no file.
+    EXPECT_TRUE(readFile(QStringLiteral("MOTrkBrkDataFile.out")).isEmpty());
+    EXPECT_FALSE(w->Frame(4)->isHidden());
 }
 
 }  // namespace
