@@ -48,13 +48,13 @@ BrakeOutputWriter::BrakeOutputWriter(const BrakeSimulation& sim, const QString& 
           when) {
     line(TableTitleLine(title + caseName, when));
     line(QStringLiteral(" "));
-    line(PrintZoneLine({QStringLiteral("Time"), QStringLiteral("Wheel"), QStringLiteral("Type"),
-                        QStringLiteral("Psi(E)"), QStringLiteral("Sl/Lm"), QStringLiteral("PRc"),
-                        QStringLiteral("Tmp(I)"), QStringLiteral("PRh"), QStringLiteral("Dyn(I)"),
-                        QStringLiteral("PRd"), QStringLiteral("Force"), QStringLiteral("r-P/D"),
-                        QStringLiteral("R-rad"), QStringLiteral("V-load"), QStringLiteral("%Tot"),
-                        QStringLiteral("Avl BF"), QStringLiteral("AttBF"), QStringLiteral("BForce"),
-                        QStringLiteral("Eff"), QStringLiteral("%Brk"), QStringLiteral("Total%Brk")}));
+    line(PrintZoneLine({QStringLiteral("Time"),   QStringLiteral("Wheel"),  QStringLiteral("Type"),
+                        QStringLiteral("Psi(E)"), QStringLiteral("Sl/Lm"),  QStringLiteral("PRc"),
+                        QStringLiteral("Tmp(I)"), QStringLiteral("PRh"),    QStringLiteral("Dyn(I)"),
+                        QStringLiteral("PRd"),    QStringLiteral("Force"),  QStringLiteral("r-P/D"),
+                        QStringLiteral("R-rad"),  QStringLiteral("V-load"), QStringLiteral("%Tot"),
+                        QStringLiteral("Avl BF"), QStringLiteral("AttBF"),  QStringLiteral("BForce"),
+                        QStringLiteral("Eff"),    QStringLiteral("%Brk"),   QStringLiteral("Total%Brk")}));
     open_ = {ZeroText(places_)};
     const QString zero = ZeroText(places_);
     tables_.addRow({zero, zero, zero, zero, zero, zero}, MotionRecord{}, s_);
@@ -92,8 +92,8 @@ void BrakeOutputWriter::wheelRow(int w) {
           << cell(wh.thermalStrokeIncrease) << cell(hot) << cell(wh.dynamicStrokeIncrease)
           << cell(hot + wh.dynamicStrokeIncrease) << cell(r.pushrodForce) << cell(wh.drumRadius)
           << cell(wh.rollingRadius) << cell(wh.verticalLoad) << ratio(wh.verticalLoad * 100, st.totalLoad)
-          << cell(r.availableBrakeForce) << cell(r.attainableBrakeForce) << cell(bf)
-          << ratio(bf, wh.verticalLoad * f) << ratio(bf * 100, st.totalLoad * f);
+          << cell(r.availableBrakeForce) << cell(r.attainableBrakeForce) << cell(bf) << ratio(bf, wh.verticalLoad * f)
+          << ratio(bf * 100, st.totalLoad * f);
     if (w < sim_.wheelCount()) {
         items << QStringLiteral("**");
         line(PrintZoneLine(items));
@@ -144,8 +144,9 @@ OutputFilesResult BrakeOutputWriter::finish(bool outputFilesOn) {
 
 namespace {
 
-constexpr Rgb TrackMagenta{255, 0, 255}, TrackPurple{192, 0, 192}, TrackLightBlue{0, 0, 255}, TrackLightCyan{0, 255, 255},
-    TrackGrey{128, 128, 128}, TrackLightGrey{192, 192, 192}, TrackPink{255, 128, 255}, TrackLightGreen{0, 255, 0}, TrackOrange{255, 128, 0};
+constexpr Rgb TrackMagenta{255, 0, 255}, TrackPurple{192, 0, 192}, TrackLightBlue{0, 0, 255},
+    TrackLightCyan{0, 255, 255}, TrackGrey{128, 128, 128}, TrackLightGrey{192, 192, 192}, TrackPink{255, 128, 255},
+    TrackLightGreen{0, 255, 0}, TrackOrange{255, 128, 0};
 
 QString Percents(double left, double right) {
     const auto text = [](double v) { return NumberText(CutDecimals(v * 100, 2)); };
@@ -221,8 +222,7 @@ void BrakeGraph::markWheel(const BrakeSimulation& sim, int w, const Settings& s)
     m.speed = FmtSpeedPrimary(st.runFinalSpeed, s).display;
     m.distance = FmtLengthFt(st.runDistance, s).display;
     m.time = st.runTimeMs / 1000;
-    const double ratio =
-        r.availableBrakeForce != 0 ? std::min(r.attainableBrakeForce / r.availableBrakeForce, 1.0) : 0;
+    const double ratio = r.availableBrakeForce != 0 ? std::min(r.attainableBrakeForce / r.availableBrakeForce, 1.0) : 0;
     const double share = st.totalLoad != 0 ? sim.wheelData(w).verticalLoad / st.totalLoad : 0;
     m.braking = ratio * share * 100;
     m.efficiency = ratio * 100;

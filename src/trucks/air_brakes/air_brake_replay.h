@@ -40,8 +40,8 @@ class BrakeOutputWriter {
 public:
     // Opens the data file's save beside its target and writes the title, heads and
     // first row. `title` is the program title and the window's panel caption.
-    BrakeOutputWriter(const BrakeSimulation& sim, const QString& folder, const QString& title,
-                      const QString& caseName, const QDateTime& when, const Settings& s);
+    BrakeOutputWriter(const BrakeSimulation& sim, const QString& folder, const QString& title, const QString& caseName,
+                      const QDateTime& when, const Settings& s);
 
     // Called by the replay's observer: a wheel's row, and the step's Total%Brk cell.
     void wheelRow(int w);
@@ -52,6 +52,8 @@ public:
     OutputFilesResult finish(bool outputFilesOn);
     // The data file's bytes written so far (what the replay holds is only a buffer).
     qint64 dataBytes() const { return data_.written() + qint64(buffer_.size()); }
+    // What of it is held in memory, waiting to be written.
+    qint64 bufferedBytes() const { return qint64(buffer_.size()); }
 
 private:
     void line(const QString& text);
@@ -61,8 +63,8 @@ private:
     const BrakeSimulation& sim_;
     QString folder_;
     Settings s_;
-    int places_ = 4;      // the configured decimals
-    int rowPlaces_ = 4;   // the wheel rows: the configured decimals in the first block, then 2
+    int places_ = 4;     // the configured decimals
+    int rowPlaces_ = 4;  // the wheel rows: the configured decimals in the first block, then 2
     SafeFileWriter data_;
     QByteArray buffer_;
     QStringList open_;  // the open line of the block (time and wheel 1's cells)

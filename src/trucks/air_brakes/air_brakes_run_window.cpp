@@ -3,14 +3,18 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QSignalBlocker>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/file_io.h"
 #include "core/graph_scheme.h"
 #include "core/launcher.h"
 #include "core/program_context.h"
@@ -20,6 +24,7 @@
 #include "forms/label_style.h"
 #include "forms/picture_box.h"
 #include "trucks/air_brakes/air_brake_replay.h"
+#include "trucks/air_brakes/air_brake_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
@@ -354,6 +359,53 @@ void frmScam5::OutputCommand() {
     const QString file = QDir(c.ProgramFolder).filePath(QString::fromLatin1(BrakeDataFileName));
     if (c.launcher && !c.WordProcessorPath.isEmpty())
         c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
+}
+
+// ---- Reports -------------------------------------------------------------------------
+
+void frmScam5::saveAndOpenReport(const QString& name, const QString& text) {
+    ProgramContext& c = ctx();
+    const QString file = QDir(c.ProgramFolder).filePath(name);
+    const SaveResult saved = SaveFileSafely(file, text.toLatin1());
+    if (!saved.ok) {
+        MessageLine->setText(saved.message);
+        return;
+    }
+    if (c.launcher && !c.WordProcessorPath.isEmpty())
+        c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
+    const QSignalBlocker b(Check4);
+    Check4->setChecked(false);
+    Option4(0)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
+}
+
+void frmScam5::ForceChartCommand() {
+    const QStringList& all = ChooserChamberTypes();
+    QStringList types;
+    if (Check4->isChecked()) {
+        for (int i = 1; i <= 18; ++i)
+            if (Option2(i)->isChecked()) types = QStringList{all[i - 1]};
+        if (types.isEmpty()) {
+            MessageLine->setText(QString::fromLatin1(NoChamberSelectedMessage));
+            return;
+        }
+    } else {
+        types = all;
+        // No chamber stays selected in the chooser.
+        QButtonGroup* group = Option2(1)->group();
+        if (group) group->setExclusive(false);
+        for (int i = 1; i <= 18; ++i) {
+            const QSignalBlocker b(Option2(i));
+            Option2(i)->setChecked(false);
+        }
+        if (group) group->setExclusive(true);
+    }
+    saveAndOpenReport(QString::fromLatin1(ForceChartReportName),
+                      PushrodForceChartReport(chart(), Case.pushrodChartNew, types, QDateTime::currentDateTime()));
+}
+
+void frmScam5::FormulaeCommand() {
+    saveAndOpenReport(QString::fromLatin1(FormulaReportName),
+                      BrakeFormulaReport(Case, ctx().CaseFileName, QDateTime::currentDateTime()));
 }
 
 }  // namespace molvane::abk

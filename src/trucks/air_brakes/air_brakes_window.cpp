@@ -211,6 +211,10 @@ void frmScam5::build() {
     GridBuilder cmd(Frame.add(6, new QGroupBox(QString(), this)));
     cmd.button(Option4, 5, QStringLiteral("Open .TRK File"));
     cmd.button(Option4, 6, QStringLiteral("Save .TRK File"));
+    cmd.button(Option4, 0, QStringLiteral("Force Chart"))
+        ->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
+    cmd.button(Option4, 9, QStringLiteral("Formulae"))
+        ->setToolTip(QStringLiteral("Revised Brake Formulae from Program"));
     cmd.button(Option4, 2, QStringLiteral("Input Data"))
         ->setToolTip(QStringLiteral("View Entered Data for all Wheels"));
     cmd.button(Option4, 3, QStringLiteral("Simulation"))->setToolTip(QStringLiteral("Simulation"));
@@ -987,6 +991,12 @@ void frmScam5::Option4_Click(int index) {
             break;
         case 7:
             OutputCommand();
+            break;
+        case 0:
+            ForceChartCommand();
+            break;
+        case 9:
+            FormulaeCommand();
             break;
         case 4:
             ComputeCommand(false);

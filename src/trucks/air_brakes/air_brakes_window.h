@@ -98,6 +98,10 @@ public:
     void HandleGraphClick(int code);
     // "Output": the data file in the word processor.
     void OutputCommand();
+    // The reports "PushrodForceChart.doc" and "BrakeFormula.doc", opened in the word
+    // processor.
+    void ForceChartCommand();
+    void FormulaeCommand();
     // A replay: its own stepping object, graph and files.
     struct Replay {
         BrakeSimulation sim;
@@ -142,6 +146,7 @@ private:
     void replayFrame();
     void finishReplay();
     void showGraphStrip();
+    void saveAndOpenReport(const QString& name, const QString& text);
     void hideAllPanels();
     RunOptions runOptions(bool withoutMatrix) const;
     void buildGrid(QWidget* parent);

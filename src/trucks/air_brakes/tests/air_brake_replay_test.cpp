@@ -43,7 +43,8 @@ struct Replay {
     ReplayObserver observer;
     Settings s = Settings::imperialDefaults();
 
-    Replay(const AirBrakeCase& c, const QString& folder) : run(RunStoppingSimulation(c, OldChart())), sim(c, OldChart()) {
+    Replay(const AirBrakeCase& c, const QString& folder)
+        : run(RunStoppingSimulation(c, OldChart())), sim(c, OldChart()) {
         s.DecimalPlaces = 4;
         graph.setup(pic, sim, run.state().runDistance, run, s, Palette());
         writer = std::make_unique<BrakeOutputWriter>(sim, folder, QStringLiteral("Molvane  ZUDU/Z-ERI V Air Brake - "),

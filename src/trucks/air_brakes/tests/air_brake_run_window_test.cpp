@@ -1,6 +1,7 @@
 // The air-brake window's stopping-simulation commands typed as a user types: the
 // two-axle stop computed and shown on the result page, the initial-speed solve, the
 // result pages and "Return", and the inputs left as they were.
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -12,6 +13,7 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "trucks/air_brakes/air_brake_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 
 namespace molvane::abk {
@@ -209,6 +211,29 @@ TEST_F(AirBrakeRunWindowTest, LeavingAPausedReplayStopsIt) {
     // A replay given up writes no file.
     EXPECT_TRUE(readFile(QStringLiteral("MOTrkBrkDataFile.out")).isEmpty());
     EXPECT_FALSE(w->Frame(4)->isHidden());
+}
+
+TEST_F(AirBrakeRunWindowTest, ReportsAreSavedAndOpened) {
+    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    {
+        frmScam5 fresh;
+        fresh.load();
+        fresh.Check4->setChecked(true);
+        fresh.Option4_Click(0);
+        EXPECT_EQ(fresh.MessageLine->text(), NoChamberSelectedMessage);
+        EXPECT_TRUE(launcher->started.empty());
+    }
+    auto w = twoAxles();
+    w->Check4->setChecked(true);
+    w->Option2(17)->setChecked(true);  // "30DD3"
+    w->Option4_Click(0);
+    EXPECT_FALSE(w->Check4->isChecked());
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer");
+    EXPECT_EQ(launcher->started[0].arguments, QStringList{path(QStringLiteral("PushrodForceChart.doc"))});
+    EXPECT_TRUE(readFile(QStringLiteral("PushrodForceChart.doc")).contains("Chamber Type 30DD3"));
+    w->Option4_Click(9);
+    EXPECT_TRUE(readFile(QStringLiteral("BrakeFormula.doc")).startsWith("Revised Brake Formulae Chart:"));
 }
 
 }  // namespace
