@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <memory>
-#include <QtCore/QTemporaryDir>
 
 #include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
@@ -94,8 +94,8 @@ void BM_AirBrakeReplayFiles48Wheels(benchmark::State& state) {
     double fileMb = 0, heldKb = 0;
     for (auto _ : state) {
         BrakeSimulation sim(c, Chart());
-        BrakeOutputWriter writer(sim, dir.path(), QStringLiteral("Molvane - "), QString(),
-                                 QDateTime::currentDateTime(), s);
+        BrakeOutputWriter writer(sim, dir.path(), QStringLiteral("Molvane - "), QString(), QDateTime::currentDateTime(),
+                                 s);
         ReplayObserver observer;
         observer.writer = &writer;
         observer.sim = &sim;

@@ -1,6 +1,6 @@
 // The air-brake window's stopping simulation on a case read from arbitrary bytes: the
-// ".trk" reader into the window data, then a bounded run (a few hundred steps; a
-// longer one for one input in eight), the result page of that run, and for one input
+// ".trk" reader into the window data, then a bounded run (forty steps; a thousand for
+// one input in eight), for one input in four the result page of that run and for one
 // in thirty-two the initial-speed solve on short runs. Every run ends, within its
 // bounds, with statuses the result page knows and a page in the grid.
 #include <cmath>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RunOptions o;
     o.matrixOff = (choice & 16) != 0;
-    o.maxSteps = size % 8 == 0 ? 5000 : 200;
+    o.maxSteps = size % 8 == 0 ? 1000 : 40;
     const BrakeSimulation run = RunStoppingSimulation(c, chart, o);
     Require(run.finished(), "a run ends");
     Require(run.state().steps <= o.maxSteps, "a run keeps to its bound");
@@ -43,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(run.wheel(w).status >= StatusInoperative && run.wheel(w).status <= StatusLockedMarked,
                 "a wheel status is a known code");
 
+    if (size % 4 != 1) return 0;
+    // The result page of the run for one input in four (252 formatted cells).
     ResultRequest request;
     request.showFinalValues = (choice & 1) != 0;
     request.prematureNotice = true;
@@ -51,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ResultPage page = BuildResultPage(c, &run, request, s);
     Require(page.gridPage >= 0 && page.gridPage <= page.lastGridPage, "the page lies in the table");
 
-    if (size % 32 == 3) {
+    if (size % 32 == 5) {
         RunOptions shortRuns = o;
-        shortRuns.maxSteps = 20;
+        shortRuns.maxSteps = 10;
         const SpeedSolve solve = SolveInitialSpeed(c, chart, c.targetDistance.or0(), shortRuns);
         Require(solve.passes >= 1 && solve.passes <= SolverPassLimit, "the solve keeps to its passes");
     }

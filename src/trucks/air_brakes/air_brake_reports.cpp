@@ -16,12 +16,12 @@ QString Stamp(const QDateTime& when) {
 }  // namespace
 
 const QStringList& ChooserChamberTypes() {
-    static const QStringList types = {
-        QStringLiteral("9"),     QStringLiteral("12"),   QStringLiteral("12LS"),  QStringLiteral("14"),
-        QStringLiteral("16"),    QStringLiteral("16LS"), QStringLiteral("18"),    QStringLiteral("20"),
-        QStringLiteral("20LS"),  QStringLiteral("20XLS"), QStringLiteral("24"),   QStringLiteral("24LS"),
-        QStringLiteral("24XLS"), QStringLiteral("28"),   QStringLiteral("30"),    QStringLiteral("30LS"),
-        QStringLiteral("30DD3"), QStringLiteral("36")};
+    static const QStringList types = {QStringLiteral("9"),     QStringLiteral("12"),    QStringLiteral("12LS"),
+                                      QStringLiteral("14"),    QStringLiteral("16"),    QStringLiteral("16LS"),
+                                      QStringLiteral("18"),    QStringLiteral("20"),    QStringLiteral("20LS"),
+                                      QStringLiteral("20XLS"), QStringLiteral("24"),    QStringLiteral("24LS"),
+                                      QStringLiteral("24XLS"), QStringLiteral("28"),    QStringLiteral("30"),
+                                      QStringLiteral("30LS"),  QStringLiteral("30DD3"), QStringLiteral("36")};
     return types;
 }
 

@@ -184,7 +184,7 @@ void BrakeSimulation::simulationStep(StepObserver* observer) {
         } else if (noService && wh.wheelOverride == 0) {
             counts = false;  // no pressure at the chamber: nothing to add
         } else {
-            if (firstStep) wh.thermalStrokeIncrease = StrokeAtTemperature(c_, w).increase;
+            if (firstStep) wh.thermalStrokeIncrease = StrokeAtTemperature(c_, w, false).increase;
             if (r.status == StatusLocked || r.status == StatusLockedMarked) {
                 wh.dynamicStrokeIncrease = 0.05;
             } else if (r.status == StatusOperating) {

@@ -106,13 +106,14 @@ void ApplyDefaults(AirBrakeCase& c) {
 
 // ---- Stroke and force ------------------------------------------------------------------
 
-StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w) {
+StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w, bool withFormula) {
     StrokeIncrease r;
     const Wheel& wh = c.wheel(w);
     const double start = c.startTemperature.or0();
     r.formulaTemperature = start > 300 ? start : 300;
     const double k = wh.drumRadius < 8 ? 0.0007 : 0.0006;
-    r.formula = QStringLiteral("Wheel Set#") + NumberText(w) + (w < 10 ? QStringLiteral(" ") : QString());
+    if (withFormula)
+        r.formula = QStringLiteral("Wheel Set#") + NumberText(w) + (w < 10 ? QStringLiteral(" ") : QString());
     struct Group {
         double constant;
         const char* text;
@@ -130,10 +131,11 @@ StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w) {
             if (wh.type == QLatin1String(t)) group = &g;
     if (group) {
         r.formulaValue = (r.formulaTemperature - 300) * k + group->constant - std::pow(wh.strokeCold / 3.15, 2.8);
-        r.formula += QStringLiteral(" - Type") + wh.type + QStringLiteral(" Chamber") + QLatin1String(group->text) +
-                     NumberText(k) + QStringLiteral(" * (") + NumberText(r.formulaTemperature).trimmed() +
-                     QStringLiteral(" - 300)) - (") + NumberText(wh.strokeCold).trimmed() +
-                     QStringLiteral(" / 3.15) ^ 2.8");
+        if (withFormula)
+            r.formula += QStringLiteral(" - Type") + wh.type + QStringLiteral(" Chamber") + QLatin1String(group->text) +
+                         NumberText(k) + QStringLiteral(" * (") + NumberText(r.formulaTemperature).trimmed() +
+                         QStringLiteral(" - 300)) - (") + NumberText(wh.strokeCold).trimmed() +
+                         QStringLiteral(" / 3.15) ^ 2.8");
     }
     // A type without a formula has no increase of its own (never another wheel's).
     if (wh.airDiscShaft >= 1 || !group || !std::isfinite(r.formulaValue))

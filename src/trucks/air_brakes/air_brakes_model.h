@@ -176,7 +176,8 @@ struct StrokeIncrease {
 };
 // The increase of wheel w's pushrod stroke at the start temperature. A type of no
 // formula group gets an increase of 0; a power-shaft disc gets none.
-StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w);
+// `withFormula` false leaves the formula line empty (a run needs the increase only).
+StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w, bool withFormula = true);
 
 // The chamber pressure of wheel w at application value `application` (psi): the
 // override pressure while the wheel's override is on.

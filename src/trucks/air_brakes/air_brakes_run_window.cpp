@@ -408,4 +408,45 @@ void frmScam5::FormulaeCommand() {
                       BrakeFormulaReport(Case, ctx().CaseFileName, QDateTime::currentDateTime()));
 }
 
+// ---- Segmented runs ------------------------------------------------------------------
+
+void frmScam5::SegmentedRunCommand() {
+    const double initial = Case.initialSpeed.or0(), final = Case.finalSpeed.or0();
+    if (!(final > 0 && final < initial)) {
+        MessageLine->setText(
+            QStringLiteral("Final Speed must be greater than zero and less that Initial Speed to engage this option!"));
+        return;
+    }
+    ComputeCommand(false);
+    std::optional<BrakeSimulation> segment = LastRun;
+    showInputPage();
+    ctx().CaseFileName.clear();
+    saveCaseCommand();
+    // The next segment is set up in this window, at once.
+    const QString saved = ctx().CaseFileName;
+    Case.segmentedRun = 1;
+    setBound(InitialSpeedInput, Case.finalSpeed);
+    setBound(FinalSpeedInput, Quantity(0.0));
+    for (int w = 1; w <= Case.wheelCount; ++w) {
+        Wheel& wh = Case.wheel(w);
+        if (segment && w <= segment->wheelCount()) wh.brakeActivationTime += segment->wheelData(w).brakingTime;
+        wh.brakingTime = 0;
+    }
+    Option4(10)->setEnabled(true);
+    MessageLine->setText((saved.isEmpty()
+                              ? QString()
+                              : QStringLiteral("The finished segment was saved as ") + saved + QStringLiteral(". ")) +
+                         QStringLiteral("The next segment is set up in this window: enter its final speed."));
+    Label_Click(InitialSpeedInput);
+}
+
+void frmScam5::RemoveActivationTimeCommand() {
+    for (int w = 1; w <= Case.wheelCount; ++w) {
+        Case.wheel(w).brakeActivationTime = 0;
+        Case.wheel(w).brakingTime = 0;
+    }
+    Case.segmentedRun = 0;
+    Option4(10)->setEnabled(false);
+}
+
 }  // namespace molvane::abk

@@ -156,6 +156,7 @@ void frmScam5::build() {
         Case.computeForInitialSpeed = i == 2;
         Option4(4)->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Initial Speed")
                                                         : QStringLiteral("Compute for Distance"));
+        Option4(1)->setEnabled(!Case.computeForInitialSpeed);
         refresh();
     });
     in.options(Option12, {{0, QStringLiteral("#")}, {1, QStringLiteral("%")}});
@@ -215,6 +216,11 @@ void frmScam5::build() {
         ->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
     cmd.button(Option4, 9, QStringLiteral("Formulae"))
         ->setToolTip(QStringLiteral("Revised Brake Formulae from Program"));
+    cmd.button(Option4, 1, QStringLiteral("SegRun (Next)"))
+        ->setToolTip(QStringLiteral("For Segmented Runs Only: Sets New Initial and Final Speeds"));
+    cmd.button(Option4, 10, QStringLiteral("Remove BAT"))
+        ->setToolTip(QStringLiteral("Permanently Remove Brake Activation Time (BAT) from Segmented Run"));
+    Option4(10)->setEnabled(false);
     cmd.button(Option4, 2, QStringLiteral("Input Data"))
         ->setToolTip(QStringLiteral("View Entered Data for all Wheels"));
     cmd.button(Option4, 3, QStringLiteral("Simulation"))->setToolTip(QStringLiteral("Simulation"));
@@ -575,6 +581,10 @@ void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler
 void frmScam5::caseLoaded() {
     if (ActiveReplay || (Picture1 && !Picture1->isHidden())) HandleGraphClick(4);
     Option4(7)->setEnabled(false);
+    bool carried = false;
+    for (int w = 1; w <= Case.wheelCount; ++w) carried = carried || Case.wheel(w).brakeActivationTime > 0;
+    Option4(10)->setEnabled(carried);
+    Option4(1)->setEnabled(!Case.computeForInitialSpeed);
     Frame(7)->hide();
     LastRun.reset();
     ShowFinalValues = false;
@@ -994,6 +1004,12 @@ void frmScam5::Option4_Click(int index) {
             break;
         case 0:
             ForceChartCommand();
+            break;
+        case 1:
+            SegmentedRunCommand();
+            break;
+        case 10:
+            RemoveActivationTimeCommand();
             break;
         case 9:
             FormulaeCommand();

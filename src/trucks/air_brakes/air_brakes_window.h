@@ -102,6 +102,11 @@ public:
     // processor.
     void ForceChartCommand();
     void FormulaeCommand();
+    // "SegRun (Next)": computes this segment, saves it, and sets this window up as the
+    // next one (its initial speed the segment's final speed, the brakes' activation
+    // time carried). "Remove BAT": the carried time dropped.
+    void SegmentedRunCommand();
+    void RemoveActivationTimeCommand();
     // A replay: its own stepping object, graph and files.
     struct Replay {
         BrakeSimulation sim;

@@ -12,8 +12,7 @@ namespace {
 const QDateTime When(QDate(2026, 3, 4), QTime(5, 6, 7));
 
 TEST(AirBrakeReports, ForceChartOfOneChamber) {
-    const QString report =
-        PushrodForceChartReport(test::Charts().newChart, true, {QStringLiteral("30DD3")}, When);
+    const QString report = PushrodForceChartReport(test::Charts().newChart, true, {QStringLiteral("30DD3")}, When);
     const QStringList lines = report.split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines[0], "New Pushrod Force Chart   03-04-2026   05:06:07");
@@ -21,12 +20,11 @@ TEST(AirBrakeReports, ForceChartOfOneChamber) {
     EXPECT_EQ(lines[2], "Chamber Type 30DD3");
     EXPECT_EQ(lines[3], "Air Pressure ->  10   20   30   40   50   60   70   80   90  100  110");
     EXPECT_EQ(lines[4], " Stroke");
-    EXPECT_EQ(lines[5], QStringLiteral(" .5").leftJustified(14) +
-                            "  270  370  640  910 1210 1520 1810 2100 2390 2690 2840 ");
+    EXPECT_EQ(lines[5],
+              QStringLiteral(" .5").leftJustified(14) + "  270  370  640  910 1210 1520 1810 2100 2390 2690 2840 ");
     EXPECT_EQ(lines[5].size(), 70);
     EXPECT_TRUE(lines[6].startsWith(" 1 ")) << "0.625 to 0.875 never appear";
-    for (const QString& l : lines)
-        EXPECT_FALSE(l.startsWith(" .625") || l.startsWith(" .75") || l.startsWith(" .875"));
+    for (const QString& l : lines) EXPECT_FALSE(l.startsWith(" .625") || l.startsWith(" .75") || l.startsWith(" .875"));
 }
 
 TEST(AirBrakeReports, AllChambersLeaveOutTypesTheChartLacks) {

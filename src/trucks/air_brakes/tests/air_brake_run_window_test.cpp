@@ -236,5 +236,35 @@ TEST_F(AirBrakeRunWindowTest, ReportsAreSavedAndOpened) {
     EXPECT_TRUE(readFile(QStringLiteral("BrakeFormula.doc")).startsWith("Revised Brake Formulae Chart:"));
 }
 
+TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
+    auto w = twoAxles();
+    // The final speed must lie between 0 and the initial speed.
+    w->Option4_Click(1);
+    EXPECT_TRUE(w->MessageLine->text().startsWith("Final Speed must be greater than zero"));
+    type(*w, FinalSpeedInput, "44");
+    chooser->answers.push_back(path(QStringLiteral("segment1.trk")));
+    w->Option4_Click(1);
+    EXPECT_FALSE(readFile(QStringLiteral("segment1.trk")).isEmpty());
+    EXPECT_DOUBLE_EQ(w->Case.segmentedRun, 1);
+    EXPECT_DOUBLE_EQ(w->Case.initialSpeed.or0(), 44);
+    EXPECT_DOUBLE_EQ(w->Case.finalSpeed.or0(), 0);
+    EXPECT_EQ(w->Label(InitialSpeedInput)->caption(), "44");
+    EXPECT_TRUE(w->MessageLine->text().contains("The next segment is set up in this window"));
+    EXPECT_FALSE(w->Frame(1)->isHidden());
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_GT(w->Case.wheel(k).brakeActivationTime, 2.0);
+        EXPECT_LT(w->Case.wheel(k).brakeActivationTime, 2.6);
+    }
+    EXPECT_TRUE(w->Option4(10)->isEnabled());
+    // The next run's dynamic stroke starts from the carried time.
+    w->Option4_Click(4);
+    EXPECT_GT(w->LastRun->wheelData(1).dynamicStrokeIncrease, 0.05 + 0.034 * 2.0);
+    w->Option5_Click(1);
+    w->Option4_Click(10);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).brakeActivationTime, 0);
+    EXPECT_DOUBLE_EQ(w->Case.segmentedRun, 0);
+    EXPECT_FALSE(w->Option4(10)->isEnabled());
+}
+
 }  // namespace
 }  // namespace molvane::abk
