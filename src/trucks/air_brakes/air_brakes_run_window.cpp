@@ -354,6 +354,20 @@ void frmScam5::HandleGraphClick(int code) {
     Label_Click(SurfaceLeftInput);
 }
 
+bool frmScam5::Form_KeyPress(int ascii) {
+    if (Picture1 && !Picture1->isHidden()) {
+        if (ascii == 27 || ascii == 17) {
+            HandleGraphClick(4);
+            return true;
+        }
+        if (ascii == 32) {
+            HandleGraphClick(2);
+            return true;
+        }
+    }
+    return Form::Form_KeyPress(ascii);
+}
+
 void frmScam5::OutputCommand() {
     ProgramContext& c = ctx();
     const QString file = QDir(c.ProgramFolder).filePath(QString::fromLatin1(BrakeDataFileName));

@@ -203,9 +203,9 @@ TEST_F(AirBrakeRunWindowTest, LeavingAPausedReplayStopsIt) {
     auto w = twoAxles();
     w->Option4_Click(3);
     for (int k = 0; k < 5; ++k) w->Runner->tick();
-    w->HandleGraphClick(2);
+    test::PressKey(w->Picture1, Qt::Key_Space);
     ASSERT_EQ(w->Runner->state(), AnimState::Paused);
-    w->HandleGraphClick(4);
+    test::PressKey(w->Picture1, Qt::Key_Escape);
     EXPECT_EQ(w->Runner->state(), AnimState::Finished);
     EXPECT_FALSE(w->ActiveReplay);
     // A replay given up writes no file.
