@@ -94,65 +94,118 @@ SaveFaultInjection::~SaveFaultInjection() {
     g_faultError = 0;
 }
 
-SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options) {
-    SaveResult result;
+SafeFileWriter::SafeFileWriter(const QString& path, const SaveOptions& options) : path_(path), options_(options) {
     if (path.isEmpty()) {
-        result.message = QStringLiteral("No file name was given; nothing was saved.");
-        result.reason = SystemErrorText(ENOENT);
-        return result;
+        result_.message = QStringLiteral("No file name was given; nothing was saved.");
+        result_.reason = SystemErrorText(ENOENT);
+        failed_ = true;
+        return;
     }
-    const auto fail = [&](const QString& reason) {
-        result.reason = reason;
-        result.message =
-            QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.").arg(Native(path), reason);
-        return result;
-    };
-
-    const QString target = FollowLinks(path);
-    const QByteArray targetName = QFile::encodeName(target);
+    target_ = FollowLinks(path);
+    const QByteArray targetName = QFile::encodeName(target_);
     const mode_t extra = options.executable ? S_IXUSR : 0;
     struct stat old {};
     const bool exists = ::stat(targetName.constData(), &old) == 0;
     if (exists) {
-        if (S_ISDIR(old.st_mode)) return fail(SystemErrorText(EISDIR));
-        if (!S_ISREG(old.st_mode)) return fail(QStringLiteral("it is not a regular file"));
+        if (S_ISDIR(old.st_mode)) {
+            fail(SystemErrorText(EISDIR));
+            return;
+        }
+        if (!S_ISREG(old.st_mode)) {
+            fail(QStringLiteral("it is not a regular file"));
+            return;
+        }
         // A file the user made read-only is not replaced behind their back.
-        if (::access(targetName.constData(), W_OK) != 0) return fail(SystemErrorText(errno));
+        if (::access(targetName.constData(), W_OK) != 0) {
+            fail(SystemErrorText(errno));
+            return;
+        }
     }
-
-    QString temporary;
-    int fd = -1;
-    if (const int e = CreateTemporary(target, 0666 | (extra ? 0111 : 0), temporary, fd))
-        return fail(SystemErrorText(e));
-    const QByteArray temporaryName = QFile::encodeName(temporary);
-    const auto discard = [&](const QString& reason) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temporaryName.constData());
-        return fail(reason);
-    };
-
+    if (const int e = CreateTemporary(target_, 0666 | (extra ? 0111 : 0), temporary_, fd_)) {
+        fail(SystemErrorText(e));
+        return;
+    }
     // The new file takes the old one's permissions; a file new to the folder gets the
     // usual ones under the user's creation mask.
-    if (exists && ::fchmod(fd, (old.st_mode & 07777) | extra) != 0) return discard(SystemErrorText(errno));
+    if (exists && ::fchmod(fd_, (old.st_mode & 07777) | extra) != 0) {
+        fail(SystemErrorText(errno));
+        return;
+    }
+}
 
-    if (const int e = WriteAll(fd, bytes.constData(), bytes.size())) return discard(SystemErrorText(e));
+SafeFileWriter::~SafeFileWriter() { discard(); }
+
+void SafeFileWriter::fail(const QString& reason) {
+    result_.reason = reason;
+    result_.message =
+        QStringLiteral("Unable to save %1: %2. The previous file, if any, is unchanged.").arg(Native(path_), reason);
+    failed_ = true;
+    discard();
+}
+
+void SafeFileWriter::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.isEmpty()) ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+}
+
+bool SafeFileWriter::write(const char* data, qint64 size) {
+    if (failed_ || finished_) return false;
+    if (const int e = WriteAll(fd_, data, size)) {
+        fail(SystemErrorText(e));
+        return false;
+    }
+    written_ += size;
+    return true;
+}
+
+SaveResult SafeFileWriter::finish() {
+    if (failed_ || finished_) return result_;
+    finished_ = true;
     // A file system may accept the data and still store less of it; compare before the
     // old file is given up.
     struct stat written {};
-    if (::fstat(fd, &written) != 0) return discard(SystemErrorText(errno));
-    if (qint64(written.st_size) != bytes.size())
-        return discard(
-            QStringLiteral("only %1 of %2 bytes reached the disk").arg(qint64(written.st_size)).arg(bytes.size()));
-    if (const int e = InjectedFault(SaveStep::Sync)) return discard(SystemErrorText(e));
-    if (options.durable && ::fsync(fd) != 0) return discard(SystemErrorText(errno));
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return discard(SystemErrorText(errno));
-    if (const int e = InjectedFault(SaveStep::Rename)) return discard(SystemErrorText(e));
-    if (::rename(temporaryName.constData(), targetName.constData()) != 0) return discard(SystemErrorText(errno));
-    if (options.durable) SyncFolderOf(target);
-    result.ok = true;
-    return result;
+    if (::fstat(fd_, &written) != 0) {
+        fail(SystemErrorText(errno));
+        return result_;
+    }
+    if (qint64(written.st_size) != written_) {
+        fail(QStringLiteral("only %1 of %2 bytes reached the disk").arg(qint64(written.st_size)).arg(written_));
+        return result_;
+    }
+    if (const int e = InjectedFault(SaveStep::Sync)) {
+        fail(SystemErrorText(e));
+        return result_;
+    }
+    if (options_.durable && ::fsync(fd_) != 0) {
+        fail(SystemErrorText(errno));
+        return result_;
+    }
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) {
+        fail(SystemErrorText(errno));
+        return result_;
+    }
+    if (const int e = InjectedFault(SaveStep::Rename)) {
+        fail(SystemErrorText(e));
+        return result_;
+    }
+    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0) {
+        fail(SystemErrorText(errno));
+        return result_;
+    }
+    temporary_.clear();
+    if (options_.durable) SyncFolderOf(target_);
+    result_.ok = true;
+    return result_;
+}
+
+SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options) {
+    SafeFileWriter writer(path, options);
+    writer.write(bytes);
+    return writer.finish();
 }
 
 ReadResult ReadRegularFile(const QString& path, qint64 maxBytes, OverLimit overLimit) {

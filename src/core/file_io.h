@@ -36,6 +36,37 @@ struct SaveOptions {
 
 SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const SaveOptions& options = {});
 
+// The same save for a content written piece by piece, so a long one is never held
+// whole (a simulation's data file): the pieces go into the temporary file beside the
+// target as they come, and finish() checks the size, syncs and renames. A writer
+// destroyed or discarded before finish() removes its temporary file and leaves the
+// old file as it was; after the first failure every write is refused and finish()
+// gives the failure with the system's reason.
+class SafeFileWriter {
+public:
+    explicit SafeFileWriter(const QString& path, const SaveOptions& options = {});
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    bool ok() const { return !failed_; }
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    qint64 written() const { return written_; }
+    SaveResult finish();
+    void discard();
+
+private:
+    void fail(const QString& reason);
+
+    QString path_, target_, temporary_;
+    SaveOptions options_;
+    SaveResult result_;
+    int fd_ = -1;
+    qint64 written_ = 0;
+    bool failed_ = false, finished_ = false;
+};
+
 // The steps of a save at which a test can make the system fail.
 enum class SaveStep { Create, Write, Sync, Rename };
 

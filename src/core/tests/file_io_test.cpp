@@ -104,6 +104,42 @@ TEST_F(SafeSave, EveryFailingStepKeepsTheOldFileAndGivesTheSystemsReason) {
     EXPECT_TRUE(SaveFileSafely(path(QStringLiteral("case.tdd")), "after").ok);
 }
 
+TEST_F(SafeSave, AStreamedSaveIsCompleteOrAbsent) {
+    writeFile(QStringLiteral("data.out"), "old");
+    {
+        SafeFileWriter w(path(QStringLiteral("data.out")));
+        for (int k = 0; k < 1000; ++k) ASSERT_TRUE(w.write(QByteArray("piece ") + QByteArray::number(k) + "\n"));
+        // Until it is finished the old file stays, and only the temporary file is new.
+        EXPECT_EQ(str(readFile(QStringLiteral("data.out"))), "old");
+        const SaveResult r = w.finish();
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_EQ(w.written(), readFile(QStringLiteral("data.out")).size());
+    }
+    EXPECT_TRUE(readFile(QStringLiteral("data.out")).endsWith("piece 999\n"));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("data.out")});
+
+    // Given up half-way (a replay left early): the old file stays, nothing is left over.
+    {
+        SafeFileWriter w(path(QStringLiteral("data.out")));
+        w.write("half");
+    }
+    EXPECT_TRUE(readFile(QStringLiteral("data.out")).endsWith("piece 999\n"));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("data.out")});
+
+    // A write that fails refuses the rest and the finish says why.
+    SafeFileWriter w(path(QStringLiteral("data.out")));
+    {
+        const SaveFaultInjection full(SaveStep::Write, ENOSPC);
+        EXPECT_FALSE(w.write("x"));
+    }
+    EXPECT_FALSE(w.write("y"));
+    const SaveResult r = w.finish();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, reasonOf(ENOSPC));
+    EXPECT_TRUE(readFile(QStringLiteral("data.out")).endsWith("piece 999\n"));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("data.out")});
+}
+
 TEST_F(SafeSave, ASizeLimitFailsTheSaveWithTheSystemsReason) {
     // The limit binds root as well; the shared test main ignores the signal as the
     // program does, so the write fails instead of ending the process.

@@ -106,13 +106,14 @@ void ApplyDefaults(AirBrakeCase& c) {
 
 // ---- Stroke and force ------------------------------------------------------------------
 
-StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w) {
+StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w, bool withFormula) {
     StrokeIncrease r;
     const Wheel& wh = c.wheel(w);
     const double start = c.startTemperature.or0();
     r.formulaTemperature = start > 300 ? start : 300;
     const double k = wh.drumRadius < 8 ? 0.0007 : 0.0006;
-    r.formula = QStringLiteral("Wheel Set#") + NumberText(w) + (w < 10 ? QStringLiteral(" ") : QString());
+    if (withFormula)
+        r.formula = QStringLiteral("Wheel Set#") + NumberText(w) + (w < 10 ? QStringLiteral(" ") : QString());
     struct Group {
         double constant;
         const char* text;
@@ -130,10 +131,11 @@ StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w) {
             if (wh.type == QLatin1String(t)) group = &g;
     if (group) {
         r.formulaValue = (r.formulaTemperature - 300) * k + group->constant - std::pow(wh.strokeCold / 3.15, 2.8);
-        r.formula += QStringLiteral(" - Type") + wh.type + QStringLiteral(" Chamber") + QLatin1String(group->text) +
-                     NumberText(k) + QStringLiteral(" * (") + NumberText(r.formulaTemperature).trimmed() +
-                     QStringLiteral(" - 300)) - (") + NumberText(wh.strokeCold).trimmed() +
-                     QStringLiteral(" / 3.15) ^ 2.8");
+        if (withFormula)
+            r.formula += QStringLiteral(" - Type") + wh.type + QStringLiteral(" Chamber") + QLatin1String(group->text) +
+                         NumberText(k) + QStringLiteral(" * (") + NumberText(r.formulaTemperature).trimmed() +
+                         QStringLiteral(" - 300)) - (") + NumberText(wh.strokeCold).trimmed() +
+                         QStringLiteral(" / 3.15) ^ 2.8");
     }
     // A type without a formula has no increase of its own (never another wheel's).
     if (wh.airDiscShaft >= 1 || !group || !std::isfinite(r.formulaValue))
@@ -193,6 +195,14 @@ const pushrod::TypeTable* TableOf(const pushrod::ChartTable& chart, const QStrin
 PushrodLookup InterpolatePushrodForce(const pushrod::ChartTable& chart, const QString& type, double stroke,
                                       double pressure) {
     return InterpolateInTable(TableOf(chart, type), stroke, pressure);
+}
+
+PushrodLookup InterpolatePushrodForce(const pushrod::TypeTable* table, double stroke, double pressure) {
+    return InterpolateInTable(table, stroke, pressure);
+}
+
+const pushrod::TypeTable* ChamberTable(const pushrod::ChartTable& chart, const QString& type) {
+    return TableOf(chart, type);
 }
 
 double WheelPushrodForce(const AirBrakeCase& c, const pushrod::ChartTable& chart, int w, double application,
@@ -336,9 +346,8 @@ QString ForceText(double lb, const Settings& s) { return NumberText(std::floor(F
 
 }  // namespace
 
-BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart, const Settings& s) {
-    BrakeStatus st;
-    if (c.timeStep == 0) c.timeStep = 0.01;
+EffectiveFrictions ComputeEffectiveFrictions(AirBrakeCase& c) {
+    EffectiveFrictions st;
     const double td = c.tireDifferential.or0();
     const double test = c.gradeTest.or0();
     // A friction or tire differential so large that the product overflows is no usable
@@ -363,6 +372,17 @@ BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart
         c.gradeActual = 0.0;
         effective(0);
     }
+    return st;
+}
+
+BrakeStatus RefreshBrakeStatus(AirBrakeCase& c, const pushrod::ChartTable& chart, const Settings& s) {
+    BrakeStatus st;
+    if (c.timeStep == 0) c.timeStep = 0.01;
+    const EffectiveFrictions e = ComputeEffectiveFrictions(c);
+    st.effectiveFrictionLeft = e.effectiveFrictionLeft;
+    st.effectiveFrictionRight = e.effectiveFrictionRight;
+    st.gradeReset = e.gradeReset;
+    st.message = e.message;
     AdjustAbsPressures(c, chart, st.effectiveFrictionLeft, st.effectiveFrictionRight);
     if (c.terminationMode != 2 && c.terminationMode != 3) c.terminationMode = 1;
 

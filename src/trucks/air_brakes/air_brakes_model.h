@@ -176,7 +176,8 @@ struct StrokeIncrease {
 };
 // The increase of wheel w's pushrod stroke at the start temperature. A type of no
 // formula group gets an increase of 0; a power-shaft disc gets none.
-StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w);
+// `withFormula` false leaves the formula line empty (a run needs the increase only).
+StrokeIncrease StrokeAtTemperature(const AirBrakeCase& c, int w, bool withFormula = true);
 
 // The chamber pressure of wheel w at application value `application` (psi): the
 // override pressure while the wheel's override is on.
@@ -192,6 +193,10 @@ struct PushrodLookup {
 // 110-psi row stands alone (no row lies above it); from 115 psi on the chart gives 0.
 PushrodLookup InterpolatePushrodForce(const pushrod::ChartTable& chart, const QString& type, double stroke,
                                       double pressure);
+// The same on a type's table found once (null: a type the chart lacks), for callers
+// that look up the same wheel many times.
+PushrodLookup InterpolatePushrodForce(const pushrod::TypeTable* table, double stroke, double pressure);
+const pushrod::TypeTable* ChamberTable(const pushrod::ChartTable& chart, const QString& type);
 // The pushrod force of wheel w at its application value and lookup stroke.
 double WheelPushrodForce(const AirBrakeCase& c, const pushrod::ChartTable& chart, int w, double application,
                          double stroke);
@@ -236,6 +241,16 @@ struct BrakeStatus {
 
 inline constexpr const char* SteepGradeMessage = "Negative Grade reduces Available Friction below Acceptable Limits";
 inline constexpr const char* NoChartTip = "The chart has no table for this chamber type";
+
+struct EffectiveFrictions {
+    double effectiveFrictionLeft = 0, effectiveFrictionRight = 0;
+    bool gradeReset = false;  // the actual grade was set to 0
+    QString message;          // the steep-grade message
+};
+// The drag factors of the left and right wheels on the actual grade, from the run
+// frictions, the test grade and the tire differential; an actual grade that leaves no
+// braking friction is set to 0 and both sides are formed again.
+EffectiveFrictions ComputeEffectiveFrictions(AirBrakeCase& c);
 
 // The brake-status refresh: effective frictions on the actual grade (an actual grade
 // that leaves no braking friction is set to 0 and both sides are formed again), the

@@ -17,9 +17,11 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
+#include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/picture_box.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
 namespace molvane::abk {
@@ -93,13 +95,13 @@ bool IsMatrixCell(int index) {
 
 }  // namespace
 
+frmScam5::~frmScam5() = default;
+
 frmScam5::frmScam5(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("ZUDU/Z-ERI V Air Brakes"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
 }
-
-frmScam5::~frmScam5() = default;
 
 const pushrod::ChartTable& frmScam5::chart() const {
     return PushrodCharts().chart(Case.pushrodChartNew ? pushrod::Chart::New : pushrod::Chart::Old);
@@ -152,6 +154,9 @@ void frmScam5::build() {
     in.options(Option8, {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
     Option8.onClick([this](int i) {
         Case.computeForInitialSpeed = i == 2;
+        Option4(4)->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Initial Speed")
+                                                        : QStringLiteral("Compute for Distance"));
+        Option4(1)->setEnabled(!Case.computeForInitialSpeed);
         refresh();
     });
     in.options(Option12, {{0, QStringLiteral("#")}, {1, QStringLiteral("%")}});
@@ -162,6 +167,9 @@ void frmScam5::build() {
         showInputsInUnits();
         recompute();
     });
+    in.button(Option4, 4, QStringLiteral("Compute for Distance"))
+        ->setToolTip(QStringLiteral("Compute for Final Values"));
+    in.button(Option4, 13, QStringLiteral("&!"))->setToolTip(QStringLiteral("Compute (without Matrix data)"));
     MessageLine = in.text({});
     MessageLine->setWordWrap(true);
     // Room for the longest message, so one appearing moves no input below it.
@@ -204,6 +212,22 @@ void frmScam5::build() {
     GridBuilder cmd(Frame.add(6, new QGroupBox(QString(), this)));
     cmd.button(Option4, 5, QStringLiteral("Open .TRK File"));
     cmd.button(Option4, 6, QStringLiteral("Save .TRK File"));
+    cmd.button(Option4, 0, QStringLiteral("Force Chart"))
+        ->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
+    cmd.button(Option4, 9, QStringLiteral("Formulae"))
+        ->setToolTip(QStringLiteral("Revised Brake Formulae from Program"));
+    cmd.button(Option4, 1, QStringLiteral("SegRun (Next)"))
+        ->setToolTip(QStringLiteral("For Segmented Runs Only: Sets New Initial and Final Speeds"));
+    cmd.button(Option4, 10, QStringLiteral("Remove BAT"))
+        ->setToolTip(QStringLiteral("Permanently Remove Brake Activation Time (BAT) from Segmented Run"));
+    Option4(10)->setEnabled(false);
+    cmd.button(Option4, 2, QStringLiteral("Input Data"))
+        ->setToolTip(QStringLiteral("View Entered Data for all Wheels"));
+    cmd.button(Option4, 3, QStringLiteral("Simulation"))->setToolTip(QStringLiteral("Simulation"));
+    cmd.button(Option4, 12, QStringLiteral("&!"))->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
+    cmd.button(Option4, 7, QStringLiteral("Output"))
+        ->setToolTip(QStringLiteral("View Output File \"MOTrkBrkDataFile.out\" "));
+    Option4(7)->setEnabled(false);
     cmd.button(Option4, 11, QStringLiteral("Matrix Empty"));
     cmd.button(Option4, 18, QStringLiteral("Set Defaults"))
         ->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
@@ -215,8 +239,13 @@ void frmScam5::build() {
 
     buildGrid(this);
     right->addWidget(Frame(4));
-    right->addWidget(Frame(7));
+    right->addWidget(Frame3);
     buildMatrix(this);
+    buildResults(this);
+    right->addWidget(Frame(7));
+    Frame(7)->hide();
+    right->addWidget(Picture1);
+    Picture1->hide();
     right->addWidget(Frame(15));
     right->addStretch();
     Frame(15)->hide();
@@ -387,7 +416,7 @@ void frmScam5::buildGrid(QWidget* parent) {
     box->addLayout(pages);
 
     // The chamber-type chooser.
-    auto* chooser = Frame.add(7, new QGroupBox(parent));
+    auto* chooser = Frame3 = new QGroupBox(parent);
     auto* types = new QGridLayout(chooser);
     types->setHorizontalSpacing(2);
     Check4 = new QCheckBox(QStringLiteral("Chamber Type"), chooser);
@@ -514,9 +543,10 @@ void frmScam5::Form_Load() {
 void frmScam5::Form_Resize() {
     ProgramContext& c = ctx();
     Frame(9)->hide();
+    if (!Frame(7)->isHidden()) return;  // the result page stays until "Return"
     if (Frame(15)->isHidden()) {
         Frame(4)->show();
-        Frame(7)->show();
+        Frame3->show();
     }
     Frame(1)->show();
     Frame(5)->show();
@@ -549,6 +579,15 @@ void frmScam5::readCase(CaseReader& reader) { ReadTrkFile(reader, Case); }
 void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler); }
 
 void frmScam5::caseLoaded() {
+    if (ActiveReplay || (Picture1 && !Picture1->isHidden())) HandleGraphClick(4);
+    Option4(7)->setEnabled(false);
+    bool carried = false;
+    for (int w = 1; w <= Case.wheelCount; ++w) carried = carried || Case.wheel(w).brakeActivationTime > 0;
+    Option4(10)->setEnabled(carried);
+    Option4(1)->setEnabled(!Case.computeForInitialSpeed);
+    Frame(7)->hide();
+    LastRun.reset();
+    ShowFinalValues = false;
     ClearWheelOverrides(Case);
     {
         const QSignalBlocker b0(Option1(0)), b1(Option1(1)), b8a(Option8(1)), b8b(Option8(2)), b12a(Option12(0)),
@@ -922,6 +961,7 @@ void frmScam5::Option7_Click(int index) {
 }
 
 void frmScam5::Option4_Click(int index) {
+    PrematureStopNotice = false;
     switch (index) {
         case 5:
             openCaseCommand();
@@ -950,6 +990,36 @@ void frmScam5::Option4_Click(int index) {
         case 18:
             ShowSetDefaultsPrompt();
             break;
+        case 2:
+            InputDataCommand();
+            break;
+        case 3:
+            SimulationCommand(false);
+            break;
+        case 12:
+            SimulationCommand(true);
+            break;
+        case 7:
+            OutputCommand();
+            break;
+        case 0:
+            ForceChartCommand();
+            break;
+        case 1:
+            SegmentedRunCommand();
+            break;
+        case 10:
+            RemoveActivationTimeCommand();
+            break;
+        case 9:
+            FormulaeCommand();
+            break;
+        case 4:
+            ComputeCommand(false);
+            break;
+        case 13:
+            ComputeCommand(true);
+            break;
         default:
             break;
     }
@@ -961,7 +1031,7 @@ void frmScam5::Option4_Click(int index) {
 void frmScam5::ShowMatrixPanel(bool show) {
     Frame(15)->setVisible(show);
     Frame(4)->setVisible(!show);
-    Frame(7)->setVisible(!show);
+    Frame3->setVisible(!show);
     if (show) {
         int rows = 0;
         for (int k = 1; k <= MatrixRows; ++k)
@@ -1074,6 +1144,8 @@ void frmScam5::Check9_Click(int w) {
 
 std::vector<FormView> frmScam5::layoutViews() {
     const auto vehicle = [this](const char* steer, const char* trailer) {
+        if (!Picture1->isHidden()) HandleGraphClick(4);
+        Frame(7)->hide();
         refresh();
         ShowMatrixPanel(false);
         enterInput(SteerAxlesInput, QString::fromLatin1(steer));
@@ -1093,6 +1165,19 @@ std::vector<FormView> frmScam5::layoutViews() {
          }},
         {QStringLiteral("set defaults prompt"), [this] { ShowSetDefaultsPrompt(); }},
         {QStringLiteral("matrix panel"), [this] { ShowMatrixPanel(true); }},
+        {QStringLiteral("result page"),
+         [this, vehicle] {
+             vehicle("1", "8");
+             enterInput(InitialSpeedInput, QStringLiteral("88"));
+             Option4_Click(4);
+         }},
+        {QStringLiteral("simulation graph"),
+         [this, vehicle] {
+             vehicle("1", "8");
+             enterInput(InitialSpeedInput, QStringLiteral("88"));
+             Option4_Click(3);
+             for (int k = 0; k < 100000 && Runner->state() != AnimState::Finished; ++k) Runner->tick();
+         }},
     };
 }
 

@@ -9,19 +9,28 @@
 // chart choice included), so two open air-brake windows never share a value.
 
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "forms/form.h"
+#include "trucks/air_brakes/air_brake_replay.h"
+#include "trucks/air_brakes/air_brake_results.h"
+#include "trucks/air_brakes/air_brake_simulation.h"
 #include "trucks/air_brakes/air_brakes_file.h"
 #include "trucks/air_brakes/air_brakes_model.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
 namespace molvane {
 struct ModuleInfo;
-}
+class AnimationRunner;
+class LabelGrid;
+class PictureBox;
+}  // namespace molvane
 
 namespace molvane::abk {
 
@@ -38,12 +47,30 @@ public:
     BrakeStatus Status;  // the last brake-status refresh
     // Where the writer's filler numbers come from (tests fix it).
     FillerSource Filler = RandomFiller();
+    // The latest stopping run (its state, wheels and working copy of the data) and
+    // the result page last shown.
+    std::optional<BrakeSimulation> LastRun;
+    ResultPage Results;
+    bool ShowFinalValues = false, PrematureStopNotice = false, HoldResultTables = false;
+    // What the initial-speed solver found the last time it ran.
+    std::optional<SpeedSolve> LastSolve;
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> LabelSA, Label4, Label5, LabelISH, Label28;
     QLabel *Label6 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *MessageLine = nullptr;
     ControlArray<QCheckBox> Check2, Check3, Check5, Check6, Check7, Check8, Check9, Check10, Check11;
     QCheckBox *Check0 = nullptr, *Check4 = nullptr;
+    QGroupBox* Frame3 = nullptr;  // the chamber-type chooser
+    // The result page (Frame(7)): the run line under its headings, the wheel table
+    // (rows 1..12 and the totals row 13), the page label and the page commands.
+    ControlArray<QLabel> LabelD;
+    LabelGrid* ResultGrid = nullptr;
+    QLabel *Label19 = nullptr, *ResultMessage = nullptr;
+    ControlArray<QPushButton> Option5;
+    // The graph of the replay and its strip of summary values.
+    PictureBox* Picture1 = nullptr;
+    QLabel* GraphStrip = nullptr;
+    AnimationRunner* Runner = nullptr;
     ControlArray<QRadioButton> Option1, Option2, Option3, Option6, Option7, Option8, Option9, Option11, Option12,
         Option13, Option15;
     ControlArray<QPushButton> Option4, Command1;
@@ -58,6 +85,42 @@ public:
     void Option1_Click(int index);   // 0 "Old", 1 "New"
     void Option2_Click(int index);   // a chamber type of the chooser
     void Option4_Click(int index);   // the command bar
+    void Option5_Click(int index);   // the result page: "Return", "Simulation", pages, "&!"
+    // "Compute" (and its "&!" without the matrix): a run, or the initial-speed solve,
+    // then the result page with final values.
+    void ComputeCommand(bool withoutMatrix);
+    void InputDataCommand();
+    // "Simulation" (and its "&!"): a run, then its replay on the graph.
+    void SimulationCommand(bool withoutMatrix);
+    // Replays the run of the window data on the graph, writing the output files.
+    void ShowSimulationGraph();
+    // 2: pause, resume, or replay once ended; anything else: back to the inputs.
+    void HandleGraphClick(int code);
+    // "Output": the data file in the word processor.
+    void OutputCommand();
+    // The reports "PushrodForceChart.doc" and "BrakeFormula.doc", opened in the word
+    // processor.
+    void ForceChartCommand();
+    void FormulaeCommand();
+    // "SegRun (Next)": computes this segment, saves it, and sets this window up as the
+    // next one (its initial speed the segment's final speed, the brakes' activation
+    // time carried). "Remove BAT": the carried time dropped.
+    void SegmentedRunCommand();
+    void RemoveActivationTimeCommand();
+    // A replay: its own stepping object, graph and files.
+    struct Replay {
+        BrakeSimulation sim;
+        BrakeGraph graph;
+        std::unique_ptr<BrakeOutputWriter> writer;
+        ReplayObserver observer;
+        OutputFilesResult files;
+        explicit Replay(BrakeSimulation s) : sim(std::move(s)) {}
+    };
+    // The replay in progress or last ended (null when none).
+    std::unique_ptr<Replay> ActiveReplay;
+    void ShowResultTables();
+    // A run of the window data as it stands (the window data is not changed).
+    BrakeSimulation RunSimulation(bool withoutMatrix) const;
     void Option7_Click(int index);   // "Set Defaults": 1 "Yes", 2 "No"
     void Option13_Click(int index);  // populate all wheels from the first row
     void Option15_Click(int index);  // a matrix column button
@@ -80,9 +143,20 @@ protected:
     void caseLoaded() override;
     void prepareEdit(int index) override;
     KeyWalk keyWalk() const override;
+    // On the graph: Esc or Ctrl+Q back to the inputs, the space bar pauses, resumes or
+    // replays (as the middle and the right button do).
+    bool Form_KeyPress(int ascii) override;
 
 private:
     void build();
+    void buildResults(QWidget* parent);
+    void showInputPage();
+    void replayFrame();
+    void finishReplay();
+    void showGraphStrip();
+    void saveAndOpenReport(const QString& name, const QString& text);
+    void hideAllPanels();
+    RunOptions runOptions(bool withoutMatrix) const;
     void buildGrid(QWidget* parent);
     void buildMatrix(QWidget* parent);
     void boxClicked(ControlArray<QCheckBox>& boxes, int index);

@@ -1,0 +1,466 @@
+// frmScam5's stopping-simulation commands: "Compute" (a run, or the initial-speed
+// solve), "Input Data", and the result page with its page commands.
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/file_io.h"
+#include "core/graph_scheme.h"
+#include "core/launcher.h"
+#include "core/program_context.h"
+#include "forms/animation_runner.h"
+#include "forms/freehand_marking.h"
+#include "forms/label_grid.h"
+#include "forms/label_style.h"
+#include "forms/picture_box.h"
+#include "trucks/air_brakes/air_brake_replay.h"
+#include "trucks/air_brakes/air_brake_reports.h"
+#include "trucks/air_brakes/air_brakes_window.h"
+#include "trucks/pushrod/pushrod_charts.h"
+
+namespace molvane::abk {
+
+namespace {
+
+const QColor HeadRed(192, 0, 0), EnteredBlue(0, 0, 192), ComputedBlue(0, 0, 255), GreenText(0, 128, 0),
+    GreyText(128, 128, 128), BlueText(0, 0, 128), BlackText(0, 0, 0);
+
+void SetTextColour(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+constexpr const char* NoFrictionMessage = "Surface Friction must be greater than Zero";
+
+}  // namespace
+
+void frmScam5::buildResults(QWidget* parent) {
+    auto* frame =
+        Frame.add(7, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brakes  -  Initial Brake Temperature: 300 Degrees "
+                                                  "Fahrenheit"),
+                                   parent));
+    auto* box = new QVBoxLayout(frame);
+    auto* line = new QGridLayout;
+    line->setHorizontalSpacing(8);
+    for (int n = 1; n <= RunLineValues; ++n) {
+        auto* head = new QLabel(QString::fromLatin1(RunLineHeadings[std::size_t(n)]), frame);
+        SetTextColour(head, HeadRed);
+        line->addWidget(head, 0, n - 1);
+        line->addWidget(LabelD.add(n, new QLabel(frame)), 1, n - 1);
+    }
+    box->addLayout(line);
+    ResultGrid = new LabelGrid(RowsPerPage + 1, ResultColumns, frame);
+    QStringList heads;
+    for (const char* h : ResultColumnHeadings) heads << QString::fromLatin1(h);
+    ResultGrid->setHeadings(heads);
+    ResultGrid->setRowCount(RowsPerPage + 1);
+    for (int c = 0; c < ResultColumns; ++c) {
+        const bool entered = c <= ColStrokeCold || (c >= ColDrumRadius && c <= ColLoad);
+        SetTextColour(ResultGrid->heading(c), entered ? EnteredBlue : ComputedBlue);
+    }
+    ResultGrid->heading(ColWheel)->setToolTip(
+        QStringLiteral("Axle-Side | ABS Disc = LtBlue / ABS CNV = Gray / CNV = Green / Failed = Red / Inop = Black"));
+    box->addWidget(ResultGrid);
+    auto* foot = new QHBoxLayout;
+    LabelD.add(14, new QLabel(QStringLiteral("Totals"), frame));
+    foot->addWidget(LabelD(14));
+    Label19 = new QLabel(QStringLiteral("Page 1 of 1"), frame);
+    foot->addWidget(Label19);
+    static const char* const captions[] = {"", "Return", "Simulation", "Next Page", "Previous Page", "&!"};
+    for (int i = 1; i <= 5; ++i)
+        foot->addWidget(Option5.add(i, new QPushButton(QString::fromLatin1(captions[i]), frame)));
+    Option5(5)->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
+    Option5.onClick([this](int i) { Option5_Click(i); });
+    foot->addStretch();
+    box->addLayout(foot);
+    Picture1 = new PictureBox(parent);
+    Picture1->setMinimumSize(640, 420);
+    GraphStrip = new QLabel(Picture1);
+    GraphStrip->setWordWrap(true);
+    GraphStrip->setAutoFillBackground(true);
+    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
+        FreehandDown(button, x, y);
+        if (button == 2)
+            HandleGraphClick(2);
+        else if (button != 1)
+            HandleGraphClick(4);
+    });
+    connect(Picture1, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); });
+    Runner = new AnimationRunner(this);
+    Runner->setInterval(1);
+    ResultMessage = new QLabel(frame);
+    ResultMessage->setWordWrap(true);
+    ResultMessage->setFixedHeight(2 * ResultMessage->fontMetrics().lineSpacing());
+    box->addWidget(ResultMessage);
+}
+
+RunOptions frmScam5::runOptions(bool withoutMatrix) const {
+    RunOptions o;
+    o.matrixOff = withoutMatrix;
+    o.gravity = ctx().settings.Gravity;
+    return o;
+}
+
+BrakeSimulation frmScam5::RunSimulation(bool withoutMatrix) const {
+    return RunStoppingSimulation(Case, chart(), runOptions(withoutMatrix));
+}
+
+void frmScam5::hideAllPanels() {
+    for (int i = 0; i <= 15; ++i)
+        if (Frame(i)) Frame(i)->hide();
+    Frame3->hide();
+    if (TextS) TextS->hide();
+}
+
+void frmScam5::showInputPage() {
+    Frame(7)->hide();
+    ShowFinalValues = false;
+    Case.gridPage = 0;
+    ClearWheelOverrides(Case);
+    Case.runFrictionLeft = Case.surfaceFrictionLeft.or0();
+    Case.runFrictionRight = Case.surfaceFrictionRight.or0();
+    Frame(15)->hide();
+    Form_Resize();
+    ShowWheelGrid();
+}
+
+void frmScam5::ComputeCommand(bool withoutMatrix) {
+    if (withoutMatrix && !(Case.runFrictionLeft > 0)) {
+        MessageLine->setText(QString::fromLatin1(NoFrictionMessage));
+        return;
+    }
+    // "&!" leaves the matrix out of this computation, whichever mode it solves in.
+    Case.matrixOff = withoutMatrix;
+    if (!withoutMatrix)
+        for (int w = 1; w <= Case.wheelCount; ++w) Case.wheel(w).wheelOverridePressure = 0;
+    ShowFinalValues = true;
+    PrematureStopNotice = true;
+    LastSolve.reset();
+    if (Case.computeForInitialSpeed) {
+        LastSolve = SolveInitialSpeed(Case, chart(), Case.targetDistance.or0(), runOptions(withoutMatrix));
+        setBound(InitialSpeedInput, LastSolve->initialSpeed);
+        LastRun = RunSimulation(withoutMatrix);
+    } else if (Case.timeStep > 0) {
+        LastRun = RunSimulation(withoutMatrix);
+        setBound(TargetDistanceInput, LastRun->state().runDistance);
+    }
+    if (!HoldResultTables) ShowResultTables();
+}
+
+void frmScam5::InputDataCommand() {
+    if (Case.computeForInitialSpeed) {
+        ComputeCommand(false);
+        return;
+    }
+    PrematureStopNotice = true;
+    ShowResultTables();
+}
+
+void frmScam5::ShowResultTables() {
+    const Settings& s = ctx().settings;
+    ResultRequest request;
+    request.showFinalValues = ShowFinalValues;
+    request.prematureNotice = PrematureStopNotice;
+    request.gridPage = Case.gridPage;
+    // After a run the page shows the run's figures at the run's two decimals.
+    request.runLinePlaces = ShowFinalValues ? 2 : NumberFormat::From(s).places;
+    Results = BuildResultPage(Case, LastRun ? &*LastRun : nullptr, request, s);
+    Case.gridPage = Results.gridPage;
+    hideAllPanels();
+    Frame(7)->setTitle(Results.title);
+    Frame(7)->show();
+    for (int n = 1; n <= RunLineValues + 1; ++n) LabelD(n)->setText(Results.runLine[std::size_t(n)]);
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        const ResultRow& row = Results.rows[std::size_t(r)];
+        for (int c = 0; c < ResultColumns; ++c) ResultGrid->setCell(r - 1, c, row.cells[std::size_t(c)]);
+        QLabel* wheel = ResultGrid->label(r - 1, ColWheel);
+        static const QColor wheelColours[] = {GreenText, ComputedBlue, GreyText, HeadRed, BlackText};
+        SetTextColour(wheel, wheelColours[int(row.wheelColour)]);
+        QLabel* status = ResultGrid->label(r - 1, ColStatus);
+        static const QColor statusColours[] = {BlackText, BlackText, HeadRed, GreenText, BlueText};
+        if (row.statusColour != StatusColour::None) SetTextColour(status, statusColours[int(row.statusColour)]);
+        for (int c : {int(ColAttainable), int(ColBrakeForce)}) {
+            const bool red = c == ColAttainable ? row.attainableRed : row.brakeForceRed;
+            QLabel* l = ResultGrid->label(r - 1, c);
+            SetTextColour(l, red ? HeadRed : BlackText);
+            SetLabelBold(l, red);
+        }
+        QLabel* dyn = ResultGrid->label(r - 1, ColDynamic);
+        SetTextColour(dyn, row.activationTime ? HeadRed : BlackText);
+        dyn->setToolTip(row.dynamicTip);
+    }
+    for (int c = 0; c < ResultColumns; ++c) ResultGrid->setCell(RowsPerPage, c, {});
+    ResultGrid->setCell(RowsPerPage, ColLoad, Results.totalLoad);
+    ResultGrid->setCell(RowsPerPage, ColBrakeForce, Results.totalBrakeForce);
+    ResultGrid->setCell(RowsPerPage, ColBraking, Results.totalBraking);
+    Label19->setText(Results.pageLabel);
+    Option5(3)->setEnabled(Results.nextEnabled);
+    Option5(4)->setEnabled(Results.previousEnabled);
+    Option5(3)->setVisible(Results.pageButtonsShown);
+    Option5(4)->setVisible(Results.pageButtonsShown);
+    QString message = Results.prematureMessage;
+    if (LastSolve && !LastSolve->met)
+        message += (message.isEmpty() ? QString() : QStringLiteral("\n")) +
+                   QStringLiteral("The target distance was not met within 1e-6 ft: the best speed found is shown");
+    ResultMessage->setText(message);
+    if (!Results.prematureMessage.isEmpty()) PrematureStopNotice = false;
+}
+
+void frmScam5::Option5_Click(int index) {
+    if (QPushButton* compute = Option4(4))
+        compute->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Speed")
+                                                     : QStringLiteral("Compute for Distance"));
+    PrematureStopNotice = false;
+    switch (index) {
+        case 1:
+            showInputPage();
+            break;
+        case 3:
+            ++Case.gridPage;
+            ShowResultTables();
+            break;
+        case 4:
+            --Case.gridPage;
+            ShowResultTables();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- The graph -------------------------------------------------------------------------
+
+void frmScam5::SimulationCommand(bool withoutMatrix) {
+    if (withoutMatrix && !(Case.runFrictionLeft > 0)) {
+        MessageLine->setText(QString::fromLatin1(NoFrictionMessage));
+        return;
+    }
+    Case.matrixOff = withoutMatrix;
+    if (!withoutMatrix)
+        for (int w = 1; w <= Case.wheelCount; ++w) Case.wheel(w).wheelOverridePressure = 0;
+    HoldResultTables = true;
+    if (Case.computeForInitialSpeed) {
+        // The solve keeps the matrix out for "&!" as well.
+        ComputeCommand(withoutMatrix);
+    } else {
+        LastRun = RunSimulation(withoutMatrix);
+    }
+    if (Case.timeStep > 0) ShowSimulationGraph();
+}
+
+void frmScam5::ShowSimulationGraph() {
+    ProgramContext& c = ctx();
+    const Settings& s = c.settings;
+    if (!LastRun) LastRun = RunSimulation(Case.matrixOff);
+    Runner->stop();
+    ActiveReplay.reset();  // a replay given up leaves its files as they were
+    hideAllPanels();
+    Frame(7)->hide();
+    Picture1->show();
+    Picture1->raise();
+    Picture1->SetAutoRedraw(true);
+    Picture1->ClearOverlay();
+    ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
+    Picture1->Cls();
+    ShowFinalValues = false;
+    Case.gridPage = 0;
+    ActiveReplay = std::make_unique<Replay>(BrakeSimulation(Case, chart(), runOptions(Case.matrixOff)));
+    Replay& r = *ActiveReplay;
+    r.graph.setup(*Picture1, r.sim, LastRun->state().runDistance, *LastRun, s, c.GraphPalette);
+    r.writer = std::make_unique<BrakeOutputWriter>(
+        r.sim, c.ProgramFolder, c.ProgramTitle + QStringLiteral("  ") + Frame(1)->title() + QStringLiteral(" - "),
+        c.CaseFileName, QDateTime::currentDateTime(), s);
+    r.observer.writer = r.writer.get();
+    r.observer.graph = &r.graph;
+    r.observer.picture = Picture1;
+    r.observer.sim = &r.sim;
+    // The drawing of the run goes on the screen only, over the frame and scales.
+    Picture1->SetAutoRedraw(false);
+    showGraphStrip();
+    Runner->setMaxFrames(int(std::min<long long>(LastRun->state().steps + 10, 100'000'000)));
+    Runner->setFrame([this](double, int) {
+        replayFrame();
+        return ActiveReplay && !ActiveReplay->sim.finished();
+    });
+    Runner->start();
+}
+
+void frmScam5::replayFrame() {
+    if (!ActiveReplay) return;
+    Replay& r = *ActiveReplay;
+    ReplayStep(r.sim, r.observer, ctx().settings);
+    if (r.sim.finished()) finishReplay();
+    showGraphStrip();
+    Picture1->update();
+}
+
+void frmScam5::finishReplay() {
+    Replay& r = *ActiveReplay;
+    r.graph.finish(r.sim, ctx().settings);
+    r.files = r.writer->finish(ctx().OutputFilesOn);
+    Picture1->SetAutoRedraw(true);
+    Option4(7)->setEnabled(true);
+}
+
+void frmScam5::showGraphStrip() {
+    if (!ActiveReplay) return;
+    const BrakeGraph& g = ActiveReplay->graph;
+    QString text = QStringLiteral("ZUDU/Z-ERI V     Start Temperature: ") + g.temperature +
+                   QStringLiteral("     % Braking:   Start: ") + g.start + QStringLiteral("   Final: ") + g.final +
+                   QStringLiteral("   ") + g.instantCaption + QStringLiteral(" ") + g.instant;
+    if (!ActiveReplay->files.messages.isEmpty())
+        text += QStringLiteral("\n") + ActiveReplay->files.messages.join(QStringLiteral("\n"));
+    GraphStrip->setText(text);
+    GraphStrip->setGeometry(4, Picture1->height() - 3 * GraphStrip->fontMetrics().lineSpacing() - 4,
+                            Picture1->width() - 8, 3 * GraphStrip->fontMetrics().lineSpacing());
+}
+
+void frmScam5::HandleGraphClick(int code) {
+    if (code == 2) {
+        if (Runner->state() == AnimState::Finished) {
+            if (Case.timeStep > 0) {
+                LastRun = RunSimulation(Case.matrixOff);
+                ShowSimulationGraph();
+            }
+        } else if (Runner->state() == AnimState::Running) {
+            Runner->pause();
+        } else {
+            Runner->resume();
+        }
+        return;
+    }
+    // Leaving the graph ends the replay, paused or not.
+    Runner->stop();
+    if (ActiveReplay && !ActiveReplay->sim.finished()) ActiveReplay.reset();
+    Picture1->hide();
+    if (Option10) {
+        const QSignalBlocker b(Option10);
+        Option10->setChecked(false);
+    }
+    HoldResultTables = false;
+    showInputPage();
+    Label_Click(SurfaceLeftInput);
+}
+
+bool frmScam5::Form_KeyPress(int ascii) {
+    if (Picture1 && !Picture1->isHidden()) {
+        if (ascii == 27 || ascii == 17) {
+            HandleGraphClick(4);
+            return true;
+        }
+        if (ascii == 32) {
+            HandleGraphClick(2);
+            return true;
+        }
+    }
+    return Form::Form_KeyPress(ascii);
+}
+
+void frmScam5::OutputCommand() {
+    ProgramContext& c = ctx();
+    const QString file = QDir(c.ProgramFolder).filePath(QString::fromLatin1(BrakeDataFileName));
+    if (c.launcher && !c.WordProcessorPath.isEmpty())
+        c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
+}
+
+// ---- Reports -------------------------------------------------------------------------
+
+void frmScam5::saveAndOpenReport(const QString& name, const QString& text) {
+    ProgramContext& c = ctx();
+    const QString file = QDir(c.ProgramFolder).filePath(name);
+    const SaveResult saved = SaveFileSafely(file, text.toLatin1());
+    if (!saved.ok) {
+        MessageLine->setText(saved.message);
+        return;
+    }
+    if (c.launcher && !c.WordProcessorPath.isEmpty())
+        c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
+    const QSignalBlocker b(Check4);
+    Check4->setChecked(false);
+    Option4(0)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
+}
+
+void frmScam5::ForceChartCommand() {
+    const QStringList& all = ChooserChamberTypes();
+    QStringList types;
+    if (Check4->isChecked()) {
+        for (int i = 1; i <= 18; ++i)
+            if (Option2(i)->isChecked()) types = QStringList{all[i - 1]};
+        if (types.isEmpty()) {
+            MessageLine->setText(QString::fromLatin1(NoChamberSelectedMessage));
+            return;
+        }
+    } else {
+        types = all;
+        // No chamber stays selected in the chooser.
+        QButtonGroup* group = Option2(1)->group();
+        if (group) group->setExclusive(false);
+        for (int i = 1; i <= 18; ++i) {
+            const QSignalBlocker b(Option2(i));
+            Option2(i)->setChecked(false);
+        }
+        if (group) group->setExclusive(true);
+    }
+    saveAndOpenReport(QString::fromLatin1(ForceChartReportName),
+                      PushrodForceChartReport(chart(), Case.pushrodChartNew, types, QDateTime::currentDateTime()));
+}
+
+void frmScam5::FormulaeCommand() {
+    saveAndOpenReport(QString::fromLatin1(FormulaReportName),
+                      BrakeFormulaReport(Case, ctx().CaseFileName, QDateTime::currentDateTime()));
+}
+
+// ---- Segmented runs ------------------------------------------------------------------
+
+void frmScam5::SegmentedRunCommand() {
+    const double initial = Case.initialSpeed.or0(), final = Case.finalSpeed.or0();
+    if (!(final > 0 && final < initial)) {
+        MessageLine->setText(
+            QStringLiteral("Final Speed must be greater than zero and less that Initial Speed to engage this option!"));
+        return;
+    }
+    ComputeCommand(false);
+    std::optional<BrakeSimulation> segment = LastRun;
+    showInputPage();
+    ctx().CaseFileName.clear();
+    saveCaseCommand();
+    // The next segment is set up in this window, at once.
+    const QString saved = ctx().CaseFileName;
+    Case.segmentedRun = 1;
+    setBound(InitialSpeedInput, Case.finalSpeed);
+    setBound(FinalSpeedInput, Quantity(0.0));
+    for (int w = 1; w <= Case.wheelCount; ++w) {
+        Wheel& wh = Case.wheel(w);
+        if (segment && w <= segment->wheelCount()) wh.brakeActivationTime += segment->wheelData(w).brakingTime;
+        wh.brakingTime = 0;
+    }
+    Option4(10)->setEnabled(true);
+    MessageLine->setText((saved.isEmpty()
+                              ? QString()
+                              : QStringLiteral("The finished segment was saved as ") + saved + QStringLiteral(". ")) +
+                         QStringLiteral("The next segment is set up in this window: enter its final speed."));
+    Label_Click(InitialSpeedInput);
+}
+
+void frmScam5::RemoveActivationTimeCommand() {
+    for (int w = 1; w <= Case.wheelCount; ++w) {
+        Case.wheel(w).brakeActivationTime = 0;
+        Case.wheel(w).brakingTime = 0;
+    }
+    Case.segmentedRun = 0;
+    Option4(10)->setEnabled(false);
+}
+
+}  // namespace molvane::abk

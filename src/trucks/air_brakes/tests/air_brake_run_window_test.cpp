@@ -1,0 +1,270 @@
+// The air-brake window's stopping-simulation commands typed as a user types: the
+// two-axle stop computed and shown on the result page, the initial-speed solve, the
+// result pages and "Return", and the inputs left as they were.
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <memory>
+
+#include "forms/animation_runner.h"
+#include "forms/label_grid.h"
+#include "forms/picture_box.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "trucks/air_brakes/air_brake_reports.h"
+#include "trucks/air_brakes/air_brakes_window.h"
+
+namespace molvane::abk {
+namespace {
+
+class AirBrakeRunWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+        context().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+    }
+    static void type(frmScam5& w, int index, const QString& text) { test::TypeIntoInput(w, index, text); }
+    static void typeAll(frmScam5& w, int block, int button, const QString& text) {
+        type(w, GridCellBase + GridCell(block, 1), text);
+        w.Option13_Click(button);
+    }
+    // Two axles of "30" brakes on the Old chart, 88 ft/s to a stop.
+    static std::unique_ptr<frmScam5> twoAxles() {
+        auto w = std::make_unique<frmScam5>();
+        w->resize(1300, 760);
+        w->load();
+        type(*w, SteerAxlesInput, "1");
+        type(*w, DriveAxlesInput, "1");
+        type(*w, TrailerAxlesInput, "0");
+        type(*w, SurfaceLeftInput, ".7");
+        type(*w, TireDifferentialInput, "100");
+        type(*w, GradeTestInput, "0");
+        type(*w, GradeActualInput, "0");
+        type(*w, TemperatureInput, "300");
+        type(*w, AirPressureInput, "100");
+        type(*w, InitialSpeedInput, "88");
+        type(*w, FinalSpeedInput, "0");
+        w->Option1_Click(0);
+        w->Option6(2)->click();
+        w->Option4_Click(18);
+        w->Option7_Click(1);
+        typeAll(*w, TypeBlock, 1, "30");
+        typeAll(*w, SlackBlock, 4, "6");
+        typeAll(*w, RadiusBlock, 7, "8.25");
+        typeAll(*w, StrokeBlock, 6, "1.5");
+        typeAll(*w, LoadBlock, 9, "10000");
+        return w;
+    }
+    static QString cell(frmScam5& w, int row, int column) { return w.ResultGrid->cell(row - 1, column); }
+};
+
+TEST_F(AirBrakeRunWindowTest, ComputeShowsTheStopOnTheResultPage) {
+    auto w = twoAxles();
+    const AirBrakeCase before = w->Case;
+    w->Option4_Click(4);
+    ASSERT_TRUE(w->LastRun);
+    EXPECT_FALSE(w->Frame(7)->isHidden());
+    EXPECT_TRUE(w->Frame(1)->isHidden());
+    EXPECT_TRUE(w->Frame(7)->title().contains("Final Values"));
+    EXPECT_EQ(w->LabelD(5)->text(), "5.1");
+    EXPECT_EQ(w->LabelD(6)->text(), "224.57");
+    EXPECT_EQ(w->LabelD(12)->text(), " .53");
+    EXPECT_EQ(w->LabelD(13)->text(), "76 | 76");
+    EXPECT_EQ(w->LabelD(14)->text(), "Total");
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(cell(*w, r, ColThermal), ".51");
+        EXPECT_EQ(cell(*w, r, ColForce), "2491");
+        EXPECT_EQ(cell(*w, r, ColAttainable), "5179");
+        EXPECT_EQ(cell(*w, r, ColAvailable), "7000");
+        EXPECT_EQ(cell(*w, r, ColBrakeForce), "5179");
+        EXPECT_EQ(cell(*w, r, ColEfficiency), "73");
+        EXPECT_EQ(cell(*w, r, ColStatus), "O");
+        EXPECT_EQ(cell(*w, r, ColLining), ".35") << "two decimals in the table";
+    }
+    EXPECT_EQ(cell(*w, 1, ColWheel), " 1-L");
+    EXPECT_EQ(cell(*w, 4, ColWheel), " 2-R");
+    EXPECT_EQ(cell(*w, 5, ColWheel), "");
+    EXPECT_EQ(w->ResultGrid->cell(RowsPerPage, ColLoad), "40000");
+    EXPECT_EQ(w->ResultGrid->cell(RowsPerPage, ColBrakeForce), "10359 | 10359 = 20718");
+    EXPECT_EQ(w->Label19->text(), "Page  1 of  1");
+    EXPECT_TRUE(w->Option5(3)->isHidden());
+    EXPECT_TRUE(w->ResultMessage->text().isEmpty());
+    // The shared precision setting is not changed by the two-decimal table.
+    EXPECT_EQ(context().settings.CfgOpt[0], 4);
+    // The run changed no wheel input.
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(w->Case.wheel(k).applicationPressure, before.wheel(k).applicationPressure);
+        EXPECT_EQ(w->Case.wheel(k).wheelOverride, 0);
+    }
+    EXPECT_NEAR(w->Case.targetDistance.or0(), 224.57, 0.005) << "the distance shown in its input";
+
+    // "Return": the input page again, with its grid on page 1.
+    w->Option5_Click(1);
+    EXPECT_TRUE(w->Frame(7)->isHidden());
+    EXPECT_FALSE(w->Frame(1)->isHidden());
+    EXPECT_FALSE(w->Frame(4)->isHidden());
+    EXPECT_FALSE(w->ShowFinalValues);
+}
+
+TEST_F(AirBrakeRunWindowTest, InitialSpeedForADistance) {
+    auto w = twoAxles();
+    w->Option8(2)->click();
+    EXPECT_EQ(w->Option4(4)->text(), "Compute for Initial Speed");
+    type(*w, TargetDistanceInput, "224.57");
+    w->Option4_Click(4);
+    ASSERT_TRUE(w->LastSolve);
+    EXPECT_TRUE(w->LastSolve->met);
+    EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
+    EXPECT_NEAR(w->LastRun->state().runDistance, 224.57, 1e-6);
+    EXPECT_EQ(w->ResultMessage->text(), "");
+}
+
+TEST_F(AirBrakeRunWindowTest, WithoutMatrixInSpeedModeLeavesTheMatrixOut) {
+    auto w = twoAxles();
+    w->Case.matrix[1] = {20, 0.7, 0.7, 0, 0};  // air released at 20 ft
+    w->Option8(2)->click();
+    type(*w, TargetDistanceInput, "224.57");
+    w->Option4_Click(13);
+    ASSERT_TRUE(w->LastSolve);
+    EXPECT_TRUE(w->LastSolve->met);
+    EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
+    EXPECT_FALSE(w->LastRun->state().matrixRowApplied);
+}
+
+TEST_F(AirBrakeRunWindowTest, PrematureStopIsReportedOnce) {
+    auto w = twoAxles();
+    for (int k = 1; k <= 4; ++k) w->Case.wheel(k).applicationPressure = 0;
+    w->Case.matrix[1] = {10, 0.7, 0.7, 0, 0};
+    w->Option4_Click(4);
+    EXPECT_EQ(w->ResultMessage->text(),
+              "Simulation Terminated Prematurely (88  f/s) - Brake Force less than or equal to Zero");
+    EXPECT_FALSE(w->PrematureStopNotice);
+    w->Option5_Click(3);
+    EXPECT_TRUE(w->ResultMessage->text().isEmpty());
+}
+
+TEST_F(AirBrakeRunWindowTest, InputDataOnlyAndPages) {
+    auto w = twoAxles();
+    type(*w, TrailerAxlesInput, "6");  // eight axles: two pages
+    w->Option4_Click(2);
+    EXPECT_TRUE(w->Frame(7)->title().contains("Input Data Only"));
+    EXPECT_EQ(w->LabelD(5)->text(), "");
+    EXPECT_EQ(cell(*w, 1, ColForce), "");
+    EXPECT_EQ(cell(*w, 1, ColType), "30");
+    EXPECT_FALSE(w->Option5(3)->isHidden());
+    EXPECT_FALSE(w->Option5(4)->isEnabled());
+    w->Option5_Click(3);
+    EXPECT_EQ(w->Label19->text(), "Page  2 of  2");
+    EXPECT_EQ(cell(*w, 1, ColWheel), " 7-L");
+    EXPECT_FALSE(w->Option5(3)->isEnabled());
+    w->Option5_Click(3);
+    EXPECT_EQ(w->Label19->text(), "Page  2 of  2");
+}
+
+TEST_F(AirBrakeRunWindowTest, SimulationReplaysTheRunAndWritesTheFiles) {
+    auto w = twoAxles();
+    w->Option4_Click(3);
+    ASSERT_TRUE(w->ActiveReplay);
+    EXPECT_FALSE(w->Picture1->isHidden());
+    EXPECT_TRUE(w->Frame(1)->isHidden());
+    EXPECT_FALSE(w->Option4(7)->isEnabled());
+    // Paused, a tick does nothing; resumed, the replay goes on to its end.
+    w->HandleGraphClick(2);
+    EXPECT_EQ(w->Runner->state(), AnimState::Paused);
+    w->HandleGraphClick(2);
+    for (int k = 0; k < 2000 && w->Runner->state() != AnimState::Finished; ++k) w->Runner->tick();
+    ASSERT_EQ(w->Runner->state(), AnimState::Finished);
+    const BrakeSimulation& replay = w->ActiveReplay->sim;
+    EXPECT_EQ(replay.state().runTimeMs, w->LastRun->state().runTimeMs);
+    EXPECT_EQ(replay.state().runDistance, w->LastRun->state().runDistance);
+    EXPECT_TRUE(w->Option4(7)->isEnabled());
+    for (const char* name : {"MOTrkBrkDataFile.out", "MOTrkBrkO.out", "MOTrkBrkC.csv", "MOTrkBrkS.asc"})
+        EXPECT_FALSE(readFile(QString::fromLatin1(name)).isEmpty()) << name;
+    EXPECT_TRUE(w->GraphStrip->text().contains("Average:"));
+
+    // "Output" starts the word processor with the data file as its one argument.
+    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    w->Option4_Click(7);
+    ASSERT_FALSE(launcher->started.empty());
+    EXPECT_EQ(launcher->started.back().arguments, QStringList{path(QStringLiteral("MOTrkBrkDataFile.out"))});
+
+    // Middle button: back to the inputs.
+    w->HandleGraphClick(4);
+    EXPECT_TRUE(w->Picture1->isHidden());
+    EXPECT_FALSE(w->Frame(1)->isHidden());
+    EXPECT_FALSE(w->HoldResultTables);
+}
+
+TEST_F(AirBrakeRunWindowTest, LeavingAPausedReplayStopsIt) {
+    auto w = twoAxles();
+    w->Option4_Click(3);
+    for (int k = 0; k < 5; ++k) w->Runner->tick();
+    test::PressKey(w->Picture1, Qt::Key_Space);
+    ASSERT_EQ(w->Runner->state(), AnimState::Paused);
+    test::PressKey(w->Picture1, Qt::Key_Escape);
+    EXPECT_EQ(w->Runner->state(), AnimState::Finished);
+    EXPECT_FALSE(w->ActiveReplay);
+    // A replay given up writes no file.
+    EXPECT_TRUE(readFile(QStringLiteral("MOTrkBrkDataFile.out")).isEmpty());
+    EXPECT_FALSE(w->Frame(4)->isHidden());
+}
+
+TEST_F(AirBrakeRunWindowTest, ReportsAreSavedAndOpened) {
+    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    {
+        frmScam5 fresh;
+        fresh.load();
+        fresh.Check4->setChecked(true);
+        fresh.Option4_Click(0);
+        EXPECT_EQ(fresh.MessageLine->text(), NoChamberSelectedMessage);
+        EXPECT_TRUE(launcher->started.empty());
+    }
+    auto w = twoAxles();
+    w->Check4->setChecked(true);
+    w->Option2(17)->setChecked(true);  // "30DD3"
+    w->Option4_Click(0);
+    EXPECT_FALSE(w->Check4->isChecked());
+    ASSERT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer");
+    EXPECT_EQ(launcher->started[0].arguments, QStringList{path(QStringLiteral("PushrodForceChart.doc"))});
+    EXPECT_TRUE(readFile(QStringLiteral("PushrodForceChart.doc")).contains("Chamber Type 30DD3"));
+    w->Option4_Click(9);
+    EXPECT_TRUE(readFile(QStringLiteral("BrakeFormula.doc")).startsWith("Revised Brake Formulae Chart:"));
+}
+
+TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
+    auto w = twoAxles();
+    // The final speed must lie between 0 and the initial speed.
+    w->Option4_Click(1);
+    EXPECT_TRUE(w->MessageLine->text().startsWith("Final Speed must be greater than zero"));
+    type(*w, FinalSpeedInput, "44");
+    chooser->answers.push_back(path(QStringLiteral("segment1.trk")));
+    w->Option4_Click(1);
+    EXPECT_FALSE(readFile(QStringLiteral("segment1.trk")).isEmpty());
+    EXPECT_DOUBLE_EQ(w->Case.segmentedRun, 1);
+    EXPECT_DOUBLE_EQ(w->Case.initialSpeed.or0(), 44);
+    EXPECT_DOUBLE_EQ(w->Case.finalSpeed.or0(), 0);
+    EXPECT_EQ(w->Label(InitialSpeedInput)->caption(), "44");
+    EXPECT_TRUE(w->MessageLine->text().contains("The next segment is set up in this window"));
+    EXPECT_FALSE(w->Frame(1)->isHidden());
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_GT(w->Case.wheel(k).brakeActivationTime, 2.0);
+        EXPECT_LT(w->Case.wheel(k).brakeActivationTime, 2.6);
+    }
+    EXPECT_TRUE(w->Option4(10)->isEnabled());
+    // The next run's dynamic stroke starts from the carried time.
+    w->Option4_Click(4);
+    EXPECT_GT(w->LastRun->wheelData(1).dynamicStrokeIncrease, 0.05 + 0.034 * 2.0);
+    w->Option5_Click(1);
+    w->Option4_Click(10);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).brakeActivationTime, 0);
+    EXPECT_DOUBLE_EQ(w->Case.segmentedRun, 0);
+    EXPECT_FALSE(w->Option4(10)->isEnabled());
+}
+
+}  // namespace
+}  // namespace molvane::abk
