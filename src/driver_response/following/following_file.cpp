@@ -10,11 +10,10 @@ struct VflOption {
     int VflCase::*field;
     int first, last;
 };
-constexpr VflOption VflOptions[] = {{&VflCase::transition, 1, 3}, {&VflCase::experimentType, 1, 4},
-                                    {&VflCase::driving, 1, 2},    {&VflCase::complexity, 1, 4},
-                                    {&VflCase::lighting, 1, 3},   {&VflCase::roadType, 1, 3},
-                                    {&VflCase::topography, 1, 2}, {&VflCase::stimuli, 1, 2},
-                                    {&VflCase::brakeLights, 1, 2}};
+constexpr VflOption VflOptions[] = {
+    {&VflCase::transition, 1, 3}, {&VflCase::experimentType, 1, 4}, {&VflCase::driving, 1, 2},
+    {&VflCase::complexity, 1, 4}, {&VflCase::lighting, 1, 3},       {&VflCase::roadType, 1, 3},
+    {&VflCase::topography, 1, 2}, {&VflCase::stimuli, 1, 2},        {&VflCase::brakeLights, 1, 2}};
 
 }  // namespace
 
@@ -30,7 +29,8 @@ void ReadVflFile(CaseReader& r, VflCase& c) {
     if (!duver3::ReadHead(r, c.description)) return;
     for (const VflOption& o : VflOptions) duver3::ReadOption(r, c.*o.field, o.first, o.last);
     for (int n = DiscernibleSize; n <= LastInput; ++n) duver3::ReadInput(r, c.in(n));
-    if (c.in(EccentricityInput).given()) c.in(EccentricityInput) = duver3::ClampEccentricity(c.in(EccentricityInput).or0());
+    if (c.in(EccentricityInput).given())
+        c.in(EccentricityInput) = duver3::ClampEccentricity(c.in(EccentricityInput).or0());
     double threshold = 0;
     const bool hasThreshold = r.read(threshold);
     // A file that ends before the choice (or without one) takes the nominal button; the

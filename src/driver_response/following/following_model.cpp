@@ -47,8 +47,17 @@ QString StudySpeedText(double kmh, const Settings& s) {
 }  // namespace
 
 StudyCodes CaseCodes(const VflCase& c, double headway) {
-    return {double(c.brakeLights), double(c.driving), LightingOf(c.lighting), Eccentricity(c),
-            double(c.experimentType), headway, double(c.roadType), 3, double(c.stimuli), double(c.topography), 3};
+    return {double(c.brakeLights),
+            double(c.driving),
+            LightingOf(c.lighting),
+            Eccentricity(c),
+            double(c.experimentType),
+            headway,
+            double(c.roadType),
+            3,
+            double(c.stimuli),
+            double(c.topography),
+            3};
 }
 
 std::array<double, ConditionCount> StudyAdjustments(const StudyCodes& caseCodes) {
@@ -119,8 +128,8 @@ VflResult SolveFollowing(const VflCase& c, const Settings& s) {
 
     // Braking over the distance to impact. When it computes nothing (no speed, no
     // factor or no distance, or speeding up) the follower keeps its initial speed.
-    const double g = s.Gravity, Vi = c.in(InitialSpeed).or0(), f = c.in(Deceleration).or0(),
-                 d = c.in(Distance).or0(), S = c.in(SightLineInput).or0();
+    const double g = s.Gravity, Vi = c.in(InitialSpeed).or0(), f = c.in(Deceleration).or0(), d = c.in(Distance).or0(),
+                 S = c.in(SightLineInput).or0();
     r.impactSpeed = Vi;
     if (Vi > 0 && f > 0 && d > 0) {
         const double square = Vi * Vi - 2 * d * f * g;

@@ -90,9 +90,9 @@ struct VflResult {
     double drt = 0;                                    // the DRT estimate (ms)
     double normal = 0;                                 // ms; 0 when no study is averaged
     // The braking to impact.
-    bool stops = false;        // the follower stops before the impact point
-    double impactSpeed = 0;    // ft/s
-    double brakingTime = 0;    // s
+    bool stops = false;      // the follower stops before the impact point
+    double impactSpeed = 0;  // ft/s
+    double brakingTime = 0;  // s
     // The threshold, headway and response rows; blank ("NA") when not applicable.
     bool applicable = false;
     Quantity timeToImpact, responseDistance, maxTimeBeforeResponse, thresholdDistanceShown, gapDistance, gapTime;
@@ -117,8 +117,8 @@ inline constexpr char RangeFileName[] = "VehF.RMC";
 inline constexpr int GridColumns = 15;
 struct StudyGridPage {
     std::array<std::array<QString, GridColumns>, 19> cells;  // rows 0 to 18; row 0 unused here
-    std::array<QString, 17> authors;                          // rows 1 to 16
-    QString counter;                                          // "Page 1 of 3"
+    std::array<QString, 17> authors;                         // rows 1 to 16
+    QString counter;                                         // "Page 1 of 3"
 };
 // The cells of page `page` (0 to 2), the weights row (17) and the case row (18);
 // `leadText` and `followText` are the two speed inputs as shown.

@@ -9,8 +9,20 @@
 namespace molvane::vfl {
 
 // The code positions, in the grid's order.
-enum Code { BrkLight, Driving, Lighting, Ecc, ExpType, HeadwayCode, Road, Complexity, Stimuli, Topography, Transition,
-            CodeCount };
+enum Code {
+    BrkLight,
+    Driving,
+    Lighting,
+    Ecc,
+    ExpType,
+    HeadwayCode,
+    Road,
+    Complexity,
+    Stimuli,
+    Topography,
+    Transition,
+    CodeCount
+};
 using StudyCodes = std::array<double, CodeCount>;
 
 // Milliseconds per unit by which the case's code exceeds a condition's.

@@ -1,6 +1,7 @@
 #include "driver_response/following/following_window.h"
 
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
@@ -169,7 +170,8 @@ void frmVehF::buildInputs(QWidget* frame) {
     setDragFactorOption(Option11, Deceleration);
     addInput(p, {Distance, InputUnit::Length, &Case.in(Distance)}, QStringLiteral("Distance"));
     const QString headwayTip = QStringLiteral("Normal Range: Minimum = .3 seconds | Maximum = 5.1 seconds");
-    InputRow headway = addInput(p, {Headway, InputUnit::None, &Case.in(Headway)}, QStringLiteral("Headway*"), headwayTip);
+    InputRow headway =
+        addInput(p, {Headway, InputUnit::None, &Case.in(Headway)}, QStringLiteral("Headway*"), headwayTip);
     headway.unit->setText(QStringLiteral("seconds"));
     HeadwayCaption = headway.caption;
     HeadwayCaption->setToolTip(headwayTip);
@@ -184,10 +186,16 @@ void frmVehF::buildInputs(QWidget* frame) {
     link->setToolTip(QStringLiteral("Click to Compute"));
     p.grid()->addWidget(link, p.row() - 1, 3);
     Link.onClick([this](int i) { Label_Click(i); });
+    nameInput(Headway, QStringLiteral("Headway"));
     sightRow_ = addInput(p, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
                          QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
     v->addWidget(vehicles);
     precisionRow(v, Option0);
+    MessageLine = new QLabel(frame);
+    MessageLine->setWordWrap(true);
+    MessageLine->setStyleSheet(DarkRed);
+    v->addWidget(MessageLine);
+    setNoteLine(MessageLine);
 }
 
 void frmVehF::buildResults() {
@@ -197,12 +205,12 @@ void frmVehF::buildResults() {
     const struct {
         int caption, first;
         const char *text, *tip;
-    } rows[] = {{19, 23, "Normal Response Time", "Average of Adjustment to Baseline and DRT Equation"},
-                {20, 3, "Range (+/-)", "+/-35% of Overall Average or 68.7% of Real Life Responders"},
-                {21, 25, "Average Response Distance Before Impact ",
-                 "Time from Start of Intrusion to 1st Vehicle Maneuver"},
-                {22, 27, "Maximum Time before Response", "Time from Start of Intrusion to 1st Vehicle Maneuver"},
-                {23, 29, "85th Percentile Response", "Overall Average plus Standard Range Precision"}};
+    } rows[] = {
+        {19, 23, "Normal Response Time", "Average of Adjustment to Baseline and DRT Equation"},
+        {20, 3, "Range (+/-)", "+/-35% of Overall Average or 68.7% of Real Life Responders"},
+        {21, 25, "Average Response Distance Before Impact ", "Time from Start of Intrusion to 1st Vehicle Maneuver"},
+        {22, 27, "Maximum Time before Response", "Time from Start of Intrusion to 1st Vehicle Maneuver"},
+        {23, 29, "85th Percentile Response", "Overall Average plus Standard Range Precision"}};
     int r = 0;
     for (const auto& row : rows) {
         Label3.add(row.caption, VflCell(g, r, 0, QString::fromLatin1(row.text)))
@@ -216,6 +224,10 @@ void frmVehF::buildResults() {
     for (int i : {25, 26, 29, 30}) Label4(i)->setToolTip(p85);
     for (int i : {23, 24}) Label4(i)->setStyleSheet(DarkRed);
     RsavtLabel = VflCell(g, r, 0);
+    HeadwayMessage = new QLabel(Frame5);
+    HeadwayMessage->setWordWrap(true);
+    HeadwayMessage->setStyleSheet(DarkBlue);
+    g->addWidget(HeadwayMessage, r + 1, 0, 1, 3);
 
     Frame1 = new QGroupBox(QStringLiteral("Background Data"), this);
     auto* b = new QGridLayout(Frame1);
@@ -274,25 +286,29 @@ void frmVehF::buildResults() {
 
     auto* studies = Frame4.add(1, new QGroupBox(QStringLiteral("Studies"), this));
     auto* sv = new QVBoxLayout(studies);
-    auto* list = new QLabel(QStringLiteral(
-        "1. Duzuzez, E. R., & Verezezi, R. G. (1996). Scaling of relative velocity between vehicles. Accident "
-        "Analysis and Prevention, 28, 415-421.\n"
-        "2. Vove, M. J., Zeravi, K. D., Vireror, P. A., Revadar, S. F., & Rorado, C. B. (1999). Investigating "
-        "differences in driver accident involvement: the influence of perceptual motor competence, competitive "
-        "athletics, and gender. University of Minnesota, Human Factors Research Laboratory.\n"
-        "3. RoRovov, D. V., Rivor, T. L., Rarozi, T. B., & Zozod, M. (1998). Examination of driver's collision "
-        "avoidance behavior in a lead vehicle stopped scenario using a front-to-rear-end collision warning system "
-        "(Contract DTNH22-93-C-07326). Washington, D.C.: National Highway Traffic safety Administration.\n"
-        "4. Zidarir, J. W. (2003). Development and evaluation of driver perception-response equations based upon "
-        "meta-analysis (AIRP Paper No. 2003-01-0885). Warrendale, PA: Society of Automotive Engineers.\n"
-        "5. Zidarir, J. W. (2003). Evaluation of Methods for Estimating Driver Response Times. Institute of Traffic "
-        "Accident Investigators 2003 Proceedings.\n"
-        "6. Deredid, H., Divuru, D., & Zadeda, M. (1998). Driving Experience and perception of the lead car's "
-        "braking when looking at in-car targets. Accident Analysis and Prevention, 30(4), 401-407.\n"
-        "7. Van Zeziva, W. (1998). Preferred time headway in car-following and individual differences in perceptual "
-        "motor skills. Perceptual and Motor Skills, 87, 863-873.\n"
-        "8. Zidarir, J. W. (2004). DUVER3: A Simplified method for estimating driver Response. Australasian & South "
-        "Pacific Association of Collision Investigators Biennial Conference Proceedings, Auckland, NZ: ASPACI."),
+    auto* list = new QLabel(
+        QStringLiteral(
+            "1. Duzuzez, E. R., & Verezezi, R. G. (1996). Scaling of relative velocity between vehicles. Accident "
+            "Analysis and Prevention, 28, 415-421.\n"
+            "2. Vove, M. J., Zeravi, K. D., Vireror, P. A., Revadar, S. F., & Rorado, C. B. (1999). Investigating "
+            "differences in driver accident involvement: the influence of perceptual motor competence, competitive "
+            "athletics, and gender. University of Minnesota, Human Factors Research Laboratory.\n"
+            "3. RoRovov, D. V., Rivor, T. L., Rarozi, T. B., & Zozod, M. (1998). Examination of driver's collision "
+            "avoidance behavior in a lead vehicle stopped scenario using a front-to-rear-end collision warning system "
+            "(Contract DTNH22-93-C-07326). Washington, D.C.: National Highway Traffic safety Administration.\n"
+            "4. Zidarir, J. W. (2003). Development and evaluation of driver perception-response equations based upon "
+            "meta-analysis (AIRP Paper No. 2003-01-0885). Warrendale, PA: Society of Automotive Engineers.\n"
+            "5. Zidarir, J. W. (2003). Evaluation of Methods for Estimating Driver Response Times. Institute of "
+            "Traffic "
+            "Accident Investigators 2003 Proceedings.\n"
+            "6. Deredid, H., Divuru, D., & Zadeda, M. (1998). Driving Experience and perception of the lead car's "
+            "braking when looking at in-car targets. Accident Analysis and Prevention, 30(4), 401-407.\n"
+            "7. Van Zeziva, W. (1998). Preferred time headway in car-following and individual differences in "
+            "perceptual "
+            "motor skills. Perceptual and Motor Skills, 87, 863-873.\n"
+            "8. Zidarir, J. W. (2004). DUVER3: A Simplified method for estimating driver Response. Australasian & "
+            "South "
+            "Pacific Association of Collision Investigators Biennial Conference Proceedings, Auckland, NZ: ASPACI."),
         studies);
     list->setWordWrap(true);
     sv->addWidget(list);
@@ -305,9 +321,9 @@ void frmVehF::buildGrid() {
     auto* g = new QGridLayout(f);
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(2);
-    const char* headings[] = {"Author",     "Adj(Total)", "BrkLight", "Driving", "Lighting", "Ecc",
-                              "ExpType",    "Headway",    "Road",     "Stumuli", "Topography", "Transition",
-                              "SoLV",       "MuFV",       "SoFV",     "RT"};
+    const char* headings[] = {"Author",  "Adj(Total)", "BrkLight", "Driving", "Lighting",   "Ecc",
+                              "ExpType", "Headway",    "Road",     "Stumuli", "Topography", "Transition",
+                              "SoLV",    "MuFV",       "SoFV",     "RT"};
     // On screen: headings, the weights row, the case row, then the study rows.
     const auto screenRow = [](int r) { return r == 0 ? 0 : (r == 17 ? 1 : (r == 18 ? 2 : r + 2)); };
     for (int r = 0; r <= 18; ++r)
@@ -379,16 +395,10 @@ void frmVehF::inputChanged(int index, const QString& text, double) {
         case Description:
             Case.description = text;
             break;
-        case DiscernibleSize:
-            if (Case.in(DiscernibleSize).or0() > 14) tell(QStringLiteral("Entered value is outside of normal parameters!"));
-            break;
-        case Headway: {
-            const double h = Case.in(Headway).or0();
-            if (h < 0 || (h > 0 && (h < 0.3 || h > 8)))
-                tell(QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!"));
+        case Headway:
             setHeadwayCaption(QStringLiteral("Headway (Manual)*"), false);
+            HeadwayMessage->clear();
             break;
-        }
         case EccentricityInput:
             holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
             break;
@@ -421,12 +431,20 @@ KeyWalk frmVehF::keyWalk() const {
 
 SolveStatus frmVehF::solve() {
     const Settings s = shownSettings();
-    // An empty headway takes the computed one before the run, told once.
+    // An empty headway takes the computed one before the run; the window says so
+    // until the headway is typed.
     if (const std::optional<double> h = ProposedHeadway(Case, s)) {
         setBound(Headway, *h);
-        tell(ProposedHeadwayMessage(*h, s));
+        HeadwayMessage->setText(ProposedHeadwayMessage(*h, s));
         setHeadwayCaption(QStringLiteral("Headway (Computed)"), true);
     }
+    // Values outside the normal range are used as typed, and said so.
+    if (Case.in(DiscernibleSize).or0() > 14)
+        noteInput(DiscernibleSize, QStringLiteral("Entered value is outside of normal parameters!"));
+    const double h = Case.in(Headway).or0();
+    if (h < 0 || (h > 0 && (h < 0.3 || h > 8)))
+        noteInput(Headway,
+                  QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!"));
     Result = SolveFollowing(Case, s);
     const auto texts = OutputTexts(Result, Case, s);
     for (int i = 1; i <= OutputCount; ++i)
@@ -460,7 +478,8 @@ void frmVehF::showGrid() {
     const StudyGridPage page =
         BuildStudyGridPage(StudyPage, codes, Label(LeadSpeed)->caption(), Label(InitialSpeed)->caption(), s);
     for (int r = 1; r <= 18; ++r)
-        for (int c = 1; c <= GridColumns; ++c) Grid[size_t(r)][size_t(c)]->setText(page.cells[size_t(r)][size_t(c - 1)]);
+        for (int c = 1; c <= GridColumns; ++c)
+            Grid[size_t(r)][size_t(c)]->setText(page.cells[size_t(r)][size_t(c - 1)]);
     Command1(8)->setEnabled(StudyPage >= 1);
     Command1(7)->setEnabled(StudyPage < 2);
 }

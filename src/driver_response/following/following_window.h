@@ -40,14 +40,17 @@ public:
     ControlArray<QLabel> Label3;  // their row captions
     ControlArray<QPushButton> Command1;
     ControlArray<QPushButton> Link;  // "Compute" beside the eccentricity (12)
-    ControlArray<QRadioButton> Option0, Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8,
-        Option9, Option10;
+    ControlArray<QRadioButton> Option0, Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9,
+        Option10;
     ControlArray<QCheckBox> Check1;  // the source studies in the averages: S #2, S #3, S #6, S #7
     ControlArray<QGroupBox> Frame4;  // 1 the studies, 5 the comparison grid
     QRadioButton* Option11 = nullptr;
     QGroupBox *Frame1 = nullptr, *Frame3 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr, *Frame7 = nullptr;
     QLabel *HeadwayCaption = nullptr, *RsavtHeading = nullptr, *RsavtLabel = nullptr, *Label6 = nullptr;
     QWidget* RsavtRow = nullptr;
+    // What the window finds about the inputs on show (a value outside its normal range)
+    // and the headway it computed, until the inputs change.
+    QLabel *MessageLine = nullptr, *HeadwayMessage = nullptr;
     // The grid: rows 0 to 18, column 0 the author, 1 to 15 Label8 to Label22.
     std::array<std::array<QLabel*, GridColumns + 1>, 19> Grid{};
 

@@ -23,9 +23,16 @@ VclResult SolveLaneChange(const VclCase& c, const Settings& s) {
     VclResult r;
     const double adjustment = c.in(Adjustment).or0(), E = ClampEccentricity(c.in(EccentricityInput).or0());
     const double Dn = LightingFactor(c.lighting), L = c.lanes;
-    const std::array<double, VclFactorCount> level{double(c.anticipation), double(c.driving), Dn, E,
-                                                   double(c.experimentType), L, double(c.roadType),
-                                                   double(c.stimuli), double(c.topography), double(c.transition)};
+    const std::array<double, VclFactorCount> level{double(c.anticipation),
+                                                   double(c.driving),
+                                                   Dn,
+                                                   E,
+                                                   double(c.experimentType),
+                                                   L,
+                                                   double(c.roadType),
+                                                   double(c.stimuli),
+                                                   double(c.topography),
+                                                   double(c.transition)};
     for (size_t k = 0; k < 3; ++k) {
         double b = StudyBaseMs[k] + adjustment;
         for (size_t f = 0; f < VclFactorCount; ++f) b += FactorWeight[f] * (level[f] - StudyLevel[k][f]);

@@ -25,16 +25,16 @@ inline constexpr int Description = 0, InitialSpeed = 1, Deceleration = 2, Distan
 struct VclCase {
     QString description;
     // Option indices as the groups number them (and the case file stores them).
-    int transition = 3;      // 1 "1st Reaction", 2 "1st Response", 3 "1st Vehicle Maneuver"
-    int anticipation = 5;    // "L1" .. "L5"
-    int experimentType = 4;  // 1 .. 4
-    int driving = 1;         // 1 driving, 2 not driving
-    int lighting = 1;        // 1 "Day", 2 "Dawn/Dusk", 3 "Night"
-    int roadType = 1;        // 1 "Rural", 2 "Urban", 3 "Highway"
-    int topography = 1;      // 1 "Straight Road", 2 "Curves/Cues/Intersection"
-    int stimuli = 1;         // 1 "Single", 2 "Multiple"
-    int lanes = 1;           // 1 "One", 2 "Two(+)"
-    int equation = 2;        // 1 SAE, 2 2003
+    int transition = 3;                            // 1 "1st Reaction", 2 "1st Response", 3 "1st Vehicle Maneuver"
+    int anticipation = 5;                          // "L1" .. "L5"
+    int experimentType = 4;                        // 1 .. 4
+    int driving = 1;                               // 1 driving, 2 not driving
+    int lighting = 1;                              // 1 "Day", 2 "Dawn/Dusk", 3 "Night"
+    int roadType = 1;                              // 1 "Rural", 2 "Urban", 3 "Highway"
+    int topography = 1;                            // 1 "Straight Road", 2 "Curves/Cues/Intersection"
+    int stimuli = 1;                               // 1 "Single", 2 "Multiple"
+    int lanes = 1;                                 // 1 "One", 2 "Two(+)"
+    int equation = 2;                              // 1 SAE, 2 2003
     std::array<Quantity, LastInput + 1> inputs{};  // element 0 unused
 
     Quantity& in(int n) { return inputs[size_t(n)]; }
@@ -46,8 +46,19 @@ double LightingFactor(int lighting);
 
 // The factor table: per factor, its weight (ms per unit of difference) and each
 // study's level; the studies' base times.
-enum VclFactor { Anticipation, Driving, Lighting, Eccentricity, ExperimentType, Lanes, RoadType, Stimuli, Topography,
-                 Transition, VclFactorCount };
+enum VclFactor {
+    Anticipation,
+    Driving,
+    Lighting,
+    Eccentricity,
+    ExperimentType,
+    Lanes,
+    RoadType,
+    Stimuli,
+    Topography,
+    Transition,
+    VclFactorCount
+};
 extern const std::array<double, VclFactorCount> FactorWeight;
 extern const std::array<std::array<double, VclFactorCount>, 3> StudyLevel;
 extern const std::array<double, 3> StudyBaseMs;

@@ -168,7 +168,8 @@ void frmVCL::buildResults() {
     for (const auto& row : rows) {
         Label3.add(row.caption, VclCell(g, r, 0, QString::fromLatin1(row.text)))
             ->setToolTip(QString::fromLatin1(row.tip));
-        for (int i : {row.ms, row.s}) Label4.add(i, VclCell(g, r, i == row.ms ? 1 : 2))->setToolTip(QString::fromLatin1(row.valueTip));
+        for (int i : {row.ms, row.s})
+            Label4.add(i, VclCell(g, r, i == row.ms ? 1 : 2))->setToolTip(QString::fromLatin1(row.valueTip));
         ++r;
     }
     // The normal response in dark red, the spread in dark green.
@@ -201,7 +202,8 @@ void frmVCL::buildResults() {
 
     Frame6 = new QGroupBox(QStringLiteral("Data To Impact"), this);
     auto* d = new QGridLayout(Frame6);
-    const QString impactTip = QStringLiteral("Impact if Intruder has no Speed in Direction of Travel of Primary Vehicle");
+    const QString impactTip =
+        QStringLiteral("Impact if Intruder has no Speed in Direction of Travel of Primary Vehicle");
     Label3.add(6, VclCell(d, 0, 0, QStringLiteral("Data to Intrusion Point/Impact")))->setToolTip(impactTip);
     VclCell(d, 0, 3, QStringLiteral("Distance"));
     VclCell(d, 0, 4, QStringLiteral("Time"))->setToolTip(QStringLiteral("Less Than Sight Line "));
@@ -226,14 +228,16 @@ void frmVCL::buildResults() {
 
     Frame4 = new QGroupBox(QStringLiteral("Studies"), this);
     auto* sv = new QVBoxLayout(Frame4);
-    auto* studies = new QLabel(QStringLiteral(
-        "Zidarir, J. W. (2004). DUVER3: A Simplified method for estimating driver Response. Australasian & South "
-        "Pacific Association of Collision Investigators Biennial Conference Proceedings, Auckland, NZ: ASPACI.\n\n"
-        "1. Zoreza, L. (1969). The perception of danger in a simulated driving task. Ergonomics, 12, 841-849.\n\n"
-        "2. Zidarir, J. W. (2003). Development and evaluation of driver perception-response equations based upon "
-        "meta-analysis (AIRP Paper No. 2003-01-0885). Warrendale, PA: Society of Automotive Engineers.\n\n"
-        "3. Zidarir, J. W. (2003). Evaluation of Methods for Estimating Driver Response Times. Institute of Traffic "
-        "Accident Investigators 2003 Proceedings."),
+    auto* studies = new QLabel(
+        QStringLiteral(
+            "Zidarir, J. W. (2004). DUVER3: A Simplified method for estimating driver Response. Australasian & South "
+            "Pacific Association of Collision Investigators Biennial Conference Proceedings, Auckland, NZ: ASPACI.\n\n"
+            "1. Zoreza, L. (1969). The perception of danger in a simulated driving task. Ergonomics, 12, 841-849.\n\n"
+            "2. Zidarir, J. W. (2003). Development and evaluation of driver perception-response equations based upon "
+            "meta-analysis (AIRP Paper No. 2003-01-0885). Warrendale, PA: Society of Automotive Engineers.\n\n"
+            "3. Zidarir, J. W. (2003). Evaluation of Methods for Estimating Driver Response Times. Institute of "
+            "Traffic "
+            "Accident Investigators 2003 Proceedings."),
         Frame4);
     studies->setWordWrap(true);
     sv->addWidget(studies);

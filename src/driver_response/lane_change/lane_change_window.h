@@ -36,8 +36,8 @@ public:
     ControlArray<QLabel> Label3;  // their row captions
     ControlArray<QPushButton> Command1;
     ControlArray<QPushButton> Link;  // "Compute" beside the eccentricity (9)
-    ControlArray<QRadioButton> Option0, Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8,
-        Option9, Option10;
+    ControlArray<QRadioButton> Option0, Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9,
+        Option10;
     QRadioButton* Option11 = nullptr;  // the drag-factor pick-up beside input 2
     QGroupBox *Frame1 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr,
               *Frame7 = nullptr;

@@ -35,13 +35,13 @@ inline constexpr double PercentPerTangent = 100, SecondsPerMs = 0.001;
 struct YsrResult {
     // NotEnoughInputs without a speed above 0: every result is empty.
     SolveStatus status = SolveStatus::NotEnoughInputs;
-    double drt = 0;           // s, adjustment included
-    Quantity deceleration;    // average deceleration of a driver who stops, ft/s^2
-    double exponent = 0;      // z of the logistic regression
-    Quantity probability;     // whole percent, the fraction dropped
-    Quantity sightLineTime;   // s to cover the sight line at the initial speed
-    Quantity stopLineTime;    // s to the stop line at the initial speed
-    Quantity stoppingTime;    // s to stop at the average deceleration
+    double drt = 0;          // s, adjustment included
+    Quantity deceleration;   // average deceleration of a driver who stops, ft/s^2
+    double exponent = 0;     // z of the logistic regression
+    Quantity probability;    // whole percent, the fraction dropped
+    Quantity sightLineTime;  // s to cover the sight line at the initial speed
+    Quantity stopLineTime;   // s to the stop line at the initial speed
+    Quantity stoppingTime;   // s to stop at the average deceleration
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

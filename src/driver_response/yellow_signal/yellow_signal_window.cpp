@@ -39,7 +39,8 @@ void frmYSR::build() {
     g.input(Label, Description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
     Label(Description)->setProperty("freeText", true);
     g.text(QStringLiteral("Primary Vehicle"));
-    const auto input = [this, &g](int n, InputUnit unit, const char* caption, const char* tip, double keptPerTyped = 1) {
+    const auto input = [this, &g](int n, InputUnit unit, const char* caption, const char* tip,
+                                  double keptPerTyped = 1) {
         InputField f{n, unit, &Case.in(n)};
         f.keptPerTyped = keptPerTyped;
         InputRow r = addInput(g, f, QString::fromLatin1(caption), QString::fromLatin1(tip));
@@ -52,8 +53,7 @@ void frmYSR::build() {
     input(StopLineDistance, InputUnit::Length, "Distance to Stop Line (Y)",
           "Distance to Stop Line when traffic signal changes to Yellow - Range: 100' - 400'");
     input(Width, InputUnit::Length, "Width (Longitudinal)", "Stop line to far edge of intersection - Range: 18' - 80'");
-    input(Adjustment, InputUnit::None, "Adjustments", "+250 for Air Brakes | ~ - 400 for foot over Brake",
-          SecondsPerMs)
+    input(Adjustment, InputUnit::None, "Adjustments", "+250 for Air Brakes | ~ - 400 for foot over Brake", SecondsPerMs)
         .unit->setText(QStringLiteral("milliseconds"));
     input(SightLineInput, InputUnit::Length, "Sight Line",
           "The furthest distance a driver can see the traffic signal from eye height");
@@ -66,8 +66,8 @@ void frmYSR::build() {
     Frame1 = new QGroupBox(QStringLiteral("Results"), this);
     auto* rg = new QGridLayout(Frame1);
     Label3.add(1, YsrCell(rg, 0, 0, QStringLiteral("Estimated DRT Equation")))
-        ->setToolTip(QStringLiteral(
-            "DRT = 0.507-(0.712*(DISTANCE/100))+(0.423*DISTANCE/SPEED(f/s))+(0.091*(DISTANCE/100)^2)"));
+        ->setToolTip(
+            QStringLiteral("DRT = 0.507-(0.712*(DISTANCE/100))+(0.423*DISTANCE/SPEED(f/s))+(0.091*(DISTANCE/100)^2)"));
     Label4.add(1, YsrCell(rg, 0, 1));
     Label4.add(2, YsrCell(rg, 0, 2));
     YsrCell(rg, 1, 0, QStringLiteral("Uncertainty (+/-)"));
@@ -103,25 +103,30 @@ void frmYSR::build() {
         const char* text;
         const char* value;
     } studies[] = {
-        {1, "Roziz, Revivi, & Vuridive (1985). Timing traffic signal change intervals based on driver behavior, TRB "
-            "Research Record 1027. 20-30.",
+        {1,
+         "Roziz, Revivi, & Vuridive (1985). Timing traffic signal change intervals based on driver behavior, TRB "
+         "Research Record 1027. 20-30.",
          ""},
         {2, "Deceleration", ""},
-        {8, "Roziz, Revivi, & Vuridive (1985).  (median = 9.2 f/s/s  -  grade influences deceleration at a rate of "
-            "0.075 f/s/s per degree (+/-)",
+        {8,
+         "Roziz, Revivi, & Vuridive (1985).  (median = 9.2 f/s/s  -  grade influences deceleration at a rate of "
+         "0.075 f/s/s per degree (+/-)",
          "9.5 f/s/s  (0.295 gs)"},
         {4, "Redovid & Vovuvaz (1983)", "11.6 f/s/s  (0.36 gs +/-)"},
         {5, "Rerudivo, 1977, Annual Meeting of the TRB, Jan. 1977", "9.7 f/s/s  (0.30 gs)"},
-        {6, "Vovovivu, Ruvor & Vevador, 1980, ITE Journal Nov. 1980. pp. 22-29.\nAND\nDadarerev & Vuridive Public "
-            "Works, Sept. 1981. pp. 110-113.",
+        {6,
+         "Vovovivu, Ruvor & Vevador, 1980, ITE Journal Nov. 1980. pp. 22-29.\nAND\nDadarerev & Vuridive Public "
+         "Works, Sept. 1981. pp. 110-113.",
          "10.0 f/s/s  (0.31 gs)"},
         {7, "Response Time", ""},
         {9, "Roziz, Revivi, & Vuridive (1985).     (median = 1.1 s.)", "1.3 s    SD = 0.70"},
-        {3, "Rezar, D., Divado, R., Vurazezaz, A. (1960). The problem of the amber signal in traffic flow, Traffic "
-            "Engineering, 7, 19-26, 55.",
+        {3,
+         "Rezar, D., Divado, R., Vurazezaz, A. (1960). The problem of the amber signal in traffic flow, Traffic "
+         "Engineering, 7, 19-26, 55.",
          "1.2 s    SD = 0.30"},
-        {0, "Zuv, P. K., & Vodi, Y. D. (2001). Modeling of driver perception-response times at signalized junctions, "
-            "CSE Research Bulletin No. 14",
+        {0,
+         "Zuv, P. K., & Vodi, Y. D. (2001). Modeling of driver perception-response times at signalized junctions, "
+         "CSE Research Bulletin No. 14",
          "0.8 s    SD = 0.25"},
     };
     for (const auto& st : studies) {

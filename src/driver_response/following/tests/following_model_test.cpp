@@ -1,12 +1,13 @@
 // The vehicle-following model, its study data, grid pages, range values and ".vfl" file,
 // read from named results and the texts the window shows.
+#include "driver_response/following/following_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
 
 #include "core/case_file.h"
 #include "driver_response/following/following_file.h"
-#include "driver_response/following/following_model.h"
 
 namespace molvane::vfl {
 
@@ -233,7 +234,7 @@ TEST(Following, TheGridPages) {
     EXPECT_EQ(p.authors[1], "Vove");
     EXPECT_EQ(p.authors[10], "Zidarir");
     EXPECT_EQ(p.cells[1][11], "58.6667");  // 64.3738 km/h in f/s
-    EXPECT_EQ(p.cells[7][6], "");           // RoRovov: no headway shown
+    EXPECT_EQ(p.cells[7][6], "");          // RoRovov: no headway shown
     EXPECT_EQ(p.cells[7][11], "0");
     EXPECT_EQ(p.cells[7][13], "");
     EXPECT_EQ(p.cells[7][14], "2530");

@@ -32,17 +32,25 @@ TEST_F(FollowingWindowTest, AnEmptyHeadwayIsComputedOnceAndEntered) {
     test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
     test::TypeOver(*w, Headway, QString());
     const size_t before = prompter->shown.size();
-    prompter->answers.push_back(answer::Ok);
     test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
-    ASSERT_GE(prompter->shown.size(), before + 1);
-    int told = 0;
-    for (size_t i = before; i < prompter->shown.size(); ++i)
-        told += prompter->shown[i].text.contains(QLatin1String("Computed Headway of 2.3836 seconds"));
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(prompter->shown.size(), before);
+    EXPECT_EQ(w->HeadwayMessage->text(),
+              "No Headway entered!  Computed Headway of 2.3836 seconds will be used in computations!");
     EXPECT_EQ(w->Label(Headway)->caption(), "2.3836");
     EXPECT_EQ(w->HeadwayCaption->text(), "Headway (Computed)");
     EXPECT_DOUBLE_EQ(w->Case.in(Headway).or0(), 2.3836);
     EXPECT_EQ(w->RsavtLabel->text(), "RSAVT = 0.006 r/s");
+
+    // A headway typed outside .3 to 8 s is used and said so on the message line while
+    // it stands; typing it clears the computed-headway line.
+    test::TypeOver(*w, Headway, QStringLiteral("9"));
+    EXPECT_EQ(w->HeadwayCaption->text(), "Headway (Manual)*");
+    EXPECT_TRUE(w->HeadwayMessage->text().isEmpty());
+    EXPECT_TRUE(w->MessageLine->text().contains(QLatin1String("outside of normal parameters of .3 seconds")));
+    EXPECT_DOUBLE_EQ(w->Case.in(Headway).or0(), 9);
+    test::TypeOver(*w, Headway, QStringLiteral("2"));
+    EXPECT_TRUE(w->MessageLine->text().isEmpty());
+    EXPECT_EQ(prompter->shown.size(), before);
 }
 
 TEST_F(FollowingWindowTest, CurvesHideTheLoomingInputsAndProposeAHeadway) {

@@ -1,12 +1,13 @@
 // The lane-change model and its ".vcl" file, read from named results and the texts the
 // window shows.
+#include "driver_response/lane_change/lane_change_model.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
 
 #include "core/case_file.h"
 #include "driver_response/lane_change/lane_change_file.h"
-#include "driver_response/lane_change/lane_change_model.h"
 
 namespace molvane::vcl {
 
@@ -32,9 +33,9 @@ TEST(LaneChange, TheWorkedCaseOfTheDefaults) {
     EXPECT_DOUBLE_EQ(r.sae, 784);
     const auto t = OutputTexts(r, c, s);
     const std::pair<int, const char*> shown[] = {
-        {21, "784 ms"},  {22, ".7840 s"}, {1, "756 ms"},  {2, ".756 s"},    {5, "759 ms"},
-        {6, ".7591 s"},  {7, "130 ms"},   {8, ".1302 s"}, {9, "757 ms"},    {10, ".7575 s"},
-        {3, "265 ms"},   {4, ".2651 s"},  {23, "1022 ms"}, {24, "1.0227 s"},
+        {21, "784 ms"}, {22, ".7840 s"}, {1, "756 ms"},   {2, ".756 s"},    {5, "759 ms"},
+        {6, ".7591 s"}, {7, "130 ms"},   {8, ".1302 s"},  {9, "757 ms"},    {10, ".7575 s"},
+        {3, "265 ms"},  {4, ".2651 s"},  {23, "1022 ms"}, {24, "1.0227 s"},
     };
     for (const auto& [i, text] : shown) EXPECT_EQ(t[size_t(i)], QString::fromLatin1(text)) << "Label4(" << i << ")";
 
@@ -141,8 +142,9 @@ TEST(LaneChangeFile, TwentyLinesThatReadBackByteForByte) {
 
     // An option outside its group keeps the choice; an eccentricity read is held to 50.
     VclCase held = Defaults();
-    CaseReader odd(QByteArray("DUVER3 VCL File\r\nx\r\n 9 \r\n 1 \r\n 4 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n"
-                              " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 80 \r\n"));
+    CaseReader odd(
+        QByteArray("DUVER3 VCL File\r\nx\r\n 9 \r\n 1 \r\n 4 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n"
+                   " 2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 80 \r\n"));
     ReadVclFile(odd, held);
     EXPECT_EQ(held.transition, 3);
     EXPECT_EQ(held.anticipation, 1);

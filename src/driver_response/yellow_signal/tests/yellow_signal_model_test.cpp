@@ -1,10 +1,13 @@
 // The yellow-signal model and its ".ysr" file, read from named results and the texts the
 // window shows.
+#include "driver_response/yellow_signal/yellow_signal_model.h"
+
 #include <gtest/gtest.h>
+
+#include <QtCore/QStringList>
 
 #include "core/case_file.h"
 #include "driver_response/yellow_signal/yellow_signal_file.h"
-#include "driver_response/yellow_signal/yellow_signal_model.h"
 
 namespace molvane::ysr {
 

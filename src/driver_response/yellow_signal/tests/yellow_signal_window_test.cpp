@@ -38,8 +38,8 @@ protected:
 TEST_F(YellowSignalWindowTest, TypedCaseShowsTheResults) {
     auto w = open<frmYSR>();
     typeWorkedCase(*w);
-    const char* shown[] = {"",        "1369 ms", "1.3697 s", "300  ft",  "6.8181 s", ".2643 g",
-                           " 8.5126  f/s/s", "47 %", "200  ft", "4.5454 s", "200  ft", "5.1687 s"};
+    const char* shown[] = {"",     "1369 ms", "1.3697 s", "300  ft", "6.8181 s", ".2643 g", " 8.5126  f/s/s",
+                           "47 %", "200  ft", "4.5454 s", "200  ft", "5.1687 s"};
     for (int i = 1; i <= OutputCount; ++i) EXPECT_EQ(w->Label4(i)->text(), QString::fromLatin1(shown[i])) << i;
     // The precision buttons cut the seconds until the next re-display.
     w->Option0(2)->click();
