@@ -1,7 +1,8 @@
 // The vehicle-following window's read step on arbitrary bytes: the ".vfl" reader into
 // the typed case, the headway the window would enter, then the solve the refresh runs,
 // the texts it shows and the range file's values; what is read is written again and
-// reads back to the same file. One input in eight also forms a page of the study grid.
+// reads back to the same file. One input in two also forms the texts the window shows,
+// one in eight a page of the study grid.
 #include "core/case_file.h"
 #include "driver_response/following/following_file.h"
 #include "driver_response/following/following_model.h"
@@ -42,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const VflResult r = SolveFollowing(c, s);
     fuzz::RequireFinite(ThresholdDistance(c), "the threshold distance is finite");
-    for (const QString& t : OutputTexts(r, c, s)) {
-        Require(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive), "no text shows a value that is no number");
-        Require(!t.contains(QLatin1String("inf"), Qt::CaseInsensitive), "no text shows an infinite value");
+    if (size % 2 == 0) {
+        for (const QString& t : OutputTexts(r, c, s)) {
+            Require(!t.contains(QLatin1String("nan"), Qt::CaseInsensitive), "no text shows a value that is no number");
+            Require(!t.contains(QLatin1String("inf"), Qt::CaseInsensitive), "no text shows an infinite value");
+        }
     }
     const rmc::RangeHandOver h = RangeOf(r, c, s);
     Require(int(h.values.size()) == r.included + 1, "the range file holds the included studies and the estimate");

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/number_format.h"
-#include "core/shown_formats.h"
 #include "core/units.h"
 
 namespace molvane::vfl {
@@ -171,7 +170,9 @@ std::array<QString, OutputCount + 1> OutputTexts(const VflResult& r, const VflCa
     std::array<QString, OutputCount + 1> t;
     const NumberFormat fmt = NumberFormat::From(s);
     const auto sec = [fmt](double v) { return ShortSecondsText(v, fmt); };
-    const auto length = [&s](double ft) { return std::isfinite(ft) ? shows::Length(ft, s).trimmed() : QString(); };
+    const auto length = [&s](double ft) {
+        return std::isfinite(ft) ? FiniteShownText(FmtLengthFt(ft, s)).trimmed() : QString();
+    };
     t[1] = WholeMsText(r.drt);
     t[2] = sec(r.drt / 1000);
     const int cells[4][2] = {{5, 6}, {9, 10}, {13, 14}, {17, 18}};
@@ -197,8 +198,9 @@ std::array<QString, OutputCount + 1> OutputTexts(const VflResult& r, const VflCa
     const QString na = QStringLiteral("NA");
     if (r.applicable) {
         if (r.responseDistance.given()) t[25] = length(r.responseDistance.or0());
-        const double range = 0.0004 * N * Vi;
-        if (std::isfinite(range)) t[26] = QStringLiteral("+/-") + shows::Length(range, s);
+        const double range = 0.0004 * N * Vi;  // the distance's own factor, as the method gives it
+        if (const QString text = FiniteShownText(FmtLengthFt(range, s)); !text.isEmpty())
+            t[26] = QStringLiteral("+/-") + text;
         const auto secOrEmpty = [&sec](const Quantity& q) { return q.given() ? sec(q.or0()) : QString(); };
         if (r.maxTimeBeforeResponse.given()) t[27] = WholeMsText(r.maxTimeBeforeResponse.or0() * 1000);
         t[28] = secOrEmpty(r.maxTimeBeforeResponse);
@@ -212,8 +214,8 @@ std::array<QString, OutputCount + 1> OutputTexts(const VflResult& r, const VflCa
     t[41] = QStringLiteral("0.") + length(0);
     t[42] = QStringLiteral("0.0 s");
     if (r.impactSpeed > 0 && std::isfinite(r.impactSpeed)) {
-        t[39] = shows::SpeedPrimary(r.impactSpeed, s).trimmed();
-        t[40] = shows::SpeedSecondary(r.impactSpeed, s).trimmed();
+        t[39] = FiniteShownText(FmtSpeedPrimary(r.impactSpeed, s)).trimmed();
+        t[40] = FiniteShownText(FmtSpeedSecondary(r.impactSpeed, s)).trimmed();
     } else {
         t[39] = t[40] = na;
     }

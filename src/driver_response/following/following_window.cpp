@@ -1,5 +1,6 @@
 #include "driver_response/following/following_window.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -27,6 +28,13 @@ QLabel* VflCell(QGridLayout* g, int row, int col, const QString& text = {}) {
 
 const QString DarkRed = QStringLiteral("color: rgb(192,0,0)");
 const QString DarkBlue = QStringLiteral("color: rgb(0,0,192)");
+
+// A control the topography hides keeps its room, so no input moves.
+void KeepRoomWhenHidden(QWidget* w) {
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
 
 void Paint(QLabel* l, QColor back) {
     QPalette p = l->palette();
@@ -76,6 +84,7 @@ void frmVehF::build() {
     right->addWidget(Frame3);
     right->addStretch(1);
     buildGrid();
+    keepTopographyRoom();
     root->addWidget(Frame4(5));
     Frame4(5)->hide();
     Command1.onClick([this](int i) { Command1_Click(i); });
@@ -175,6 +184,12 @@ void frmVehF::buildInputs(QWidget* frame) {
     headway.unit->setText(QStringLiteral("seconds"));
     HeadwayCaption = headway.caption;
     HeadwayCaption->setToolTip(headwayTip);
+    // Room for the longest of its captions, so a change of caption moves no input.
+    const QFontMetrics metrics(HeadwayCaption->font());
+    int widest = 0;
+    for (const char* caption : {"Headway*", "Headway (Manual)*", "Headway (Computed)"})
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(caption)));
+    HeadwayCaption->setMinimumWidth(widest + 2);
     addInput(p, {Adjustment, InputUnit::None, &Case.in(Adjustment)}, QStringLiteral("Adjustments"),
              QStringLiteral("Input (Zero or greater) for Air Brakes | ~ - 400 for foot over Brake"))
         .unit->setText(QStringLiteral("milliseconds"));
@@ -459,17 +474,24 @@ SolveStatus frmVehF::solve() {
     return Result.status;
 }
 
+std::vector<QWidget*> frmVehF::loomingControls() {
+    std::vector<QWidget*> w{sizeRow_.caption, sizeRow_.value, sizeRow_.unit, sightRow_.caption,
+                            sightRow_.value,  sightRow_.unit, RsavtHeading,  RsavtLabel};
+    for (int i = 1; i <= 4; ++i) w.push_back(Option10(i));
+    for (int i : {15, 24}) w.push_back(Label3(i));
+    for (int i : {25, 26, 31, 32}) w.push_back(Label4(i));
+    return w;
+}
+
 void frmVehF::showTopography() {
     // At curves, cues or an intersection the looming threshold takes no part.
-    const bool straight = Case.topography != 2;
-    for (QWidget* w : {static_cast<QWidget*>(sizeRow_.caption), static_cast<QWidget*>(sizeRow_.value),
-                       static_cast<QWidget*>(sizeRow_.unit), static_cast<QWidget*>(sightRow_.caption),
-                       static_cast<QWidget*>(sightRow_.value), static_cast<QWidget*>(sightRow_.unit),
-                       static_cast<QWidget*>(RsavtHeading), static_cast<QWidget*>(RsavtLabel)})
-        if (w) w->setVisible(straight);
-    for (int i = 1; i <= 4; ++i) Option10(i)->setVisible(straight);
-    for (QLabel* l : {Label3(15), Label3(24), Label4(25), Label4(26), Label4(31), Label4(32)})
-        if (l) l->setVisible(straight);
+    for (QWidget* w : loomingControls())
+        if (w) w->setVisible(Case.topography != 2);
+}
+
+void frmVehF::keepTopographyRoom() {
+    for (QWidget* w : loomingControls())
+        if (w) KeepRoomWhenHidden(w);
 }
 
 void frmVehF::showGrid() {

@@ -78,6 +78,8 @@ private:
     void showPanels();
     void showGrid();
     void showTopography();
+    void keepTopographyRoom();
+    std::vector<QWidget*> loomingControls();
     void topographyChosen(int index);
     void setHeadwayCaption(const QString& text, bool computed);
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
-#include "core/shown_formats.h"
+#include "core/units.h"
 
 namespace molvane::vcl {
 
@@ -90,7 +90,7 @@ std::array<QString, OutputCount + 1> OutputTexts(const VclResult& r, const VclCa
     // intrusion point or no time can be given.
     const ImpactData& im = r.impact;
     if (!im.motion.reached()) return t;
-    const auto length = [&s](double ft) { return shows::Length(ft, s).trimmed(); };
+    const auto length = [&s](double ft) { return FiniteShownText(FmtLengthFt(ft, s)).trimmed(); };
     const auto seconds = [fmt](const Quantity& q) { return q.given() ? FixedSecondsText(q.or0(), fmt) : QString(); };
     t[11] = length(c.in(SightLineInput).or0());
     t[12] = seconds(im.sightLineTime);
@@ -99,8 +99,8 @@ std::array<QString, OutputCount + 1> OutputTexts(const VclResult& r, const VclCa
     t[15] = length(c.in(Distance).or0());
     t[16] = seconds(im.maneuverTime);
     if (im.impactSpeed.given()) {
-        t[17] = shows::SpeedPrimary(im.impactSpeed.or0(), s).trimmed();
-        t[18] = shows::SpeedSecondary(im.impactSpeed.or0(), s).trimmed();
+        t[17] = FiniteShownText(FmtSpeedPrimary(im.impactSpeed.or0(), s)).trimmed();
+        t[18] = FiniteShownText(FmtSpeedSecondary(im.impactSpeed.or0(), s)).trimmed();
     }
     t[19] = QStringLiteral("0.") + length(0);
     t[20] = QStringLiteral("0.0 s");

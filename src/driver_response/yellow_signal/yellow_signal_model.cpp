@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
-#include "core/shown_formats.h"
+#include "core/units.h"
 #include "driver_response/common/duver3_model.h"
 
 namespace molvane::ysr {
@@ -42,17 +42,17 @@ std::array<QString, OutputCount + 1> OutputTexts(const YsrResult& r, const YsrCa
     const auto seconds = [fmt](const Quantity& q) { return q.given() ? ShortSecondsText(q.or0(), fmt) : QString(); };
     t[1] = WholeMsText(r.drt * 1000);
     t[2] = ShortSecondsText(r.drt, fmt);
-    t[3] = shows::Length(c.in(SightLineInput).or0(), s).trimmed();
+    t[3] = FiniteShownText(FmtLengthFt(c.in(SightLineInput).or0(), s)).trimmed();
     t[4] = seconds(r.sightLineTime);
     if (r.deceleration.given()) {
         const double factor = r.deceleration.or0() / s.Gravity;
         if (std::isfinite(factor)) {
             t[5] = TrimmedNumberText(factor, fmt) + QStringLiteral(" g");
-            t[6] = shows::AccelPrimary(factor, s);
+            t[6] = FiniteShownText(FmtAccelPrimary(factor, s));
         }
     }
     if (r.probability.given()) t[7] = TrimmedNumberText(r.probability.or0(), fmt) + QStringLiteral(" %");
-    t[8] = t[10] = shows::Length(c.in(StopLineDistance).or0(), s).trimmed();
+    t[8] = t[10] = FiniteShownText(FmtLengthFt(c.in(StopLineDistance).or0(), s)).trimmed();
     t[9] = seconds(r.stopLineTime);
     t[11] = seconds(r.stoppingTime);
     return t;
