@@ -28,8 +28,8 @@ constexpr const char* CreedPoints[] = {
     "- Anticipation: was there reason to anticipate the hazard in that form?",
     "- Recall: the recall of unprocessed objects says little about the response.",
     "- Context: context and priming; do not assume them.",
-    "- Relative velocity: in following, a stopped vehicle ahead is not detected until its visual angle grows "
-    "faster than .003 radians/sec without other cues.",
+    ("- Relative velocity: in following, a stopped vehicle ahead is not detected until its visual angle grows "
+     "faster than .003 radians/sec without other cues."),
     "- Eccentric: central vision covers only about 3 degrees, so most hazards are eccentric.",
     "- Expectancy: the lack of expectancy and its effects.",
     "- Driving task: do not compare a stationary stare with a moving driver who must control, navigate and guide.",
