@@ -61,6 +61,31 @@ void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
     }
 }
 
+void Duver3Form::redisplay(const QString& caseName) {
+    if (ctx().SuppressEvents) return;
+    resetPrecision();
+    Label(0)->setCaption(caseName);
+    showInputsInUnits();
+    recompute();
+    endRedisplay(0);
+}
+
+void Duver3Form::eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
+                                     QAbstractButton* link) {
+    if (computeEccentricity(offset, linear, eccentricity) && link) link->setText(QStringLiteral("Compute"));
+    if (panel) panel->hide();
+    Label_Click(eccentricity);
+}
+
+void Duver3Form::ShowResultPanels(const ResultPanels& p, bool resultsShown, bool backgroundShown) {
+    for (QWidget* w : p.results)
+        if (w) w->setVisible(resultsShown);
+    if (p.background) p.background->setVisible(backgroundShown && resultsShown);
+    if (p.research) p.research->setVisible(backgroundShown);
+    if (p.studies) p.studies->setVisible(!resultsShown);
+    if (p.studiesButton) p.studiesButton->setText(resultsShown ? QStringLiteral("Studies") : QStringLiteral("Results"));
+}
+
 void Duver3Form::researchChoice(int chosen, int defaultLevel) {
     const QString warning = ResearchWarning(chosen, defaultLevel);
     if (!warning.isEmpty()) tell(warning);

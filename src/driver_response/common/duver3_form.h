@@ -5,10 +5,12 @@
 // the eccentricity input, "Resources" through the launcher, and case files that begin
 // with a DUVER3 header line instead of a format number.
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QRadioButton>
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "core/case_file.h"
 #include "core/settings.h"
@@ -49,6 +51,17 @@ public:
     // A re-display: the results go back to the configured precision.
     void resetPrecision() { precision_ = 0; }
 
+    // The re-display of a DUVER3 window: the configured precision again, the case name
+    // and every input in the units in force, then the results; editing starts on the
+    // case name.
+    void redisplay(const QString& caseName);
+    // The eccentricity command of the eccentricity panel (`panel`): the angle from
+    // the offset and linear distances into input `eccentricity` when both are above 0
+    // (the link beside it reads "Compute" again), then the panel closes and editing
+    // moves to the eccentricity.
+    void eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
+                             QAbstractButton* link);
+
     // A research group's choice: warns once per choice away from the group's default.
     void researchChoice(int chosen, int defaultLevel);
     // An information box titled "DUVER3" (or `title`).
@@ -71,6 +84,19 @@ protected:
     virtual QString fileKind() const = 0;
     virtual QStringList otherFileKinds() const { return {}; }
     bool isCaseFile(CaseReader probe) const override;
+
+public:
+    // The right-hand panels of a window with results, background data and studies:
+    // "Studies" toggles results and studies, "A" the background data with the research
+    // inputs; the button reads the other view.
+    struct ResultPanels {
+        std::vector<QWidget*> results;  // shown with the results
+        QWidget* background = nullptr;  // shown with the results while "A" is on
+        QWidget* research = nullptr;    // shown while "A" is on
+        QWidget* studies = nullptr;     // shown instead of the results
+        QAbstractButton* studiesButton = nullptr;
+    };
+    static void ShowResultPanels(const ResultPanels& p, bool resultsShown, bool backgroundShown);
 
 private:
     int precision_ = 0;  // 0: the configured precision

@@ -383,14 +383,7 @@ void frmVehF::Form_Load() {
     recompute();
 }
 
-void frmVehF::Form_Resize() {
-    if (ctx().SuppressEvents) return;
-    resetPrecision();
-    Label(Description)->setCaption(Case.description);
-    showInputsInUnits();
-    recompute();
-    endRedisplay(Description);
-}
+void frmVehF::Form_Resize() { redisplay(Case.description); }
 
 void frmVehF::Label_Click(int i) {
     if (i >= EccLink) {
@@ -509,12 +502,8 @@ void frmVehF::showGrid() {
 // ---- Commands -----------------------------------------------------------------------------
 
 void frmVehF::showPanels() {
-    Frame5->setVisible(ResultsShown == 1);
-    Frame6->setVisible(ResultsShown == 1);
-    Frame1->setVisible(BackgroundDataShown == 1 && ResultsShown == 1);
-    Frame7->setVisible(BackgroundDataShown == 1);
-    Frame4(1)->setVisible(ResultsShown == 0);
-    Command1(1)->setText(ResultsShown ? QStringLiteral("Studies") : QStringLiteral("Results"));
+    ShowResultPanels({{Frame5, Frame6}, Frame1, Frame7, Frame4(1), Command1(1)}, ResultsShown == 1,
+                     BackgroundDataShown == 1);
 }
 
 void frmVehF::Command1_Click(int index) {
@@ -533,10 +522,7 @@ void frmVehF::Command1_Click(int index) {
             saveCaseCommand();
             break;
         case 4:
-            if (computeEccentricity(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput))
-                Link(EccLink)->setText(QStringLiteral("Compute"));
-            Frame(0)->hide();
-            Label_Click(EccentricityInput);
+            eccentricityCommand(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput, Frame(0), Link(EccLink));
             break;
         case 5:
             BackgroundDataShown = BackgroundDataShown ? 0 : 1;

@@ -266,14 +266,7 @@ void frmVCL::Form_Load() {
     recompute();
 }
 
-void frmVCL::Form_Resize() {
-    if (ctx().SuppressEvents) return;
-    resetPrecision();
-    Label(Description)->setCaption(Case.description);
-    showInputsInUnits();
-    recompute();
-    endRedisplay(Description);
-}
+void frmVCL::Form_Resize() { redisplay(Case.description); }
 
 void frmVCL::Label_Click(int i) {
     if (i >= EccLink) {
@@ -311,12 +304,8 @@ SolveStatus frmVCL::solve() {
 // ---- Commands -----------------------------------------------------------------------------
 
 void frmVCL::showPanels() {
-    Frame5->setVisible(ResultsShown == 1);
-    Frame6->setVisible(ResultsShown == 1);
-    Frame1->setVisible(BackgroundDataShown == 1 && ResultsShown == 1);
-    Frame7->setVisible(BackgroundDataShown == 1);
-    Frame4->setVisible(ResultsShown == 0);
-    Command1(1)->setText(ResultsShown ? QStringLiteral("Studies") : QStringLiteral("Results"));
+    ShowResultPanels({{Frame5, Frame6}, Frame1, Frame7, Frame4, Command1(1)}, ResultsShown == 1,
+                     BackgroundDataShown == 1);
 }
 
 void frmVCL::Command1_Click(int index) {
@@ -335,10 +324,7 @@ void frmVCL::Command1_Click(int index) {
             saveCaseCommand();
             break;
         case 4:
-            if (computeEccentricity(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput))
-                Link(EccLink)->setText(QStringLiteral("Compute"));
-            Frame(0)->hide();
-            Label_Click(EccentricityInput);
+            eccentricityCommand(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput, Frame(0), Link(EccLink));
             break;
         case 5:
             BackgroundDataShown = BackgroundDataShown ? 0 : 1;

@@ -162,14 +162,7 @@ void frmYSR::Form_Load() {
     recompute();
 }
 
-void frmYSR::Form_Resize() {
-    if (ctx().SuppressEvents) return;
-    resetPrecision();
-    Label(Description)->setCaption(Case.description);
-    showInputsInUnits();
-    recompute();
-    endRedisplay(Description);
-}
+void frmYSR::Form_Resize() { redisplay(Case.description); }
 
 void frmYSR::inputChanged(int index, const QString& text, double) {
     if (index == Description) Case.description = text;
@@ -192,9 +185,7 @@ void frmYSR::Command1_Click(int index) {
         case 1:
             // The studies lie under the results: hiding the results shows them.
             ResultsShown = ResultsShown ? 0 : 1;
-            Frame1->setVisible(ResultsShown == 1);
-            Frame4->setVisible(ResultsShown == 0);
-            Command1(1)->setText(ResultsShown ? QStringLiteral("Studies") : QStringLiteral("Results"));
+            ShowResultPanels({{Frame1}, nullptr, nullptr, Frame4, Command1(1)}, ResultsShown == 1, false);
             break;
         case 2:
             openCaseCommand();
