@@ -79,8 +79,8 @@ const KeystrokeCase& YellowSignalCase() {
 
 void BM_LaneChangeKeystroke(benchmark::State& s) { RunKeystroke(s, LaneChangeCase(), Repaint::No); }
 void BM_LaneChangeKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, LaneChangeCase(), Repaint::Yes); }
-void BM_FollowingKeystroke(benchmark::State& s) { RunKeystroke(s, FollowingCase(), Repaint::No); }
-void BM_FollowingKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, FollowingCase(), Repaint::Yes); }
+void BM_VehicleFollowingKeystroke(benchmark::State& s) { RunKeystroke(s, FollowingCase(), Repaint::No); }
+void BM_VehicleFollowingKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, FollowingCase(), Repaint::Yes); }
 void BM_YellowSignalKeystroke(benchmark::State& s) { RunKeystroke(s, YellowSignalCase(), Repaint::No); }
 void BM_YellowSignalKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, YellowSignalCase(), Repaint::Yes); }
 
@@ -97,7 +97,7 @@ BENCHMARK(BM_PathIntrusionSideKeystroke)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_PathIntrusionSideKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaneChangeKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaneChangeKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FollowingKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FollowingKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VehicleFollowingKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VehicleFollowingKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YellowSignalKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YellowSignalKeystrokeRepaint)->UseManualTime()->Unit(benchmark::kMillisecond);
