@@ -49,7 +49,7 @@ const KeystrokeCase& LaneChangeCase() {
 
 // The following case on a straight road (size 6, lead 44, follower 88, f .7, d 100,
 // S 500, headway 1.5): every key adjusts the 105 conditions and redraws the grid page.
-const KeystrokeCase& FollowingCase() {
+const KeystrokeCase& VehicleFollowingCase() {
     static const KeystrokeCase c{OpenWindowOf<vfl::frmVehF>(1200, 760),
                                  {{vfl::DiscernibleSize, QStringLiteral("6")},
                                   {vfl::LeadSpeed, QStringLiteral("44")},
@@ -79,8 +79,8 @@ const KeystrokeCase& YellowSignalCase() {
 
 void BM_LaneChangeKeystroke(benchmark::State& s) { RunKeystroke(s, LaneChangeCase(), Repaint::No); }
 void BM_LaneChangeKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, LaneChangeCase(), Repaint::Yes); }
-void BM_VehicleFollowingKeystroke(benchmark::State& s) { RunKeystroke(s, FollowingCase(), Repaint::No); }
-void BM_VehicleFollowingKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, FollowingCase(), Repaint::Yes); }
+void BM_VehicleFollowingKeystroke(benchmark::State& s) { RunKeystroke(s, VehicleFollowingCase(), Repaint::No); }
+void BM_VehicleFollowingKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, VehicleFollowingCase(), Repaint::Yes); }
 void BM_YellowSignalKeystroke(benchmark::State& s) { RunKeystroke(s, YellowSignalCase(), Repaint::No); }
 void BM_YellowSignalKeystrokeRepaint(benchmark::State& s) { RunKeystroke(s, YellowSignalCase(), Repaint::Yes); }
 
