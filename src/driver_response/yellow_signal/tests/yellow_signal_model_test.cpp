@@ -100,6 +100,22 @@ TEST(YellowSignal, NoDecelerationLeavesOnlyTheStoppingTimeEmpty) {
     for (const QString& text : t) EXPECT_FALSE(text.contains(QLatin1String("inf"), Qt::CaseInsensitive));
 }
 
+TEST(YellowSignal, AValueBeyondTheDoubleRangeOnceShownLeavesItsLabelEmpty) {
+    // A deceleration near the largest double overflows when shown in K/H/s.
+    Settings s = Settings::imperialDefaults();
+    s.CfgOpt[opt::SpeedFps] = 0;
+    s.CfgOpt[opt::SpeedKph] = 1;
+    YsrCase c = Signal(1.3e155, 0, 0, 0, 0);
+    const YsrResult r = SolveYellowSignal(c, s);
+    ASSERT_TRUE(r.solved());
+    ASSERT_TRUE(r.deceleration.given());
+    const auto t = OutputTexts(r, c, s);
+    for (const QString& text : t)
+        EXPECT_FALSE(text.contains(QLatin1String("inf"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_FALSE(t[5].isEmpty());
+    EXPECT_TRUE(t[6].isEmpty());
+}
+
 TEST(YellowSignalFile, EightLinesThatReadBackByteForByte) {
     YsrCase c = Signal(44, 2, 200, 60, 300);
     c.description = QStringLiteral("  Main, \"St\"");
