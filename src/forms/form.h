@@ -121,6 +121,10 @@ struct InputField {
     // field: the input shows what was typed and the field keeps its last value (the
     // case files' blank marker typed into a speed, for one).
     std::optional<double> lowestTyped;
+    // The kept value per unit typed, after the unit's own conversion: 100 for a grade
+    // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
+    // The input shows the kept value divided by it again.
+    double keptPerTyped = 1;
     // A word the input takes in place of a number, in any letter case ("X" for an
     // unknown the window works out): the field keeps `wordValue`, and no note says the
     // text is no number. The field's format shows the word again.

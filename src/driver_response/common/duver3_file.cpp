@@ -1,6 +1,7 @@
 #include "driver_response/common/duver3_file.h"
 
 #include <QtCore/QStringList>
+#include <cmath>
 #include <cstdint>
 
 namespace molvane::duver3 {
@@ -33,6 +34,17 @@ bool ReadHead(CaseReader& r, QString& description) {
     if (!r.readLine(line)) return false;
     description = line;
     return true;
+}
+
+void ReadInput(CaseReader& r, Quantity& value) {
+    Quantity q = value;
+    if (!r.readBlankable(q)) return;
+    value = q.given() && !std::isfinite(q.or0()) ? Quantity() : q;
+}
+
+QStringList Duver3FileKinds() {
+    return {QStringLiteral("PIA"), QStringLiteral("PIN"), QStringLiteral("VCL"), QStringLiteral("VFL"),
+            QStringLiteral("YSR")};
 }
 
 void ReadOption(CaseReader& r, int& value, int first, int last) {

@@ -25,6 +25,14 @@ void WriteHead(CaseWriter& w, const QString& kind, const QString& description);
 // (the description is then left as it was).
 bool ReadHead(CaseReader& r, QString& description);
 
+// One input a line: the blank marker reads blank, and so does a value that is not
+// finite; a missing field keeps `value` as it was.
+void ReadInput(CaseReader& r, Quantity& value);
+
+// Every kind of DUVER3 case file the program writes ("PIA", "PIN", "VCL", "VFL", "YSR"):
+// a window refuses a file that names another of them.
+QStringList Duver3FileKinds();
+
 // One option index a line; an index outside first..last leaves `value` unchanged (the
 // field is still consumed).
 void ReadOption(CaseReader& r, int& value, int first, int last);

@@ -5,6 +5,7 @@
 #include <QtWidgets/QLabel>
 
 #include "core/launcher.h"
+#include "core/number_format.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "driver_response/common/duver3_file.h"
@@ -36,6 +37,23 @@ QWidget* Duver3Form::optionRow(QBoxLayout* layout, ControlArray<QRadioButton>& g
     return row;
 }
 
+QWidget* Duver3Form::precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>& group) {
+    QWidget* row = optionRow(layout, group, precision_, QStringLiteral("Precision:  NN."),
+                             {{1, QString()}, {2, QString()}, {3, QString()}, {4, QString()}});
+    for (int i = 1; i <= 4; ++i) group(i)->setToolTip(QStringLiteral("%1 decimal places").arg(i));
+    return row;
+}
+
+void Duver3Form::showPrecision(ControlArray<QRadioButton>& group) {
+    select(group, NumberFormat::From(ctx().settings).places);
+}
+
+Settings Duver3Form::shownSettings() const {
+    Settings s = ctx().settings;
+    if (precision_ >= 1 && precision_ <= 4) s.DecimalPlaces = precision_;
+    return s;
+}
+
 void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
     if (QRadioButton* o = group(index)) {
         const QSignalBlocker quiet(o);
@@ -43,22 +61,57 @@ void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
     }
 }
 
+void Duver3Form::redisplay(const QString& caseName) {
+    if (ctx().SuppressEvents) return;
+    resetPrecision();
+    Label(0)->setCaption(caseName);
+    showInputsInUnits();
+    recompute();
+    endRedisplay(0);
+}
+
+void Duver3Form::eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
+                                     QAbstractButton* link) {
+    if (computeEccentricity(offset, linear, eccentricity) && link) link->setText(QStringLiteral("Compute"));
+    if (panel) panel->hide();
+    Label_Click(eccentricity);
+}
+
+void Duver3Form::ShowResultPanels(const ResultPanels& p, bool resultsShown, bool backgroundShown) {
+    for (QWidget* w : p.results)
+        if (w) w->setVisible(resultsShown);
+    if (p.background) p.background->setVisible(backgroundShown && resultsShown);
+    if (p.research) p.research->setVisible(backgroundShown);
+    if (p.studies) p.studies->setVisible(!resultsShown);
+    if (p.studiesButton) p.studiesButton->setText(resultsShown ? QStringLiteral("Studies") : QStringLiteral("Results"));
+}
+
 void Duver3Form::researchChoice(int chosen, int defaultLevel) {
     const QString warning = ResearchWarning(chosen, defaultLevel);
     if (!warning.isEmpty()) tell(warning);
 }
 
-void Duver3Form::tell(const QString& text) {
+void Duver3Form::tell(const QString& text, const QString& title) {
     ProgramContext& c = ctx();
     if (c.prompter)
-        c.prompter->message({QString::fromLatin1(MessageTitle), text, MsgIcon::Information, MsgButtons::Ok, 0});
+        c.prompter->message({title.isEmpty() ? QString::fromLatin1(MessageTitle) : title, text, MsgIcon::Information,
+                             MsgButtons::Ok, 0});
 }
 
-void Duver3Form::openResources() {
-    // The launcher opens the page in the desktop's browser; no configured program runs.
+void Duver3Form::writeRangeFile(const QString& name, const rmc::RangeHandOver& h) {
+    CaseWriter w;
+    rmc::WriteRangeHandOver(w, h);
+    const QByteArray bytes = w.bytes();
+    if (bytes == lastRangeFile_) return;
+    if (SaveFileBytes(CaseFilePath(name), bytes).ok) lastRangeFile_ = bytes;
+}
+
+void OpenResources() {
     ProgramContext& c = ctx();
     if (c.launcher) c.launcher->openUrl(QString::fromLatin1(ResourcesUrl));
 }
+
+void Duver3Form::openResources() { OpenResources(); }
 
 bool Duver3Form::computeEccentricity(const Quantity& offset, const Quantity& linear, int eccentricity) {
     const std::optional<double> e = EccentricityFrom(offset.or0(), linear.or0());
@@ -77,7 +130,10 @@ void Duver3Form::holdEccentricity(int eccentricity, Quantity& field) {
 bool Duver3Form::isCaseFile(CaseReader probe) const {
     QString first;
     if (!probe.readLine(first)) return false;
-    return AcceptsHeader(first, fileKind(), otherFileKinds());
+    QStringList others = otherFileKinds();
+    for (const QString& kind : Duver3FileKinds())
+        if (kind != fileKind() && !others.contains(kind)) others << kind;
+    return AcceptsHeader(first, fileKind(), others);
 }
 
 }  // namespace molvane::duver3

@@ -5,13 +5,17 @@
 // the eccentricity input, "Resources" through the launcher, and case files that begin
 // with a DUVER3 header line instead of a format number.
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QRadioButton>
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "forms/form.h"
+#include "statistics/range/range_file.h"
 
 class QBoxLayout;
 
@@ -19,6 +23,8 @@ namespace molvane::duver3 {
 
 // The outside page about the DUVER3 method that "Resources" opens.
 extern const char ResourcesUrl[];
+// Opens it in the desktop's browser through the launcher (no configured program runs).
+void OpenResources();
 
 class Duver3Form : public Form {
     Q_OBJECT
@@ -33,10 +39,37 @@ public:
     // Checks member `index` of `group` without running its click.
     static void select(ControlArray<QRadioButton>& group, int index);
 
+    // The "Precision:  NN." row: buttons 1 to 4 choose the decimals the results show
+    // until the next re-display, which goes back to the configured precision (the
+    // button stays where it was put); each click recomputes.
+    QWidget* precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>& group);
+    // At the window's load: the button of the configured precision.
+    void showPrecision(ControlArray<QRadioButton>& group);
+    // The settings the results are shown with: the configured ones at the chosen
+    // precision.
+    Settings shownSettings() const;
+    // A re-display: the results go back to the configured precision.
+    void resetPrecision() { precision_ = 0; }
+
+    // The re-display of a DUVER3 window: the configured precision again, the case name
+    // and every input in the units in force, then the results; editing starts on the
+    // case name.
+    void redisplay(const QString& caseName);
+    // The eccentricity command of the eccentricity panel (`panel`): the angle from
+    // the offset and linear distances into input `eccentricity` when both are above 0
+    // (the link beside it reads "Compute" again), then the panel closes and editing
+    // moves to the eccentricity.
+    void eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
+                             QAbstractButton* link);
+
     // A research group's choice: warns once per choice away from the group's default.
     void researchChoice(int chosen, int defaultLevel);
-    // An information box titled "DUVER3".
-    void tell(const QString& text);
+    // An information box titled "DUVER3" (or `title`).
+    void tell(const QString& text, const QString& title = {});
+    // The range file `name` in the program folder, in the range window's layout,
+    // rewritten only when what it holds changes; a file that cannot be written is left
+    // for the next change, without a word, as the window never reads it.
+    void writeRangeFile(const QString& name, const rmc::RangeHandOver& h);
     // "Resources": the DUVER3 page in the desktop's browser.
     void openResources();
     // The eccentricity from an offset and a linear distance into input `eccentricity`
@@ -51,6 +84,23 @@ protected:
     virtual QString fileKind() const = 0;
     virtual QStringList otherFileKinds() const { return {}; }
     bool isCaseFile(CaseReader probe) const override;
+
+public:
+    // The right-hand panels of a window with results, background data and studies:
+    // "Studies" toggles results and studies, "A" the background data with the research
+    // inputs; the button reads the other view.
+    struct ResultPanels {
+        std::vector<QWidget*> results;  // shown with the results
+        QWidget* background = nullptr;  // shown with the results while "A" is on
+        QWidget* research = nullptr;    // shown while "A" is on
+        QWidget* studies = nullptr;     // shown instead of the results
+        QAbstractButton* studiesButton = nullptr;
+    };
+    static void ShowResultPanels(const ResultPanels& p, bool resultsShown, bool backgroundShown);
+
+private:
+    int precision_ = 0;  // 0: the configured precision
+    QByteArray lastRangeFile_;
 };
 
 }  // namespace molvane::duver3

@@ -199,6 +199,8 @@ QString ShortSecondsText(double seconds, NumberFormat fmt) {
     return TrimmedNumberText(seconds, fmt) + QStringLiteral(" s");
 }
 
+QString FiniteShownText(const Shown& shown) { return std::isfinite(shown.display) ? shown.text : QString(); }
+
 Motion MotionOver(double speed, double factor, double distance, double g) {
     Motion m;
     if (factor == 0) {

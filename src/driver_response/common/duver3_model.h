@@ -128,6 +128,9 @@ QString WholeMsText(double ms);
 QString FixedSecondsText(double seconds, NumberFormat fmt);
 // `seconds` cut to the precision in the short form, then " s" (".892 s", "2 s").
 QString ShortSecondsText(double seconds, NumberFormat fmt);
+// The text of a display routine's result (FmtLengthFt(v, s)), empty when the value it
+// shows is not finite (a speed beyond the double range once converted).
+QString FiniteShownText(const Shown& shown);
 // The shortest plain form of a level or per-unit value ("5", "3.2", ".5", "-496").
 QString PlainNumber(double v);
 

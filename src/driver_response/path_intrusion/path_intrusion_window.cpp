@@ -651,14 +651,7 @@ void PathIntrusionWindow::showGrid() {
 }
 
 void PathIntrusionWindow::writeRangeFile() {
-    // Rewritten whenever what it holds changes; a file that cannot be written is left
-    // for the next change, without a word, as the window never reads it.
-    CaseWriter w;
-    rmc::WriteRangeHandOver(w, RangeOf(Result, variant));
-    const QByteArray bytes = w.bytes();
-    if (bytes == lastRangeFile_) return;
-    const SaveResult r = SaveFileBytes(CaseFilePath(QString::fromLatin1(RangeFileName(variant))), bytes);
-    if (r.ok) lastRangeFile_ = bytes;
+    Duver3Form::writeRangeFile(QString::fromLatin1(RangeFileName(variant)), RangeOf(Result, variant));
 }
 
 // ---- Sight line ------------------------------------------------------------------------------

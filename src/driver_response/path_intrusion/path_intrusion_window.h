@@ -103,7 +103,6 @@ private:
     bool front() const { return variant == Variant::Front; }
     int eccentricityLink() const { return front() ? 14 : 12; }
 
-    QByteArray lastRangeFile_;
     int rangeOption_ = 2, thresholdOption_ = -1;
     bool primaryEdited_ = false, inconsistentTold_ = false;
 };

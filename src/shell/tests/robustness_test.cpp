@@ -510,7 +510,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             closeStrayWindows();
         }
     }
-    EXPECT_EQ(modules, 56);
+    EXPECT_EQ(modules, 59);
 }
 
 }  // namespace

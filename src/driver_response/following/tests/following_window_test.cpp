@@ -1,0 +1,121 @@
+// The vehicle-following window typed with real keys: the computed headway, the
+// topography, the study comparison pages, the range file and the case files.
+#include "driver_response/following/following_window.h"
+
+#include <QtWidgets/QLabel>
+#include <memory>
+
+#include "core/case_file.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::vfl {
+namespace {
+
+class FollowingWindowTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().settings = Settings::imperialDefaults();
+    }
+    static std::unique_ptr<frmVehF> open() {
+        auto w = std::make_unique<frmVehF>();
+        w->resize(1200, 760);
+        w->load();
+        return w;
+    }
+};
+
+TEST_F(FollowingWindowTest, AnEmptyHeadwayIsComputedOnceAndEntered) {
+    auto w = open();
+    test::TypeIntoInput(*w, DiscernibleSize, QStringLiteral("6"));
+    test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
+    test::TypeOver(*w, Headway, QString());
+    const size_t before = prompter->shown.size();
+    test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
+    EXPECT_EQ(prompter->shown.size(), before);
+    EXPECT_EQ(w->HeadwayMessage->text(),
+              "No Headway entered!  Computed Headway of 2.3836 seconds will be used in computations!");
+    EXPECT_EQ(w->Label(Headway)->caption(), "2.3836");
+    EXPECT_EQ(w->HeadwayCaption->text(), "Headway (Computed)");
+    EXPECT_DOUBLE_EQ(w->Case.in(Headway).or0(), 2.3836);
+    EXPECT_EQ(w->RsavtLabel->text(), "RSAVT = 0.006 r/s");
+
+    // A headway typed outside .3 to 8 s is used and said so on the message line while
+    // it stands; typing it clears the computed-headway line.
+    test::TypeOver(*w, Headway, QStringLiteral("9"));
+    EXPECT_EQ(w->HeadwayCaption->text(), "Headway (Manual)*");
+    EXPECT_TRUE(w->HeadwayMessage->text().isEmpty());
+    EXPECT_TRUE(w->MessageLine->text().contains(QLatin1String("outside of normal parameters of .3 seconds")));
+    EXPECT_DOUBLE_EQ(w->Case.in(Headway).or0(), 9);
+    test::TypeOver(*w, Headway, QStringLiteral("2"));
+    EXPECT_TRUE(w->MessageLine->text().isEmpty());
+    EXPECT_EQ(prompter->shown.size(), before);
+}
+
+TEST_F(FollowingWindowTest, CurvesHideTheLoomingInputsAndProposeAHeadway) {
+    auto w = open();
+    prompter->answers.push_back(answer::Ok);
+    w->Option7(2)->click();
+    EXPECT_EQ(prompter->shown.back().title, "DUVER3 - Caution");
+    EXPECT_EQ(w->Label(Headway)->caption(), "1.5");
+    EXPECT_FALSE(w->Label(DiscernibleSize)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Label(SightLineInput)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label4(1)->text(), "1027 ms");
+    test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
+    test::TypeIntoInput(*w, Deceleration, QStringLiteral(".7"));
+    test::TypeIntoInput(*w, Distance, QStringLiteral("100"));
+    test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
+    EXPECT_EQ(w->Label4(33)->text(), "264  ft");
+    EXPECT_EQ(w->Label4(36)->text(), "1.5 s");
+    w->Option7(1)->click();
+    EXPECT_TRUE(w->Label(DiscernibleSize)->isVisibleTo(w.get()));
+}
+
+TEST_F(FollowingWindowTest, StudyComparisonPages) {
+    auto w = open();
+    w->Command1_Click(6);
+    EXPECT_TRUE(w->Frame4(5)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Label6->text(), "Page 1 of 3");
+    EXPECT_EQ(w->Grid[1][0]->text(), "Vove");
+    EXPECT_EQ(w->Grid[10][0]->text(), "Zidarir");
+    EXPECT_EQ(w->Grid[7][15]->text(), "2530");
+    EXPECT_FALSE(w->Command1(8)->isEnabled());
+    w->Command1_Click(7);
+    w->Command1_Click(7);
+    w->Command1_Click(7);
+    EXPECT_EQ(w->Label6->text(), "Page 3 of 3");
+    EXPECT_EQ(w->Grid[1][0]->text(), "Deredid 17");
+    EXPECT_FALSE(w->Command1(7)->isEnabled());
+    w->Command1_Click(6);
+    EXPECT_EQ(w->Label6->text(), "Page 1 of 3");
+    w->Command1_Click(10);
+    EXPECT_FALSE(w->Frame4(5)->isVisibleTo(w.get()));
+}
+
+TEST_F(FollowingWindowTest, RangeFileAndCaseFiles) {
+    auto w = open();
+    test::TypeIntoInput(*w, Headway, QStringLiteral("1.5"));
+    QStringList lines = QString::fromUtf8(readFile("VehF.RMC")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[3], " 5 ");
+    for (int k = 1; k <= 4; ++k) w->Check1(k)->click();
+    lines = QString::fromUtf8(readFile("VehF.RMC")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[3], " 1 ");
+
+    test::TypeIntoInput(*w, Description, QStringLiteral("Rear end, I-80"));
+    w->Option10(2)->click();
+    ASSERT_TRUE(w->saveCase(path("case.vfl")));
+    const QByteArray saved = readFile("case.vfl");
+    EXPECT_EQ(QString::fromUtf8(saved).split("\r\n").size() - 1, 24);
+    auto other = open();
+    ASSERT_TRUE(other->loadCase(path("case.vfl")));
+    EXPECT_TRUE(other->Option10(2)->isChecked());
+    EXPECT_EQ(other->RsavtLabel->text(), "RSAVT = 0.0045 r/s");
+    ASSERT_TRUE(other->saveCase(path("again.vfl")));
+    EXPECT_EQ(readFile("again.vfl"), saved);
+}
+
+}  // namespace
+}  // namespace molvane::vfl

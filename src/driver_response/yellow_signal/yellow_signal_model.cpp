@@ -1,0 +1,61 @@
+#include "driver_response/yellow_signal/yellow_signal_model.h"
+
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/units.h"
+#include "driver_response/common/duver3_model.h"
+
+namespace molvane::ysr {
+
+using namespace duver3;
+
+const char ProbabilityFormula[] =
+    "Probability=1/(1+2.718281828^(5.038-3.013*(DISTANCE/100) + 0.044*SPEED - 0.198*GRADE - 0.014*WIDTH))";
+
+YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {
+    YsrResult r;
+    const double V = c.in(InitialSpeed).or0();
+    if (!(V > 0) || !std::isfinite(V)) return r;
+    const double G = c.in(Grade).or0(), Y = c.in(StopLineDistance).or0(), W = c.in(Width).or0(),
+                 A = c.in(Adjustment).or0(), S = c.in(SightLineInput).or0();
+    const double y100 = Y / 100;
+    r.drt = 0.507 - 0.712 * y100 + 0.423 * Y / V + 0.091 * y100 * y100 + A;
+    if (!std::isfinite(r.drt)) return r;
+    r.deceleration = FiniteOrBlank(0.176 * (V / 10) * (V / 10) + 13.365 - 2.933 * y100 + 0.085 * G - 1.11 * Y / V +
+                                   0.044 * V * r.drt);
+    // The logistic of the probability of stopping is on base e. An exponent too large
+    // for a double gives a probability of 0, too small one of 100.
+    r.exponent = 5.038 - 3.013 * y100 + 0.044 * V - 0.198 * G - 0.014 * W;
+    if (std::isfinite(r.exponent)) r.probability = std::floor(1 / (std::exp(r.exponent) + 1) * 100);
+    r.sightLineTime = FiniteOrBlank(S / V);
+    r.stopLineTime = FiniteOrBlank(Y / V);
+    if (r.deceleration.nonZero()) r.stoppingTime = FiniteOrBlank(V / r.deceleration.or0());
+    r.status = SolveStatus::Solved;
+    return r;
+}
+
+std::array<QString, OutputCount + 1> OutputTexts(const YsrResult& r, const YsrCase& c, const Settings& s) {
+    std::array<QString, OutputCount + 1> t;
+    if (!r.solved()) return t;
+    const NumberFormat fmt = NumberFormat::From(s);
+    const auto seconds = [fmt](const Quantity& q) { return q.given() ? ShortSecondsText(q.or0(), fmt) : QString(); };
+    t[1] = WholeMsText(r.drt * 1000);
+    t[2] = ShortSecondsText(r.drt, fmt);
+    t[3] = FiniteShownText(FmtLengthFt(c.in(SightLineInput).or0(), s)).trimmed();
+    t[4] = seconds(r.sightLineTime);
+    if (r.deceleration.given()) {
+        const double factor = r.deceleration.or0() / s.Gravity;
+        if (std::isfinite(factor)) {
+            t[5] = TrimmedNumberText(factor, fmt) + QStringLiteral(" g");
+            t[6] = FiniteShownText(FmtAccelPrimary(factor, s));
+        }
+    }
+    if (r.probability.given()) t[7] = TrimmedNumberText(r.probability.or0(), fmt) + QStringLiteral(" %");
+    t[8] = t[10] = FiniteShownText(FmtLengthFt(c.in(StopLineDistance).or0(), s)).trimmed();
+    t[9] = seconds(r.stopLineTime);
+    t[11] = seconds(r.stoppingTime);
+    return t;
+}
+
+}  // namespace molvane::ysr

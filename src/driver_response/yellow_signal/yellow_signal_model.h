@@ -1,0 +1,59 @@
+#pragma once
+// The yellow-signal case: a driver approaching a signal that turns yellow. The model
+// gives the driver response time (DRT) by a regression on the distance to the stop
+// line and the speed, the average deceleration of a driver who stops, the probability
+// of stopping (a logistic regression) and the times to the stop line and along the
+// sight line. Everything here is pure: the typed case and the settings in, a named
+// result out.
+
+#include <QtCore/QString>
+#include <array>
+
+#include "core/quantity.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
+
+namespace molvane::ysr {
+
+// The window's input numbers (its Label array), named once.
+inline constexpr int Description = 0, InitialSpeed = 1, Grade = 2, StopLineDistance = 3, Width = 4, Adjustment = 5,
+                     SightLineInput = 6, LastInput = SightLineInput;
+
+// What the user types, in the units the case file keeps: speed ft/s, grade in percent
+// (typed as a tangent), lengths ft, adjustment in seconds (typed in milliseconds).
+struct YsrCase {
+    QString description;
+    std::array<Quantity, LastInput + 1> inputs{};  // element 0 unused
+
+    Quantity& in(int n) { return inputs[size_t(n)]; }
+    const Quantity& in(int n) const { return inputs[size_t(n)]; }
+};
+
+// The grade typed as a tangent is kept in percent; the adjustment typed in ms is kept in s.
+inline constexpr double PercentPerTangent = 100, SecondsPerMs = 0.001;
+
+struct YsrResult {
+    // NotEnoughInputs without a speed above 0: every result is empty.
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    double drt = 0;          // s, adjustment included
+    Quantity deceleration;   // average deceleration of a driver who stops, ft/s^2
+    double exponent = 0;     // z of the logistic regression
+    Quantity probability;    // whole percent, the fraction dropped
+    Quantity sightLineTime;  // s to cover the sight line at the initial speed
+    Quantity stopLineTime;   // s to the stop line at the initial speed
+    Quantity stoppingTime;   // s to stop at the average deceleration
+    bool solved() const { return status == SolveStatus::Solved; }
+};
+
+YsrResult SolveYellowSignal(const YsrCase& c, const Settings& s);
+
+// The texts of the outputs Label4(1) to Label4(11) as the window shows them; all empty
+// unless solved, and a value that cannot be formed (a deceleration of 0) leaves its
+// label empty.
+inline constexpr int OutputCount = 11;
+std::array<QString, OutputCount + 1> OutputTexts(const YsrResult& r, const YsrCase& c, const Settings& s);
+
+// The tooltip of the "Probability of Stopping" caption.
+extern const char ProbabilityFormula[];
+
+}  // namespace molvane::ysr
