@@ -250,8 +250,8 @@ void MultipleEventsWindow::Option5_Click(int index) {
     if (TableMode) {
         // "Reset to Page 1" starts the table anew from the interval and the events on show.
         if (index == 3)
-            iterationTable = BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent},
-                                                 policy_, ctx().settings);
+            iterationTable = BuildIterationTable(Case, {DistanceTable == 1, TableInterval, Case.CurrentEvent}, policy_,
+                                                 ctx().settings);
         ComputeNewTables();
     } else {
         SolveEvents();
@@ -286,7 +286,7 @@ void MultipleEventsWindow::ExecuteOutputRun() {
     }
     if (TextS) TextS->hide();
     iterationTable =
-        BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent}, policy_, c.settings);
+        BuildIterationTable(Case, {DistanceTable == 1, TableInterval, Case.CurrentEvent}, policy_, c.settings);
     // Every row of the table goes to the output files once, in order; a rejected
     // interval leaves them with their heads only.
     const QDateTime now = c.clock ? c.clock->now() : QDateTime::currentDateTime();

@@ -144,6 +144,12 @@ void MultipleEventsWindow::buildInputs() {
     in.grid()->addWidget(Option4, muRow, 3);
     setDragFactorOption(Option4, MuInput);
     Label000.add(1, in.text({}));
+    // The binding table: each input keeps the value it shows in the panel (the solver
+    // converts to internal units); the window writes the texts it shows itself.
+    std::vector<InputField> fields;
+    for (const InputDescription& r : InputRows)
+        fields.push_back({r.index, InputUnit::None, &Panel.inputs[size_t(r.index)], InputField::Kind::Kept});
+    addInputFields(fields);
     inputsLayout->addWidget(grid);
     left->addWidget(inputs);
 
@@ -159,7 +165,8 @@ void MultipleEventsWindow::buildInputs() {
     navRow->addWidget(Command3.add(1, new QPushButton(QStringLiteral(">"), nav)));
     ctl.span(nav);
     LabelPC = ctl.text(policy_.limitCaption);
-    const InputRow redo = ctl.input(Label, 9, policy_.redoCaption);
+    const InputRow redo = ctl.input(Label, RedoInput, policy_.redoCaption);
+    addInputFields({{RedoInput, InputUnit::None, &RedoNumber, InputField::Kind::Kept}});
     Label15 = redo.caption;
     ctl.button(Command1, 1, QStringLiteral("Confirm"));
     ctl.button(Command1, 2, QStringLiteral("Cancel"));
@@ -251,7 +258,8 @@ void MultipleEventsWindow::buildCommands() {
     right->addWidget(Frame(0));
 
     GridBuilder table(Frame.add(8, new QGroupBox(QStringLiteral("Table"), page)));
-    const InputRow interval = table.input(Label, 0, QStringLiteral("Interval"));
+    const InputRow interval = table.input(Label, IntervalInput, QStringLiteral("Interval"));
+    addInputFields({{IntervalInput, InputUnit::None, &TableInterval, InputField::Kind::Kept}});
     Label111 = interval.caption;
     Check1 = new QCheckBox(QStringLiteral(" Send data to Document"));
     table.span(Check1);
@@ -337,7 +345,7 @@ void MultipleEventsWindow::Form_Resize() {
     Case.CurrentEvent = std::max(Case.CurrentEvent, 1);
     Case.EventCount = std::max(Case.EventCount, 1);
     SetEventCount();
-    showCaptions(ResizeCaptions(Case, Case.CurrentEvent, policy_, s));
+    showInputs(ResizeInputs(Case, Case.CurrentEvent, policy_, s));
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (QRadioButton* o = Option1(mode)) o->setChecked(true);
     c.ComputeReady = true;
@@ -367,14 +375,13 @@ void MultipleEventsWindow::ShowEventCaptions() {
     Label17->setText(t.currentNumber);
 }
 
-void MultipleEventsWindow::showCaptions(const InputCaptions& captions) {
-    for (int k = 1; k <= InputCount; ++k) Label(k)->setCaption(captions[size_t(k)]);
+void MultipleEventsWindow::showInputs(const ShownInputs& shown) {
+    for (int k = 1; k <= InputCount; ++k) showInput(k, shown.texts[size_t(k)], shown.values[size_t(k)]);
 }
 
-InputCaptions MultipleEventsWindow::inputCaptions() const {
-    InputCaptions out;
-    for (int k = 1; k <= InputCount; ++k) out[size_t(k)] = Label(k)->caption();
-    return out;
+void MultipleEventsWindow::showInput(int k, const QString& text, const Quantity& value) {
+    Label(k)->setCaption(text);
+    Panel.inputs[size_t(k)] = value;
 }
 
 int MultipleEventsWindow::selectedMode() const {
@@ -386,7 +393,7 @@ int MultipleEventsWindow::selectedMode() const {
 void MultipleEventsWindow::PrepareNextEventInputs() {
     ProgramContext& c = ctx();
     const NextEventInputs next = tdme::PrepareNextEventInputs(Case, policy_, c.settings);
-    showCaptions(next.captions);
+    showInputs(next.shown);
     Label(next.chainedInput)->setEnabled(next.chainedEnabled);
     c.ComputeReady = true;
     SolveEvents();
@@ -409,7 +416,7 @@ void MultipleEventsWindow::Command3_Click(int index) {
     Case.CurrentEvent = std::clamp(Case.CurrentEvent + (index == 1 ? 1 : -1), 1, std::max(Case.EventCount, 1));
     ShowEventCaptions();
     c.ComputeReady = false;
-    showCaptions(NavigationCaptions(Case, Case.CurrentEvent, policy_, c.settings));
+    showInputs(NavigationInputs(Case, Case.CurrentEvent, policy_, c.settings));
     c.ComputeReady = true;
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (mode > 0)
@@ -432,14 +439,15 @@ void MultipleEventsWindow::Command1_Click(int index) {
         ScreenState = 2;
         ToggleGraph();
         // A number above the count names no entered event: nothing is redone.
-        if (const std::optional<int> n = RedoEventNumber(Label(9)->caption(), Case.EventCount)) {
+        if (const std::optional<int> n = RedoEventNumber(RedoNumber, Case.EventCount)) {
             RedoFromEvent(Case, *n);
             SetEventCount();
             PrepareNextEventInputs();
         }
     }
     c.ComputeReady = false;
-    Label(9)->setCaption(QString());
+    Label(RedoInput)->setCaption(QString());
+    RedoNumber.clear();
     c.ComputeReady = true;
     for (int i : {1, 2}) {
         Command1(i)->setEnabled(false);
@@ -472,15 +480,15 @@ void MultipleEventsWindow::SetInputCaptions() {
     if (mode < 1 || mode > 3) return;
     Label0->setText(mode == ModeConstantSpeed ? QStringLiteral("Inputs: (1 of 2)")
                                               : QStringLiteral("Inputs: (2 of 4)"));
-    const auto showInput = [this](int k, bool on) {
+    const auto showRow = [this](int k, bool on) {
         Label(k)->setVisible(on);
         Captions(k)->setVisible(on);
         Units(k)->setVisible(on);
     };
-    showInput(MuInput, mode != ModeConstantSpeed);
-    for (int k : {GradeTestInput, GradeSceneInput, BrakingInput}) showInput(k, mode == ModeDeceleration);
-    for (int k : {DistanceInput, TimeInput, SpeedInitialInput}) showInput(k, true);
-    showInput(SpeedFinalInput, mode != ModeConstantSpeed);
+    showRow(MuInput, mode != ModeConstantSpeed);
+    for (int k : {GradeTestInput, GradeSceneInput, BrakingInput}) showRow(k, mode == ModeDeceleration);
+    for (int k : {DistanceInput, TimeInput, SpeedInitialInput}) showRow(k, true);
+    showRow(SpeedFinalInput, mode != ModeConstantSpeed);
     const auto showOutput = [this](int i, bool on) {
         Labelout(i)->setVisible(on);
         Data(i)->setVisible(on);
@@ -493,13 +501,14 @@ void MultipleEventsWindow::SetInputCaptions() {
     if (surfaces()) {
         // Going backward in time, a constant-speed surface runs at the speed with
         // which the surface entered before it begins.
-        ValueLabel* vi = Label(SpeedInitialInput);
+        const Quantity& vi = Panel.inputs[SpeedInitialInput];
         const bool noSpeed = e.EventSpeedInitial == 0;
-        if (mode == ModeConstantSpeed && noSpeed && vi->isBlank() && Case.CurrentEvent > 1) {
+        if (mode == ModeConstantSpeed && noSpeed && Label(SpeedInitialInput)->isBlank() && Case.CurrentEvent > 1) {
             double shown = FmtSpeedPrimary(Case.event(Case.CurrentEvent - 1).EventSpeedInitial, c.settings).display;
-            vi->setCaption(FormatDecimals(shown, c.settings).trimmed());
-        } else if (mode != ModeConstantSpeed && noSpeed && vi->caption() != u"0") {
-            vi->setCaption(QString());
+            const QString text = FormatDecimals(shown, c.settings).trimmed();
+            showInput(SpeedInitialInput, text, shown);
+        } else if (mode != ModeConstantSpeed && noSpeed && !(vi.given() && vi.or0() == 0)) {
+            showInput(SpeedInitialInput, {}, {});
         }
     }
 }
@@ -519,18 +528,30 @@ void MultipleEventsWindow::Option1_Click(int index) {
     }
 }
 
-void MultipleEventsWindow::inputChanged(int index, const QString&, double) {
+void MultipleEventsWindow::inputChanged(int index, const QString&, double) { changed(index, !placingEditor()); }
+
+void MultipleEventsWindow::Label_Click(int i) {
+    const QString before = TextS ? TextS->text() : QString();
+    Form::Label_Click(i);
+    // Laying the edit box over an input with another text runs what a change of it
+    // runs: the copy mark goes and the last event is solved again.
+    const bool otherText = TextS && TextS->text() != before;
+    if (i >= IntervalInput && i <= RedoInput && editLabelIndex() == i && otherText && ctx().ComputeReady)
+        changed(i, false);
+}
+
+void MultipleEventsWindow::changed(int index, bool typed) {
     ClearCopyMark();
     if (Case.CurrentEvent < Case.EventCount && index >= 1 && index <= InputCount) {
         // An earlier event is not changed by typing: its input shows what it holds.
-        const InputCaptions shown = NavigationCaptions(Case, Case.CurrentEvent, policy_, ctx().settings);
-        Label(index)->setCaption(shown[size_t(index)]);
+        const ShownInputs shown = NavigationInputs(Case, Case.CurrentEvent, policy_, ctx().settings);
+        showInput(index, shown.texts[size_t(index)], shown.values[size_t(index)]);
         return;
     }
     if (index >= 1 && index <= 7) SolveIfReady();
     if (index == SpeedFinalInput) CheckSpeedOrder();
     // Laying the edit box over "Re Do" is no number typed: nothing waits to be confirmed.
-    if (index == 9 && !placingEditor()) ShowRedoButtons();
+    if (index == RedoInput && typed) ShowRedoButtons();
     Command2(0)->setEnabled(false);
 }
 
@@ -540,10 +561,10 @@ void MultipleEventsWindow::SolveIfReady() {
 
 void MultipleEventsWindow::CheckSpeedOrder() {
     SolveIfReady();
-    const ValueLabel *vi = Label(SpeedInitialInput), *vf = Label(SpeedFinalInput);
-    if (vi->isBlank() || vf->isBlank()) return;
+    const Quantity &vi = Panel.inputs[SpeedInitialInput], &vf = Panel.inputs[SpeedFinalInput];
+    if (Label(SpeedInitialInput)->isBlank() || Label(SpeedFinalInput)->isBlank()) return;
     Label000(1)->clear();
-    const double a = Val(vi->caption()), b = Val(vf->caption());
+    const double a = vi.or0(), b = vf.or0();
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (mode == ModeAcceleration && a > b) Label000(1)->setText(QStringLiteral("ERROR: Speed 1 >= Speed 2"));
     if (mode == ModeDeceleration && a < b) Label000(1)->setText(QStringLiteral("ERROR: Speed 2 >= Speed 1"));
@@ -553,7 +574,8 @@ void MultipleEventsWindow::SolveEvents() {
     if (solving_) return;  // the mode option chosen by the solver does not solve again
     solving_ = true;
     ProgramContext& c = ctx();
-    const EventsSolution r = tdme::SolveEvents(Case, {inputCaptions(), selectedMode()}, policy_, c.settings);
+    Panel.selectedMode = selectedMode();
+    const EventsSolution r = tdme::SolveEvents(Case, Panel, policy_, c.settings);
     if (r.modeDefaulted && !Option1(ModeDeceleration)->isChecked()) Option1(ModeDeceleration)->setChecked(true);
     for (int i = 1; i <= 16; ++i) Data(i)->setText(r.Data[size_t(i)]);
     const EventTotals& t = r.totals;

@@ -47,6 +47,9 @@ public:
 
     // ---- Window data ---------------------------------------------------------------
     MultipleEventsCase Case;
+    EventPanel Panel;           // the input panel, bound to Label(1)..Label(8)
+    Quantity TableInterval;     // Label(IntervalInput), in the length unit or seconds
+    Quantity RedoNumber;        // Label(RedoInput)
     int ScreenState = 0;        // 0 inputs, 1 inputs and small graph, 2 graph over the window
     int GraphPictureIndex = 0;  // the picture the graph was drawn on last
     // Data screen, iteration tables and the output run.
@@ -94,7 +97,6 @@ public:
     void SolveEvents();
     void OptionCopy_Click();
     void ClearCopyMark();
-    InputCaptions inputCaptions() const;
     int selectedMode() const;
 
     // ---- Commands, data screen, tables ---------------------------------------------
@@ -116,6 +118,7 @@ public:
     PhaseChainCase graphCase(int presentation, double windowHeight) const;
     const PhaseChainLayout& graphLayout() const { return graphLayout_; }
 
+    void Label_Click(int i) override;
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
     std::vector<FormView> layoutViews() override;
@@ -141,7 +144,11 @@ private:
     void buildOutputs();
     void buildCommands();
     void buildDataScreen();
-    void showCaptions(const InputCaptions& captions);
+    // A change of input `index`, typed or by laying the edit box over it.
+    void changed(int index, bool typed);
+    void showInputs(const ShownInputs& shown);
+    // Shows `text` in input k (1..8) and keeps `value` as what the input holds.
+    void showInput(int k, const QString& text, const Quantity& value);
     bool graphVisible() const;
     void setRowColor(int row, bool red);
     // One page of either table on the data screen.

@@ -131,7 +131,9 @@ TEST_F(RecordedSpeedShownNumbersTest, TypedPhasesShowTheseOutputs) {
 }
 
 // The chain handed over as "EDM.td3" arrives in the multiple-events window: each
-// event's inputs and outputs as that window shows them after walking to it.
+// event's inputs and outputs as that window shows them after walking to it. (A value
+// read from the file shows as a typed one does, without the sign blank: "100", once
+// " 100".)
 TEST_F(RecordedSpeedShownNumbersTest, HandedOverPhasesShowTheseEvents) {
     RegisterTimeDistanceModules(*context().modules);
     const struct {
@@ -141,19 +143,19 @@ TEST_F(RecordedSpeedShownNumbersTest, HandedOverPhasesShowTheseEvents) {
     } cases[] = {
         {"M/H",
          {{2, "60"}, {3, "50"}, {4, "1"}, {Add, ""}, {3, "45"}, {Add, ""}, {3, "45"}, {Add, ""}, {3, "55"}},
-         ".4554||| 100|| 1|60||.4554|0|.4554|0|100|.4554| 9.9981  M/H/s| 14.6638  f/s/s| 80.668  ft| 264.0501  ft| 1  "
-         "seconds| 6.0011  seconds| 60  M/H| 88  f/s| 50.0019  M/H| 73.3361  f/s # .2277||| 100|| "
-         "1|50||.2277|0|.2277|0|100|.2277| 4.999  M/H/s| 7.3319  f/s/s| 69.6673  ft| 366.7363  ft| 1  seconds| 10.0019 "
-         " seconds| 50  M/H| 73.3333  f/s| 45.0009  M/H| 66.0013  f/s # ||||| 1|45|||||||||| 66  ft| 0  ft| 1  "
-         "seconds| 0  seconds| 45  M/H| 66  f/s| 45  M/H| 66  f/s # .4554|||100||1|45||.4554|||||| 9.9981  M/H/s| "
-         "14.6638  f/s/s| 73.3319  ft| 221.8601  ft| 1  seconds| 5.5008  seconds| 45  M/H| 66  f/s| 54.9981  M/H| "
-         "80.6638  f/s"},
+         ".4554|||100||1|60||.4554|0|.4554|0|100|.4554| 9.9981  M/H/s| 14.6638  f/s/s| 80.668  ft| 264.0501  ft| 1  "
+         "seconds| 6.0011  seconds| 60  M/H| 88  f/s| 50.0019  M/H| 73.3361  f/s # "
+         ".2277|||100||1|50||.2277|0|.2277|0|100|.2277| 4.999  M/H/s| 7.3319  f/s/s| 69.6673  ft| 366.7363  ft| 1  "
+         "seconds| 10.0019  seconds| 50  M/H| 73.3333  f/s| 45.0009  M/H| 66.0013  f/s # |||||1|45|||||||||| 66  ft| 0 "
+         " ft| 1  seconds| 0  seconds| 45  M/H| 66  f/s| 45  M/H| 66  f/s # .4554|||100||1|45||.4554|||||| 9.9981  "
+         "M/H/s| 14.6638  f/s/s| 73.3319  ft| 221.8601  ft| 1  seconds| 5.5008  seconds| 45  M/H| 66  f/s| 54.9981  "
+         "M/H| 80.6638  f/s"},
         {"metric",
          {{2, "97.3"}, {3, "80.1"}, {4, "1.3"}, {Add, ""}, {3, "33.333"}},
-         ".3746||| 100|| 1.3|97.3||.3746|0|.3746|0|100|.3746| 13.2293  K/H/s| 3.6748  m/s/s| 32.0308  m| 99.3925  m| "
-         "1.3  seconds| 7.3548  seconds| 97.3  K/H| 27.0277  m/s| 80.1018  K/H| 22.2505  m/s # 1.0186||| 100|| "
-         "1.3|80.1||1.0186|0|1.0186|0|100|1.0186| 35.9728  K/H/s| 9.9924  m/s/s| 20.4813  m| 24.7717  m| 1.3  seconds| "
-         "2.2266  seconds| 80.1  K/H| 22.25  m/s| 33.3352  K/H| 9.2597  m/s"},
+         ".3746|||100||1.3|97.3||.3746|0|.3746|0|100|.3746| 13.2293  K/H/s| 3.6748  m/s/s| 32.0308  m| 99.3925  m| 1.3 "
+         " seconds| 7.3548  seconds| 97.3  K/H| 27.0277  m/s| 80.1018  K/H| 22.2505  m/s # "
+         "1.0186|||100||1.3|80.1||1.0186|0|1.0186|0|100|1.0186| 35.9728  K/H/s| 9.9924  m/s/s| 20.4813  m| 24.7717  m| "
+         "1.3  seconds| 2.2266  seconds| 80.1  K/H| 22.25  m/s| 33.3352  K/H| 9.2597  m/s"},
     };
     for (const auto& k : cases) {
         context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
