@@ -51,6 +51,9 @@ void Beep() { QApplication::beep(); }
 // The shortest decimal text of a phase number or time, without a blank ("3", "2.5").
 QString ShortText(double v) { return NumberText(v).trimmed(); }
 
+// A speed (ft/s) as its input shows it: the primary unit, cut to the decimals.
+QString SpeedText(double v, const Settings& s) { return TrimmedNumberText(FmtSpeedPrimary(v, s).display, s); }
+
 constexpr const char* OutputCaptions[14] = {
     "Time:",       "Distance:", "Speed (I):", "Speed (I):", "Speed (F):", "Speed (F):", "Total Dist:",
     "Total Time:", "g (A/D):",  "Rate:",      "Rate:",      "g (A/D):",   "Rate:",      "Rate:"};
@@ -103,6 +106,13 @@ void frmTDEDM::build() {
     GridBuilder range(Frame.add(2, new QGroupBox(QStringLiteral("Output Controls (Graphics + Data)"), page)));
     range.input(Label, StartInput, QStringLiteral("Start Phase:"));
     range.input(Label, EndInput, QStringLiteral("End Phase:"));
+    // The binding table: the range and the Compute values keep what their inputs hold.
+    const InputField::Kind kept = InputField::Kind::Kept;
+    addInputFields({{StartInput, InputUnit::None, &StartPhase, kept},
+                    {EndInput, InputUnit::None, &EndPhase, kept},
+                    {MarkerTimeInput, InputUnit::None, &MarkerInput[MarkerTime], kept},
+                    {MarkerDistanceInput, InputUnit::None, &MarkerInput[MarkerDistance], kept},
+                    {MarkerSpeedInput, InputUnit::None, &MarkerInput[MarkerSpeed], kept}});
     left->addWidget(Frame(2));
 
     GridBuilder cmd(Frame.add(3, new QGroupBox(page)));
@@ -193,8 +203,8 @@ void frmTDEDM::build() {
     Command2.onClick([this](int i) { Command2_Click(i); });
 
     // A new window: one phase, Start Phase 1, a proposed time of 1 s.
-    Label(StartInput)->setCaption(QStringLiteral("1"));
-    Label(EndInput)->setCaption(QStringLiteral("1"));
+    showInput(StartInput, QStringLiteral("1"), 1.0);
+    showInput(EndInput, QStringLiteral("1"), 1.0);
     Label(TimeInput)->setCaption(QStringLiteral("1"));
     Data(0)->setText(QStringLiteral("1"));
     // The time shown is the time computed with (and saved).
@@ -229,10 +239,8 @@ void frmTDEDM::Form_Resize() {
     Option1(3)->setText(QStringLiteral("Speed (") + speedLabel.trimmed() + QStringLiteral("):"));
     Option1(2)->setText(QStringLiteral("Distance (") + LblLengthFt(s).trimmed() + QStringLiteral("):"));
     const size_t i = size_t(Case.CurrentPhase);
-    if (!Case.PhaseV1Text[i].isEmpty())
-        Label(V1Input)->setCaption(TrimmedNumberText(FmtSpeedPrimary(Case.PhaseV1[i], s).display, s));
-    if (!Case.PhaseV2Text[i].isEmpty())
-        Label(V2Input)->setCaption(TrimmedNumberText(FmtSpeedPrimary(Case.PhaseV2[i], s).display, s));
+    if (Case.PhaseV1Given[i]) Label(V1Input)->setCaption(SpeedText(Case.PhaseV1[i], s));
+    if (Case.PhaseV2Given[i]) Label(V2Input)->setCaption(SpeedText(Case.PhaseV2[i], s));
     ComputePhases();
     Label_Click(EndInput);
 }
@@ -244,12 +252,12 @@ void frmTDEDM::writeCase(CaseWriter& writer) { RecordedSpeedFile::write(writer, 
 void frmTDEDM::caseLoaded() {
     if (lastRead_.complete) {
         Case.CurrentPhase = Case.PhaseCount;
-        Label(EndInput)->setCaption(QString::number(Case.PhaseCount));
+        showInput(EndInput, QString::number(Case.PhaseCount), double(Case.PhaseCount));
         showPhaseInputs();
         ComputePhases();
     }
     ParkMarkerLines();
-    for (int i : {MarkerTimeInput, MarkerDistanceInput, MarkerSpeedInput}) Label(i)->setCaption({});
+    for (int i : {MarkerTimeInput, MarkerDistanceInput, MarkerSpeedInput}) showInput(i, {}, {});
     lastMarker_ = {};
     if (Check3->isChecked()) Check3->setChecked(false);
     Label_Click(EndInput);
@@ -270,12 +278,12 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
         case V1Input:
             InSpeed(value, s);
             Case.PhaseV1[i] = value;
-            Case.PhaseV1Text[i] = text;
+            Case.PhaseV1Given[i] = !text.isEmpty();
             break;
         case V2Input:
             InSpeed(value, s);
             Case.PhaseV2[i] = value;
-            Case.PhaseV2Text[i] = text;
+            Case.PhaseV2Given[i] = !text.isEmpty();
             break;
         case TimeInput:
             Case.PhaseTimeAtV2[i] = value;
@@ -293,16 +301,23 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
     ComputePhases();
 }
 
+void frmTDEDM::showInput(int i, const QString& text, const Quantity& value) {
+    Label(i)->setCaption(text);
+    if (i == StartInput) StartPhase = value;
+    if (i == EndInput) EndPhase = value;
+    if (i >= MarkerTimeInput && i <= MarkerSpeedInput) MarkerInput[size_t(i - 4)] = value;
+}
+
 void frmTDEDM::CheckPhaseRange() {
-    const double S = Val(Label(StartInput)->caption()), E = Val(Label(EndInput)->caption());
+    const double S = StartPhase.or0(), E = EndPhase.or0();
     if (E < S) {
         Beep();
-        Label(StartInput)->setCaption(ShortText(S - 1));
+        showInput(StartInput, ShortText(S - 1), S - 1);
         return;
     }
     if (E > Case.PhaseCount) {
         Beep();
-        Label(EndInput)->setCaption(ShortText(E - 1));
+        showInput(EndInput, ShortText(E - 1), E - 1);
         return;
     }
     ComputePhases();
@@ -310,10 +325,9 @@ void frmTDEDM::CheckPhaseRange() {
 
 void frmTDEDM::ComputePhases() {
     const Settings& s = ctx().settings;
-    const PhaseOutput o =
-        edm::ComputePhases(Case, Solution, Val(Label(StartInput)->caption()), Val(Label(EndInput)->caption()), s);
-    if (Solution.startLabel) Label(StartInput)->setCaption(*Solution.startLabel);
-    if (Solution.endLabel) Label(EndInput)->setCaption(*Solution.endLabel);
+    const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
+    if (Solution.startLabel) showInput(StartInput, *Solution.startLabel, Solution.StartPhase);
+    if (Solution.endLabel) showInput(EndInput, *Solution.endLabel, Solution.EndPhase);
     Frame(4)->setTitle(o.frameCaption);
     Picture1->hide();
     readout->hide();
@@ -329,8 +343,9 @@ void frmTDEDM::showPhaseInputs() {
     const QString t = NumberText(Case.PhaseTimeAtV2[i]);
     Label(TimeInput)->setCaption(t.trimmed());
     Data(0)->setText(t);
-    Label(V1Input)->setCaption(Case.PhaseV1Text[i]);
-    Label(V2Input)->setCaption(Case.PhaseV2Text[i]);
+    const Settings& s = ctx().settings;
+    Label(V1Input)->setCaption(Case.PhaseV1Given[i] ? SpeedText(Case.PhaseV1[i], s) : QString());
+    Label(V2Input)->setCaption(Case.PhaseV2Given[i] ? SpeedText(Case.PhaseV2[i], s) : QString());
 }
 
 bool frmTDEDM::Form_KeyDown(int keyCode, int shift) {
@@ -398,11 +413,13 @@ void frmTDEDM::Command2_Click(int index) {
                 Label(TimeInput)->setForeColor(ToQColor(ctx().QbColorTable[5]));
                 Data(0)->setText(r.timeText);
                 if (r.appended) {
-                    Label(EndInput)->setCaption(QString::number(Case.CurrentPhase));
+                    showInput(EndInput, QString::number(Case.CurrentPhase), double(Case.CurrentPhase));
                     Label(V2Input)->setCaption({});
                 } else {
-                    Label(V1Input)->setCaption(Case.PhaseV1Text[size_t(Case.CurrentPhase)]);
-                    Label(V2Input)->setCaption(Case.PhaseV2Text[size_t(Case.CurrentPhase)]);
+                    const size_t i = size_t(Case.CurrentPhase);
+                    const Settings& s = ctx().settings;
+                    Label(V1Input)->setCaption(Case.PhaseV1Given[i] ? SpeedText(Case.PhaseV1[i], s) : QString());
+                    Label(V2Input)->setCaption(Case.PhaseV2Given[i] ? SpeedText(Case.PhaseV2[i], s) : QString());
                 }
             }
             Command2_Click(2);
@@ -526,8 +543,8 @@ void frmTDEDM::Option5_Click(int index) {
         case 5:
             // At least one phase stays: the window cannot show or index fewer.
             if (!RemoveLastPhase(Case)) Beep();
-            if (Val(Label(EndInput)->caption()) > Case.PhaseCount) {
-                Label(EndInput)->setCaption(QString::number(Case.PhaseCount));
+            if (EndPhase.or0() > Case.PhaseCount) {
+                showInput(EndInput, QString::number(Case.PhaseCount), double(Case.PhaseCount));
                 Label_Click(EndInput);
             } else {
                 ComputePhases();
@@ -553,7 +570,7 @@ void frmTDEDM::Check2_Click(int row) {
 void frmTDEDM::Option1_Click(int index) {
     const Settings& s = ctx().settings;
     MarkerMode = index;
-    double v = Val(Label(4 + index)->caption());
+    double v = index >= MarkerTime && index <= MarkerSpeed ? MarkerInput[size_t(index)].or0() : 0;
     if (index == MarkerDistance) InLengthFt(v, s);
     if (index == MarkerSpeed) InSpeed(v, s);
     MarkerValue = v;
@@ -611,8 +628,7 @@ void frmTDEDM::DrawPhasesGraph() {
     // A picture without room draws nothing.
     if (!(W >= 1) || !(H >= 1)) return;
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Solution =
-        SolvePhases(Case, Val(Label(StartInput)->caption()), Val(Label(EndInput)->caption()), c.settings.Gravity);
+    Solution = SolvePhases(Case, StartPhase.or0(), EndPhase.or0(), c.settings.Gravity);
     PhaseChainCase gc;
     gc.g = c.settings.Gravity;
     gc.presentation = 1;
@@ -639,9 +655,14 @@ void frmTDEDM::DrawPhasesGraph() {
         if (m.found) {
             const Settings& s = c.settings;
             lastMarker_ = m;
-            Label(MarkerTimeInput)->setCaption(TrimmedNumberText(m.time, s));
-            Label(MarkerDistanceInput)->setCaption(TrimmedNumberText(FmtLengthFt(m.distance, s).display, s));
-            Label(MarkerSpeedInput)->setCaption(TrimmedNumberText(FmtSpeedPrimary(m.speed, s).display, s));
+            // Each shows its value cut to the decimals, and keeps what it shows.
+            for (const auto& [i, shown] : {std::pair{MarkerTimeInput, m.time},
+                                           {MarkerDistanceInput, FmtLengthFt(m.distance, s).display},
+                                           {MarkerSpeedInput, FmtSpeedPrimary(m.speed, s).display}}) {
+                double cut = shown;
+                FormatDecimals(cut, s);
+                showInput(i, TrimmedNumberText(shown, s), cut);
+            }
             drawMarker(m);
         }
     }
@@ -688,10 +709,15 @@ void frmTDEDM::Picture1_MouseUp(int button, int, double x, double y) {
     if (!(scale > 0)) return;
     const double u = x / scale;
     if (upper) {
-        Label(MarkerTimeInput)->setCaption(TrimmedNumberText(u, s));
+        double cut = u;
+        FormatDecimals(cut, s);
+        showInput(MarkerTimeInput, TrimmedNumberText(u, s), cut);
         Option1_Click(MarkerTime);
     } else {
-        Label(MarkerDistanceInput)->setCaption(TrimmedNumberText(FmtLengthFt(u, s).display, s));
+        double cut = FmtLengthFt(u, s).display;
+        const QString text = TrimmedNumberText(cut, s);
+        FormatDecimals(cut, s);
+        showInput(MarkerDistanceInput, text, cut);
         Option1_Click(MarkerDistance);
     }
 }

@@ -38,7 +38,10 @@ public:
 
     // ---- Window data ---------------------------------------------------------------
     RecordedSpeedCase Case;
-    PhaseSolution Solution;  // as the last ComputePhases left it
+    // The range and Compute inputs, bound to their labels: the values they hold.
+    Quantity StartPhase = 1.0, EndPhase = 1.0;
+    std::array<Quantity, MarkerSpeed + 1> MarkerInput;  // by MarkerKind (element 0 unused)
+    PhaseSolution Solution;                             // as the last ComputePhases left it
     int MarkerMode = 0, LastMarkerMode = 0;
     double MarkerValue = 0, MarkerSpeedGap = 1.0;
     int CursorMode = 0;
@@ -97,6 +100,8 @@ protected:
 private:
     void build();
     void showPhaseInputs();
+    // Shows `text` in input i and keeps `value` in its bound field.
+    void showInput(int i, const QString& text, const Quantity& value);
     void drawMarker(const MarkerPoint& m);
 
     PhaseChainLayout graphLayout_;
