@@ -28,7 +28,7 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
     for (int i = 1; i <= last; ++i) {
         c.CurrentEvent = i;
         EventPanel panel;
-        panel.captions = NavigationCaptions(c, i, p, s);
+        panel.inputs = NavigationInputs(c, i, p, s).values;
         const int mode = c.event(i).EventMode;
         panel.selectedMode = mode >= ModeAcceleration && mode <= ModeConstantSpeed ? mode : 0;
         const EventsSolution r = SolveEvents(c, panel, p, s);
@@ -38,7 +38,7 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
         const EventData& e = c.event(i);
         for (int k = 1; k <= InputCount; ++k) RequireFinite(e.input(k), "every stored input is a number");
     }
-    ResizeCaptions(c, last, p, s);
+    ResizeInputs(c, last, p, s);
     // The data table formats every cell of its page the same way for any case: one
     // input in four shows it.
     if (size % 4 != 0) return;
@@ -54,8 +54,7 @@ inline void WalkEvents(tdme::MultipleEventsCase& c, const tdme::DirectionPolicy&
         for (int i = 1; i <= c.CurrentEvent; ++i)
             total += std::abs(distance ? c.event(i).EventDistance : c.event(i).EventTime);
         const double interval = std::isfinite(total) && total > 1 ? total / 16 : 1;
-        const IterationTable t =
-            BuildIterationTable(c, {distance, QString::number(interval, 'g', 17), c.CurrentEvent}, p, s);
+        const IterationTable t = BuildIterationTable(c, {distance, interval, c.CurrentEvent}, p, s);
         Require(t.started, "a positive interval starts a table");
         Require(int(t.rows.size()) <= MaxTableRows, "a table is bounded");
         const IterationPageView v = IterationTablePage(t, t.pageCount());

@@ -36,8 +36,8 @@ void MultipleEventsWindow::Command_Click(int index) {
             saveCaseCommand();
             break;
         case 2:
-            Frame(0)->show();
-            Frame(8)->hide();
+            Frame(CommandsFrame)->show();
+            Frame(TableFrame)->hide();
             Label_Click(MuInput);
             break;
         case 3:
@@ -66,11 +66,11 @@ void MultipleEventsWindow::Command2_Click(int index) {
         case 1: {
             if (!AddEvent(Case, policy_)) return;
             if (!AddEventShown(Case.EventCount, policy_)) {
-                Command2(1)->hide();
-                Command2(2)->show();
+                Command2(AddEventButton)->hide();
+                Command2(EventsListButton)->show();
             }
             SetEventCount();
-            Command2(1)->setEnabled(false);
+            Command2(AddEventButton)->setEnabled(false);
             c.ComputeReady = false;
             if (surfaces()) SetInputCaptions();
             PrepareNextEventInputs();
@@ -80,7 +80,7 @@ void MultipleEventsWindow::Command2_Click(int index) {
         case 2:
             if (TextS) TextS->hide();
             HideMainFrames();
-            Frame(7)->show();
+            Frame(DataScreenFrame)->show();
             ScreenState = 0;
             for (int p : {0, 1}) Picture1(p)->hide();
             TableMode = false;
@@ -107,13 +107,14 @@ void MultipleEventsWindow::Command2_Click(int index) {
             break;
         case 4:
         case 5:
-            Frame(8)->show();
-            Frame(0)->hide();
+            Frame(TableFrame)->show();
+            Frame(CommandsFrame)->hide();
             TableMode = false;
             DistanceTable = index == 5 ? 1 : 0;
-            Frame(8)->setTitle(index == 5 ? QStringLiteral("Distance Iteration Table")
-                                          : QStringLiteral("Time Iteration Table"));
-            Label_Click(0);
+            Frame(TableFrame)
+                ->setTitle(index == 5 ? QStringLiteral("Distance Iteration Table")
+                                      : QStringLiteral("Time Iteration Table"));
+            Label_Click(IntervalInput);
             break;
         default:
             break;
@@ -185,7 +186,7 @@ void MultipleEventsWindow::setLastHeadings(bool iteration) {
     for (const TableHead& h : EventTableHeads(policy_)) heads << h.head;
     heads.back() = iteration ? IterationSpeedHead() : EventTableSpeedHead();
     dataScreen->setHeadings(heads);
-    Option5(3)->setText(iteration ? IterationFirstPageCaption() : EventTableFirstPageCaption());
+    Option5(PreviousPageButton)->setText(iteration ? IterationFirstPageCaption() : EventTableFirstPageCaption());
 }
 
 void MultipleEventsWindow::setRowColor(int row, bool red) {
@@ -221,19 +222,19 @@ void MultipleEventsWindow::Option5_Click(int index) {
     switch (index) {
         case 1:
             if (surfaces()) HideMainFrames();
-            Frame(7)->hide();
+            Frame(DataScreenFrame)->hide();
             ScreenState = 2;
             DrawEventsGraph();
             if (!surfaces()) TableMode = false;
             return;
         case 2:
             if (!surfaces()) PageIndex = 0;
-            Frame(7)->hide();
-            Frame(8)->hide();
+            Frame(DataScreenFrame)->hide();
+            Frame(TableFrame)->hide();
             ShowMainFrames();
             if (!surfaces()) {
                 Label_Click(MuInput);
-                Command2(0)->setEnabled(true);
+                Command2(OutputFileButton)->setEnabled(true);
             }
             TableMode = false;
             return;
@@ -250,8 +251,8 @@ void MultipleEventsWindow::Option5_Click(int index) {
     if (TableMode) {
         // "Reset to Page 1" starts the table anew from the interval and the events on show.
         if (index == 3)
-            iterationTable = BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent},
-                                                 policy_, ctx().settings);
+            iterationTable = BuildIterationTable(Case, {DistanceTable == 1, TableInterval, Case.CurrentEvent}, policy_,
+                                                 ctx().settings);
         ComputeNewTables();
     } else {
         SolveEvents();
@@ -269,7 +270,7 @@ void MultipleEventsWindow::ShowTablesScreen() {
 
 void MultipleEventsWindow::ComputeNewTables() {
     TableMode = true;
-    Frame(7)->show();
+    Frame(DataScreenFrame)->show();
     showIterationPage();
 }
 
@@ -286,17 +287,17 @@ void MultipleEventsWindow::ExecuteOutputRun() {
     }
     if (TextS) TextS->hide();
     iterationTable =
-        BuildIterationTable(Case, {DistanceTable == 1, Label(0)->caption(), Case.CurrentEvent}, policy_, c.settings);
+        BuildIterationTable(Case, {DistanceTable == 1, TableInterval, Case.CurrentEvent}, policy_, c.settings);
     // Every row of the table goes to the output files once, in order; a rejected
     // interval leaves them with their heads only.
     const QDateTime now = c.clock ? c.clock->now() : QDateTime::currentDateTime();
     WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, c.settings, now), c.OutputFilesOn,
                           c.ProgramFolder);
-    if (surfaces()) Command2(0)->setEnabled(true);
+    if (surfaces()) Command2(OutputFileButton)->setEnabled(true);
     if (!iterationTable.started) {
         if (c.prompter) c.prompter->message({c.ProgramTitle, IntervalMessage(), MsgIcon::None, MsgButtons::Ok, 0});
-        Frame(0)->show();
-        Frame(8)->hide();
+        Frame(CommandsFrame)->show();
+        Frame(TableFrame)->hide();
         Label_Click(MuInput);
         return;
     }

@@ -81,25 +81,25 @@ QString EventsFileSavePath(const QString& CaseFileName, const DirectionPolicy& p
 
 namespace {
 
-// The text an input takes from a value read: the number text of its display value
-// (before the cut to the decimals) for the inputs shown through a display routine.
-QString ReadInputText(int k, double v, const Settings& s) {
+// The value an input shows for a value read: its display value (before the cut to the
+// decimals) for the inputs shown through a display routine.
+double ReadInputShown(int k, double v, const Settings& s) {
     switch (k) {
         case MuInput:
-            return NumberText(FmtAccel(v, s).display);
+            return FmtAccel(v, s).display;
         case DistanceInput:
-            return NumberText(FmtLengthFt(v, s).display);
+            return FmtLengthFt(v, s).display;
         case SpeedInitialInput:
         case SpeedFinalInput:
-            return NumberText(FmtSpeedPrimary(v, s).display);
+            return FmtSpeedPrimary(v, s).display;
         default:
-            return NumberText(v);
+            return v;
     }
 }
 
 void SetInput(EventData& e, int k, double v, const Settings& s) {
     e.input(k) = v;
-    e.EventInputText[std::size_t(k)] = ReadInputText(k, v, s);
+    e.EventInputShown[std::size_t(k)] = ReadInputShown(k, v, s);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ double EventData::input(int k) const { return const_cast<EventData*>(this)->inpu
 void EventData::clearInputs() {
     for (int k = 1; k <= InputCount; ++k) {
         input(k) = 0;
-        EventInputText[k].clear();
+        EventInputShown[std::size_t(k)].clear();
     }
 }
 
@@ -183,8 +183,8 @@ bool AddEvent(MultipleEventsCase& c, const DirectionPolicy& policy) {
     return true;
 }
 
-std::optional<int> RedoEventNumber(const QString& typed, int EventCount) {
-    const double n = std::nearbyint(Val(typed));  // halves to the even neighbour
+std::optional<int> RedoEventNumber(const Quantity& typed, int EventCount) {
+    const double n = std::nearbyint(typed.or0());  // halves to the even neighbour
     if (!(n <= double(EventCount))) return std::nullopt;
     return n < 1 ? 1 : int(n);
 }
@@ -216,9 +216,15 @@ namespace {
 // A display value as an input shows it: its number text without the sign blank.
 QString InputText(double display) { return NumberText(display).trimmed(); }
 
+// Input k shows `shown` (in its display unit) as its number text.
+void Show(ShownInputs& in, int k, double shown) {
+    in.values[std::size_t(k)] = shown;
+    in.texts[std::size_t(k)] = InputText(shown);
+}
+
 // The display value of an input whose value goes through a display routine, cut to
 // the decimals when `cut`.
-QString ConvertedInputText(int k, double v, bool cut, const Settings& s) {
+double ConvertedInputValue(int k, double v, bool cut, const Settings& s) {
     Shown shown;
     if (k == MuInput)
         shown = FmtAccel(v, s);
@@ -226,7 +232,7 @@ QString ConvertedInputText(int k, double v, bool cut, const Settings& s) {
         shown = FmtLengthFt(v, s);
     else
         shown = FmtSpeedPrimary(v, s);
-    return InputText(cut ? shown.value : shown.display);
+    return cut ? shown.value : shown.display;
 }
 
 bool ConvertedInput(int k) {
@@ -246,56 +252,59 @@ NextEventInputs PrepareNextEventInputs(const MultipleEventsCase& c, const Direct
     next.chainedEnabled = true;
     if (c.EventCount >= 2) {
         const double speed = ChainedSpeed(c.event(c.EventCount - 1), policy);
-        next.captions[std::size_t(policy.chainedInput)] = InputText(FmtSpeedPrimary(speed, s).value);
+        Show(next.shown, policy.chainedInput, FmtSpeedPrimary(speed, s).value);
         next.chainedEnabled = !policy.chainedInputLocked;
     }
     return next;
 }
 
-InputCaptions NavigationCaptions(const MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
+ShownInputs NavigationInputs(const MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
     const EventData& e = c.event(k);
-    InputCaptions captions;
+    ShownInputs in;
     for (int i = 1; i <= InputCount; ++i) {
         if (e.blank(i)) continue;
-        captions[std::size_t(i)] = ConvertedInput(i) ? ConvertedInputText(i, e.input(i), policy.truncateOnNavigation, s)
-                                                     : e.EventInputText[std::size_t(i)];
+        Show(in, i,
+             ConvertedInput(i) ? ConvertedInputValue(i, e.input(i), policy.truncateOnNavigation, s)
+                               : e.EventInputShown[std::size_t(i)].or0());
     }
-    return captions;
+    return in;
 }
 
-InputCaptions ResizeCaptions(MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
+ShownInputs ResizeInputs(MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
     EventData& e = c.event(k);
-    InputCaptions captions;
+    ShownInputs in;
     for (int i = 1; i <= InputCount; ++i) {
         if (e.blank(i)) continue;
         if (ConvertedInput(i)) {
-            captions[std::size_t(i)] = ConvertedInputText(i, e.input(i), true, s);
+            Show(in, i, ConvertedInputValue(i, e.input(i), true, s));
         } else if (i == TimeInput && policy.truncateOnNavigation) {
-            captions[std::size_t(i)] = TrimmedNumberText(e.EventTime, s);
+            double t = e.EventTime;
+            FormatDecimals(t, s);
+            Show(in, i, t);
         } else {
-            captions[std::size_t(i)] = InputText(e.input(i));
+            Show(in, i, e.input(i));
         }
     }
     if (e.blank(BrakingInput)) {
-        captions[BrakingInput] = QStringLiteral("100");
+        Show(in, BrakingInput, 100);
         if (policy.storeBlankBraking) {
-            e.EventInputText[BrakingInput] = QStringLiteral("100");
+            e.EventInputShown[BrakingInput] = 100.0;
             e.EventBraking = 100;
         }
     }
-    return captions;
+    return in;
 }
 
 // ---- Solver -------------------------------------------------------------------------------
 
 namespace {
 
-void StoreInputs(EventData& e, const InputCaptions& captions, const Settings& s) {
+void StoreInputs(EventData& e, const EventPanel& panel, const Settings& s) {
     for (int k = 1; k <= InputCount; ++k) {
-        const QString& caption = captions[std::size_t(k)];
-        e.EventInputText[std::size_t(k)] = caption;
-        double v = caption.isEmpty() ? 0 : Val(caption);
-        if (!caption.isEmpty()) {
+        const Quantity& shown = panel.inputs[std::size_t(k)];
+        e.EventInputShown[std::size_t(k)] = shown;
+        double v = shown.or0();
+        if (shown.given()) {
             if (k == MuInput) InAccel(v, s);
             if (k == DistanceInput) InLengthFt(v, s);
             if (k == SpeedInitialInput || k == SpeedFinalInput) InSpeed(v, s);
@@ -305,17 +314,17 @@ void StoreInputs(EventData& e, const InputCaptions& captions, const Settings& s)
 }
 
 // Step 6 of a run: whether the event's inputs determine it.
-bool Determined(EventData& e, const InputCaptions& captions) {
+bool Determined(EventData& e, const EventPanel& panel) {
     const bool factorKnown = e.EventMu > 0 && e.EventBraking > 0;
     int known = (e.EventDistance > 0 ? 1 : 0) + (e.EventTime > 0 ? 1 : 0);
     switch (MotionOfMode(e.EventMode)) {
         case KinematicMotion::Acceleration:
-            if (!captions[SpeedInitialInput].isEmpty() || e.EventSpeedInitial > 0) ++known;
+            if (panel.inputs[SpeedInitialInput].given() || e.EventSpeedInitial > 0) ++known;
             if (e.EventSpeedFinal > 0) ++known;
             return factorKnown && known >= 2;
         case KinematicMotion::Deceleration:
             if (e.EventSpeedInitial > 0) ++known;
-            if (!captions[SpeedFinalInput].isEmpty() || e.EventSpeedFinal > 0) ++known;
+            if (panel.inputs[SpeedFinalInput].given() || e.EventSpeedFinal > 0) ++known;
             return factorKnown && known >= 2;
         case KinematicMotion::ConstantSpeed:
             e.EventSpeedFinal = e.EventSpeedInitial;
@@ -409,9 +418,9 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
     }
     r.mode = e.EventMode;
 
-    StoreInputs(e, panel.captions, s);
+    StoreInputs(e, panel, s);
     if (e.EventMode < ModeDeceleration) e.EventBraking = 100;  // acceleration: full braking
-    if (!Determined(e, panel.captions)) return r;
+    if (!Determined(e, panel)) return r;
 
     const double g = s.Gravity;
     StoreIfFinite(e.EventLevelFactor, LevelFactorFromGrade(e.EventMu, e.EventGradeTest));
@@ -424,13 +433,13 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
     in.T = e.EventTime;
     in.Vi = e.EventSpeedInitial;
     in.Vf = e.EventSpeedFinal;
-    in.shownD = Val(panel.captions[DistanceInput]);
-    in.shownT = Val(panel.captions[TimeInput]);
-    in.shownVi = Val(panel.captions[SpeedInitialInput]);
-    in.shownVf = Val(panel.captions[SpeedFinalInput]);
-    in.distanceEmpty = panel.captions[DistanceInput].isEmpty();
-    in.timeEmpty = panel.captions[TimeInput].isEmpty();
-    in.finalEmpty = panel.captions[SpeedFinalInput].isEmpty();
+    in.shownD = panel.inputs[DistanceInput].or0();
+    in.shownT = panel.inputs[TimeInput].or0();
+    in.shownVi = panel.inputs[SpeedInitialInput].or0();
+    in.shownVf = panel.inputs[SpeedFinalInput].or0();
+    in.distanceEmpty = panel.inputs[DistanceInput].blank();
+    in.timeEmpty = panel.inputs[TimeInput].blank();
+    in.finalEmpty = panel.inputs[SpeedFinalInput].blank();
     in.wantRest = in.motion != KinematicMotion::ConstantSpeed;
     in.rest = RestRates{g * e.EventMu, g * e.EventDragFactor};
 

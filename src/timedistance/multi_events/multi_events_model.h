@@ -5,8 +5,8 @@
 // speed the one entered before it starts). One model serves both; the
 // `DirectionPolicy` holds everything in which they differ.
 //
-// Everything here is pure: the window passes its captions and settings in, and gets
-// values and texts back. `SolveEvents` solves the event on the input panel only; the
+// Everything here is pure: the window passes the values its inputs hold and the
+// settings in, and gets values and texts back. `SolveEvents` solves the event on the input panel only; the
 // chain is built by carrying one event's speed into the next event's inputs
 // (`PrepareNextEventInputs`) before that one is solved.
 //
@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 #include "timedistance/common/kinematic_unit_solver.h"
@@ -39,9 +40,15 @@ enum EventInput : int {
     SpeedInitialInput,  // "Speed (Initial) ", ft/s
     SpeedFinalInput,    // "Speed (Final)", ft/s
 };
+// The window's other two inputs: the iteration table's interval and "Re Do from Event".
+inline constexpr int IntervalInput = 0, RedoInput = 9;
 
-// Captions of Label(1)..Label(8) (index 0 unused).
-using InputCaptions = std::array<QString, InputCount + 1>;
+// What the eight inputs show (index 0 unused): each input's text and the value the
+// text stands for, in the unit the input shows it in; a blank value: the input is empty.
+struct ShownInputs {
+    std::array<QString, InputCount + 1> texts;
+    std::array<Quantity, InputCount + 1> values;
+};
 
 // EventMode, as the case files code it.
 inline constexpr std::int16_t ModeNotChosen = 0, ModeAcceleration = 1, ModeDeceleration = 2, ModeConstantSpeed = 3;
@@ -56,14 +63,15 @@ struct EventData {
     double EventDistance = 0, EventTime = 0, EventSpeedInitial = 0, EventSpeedFinal = 0;
     double EventLevelFactor = 0;  // "f (Level)", written by the solver
     double EventDragFactor = 0;   // "f (Drag)", written by the solver
-    // The text each input stood with; an empty text marks the input blank.
-    InputCaptions EventInputText;
+    // The value each input showed when the event was solved or read, in the unit it
+    // was shown in; a blank value marks the input blank.
+    std::array<Quantity, InputCount + 1> EventInputShown;
     double EventImportValue = 0;  // CSV import: field 8 of the event's line as read
 
     // The numeric array of input k (1..8); any other k gives a scratch value.
     double& input(int k);
     double input(int k) const;
-    bool blank(int k) const { return k < 1 || k > InputCount || EventInputText[k].isEmpty(); }
+    bool blank(int k) const { return k < 1 || k > InputCount || EventInputShown[std::size_t(k)].blank(); }
     // Inputs to 0 and their texts empty; the mode and the two factors are left.
     void clearInputs();
 };
@@ -157,7 +165,7 @@ bool AddEventShown(int EventCount, const DirectionPolicy& policy);
 // "Re Do from Event": the number typed (nearest whole number, halves to the even
 // neighbour; 0, less or empty count as 1). Empty when the number is above EventCount:
 // there is no such event to enter again, and "Confirm" changes nothing.
-std::optional<int> RedoEventNumber(const QString& typed, int EventCount);
+std::optional<int> RedoEventNumber(const Quantity& typed, int EventCount);
 // Makes event n the last event (the later ones are dropped); the window then runs
 // PrepareNextEventInputs. n outside 1..EventCount changes nothing and gives false.
 bool RedoFromEvent(MultipleEventsCase& c, int n);
@@ -178,25 +186,27 @@ EventCaptionTexts ShowEventCaptions(int CurrentEvent, int EventCount, const Dire
 // which holds the chained speed of the event before (cut to the decimals, primary
 // speed unit, no unit, no blank). `chainedEnabled` false: the label takes no clicks.
 struct NextEventInputs {
-    InputCaptions captions;
+    ShownInputs shown;
     int chainedInput = SpeedInitialInput;
     bool chainedEnabled = true;
 };
 NextEventInputs PrepareNextEventInputs(const MultipleEventsCase& c, const DirectionPolicy& policy, const Settings& s);
 
-// Captions of event k when it is brought onto the panel by "<", ">" or the walk
+// The inputs of event k when it is brought onto the panel by "<", ">" or the walk
 // after loading: blank inputs empty; Mu, distance and speeds in the configured units.
-InputCaptions NavigationCaptions(const MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s);
+ShownInputs NavigationInputs(const MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s);
 
-// Captions of the last event when the window is resized; an empty braking shows
-// "100" (the surfaces window also stores it: text "100", EventBraking 100).
-InputCaptions ResizeCaptions(MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s);
+// The inputs of the last event when the window is resized; an empty braking shows
+// "100" (the surfaces window also stores it: shown 100, EventBraking 100).
+ShownInputs ResizeInputs(MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s);
 
 // ---- Solver -----------------------------------------------------------------------
 
+// The input panel: the value each input holds, in the unit it shows it in (blank: the
+// input is empty), bound to Label(1)..Label(8), and the mode chosen.
 struct EventPanel {
-    InputCaptions captions;  // Label(1)..Label(8) as they stand
-    int selectedMode = 0;    // the selected Option1 element, 1..3; 0 when none
+    std::array<Quantity, InputCount + 1> inputs;  // by EventInput (element 0 unused)
+    int selectedMode = 0;                         // the selected Option1 element, 1..3; 0 when none
 };
 
 // The totals panel. Each field is set only when the solve reached it; an unset field

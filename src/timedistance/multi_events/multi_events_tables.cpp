@@ -108,8 +108,8 @@ int IterationTable::pageCount() const {
     return std::max(1, (n + TableRowsPerPage - 1) / TableRowsPerPage);
 }
 
-double IterationInterval(const QString& intervalCaption, bool distanceTable, const Settings& s) {
-    double v = Val(intervalCaption);
+double IterationInterval(const Quantity& interval, bool distanceTable, const Settings& s) {
+    double v = interval.or0();
     if (distanceTable) InLengthFt(v, s);
     return std::isfinite(v) ? v : 0;
 }
@@ -258,7 +258,7 @@ IterationRow MakeRow(const EventSpan& span, const TableRowCells& eventCells, con
 IterationTable BuildIterationTable(const MultipleEventsCase& c, const IterationTableRequest& request,
                                    const DirectionPolicy& policy, const Settings& s) {
     IterationTable table;
-    table.interval = IterationInterval(request.intervalCaption, request.distanceTable, s);
+    table.interval = IterationInterval(request.interval, request.distanceTable, s);
     if (!(table.interval > 0)) return table;
     table.started = true;
 

@@ -84,7 +84,7 @@ EventTablePage ShowEventTablePage(const MultipleEventsCase& c, int PageIndex, co
 
 struct IterationTableRequest {
     bool distanceTable = true;  // DistanceTable 1: a row every interval of distance; 0: of time
-    QString intervalCaption;    // Label(0) as it stands, in the length unit or seconds
+    Quantity interval;          // the interval typed, in the length unit or seconds (blank: none)
     int lastEvent = 1;          // CurrentEvent when the table is started
 };
 
@@ -107,9 +107,9 @@ struct IterationTable {
     int pageCount() const;  // pages the rows fill, at least 1
 };
 
-// The interval of Label(0): its leading number, converted from the length unit to
-// feet for a distance table; 0 or less means no table.
-double IterationInterval(const QString& intervalCaption, bool distanceTable, const Settings& s);
+// The interval typed, converted from the length unit to feet for a distance table;
+// 0 or less (or blank) means no table.
+double IterationInterval(const Quantity& interval, bool distanceTable, const Settings& s);
 // "Interval must be greater than zero."
 QString IntervalMessage();
 

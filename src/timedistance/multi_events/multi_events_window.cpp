@@ -118,14 +118,14 @@ void MultipleEventsWindow::buildInputs() {
     QWidget* page = this->page();
 
     // Inputs and mode.
-    auto* inputs = Frame.add(1, new QGroupBox(page));
+    auto* inputs = Frame.add(InputsFrame, new QGroupBox(page));
     auto* inputsLayout = new QVBoxLayout(inputs);
-    GridBuilder modes(Frame.add(2, new QGroupBox(policy_.modeFrameCaption, inputs)));
+    GridBuilder modes(Frame.add(ModeFrame, new QGroupBox(policy_.modeFrameCaption, inputs)));
     modes.options(Option1, {{1, QStringLiteral("Acceleration")},
                             {2, QStringLiteral("Deceleration")},
                             {3, QStringLiteral("Constant Speed")}});
     Option1.onClick([this](int i) { Option1_Click(i); });
-    inputsLayout->addWidget(Frame(2));
+    inputsLayout->addWidget(Frame(ModeFrame));
     auto* grid = new QWidget(inputs);
     GridBuilder in(grid);
     Label0 = in.text(QStringLiteral("Inputs:  (2 of 4)"));
@@ -143,26 +143,33 @@ void MultipleEventsWindow::buildInputs() {
     in.grid()->getItemPosition(in.grid()->indexOf(Label(MuInput)), &muRow, &column, &rows, &columns);
     in.grid()->addWidget(Option4, muRow, 3);
     setDragFactorOption(Option4, MuInput);
-    Label000.add(1, in.text({}));
+    Label000.add(SpeedOrderNote, in.text({}));
+    // The binding table: each input keeps the value it shows in the panel (the solver
+    // converts to internal units); the window writes the texts it shows itself.
+    std::vector<InputField> fields;
+    for (const InputDescription& r : InputRows)
+        fields.push_back({r.index, InputUnit::None, &Panel.inputs[size_t(r.index)], InputField::Kind::Kept});
+    addInputFields(fields);
     inputsLayout->addWidget(grid);
     left->addWidget(inputs);
 
     // Event control: navigation, "Re Do from Event".
-    GridBuilder ctl(Frame.add(3, new QGroupBox(policy_.controlFrameCaption, page)));
+    GridBuilder ctl(Frame.add(ControlFrame, new QGroupBox(policy_.controlFrameCaption, page)));
     auto* nav = new QWidget;
     auto* navRow = new QHBoxLayout(nav);
     navRow->setContentsMargins(0, 0, 0, 0);
-    navRow->addWidget(Command3.add(0, new QPushButton(QStringLiteral("<"), nav)));
+    navRow->addWidget(Command3.add(PreviousEventButton, new QPushButton(QStringLiteral("<"), nav)));
     Label17 = new QLabel(QStringLiteral("1"), nav);
     Label17->setAlignment(Qt::AlignCenter);
     navRow->addWidget(Label17, 1);
-    navRow->addWidget(Command3.add(1, new QPushButton(QStringLiteral(">"), nav)));
+    navRow->addWidget(Command3.add(NextEventButton, new QPushButton(QStringLiteral(">"), nav)));
     ctl.span(nav);
     LabelPC = ctl.text(policy_.limitCaption);
-    const InputRow redo = ctl.input(Label, 9, policy_.redoCaption);
+    const InputRow redo = ctl.input(Label, RedoInput, policy_.redoCaption);
+    addInputFields({{RedoInput, InputUnit::None, &RedoNumber, InputField::Kind::Kept}});
     Label15 = redo.caption;
-    ctl.button(Command1, 1, QStringLiteral("Confirm"));
-    ctl.button(Command1, 2, QStringLiteral("Cancel"));
+    ctl.button(Command1, ConfirmRedoButton, QStringLiteral("Confirm"));
+    ctl.button(Command1, CancelRedoButton, QStringLiteral("Cancel"));
     for (int i : {1, 2}) Command1(i)->hide();
     Command1.onClick([this](int i) { Command1_Click(i); });
     Command3.onClick([this](int i) { Command3_Click(i); });
@@ -175,10 +182,10 @@ void MultipleEventsWindow::buildInputs() {
             if (on) OptionCopy_Click();
         });
     }
-    left->addWidget(Frame(3));
+    left->addWidget(Frame(ControlFrame));
 
     // Direction note.
-    auto* note = Frame.add(6, new QGroupBox(QStringLiteral("Click to Remove"), page));
+    auto* note = Frame.add(NoteFrame, new QGroupBox(QStringLiteral("Click to Remove"), page));
     auto* noteLayout = new QVBoxLayout(note);
     auto* noteText = new ValueLabel(note);
     noteText->setCaption(policy_.directionNote);
@@ -204,15 +211,15 @@ void MultipleEventsWindow::buildOutputs() {
     auto* right = qobject_cast<QVBoxLayout*>(columns->itemAt(1)->layout());
     QWidget* page = this->page();
 
-    GridBuilder out(Frame.add(4, new QGroupBox(QStringLiteral("Output"), page)));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), page)));
     for (int i = 1; i <= 16; ++i) {
         out.output(Data, i, QString::fromLatin1(OutputCaptions[i]));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelout.add(i, caption);
     }
-    right->addWidget(Frame(4));
+    right->addWidget(Frame(OutputFrame));
 
-    GridBuilder totals(Frame.add(5, new QGroupBox(page)));
+    GridBuilder totals(Frame.add(TotalsFrame, new QGroupBox(page)));
     Label18 = totals.output(Label9, 0, QStringLiteral("Distance:"));
     Label19 = totals.output(Label9, 1, QStringLiteral("Time:"));
     Label20 = totals.output(Label9, 2, QStringLiteral("Speed (Avg):"));
@@ -220,16 +227,17 @@ void MultipleEventsWindow::buildOutputs() {
     Label28 = totals.output(Label9, 4, QStringLiteral("f (Avg):"));
     Label29 = totals.output(Label9, 5, QStringLiteral("Rate:"));
     Label30 = totals.output(Label9, 6, QStringLiteral("Rate:"));
-    right->addWidget(Frame(5));
-    Frame(5)->hide();
+    right->addWidget(Frame(TotalsFrame));
+    Frame(TotalsFrame)->hide();
 
     // The buttons that stand outside the panels.
     auto* buttons = new QWidget(page);
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(Command2.add(1, new QPushButton(policy_.addCaption, buttons)));
-    row->addWidget(Command2.add(2, new QPushButton(policy_.wordPlural + QStringLiteral(" 1 - 1"), buttons)));
-    row->addWidget(Command2.add(3, new QPushButton(QStringLiteral("Graphics"), buttons)));
+    row->addWidget(Command2.add(AddEventButton, new QPushButton(policy_.addCaption, buttons)));
+    row->addWidget(
+        Command2.add(EventsListButton, new QPushButton(policy_.wordPlural + QStringLiteral(" 1 - 1"), buttons)));
+    row->addWidget(Command2.add(GraphicsButton, new QPushButton(QStringLiteral("Graphics"), buttons)));
     right->addWidget(buttons);
 }
 
@@ -238,27 +246,29 @@ void MultipleEventsWindow::buildCommands() {
     auto* right = qobject_cast<QVBoxLayout*>(columns->itemAt(1)->layout());
     QWidget* page = this->page();
 
-    GridBuilder cmd(Frame.add(0, new QGroupBox(page)));
-    cmd.button(Command, 0, policy_.openCaption);
-    cmd.button(Command, 1, policy_.saveCaption);
-    cmd.button(Command, 4, QStringLiteral("Open .CSV File"));
-    cmd.button(Command2, 0, policy_.outputButtonCaption);
-    cmd.button(Command2, 4, QStringLiteral("Time"))->setToolTip(QStringLiteral("Time Iteration Table"));
-    cmd.button(Command2, 5, QStringLiteral("Distance"))->setToolTip(QStringLiteral("Distance Iteration Table"));
+    GridBuilder cmd(Frame.add(CommandsFrame, new QGroupBox(page)));
+    cmd.button(Command, OpenButton, policy_.openCaption);
+    cmd.button(Command, SaveButton, policy_.saveCaption);
+    cmd.button(Command, CsvButton, QStringLiteral("Open .CSV File"));
+    cmd.button(Command2, OutputFileButton, policy_.outputButtonCaption);
+    cmd.button(Command2, TimeTableButton, QStringLiteral("Time"))->setToolTip(QStringLiteral("Time Iteration Table"));
+    cmd.button(Command2, DistanceTableButton, QStringLiteral("Distance"))
+        ->setToolTip(QStringLiteral("Distance Iteration Table"));
     cmd.span(checkNP());
     cmd.span(frameNP());
     frameNP()->hide();
-    right->addWidget(Frame(0));
+    right->addWidget(Frame(CommandsFrame));
 
-    GridBuilder table(Frame.add(8, new QGroupBox(QStringLiteral("Table"), page)));
-    const InputRow interval = table.input(Label, 0, QStringLiteral("Interval"));
+    GridBuilder table(Frame.add(TableFrame, new QGroupBox(QStringLiteral("Table"), page)));
+    const InputRow interval = table.input(Label, IntervalInput, QStringLiteral("Interval"));
+    addInputFields({{IntervalInput, InputUnit::None, &TableInterval, InputField::Kind::Kept}});
     Label111 = interval.caption;
     Check1 = new QCheckBox(QStringLiteral(" Send data to Document"));
     table.span(Check1);
-    table.button(Command, 3, QStringLiteral("Execute"));
-    table.button(Command, 2, QStringLiteral("Cancel"));
-    right->addWidget(Frame(8));
-    Frame(8)->hide();
+    table.button(Command, ExecuteButton, QStringLiteral("Execute"));
+    table.button(Command, CancelTableButton, QStringLiteral("Cancel"));
+    right->addWidget(Frame(TableFrame));
+    Frame(TableFrame)->hide();
     right->addStretch(1);
 
     Command.onClick([this](int i) { Command_Click(i); });
@@ -269,17 +279,17 @@ void MultipleEventsWindow::buildDataScreen() {
     auto* root = qobject_cast<QHBoxLayout*>(page()->layout());
     QWidget* page = this->page();
 
-    auto* screen = Frame.add(7, new QGroupBox(policy_.dataScreenCaption, page));
+    auto* screen = Frame.add(DataScreenFrame, new QGroupBox(policy_.dataScreenCaption, page));
     auto* layout = new QVBoxLayout(screen);
     dataScreen = new TablePanel(TableColumns, screen);
     for (int i = 0; i < TableSummaryPlaces; ++i) dataScreen->summary(i)->hide();
     layout->addWidget(dataScreen);
     // The data screen's buttons: 1 "Graphics", 2 "Return", 3 "Previous Page", 4 "Next Page".
     dataScreen->autoCyclerButton()->setText(QStringLiteral("Graphics"));
-    Option5.add(1, dataScreen->autoCyclerButton());
-    Option5.add(2, dataScreen->returnButton());
-    Option5.add(3, dataScreen->previousPageButton());
-    Option5.add(4, dataScreen->nextPageButton());
+    Option5.add(CyclerButton, dataScreen->autoCyclerButton());
+    Option5.add(ReturnButton, dataScreen->returnButton());
+    Option5.add(PreviousPageButton, dataScreen->previousPageButton());
+    Option5.add(NextPageButton, dataScreen->nextPageButton());
     Option5.onClick([this](int i) { Option5_Click(i); });
     root->addWidget(screen);
     screen->hide();
@@ -325,19 +335,19 @@ void MultipleEventsWindow::Form_Resize() {
     Settings& s = c.settings;
     ClearCopyMark();
     for (int p : {0, 1}) ApplyGraphicsScheme(*Picture1(p), s, c.QbColorTable, c.GraphPalette);
-    Frame(7)->hide();
+    Frame(DataScreenFrame)->hide();
     for (int p : {0, 1}) Picture1(p)->hide();
     readout->hide();
     ScreenState = 0;
     ShowMainFrames();
     if (c.SuppressEvents) return;
-    if (surfaces()) Command(4)->setToolTip(QStringLiteral("Imports CadZone Multiple-Surface (.csv) File"));
+    if (surfaces()) Command(CsvButton)->setToolTip(QStringLiteral("Imports CadZone Multiple-Surface (.csv) File"));
     c.ComputeReady = false;
     c.LastResizedForm = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
     Case.CurrentEvent = std::max(Case.CurrentEvent, 1);
     Case.EventCount = std::max(Case.EventCount, 1);
     SetEventCount();
-    showCaptions(ResizeCaptions(Case, Case.CurrentEvent, policy_, s));
+    showInputs(ResizeInputs(Case, Case.CurrentEvent, policy_, s));
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (QRadioButton* o = Option1(mode)) o->setChecked(true);
     c.ComputeReady = true;
@@ -346,7 +356,7 @@ void MultipleEventsWindow::Form_Resize() {
     endRedisplay(Case.event(Case.CurrentEvent).EventMode > ModeDeceleration ? DistanceInput : MuInput);
 }
 
-void MultipleEventsWindow::Label24_Click() { Frame(6)->hide(); }
+void MultipleEventsWindow::Label24_Click() { Frame(NoteFrame)->hide(); }
 
 // ---- Event list ----------------------------------------------------------------------------
 
@@ -359,22 +369,21 @@ void MultipleEventsWindow::SetEventCount() {
 
 void MultipleEventsWindow::ShowEventCaptions() {
     const EventCaptionTexts t = tdme::ShowEventCaptions(Case.CurrentEvent, Case.EventCount, policy_);
-    Frame(2)->setTitle(t.modeFrame);
-    Frame(4)->setTitle(t.outputFrame);
-    Frame(5)->setTitle(t.totalsFrame);
-    if (ScreenState < 2 && !Frame(7)->isVisible()) Frame(5)->setVisible(t.totalsVisible);
-    Command2(2)->setText(t.eventsButton);
+    Frame(ModeFrame)->setTitle(t.modeFrame);
+    Frame(OutputFrame)->setTitle(t.outputFrame);
+    Frame(TotalsFrame)->setTitle(t.totalsFrame);
+    if (ScreenState < 2 && !Frame(DataScreenFrame)->isVisible()) Frame(TotalsFrame)->setVisible(t.totalsVisible);
+    Command2(EventsListButton)->setText(t.eventsButton);
     Label17->setText(t.currentNumber);
 }
 
-void MultipleEventsWindow::showCaptions(const InputCaptions& captions) {
-    for (int k = 1; k <= InputCount; ++k) Label(k)->setCaption(captions[size_t(k)]);
+void MultipleEventsWindow::showInputs(const ShownInputs& shown) {
+    for (int k = 1; k <= InputCount; ++k) showInput(k, shown.texts[size_t(k)], shown.values[size_t(k)]);
 }
 
-InputCaptions MultipleEventsWindow::inputCaptions() const {
-    InputCaptions out;
-    for (int k = 1; k <= InputCount; ++k) out[size_t(k)] = Label(k)->caption();
-    return out;
+void MultipleEventsWindow::showInput(int k, const QString& text, const Quantity& value) {
+    Label(k)->setCaption(text);
+    Panel.inputs[size_t(k)] = value;
 }
 
 int MultipleEventsWindow::selectedMode() const {
@@ -386,7 +395,7 @@ int MultipleEventsWindow::selectedMode() const {
 void MultipleEventsWindow::PrepareNextEventInputs() {
     ProgramContext& c = ctx();
     const NextEventInputs next = tdme::PrepareNextEventInputs(Case, policy_, c.settings);
-    showCaptions(next.captions);
+    showInputs(next.shown);
     Label(next.chainedInput)->setEnabled(next.chainedEnabled);
     c.ComputeReady = true;
     SolveEvents();
@@ -400,7 +409,7 @@ void MultipleEventsWindow::ClearAllEvents() {
 void MultipleEventsWindow::WalkAllEvents() {
     for (int i = 1; i <= Case.EventCount; ++i) {
         Case.CurrentEvent = i - 1;
-        Command3_Click(1);
+        Command3_Click(NextEventButton);
     }
 }
 
@@ -409,7 +418,7 @@ void MultipleEventsWindow::Command3_Click(int index) {
     Case.CurrentEvent = std::clamp(Case.CurrentEvent + (index == 1 ? 1 : -1), 1, std::max(Case.EventCount, 1));
     ShowEventCaptions();
     c.ComputeReady = false;
-    showCaptions(NavigationCaptions(Case, Case.CurrentEvent, policy_, c.settings));
+    showInputs(NavigationInputs(Case, Case.CurrentEvent, policy_, c.settings));
     c.ComputeReady = true;
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (mode > 0)
@@ -432,20 +441,21 @@ void MultipleEventsWindow::Command1_Click(int index) {
         ScreenState = 2;
         ToggleGraph();
         // A number above the count names no entered event: nothing is redone.
-        if (const std::optional<int> n = RedoEventNumber(Label(9)->caption(), Case.EventCount)) {
+        if (const std::optional<int> n = RedoEventNumber(RedoNumber, Case.EventCount)) {
             RedoFromEvent(Case, *n);
             SetEventCount();
             PrepareNextEventInputs();
         }
     }
     c.ComputeReady = false;
-    Label(9)->setCaption(QString());
+    Label(RedoInput)->setCaption(QString());
+    RedoNumber.clear();
     c.ComputeReady = true;
     for (int i : {1, 2}) {
         Command1(i)->setEnabled(false);
         Command1(i)->hide();
     }
-    Label_Click(Option1(3)->isChecked() ? DistanceInput : MuInput);
+    Label_Click(Option1(ModeConstantSpeed)->isChecked() ? DistanceInput : MuInput);
 }
 
 void MultipleEventsWindow::ToggleGraph() {
@@ -464,7 +474,7 @@ void MultipleEventsWindow::ToggleGraph() {
 void MultipleEventsWindow::SetInputCaptions() {
     ProgramContext& c = ctx();
     EventData& e = Case.event(Case.CurrentEvent);
-    if (e.EventMode < 1 && !Option1(2)->isChecked()) Option1(2)->setChecked(true);
+    if (e.EventMode < 1 && !Option1(ModeDeceleration)->isChecked()) Option1(ModeDeceleration)->setChecked(true);
     Units(DistanceInput)->setText(LblLengthFt(c.settings));
     Units(SpeedInitialInput)->setText(LblSpeedPrimary(c.settings));
     Units(SpeedFinalInput)->setText(LblSpeedPrimary(c.settings));
@@ -472,15 +482,15 @@ void MultipleEventsWindow::SetInputCaptions() {
     if (mode < 1 || mode > 3) return;
     Label0->setText(mode == ModeConstantSpeed ? QStringLiteral("Inputs: (1 of 2)")
                                               : QStringLiteral("Inputs: (2 of 4)"));
-    const auto showInput = [this](int k, bool on) {
+    const auto showRow = [this](int k, bool on) {
         Label(k)->setVisible(on);
         Captions(k)->setVisible(on);
         Units(k)->setVisible(on);
     };
-    showInput(MuInput, mode != ModeConstantSpeed);
-    for (int k : {GradeTestInput, GradeSceneInput, BrakingInput}) showInput(k, mode == ModeDeceleration);
-    for (int k : {DistanceInput, TimeInput, SpeedInitialInput}) showInput(k, true);
-    showInput(SpeedFinalInput, mode != ModeConstantSpeed);
+    showRow(MuInput, mode != ModeConstantSpeed);
+    for (int k : {GradeTestInput, GradeSceneInput, BrakingInput}) showRow(k, mode == ModeDeceleration);
+    for (int k : {DistanceInput, TimeInput, SpeedInitialInput}) showRow(k, true);
+    showRow(SpeedFinalInput, mode != ModeConstantSpeed);
     const auto showOutput = [this](int i, bool on) {
         Labelout(i)->setVisible(on);
         Data(i)->setVisible(on);
@@ -493,13 +503,14 @@ void MultipleEventsWindow::SetInputCaptions() {
     if (surfaces()) {
         // Going backward in time, a constant-speed surface runs at the speed with
         // which the surface entered before it begins.
-        ValueLabel* vi = Label(SpeedInitialInput);
+        const Quantity& vi = Panel.inputs[SpeedInitialInput];
         const bool noSpeed = e.EventSpeedInitial == 0;
-        if (mode == ModeConstantSpeed && noSpeed && vi->isBlank() && Case.CurrentEvent > 1) {
+        if (mode == ModeConstantSpeed && noSpeed && Label(SpeedInitialInput)->isBlank() && Case.CurrentEvent > 1) {
             double shown = FmtSpeedPrimary(Case.event(Case.CurrentEvent - 1).EventSpeedInitial, c.settings).display;
-            vi->setCaption(FormatDecimals(shown, c.settings).trimmed());
-        } else if (mode != ModeConstantSpeed && noSpeed && vi->caption() != u"0") {
-            vi->setCaption(QString());
+            const QString text = FormatDecimals(shown, c.settings).trimmed();
+            showInput(SpeedInitialInput, text, shown);
+        } else if (mode != ModeConstantSpeed && noSpeed && !(vi.given() && vi.or0() == 0)) {
+            showInput(SpeedInitialInput, {}, {});
         }
     }
 }
@@ -519,19 +530,31 @@ void MultipleEventsWindow::Option1_Click(int index) {
     }
 }
 
-void MultipleEventsWindow::inputChanged(int index, const QString&, double) {
+void MultipleEventsWindow::inputChanged(int index, const QString&, double) { changed(index, !placingEditor()); }
+
+void MultipleEventsWindow::Label_Click(int i) {
+    const QString before = TextS ? TextS->text() : QString();
+    Form::Label_Click(i);
+    // Laying the edit box over an input with another text runs what a change of it
+    // runs: the copy mark goes and the last event is solved again.
+    const bool otherText = TextS && TextS->text() != before;
+    if (i >= IntervalInput && i <= RedoInput && editLabelIndex() == i && otherText && ctx().ComputeReady)
+        changed(i, false);
+}
+
+void MultipleEventsWindow::changed(int index, bool typed) {
     ClearCopyMark();
     if (Case.CurrentEvent < Case.EventCount && index >= 1 && index <= InputCount) {
         // An earlier event is not changed by typing: its input shows what it holds.
-        const InputCaptions shown = NavigationCaptions(Case, Case.CurrentEvent, policy_, ctx().settings);
-        Label(index)->setCaption(shown[size_t(index)]);
+        const ShownInputs shown = NavigationInputs(Case, Case.CurrentEvent, policy_, ctx().settings);
+        showInput(index, shown.texts[size_t(index)], shown.values[size_t(index)]);
         return;
     }
     if (index >= 1 && index <= 7) SolveIfReady();
     if (index == SpeedFinalInput) CheckSpeedOrder();
     // Laying the edit box over "Re Do" is no number typed: nothing waits to be confirmed.
-    if (index == 9 && !placingEditor()) ShowRedoButtons();
-    Command2(0)->setEnabled(false);
+    if (index == RedoInput && typed) ShowRedoButtons();
+    Command2(OutputFileButton)->setEnabled(false);
 }
 
 void MultipleEventsWindow::SolveIfReady() {
@@ -540,20 +563,23 @@ void MultipleEventsWindow::SolveIfReady() {
 
 void MultipleEventsWindow::CheckSpeedOrder() {
     SolveIfReady();
-    const ValueLabel *vi = Label(SpeedInitialInput), *vf = Label(SpeedFinalInput);
-    if (vi->isBlank() || vf->isBlank()) return;
-    Label000(1)->clear();
-    const double a = Val(vi->caption()), b = Val(vf->caption());
+    const Quantity &vi = Panel.inputs[SpeedInitialInput], &vf = Panel.inputs[SpeedFinalInput];
+    if (Label(SpeedInitialInput)->isBlank() || Label(SpeedFinalInput)->isBlank()) return;
+    Label000(SpeedOrderNote)->clear();
+    const double a = vi.or0(), b = vf.or0();
     const int mode = Case.event(Case.CurrentEvent).EventMode;
-    if (mode == ModeAcceleration && a > b) Label000(1)->setText(QStringLiteral("ERROR: Speed 1 >= Speed 2"));
-    if (mode == ModeDeceleration && a < b) Label000(1)->setText(QStringLiteral("ERROR: Speed 2 >= Speed 1"));
+    if (mode == ModeAcceleration && a > b)
+        Label000(SpeedOrderNote)->setText(QStringLiteral("ERROR: Speed 1 >= Speed 2"));
+    if (mode == ModeDeceleration && a < b)
+        Label000(SpeedOrderNote)->setText(QStringLiteral("ERROR: Speed 2 >= Speed 1"));
 }
 
 void MultipleEventsWindow::SolveEvents() {
     if (solving_) return;  // the mode option chosen by the solver does not solve again
     solving_ = true;
     ProgramContext& c = ctx();
-    const EventsSolution r = tdme::SolveEvents(Case, {inputCaptions(), selectedMode()}, policy_, c.settings);
+    Panel.selectedMode = selectedMode();
+    const EventsSolution r = tdme::SolveEvents(Case, Panel, policy_, c.settings);
     if (r.modeDefaulted && !Option1(ModeDeceleration)->isChecked()) Option1(ModeDeceleration)->setChecked(true);
     for (int i = 1; i <= 16; ++i) Data(i)->setText(r.Data[size_t(i)]);
     const EventTotals& t = r.totals;
@@ -567,13 +593,13 @@ void MultipleEventsWindow::SolveEvents() {
     put(Label28, t.averageFactor);
     put(Label29, t.ratePrimary);
     put(Label30, t.rateSecondary);
-    if (r.addEventEnabled) Command2(1)->setEnabled(*r.addEventEnabled);
+    if (r.addEventEnabled) Command2(AddEventButton)->setEnabled(*r.addEventEnabled);
     solving_ = false;
     if (r.complete && ScreenState > 0) DrawEventsGraph();
 }
 
 void MultipleEventsWindow::OptionCopy_Click() {
-    if (Data(13)) CopyOutputToClipboard(Data(13));
+    if (Data(SpeedInitialOutput)) CopyOutputToClipboard(Data(SpeedInitialOutput));
 }
 
 void MultipleEventsWindow::ClearCopyMark() {
@@ -582,7 +608,7 @@ void MultipleEventsWindow::ClearCopyMark() {
         const QSignalBlocker block(OptionCopy);
         OptionCopy->setChecked(false);
     }
-    ClearCopyHighlight(Data(13));
+    ClearCopyHighlight(Data(SpeedInitialOutput));
 }
 
 // ---- Keys -----------------------------------------------------------------------------------
@@ -638,7 +664,7 @@ std::vector<FormView> MultipleEventsWindow::layoutViews() {
         enterInput(BrakingInput, QStringLiteral("100"));
         enterInput(SpeedInitialInput, QStringLiteral("60"));
         enterInput(DistanceInput, QStringLiteral("40"));
-        Command2_Click(1);
+        Command2_Click(AddEventButton);
         enterInput(MuInput, QStringLiteral(".5"));
         enterInput(BrakingInput, QStringLiteral("100"));
         enterInput(SpeedFinalInput, QStringLiteral("0"));
@@ -647,17 +673,19 @@ std::vector<FormView> MultipleEventsWindow::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("two events"), withCase},
-        {QStringLiteral("constant speed"), [this, withCase] { withCase(), Option1(3)->setChecked(true); }},
-        {QStringLiteral("graph beside the inputs"), [this, withCase] { withCase(), Command2_Click(3); }},
-        {QStringLiteral("graph over the window"), [this, withCase] { withCase(), Command2_Click(3), ToggleGraph(); }},
-        {QStringLiteral("data screen"), [this, withCase] { withCase(), Command2_Click(2); }},
-        {QStringLiteral("table settings"), [this, withCase] { withCase(), Command2_Click(5); }},
+        {QStringLiteral("constant speed"),
+         [this, withCase] { withCase(), Option1(ModeConstantSpeed)->setChecked(true); }},
+        {QStringLiteral("graph beside the inputs"), [this, withCase] { withCase(), Command2_Click(GraphicsButton); }},
+        {QStringLiteral("graph over the window"),
+         [this, withCase] { withCase(), Command2_Click(GraphicsButton), ToggleGraph(); }},
+        {QStringLiteral("data screen"), [this, withCase] { withCase(), Command2_Click(EventsListButton); }},
+        {QStringLiteral("table settings"), [this, withCase] { withCase(), Command2_Click(DistanceTableButton); }},
         {QStringLiteral("distance table"),
          [this, withCase] {
              withCase();
-             Command2_Click(5);
+             Command2_Click(DistanceTableButton);
              enterInput(0, QStringLiteral("10"));
-             Command_Click(3);
+             Command_Click(ExecuteButton);
          }},
     };
 }

@@ -34,6 +34,37 @@ struct ModuleInfo;
 
 namespace molvane::tdme {
 
+// The window's frames, buttons and outputs by their control indices, named once.
+enum EventsFrame : int {
+    CommandsFrame = 0,    // files, output and tables
+    InputsFrame = 1,      // mode and inputs
+    ModeFrame = 2,        // "Time Distance - Event 2 of 5"
+    ControlFrame = 3,     // navigation and "Re Do"
+    OutputFrame = 4,      // "Output - Event 2 of 5"
+    TotalsFrame = 5,      // totals from event 2 on
+    NoteFrame = 6,        // the direction note, "Click to Remove"
+    DataScreenFrame = 7,  // data table and iteration tables
+    TableFrame = 8,       // the iteration table's interval
+};
+// Command2: the event list and the tables.
+enum EventsButton : int {
+    OutputFileButton = 0,
+    AddEventButton = 1,
+    EventsListButton = 2,
+    GraphicsButton = 3,
+    TimeTableButton = 4,
+    DistanceTableButton = 5,
+};
+// Command: files and the table's frame.
+enum EventsFileButton : int { OpenButton = 0, SaveButton = 1, CancelTableButton = 2, ExecuteButton = 3, CsvButton = 4 };
+// Command3: "<" and ">"; Command1: "Confirm" and "Cancel" of "Re Do".
+enum EventsWalkButton : int { PreviousEventButton = 0, NextEventButton = 1 };
+enum RedoButton : int { ConfirmRedoButton = 1, CancelRedoButton = 2 };
+// Option5: the data screen's buttons.
+enum DataScreenButton : int { CyclerButton = 1, ReturnButton = 2, PreviousPageButton = 3, NextPageButton = 4 };
+inline constexpr int SpeedInitialOutput = 13;  // the output "Copy" takes: the initial speed
+inline constexpr int SpeedOrderNote = 1;       // the note on the order of the two speeds
+
 class MultipleEventsWindow : public Form {
     Q_OBJECT
 public:
@@ -47,6 +78,9 @@ public:
 
     // ---- Window data ---------------------------------------------------------------
     MultipleEventsCase Case;
+    EventPanel Panel;           // the input panel, bound to the eight inputs (EventInput)
+    Quantity TableInterval;     // Label(IntervalInput), in the length unit or seconds
+    Quantity RedoNumber;        // Label(RedoInput)
     int ScreenState = 0;        // 0 inputs, 1 inputs and small graph, 2 graph over the window
     int GraphPictureIndex = 0;  // the picture the graph was drawn on last
     // Data screen, iteration tables and the output run.
@@ -68,7 +102,7 @@ public:
     QLabel *Label0 = nullptr, *Label15 = nullptr, *Label17 = nullptr, *LabelPC = nullptr, *Label24 = nullptr;
     QLabel *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
     QLabel *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr, *Label111 = nullptr;
-    TablePanel* dataScreen = nullptr;  // the grid, page label and buttons of Frame(7)
+    TablePanel* dataScreen = nullptr;  // the grid, page label and buttons of the data screen
     std::array<std::unique_ptr<SpeedCurveCaptions>, 2> graphCaptions;
     std::unique_ptr<CursorOverlay> readout;
 
@@ -94,7 +128,6 @@ public:
     void SolveEvents();
     void OptionCopy_Click();
     void ClearCopyMark();
-    InputCaptions inputCaptions() const;
     int selectedMode() const;
 
     // ---- Commands, data screen, tables ---------------------------------------------
@@ -116,6 +149,7 @@ public:
     PhaseChainCase graphCase(int presentation, double windowHeight) const;
     const PhaseChainLayout& graphLayout() const { return graphLayout_; }
 
+    void Label_Click(int i) override;
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
     std::vector<FormView> layoutViews() override;
@@ -141,7 +175,11 @@ private:
     void buildOutputs();
     void buildCommands();
     void buildDataScreen();
-    void showCaptions(const InputCaptions& captions);
+    // A change of input `index`, typed or by laying the edit box over it.
+    void changed(int index, bool typed);
+    void showInputs(const ShownInputs& shown);
+    // Shows `text` in input k (1..8) and keeps `value` as what the input holds.
+    void showInput(int k, const QString& text, const Quantity& value);
     bool graphVisible() const;
     void setRowColor(int row, bool red);
     // One page of either table on the data screen.

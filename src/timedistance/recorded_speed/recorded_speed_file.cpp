@@ -14,15 +14,10 @@ constexpr double LowestValue = -99;
 
 bool Present(double v) { return std::isfinite(v) && v >= LowestValue; }
 
-// A speed read: value and the number text of its display value, or blank.
-void ReadSpeed(double v, double& value, QString& text, const Settings& s) {
-    if (Present(v)) {
-        value = v;
-        text = NumberText(FmtSpeedPrimary(v, s).display);
-    } else {
-        value = 0;
-        text.clear();
-    }
+// A speed read: its value, or blank.
+void ReadSpeed(double v, double& value, std::vector<bool>::reference given) {
+    given = Present(v);
+    value = given ? v : 0;
 }
 
 }  // namespace
@@ -33,8 +28,8 @@ void RecordedSpeedFile::write(CaseWriter& w, const RecordedSpeedCase& c) {
     w.numberLine(n);
     for (int k = 1; k <= n; ++k) {
         const size_t i = size_t(k);
-        w.number(c.PhaseV1Text[i].isEmpty() ? std::nullopt : std::optional<double>(c.PhaseV1[i])).endLine();
-        w.number(c.PhaseV2Text[i].isEmpty() ? std::nullopt : std::optional<double>(c.PhaseV2[i])).endLine();
+        w.number(c.PhaseV1Given[i] ? std::optional<double>(c.PhaseV1[i]) : std::nullopt).endLine();
+        w.number(c.PhaseV2Given[i] ? std::optional<double>(c.PhaseV2[i]) : std::nullopt).endLine();
         w.number(c.PhaseTimeAtV2[i] == 0 ? std::nullopt : std::optional<double>(c.PhaseTimeAtV2[i])).endLine();
     }
     for (int k = 1; k <= n; ++k) w.numberLine(c.PhaseIgnore[size_t(k)]);
@@ -54,9 +49,9 @@ PhasesFileRead RecordedSpeedFile::read(CaseReader& r, RecordedSpeedCase& c, cons
         const size_t i = size_t(k);
         double v1 = 0, v2 = 0, t = 0;
         if (!r.read(v1)) return out;
-        ReadSpeed(v1, c.PhaseV1[i], c.PhaseV1Text[i], s);
+        ReadSpeed(v1, c.PhaseV1[i], c.PhaseV1Given[i]);
         if (!r.read(v2)) return out;
-        ReadSpeed(v2, c.PhaseV2[i], c.PhaseV2Text[i], s);
+        ReadSpeed(v2, c.PhaseV2[i], c.PhaseV2Given[i]);
         if (timesStored) {
             if (!r.read(t)) return out;
             c.PhaseTimeAtV2[i] = Present(t) ? t : 0;

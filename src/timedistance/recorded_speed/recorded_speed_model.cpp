@@ -32,8 +32,8 @@ QString DecimalsOf(double display, const Settings& s) { return FormatDecimals(di
 
 void RecordedSpeedCase::ResizePhaseArrays() {
     const size_t n = size_t(std::max(PhaseCount, 1)) + 1;
-    PhaseV1Text.resize(n);
-    PhaseV2Text.resize(n);
+    PhaseV1Given.resize(n);
+    PhaseV2Given.resize(n);
     for (std::vector<double>* a : {&PhaseV1, &PhaseV2, &PhaseTimeAtV2, &PhaseEndTime, &PhaseEndSpeed, &PhaseDuration,
                                    &PhaseDistance, &PhaseDragFactor, &PhaseAxisPosition})
         a->resize(n, 0.0);
@@ -137,12 +137,12 @@ PhaseOutput ComputePhases(RecordedSpeedCase& c, PhaseSolution& sol, double start
     o.label2 = TrimmedNumberText(FmtSpeedPrimary(Vi, s).display, s);
     o.Data[2] = FmtSpeedPrimary(Vi, s).text;
     o.Data[3] = FmtSpeedSecondary(Vi, s).text;
-    c.PhaseV1Text[i] = o.label2;
+    c.PhaseV1Given[i] = true;
     const double V2 = c.PhaseV2[i];
     o.label3 = TrimmedNumberText(FmtSpeedPrimary(V2, s).display, s);
     o.Data[4] = FmtSpeedPrimary(V2, s).text;
     o.Data[5] = FmtSpeedSecondary(V2, s).text;
-    c.PhaseV2Text[i] = o.label3;
+    c.PhaseV2Given[i] = true;
 
     double t = c.PhaseEndTime[i] - c.PhaseEndTime[i - 1];
     if (t == 0 && !c.ignored(k)) t = c.PhaseEndTime[i];
@@ -308,7 +308,7 @@ AddResult AddPhase(RecordedSpeedCase& c) {
     if (r.appended) {
         c.PhaseV1[i] = c.PhaseV2[i - 1];
         c.PhaseV2[i] = 0;
-        c.PhaseV2Text[i].clear();
+        c.PhaseV2Given[i] = false;
     }
     r.added = true;
     return r;

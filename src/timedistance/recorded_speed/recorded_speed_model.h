@@ -26,10 +26,10 @@ inline constexpr int RowsPerPage = 15;
 struct RecordedSpeedCase {
     int PhaseCount = 1;
     int CurrentPhase = 1;
-    std::vector<QString> PhaseV1Text, PhaseV2Text;  // empty: the speed is blank
-    std::vector<double> PhaseV1, PhaseV2;           // ft/s
-    std::vector<double> PhaseTimeAtV2;              // s from the start of phase 1
-    std::vector<std::int16_t> PhaseIgnore;          // 1 or more: ignored
+    std::vector<bool> PhaseV1Given, PhaseV2Given;  // false: the speed is blank
+    std::vector<double> PhaseV1, PhaseV2;          // ft/s
+    std::vector<double> PhaseTimeAtV2;             // s from the start of phase 1
+    std::vector<std::int16_t> PhaseIgnore;         // 1 or more: ignored
     // Results of the last solution.
     std::vector<double> PhaseEndTime, PhaseEndSpeed, PhaseDuration, PhaseDistance, PhaseDragFactor, PhaseAxisPosition;
     // False for a kept phase whose logged time equals the one before while its speed
@@ -73,9 +73,9 @@ struct PhaseOutput {
     bool averageShown = false;       // Data(11..13) set; else they keep their texts
 };
 
-// ComputePhases: solves and forms the output of `CurrentPhase` and of the range. It
-// stores the shown V1/V2 texts as the phase's texts (a V1 typed that disagrees with
-// the end of the phase before shows the speed the chain starts from).
+// ComputePhases: solves and forms the output of `CurrentPhase` and of the range. The
+// phase's V1 and V2 count as given from then on (a V1 typed that disagrees with the
+// end of the phase before shows the speed the chain starts from).
 PhaseOutput ComputePhases(RecordedSpeedCase& c, PhaseSolution& sol, double start, double end, const Settings& s);
 
 // ---- Compute markers ------------------------------------------------------------------------

@@ -46,10 +46,17 @@ enum Input {
     MarkerSpeedInput = 7
 };
 
+// The Compute input of a marker kind, and the kind of a Compute input.
+constexpr int MarkerInputOf(int kind) { return MarkerTimeInput + kind - MarkerTime; }
+constexpr int MarkerOfInput(int input) { return MarkerTime + input - MarkerTimeInput; }
+
 void Beep() { QApplication::beep(); }
 
 // The shortest decimal text of a phase number or time, without a blank ("3", "2.5").
 QString ShortText(double v) { return NumberText(v).trimmed(); }
+
+// A speed (ft/s) as its input shows it: the primary unit, cut to the decimals.
+QString SpeedText(double v, const Settings& s) { return TrimmedNumberText(FmtSpeedPrimary(v, s).display, s); }
 
 constexpr const char* OutputCaptions[14] = {
     "Time:",       "Distance:", "Speed (I):", "Speed (I):", "Speed (F):", "Speed (F):", "Total Dist:",
@@ -87,50 +94,57 @@ void frmTDEDM::build() {
     const auto [root, left, right] = TwoColumns(this);
     QWidget* page = this->page();
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Input"), page)));
+    GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("Input"), page)));
     Label77 = in.input(Label, V1Input, QStringLiteral("Initial Speed (V1): "), QStringLiteral("M/H ")).unit;
     Label88 = in.input(Label, V2Input, QStringLiteral("Final Speed (V2):"), QStringLiteral("M/H ")).unit;
     in.input(Label, TimeInput, QStringLiteral("Total Time @ V2:"), QStringLiteral("sec"));
     auto* nav = new QWidget;
     auto* navRow = new QHBoxLayout(nav);
     navRow->setContentsMargins(0, 0, 0, 0);
-    navRow->addWidget(Command2.add(1, new QPushButton(QStringLiteral("<---"), nav)));
-    navRow->addWidget(Command2.add(2, new QPushButton(QStringLiteral("--->"), nav)));
-    navRow->addWidget(Command2.add(3, new QPushButton(QStringLiteral("Add"), nav)));
+    navRow->addWidget(Command2.add(PreviousPhaseButton, new QPushButton(QStringLiteral("<---"), nav)));
+    navRow->addWidget(Command2.add(NextPhaseButton, new QPushButton(QStringLiteral("--->"), nav)));
+    navRow->addWidget(Command2.add(AddPhaseButton, new QPushButton(QStringLiteral("Add"), nav)));
     in.span(nav);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputFrame));
 
-    GridBuilder range(Frame.add(2, new QGroupBox(QStringLiteral("Output Controls (Graphics + Data)"), page)));
+    GridBuilder range(Frame.add(RangeFrame, new QGroupBox(QStringLiteral("Output Controls (Graphics + Data)"), page)));
     range.input(Label, StartInput, QStringLiteral("Start Phase:"));
     range.input(Label, EndInput, QStringLiteral("End Phase:"));
-    left->addWidget(Frame(2));
+    // The binding table: the range and the Compute values keep what their inputs hold.
+    const InputField::Kind kept = InputField::Kind::Kept;
+    addInputFields({{StartInput, InputUnit::None, &StartPhase, kept},
+                    {EndInput, InputUnit::None, &EndPhase, kept},
+                    {MarkerTimeInput, InputUnit::None, &MarkerInput[MarkerTime], kept},
+                    {MarkerDistanceInput, InputUnit::None, &MarkerInput[MarkerDistance], kept},
+                    {MarkerSpeedInput, InputUnit::None, &MarkerInput[MarkerSpeed], kept}});
+    left->addWidget(Frame(RangeFrame));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(page)));
-    cmd.button(Command2, 0, QStringLiteral("Graphics (Re-draw)"));
-    cmd.button(Command2, 4, QStringLiteral("Data Table"));
+    GridBuilder cmd(Frame.add(CommandsFrame, new QGroupBox(page)));
+    cmd.button(Command2, RedrawButton, QStringLiteral("Graphics (Re-draw)"));
+    cmd.button(Command2, DataTableButton, QStringLiteral("Data Table"));
     Check1 = new QCheckBox(QStringLiteral("Send to Document"));
     cmd.span(Check1);
-    cmd.button(Command, 0, QStringLiteral("Open .EDM File"));
-    cmd.button(Command, 1, QStringLiteral("Save .EDM File"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .EDM File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .EDM File"));
     cmd.span(checkNP());
     cmd.span(frameNP());
     frameNP()->hide();
-    left->addWidget(Frame(3));
+    left->addWidget(Frame(CommandsFrame));
     left->addStretch(1);
 
-    GridBuilder out(Frame.add(4, new QGroupBox(QStringLiteral("Output"), page)));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), page)));
     Label15 = out.text(QStringLiteral("Instantaneous"));
     for (int i : {2, 3, 4, 5, 0, 1, 8, 9, 10}) out.output(Data, i, QString::fromLatin1(OutputCaptions[i]));
     Label16 = out.text(QStringLiteral("Average"));
     for (int i : {6, 7, 11, 12, 13}) out.output(Data, i, QString::fromLatin1(OutputCaptions[i]));
-    right->addWidget(Frame(4));
+    right->addWidget(Frame(OutputFrame));
 
-    GridBuilder marks(Frame.add(5, new QGroupBox(QStringLiteral("Compute"), page)));
+    GridBuilder marks(Frame.add(ComputeFrame, new QGroupBox(QStringLiteral("Compute"), page)));
     const char* markCaptions[] = {"", "Time (sec):", "Distance (ft):", "Speed (M/H):"};
     for (int k = 1; k <= 3; ++k) {
         auto* option = Option1.add(k, new QRadioButton(QString::fromLatin1(markCaptions[k])));
         option->setAutoExclusive(false);
-        const InputRow row = marks.input(Label, 4 + k, {});
+        const InputRow row = marks.input(Label, MarkerInputOf(k), {});
         Label5.add(k, row.caption);
         row.caption->hide();
         marks.grid()->addWidget(option, marks.row() - 1, 0);
@@ -141,12 +155,12 @@ void frmTDEDM::build() {
     connect(Check3, &QCheckBox::toggled, this, [this](bool on) {
         if (on) Check3_Click();
     });
-    marks.button(Command2, 5, QStringLiteral("Make .TD3 file"));
-    right->addWidget(Frame(5));
+    marks.button(Command2, MakeTd3Button, QStringLiteral("Make .TD3 file"));
+    right->addWidget(Frame(ComputeFrame));
     right->addStretch(1);
 
     // The data screen: the table grid with an IGNORE box beside each row.
-    auto* screen = Frame.add(7, new QGroupBox(QStringLiteral("Time Distance EDM Data Screen"), page));
+    auto* screen = Frame.add(DataScreenFrame, new QGroupBox(QStringLiteral("Time Distance EDM Data Screen"), page));
     auto* screenRow = new QHBoxLayout(screen);
     dataScreen = new TablePanel(PhaseColumns, screen);
     for (int i = 0; i < TableSummaryPlaces; ++i) dataScreen->summary(i)->hide();
@@ -163,10 +177,10 @@ void frmTDEDM::build() {
     boxColumn->addStretch(1);
     screenRow->addWidget(boxes);
     dataScreen->autoCyclerButton()->setText(QStringLiteral("Remove Last Phase"));
-    Option5.add(5, dataScreen->autoCyclerButton());
-    Option5.add(2, dataScreen->returnButton());
-    Option5.add(3, dataScreen->previousPageButton());
-    Option5.add(4, dataScreen->nextPageButton());
+    Option5.add(RemoveLastButton, dataScreen->autoCyclerButton());
+    Option5.add(ReturnButton, dataScreen->returnButton());
+    Option5.add(PreviousPageButton, dataScreen->previousPageButton());
+    Option5.add(NextPageButton, dataScreen->nextPageButton());
     Option5.onClick([this](int i) { Option5_Click(i); });
     root->addWidget(screen);
     screen->hide();
@@ -193,10 +207,10 @@ void frmTDEDM::build() {
     Command2.onClick([this](int i) { Command2_Click(i); });
 
     // A new window: one phase, Start Phase 1, a proposed time of 1 s.
-    Label(StartInput)->setCaption(QStringLiteral("1"));
-    Label(EndInput)->setCaption(QStringLiteral("1"));
+    showInput(StartInput, QStringLiteral("1"), 1.0);
+    showInput(EndInput, QStringLiteral("1"), 1.0);
     Label(TimeInput)->setCaption(QStringLiteral("1"));
-    Data(0)->setText(QStringLiteral("1"));
+    Data(PhaseTimeOutput)->setText(QStringLiteral("1"));
     // The time shown is the time computed with (and saved).
     Case.PhaseTimeAtV2[1] = 1;
     Case.PhaseEndTime[1] = 1;
@@ -217,7 +231,7 @@ void frmTDEDM::Form_Resize() {
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     Picture1->hide();
     readout->hide();
-    Frame(7)->hide();
+    Frame(DataScreenFrame)->hide();
     ShowPhaseFrames();
     if (c.SuppressEvents) return;
     Case.PhaseCount = std::max(Case.PhaseCount, 1);
@@ -226,13 +240,11 @@ void frmTDEDM::Form_Resize() {
     const QString speedLabel = LblSpeedPrimary(s);
     Label77->setText(speedLabel);
     Label88->setText(speedLabel);
-    Option1(3)->setText(QStringLiteral("Speed (") + speedLabel.trimmed() + QStringLiteral("):"));
-    Option1(2)->setText(QStringLiteral("Distance (") + LblLengthFt(s).trimmed() + QStringLiteral("):"));
+    Option1(MarkerSpeed)->setText(QStringLiteral("Speed (") + speedLabel.trimmed() + QStringLiteral("):"));
+    Option1(MarkerDistance)->setText(QStringLiteral("Distance (") + LblLengthFt(s).trimmed() + QStringLiteral("):"));
     const size_t i = size_t(Case.CurrentPhase);
-    if (!Case.PhaseV1Text[i].isEmpty())
-        Label(V1Input)->setCaption(TrimmedNumberText(FmtSpeedPrimary(Case.PhaseV1[i], s).display, s));
-    if (!Case.PhaseV2Text[i].isEmpty())
-        Label(V2Input)->setCaption(TrimmedNumberText(FmtSpeedPrimary(Case.PhaseV2[i], s).display, s));
+    if (Case.PhaseV1Given[i]) Label(V1Input)->setCaption(SpeedText(Case.PhaseV1[i], s));
+    if (Case.PhaseV2Given[i]) Label(V2Input)->setCaption(SpeedText(Case.PhaseV2[i], s));
     ComputePhases();
     Label_Click(EndInput);
 }
@@ -244,12 +256,12 @@ void frmTDEDM::writeCase(CaseWriter& writer) { RecordedSpeedFile::write(writer, 
 void frmTDEDM::caseLoaded() {
     if (lastRead_.complete) {
         Case.CurrentPhase = Case.PhaseCount;
-        Label(EndInput)->setCaption(QString::number(Case.PhaseCount));
+        showInput(EndInput, QString::number(Case.PhaseCount), double(Case.PhaseCount));
         showPhaseInputs();
         ComputePhases();
     }
     ParkMarkerLines();
-    for (int i : {MarkerTimeInput, MarkerDistanceInput, MarkerSpeedInput}) Label(i)->setCaption({});
+    for (int i : {MarkerTimeInput, MarkerDistanceInput, MarkerSpeedInput}) showInput(i, {}, {});
     lastMarker_ = {};
     if (Check3->isChecked()) Check3->setChecked(false);
     Label_Click(EndInput);
@@ -270,12 +282,12 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
         case V1Input:
             InSpeed(value, s);
             Case.PhaseV1[i] = value;
-            Case.PhaseV1Text[i] = text;
+            Case.PhaseV1Given[i] = !text.isEmpty();
             break;
         case V2Input:
             InSpeed(value, s);
             Case.PhaseV2[i] = value;
-            Case.PhaseV2Text[i] = text;
+            Case.PhaseV2Given[i] = !text.isEmpty();
             break;
         case TimeInput:
             Case.PhaseTimeAtV2[i] = value;
@@ -285,7 +297,7 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
         case MarkerDistanceInput:
         case MarkerSpeedInput:
             // The marker must be asked for again.
-            if (QRadioButton* o = Option1(index - 4)) o->setChecked(false);
+            if (QRadioButton* o = Option1(MarkerOfInput(index))) o->setChecked(false);
             return;
         default:
             break;
@@ -293,16 +305,23 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
     ComputePhases();
 }
 
+void frmTDEDM::showInput(int i, const QString& text, const Quantity& value) {
+    Label(i)->setCaption(text);
+    if (i == StartInput) StartPhase = value;
+    if (i == EndInput) EndPhase = value;
+    if (i >= MarkerTimeInput && i <= MarkerSpeedInput) MarkerInput[size_t(MarkerOfInput(i))] = value;
+}
+
 void frmTDEDM::CheckPhaseRange() {
-    const double S = Val(Label(StartInput)->caption()), E = Val(Label(EndInput)->caption());
+    const double S = StartPhase.or0(), E = EndPhase.or0();
     if (E < S) {
         Beep();
-        Label(StartInput)->setCaption(ShortText(S - 1));
+        showInput(StartInput, ShortText(S - 1), S - 1);
         return;
     }
     if (E > Case.PhaseCount) {
         Beep();
-        Label(EndInput)->setCaption(ShortText(E - 1));
+        showInput(EndInput, ShortText(E - 1), E - 1);
         return;
     }
     ComputePhases();
@@ -310,11 +329,10 @@ void frmTDEDM::CheckPhaseRange() {
 
 void frmTDEDM::ComputePhases() {
     const Settings& s = ctx().settings;
-    const PhaseOutput o =
-        edm::ComputePhases(Case, Solution, Val(Label(StartInput)->caption()), Val(Label(EndInput)->caption()), s);
-    if (Solution.startLabel) Label(StartInput)->setCaption(*Solution.startLabel);
-    if (Solution.endLabel) Label(EndInput)->setCaption(*Solution.endLabel);
-    Frame(4)->setTitle(o.frameCaption);
+    const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
+    if (Solution.startLabel) showInput(StartInput, *Solution.startLabel, Solution.StartPhase);
+    if (Solution.endLabel) showInput(EndInput, *Solution.endLabel, Solution.EndPhase);
+    Frame(OutputFrame)->setTitle(o.frameCaption);
     Picture1->hide();
     readout->hide();
     Label(V1Input)->setCaption(o.label2);
@@ -328,9 +346,10 @@ void frmTDEDM::showPhaseInputs() {
     const size_t i = size_t(Case.CurrentPhase);
     const QString t = NumberText(Case.PhaseTimeAtV2[i]);
     Label(TimeInput)->setCaption(t.trimmed());
-    Data(0)->setText(t);
-    Label(V1Input)->setCaption(Case.PhaseV1Text[i]);
-    Label(V2Input)->setCaption(Case.PhaseV2Text[i]);
+    Data(PhaseTimeOutput)->setText(t);
+    const Settings& s = ctx().settings;
+    Label(V1Input)->setCaption(Case.PhaseV1Given[i] ? SpeedText(Case.PhaseV1[i], s) : QString());
+    Label(V2Input)->setCaption(Case.PhaseV2Given[i] ? SpeedText(Case.PhaseV2[i], s) : QString());
 }
 
 bool frmTDEDM::Form_KeyDown(int keyCode, int shift) {
@@ -356,23 +375,23 @@ bool frmTDEDM::Form_KeyDown(int keyCode, int shift) {
 // ---- Commands -------------------------------------------------------------------------------
 
 void frmTDEDM::Command_Click(int index) {
-    if (index == 0) openCaseCommand();
-    if (index == 1) saveCaseCommand();
+    if (index == OpenButton) openCaseCommand();
+    if (index == SaveButton) saveCaseCommand();
     DrawPhasesGraph();
 }
 
 void frmTDEDM::Command2_Click(int index) {
     const size_t count = size_t(Case.PhaseCount);
     switch (index) {
-        case 0:
+        case RedrawButton:
             ComputePhases();
             MarkerSpeedGap = 1.0;
             MarkerMode = 0;
             RefreshPhasesGraph();
             break;
-        case 1:
-        case 2: {
-            const bool back = index == 1;
+        case PreviousPhaseButton:
+        case NextPhaseButton: {
+            const bool back = index == PreviousPhaseButton;
             const bool can =
                 back ? Case.CurrentPhase >= 2 : Case.CurrentPhase < MaxPhases && Case.CurrentPhase < int(count);
             if (can) {
@@ -384,11 +403,11 @@ void frmTDEDM::Command2_Click(int index) {
             ComputePhases();
             Label_Click(V2Input);
             RefreshPhasesGraph();
-            Command2(3)->setEnabled(true);
+            Command2(AddPhaseButton)->setEnabled(true);
             break;
         }
-        case 3: {
-            Command2(3)->setEnabled(false);
+        case AddPhaseButton: {
+            Command2(AddPhaseButton)->setEnabled(false);
             const AddResult r = AddPhase(Case);
             if (!r.added) {
                 Beep();
@@ -396,23 +415,25 @@ void frmTDEDM::Command2_Click(int index) {
                 Label(TimeInput)->setCaption(r.timeText.trimmed());
                 // Dark red: the time is a proposal (the last duration repeated), not a logged value.
                 Label(TimeInput)->setForeColor(ToQColor(ctx().QbColorTable[5]));
-                Data(0)->setText(r.timeText);
+                Data(PhaseTimeOutput)->setText(r.timeText);
                 if (r.appended) {
-                    Label(EndInput)->setCaption(QString::number(Case.CurrentPhase));
+                    showInput(EndInput, QString::number(Case.CurrentPhase), double(Case.CurrentPhase));
                     Label(V2Input)->setCaption({});
                 } else {
-                    Label(V1Input)->setCaption(Case.PhaseV1Text[size_t(Case.CurrentPhase)]);
-                    Label(V2Input)->setCaption(Case.PhaseV2Text[size_t(Case.CurrentPhase)]);
+                    const size_t i = size_t(Case.CurrentPhase);
+                    const Settings& s = ctx().settings;
+                    Label(V1Input)->setCaption(Case.PhaseV1Given[i] ? SpeedText(Case.PhaseV1[i], s) : QString());
+                    Label(V2Input)->setCaption(Case.PhaseV2Given[i] ? SpeedText(Case.PhaseV2[i], s) : QString());
                 }
             }
-            Command2_Click(2);
+            Command2_Click(NextPhaseButton);
             break;
         }
-        case 4: {
+        case DataTableButton: {
             HidePhaseFrames();
             Picture1->hide();
             readout->hide();
-            Frame(7)->show();
+            Frame(DataScreenFrame)->show();
             PhasePageIndex = 0;
             if (!Check1->isChecked()) {
                 ShowPhaseTablePage();
@@ -424,7 +445,7 @@ void frmTDEDM::Command2_Click(int index) {
             if (c.ReportAborted) {
                 Check1->setChecked(false);
                 ShowPhaseFrames();
-                Frame(7)->hide();
+                Frame(DataScreenFrame)->hide();
                 break;
             }
             ImageHolder capture;
@@ -438,7 +459,7 @@ void frmTDEDM::Command2_Click(int index) {
             Check1->setChecked(false);
             break;
         }
-        case 5:
+        case MakeTd3Button:
             MakeTd3File();
             break;
         default:
@@ -488,9 +509,9 @@ void frmTDEDM::ShowPhaseTablePage() {
     const auto heads = PhaseTableHeads(s);
     dataScreen->setHeadings(QStringList(heads.begin(), heads.end()));
     dataScreen->pageLabel()->setText(p.caption);
-    Option5(3)->setVisible(p.pageButtonsVisible);
-    Option5(4)->setVisible(p.pageButtonsVisible);
-    Option5(3)->setText(QStringLiteral("Previous Page"));
+    Option5(PreviousPageButton)->setVisible(p.pageButtonsVisible);
+    Option5(NextPageButton)->setVisible(p.pageButtonsVisible);
+    Option5(PreviousPageButton)->setText(QStringLiteral("Previous Page"));
     SuppressIgnoreClick = true;
     for (int r = 1; r <= RowsPerPage; ++r) {
         const bool shown = r <= int(p.rows.size());
@@ -510,29 +531,29 @@ void frmTDEDM::ShowPhaseTablePage() {
 
 void frmTDEDM::Option5_Click(int index) {
     switch (index) {
-        case 2:
-            Frame(7)->hide();
+        case ReturnButton:
+            Frame(DataScreenFrame)->hide();
             ShowPhaseFrames();
             Label_Click(EndInput);
             ComputePhases();
             RefreshPhasesGraph();
             break;
-        case 3:
-        case 4:
-            PhasePageIndex = std::max(PhasePageIndex + (index == 3 ? -1 : 1), 0);
+        case PreviousPageButton:
+        case NextPageButton:
+            PhasePageIndex = std::max(PhasePageIndex + (index == PreviousPageButton ? -1 : 1), 0);
             if (PhasePageCount > 0 && PhasePageIndex >= PhasePageCount) PhasePageIndex = PhasePageCount - 1;
             ShowPhaseTablePage();
             break;
-        case 5:
+        case RemoveLastButton:
             // At least one phase stays: the window cannot show or index fewer.
             if (!RemoveLastPhase(Case)) Beep();
-            if (Val(Label(EndInput)->caption()) > Case.PhaseCount) {
-                Label(EndInput)->setCaption(QString::number(Case.PhaseCount));
+            if (EndPhase.or0() > Case.PhaseCount) {
+                showInput(EndInput, QString::number(Case.PhaseCount), double(Case.PhaseCount));
                 Label_Click(EndInput);
             } else {
                 ComputePhases();
             }
-            Command2_Click(4);
+            Command2_Click(DataTableButton);
             break;
         default:
             break;
@@ -553,14 +574,14 @@ void frmTDEDM::Check2_Click(int row) {
 void frmTDEDM::Option1_Click(int index) {
     const Settings& s = ctx().settings;
     MarkerMode = index;
-    double v = Val(Label(4 + index)->caption());
+    double v = index >= MarkerTime && index <= MarkerSpeed ? MarkerInput[size_t(index)].or0() : 0;
     if (index == MarkerDistance) InLengthFt(v, s);
     if (index == MarkerSpeed) InSpeed(v, s);
     MarkerValue = v;
     const QColor highlight = palette().color(QPalette::Light);
     for (int k = MarkerTimeInput; k <= MarkerSpeedInput; ++k) Label(k)->setBackColor(highlight);
     // The value the search starts from stands out in light green.
-    if (ValueLabel* given = Label(4 + index)) given->setBackColor(QColor(192, 255, 192));
+    if (ValueLabel* given = Label(MarkerInputOf(index))) given->setBackColor(QColor(192, 255, 192));
     Label_Click(V1Input);
     MarkerSpeedGap = 1.0;
     LastMarkerMode = MarkerMode;
@@ -601,7 +622,7 @@ void frmTDEDM::RefreshPhasesGraph() {
 
 void frmTDEDM::DrawPhasesGraph() {
     ProgramContext& c = ctx();
-    if (Frame(7)->isVisible()) return;
+    if (Frame(DataScreenFrame)->isVisible()) return;
     Picture1->show();
     settleLayout();
     const double W = Picture1->Width(), H = Picture1->Height();
@@ -611,8 +632,7 @@ void frmTDEDM::DrawPhasesGraph() {
     // A picture without room draws nothing.
     if (!(W >= 1) || !(H >= 1)) return;
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Solution =
-        SolvePhases(Case, Val(Label(StartInput)->caption()), Val(Label(EndInput)->caption()), c.settings.Gravity);
+    Solution = SolvePhases(Case, StartPhase.or0(), EndPhase.or0(), c.settings.Gravity);
     PhaseChainCase gc;
     gc.g = c.settings.Gravity;
     gc.presentation = 1;
@@ -639,9 +659,14 @@ void frmTDEDM::DrawPhasesGraph() {
         if (m.found) {
             const Settings& s = c.settings;
             lastMarker_ = m;
-            Label(MarkerTimeInput)->setCaption(TrimmedNumberText(m.time, s));
-            Label(MarkerDistanceInput)->setCaption(TrimmedNumberText(FmtLengthFt(m.distance, s).display, s));
-            Label(MarkerSpeedInput)->setCaption(TrimmedNumberText(FmtSpeedPrimary(m.speed, s).display, s));
+            // Each shows its value cut to the decimals, and keeps what it shows.
+            for (const auto& [i, shown] : {std::pair{MarkerTimeInput, m.time},
+                                           {MarkerDistanceInput, FmtLengthFt(m.distance, s).display},
+                                           {MarkerSpeedInput, FmtSpeedPrimary(m.speed, s).display}}) {
+                double cut = shown;
+                FormatDecimals(cut, s);
+                showInput(i, TrimmedNumberText(shown, s), cut);
+            }
             drawMarker(m);
         }
     }
@@ -688,10 +713,15 @@ void frmTDEDM::Picture1_MouseUp(int button, int, double x, double y) {
     if (!(scale > 0)) return;
     const double u = x / scale;
     if (upper) {
-        Label(MarkerTimeInput)->setCaption(TrimmedNumberText(u, s));
+        double cut = u;
+        FormatDecimals(cut, s);
+        showInput(MarkerTimeInput, TrimmedNumberText(u, s), cut);
         Option1_Click(MarkerTime);
     } else {
-        Label(MarkerDistanceInput)->setCaption(TrimmedNumberText(FmtLengthFt(u, s).display, s));
+        double cut = FmtLengthFt(u, s).display;
+        const QString text = TrimmedNumberText(cut, s);
+        FormatDecimals(cut, s);
+        showInput(MarkerDistanceInput, text, cut);
         Option1_Click(MarkerDistance);
     }
 }
@@ -704,15 +734,15 @@ std::vector<FormView> frmTDEDM::layoutViews() {
         enterInput(V1Input, QStringLiteral("60"));
         enterInput(V2Input, QStringLiteral("50"));
         enterInput(TimeInput, QStringLiteral("1"));
-        Command2_Click(3);
+        Command2_Click(AddPhaseButton);
         enterInput(V2Input, QStringLiteral("30"));
         Label_Click(EndInput);
     };
     return {
         {QStringLiteral("inputs"), [this] { refresh(); }},
         {QStringLiteral("two phases"), withCase},
-        {QStringLiteral("graph"), [this, withCase] { withCase(), Command2_Click(0); }},
-        {QStringLiteral("data table"), [this, withCase] { withCase(), Command2_Click(4); }},
+        {QStringLiteral("graph"), [this, withCase] { withCase(), Command2_Click(RedrawButton); }},
+        {QStringLiteral("data table"), [this, withCase] { withCase(), Command2_Click(DataTableButton); }},
     };
 }
 

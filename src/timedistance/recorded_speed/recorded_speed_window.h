@@ -28,6 +28,30 @@ struct ModuleInfo;
 
 namespace molvane::edm {
 
+// The window's frames, buttons and outputs by their control indices, named once.
+enum PhasesFrame : int {
+    InputFrame = 1,       // V1, V2, time and the phase buttons
+    RangeFrame = 2,       // Start and End Phase
+    CommandsFrame = 3,    // graph, data table and files
+    OutputFrame = 4,      // "Output for Phase 3"
+    ComputeFrame = 5,     // the Compute markers and "Make .TD3 file"
+    DataScreenFrame = 7,  // the data table with its IGNORE boxes
+};
+// Command2: drawing, the phase list, the data table and the hand-over.
+enum PhasesButton : int {
+    RedrawButton = 0,
+    PreviousPhaseButton = 1,
+    NextPhaseButton = 2,
+    AddPhaseButton = 3,
+    DataTableButton = 4,
+    MakeTd3Button = 5,
+};
+// Command: the case files.
+enum PhasesFileButton : int { OpenButton = 0, SaveButton = 1 };
+// Option5: the data screen's buttons.
+enum PhasesScreenButton : int { ReturnButton = 2, PreviousPageButton = 3, NextPageButton = 4, RemoveLastButton = 5 };
+inline constexpr int PhaseTimeOutput = 0;  // Data: the time of the current phase
+
 class frmTDEDM : public Form {
     Q_OBJECT
 public:
@@ -38,7 +62,10 @@ public:
 
     // ---- Window data ---------------------------------------------------------------
     RecordedSpeedCase Case;
-    PhaseSolution Solution;  // as the last ComputePhases left it
+    // The range and Compute inputs, bound to their labels: the values they hold.
+    Quantity StartPhase = 1.0, EndPhase = 1.0;
+    std::array<Quantity, MarkerSpeed + 1> MarkerInput;  // by MarkerKind (element 0 unused)
+    PhaseSolution Solution;                             // as the last ComputePhases left it
     int MarkerMode = 0, LastMarkerMode = 0;
     double MarkerValue = 0, MarkerSpeedGap = 1.0;
     int CursorMode = 0;
@@ -97,6 +124,8 @@ protected:
 private:
     void build();
     void showPhaseInputs();
+    // Shows `text` in input i and keeps `value` in its bound field.
+    void showInput(int i, const QString& text, const Quantity& value);
     void drawMarker(const MarkerPoint& m);
 
     PhaseChainLayout graphLayout_;

@@ -10,9 +10,9 @@
 namespace molvane::tdme {
 namespace {
 
-void Give(EventData& e, int k, double v, const QString& text) {
+void Give(EventData& e, int k, double v) {
     e.input(k) = v;
-    e.EventInputText[std::size_t(k)] = text;
+    e.EventInputShown[std::size_t(k)] = v;
 }
 
 // Two events: a deceleration with a blank time and an acceleration.
@@ -22,17 +22,17 @@ MultipleEventsCase TwoEvents() {
     SetEventCount(c);
     EventData& a = c.event(1);
     a.EventMode = ModeDeceleration;
-    Give(a, MuInput, .7, ".7");
-    Give(a, BrakingInput, 100, "100");
-    Give(a, DistanceInput, 80, "80");
-    Give(a, SpeedFinalInput, 0, "0");
+    Give(a, MuInput, .7);
+    Give(a, BrakingInput, 100);
+    Give(a, DistanceInput, 80);
+    Give(a, SpeedFinalInput, 0);
     a.EventTime = 2.25;  // solved, not typed: written blank
     EventData& b = c.event(2);
     b.EventMode = ModeAcceleration;
-    Give(b, MuInput, .2, ".2");
-    Give(b, GradeTestInput, -.02, "-.02");
-    Give(b, TimeInput, 3, "3");
-    Give(b, SpeedInitialInput, 0, "0");
+    Give(b, MuInput, .2);
+    Give(b, GradeTestInput, -.02);
+    Give(b, TimeInput, 3);
+    Give(b, SpeedInitialInput, 0);
     return c;
 }
 
@@ -59,18 +59,18 @@ TEST_F(MultipleEventsFileTest, RoundTripShowsDisplayValues) {
     ASSERT_TRUE(LoadEventsFile(path("case.td3"), c, testing::ImperialAt()));
     EXPECT_EQ(c.EventCount, 2);
     EXPECT_EQ(c.event(1).EventMode, ModeDeceleration);
-    EXPECT_EQ(c.event(1).EventInputText[MuInput], " .7");
+    EXPECT_EQ(c.event(1).EventInputShown[MuInput], Quantity(.7));
     EXPECT_TRUE(c.event(1).blank(TimeInput));
-    EXPECT_EQ(c.event(2).EventInputText[GradeTestInput], "-.02");
-    EXPECT_EQ(c.event(2).EventInputText[SpeedInitialInput], " 0");
+    EXPECT_EQ(c.event(2).EventInputShown[GradeTestInput], Quantity(-.02));
+    EXPECT_EQ(c.event(2).EventInputShown[SpeedInitialInput], Quantity(0));
     EXPECT_EQ(c.event(2).EventTime, 3);
 
-    // Metric display: the texts are in the display units, the values stay internal.
+    // Metric display: the shown values are in the display units, the values stay internal.
     const Settings metric = testing::MetricLengths();
     MultipleEventsCase m;
     ASSERT_TRUE(LoadEventsFile(path("case.td3"), m, metric));
     EXPECT_EQ(m.event(1).EventDistance, 80);
-    EXPECT_EQ(m.event(1).EventInputText[DistanceInput], " 24.384");
+    EXPECT_NEAR(m.event(1).EventInputShown[DistanceInput].or0(), 24.384, 1e-12);
 }
 
 TEST(MultipleEventsFileRead, ShortAndOddFiles) {
@@ -183,7 +183,7 @@ TEST(MultipleEventsCsv, SpeedsCombineOverLaterSurfaces) {
     EXPECT_NEAR(events.event(1).EventSpeedInitial, 50.0 * 44 / 30, 1e-9);  // 73.333 ft/s
     EXPECT_NEAR(events.event(2).EventSpeedInitial, 40.0 * 44 / 30, 1e-9);  // 58.667 ft/s
     EXPECT_EQ(events.event(1).EventMode, ModeDeceleration);
-    EXPECT_EQ(events.event(2).EventInputText[BrakingInput], " 50");
+    EXPECT_EQ(events.event(2).EventInputShown[BrakingInput], Quantity(50));
     EXPECT_EQ(events.event(2).EventGradeScene, .02);
     EXPECT_EQ(events.event(2).EventMu, .5);
     EXPECT_TRUE(events.event(1).blank(GradeTestInput));

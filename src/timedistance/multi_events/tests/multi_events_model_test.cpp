@@ -9,11 +9,18 @@
 namespace molvane::tdme {
 namespace {
 
-// The panel of an event: captions by input number and the selected mode.
+// A number as an input keeps it when typed: text that is no number leaves it blank.
+Quantity Typed(const char* text) {
+    bool ok = false;
+    const double v = QString::fromLatin1(text).toDouble(&ok);
+    return ok ? Quantity(v) : Quantity();
+}
+
+// The panel of an event: what is typed by input number and the selected mode.
 EventPanel Panel(int mode, std::initializer_list<std::pair<int, const char*>> typed) {
     EventPanel p;
     p.selectedMode = mode;
-    for (const auto& [k, text] : typed) p.captions[std::size_t(k)] = QString::fromLatin1(text);
+    for (const auto& [k, text] : typed) p.inputs[std::size_t(k)] = Typed(text);
     return p;
 }
 
@@ -118,7 +125,7 @@ TEST(MultipleEventsSolver, EventsThatCannotBeSolvedShowNothing) {
                 testing::ImperialAt());
     EXPECT_EQ(c.event(1).EventSpeedFinal, 0);
     EXPECT_EQ(c.event(1).EventTime, 0);
-    EXPECT_EQ(c.event(1).EventInputText[SpeedFinalInput], "");
+    EXPECT_TRUE(c.event(1).blank(SpeedFinalInput));
 }
 
 TEST(MultipleEventsSolver, AnEventWithoutModeIsADeceleration) {
@@ -158,9 +165,13 @@ TEST(MultipleEventsChain, NewEventTakesTheChainedSpeed) {
     AddEvent(events, DirectionPolicy::Events());
     const NextEventInputs next = PrepareNextEventInputs(events, DirectionPolicy::Events(), s);
     EXPECT_EQ(next.chainedInput, SpeedInitialInput);
-    EXPECT_EQ(next.captions[SpeedInitialInput], "13.63");
+    EXPECT_EQ(next.shown.texts[SpeedInitialInput], "13.63");
+    EXPECT_EQ(next.shown.values[SpeedInitialInput], Quantity(13.63));
     EXPECT_FALSE(next.chainedEnabled);
-    for (int k : {1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(next.captions[std::size_t(k)], "") << k;
+    for (int k : {1, 2, 3, 4, 5, 6, 8}) {
+        EXPECT_EQ(next.shown.texts[std::size_t(k)], "") << k;
+        EXPECT_TRUE(next.shown.values[std::size_t(k)].blank()) << k;
+    }
 
     // Multiple surfaces: the initial speed of surface 1 goes into the final speed of
     // surface 2, which stays clickable.
@@ -169,12 +180,12 @@ TEST(MultipleEventsChain, NewEventTakesTheChainedSpeed) {
     AddEvent(surfaces, DirectionPolicy::Surfaces());
     const NextEventInputs back = PrepareNextEventInputs(surfaces, DirectionPolicy::Surfaces(), s);
     EXPECT_EQ(back.chainedInput, SpeedFinalInput);
-    EXPECT_EQ(back.captions[SpeedFinalInput], "13.63");
+    EXPECT_EQ(back.shown.texts[SpeedFinalInput], "13.63");
     EXPECT_TRUE(back.chainedEnabled);
 
     // The first event has no chained speed.
     MultipleEventsCase first;
-    EXPECT_EQ(PrepareNextEventInputs(first, DirectionPolicy::Events(), s).captions[SpeedInitialInput], "");
+    EXPECT_TRUE(PrepareNextEventInputs(first, DirectionPolicy::Events(), s).shown.values[SpeedInitialInput].blank());
     EXPECT_TRUE(PrepareNextEventInputs(first, DirectionPolicy::Events(), s).chainedEnabled);
 }
 
@@ -224,7 +235,7 @@ TEST(MultipleEventsList, RedoNumbers) {
     const Case cases[] = {
         {"2.5", 2}, {"3.5", 4}, {"0", 1}, {"", 1}, {"-3", 1}, {"5", 5}, {"6", std::nullopt}, {"1e300", std::nullopt},
         {"x", 1}};
-    for (const Case& k : cases) EXPECT_EQ(RedoEventNumber(QString::fromLatin1(k.typed), 5), k.n) << k.typed;
+    for (const Case& k : cases) EXPECT_EQ(RedoEventNumber(Typed(k.typed), 5), k.n) << k.typed;
 
     MultipleEventsCase c;
     c.EventCount = 5;
@@ -263,7 +274,7 @@ TEST(MultipleEventsList, ClearAllEventsKeepsModes) {
     SetEventCount(c);
     c.event(2).EventMode = ModeAcceleration;
     c.event(2).EventMu = .4;
-    c.event(2).EventInputText[MuInput] = ".4";
+    c.event(2).EventInputShown[MuInput] = .4;
     ClearAllEvents(c, DirectionPolicy::Events());
     EXPECT_EQ(c.EventCount, 1);
     EXPECT_EQ(c.CurrentEvent, 1);
@@ -278,27 +289,33 @@ TEST(MultipleEventsList, CaptionsOnNavigationAndResize) {
     EventData& e = c.event(1);
     e.EventMode = ModeDeceleration;
     e.EventSpeedInitial = 20;  // 13.6363... M/H
-    e.EventInputText[SpeedInitialInput] = "13.6363";
+    e.EventInputShown[SpeedInitialInput] = 13.6363;
     e.EventGradeTest = .05;
-    e.EventInputText[GradeTestInput] = " .05";
+    e.EventInputShown[GradeTestInput] = .05;
     e.EventTime = 1.23456;
-    e.EventInputText[TimeInput] = "1.23456";
+    e.EventInputShown[TimeInput] = 1.23456;
 
-    const InputCaptions nav = NavigationCaptions(c, 1, DirectionPolicy::Events(), s);
-    EXPECT_EQ(nav[SpeedInitialInput], "13.63");
-    EXPECT_EQ(nav[GradeTestInput], " .05");  // the stored text as it is
-    EXPECT_EQ(nav[SpeedFinalInput], "");     // blank stays blank
-    EXPECT_EQ(NavigationCaptions(c, 1, DirectionPolicy::Surfaces(), s)[SpeedInitialInput], "13.6363636363636");
+    const ShownInputs nav = NavigationInputs(c, 1, DirectionPolicy::Events(), s);
+    EXPECT_EQ(nav.texts[SpeedInitialInput], "13.63");
+    EXPECT_EQ(nav.values[SpeedInitialInput], Quantity(13.63));
+    EXPECT_EQ(nav.texts[GradeTestInput], ".05");  // the value it showed
+    EXPECT_EQ(nav.texts[SpeedFinalInput], "");    // blank stays blank
+    EXPECT_TRUE(nav.values[SpeedFinalInput].blank());
+    // Uncut, the speed shows and keeps every digit of its display value.
+    const ShownInputs uncut = NavigationInputs(c, 1, DirectionPolicy::Surfaces(), s);
+    EXPECT_EQ(uncut.texts[SpeedInitialInput], "13.6363636363636");
+    EXPECT_EQ(uncut.values[SpeedInitialInput], Quantity(20 * 30.0 / 44));
 
-    const InputCaptions events = ResizeCaptions(c, 1, DirectionPolicy::Events(), s);
-    EXPECT_EQ(events[TimeInput], "1.23");
-    EXPECT_EQ(events[GradeTestInput], ".05");
-    EXPECT_EQ(events[BrakingInput], "100");
+    const ShownInputs events = ResizeInputs(c, 1, DirectionPolicy::Events(), s);
+    EXPECT_EQ(events.texts[TimeInput], "1.23");
+    EXPECT_EQ(events.values[TimeInput], Quantity(1.23));
+    EXPECT_EQ(events.texts[GradeTestInput], ".05");
+    EXPECT_EQ(events.texts[BrakingInput], "100");
     EXPECT_TRUE(c.event(1).blank(BrakingInput));
 
-    const InputCaptions surfaces = ResizeCaptions(c, 1, DirectionPolicy::Surfaces(), s);
-    EXPECT_EQ(surfaces[TimeInput], "1.23456");
-    EXPECT_EQ(c.event(1).EventInputText[BrakingInput], "100");
+    const ShownInputs surfaces = ResizeInputs(c, 1, DirectionPolicy::Surfaces(), s);
+    EXPECT_EQ(surfaces.texts[TimeInput], "1.23456");
+    EXPECT_EQ(c.event(1).EventInputShown[BrakingInput], Quantity(100));
     EXPECT_EQ(c.event(1).EventBraking, 100);
 }
 

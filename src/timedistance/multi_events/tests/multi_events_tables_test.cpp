@@ -41,7 +41,9 @@ MultipleEventsCase Chain(std::initializer_list<EventData> events) {
 
 IterationTable Table(const MultipleEventsCase& c, bool distance, const char* interval,
                      const DirectionPolicy& p = DirectionPolicy::Events()) {
-    return BuildIterationTable(c, {distance, QString::fromLatin1(interval), c.CurrentEvent}, p, testing::ImperialAt());
+    bool ok = false;
+    const double v = QString::fromLatin1(interval).toDouble(&ok);
+    return BuildIterationTable(c, {distance, ok ? Quantity(v) : Quantity(), c.CurrentEvent}, p, testing::ImperialAt());
 }
 
 // ---- Event data table ---------------------------------------------------------------------
@@ -202,8 +204,8 @@ TEST(IterationTables, IntervalsThatStartNoTable) {
     for (const char* interval : {"", "0", "-5", "abc"}) EXPECT_FALSE(Table(c, true, interval).started) << interval;
     // A metric interval is in metres.
     const Settings metric = testing::MetricLengths();
-    EXPECT_NEAR(IterationInterval(QStringLiteral("10"), true, metric), 10 / .3048, 1e-9);
-    EXPECT_EQ(IterationInterval(QStringLiteral("10"), false, metric), 10);
+    EXPECT_NEAR(IterationInterval(10.0, true, metric), 10 / .3048, 1e-9);
+    EXPECT_EQ(IterationInterval(10.0, false, metric), 10);
     // A tiny interval is bounded.
     const IterationTable tiny = Table(c, true, "1e-9");
     EXPECT_TRUE(tiny.cut);

@@ -370,7 +370,7 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
         // Each event is solved again from its inputs as shown (four decimals).
         EXPECT_NEAR(w->Case.event(surfaces ? 2 : 1).EventSpeedInitial, 50 * 44.0 / 30, 1e-4);
         EXPECT_NEAR(w->Case.event(surfaces ? 1 : 2).EventSpeedInitial, 40 * 44.0 / 30, 1e-4);
-        EXPECT_EQ(w->Case.event(1).EventInputText[BrakingInput], surfaces ? " 50" : " 100");
+        EXPECT_EQ(w->Case.event(1).EventInputShown[BrakingInput], Quantity(surfaces ? 50 : 100));
         EXPECT_FALSE(context().CsvMetric);
     }
     writeFile("metric.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,25.0 m,4,.7,1,0,36\r\n1,2,0,4,0,0,0,0\r\n");

@@ -28,10 +28,10 @@ TEST(RecordedSpeedFile, ThreePhasesRoundTrip) {
         c.PhaseV1[k] = v[k][0];
         c.PhaseV2[k] = v[k][1];
         c.PhaseTimeAtV2[k] = v[k][2];
-        c.PhaseV1Text[k] = QStringLiteral("x");
-        c.PhaseV2Text[k] = QStringLiteral("x");
+        c.PhaseV1Given[k] = true;
+        c.PhaseV2Given[k] = true;
     }
-    c.PhaseV1Text[2].clear();  // blank V1
+    c.PhaseV1Given[2] = false;  // blank V1
     c.PhaseIgnore[2] = 1;
     CaseWriter w;
     RecordedSpeedFile::write(w, c);
@@ -42,13 +42,13 @@ TEST(RecordedSpeedFile, ThreePhasesRoundTrip) {
     back.PhaseCount = 2;
     back.ResizePhaseArrays();
     back.PhaseV1[2] = 7;
-    back.PhaseV1Text[2] = QStringLiteral("7");
+    back.PhaseV1Given[2] = true;
     const PhasesFileRead r = ReadText(w.content(), back);
     EXPECT_TRUE(r.complete);
     EXPECT_EQ(back.PhaseCount, 3);
     EXPECT_EQ(back.PhaseV1[1], 88);
-    EXPECT_EQ(back.PhaseV1Text[1], QStringLiteral(" 60"));
-    EXPECT_TRUE(back.PhaseV1Text[2].isEmpty());  // a blank V1 stays blank
+    EXPECT_TRUE(back.PhaseV1Given[1]);
+    EXPECT_FALSE(back.PhaseV1Given[2]);  // a blank V1 stays blank
     EXPECT_EQ(back.PhaseV1[2], 0);
     EXPECT_EQ(back.PhaseTimeAtV2[2], 0);  // saved blank, reads 0
     EXPECT_EQ(back.PhaseIgnore[2], 1);
@@ -80,7 +80,7 @@ TEST(RecordedSpeedFile, OlderFilesShortFlagsAndShortFiles) {
     EXPECT_EQ(c.PhaseV2[2], 40);
     EXPECT_EQ(c.PhaseTimeAtV2[1], 1.5);
     EXPECT_EQ(c.PhaseTimeAtV2[2], 0);
-    EXPECT_TRUE(c.PhaseV1Text[3].isEmpty());
+    EXPECT_FALSE(c.PhaseV1Given[3]);
 
     // A count below 1, or no count, changes nothing.
     for (const QString& bad :
@@ -109,7 +109,7 @@ TEST_F(RecordedSpeedFileOnDisk, SaveGoesThroughTheCaseFileFrame) {
     EXPECT_EQ(PhasesFileSavePath(QStringLiteral("a.edm")), QStringLiteral("a.edm"));
     RecordedSpeedCase c;
     c.PhaseV1[1] = 30;
-    c.PhaseV1Text[1] = QStringLiteral("30");
+    c.PhaseV1Given[1] = true;
     ASSERT_TRUE(SavePhasesFile(QStringLiteral("LastFile.edm"), c).ok);
     RecordedSpeedCase back;
     EXPECT_TRUE(LoadPhasesFile(QStringLiteral("LastFile.edm"), back, MilesPerHourAt(4)).complete);

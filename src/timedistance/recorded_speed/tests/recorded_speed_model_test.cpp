@@ -23,8 +23,8 @@ RecordedSpeedCase Chain(double v1Mph, std::vector<double> v2Mph, std::vector<dou
     for (size_t k = 1; k <= v2Mph.size(); ++k) {
         c.PhaseV1[k] = before * Mph;
         c.PhaseV2[k] = v2Mph[k - 1] * Mph;
-        c.PhaseV1Text[k] = QString::number(before);
-        c.PhaseV2Text[k] = QString::number(v2Mph[k - 1]);
+        c.PhaseV1Given[k] = true;
+        c.PhaseV2Given[k] = true;
         c.PhaseTimeAtV2[k] = times.empty() ? double(k) : times[k - 1];
         before = v2Mph[k - 1];
     }
