@@ -170,7 +170,7 @@ void frmCrush::handOver(int index) {
     ColmHandOver h;
     h.pdof1 = V[1].pdof;
     h.deltaV1 = DeltaV1;
-    h.angles = ColmAngles;
+    h.angles = colmAngleValues();
     h.weight1 = V[1].weight;
     h.weight2 = V[2].weight;
     h.speedV1 = SpeedV1;
@@ -181,9 +181,9 @@ void frmCrush::handOver(int index) {
         momentum::LinearMomentumTransferFile f;
         f.sender = momentum::transfer_sender::CrushName;
         f.a1 = 0;
-        f.a2 = ColmAngles[0];
-        f.a3 = ColmAngles[1];
-        f.a4 = ColmAngles[2];
+        f.a2 = h.angles[0];
+        f.a3 = h.angles[1];
+        f.a4 = h.angles[2];
         f.v3 = SpeedV3;
         f.v4 = SpeedV4;
         f.w1 = V[1].weight;
@@ -255,33 +255,33 @@ void frmCrush::Command3_Click(int index) {
         case 4: {
             ColmPageEnabled = 0;
             enableHandOvers(false);
-            const bool allZero =
-                Val(Label(23)->caption()) == 0 && Val(Label(24)->caption()) == 0 && Val(Label(25)->caption()) == 0;
-            if (allZero) {
+            if (colmAngleValues() == std::array<double, 3>{}) {
+                // The angles the PDOFs give, kept as the captions show them.
                 const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, c.settings);
                 const bool ready = c.ComputeReady;
                 c.ComputeReady = false;
-                for (int k = 0; k < 3; ++k) Label(23 + k)->setCaption(captions[size_t(k)]);
+                for (int k = 0; k < 3; ++k) {
+                    Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);
+                    storeBound(in::ColmAngle2 + k, Val(captions[size_t(k)]));
+                }
                 c.ComputeReady = ready;
             }
-            Frame(9)->show();
-            Label_Click(23);
+            Frame(panel::ColmAngles)->show();
+            Label_Click(in::ColmAngle2);
             return;
         }
         case 5: {
             Frame(9)->hide();
             TextS->hide();
-            const bool all = !Label(23)->isBlank() && !Label(24)->isBlank() && !Label(25)->isBlank();
+            const bool all = ColmAngles[0].given() && ColmAngles[1].given() && ColmAngles[2].given();
             if (all) {
                 ColmPageEnabled = 1;
                 enableHandOvers(true);
             } else {
-                if (Val(Label(23)->caption()) == 0 && Val(Label(24)->caption()) == 0 && Val(Label(25)->caption()) == 0)
-                    for (int i : {23, 24, 25}) Label(i)->setCaption({});
+                if (colmAngleValues() == std::array<double, 3>{}) clearColmAngles();
                 ColmPageEnabled = 0;
                 enableHandOvers(false);
             }
-            for (int k = 0; k < 3; ++k) ColmAngles[size_t(k)] = Val(Label(23 + k)->caption());
             ComputeCrash3();
             return;
         }
@@ -291,8 +291,7 @@ void frmCrush::Command3_Click(int index) {
                 Label_Click(23);
                 TextS->hide();
             }
-            for (int i : {23, 24, 25}) Label(i)->setCaption({});
-            ColmAngles = {};
+            clearColmAngles();
             // The edit box is emptied only over an angle: over any other input it would
             // erase that input too.
             if (EditFrameIndex() == 9)
@@ -308,6 +307,11 @@ void frmCrush::Command3_Click(int index) {
         default:
             return;
     }
+}
+
+void frmCrush::clearColmAngles() {
+    for (int k = 0; k < 3; ++k) Label(in::ColmAngle2 + k)->setCaption({});
+    ColmAngles = {};
 }
 
 void frmCrush::Command7_Click(int index) {

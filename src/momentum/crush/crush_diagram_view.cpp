@@ -171,7 +171,7 @@ DiagramInput frmCrush::diagramInput() const {
     in.centroidMethod = CentroidMethod;
     // The COLM page's texts take ten lines across the top: its vectors go below them.
     in.colmTop = (4 + 10 * (Label11(1)->fontMetrics().height() + 4) + 8) * twipsPerPixel();
-    in.colmAngles = ColmAngles;
+    in.colmAngles = colmAngleValues();
     in.longitudinalDeltaV1 = LastResult.vehicles[1].longitudinalDeltaV.value_or(0);
     in.restitutionText =
         LastResult.colm.restitution ? NumberText(*LastResult.colm.restitution) : QStringLiteral(" N/A");

@@ -64,8 +64,7 @@ Crash3Input frmCrush::crashInput() const {
     in.vehicles = V;
     in.currentVehicle = CurrentVehicle;
     in.method = CentroidMethodFromPoints(CentroidMethod);
-    for (int k = 0; k < 3; ++k)
-        if (!Label(23 + k)->isBlank()) in.colmAngles[size_t(k)] = Val(Label(23 + k)->caption());
+    for (size_t k = 0; k < 3; ++k) in.colmAngles[k] = ColmAngles[k].optional();
     in.storedColmSpeeds = {SpeedV1, SpeedV2, SpeedV3, SpeedV4};
     in.gravity = ctx().settings.Gravity;
     return in;
@@ -347,21 +346,23 @@ void frmCrush::runBalance() {
 void frmCrush::resetCase() {}
 
 void frmCrush::readCase(CaseReader& reader) {
-    CrushVehicleFile f{cur(), ColmAngles};
+    CrushVehicleFile f{cur(), colmAngleValues()};
     ParseCrushVehicleFile(reader, f);
     cur() = f.vehicle;
     cur().energyMultiplier = 0;
-    ColmAngles = f.colmAngles;
+    // An angle of 0 in the file is an empty angle input.
+    for (size_t k = 0; k < 3; ++k) ColmAngles[k] = f.colmAngles[k] == 0 ? Quantity() : Quantity(f.colmAngles[k]);
 }
 
-void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), ColmAngles}); }
+void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), colmAngleValues()}); }
 
 void frmCrush::caseLoaded() {
     ProgramContext& c = ctx();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    for (int k = 0; k < 3; ++k)
-        Label(23 + k)->setCaption(ColmAngles[size_t(k)] == 0 ? QString() : NumberText(ColmAngles[size_t(k)]).trimmed());
+    for (size_t k = 0; k < 3; ++k)
+        Label(in::ColmAngle2 + int(k))
+            ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
     // Every input is shown afresh from the file's values.
     for (int i = 1; i <= 20; ++i) Label(i)->setCaption({});
     // The edit box no longer holds the old vehicle's text; the refresh that follows a

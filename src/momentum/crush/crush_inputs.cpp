@@ -256,7 +256,6 @@ void frmCrush::StoreVehicleInputs(int index) {
         *VehicleField(d, i) = v;
     }
     d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
-    for (int k = 0; k < 3; ++k) ColmAngles[size_t(k)] = Val(Label(23 + k)->caption());
     ComputeCrash3();
 }
 
@@ -415,9 +414,9 @@ void frmCrush::ShowVehicleInputs() {
         }
     }
     if (d.stiffnessA == 0 && d.stiffnessB == 0) Out(99)->setText(QStringLiteral(" A^2 / (2 * B)"));
-    for (int k = 0; k < 3; ++k)
-        if (Label(23 + k)->isBlank() && ColmAngles[size_t(k)] != 0)
-            Label(23 + k)->setCaption(PlainCaption(ColmAngles[size_t(k)]));
+    for (size_t k = 0; k < 3; ++k)
+        if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
+            Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
     c.ComputeReady = true;
     for (int i = 1; i <= CrushPoints; ++i)
         if (Label(GridBase + i)->isBlank()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;

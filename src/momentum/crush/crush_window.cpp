@@ -402,7 +402,12 @@ void frmCrush::buildResults() {
     // COLM angles.
     auto* f9 = Frame.add(9, new QGroupBox(QStringLiteral("COLM Angles - LHCS/H - A1 = 0"), page()));
     GridBuilder ca(f9);
-    for (int i : {23, 24, 25}) ca.input(Label, i, QStringLiteral("Angle %1").arg(i - 21), QStringLiteral("degrees"));
+    for (int k = 0; k < 3; ++k) {
+        const int i = in::ColmAngle2 + k;
+        ca.input(Label, i, QStringLiteral("Angle %1").arg(k + 2), QStringLiteral("degrees"));
+        // Kept as typed: the form never shows them anew, so a caption stays as entered.
+        addInputFields({InputField(i, InputUnit::None, &ColmAngles[size_t(k)], InputField::Kind::Kept)});
+    }
     auto* colmRow = new QHBoxLayout;
     for (auto [i, caption] : {std::pair{5, "Enter"}, std::pair{6, "Clear All"}, std::pair{7, "Compute"}}) {
         auto* b = new QPushButton(QString::fromLatin1(caption), f9);
@@ -607,7 +612,7 @@ void frmCrush::Form_Resize() {
     s.CfgOpt[0] = s.DecimalPlaces;
     Frame(9)->hide();
     TextS->hide();
-    if (ColmAngles[0] != 0 && ColmAngles[1] != 0 && ColmAngles[2] != 0) {
+    if (ColmAngles[0].nonZero() && ColmAngles[1].nonZero() && ColmAngles[2].nonZero()) {
         ColmPageEnabled = 1;
         enableHandOvers(true);
     }
