@@ -185,7 +185,7 @@ DiagramInput frmCrush::diagramInput() const {
 
 void frmCrush::DrawCrushDiagram() {
     ProgramContext& c = ctx();
-    Frame(9)->hide();
+    Frame(panel::ColmAngles)->hide();
     TextS->hide();
     if (ZonePanelOpen) Command6_Click();
     ZonePanelOpen = 0;
@@ -439,7 +439,7 @@ std::vector<FormView> frmCrush::layoutViews() {
     views.push_back({QStringLiteral("measurements"), fillCase});
     const auto withCase = [fillCase, this] {
         fillCase();
-        Command_Click(3);
+        Command_Click(cmd::Graphics);
     };
     const char* names[] = {"diagram, vehicle 1", "diagram, vehicle 2", "diagram, side by side", "diagram, impact",
                            "diagram, COLM page"};

@@ -65,10 +65,14 @@ inline constexpr int CautionOk = 7, ToLinearMomentum = 8, Manual = 9, ToVectors 
 inline constexpr int ImportLite = 0, ImportTransfer = 1, ImportCancel = 2, ImportLiteData = 3, ImportData = 4;
 inline constexpr int Defaults = 0, Balance = 1, BalanceOk = 2, BalanceClose = 3, ColmOpen = 4, ColmEnter = 5;
 inline constexpr int ColmClear = 6, ColmCompute = 7;
+// The centroid methods Option4(i): "MO", "PE", "ME".
+inline constexpr int CentroidMo = 1, CentroidPe = 2, CentroidMe = 3;
 }  // namespace cmd
 // The single labels Out(i) the results and units show in.
 namespace out {
 inline constexpr int StiffnessG = 99, Energy1 = 93, Energy2 = 94, BarrierSpeed1 = 96, BarrierSpeed2 = 97;
+// The COLM row Label79(i) and the balance panel's lines Label132(i).
+inline constexpr int ColmAnglesLine = 0, ColmClosingSpeed = 1, BalanceNothingMissing = 0, BalanceHeading = 1;
 inline constexpr int ForceCaption = 60, Force1 = 61, Force2 = 62, AnglesCaption = 78, BalanceUnit = 130;
 }  // namespace out
 
@@ -93,7 +97,9 @@ public:
     // given, which the run reads as no angle and the files and hand-overs as 0).
     std::array<Quantity, 3> ColmAngles{};
     std::array<double, 3> colmAngleValues() const {
-        return {ColmAngles[0].or0(), ColmAngles[1].or0(), ColmAngles[2].or0()};
+        std::array<double, 3> v{};
+        for (size_t k = 0; k < v.size(); ++k) v[k] = ColmAngles[k].or0();
+        return v;
     }
     int ColmPageEnabled = 0;
     int TestPanelOpen = 0, ZonePanelOpen = 0;
@@ -114,7 +120,7 @@ public:
     ControlArray<QRadioButton> Vehicle, Surf, Option1, Option4, Option5, EOption;
     ControlArray<QCheckBox> Check4, Check5;
     QPushButton* Command6 = nullptr;  // "C5": the zone panel
-    // The window's single labels by their number: Out(99) is Label99, Out(93) Label93.
+    // The window's single labels by their number: Out at out::StiffnessG is Label99.
     ControlArray<QLabel> Out;
     ControlArray<QLabel> Label100, Label83, LabelV, Label79, Label132, Label133, LabelAS, Label106;
     ControlArray<QLabel> Label1, Label3, Label6, Label10;  // grid row heads
@@ -186,7 +192,7 @@ public:
     // On the picture: the next view (the same as a middle click or Esc), so the way on
     // is on the screen.
     QPushButton* NextView = nullptr;
-    ControlArray<QCheckBox> Check1;  // Check1(6) "Reset"
+    ControlArray<QCheckBox> Check1;  // element 6: "Reset"
     void Check6_Click();
     DiagramLayout LastDiagram;  // the view on show
     void StepGraphicView();
