@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -84,20 +85,20 @@ void frmCrush::Command_Click(int index) {
         case 2:
             TestPanelOpen = TestPanelOpen ? 0 : 1;
             if (TestPanelOpen) {
-                Out(99)->clear();
-                Frame(1)->setEnabled(false);
-                Frame(5)->setEnabled(false);
-                Frame(2)->hide();
-                Frame(7)->hide();
-                Frame(6)->show();
-                Label_Click(41);
+                Out(out::StiffnessG)->clear();
+                Frame(panel::VehicleData)->setEnabled(false);
+                Frame(panel::Vehicle)->setEnabled(false);
+                Frame(panel::Measurements)->hide();
+                Frame(panel::AverageCrush)->hide();
+                Frame(panel::Test)->show();
+                Label_Click(in::TestSpeed);
             } else {
-                Frame(1)->setEnabled(true);
-                Frame(5)->setEnabled(true);
-                Frame(6)->hide();
-                Frame(7)->hide();
-                Frame(2)->show();
-                Label_Click(1);
+                Frame(panel::VehicleData)->setEnabled(true);
+                Frame(panel::Vehicle)->setEnabled(true);
+                Frame(panel::Test)->hide();
+                Frame(panel::AverageCrush)->hide();
+                Frame(panel::Measurements)->show();
+                Label_Click(in::Description);
             }
             return;
         case 3:
@@ -111,39 +112,39 @@ void frmCrush::Command_Click(int index) {
             return;
         case 5: {
             if (AverageCrushEntry < 1) {
-                AverageCrushCount = int(std::nearbyint(Val(Label(46)->caption())));
+                AverageCrushCount = int(std::nearbyint(Val(Label(in::AverageCount)->caption())));
                 AverageCrushEntry = 1;
                 AverageCrushValues.clear();
             }
-            if (Label(47)->isBlank()) return;
-            AverageCrushCount = int(Val(Label(46)->caption()));
-            AverageCrushValues.push_back(Val(Label(47)->caption()));
+            if (Label(in::AverageValue)->isBlank()) return;
+            AverageCrushCount = int(Val(Label(in::AverageCount)->caption()));
+            AverageCrushValues.push_back(Val(Label(in::AverageValue)->caption()));
             ++AverageCrushEntry;
             Label106(0)->setText(QStringLiteral("C%1").arg(AverageCrushEntry));
             if (AverageCrushEntry <= AverageCrushCount) {
                 TextS->clear();
                 return;
             }
-            Frame(7)->hide();
-            Frame(6)->show();
+            Frame(panel::AverageCrush)->hide();
+            Frame(panel::Test)->show();
             if (const std::optional<double> avg = TrapezoidAverageCrush(AverageCrushValues)) {
                 double shown = *avg;
-                Label(43)->setCaption(FormatDecimals(shown, c.settings).trimmed());
+                Label(in::TestAverageCrush)->setCaption(FormatDecimals(shown, c.settings).trimmed());
             }
             AverageCrushEntry = 0;
-            Label_Click(43);
+            Label_Click(in::TestAverageCrush);
             return;
         }
         case 6:
             applyTestStiffness();
             TestPanelOpen = 1;
-            Command_Click(2);
+            Command_Click(cmd::TestCrash);
             ComputeCrash3();
             return;
         case 7:
-            Frame(8)->hide();
+            Frame(panel::Caution)->hide();
             ComputeCrash3();
-            Label_Click(1);
+            Label_Click(in::Description);
             return;
         case 8:
         case 10:
@@ -170,7 +171,7 @@ void frmCrush::handOver(int index) {
     ColmHandOver h;
     h.pdof1 = V[1].pdof;
     h.deltaV1 = DeltaV1;
-    h.angles = ColmAngles;
+    h.angles = colmAngleValues();
     h.weight1 = V[1].weight;
     h.weight2 = V[2].weight;
     h.speedV1 = SpeedV1;
@@ -181,9 +182,9 @@ void frmCrush::handOver(int index) {
         momentum::LinearMomentumTransferFile f;
         f.sender = momentum::transfer_sender::CrushName;
         f.a1 = 0;
-        f.a2 = ColmAngles[0];
-        f.a3 = ColmAngles[1];
-        f.a4 = ColmAngles[2];
+        f.a2 = h.angles[0];
+        f.a3 = h.angles[1];
+        f.a4 = h.angles[2];
         f.v3 = SpeedV3;
         f.v4 = SpeedV4;
         f.w1 = V[1].weight;
@@ -205,19 +206,19 @@ void frmCrush::handOver(int index) {
 }
 
 void frmCrush::ShowNoResults() {
-    Out(99)->setText(QStringLiteral(" A^2 / (2 * B)"));
-    Out(94)->hide();
-    Out(97)->hide();
-    Frame(0)->show();
-    Frame(3)->hide();
-    Frame(4)->hide();
+    Out(out::StiffnessG)->setText(QStringLiteral(" A^2 / (2 * B)"));
+    Out(out::Energy2)->hide();
+    Out(out::BarrierSpeed2)->hide();
+    Frame(panel::Note)->show();
+    Frame(panel::CentralCollision)->hide();
+    Frame(panel::Results)->hide();
 }
 
 void frmCrush::enableHandOvers(bool on) {
     // The vector and omni hand-overs only while their windows are part of the program.
-    Command(8)->setEnabled(on);
-    Command(10)->setEnabled(on && !TagOfForm(QString::fromLatin1(VectorForm)).isEmpty());
-    Command(11)->setEnabled(on && !TagOfForm(QString::fromLatin1(OmniForm)).isEmpty());
+    Command(cmd::ToLinearMomentum)->setEnabled(on);
+    Command(cmd::ToVectors)->setEnabled(on && !TagOfForm(QString::fromLatin1(VectorForm)).isEmpty());
+    Command(cmd::ToOmni)->setEnabled(on && !TagOfForm(QString::fromLatin1(OmniForm)).isEmpty());
 }
 
 // ---- COLM angles, category defaults, force balance -------------------------------------
@@ -226,7 +227,7 @@ void frmCrush::Command3_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
         case 0: {
-            const double category = Val(Label(2)->caption());
+            const double category = Val(Label(in::Category)->caption());
             if (category > 0 && category < 12) {
                 if (Ask(QStringLiteral("Proceeding will reset the Category defaults for this vehicle!"),
                         MsgIcon::Warning, MsgButtons::OkCancel) == answer::Cancel)
@@ -255,44 +256,44 @@ void frmCrush::Command3_Click(int index) {
         case 4: {
             ColmPageEnabled = 0;
             enableHandOvers(false);
-            const bool allZero =
-                Val(Label(23)->caption()) == 0 && Val(Label(24)->caption()) == 0 && Val(Label(25)->caption()) == 0;
-            if (allZero) {
+            if (colmAngleValues() == std::array<double, 3>{}) {
+                // The angles the PDOFs give, kept as the captions show them.
                 const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, c.settings);
                 const bool ready = c.ComputeReady;
                 c.ComputeReady = false;
-                for (int k = 0; k < 3; ++k) Label(23 + k)->setCaption(captions[size_t(k)]);
+                for (int k = 0; k < 3; ++k) {
+                    Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);
+                    storeBound(in::ColmAngle2 + k, Val(captions[size_t(k)]));
+                }
                 c.ComputeReady = ready;
             }
-            Frame(9)->show();
-            Label_Click(23);
+            Frame(panel::ColmAngles)->show();
+            Label_Click(in::ColmAngle2);
             return;
         }
         case 5: {
-            Frame(9)->hide();
+            Frame(panel::ColmAngles)->hide();
             TextS->hide();
-            const bool all = !Label(23)->isBlank() && !Label(24)->isBlank() && !Label(25)->isBlank();
+            const bool all =
+                std::all_of(ColmAngles.begin(), ColmAngles.end(), [](const Quantity& a) { return a.given(); });
             if (all) {
                 ColmPageEnabled = 1;
                 enableHandOvers(true);
             } else {
-                if (Val(Label(23)->caption()) == 0 && Val(Label(24)->caption()) == 0 && Val(Label(25)->caption()) == 0)
-                    for (int i : {23, 24, 25}) Label(i)->setCaption({});
+                if (colmAngleValues() == std::array<double, 3>{}) clearColmAngles();
                 ColmPageEnabled = 0;
                 enableHandOvers(false);
             }
-            for (int k = 0; k < 3; ++k) ColmAngles[size_t(k)] = Val(Label(23 + k)->caption());
             ComputeCrash3();
             return;
         }
         case 6:
         case 7: {
             if (index == 7) {
-                Label_Click(23);
+                Label_Click(in::ColmAngle2);
                 TextS->hide();
             }
-            for (int i : {23, 24, 25}) Label(i)->setCaption({});
-            ColmAngles = {};
+            clearColmAngles();
             // The edit box is emptied only over an angle: over any other input it would
             // erase that input too.
             if (EditFrameIndex() == 9)
@@ -301,13 +302,18 @@ void frmCrush::Command3_Click(int index) {
                 TextS->hide();
             ColmPageEnabled = 0;
             enableHandOvers(false);
-            if (index == 7) Command3_Click(4);
+            if (index == 7) Command3_Click(cmd::ColmOpen);
             ComputeCrash3();
             return;
         }
         default:
             return;
     }
+}
+
+void frmCrush::clearColmAngles() {
+    for (int k = 0; k < 3; ++k) Label(in::ColmAngle2 + k)->setCaption({});
+    ColmAngles = {};
 }
 
 void frmCrush::Command7_Click(int index) {
@@ -322,26 +328,26 @@ void frmCrush::Command7_Click(int index) {
     } else {
         return;
     }
-    Command3_Click(1);
+    Command3_Click(cmd::Balance);
 }
 
 void frmCrush::ShowBalancePanel() {
     Frame3->show();
     for (int i = 3; i <= 6; ++i) Label132(i)->hide();
-    Label132(0)->show();
+    Label132(out::BalanceNothingMissing)->show();
     const int v = BalanceVehicle == 2 ? 2 : 1;
-    Label132(1)->setText(QStringLiteral("Vehicle %1  (No Damage Speed: Bo)").arg(v));
+    Label132(out::BalanceHeading)->setText(QStringLiteral("Vehicle %1  (No Damage Speed: Bo)").arg(v));
     const CrushVehicleData& d = V[size_t(v)];
     auto need = [this](int i) {
         Label132(i)->show();
-        Label132(0)->hide();
+        Label132(out::BalanceNothingMissing)->hide();
     };
     int filled = 0;
     for (int i = 1; i <= CrushPoints; ++i)
         if (!Label(GridBase + i)->isBlank()) ++filled;
     if (filled < 2) need(3);
     if (!(d.damageWidth > 0)) need(4);
-    if (Label(6)->isBlank()) need(5);
+    if (Label(in::Pdof)->isBlank()) need(5);
     if (!(d.weight > 0)) need(6);
     Text2->setFocus();
     Text2->selectAll();
@@ -350,10 +356,10 @@ void frmCrush::ShowBalancePanel() {
 // ---- Options and check boxes ------------------------------------------------------------
 
 void frmCrush::Surf_Click(int index) {
-    Frame(0)->hide();
-    Frame(3)->show();
-    Frame(4)->show();
-    Frame(8)->hide();
+    Frame(panel::Note)->hide();
+    Frame(panel::CentralCollision)->show();
+    Frame(panel::Results)->show();
+    Frame(panel::Caution)->hide();
     cur().energyMultiplier = 0;
     cur().surface = index;
     if (ctx().ComputeReady) ShowVehicleInputs();
@@ -379,9 +385,9 @@ void frmCrush::Option4_Click(int index) {
         if (Ask(QStringLiteral(
                     "Use with extreme caution as this selection may create errors in the Centroid computation."),
                 MsgIcon::None, MsgButtons::OkCancel) != answer::Ok) {
-            const QSignalBlocker block(Option4(1));
-            Option4(1)->setChecked(true);
-            Option4_Click(1);
+            const QSignalBlocker block(Option4(cmd::CentroidMo));
+            Option4(cmd::CentroidMo)->setChecked(true);
+            Option4_Click(cmd::CentroidMo);
             return;
         }
     }
@@ -428,7 +434,7 @@ void frmCrush::Option5_Click(int index) {
 void frmCrush::Command6_Click() {
     if (CentroidMethod < 20) return;
     ZonePanelOpen = 1 - ZonePanelOpen;
-    Frame(10)->setVisible(ZonePanelOpen == 1);
+    Frame(panel::Zones)->setVisible(ZonePanelOpen == 1);
     for (int i = 1; i < CrushPoints; ++i) {
         Label(GridBase + 40 + i)->setVisible(ZonePanelOpen == 0);
         Label6(i)->setVisible(ZonePanelOpen == 0);
@@ -452,7 +458,7 @@ void frmCrush::EOption_Click(int index) {
         Label_Click(MultiplierInput);
         return;
     }
-    Command(7)->setEnabled(true);
+    Command(cmd::CautionOk)->setEnabled(true);
 }
 
 void frmCrush::Check4_Click(int index) {
@@ -523,8 +529,8 @@ void frmCrush::Command1_Click(int index) {
             HideZezoVadurButtons();
             c.DazRequest = daz_request::Crush;
             if (c.modules) c.modules->openDefault(QStringLiteral("DAZ"));
-            Command1(1)->show();
-            Command1(2)->show();
+            Command1(cmd::ImportTransfer)->show();
+            Command1(cmd::ImportCancel)->show();
             break;
         case 4:
             HideZezoVadurButtons();
@@ -536,15 +542,15 @@ void frmCrush::Command1_Click(int index) {
             return;
         case 1:
             ShowZezoVadurButtons();
-            Command1(1)->hide();
-            Command1(2)->hide();
+            Command1(cmd::ImportTransfer)->hide();
+            Command1(cmd::ImportCancel)->hide();
             readDazTransfer();
             break;
         case 2:
             ShowZezoVadurButtons();
-            Command1(1)->hide();
-            Command1(2)->hide();
-            Label_Click(1);
+            Command1(cmd::ImportTransfer)->hide();
+            Command1(cmd::ImportCancel)->hide();
+            Label_Click(in::Description);
             break;
         default:
             return;
@@ -572,7 +578,7 @@ void frmCrush::Command2_Click(int index) {
     if (index == 7) {
         FrameAS->hide();
         ShowZezoVadurButtons();
-        Label_Click(1);
+        Label_Click(in::Description);
     }
 }
 
@@ -590,8 +596,8 @@ void frmCrush::readDazTransfer() {
         Ask(QStringLiteral("No ZezoVadur Lite data to transfer"), MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    Label(1)->setCaption(description.trimmed());
-    Label(1)->setToolTip(description.trimmed());
+    Label(in::Description)->setCaption(description.trimmed());
+    Label(in::Description)->setToolTip(description.trimmed());
     const int inputs[] = {3, 10, 11, 12, 13, 14, 15, 16};
     for (size_t k = 0; k < values.size(); ++k) Label(inputs[k])->setCaption(inputCaption(inputs[k], values[k]));
     storeImported();
@@ -604,8 +610,8 @@ void frmCrush::readExchangeFile(int n) {
     auto item = [&](int k) { return k <= items.size() ? Val(items[k - 1]) : 0.0; };
     if (items.size() < 19) return;
     const QString name = items[1].trimmed();
-    Label(1)->setCaption(name);
-    Label(1)->setToolTip(name);
+    Label(in::Description)->setCaption(name);
+    Label(in::Description)->setToolTip(name);
     const double weight = item(8), p = item(9), length = item(12), width = item(14), wheelbase = item(15);
     double overhang = item(16);
     const double toAxle = p > 0 ? wheelbase - wheelbase * p / 100 : wheelbase / 2;
@@ -620,8 +626,8 @@ void frmCrush::readExchangeFile(int n) {
 void frmCrush::storeImported() {
     // Every imported caption is stored now, whether or not the description differs
     // from what the edit box holds.
-    StoreVehicleInputs(1);
-    Label_Click(1);
+    StoreVehicleInputs(in::Description);
+    Label_Click(in::Description);
 }
 
 }  // namespace molvane::crush

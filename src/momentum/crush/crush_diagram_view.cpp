@@ -171,7 +171,7 @@ DiagramInput frmCrush::diagramInput() const {
     in.centroidMethod = CentroidMethod;
     // The COLM page's texts take ten lines across the top: its vectors go below them.
     in.colmTop = (4 + 10 * (Label11(1)->fontMetrics().height() + 4) + 8) * twipsPerPixel();
-    in.colmAngles = ColmAngles;
+    in.colmAngles = colmAngleValues();
     in.longitudinalDeltaV1 = LastResult.vehicles[1].longitudinalDeltaV.value_or(0);
     in.restitutionText =
         LastResult.colm.restitution ? NumberText(*LastResult.colm.restitution) : QStringLiteral(" N/A");
@@ -185,7 +185,7 @@ DiagramInput frmCrush::diagramInput() const {
 
 void frmCrush::DrawCrushDiagram() {
     ProgramContext& c = ctx();
-    Frame(9)->hide();
+    Frame(panel::ColmAngles)->hide();
     TextS->hide();
     if (ZonePanelOpen) Command6_Click();
     ZonePanelOpen = 0;
@@ -439,7 +439,7 @@ std::vector<FormView> frmCrush::layoutViews() {
     views.push_back({QStringLiteral("measurements"), fillCase});
     const auto withCase = [fillCase, this] {
         fillCase();
-        Command_Click(3);
+        Command_Click(cmd::Graphics);
     };
     const char* names[] = {"diagram, vehicle 1", "diagram, vehicle 2", "diagram, side by side", "diagram, impact",
                            "diagram, COLM page"};

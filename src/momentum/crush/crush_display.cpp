@@ -64,8 +64,7 @@ Crash3Input frmCrush::crashInput() const {
     in.vehicles = V;
     in.currentVehicle = CurrentVehicle;
     in.method = CentroidMethodFromPoints(CentroidMethod);
-    for (int k = 0; k < 3; ++k)
-        if (!Label(23 + k)->isBlank()) in.colmAngles[size_t(k)] = Val(Label(23 + k)->caption());
+    for (size_t k = 0; k < 3; ++k) in.colmAngles[k] = ColmAngles[k].optional();
     in.storedColmSpeeds = {SpeedV1, SpeedV2, SpeedV3, SpeedV4};
     in.gravity = ctx().settings.Gravity;
     return in;
@@ -134,8 +133,8 @@ void frmCrush::ComputeCrash3() {
     // The caution panel of the current vehicle's PDOF.
     const PdofLimit& limit = r.vehicles[size_t(CurrentVehicle)].limit;
     if (limit.showCaution) {
-        Frame(8)->show();
-        Command(7)->setEnabled(false);
+        Frame(panel::Caution)->show();
+        Command(cmd::CautionOk)->setEnabled(false);
         for (int i = 1; i <= 4; ++i) {
             const QSignalBlocker block(EOption(i));
             EOption(i)->setAutoExclusive(false);
@@ -159,17 +158,17 @@ void frmCrush::ComputeCrash3() {
 void frmCrush::showResults() {
     const Crash3Result& r = LastResult;
     const Crash3Texts t = FormatCrash3(r, crashInput(), ctx().settings, displayUnit());
-    Out(99)->setText(t.stiffnessG);
-    Label(3)->setToolTip(t.weightHint);
+    Out(out::StiffnessG)->setText(t.stiffnessG);
+    Label(in::Weight)->setToolTip(t.weightHint);
     if (t.note || !r.solved()) {
         ShowNoResults();
         return;
     }
-    Out(94)->show();
-    Out(97)->show();
-    Frame(0)->hide();
-    Frame(3)->show();
-    Frame(4)->show();
+    Out(out::Energy2)->show();
+    Out(out::BarrierSpeed2)->show();
+    Frame(panel::Note)->hide();
+    Frame(panel::CentralCollision)->show();
+    Frame(panel::Results)->show();
     const struct {
         const PerVehicle<QString>* texts;
         int v1, v2;
@@ -202,21 +201,21 @@ void frmCrush::showResults() {
 
     // The balance of the collision forces.
     const bool balanced = t.forcesBalanced.value_or(true);
-    QFont bold = Out(60)->font();
+    QFont bold = Out(out::ForceCaption)->font();
     bold.setBold(true);
-    Out(60)->setFont(bold);
+    Out(out::ForceCaption)->setFont(bold);
     const QColor blue = QColor(0, 0, 128);
     if (balanced) {
-        Out(60)->setText(QStringLiteral("Collision Force (Peak)"));
-        Out(60)->setToolTip(QStringLiteral("Peak Collision Force - (Divide by 2 for Average)"));
-        SetForeColour(Out(60), blue);
-        SetForeColour(Out(61), blue);
-        SetForeColour(Out(62), blue);
+        Out(out::ForceCaption)->setText(QStringLiteral("Collision Force (Peak)"));
+        Out(out::ForceCaption)->setToolTip(QStringLiteral("Peak Collision Force - (Divide by 2 for Average)"));
+        SetForeColour(Out(out::ForceCaption), blue);
+        SetForeColour(Out(out::Force1), blue);
+        SetForeColour(Out(out::Force2), blue);
         for (int i = 0; i <= 2; ++i) Command7(i)->hide();
     } else {
-        Out(60)->setText(QStringLiteral("Balance Collision Force --->"));
-        Out(60)->setToolTip(QStringLiteral("Peak Collision Force Error - (Divide by 2 for Average)"));
-        SetForeColour(Out(60), QColor(192, 0, 0));
+        Out(out::ForceCaption)->setText(QStringLiteral("Balance Collision Force --->"));
+        Out(out::ForceCaption)->setToolTip(QStringLiteral("Peak Collision Force Error - (Divide by 2 for Average)"));
+        SetForeColour(Out(out::ForceCaption), QColor(192, 0, 0));
         Command7(1)->setText(t.force[1].trimmed());
         Command7(2)->setText(t.force[2].trimmed());
         for (int i = 0; i <= 2; ++i) {
@@ -226,15 +225,15 @@ void frmCrush::showResults() {
     }
 
     // The COLM or central-collision row.
-    Label79(0)->setText(t.anglesLine);
-    Label79(1)->setText(t.closingSpeed);
-    Out(78)->show();
-    Label79(0)->show();
-    Label79(1)->show();
+    Label79(out::ColmAnglesLine)->setText(t.anglesLine);
+    Label79(out::ColmClosingSpeed)->setText(t.closingSpeed);
+    Out(out::AnglesCaption)->show();
+    Label79(out::ColmAnglesLine)->show();
+    Label79(out::ColmClosingSpeed)->show();
     if (t.colm) {
-        Out(78)->setToolTip(
-            QStringLiteral("Approach Angles, Restitution (e), and Common Closing Speed for the Line of "
-                           "Action of the Collision Forces from COLM Data"));
+        Out(out::AnglesCaption)
+            ->setToolTip(QStringLiteral("Approach Angles, Restitution (e), and Common Closing Speed for the Line of "
+                                        "Action of the Collision Forces from COLM Data"));
         for (int i = 1; i <= 4; ++i) {
             LabelV(i)->setText(t.speedCells[size_t(i)]);
             LabelV(i)->show();
@@ -244,9 +243,10 @@ void frmCrush::showResults() {
         ColmPageEnabled = 1;
         enableHandOvers(true);
     } else {
-        Out(78)->setToolTip(QStringLiteral(
-            "Approach Angles, Restitution (e), and Common Closing Speed for the Line of Action of the Collision "
-            "Forces in a Central Collision (PDOFs intersect CGs of V1&V2)"));
+        Out(out::AnglesCaption)
+            ->setToolTip(QStringLiteral(
+                "Approach Angles, Restitution (e), and Common Closing Speed for the Line of Action of the Collision "
+                "Forces in a Central Collision (PDOFs intersect CGs of V1&V2)"));
         for (int i = 1; i <= 4; ++i) LabelV(i)->hide();
         Label83(4)->hide();
         Label83(5)->hide();
@@ -259,11 +259,11 @@ void frmCrush::showStiffnessG() {
     ProgramContext& c = ctx();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    Label(7)->setCaption(inputCaption(7, cur().stiffnessA));
-    Label(8)->setCaption(inputCaption(8, cur().stiffnessB));
+    Label(in::StiffnessA)->setCaption(inputCaption(7, cur().stiffnessA));
+    Label(in::StiffnessB)->setCaption(inputCaption(8, cur().stiffnessB));
     c.ComputeReady = ready;
     double g = cur().stiffnessG;
-    Out(99)->setText(FormatDecimals(g, c.settings));
+    Out(out::StiffnessG)->setText(FormatDecimals(g, c.settings));
 }
 
 void frmCrush::applyTestStiffness() {
@@ -329,7 +329,7 @@ void frmCrush::runBalance() {
     d.stiffnessG = b.g;
     if (i == CurrentVehicle) showStiffnessG();
     TestPanelOpen = 1;
-    Command_Click(2);
+    Command_Click(cmd::TestCrash);
     ComputeCrash3();
     Vehicle_Click(2);
     Vehicle_Click(1);
@@ -347,21 +347,23 @@ void frmCrush::runBalance() {
 void frmCrush::resetCase() {}
 
 void frmCrush::readCase(CaseReader& reader) {
-    CrushVehicleFile f{cur(), ColmAngles};
+    CrushVehicleFile f{cur(), colmAngleValues()};
     ParseCrushVehicleFile(reader, f);
     cur() = f.vehicle;
     cur().energyMultiplier = 0;
-    ColmAngles = f.colmAngles;
+    // An angle of 0 in the file is an empty angle input.
+    for (size_t k = 0; k < 3; ++k) ColmAngles[k] = f.colmAngles[k] == 0 ? Quantity() : Quantity(f.colmAngles[k]);
 }
 
-void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), ColmAngles}); }
+void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), colmAngleValues()}); }
 
 void frmCrush::caseLoaded() {
     ProgramContext& c = ctx();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    for (int k = 0; k < 3; ++k)
-        Label(23 + k)->setCaption(ColmAngles[size_t(k)] == 0 ? QString() : NumberText(ColmAngles[size_t(k)]).trimmed());
+    for (size_t k = 0; k < 3; ++k)
+        Label(in::ColmAngle2 + int(k))
+            ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
     // Every input is shown afresh from the file's values.
     for (int i = 1; i <= 20; ++i) Label(i)->setCaption({});
     // The edit box no longer holds the old vehicle's text; the refresh that follows a

@@ -245,18 +245,17 @@ void frmCrush::StoreVehicleInputs(int index) {
     if (index == 6) {
         // A new PDOF: the energy multiplier is chosen again for it.
         d.energyMultiplier = 0;
-        Frame(8)->hide();
+        Frame(panel::Caution)->hide();
     }
-    d.description = Label(1)->caption();
-    Label(1)->setToolTip(d.description);
-    d.category = RoundHalfEven(Val(Label(2)->caption()));
+    d.description = Label(in::Description)->caption();
+    Label(in::Description)->setToolTip(d.description);
+    d.category = RoundHalfEven(Val(Label(in::Category)->caption()));
     for (int i = 3; i <= 20; ++i) {
         double v = Val(Label(i)->caption());
         VehicleConverter(i)(v, s);
         *VehicleField(d, i) = v;
     }
     d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
-    for (int k = 0; k < 3; ++k) ColmAngles[size_t(k)] = Val(Label(23 + k)->caption());
     ComputeCrash3();
 }
 
@@ -325,15 +324,15 @@ void frmCrush::ColourZoneRow(int point, bool inches) {
 
 void frmCrush::StoreTestInput(int index) {
     CrushVehicleData& d = cur();
-    if (index == 43 && Label(43)->caption() == QLatin1String("0")) {
+    if (index == 43 && Label(in::TestAverageCrush)->caption() == QLatin1String("0")) {
         // "0" asks for the average of measured C values.
-        Frame(6)->hide();
-        Frame(7)->show();
+        Frame(panel::Test)->hide();
+        Frame(panel::AverageCrush)->show();
         Label106(0)->setText(QStringLiteral("C1"));
         AverageCrushCount = 0;
         AverageCrushEntry = 0;
         AverageCrushValues.clear();
-        Label_Click(46);
+        Label_Click(in::AverageCount);
         return;
     }
     if (double* field = VehicleField(d, index)) {
@@ -349,12 +348,12 @@ void frmCrush::StoreTestInput(int index) {
     // the stiffness as a large negative number.
     const bool all =
         d.test.speed > 0 && d.test.bo > 0 && d.test.averageCrush > 0 && d.test.weight > 0 && d.test.damageWidth > 0;
-    Command(6)->setEnabled(all);
+    Command(cmd::TestOk)->setEnabled(all);
 }
 
 void frmCrush::StoreEnergyMultiplier() {
     cur().energyMultiplier = Val(Label(MultiplierInput)->caption());
-    Command(7)->setEnabled(true);
+    Command(cmd::CautionOk)->setEnabled(true);
 }
 
 // ---- Showing the current vehicle ------------------------------------------------------
@@ -401,11 +400,11 @@ void frmCrush::ShowVehicleInputs() {
     ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
     c.ComputeReady = false;
-    Label(1)->setCaption(d.description);
-    Label(1)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
+    Label(in::Description)->setCaption(d.description);
+    Label(in::Description)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
     if (d.category > 0) {
         double cat = d.category;
-        Label(2)->setCaption(FormatDecimals(cat, c.settings).trimmed());
+        Label(in::Category)->setCaption(FormatDecimals(cat, c.settings).trimmed());
     }
     for (int i = 3; i <= 20; ++i) {
         showMainInput(i);
@@ -414,10 +413,10 @@ void frmCrush::ShowVehicleInputs() {
             CompleteLength(d);
         }
     }
-    if (d.stiffnessA == 0 && d.stiffnessB == 0) Out(99)->setText(QStringLiteral(" A^2 / (2 * B)"));
-    for (int k = 0; k < 3; ++k)
-        if (Label(23 + k)->isBlank() && ColmAngles[size_t(k)] != 0)
-            Label(23 + k)->setCaption(PlainCaption(ColmAngles[size_t(k)]));
+    if (d.stiffnessA == 0 && d.stiffnessB == 0) Out(out::StiffnessG)->setText(QStringLiteral(" A^2 / (2 * B)"));
+    for (size_t k = 0; k < 3; ++k)
+        if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
+            Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
     c.ComputeReady = true;
     for (int i = 1; i <= CrushPoints; ++i)
         if (Label(GridBase + i)->isBlank()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
@@ -429,10 +428,10 @@ void frmCrush::BlankUnsetInputs() {
     CrushVehicleData& d = cur();
     c.ComputeReady = false;
     if (d.description.isEmpty()) {
-        Label(1)->setCaption({});
-        Label(1)->setToolTip(QStringLiteral("Description"));
+        Label(in::Description)->setCaption({});
+        Label(in::Description)->setToolTip(QStringLiteral("Description"));
     }
-    if (d.category <= 0) Label(2)->setCaption({});
+    if (d.category <= 0) Label(in::Category)->setCaption({});
     for (int i = 3; i <= 20; ++i) {
         const double v = *VehicleField(d, i);
         const bool unset = (i == 17 || i == 18) ? v == 0 : !(v > 0);

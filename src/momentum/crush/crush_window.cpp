@@ -10,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "core/case_file.h"
 #include "core/colour.h"
@@ -86,26 +87,26 @@ void frmCrush::build() {
     root->addLayout(middle);
     root->addLayout(right);
     buildVehicleInputs(page());
-    left->addWidget(Frame(5));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(panel::Vehicle));
+    left->addWidget(Frame(panel::VehicleData));
     left->addStretch(1);
 
     buildCrushGrid();
     buildZonePanel();
     buildPanels();
-    middle->addWidget(Frame(2));
-    middle->addWidget(Frame(6));
-    middle->addWidget(Frame(7));
-    middle->addWidget(Frame(10));
+    middle->addWidget(Frame(panel::Measurements));
+    middle->addWidget(Frame(panel::Test));
+    middle->addWidget(Frame(panel::AverageCrush));
+    middle->addWidget(Frame(panel::Zones));
     middle->addStretch(1);
 
     buildResults();
-    right->addWidget(Frame(8));
-    right->addWidget(Frame(9));
+    right->addWidget(Frame(panel::Caution));
+    right->addWidget(Frame(panel::ColmAngles));
     right->addWidget(Frame3);
     right->addWidget(FrameAS);
-    right->addWidget(Frame(3));
-    right->addWidget(Frame(4));
+    right->addWidget(Frame(panel::CentralCollision));
+    right->addWidget(Frame(panel::Results));
     auto* commands = new QGroupBox(page());
     GridBuilder cmd(commands);
     auto* row1 = new QHBoxLayout;
@@ -137,7 +138,7 @@ void frmCrush::build() {
     right->addWidget(commands);
     // The note goes when the first results come: below everything else, so nothing
     // moves up under the user's pointer then.
-    right->addWidget(Frame(0));
+    right->addWidget(Frame(panel::Note));
     right->addStretch(1);
 
     Command.onClick([this](int i) { Command_Click(i); });
@@ -161,8 +162,8 @@ bool frmCrush::eventFilter(QObject* watched, QEvent* e) {
     // The form watches every control of the window from its load on.
     // A click on the note panel or on one of its notes removes the panel.
     if (e->type() == QEvent::MouseButtonPress &&
-        (watched == Frame(0) || Label133.indexOf(qobject_cast<QLabel*>(watched)) >= 0))
-        Frame(0)->hide();
+        (watched == Frame(panel::Note) || Label133.indexOf(qobject_cast<QLabel*>(watched)) >= 0))
+        Frame(panel::Note)->hide();
     return Form::eventFilter(watched, e);
 }
 
@@ -194,8 +195,8 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
             importRow->addWidget(b);
     }
     v5->addLayout(importRow);
-    Command1(1)->hide();
-    Command1(2)->hide();
+    Command1(cmd::ImportTransfer)->hide();
+    Command1(cmd::ImportCancel)->hide();
     auto* checks = new QHBoxLayout;
     for (int i : {1, 2}) {
         auto* c = new QCheckBox(QStringLiteral("Equidistant Measurements"), f5);
@@ -217,7 +218,7 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
         Option4.add(i, r);
         c4->addWidget(r);
     }
-    Option4(1)->setChecked(true);
+    Option4(cmd::CentroidMo)->setChecked(true);
     v5->addWidget(Frame4);
 
     // The vehicle inputs.
@@ -255,9 +256,9 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
             r.unit->setMinimumWidth(r.unit->fontMetrics().horizontalAdvance(QStringLiteral(" 00000.0000 lbf")));
         }
     }
-    Label(1)->setToolTip(QStringLiteral("Description"));
-    Label(1)->setMinimumWidth(140);
-    Label(1)->setProperty("freeText", true);  // words, not a number
+    Label(in::Description)->setToolTip(QStringLiteral("Description"));
+    Label(in::Description)->setMinimumWidth(140);
+    Label(in::Description)->setProperty("freeText", true);  // words, not a number
     auto* surfaces = new QHBoxLayout;
     const char* surf[] = {"", "Front", "Rear", "Right", "Left"};
     for (int i = 1; i <= 4; ++i) {
@@ -274,8 +275,8 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
         Command3.add(i, b);
         row->addWidget(b);
     }
-    Command3(0)->setToolTip(QStringLiteral("Category defaults"));
-    Command3(1)->setToolTip(QStringLiteral("Balance of Forces (Collision)"));
+    Command3(cmd::Defaults)->setToolTip(QStringLiteral("Category defaults"));
+    Command3(cmd::Balance)->setToolTip(QStringLiteral("Balance of Forces (Collision)"));
     in.grid()->addLayout(row, in.row() + 1, 0, 1, 3);
 }
 
@@ -353,7 +354,7 @@ void frmCrush::buildPanels() {
         Out.add(r.unit, row.unit);
     }
     t.button(Command, 6, QStringLiteral("OK"));
-    Command(6)->setEnabled(false);
+    Command(cmd::TestOk)->setEnabled(false);
     f6->hide();
 
     // Average crush.
@@ -402,7 +403,12 @@ void frmCrush::buildResults() {
     // COLM angles.
     auto* f9 = Frame.add(9, new QGroupBox(QStringLiteral("COLM Angles - LHCS/H - A1 = 0"), page()));
     GridBuilder ca(f9);
-    for (int i : {23, 24, 25}) ca.input(Label, i, QStringLiteral("Angle %1").arg(i - 21), QStringLiteral("degrees"));
+    for (int k = 0; k < 3; ++k) {
+        const int i = in::ColmAngle2 + k;
+        ca.input(Label, i, QStringLiteral("Angle %1").arg(k + 2), QStringLiteral("degrees"));
+        // Kept as typed: the form never shows them anew, so a caption stays as entered.
+        addInputFields({InputField(i, InputUnit::None, &ColmAngles[size_t(k)], InputField::Kind::Kept)});
+    }
     auto* colmRow = new QHBoxLayout;
     for (auto [i, caption] : {std::pair{5, "Enter"}, std::pair{6, "Clear All"}, std::pair{7, "Compute"}}) {
         auto* b = new QPushButton(QString::fromLatin1(caption), f9);
@@ -425,7 +431,7 @@ void frmCrush::buildResults() {
     auto* entry = new QHBoxLayout;
     entry->addWidget(Text2);
     Out.add(130, new QLabel(Frame3));
-    entry->addWidget(Out(130));
+    entry->addWidget(Out(out::BalanceUnit));
     for (auto [i, caption] : {std::pair{2, "OK"}, std::pair{3, "C"}}) {
         auto* p = new QPushButton(QString::fromLatin1(caption), Frame3);
         p->setAutoDefault(false);
@@ -538,11 +544,11 @@ void frmCrush::buildResults() {
     }
     g4->addLayout(balance, r++, 0, 1, 3);
     Out.add(78, NewCell(f4, QStringLiteral("Angles | (e) | Speed (Vc)")));
-    g4->addWidget(Out(78), r, 0);
+    g4->addWidget(Out(out::AnglesCaption), r, 0);
     Label79.add(0, NewCell(f4));
     Label79.add(1, NewCell(f4));
-    g4->addWidget(Label79(0), r, 1);
-    g4->addWidget(Label79(1), r++, 2);
+    g4->addWidget(Label79(out::ColmAnglesLine), r, 1);
+    g4->addWidget(Label79(out::ColmClosingSpeed), r++, 2);
     Label83.add(4, NewCell(f4, QStringLiteral("V1 Speed | V2 Speed")));
     g4->addWidget(Label83(4), r, 0);
     g4->addWidget(LabelV.add(1, NewCell(f4)), r, 1);
@@ -605,9 +611,9 @@ void frmCrush::Form_Resize() {
     Settings& s = c.settings;
     leaveDiagram();  // a refresh shows the inputs
     s.CfgOpt[0] = s.DecimalPlaces;
-    Frame(9)->hide();
+    Frame(panel::ColmAngles)->hide();
     TextS->hide();
-    if (ColmAngles[0] != 0 && ColmAngles[1] != 0 && ColmAngles[2] != 0) {
+    if (std::all_of(ColmAngles.begin(), ColmAngles.end(), [](const Quantity& a) { return a.nonZero(); })) {
         ColmPageEnabled = 1;
         enableHandOvers(true);
     }
@@ -629,10 +635,12 @@ void frmCrush::Form_Resize() {
     }
     setCaption(title);
     const bool metric = s.on(opt::Metric);
-    Frame(2)->setTitle(metric ? QStringLiteral("Plenka5 Measurements (Centimeters)")
-                              : QStringLiteral("Plenka5 Measurements (Inches)"));
-    Frame(5)->setTitle(metric ? QStringLiteral("Plenka5 - Vehicle (Centimeters)")
-                              : QStringLiteral("Plenka5 - Vehicle (Inches)"));
+    Frame(panel::Measurements)
+        ->setTitle(metric ? QStringLiteral("Plenka5 Measurements (Centimeters)")
+                          : QStringLiteral("Plenka5 Measurements (Inches)"));
+    Frame(panel::Vehicle)
+        ->setTitle(metric ? QStringLiteral("Plenka5 - Vehicle (Centimeters)")
+                          : QStringLiteral("Plenka5 - Vehicle (Inches)"));
     Out(24)->setText(s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"));
     if (c.SuppressEvents) return;
     const bool ready = c.ComputeReady;
@@ -674,14 +682,14 @@ void frmCrush::Form_Resize() {
     // after a switch of vehicles they would still show the other one's.
     ShowVehicleInputs();
     TestPanelOpen = 1;
-    Command_Click(2);
+    Command_Click(cmd::TestCrash);
     ShowVehicleInputs();
-    Label_Click(1);
+    Label_Click(in::Description);
 }
 
 void frmCrush::Vehicle_Click(int index) {
     ShowZezoVadurButtons();
-    Command1(1)->hide();
+    Command1(cmd::ImportTransfer)->hide();
     CurrentVehicle = (index == 1 || index == 3) ? 1 : 2;
     for (int i : {1, 2, 3, 4}) {
         QRadioButton* r = Vehicle(i);
@@ -696,15 +704,15 @@ void frmCrush::Vehicle_Click(int index) {
     }
     BlankUnsetInputs();
     refresh();
-    Command1(0)->setText(
-        QStringLiteral("Click to obtain ZezoVadur Lite vehicle data for Vehicle %1").arg(CurrentVehicle));
+    Command1(cmd::ImportLite)
+        ->setText(QStringLiteral("Click to obtain ZezoVadur Lite vehicle data for Vehicle %1").arg(CurrentVehicle));
     Option5_Click(cur().crush.zoneUnit > 1 ? 2 : 1);
 }
 
 void frmCrush::ShowZezoVadurButtons() {
-    Command1(3)->setVisible(ZezoVadurInstalled);
-    Command1(4)->setVisible(ZezoVadurInstalled);
-    Command1(0)->setVisible(!ZezoVadurInstalled);
+    Command1(cmd::ImportLiteData)->setVisible(ZezoVadurInstalled);
+    Command1(cmd::ImportData)->setVisible(ZezoVadurInstalled);
+    Command1(cmd::ImportLite)->setVisible(!ZezoVadurInstalled);
 }
 
 void frmCrush::HideZezoVadurButtons() {

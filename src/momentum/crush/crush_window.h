@@ -42,6 +42,40 @@ inline constexpr int MultiplierInput = 48;
 inline constexpr int CrushPoints = CrushPointLimit, ZoneCells = CrushZoneCells;
 inline constexpr double Blank = BlankMarker;
 
+// The window's controls by name. Inputs Label(i): the vehicle's data, the COLM angles,
+// the staged test and the average crush (the grids and zone cells sit on GridBase,
+// ZoneBase and ZonePercentBase below).
+namespace in {
+inline constexpr int Description = 1, Category = 2, Weight = 3, DamageWidth = 4, DamageOffset = 5, Pdof = 6;
+inline constexpr int StiffnessA = 7, StiffnessB = 8, YawRadius = 9, LastVehicleInput = 20;
+inline constexpr int ColmAngle2 = 23, ColmAngle3 = 24, ColmAngle4 = 25;
+inline constexpr int TestSpeed = 41, TestBo = 42, TestAverageCrush = 43, TestWeight = 44, TestDamageWidth = 45;
+inline constexpr int AverageCount = 46, AverageValue = 47;
+}  // namespace in
+// The panels Frame(i).
+namespace panel {
+inline constexpr int Note = 0, VehicleData = 1, Measurements = 2, CentralCollision = 3, Results = 4, Vehicle = 5;
+inline constexpr int Test = 6, AverageCrush = 7, Caution = 8, ColmAngles = 9, Zones = 10;
+}  // namespace panel
+// The command buttons Command(i), the vehicle-data import buttons Command1(i) and the
+// panel buttons Command3(i).
+namespace cmd {
+inline constexpr int Open = 0, Save = 1, TestCrash = 2, Graphics = 3, Formulae = 4, NextAverage = 5, TestOk = 6;
+inline constexpr int CautionOk = 7, ToLinearMomentum = 8, Manual = 9, ToVectors = 10, ToOmni = 11;
+inline constexpr int ImportLite = 0, ImportTransfer = 1, ImportCancel = 2, ImportLiteData = 3, ImportData = 4;
+inline constexpr int Defaults = 0, Balance = 1, BalanceOk = 2, BalanceClose = 3, ColmOpen = 4, ColmEnter = 5;
+inline constexpr int ColmClear = 6, ColmCompute = 7;
+// The centroid methods Option4(i): "MO", "PE", "ME".
+inline constexpr int CentroidMo = 1, CentroidPe = 2, CentroidMe = 3;
+}  // namespace cmd
+// The single labels Out(i) the results and units show in.
+namespace out {
+inline constexpr int StiffnessG = 99, Energy1 = 93, Energy2 = 94, BarrierSpeed1 = 96, BarrierSpeed2 = 97;
+// The COLM row Label79(i) and the balance panel's lines Label132(i).
+inline constexpr int ColmAnglesLine = 0, ColmClosingSpeed = 1, BalanceNothingMissing = 0, BalanceHeading = 1;
+inline constexpr int ForceCaption = 60, Force1 = 61, Force2 = 62, AnglesCaption = 78, BalanceUnit = 130;
+}  // namespace out
+
 class frmCrush : public Form {
     Q_OBJECT
 public:
@@ -59,7 +93,14 @@ public:
     int CurrentVehicle = 1;
     int CentroidMethod = 20;  // 20 "MO", 12 "PE", 6 "ME"
     bool RecomputeOnCentroidPick = true;
-    std::array<double, 3> ColmAngles{};  // angles 2, 3, 4
+    // The COLM angles 2, 3 and 4 as typed into in::ColmAngle2..4 (degrees; blank: not
+    // given, which the run reads as no angle and the files and hand-overs as 0).
+    std::array<Quantity, 3> ColmAngles{};
+    std::array<double, 3> colmAngleValues() const {
+        std::array<double, 3> v{};
+        for (size_t k = 0; k < v.size(); ++k) v[k] = ColmAngles[k].or0();
+        return v;
+    }
     int ColmPageEnabled = 0;
     int TestPanelOpen = 0, ZonePanelOpen = 0;
     int AverageCrushCount = 0, AverageCrushEntry = 0;
@@ -79,7 +120,7 @@ public:
     ControlArray<QRadioButton> Vehicle, Surf, Option1, Option4, Option5, EOption;
     ControlArray<QCheckBox> Check4, Check5;
     QPushButton* Command6 = nullptr;  // "C5": the zone panel
-    // The window's single labels by their number: Out(99) is Label99, Out(93) Label93.
+    // The window's single labels by their number: Out at out::StiffnessG is Label99.
     ControlArray<QLabel> Out;
     ControlArray<QLabel> Label100, Label83, LabelV, Label79, Label132, Label133, LabelAS, Label106;
     ControlArray<QLabel> Label1, Label3, Label6, Label10;  // grid row heads
@@ -151,7 +192,7 @@ public:
     // On the picture: the next view (the same as a middle click or Esc), so the way on
     // is on the screen.
     QPushButton* NextView = nullptr;
-    ControlArray<QCheckBox> Check1;  // Check1(6) "Reset"
+    ControlArray<QCheckBox> Check1;  // element 6: "Reset"
     void Check6_Click();
     DiagramLayout LastDiagram;  // the view on show
     void StepGraphicView();
@@ -186,6 +227,8 @@ private:
     void showMainInput(int index);
     void showStiffnessG();
     void handOver(int index);
+    // Empties the three COLM angle inputs and their fields.
+    void clearColmAngles();
     void enableHandOvers(bool on);
     void readDazTransfer();
     void readExchangeFile(int n);

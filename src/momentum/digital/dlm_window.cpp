@@ -169,8 +169,8 @@ void frmDigitalMomentum::build() {
             row.caption->setToolTip(r.k == 23 ? QStringLiteral("Longitudinal DeltaV (X)") : QString::fromLatin1(r.tip));
         }
         dv.button(Command, 3, QStringLiteral("Execute"));
-        Frame(10)->hide();
-        left->addWidget(Frame(10));
+        Frame(panel::DeltaV)->hide();
+        left->addWidget(Frame(panel::DeltaV));
     }
     {
         auto* files = new QGroupBox(QStringLiteral("Vehicle Files"), pg);
@@ -263,7 +263,7 @@ void frmDigitalMomentum::build() {
         auto* row = new QHBoxLayout(imports);
         for (const auto& [k, caption] : {std::pair{4, "ZezoVadur"}, {5, "ZU Zova"}, {6, "V1"}, {7, "V2"}})
             row->addWidget(Command6.add(k, new QPushButton(QString::fromLatin1(caption), imports)));
-        Command6(4)->setEnabled(false);
+        Command6(cmd::ImportVehicleProgram)->setEnabled(false);
         options->addWidget(imports);
     }
     options->addStretch(1);
@@ -335,8 +335,8 @@ std::vector<FormView> frmDigitalMomentum::layoutViews() {
             {QStringLiteral("analytical mode"), [this] { Command1->click(); }},
             {QStringLiteral("DeltaV panel"), [this] { enterInput(19, QStringLiteral("X")); }},
             {QStringLiteral("data hidden"), [this] {
-                 Command_Click(3);
-                 Check1(2)->click();
+                 Command_Click(cmd::DeltaVCompute);
+                 Check1(cmd::HideData)->click();
              }}};
 }
 
@@ -347,7 +347,7 @@ void frmDigitalMomentum::Form_Load() {
     D.ShowData = 1;
     D.GridHidden = 0;
     // Only when the outside vehicle-data program is there to be started.
-    Command6(4)->setEnabled(ExchangeProgramPath(c.VehicleProgramsFolder).has_value());
+    Command6(cmd::ImportVehicleProgram)->setEnabled(ExchangeProgramPath(c.VehicleProgramsFolder).has_value());
     D.LoadingDefaults = true;
     Form_Resize();
     D.view.SliderValue = 0;

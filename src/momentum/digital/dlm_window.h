@@ -41,6 +41,23 @@ class PictureBox;
 
 namespace molvane::dlm {
 
+// The window's controls by name (the value boxes are `box::` in dlm_model.h).
+namespace box {
+inline constexpr int DeltaVLongitudinal = 23, DeltaVPdof1 = 24, DeltaVSlip = 25;  // the DeltaV panel's inputs
+}  // namespace box
+namespace panel {
+inline constexpr int DeltaV = 10;  // Frame: "DeltaV Computation Inputs"
+}  // namespace panel
+// The result boxes Text2(i), the check boxes Check1(i) and the buttons.
+namespace result {
+inline constexpr int SpnSpeed1 = 1, SpnSpeed2 = 2, ImpactV1 = 3, DeltaV1 = 4, ImpactV2 = 5, DeltaV2 = 6;
+}  // namespace result
+namespace cmd {
+inline constexpr int DeltaVCompute = 3;         // Command
+inline constexpr int Center = 1, HideData = 2;  // Check1
+inline constexpr int ImportVehicleProgram = 4;  // Command6: "ZezoVadur"
+}  // namespace cmd
+
 class DlmCanvas;
 
 class frmDigitalMomentum : public Form {

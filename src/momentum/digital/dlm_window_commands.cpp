@@ -190,10 +190,10 @@ void frmDigitalMomentum::prepareOpen() {
     D.view.OriginX = std::trunc(Picture1->Width() / 2);
     D.view.OriginY = std::trunc(Picture1->Height() / 2);
     D.view.OriginXMoved = D.view.OriginYMoved = false;
-    Check1(1)->setToolTip(CentreTip);
+    Check1(cmd::Center)->setToolTip(CentreTip);
     D.SilentEntry = true;
     D.RedrawEnabled = false;
-    Label5_Click(25);
+    Label5_Click(box::PdofA1);
 }
 
 void frmDigitalMomentum::OpenDlmFile(const QString& name) {

@@ -79,10 +79,10 @@ void frmDigitalMomentum::Command1_Click() {
     } else if (!D.CentringAfterLoad) {
         D.RedrawEnabled = true;
     }
-    Label5_Click(25);
+    Label5_Click(box::PdofA1);
     if (D.AnalyticalMode != 0) {
         setBox(19, QStringLiteral("See ToolTip"));
-        if (Label(19)) Label(19)->setToolTip(QStringLiteral("Use 'X' to Initiate DeltaV computation"));
+        if (Label(box::S3)) Label(box::S3)->setToolTip(QStringLiteral("Use 'X' to Initiate DeltaV computation"));
     }
     Command3->setEnabled(D.AnalyticalMode != 0);
     D.RedrawEnabled = true;
@@ -139,9 +139,9 @@ void frmDigitalMomentum::Text1_Change(int index) {
     // "X" typed as the V3 speed in analytical mode opens the DeltaV panel.
     if (D.AnalyticalMode != 0 && boxText(19).trimmed().toUpper() == QStringLiteral("X")) {
         setBox(19, QString());
-        if (Label(19)) Label(19)->setToolTip(QString());
-        Frame(10)->show();
-        DeltaVLabel_Click(23);
+        if (Label(box::S3)) Label(box::S3)->setToolTip(QString());
+        Frame(panel::DeltaV)->show();
+        DeltaVLabel_Click(box::DeltaVLongitudinal);
     }
 }
 
@@ -159,18 +159,18 @@ void frmDigitalMomentum::inputChanged(int index, const QString& text, double) {
 
 void frmDigitalMomentum::Command_Click(int index) {
     if (index != 3) return;
-    Frame(10)->hide();
+    Frame(panel::DeltaV)->hide();
     if (TextS) TextS->hide();
-    if (Label(23)->isBlank() || Label(24)->isBlank()) return;
+    if (Label(box::DeltaVLongitudinal)->isBlank() || Label(box::DeltaVPdof1)->isBlank()) return;
     const DeltaVModeResult r =
         DeltaVModeSpeeds(D.DeltaVInput, D.VehicleWeight[1], D.VehicleWeight[2], D.AngleA2, D.AngleA3, D.AngleA4);
     if (!r.solved) return;
     if (r.DeltaVSpeedV3) D.DeltaVSpeedV3 = *r.DeltaVSpeedV3;
     if (r.DeltaVSpeedV4) D.DeltaVSpeedV4 = *r.DeltaVSpeedV4;
     setBox(19, SpeedBoxText(D.DeltaVSpeedV3, D.displayUnit, fmt()));
-    Label5_Click(19);
+    Label5_Click(box::S3);
     setBox(20, SpeedBoxText(D.DeltaVSpeedV4, D.displayUnit, fmt()));
-    Label5_Click(20);
+    Label5_Click(box::S4);
 }
 
 // ---- Swap ------------------------------------------------------------------------------------
@@ -190,7 +190,7 @@ void frmDigitalMomentum::Command3_Click() {
     }
     SwapVehicleNames(D);
     D.RedrawEnabled = true;
-    Label5_Click(16);
+    Label5_Click(box::A4);
 }
 
 }  // namespace molvane::dlm

@@ -146,8 +146,8 @@ void frmDigitalMomentum::styleControls() {
     const bool anySpn = D.SpnLoaded[1] || D.SpnLoaded[2];
     const bool bothCrs = !D.CrsFile[1].isEmpty() && !D.CrsFile[2].isEmpty();
     Check3->setVisible(anySpn && D.ShowData != 0 && !bothCrs);
-    Text2(1)->setEnabled(D.SpnLoaded[1] && D.AnalyticalMode != 0);
-    Text2(2)->setEnabled(D.SpnLoaded[2] && D.AnalyticalMode != 0);
+    Text2(result::SpnSpeed1)->setEnabled(D.SpnLoaded[1] && D.AnalyticalMode != 0);
+    Text2(result::SpnSpeed2)->setEnabled(D.SpnLoaded[2] && D.AnalyticalMode != 0);
 
     // Data panel. Its visibility is settled before the picture is drawn, so the
     // drawing takes the size the picture really gets.
@@ -164,11 +164,11 @@ void frmDigitalMomentum::styleControls() {
     for (int i : PdofBox.indices()) show(PdofBox(i));
     for (int i : {0, 7, 8}) show(Command2(i));
     show(Command3);
-    show(Text2(1));
-    show(Text2(2));
+    show(Text2(result::SpnSpeed1));
+    show(Text2(result::SpnSpeed2));
     for (int f = 1; f <= 7; ++f) show(Frame(f));
     show(CheckCoD);
-    Check1(2)->setText(shown ? QStringLiteral("Hide Data") : QStringLiteral("View Data"));
+    Check1(cmd::HideData)->setText(shown ? QStringLiteral("Hide Data") : QStringLiteral("View Data"));
     if (changed) settleLayout();
 }
 
@@ -313,12 +313,12 @@ void frmDigitalMomentum::showResults() {
     setBox(18, WeightBoxText(D.VehicleWeight[2], u, fmt()));
     setBox(19, SpeedBoxText(D.SpeedV3, u, fmt()));
     setBox(20, SpeedBoxText(D.SpeedV4, u, fmt()));
-    Text2(3)->setText(SpeedResultText(R.solution.ImpactSpeedV1, u, fmt()));
-    Text2(5)->setText(SpeedResultText(R.solution.ImpactSpeedV2, u, fmt()));
-    Text2(4)->setText(SpeedResultText(R.change.DeltaV1, u, fmt()));
-    Text2(6)->setText(SpeedResultText(R.change.DeltaV2, u, fmt()));
-    PdofBox(25)->setText(AngleBoxText(R.change.PdofA1, fmt()));
-    PdofBox(26)->setText(AngleBoxText(R.change.PdofA2, fmt()));
+    Text2(result::ImpactV1)->setText(SpeedResultText(R.solution.ImpactSpeedV1, u, fmt()));
+    Text2(result::ImpactV2)->setText(SpeedResultText(R.solution.ImpactSpeedV2, u, fmt()));
+    Text2(result::DeltaV1)->setText(SpeedResultText(R.change.DeltaV1, u, fmt()));
+    Text2(result::DeltaV2)->setText(SpeedResultText(R.change.DeltaV2, u, fmt()));
+    PdofBox(box::PdofA1)->setText(AngleBoxText(R.change.PdofA1, fmt()));
+    PdofBox(box::PdofA2)->setText(AngleBoxText(R.change.PdofA2, fmt()));
     for (int i = 1; i <= 2; ++i) Text2(i)->setText(SpeedResultText(D.SpnSpeed[size_t(i)], u, fmt()));
 }
 

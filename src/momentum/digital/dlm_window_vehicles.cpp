@@ -39,7 +39,7 @@ void frmDigitalMomentum::DrawDiagramVehicles(DlmCanvas& canvas) {
     if (out.centred) {
         // Vehicle 2 was moved onto vehicle 1's centroid of damage: one centring per
         // tick, and a new redraw, which runs after this one.
-        if (QCheckBox* center = Check1(1)) center->setToolTip(QStringLiteral("Centers Centroids on Screen"));
+        if (QCheckBox* center = Check1(cmd::Center)) center->setToolTip(QStringLiteral("Centers Centroids on Screen"));
         {
             const QSignalBlocker block(Check6);
             Check6->setChecked(false);

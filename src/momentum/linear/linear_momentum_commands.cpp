@@ -95,9 +95,9 @@ void frmLM::Command_Click(int index) {
             Label_Click(in::Speed1);
             Frame(panel::DeltaV)->hide();
             setInput(in::DeltaV, {});
-            Label000(1)->setText(prompt::SpeedInput);
-            Label000(2)->setText(prompt::SpeedInput);
-            Label000(3)->setText(prompt::DeltaVEnter);
+            Label000(panel::PromptUnit1)->setText(prompt::SpeedInput);
+            Label000(panel::PromptUnit2)->setText(prompt::SpeedInput);
+            Label000(panel::PromptDeltaV)->setText(prompt::DeltaVEnter);
             StoreInputs();
             SolveLinearMomentum();
             break;

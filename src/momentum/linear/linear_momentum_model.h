@@ -60,11 +60,18 @@ inline constexpr int Bound(int n) { return 70 + n; }  // n 1..8: lower/upper dV1
 namespace panel {
 inline constexpr int EnergyMomentum = 0, Commands = 7, Tables = 8, Barrier = 9, Inline = 10, DeltaV = 11, Warning = 24,
                      Animation = 25, Menu = 26, Send = 27;
-inline constexpr int Unit(int u) { return u; }           // the unit's inputs, 1 and 2
-inline constexpr int Fragments(int u) { return 2 + u; }  // 3 and 4
-inline constexpr int Output(int u) { return 4 + u; }     // 5 and 6
-inline constexpr int InlineEbs = 0, InlineVPrime = 1;    // Check1
+inline constexpr int Unit(int u) { return u; }                            // the unit's inputs, 1 and 2
+inline constexpr int Fragments(int u) { return 2 + u; }                   // 3 and 4
+inline constexpr int Output(int u) { return 4 + u; }                      // 5 and 6
+inline constexpr int InlineEbs = 0, InlineVPrime = 1;                     // Check1
+inline constexpr int PromptUnit1 = 1, PromptUnit2 = 2, PromptDeltaV = 3;  // the prompt lines Label000
 }  // namespace panel
+// The window's command buttons Command(n) by name.
+namespace cmd {
+inline constexpr int OpenCsv = 0, IterationMenu = 5, VectorAnalysis = 6, VelocityVectors = 7, EnergyMomentum = 8,
+                     Animation = 9, Graphics = 10, Formulae = 11, MomentumDiagram = 15, CloseAnimation = 16,
+                     OpenLmo = 17, SaveLmo = 18, FormulaeWithData = 19, ClearTable = 20, AutoFill = 21;
+}  // namespace cmd
 
 // The departure inputs of one exit vehicle, in the order of the input rows and of the
 // case file's exit-vehicle lines.

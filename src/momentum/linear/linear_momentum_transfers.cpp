@@ -158,7 +158,7 @@ void frmLM::Command5_Click(int index) {
             Frame2->hide();
             break;
         case 2:
-            Command_Click(16);
+            Command_Click(cmd::CloseAnimation);
             Command4_Click();
             break;
         case 3:

@@ -85,7 +85,7 @@ ModuleInfo frmLM::moduleInfo() {
     m.receive = [](QObject* window) {
         auto* w = qobject_cast<frmLM*>(window);
         if (!w) return;
-        w->Command_Click(0);
+        w->Command_Click(cmd::OpenCsv);
         w->raise();
     };
     return m;
@@ -363,7 +363,7 @@ void frmLM::buildUnitPanel(int u) {
         if (QLabel* l = Label000(k)) l->setMinimumHeight(l->sizeHint().height());
     // The approach rows go while the collision is inline; their heading keeps its line
     // as the inputs do.
-    for (QLabel* l : {Label000(3), Label16(u)}) {
+    for (QLabel* l : {Label000(panel::PromptDeltaV), Label16(u)}) {
         QSizePolicy keep = l->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         l->setSizePolicy(keep);
@@ -452,11 +452,11 @@ std::vector<FormView> frmLM::layoutViews() {
     };
     return {
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(19); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(cmd::FormulaeWithData); }},
         {QStringLiteral("barrier data"), [this, withCase] { withCase(), Check1(panel::InlineEbs)->setChecked(true); }},
         {QStringLiteral("inline options"),
          [this, withCase] { withCase(), Check1(panel::InlineVPrime)->setChecked(true); }},
-        {QStringLiteral("iteration menu"), [this, withCase] { withCase(), Command_Click(5); }},
+        {QStringLiteral("iteration menu"), [this, withCase] { withCase(), Command_Click(cmd::IterationMenu); }},
         {QStringLiteral("iteration table"),
          [this] {
              for (auto [index, text] :
@@ -470,15 +470,18 @@ std::vector<FormView> frmLM::layoutViews() {
              Tables->returnButton()->click();
              Label(in::RangePercent)->setCaption(QStringLiteral("10"));
              Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
-             Command_Click(21);  // AutoFill: the grid then matches, no question
+             Command_Click(cmd::AutoFill);  // AutoFill: the grid then matches, no question
              Command3_Click(2);
          }},
         // The graphics: each view leaves the page the one before opened.
-        {QStringLiteral("vector analysis"), [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(6); }},
-        {QStringLiteral("graphics page"), [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(10); }},
+        {QStringLiteral("vector analysis"),
+         [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(cmd::VectorAnalysis); }},
+        {QStringLiteral("graphics page"),
+         [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(cmd::Graphics); }},
         {QStringLiteral("animation settings"),
-         [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(9); }},
-        {QStringLiteral("momentum diagram"), [this, withCase] { Command_Click(16), withCase(), Command_Click(15); }},
+         [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(cmd::Animation); }},
+        {QStringLiteral("momentum diagram"),
+         [this, withCase] { Command_Click(cmd::CloseAnimation), withCase(), Command_Click(cmd::MomentumDiagram); }},
     };
 }
 
@@ -490,7 +493,7 @@ void frmLM::Form_Load() {
     if (c.TransferToLM || c.VimToLM) {
         // A hand-over: the load imports the transfer file instead of a last case.
         c.LoadOnOpen = false;
-        Command_Click(0);
+        Command_Click(cmd::OpenCsv);
         return;
     }
     if (!c.LoadOnOpen) {
@@ -670,19 +673,19 @@ bool frmLM::inputShown(int index) const {
 }
 
 void frmLM::ApplyInputModes() {
-    Label000(3)->setText(prompt::DeltaVEnter);
+    Label000(panel::PromptDeltaV)->setText(prompt::DeltaVEnter);
     if (Label(in::Speed1)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
-        Label000(3)->setText(prompt::DeltaVLeave);
-        Label000(1)->clear();
-        Label000(2)->clear();
+        Label000(panel::PromptDeltaV)->setText(prompt::DeltaVLeave);
+        Label000(panel::PromptUnit1)->clear();
+        Label000(panel::PromptUnit2)->clear();
         Frame(panel::DeltaV)->show();
         setInput(in::Speed1, {});
         setInputShown(in::Speed1, false);
         setInputShown(in::Speed2, false);
         Label_Click(in::DeltaV);
     } else if (Label(in::DeltaV)->caption().compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0) {
-        Label000(1)->setText(prompt::SpeedInput);
-        Label000(2)->setText(prompt::SpeedInput);
+        Label000(panel::PromptUnit1)->setText(prompt::SpeedInput);
+        Label000(panel::PromptUnit2)->setText(prompt::SpeedInput);
         Frame(panel::DeltaV)->hide();
         setInput(in::DeltaV, {});
         setInputShown(in::Speed1, true);
@@ -693,7 +696,7 @@ void frmLM::ApplyInputModes() {
         const int speed = in::Departure(u, Speed), mu = in::Departure(u, Mu);
         if (Label(speed)->caption() == QStringLiteral("0")) {
             Label000(u)->setText(prompt::DragInput);
-            if (u == 1) Label000(3)->hide();
+            if (u == 1) Label000(panel::PromptDeltaV)->hide();
             for (int n = mu; n <= in::Departure(u, Distance); ++n) setInputShown(n, true);
             Option8(mu)->show();
             setInputShown(speed, false);
@@ -701,7 +704,7 @@ void frmLM::ApplyInputModes() {
             Label_Click(mu);
         } else if (Label(mu)->caption() == QStringLiteral("0")) {
             Label000(u)->setText(prompt::SpeedInput);
-            if (u == 1) Label000(3)->show();
+            if (u == 1) Label000(panel::PromptDeltaV)->show();
             for (int n = mu; n <= in::Departure(u, Distance); ++n) {
                 setInput(n, {});
                 setInputShown(n, false);

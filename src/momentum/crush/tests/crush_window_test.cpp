@@ -278,6 +278,24 @@ TEST_F(CrushWindowTest, ColmAnglesFromThePdofsAndTheHandOverButtons) {
     EXPECT_EQ(w->ColmPageEnabled, 0);
     EXPECT_FALSE(w->Command(8)->isEnabled());
     EXPECT_TRUE(w->Label(23)->isBlank());
+    EXPECT_FALSE(w->ColmAngles[0].given());
+
+    // Typed angles are kept in their fields with every digit; text that is no number
+    // is no angle, so the COLM page and its hand-overs stay off.
+    click(w->Command3(4));
+    type(*w, 23, QStringLiteral("210.123456789"));
+    type(*w, 24, QStringLiteral("abc"));
+    type(*w, 25, QStringLiteral("310"));
+    EXPECT_DOUBLE_EQ(w->ColmAngles[0].or0(), 210.123456789);
+    EXPECT_FALSE(w->ColmAngles[1].given());
+    click(w->Command3(5));
+    EXPECT_EQ(w->ColmPageEnabled, 0);
+    EXPECT_FALSE(w->Command(8)->isEnabled());
+    click(w->Command3(4));
+    type(*w, 24, QStringLiteral("260"));
+    click(w->Command3(5));
+    EXPECT_EQ(w->ColmPageEnabled, 1);
+    EXPECT_EQ(w->colmAngleValues(), (std::array<double, 3>{210.123456789, 260, 310}));
 }
 
 TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
