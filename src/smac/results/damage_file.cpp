@@ -109,6 +109,22 @@ void DrawDamageProfile(Surface& s, const std::vector<DamageRow>& rows, double sc
     }
 }
 
+std::vector<DamageRow> ReadVehicleDamageRows(const QByteArray& bytes) {
+    std::vector<DamageRow> rows;
+    CaseReader in(bytes);
+    for (;;) {
+        double v[4];
+        for (double& x : v)
+            if (!in.read(x) || !std::isfinite(x)) return rows;
+        rows.push_back({v[0], v[1], v[2], v[3]});
+    }
+}
+
+std::vector<DamageRow> ReadVehicleDamageFile(const QString& folder, int vehicle) {
+    const ReadResult r = ReadRegularFile(FindFileNoCase(folder, VehicleDamageFileName(vehicle)), MaxDamageBytes);
+    return r.ok() ? ReadVehicleDamageRows(r.bytes) : std::vector<DamageRow>{};
+}
+
 SaveResult SplitDamageFile(const QString& folder) {
     const ReadResult r = ReadRegularFile(FindFileNoCase(folder, DamageDatasetName), MaxDamageBytes);
     const DamageProfiles p = r.ok() ? ReadDamageRows(r.bytes) : DamageProfiles{};
