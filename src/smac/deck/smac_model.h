@@ -123,6 +123,11 @@ struct SmacWindowState {
     double SlowMotion = 1, DisplayInterval = 0;
     bool BackgroundBitmapOn = false;
     QString BackgroundBitmapFile;
+    // The animation's view as the scene's view buttons leave it and the player reads it
+    // at each pass: "Zoom Ex" sets AutoFit (the scale fitted to the run), pan and zoom
+    // clear it; the positioning protocol asks for PositionOnNextPass (the origin then
+    // goes by the unscaled centre and the interface shift).
+    bool AutoFit = true, PositionOnNextPass = false, PositioningStarted = false;
     bool EngineRunning = false;  // the engine this window started has not ended
 };
 

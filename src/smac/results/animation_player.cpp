@@ -134,6 +134,7 @@ void AnimationPlayer::start(double now) {
         state_ = State::Stopped;
         return;
     }
+    if (sink_.replay) sink_.replay();
     if (sink_.clear) sink_.clear();
     // The start positions, held for a second before the clock starts.
     process(0, false);

@@ -93,6 +93,8 @@ public:
         std::function<void()> clear;  // a new replay, or a frame of intervals 7 and 8
         std::function<void(std::size_t record, bool frame)> record;
         std::function<void()> ended;  // the end overlay
+        // A replay begins: the preview has measured the run (extents()), nothing is drawn yet.
+        std::function<void()> replay;
     };
 
     AnimationPlayer(const AnimationRun& run, PlayerSettings settings, Sink sink, std::function<double()> random);

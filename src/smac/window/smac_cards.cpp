@@ -494,6 +494,7 @@ void frmSMAC::Label_Click(int index) {
 }
 
 bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
+    if (State.AnimationViewOn && AnimationKey(keyCode)) return true;
     const bool ctrl = shift & shiftmask::Ctrl;
     if (ctrl && tableWindowShown()) {
         // The clearing keys of the table page.
@@ -533,6 +534,12 @@ KeyWalk frmSMAC::keyWalk() const {
             return w;
         }
         for (int r = 1; r <= WheelTablePageRows; ++r) w.order.push_back(TableCellInput(WheelColumn, r));
+        return w;
+    }
+    if (i >= FirstResultInput && i <= LastResultInput) {
+        // The graph's limit alone; the animation's fit in its order.
+        if (i == rin::SliderLimit) w.order = {i};
+        for (int k = rin::FitScale; i != rin::SliderLimit && k <= LastResultInput; ++k) w.order.push_back(k);
         return w;
     }
     if (i >= CalculatorInput && i < CalculatorInput + 5) {

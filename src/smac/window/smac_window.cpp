@@ -90,6 +90,7 @@ void frmSMAC::build() {
     buildCalculators(p);
     buildTablePanels(p);
     buildResultPanels(p);
+    buildResultViews(p);
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
     for (QWidget* w : {Frame(0), Frame(CommandBarFrame), Frame(1), Frame(2), static_cast<QGroupBox*>(Frame1)})
@@ -99,6 +100,9 @@ void frmSMAC::build() {
     middle->addStretch(1);
     for (QWidget* w :
          {Frame(6), Frame(7), Frame(8), Frame24, Frame241, Frame(10), Frame(14), Frame4, Frame5, Frame2, Frame3})
+        right->addWidget(w);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame), static_cast<QWidget*>(LeaveViews)})
         right->addWidget(w);
     right->addStretch(1);
     for (int f : {10, 14}) Frame(f)->hide();
@@ -170,8 +174,6 @@ void frmSMAC::buildResultPanels(QWidget* p) {
     connect(DataClose, &QPushButton::clicked, this, [this] { Frame3->hide(); });
     Frame3->hide();
 
-    // The result views come with their own part of the window.
-    for (int i : {cmd::Graphics, cmd::Animation, cmd::DataGraphics, cmd::DataAnimation}) Command(i)->setEnabled(false);
     Command(cmd::Datasets)->setEnabled(false);
 }
 
@@ -382,6 +384,7 @@ void frmSMAC::showCardFields(bool truncated) {
 }
 
 void frmSMAC::inputChanged(int index, const QString& text, double) {
+    if (resultInputChanged(index)) return;
     if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep their captions
     if (!placingEditor()) {
         // Typing closes the results.
@@ -456,6 +459,7 @@ void frmSMAC::Command_Click(int index) {
         case cmd::Graphics:
         case cmd::DataGraphics:
             State.AnimationViewOn = false;
+            DrawResultGraphs();
             return;
         case cmd::Animation:
         case cmd::DataAnimation:
@@ -465,6 +469,7 @@ void frmSMAC::Command_Click(int index) {
             State.InterfaceShiftX = State.InterfaceShiftY = 0;
             State.ViewRotation = 0;
             State.GraphViewOn = false;
+            ShowGraphicsView();
             return;
         case cmd::Scene:
             State.AnimationViewOn = false;
@@ -616,6 +621,8 @@ void frmSMAC::engineEnded(const ProcessResult& end) {
     outcome_ = InterpretEngineEnd(end, enginePath_, ReadEngineMessages(c.ProgramFolder));
     if (outcome_.showResults()) {
         Command(cmd::Datasets)->setEnabled(true);
+        // The result views open on the exemplar view of vehicle 1.
+        for (int i : {cmd::Graphics, cmd::Animation}) Command(i)->setEnabled(true);
         Frame2->show();
         Frame3->hide();
         UpdateRunButton();
