@@ -9,7 +9,9 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -85,7 +87,7 @@ void frmSMAC::buildResultViews(QWidget* p) {
     ResultFrame = new QGroupBox(QStringLiteral("smacMO Graphics"), p);
     GridBuilder g(ResultFrame);
     Picture1 = new PictureBox(ResultFrame);
-    Picture1->setMinimumSize(560, 330);
+    Picture1->setMinimumSize(420, 260);
     g.span(Picture1);
     Label13 = g.text({});
     g.options(Option3, {{1, QStringLiteral("V1")}, {2, QStringLiteral("V2")}});
@@ -113,13 +115,18 @@ void frmSMAC::buildResultViews(QWidget* p) {
     AnimationFrame = new QGroupBox(QStringLiteral("smacMO Animation"), p);
     GridBuilder a(AnimationFrame);
     Picture2 = new PictureBox(AnimationFrame);
-    Picture2->setMinimumSize(560, 330);
+    Picture2->setMinimumSize(420, 260);
     a.span(Picture2);
-    for (int i = 0; i <= 10; ++i) a.span(Label29.add(i, new QLabel(AnimationFrame)));
+    // The read-outs in three rows, the intervals and the boxes in a row each.
+    auto* readouts = new QWidget(AnimationFrame);
+    auto* grid = new QGridLayout(readouts);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i <= 10; ++i) grid->addWidget(Label29.add(i, new QLabel(readouts)), i / 4, i % 4);
+    a.span(readouts);
     static const char* const intervals[IntervalCount] = {
         "Vehicle Display Interval  (1/10 second)",
         "Vehicle Display Interval  (1/4 second)",
-        "Vehicle Display Interval  (1/2 second)",
+        "Vehicle Diaplay Interval  (1/2 second)",
         "Vehicle Display Interval  (1 second)",
         "Vehicle Display Interval  (2 seconds)",
         "Vehicle Display Interval  (Start, Contact & End Only)",
@@ -127,13 +134,22 @@ void frmSMAC::buildResultViews(QWidget* p) {
         "Animation (Vehicles Only)",
         "Animation with Constant Zoom (Vehicles Only)"};
     static const char* const intervalCaptions[IntervalCount] = {".1", ".25", ".5", "1", "2", "C", "P", "A", "Z"};
+    auto* intervalRow = new QWidget(AnimationFrame);
+    auto* intervalLayout = new QHBoxLayout(intervalRow);
+    intervalLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < IntervalCount; ++i) {
-        auto* o = Option6.add(i, new QRadioButton(QString::fromLatin1(intervalCaptions[i]), AnimationFrame));
+        auto* o = Option6.add(i, new QRadioButton(QString::fromLatin1(intervalCaptions[i]), intervalRow));
         o->setToolTip(QString::fromLatin1(intervals[i]));
-        a.span(o);
+        intervalLayout->addWidget(o);
     }
+    a.span(intervalRow);
     static const char* const boxes[11] = {"LW", "aV", "aV", "vV", "vV", "cG", "cG", "TT", "TT", "RP", "BP"};
-    for (int i = 0; i <= 10; ++i) a.span(Check9.add(i, new QCheckBox(QString::fromLatin1(boxes[i]), AnimationFrame)));
+    auto* boxRow = new QWidget(AnimationFrame);
+    auto* boxLayout = new QHBoxLayout(boxRow);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i <= 10; ++i)
+        boxLayout->addWidget(Check9.add(i, new QCheckBox(QString::fromLatin1(boxes[i]), boxRow)));
+    a.span(boxRow);
     for (int i : {5, 6, 7, 8}) Check9(i)->setChecked(true);
     a.button(Command11, 1, QStringLiteral("Load Project File"))
         ->setToolTip(QStringLiteral("Loads Saved Settings for the Project"));

@@ -218,6 +218,19 @@ std::vector<FormView> frmSMAC::layoutViews() {
          }},
         {QStringLiteral("wheel table page 2"), [this] { Command1_Click(11); }},
         {QStringLiteral("back to the cards"), [this] { Command1_Click(0); }},
+        {QStringLiteral("damage view"),
+         [this] {
+             State.GraphType = 0;
+             State.DamageViewKind = 1;
+             DrawResultView();
+         }},
+        {QStringLiteral("result graph"), [this] { Option5_Click(1); }},
+        {QStringLiteral("animation view"),
+         [this] {
+             State.AnimationViewOn = true;
+             showResultView(true);
+         }},
+        {QStringLiteral("back from the views"), [this] { LeaveGraphicsView(); }},
     };
 }
 
