@@ -223,6 +223,8 @@ void frmSMAC::applyFit() {
 
 void frmSMAC::showResultView(bool animation) {
     HideCardPanels();
+    // No field is edited while a view is on.
+    if (TextS) TextS->hide();
     Frame2->hide();
     ResultFrame->setVisible(!animation);
     AnimationFrame->setVisible(animation);
