@@ -184,7 +184,10 @@ void AnimationPlayer::stepBack() {
     const std::size_t target = shown_ - 1;
     // A silent replay from the first record up to the one before, which is shown.
     if (sink_.clear) sink_.clear();
-    for (std::size_t i = 0; i < target; ++i) process(i, true);
+    if (sink_.retrace)
+        sink_.retrace(target);
+    else
+        for (std::size_t i = 0; i < target; ++i) process(i, true);
     current_ = target;
     if (sink_.record) sink_.record(target, true);
     shown_ = target;

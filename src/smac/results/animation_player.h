@@ -95,6 +95,9 @@ public:
         std::function<void()> ended;  // the end overlay
         // A replay begins: the preview has measured the run (extents()), nothing is drawn yet.
         std::function<void()> replay;
+        // A silent replay of records 0 to upTo - 1 at once (a backward step); without it
+        // the records are handed over one by one as traces.
+        std::function<void(std::size_t upTo)> retrace;
     };
 
     AnimationPlayer(const AnimationRun& run, PlayerSettings settings, Sink sink, std::function<double()> random);

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/card_deck.h"
+#include "core/case_file.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/module_registry.h"

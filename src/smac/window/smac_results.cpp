@@ -32,6 +32,7 @@
 #include "forms/picture_box.h"
 #include "smac/deck/card_fields.h"
 #include "smac/results/animation_drawing.h"
+#include "smac/results/animation_frame.h"
 #include "smac/results/animation_player.h"
 #include "smac/results/result_graphs.h"
 #include "smac/results/result_view.h"
@@ -73,9 +74,8 @@ struct ResultViews {
     ScaleReference scaleRef;
     std::array<Corner, 2> bitmapPoints{};
     int scaleClicks = 0;
-    // The previous record's positions of the traces, per vehicle.
-    std::array<std::optional<Corner>, 2> lastCg;
-    std::array<std::optional<std::array<Corner, 4>>, 2> lastWheels;
+    AnimationPainter painter;
+    bool readoutsDue = false;  // records were drawn since the read-outs were shown
     // The picture's own scheme: repeat mode may change background and line width for
     // this window only.
     Settings pictureSettings;
@@ -484,11 +484,11 @@ void frmSMAC::PlayAnimation() {
         ResultViews& v = *results_;
         ApplyGraphicsScheme(*Picture2, v.pictureSettings, ctx().QbColorTable, ctx().GraphPalette);
         Picture2->Cls();
-        v.lastCg = {};
-        v.lastWheels = {};
+        v.painter.reset();
         for (int i : Label29.indices()) Label29(i)->clear();
     };
     sink.record = [this](std::size_t i, bool frame) { drawAnimationRecord(i, frame); };
+    sink.retrace = [this](std::size_t upTo) { drawAnimationRecord(upTo, false, true); };
     sink.ended = [this] { ctx().AnimationState = AnimState::Finished; };
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     r.player = std::make_unique<AnimationPlayer>(r.run, ps, std::move(sink),
@@ -528,57 +528,42 @@ void frmSMAC::animationTick() {
     r.player->settings().slowMotion = std::max(0.0, State.SlowMotion);
     r.player->settings().repeat = State.RepeatMode;
     State.AnimationRunning = r.player->advance(now);
+    showAnimationReadouts();
     ctx().AnimationState = r.player->state() == AnimationPlayer::State::Paused ? AnimState::Paused
                            : State.AnimationRunning                            ? AnimState::Running
                                                                                : AnimState::Finished;
 }
 
-void frmSMAC::drawAnimationRecord(std::size_t i, bool frame) {
-    ProgramContext& c = ctx();
+void frmSMAC::drawAnimationRecord(std::size_t i, bool frame, bool retrace) {
+    const ProgramContext& c = ctx();
     ResultViews& r = *results_;
-    PictureBox& s = *Picture2;
-    const ViewRotation view = ViewRotation::Of(r.player ? r.player->settings().rotation : State.ViewRotation);
-    const int vehicles = r.run.twoVehicles ? 2 : 1;
-    const double k = UnitsPerFoot * r.scale;
-    std::array<PvaRow, 2> rows{};
-    std::array<double, 2> headings{}, angles{};
-    AnimationColours colours{c.GraphPalette, c.QbColorTable, c.ShapeColor};
-    const int width = r.pictureSettings.CfgOpt[opt::LineWidth];
-    for (int n = 0; n < vehicles; ++n) {
-        const std::size_t vn = std::size_t(n);
-        rows[vn] = r.run.row(n, i);
-        double x = rows[vn].x, y = rows[vn].y, heading = rows[vn].psi;
-        RotateToView(view, x, y, heading);
-        headings[vn] = heading;
-        const Corner p{k * x + r.ox, k * y + r.oy};
-        const Rgb colour = c.GraphPalette[n == 1 ? 9 : 10];
-        if (Check9(5 + n) && Check9(5 + n)->isChecked() && r.lastCg[vn])
-            s.Line(r.lastCg[vn]->x, r.lastCg[vn]->y, p.x, p.y, colour);
-        r.lastCg[vn] = p;
-        if (const SlamRow* w = r.run.wheels(n, i)) {
-            angles[vn] = w->velocityAngle;
-            std::array<Corner, 4> now{};
-            for (std::size_t j = 0; j < 4; ++j) {
-                double wx = w->wheels[j].x, wy = w->wheels[j].y, h = 0;
-                RotateToView(view, wx, wy, h);
-                now[j] = {k * wx + r.ox, k * wy + r.oy};
-                if (Check9(7 + n) && Check9(7 + n)->isChecked() && r.lastWheels[vn])
-                    s.Line((*r.lastWheels[vn])[j].x, (*r.lastWheels[vn])[j].y, now[j].x, now[j].y, c.QbColorTable[10]);
-            }
-            r.lastWheels[vn] = now;
-        }
-        if (!frame) continue;
-        s.SetDrawWidth(width);
-        const VehicleFrame f{n + 1, p.x, p.y, heading, rows[vn].t, r.run.phase(i) >= 1 ? 1 : 0};
-        DrawAnimatedVehicle(s, ShapeOf(Case, n + 1), f, r.scale, colours, r.run.damage[vn],
-                            Case.DeckValues[field::DELPSO], &r.scaleRef);
-        DrawMotionVectors(s, f, rows[vn], angles[vn], r.scale,
-                          {Check9(1 + n) && Check9(1 + n)->isChecked(), Check9(3 + n) && Check9(3 + n)->isChecked()},
-                          colours, width);
-        s.SetDrawWidth(width);
+    FrameView v;
+    v.ox = r.ox, v.oy = r.oy, v.scale = r.scale;
+    v.rotation = ViewRotation::Of(r.player ? r.player->settings().rotation : State.ViewRotation);
+    v.shapes = {ShapeOf(Case, 1), ShapeOf(Case, 2)};
+    v.delpso = Case.DeckValues[field::DELPSO];
+    v.colours = {c.GraphPalette, c.QbColorTable, c.ShapeColor};
+    v.lineWidth = r.pictureSettings.CfgOpt[opt::LineWidth];
+    auto ticked = [this](int box) { return Check9(box) && Check9(box)->isChecked(); };
+    for (int n = 0; n < 2; ++n) {
+        v.acceleration[std::size_t(n)] = ticked(1 + n);
+        v.velocity[std::size_t(n)] = ticked(3 + n);
+        v.cgTrace[std::size_t(n)] = ticked(5 + n);
+        v.tyreTrace[std::size_t(n)] = ticked(7 + n);
     }
-    if (vehicles == 1) rows[1] = rows[0], headings[1] = headings[0], angles[1] = angles[0];
-    const std::array<QString, 11> texts = AnimationReadouts(rows, headings, angles, c.settings);
+    if (retrace)
+        r.painter.traceRun(*Picture2, r.run, i, v);
+    else
+        r.painter.record(*Picture2, r.run, i, frame, v, &r.scaleRef);
+    r.readoutsDue = true;
+}
+
+void frmSMAC::showAnimationReadouts() {
+    ResultViews& r = *results_;
+    if (!r.readoutsDue || !r.player || r.run.records() == 0) return;
+    r.readoutsDue = false;
+    const std::array<QString, 11> texts =
+        RecordReadouts(r.run, r.player->current(), ViewRotation::Of(r.player->settings().rotation), ctx().settings);
     for (int n = 0; n <= 10; ++n)
         if (Label29(n)) Label29(n)->setText(texts[std::size_t(n)]);
 }
@@ -597,12 +582,14 @@ bool frmSMAC::AnimationKey(int keyCode) {
             return true;
         case key::Right:
             p.stepForward();
+            showAnimationReadouts();
             return true;
         case key::Left:
         case 109:
         case 188:
         case 189:
             p.stepBack();
+            showAnimationReadouts();
             return true;
         case key::Escape:
             LeaveGraphicsView();

@@ -291,7 +291,9 @@ private:
     void buildResultViews(QWidget* page);
     bool resultInputChanged(int index);
     void showResultView(bool animation);
-    void drawAnimationRecord(std::size_t record, bool frame);
+    // Record `record` of the run (retrace: the traces of the records before it at once).
+    void drawAnimationRecord(std::size_t record, bool frame, bool retrace = false);
+    void showAnimationReadouts();
     void applyFit();
 
     std::unique_ptr<ResultViews> results_;
