@@ -5,25 +5,15 @@
 
 #include "core/file_io.h"
 #include "core/file_lookup.h"
-#include "core/number_text.h"
+#include "smac/results/dataset_lines.h"
 
 namespace molvane::smac {
 
 namespace {
 
-// The number the leading characters of columns from..to (1-based, inclusive) form;
-// found tells whether the line reaches them and holds a digit there.
+// Columns from..to (1-based, inclusive).
 double Field(QByteArrayView line, int from, int to, bool* found = nullptr) {
-    if (found) *found = false;
-    if (from - 1 >= line.size()) return 0;
-    const qsizetype n = std::min<qsizetype>(to - from + 1, line.size() - (from - 1));
-    char16_t buf[32];
-    for (qsizetype k = 0; k < n; ++k) buf[k] = char16_t(static_cast<unsigned char>(line[from - 1 + k]));
-    bool digit = false;
-    const double v = Val(QStringView(buf, n), &digit);
-    if (!std::isfinite(v)) return 0;
-    if (found) *found = digit;
-    return v;
+    return ColumnNumber(line, from, to - from + 1, found);
 }
 
 }  // namespace
@@ -34,17 +24,9 @@ QString SlamFileName(int vehicle) {
 
 std::vector<SlamRow> ReadSlamRows(const QByteArray& bytes) {
     std::vector<SlamRow> rows;
-    qsizetype from = 0;
-    int line = 0;
-    while (from < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', from);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0) end = bytes.size();
-        qsizetype length = end - from;
-        if (length > 0 && bytes[from + length - 1] == '\r') --length;
-        const QByteArrayView text(bytes.constData() + from, length);
-        from = next;
-        if (++line <= SlamHeadingLines) continue;
+    const std::vector<QByteArrayView> lines = DatasetLines(bytes);
+    for (std::size_t line = SlamHeadingLines; line < lines.size(); ++line) {
+        const QByteArrayView text = lines[line];
         SlamRow r;
         r.t = Field(text, 1, 10);
         bool hasPhase = false;
