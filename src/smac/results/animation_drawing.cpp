@@ -14,12 +14,12 @@ namespace molvane::smac {
 
 namespace {
 
-constexpr double DegPerRad = 180 / std::numbers::pi;
+constexpr double AnimationDegPerRad = 180 / std::numbers::pi;
 
 double Floor5(double v) { return std::floor(v * 100000) / 100000; }
 
 // An angle brought into [0, 360).
-double Reduced(double a) {
+double ReducedDegrees(double a) {
     if (!std::isfinite(a)) return 0;
     a = std::fmod(a, 360.0);
     return a < 0 ? a + 360 : a;
@@ -30,8 +30,8 @@ double Reduced(double a) {
 ViewRotation ViewRotation::Of(double thetaDegrees) {
     ViewRotation v;
     v.theta = std::isfinite(thetaDegrees) ? thetaDegrees : 0;
-    v.c = std::cos(v.theta / DegPerRad);
-    v.s = std::sin(v.theta / DegPerRad);
+    v.c = std::cos(v.theta / AnimationDegPerRad);
+    v.s = std::sin(v.theta / AnimationDegPerRad);
     return v;
 }
 
@@ -46,7 +46,7 @@ double FlooredFactor4(double sineOrCosine) { return Floor5(Floor5(sineOrCosine) 
 
 HeadingFactors HeadingSinCos(double headingDegrees) {
     HeadingFactors h;
-    h.rad = (headingDegrees + 90) / DegPerRad;
+    h.rad = (headingDegrees + 90) / AnimationDegPerRad;
     h.sin4 = FlooredFactor4(std::sin(h.rad));
     h.cos4 = FlooredFactor4(std::cos(h.rad));
     return h;
@@ -223,7 +223,7 @@ void DrawMotionVectors(Surface& s, const VehicleFrame& f, const PvaRow& row, dou
         s.SetDrawWidth(lineWidth);
         s.SetDrawStyle(DrawStyle::Solid);
         const Rgb dart = n == 2 ? colours.palette[11] : colours.standard[14];
-        const double A = (270 - f.heading - velocityAngle) / DegPerRad, barb = 20 / DegPerRad;
+        const double A = (270 - f.heading - velocityAngle) / AnimationDegPerRad, barb = 20 / AnimationDegPerRad;
         const Corner e1{qx + 120 * scale * std::sin(A + barb), qy + 120 * scale * std::cos(A + barb)};
         const Corner e2{qx + 120 * scale * std::sin(A - barb), qy + 120 * scale * std::cos(A - barb)};
         const Corner notch{qx + 80 * scale * std::sin(A), qy + 80 * scale * std::cos(A)};
@@ -269,8 +269,8 @@ std::array<QString, 11> AnimationReadouts(const std::array<PvaRow, 2>& rows, con
     out[6] = speed(QStringLiteral("deltaV2 ="), rows[1].deltaV * 22 / 15);
     for (int n = 0; n < 2; ++n) {
         const PvaRow& r = rows[std::size_t(n)];
-        const double A = Reduced(velocityAngle[std::size_t(n)] + viewHeading[std::size_t(n)] + 90);
-        const double Hd = Reduced(viewHeading[std::size_t(n)] + 90);
+        const double A = ReducedDegrees(velocityAngle[std::size_t(n)] + viewHeading[std::size_t(n)] + 90);
+        const double Hd = ReducedDegrees(viewHeading[std::size_t(n)] + 90);
         out[std::size_t(7 + n)] = QStringLiteral("V%1 = ").arg(n + 1) +
                                   shows::SpeedPrimary(std::hypot(r.u, r.v), two).trimmed() + QStringLiteral(" @ ") +
                                   shows::Degrees(A, two).trimmed() + QStringLiteral("  (") + shows::Number(Hd, two) +

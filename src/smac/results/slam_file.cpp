@@ -12,7 +12,7 @@ namespace molvane::smac {
 namespace {
 
 // Columns from..to (1-based, inclusive).
-double Field(QByteArrayView line, int from, int to, bool* found = nullptr) {
+double SlamField(QByteArrayView line, int from, int to, bool* found = nullptr) {
     return ColumnNumber(line, from, to - from + 1, found);
 }
 
@@ -28,17 +28,17 @@ std::vector<SlamRow> ReadSlamRows(const QByteArray& bytes) {
     for (std::size_t line = SlamHeadingLines; line < lines.size(); ++line) {
         const QByteArrayView text = lines[line];
         SlamRow r;
-        r.t = Field(text, 1, 10);
+        r.t = SlamField(text, 1, 10);
         bool hasPhase = false;
-        const double phase = Field(text, 11, 16, &hasPhase);
+        const double phase = SlamField(text, 11, 16, &hasPhase);
         // Only the engine's three phases count; anything else is no phase column.
         if (hasPhase && (phase == 0 || phase == 1 || phase == 2)) r.phase = int(phase);
-        r.velocityAngle = Field(text, 17, 26);
+        r.velocityAngle = SlamField(text, 17, 26);
         for (int k = 1; k <= 4; ++k) {
             SlamWheel& w = r.wheels[std::size_t(k - 1)];
-            w.x = Field(text, 22 * k + 11, 22 * k + 20);
+            w.x = SlamField(text, 22 * k + 11, 22 * k + 20);
             w.sliding = 22 * k + 21 <= text.size() && text[22 * k + 20] == '*';
-            w.y = Field(text, 22 * k + 22, 22 * k + 31);
+            w.y = SlamField(text, 22 * k + 22, 22 * k + 31);
         }
         rows.push_back(r);
     }

@@ -50,7 +50,7 @@ const QString AnimationBackgroundName = QStringLiteral("smacTemp.bmp");
 // 178 in the window this follows).
 constexpr double ExemplarZoom = 178, TwipsPerFootPerZoom = 3.5;
 // The crush-file view and the damage profile: twips per foot.
-constexpr int DamageScale = 625;
+constexpr int CrushViewScale = 625;
 
 }  // namespace
 
@@ -308,7 +308,7 @@ void frmSMAC::DrawResultView() {
             o.vehicleFile = file;
             o.heading = 90;
             o.drawDamage = true;
-            o.scale = DamageScale;
+            o.scale = CrushViewScale;
             o.x = W / 2;
             o.y = H / 2;
             o.colour = c.ShapeColor;
