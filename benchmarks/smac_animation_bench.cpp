@@ -19,7 +19,8 @@ molvane::smac::AnimationRun BenchRun() {
     for (int v = 0; v < 2; ++v)
         for (int i = 0; i < Records; ++i) {
             const double t = i * 0.001, psi = (v ? 90 : 0) + 40 * t;
-            PvaRow r{t, v ? 10 + 5 * t : -40 + 60 * t, v ? -30 + 40 * t : 2 * t, psi, 50, v ? 3 : -2, 20, -8, 4, 10};
+            PvaRow r{t, v ? 10 + 5 * t : -40 + 60 * t, v ? -30 + 40 * t : 2 * t, psi, 50, v ? 3.0 : -2.0, 20, -8, 4,
+                     10};
             run.pva[std::size_t(v)].push_back(r);
             SlamRow w;
             w.t = t;

@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.slowMotion = 0;
     std::size_t handed = 0;
     bool inRun = true;
-    AnimationPlayer p(run, s,
-                      {nullptr, [&](std::size_t i, bool) { inRun = inRun && i < run.records(), ++handed; }, nullptr},
-                      nullptr);
+    AnimationPlayer::Sink sink;
+    sink.record = [&](std::size_t i, bool) { inRun = inRun && i < run.records(), ++handed; };
+    AnimationPlayer p(run, s, sink, nullptr);
     p.start(0);
     p.advance(2);
     Require(inRun, "only records of the run");

@@ -186,7 +186,7 @@ void DrawAnimatedVehicle(Surface& s, const VehicleShape& v, const VehicleFrame& 
     }
 
     if (fr.phase >= 1) {
-        const Rgb profile = colours.standard[11];
+        const Rgb profile = colours.standard[12];  // light cyan
         for (std::size_t i = 0; i < damage.size(); ++i) {
             const Corner p = P(damage[i].x * f, damage[i].y * f);
             if (i == 0 || std::fabs(damage[i].angle - damage[i - 1].angle) > delpso)

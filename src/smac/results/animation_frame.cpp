@@ -4,8 +4,66 @@
 #include <vector>
 
 #include "core/surface.h"
+#include "smac/deck/card_fields.h"
+#include "smac/deck/deck_units.h"
 
 namespace molvane::smac {
+
+SceneMarks SceneMarksOf(const SmacCase& c) {
+    SceneMarks m;
+    const FieldValues& v = c.CardValues;
+    auto feet = [&](int f) { return DeckLengthToFeet(v[std::size_t(f)], c.DeckUnits); };
+    m.boundary = v[71] != v[72];
+    m.boundaryEnds = {Corner{feet(field::XBP1), feet(field::YBP1)}, Corner{feet(field::XBP2), feet(field::YBP2)}};
+    const int rest[2][3] = {{field::XREST1, field::YREST1, field::PSIREST1},
+                            {field::XREST2, field::YREST2, field::PSIREST2}};
+    for (int n = 0; n < (c.TwoVehicles ? 2 : 1); ++n) {
+        const double x = v[std::size_t(rest[n][0])], y = v[std::size_t(rest[n][1])], psi = v[std::size_t(rest[n][2])];
+        // Any value that is not 0 places the vehicle (a rest at negative X and Y too).
+        if (x != 0 || y != 0 || psi != 0)
+            m.rest[std::size_t(n)] = std::array<double, 3>{feet(rest[n][0]), feet(rest[n][1]), psi};
+    }
+    return m;
+}
+
+void DrawViewGuides(Surface& s, const FrameView& v, double w, double h) {
+    s.SetDrawWidth(1);
+    s.SetDrawStyle(DrawStyle::Dot);
+    s.Line(w / 2, 0, w / 2, h, v.colours.palette[1]);
+    s.Line(0, h / 2, w, h / 2, v.colours.palette[1]);
+    s.SetDrawWidth(v.lineWidth);
+    s.SetDrawStyle(DrawStyle::Solid);
+    if (!v.scene.boundary) return;
+    std::array<Corner, 2> ends{};
+    for (std::size_t k = 0; k < 2; ++k) {
+        double x = UnitsPerFoot * v.scale * v.scene.boundaryEnds[k].x,
+               y = UnitsPerFoot * v.scale * v.scene.boundaryEnds[k].y, heading = 0;
+        RotateToView(v.rotation, x, y, heading);
+        ends[k] = {v.ox + x, v.oy + y};
+    }
+    s.SetDrawWidth(1);
+    s.SetDrawStyle(DrawStyle::DashDot);
+    s.Line(ends[0].x, ends[0].y, ends[1].x, ends[1].y, v.colours.standard[5]);
+    s.SetDrawWidth(v.lineWidth);
+    s.SetDrawStyle(DrawStyle::Solid);
+    for (const Corner& e : ends) s.Circle(e.x, e.y, 50, v.colours.palette[11]);
+}
+
+std::array<std::optional<Corner>, 2> DrawRestPositions(Surface& s, const FrameView& v) {
+    std::array<std::optional<Corner>, 2> points;
+    for (std::size_t n = 0; n < 2; ++n) {
+        if (!v.scene.rest[n]) continue;
+        double x = (*v.scene.rest[n])[0], y = (*v.scene.rest[n])[1], heading = (*v.scene.rest[n])[2];
+        RotateToView(v.rotation, x, y, heading);
+        points[n] = Corner{x, y};
+        AnimationColours colours = v.colours;
+        colours.shape = v.colours.standard[n == 0 ? 6 : 3];
+        const VehicleFrame f{
+            int(n) + 1, UnitsPerFoot * v.scale * x + v.ox, UnitsPerFoot * v.scale * y + v.oy, heading, 0, 3};
+        DrawAnimatedVehicle(s, v.shapes[n], f, v.scale, colours, {}, v.delpso, nullptr);
+    }
+    return points;
+}
 
 void AnimationPainter::reset() {
     lastCg_ = {};
@@ -53,15 +111,27 @@ void AnimationPainter::traceRun(Surface& s, const AnimationRun& run, std::size_t
     for (int n = 0; n < vehicles; ++n) {
         const std::size_t vn = std::size_t(n);
         std::vector<std::array<Corner, 4>> wheels;
+        std::vector<std::array<bool, 4>> slides;
         wheels.reserve(upTo);
+        slides.reserve(upTo);
         for (std::size_t i = 0; i < upTo; ++i)
-            if (auto w = wheelsOf(run, n, i, v)) wheels.push_back(*w);
+            if (auto w = wheelsOf(run, n, i, v)) {
+                wheels.push_back(*w);
+                const SlamRow& row = *run.wheels(n, i);
+                slides.push_back(
+                    {row.wheels[0].sliding, row.wheels[1].sliding, row.wheels[2].sliding, row.wheels[3].sliding});
+            }
         if (wheels.empty()) continue;
         if (v.tyreTrace[vn])
-            for (std::size_t j = 0; j < 4; ++j)
-                for (std::size_t i = 1; i < wheels.size(); ++i)
-                    s.Line(wheels[i - 1][j].x, wheels[i - 1][j].y, wheels[i][j].x, wheels[i][j].y,
-                           v.colours.standard[10]);
+            for (const bool sliding : {false, true}) {
+                s.SetDrawStyle(sliding ? DrawStyle::Solid : DrawStyle::Dot);
+                const Rgb colour = sliding ? v.colours.palette[1] : v.colours.standard[11];
+                for (std::size_t j = 0; j < 4; ++j)
+                    for (std::size_t i = 1; i < wheels.size(); ++i)
+                        if (slides[i][j] == sliding)
+                            s.Line(wheels[i - 1][j].x, wheels[i - 1][j].y, wheels[i][j].x, wheels[i][j].y, colour);
+            }
+        s.SetDrawStyle(DrawStyle::Solid);
         lastWheels_[vn] = wheels.back();
     }
 }
@@ -84,10 +154,17 @@ void AnimationPainter::record(Surface& s, const AnimationRun& run, std::size_t i
         lastCg_[vn] = p;
         if (const auto now = wheelsOf(run, n, i, v)) {
             angles[vn] = run.wheels(n, i)->velocityAngle;
-            if (v.tyreTrace[vn] && lastWheels_[vn])
-                for (std::size_t j = 0; j < 4; ++j)
+            if (v.tyreTrace[vn] && lastWheels_[vn]) {
+                const SlamRow& w = *run.wheels(n, i);
+                for (std::size_t j = 0; j < 4; ++j) {
+                    // Rolling wheels leave dotted traces, sliding ones solid dark marks.
+                    const bool sliding = w.wheels[j].sliding;
+                    s.SetDrawStyle(sliding ? DrawStyle::Solid : DrawStyle::Dot);
                     s.Line((*lastWheels_[vn])[j].x, (*lastWheels_[vn])[j].y, (*now)[j].x, (*now)[j].y,
-                           v.colours.standard[10]);
+                           sliding ? v.colours.palette[1] : v.colours.standard[11]);
+                }
+                s.SetDrawStyle(DrawStyle::Solid);
+            }
             lastWheels_[vn] = now;
         }
         if (!frame) continue;

@@ -14,6 +14,18 @@
 
 namespace molvane::smac {
 
+// What the scene contributes to the animation, in feet of the engine's axes: the
+// friction boundary (drawn only when the two frictions differ) and the rest positions
+// (X, Y, heading) of the vehicles whose rest values are not all 0.
+struct SceneMarks {
+    bool boundary = false;
+    std::array<Corner, 2> boundaryEnds{};
+    std::array<std::optional<std::array<double, 3>>, 2> rest;
+};
+// The deck's friction boundary and rest positions, lengths turned into feet from the
+// deck's units (an ORIGINAL deck's inches are not feet).
+SceneMarks SceneMarksOf(const SmacCase& c);
+
 struct FrameView {
     double ox = 0, oy = 0, scale = 1;  // the picture mapping: 50 S X + Ox
     ViewRotation rotation;
@@ -23,7 +35,14 @@ struct FrameView {
     int lineWidth = 1;
     // Per vehicle: "cG", "TT", "aV", "vV".
     std::array<bool, 2> cgTrace{true, true}, tyreTrace{true, true}, acceleration{}, velocity{};
+    SceneMarks scene;
 };
+
+// The centre lines and the friction boundary of the view on a picture w by h.
+void DrawViewGuides(Surface& s, const FrameView& v, double w, double h);
+// The rest positions as outlines in their own colours; returns the rest points drawn
+// (feet, in the view).
+std::array<std::optional<Corner>, 2> DrawRestPositions(Surface& s, const FrameView& v);
 
 class AnimationPainter {
 public:

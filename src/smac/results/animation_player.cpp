@@ -121,6 +121,12 @@ void AnimationPlayer::preview() {
                 extents_.widen(x, y, 10);
             }
         }
+    for (const auto& rest : settings_.restPoints)
+        if (rest) {
+            double x = (*rest)[0], y = (*rest)[1], heading = 0;
+            RotateToView(v, x, y, heading);
+            extents_.widen(x, y, 7);
+        }
 }
 
 void AnimationPlayer::start(double now) {

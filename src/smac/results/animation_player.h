@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "smac/results/damage_file.h"
@@ -83,6 +84,8 @@ struct PlayerSettings {
     bool repeat = false, demo = false;
     bool backgroundPicture = false;
     double rotation = 0;  // the view rotation (degrees); the demonstration changes it
+    // The rest positions drawn (feet, the engine's axes): the fit keeps 7 ft around them.
+    std::array<std::optional<std::array<double, 2>>, 2> restPoints;
 };
 
 class AnimationPlayer {

@@ -6,14 +6,16 @@ namespace molvane::smac {
 
 void DrawCgMarker(Surface& s, double x0, double y0, double w, double h, int vehicle, Rgb shape,
                   const GraphColours& palette, const StandardColours& standard) {
-    const bool blue = palette[0] == standard[1];
+    // Standard colour n of the classic sixteen (the table holds an extra dark red at 5).
+    auto colour = [&](int n) { return standard[std::size_t(n >= 5 ? n + 1 : n)]; };
+    const bool blue = palette[0] == colour(1);
     Rgb marker, line;
     if (shape == palette[0]) {
         marker = line = shape = palette[0];
     } else {
         line = palette[1];
-        shape = vehicle <= 1 ? standard[12] : (blue ? standard[14] : standard[6]);
-        marker = blue ? standard[11] : standard[13];
+        shape = vehicle <= 1 ? colour(12) : (blue ? colour(14) : colour(6));
+        marker = blue ? colour(11) : colour(13);
     }
     const double fx = w / 640 * 0.85, fy = h / 480 * 0.99;
     s.Circle(x0, y0, 60, shape);

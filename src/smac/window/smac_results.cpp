@@ -446,6 +446,11 @@ void frmSMAC::PlayAnimation() {
     ps.demo = State.DemoMode;
     ps.backgroundPicture = State.BackgroundBitmapOn;
     ps.rotation = State.ViewRotation;
+    if (Check9(9) && Check9(9)->isChecked()) {
+        const SceneMarks marks = SceneMarksOf(Case);
+        for (std::size_t n = 0; n < 2; ++n)
+            if (marks.rest[n]) ps.restPoints[n] = std::array<double, 2>{(*marks.rest[n])[0], (*marks.rest[n])[1]};
+    }
     AnimationPlayer::Sink sink;
     sink.replay = [this] {
         ResultViews& v = *results_;
@@ -485,6 +490,9 @@ void frmSMAC::PlayAnimation() {
         ApplyGraphicsScheme(*Picture2, v.pictureSettings, ctx().QbColorTable, ctx().GraphPalette);
         Picture2->Cls();
         v.painter.reset();
+        const FrameView view = animationView();
+        DrawViewGuides(*Picture2, view, Picture2->ScaleWidth(), Picture2->ScaleHeight());
+        if (Check9(9) && Check9(9)->isChecked()) DrawRestPositions(*Picture2, view);
         for (int i : Label29.indices()) Label29(i)->clear();
     };
     sink.record = [this](std::size_t i, bool frame) { drawAnimationRecord(i, frame); };
@@ -534,9 +542,9 @@ void frmSMAC::animationTick() {
                                                                                : AnimState::Finished;
 }
 
-void frmSMAC::drawAnimationRecord(std::size_t i, bool frame, bool retrace) {
+FrameView frmSMAC::animationView() const {
     const ProgramContext& c = ctx();
-    ResultViews& r = *results_;
+    const ResultViews& r = *results_;
     FrameView v;
     v.ox = r.ox, v.oy = r.oy, v.scale = r.scale;
     v.rotation = ViewRotation::Of(r.player ? r.player->settings().rotation : State.ViewRotation);
@@ -551,6 +559,13 @@ void frmSMAC::drawAnimationRecord(std::size_t i, bool frame, bool retrace) {
         v.cgTrace[std::size_t(n)] = ticked(5 + n);
         v.tyreTrace[std::size_t(n)] = ticked(7 + n);
     }
+    v.scene = SceneMarksOf(Case);
+    return v;
+}
+
+void frmSMAC::drawAnimationRecord(std::size_t i, bool frame, bool retrace) {
+    ResultViews& r = *results_;
+    const FrameView v = animationView();
     if (retrace)
         r.painter.traceRun(*Picture2, r.run, i, v);
     else

@@ -76,6 +76,7 @@ inline constexpr int SliderLimit = 400, FitScale = 401, FitPanH = 402, FitShiftH
 inline constexpr int FirstResultInput = rin::SliderLimit, LastResultInput = rin::FitRotation;
 
 struct ResultViews;
+struct FrameView;
 class AnimationPlayer;
 
 class frmSMAC : public Form {
@@ -294,6 +295,7 @@ private:
     // Record `record` of the run (retrace: the traces of the records before it at once).
     void drawAnimationRecord(std::size_t record, bool frame, bool retrace = false);
     void showAnimationReadouts();
+    FrameView animationView() const;
     void applyFit();
 
     std::unique_ptr<ResultViews> results_;

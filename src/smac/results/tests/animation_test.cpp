@@ -8,7 +8,11 @@
 
 #include "core/drawing_recorder.h"
 #include "core/file_lookup.h"
+#include "smac/deck/card_fields.h"
+#include "smac/deck/deck_units.h"
+#include "smac/deck/tests/smac_cases.h"
 #include "smac/results/animation_drawing.h"
+#include "smac/results/animation_frame.h"
 #include "smac/results/animation_player.h"
 #include "smac/results/result_graphs.h"
 #include "smac/results/sas_file.h"
@@ -107,7 +111,7 @@ TEST(SmacAnimationGeometryTest, VehicleDrawingKeepsTheScaleReferenceAndDrawsDama
     VehicleShape v;
     v.xf = 100, v.xr = -80, v.ys = 70, v.track = 60, v.a = 50, v.b = 60;
     AnimationColours colours;
-    colours.standard[11] = Rgb{0, 255, 255};
+    colours.standard[12] = Rgb{0, 255, 255};
     const std::vector<DamageRow> damage = {{1, 0, 100, 0}, {1, 5, 100, 10}, {1, 40, 90, 30}};
     ScaleReference ref;
     DrawingRecorder first, second;
@@ -122,7 +126,7 @@ TEST(SmacAnimationGeometryTest, VehicleDrawingKeepsTheScaleReferenceAndDrawsDama
     EXPECT_NEAR(std::hypot(ref.ends[1].x - ref.ends[0].x, ref.ends[1].y - ref.ends[0].y), 180 * UnitsPerInch, 1e-9);
     auto profileMarks = [&](const DrawingRecorder& r) {
         int n = 0;
-        for (const Primitive& p : r.primitives()) n += p.colour == colours.standard[11];
+        for (const Primitive& p : r.primitives()) n += p.colour == colours.standard[12];
         return n;
     };
     EXPECT_EQ(profileMarks(first), 0);
@@ -155,6 +159,34 @@ TEST(SmacAnimationGeometryTest, VectorsFollowTheirBoxes) {
     EXPECT_NEAR(std::hypot(line.x2 - line.x1, line.y2 - line.y1), 3 * std::sqrt(5.0) * 4 * 5, 1e-3);
     DrawMotionVectors(both, f, r, 0, 1, {true, true}, colours, 1);
     EXPECT_EQ(both.primitives().size(), 7u);
+}
+
+TEST(SmacAnimationGeometryTest, FrictionBoundaryAndRestPositionsInFeet) {
+    SmacCase c = NewSmacCase();
+    ChangeDeckUnits(c, DeckUnitSystem::Original);  // positions in inches
+    cases::Enter(c, {{field::XBP1, 120},
+                     {field::YBP1, -24},
+                     {field::XBP2, 240},
+                     {field::YBP2, 0},
+                     {71, 0.7},
+                     {72, 0.4},
+                     {field::XREST1, -120},
+                     {field::YREST1, -60},
+                     {field::PSIREST1, 0}});
+    const SceneMarks m = SceneMarksOf(c);
+    ASSERT_TRUE(m.boundary);
+    EXPECT_DOUBLE_EQ(m.boundaryEnds[0].x, 10);  // 120 in, not 120 ft
+    EXPECT_DOUBLE_EQ(m.boundaryEnds[0].y, -2);
+    ASSERT_TRUE(m.rest[0]);  // every value at or below 0, but not all 0
+    EXPECT_DOUBLE_EQ((*m.rest[0])[0], -10);
+    EXPECT_FALSE(m.rest[1]);
+    // Equal frictions: no boundary; the guides alone.
+    cases::Enter(c, {{72, 0.7}});
+    FrameView v;
+    v.scene = SceneMarksOf(c);
+    DrawingRecorder guides;
+    DrawViewGuides(guides, v, 9000, 6000);
+    EXPECT_EQ(guides.primitives().size(), 2u);
 }
 
 // ---- Result graphs ------------------------------------------------------------------------
@@ -298,8 +330,11 @@ struct Recorded {
     std::vector<std::size_t> frames, traces;
     int clears = 0, ends = 0;
     AnimationPlayer::Sink sink() {
-        return {[this] { ++clears; }, [this](std::size_t i, bool frame) { (frame ? frames : traces).push_back(i); },
-                [this] { ++ends; }};
+        AnimationPlayer::Sink s;
+        s.clear = [this] { ++clears; };
+        s.record = [this](std::size_t i, bool frame) { (frame ? frames : traces).push_back(i); };
+        s.ended = [this] { ++ends; };
+        return s;
     }
 };
 
