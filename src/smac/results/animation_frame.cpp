@@ -49,6 +49,17 @@ void DrawViewGuides(Surface& s, const FrameView& v, double w, double h) {
     for (const Corner& e : ends) s.Circle(e.x, e.y, 50, v.colours.palette[11]);
 }
 
+void DrawRunEndOverlay(Surface& s, const FrameView& v, double w, double h, double centreX, double centreY) {
+    s.SetDrawWidth(1);
+    s.SetDrawStyle(DrawStyle::Dot);
+    s.Line(w / 2, 0, w / 2, h, v.colours.palette[1]);
+    s.Line(0, h / 2, w, h / 2, v.colours.palette[1]);
+    s.Line(w / 2 - centreX, 0, w / 2 - centreX, h, v.colours.standard[12]);
+    s.Line(0, h / 2 - centreY, w, h / 2 - centreY, v.colours.standard[12]);
+    s.SetDrawWidth(v.lineWidth);
+    s.SetDrawStyle(DrawStyle::Solid);
+}
+
 std::array<std::optional<Corner>, 2> DrawRestPositions(Surface& s, const FrameView& v) {
     std::array<std::optional<Corner>, 2> points;
     for (std::size_t n = 0; n < 2; ++n) {

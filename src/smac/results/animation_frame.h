@@ -40,6 +40,8 @@ struct FrameView {
 
 // The centre lines and the friction boundary of the view on a picture w by h.
 void DrawViewGuides(Surface& s, const FrameView& v, double w, double h);
+// The end of a run: the centre lines and the lines through the view's centre, dotted.
+void DrawRunEndOverlay(Surface& s, const FrameView& v, double w, double h, double centreX, double centreY);
 // The rest positions as outlines in their own colours; returns the rest points drawn
 // (feet, in the view).
 std::array<std::optional<Corner>, 2> DrawRestPositions(Surface& s, const FrameView& v);

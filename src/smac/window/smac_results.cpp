@@ -497,7 +497,11 @@ void frmSMAC::PlayAnimation() {
     };
     sink.record = [this](std::size_t i, bool frame) { drawAnimationRecord(i, frame); };
     sink.retrace = [this](std::size_t upTo) { drawAnimationRecord(upTo, false, true); };
-    sink.ended = [this] { ctx().AnimationState = AnimState::Finished; };
+    sink.ended = [this] {
+        DrawRunEndOverlay(*Picture2, animationView(), Picture2->ScaleWidth(), Picture2->ScaleHeight(),
+                          State.ViewCentreX, State.ViewCentreY);
+        ctx().AnimationState = AnimState::Finished;
+    };
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     r.player = std::make_unique<AnimationPlayer>(r.run, ps, std::move(sink),
                                                  [this, uniform]() mutable { return uniform(results_->random); });
