@@ -61,7 +61,7 @@ struct ResultViews {
     std::array<PvaExtremes, 2> extremes;
     std::array<double, 2> endTime{};
     // The typed inputs (rin): the graph's time limit and the animation's fit.
-    Quantity sliderLimit = Quantity(400);
+    Quantity sliderLimit;  // blank: the whole run
     std::array<Quantity, 6> fit;
     std::unique_ptr<ResultGraph> graph;
     AnimationRunner* graphRunner = nullptr;
@@ -246,16 +246,20 @@ void frmSMAC::LeaveGraphicsView() {
 // ---- Graphs and damage views --------------------------------------------------------------------
 
 void frmSMAC::DrawResultGraphs() {
+    results_->graphRunner->stop();
+    results_->graph.reset();
+    scanDatasets();
+    if (!State.AnimationViewOn) DrawResultView();
+}
+
+void frmSMAC::scanDatasets() {
     const ProgramContext& c = ctx();
     ResultViews& r = *results_;
-    r.graphRunner->stop();
-    r.graph.reset();
     for (int v = 0; v < 2; ++v) {
         r.pva[std::size_t(v)] = ReadPvaFile(c.ProgramFolder, v == 0 ? Vehicle1PvaName : Vehicle2PvaName);
         r.extremes[std::size_t(v)] = ScanPva(r.pva[std::size_t(v)]);
         r.endTime[std::size_t(v)] = r.pva[std::size_t(v)].empty() ? 0 : r.pva[std::size_t(v)].back().t;
     }
-    if (!State.AnimationViewOn) DrawResultView();
 }
 
 void frmSMAC::DrawResultView() {
@@ -363,7 +367,16 @@ void frmSMAC::Option5_Click(int index) {
     State.GraphType = index;
     State.DamageViewKind = 0;
     for (int i : Option4.indices()) Option4(i)->setChecked(false);
-    DrawResultGraphs();
+    // A new graph shows the whole run: the limit is vehicle 1's end in output intervals.
+    results_->graphRunner->stop();
+    results_->graph.reset();
+    scanDatasets();
+    const double dt = Case.DeckValues[field::DTPRNO];
+    results_->sliderLimit = dt > 0 && std::isfinite(results_->endTime[0] / dt)
+                                ? Quantity(std::nearbyint(results_->endTime[0] / dt))
+                                : Quantity();
+    setBound(rin::SliderLimit, results_->sliderLimit);
+    if (!State.AnimationViewOn) DrawResultView();
 }
 
 void frmSMAC::Check7_Click() {

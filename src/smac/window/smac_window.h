@@ -291,6 +291,7 @@ private:
 
     void buildResultViews(QWidget* page);
     bool resultInputChanged(int index);
+    void scanDatasets();
     void showResultView(bool animation);
     // Record `record` of the run (retrace: the traces of the records before it at once).
     void drawAnimationRecord(std::size_t record, bool frame, bool retrace = false);

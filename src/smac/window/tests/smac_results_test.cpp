@@ -69,6 +69,7 @@ TEST_F(SmacResultViewsTest, GraphicsShowsTheExemplarAndTheGraphsToTheTypedLimit)
     w->Option5(graph::YawVelocity)->click();
     EXPECT_TRUE(w->Label13->text().startsWith("Vehicle 1  -  Angular Velocity =")) << w->Label13->text().toStdString();
     EXPECT_TRUE(w->Label13->text().endsWith("Time = 3 seconds")) << w->Label13->text().toStdString();
+    EXPECT_EQ(w->Label(rin::SliderLimit)->caption().trimmed(), "300");  // the whole run in output intervals
     // The time limit, typed: the graph ends at the first record past ten intervals.
     test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("10\r"));
     EXPECT_TRUE(w->Label13->text().endsWith("Time = .11 seconds")) << w->Label13->text().toStdString();
