@@ -716,7 +716,7 @@ void frmSMAC::Damage(Surface& s) {
     const ReadResult read = ReadRegularFile(FindFileNoCase(c.ProgramFolder, DamageDatasetName), MaxDeckBytes);
     const DamageProfiles profiles = read.ok() ? ReadDamageRows(read.bytes) : DamageProfiles{};
     DrawDamageProfile(s, profiles[std::size_t(v - 1)], State.DamageViewScale, State.GraphOrigin[0],
-                      State.GraphOrigin[1], Case.CardValues[field::DELPSO], c.QbColorTable[11]);
+                      State.GraphOrigin[1], Case.CardValues[field::DELPSO], c.QbColorTable[12]);  // light cyan
 }
 
 }  // namespace molvane::smac
