@@ -226,11 +226,12 @@ void PictureBox::ensureImages() {
 
 namespace {
 
-// A solid one-pixel line in the plain copy mode: the bulk of every graph's curves, and
-// the same pixels whether drawn alone or with others of its colour in one call.
+// A solid or dotted one-pixel line in the plain copy mode: the bulk of every graph's
+// curves and traces, and the same pixels whether drawn alone or with others of its
+// colour and style in one call (each line of a call starts its own dots).
 bool batchable(const Primitive& p) {
     return p.shape == Primitive::Shape::Line && p.mode == DrawMode::CopyPen && p.width == 1 &&
-           (p.style == DrawStyle::Solid || p.style == DrawStyle::InsideSolid);
+           (p.style == DrawStyle::Solid || p.style == DrawStyle::InsideSolid || p.style == DrawStyle::Dot);
 }
 
 }  // namespace
@@ -255,9 +256,9 @@ void PictureBox::draw(const Primitive& p) {
     const bool onImage = autoRedraw_ || rasterMode(p.mode);
     if (!onImage) overlayUsed_ = true;
     if (batchable(p)) {
-        pending_.push_back({px(p.x1), px(p.y1), px(p.x2), px(p.y2), p.colour, onImage, -1});
+        pending_.push_back({px(p.x1), px(p.y1), px(p.x2), px(p.y2), p.colour, onImage, -1, p.style == DrawStyle::Dot});
     } else {
-        pending_.push_back({0, 0, 0, 0, p.colour, onImage, int(others_.size())});
+        pending_.push_back({0, 0, 0, 0, p.colour, onImage, int(others_.size()), false});
         others_.push_back(p);
     }
     // Marks other than lines are kept whole (text, fill, font): fewer of them wait.
@@ -268,9 +269,10 @@ void PictureBox::draw(const Primitive& p) {
 void PictureBox::drawPending() {
     if (pending_.empty()) return;
     ensureImages();
-    // Consecutive solid one-pixel lines of one colour and image go in one call.
+    // Consecutive one-pixel lines of one colour, style and image go in one call.
     QImage* linesTarget = nullptr;
     Rgb linesColour{};
+    bool linesDotted = false;
     const auto drawLines = [&] {
         if (lines_.empty()) return;
         QPainter& painter = painterOn(*linesTarget);
@@ -278,6 +280,7 @@ void PictureBox::drawPending() {
         painter.setRenderHint(QPainter::Antialiasing, false);
         QPen pen(qcolour(linesColour));
         pen.setWidth(1);
+        if (linesDotted) pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
         painter.drawLines(lines_.data(), int(lines_.size()));
         painter.restore();
@@ -286,9 +289,11 @@ void PictureBox::drawPending() {
     for (const PendingMark& m : pending_) {
         QImage* target = m.onImage ? &image_ : &overlay_;
         if (m.other < 0) {
-            if (!lines_.empty() && (linesTarget != target || linesColour != m.colour)) drawLines();
+            if (!lines_.empty() && (linesTarget != target || linesColour != m.colour || linesDotted != m.dotted))
+                drawLines();
             linesTarget = target;
             linesColour = m.colour;
+            linesDotted = m.dotted;
             lines_.emplace_back(m.x1, m.y1, m.x2, m.y2);
             continue;
         }

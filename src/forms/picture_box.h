@@ -101,6 +101,7 @@ private:
         Rgb colour;
         bool onImage;  // else the overlay
         int other;     // -1 for a line
+        bool dotted;   // a line of the dotted style
     };
     static constexpr size_t MaxPendingMarks = 65536;
     std::vector<PendingMark> pending_;

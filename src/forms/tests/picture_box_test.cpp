@@ -119,6 +119,21 @@ TEST_F(PictureBoxTest, PointColourReadsThePictureInScaleUnits) {
     EXPECT_FALSE(recorder.PointColour(0, 0).has_value());
 }
 
+// Lines drawn in one call by colour and style give the pixels each gives alone: solid
+// and dotted ones, interleaved, in several directions and lengths.
+TEST_F(PictureBoxTest, BatchedSolidAndDottedLinesMatchTheLinesDrawnOneByOne) {
+    DrawingRecorder recorder(100 * TwipsPerPixel, 50 * TwipsPerPixel);
+    box.Cls();
+    for (Surface* s : {static_cast<Surface*>(&box), static_cast<Surface*>(&recorder)}) {
+        for (int k = 0; k < 12; ++k) {
+            s->SetDrawStyle(k % 3 == 0 ? DrawStyle::Solid : DrawStyle::Dot);
+            const double x = 15.0 * (k * 7 % 90), y = 15.0 * (k * 11 % 45);
+            s->Line(x, y, x + 15.0 * (3 + k * 5 % 40), y + 15.0 * (k % 2 ? 7 : -4), k % 4 ? Red : Blue);
+        }
+    }
+    EXPECT_EQ(box.Render(), Replay(recorder, 100, 50));
+}
+
 TEST_F(PictureBoxTest, XorLineDrawnTwiceRestoresThePicture) {
     box.Box(0, 0, 750, 750, Blue, true);
     const QImage before = box.Render();

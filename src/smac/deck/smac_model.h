@@ -123,12 +123,16 @@ struct SmacWindowState {
     double SlowMotion = 1, DisplayInterval = 0;
     bool BackgroundBitmapOn = false;
     QString BackgroundBitmapFile;
+    // The animation's view as the scene's view buttons leave it and the player reads it
+    // at each pass: "Zoom Ex" sets AutoFit (the scale fitted to the run), pan and zoom
+    // clear it; the positioning protocol asks for PositionOnNextPass (the origin then
+    // goes by the unscaled centre and the interface shift).
+    bool AutoFit = true, PositionOnNextPass = false, PositioningStarted = false;
     bool EngineRunning = false;  // the engine this window started has not ended
-    // The animation's mode (0..8, the display interval options) and the flags the scene
-    // controls set for it: the views at home (the animation fits itself), the hidden
+    // The flags the scene controls set for the animation (its mode is DisplayInterval,
+    // 0..8, the display interval options): the views at home (the animation fits itself), the hidden
     // read-outs and controls, the picture kept for the next set-up, the interface shift
     // asked to be applied by the next run.
-    int AnimationMode = 3;
     bool SceneHomeView = true;
     int HideReadouts = 0, HideAnimationControls = 0;
     bool KeepAnimationPicture = false;

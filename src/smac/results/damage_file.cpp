@@ -8,6 +8,7 @@
 #include "core/file_lookup.h"
 #include "core/number_text.h"
 #include "core/surface.h"
+#include "smac/results/dataset_lines.h"
 
 namespace molvane::smac {
 
@@ -17,20 +18,8 @@ inline constexpr int DamageHeadingLines = 6;
 // Larger files are no dataset of the engine.
 inline constexpr qint64 MaxDamageBytes = 64LL * 1024 * 1024;
 
-// A number of a line's columns; 0 when there is none or it is beyond the double range.
-double NumberIn(QByteArrayView text) {
-    char16_t buf[64];
-    const qsizetype n = std::min<qsizetype>(text.size(), 64);
-    for (qsizetype k = 0; k < n; ++k) buf[k] = char16_t(static_cast<unsigned char>(text[k]));
-    const double v = Val(QStringView(buf, n));
-    return std::isfinite(v) ? v : 0;
-}
-
 // The 12 columns of a field from `column` on (as many as the line has).
-double FieldAt(QByteArrayView line, int column) {
-    if (column - 1 >= line.size()) return 0;
-    return NumberIn(line.sliced(column - 1, std::min<qsizetype>(12, line.size() - (column - 1))));
-}
+double FieldAt(QByteArrayView line, int column) { return ColumnNumber(line, column, 12); }
 
 // A count of the count line: its k-th number (from 0), a whole number of 0 or more.
 qsizetype CountOf(QByteArrayView line, int k) {
@@ -41,28 +30,12 @@ qsizetype CountOf(QByteArrayView line, int k) {
         while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
         if (from == i) break;
         if (found == k) {
-            const double v = NumberIn(line.sliced(from, i - from));
+            const double v = ColumnNumber(line.sliced(from, i - from), 1, int(std::min<qsizetype>(i - from, 64)));
             if (!(v >= 1)) return 0;
             return v > 1e9 ? qsizetype(1e9) : qsizetype(v);
         }
     }
     return 0;
-}
-
-// The lines of a text without their line ends; a last empty line is none.
-std::vector<QByteArrayView> LinesOf(const QByteArray& bytes) {
-    std::vector<QByteArrayView> lines;
-    qsizetype from = 0;
-    while (from < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', from);
-        const qsizetype next = end < 0 ? bytes.size() : end + 1;
-        if (end < 0) end = bytes.size();
-        qsizetype length = end - from;
-        if (length > 0 && bytes[from + length - 1] == '\r') --length;
-        lines.emplace_back(bytes.constData() + from, length);
-        from = next;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -73,7 +46,7 @@ QString VehicleDamageFileName(int vehicle) {
 
 DamageProfiles ReadDamageRows(const QByteArray& bytes) {
     DamageProfiles p;
-    const std::vector<QByteArrayView> lines = LinesOf(bytes);
+    const std::vector<QByteArrayView> lines = DatasetLines(bytes);
     const qsizetype count = qsizetype(lines.size());
     if (count <= DamageHeadingLines) return p;
     const qsizetype first = DamageHeadingLines + 3;
@@ -107,6 +80,22 @@ void DrawDamageProfile(Surface& s, const std::vector<DamageRow>& rows, double sc
         else
             s.LineTo(x, y, colour);
     }
+}
+
+std::vector<DamageRow> ReadVehicleDamageRows(const QByteArray& bytes) {
+    std::vector<DamageRow> rows;
+    CaseReader in(bytes);
+    for (;;) {
+        double v[4];
+        for (double& x : v)
+            if (!in.read(x) || !std::isfinite(x)) return rows;
+        rows.push_back({v[0], v[1], v[2], v[3]});
+    }
+}
+
+std::vector<DamageRow> ReadVehicleDamageFile(const QString& folder, int vehicle) {
+    const ReadResult r = ReadRegularFile(FindFileNoCase(folder, VehicleDamageFileName(vehicle)), MaxDamageBytes);
+    return r.ok() ? ReadVehicleDamageRows(r.bytes) : std::vector<DamageRow>{};
 }
 
 SaveResult SplitDamageFile(const QString& folder) {

@@ -44,6 +44,13 @@ QByteArray VehicleDamageFileBytes(const std::vector<DamageRow>& rows);
 void DrawDamageProfile(Surface& s, const std::vector<DamageRow>& rows, double scale, double originX, double originY,
                        double delpso, Rgb colour);
 
+// One vehicle's file as `VehicleDamageFileBytes` writes it: records of four numbers
+// (blanks, commas or line ends between them) up to the end or the first that is no
+// number; a last record short of numbers is dropped. Every value is finite.
+std::vector<DamageRow> ReadVehicleDamageRows(const QByteArray& bytes);
+// Vehicle `vehicle`'s file in `folder` (any letter case); no rows when it is missing.
+std::vector<DamageRow> ReadVehicleDamageFile(const QString& folder, int vehicle);
+
 // Makes "DamageV1.DAT" and "DamageV2.DAT" in `folder` from its "Damage.dat" (any
 // letter case). A missing dataset leaves both files empty. Returns the first failed
 // save (ok when both were written).

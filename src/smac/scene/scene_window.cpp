@@ -215,7 +215,7 @@ void frmSMAC::centreScene() {
     ctx().AnimationState = AnimState::Running;
     State.RepeatMode = State.DemoMode = false;
     // The display interval of one second; the animation view's set-up starts it.
-    State.AnimationMode = 3;
+    State.DisplayInterval = 3;
     State.ViewRotation = 0;
     {
         const QSignalBlocker block(Slider2);
@@ -236,7 +236,7 @@ void frmSMAC::centreScene() {
     State.InterfaceShiftX = State.InterfaceShiftY = 0;
     for (int i = 1; i <= 4; ++i) Command6(i)->setStyleSheet(CentreArrowButton);
     if (State.AnimationViewOn) {
-        if (ShowGraphicsView) ShowGraphicsView();
+        ShowGraphicsView();
     } else {
         DrawScenePlan();
     }
@@ -445,7 +445,7 @@ void frmSMAC::rotateAnimation() {
     FormatDecimals(cut, c.settings);
     State.ViewRotation = cut;
     Command6(11)->setText(NumberText(cut).trimmed() + QChar(0x00B0));
-    if (ShowGraphicsView) ShowGraphicsView();
+    ShowGraphicsView();
 }
 
 // ---- The plan ---------------------------------------------------------------------------------
@@ -645,6 +645,7 @@ void frmSMAC::DrawVehicleDiagram() {
 void frmSMAC::LeaveGraphicsView() {
     ProgramContext& c = ctx();
     State.RepeatMode = State.DemoMode = false;
+    closeResultViews();
     c.yieldEvents();
     Picture1->Cls();
     Picture1->ClearOverlay();
@@ -668,7 +669,7 @@ void frmSMAC::LeaveGraphicsView() {
 }
 
 void frmSMAC::Option6_Click(int index) {
-    State.AnimationMode = index;
+    State.DisplayInterval = std::clamp(index, 0, IntervalCount - 1);
     if (State.InterfaceShiftX != 0 && State.InterfaceShiftY != 0) State.PositionRequest = true;
     if (RunAnimation) RunAnimation();
 }

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/card_deck.h"
+#include "core/case_file.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/module_registry.h"
@@ -488,6 +489,7 @@ void frmSMAC::Label_Click(int index) {
 }
 
 bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
+    if (State.AnimationViewOn && AnimationKey(keyCode)) return true;
     const bool ctrl = shift & shiftmask::Ctrl;
     if (ctrl && tableWindowShown()) {
         // The clearing keys of the table page.
@@ -542,6 +544,12 @@ KeyWalk frmSMAC::keyWalk() const {
             return w;
         }
         for (int r = 1; r <= WheelTablePageRows; ++r) w.order.push_back(TableCellInput(WheelColumn, r));
+        return w;
+    }
+    if (i >= FirstResultInput && i <= LastResultInput) {
+        // The graph's limit alone; the animation's fit in its order.
+        if (i == rin::SliderLimit) w.order = {i};
+        for (int k = rin::FitScale; i != rin::SliderLimit && k <= LastResultInput; ++k) w.order.push_back(k);
         return w;
     }
     if (i >= CalculatorInput && i < CalculatorInput + 5) {

@@ -92,6 +92,8 @@ void frmSMAC::build() {
     buildTablePanels(p);
     buildResultPanels(p);
     buildScene(p);
+    buildResultViews(p);
+    RunAnimation = [this] { PlayAnimation(); };
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
     for (QWidget* w : {Frame(0), Frame(CommandBarFrame), Frame(1), Frame(2), static_cast<QGroupBox*>(Frame1)})
@@ -101,6 +103,9 @@ void frmSMAC::build() {
     middle->addStretch(1);
     for (QWidget* w :
          {Frame(6), Frame(7), Frame(8), Frame24, Frame241, Frame(10), Frame(14), Frame4, Frame5, Frame2, Frame3})
+        right->addWidget(w);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame), static_cast<QWidget*>(LeaveViews)})
         right->addWidget(w);
     right->addStretch(1);
     root->addWidget(SceneFrame, 1);
@@ -171,8 +176,6 @@ void frmSMAC::buildResultPanels(QWidget* p) {
     connect(DataClose, &QPushButton::clicked, this, [this] { Frame3->hide(); });
     Frame3->hide();
 
-    // The result views come with their own part of the window.
-    for (int i : {cmd::Graphics, cmd::Animation, cmd::DataGraphics, cmd::DataAnimation}) Command(i)->setEnabled(false);
     Command(cmd::Datasets)->setEnabled(false);
 }
 
@@ -226,6 +229,19 @@ std::vector<FormView> frmSMAC::layoutViews() {
              Picture1_DragDrop(Picture1->ScaleWidth() / 3, Picture1->ScaleTop() / 3);
          }},
         {QStringLiteral("cards after the scene"), [this] { LeaveGraphicsView(); }},
+        {QStringLiteral("damage view"),
+         [this] {
+             State.GraphType = 0;
+             State.DamageViewKind = 1;
+             DrawResultView();
+         }},
+        {QStringLiteral("result graph"), [this] { Option5_Click(1); }},
+        {QStringLiteral("animation view"),
+         [this] {
+             State.AnimationViewOn = true;
+             showResultView(true);
+         }},
+        {QStringLiteral("back from the views"), [this] { LeaveGraphicsView(); }},
     };
 }
 
@@ -394,6 +410,7 @@ void frmSMAC::showCardFields(bool truncated) {
 }
 
 void frmSMAC::inputChanged(int index, const QString& text, double) {
+    if (resultInputChanged(index)) return;
     if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep their captions
     if (!placingEditor()) {
         // Typing closes the results.
@@ -468,6 +485,7 @@ void frmSMAC::Command_Click(int index) {
         case cmd::Graphics:
         case cmd::DataGraphics:
             State.AnimationViewOn = false;
+            DrawResultGraphs();
             return;
         case cmd::Animation:
         case cmd::DataAnimation:
@@ -477,6 +495,7 @@ void frmSMAC::Command_Click(int index) {
             State.InterfaceShiftX = State.InterfaceShiftY = 0;
             State.ViewRotation = 0;
             State.GraphViewOn = false;
+            ShowGraphicsView();
             return;
         case cmd::Scene:
             openScene();
@@ -626,6 +645,8 @@ void frmSMAC::engineEnded(const ProcessResult& end) {
     outcome_ = InterpretEngineEnd(end, enginePath_, ReadEngineMessages(c.ProgramFolder));
     if (outcome_.showResults()) {
         Command(cmd::Datasets)->setEnabled(true);
+        // The result views open on the exemplar view of vehicle 1.
+        for (int i : {cmd::Graphics, cmd::Animation}) Command(i)->setEnabled(true);
         Frame2->show();
         Frame3->hide();
         UpdateRunButton();
@@ -706,7 +727,7 @@ void frmSMAC::Damage(Surface& s) {
     const ReadResult read = ReadRegularFile(FindFileNoCase(c.ProgramFolder, DamageDatasetName), MaxDeckBytes);
     const DamageProfiles profiles = read.ok() ? ReadDamageRows(read.bytes) : DamageProfiles{};
     DrawDamageProfile(s, profiles[std::size_t(v - 1)], State.DamageViewScale, State.GraphOrigin[0],
-                      State.GraphOrigin[1], Case.CardValues[field::DELPSO], c.QbColorTable[11]);
+                      State.GraphOrigin[1], Case.CardValues[field::DELPSO], c.QbColorTable[12]);  // light cyan
 }
 
 }  // namespace molvane::smac

@@ -70,6 +70,19 @@ inline const QString RunCaption = QStringLiteral("smacMO Simulation");
 inline const QString RunTip = QStringLiteral("Runs the smacMO Simulation Engine");
 inline const QString ThinningCaption = QStringLiteral("CSV:  Intvl @ .033 s");
 
+// The inputs of the result views, typed like card fields: the graph's time limit (in
+// output intervals, the slider's value) and the animation's fit, which the ".sas" file
+// keeps (scale, pans, interface shifts, rotation).
+namespace rin {
+inline constexpr int SliderLimit = 400, FitScale = 401, FitPanH = 402, FitShiftH = 403, FitPanV = 404, FitShiftV = 405,
+                     FitRotation = 406;
+}
+inline constexpr int FirstResultInput = rin::SliderLimit, LastResultInput = rin::FitRotation;
+
+struct ResultViews;
+struct FrameView;
+class AnimationPlayer;
+
 class frmSMAC : public Form {
     Q_OBJECT
 public:
@@ -168,6 +181,47 @@ public:
     // The text a value is entered with, as typing it would (cut to the decimals shown).
     void enterCardValue(int index, double value);
 
+    // ---- Result views: graphs, damage views and the animation (smac_results.cpp) ---------
+    QGroupBox* ResultFrame = nullptr;     // the result view with its choices
+    PictureBox* ResultPicture = nullptr;  // the result view: a vehicle or a graph
+    ControlArray<QRadioButton> Option3;   // 1 "V1", 2 "V2"
+    ControlArray<QRadioButton> Option4;   // 1 "Exemplar", 2 "SMAC", 3 (no caption), 4 "CRUSH"
+    ControlArray<QRadioButton> Option5;   // 1..6 the graphs
+    QCheckBox* Check7 = nullptr;          // "Timed"
+    QLabel* ResultReadout = nullptr;      // the result view's read-out line
+    QGroupBox* AnimationFrame = nullptr;  // the animation view with its choices
+    PictureBox* Picture2 = nullptr;       // the animation
+    ControlArray<QRadioButton> Option6;   // 0..8 the display intervals
+    ControlArray<QCheckBox> Check9;       // 0 "LW", 1/2 "aV", 3/4 "vV", 5/6 "cG", 7/8 "TT", 9 "RP", 10 "BP"
+    ControlArray<QLabel> Label29;         // 0..10 the animation's read-outs
+    ControlArray<QPushButton> Command11;  // 1 "Load Project File", 2 "Save Project File"
+    QPushButton* Option12 = nullptr;      // the bitmap scaling protocol
+    QPushButton* LeaveViews = nullptr;    // back to the cards
+
+    // The results of the latest engine run as the views read them.
+    void DrawResultGraphs();
+    void DrawResultView();
+    void Option3_Click(int index);
+    void Option4_Click(int index);
+    void Option5_Click(int index);
+    void Check7_Click();
+    // The animation view: set up, background fitted ("smacTemp.bmp"), player started.
+    void ShowGraphicsView();
+    // Starts the player with the view's settings, or restarts it at its next record when
+    // it runs: what the display-interval options, the view buttons and a right click on
+    // the stopped picture call.
+    void PlayAnimation();
+    // Space pauses and resumes; Right steps on, Left (and keypad minus, comma, minus) back.
+    bool AnimationKey(int keyCode);
+    void Command11_Click(int index);
+    void Option12_Click();
+    void Picture2_MouseDown(int button, double x, double y);
+    // Stops the player and the timed graph and hides the result and animation views.
+    void closeResultViews();
+    // The player of the running animation (null when none was started).
+    AnimationPlayer* animationPlayer() const;
+    void animationTick();
+
     // ---- Procedures -------------------------------------------------------------------------
     void Command_Click(int index);
     void Command4_Click();  // "View"
@@ -206,11 +260,9 @@ public:
     QSlider* Slider1 = nullptr;            // the diagram's zoom (x 5 units per foot)
     QSlider* Slider2 = nullptr;            // the plan's zoom
     QLabel* Label13 = nullptr;             // the diagram's title
-    // The animation of the results side: run by the scene controls that replay it and
-    // by Option6_Click; nothing happens while it is unset.
+    // Replays the animation: what the scene controls and Option6_Click call
+    // (PlayAnimation unless a test put its own here).
     std::function<void()> RunAnimation;
-    // Sets up and draws the animation view (the results side); unset: nothing.
-    std::function<void()> ShowGraphicsView;
     // The window's result view draws the vehicle through DrawVehicleDiagram with this set.
     bool DamageViewOn = false;
 
@@ -239,7 +291,10 @@ public:
     // The card panel's "V 1" / "V 2": the diagram of that vehicle (its marker point kept
     // only while it belongs to the same vehicle).
     void DiagramButton_Click(int vehicle);
+    // Ends whichever view is on (the player stopped) and returns to the card panels.
     void LeaveGraphicsView();
+    // The animation mode options (the display intervals): records the mode and starts
+    // the animation again.
     void Option6_Click(int index);
 
     // Reads and writes card decks: the deck is no case-file text.
@@ -308,6 +363,17 @@ private:
     void tell(const QString& text, int icon);
     DeckHeader deckHeader(const QString& fileName) const;
 
+    void buildResultViews(QWidget* page);
+    bool resultInputChanged(int index);
+    void scanDatasets();
+    void showResultView(bool animation);
+    // Record `record` of the run (retrace: the traces of the records before it at once).
+    void drawAnimationRecord(std::size_t record, bool frame, bool retrace = false);
+    void showAnimationReadouts();
+    FrameView animationView() const;
+    void applyFit();
+
+    std::unique_ptr<ResultViews> results_;
     ProcessStarter starter_ = RealProcessStarter();
     ProcessRunner programRunner_ = RealProcessRunner();
     std::unique_ptr<StartedProcess> engine_;

@@ -183,14 +183,14 @@ TEST_F(SmacSceneTest, SceneControlsSetTheAnimationFieldsAndRedraw) {
     EXPECT_FALSE(w->Check4->isChecked());
     EXPECT_EQ(runs, 1);
     w->Option6_Click(5);
-    EXPECT_EQ(w->State.AnimationMode, 5);
+    EXPECT_EQ(w->State.DisplayInterval, 5);
     EXPECT_EQ(runs, 2);
 
     // "Center" brings the plan home.
     w->Check1(6)->click();
     EXPECT_FALSE(w->Check1(6)->isChecked());
     EXPECT_EQ(w->State.SceneCentre[1], std::floor(w->Picture1->Width() / 2));
-    EXPECT_EQ(w->State.AnimationMode, 3);
+    EXPECT_EQ(w->State.DisplayInterval, 3);
     EXPECT_EQ(w->State.SlowMotion, 1);
 }
 

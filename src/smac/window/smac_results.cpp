@@ -1,0 +1,718 @@
+// frmSMAC's result views: the graphs and damage views of the latest engine run on
+// ResultPicture and the animation of both vehicles on Picture2. The readers, the graph, the
+// drawing and the player are the pure pieces of smac/results; this file binds them to
+// the window's controls and state.
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "core/file_io.h"
+#include "core/file_lookup.h"
+#include "core/graph_scheme.h"
+#include "core/number_text.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/animation_runner.h"
+#include "forms/form_builder.h"
+#include "forms/key_codes.h"
+#include "forms/open_save_dialog.h"
+#include "forms/picture_box.h"
+#include "smac/deck/card_fields.h"
+#include "smac/results/animation_drawing.h"
+#include "smac/results/animation_frame.h"
+#include "smac/results/animation_player.h"
+#include "smac/results/result_graphs.h"
+#include "smac/results/result_view.h"
+#include "smac/results/sas_file.h"
+#include "smac/window/smac_window.h"
+#include "vehicles/outline/outline.h"
+
+namespace molvane::smac {
+
+namespace {
+
+// The scratch picture of the background fitted into the animation picture.
+const QString AnimationBackgroundName = QStringLiteral("smacTemp.bmp");
+// The exemplar and SMAC views: twips per foot for each step of the zoom (the slider's
+// 178 in the window this follows).
+constexpr double ExemplarZoom = 178, TwipsPerFootPerZoom = 3.5;
+// The crush-file view and the damage profile: twips per foot.
+constexpr int CrushViewScale = 625;
+
+}  // namespace
+
+// What the result views keep between handlers: the datasets read once per scan, the
+// graph being replayed, the animation's run and player.
+struct ResultViews {
+    std::array<std::vector<PvaRow>, 2> pva;
+    std::array<PvaExtremes, 2> extremes;
+    std::array<double, 2> endTime{};
+    // The typed inputs (rin): the graph's time limit and the animation's fit.
+    Quantity sliderLimit;  // blank: the whole run
+    std::array<Quantity, 6> fit;
+    std::unique_ptr<ResultGraph> graph;
+    AnimationRunner* graphRunner = nullptr;
+    AnimationRunner* animationRunner = nullptr;
+    AnimationRun run;
+    std::unique_ptr<AnimationPlayer> player;
+    bool restartRequested = false;
+    // The picture mapping of the pass: origin and scale.
+    double ox = 0, oy = 0, scale = 1;
+    ScaleReference scaleRef;
+    std::array<Corner, 2> bitmapPoints{};
+    int scaleClicks = 0;
+    AnimationPainter painter;
+    bool readoutsDue = false;  // records were drawn since the read-outs were shown
+    // The picture's own scheme: repeat mode may change background and line width for
+    // this window only.
+    Settings pictureSettings;
+    std::mt19937 random{std::random_device{}()};
+};
+
+void frmSMAC::buildResultViews(QWidget* p) {
+    results_ = std::make_unique<ResultViews>();
+    ResultFrame = new QGroupBox(QStringLiteral("smacMO Graphics"), p);
+    GridBuilder g(ResultFrame);
+    ResultPicture = new PictureBox(ResultFrame);
+    ResultPicture->setMinimumSize(420, 260);
+    g.span(ResultPicture);
+    ResultReadout = g.text({});
+    g.options(Option3, {{1, QStringLiteral("V1")}, {2, QStringLiteral("V2")}});
+    g.options(
+        Option4,
+        {{1, QStringLiteral("Exemplar")}, {2, QStringLiteral("SMAC")}, {3, QString()}, {4, QStringLiteral("CRUSH")}});
+    Option4(4)->setToolTip(QStringLiteral("Click to RESET vehicle file"));
+    Option4(3)->hide();
+    g.options(Option5, {{graph::Distance, GraphCaption(graph::Distance)},
+                        {graph::Heading, GraphCaption(graph::Heading)},
+                        {graph::Velocity, GraphCaption(graph::Velocity)},
+                        {graph::YawVelocity, GraphCaption(graph::YawVelocity)},
+                        {graph::Acceleration, GraphCaption(graph::Acceleration)},
+                        {graph::DeltaV, GraphCaption(graph::DeltaV)}});
+    Check7 = new QCheckBox(QStringLiteral("Timed"), ResultFrame);
+    g.span(Check7);
+    addInput(g, {rin::SliderLimit, InputUnit::None, &results_->sliderLimit, InputField::Kind::Typed},
+             QStringLiteral("Time limit (intervals)"), QStringLiteral("The graph ends at this output interval"));
+    Option3.onClick([this](int i) { Option3_Click(i); });
+    Option4.onClick([this](int i) { Option4_Click(i); });
+    Option5.onClick([this](int i) { Option5_Click(i); });
+    connect(Check7, &QCheckBox::clicked, this, [this] { Check7_Click(); });
+    ResultFrame->hide();
+
+    AnimationFrame = new QGroupBox(QStringLiteral("smacMO Animation"), p);
+    GridBuilder a(AnimationFrame);
+    Picture2 = new PictureBox(AnimationFrame);
+    Picture2->setMinimumSize(420, 260);
+    a.span(Picture2);
+    // The read-outs in three rows, the intervals and the boxes in a row each.
+    auto* readouts = new QWidget(AnimationFrame);
+    auto* grid = new QGridLayout(readouts);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i <= 10; ++i) grid->addWidget(Label29.add(i, new QLabel(readouts)), i / 4, i % 4);
+    a.span(readouts);
+    static const char* const intervals[IntervalCount] = {
+        "Vehicle Display Interval  (1/10 second)",
+        "Vehicle Display Interval  (1/4 second)",
+        "Vehicle Diaplay Interval  (1/2 second)",
+        "Vehicle Display Interval  (1 second)",
+        "Vehicle Display Interval  (2 seconds)",
+        "Vehicle Display Interval  (Start, Contact & End Only)",
+        "Vehicle Display Interval  (Start, Pause at Contact & End Only)",
+        "Animation (Vehicles Only)",
+        "Animation with Constant Zoom (Vehicles Only)"};
+    static const char* const intervalCaptions[IntervalCount] = {".1", ".25", ".5", "1", "2", "C", "P", "A", "Z"};
+    auto* intervalRow = new QWidget(AnimationFrame);
+    auto* intervalLayout = new QHBoxLayout(intervalRow);
+    intervalLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < IntervalCount; ++i) {
+        auto* o = Option6.add(i, new QRadioButton(QString::fromLatin1(intervalCaptions[i]), intervalRow));
+        o->setToolTip(QString::fromLatin1(intervals[i]));
+        intervalLayout->addWidget(o);
+    }
+    a.span(intervalRow);
+    static const char* const boxes[11] = {"LW", "aV", "aV", "vV", "vV", "cG", "cG", "TT", "TT", "RP", "BP"};
+    auto* boxRow = new QWidget(AnimationFrame);
+    auto* boxLayout = new QHBoxLayout(boxRow);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i <= 10; ++i)
+        boxLayout->addWidget(Check9.add(i, new QCheckBox(QString::fromLatin1(boxes[i]), boxRow)));
+    a.span(boxRow);
+    for (int i : {5, 6, 7, 8}) Check9(i)->setChecked(true);
+    a.button(Command11, 1, QStringLiteral("Load Project File"))
+        ->setToolTip(QStringLiteral("Loads Saved Settings for the Project"));
+    a.button(Command11, 2, QStringLiteral("Save Project File"))
+        ->setToolTip(QStringLiteral("Saves Settings for the Project"));
+    Option12 = new QPushButton(QStringLiteral("Scale"), AnimationFrame);
+    Option12->setToolTip(QStringLiteral("Initiates Scaling Interface Protocol to Match Bitmap"));
+    a.span(Option12);
+    const std::pair<int, const char*> fit[] = {{rin::FitScale, "Scale"},    {rin::FitPanH, "Pan H"},
+                                               {rin::FitShiftH, "Shift H"}, {rin::FitPanV, "Pan V"},
+                                               {rin::FitShiftV, "Shift V"}, {rin::FitRotation, "Rotation"}};
+    for (const auto& [index, caption] : fit)
+        addInput(a,
+                 {index, InputUnit::None, &results_->fit[std::size_t(index - rin::FitScale)], InputField::Kind::Typed},
+                 QString::fromLatin1(caption));
+    LeaveViews = new QPushButton(QStringLiteral("Close"), p);
+    Option6.onClick([this](int i) { Option6_Click(i); });
+    Command11.onClick([this](int i) { Command11_Click(i); });
+    connect(Option12, &QPushButton::clicked, this, [this] { Option12_Click(); });
+    connect(LeaveViews, &QPushButton::clicked, this, [this] { LeaveGraphicsView(); });
+    connect(Picture2, &PictureBox::MouseDown, this,
+            [this](int button, int, double x, double y) { Picture2_MouseDown(button, x, y); });
+    AnimationFrame->hide();
+    LeaveViews->hide();
+
+    auto* runner = new AnimationRunner(this);
+    runner->setInterval(10);
+    runner->setMaxFrames(std::numeric_limits<int>::max());
+    runner->setFrame([this](double seconds, int) {
+        if (!results_->graph || !ResultPicture) return false;
+        results_->graph->drawUntil(*ResultPicture, seconds);
+        ResultReadout->setText(results_->graph->readout());
+        return !results_->graph->finished();
+    });
+    results_->graphRunner = runner;
+    auto* player = new AnimationRunner(this);
+    player->setInterval(10);
+    player->setMaxFrames(std::numeric_limits<int>::max());
+    player->setFrame([this](double, int) {
+        animationTick();
+        return State.AnimationRunning;
+    });
+    results_->animationRunner = player;
+    for (int i : {cmd::Graphics, cmd::Animation, cmd::DataGraphics, cmd::DataAnimation}) Command(i)->setEnabled(true);
+}
+
+AnimationPlayer* frmSMAC::animationPlayer() const { return results_ ? results_->player.get() : nullptr; }
+
+bool frmSMAC::resultInputChanged(int index) {
+    if (index < FirstResultInput || index > LastResultInput) return false;
+    if (index == rin::SliderLimit) {
+        if (State.GraphViewOn) DrawResultGraphs();
+        return true;
+    }
+    applyFit();
+    if (State.AnimationViewOn) PlayAnimation();
+    return true;
+}
+
+// The fit typed or loaded reaches the state the player reads.
+void frmSMAC::applyFit() {
+    const auto& f = results_->fit;
+    if (f[0].nonZero() && f[0].or0() > 0) State.AnimationScale = f[0].or0();
+    State.ViewCentreX = f[1].or0();
+    State.InterfaceShiftX = f[2].or0();
+    State.ViewCentreY = f[3].or0();
+    State.InterfaceShiftY = f[4].or0();
+    State.ViewRotation = f[5].or0();
+    State.AutoFit = false;
+}
+
+void frmSMAC::showResultView(bool animation) {
+    HideCardPanels();
+    // No field is edited while a view is on.
+    if (TextS) TextS->hide();
+    Frame2->hide();
+    ResultFrame->setVisible(!animation);
+    AnimationFrame->setVisible(animation);
+    LeaveViews->show();
+}
+
+void frmSMAC::closeResultViews() {
+    if (results_->player) results_->player->stop();
+    results_->graphRunner->stop();
+    ResultFrame->hide();
+    AnimationFrame->hide();
+    LeaveViews->hide();
+}
+
+// ---- Graphs and damage views --------------------------------------------------------------------
+
+void frmSMAC::DrawResultGraphs() {
+    results_->graphRunner->stop();
+    results_->graph.reset();
+    scanDatasets();
+    if (!State.AnimationViewOn) DrawResultView();
+}
+
+void frmSMAC::scanDatasets() {
+    const ProgramContext& c = ctx();
+    ResultViews& r = *results_;
+    for (int v = 0; v < 2; ++v) {
+        r.pva[std::size_t(v)] = ReadPvaFile(c.ProgramFolder, v == 0 ? Vehicle1PvaName : Vehicle2PvaName);
+        r.extremes[std::size_t(v)] = ScanPva(r.pva[std::size_t(v)]);
+        r.endTime[std::size_t(v)] = r.pva[std::size_t(v)].empty() ? 0 : r.pva[std::size_t(v)].back().t;
+    }
+}
+
+void frmSMAC::DrawResultView() {
+    ProgramContext& c = ctx();
+    ResultViews& r = *results_;
+    State.GraphViewOn = true;
+    State.SceneViewOn = State.AnimationViewOn = false;
+    showResultView(false);
+    if (State.GraphItem < 1) State.GraphItem = 1;
+    const int v = std::clamp(State.GraphItem, 1, 2);
+    ShownVehicle = v;
+    if (Option3(v)) Option3(v)->setChecked(true);
+    PictureBox& s = *ResultPicture;
+    ApplyGraphicsScheme(s, c.settings, c.QbColorTable, c.GraphPalette);
+    s.Cls();
+    const double W = s.ScaleWidth(), H = s.ScaleHeight();
+    State.GraphOrigin = {W / 2, H / 2};
+    const Rgb vehicleColour = c.GraphPalette[v == 2 ? 9 : 10];
+    ResultReadout->clear();
+    const int kind = State.GraphType >= 1 ? 0 : State.DamageViewKind;
+    if (kind == 1 || kind == 2) {
+        // The vehicle as modelled, its damage profile over it in the SMAC view.
+        VehicleShape shape = ShapeOf(Case, v);
+        const double f = TwipsPerFootPerZoom * ExemplarZoom / UnitsPerFoot;
+        AnimationColours colours{c.GraphPalette, c.QbColorTable, c.ShapeColor};
+        std::vector<DamageRow> damage;
+        if (kind == 2) {
+            SplitDamageFile();
+            damage = ReadVehicleDamageFile(c.ProgramFolder, v);
+        }
+        DrawAnimatedVehicle(s, shape, VehicleFrame{v, W / 2, H / 2, 0, 0, kind == 2 ? 1 : 0}, f, colours, damage,
+                            Case.DeckValues[field::DELPSO], nullptr);
+        DrawCgMarker(s, W / 2, H / 2, W, H, v, c.ShapeColor, c.GraphPalette, c.QbColorTable);
+        ResultReadout->setText(State.VehicleNames[std::size_t(v - 1)].isEmpty()
+                                   ? QStringLiteral("Vehicle %1").arg(v)
+                                   : State.VehicleNames[std::size_t(v - 1)]);
+    } else if (kind == 3 || kind == 4) {
+        // A crush vehicle file, asked for when none is held.
+        QString& file = c.TransferVehicleNames[std::size_t(v - 1)];
+        if (QFileInfo(file).size() < 1) {
+            c.DialogTitle = QStringLiteral("PlenkaV File");
+            c.DialogFilter = QStringLiteral("PlenkaV (*.crs) files|*.crs");
+            c.DialogExt = QStringLiteral("CRS");
+            c.DialogOpenMode = true;
+            c.CaseFileName.clear();
+            file = Dialog();
+        }
+        if (QFileInfo(file).size() > 0) {
+            OutlineArgs o;
+            o.tag = QStringLiteral("LM");
+            o.vehicleFile = file;
+            o.heading = 90;
+            o.drawDamage = true;
+            o.scale = CrushViewScale;
+            o.x = W / 2;
+            o.y = H / 2;
+            o.colour = c.ShapeColor;
+            o.vehicleNumber = v;
+            DrawVehicleOutline(o, &s);
+            DrawCgMarker(s, W / 2, H / 2, W, H, v, c.ShapeColor, c.GraphPalette, c.QbColorTable);
+            ResultReadout->setText(QStringLiteral("Vehicle %1  -  ").arg(v) + file);
+        }
+    }
+    DrawCentreLines(s, W, H, c.GraphPalette, c.settings.CfgOpt[opt::LineWidth]);
+    if (State.GraphType < 1) return;
+
+    // The graph: the time axis of the latest scan, stopped at the typed limit.
+    GraphFrame frame;
+    frame.width = W, frame.height = H;
+    frame.endTime = r.endTime[std::size_t(v - 1)];
+    frame.range = GraphRange(State.GraphType, r.extremes[std::size_t(v - 1)]);
+    frame.dtprno = Case.DeckValues[field::DTPRNO];
+    frame.sliderLimit = r.sliderLimit.given() ? r.sliderLimit.or0() : 1e300;
+    r.graphRunner->stop();
+    r.graph = std::make_unique<ResultGraph>(r.pva[std::size_t(v - 1)], State.GraphType, v, frame, c.GraphPalette,
+                                            vehicleColour, c.settings);
+    r.graph->drawTicks(s);
+    if (Check7->isChecked()) {
+        // The timed replay: paced on the window's clock, never waiting in a loop.
+        r.graphRunner->start();
+        return;
+    }
+    r.graph->drawAll(s);
+    ResultReadout->setText(r.graph->readout());
+}
+
+void frmSMAC::Option3_Click(int index) {
+    State.GraphItem = ShownVehicle = index;
+    if (!State.AnimationViewOn) DrawResultView();
+}
+
+void frmSMAC::Option4_Click(int index) {
+    State.DamageViewKind = index;
+    State.GraphType = 0;
+    for (int i : Option5.indices()) Option5(i)->setChecked(false);
+    // "CRUSH" forgets the vehicle's crush file, so the view asks for one anew.
+    if (index == 4) {
+        if (State.GraphItem >= 1)
+            ctx().TransferVehicleNames[std::size_t(std::clamp(State.GraphItem, 1, 2) - 1)].clear();
+        State.DamageViewKind = 3;
+    }
+    DrawResultView();
+}
+
+void frmSMAC::Option5_Click(int index) {
+    State.GraphType = index;
+    State.DamageViewKind = 0;
+    for (int i : Option4.indices()) Option4(i)->setChecked(false);
+    // A new graph shows the whole run: the limit is vehicle 1's end in output intervals.
+    results_->graphRunner->stop();
+    results_->graph.reset();
+    scanDatasets();
+    const double dt = Case.DeckValues[field::DTPRNO];
+    results_->sliderLimit = dt > 0 && std::isfinite(results_->endTime[0] / dt)
+                                ? Quantity(std::nearbyint(results_->endTime[0] / dt))
+                                : Quantity();
+    setBound(rin::SliderLimit, results_->sliderLimit);
+    if (!State.AnimationViewOn) DrawResultView();
+}
+
+void frmSMAC::Check7_Click() {
+    if (State.GraphViewOn && State.GraphType >= 1) DrawResultView();
+}
+
+// ---- The animation ----------------------------------------------------------------------------
+
+void frmSMAC::ShowGraphicsView() {
+    ProgramContext& c = ctx();
+    ResultViews& r = *results_;
+    State.AnimationViewOn = true;
+    State.GraphViewOn = State.SceneViewOn = State.RepeatMode = State.DemoMode = false;
+    r.scaleRef = ScaleReference{};
+    r.scaleClicks = 0;
+    r.pictureSettings = c.settings;
+    showResultView(true);
+    c.yieldEvents();
+    SplitDamageFile();
+    PictureBox& s = *Picture2;
+    ApplyGraphicsScheme(s, r.pictureSettings, c.QbColorTable, c.GraphPalette);
+    s.SetPicture({});
+    if (State.BackgroundBitmapOn && !State.BackgroundBitmapFile.isEmpty()) {
+        // The background fitted into the picture's top-left corner, kept as the scratch
+        // picture the animation shows behind every replay.
+        const QImage source(State.BackgroundBitmapFile);
+        if (!source.isNull() && s.width() > 0 && s.height() > 0) {
+            if (!(State.AnimationScale > 0)) State.AnimationScale = 1;
+            QImage fitted(s.size(), QImage::Format_RGB32);
+            const Rgb back = c.GraphPalette[0];
+            fitted.fill(QColor(back.r, back.g, back.b));
+            const double k = std::min(double(s.height()) / source.height(), double(s.width()) / source.width());
+            QPainter painter(&fitted);
+            painter.drawImage(QRectF(0, 0, source.width() * k, source.height() * k), source);
+            painter.end();
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            fitted.save(&buffer, "BMP");
+            SaveFileSafely(QDir(c.ProgramFolder).filePath(AnimationBackgroundName), bytes);
+            s.SetPicture(fitted);
+        }
+    }
+    const int interval = std::clamp(int(State.DisplayInterval), 0, IntervalCount - 1);
+    if (Option6(interval)) {
+        const QSignalBlocker block(Option6(interval));
+        Option6(interval)->setChecked(true);
+    }
+    Option6_Click(interval);
+}
+
+void frmSMAC::PlayAnimation() {
+    ProgramContext& c = ctx();
+    ResultViews& r = *results_;
+    if (!State.AnimationViewOn) return;
+    if (State.AnimationRunning && r.player) {
+        // A start request while it runs: a replay from the start at its next record.
+        r.restartRequested = true;
+        return;
+    }
+    const RunLoad load = LoadAnimationRun(c.ProgramFolder, Case.TwoVehicles, r.run);
+    if (load != RunLoad::Ok) {
+        const bool shown = State.AnimationViewOn;
+        Picture2->Cls();
+        LeaveGraphicsView();
+        if (load == RunLoad::NoVehicle2 && shown && c.prompter)
+            c.prompter->message({QString(), MissingPvaMessage, MsgIcon::Information, MsgButtons::Ok, 0});
+        return;
+    }
+    PlayerSettings ps;
+    ps.displayInterval = std::clamp(int(State.DisplayInterval), 0, IntervalCount - 1);
+    ps.slowMotion = std::max(0.0, State.SlowMotion);
+    ps.dtprno = Case.DeckValues[field::DTPRNO];
+    ps.repeat = State.RepeatMode;
+    ps.demo = State.DemoMode;
+    ps.backgroundPicture = State.BackgroundBitmapOn;
+    ps.rotation = State.ViewRotation;
+    if (Check9(9) && Check9(9)->isChecked()) {
+        const SceneMarks marks = SceneMarksOf(Case);
+        for (std::size_t n = 0; n < 2; ++n)
+            if (marks.rest[n]) ps.restPoints[n] = std::array<double, 2>{(*marks.rest[n])[0], (*marks.rest[n])[1]};
+    }
+    AnimationPlayer::Sink sink;
+    sink.replay = [this] {
+        ResultViews& v = *results_;
+        AnimationPlayer& p = *v.player;
+        State.ViewRotation = p.settings().rotation;
+        State.DisplayInterval = p.settings().displayInterval;
+        if (v.player->replays() > 1 && State.RepeatMode) {
+            // Repeat mode's background and line width, for this picture only.
+            if (p.flippedBackground())
+                v.pictureSettings.CfgOpt[opt::BlueBackground] = v.pictureSettings.CfgOpt[opt::BlueBackground] ? 0 : 1;
+            if (Check9(0) && Check9(0)->isChecked())
+                v.pictureSettings.CfgOpt[opt::LineWidth] = std::int16_t(p.repeatLineWidth());
+        }
+        ViewFit fit{State.AnimationScale, State.ViewCentreX, State.ViewCentreY};
+        if (State.AutoFit && !State.BackgroundBitmapOn &&
+            FitAnimationScale(p.extents(), Picture2->ScaleWidth(), Picture2->ScaleHeight(), 600, fit)) {
+            State.AnimationScale = fit.scale;
+            State.ViewCentreX = fit.centreX;
+            State.ViewCentreY = fit.centreY;
+        }
+        v.scale = State.AnimationScale;
+        const double W = Picture2->ScaleWidth(), H = Picture2->ScaleHeight();
+        if (State.PositionOnNextPass) {
+            State.PositioningStarted = true;
+            State.PositionOnNextPass = false;
+            v.ox = W / 2 - State.ViewCentreX - State.InterfaceShiftX;
+            v.oy = H / 2 - State.ViewCentreY - State.InterfaceShiftY;
+        } else {
+            const double k = State.PositioningStarted ? 1 : v.scale;
+            v.ox = W / 2 - k * State.ViewCentreX;
+            v.oy = H / 2 - k * State.ViewCentreY;
+        }
+        State.GraphOrigin = {v.ox, v.oy};
+    };
+    sink.clear = [this] {
+        ResultViews& v = *results_;
+        ApplyGraphicsScheme(*Picture2, v.pictureSettings, ctx().QbColorTable, ctx().GraphPalette);
+        Picture2->Cls();
+        v.painter.reset();
+        const FrameView view = animationView();
+        DrawViewGuides(*Picture2, view, Picture2->ScaleWidth(), Picture2->ScaleHeight());
+        if (Check9(9) && Check9(9)->isChecked()) DrawRestPositions(*Picture2, view);
+        for (int i : Label29.indices()) Label29(i)->clear();
+    };
+    sink.record = [this](std::size_t i, bool frame) { drawAnimationRecord(i, frame); };
+    sink.retrace = [this](std::size_t upTo) { drawAnimationRecord(upTo, false, true); };
+    sink.ended = [this] {
+        DrawRunEndOverlay(*Picture2, animationView(), Picture2->ScaleWidth(), Picture2->ScaleHeight(),
+                          State.ViewCentreX, State.ViewCentreY);
+        ctx().AnimationState = AnimState::Finished;
+    };
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    r.player = std::make_unique<AnimationPlayer>(r.run, ps, std::move(sink),
+                                                 [this, uniform]() mutable { return uniform(results_->random); });
+    r.restartRequested = false;
+    State.AnimationRunning = true;
+    c.AnimationState = AnimState::Running;
+    r.animationRunner->start();
+    r.player->start(r.animationRunner->elapsedSeconds());
+}
+
+void frmSMAC::animationTick() {
+    ResultViews& r = *results_;
+    if (!r.player) {
+        State.AnimationRunning = false;
+        return;
+    }
+    if (State.CloseRequested || !State.AnimationViewOn) {
+        // A close waits for the player; leaving the view stops it at its next record.
+        r.player->stop();
+        State.AnimationRunning = false;
+        if (State.CloseRequested) {
+            Picture2->Cls();
+            finishDeferredClose();
+        }
+        return;
+    }
+    const double now = r.animationRunner->elapsedSeconds();
+    if (r.restartRequested) {
+        r.restartRequested = false;
+        r.player->settings().displayInterval = std::clamp(int(State.DisplayInterval), 0, IntervalCount - 1);
+        r.player->settings().rotation = State.ViewRotation;
+        r.player->settings().repeat = State.RepeatMode;
+        r.player->settings().demo = State.DemoMode;
+        r.player->start(now);
+    }
+    r.player->settings().slowMotion = std::max(0.0, State.SlowMotion);
+    r.player->settings().repeat = State.RepeatMode;
+    State.AnimationRunning = r.player->advance(now);
+    showAnimationReadouts();
+    ctx().AnimationState = r.player->state() == AnimationPlayer::State::Paused ? AnimState::Paused
+                           : State.AnimationRunning                            ? AnimState::Running
+                                                                               : AnimState::Finished;
+}
+
+FrameView frmSMAC::animationView() const {
+    const ProgramContext& c = ctx();
+    const ResultViews& r = *results_;
+    FrameView v;
+    v.ox = r.ox, v.oy = r.oy, v.scale = r.scale;
+    v.rotation = ViewRotation::Of(r.player ? r.player->settings().rotation : State.ViewRotation);
+    v.shapes = {ShapeOf(Case, 1), ShapeOf(Case, 2)};
+    v.delpso = Case.DeckValues[field::DELPSO];
+    v.colours = {c.GraphPalette, c.QbColorTable, c.ShapeColor};
+    v.lineWidth = r.pictureSettings.CfgOpt[opt::LineWidth];
+    auto ticked = [this](int box) { return Check9(box) && Check9(box)->isChecked(); };
+    for (int n = 0; n < 2; ++n) {
+        v.acceleration[std::size_t(n)] = ticked(1 + n);
+        v.velocity[std::size_t(n)] = ticked(3 + n);
+        v.cgTrace[std::size_t(n)] = ticked(5 + n);
+        v.tyreTrace[std::size_t(n)] = ticked(7 + n);
+    }
+    v.scene = SceneMarksOf(Case);
+    return v;
+}
+
+void frmSMAC::drawAnimationRecord(std::size_t i, bool frame, bool retrace) {
+    ResultViews& r = *results_;
+    const FrameView v = animationView();
+    if (retrace)
+        r.painter.traceRun(*Picture2, r.run, i, v);
+    else
+        r.painter.record(*Picture2, r.run, i, frame, v, &r.scaleRef);
+    r.readoutsDue = true;
+}
+
+void frmSMAC::showAnimationReadouts() {
+    ResultViews& r = *results_;
+    if (!r.readoutsDue || !r.player || r.run.records() == 0) return;
+    r.readoutsDue = false;
+    const std::array<QString, 11> texts =
+        RecordReadouts(r.run, r.player->current(), ViewRotation::Of(r.player->settings().rotation), ctx().settings);
+    for (int n = 0; n <= 10; ++n)
+        if (Label29(n)) Label29(n)->setText(texts[std::size_t(n)]);
+}
+
+bool frmSMAC::AnimationKey(int keyCode) {
+    ResultViews& r = *results_;
+    if (!State.AnimationViewOn || !r.player) return false;
+    AnimationPlayer& p = *r.player;
+    const bool paused = p.state() == AnimationPlayer::State::Paused;
+    switch (keyCode) {
+        case key::Space:
+            if (paused)
+                p.resume(r.animationRunner->elapsedSeconds());
+            else
+                p.requestPause();
+            return true;
+        case key::Right:
+            p.stepForward();
+            showAnimationReadouts();
+            return true;
+        case key::Left:
+        case 109:
+        case 188:
+        case 189:
+            p.stepBack();
+            showAnimationReadouts();
+            return true;
+        case key::Escape:
+            LeaveGraphicsView();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
+    ResultViews& r = *results_;
+    if (r.scaleClicks > 0) {
+        // A point of the bitmap scaling protocol.
+        r.bitmapPoints[std::size_t(r.scaleClicks - 1)] = {x, y};
+        Option12_Click();
+        return;
+    }
+    if (button == 2) {
+        if (!r.player || r.player->state() == AnimationPlayer::State::Stopped) {
+            PlayAnimation();
+        } else if (r.player->state() == AnimationPlayer::State::Paused) {
+            r.player->resume(r.animationRunner->elapsedSeconds());
+        } else {
+            r.player->requestPause();
+        }
+        return;
+    }
+    if (button != 1) LeaveGraphicsView();
+}
+
+void frmSMAC::Option12_Click() {
+    ProgramContext& c = ctx();
+    ResultViews& r = *results_;
+    if (!c.prompter) return;
+    if (r.scaleClicks < 1) {
+        if (c.prompter->message({c.ProgramTitle, QStringLiteral("Initiate Molvane smacMO Scaling Interface Protocol?"),
+                                 MsgIcon::None, MsgButtons::OkCancel, 0}) != answer::Ok)
+            return;
+        State.AnimationScale = 1;
+        State.AutoFit = false;
+    }
+    ++r.scaleClicks;
+    if (r.scaleClicks < 3) {
+        c.prompter->message(
+            {c.ProgramTitle,
+             QStringLiteral("Left Click on [OK] then Left Click on Scale Point #%1 on Bitmap.").arg(r.scaleClicks),
+             MsgIcon::None, MsgButtons::Ok, 0});
+        return;
+    }
+    r.scaleClicks = 0;
+    const QString unit = Case.DeckUnits == DeckUnitSystem::Metric ? QStringLiteral("(mm)") : QStringLiteral("(in)");
+    const QString preset =
+        Case.DeckUnits == DeckUnitSystem::Metric ? QStringLiteral("Millimeters") : QStringLiteral("Inches");
+    const std::optional<QString> answer = c.prompter->input(
+        {c.ProgramTitle, QStringLiteral("Measured Scene Distance ") + unit + QStringLiteral(" between Bitmap Points."),
+         preset});
+    const double measured = answer ? Val(*answer) : 0;
+    const VehicleShape shape = ShapeOf(Case, 1);
+    const double length =
+        (std::fabs(shape.xf) + std::fabs(shape.xr)) * (Case.DeckUnits == DeckUnitSystem::Metric ? 25.4 : 1);
+    // A distance of 0, no reference yet or no vehicle length: the scale stays.
+    if (const auto s = BitmapScale(r.bitmapPoints[0], r.bitmapPoints[1], measured, r.scaleRef, length)) {
+        State.AnimationScale = *s;
+        results_->fit[0] = Quantity(*s);
+        setBound(rin::FitScale, results_->fit[0]);
+    }
+    r.bitmapPoints = {};
+    r.scaleRef = ScaleReference{};
+    PlayAnimation();
+}
+
+void frmSMAC::Command11_Click(int index) {
+    ProgramContext& c = ctx();
+    ResultViews& r = *results_;
+    c.DialogOpenMode = index == 1;
+    c.DialogTitle = SasDialogTitle;
+    c.DialogFilter = SasDialogFilter;
+    c.DialogExt = SasExtension;
+    c.CaseFileName.clear();
+    const QString file = Dialog();
+    if (!file.isEmpty()) {
+        AnimationFit fit{State.AnimationScale, State.ViewCentreX,     State.InterfaceShiftX,
+                         State.ViewCentreY,    State.InterfaceShiftY, State.ViewRotation};
+        const SasOutcome done = index == 1 ? LoadSasFile(file, fit) : SaveSasFile(file, fit);
+        if (!done.message.isEmpty()) tell(done.message, int(MsgIcon::Information));
+        if (done.ok && index == 1) {
+            const double values[6] = {fit.scale, fit.panH, fit.shiftH, fit.panV, fit.shiftV, fit.rotation};
+            for (int k = 0; k < 6; ++k) {
+                r.fit[std::size_t(k)] = Quantity(values[k]);
+                setBound(rin::FitScale + k, r.fit[std::size_t(k)]);
+            }
+            applyFit();
+        }
+    }
+    if (Case.LmTransferDeck)
+        State.PositioningStarted = true;
+    else
+        State.PositionOnNextPass = true;
+    PlayAnimation();
+}
+
+}  // namespace molvane::smac

@@ -1,0 +1,167 @@
+// The SMAC window's result views on the real engine's datasets of the intersection
+// deck: graphs and damage views, the animation on a fake clock, the ".sas" file.
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <filesystem>
+#include <string>
+
+#include "core/file_lookup.h"
+#include "forms/animation_runner.h"
+#include "forms/key_codes.h"
+#include "forms/picture_box.h"
+#include "smac/deck/card_fields.h"
+#include "smac/deck/tests/smac_cases.h"
+#include "smac/results/animation_player.h"
+#include "smac/results/pva_file.h"
+#include "smac/results/result_graphs.h"
+#include "smac/results/sas_file.h"
+#include "smac/window/smac_window.h"
+#include "smacmo/output.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+
+namespace molvane::smac {
+namespace {
+
+class SmacResultViewsTest : public test::MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().prompter = prompter;
+        context().fileChooser = chooser;
+        context().clock = clock;
+        context().AutoLoadOn = false;
+        // The engine's datasets of the intersection deck, as a run leaves them.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SMAC_BENCH_DECK), path(QStringLiteral("INPUT.DAT"))));
+        std::string error;
+        ASSERT_EQ(smacmo::run_deck_file(std::filesystem::path(path(QStringLiteral("INPUT.DAT")).toStdString()), error),
+                  0)
+            << error;
+        w = std::make_unique<frmSMAC>();
+        w->resize(1100, 700);
+        w->load();
+        w->Case = cases::IntersectionCase();
+        w->State.RunMode = true;
+        w->State.DamageViewKind = 1;  // as a run leaves it: the exemplar view first
+    }
+    // The window's timers: the graph's replay, then the player.
+    AnimationRunner* runner(int which) { return w->findChildren<AnimationRunner*>().at(which); }
+    // Ticks the player on the fake clock until `done` or ten simulated seconds.
+    void play(const std::function<bool()>& done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            clock->advance(0.03);
+            runner(1)->tick();
+        }
+    }
+    std::unique_ptr<frmSMAC> w;
+};
+
+TEST_F(SmacResultViewsTest, GraphicsShowsTheExemplarAndTheGraphsToTheTypedLimit) {
+    w->Command_Click(cmd::Graphics);
+    EXPECT_TRUE(w->ResultFrame->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->State.GraphViewOn);
+    EXPECT_EQ(w->ResultReadout->text(), "Vehicle 1");
+    w->Option5(graph::YawVelocity)->click();
+    EXPECT_TRUE(w->ResultReadout->text().startsWith("Vehicle 1  -  Angular Velocity ="))
+        << w->ResultReadout->text().toStdString();
+    EXPECT_TRUE(w->ResultReadout->text().endsWith("Time = 3 seconds")) << w->ResultReadout->text().toStdString();
+    EXPECT_EQ(w->Label(rin::SliderLimit)->caption().trimmed(), "300");  // the whole run in output intervals
+    // The time limit, typed: the graph ends at the first record past ten intervals.
+    test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("10\r"));
+    EXPECT_TRUE(w->ResultReadout->text().endsWith("Time = .11 seconds")) << w->ResultReadout->text().toStdString();
+    // Vehicle 2's heading, and the SMAC damage view that clears the graph choice.
+    w->Option3(2)->click();
+    w->Option5(graph::Heading)->click();
+    EXPECT_TRUE(w->ResultReadout->text().startsWith("Vehicle 2  -  Heading = "))
+        << w->ResultReadout->text().toStdString();
+    w->Option4(2)->click();
+    EXPECT_EQ(w->State.GraphType, 0);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("DamageV2.DAT"))));
+}
+
+TEST_F(SmacResultViewsTest, TimedGraphFollowsTheClock) {
+    w->Command_Click(cmd::Graphics);
+    w->Check7->setChecked(true);
+    w->Option5(graph::Distance)->click();
+    for (int i = 0; i < 20; ++i) {
+        clock->advance(0.05);
+        runner(0)->tick();
+    }
+    EXPECT_TRUE(w->ResultReadout->text().endsWith("Time = 1 seconds")) << w->ResultReadout->text().toStdString();
+}
+
+TEST_F(SmacResultViewsTest, AnimationPausesAtContactStepsBackAndACloseWaitsForThePlayer) {
+    w->State.DisplayInterval = 6;
+    w->Command_Click(cmd::Animation);
+    ASSERT_TRUE(w->State.AnimationViewOn);
+    ASSERT_TRUE(w->State.AnimationRunning);
+    AnimationPlayer* p = w->animationPlayer();
+    ASSERT_NE(p, nullptr);
+    play([&] { return p->state() == AnimationPlayer::State::Paused; });
+    ASSERT_EQ(p->state(), AnimationPlayer::State::Paused);
+    const std::size_t contact = p->shown();
+    EXPECT_GT(clock->seconds, 1.4);  // a second's hold, then 0.45 s of the run
+    EXPECT_TRUE(w->Label29(0)->text().startsWith("      Time =  .45"));
+    EXPECT_TRUE(w->Form_KeyDown(key::Left, 0));
+    EXPECT_EQ(p->shown(), contact - 1);
+    EXPECT_TRUE(w->Form_KeyDown(key::Space, 0));
+    EXPECT_EQ(p->state(), AnimationPlayer::State::Running);
+    // A close while it runs waits for the player, which then closes the window once.
+    w->close();
+    EXPECT_FALSE(w->isUnloaded());
+    runner(1)->tick();
+    EXPECT_TRUE(w->isUnloaded());
+    EXPECT_FALSE(w->State.AnimationRunning);
+}
+
+TEST_F(SmacResultViewsTest, ARunWithoutVehicleTwosDatasetSaysSoAndLeavesTheView) {
+    ASSERT_TRUE(QFile::remove(FindFileNoCase(folder(), Vehicle2PvaName)));
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Animation);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, MissingPvaMessage);
+    EXPECT_FALSE(w->State.AnimationViewOn);
+    EXPECT_FALSE(w->AnimationFrame->isVisibleTo(w.get()));
+    // Vehicle 1's graphs still work.
+    w->Command_Click(cmd::Graphics);
+    w->Option5(graph::Velocity)->click();
+    EXPECT_TRUE(w->ResultReadout->text().startsWith("Vehicle 1  -  Velocity (FWD ="))
+        << w->ResultReadout->text().toStdString();
+}
+
+TEST_F(SmacResultViewsTest, TypedFitIsSavedAndLoadedAsASasFile) {
+    w->Command_Click(cmd::Animation);
+    test::TypeIntoInput(*w, rin::FitScale, QStringLiteral(".5\r"));
+    test::TypeIntoInput(*w, rin::FitRotation, QStringLiteral("-30\r"));
+    EXPECT_EQ(w->State.AnimationScale, 0.5);
+    EXPECT_EQ(w->State.ViewRotation, -30);
+    chooser->answers = {path(QStringLiteral("project.sas"))};
+    w->Command11_Click(2);
+    // Four lines, the pans and shifts in print zones of 14 columns.
+    const QList<QByteArray> lines = readFile(QStringLiteral("project.sas")).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], " .5 \r");
+    EXPECT_EQ(lines[1], QByteArray(" 0 ").leftJustified(14) + " 0 \r");
+    EXPECT_EQ(lines[3], "-30 \r");
+    EXPECT_TRUE(w->State.PositionOnNextPass || w->State.PositioningStarted);
+    test::TypeIntoInput(*w, rin::FitScale, QStringLiteral("2\r"));
+    chooser->answers = {path(QStringLiteral("project.sas"))};
+    w->Command11_Click(1);
+    EXPECT_EQ(w->State.AnimationScale, 0.5);
+    EXPECT_EQ(w->Label(rin::FitScale)->caption().trimmed(), ".5");
+    // A file that is no ".sas" is refused and the settings kept.
+    writeFile(QStringLiteral("deck.si5"), "9\n9 9\n9 9\n9\n");
+    chooser->answers = {path(QStringLiteral("deck.si5"))};
+    prompter->answers = {answer::Ok};
+    w->Command11_Click(1);
+    EXPECT_EQ(prompter->shown.back().text, NotSasMessage);
+    EXPECT_EQ(w->State.AnimationScale, 0.5);
+}
+
+}  // namespace
+}  // namespace molvane::smac
