@@ -37,8 +37,9 @@ TEST_F(QuadraticShownNumbersTest, TypedCoefficientsShowTheseRoots) {
         {{{1, "1"}, {2, "5"}, {3, "6"}, {3, "\b"}}, "||"},
         {{{1, "1"}, {2, "5"}, {3, "6"}, {1, "\b"}}, "||"},
         {{{1, "abc"}, {2, "5"}, {3, "6"}}, "||"},
-        {{{1, "1"}, {2, "abc"}, {3, "6"}},
-         "ROOTS ARE IMAGINARY|X = (  0 + i * Sqr ( 24)) /  2|X = (  0 - i * Sqr ( 24)) /  2"},
+        // Text that is no number is no coefficient (the window says "Not a number");
+        // it once counted as a B of 0.
+        {{{1, "1"}, {2, "abc"}, {3, "6"}}, "||"},
         {{{1, "1"}, {2, "-"}, {3, "-4"}},
          "ROOTS ARE REAL|X = (  0 + Sqr ( 16)) /  2 =  2|X = (  0 - Sqr ( 16)) /  2 = -2"},
         {{{1, "1e200"}, {2, "1e200"}, {3, "-1e200"}}, "||"},
