@@ -11,9 +11,11 @@
 
 namespace molvane::quad {
 
-// The window's control indices (its Label array), named once: the binding table ties
-// each to its coefficient.
+// The window's control indices, named once: its inputs (Label array), which the
+// binding table ties each to its coefficient.
 inline constexpr int CoefficientA = 1, CoefficientB = 2, CoefficientC = 3;
+// The panel that holds them (Frame array).
+inline constexpr int SolverPanel = 1;
 
 // What the user types: the three coefficients.
 struct QuadraticCase {

@@ -15,7 +15,7 @@ frmQuad::frmQuad(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Quadratic Equation Solver"));
     ApplyModuleInfo(*this, moduleInfo());
     const auto [root, left, right] = TwoColumns(this);
-    GridBuilder g(Frame.add(1, new QGroupBox(QStringLiteral("Quadratic Solver"), this)));
+    GridBuilder g(Frame.add(SolverPanel, new QGroupBox(QStringLiteral("Quadratic Solver"), this)));
     // The two lines of the form stay whole, so the panel is as wide as they are.
     g.text(QStringLiteral("Solves for all roots of a Quadratic Equation in the form :"))->setWordWrap(false);
     g.text(QStringLiteral("A * X^2  +  B * X  +  C  =  0     where  A <> 0   (zero)"))->setWordWrap(false);
@@ -38,7 +38,7 @@ frmQuad::frmQuad(QWidget* parent) : Form(parent) {
     }
     // A larger window gives room below the rows, never taller rows.
     g.grid()->setRowStretch(g.grid()->rowCount(), 1);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(SolverPanel));
     auto* pad = new QWidget(this);
     GridBuilder p(pad);
     p.span(checkNP());
