@@ -9,8 +9,8 @@
 
 #include "core/program_context.h"
 #include "statistics/combined/combined_speed_window.h"
-#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/typing_steps.h"
 
 namespace molvane::csf {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 // -2 CLEAR ALL, -3 Transfer to Entry, -4 Cancel).
 struct ShownCase {
     bool metric;
-    std::vector<std::pair<int, const char*>> typed;
+    test::Steps typed;
     const char* shown;  // combined, entries 1..15 (shown ones) | prompt | entry box | panel | minimum speed
 };
 
@@ -94,14 +94,7 @@ TEST_F(CombinedSpeedShownNumbersTest, TypedSpeedsShowTheseTexts) {
         auto w = std::make_unique<frmCSF>();
         w->resize(1100, 700);
         w->load();
-        QString typed;
-        for (const auto& [index, text] : k.typed) {
-            if (index > 0)
-                test::TypeIntoInput(*w, index, QString::fromLatin1(text));
-            else
-                w->Command(-index)->click();
-            typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
-        }
+        const QString typed = test::TypeSteps(*w, k.typed, [&w](int i) { w->Command(-i)->click(); });
         EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << k.metric << typed.toStdString();
     }
 }

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "statistics/quadratic/quadratic_window.h"
-#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/typing_steps.h"
 
 namespace molvane::quad {
 namespace {
 
 struct ShownCase {
-    std::vector<std::pair<int, const char*>> typed;  // 1 A, 2 B, 3 C; "\b" empties
-    const char* shown;                               // kind of roots | root 1 | root 2
+    test::Steps typed;  // 1 A, 2 B, 3 C; "\b" empties
+    const char* shown;  // kind of roots | root 1 | root 2
 };
 
 class QuadraticShownNumbersTest : public test::MolvaneTest {};
@@ -52,11 +52,7 @@ TEST_F(QuadraticShownNumbersTest, TypedCoefficientsShowTheseRoots) {
         auto w = std::make_unique<frmQuad>();
         w->resize(900, 600);
         w->load();
-        QString typed;
-        for (const auto& [index, text] : k.typed) {
-            test::TypeIntoInput(*w, index, QString::fromLatin1(text));
-            typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
-        }
+        const QString typed = test::TypeSteps(*w, k.typed);
         const QString shown = QStringList{w->Label6->text(), w->Label7->text(), w->Label8->text()}.join(u'|');
         EXPECT_EQ(shown.toStdString(), std::string(k.shown)) << typed.toStdString();
     }

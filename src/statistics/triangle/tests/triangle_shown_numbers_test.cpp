@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "statistics/triangle/triangle_window.h"
-#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/typing_steps.h"
 
 namespace molvane::tri {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // A positive step types into that input (1-3 angles A, B, C; 4-6 sides a, b, c; "\b"
 // empties); a negative one clicks that root button (-1 the first, -2 the second).
 struct ShownCase {
-    std::vector<std::pair<int, const char*>> typed;
+    test::Steps typed;
     const char* shown;  // outputs 1..42 | kind | message | root choice
 };
 
@@ -83,14 +83,7 @@ TEST_F(TriangleShownNumbersTest, TypedPartsShowTheseTexts) {
         auto w = std::make_unique<frmTriangle>();
         w->resize(1100, 700);
         w->load();
-        QString typed;
-        for (const auto& [index, text] : k.typed) {
-            if (index > 0)
-                test::TypeIntoInput(*w, index, QString::fromLatin1(text));
-            else
-                w->Command(-index)->click();
-            typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
-        }
+        const QString typed = test::TypeSteps(*w, k.typed, [&w](int i) { w->Command(-i)->click(); });
         EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << typed.toStdString();
     }
 }
