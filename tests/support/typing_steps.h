@@ -11,8 +11,8 @@
 
 namespace molvane::test {
 
-// A step with an index above 0 is TypeIntoInput of its text into that input; any
-// other step is a click, given to `click` with its index (-1 for the first button,
+// A step with an index of 0 or more is TypeIntoInput of its text into that input; a
+// step below 0 is a click, given to `click` with its index (-1 for the first button,
 // say).
 using Steps = std::vector<std::pair<int, const char*>>;
 
@@ -20,7 +20,7 @@ using Steps = std::vector<std::pair<int, const char*>>;
 inline QString TypeSteps(Form& window, const Steps& steps, const std::function<void(int)>& click = {}) {
     QString note;
     for (const auto& [index, text] : steps) {
-        if (index > 0)
+        if (index >= 0)
             TypeIntoInput(window, index, QString::fromLatin1(text));
         else if (click)
             click(index);
