@@ -14,12 +14,10 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
     const TriangleFileRead f = ReadTriangleFile(reader);
-    for (const auto& v : f.inputs)
-        if (v) fuzz::RequireFinite(*v, "an input read is finite");
+    for (Quantity TriangleCase::*field : PartFields)
+        if ((f.parts.*field).given()) fuzz::RequireFinite((f.parts.*field).or0(), "an input read is finite");
 
-    TriangleParts p;
-    double* parts[] = {&p.A, &p.B, &p.C, &p.a, &p.b, &p.c};
-    for (int i = 0; i < 6; ++i) *parts[i] = f.inputs[size_t(i)].value_or(0);
+    const TriangleParts p = PartsOf(f.parts);
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     if (CheckInputs(p).state == InputState::Solve) {
         TriangleSolution t = SolveTriangle(p, std::nullopt, s);
@@ -36,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CaseWriter w;
-    WriteTriangleFile(w, f.inputs);
+    WriteTriangleFile(w, f.parts);
     CaseReader again(w.content());
     const TriangleFileRead back = ReadTriangleFile(again);
     Require(back.numbersRead == 7, "what the window writes reads back whole");
-    for (int i = 0; i < 6; ++i)
-        Require(bool(back.inputs[size_t(i)]) == bool(f.inputs[size_t(i)]), "blank inputs stay blank");
+    for (Quantity TriangleCase::*field : PartFields)
+        Require((back.parts.*field).given() == (f.parts.*field).given(), "blank inputs stay blank");
     return 0;
 }

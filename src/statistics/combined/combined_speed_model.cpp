@@ -27,4 +27,15 @@ std::optional<double> MinimumSpeed(double dragFactor, double distanceFt, double 
     return v;
 }
 
+CombinedSpeedResult SolveCombinedSpeed(const CombinedSpeedCase& c, const Settings& s) {
+    CombinedSpeedResult r;
+    if (c.speeds.complete()) r.combined = c.speeds.combined();
+    // A factor or distance of 0 or less gives no minimum speed.
+    if (const std::optional<double> v = MinimumSpeed(c.dragFactor.or0(), c.distance.or0(), s.Gravity)) {
+        r.minimumSpeed = *v;
+        r.status = SolveStatus::Solved;
+    }
+    return r;
+}
+
 }  // namespace molvane::csf

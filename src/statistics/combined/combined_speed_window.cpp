@@ -21,48 +21,56 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Combined Speed Formula"));
     ApplyModuleInfo(*this, moduleInfo());
     const auto [root, left, right] = TwoColumns(this);
-    GridBuilder g(Frame.add(1, new QGroupBox(QStringLiteral("Combined Speed Formula"), this)));
-    const InputRow count = g.input(Label, 1, QStringLiteral("Number of Speeds   (Max = 15)"));
-    Label105.add(0, count.caption);
-    Label106.add(0, g.text(QStringLiteral("Enter")));
-    const InputRow entry = g.input(Label, 2, QStringLiteral("Entry 1"));
-    Label106.add(1, entry.caption);
-    Label106.add(3, g.text(QStringLiteral("and Press ACCEPT ENTRY")));
-    Label106.add(2, g.text(QStringLiteral("Enter \"0\" for the Minimum Speed Calculation")));
-    for (int i : {0, 2, 3}) Label106(i)->setWordWrap(false);
-    g.button(Command, 1, QStringLiteral("ACCEPT   ENTRY"));
-    g.button(Command, 2, QStringLiteral("CLEAR  ALL  ENTRIES"));
+    // The binding table: the drag factor and distance solve the minimum speed. The
+    // number of speeds and the entry are commands more than values: each arrival of
+    // their text, a click on them included, acts at once (inputChanged keeps the value
+    // in the case), so they stay outside the table.
+    addInputFields(
+        {{DragFactorInput, InputUnit::None, &Case.dragFactor}, {DistanceInput, InputUnit::Length, &Case.distance}});
+    GridBuilder g(Frame.add(SpeedsPanel, new QGroupBox(QStringLiteral("Combined Speed Formula"), this)));
+    const InputRow count = g.input(Label, SpeedCountInput, QStringLiteral("Number of Speeds   (Max = 15)"));
+    Label105.add(CountCaption, count.caption);
+    Label106.add(EnterLine, g.text(QStringLiteral("Enter")));
+    const InputRow entry = g.input(Label, EntryInput, QStringLiteral("Entry 1"));
+    Label106.add(EntryLine, entry.caption);
+    Label106.add(AcceptLine, g.text(QStringLiteral("and Press ACCEPT ENTRY")));
+    Label106.add(ZeroLine, g.text(QStringLiteral("Enter \"0\" for the Minimum Speed Calculation")));
+    for (int i : {EnterLine, ZeroLine, AcceptLine}) Label106(i)->setWordWrap(false);
+    g.button(Command, AcceptEntry, QStringLiteral("ACCEPT   ENTRY"));
+    g.button(Command, ClearAllEntries, QStringLiteral("CLEAR  ALL  ENTRIES"));
 
-    GridBuilder m = g.frame(Frame, 2, QStringLiteral("Minimum Speed Calculation"));
-    const InputRow f = m.input(Label, 3, QStringLiteral("Drag Factor (f)"));
-    Label105.add(1, f.caption);
+    GridBuilder m = g.frame(Frame, MinimumPanel, QStringLiteral("Minimum Speed Calculation"));
+    const InputRow f = m.input(Label, DragFactorInput, QStringLiteral("Drag Factor (f)"));
+    Label105.add(FactorCaption, f.caption);
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Drag Factor Calculator"));
     Option4->setAutoExclusive(false);
     m.span(Option4);
-    setDragFactorOption(Option4, 3);
-    const InputRow d = m.input(Label, 4, QStringLiteral("Distance"));
-    Label105.add(2, d.caption);
-    Label105.add(4, d.unit);
-    Label105.add(3, m.text(QStringLiteral("Minimum Speed")));
-    Label2.add(0, m.text({}));
-    m.button(Command, 3, QStringLiteral("Transfer to Entry"));
-    m.button(Command, 4, QStringLiteral("Cancel"));
-    Frame(2)->hide();
+    setDragFactorOption(Option4, DragFactorInput);
+    const InputRow d = m.input(Label, DistanceInput, QStringLiteral("Distance"));
+    Label105.add(DistanceCaption, d.caption);
+    Label105.add(DistanceUnit, d.unit);
+    Label105.add(MinimumSpeedCaption, m.text(QStringLiteral("Minimum Speed")));
+    Label2.add(MinimumSpeedOutput, m.text({}));
+    m.button(Command, TransferToEntry, QStringLiteral("Transfer to Entry"));
+    m.button(Command, CancelMinimum, QStringLiteral("Cancel"));
+    Frame(MinimumPanel)->hide();
     // A larger window gives room below the rows, never taller rows.
     g.grid()->setRowStretch(g.grid()->rowCount(), 1);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(SpeedsPanel));
 
-    GridBuilder rows(Frame.add(3, new QGroupBox(QString(), this)));
-    for (int i = 1; i <= MaxSpeeds; ++i) {
+    GridBuilder rows(Frame.add(EntriesPanel, new QGroupBox(QString(), this)));
+    const auto captionOfLastRow = [&rows] {
+        QLayoutItem* item = rows.grid()->itemAtPosition(rows.row() - 1, 0);
+        return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    };
+    for (int i = CombinedRow + 1; i <= MaxSpeeds; ++i) {
         rows.output(Label1, i, QStringLiteral("Entry %1").arg(i));
-        if (QLayoutItem* item = rows.grid()->itemAtPosition(rows.row() - 1, 0))
-            Label0.add(i, qobject_cast<QLabel*>(item->widget()));
+        if (QLabel* caption = captionOfLastRow()) Label0.add(i, caption);
     }
-    rows.output(Label1, 0, QStringLiteral("Combined Speed"));
+    rows.output(Label1, CombinedRow, QStringLiteral("Combined Speed"));
     // The result's caption shows and hides with the result.
-    if (QLayoutItem* item = rows.grid()->itemAtPosition(rows.row() - 1, 0))
-        Label0.add(0, qobject_cast<QLabel*>(item->widget()));
+    if (QLabel* caption = captionOfLastRow()) Label0.add(CombinedRow, caption);
     OptionCopy = new QRadioButton(QStringLiteral("Copy"));
     OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard"));
     OptionCopy->setAutoExclusive(false);
@@ -70,7 +78,7 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     connect(OptionCopy, &QRadioButton::toggled, this, [this](bool on) {
         if (on) OptionCopy_Click();
     });
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(EntriesPanel));
     auto* pad = new QWidget(this);
     GridBuilder p(pad);
     p.span(checkNP());
@@ -93,8 +101,8 @@ ModuleInfo frmCSF::moduleInfo() {
 }
 
 KeyWalk frmCSF::keyWalk() const {
-    if (Frame(2)->isVisibleTo(this)) return {3, 4, {}};
-    return {1, 2, {}};
+    if (Frame(MinimumPanel)->isVisibleTo(this)) return {DragFactorInput, DistanceInput, {}};
+    return {SpeedCountInput, EntryInput, {}};
 }
 
 void frmCSF::ResetCopyMark() {
@@ -102,114 +110,111 @@ void frmCSF::ResetCopyMark() {
         const QSignalBlocker block(OptionCopy);
         OptionCopy->setChecked(false);
     }
-    ClearCopyHighlight(Label1(0));
+    ClearCopyHighlight(Label1(CombinedRow));
 }
 
-void frmCSF::OptionCopy_Click() { CopyOutputToClipboard(Label1(0)); }
+void frmCSF::OptionCopy_Click() { CopyOutputToClipboard(Label1(CombinedRow)); }
 
 void frmCSF::Form_Resize() {
     ProgramContext& c = ctx();
     ResetCopyMark();
-    for (int i = 0; i <= MaxSpeeds; ++i) {
+    for (int i = CombinedRow; i <= MaxSpeeds; ++i) {
         if (Label0(i)) Label0(i)->hide();
         Label1(i)->hide();
     }
-    Label105(4)->setText(QStringLiteral("(") + LblLengthFt(c.settings).trimmed() + QStringLiteral(")"));
+    Label105(DistanceUnit)->setText(QStringLiteral("(") + LblLengthFt(c.settings).trimmed() + QStringLiteral(")"));
     if (c.SuppressEvents) return;
-    endRedisplay(1);
+    endRedisplay(SpeedCountInput);
 }
 
-void frmCSF::inputChanged(int index, const QString&, double) {
+void frmCSF::inputChanged(int index, const QString& text, double value) {
     ResetCopyMark();
-    ApplyInput(index);
+    // Any text counts as typed here, a word as 0, as the buttons have always read it.
+    if (index == SpeedCountInput) Case.speedCount = text.isEmpty() ? Quantity() : Quantity(value);
+    if (index == EntryInput) Case.entry = text.isEmpty() ? Quantity() : Quantity(value);
+    ApplyInput(index, text);
+}
+
+SolveStatus frmCSF::solve() {
+    Result = SolveCombinedSpeed(Case, ctx().settings);
+    // No minimum speed shows none, never an older one.
+    Label2(MinimumSpeedOutput)
+        ->setText(Result.solved() ? FmtSpeedPrimary(Result.minimumSpeed.or0(), ctx().settings).text : QString());
+    return Result.status;
 }
 
 void frmCSF::prompt(int entry) {
-    Label106(0)->setText(QStringLiteral("Enter                   and Press ACCEPT ENTRY"));
-    Label106(1)->setText(QStringLiteral("Entry ") + QString::number(entry));
+    Label106(EnterLine)->setText(QStringLiteral("Enter                   and Press ACCEPT ENTRY"));
+    Label106(EntryLine)->setText(QStringLiteral("Entry ") + QString::number(entry));
 }
 
-void frmCSF::ApplyInput(int index) {
-    const Settings& s = ctx().settings;
-    const QString caption = Label(index) ? Label(index)->caption() : QString();
-    if (index == 1) {
-        if (caption == u"0") {
+void frmCSF::ApplyInput(int index, const QString& typed) {
+    if (index == SpeedCountInput) {
+        if (typed == u"0") {
             prompt(1);
-            Label(2)->setCaption(QString());
-            speeds = {};
-            Label_Click(1);
+            Label(EntryInput)->setCaption(QString());
+            Case.entry.clear();
+            Case.speeds = {};
+            Label_Click(SpeedCountInput);
             return;
         }
-        const std::optional<int> n = SpeedCountFrom(Val(caption));
-        if (caption.isEmpty() || !n) {
-            Command_Click(2);
+        const std::optional<int> n = SpeedCountFrom(Case.speedCount.or0());
+        if (typed.isEmpty() || !n) {
+            Command_Click(ClearAllEntries);
             return;
         }
-        speeds.SpeedCount = *n;
-        for (int i = 0; i <= *n; ++i) {
+        Case.speeds.SpeedCount = *n;
+        for (int i = CombinedRow; i <= *n; ++i) {
             if (Label0(i)) Label0(i)->show();
             Label1(i)->show();
             Label1(i)->clear();
         }
         return;
     }
-    if (index == 2) {
-        if (caption == u"0" && speeds.AcceptedCount < speeds.SpeedCount) {
-            Frame(2)->show();
-            OptionCopy->hide();
-        }
-        return;
-    }
-    if (index == 3) DragFactor = Val(caption);
-    if (index == 4) {
-        double d = Val(caption);
-        InLengthFt(d, s);
-        Distance = d;
-    }
-    if (index == 3 || index == 4) {
-        // A factor or distance of 0 or less gives no minimum speed, never an older one.
-        const std::optional<double> v = csf::MinimumSpeed(DragFactor, Distance, s.Gravity);
-        if (!v) {
-            Label2(0)->clear();
-            MinimumSpeed = 0;
-            return;
-        }
-        const Shown shown = FmtSpeedPrimary(*v, s);
-        Label2(0)->setText(shown.text);
-        MinimumSpeed = shown.value;
+    if (index == EntryInput && typed == u"0" && Case.speeds.AcceptedCount < Case.speeds.SpeedCount) {
+        Frame(MinimumPanel)->show();
+        OptionCopy->hide();
     }
 }
 
 void frmCSF::Command_Click(int index) {
-    Settings& s = ctx().settings;
     switch (index) {
-        case 1: {
-            const double v = Val(Label(2)->caption());
-            if (!speeds.accept(v)) break;  // no speed, or all N speeds are in
-            Label1(speeds.AcceptedCount)->setText(stat::OrdinaryNumberText(v));
-            if (speeds.complete()) {
-                double S = speeds.combined();
-                Label1(0)->setText(FormatDecimals(S, s));
+        case AcceptEntry: {
+            const double v = Case.entry.or0();
+            if (!Case.speeds.accept(v)) break;  // no speed, or all N speeds are in
+            Label1(Case.speeds.AcceptedCount)->setText(stat::OrdinaryNumberText(v));
+            Result = SolveCombinedSpeed(Case, ctx().settings);
+            if (Result.combined.given()) {
+                double S = Result.combined.or0();
+                Label1(CombinedRow)->setText(FormatDecimals(S, ctx().settings));
             } else {
-                prompt(speeds.AcceptedCount + 1);
-                Label_Click(2);
+                prompt(Case.speeds.AcceptedCount + 1);
+                Label_Click(EntryInput);
             }
             break;
         }
-        case 2:
-            speeds = {};
-            Label(1)->setCaption(QString());
-            Label(2)->setCaption(QString());
-            Label106(1)->setText(QStringLiteral("Entry 1"));
+        case ClearAllEntries:
+            Case.speeds = {};
+            Case.speedCount.clear();
+            Case.entry.clear();
+            Label(SpeedCountInput)->setCaption(QString());
+            Label(EntryInput)->setCaption(QString());
+            Label106(EntryLine)->setText(QStringLiteral("Entry 1"));
             refresh();
             break;
-        case 3:
-        case 4:
-            Label(2)->setCaption(index == 3 ? stat::OrdinaryNumberText(MinimumSpeed) : QString());
-            Frame(2)->hide();
+        case TransferToEntry:
+        case CancelMinimum: {
+            // The entry takes the minimum speed as it is shown (cut to the decimals).
+            const Quantity shown = index == TransferToEntry && Result.solved()
+                                       ? Quantity(FmtSpeedPrimary(Result.minimumSpeed.or0(), ctx().settings).value)
+                                       : Quantity();
+            Case.entry = index == TransferToEntry ? Quantity(shown.or0()) : Quantity();
+            Label(EntryInput)->setCaption(index == TransferToEntry ? stat::OrdinaryNumberText(shown.or0()) : QString());
+            Frame(MinimumPanel)->hide();
             OptionCopy->show();
-            Label_Click(2);
+            Label_Click(EntryInput);
             break;
+        }
         default:
             break;
     }
@@ -217,23 +222,23 @@ void frmCSF::Command_Click(int index) {
 
 std::vector<FormView> frmCSF::layoutViews() {
     const auto speedsIn = [this] {
-        Command_Click(2);
-        enterInput(1, QStringLiteral("15"));
-        for (int k = 1; k <= 15; ++k) {
-            enterInput(2, QString::number(10 * k));
-            Command_Click(1);
+        Command_Click(ClearAllEntries);
+        enterInput(SpeedCountInput, QStringLiteral("15"));
+        for (int k = 1; k <= MaxSpeeds; ++k) {
+            enterInput(EntryInput, QString::number(10 * k));
+            Command_Click(AcceptEntry);
         }
     };
     return {
-        {QStringLiteral("inputs"), [this] { Command_Click(2); }},
+        {QStringLiteral("inputs"), [this] { Command_Click(ClearAllEntries); }},
         {QStringLiteral("fifteen speeds"), speedsIn},
         {QStringLiteral("minimum speed"),
          [this] {
-             Command_Click(2);
-             enterInput(1, QStringLiteral("3"));
-             enterInput(2, QStringLiteral("0"));
-             enterInput(3, QStringLiteral(".7"));
-             enterInput(4, QStringLiteral("50"));
+             Command_Click(ClearAllEntries);
+             enterInput(SpeedCountInput, QStringLiteral("3"));
+             enterInput(EntryInput, QStringLiteral("0"));
+             enterInput(DragFactorInput, QStringLiteral(".7"));
+             enterInput(DistanceInput, QStringLiteral("50"));
          }},
     };
 }

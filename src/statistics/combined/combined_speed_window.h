@@ -23,23 +23,26 @@ public:
     // Tag "CSF"; one shared window, no case files.
     static ModuleInfo moduleInfo();
 
-    SpeedList speeds;
-    double DragFactor = 0, Distance = 0, MinimumSpeed = 0;
+    CombinedSpeedCase Case;      // what the user typed and accepted, bound to the inputs
+    CombinedSpeedResult Result;  // the last solve
 
     ControlArray<QLabel> Label0, Label1, Label2, Label105, Label106;
     ControlArray<QPushButton> Command;
     QRadioButton *Option4 = nullptr, *OptionCopy = nullptr;
 
-    void ApplyInput(int index);
+    // A number of speeds or an entry as typed: "0" starts the list over (the number)
+    // or opens the minimum-speed panel (an entry).
+    void ApplyInput(int index, const QString& typed);
     void ResetCopyMark();
     void Command_Click(int index);
     void OptionCopy_Click();
     std::vector<FormView> layoutViews() override;
 
 protected:
-    void Form_Load() override { Label_Click(1); }
+    void Form_Load() override { Label_Click(SpeedCountInput); }
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     KeyWalk keyWalk() const override;
 
 private:

@@ -6,8 +6,10 @@
 
 namespace molvane::quad {
 
-QuadraticRoots SolveQuadratic(double A, double B, double C) {
-    QuadraticRoots r;
+namespace {
+
+// The kind of roots and both root formulae, from coefficients that form finite numbers.
+void WriteRoots(double A, double B, double C, QuadraticResult& r) {
     r.Discriminant = B * B - 4 * A * C;
     r.ImaginaryRoots = r.Discriminant < 0;
     r.RootsCaption =
@@ -25,18 +27,27 @@ QuadraticRoots SolveQuadratic(double A, double B, double C) {
         }
         (i == 1 ? r.root1 : r.root2) = t;
     }
-    return r;
 }
 
-std::optional<QuadraticRoots> ReadCoefficients(const QString& a, const QString& b, const QString& c) {
-    const double A = Val(a);
-    if (A == 0 || b.isEmpty() || c.isEmpty()) return std::nullopt;
-    const double B = Val(b), C = Val(c);
+}  // namespace
+
+QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings&) {
+    QuadraticResult r;
+    // A blank A reads as 0, which is no quadratic; B and C must be given (0 counts).
+    const double A = c.a.or0();
+    if (A == 0 || !c.b.given() || !c.c.given()) return r;
+    const double B = c.b.or0(), C = c.c.or0();
     const double D = B * B - 4 * A * C;
     const double roots[] = {(-B + std::sqrt(std::abs(D))) / (2 * A), (-B - std::sqrt(std::abs(D))) / (2 * A)};
-    for (double v : {A, B, C, D, 2 * A, roots[0], roots[1]})
-        if (!std::isfinite(v)) return std::nullopt;
-    return SolveQuadratic(A, B, C);
+    for (double v : {A, B, C, D, 2 * A, roots[0], roots[1]}) {
+        if (!std::isfinite(v)) {
+            r.status = SolveStatus::NoSolution;
+            return r;
+        }
+    }
+    WriteRoots(A, B, C, r);
+    r.status = SolveStatus::Solved;
+    return r;
 }
 
 }  // namespace molvane::quad

@@ -1,24 +1,38 @@
 #pragma once
 // The quadratic solver: both roots of A X^2 + B X + C = 0, real or complex, each as
-// its formula with the numbers put in. Pure; the window shows the texts.
+// its formula with the numbers put in. Pure: the typed case in, a named result out;
+// the window shows the texts.
 
 #include <QtCore/QString>
-#include <optional>
+
+#include "core/quantity.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::quad {
 
-struct QuadraticRoots {
+// The window's control indices, named once: its inputs (Label array), which the
+// binding table ties each to its coefficient.
+inline constexpr int CoefficientA = 1, CoefficientB = 2, CoefficientC = 3;
+// The panel that holds them (Frame array).
+inline constexpr int SolverPanel = 1;
+
+// What the user types: the three coefficients.
+struct QuadraticCase {
+    Quantity a, b, c;
+};
+
+struct QuadraticResult {
+    // NotEnoughInputs: A is 0 or blank, or B or C is blank; NoSolution: a number of
+    // the formula would not be finite. The texts are empty unless solved.
+    SolveStatus status = SolveStatus::NotEnoughInputs;
     double Discriminant = 0;
     bool ImaginaryRoots = false;
     QString RootsCaption;  // "ROOTS ARE REAL" / "ROOTS ARE IMAGINARY"
     QString root1, root2;  // "X = ( -5 + Sqr ( 1)) /  2 = -2"
+    bool solved() const { return status == SolveStatus::Solved; }
 };
 
-// Solves from the captions of the inputs A, B and C as typed. No value (the outputs
-// are cleared) when A is 0 or not a number, when B or C is empty, or when a number
-// of the formula would not be finite.
-std::optional<QuadraticRoots> ReadCoefficients(const QString& a, const QString& b, const QString& c);
-
-QuadraticRoots SolveQuadratic(double A, double B, double C);
+QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings& s);
 
 }  // namespace molvane::quad

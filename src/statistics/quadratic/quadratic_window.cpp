@@ -15,13 +15,20 @@ frmQuad::frmQuad(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Quadratic Equation Solver"));
     ApplyModuleInfo(*this, moduleInfo());
     const auto [root, left, right] = TwoColumns(this);
-    GridBuilder g(Frame.add(1, new QGroupBox(QStringLiteral("Quadratic Solver"), this)));
+    GridBuilder g(Frame.add(SolverPanel, new QGroupBox(QStringLiteral("Quadratic Solver"), this)));
     // The two lines of the form stay whole, so the panel is as wide as they are.
     g.text(QStringLiteral("Solves for all roots of a Quadratic Equation in the form :"))->setWordWrap(false);
     g.text(QStringLiteral("A * X^2  +  B * X  +  C  =  0     where  A <> 0   (zero)"))->setWordWrap(false);
-    g.input(Label, 1, QStringLiteral("A ="));
-    g.input(Label, 2, QStringLiteral("B ="));
-    g.input(Label, 3, QStringLiteral("C ="));
+    // The binding table: each coefficient's input with its field.
+    const struct {
+        int i;
+        Quantity* field;
+        const char* caption;
+    } rows[] = {{CoefficientA, &Case.a, "A ="}, {CoefficientB, &Case.b, "B ="}, {CoefficientC, &Case.c, "C ="}};
+    for (const auto& r : rows) {
+        g.input(Label, r.i, QString::fromLatin1(r.caption));
+        addInputFields({{r.i, InputUnit::None, r.field}});
+    }
     Label6 = g.text({});
     Label7 = g.text({});
     Label8 = g.text({});
@@ -31,7 +38,7 @@ frmQuad::frmQuad(QWidget* parent) : Form(parent) {
     }
     // A larger window gives room below the rows, never taller rows.
     g.grid()->setRowStretch(g.grid()->rowCount(), 1);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(SolverPanel));
     auto* pad = new QWidget(this);
     GridBuilder p(pad);
     p.span(checkNP());
@@ -54,24 +61,16 @@ ModuleInfo frmQuad::moduleInfo() {
 
 void frmQuad::Form_Resize() {
     if (ctx().SuppressEvents) return;
-    Label_Click(1);
+    Label_Click(CoefficientA);
 }
 
-void frmQuad::inputChanged(int, const QString&, double) { ReadCoefficients(); }
-
-void frmQuad::ReadCoefficients() {
-    const auto r = quad::ReadCoefficients(Label(1)->caption(), Label(2)->caption(), Label(3)->caption());
-    if (!r) {
-        ClearRoots();
-        return;
-    }
-    Label6->setText(r->RootsCaption);
-    Label7->setText(r->root1);
-    Label8->setText(r->root2);
-}
-
-void frmQuad::ClearRoots() {
-    for (QLabel* l : {Label6, Label7, Label8}) l->clear();
+SolveStatus frmQuad::solve() {
+    Result = SolveQuadratic(Case, ctx().settings);
+    // Without roots the three lines are empty, never the roots of an earlier case.
+    Label6->setText(Result.RootsCaption);
+    Label7->setText(Result.root1);
+    Label8->setText(Result.root2);
+    return Result.status;
 }
 
 bool frmQuad::Form_KeyPress(int ascii) {

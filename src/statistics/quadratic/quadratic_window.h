@@ -3,6 +3,7 @@
 // shown as formulas on every keystroke.
 
 #include "forms/form.h"
+#include "statistics/quadratic/quadratic_model.h"
 
 class QLabel;
 
@@ -19,17 +20,19 @@ public:
     // Tag "QUAD"; one shared window, no case files.
     static ModuleInfo moduleInfo();
 
+    QuadraticCase Case;      // the coefficients as typed, bound to the inputs
+    QuadraticResult Result;  // the last solve
+
+    // The kind of roots and the two root formulae.
     QLabel *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
 
-    void ReadCoefficients();
-    void ClearRoots();
     bool Form_KeyPress(int ascii) override;
 
 protected:
-    void Form_Load() override { Label_Click(1); }
+    void Form_Load() override { Label_Click(CoefficientA); }
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
-    KeyWalk keyWalk() const override { return {1, 3, {}}; }
+    SolveStatus solve() override;
+    KeyWalk keyWalk() const override { return {CoefficientA, CoefficientC, {}}; }
 };
 
 }  // namespace molvane::quad

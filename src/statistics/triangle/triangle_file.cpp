@@ -4,20 +4,23 @@
 
 namespace molvane::tri {
 
-void WriteTriangleFile(CaseWriter& w, const EnteredInputs& inputs) {
+void WriteTriangleFile(CaseWriter& w, const TriangleCase& c) {
     w.numberLine(TriangleFileMarker);
-    for (const auto& v : inputs) w.number(v && std::isfinite(*v) ? v : std::nullopt).zone();
+    for (Quantity TriangleCase::*field : PartFields) {
+        const Quantity& v = c.*field;
+        w.number(v.given() && std::isfinite(v.or0()) ? v.optional() : std::nullopt).zone();
+    }
 }
 
 TriangleFileRead ReadTriangleFile(CaseReader& r) {
     TriangleFileRead out;
     if (!r.read(out.marker)) return out;
     out.numbersRead = 1;
-    for (auto& v : out.inputs) {
+    for (Quantity TriangleCase::*field : PartFields) {
         double x = 0;
         if (!r.read(x)) break;
         ++out.numbersRead;
-        if (!IsBlankMarker(x) && std::isfinite(x)) v = x;
+        if (!IsBlankMarker(x) && std::isfinite(x)) out.parts.*field = x;
     }
     return out;
 }

@@ -8,19 +8,18 @@
 #include <optional>
 
 #include "core/case_file.h"
+#include "statistics/triangle/triangle_model.h"
 
 namespace molvane::tri {
 
 inline constexpr double TriangleFileMarker = 2011;
 
-// Inputs 1 to 6; no value: a blank input.
-using EnteredInputs = std::array<std::optional<double>, 6>;
-
-void WriteTriangleFile(CaseWriter& w, const EnteredInputs& inputs);
+// The layout is the case's PartFields in order; a blank part is written blank.
+void WriteTriangleFile(CaseWriter& w, const TriangleCase& c);
 
 struct TriangleFileRead {
     double marker = 0;
-    EnteredInputs inputs;  // a value that is missing, blank or not finite stays blank
+    TriangleCase parts;  // a value that is missing, blank or not finite stays blank
     int numbersRead = 0;
 };
 TriangleFileRead ReadTriangleFile(CaseReader& r);

@@ -35,6 +35,10 @@ bool Valid(const TriangleParts& p) {
 
 }  // namespace
 
+TriangleParts PartsOf(const TriangleCase& c) {
+    return {c.A.or0(), c.B.or0(), c.C.or0(), c.a.or0(), c.b.or0(), c.c.or0()};
+}
+
 InputCheck CheckInputs(const TriangleParts& g) {
     InputCheck r;
     int angles = 0, sides = 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "core/quantity.h"
 #include "core/settings.h"
 
 namespace molvane::tri {
@@ -18,6 +19,22 @@ inline constexpr double DegPerRad = 180.0 / 3.14159265358979323846;
 struct TriangleParts {
     double A = 0, B = 0, C = 0, a = 0, b = 0, c = 0;
 };
+
+// The window's inputs (its Label array), named once: the three angles, then the sides
+// opposite them.
+enum Input { AngleAInput = 1, AngleBInput, AngleCInput, SideAInput, SideBInput, SideCInput };
+
+// What the user types: the six parts in degrees and lengths, each blank until typed.
+struct TriangleCase {
+    Quantity A, B, C, a, b, c;
+};
+// The case's parts in input order (the ".tri" file's order too).
+inline constexpr std::array<Quantity TriangleCase::*, 6> PartFields = {
+    &TriangleCase::A, &TriangleCase::B, &TriangleCase::C, &TriangleCase::a, &TriangleCase::b, &TriangleCase::c};
+// The field of input `index` (AngleAInput .. SideCInput).
+inline Quantity& PartOf(TriangleCase& c, int index) { return c.*PartFields[size_t(index - AngleAInput)]; }
+// The parts as the solver counts them: a blank part is 0, not given.
+TriangleParts PartsOf(const TriangleCase& c);
 
 enum class InputState {
     Solve,          // exactly three parts given

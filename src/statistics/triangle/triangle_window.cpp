@@ -53,7 +53,7 @@ ModuleInfo frmTriangle::moduleInfo() {
 void frmTriangle::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Triangle Solver - Input (3 of 6)"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Triangle Solver - Input (3 of 6)"), this)));
     const char* captions[] = {"",
                               "Angle A // (PDOF)",
                               "Angle  B / 90 / ",
@@ -61,24 +61,24 @@ void frmTriangle::build() {
                               "Side   a / DVy / (V3)",
                               "Side  b / Dv / (DeltaV)",
                               "Side  c / DVx / (V1)"};
-    for (int i = 1; i <= 6; ++i) in.input(Label, i, QString::fromLatin1(captions[i]));
+    for (int i = AngleAInput; i <= SideCInput; ++i) in.input(Label, i, QString::fromLatin1(captions[i]));
     Label21 = in.text({});
-    in.button(Command1, 0, QStringLiteral("Open .TRI File"));
-    in.button(Command1, 1, QStringLiteral("Save .TRI File"));
+    in.button(Command1, OpenFile, QStringLiteral("Open .TRI File"));
+    in.button(Command1, SaveFile, QStringLiteral("Save .TRI File"));
     in.span(checkNP());
     in.span(frameNP());
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
     auto* choice = new QWidget(this);
     GridBuilder ch(choice);
     Label38 = ch.text(QStringLiteral("Ambiguous Case - Select correct quadratic root (Side):"));
     Label38->setWordWrap(true);
-    ch.button(Command, 1, QString());
-    ch.button(Command, 2, QString());
+    ch.button(Command, FirstRoot, QString());
+    ch.button(Command, SecondRoot, QString());
     left->addWidget(choice);
     showRootChoice(false);
 
-    GridBuilder res(Frame.add(2, new QGroupBox(QStringLiteral("Triangle"), this)));
+    GridBuilder res(Frame.add(TrianglePanel, new QGroupBox(QStringLiteral("Triangle"), this)));
     const struct {
         int i;
         const char* caption;
@@ -86,16 +86,17 @@ void frmTriangle::build() {
                    {4, "C1 (Pt. H to Pt. 1)"},  {5, "C2 (Pt. H to Pt. 2)"}, {6, "Inscribed Radius"},
                    {7, "Circumscribed Radius"}, {41, "Centroid (X)"},       {42, "Centroid (Y)"}};
     for (const auto& r : results) res.output(LabelA, r.i, QString::fromLatin1(r.caption));
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(TrianglePanel));
 
-    GridBuilder data(Frame.add(3, new QGroupBox(QStringLiteral("Data"), this)));
+    GridBuilder data(Frame.add(DataPanel, new QGroupBox(QStringLiteral("Data"), this)));
     data.output(LabelA, 8, QStringLiteral("Side  a"));
     data.output(LabelA, 14, QStringLiteral("Side  b"));
     data.output(LabelA, 20, QStringLiteral("Side  c"));
-    data.options(Option1,
-                 {{1, QStringLiteral("Side a")}, {2, QStringLiteral("Side b")}, {3, QStringLiteral("Side c")}});
+    data.options(
+        Option1,
+        {{BaseA, QStringLiteral("Side a")}, {BaseB, QStringLiteral("Side b")}, {BaseC, QStringLiteral("Side c")}});
     Option1.onClick([this](int) { DrawScaledTriangle(); });
-    left->addWidget(Frame(3));
+    left->addWidget(Frame(DataPanel));
 
     // The angle blocks: one column per angle, five rows each.
     const auto blocks = [this](int frame, std::initializer_list<std::pair<const char*, int>> columns) {
@@ -111,8 +112,8 @@ void frmTriangle::build() {
         }
         return f;
     };
-    right->addWidget(blocks(4, {{"Angle  A", 9}, {"Angle  B", 15}, {"Angle  C", 21}}));
-    right->addWidget(blocks(5, {{"Angle C1", 26}, {"Angle C2", 31}, {"Angle ABC", 36}}));
+    right->addWidget(blocks(AnglePanel, {{"Angle  A", 9}, {"Angle  B", 15}, {"Angle  C", 21}}));
+    right->addWidget(blocks(SplitAnglePanel, {{"Angle C1", 26}, {"Angle C2", 31}, {"Angle ABC", 36}}));
 
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(360, 270);
@@ -137,21 +138,18 @@ void frmTriangle::build() {
 
 // ---- Inputs and solving -------------------------------------------------------------------
 
-void frmTriangle::readParts() {
-    parts = {};
-    double* targets[] = {nullptr, &parts.A, &parts.B, &parts.C, &parts.a, &parts.b, &parts.c};
-    for (int i = 1; i <= 6; ++i) *targets[i] = Val(Label(i)->caption());
-}
-
-void frmTriangle::inputChanged(int index, const QString&, double value) {
-    if (index >= 1 && index <= 6) EnteredValues[size_t(index)] = value;
+void frmTriangle::inputChanged(int index, const QString& text, double value) {
+    // Every arrival of an input's text (a click on it included) checks the parts again,
+    // so the inputs stay outside a binding table; their values are kept here, a word
+    // as 0 (which is no part).
+    if (index >= AngleAInput && index <= SideCInput)
+        PartOf(Case, index) = text.isEmpty() ? Quantity() : Quantity(value);
     CheckInputs();
     DrawScaledTriangle();
 }
 
 void frmTriangle::CheckInputs() {
-    readParts();
-    const InputCheck check = tri::CheckInputs(parts);
+    const InputCheck check = tri::CheckInputs(PartsOf(Case));
     InputCount = check.InputCount;
     if (check.message) Label21->setText(*check.message);
     // "No triangle" spoke of parts no longer all given.
@@ -166,9 +164,9 @@ void frmTriangle::CheckInputs() {
 
 void frmTriangle::ClearResults() {
     for (int i = 1; i <= OutputCount; ++i) LabelA(i)->clear();
-    Frame(2)->setTitle(QStringLiteral("Triangle"));
-    for (int i = 1; i <= 3; ++i) Option1(i)->hide();
-    Frame(3)->setTitle(QStringLiteral("Data"));
+    Frame(TrianglePanel)->setTitle(QStringLiteral("Triangle"));
+    for (int i = BaseA; i <= BaseC; ++i) Option1(i)->hide();
+    Frame(DataPanel)->setTitle(QStringLiteral("Data"));
     solution = {};
 }
 
@@ -176,23 +174,23 @@ bool frmTriangle::rootChoicePending() const { return Label38->isVisibleTo(this);
 
 void frmTriangle::showRootChoice(bool on) {
     Label38->setVisible(on);
-    Command(1)->setVisible(on);
-    Command(2)->setVisible(on);
-    if (Frame(1)) Frame(1)->setEnabled(!on);
-    if (Frame(3)) Frame(3)->setVisible(!on);
+    Command(FirstRoot)->setVisible(on);
+    Command(SecondRoot)->setVisible(on);
+    if (Frame(InputPanel)) Frame(InputPanel)->setEnabled(!on);
+    if (Frame(DataPanel)) Frame(DataPanel)->setVisible(!on);
 }
 
 void frmTriangle::SolveTriangle() {
     ProgramContext& c = ctx();
     const std::optional<double> chosen = ChosenRoot;
     ChosenRoot.reset();
-    const TriangleSolution s = tri::SolveTriangle(parts, chosen, c.settings);
+    const TriangleSolution s = tri::SolveTriangle(PartsOf(Case), chosen, c.settings);
     showRootChoice(false);
     if (s.status == TriangleStatus::ChooseRoot) {
         ClearResults();
         solution = s;
-        Command(1)->setText(stat::PlainNumberText(s.Root1));
-        Command(2)->setText(stat::PlainNumberText(s.Root2));
+        Command(FirstRoot)->setText(stat::PlainNumberText(s.Root1));
+        Command(SecondRoot)->setText(stat::PlainNumberText(s.Root2));
         showRootChoice(true);
         return;
     }
@@ -205,14 +203,13 @@ void frmTriangle::SolveTriangle() {
     }
     solution = s;
     for (int i = 1; i <= OutputCount; ++i) LabelA(i)->setText(s.LabelA[size_t(i)]);
-    Frame(2)->setTitle(s.kind);
+    Frame(TrianglePanel)->setTitle(s.kind);
 }
 
 void frmTriangle::Command_Click(int index) {
-    if (index != 1 && index != 2) return;
-    ChosenRoot = index > 1 ? solution.Root2 : solution.Root1;
+    if (index != FirstRoot && index != SecondRoot) return;
+    ChosenRoot = index == SecondRoot ? solution.Root2 : solution.Root1;
     showRootChoice(false);
-    readParts();
     SolveTriangle();
     DrawScaledTriangle();
 }
@@ -221,43 +218,37 @@ void frmTriangle::Command_Click(int index) {
 
 void frmTriangle::Form_Resize() {
     if (ctx().SuppressEvents) return;
-    Label_Click(1);
+    Label_Click(AngleAInput);
     CheckInputs();
     DrawGenericTriangle();
 }
 
 void frmTriangle::Command1_Click(int index) {
-    if (index == 0)
+    if (index == OpenFile)
         openCaseCommand();
-    else if (index == 1)
+    else if (index == SaveFile)
         saveCaseCommand();
 }
 
 void frmTriangle::resetCase() {
-    EnteredValues = {};
+    Case = {};
     const bool ready = ctx().ComputeReady;
     ctx().ComputeReady = false;
-    for (int i = 1; i <= 6; ++i) Label(i)->setCaption(QString());
+    for (int i = AngleAInput; i <= SideCInput; ++i) Label(i)->setCaption(QString());
     ctx().ComputeReady = ready;
     ChosenRoot.reset();
 }
 
 void frmTriangle::readCase(CaseReader& reader) {
     const TriangleFileRead f = ReadTriangleFile(reader);
-    EnteredValues[0] = f.marker;
-    for (int i = 1; i <= 6; ++i) {
-        const auto& v = f.inputs[size_t(i - 1)];
-        EnteredValues[size_t(i)] = v ? *v : BlankMarker;
-        Label(i)->setCaption(v ? stat::OrdinaryNumberText(*v) : QString());
+    Case = f.parts;
+    for (int i = AngleAInput; i <= SideCInput; ++i) {
+        const Quantity& v = PartOf(Case, i);
+        Label(i)->setCaption(v.given() ? stat::OrdinaryNumberText(v.or0()) : QString());
     }
 }
 
-void frmTriangle::writeCase(CaseWriter& writer) {
-    EnteredInputs inputs;
-    for (int i = 1; i <= 6; ++i)
-        if (!Label(i)->caption().isEmpty()) inputs[size_t(i - 1)] = EnteredValues[size_t(i)];
-    WriteTriangleFile(writer, inputs);
-}
+void frmTriangle::writeCase(CaseWriter& writer) { WriteTriangleFile(writer, Case); }
 
 // ---- Drawings -----------------------------------------------------------------------------
 
@@ -269,8 +260,8 @@ void frmTriangle::DrawGenericTriangle() {
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     Check1->hide();
     GenericShown = true;
-    Frame(3)->setTitle(QStringLiteral("Data"));
-    for (int i = 1; i <= 3; ++i) Option1(i)->hide();
+    Frame(DataPanel)->setTitle(QStringLiteral("Data"));
+    for (int i = BaseA; i <= BaseC; ++i) Option1(i)->hide();
     Picture1->setToolTip(QStringLiteral("Generic Triangle - [Esc] for Scale"));
     const bool blue = c.settings.on(opt::BlueBackground);
     const GenericFigure f = tri::DrawGenericTriangle(*Picture1, blue, c.GraphPalette, c.QbColorTable);
@@ -313,8 +304,9 @@ void frmTriangle::DrawGenericTriangle() {
     }
     FitPlacedLabels(Picture1);
     if (solution.status == TriangleStatus::Solved)
-        LabelA(1)->setText(
-            TrimmedNumberText(std::sin(solution.parts.A * std::atan(1.0) / 45) * solution.parts.b, c.settings));
+        LabelA(HeightOutput)
+            ->setText(
+                TrimmedNumberText(std::sin(solution.parts.A * std::atan(1.0) / 45) * solution.parts.b, c.settings));
 }
 
 void frmTriangle::DrawScaledTriangle() {
@@ -329,15 +321,15 @@ void frmTriangle::DrawScaledTriangle() {
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     Check1->show();
     GenericShown = false;
-    Frame(3)->setTitle(QStringLiteral("Triangle Base"));
-    for (int i = 1; i <= 3; ++i) Option1(i)->show();
+    Frame(DataPanel)->setTitle(QStringLiteral("Triangle Base"));
+    for (int i = BaseA; i <= BaseC; ++i) Option1(i)->show();
     Picture1->setToolTip(QStringLiteral("Scale Triangle - [Esc] for Generic"));
     for (int i = 1; i <= 13; ++i) pLabel(i)->hide();
-    const int base = Option1(1)->isChecked() ? 1 : Option1(2)->isChecked() ? 2 : 3;
+    const int base = Option1(BaseA)->isChecked() ? BaseA : Option1(BaseB)->isChecked() ? BaseB : BaseC;
     const ScaledFigure f =
         tri::DrawScaledTriangle(*Picture1, solution.parts, base, Check1->isChecked(), ShowMedians == 1,
                                 std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]), c.GraphPalette, c.QbColorTable);
-    if (f.drawn) LabelA(1)->setText(TrimmedNumberText(f.height, c.settings));
+    if (f.drawn) LabelA(HeightOutput)->setText(TrimmedNumberText(f.height, c.settings));
 }
 
 void frmTriangle::ToggleDrawing() {
@@ -380,7 +372,7 @@ bool frmTriangle::Form_KeyPress(int ascii) {
 
 std::vector<FormView> frmTriangle::layoutViews() {
     const auto clear = [this] {
-        for (int i = 1; i <= 6; ++i) enterInput(i, QString());
+        for (int i = AngleAInput; i <= SideCInput; ++i) enterInput(i, QString());
         refresh();
     };
     return {
@@ -388,16 +380,16 @@ std::vector<FormView> frmTriangle::layoutViews() {
         {QStringLiteral("solved, to scale"),
          [this, clear] {
              clear();
-             enterInput(4, QStringLiteral("3"));
-             enterInput(5, QStringLiteral("4"));
-             enterInput(3, QStringLiteral("90"));
+             enterInput(SideAInput, QStringLiteral("3"));
+             enterInput(SideBInput, QStringLiteral("4"));
+             enterInput(AngleCInput, QStringLiteral("90"));
          }},
         {QStringLiteral("root choice"),
          [this, clear] {
              clear();
-             enterInput(4, QStringLiteral("3"));
-             enterInput(5, QStringLiteral("4"));
-             enterInput(1, QStringLiteral("30"));
+             enterInput(SideAInput, QStringLiteral("3"));
+             enterInput(SideBInput, QStringLiteral("4"));
+             enterInput(AngleAInput, QStringLiteral("30"));
          }},
     };
 }

@@ -31,8 +31,7 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ------------------------------------------------------------------
-    std::array<double, 7> EnteredValues{};  // [i] belongs to Label(i); [0] the file's marker
-    TriangleParts parts;                    // as typed (0: not given)
+    TriangleCase Case;  // the parts as typed
     int InputCount = 0;
     TriangleSolution solution;         // of the last solve
     std::optional<double> ChosenRoot;  // the root picked, until the next solve takes it
@@ -40,6 +39,14 @@ public:
     int ShowMedians = 0;
 
     // ---- Controls -----------------------------------------------------------------------
+    // The panels (Frame array), the root buttons (Command), the file buttons (Command1)
+    // and the side the scaled triangle stands on (Option1).
+    enum Panel { InputPanel = 1, TrianglePanel, DataPanel, AnglePanel, SplitAnglePanel };
+    enum RootButton { FirstRoot = 1, SecondRoot };
+    enum FileButton { OpenFile = 0, SaveFile };
+    enum BaseSide { BaseA = 1, BaseB, BaseC };
+    static constexpr int HeightOutput = 1;  // LabelA
+
     ControlArray<QLabel> LabelA, pLabel;
     ControlArray<QPushButton> Command, Command1;
     ControlArray<QRadioButton> Option1;
@@ -68,12 +75,11 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override {}
-    KeyWalk keyWalk() const override { return {1, 6, {}}; }
+    KeyWalk keyWalk() const override { return {AngleAInput, SideCInput, {}}; }
 
 private:
     void build();
     void showRootChoice(bool on);
-    void readParts();
 };
 
 }  // namespace molvane::tri

@@ -73,14 +73,14 @@ TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntr
     // A fourth speed is refused: the sum stays.
     test::TypeOver(*w, 2, QStringLiteral("50"));
     w->Command_Click(1);
-    EXPECT_EQ(w->speeds.AcceptedCount, 3);
+    EXPECT_EQ(w->Case.speeds.AcceptedCount, 3);
     EXPECT_EQ(w->Label1(0)->text(), "130.0000");
     // "0" once N speeds are in opens nothing.
     test::TypeOver(*w, 2, QStringLiteral("0"));
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
     // A count above 15 starts over.
     test::TypeOver(*w, 1, QStringLiteral("16"));
-    EXPECT_EQ(w->speeds.AcceptedCount, 0);
+    EXPECT_EQ(w->Case.speeds.AcceptedCount, 0);
     EXPECT_TRUE(w->Label(1)->caption().isEmpty());
 }
 

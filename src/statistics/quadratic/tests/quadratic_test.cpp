@@ -11,27 +11,42 @@
 namespace molvane::quad {
 namespace {
 
+QuadraticResult Solve(Quantity a, Quantity b, Quantity c) {
+    return SolveQuadratic({a, b, c}, Settings::imperialDefaults());
+}
+
 TEST(QuadraticSolver, RealAndImaginaryRoots) {
-    const auto real = ReadCoefficients("1", "5", "6");
-    ASSERT_TRUE(real);
-    EXPECT_EQ(real->RootsCaption, "ROOTS ARE REAL");
-    EXPECT_EQ(real->root1, "X = ( -5 + Sqr ( 1)) /  2 = -2");
-    EXPECT_EQ(real->root2, "X = ( -5 - Sqr ( 1)) /  2 = -3");
-    const auto imaginary = ReadCoefficients("1", "2", "5");
-    ASSERT_TRUE(imaginary);
-    EXPECT_EQ(imaginary->RootsCaption, "ROOTS ARE IMAGINARY");
-    EXPECT_EQ(imaginary->root1, "X = ( -2 + i * Sqr ( 16)) /  2");
-    EXPECT_EQ(imaginary->root2, "X = ( -2 - i * Sqr ( 16)) /  2");
-    const auto equal = ReadCoefficients("1", "2", "1");
-    ASSERT_TRUE(equal);
-    EXPECT_EQ(equal->root1, "X = ( -2 + Sqr ( 0)) /  2 = -1");
-    EXPECT_TRUE(ReadCoefficients("2", "0", "0"));  // 0 typed is a value
+    const QuadraticResult real = Solve(1, 5, 6);
+    ASSERT_TRUE(real.solved());
+    EXPECT_EQ(real.RootsCaption, "ROOTS ARE REAL");
+    EXPECT_EQ(real.root1, "X = ( -5 + Sqr ( 1)) /  2 = -2");
+    EXPECT_EQ(real.root2, "X = ( -5 - Sqr ( 1)) /  2 = -3");
+    const QuadraticResult imaginary = Solve(1, 2, 5);
+    ASSERT_TRUE(imaginary.solved());
+    EXPECT_EQ(imaginary.RootsCaption, "ROOTS ARE IMAGINARY");
+    EXPECT_EQ(imaginary.root1, "X = ( -2 + i * Sqr ( 16)) /  2");
+    EXPECT_EQ(imaginary.root2, "X = ( -2 - i * Sqr ( 16)) /  2");
+    const QuadraticResult equal = Solve(1, 2, 1);
+    ASSERT_TRUE(equal.solved());
+    EXPECT_EQ(equal.root1, "X = ( -2 + Sqr ( 0)) /  2 = -1");
+    EXPECT_TRUE(Solve(2, 0, 0).solved());  // 0 typed is a value
 }
 
 TEST(QuadraticSolver, NoRootsWithoutTheCoefficients) {
-    const char* cases[][3] = {{"0", "5", "6"}, {"abc", "5", "6"}, {"", "5", "6"},
-                              {"1", "", "6"},  {"1", "5", ""},    {"1e200", "1e200", "-1e200"}};
-    for (const auto& c : cases) EXPECT_FALSE(ReadCoefficients(c[0], c[1], c[2])) << c[0] << " " << c[1] << " " << c[2];
+    const Quantity blank;
+    const struct {
+        Quantity a, b, c;
+        SolveStatus status;
+    } cases[] = {{0, 5, 6, SolveStatus::NotEnoughInputs},
+                 {blank, 5, 6, SolveStatus::NotEnoughInputs},
+                 {1, blank, 6, SolveStatus::NotEnoughInputs},
+                 {1, 5, blank, SolveStatus::NotEnoughInputs},
+                 {1e200, 1e200, -1e200, SolveStatus::NoSolution}};
+    for (const auto& c : cases) {
+        const QuadraticResult r = Solve(c.a, c.b, c.c);
+        EXPECT_EQ(r.status, c.status) << c.a.or0() << " " << c.b.or0() << " " << c.c.or0();
+        EXPECT_TRUE(r.RootsCaption.isEmpty() && r.root1.isEmpty() && r.root2.isEmpty());
+    }
 }
 
 class QuadraticWindowTest : public test::MolvaneTest {};

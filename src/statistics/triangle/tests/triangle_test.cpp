@@ -97,15 +97,19 @@ TEST(TriangleSolver, InputCheck) {
 
 TEST(TriangleFile, LayoutAndReadBack) {
     CaseWriter w;
-    WriteTriangleFile(w, {std::nullopt, std::nullopt, 90.0, 3.0, 4.0, std::nullopt});
+    TriangleCase c;
+    c.C = 90.0;
+    c.a = 3.0;
+    c.b = 4.0;
+    WriteTriangleFile(w, c);
     EXPECT_EQ(w.content(), QStringLiteral(" 2011 \r\n-99.9999      -99.9999       90            3            "
                                           " 4            -99.9999      "));
     CaseReader r(w.content());
     const TriangleFileRead f = ReadTriangleFile(r);
     EXPECT_EQ(f.marker, 2011);
-    EXPECT_FALSE(f.inputs[0]);
-    EXPECT_EQ(f.inputs[2], 90.0);
-    EXPECT_EQ(f.inputs[4], 4.0);
+    EXPECT_TRUE(f.parts.A.blank());
+    EXPECT_EQ(f.parts.C, Quantity(90.0));
+    EXPECT_EQ(f.parts.b, Quantity(4.0));
     CaseReader bad(QStringLiteral("x y\r\n1e999 abc"));
     EXPECT_EQ(ReadTriangleFile(bad).numbersRead, 0);
 }
@@ -191,7 +195,7 @@ TEST_F(TriangleWindowTest, TriangleFileRoundTrip) {
     EXPECT_TRUE(back->Label(1)->caption().isEmpty());
     EXPECT_EQ(back->Label(3)->caption(), "90");
     EXPECT_EQ(back->Label(4)->caption(), "3");
-    EXPECT_EQ(back->EnteredValues[1], BlankMarker);
+    EXPECT_TRUE(back->Case.A.blank());
     EXPECT_EQ(back->LabelA(20)->text(), " 5");
     // Up from the first input goes to the last.
     back->Label_Click(1);
