@@ -30,6 +30,7 @@
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "smac/deck/deck_units.h"
+#include "smac/results/animation_player.h"
 #include "smac/scene/scene_plan.h"
 #include "smac/window/smac_window.h"
 #include "vehicles/diagram/vehicle_diagram.h"

@@ -172,6 +172,7 @@ TEST_F(SmacSceneTest, SceneControlsSetTheAnimationFieldsAndRedraw) {
     w->Command6_Click(11);
     EXPECT_EQ(w->State.ViewRotation, -30.25);
     EXPECT_EQ(w->Command6(11)->text(), QStringLiteral("-30.25") + QChar(0x00B0));
+    EXPECT_EQ(runs, 1);  // the animation view is set up again and replays
     prompter->inputs.push_back(QStringLiteral("abc"));
     w->Command6_Click(11);
     EXPECT_EQ(w->State.ViewRotation, -30.25);
@@ -181,10 +182,10 @@ TEST_F(SmacSceneTest, SceneControlsSetTheAnimationFieldsAndRedraw) {
     w->Check4->click();
     EXPECT_EQ(w->State.HideReadouts, 1);
     EXPECT_FALSE(w->Check4->isChecked());
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2);
     w->Option6_Click(5);
     EXPECT_EQ(w->State.DisplayInterval, 5);
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(runs, 3);
 
     // "Center" brings the plan home.
     w->Check1(6)->click();
