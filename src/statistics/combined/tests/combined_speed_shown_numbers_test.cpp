@@ -3,6 +3,7 @@
 // the window then shows (the entries and the combined speed, the prompt, the entry
 // box, the minimum-speed panel) must read as it did before the window kept its
 // values in named fields.
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <vector>
