@@ -211,15 +211,22 @@ TEST_F(ProgramWiringTest, AModuleDescribedOnlyInItsModuleInfoHasItsItemAndItsFil
 }
 
 // Each registered case-file extension: a case saved by its module's window comes back
-// through the router in a new numbered window showing the saved values.
-TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
+// through the router in a new numbered window showing the saved values. The extensions
+// are walked in slices (every fourth one), so the test's shards share the long walk.
+constexpr int kRouterSlices = 4;
+
+class RouterSliceTest : public ProgramWiringTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RouterSliceTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
     test::UseShippedData(context());
     StartedProgram p;
     p.secondPass();
     delete frmCfgMO::instance();  // the first start's Configuration window is not needed
     QStringList routed;
+    int position = -1;
     for (const ModuleInfo& m : context().modules->modules()) {
         for (const QString& ext : m.extensions) {
+            if (++position % kRouterSlices != GetParam()) continue;
             SCOPED_TRACE(m.tag.toStdString() + " ." + ext.toStdString());
             const QString file = path(QStringLiteral("Case %1.%2").arg(m.tag, ext));
             std::map<int, QString> shown;
@@ -290,7 +297,17 @@ TEST_F(ProgramWiringTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
             p.window.mdiArea()->subWindowList().back()->close();
         }
     }
-    for (const char* ext : {"tdd", "tda", "adf"}) EXPECT_TRUE(routed.contains(QString::fromLatin1(ext))) << ext;
+    EXPECT_FALSE(routed.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFourth, RouterSliceTest, ::testing::Range(0, kRouterSlices));
+
+// The slices together walk every extension, the time-distance ones among them.
+TEST_F(ProgramWiringTest, RouterSlicesCoverTheTimeDistanceExtensions) {
+    RegisterAllModules(*context().modules);
+    QStringList all;
+    for (const ModuleInfo& m : context().modules->modules()) all << m.extensions;
+    for (const char* ext : {"tdd", "tda", "adf"}) EXPECT_TRUE(all.contains(QString::fromLatin1(ext))) << ext;
 }
 
 // The toolbar's vehicle items follow every look-up of the vehicle-programs folder.
