@@ -55,8 +55,8 @@ RangeFileRead ReadRangeFile(CaseReader& r) {
     int m = SampleCountOptions[3];
     for (int option : SampleCountOptions)
         if (sampleCount == option) m = option;
+    // Grown as the samples arrive: a count alone holds no room for samples not in the file.
     std::vector<double> samples;
-    samples.reserve(size_t(m));
     for (int k = 0; k < m; ++k) {
         double v = 0;
         if (!r.read(v) || !std::isfinite(v)) {
