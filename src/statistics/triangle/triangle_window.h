@@ -70,7 +70,9 @@ public:
     PictureBox* Picture1 = nullptr;
 
     // ---- Procedures ---------------------------------------------------------------------
+    // Checks the parts and solves when exactly three are given (through recompute()).
     void CheckInputs();
+    // The panels as they stand without a solved triangle.
     void ClearResults();
     void Command_Click(int index);
     void Command1_Click(int index);
