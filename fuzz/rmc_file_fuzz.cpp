@@ -17,10 +17,11 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
     const RangeFileRead f = ReadRangeFile(reader);
-    const RangeFileData& d = f.data;
-    Require(d.capacity >= PageSize && d.capacity <= MaxValueCapacity, "the slots are 15 up to the most a window holds");
-    Require(int(d.values.size()) == d.capacity, "there is one value per slot");
-    for (double v : d.values) fuzz::RequireFinite(v, "a value read is finite");
+    const RangeCase& d = f.data;
+    const int capacity = int(d.values.size());
+    Require(capacity >= PageSize && capacity <= MaxValueCapacity, "the slots are 15 up to the most a window holds");
+    for (const Quantity& v : d.values) fuzz::RequireFinite(v.or0(), "a value read is finite");
+    fuzz::RequireFinite(d.significance.or0(), "the significance read is finite");
     for (double v : d.samples) fuzz::RequireFinite(v, "a sample read is finite");
     Require(std::is_sorted(d.samples.begin(), d.samples.end(), std::greater<double>()),
             "the samples are held from the largest down");
@@ -29,26 +30,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a sample block holds the count of a count option");
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    const RangeResult r = ComputeRangeStatistics(d.values, d.significance, s);
-    for (const QString& t : r.Data)
-        Require(!t.contains(QLatin1String("nan")) && !t.contains(QLatin1String("inf")),
-                "no result shows a broken number");
-    if (!d.samples.empty()) {
-        const BootstrapResult b = ComputeBootstrapRange(d.samples, r.stats, s);
-        Require(!b.valid || (b.lowerPosition >= 1 && b.upperPosition <= int(d.samples.size())),
-                "the bootstrap bounds are samples that exist");
-    }
+    const RangeResult r = SolveRange(d, s);
+    const BootstrapResult& b = r.boot;
+    for (const Quantity* q :
+         {&r.count,           &r.mean,           &r.stdDev,    &r.stdError,  &r.variance,     &r.spreadPercent,
+          &r.confidence,      &r.studentT,       &r.lowMean,   &r.highMean,  &r.meanInterval, &r.chiSquared,
+          &r.maxVariance,     &r.maxStdDev,      &r.normLower, &r.normUpper, &r.normMid,      &r.normHalfWidth,
+          &r.normPercent,     &b.lower,          &b.upper,     &b.mean,      &b.halfWidth,    &b.percent,
+          &b.lowerDifference, &b.upperDifference})
+        fuzz::RequireFinite(q->or0(), "no result is a broken number");
+    Require(!b.valid || (b.lowerPosition >= 1 && b.upperPosition <= int(d.samples.size())),
+            "the bootstrap bounds are samples that exist");
 
     // A count of up to 32,760 slots makes the written file that long, whatever the few
     // values a 1 KB file holds: past the 512 slots such a file can fill, one input in
     // 32 writes and reads back its case, the reader and the statistics get the rest.
-    if (d.capacity > 512 && size % 32 != 0) return 0;
+    if (capacity > 512 && size % 32 != 0) return 0;
     CaseWriter w;
     WriteRangeFile(w, d);
     CaseReader again(w.content());
     const RangeFileRead back = ReadRangeFile(again);
     Require(back.complete, "what the window writes reads back whole");
-    Require(back.data.capacity == d.capacity, "the slots read back");
+    Require(back.data.values.size() == d.values.size(), "the slots read back");
     Require(back.data.samples.size() == d.samples.size(), "the samples read back");
     Require(CountValues(back.data.values) == CountValues(d.values), "the data read back");
     return 0;

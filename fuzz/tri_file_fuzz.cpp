@@ -17,19 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Quantity TriangleCase::*field : PartFields)
         if ((f.parts.*field).given()) fuzz::RequireFinite((f.parts.*field).or0(), "an input read is finite");
 
-    const TriangleParts p = PartsOf(f.parts);
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    if (CheckInputs(p).state == InputState::Solve) {
-        TriangleSolution t = SolveTriangle(p, std::nullopt, s);
-        if (t.status == TriangleStatus::ChooseRoot) t = SolveTriangle(p, t.Root2, s);
+    if (CheckInputs(f.parts).state == InputState::Solve) {
+        TriangleResult t = SolveTriangle(f.parts, s);
+        if (t.status == TriangleStatus::ChooseRoot) t = SolveTriangle(f.parts, s, t.Root2);
+        const Quantity* shown[] = {&t.height,        &t.perimeter, &t.area,    &t.C1,       &t.C2,        &t.inscribed,
+                                   &t.circumscribed, &t.sideA,     &t.sideB,   &t.sideC,    &t.angleA,    &t.angleB,
+                                   &t.angleC,        &t.angleC1,   &t.angleC2, &t.angleSum, &t.centroidX, &t.centroidY};
         if (t.status == TriangleStatus::Solved) {
             for (double v : {t.parts.A, t.parts.B, t.parts.C, t.parts.a, t.parts.b, t.parts.c})
                 Require(std::isfinite(v) && v > 0, "a solved triangle has six positive parts");
-            for (const QString& text : t.LabelA)
-                Require(!text.contains(QLatin1String("nan")) && !text.contains(QLatin1String("inf")),
-                        "no output shows a broken number");
+            for (const Quantity* q : shown) fuzz::RequireFinite(q->or0(), "no output is a broken number");
         } else {
-            Require(t.LabelA[1].isEmpty(), "no triangle shows no results");
+            for (const Quantity* q : shown) Require(q->blank(), "no triangle shows no results");
         }
     }
 

@@ -44,7 +44,7 @@ frmH2O::~frmH2O() = default;
 void frmH2O::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Speed - Hydroplane"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Speed - Hydroplane"), this)));
     const QString pressureTip = QStringLiteral("Tire Air Pressure (PSI) - Navin : (Range 16 to 36 PSI)");
     const QString aspectTip = QStringLiteral("Tire Footprint (Width / Length) - Navin: (Range .6 to 1.4 Aspect Ratio)");
     addInput(in, {Pressure, InputUnit::None, &Case.pressure}, QStringLiteral("Air Pressure (PSI)"), pressureTip)
@@ -64,25 +64,25 @@ void frmH2O::build() {
     addInput(in, {DiameterV, InputUnit::Inches, &Case.diameterV}, QStringLiteral("V. Diameter"),
              QStringLiteral("Vertical Diameter"))
         .caption->setToolTip(QStringLiteral("Measure from 6 to 12 (clock positions)"));
-    in.options(Option1, {{0, QStringLiteral("Normal wear")}, {1, QStringLiteral("Bald tires")}});
-    Option1(0)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Down or \"Normal Wear\") Formula"));
-    Option1(1)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Up or \"Bald Tires\") Formula"));
-    Option1(0)->setChecked(true);
+    in.options(Option1, {{NormalWear, QStringLiteral("Normal wear")}, {BaldTires, QStringLiteral("Bald tires")}});
+    Option1(NormalWear)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Down or \"Normal Wear\") Formula"));
+    Option1(BaldTires)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Up or \"Bald Tires\") Formula"));
+    Option1(NormalWear)->setChecked(true);
     Option1.onClick([this](int i) { Option1_Click(i); });
     message = in.text({});
     message->setWordWrap(true);
     setNoteLine(message);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    out.output(Dataout, 0, QStringLiteral("Tire (NASA)"))->setToolTip(QStringLiteral("Normal/Bald"));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
+    out.output(Dataout, TireOutput, QStringLiteral("Tire (NASA)"))->setToolTip(QStringLiteral("Normal/Bald"));
     addOutput(out, Dataout, 1, &Result.pressure, Psi, QStringLiteral("Air Pressure:"));
     addOutput(out, Dataout, 2, &Result.aspectRatio, Plain, QStringLiteral("Aspect Ratio:"));
     const struct {
         int title;
         const char* caption;
         const Quantity* speed;
-    } speeds[] = {{8, "NASA-Horne (Aircraft) Formula", &Result.nasa},
+    } speeds[] = {{NasaTitle, "NASA-Horne (Aircraft) Formula", &Result.nasa},
                   {9, "Horne (Truck) Formula", &Result.truck},
                   {10, "Horne (Linear-Car) Formula", &Result.car},
                   {11, "Navin (Linear) Formula", &Result.navin}};
@@ -95,20 +95,20 @@ void frmH2O::build() {
             ->setToolTip(QStringLiteral("Secondary Speed"));
         k += 2;
     }
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputPanel));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    cmd.button(Command, 0, QStringLiteral("Open .H2O File"));
-    cmd.button(Command, 1, QStringLiteral("Save .H2O File"));
-    cmd.button(Command, 2, QStringLiteral("Formulae"));
-    cmd.button(Command, 3, QStringLiteral("Compare Formulae*"));
-    cmd.button(Command, 4, QStringLiteral("Finite Difference Analysis Menu"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .H2O File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .H2O File"));
+    cmd.button(Command, FormulaeButton, QStringLiteral("Formulae"));
+    cmd.button(Command, CompareButton, QStringLiteral("Compare Formulae*"));
+    cmd.button(Command, MenuButton, QStringLiteral("Finite Difference Analysis Menu"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(CommandPanel));
 
     // The analysis menu: Minimum and Maximum of each variable, the range, the formula.
-    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
+    GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
     menu = new TableMenuCells({QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"), QStringLiteral("Width"),
                                QStringLiteral("Length")},
                               false);
@@ -123,25 +123,25 @@ void frmH2O::build() {
         fields.push_back({RowCell(r) + 1, unit, &Case.cells[size_t(r)].maximum, InputField::Kind::Cell});
     }
     addInputFields(fields);
-    m.options(Option2, {{1, QStringLiteral("NASA/Horne SD")},
-                        {2, QStringLiteral("NASA/Horne SU")},
-                        {3, QStringLiteral("Horne (Truck)")},
-                        {4, QStringLiteral("Horne (Linear-Car)")},
-                        {5, QStringLiteral("Navin (Linear)")}});
-    Option2(1)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Down or \"Normal Wear\") Formula"));
-    Option2(2)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Up or \"Bald Tires\") Formula"));
-    Option2(3)->setToolTip(QStringLiteral("Horne (Truck) Formula"));
-    Option2(4)->setToolTip(QStringLiteral("Horne (Linear-Car) Formula"));
-    Option2(5)->setToolTip(QStringLiteral("Navin (Linear) Formula"));
-    Option2(5)->setChecked(true);
+    m.options(Option2, {{NasaSpinDown, QStringLiteral("NASA/Horne SD")},
+                        {NasaSpinUp, QStringLiteral("NASA/Horne SU")},
+                        {HorneTruck, QStringLiteral("Horne (Truck)")},
+                        {HorneCar, QStringLiteral("Horne (Linear-Car)")},
+                        {Navin, QStringLiteral("Navin (Linear)")}});
+    Option2(NasaSpinDown)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Down or \"Normal Wear\") Formula"));
+    Option2(NasaSpinUp)->setToolTip(QStringLiteral("NASA-Horne (Aircraft Spin-Up or \"Bald Tires\") Formula"));
+    Option2(HorneTruck)->setToolTip(QStringLiteral("Horne (Truck) Formula"));
+    Option2(HorneCar)->setToolTip(QStringLiteral("Horne (Linear-Car) Formula"));
+    Option2(Navin)->setToolTip(QStringLiteral("Navin (Linear) Formula"));
+    Option2(Navin)->setChecked(true);
     Option2.onClick([this](int i) { Option2_Click(i); });
-    m.button(Command, 8, QStringLiteral("Finite Difference Analysis"));
-    m.button(Command, 6, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(10); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(9); });
+    m.button(Command, AnalysisButton, QStringLiteral("Finite Difference Analysis"));
+    m.button(Command, CancelButton, QStringLiteral("Cancel"));
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillButton); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableButton); });
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    right->addWidget(Frame(MenuPanel));
+    Frame(MenuPanel)->hide();
 
     FrameF = new QGroupBox(QStringLiteral("Formula"), this);
     auto* fl = new QVBoxLayout(FrameF);
@@ -152,11 +152,11 @@ void frmH2O::build() {
         l->setWordWrap(true);
         fl->addWidget(l);
     }
-    LabelF(0)->setText(QStringLiteral("NASA-Horne (Aircraft Spin Down) Formula"));
+    LabelF(FormulaHeading)->setText(QStringLiteral("NASA-Horne (Aircraft Spin Down) Formula"));
     right->addWidget(FrameF);
     FrameF->hide();
 
-    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Speed - Hydroplane"), this));
+    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Speed - Hydroplane"), this));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(H2oTableColumns, tablesFrame);
     tl->addWidget(table);
@@ -183,7 +183,7 @@ void frmH2O::describeTables() {
         const H2oFdGrid g = BuildH2oFdTable(Case, Formula(FdaFormula), text, ctx().settings);
         ShowFdGridPage(p, g, H2oTableColumns);
     };
-    d.tablesFrame = Frame(5);
+    d.tablesFrame = Frame(TablesPanel);
     d.panel = table;
     d.hideInputs = [this] {
         for (int f = 0; f <= 3; ++f) Frame(f)->hide();
@@ -191,28 +191,28 @@ void frmH2O::describeTables() {
     };
     d.showInputs = [this] {
         ShowMainFrames();
-        Frame(0)->show();
+        Frame(MenuPanel)->show();
     };
     d.returnToMenu = [this] {
         ShowMainFrames();
-        Frame(0)->show();
+        Frame(MenuPanel)->show();
         Label_Click(Pressure);
     };
-    d.fdCommand = [this] { Command_Click(8); };
+    d.fdCommand = [this] { Command_Click(AnalysisButton); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
     tables->cycleFd = FdaFormula;
 }
 
 void frmH2O::ShowMainFrames() {
-    for (int f : {1, 2, 3}) Frame(f)->show();
+    for (int f : {InputPanel, OutputPanel, CommandPanel}) Frame(f)->show();
 }
 
 void frmH2O::Form_Resize() {
     ProgramContext& c = ctx();
     if (c.SuppressEvents) return;
-    Frame(0)->hide();
-    Frame(5)->hide();
-    Command(4)->setEnabled(true);
+    Frame(MenuPanel)->hide();
+    Frame(TablesPanel)->hide();
+    Command(MenuButton)->setEnabled(true);
     ShowMainFrames();
     showInputsInUnits();
     recompute();
@@ -222,7 +222,7 @@ void frmH2O::Form_Resize() {
 void frmH2O::inputChanged(int, const QString&, double) {}
 
 KeyWalk frmH2O::keyWalk() const {
-    if (Frame(0)->isVisible()) return {Pressure, LastCell, {}};
+    if (Frame(MenuPanel)->isVisible()) return {Pressure, LastCell, {}};
     return {Pressure, DiameterV, {}};
 }
 
@@ -238,8 +238,8 @@ SolveStatus frmH2O::solve() {
     }
     if (Result.aspectFromFootprint && Case.aspectRatio.given() && editLabelIndex() != AspectRatio)
         setBound(AspectRatio, Quantity());
-    Dataout(0)->setText(Case.normalWear ? QStringLiteral("Normal") : QStringLiteral("Bald"));
-    LabelA(8)->setText(Result.nasaTitle);
+    Dataout(TireOutput)->setText(Case.normalWear ? QStringLiteral("Normal") : QStringLiteral("Bald"));
+    LabelA(NasaTitle)->setText(Result.nasaTitle);
     if (Result.solved()) {
         for (int i = 0; i < 20; ++i)
             if (QLabel* l = LabelF(i)) l->setText(Result.formula[size_t(i)]);
@@ -252,7 +252,7 @@ SolveStatus frmH2O::solve() {
 bool frmH2O::Form_KeyPress(int ascii) { return ascii == key::Enter; }
 
 void frmH2O::Option1_Click(int index) {
-    Case.normalWear = index == 0;
+    Case.normalWear = index == NormalWear;
     recompute();
 }
 
@@ -268,44 +268,44 @@ void frmH2O::Option2_Click(int index) {
 
 void frmH2O::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 1:
+        case SaveButton:
             saveCaseCommand();
             break;
-        case 2:
+        case FormulaeButton:
             OpenHelpPdf(QStringLiteral("SpeedH20.pdf"));
             break;
-        case 3:
-            Frame(0)->hide();
-            Command(4)->setEnabled(true);
+        case CompareButton:
+            Frame(MenuPanel)->hide();
+            Command(MenuButton)->setEnabled(true);
             FrameF->setVisible(!FrameF->isVisible());
             Label_Click(Pressure);
             break;
-        case 4:
-            Frame(0)->show();
+        case MenuButton:
+            Frame(MenuPanel)->show();
             FrameF->hide();
-            Command(4)->setEnabled(false);
+            Command(MenuButton)->setEnabled(false);
             // A variable whose input is empty has nothing to vary: its bounds rest.
             for (int r = PressureRow; r <= LengthRow; ++r)
                 for (int n : {RowCell(r), RowCell(r) + 1})
                     if (ValueLabel* l = Label(n)) l->setEnabled(!Label(r)->caption().isEmpty());
             Label_Click(FirstCell);
             break;
-        case 6:
-            Frame(0)->hide();
-            Frame(3)->show();
-            Command(4)->setEnabled(true);
+        case CancelButton:
+            Frame(MenuPanel)->hide();
+            Frame(CommandPanel)->show();
+            Command(MenuButton)->setEnabled(true);
             Label_Click(Pressure);
             break;
-        case 8:
+        case AnalysisButton:
             tables->runFiniteDifference();
             break;
-        case 9:
+        case ClearTableButton:
             tables->clearTable();
             break;
-        case 10:
+        case AutoFillButton:
             tables->autoFill();
             break;
         default:
@@ -326,10 +326,13 @@ std::vector<FormView> frmH2O::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(3); }},
-        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(4), Command_Click(10); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(CompareButton); }},
+        {QStringLiteral("menu"),
+         [this, withCase] { withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton); }},
         {QStringLiteral("finite difference"),
-         [this, withCase] { withCase(), Command_Click(4), Command_Click(10), Command_Click(8); }},
+         [this, withCase] {
+             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton), Command_Click(AnalysisButton);
+         }},
     };
 }
 

@@ -35,12 +35,28 @@ public:
     int FdaFormula = Navin;  // the formula the analysis varies
 
     // ---- Controls -------------------------------------------------------------------
+    enum Panel { MenuPanel = 0, InputPanel, OutputPanel, CommandPanel, TablesPanel = 5 };  // Frame
+    enum Button {                                                                          // Command
+        OpenButton = 0,
+        SaveButton,
+        FormulaeButton,
+        CompareButton,
+        MenuButton,
+        CancelButton = 6,
+        AnalysisButton = 8,
+        ClearTableButton,
+        AutoFillButton
+    };
+    enum Wear { NormalWear = 0, BaldTires };  // Option1; Option2 is numbered by Formula
+    static constexpr int TireOutput = 0;      // Dataout: the tire's wear, before the bound results
+    static constexpr int NasaTitle = 8;       // LabelA: the NASA-Horne formula's title
+    static constexpr int FormulaHeading = 0;  // LabelF: the heading, then the formula lines
     ControlArray<QLabel> Dataout, LabelA, LabelF;
     ControlArray<QPushButton> Command;
     ControlArray<QRadioButton> Option1, Option2;
     QLabel* message = nullptr;  // the message line
     QGroupBox* FrameF = nullptr;
-    TablePanel* table = nullptr;  // in Frame(5)
+    TablePanel* table = nullptr;  // in Frame(TablesPanel)
     TableMenuCells* menu = nullptr;
     std::unique_ptr<TableWorkflow> tables;
 

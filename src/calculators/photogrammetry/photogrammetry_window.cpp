@@ -75,7 +75,8 @@ void frmPhoto::build() {
     root->addLayout(right);
 
     // ---- Inputs: four calibration points and the current point, X and Y a row ----
-    auto* inputs = Frame.add(1, new QGroupBox(QStringLiteral("2D Photogrammetry (Numerical Rectification)"), this));
+    auto* inputs =
+        Frame.add(InputPanel, new QGroupBox(QStringLiteral("2D Photogrammetry (Numerical Rectification)"), this));
     auto* grid = new QGridLayout(inputs);
     groups_[3] = new QButtonGroup(this);
     grid->addWidget(new QLabel(QStringLiteral("(X)"), inputs), 0, 1);
@@ -122,8 +123,8 @@ void frmPhoto::build() {
     inputRow(PhotoX, QStringLiteral("Photograph (5):"), QStringLiteral("Point N on Photograph (X)"), 9, &photoCaption);
     inputRow(DiagramX, QStringLiteral("Scale Diagram (5):"), QStringLiteral("Computed Point N on Scale Diagram (X)"),
              10, &diagramCaption);
-    Label1.add(0, photoCaption);
-    Label1.add(1, diagramCaption);
+    Label1.add(PhotoCaption, photoCaption);
+    Label1.add(DiagramCaption, diagramCaption);
     nameInput(PhotoX, QStringLiteral("Photograph X")), nameInput(PhotoY, QStringLiteral("Photograph Y"));
     nameInput(DiagramX, QStringLiteral("Scale Diagram X")), nameInput(DiagramY, QStringLiteral("Scale Diagram Y"));
     for (auto [index, field] : {std::pair{PhotoX, &Case.photoX}, std::pair{PhotoY, &Case.photoY},
@@ -131,7 +132,7 @@ void frmPhoto::build() {
         addInputFields({{index, InputUnit::None, field, InputField::Kind::Input, SignForm}});
     auto* commentCaption = new QLabel(QStringLiteral("Comment (5)/[25 Max]:"), inputs);
     commentCaption->setToolTip(QStringLiteral("Comment (N) - Maximum of 25 Characters "));
-    Label1.add(2, commentCaption);
+    Label1.add(CommentCaption, commentCaption);
     grid->addWidget(commentCaption, row, 0);
     auto* comment = new ValueLabel(inputs);
     comment->setObjectName(QStringLiteral("Label%1").arg(CommentInput));
@@ -142,18 +143,18 @@ void frmPhoto::build() {
     grid->addWidget(comment, row, 1, 1, 3);
     ++row;
     // The cursor read-out while a point is picked: calibration X, Y; current X, Y.
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = CalibrationXReadout; i <= CurrentYReadout; ++i) {
         auto* r = new QLabel(inputs);
         r->setObjectName(QStringLiteral("Label10_%1").arg(i));
         r->setMinimumWidth(r->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
         Label10.add(i, r);
     }
     grid->addWidget(new QLabel(QStringLiteral("Cursor:"), inputs), row, 0);
-    grid->addWidget(Label10(1), row, 1);
-    grid->addWidget(Label10(2), row, 2);
+    grid->addWidget(Label10(CalibrationXReadout), row, 1);
+    grid->addWidget(Label10(CalibrationYReadout), row, 2);
     ++row;
-    grid->addWidget(Label10(3), row, 1);
-    grid->addWidget(Label10(4), row, 2);
+    grid->addWidget(Label10(CurrentXReadout), row, 1);
+    grid->addWidget(Label10(CurrentYReadout), row, 2);
     ++row;
     Check1 = new QCheckBox(QStringLiteral("Max Res:"), inputs);
     Check1->setToolTip(QStringLiteral("Check to save points at  Maximum Resolution"));
@@ -170,7 +171,7 @@ void frmPhoto::build() {
     connect(groups_[3], &QButtonGroup::idClicked, this, [this](int i) { Option3_Click(i); });
 
     // ---- Results: coefficients and the calibration points carried back ------------
-    auto* results = Frame.add(2, new QGroupBox(QStringLiteral("Calibration:"), this));
+    auto* results = Frame.add(CalibrationPanel, new QGroupBox(QStringLiteral("Calibration:"), this));
     auto* rg = new QGridLayout(results);
     for (int i = 1; i <= 8; ++i) {
         auto* o = new QLabel(results);
@@ -182,7 +183,7 @@ void frmPhoto::build() {
     for (int k = 1; k <= CalibrationPoints; ++k) {
         auto* c = new QLabel(QStringLiteral("Computed Point (%1):").arg(k), results);
         c->setToolTip(QStringLiteral("Scale Diagram - Computed Point %1").arg(k));
-        Label1.add(10 + k, c);
+        Label1.add(ComputedCaption + k, c);
         rg->addWidget(c, 3 + k, 0, 1, 2);
         for (int j = 0; j < 2; ++j) {
             auto* o = new QLabel(results);
@@ -206,32 +207,33 @@ void frmPhoto::build() {
     left->addWidget(results);
 
     // ---- Commands -----------------------------------------------------------------
-    auto* commands = Frame.add(3, new QGroupBox(this));
+    auto* commands = Frame.add(CommandPanel, new QGroupBox(this));
     auto* cg = new QGridLayout(commands);
     const struct {
         int index;
         const char *caption, *tip;
     } buttons[] = {
-        {0, "Table of Points", "View Table of Points"},
-        {1, "Clear All Data", "Clear All Data"},
-        {2, "Modify Images", "Rotate or Modify Images (msPaint)"},
-        {3, "Open .PGM File", "Open Photogrammetry File"},
-        {4, "Save .PGM File", "Save Current Photogrammetry File"},
-        {5, "Add Current Non-Calibration Points  to Graphics and Table", "Save Current Points to Data Table"},
-        {6, "Clear Table Data", "Clear Table Data Only"},
-        {7, "Output File", "Creates Comma Delimited Output File of Points"},
-        {8, "Grid ON", "Grid Lines"},
-        {9, "C-Lines ON", "Calibration Point Lines"},
-        {10, "M-Lines ON", "Matching Point Lines "},
-        {12, "Add Image1", "Graphics Background Image"},
-        {13, "Add Image2", "Graphics Background Image"},
+        {TableButton, "Table of Points", "View Table of Points"},
+        {ClearAllButton, "Clear All Data", "Clear All Data"},
+        {ModifyImagesButton, "Modify Images", "Rotate or Modify Images (msPaint)"},
+        {OpenButton, "Open .PGM File", "Open Photogrammetry File"},
+        {SaveButton, "Save .PGM File", "Save Current Photogrammetry File"},
+        {AddPointButton, "Add Current Non-Calibration Points  to Graphics and Table",
+         "Save Current Points to Data Table"},
+        {ClearTableButton, "Clear Table Data", "Clear Table Data Only"},
+        {OutputFileButton, "Output File", "Creates Comma Delimited Output File of Points"},
+        {GridButton, "Grid ON", "Grid Lines"},
+        {CalibrationLinesButton, "C-Lines ON", "Calibration Point Lines"},
+        {MatchingLinesButton, "M-Lines ON", "Matching Point Lines "},
+        {Image1Button, "Add Image1", "Graphics Background Image"},
+        {Image2Button, "Add Image2", "Graphics Background Image"},
     };
     int slot = 0;
     for (const auto& b : buttons) {
         auto* p = new QPushButton(QString::fromLatin1(b.caption), commands);
         p->setToolTip(QString::fromLatin1(b.tip));
         Command.add(b.index, p);
-        if (b.index == 5) {
+        if (b.index == AddPointButton) {
             cg->addWidget(p, 10, 0, 1, 3);
             continue;
         }
@@ -251,11 +253,11 @@ void frmPhoto::build() {
     right->addWidget(Picture1, 1);
     PictureLarge = new PictureBox(page());
     PictureLarge->hide();
-    for (int i = 5; i <= 6; ++i) {
+    for (int i = LargeXReadout; i <= LargeYReadout; ++i) {
         auto* r = new QLabel(PictureLarge);
         r->setObjectName(QStringLiteral("Label10_%1").arg(i));
         r->setMinimumWidth(r->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
-        r->move(8, 8 + (i - 5) * (r->fontMetrics().height() + 4));
+        r->move(8, 8 + (i - LargeXReadout) * (r->fontMetrics().height() + 4));
         Label10.add(i, r);
     }
     for (PictureBox* p : {Picture1, PictureLarge}) {
@@ -265,7 +267,7 @@ void frmPhoto::build() {
                 [this](int b, int, double x, double y) { Picture_MouseMove(b, x, y); });
     }
 
-    auto* choices = Frame.add(4, new QGroupBox(this));
+    auto* choices = Frame.add(ChoicePanel, new QGroupBox(this));
     auto* og = new QGridLayout(choices);
     const auto group = [&](int g, ControlArray<QRadioButton>& options, int r, const QString& caption,
                            const QString& tip, std::initializer_list<std::pair<int, const char*>> items,
@@ -283,36 +285,49 @@ void frmPhoto::build() {
         }
         connect(groups_[size_t(g)], &QButtonGroup::idClicked, this, click);
     };
-    group(0, Option1, 0, QStringLiteral("Y - Vertex:"), QString(), {{0, "v"}, {1, " ^"}},
+    group(0, Option1, 0, QStringLiteral("Y - Vertex:"), QString(), {{YVertexBottom, "v"}, {YVertexTop, " ^"}},
           [this](int i) { Option1_Click(i); });
-    group(1, Option1, 1, QStringLiteral("X - Vertex:"), QString(), {{2, "<"}, {3, "  >"}},
+    group(1, Option1, 1, QStringLiteral("X - Vertex:"), QString(), {{XVertexLeft, "<"}, {XVertexRight, "  >"}},
           [this](int i) { Option1_Click(i); });
-    Option1(0)->setToolTip(QStringLiteral("Bottom")), Option1(1)->setToolTip(QStringLiteral("Top"));
-    Option1(2)->setToolTip(QStringLiteral("Left")), Option1(3)->setToolTip(QStringLiteral("Right"));
+    Option1(YVertexBottom)->setToolTip(QStringLiteral("Bottom")),
+        Option1(YVertexTop)->setToolTip(QStringLiteral("Top"));
+    Option1(XVertexLeft)->setToolTip(QStringLiteral("Left")),
+        Option1(XVertexRight)->setToolTip(QStringLiteral("Right"));
     group(2, Option2, 2, QStringLiteral("Points:"), QStringLiteral("Photo and Scale Points"),
-          {{0, "All Points"}, {1, "Scale Diagram Points"}, {2, "Photographic Points"}, {6, "No Points"}},
+          {{AllPoints, "All Points"},
+           {DiagramPointsOnly, "Scale Diagram Points"},
+           {PhotoPointsOnly, "Photographic Points"},
+           {NoPoints, "No Points"}},
           [this](int i) { Option2_Click(i); });
     group(4, Option4, 3, QStringLiteral("Image:"), QStringLiteral("Size Image to Picturebox"),
-          {{0, "Display No Image"}, {1, "Display Image 1"}, {2, "Display Image 2"}},
+          {{NoImage, "Display No Image"}, {FirstImage, "Display Image 1"}, {SecondImage, "Display Image 2"}},
           [this](int i) { Option4_Click(i); });
     group(5, Option5, 4, QStringLiteral("Flip Img:"), QStringLiteral("Flip Background Image"),
-          {{1, "No Flip"}, {2, "Flip Vertical"}, {3, "Flip Horizontal"}, {4, "Flip Vertical and Horizontal"}},
+          {{int(calc::PictureFlip::None), "No Flip"},
+           {int(calc::PictureFlip::Vertical), "Flip Vertical"},
+           {int(calc::PictureFlip::Horizontal), "Flip Horizontal"},
+           {int(calc::PictureFlip::Both), "Flip Vertical and Horizontal"}},
           [this](int i) {
               PictureFlipping = calc::PictureFlip(i);
               RedrawPhotoView();
           });
     group(6, Option6, 5, QStringLiteral("Size:"), QString(),
-          {{1, "Width"}, {2, "Width > Height"}, {3, "Width < Height"}, {4, "Height"}}, [this](int i) {
+          {{int(calc::PictureSize::Width), "Width"},
+           {int(calc::PictureSize::WidthOverHeight), "Width > Height"},
+           {int(calc::PictureSize::WidthUnderHeight), "Width < Height"},
+           {int(calc::PictureSize::Height), "Height"}},
+          [this](int i) {
               PictureSizing = calc::PictureSize(i);
               RedrawPhotoView();
           });
-    Option1(0)->setChecked(true), Option1(2)->setChecked(true), Option2(0)->setChecked(true);
-    Option4(0)->setChecked(true), Option5(1)->setChecked(true), Option6(1)->setChecked(true);
+    Option1(YVertexBottom)->setChecked(true), Option1(XVertexLeft)->setChecked(true);
+    Option2(AllPoints)->setChecked(true), Option4(NoImage)->setChecked(true);
+    Option5(int(calc::PictureFlip::None))->setChecked(true), Option6(int(calc::PictureSize::Width))->setChecked(true);
     auto* rotate = new QLabel(QStringLiteral("Rotate:"), choices);
-    Label1.add(3, rotate);
+    Label1.add(RotateCaption, rotate);
     og->addWidget(rotate, 6, 0);
-    for (auto [i, text, tip] :
-         {std::tuple{1, "C", "Rotate Clockwise"}, std::tuple{2, "CC", "Rotate CounterClockwise"}}) {
+    for (auto [i, text, tip] : {std::tuple{ClockwiseButton, "C", "Rotate Clockwise"},
+                                std::tuple{CounterClockwiseButton, "CC", "Rotate CounterClockwise"}}) {
         auto* b = new QPushButton(QString::fromLatin1(text), choices);
         b->setToolTip(QString::fromLatin1(tip));
         Command1.add(i, b);
@@ -322,12 +337,13 @@ void frmPhoto::build() {
     auto* degrees = new QLabel(QStringLiteral("[0]"), choices);
     degrees->setToolTip(QStringLiteral("Degrees of Rotation"));
     degrees->setMinimumWidth(degrees->fontMetrics().horizontalAdvance(QStringLiteral("[270 Deg]")));
-    Label1.add(4, degrees);
+    Label1.add(RotationLabel, degrees);
     og->addWidget(degrees, 6, 3);
     right->addWidget(choices);
 
     // ---- The table of points --------------------------------------------------------
-    tablePanel_ = Frame.add(5, new QGroupBox(QStringLiteral("Photogrammetry - Calibration / Computed Points"), this));
+    tablePanel_ =
+        Frame.add(TablePanel, new QGroupBox(QStringLiteral("Photogrammetry - Calibration / Computed Points"), this));
     auto* tg = new QGridLayout(tablePanel_);
     const auto cell = [&](ControlArray<QLabel>& a, int index, const QString& text, int r, int c, bool rightAligned) {
         auto* l = new QLabel(text, tablePanel_);
@@ -349,21 +365,23 @@ void frmPhoto::build() {
     }
     ControlArray<QLabel>* columns[] = {&TDA1, &TDA2, &TDA3, &TDA4, &TDA5, &TDA6};
     const char* heads[] = {"Point", "Photo (X)", "Photo (Y)", "Scale Diagram (X)", "Scale Diagram (Y)", "Comments"};
-    for (int r = 0; r <= PointsPerPage; ++r)
+    for (int r = TableHeadRow; r <= PointsPerPage; ++r)
         for (int c = 0; c < 6; ++c)
-            cell(*columns[c], r, r == 0 ? QString::fromLatin1(heads[c]) : QString(), 6 + r, c, c < 5);
-    TDA6(0)->setMinimumWidth(TDA6(0)->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('n'))));
+            cell(*columns[c], r, r == TableHeadRow ? QString::fromLatin1(heads[c]) : QString(), 6 + r, c, c < 5);
+    TDA6(TableHeadRow)
+        ->setMinimumWidth(TDA6(TableHeadRow)->fontMetrics().horizontalAdvance(QString(25, QLatin1Char('n'))));
     Label8 = new QLabel(tablePanel_);
     tg->addWidget(Label8, 7 + PointsPerPage, 0, 1, 2);
     int c = 2;
-    for (auto [i, text] : {std::pair{1, "Return"}, std::pair{2, "Previous Page"}, std::pair{3, "Next Page"}}) {
+    for (auto [i, text] : {std::pair{ReturnButton, "Return"}, std::pair{PreviousPageButton, "Previous Page"},
+                           std::pair{NextPageButton, "Next Page"}}) {
         auto* b = new QPushButton(QString::fromLatin1(text), tablePanel_);
         CommandTA.add(i, b);
         tg->addWidget(b, 7 + PointsPerPage, c++);
     }
     auto* output = new QPushButton(QStringLiteral("Output File"), tablePanel_);
-    output->setToolTip(Command(7)->toolTip());
-    connect(output, &QPushButton::clicked, this, [this] { Command_Click(7); });
+    output->setToolTip(Command(OutputFileButton)->toolTip());
+    connect(output, &QPushButton::clicked, this, [this] { Command_Click(OutputFileButton); });
     tg->addWidget(output, 7 + PointsPerPage, c);
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
     root->addWidget(tablePanel_);
@@ -425,7 +443,7 @@ SolveStatus frmPhoto::solve() {
         SetBack(o, colour);
         o->setVisible(checked);
     }
-    for (int k = 1; k <= CalibrationPoints; ++k) Label1(10 + k)->setVisible(checked);
+    for (int k = 1; k <= CalibrationPoints; ++k) Label1(ComputedCaption + k)->setVisible(checked);
     Frame3->setVisible(Result.noSolution());
     Label9->setVisible(Result.solved() && !Result.checkPassed);
     RedrawPhotoView();
@@ -446,8 +464,8 @@ void frmPhoto::readCase(CaseReader& reader) { ReadPgmFile(reader, Case); }
 void frmPhoto::writeCase(CaseWriter& writer) { WritePgmFile(writer, Case); }
 
 void frmPhoto::caseLoaded() {
-    Option1(Case.yVertexBottom ? 0 : 1)->setChecked(true);
-    Option1(Case.xVertexLeft ? 2 : 3)->setChecked(true);
+    Option1(Case.yVertexBottom ? YVertexBottom : YVertexTop)->setChecked(true);
+    Option1(Case.xVertexLeft ? XVertexLeft : XVertexRight)->setChecked(true);
     View.rotationSteps = Case.yVertexBottom != Case.xVertexLeft ? 3 : 0;  // as the vertex buttons set it
     showPointCaptions();
     refresh();
@@ -477,19 +495,19 @@ void frmPhoto::showToggle(int index, bool on, const QString& word) {
 }
 
 void frmPhoto::setImageButton(int which, bool on) {
-    Command(11 + which)
+    Command(Image1Button - 1 + which)
         ->setText(QStringLiteral("Image%1 %2").arg(which).arg(on ? QStringLiteral("ON") : QStringLiteral("OFF")));
-    SetBack(Command(11 + which), on ? LightGreen : LightBlue);
+    SetBack(Command(Image1Button - 1 + which), on ? LightGreen : LightBlue);
 }
 
 void frmPhoto::Command_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
-        case 0:
+        case TableButton:
             if (TextS) TextS->hide();
             FillPointTable();
             break;
-        case 1:
+        case ClearAllButton:
             if (confirm(QStringLiteral("This action will delete all unsaved data!"))) {
                 for (Quantity& q : Case.calibration) q.clear();
                 Case.photoX.clear(), Case.photoY.clear(), Case.diagramX.clear(), Case.diagramY.clear();
@@ -501,19 +519,19 @@ void frmPhoto::Command_Click(int index) {
             }
             recompute();
             break;
-        case 2:
+        case ModifyImagesButton:
             ModifyImages();
             break;
-        case 3:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 4:
+        case SaveButton:
             saveCaseCommand();
             break;
-        case 5:
+        case AddPointButton:
             AddCurrentPoint();
             break;
-        case 6:
+        case ClearTableButton:
             if (confirm(QStringLiteral("This action will delete all Table data!"))) {
                 Case.points.clear();
                 TablePage = 0;
@@ -522,7 +540,7 @@ void frmPhoto::Command_Click(int index) {
             recompute();
             if (tableShown()) FillPointTable();
             break;
-        case 7: {
+        case OutputFileButton: {
             if (TextS) TextS->hide();
             c.DialogOpenMode = false;
             c.DialogTitle = QStringLiteral("Photogrammetry Output File");
@@ -532,24 +550,24 @@ void frmPhoto::Command_Click(int index) {
             if (!name.isEmpty()) WritePgxFile(name);
             break;
         }
-        case 8:
+        case GridButton:
             View.gridOn = !View.gridOn;
-            showToggle(8, View.gridOn, QStringLiteral("Grid"));
+            showToggle(GridButton, View.gridOn, QStringLiteral("Grid"));
             RedrawPhotoView();
             break;
-        case 9:
+        case CalibrationLinesButton:
             View.calibrationLinesOn = !View.calibrationLinesOn;
-            showToggle(9, View.calibrationLinesOn, QStringLiteral("C-Lines"));
+            showToggle(CalibrationLinesButton, View.calibrationLinesOn, QStringLiteral("C-Lines"));
             RedrawPhotoView();
             break;
-        case 10:
+        case MatchingLinesButton:
             View.matchingLinesOn = !View.matchingLinesOn;
-            showToggle(10, View.matchingLinesOn, QStringLiteral("M-Lines"));
+            showToggle(MatchingLinesButton, View.matchingLinesOn, QStringLiteral("M-Lines"));
             RedrawPhotoView();
             break;
-        case 12:
-        case 13:
-            AddImage(index - 11);
+        case Image1Button:
+        case Image2Button:
+            AddImage(index - Image1Button + 1);
             break;
         default:
             break;
@@ -598,9 +616,9 @@ void frmPhoto::ModifyImages() {
 
 void frmPhoto::showPointCaptions() {
     const int n = int(Case.points.size()) + 5;
-    Label1(0)->setText(QStringLiteral("Photograph (%1):").arg(n));
-    Label1(1)->setText(QStringLiteral("Scale Diagram (%1):").arg(n));
-    Label1(2)->setText(QStringLiteral("Comment (%1):").arg(n));
+    Label1(PhotoCaption)->setText(QStringLiteral("Photograph (%1):").arg(n));
+    Label1(DiagramCaption)->setText(QStringLiteral("Scale Diagram (%1):").arg(n));
+    Label1(CommentCaption)->setText(QStringLiteral("Comment (%1):").arg(n));
 }
 
 void frmPhoto::AddCurrentPoint() {
@@ -631,23 +649,23 @@ void frmPhoto::AddCurrentPoint() {
 }
 
 void frmPhoto::Command1_Click(int index) {
-    View.rotationSteps = (View.rotationSteps + (index == 1 ? 1 : 3)) % 4;
+    View.rotationSteps = (View.rotationSteps + (index == ClockwiseButton ? 1 : 3)) % 4;
     RedrawPhotoView();
 }
 
 void frmPhoto::Option1_Click(int index) {
     if (index <= 1)
-        Case.yVertexBottom = index == 0;
+        Case.yVertexBottom = index == YVertexBottom;
     else
-        Case.xVertexLeft = index == 2;
+        Case.xVertexLeft = index == XVertexLeft;
     View.rotationSteps = Case.yVertexBottom != Case.xVertexLeft ? 3 : 0;
     RedrawPhotoView();
 }
 
 void frmPhoto::Option2_Click(int index) {
-    View.hidePhotoPoints = index == 1;
-    View.hideDiagramPoints = index == 2;
-    View.noPoints = index == 6;
+    View.hidePhotoPoints = index == DiagramPointsOnly;
+    View.hideDiagramPoints = index == PhotoPointsOnly;
+    View.noPoints = index == NoPoints;
     RedrawPhotoView();
 }
 
@@ -659,7 +677,7 @@ void frmPhoto::Option3_Click(int index) {
     } else if (TextS) {
         TextS->hide();
     }
-    for (int i = 1; i <= 6; ++i) Label10(i)->clear();
+    for (int i = CalibrationXReadout; i <= LargeYReadout; ++i) Label10(i)->clear();
     RedrawPhotoView();
 }
 
@@ -675,12 +693,12 @@ bool frmPhoto::tableShown() const { return tablePanel_ && !tablePanel_->isHidden
 void frmPhoto::ShowMainPanels() {
     tablePanel_->hide();
     PictureLarge->hide();
-    for (int f : {1, 2, 3, 4}) Frame(f)->show();
+    for (int f : {InputPanel, CalibrationPanel, CommandPanel, ChoicePanel}) Frame(f)->show();
     Picture1->show();
 }
 
 void frmPhoto::FillPointTable() {
-    for (int f : {1, 2, 3, 4}) Frame(f)->hide();
+    for (int f : {InputPanel, CalibrationPanel, CommandPanel, ChoicePanel}) Frame(f)->hide();
     Picture1->hide();
     PictureLarge->hide();
     ViewArea = 0;
@@ -690,8 +708,8 @@ void frmPhoto::FillPointTable() {
     const int pages = TablePageCount(count);
     TablePage = std::clamp(TablePage, 0, pages - 1);
     Label8->setText(PageText(TablePage, count));
-    CommandTA(2)->setEnabled(TablePage > 0);
-    CommandTA(3)->setEnabled(TablePage + 1 < pages);
+    CommandTA(PreviousPageButton)->setEnabled(TablePage > 0);
+    CommandTA(NextPageButton)->setEnabled(TablePage + 1 < pages);
     for (int r = 1; r <= PointsPerPage; ++r) {
         const int i = TablePage * PointsPerPage + r;
         const bool shown = i <= count;
@@ -707,16 +725,16 @@ void frmPhoto::FillPointTable() {
 
 void frmPhoto::CommandTA_Click(int index) {
     switch (index) {
-        case 1:
+        case ReturnButton:
             ShowMainPanels();
             RedrawPhotoView();
             Label_Click(PhotoX);
             break;
-        case 2:
+        case PreviousPageButton:
             if (TablePage > 0) --TablePage;
             FillPointTable();
             break;
-        case 3:
+        case NextPageButton:
             if (TablePage + 1 < TablePageCount(int(Case.points.size()))) ++TablePage;
             FillPointTable();
             break;
@@ -734,7 +752,7 @@ void frmPhoto::ToggleViewArea() {
     if (ViewArea == 1) {
         // The large view takes the window's room: the panels and the small view go.
         if (TextS) TextS->hide();
-        for (int f : {1, 2, 3, 4}) Frame(f)->hide();
+        for (int f : {InputPanel, CalibrationPanel, CommandPanel, ChoicePanel}) Frame(f)->hide();
         Picture1->hide();
         settleLayout();
         PictureLarge->setGeometry(coverRect());
@@ -773,7 +791,7 @@ void frmPhoto::RedrawPhotoView() {
     const ViewPlacement placed = DrawPhotoView(*pic, Case, View, c.GraphPalette);
     if (placed.placed) {
         Placement = placed;
-        Label1(4)->setText(RotationCaption(placed.rotationState));
+        Label1(RotationLabel)->setText(RotationCaption(placed.rotationState));
     }
     pic->update();
 }
@@ -781,7 +799,8 @@ void frmPhoto::RedrawPhotoView() {
 void frmPhoto::TakeReadout() {
     const int t = PickTarget;
     if (t <= 0) return;
-    const QString x = Label10(t > 8 ? 3 : 1)->text(), y = Label10(t > 8 ? 4 : 2)->text();
+    const QString x = Label10(t > 8 ? CurrentXReadout : CalibrationXReadout)->text(),
+                  y = Label10(t > 8 ? CurrentYReadout : CalibrationYReadout)->text();
     if (x.isEmpty() || y.isEmpty()) return;
     int first = 0;
     if (t <= 8)
@@ -812,9 +831,11 @@ void frmPhoto::Picture_MouseMove(int button, double x, double y) {
     const QString tx = std::isfinite(px) ? FormatDecimals(px, s) : QString();
     const QString ty = std::isfinite(py) ? FormatDecimals(py, s) : QString();
     const bool current = PickTarget > 8;
-    Label10(1)->setText(current ? QString() : tx), Label10(2)->setText(current ? QString() : ty);
-    Label10(3)->setText(current ? tx : QString()), Label10(4)->setText(current ? ty : QString());
-    Label10(5)->setText(tx), Label10(6)->setText(ty);
+    Label10(CalibrationXReadout)->setText(current ? QString() : tx);
+    Label10(CalibrationYReadout)->setText(current ? QString() : ty);
+    Label10(CurrentXReadout)->setText(current ? tx : QString());
+    Label10(CurrentYReadout)->setText(current ? ty : QString());
+    Label10(LargeXReadout)->setText(tx), Label10(LargeYReadout)->setText(ty);
 }
 
 bool frmPhoto::Form_KeyPress(int ascii) {
@@ -841,9 +862,9 @@ std::vector<FormView> frmPhoto::layoutViews() {
         Label_Click(FirstCalibration);
     };
     return {{QStringLiteral("inputs and view"), withCase},
-            {QStringLiteral("table of points"), [this, withCase] { withCase(), Command_Click(0); }},
+            {QStringLiteral("table of points"), [this, withCase] { withCase(), Command_Click(TableButton); }},
             {QStringLiteral("large view"), [this] {
-                 CommandTA_Click(1);
+                 CommandTA_Click(ReturnButton);
                  ToggleViewArea();
              }}};
 }

@@ -50,6 +50,48 @@ public:
     int TablePage = 0;
 
     // ---- Controls ------------------------------------------------------------------------
+    enum Panel { InputPanel = 1, CalibrationPanel, CommandPanel, ChoicePanel, TablePanel };  // Frame
+    enum Button {                                                                            // Command
+        TableButton = 0,
+        ClearAllButton,
+        ModifyImagesButton,
+        OpenButton,
+        SaveButton,
+        AddPointButton,
+        ClearTableButton,
+        OutputFileButton,
+        GridButton,
+        CalibrationLinesButton,
+        MatchingLinesButton,
+        Image1Button = 12,  // Image1Button - 1 + n: image n
+        Image2Button
+    };
+    enum RotateButton { ClockwiseButton = 1, CounterClockwiseButton };              // Command1
+    enum TablePageButton { ReturnButton = 1, PreviousPageButton, NextPageButton };  // CommandTA
+    // Label1: the current point's captions, the rotation, and the computed points'
+    // captions from ComputedCaption + 1.
+    enum Caption {
+        PhotoCaption = 0,
+        DiagramCaption,
+        CommentCaption,
+        RotateCaption,
+        RotationLabel,
+        ComputedCaption = 10
+    };
+    // Label10: the cursor read-out of a calibration point and of the current point, and
+    // the large view's.
+    enum Readout {
+        CalibrationXReadout = 1,
+        CalibrationYReadout,
+        CurrentXReadout,
+        CurrentYReadout,
+        LargeXReadout,
+        LargeYReadout
+    };
+    enum Vertex { YVertexBottom = 0, YVertexTop, XVertexLeft, XVertexRight };              // Option1
+    enum PointsShown { AllPoints = 0, DiagramPointsOnly, PhotoPointsOnly, NoPoints = 6 };  // Option2
+    enum ImageShown { NoImage = 0, FirstImage, SecondImage };                              // Option4
+    static constexpr int TableHeadRow = 0;  // TDA1 .. TDA6: the headings, then the rows of a page
     ControlArray<QLabel> LabelOut, Computed, Label1, Label10, TDA0, TDA1, TDA2, TDA3, TDA4, TDA5, TDA6;
     ControlArray<QPushButton> Command, Command1, CommandTA;
     ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option5, Option6;

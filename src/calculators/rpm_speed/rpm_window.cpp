@@ -68,7 +68,7 @@ void frmRPM::build() {
     // The computed height and radius stand on rows of their own, so their texts never
     // widen the inputs' column.
     const auto computedRow = [this, &in](int index, const QString& caption, const QString& tip) {
-        auto* row = new QWidget(Frame(1));
+        auto* row = new QWidget(Frame(InputPanel));
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(new QLabel(caption, row));
@@ -82,18 +82,18 @@ void frmRPM::build() {
         in.span(row);
         return value;
     };
-    computedRow(3, QStringLiteral("Computed Height:"), QStringLiteral("Tire Height"));
-    ValueLabel* computed =
-        computedRow(4, QStringLiteral("Computed Radius:"), QStringLiteral("Left Click to Transfer to Tire Radius"));
+    computedRow(HeightLabel, QStringLiteral("Computed Height:"), QStringLiteral("Tire Height"));
+    ValueLabel* computed = computedRow(RadiusLabel, QStringLiteral("Computed Radius:"),
+                                       QStringLiteral("Left Click to Transfer to Tire Radius"));
     computed->setCursor(Qt::PointingHandCursor);
-    connect(computed, &ValueLabel::clicked, this, [this] { Label2_Click(4); });
+    connect(computed, &ValueLabel::clicked, this, [this] { Label2_Click(RadiusLabel); });
     in.text(QStringLiteral("Compute RPM for Target Speed"))->setStyleSheet(QStringLiteral("color: blue"));
     addInput(in, {TargetSpeed, InputUnit::Speed, &Case.targetSpeed}, QStringLiteral("Target Speed"),
              QStringLiteral("Target Speed"));
-    in.button(Command, 1, QStringLiteral("Clear"));
-    left->addWidget(Frame(1));
+    in.button(Command, ClearButton, QStringLiteral("Clear"));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     addOutput(out, Data, 1, &Result.engineRpm, shows::Number, QStringLiteral("Engine RPM:"));
     addOutput(out, Data, 2, &Result.transmission, shows::Number, QStringLiteral("Transmission:"));
     addOutput(out, Data, 3, &Result.differential, shows::Number, QStringLiteral("Differential:"));
@@ -106,19 +106,19 @@ void frmRPM::build() {
     addOutput(out, Data, 7, &Result.alternateRadius, LengthIn, QStringLiteral("Alt. Tire Radius:"));
     addOutput(out, Data, 8, &Result.alternateSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
     addOutput(out, Data, 9, &Result.alternateSpeed, shows::SpeedSecondary, QStringLiteral("Speed:"));
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputPanel));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    cmd.button(Command, 4, QStringLiteral("Iteration / Finite Difference"));
-    cmd.button(Command, 7, QStringLiteral("Formulae*"));
-    cmd.button(Command, 2, QStringLiteral("Open .RPM File"));
-    cmd.button(Command, 3, QStringLiteral("Save .RPM File"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
+    cmd.button(Command, MenuButton, QStringLiteral("Iteration / Finite Difference"));
+    cmd.button(Command, FormulaeButton, QStringLiteral("Formulae*"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .RPM File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .RPM File"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(CommandPanel));
 
     // Iteration / FDA menu.
-    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
+    GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
     menu = new TableMenuCells({QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
                                QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")},
                               true);
@@ -137,27 +137,27 @@ void frmRPM::build() {
         Label(RowCell(r) + 2)->setToolTip(QStringLiteral("Not Required for Finite Difference Analysis"));
     }
     addInputFields(fields);
-    m.options(Option1, {{3, QStringLiteral("Engine RPM")},
-                        {4, QStringLiteral("Tran Gr (?:1)")},
-                        {5, QStringLiteral("Diff Gr (?:1)")},
-                        {6, QStringLiteral("Tire Radius")}});
+    m.options(Option1, {{RowOption(RpmRow), QStringLiteral("Engine RPM")},
+                        {RowOption(TransmissionRow), QStringLiteral("Tran Gr (?:1)")},
+                        {RowOption(DifferentialRow), QStringLiteral("Diff Gr (?:1)")},
+                        {RowOption(RadiusRow), QStringLiteral("Tire Radius")}});
     Option1.onClick([this](int i) { Option1_Click(i); });
     Check1 = new QCheckBox(QStringLiteral("Send to Doc"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    m.button(Command, 5, QStringLiteral("Iteration Tables"));
-    m.button(Command, 8, QStringLiteral("Finite Difference"));
-    m.button(Command, 6, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(10); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(9); });
+    m.button(Command, IterationButton, QStringLiteral("Iteration Tables"));
+    m.button(Command, FiniteDifferenceButton, QStringLiteral("Finite Difference"));
+    m.button(Command, CancelButton, QStringLiteral("Cancel"));
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillButton); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableButton); });
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    right->addWidget(Frame(MenuPanel));
+    Frame(MenuPanel)->hide();
 
     // Formula panel, in the menu's place.
     FrameF = new QGroupBox(QStringLiteral("Formula"), this);
     auto* fl = new QVBoxLayout(FrameF);
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= FormulaLines; ++i) {
         QLabel* l = LabelF.add(i, new QLabel(i == 1 ? QStringLiteral("Basic Formula") : QString(), FrameF));
         l->setWordWrap(true);
         fl->addWidget(l);
@@ -166,13 +166,13 @@ void frmRPM::build() {
     FrameF->hide();
 
     // Tables page.
-    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Speed from RPM Tables"), this));
+    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Speed from RPM Tables"), this));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(RpmTableColumns, tablesFrame);
     tl->addWidget(table);
     root->addWidget(tablesFrame);
     tablesFrame->hide();
-    if (QRadioButton* o = Option1(3)) {
+    if (QRadioButton* o = Option1(RowOption(RpmRow))) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
@@ -189,7 +189,7 @@ void frmRPM::describeTables() {
     d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
-    d.selectIteration = [this](int r) { Option1_Click(r + 2); };
+    d.selectIteration = [this](int r) { Option1_Click(RowOption(r)); };
     d.buildPage = [this](int page, bool allRows) {
         const RpmTable t = BuildRpmTable(Case, TableRow, page, allRows, ctx().settings);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
@@ -209,36 +209,36 @@ void frmRPM::describeTables() {
         p.setCell(16, 5, g.cell[5][16]);
         p.setCellBold(16, 4, true);
     };
-    d.tablesFrame = Frame(5);
+    d.tablesFrame = Frame(TablesPanel);
     d.panel = table;
     d.sendToDoc = Check1;
     d.hideInputs = [this] {
-        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+        for (int f = MenuPanel; f <= CommandPanel; ++f) Frame(f)->hide();
         FrameF->hide();
     };
     d.showInputs = [this] {
         ShowMainFrames();
-        Frame(0)->show();
+        Frame(MenuPanel)->show();
     };
     d.returnToMenu = [this] {
         ShowMainFrames();
-        Frame(0)->show();
+        Frame(MenuPanel)->show();
         Label_Click(FirstCell);
     };
-    d.iterationCommand = [this] { Command_Click(5); };
-    d.fdCommand = [this] { Command_Click(8); };
+    d.iterationCommand = [this] { Command_Click(IterationButton); };
+    d.fdCommand = [this] { Command_Click(FiniteDifferenceButton); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Inputs -------------------------------------------------------------------------
 
 void frmRPM::ShowMainFrames() {
-    for (int f : {1, 2, 3}) Frame(f)->show();
+    for (int f : {InputPanel, OutputPanel, CommandPanel}) Frame(f)->show();
 }
 
 void frmRPM::Form_Resize() {
     ProgramContext& c = ctx();
-    Frame(5)->hide();
+    Frame(TablesPanel)->hide();
     ShowMainFrames();
     if (c.SuppressEvents) return;
     // Every re-display computes the speed from the engine speed: a target speed is
@@ -263,16 +263,16 @@ void frmRPM::prepareEdit(int index) {
 
 void frmRPM::inputChanged(int index, const QString&, double) {
     if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
-        Command(4)->setEnabled(true);
-        Frame(0)->hide();
+        Command(MenuButton)->setEnabled(true);
+        Frame(MenuPanel)->hide();
     }
 }
 
 KeyWalk frmRPM::keyWalk() const {
-    if (Frame(0)->isVisible()) {
+    if (Frame(MenuPanel)->isVisible()) {
         KeyWalk k;
         for (int i = EngineRpm; i <= RimDiameter; ++i)
-            if (i != 6) k.order.push_back(i);
+            if (i != TargetSpeed + 1) k.order.push_back(i);  // no input stands between the target speed and the cells
         return k;
     }
     KeyWalk k;
@@ -290,11 +290,12 @@ SolveStatus frmRPM::solve() {
         Case.engineRpm = Result.engineRpm;
         if (editLabelIndex() != EngineRpm) setBound(EngineRpm, Result.engineRpm);
     }
-    for (int i = 1; i <= 4; ++i)
+    for (int i = 1; i <= FormulaLines; ++i)
         LabelF(i)->setText(Result.solved() ? Result.formula[size_t(i - 1)]
                                            : (i == 1 ? QStringLiteral("Basic Formula") : QString()));
-    Label2(3)->setText(Result.tireHeight.given() ? FmtLengthIn(Result.tireHeight.or0(), s).text : QString());
-    Label2(4)->setText(Result.alternateRadius.given() ? FmtLengthIn(Result.alternateRadius.or0(), s).text : QString());
+    Label2(HeightLabel)->setText(Result.tireHeight.given() ? FmtLengthIn(Result.tireHeight.or0(), s).text : QString());
+    Label2(RadiusLabel)
+        ->setText(Result.alternateRadius.given() ? FmtLengthIn(Result.alternateRadius.or0(), s).text : QString());
     return Result.status;
 }
 
@@ -307,7 +308,7 @@ void frmRPM::clearInputs() {
 }
 
 void frmRPM::Label2_Click(int index) {
-    if (index < 4 || !Result.alternateRadius.given()) return;
+    if (index != RadiusLabel || !Result.alternateRadius.given()) return;
     setBound(TireRadius, Result.alternateRadius);
     recompute();
     Label_Click(TireRadius);
@@ -321,8 +322,8 @@ bool frmRPM::Form_KeyPress(int ascii) {
 // ---- Menu ----------------------------------------------------------------------------
 
 void frmRPM::Option1_Click(int index) {
-    if (index < 3 || index > 6) return;
-    TableRow = index - 2;
+    if (index < RowOption(RpmRow) || index > RowOption(RadiusRow)) return;
+    TableRow = index - RowOption(RpmRow) + RpmRow;
     tables->cycleIteration = TableRow;
     if (QRadioButton* o = Option1(index)) {
         const QSignalBlocker block(o);
@@ -332,45 +333,45 @@ void frmRPM::Option1_Click(int index) {
 
 void frmRPM::Command_Click(int index) {
     switch (index) {
-        case 1:
+        case ClearButton:
             clearInputs();
             break;
-        case 2:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 3:
+        case SaveButton:
             saveCaseCommand();
             break;
-        case 4:
-            Frame(0)->show();
+        case MenuButton:
+            Frame(MenuPanel)->show();
             FrameF->hide();
-            Command(4)->setEnabled(false);
+            Command(MenuButton)->setEnabled(false);
             Label_Click(FirstCell);
             break;
-        case 5:
+        case IterationButton:
             tables->fdShown = false;
             FrameF->hide();
             tables->runIterationTables();
             break;
-        case 6:
-            Frame(0)->hide();
-            Frame(3)->show();
-            Command(4)->setEnabled(true);
+        case CancelButton:
+            Frame(MenuPanel)->hide();
+            Frame(CommandPanel)->show();
+            Command(MenuButton)->setEnabled(true);
             Label_Click(EngineRpm);
             break;
-        case 7:
+        case FormulaeButton:
             FrameF->setVisible(!FrameF->isVisible());
             if (Case.targetSpeed.blank()) Label_Click(EngineRpm);
             break;
-        case 8:
+        case FiniteDifferenceButton:
             tables->fdShown = true;
             FrameF->hide();
             tables->runFiniteDifference();
             break;
-        case 9:
+        case ClearTableButton:
             tables->clearTable();
             break;
-        case 10:
+        case AutoFillButton:
             tables->autoFill();
             break;
         default:
@@ -383,7 +384,7 @@ void frmRPM::Command_Click(int index) {
 std::vector<FormView> frmRPM::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(6);
+        Command_Click(CancelButton);
         FrameF->hide();
     };
     const auto withCase = [this, start] {
@@ -399,12 +400,18 @@ std::vector<FormView> frmRPM::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(7); }},
-        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(4), Command_Click(10); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeButton); }},
+        {QStringLiteral("menu"),
+         [this, withCase] { withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton); }},
         {QStringLiteral("iteration table"),
-         [this, withCase] { withCase(), Command_Click(4), Command_Click(10), Command_Click(5); }},
+         [this, withCase] {
+             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton), Command_Click(IterationButton);
+         }},
         {QStringLiteral("finite difference"),
-         [this, withCase] { withCase(), Command_Click(4), Command_Click(10), Command_Click(8); }},
+         [this, withCase] {
+             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton),
+                 Command_Click(FiniteDifferenceButton);
+         }},
     };
 }
 

@@ -38,12 +38,30 @@ public:
     int TableRow = RpmRow;  // the menu row the iteration tables vary
 
     // ---- Controls -------------------------------------------------------------------
+    enum Panel { MenuPanel = 0, InputPanel, OutputPanel, CommandPanel, TablesPanel = 5 };  // Frame
+    enum Button {                                                                          // Command
+        ClearButton = 1,
+        OpenButton,
+        SaveButton,
+        MenuButton,
+        IterationButton,
+        CancelButton,
+        FormulaeButton,
+        FiniteDifferenceButton,
+        ClearTableButton,
+        AutoFillButton
+    };
+    enum Computed { HeightLabel = 3, RadiusLabel };  // Label2: from the tire's size
+    // Option1: the menu row the iteration tables vary, one option per row.
+    static constexpr int FirstRowOption = 3;
+    static constexpr int RowOption(int row) { return FirstRowOption + row - RpmRow; }
+    static constexpr int FormulaLines = 4;  // LabelF from 1, the first the heading
     ControlArray<QLabel> Data, Label2, LabelF;
     ControlArray<QPushButton> Command;
     ControlArray<QRadioButton> Option1;
     QCheckBox* Check1 = nullptr;
     QGroupBox* FrameF = nullptr;
-    TablePanel* table = nullptr;  // in Frame(5)
+    TablePanel* table = nullptr;  // in Frame(TablesPanel)
     TableMenuCells* menu = nullptr;
     std::unique_ptr<TableWorkflow> tables;
 

@@ -41,7 +41,7 @@ void frmTOFF::build() {
 
     auto* left = new QVBoxLayout;
     row->addLayout(left);
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Tangent Offset"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Tangent Offset"), this)));
     const struct {
         int index;
         Quantity* field;
@@ -65,7 +65,7 @@ void frmTOFF::build() {
         if (r.index == MiddleOrdinate) input.unit->setText(QStringLiteral("or"));
         if (r.index == Radius) {
             // The radius from chord and middle ordinate stands in the radius input's place.
-            QLabel* computed = Labela.add(3, new QLabel(Frame(1)));
+            QLabel* computed = Labela.add(ChordRadiusLabel, new QLabel(Frame(InputPanel)));
             computed->setMinimumWidth(input.value->minimumWidth());
             computed->setToolTip(QStringLiteral("Radius from Chord and Middle Ordinate"));
             in.grid()->addWidget(computed, in.row() - 1, 1);
@@ -73,31 +73,31 @@ void frmTOFF::build() {
         }
     }
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command.add(1, new QPushButton(QStringLiteral("Compute"), Frame(1))));
-    buttons->addWidget(Command.add(2, new QPushButton(QStringLiteral("Clear and Reset"), Frame(1))));
+    buttons->addWidget(Command.add(ComputeButton, new QPushButton(QStringLiteral("Compute"), Frame(InputPanel))));
+    buttons->addWidget(Command.add(ClearButton, new QPushButton(QStringLiteral("Clear and Reset"), Frame(InputPanel))));
     in.grid()->addLayout(buttons, in.row(), 0, 1, 3);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder side(Frame.add(0, new QGroupBox(this)));
-    side.button(Command, 3, QStringLiteral("Formulae"));
+    GridBuilder side(Frame.add(SidePanel, new QGroupBox(this)));
+    side.button(Command, FormulaeButton, QStringLiteral("Formulae"));
     side.span(checkNP());
     side.span(frameNP());
     QSizePolicy np = frameNP()->sizePolicy();
     np.setRetainSizeWhenHidden(true);
     frameNP()->setSizePolicy(np);
-    left->addWidget(Frame(0));
+    left->addWidget(Frame(SidePanel));
     left->addStretch();
 
     // The output: the scale and the table's 20 rows, room kept for every row.
-    auto* out = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    auto* out = Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this));
     auto* grid = new QGridLayout(out);
     const QString scaleTip = QStringLiteral("Maximum Scale that will fit on Drawing") + UnitIndependent;
-    grid->addWidget(Labela.add(12, new QLabel(QStringLiteral("Maximum Scale:"), out)), 0, 0);
-    grid->addWidget(Labela.add(13, new QLabel(out)), 0, 1);
-    Labela(12)->setToolTip(scaleTip);
-    Labela(13)->setToolTip(scaleTip);
-    grid->addWidget(Label2.add(0, new QLabel(QStringLiteral("X- Axis"), out)), 1, 0);
-    grid->addWidget(Label3.add(0, new QLabel(QStringLiteral("Y - Axis"), out)), 1, 1);
+    grid->addWidget(Labela.add(ScaleCaption, new QLabel(QStringLiteral("Maximum Scale:"), out)), 0, 0);
+    grid->addWidget(Labela.add(ScaleLabel, new QLabel(out)), 0, 1);
+    Labela(ScaleCaption)->setToolTip(scaleTip);
+    Labela(ScaleLabel)->setToolTip(scaleTip);
+    grid->addWidget(Label2.add(HeadingRow, new QLabel(QStringLiteral("X- Axis"), out)), 1, 0);
+    grid->addWidget(Label3.add(HeadingRow, new QLabel(QStringLiteral("Y - Axis"), out)), 1, 1);
     const int width = QFontMetrics(font()).horizontalAdvance(QStringLiteral("-0000000.0000")) + 8;
     for (int r = 1; r <= RowsPerPage; ++r) {
         grid->addWidget(Label2.add(r, new QLabel(out)), r + 1, 0);
@@ -120,15 +120,15 @@ SolveStatus frmTOFF::solve() {
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
     const Quantity r = ChordRadiusOf(Case);
     Label(Radius)->setVisible(!fromChord);
-    Labela(3)->setVisible(fromChord);
-    Labela(3)->setText(r.given() ? TrimmedNumberText(r.or0(), ctx().settings) : QString());
+    Labela(ChordRadiusLabel)->setVisible(fromChord);
+    Labela(ChordRadiusLabel)->setText(r.given() ? TrimmedNumberText(r.or0(), ctx().settings) : QString());
     return r.given() ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }
 
 void frmTOFF::showPage(const OffsetPage& p) {
     const Settings& s = ctx().settings;
-    Labela(12)->setVisible(p.status != SolveStatus::Solved || p.scaleShown);
-    Labela(13)->setText(p.scaleText);
+    Labela(ScaleCaption)->setVisible(p.status != SolveStatus::Solved || p.scaleShown);
+    Labela(ScaleLabel)->setText(p.scaleText);
     for (int r = 1; r <= RowsPerPage; ++r) {
         QString x, y;
         if (size_t(r) <= p.rows.size()) {
@@ -154,7 +154,7 @@ void frmTOFF::ClearAndReset() {
     ShownPage = -1;
     showInputsInUnits();
     recompute();  // the radius input comes back with chord and middle ordinate gone
-    Labela(13)->clear();
+    Labela(ScaleLabel)->clear();
     for (int r = 1; r <= RowsPerPage; ++r) {
         Label2(r)->clear();
         Label3(r)->clear();
@@ -176,13 +176,13 @@ void frmTOFF::Form_Resize() {
 
 void frmTOFF::Command_Click(int index) {
     switch (index) {
-        case 1:
+        case ComputeButton:
             ComputeOffsets();
             break;
-        case 2:
+        case ClearButton:
             ClearAndReset();
             break;
-        case 3:
+        case FormulaeButton:
             OpenHelpPdf(QStringLiteral("tanoff.pdf"));
             break;
         default:
@@ -198,7 +198,7 @@ std::vector<FormView> frmTOFF::layoutViews() {
         enterInput(Scene, QStringLiteral("245"));
         enterInput(TangentLength, QStringLiteral("45"));
         enterInput(Interval, QStringLiteral("1"));
-        Command_Click(1);
+        Command_Click(ComputeButton);
     };
     return {{QStringLiteral("inputs"), [this] { refresh(); }},
             {QStringLiteral("offset table"), table},

@@ -32,6 +32,10 @@ public:
     int ShownPage = -1;  // the page on show; -1: none since the window opened or cleared
 
     // ---- Controls -------------------------------------------------------------------
+    enum Panel { SidePanel = 0, InputPanel, OutputPanel };                   // Frame
+    enum Button { ComputeButton = 1, ClearButton, FormulaeButton };          // Command
+    enum Note { ChordRadiusLabel = 3, ScaleCaption = 12, ScaleLabel = 13 };  // Labela
+    static constexpr int HeadingRow = 0;  // Label2 and Label3; the table's rows follow from 1
     ControlArray<QLabel> Labela, Label2, Label3;
     ControlArray<QPushButton> Command;
 

@@ -53,7 +53,7 @@ void frmWShift::build() {
     root->setSizeConstraint(QLayout::SetNoConstraint);
 
     // ---- Inputs: the vehicle, the curve, the wheels --------------------------------------
-    GridBuilder main(Frame.add(1, new QGroupBox(QStringLiteral("Weight Shift (3 Axis)"), this)));
+    GridBuilder main(Frame.add(MainPanel, new QGroupBox(QStringLiteral("Weight Shift (3 Axis)"), this)));
     const auto input = [this](GridBuilder& g, int i, InputUnit unit, const char* caption, const QString& tip) {
         const InputRow row = addInput(g, {i, unit, &InputOf(Case, i)}, QString::fromLatin1(caption), tip);
         row.caption->setToolTip(tip);
@@ -70,7 +70,7 @@ void frmWShift::build() {
     input(main, Track, InputUnit::Inches, "Track", QStringLiteral("Vehicle Track"));
     Check1 = new QCheckBox(QStringLiteral("Roll Over"), main.container());
     main.span(Check1);
-    GridBuilder curve = main.frame(Frame, 0, QString());
+    GridBuilder curve = main.frame(Frame, CurvePanel, QString());
     input(curve, Chord, InputUnit::Length, "Chord", QStringLiteral("Chord"));
     input(curve, MiddleOrdinate, InputUnit::Length, "Middle Ordinate", QStringLiteral("Middle Ordinate"));
     input(curve, Radius, InputUnit::Length, "Radius", QStringLiteral("Radius"));
@@ -91,13 +91,13 @@ void frmWShift::build() {
         input(main, SkidLF + k, InputUnit::Length, caption.constData(), SkidTip);
     }
     main.stretch();
-    root->addWidget(Frame(1));
+    root->addWidget(Frame(MainPanel));
 
     // ---- The axle weighings, or the centre of gravity placed by hand ----------------------
     auto* middle = new QVBoxLayout;
     root->addLayout(middle);
     AxleOrManual = new QStackedWidget(this);
-    GridBuilder axle(Frame.add(2, new QGroupBox(QStringLiteral("Wheel / Axle Data"), AxleOrManual)));
+    GridBuilder axle(Frame.add(AxlePanel, new QGroupBox(QStringLiteral("Wheel / Axle Data"), AxleOrManual)));
     axle.text(QStringLiteral("Level:"));
     const InputRow level =
         input(axle, LevelAxleHeight, InputUnit::Inches, "Axle Height", QStringLiteral("Level (Measured from Surface)"));
@@ -119,8 +119,8 @@ void frmWShift::build() {
     axle.text(QStringLiteral("Enter Zero (0) to Manually Place CG"))
         ->setToolTip(QStringLiteral("Enter as Axle Height (Level)"));
     axle.stretch();
-    AxleOrManual->addWidget(Frame(2));
-    GridBuilder manual(Frame.add(3, new QGroupBox(QStringLiteral("Manual CG Placement"), AxleOrManual)));
+    AxleOrManual->addWidget(Frame(AxlePanel));
+    GridBuilder manual(Frame.add(ManualPanel, new QGroupBox(QStringLiteral("Manual CG Placement"), AxleOrManual)));
     const QString verticalTip = QStringLiteral("CG - Vertical from Road Surface (Enter Zero to Compute)");
     input(manual, CgVertical, InputUnit::Inches, "Vertical", verticalTip).value->setToolTip(verticalTip);
     input(manual, CgLateral, InputUnit::Inches, "Lateral", QStringLiteral("CG - Lateral (From Left)"));
@@ -128,23 +128,23 @@ void frmWShift::build() {
           QStringLiteral("CG = Longitudinal (From Rear Axle)"));
     input(manual, VehicleWeight, InputUnit::Weight, "Vehicle Weight", QStringLiteral("Total Weight of Vehicle"));
     manual.stretch();
-    AxleOrManual->addWidget(Frame(3));
+    AxleOrManual->addWidget(Frame(ManualPanel));
     middle->addWidget(AxleOrManual);
 
-    GridBuilder cmd(Frame.add(5, new QGroupBox(this)));
-    cmd.button(Command, 1, QStringLiteral("Formulae"));
-    cmd.button(Command, 3, QStringLiteral("Open .WST File"));
-    cmd.button(Command, 4, QStringLiteral("Save .WST File"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
+    cmd.button(Command, FormulaeButton, QStringLiteral("Formulae"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .WST File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .WST File"));
     cmd.span(checkNP());
     cmd.span(frameNP());
     QSizePolicy np = frameNP()->sizePolicy();
     np.setRetainSizeWhenHidden(true);
     frameNP()->setSizePolicy(np);
-    middle->addWidget(Frame(5));
+    middle->addWidget(Frame(CommandPanel));
     middle->addStretch();
 
     // ---- Output: every result label keeps its room, so showing results moves nothing -----
-    auto* out = Frame.add(4, new QGroupBox(QStringLiteral("Output"), this));
+    auto* out = Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this));
     auto* grid = new QGridLayout(out);
     const int width = QFontMetrics(font()).horizontalAdvance(QStringLiteral(" -000000.0000  NM/H/s")) + 6;
     int row = 0;
@@ -211,7 +211,7 @@ void frmWShift::build() {
     Check1->setChecked(true);
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     Command.onClick([this](int i) { Command_Click(i); });
-    AxleOrManual->setCurrentIndex(0);
+    AxleOrManual->setCurrentIndex(AxlePlacement);
 }
 
 // ---- Computation -------------------------------------------------------------------------
@@ -247,11 +247,11 @@ void frmWShift::inputChanged(int index, const QString&, double) {
 }
 
 void frmWShift::ShowManualPlacement(bool manual) {
-    AxleOrManual->setCurrentIndex(manual ? 1 : 0);
+    AxleOrManual->setCurrentIndex(manual ? ManualPlacement : AxlePlacement);
     settleLayout();
 }
 
-bool frmWShift::manualPlacementShown() const { return AxleOrManual->currentIndex() == 1; }
+bool frmWShift::manualPlacementShown() const { return AxleOrManual->currentIndex() == ManualPlacement; }
 
 std::vector<int> frmWShift::inputGroup(int current) const {
     std::vector<int> group = Form::inputGroup(current);
@@ -266,7 +266,7 @@ void frmWShift::Check1_Click() {
 }
 
 void frmWShift::showCurveInputs() {
-    Frame(0)->setVisible(Case.rollOver);
+    Frame(CurvePanel)->setVisible(Case.rollOver);
     Option3(SurfaceFriction)->setVisible(Case.rollOver);
 }
 
@@ -281,13 +281,13 @@ void frmWShift::Form_Resize() {
 
 void frmWShift::Command_Click(int index) {
     switch (index) {
-        case 1:
+        case FormulaeButton:
             OpenHelpPdf(QStringLiteral("Wghtshft.pdf"));
             break;
-        case 3:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 4:
+        case SaveButton:
             saveCaseCommand();
             break;
         default:

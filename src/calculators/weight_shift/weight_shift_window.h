@@ -35,11 +35,17 @@ public:
     WeightShiftResult Result;  // the last computation, bound to the outputs
 
     // ---- Controls -------------------------------------------------------------------
+    // The panels (Frame array): the curve and rollover block inside the main panel,
+    // the axle data and the manual placement (one shown at a time), the outputs and
+    // the buttons.
+    enum Panel { CurvePanel = 0, MainPanel, AxlePanel, ManualPanel, OutputPanel, CommandPanel };
+    enum Button { FormulaeButton = 1, OpenButton = 3, SaveButton = 4 };  // Command
+    enum Placement { AxlePlacement = 0, ManualPlacement };               // AxleOrManual's pages
     ControlArray<QLabel> Data1, lblData;
     ControlArray<QPushButton> Command;
     ControlArray<QRadioButton> Option3;      // the pick-ups: 6 friction, 8 to 11 drag factors
     QCheckBox* Check1 = nullptr;             // "Roll Over"
-    QStackedWidget* AxleOrManual = nullptr;  // Frame(2) "Wheel / Axle Data" or Frame(3)
+    QStackedWidget* AxleOrManual = nullptr;  // AxlePanel "Wheel / Axle Data" or ManualPanel
     std::vector<QLabel*> CurveCaptions;      // the captions of the curve and rollover block
 
     // ---- Procedures -----------------------------------------------------------------

@@ -9,46 +9,44 @@
 
 namespace molvane::rmc {
 
-void WriteRangeFile(CaseWriter& w, const RangeFileData& d) {
-    w.numberLine(d.marker);
-    w.textLine(d.description);
-    w.textLine(d.significance);
-    const int capacity = std::max<int>(d.capacity, int(d.values.size()));
+void WriteRangeFile(CaseWriter& w, const RangeCase& c) {
+    w.numberLine(RangeFileMarker);
+    w.textLine(c.description);
+    w.textLine(c.significance.given() ? stat::OrdinaryNumberText(c.significance.or0()) : QString());
+    const int capacity = std::max<int>(PageSize, int(c.values.size()));
     w.numberLine(capacity);
     for (int i = 0; i < capacity; ++i) {
-        const double v = size_t(i) < d.values.size() ? d.values[size_t(i)] : 0;
+        const double v = size_t(i) < c.values.size() ? c.values[size_t(i)].or0() : 0;
         if (v == 0 || !std::isfinite(v))
             w.blank();
         else
             w.number(v);
         w.zone();
     }
-    if (d.samples.empty()) return;
-    w.numberLine(double(d.samples.size()));
-    for (double s : d.samples) w.numberLine(s);
+    if (c.samples.empty()) return;
+    w.numberLine(double(c.samples.size()));
+    for (double s : c.samples) w.numberLine(s);
 }
 
 RangeFileRead ReadRangeFile(CaseReader& r) {
     RangeFileRead out;
-    RangeFileData& d = out.data;
-    d.values.assign(15, 0.0);
-    if (!r.read(d.marker)) return out;
+    RangeCase& d = out.data;
+    double marker = 0;
+    if (!r.read(marker)) return out;
     if (!r.readLine(d.description)) return out;
     double significance = 0;
     if (!r.read(significance)) return out;
-    // Shown with a zero before the point, as typed into the window ("0.05").
-    d.significance = stat::OrdinaryNumberText(significance);
+    if (std::isfinite(significance)) d.significance = significance;
     double count = 0;
     if (!r.read(count) || !std::isfinite(count)) return out;
-    const int capacity = int(std::clamp(std::nearbyint(count), 15.0, double(MaxValueCapacity)));
-    d.capacity = capacity;
-    d.values.assign(size_t(capacity), 0.0);
+    const int capacity = int(std::clamp(std::nearbyint(count), double(PageSize), double(MaxValueCapacity)));
+    d.values.assign(size_t(capacity), Quantity());
     const int wanted = int(std::clamp(std::nearbyint(count), 0.0, double(MaxValueCapacity)));
     for (int i = 0; i < wanted; ++i) {
         double v = 0;
         if (!r.read(v)) return out;
         ++out.valuesRead;
-        d.values[size_t(i)] = (IsBlankMarker(v) || !std::isfinite(v)) ? 0 : v;
+        if (!IsBlankMarker(v) && std::isfinite(v) && v != 0) d.values[size_t(i)] = v;
     }
     out.complete = true;
     double sampleCount = 0;
@@ -57,8 +55,8 @@ RangeFileRead ReadRangeFile(CaseReader& r) {
     int m = SampleCountOptions[3];
     for (int option : SampleCountOptions)
         if (sampleCount == option) m = option;
+    // Grown as the samples arrive: a count alone holds no room for samples not in the file.
     std::vector<double> samples;
-    samples.reserve(size_t(m));
     for (int k = 0; k < m; ++k) {
         double v = 0;
         if (!r.read(v) || !std::isfinite(v)) {

@@ -5,7 +5,8 @@
 // Layout, read field by field:
 //   1  format marker 2000
 //   2  the description (read as the whole line, commas included)
-//   3  the significance (the window writes its input as typed, "0.05"; senders ".05")
+//   3  the significance (the window writes it with a 0 before the point, "0.05";
+//      senders ".05")
 //   4  the count C of value slots (15, 30, 45, ... from the window; any count from a
 //      sender, which may write fewer values than it counts)
 //   5  C values; the window writes them on one line in 14-column print zones, senders
@@ -21,6 +22,7 @@
 
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "statistics/range/range_model.h"
 
 namespace molvane::rmc {
 
@@ -28,24 +30,18 @@ inline constexpr double RangeFileMarker = 2000;
 // The most value slots a range window holds (pages of 15).
 inline constexpr int MaxValueCapacity = 32760;
 
-struct RangeFileData {
-    double marker = RangeFileMarker;
-    QString description;
-    QString significance;         // as the window shows it ("0.05")
-    int capacity = 15;            // value slots, at least 15
-    std::vector<double> values;   // `capacity` slots; 0 is an empty slot
-    std::vector<double> samples;  // sorted from the largest down; empty: none held
-};
-
+// The layout is the list of the case's fields: the description, the significance
+// (with a 0 before the point, "0.05"; blank: an empty line), the value slots (their
+// count is the capacity, at least 15) and the samples.
 struct RangeFileRead {
-    RangeFileData data;
+    RangeCase data;
     bool complete = false;          // every field of the head and every value was read
     int valuesRead = 0;             // values found (the rest of the slots stay empty)
     bool sampleBlockShort = false;  // a sample count whose samples ran out: none are kept
 };
 
 // The window's layout (values on one line, the sample block when samples are held).
-void WriteRangeFile(CaseWriter& w, const RangeFileData& d);
+void WriteRangeFile(CaseWriter& w, const RangeCase& c);
 // Reads as far as the file goes; a short or malformed file keeps what was read before
 // the fault, never more slots than MaxValueCapacity and never a sample that was not
 // in the file.

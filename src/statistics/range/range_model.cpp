@@ -21,103 +21,107 @@ QString IntervalText(double value, int places) {
     return QStringLiteral("&+") + NumberText(value);
 }
 
-int CountValues(std::span<const double> valueSlots) {
+namespace {
+int Places(const Settings& s) { return NumberFormat::From(s).places; }
+}  // namespace
+
+QString CountShown(double n, const Settings&) { return NumberText(n); }
+QString PlacesShown(double v, const Settings& s) { return DecimalText(v, Places(s)); }
+QString SixPlacesShown(double v, const Settings&) { return DecimalText(v, 6); }
+QString PercentShown(double v, const Settings&) { return PercentText(v); }
+QString IntervalShown(double v, const Settings& s) { return IntervalText(v, Places(s)); }
+QString SixPlacesIntervalShown(double v, const Settings&) { return IntervalText(v, 6); }
+QString ValueShown(double v, const Settings&) { return v != 0 ? PlainNumberText(v) : QString(); }
+QString SignificanceShown(double v, const Settings&) { return stat::OrdinaryNumberText(v); }
+
+int CountValues(std::span<const Quantity> valueSlots) {
     int n = 0;
-    while (size_t(n) < valueSlots.size() && valueSlots[size_t(n)] != 0) ++n;
+    while (size_t(n) < valueSlots.size() && valueSlots[size_t(n)].nonZero()) ++n;
     return n;
 }
 
-namespace {
-
-int Places(const Settings& s) { return NumberFormat::From(s).places; }
-
-// A value that could be formed and is a finite number.
-std::optional<double> Formed(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-}  // namespace
-
-RangeResult ComputeRangeStatistics(std::span<const double> valueSlots, const QString& significanceText,
-                                   const Settings& s) {
+// The settings are the solver's usual argument; the statistics need none of them.
+RangeResult SolveRange(const RangeCase& c, const Settings&) {
     RangeResult r;
     RangeStatistics& st = r.stats;
-    const int dp = Places(s);
-    auto& D = r.Data;
 
     // Count, sum, extremes.
-    const int n = CountValues(valueSlots);
+    const int n = CountValues(c.values);
     st.ValueCount = n;
-    D[1] = NumberText(n);
+    r.count = n;
     double sum = 0;
-    if (n > 0) st.Minimum = st.Maximum = valueSlots[0];
+    if (n > 0) st.Minimum = st.Maximum = c.values[0].or0();
     for (int i = 0; i < n; ++i) {
-        const double v = valueSlots[size_t(i)];
+        const double v = c.values[size_t(i)].or0();
         sum += v;
         if (v < st.Minimum) st.Minimum = v;
         if (v > st.Maximum) st.Maximum = v;
     }
-    std::optional<double> mean = n > 0 ? Formed(sum / n) : std::nullopt;
-    if (mean) {
-        st.Mean = *mean;
-        D[2] = DecimalText(st.Mean, dp);
+    if (std::any_of(c.values.begin() + std::min<std::ptrdiff_t>(n, std::ptrdiff_t(c.values.size())), c.values.end(),
+                    [](const Quantity& v) { return v.nonZero(); }))
+        r.notes.push_back({&c.values[size_t(n)], QStringLiteral("Empty: the values after it are not counted")});
+    const Quantity mean = n > 0 ? FiniteOrBlank(sum / n) : Quantity();
+    if (mean.given()) {
+        st.Mean = mean.or0();
+        r.mean = mean;
     }
-    if (mean && n >= 2) {
+    if (mean.given() && n >= 2) {
         double squares = 0;
-        for (int i = 0; i < n; ++i) squares += (valueSlots[size_t(i)] - st.Mean) * (valueSlots[size_t(i)] - st.Mean);
+        for (int i = 0; i < n; ++i) {
+            const double d = c.values[size_t(i)].or0() - st.Mean;
+            squares += d * d;
+        }
         const double variance = squares / (n - 1);
         if (std::isfinite(variance)) {
             st.Variance = variance;
             st.StdDev = std::sqrt(variance);
             st.StdError = st.StdDev / std::sqrt(double(n));
             st.dispersionKnown = true;
-            D[3] = DecimalText(st.StdDev, 6);
-            D[5] = DecimalText(st.Variance, 6);
-            D[4] = DecimalText(st.StdError, 6);
+            r.stdDev = st.StdDev;
+            r.variance = st.Variance;
+            r.stdError = st.StdError;
         }
     }
-    if (mean && st.Mean != 0)
-        if (auto spread = Formed((st.Maximum - st.Minimum) / st.Mean)) D[6] = PercentText(*spread * 100);
+    if (mean.given() && st.Mean != 0) r.spreadPercent = FiniteOrBlank((st.Maximum - st.Minimum) / st.Mean * 100);
 
-    // Significance: a text that is no number above 0 takes the default.
-    double alpha = Val(significanceText);
+    // Significance: none above 0 takes the usual one.
+    double alpha = c.significance.or0();
     if (!(alpha > 0)) {
         alpha = DefaultSignificance;
-        r.significanceText = QStringLiteral("0.05");
+        r.significanceTaken = alpha;
     }
     st.Significance = alpha;
 
     if (alpha >= 1) {
+        // The summary and the interval are blanked; the normal range is still formed.
         r.blankInputs = true;
-        for (int i = 0; i <= 14; ++i) D[size_t(i)].clear();
+        r.count = r.mean = r.stdDev = r.stdError = r.variance = r.spreadPercent = Quantity();
     } else {
-        D[0] = PercentText(100 - 100 * alpha);
+        r.confidence = 100 - 100 * alpha;
         // The mean's interval keeps N degrees of freedom.
         const std::optional<double> t = TINV(alpha, n);
-        if (t) D[7] = DecimalText(*t, dp);
-        if (mean) D[10] = DecimalText(st.Mean, dp);
-        if (t && mean && st.dispersionKnown) {
+        if (t) r.studentT = *t;
+        if (t && mean.given() && st.dispersionKnown) {
             const double half = *t * st.StdError;
-            D[8] = DecimalText(st.Mean - half, dp);
-            D[9] = DecimalText(half + st.Mean, dp);
-            D[11] = IntervalText(half, 6);
+            r.lowMean = st.Mean - half;
+            r.highMean = half + st.Mean;
+            r.meanInterval = half;
         }
         // One-sided upper bound of the variance at level 1 - alpha.
         if (const std::optional<double> chi = ChiInv(1 - alpha, n - 1)) {
-            D[12] = DecimalText(*chi, 6);
+            r.chiSquared = *chi;
             if (st.dispersionKnown && *chi > 0) {
                 const double maxVariance = (n - 1) * st.Variance / *chi;
                 if (std::isfinite(maxVariance)) {
-                    D[13] = DecimalText(maxVariance, 6);
-                    D[14] = DecimalText(std::sqrt(maxVariance), 6);
+                    r.maxVariance = maxVariance;
+                    r.maxStdDev = std::sqrt(maxVariance);
                 }
             }
         }
     }
 
     // Most likely normal range (for every significance).
-    if (mean && st.dispersionKnown) {
+    if (mean.given() && st.dispersionKnown) {
         const std::optional<double> lo = NormInv(alpha / 2, st.Mean, st.StdDev);
         const std::optional<double> hi = NormInv(1 - alpha / 2, st.Mean, st.StdDev);
         if (lo && hi) {
@@ -126,14 +130,14 @@ RangeResult ComputeRangeStatistics(std::span<const double> valueSlots, const QSt
             st.NormMid = (st.NormUpper + st.NormLower) / 2;
             st.NormHalfWidth = ((st.NormUpper - st.NormMid) + (st.NormMid - st.NormLower)) / 2;
             st.normalKnown = true;
-            D[22] = DecimalText(st.NormLower, dp);
-            D[23] = DecimalText(st.NormUpper, dp);
-            D[24] = DecimalText(st.NormMid, dp);
-            D[25] = IntervalText(st.NormHalfWidth, dp);
-            if (st.NormMid != 0)
-                if (auto pct = Formed(st.NormHalfWidth * 100 / st.NormMid)) D[26] = PercentText(*pct);
+            r.normLower = st.NormLower;
+            r.normUpper = st.NormUpper;
+            r.normMid = st.NormMid;
+            r.normHalfWidth = st.NormHalfWidth;
+            if (st.NormMid != 0) r.normPercent = FiniteOrBlank(st.NormHalfWidth * 100 / st.NormMid);
         }
     }
+    r.boot = ComputeBootstrapRange(c.samples, st);
     return r;
 }
 
@@ -150,37 +154,31 @@ std::pair<int, int> BootstrapPositions(int sampleCount, double significance) {
     return {lower, upper};
 }
 
-BootstrapResult ComputeBootstrapRange(std::span<const double> samples, const RangeStatistics& stats,
-                                      const Settings& s) {
+BootstrapResult ComputeBootstrapRange(std::span<const double> samples, const RangeStatistics& stats) {
     BootstrapResult b;
     const int m = int(samples.size());
     if (m < 2) return b;
-    const int dp = Places(s);
     double sum = 0;
     for (double v : samples) sum += v;
-    b.BootMean = sum / m;
+    const double mean = sum / m;
     double squares = 0;
-    for (double v : samples) squares += (v - b.BootMean) * (v - b.BootMean);
-    b.BootVariance = squares / (m - 1);
+    for (double v : samples) squares += (v - mean) * (v - mean);
     const auto [lower, upper] = BootstrapPositions(m, stats.Significance);
     b.lowerPosition = lower;
     b.upperPosition = upper;
-    b.BootLower = samples[size_t(lower - 1)];
-    b.BootUpper = samples[size_t(upper - 1)];
-    b.BootHalfWidth = ((b.BootUpper - b.BootMean) + (b.BootMean - b.BootLower)) / 2;
-    b.valid = std::isfinite(b.BootMean) && std::isfinite(b.BootHalfWidth);
+    const double lo = samples[size_t(lower - 1)], hi = samples[size_t(upper - 1)];
+    const double halfWidth = ((hi - mean) + (mean - lo)) / 2;
+    b.valid = std::isfinite(mean) && std::isfinite(halfWidth);
     if (!b.valid) return b;
-    auto& D = b.Data;
-    D[15] = DecimalText(b.BootLower, dp);
-    D[16] = DecimalText(b.BootUpper, dp);
-    D[17] = DecimalText(b.BootMean, dp);
-    D[18] = IntervalText(b.BootHalfWidth, 6);
-    if (b.BootMean != 0) D[19] = PercentText(b.BootHalfWidth * 100 / b.BootMean);
+    b.lower = lo;
+    b.upper = hi;
+    b.mean = mean;
+    b.variance = FiniteOrBlank(squares / (m - 1));
+    b.halfWidth = halfWidth;
+    if (mean != 0) b.percent = FiniteOrBlank(halfWidth * 100 / mean);
     if (stats.normalKnown) {
-        b.UpperDifference = b.BootUpper - stats.NormUpper;
-        b.LowerDifference = stats.NormLower - b.BootLower;
-        D[20] = DecimalText(b.LowerDifference, 6);
-        D[21] = DecimalText(b.UpperDifference, 6);
+        b.upperDifference = FiniteOrBlank(hi - stats.NormUpper);
+        b.lowerDifference = FiniteOrBlank(stats.NormLower - lo);
     }
     return b;
 }

@@ -2,25 +2,69 @@
 // The statistics of the range window: summary statistics of one set of values, the
 // Student-t interval of the mean, the chi-square upper bound of the variance, the
 // most likely normal range, and the bootstrap range read from the sorted Monte Carlo
-// samples. Pure functions on values; the window shows the texts they return.
-//
-// Result labels are numbered as the window numbers them (Data(0) .. Data(26)).
+// samples. The solver takes the typed case and returns named results; the window
+// shows them through the formats below.
 
 #include <QtCore/QString>
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "core/quantity.h"
 #include "core/settings.h"
+#include "core/solver_support.h"
 #include "statistics/common/number_forms.h"
 
 namespace molvane::rmc {
 
-inline constexpr int PageSize = 15;    // value inputs on one page
-inline constexpr int DataLabels = 27;  // Data(0) .. Data(26)
-inline constexpr int FirstBootLabel = 15, LastBootLabel = 21;
+inline constexpr int PageSize = 15;  // value inputs on one page
 inline constexpr double DefaultSignificance = 0.05;
+
+// The window's inputs (its Label array): the significance, then the fifteen value
+// inputs of the page on show.
+enum Input { SignificanceInput = 0, FirstValueInput = 1, LastValueInput = PageSize };
+
+// The result labels (the Data array), in the window's numbering.
+enum Output {
+    ConfidenceOutput = 0,
+    CountOutput,
+    MeanOutput,
+    StdDevOutput,
+    StdErrorOutput,
+    VarianceOutput,
+    SpreadOutput,
+    StudentTOutput,
+    LowMeanOutput,
+    HighMeanOutput,
+    IntervalMeanOutput,
+    MeanIntervalOutput,
+    ChiSquaredOutput,
+    MaxVarianceOutput,
+    MaxStdDevOutput,
+    BootLowerOutput,
+    BootUpperOutput,
+    BootMeanOutput,
+    BootIntervalOutput,
+    BootPercentOutput,
+    LowerDifferenceOutput,
+    UpperDifferenceOutput,
+    NormLowerOutput,
+    NormUpperOutput,
+    NormMeanOutput,
+    NormIntervalOutput,
+    NormPercentOutput,
+    DataLabels
+};
+
+// What the user types or opens: the description, the significance, the value slots
+// (pages of fifteen; a blank or 0 slot is empty) and the Monte Carlo samples held
+// (sorted from the largest down; empty: none).
+struct RangeCase {
+    QString description;
+    Quantity significance;
+    std::vector<Quantity> values = std::vector<Quantity>(PageSize);
+    std::vector<double> samples;
+};
 
 // The statistics a run keeps for the sampler, the bootstrap range and the graphics.
 struct RangeStatistics {
@@ -33,36 +77,43 @@ struct RangeStatistics {
     bool normalKnown = false;  // the normal range could be formed (standard deviation above 0)
 };
 
+// The bootstrap range of the samples held; every shown value blank without samples.
+struct BootstrapResult {
+    bool valid = false;                        // at least two samples, finite results
+    int lowerPosition = 0, upperPosition = 0;  // slots read, 1 = the largest sample
+    Quantity lower, upper, mean, variance, halfWidth, percent;
+    Quantity lowerDifference, upperDifference;  // against the normal range, when formed
+};
+
 struct RangeResult {
+    // Solved whatever the values: what cannot be formed is blank, never an earlier value.
+    SolveStatus status = SolveStatus::Solved;
     RangeStatistics stats;
-    // Texts of Data(0) .. Data(26); an empty text is a blank label. The bootstrap
-    // labels Data(15) .. Data(21) are always blank here.
-    std::array<QString, DataLabels> Data;
-    // The significance input to show when the default was put in ("0.05").
-    std::optional<QString> significanceText;
+    // Summary statistics.
+    Quantity count, mean, stdDev, stdError, variance, spreadPercent;
+    // The interval of the mean and the bound of the variance at the significance.
+    Quantity confidence, studentT, lowMean, highMean, meanInterval, chiSquared, maxVariance, maxStdDev;
+    // The most likely normal range.
+    Quantity normLower, normUpper, normMid, normHalfWidth, normPercent;
+    BootstrapResult boot;
+    // The significance to put into its input: the usual one, when the case's was
+    // blank or not above 0.
+    std::optional<double> significanceTaken;
     // A significance of 1 or more: the window blanks its value inputs (the values stay).
     bool blankInputs = false;
+    // An empty slot with values after it: the data end there, and the user is told.
+    std::vector<FieldNote> notes;
 };
 
-// The number of data points: the valueSlots before the first one that holds exactly 0.
-int CountValues(std::span<const double> valueSlots);
+// The number of data points: the slots before the first one that is empty (blank or 0).
+// The data end there on purpose (a count that runs on past a page is the same rule);
+// the solve notes an empty slot that has values after it, which are not counted.
+int CountValues(std::span<const Quantity> valueSlots);
 
-// Computes the statistics of the values in `valueSlots` (slot 1 first) at the significance
-// typed as `significanceText`. A quantity that cannot be formed (fewer than two values,
-// a mean of 0 for a percentage, a standard deviation of 0 for the normal range) shows
-// a blank label; it never shows a value of an earlier run.
-RangeResult ComputeRangeStatistics(std::span<const double> valueSlots, const QString& significanceText,
-                                   const Settings& s);
-
-// ---- Bootstrap range -----------------------------------------------------------------
-
-struct BootstrapResult {
-    bool valid = false;  // at least two samples
-    double BootMean = 0, BootVariance = 0, BootLower = 0, BootUpper = 0, BootHalfWidth = 0;
-    double UpperDifference = 0, LowerDifference = 0;
-    int lowerPosition = 0, upperPosition = 0;  // valueSlots read, 1 = the largest sample
-    std::array<QString, DataLabels> Data;      // only Data(15) .. Data(21) are set
-};
+// The statistics of the case's values at its significance, and the bootstrap range of
+// its samples. A quantity that cannot be formed (fewer than two values, a mean of 0
+// for a percentage, a standard deviation of 0 for the normal range) is blank.
+RangeResult SolveRange(const RangeCase& c, const Settings& s);
 
 // The valueSlots of the bootstrap bounds in M samples sorted descending: the upper bound at
 // M / 2 x alpha, the lower at M - M / 2 x alpha, each rounded half to even and held
@@ -71,7 +122,7 @@ std::pair<int, int> BootstrapPositions(int sampleCount, double significance);
 
 // The bootstrap range of `samples` (sorted descending) against the normal range of
 // `stats`.
-BootstrapResult ComputeBootstrapRange(std::span<const double> samples, const RangeStatistics& stats, const Settings& s);
+BootstrapResult ComputeBootstrapRange(std::span<const double> samples, const RangeStatistics& stats);
 
 // ---- Text forms ----------------------------------------------------------------------
 
@@ -82,5 +133,17 @@ QString PercentText(double value);
 // "&+" and the signed number text of the value cut to `places` decimals ("&+ 18.373862").
 QString IntervalText(double value, int places);
 using stat::PlainNumberText;
+
+// The result labels' formats.
+QString CountShown(double n, const Settings& s);              // " 3"
+QString PlacesShown(double v, const Settings& s);             // at the configured decimals
+QString SixPlacesShown(double v, const Settings& s);          // at 6 decimals
+QString PercentShown(double v, const Settings& s);            // "97.99%"
+QString IntervalShown(double v, const Settings& s);           // "&+ 19.5996", configured decimals
+QString SixPlacesIntervalShown(double v, const Settings& s);  // "&+ 18.373862"
+// The inputs' formats: a value in full ("12.25", empty for 0) and the significance
+// with a 0 before the point ("0.05").
+QString ValueShown(double v, const Settings& s);
+QString SignificanceShown(double v, const Settings& s);
 
 }  // namespace molvane::rmc

@@ -56,7 +56,6 @@ struct frmRMC::Run {
 frmRMC::frmRMC(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Range - Monte Carlo"));
     ApplyModuleInfo(*this, moduleInfo());
-    Values.assign(PageSize, 0.0);
     build();
 }
 
@@ -91,7 +90,7 @@ void frmRMC::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // Data.
-    GridBuilder data(Frame.add(1, new QGroupBox(QStringLiteral("Range - Monte Carlo "), this)));
+    GridBuilder data(Frame.add(DataPanel, new QGroupBox(QStringLiteral("Range - Monte Carlo "), this)));
     data.text(QStringLiteral("Variable Description"));
     Combo1 = new QComboBox;
     Combo1->setEditable(true);
@@ -99,86 +98,100 @@ void frmRMC::build() {
     Combo1->lineEdit()->setProperty("freeText", true);
     Combo1->setMinimumContentsLength(18);
     data.span(Combo1);
+    connect(Combo1, &QComboBox::editTextChanged, this, [this](const QString& text) { Case.description = text; });
     data.text(QStringLiteral("Data Pts:"));
-    for (int i = 1; i <= PageSize; ++i) data.input(Label, i, QString::number(i));
-    Label1.add(10, data.text(QStringLiteral("1 - 15")));
-    data.button(Command1, 0, QStringLiteral("<-----"));
-    data.button(Command1, 1, QStringLiteral("----->"));
-    data.button(Command, 1, QStringLiteral("Clear All Data"));
-    left->addWidget(Frame(1));
+    // The binding table. The value inputs edit the slots of the page on show (bindPage
+    // binds them anew when the page or the slots change); every arrival of a changed
+    // value recomputes, whatever ComputeReady says, so they are stored as cells and
+    // inputChanged solves. The significance keeps its text as typed until the window
+    // puts in the usual one.
+    for (int i = FirstValueInput; i <= LastValueInput; ++i) {
+        data.input(Label, i, QString::number(i));
+        addInputFields(
+            {{i, InputUnit::None, &Case.values[size_t(i - FirstValueInput)], InputField::Kind::Cell, ValueShown}});
+    }
+    Label1.add(PageLabel, data.text(QStringLiteral("1 - 15")));
+    data.button(Command1, PreviousPage, QStringLiteral("<-----"));
+    data.button(Command1, NextPage, QStringLiteral("----->"));
+    data.button(Command, ClearButton, QStringLiteral("Clear All Data"));
+    left->addWidget(Frame(DataPanel));
 
     // Summary statistics.
-    GridBuilder sum(Frame.add(2, new QGroupBox(QStringLiteral("Summary Statistics"), this)));
-    const auto row = [&](GridBuilder& g, int i, const char* caption) {
-        g.output(Data, i, QString::fromLatin1(caption));
+    GridBuilder sum(Frame.add(SummaryPanel, new QGroupBox(QStringLiteral("Summary Statistics"), this)));
+    const auto row = [&](GridBuilder& g, int i, const Quantity& result, ShowFormat format, const char* caption) {
+        addOutput(g, Data, i, &result, format, QString::fromLatin1(caption));
     };
-    row(sum, 1, "Count");
-    row(sum, 2, "Sample Mean");
-    row(sum, 3, "Sample Std.  Dev.");
-    row(sum, 4, "Standard Error");
-    row(sum, 5, "Variance");
-    row(sum, 6, "Percent of Spread");
+    const BootstrapResult& boot = Result.boot;
+    row(sum, CountOutput, Result.count, CountShown, "Count");
+    row(sum, MeanOutput, Result.mean, PlacesShown, "Sample Mean");
+    row(sum, StdDevOutput, Result.stdDev, SixPlacesShown, "Sample Std.  Dev.");
+    row(sum, StdErrorOutput, Result.stdError, SixPlacesShown, "Standard Error");
+    row(sum, VarianceOutput, Result.variance, SixPlacesShown, "Variance");
+    row(sum, SpreadOutput, Result.spreadPercent, PercentShown, "Percent of Spread");
     sum.text(QStringLiteral("Significance (User)"));
-    sum.input(Label, 0, QStringLiteral("Alpha (0<A<1)"));
-    nameInput(0, QStringLiteral("Alpha"));
+    sum.input(Label, SignificanceInput, QStringLiteral("Alpha (0<A<1)"));
+    addInputFields(
+        {{SignificanceInput, InputUnit::None, &Case.significance, InputField::Kind::Kept, SignificanceShown}});
+    nameInput(SignificanceInput, QStringLiteral("Alpha"));
     QLabel* note = sum.text({});
     note->setWordWrap(true);
     setNoteLine(note);  // says when an alpha typed was not taken
-    row(sum, 0, "Confidence");
+    row(sum, ConfidenceOutput, Result.confidence, PercentShown, "Confidence");
     sum.text(QStringLiteral("Confidence Interval (Mean)"));
-    row(sum, 7, "Student-t");
-    row(sum, 8, "Low Mean");
-    row(sum, 9, "High Mean");
-    row(sum, 10, "Mean ");
-    row(sum, 11, "&+ Interval");
+    row(sum, StudentTOutput, Result.studentT, PlacesShown, "Student-t");
+    row(sum, LowMeanOutput, Result.lowMean, PlacesShown, "Low Mean");
+    row(sum, HighMeanOutput, Result.highMean, PlacesShown, "High Mean");
+    row(sum, IntervalMeanOutput, Result.mean, PlacesShown, "Mean ");
+    row(sum, MeanIntervalOutput, Result.meanInterval, SixPlacesIntervalShown, "&+ Interval");
     sum.text(QStringLiteral("Upper Bound (Variance)"));
-    row(sum, 12, "Chi Squared Left");
-    row(sum, 13, "Max. Variance");
-    row(sum, 14, "Max. Std.  Dev.");
-    right->addWidget(Frame(2));
+    row(sum, ChiSquaredOutput, Result.chiSquared, SixPlacesShown, "Chi Squared Left");
+    row(sum, MaxVarianceOutput, Result.maxVariance, SixPlacesShown, "Max. Variance");
+    row(sum, MaxStdDevOutput, Result.maxStdDev, SixPlacesShown, "Max. Std.  Dev.");
+    right->addWidget(Frame(SummaryPanel));
 
     // Range estimation.
-    GridBuilder est(Frame.add(3, new QGroupBox(QStringLiteral("Range Estimation based on"), this)));
-    est.button(Command, 2, QStringLiteral("Compute Monte Carlo Results"));
+    GridBuilder est(Frame.add(EstimationPanel, new QGroupBox(QStringLiteral("Range Estimation based on"), this)));
+    est.button(Command, ComputeButton, QStringLiteral("Compute Monte Carlo Results"));
     est.text(QStringLiteral("Monte Carlo Samples"));
-    est.options(Option1, {{0, QStringLiteral("10K")},
-                          {1, QStringLiteral("20K")},
-                          {2, QStringLiteral("50K")},
-                          {3, QStringLiteral("100K")}});
-    Option1(0)->setChecked(true);
+    // One option per entry of SampleCountOptions, in its order.
+    est.options(Option1, {{TenThousand, QStringLiteral("10K")},
+                          {TwentyThousand, QStringLiteral("20K")},
+                          {FiftyThousand, QStringLiteral("50K")},
+                          {HundredThousand, QStringLiteral("100K")}});
+    Option1(TenThousand)->setChecked(true);
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setRange(0, 100);
     est.span(ProgressBar1);
-    est.button(Command, 10, QStringLiteral("Computing Results"));
+    est.button(Command, ComputingButton, QStringLiteral("Computing Results"));
     ProgressBar1->hide();
-    Command(10)->hide();
+    Command(ComputingButton)->hide();
     est.text(QStringLiteral("Bootstrap (Monte Carlo) Results"));
-    row(est, 15, "Lower Bound");
-    row(est, 16, "Upper Bound");
-    row(est, 17, "Mean");
-    row(est, 18, "&+ Interval");
-    row(est, 19, "Percent");
+    row(est, BootLowerOutput, boot.lower, PlacesShown, "Lower Bound");
+    row(est, BootUpperOutput, boot.upper, PlacesShown, "Upper Bound");
+    row(est, BootMeanOutput, boot.mean, PlacesShown, "Mean");
+    row(est, BootIntervalOutput, boot.halfWidth, SixPlacesIntervalShown, "&+ Interval");
+    row(est, BootPercentOutput, boot.percent, PercentShown, "Percent");
     est.text(QStringLiteral("Difference (Positive)"));
-    row(est, 20, "Lower Bound");
-    row(est, 21, "Upper Bound");
+    row(est, LowerDifferenceOutput, boot.lowerDifference, SixPlacesShown, "Lower Bound");
+    row(est, UpperDifferenceOutput, boot.upperDifference, SixPlacesShown, "Upper Bound");
     est.text(QStringLiteral("Most Likely Normal Distribution"));
-    row(est, 22, "Lower Bound");
-    row(est, 23, "Upper Bound");
-    row(est, 24, "Mean");
-    row(est, 25, "&+ Interval");
-    row(est, 26, "Percent");
-    left->addWidget(Frame(3));
+    row(est, NormLowerOutput, Result.normLower, PlacesShown, "Lower Bound");
+    row(est, NormUpperOutput, Result.normUpper, PlacesShown, "Upper Bound");
+    row(est, NormMeanOutput, Result.normMid, PlacesShown, "Mean");
+    row(est, NormIntervalOutput, Result.normHalfWidth, IntervalShown, "&+ Interval");
+    row(est, NormPercentOutput, Result.normPercent, PercentShown, "Percent");
+    left->addWidget(Frame(EstimationPanel));
 
-    GridBuilder cmd(Frame.add(4, new QGroupBox(QString(), this)));
-    cmd.button(Command, 0, QStringLiteral("Help"));
-    cmd.button(Command, 3, QStringLiteral("Open .RMC File"));
-    cmd.button(Command, 4, QStringLiteral("Save .RMC File"));
-    cmd.button(Command, 5, QStringLiteral("Graphics (FS)"));
-    cmd.button(Command, 6, QStringLiteral("View Array"));
-    cmd.button(Command, 7, QStringLiteral("Graphics (DS)"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QString(), this)));
+    cmd.button(Command, HelpButton, QStringLiteral("Help"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .RMC File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .RMC File"));
+    cmd.button(Command, GraphicsFullButton, QStringLiteral("Graphics (FS)"));
+    cmd.button(Command, ViewArrayButton, QStringLiteral("View Array"));
+    cmd.button(Command, GraphicsBesideButton, QStringLiteral("Graphics (DS)"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(4));
+    right->addWidget(Frame(CommandPanel));
     Command.onClick([this](int i) { Command_Click(i); });
     Command1.onClick([this](int i) { Command1_Click(i); });
     Option1.onClick([this](int i) { Option1_Click(i); });
@@ -193,7 +206,7 @@ void frmRMC::build() {
             pic->setMinimumSize(640, 480);
         root->addWidget(pic, g == 1 ? 1 : 0);
         pic->hide();
-        const int L[5] = {g, g + 2, g + 4, g + 6, g + 8};
+        const int L[5] = {g + CountLabel, g + CentreLabel, g + LowerLabel, g + UpperLabel, g + TitleLabel};
         for (int k : L) {
             auto* l = Label2.add(k, new QLabel(pic));
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -204,12 +217,12 @@ void frmRMC::build() {
         connect(pic, &PictureBox::MouseMove, this,
                 [pic](int b, int, double x, double y) { FreehandMove(*pic, b, x, y); });
     }
-    Option2 = new QRadioButton(Picture1[1]);
+    Option2 = new QRadioButton(Picture1[FullPicture]);
     Option2->setToolTip(QStringLiteral("Click for Data Screen"));
     Option2->setAutoExclusive(false);
     Option2->move(6, 234);
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) Command_Click(7);
+        if (on) Command_Click(GraphicsBesideButton);
     });
 
     progressTimer_ = new QTimer(this);
@@ -229,92 +242,88 @@ void frmRMC::Form_Resize() {
     GraphPage = 0;
     GraphOn = 0;
     DrawRangeGraphics();
-    ComputeRangeStatistics();
-    if (Samples.empty() && !monteCarloRunning()) discardSamples();
-    Label_Click(1);
+    recompute();
+    if (Case.samples.empty() && !monteCarloRunning()) discardSamples();
+    Label_Click(FirstValueInput);
 }
 
 void frmRMC::caseLoaded() {
-    // The statistics of the file are computed by the refresh that follows.
+    // The inputs show the values read cut to the configured decimals; the slots keep
+    // them whole (paging away and back shows them whole). The statistics of the file
+    // are computed by the refresh that follows.
+    const bool ready = ctx().ComputeReady;
+    ctx().ComputeReady = false;
+    const NumberFormat format = NumberFormat::From(ctx().settings);
+    for (int i = FirstValueInput; i <= LastValueInput; ++i) {
+        double v = Case.values[size_t(i - FirstValueInput)].or0();
+        Label(i)->setCaption(v != 0 ? FormatDecimals(v, format) : QString());
+    }
+    ctx().ComputeReady = ready;
 }
 
 // ---- Inputs ---------------------------------------------------------------------------
 
-void frmRMC::inputChanged(int index, const QString&, double value) {
-    bool changed = false;
-    if (index >= 1 && index <= PageSize) {
-        const size_t slot = size_t(PageSize * ValuePage + index - 1);
-        if (slot >= Values.size()) Values.resize(slot + 1, 0.0);
-        changed = Values[slot] != value;
-        Values[slot] = value;
-    } else if (index == 0) {
-        const double alpha = Val(Label(0)->caption());
-        changed = alpha != stats.Significance || Label(0)->caption().isEmpty();
-    }
+void frmRMC::inputChanged(int index, const QString&, double) {
+    if (index < SignificanceInput || index > LastValueInput) return;
     // Opening the editor on an input (or a keypad entry that leaves the value as it
     // was) keeps the samples; any change of a value discards them.
-    if (!changed) return;
+    if (Case.values == solvedValues_ && Case.significance == solvedSignificance_) return;
     discardSamples();
-    ComputeRangeStatistics();
+    recompute();
 }
 
-void frmRMC::ComputeRangeStatistics() {
-    const QString typedAlpha = Label(0)->caption().trimmed();
-    const RangeResult r = rmc::ComputeRangeStatistics(Values, typedAlpha, ctx().settings);
-    stats = r.stats;
+SolveStatus frmRMC::solve() {
+    Result = SolveRange(Case, ctx().settings);
+    noteFields(Result.notes);
     // An alpha typed that cannot be one is replaced by the usual 0.05: said, never silent.
-    clearInputNotes();
-    if (r.significanceText && !typedAlpha.isEmpty()) {
-        bool number = false;
-        Val(typedAlpha, &number);
-        noteInput(0, number ? tr("Must be above 0, %1 taken").arg(*r.significanceText)
-                            : tr("%1 taken").arg(*r.significanceText));
-    }
-    showInputNotes();
-    if (r.significanceText) {
+    if (Result.significanceTaken) {
+        const QString taken = SignificanceShown(*Result.significanceTaken, ctx().settings);
+        if (Case.significance.given())
+            noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
+        else if (!inputNote(SignificanceInput).isEmpty())  // typed, but no number
+            noteInput(SignificanceInput, tr("%1 taken").arg(taken));
         const bool ready = ctx().ComputeReady;
         ctx().ComputeReady = false;
-        Label(0)->setCaption(*r.significanceText);
+        setBound(SignificanceInput, *Result.significanceTaken);
         ctx().ComputeReady = ready;
     }
     // A significance of 1 or more blanks the value inputs (their values stay), all but
     // the one being typed into, which shows what is typed.
-    if (r.blankInputs)
-        for (int i = 1; i <= PageSize; ++i)
+    if (Result.blankInputs)
+        for (int i = FirstValueInput; i <= LastValueInput; ++i)
             if (i != editLabelIndex() || !TextS || !TextS->isVisible()) Label(i)->setCaption(QString());
-    for (int i = 0; i < DataLabels; ++i)
-        if (QLabel* l = Data(i)) l->setText(r.Data[size_t(i)]);
-    ComputeBootstrapRange();
+    solvedValues_ = Case.values;
+    solvedSignificance_ = Case.significance;
+    return Result.status;
 }
 
-void frmRMC::ComputeBootstrapRange() {
-    if (Samples.empty()) return;
-    boot = rmc::ComputeBootstrapRange(Samples, stats, ctx().settings);
-    for (int i = FirstBootLabel; i <= LastBootLabel; ++i) Data(i)->setText(boot.Data[size_t(i)]);
+void frmRMC::bindPage() {
+    for (int i = FirstValueInput; i <= LastValueInput; ++i) {
+        const size_t slot = size_t(PageSize * ValuePage + i - FirstValueInput);
+        if (slot >= Case.values.size()) Case.values.resize(slot + 1);
+    }
+    for (int i = FirstValueInput; i <= LastValueInput; ++i)
+        rebindInput(i, &Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
 }
 
 void frmRMC::showPage() {
-    Label1(10)->setText(PlainNumberText(PageSize * ValuePage + 1) + QStringLiteral(" - ") +
-                        PlainNumberText(PageSize * ValuePage + PageSize));
+    Label1(PageLabel)->setText(PlainNumberText(PageSize * ValuePage + 1) + QStringLiteral(" - ") +
+                               PlainNumberText(PageSize * ValuePage + PageSize));
+    bindPage();
     const bool ready = ctx().ComputeReady;
     ctx().ComputeReady = false;
-    for (int i = 1; i <= PageSize; ++i) {
-        const size_t slot = size_t(PageSize * ValuePage + i - 1);
-        const double v = slot < Values.size() ? Values[slot] : 0;
-        Label(i)->setCaption(v != 0 ? PlainNumberText(v) : QString());
-    }
+    for (int i = FirstValueInput; i <= LastValueInput; ++i)
+        setBound(i, Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
     ctx().ComputeReady = ready;
 }
 
 void frmRMC::Command1_Click(int index) {
     if (TextS) TextS->hide();
     bool full = true;
-    for (int i = 1; i <= PageSize; ++i)
-        if (Val(Label(i)->caption()) == 0) full = false;
-    if (index == 1 && full) ++ValuePage;
-    if (index == 0 && ValuePage > 0) --ValuePage;
-    const int last = PageSize * ValuePage + PageSize;
-    if (valueCapacity() < last) Values.resize(size_t(last), 0.0);
+    for (int i = 0; i < PageSize; ++i)
+        if (!Case.values[size_t(PageSize * ValuePage + i)].nonZero()) full = false;
+    if (index == NextPage && full) ++ValuePage;
+    if (index == PreviousPage && ValuePage > 0) --ValuePage;
     showPage();
 }
 
@@ -329,33 +338,41 @@ void frmRMC::clsData() {
         TextS->hide();
         ctx().ComputeReady = ready;
     }
-    for (int i = 0; i <= PageSize; ++i) Label(i)->setCaption(QString());
-    for (int i = 0; i < DataLabels; ++i) Data(i)->clear();
     discardSamples();
-    Values.assign(PageSize, 0.0);
+    Case.significance = Quantity();
+    Case.values.assign(PageSize, Quantity());
     ValuePage = 0;
-    Label1(10)->setText(QStringLiteral("1 - 15"));
+    showPage();
+    const bool ready = ctx().ComputeReady;
+    ctx().ComputeReady = false;
+    setBound(SignificanceInput, Quantity());
+    ctx().ComputeReady = ready;
+    for (int i = 0; i < DataLabels; ++i) Data(i)->clear();
 }
 
 // ---- Samples --------------------------------------------------------------------------
 
+void frmRMC::setSamplesShown(bool on) {
+    for (int i : {GraphicsFullButton, ViewArrayButton, GraphicsBesideButton}) Command(i)->setEnabled(on);
+}
+
 void frmRMC::discardSamples() {
     cancelRun();
-    Samples.clear();
-    boot = {};
+    Case.samples.clear();
+    Result.boot = {};
     // The bootstrap results belonged to the samples: they go with them.
-    for (int i = FirstBootLabel; i <= LastBootLabel; ++i)
+    for (int i = BootLowerOutput; i <= UpperDifferenceOutput; ++i)
         if (QLabel* l = Data(i)) l->clear();
-    for (int i : {5, 6, 7}) Command(i)->setEnabled(false);
+    setSamplesShown(false);
     for (PictureBox* p : Picture1) p->hide();
     GraphOn = 0;
     QFile::remove(ctx().programFile(SampleListFile));
 }
 
 int frmRMC::sampleCountOption() const {
-    for (int k = 0; k < 4; ++k)
+    for (int k = TenThousand; k <= HundredThousand; ++k)
         if (Option1(k)->isChecked()) return SampleCountOptions[k];
-    return SampleCountOptions[0];
+    return SampleCountOptions[TenThousand];
 }
 
 void frmRMC::Option1_Click(int index) {
@@ -374,12 +391,12 @@ void frmRMC::cancelRun() {
     run_.reset();  // cancels and joins
     if (progressTimer_) progressTimer_->stop();
     if (ProgressBar1) ProgressBar1->hide();
-    if (Command(10)) Command(10)->hide();
+    if (Command(ComputingButton)) Command(ComputingButton)->hide();
 }
 
 void frmRMC::RunMonteCarlo() {
     discardSamples();
-    for (int i = FirstBootLabel; i <= LastBootLabel; ++i) Data(i)->clear();
+    const RangeStatistics& stats = Result.stats;
     if (stats.ValueCount < 2 || !stats.dispersionKnown) return;  // nothing to draw from
     auto run = std::make_unique<Run>();
     run->generation = ++generation_;
@@ -397,7 +414,7 @@ void frmRMC::RunMonteCarlo() {
                   : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    Command(10)->show();
+    Command(ComputingButton)->show();
     Run* r = run.get();
     const QPointer<frmRMC> self(this);
     r->thread = std::thread([r, in, self, gen = r->generation] {
@@ -421,11 +438,11 @@ void frmRMC::finishRun(int generation) {
     run_.reset();
     progressTimer_->stop();
     ProgressBar1->hide();
-    Command(10)->hide();
+    Command(ComputingButton)->hide();
     if (!sampled) return;
-    Samples = std::move(result);
-    for (int i : {5, 6, 7}) Command(i)->setEnabled(true);
-    ComputeBootstrapRange();
+    Case.samples = std::move(result);
+    setSamplesShown(true);
+    recompute();
 }
 
 void frmRMC::waitForMonteCarlo() {
@@ -439,18 +456,18 @@ void frmRMC::waitForMonteCarlo() {
 
 void frmRMC::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case HelpButton:
             showHelp();
             break;
-        case 1:
+        case ClearButton:
             clsData();
-            ComputeRangeStatistics();
-            Label_Click(1);
+            recompute();
+            Label_Click(FirstValueInput);
             break;
-        case 2:
+        case ComputeButton:
             RunMonteCarlo();
             break;
-        case 3: {
+        case OpenButton: {
             const QString name = askCaseFileName(true);
             if (name.isEmpty()) break;
             discardSamples();
@@ -458,22 +475,22 @@ void frmRMC::Command_Click(int index) {
             refresh();
             break;
         }
-        case 4: {
+        case SaveButton: {
             waitForMonteCarlo();
             saveCaseCommand();
             break;
         }
-        case 5:
-            GraphOn = 1, GraphPicture = 1, GraphPage = 0;
+        case GraphicsFullButton:
+            GraphOn = 1, GraphPicture = FullPicture, GraphPage = 0;
             StepGraphicsPage();
             break;
-        case 6:
+        case ViewArrayButton:
             viewArray();
             break;
-        case 7:
+        case GraphicsBesideButton:
             GraphOn = GraphOn < 1 ? 1 : 0;
             GraphPage = 0;
-            GraphPicture = 0;
+            GraphPicture = BesidePicture;
             if (Option2) {
                 const QSignalBlocker block(Option2);
                 Option2->setChecked(false);
@@ -500,7 +517,8 @@ void frmRMC::showHelp() {
 void frmRMC::viewArray() {
     ProgramContext& c = ctx();
     CaseWriter w;
-    for (size_t k = 0; k < Samples.size(); ++k) w.number(double(k + 1)).zone().number(Samples[k]).endLine();
+    const std::vector<double>& samples = Case.samples;
+    for (size_t k = 0; k < samples.size(); ++k) w.number(double(k + 1)).zone().number(samples[k]).endLine();
     const QString path = c.programFile(SampleListFile);
     bool ok = SaveFileBytes(path, w.bytes()).ok;
     if (ok) ok = OpenInWordProcessor(path);
@@ -517,36 +535,21 @@ void frmRMC::resetCase() {
 }
 
 void frmRMC::readCase(CaseReader& reader) {
-    const RangeFileRead f = ReadRangeFile(reader);
-    Combo1->setEditText(f.data.description);
-    Label(0)->setCaption(f.data.significance);
-    Values = f.data.values;
+    Case = ReadRangeFile(reader).data;
+    Combo1->setEditText(Case.description);
     ValuePage = 0;
-    // The inputs show the values cut to the configured decimals; the slots keep them whole.
-    for (int i = 1; i <= PageSize; ++i) {
-        double v = Values[size_t(i - 1)];
-        Label(i)->setCaption(v != 0 ? FormatDecimals(v, NumberFormat::From(ctx().settings)) : QString());
-    }
-    if (!f.data.samples.empty()) {
-        for (int k = 0; k < 4; ++k)
-            if (SampleCountOptions[k] == int(f.data.samples.size())) {
+    bindPage();  // the form shows the fields read, then caseLoaded cuts the values shown
+    if (!Case.samples.empty()) {
+        for (int k = TenThousand; k <= HundredThousand; ++k)
+            if (SampleCountOptions[k] == int(Case.samples.size())) {
                 const QSignalBlocker block(Option1(k));
                 Option1(k)->setChecked(true);
             }
-        Samples = f.data.samples;
-        for (int i : {5, 6, 7}) Command(i)->setEnabled(true);
+        setSamplesShown(true);
     }
 }
 
-void frmRMC::writeCase(CaseWriter& writer) {
-    RangeFileData d;
-    d.description = Combo1->currentText();
-    d.significance = Label(0)->caption();
-    d.capacity = valueCapacity();
-    d.values = Values;
-    d.samples = Samples;
-    WriteRangeFile(writer, d);
-}
+void frmRMC::writeCase(CaseWriter& writer) { WriteRangeFile(writer, Case); }
 
 // ---- Graphics -------------------------------------------------------------------------
 
@@ -559,19 +562,19 @@ void frmRMC::StepGraphicsPage() {
 void frmRMC::DrawRangeGraphics() {
     if (GraphOn < 1) {
         for (PictureBox* p : Picture1) p->hide();
-        if (Frame(1) && !Frame(1)->isVisible())
-            for (int f = 1; f <= 4; ++f) Frame(f)->show();
+        if (Frame(DataPanel) && !Frame(DataPanel)->isVisible())
+            for (int f = DataPanel; f <= CommandPanel; ++f) Frame(f)->show();
         return;
     }
     ProgramContext& c = ctx();
-    const int g = GraphPicture == 1 ? 1 : 0;
+    const int g = GraphPicture == FullPicture ? FullPicture : BesidePicture;
     PictureBox* pic = Picture1[size_t(g)];
     Picture1[size_t(1 - g)]->hide();
     if (g == 1) {
         if (TextS) TextS->hide();
-        for (int f = 1; f <= 4; ++f) Frame(f)->hide();
+        for (int f = DataPanel; f <= CommandPanel; ++f) Frame(f)->hide();
     } else {
-        for (int f = 1; f <= 4; ++f) Frame(f)->show();
+        for (int f = DataPanel; f <= CommandPanel; ++f) Frame(f)->show();
     }
     pic->show();
     pic->raise();
@@ -584,17 +587,20 @@ void frmRMC::DrawRangeGraphics() {
         p.setColor(QPalette::Window, QColor(c.GraphPalette[0].r, c.GraphPalette[0].g, c.GraphPalette[0].b));
         Option2->setPalette(p);
     }
-    std::vector<double> data(Values.begin(), Values.begin() + CountValues(Values));
+    const RangeStatistics& stats = Result.stats;
+    const BootstrapResult& boot = Result.boot;
+    std::vector<double> data;
+    for (int i = 0, n = CountValues(Case.values); i < n; ++i) data.push_back(Case.values[size_t(i)].or0());
     RangeGraphCase gc;
-    gc.samples = Samples;
+    gc.samples = Case.samples;
     gc.values = data;
     gc.alpha = stats.Significance;
     gc.Mean = stats.Mean;
     gc.StdDev = stats.StdDev;
-    gc.BootLower = boot.BootLower;
-    gc.BootUpper = boot.BootUpper;
-    gc.BootMean = boot.BootMean;
-    gc.BootVariance = boot.BootVariance;
+    gc.BootLower = boot.lower.or0();
+    gc.BootUpper = boot.upper.or0();
+    gc.BootMean = boot.mean.or0();
+    gc.BootVariance = boot.variance.or0();
     gc.NormLower = stats.NormLower;
     gc.NormUpper = stats.NormUpper;
     gc.NormMid = stats.NormMid;
@@ -608,11 +614,11 @@ void frmRMC::DrawRangeGraphics() {
         int x, y;
         Qt::Alignment align;
     } labels[] = {
-        {g, out.count, 4, 0, Qt::AlignLeft},
-        {g + 2, out.centre, w / 2 - 68, h - 32, Qt::AlignHCenter},
-        {g + 4, out.lower, 6, g == 1 ? h - 32 : 10, Qt::AlignLeft},
-        {g + 6, out.upper, w - 140, h - 44, Qt::AlignRight},
-        {g + 8, out.title, 6, 22, Qt::AlignLeft},
+        {g + CountLabel, out.count, 4, 0, Qt::AlignLeft},
+        {g + CentreLabel, out.centre, w / 2 - 68, h - 32, Qt::AlignHCenter},
+        {g + LowerLabel, out.lower, 6, g == 1 ? h - 32 : 10, Qt::AlignLeft},
+        {g + UpperLabel, out.upper, w - 140, h - 44, Qt::AlignRight},
+        {g + TitleLabel, out.title, 6, 22, Qt::AlignLeft},
     };
     for (const auto& l : labels) {
         QLabel* label = Label2(l.index);
@@ -622,7 +628,7 @@ void frmRMC::DrawRangeGraphics() {
         label->setPalette(p);
         label->setAlignment(l.align | Qt::AlignVCenter);
         label->setGeometry(std::max(0, l.x), std::max(0, l.y), 135, 15);
-        label->setVisible(!l.text.isEmpty() && (l.index != g + 8 || out.titleShown || !out.drawn));
+        label->setVisible(!l.text.isEmpty() && (l.index != g + TitleLabel || out.titleShown || !out.drawn));
     }
     FitPlacedLabels(pic);
 }
@@ -654,18 +660,18 @@ std::vector<FormView> frmRMC::layoutViews() {
     const auto withCase = [this] {
         GraphOn = 0;
         refresh();
-        enterInput(1, QStringLiteral("10"));
-        enterInput(2, QStringLiteral("20"));
-        enterInput(3, QStringLiteral("30"));
-        Command_Click(2);
+        for (int k = 0; k < 3; ++k) enterInput(FirstValueInput + k, QString::number(10 * (k + 1)));
+        Command_Click(ComputeButton);
         waitForMonteCarlo();
-        Label_Click(1);
+        Label_Click(FirstValueInput);
     };
     return {
         {QStringLiteral("inputs, empty"), [this] { refresh(); }},
         {QStringLiteral("statistics and Monte Carlo results"), withCase},
-        {QStringLiteral("graphics beside the data"), [this, withCase] { withCase(), Command_Click(7); }},
-        {QStringLiteral("graphics over the window"), [this, withCase] { withCase(), Command_Click(5); }},
+        {QStringLiteral("graphics beside the data"),
+         [this, withCase] { withCase(), Command_Click(GraphicsBesideButton); }},
+        {QStringLiteral("graphics over the window"),
+         [this, withCase] { withCase(), Command_Click(GraphicsFullButton); }},
     };
 }
 

@@ -38,13 +38,31 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ------------------------------------------------------------------
-    std::vector<double> Values;  // ValueCapacity slots; slot 1 is Values[0]; 0 is empty
+    RangeCase Case;      // the description, significance, value slots and samples held
+    RangeResult Result;  // of the last solve
     int ValuePage = 0;
-    RangeStatistics stats;        // of the last statistics run
-    std::vector<double> Samples;  // descending; empty: none held
-    BootstrapResult boot;
     int GraphOn = 0, GraphPicture = 0, GraphPage = 0;
-    int valueCapacity() const { return int(Values.size()); }
+    int valueCapacity() const { return int(Case.values.size()); }
+
+    // The panels (Frame array), the buttons (Command), the page buttons (Command1) and
+    // the graph labels' first index in Label2 (one set per picture, stepping by 2).
+    enum Panel { DataPanel = 1, SummaryPanel, EstimationPanel, CommandPanel };
+    enum Button {
+        HelpButton = 0,
+        ClearButton,
+        ComputeButton,
+        OpenButton,
+        SaveButton,
+        GraphicsFullButton,
+        ViewArrayButton,
+        GraphicsBesideButton,
+        ComputingButton = 10
+    };
+    enum PageButton { PreviousPage = 0, NextPage };
+    enum CountOption { TenThousand = 0, TwentyThousand, FiftyThousand, HundredThousand };  // Option1
+    enum Picture { BesidePicture = 0, FullPicture };                                       // Picture1
+    static constexpr int PageLabel = 10;                                                   // Label1
+    enum GraphLabel { CountLabel = 0, CentreLabel = 2, LowerLabel = 4, UpperLabel = 6, TitleLabel = 8 };
 
     // ---- Controls -----------------------------------------------------------------------
     QComboBox* Combo1 = nullptr;
@@ -56,8 +74,6 @@ public:
     std::array<PictureBox*, 2> Picture1{};
 
     // ---- Procedures ---------------------------------------------------------------------
-    void ComputeRangeStatistics();
-    void ComputeBootstrapRange();
     void clsData();
     void Command_Click(int index);
     void Command1_Click(int index);
@@ -79,11 +95,12 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    KeyWalk keyWalk() const override { return {0, PageSize, {}}; }
+    KeyWalk keyWalk() const override { return {SignificanceInput, LastValueInput, {}}; }
 
 private:
     struct Run;
@@ -92,12 +109,20 @@ private:
     void cancelRun();
     void finishRun(int generation);
     void showPage();
+    void bindPage();
+    void setSamplesShown(bool on);
     void viewArray();
     void showHelp();
-    PictureBox* graphPicture() const { return Picture1[size_t(GraphPicture == 1 ? 1 : 0)]; }
+    PictureBox* graphPicture() const {
+        return Picture1[size_t(GraphPicture == FullPicture ? FullPicture : BesidePicture)];
+    }
 
     std::unique_ptr<Run> run_;
     int generation_ = 0;
+    // The values and significance the last solve took: a change of them discards the
+    // samples, an arrival of the same text (the editor opened on an input) does not.
+    std::vector<Quantity> solvedValues_;
+    Quantity solvedSignificance_;
     QTimer* progressTimer_ = nullptr;
     QWidget* dataColumns_ = nullptr;
 };

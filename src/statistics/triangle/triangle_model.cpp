@@ -33,13 +33,15 @@ bool Valid(const TriangleParts& p) {
     return p.a + p.b > p.c + tol && p.a + p.c > p.b + tol && p.b + p.c > p.a + tol;
 }
 
-}  // namespace
-
+// The parts as the solver counts them: a blank part is 0, not given.
 TriangleParts PartsOf(const TriangleCase& c) {
     return {c.A.or0(), c.B.or0(), c.C.or0(), c.a.or0(), c.b.or0(), c.c.or0()};
 }
 
-InputCheck CheckInputs(const TriangleParts& g) {
+}  // namespace
+
+InputCheck CheckInputs(const TriangleCase& c) {
+    const TriangleParts g = PartsOf(c);
     InputCheck r;
     int angles = 0, sides = 0;
     for (double v : {g.A, g.B, g.C})
@@ -63,19 +65,27 @@ InputCheck CheckInputs(const TriangleParts& g) {
     return r;
 }
 
-std::array<QString, 5> AngleBlock(double t, const Settings& s) {
-    auto fixedOr = [&](const char* prefix, const char* at0, const char* at90, double value) {
-        if (t == 0) return QString::fromLatin1(prefix) + QString::fromLatin1(at0);
-        if (t == 90) return QString::fromLatin1(prefix) + QString::fromLatin1(at90);
-        return QString::fromLatin1(prefix) + Text(value, s);
-    };
-    return {QStringLiteral("Deg:  ") + Text(t, s), fixedOr("Sin:  ", "0", "1", Sin(t)),
-            fixedOr("Cos:  ", "1", "0", Cos(t)), fixedOr("Tan:  ", "0", "Infinity", Tan(t)),
-            QStringLiteral("Rad:  ") + Text(t / DegPerRad, s)};
+QString DerivedShown(double v, const Settings& s) { return TrimmedNumberText(v, s); }
+QString SideShown(double v, const Settings& s) { return Text(v, s); }
+QString DegreesShown(double t, const Settings& s) { return QStringLiteral("Deg:  ") + Text(t, s); }
+// The sine, cosine and tangent of 0 and 90 degrees are shown exactly.
+QString SineShown(double t, const Settings& s) {
+    return QStringLiteral("Sin:  ") + (t == 0 ? QStringLiteral("0") : t == 90 ? QStringLiteral("1") : Text(Sin(t), s));
 }
+QString CosineShown(double t, const Settings& s) {
+    return QStringLiteral("Cos:  ") + (t == 0 ? QStringLiteral("1") : t == 90 ? QStringLiteral("0") : Text(Cos(t), s));
+}
+QString TangentShown(double t, const Settings& s) {
+    return QStringLiteral("Tan:  ") + (t == 0    ? QStringLiteral("0")
+                                       : t == 90 ? QStringLiteral("Infinity")
+                                                 : Text(Tan(t), s));
+}
+QString RadiansShown(double t, const Settings& s) { return QStringLiteral("Rad:  ") + Text(t / DegPerRad, s); }
 
-TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double> chosenRoot, const Settings& s) {
-    TriangleSolution out;
+// The settings are the solver's usual argument; the shown values need none of them.
+TriangleResult SolveTriangle(const TriangleCase& typed, const Settings&, std::optional<double> chosenRoot) {
+    TriangleResult out;
+    const TriangleParts given = PartsOf(typed);
     for (double v : {given.A, given.B, given.C, given.a, given.b, given.c})
         if (v < 0 || !std::isfinite(v)) return out;  // a negative part makes no triangle
     TriangleParts p = given;
@@ -187,14 +197,14 @@ TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double>
     double q = std::sqrt(std::abs(b * b - (Sin(B) * a) * (Sin(B) * a)));
     q = std::max(pp, q);
     pp = std::abs(c - q);
-    out.C1 = pp;
-    out.C2 = q;
+    out.C1 = FiniteOrBlank(pp);
+    out.C2 = FiniteOrBlank(q);
     double R = 0.5 * a / Sin(A);
     if (0.5 * b / Sin(B) > R) R = 0.5 * b / Sin(B);
     if (0.5 * c / Sin(C) > R) R = 0.5 * c / Sin(C);
-    out.circumscribed = R;
+    out.circumscribed = FiniteOrBlank(R);
     const double sp = (a + b + c) / 2;
-    out.inscribed = std::sqrt((sp - a) * (sp - b) * (sp - c) / sp);
+    out.inscribed = FiniteOrBlank(std::sqrt((sp - a) * (sp - b) * (sp - c) / sp));
     if (A == B && B == C) {
         out.kind = QStringLiteral("Equilateral/Equiangular");
     } else {
@@ -207,36 +217,26 @@ TriangleSolution SolveTriangle(const TriangleParts& given, std::optional<double>
         out.kind += (a == b || a == c || b == c) ? QStringLiteral(" Isosceles") : QStringLiteral(" Scalene");
     }
     out.kind += QStringLiteral(" Triangle");
-    out.height = Sin(A) * b;
+    const double height = Sin(A) * b;
+    out.height = FiniteOrBlank(height);
     if (a > b && a > c) {
-        out.CentroidX = b / 3, out.CentroidY = c / 3;
+        out.centroidX = b / 3, out.centroidY = c / 3;
     } else if (b > a && b > c) {
-        out.CentroidX = a / 3, out.CentroidY = c / 3;
+        out.centroidX = a / 3, out.centroidY = c / 3;
     } else {
-        out.CentroidX = a / 3, out.CentroidY = b / 3;
+        out.centroidX = a / 3, out.centroidY = b / 3;
     }
-
-    auto& L = out.LabelA;
-    L[1] = TrimmedNumberText(out.height, s);
-    L[2] = TrimmedNumberText(a + b + c, s);
-    L[3] = TrimmedNumberText(0.5 * c * out.height, s);
-    L[4] = TrimmedNumberText(out.C1, s);
-    L[5] = TrimmedNumberText(out.C2, s);
-    L[6] = TrimmedNumberText(out.inscribed, s);
-    L[7] = TrimmedNumberText(out.circumscribed, s);
-    L[8] = Text(a, s);
-    L[14] = Text(b, s);
-    L[20] = Text(c, s);
-    const struct {
-        int first;
-        double angle;
-    } blocks[] = {{9, A}, {15, B}, {21, C}, {26, 90 - A}, {31, 90 - B}, {36, A + B + C}};
-    for (const auto& blk : blocks) {
-        const auto texts = AngleBlock(blk.angle, s);
-        for (int k = 0; k < 5; ++k) L[size_t(blk.first + k)] = texts[size_t(k)];
-    }
-    L[41] = Text(out.CentroidX, s);
-    L[42] = Text(out.CentroidY, s);
+    out.perimeter = FiniteOrBlank(a + b + c);
+    out.area = FiniteOrBlank(0.5 * c * height);
+    out.sideA = a;
+    out.sideB = b;
+    out.sideC = c;
+    out.angleA = A;
+    out.angleB = B;
+    out.angleC = C;
+    out.angleC1 = 90 - A;
+    out.angleC2 = 90 - B;
+    out.angleSum = A + B + C;
     out.parts = p;
     out.status = TriangleStatus::Solved;
     return out;

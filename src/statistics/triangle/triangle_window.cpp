@@ -78,42 +78,63 @@ void frmTriangle::build() {
     left->addWidget(choice);
     showRootChoice(false);
 
+    // The outputs' binding table: each label shows its named result through its format.
     GridBuilder res(Frame.add(TrianglePanel, new QGroupBox(QStringLiteral("Triangle"), this)));
     const struct {
         int i;
+        const Quantity* result;
+        ShowFormat format;
         const char* caption;
-    } results[] = {{1, "Triangle Height"},      {2, "Perimeter (a+ b+ c)"}, {3, "Area (.5*Base*Height)"},
-                   {4, "C1 (Pt. H to Pt. 1)"},  {5, "C2 (Pt. H to Pt. 2)"}, {6, "Inscribed Radius"},
-                   {7, "Circumscribed Radius"}, {41, "Centroid (X)"},       {42, "Centroid (Y)"}};
-    for (const auto& r : results) res.output(LabelA, r.i, QString::fromLatin1(r.caption));
+    } results[] = {{HeightOutput, &Result.height, DerivedShown, "Triangle Height"},
+                   {PerimeterOutput, &Result.perimeter, DerivedShown, "Perimeter (a+ b+ c)"},
+                   {AreaOutput, &Result.area, DerivedShown, "Area (.5*Base*Height)"},
+                   {C1Output, &Result.C1, DerivedShown, "C1 (Pt. H to Pt. 1)"},
+                   {C2Output, &Result.C2, DerivedShown, "C2 (Pt. H to Pt. 2)"},
+                   {InscribedOutput, &Result.inscribed, DerivedShown, "Inscribed Radius"},
+                   {CircumscribedOutput, &Result.circumscribed, DerivedShown, "Circumscribed Radius"},
+                   {CentroidXOutput, &Result.centroidX, SideShown, "Centroid (X)"},
+                   {CentroidYOutput, &Result.centroidY, SideShown, "Centroid (Y)"}};
+    for (const auto& r : results) addOutput(res, LabelA, r.i, r.result, r.format, QString::fromLatin1(r.caption));
     left->addWidget(Frame(TrianglePanel));
 
     GridBuilder data(Frame.add(DataPanel, new QGroupBox(QStringLiteral("Data"), this)));
-    data.output(LabelA, 8, QStringLiteral("Side  a"));
-    data.output(LabelA, 14, QStringLiteral("Side  b"));
-    data.output(LabelA, 20, QStringLiteral("Side  c"));
+    addOutput(data, LabelA, SideAOutput, &Result.sideA, SideShown, QStringLiteral("Side  a"));
+    addOutput(data, LabelA, SideBOutput, &Result.sideB, SideShown, QStringLiteral("Side  b"));
+    addOutput(data, LabelA, SideCOutput, &Result.sideC, SideShown, QStringLiteral("Side  c"));
     data.options(
         Option1,
         {{BaseA, QStringLiteral("Side a")}, {BaseB, QStringLiteral("Side b")}, {BaseC, QStringLiteral("Side c")}});
     Option1.onClick([this](int) { DrawScaledTriangle(); });
     left->addWidget(Frame(DataPanel));
 
-    // The angle blocks: one column per angle, five rows each.
-    const auto blocks = [this](int frame, std::initializer_list<std::pair<const char*, int>> columns) {
+    // The angle blocks: one column per angle, its five rows bound to the angle.
+    struct Block {
+        const char* title;
+        int first;
+        const Quantity* angle;
+    };
+    const auto blocks = [this](int frame, std::initializer_list<Block> columns) {
         auto* f = Frame.add(frame, new QGroupBox(QString(), this));
         auto* g = new QGridLayout(f);
         int col = 0;
-        for (const auto& [title, first] : columns) {
-            g->addWidget(new QLabel(QString::fromLatin1(title), f), 0, col);
-            for (int k = 0; k < 5; ++k) g->addWidget(LabelA.add(first + k, new QLabel(f)), k + 1, col);
+        for (const Block& b : columns) {
+            g->addWidget(new QLabel(QString::fromLatin1(b.title), f), 0, col);
+            for (int k = DegreesRow; k < BlockRows; ++k) {
+                g->addWidget(LabelA.add(b.first + k, new QLabel(f)), k + 1, col);
+                bindOutput(LabelA, b.first + k, b.angle, AngleRowFormats[k]);
+            }
             // The tangent of a right angle is shown as the word "Infinity", on purpose.
-            LabelA(first + 3)->setProperty("freeText", true);
+            LabelA(b.first + TangentRow)->setProperty("freeText", true);
             ++col;
         }
         return f;
     };
-    right->addWidget(blocks(AnglePanel, {{"Angle  A", 9}, {"Angle  B", 15}, {"Angle  C", 21}}));
-    right->addWidget(blocks(SplitAnglePanel, {{"Angle C1", 26}, {"Angle C2", 31}, {"Angle ABC", 36}}));
+    right->addWidget(blocks(AnglePanel, {{"Angle  A", AngleABlock, &Result.angleA},
+                                         {"Angle  B", AngleBBlock, &Result.angleB},
+                                         {"Angle  C", AngleCBlock, &Result.angleC}}));
+    right->addWidget(blocks(SplitAnglePanel, {{"Angle C1", AngleC1Block, &Result.angleC1},
+                                              {"Angle C2", AngleC2Block, &Result.angleC2},
+                                              {"Angle ABC", AngleSumBlock, &Result.angleSum}}));
 
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(360, 270);
@@ -123,7 +144,7 @@ void frmTriangle::build() {
     connect(Check1, &QCheckBox::toggled, this, [this] { DrawScaledTriangle(); });
     const char* names[] = {"",   "Side a", "Side b", "Side c", "Angle A", "Angle B", "Angle C",
                            "C1", "C2",     "Height", "1",      "2",       "H",       "90 Degrees"};
-    for (int i = 1; i <= 13; ++i) {
+    for (int i = SideALabel; i <= RightAngleLabel; ++i) {
         auto* l = pLabel.add(i, new QLabel(QString::fromLatin1(names[i]), Picture1));
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -148,26 +169,48 @@ void frmTriangle::inputChanged(int index, const QString& text, double value) {
     DrawScaledTriangle();
 }
 
-void frmTriangle::CheckInputs() {
-    const InputCheck check = tri::CheckInputs(PartsOf(Case));
+void frmTriangle::CheckInputs() { recompute(); }
+
+// The input check, then the solve when exactly three parts are given.
+SolveStatus frmTriangle::solve() {
+    const InputCheck check = tri::CheckInputs(Case);
     InputCount = check.InputCount;
     if (check.message) Label21->setText(*check.message);
     // "No triangle" spoke of parts no longer all given.
     if (!check.message && check.state != InputState::Solve && Label21->text() == NoTriangleMessage) Label21->clear();
-    if (check.state == InputState::Solve) {
-        SolveTriangle();
-    } else {
-        showRootChoice(false);
+    showRootChoice(false);
+    if (check.state != InputState::Solve) {
         ClearResults();
+        Result = {};
+        return SolveStatus::NotEnoughInputs;
     }
+    const std::optional<double> chosen = ChosenRoot;
+    ChosenRoot.reset();
+    Result = tri::SolveTriangle(Case, ctx().settings, chosen);
+    if (Result.status == TriangleStatus::ChooseRoot) {
+        ClearResults();
+        Command(FirstRoot)->setText(stat::PlainNumberText(Result.Root1));
+        Command(SecondRoot)->setText(stat::PlainNumberText(Result.Root2));
+        showRootChoice(true);
+        return SolveStatus::NotEnoughInputs;
+    }
+    if (Result.status == TriangleStatus::NoTriangle) {
+        // Said on the message line, not in a box: the parts are often only half typed
+        // ("5" on the way to "50"), and the next key must reach the input.
+        ClearResults();
+        Label21->setText(NoTriangleMessage);
+        return SolveStatus::NoSolution;
+    }
+    Frame(TrianglePanel)->setTitle(Result.kind);
+    return SolveStatus::Solved;
 }
 
+// The panels as they stand without a solved triangle (the outputs are emptied by the
+// form after an unsolved solve).
 void frmTriangle::ClearResults() {
-    for (int i = 1; i <= OutputCount; ++i) LabelA(i)->clear();
     Frame(TrianglePanel)->setTitle(QStringLiteral("Triangle"));
     for (int i = BaseA; i <= BaseC; ++i) Option1(i)->hide();
     Frame(DataPanel)->setTitle(QStringLiteral("Data"));
-    solution = {};
 }
 
 bool frmTriangle::rootChoicePending() const { return Label38->isVisibleTo(this); }
@@ -180,37 +223,11 @@ void frmTriangle::showRootChoice(bool on) {
     if (Frame(DataPanel)) Frame(DataPanel)->setVisible(!on);
 }
 
-void frmTriangle::SolveTriangle() {
-    ProgramContext& c = ctx();
-    const std::optional<double> chosen = ChosenRoot;
-    ChosenRoot.reset();
-    const TriangleSolution s = tri::SolveTriangle(PartsOf(Case), chosen, c.settings);
-    showRootChoice(false);
-    if (s.status == TriangleStatus::ChooseRoot) {
-        ClearResults();
-        solution = s;
-        Command(FirstRoot)->setText(stat::PlainNumberText(s.Root1));
-        Command(SecondRoot)->setText(stat::PlainNumberText(s.Root2));
-        showRootChoice(true);
-        return;
-    }
-    if (s.status == TriangleStatus::NoTriangle) {
-        // Said on the message line, not in a box: the parts are often only half typed
-        // ("5" on the way to "50"), and the next key must reach the input.
-        ClearResults();
-        Label21->setText(NoTriangleMessage);
-        return;
-    }
-    solution = s;
-    for (int i = 1; i <= OutputCount; ++i) LabelA(i)->setText(s.LabelA[size_t(i)]);
-    Frame(TrianglePanel)->setTitle(s.kind);
-}
-
 void frmTriangle::Command_Click(int index) {
     if (index != FirstRoot && index != SecondRoot) return;
-    ChosenRoot = index == SecondRoot ? solution.Root2 : solution.Root1;
+    ChosenRoot = index == SecondRoot ? Result.Root2 : Result.Root1;
     showRootChoice(false);
-    SolveTriangle();
+    recompute();
     DrawScaledTriangle();
 }
 
@@ -276,19 +293,13 @@ void frmTriangle::DrawGenericTriangle() {
         QPoint at;
         QColor colour;
     } places[] = {
-        {1, (L + T) / 2 + QPoint(-50, 0), fore},
-        {2, (T + R) / 2 + QPoint(10, 0), fore},
-        {3, (F + R) / 2 + QPoint(0, 4), base},
-        {4, L + QPoint(14, -20), fore},
-        {5, R + QPoint(-60, -20), fore},
-        {6, T + QPoint(8, 4), angleC},
-        {7, (L + F) / 2 + QPoint(0, -18), fore},
-        {8, (F + R) / 2 + QPoint(0, -18), fore},
-        {9, (T + F) / 2 + QPoint(6, 0), fore},
-        {10, L + QPoint(-14, 0), base},
-        {11, R + QPoint(4, 0), base},
-        {12, F + QPoint(-4, 4), fore},
-        {13, F + QPoint(6, -34), fore},
+        {SideALabel, (L + T) / 2 + QPoint(-50, 0), fore}, {SideBLabel, (T + R) / 2 + QPoint(10, 0), fore},
+        {BaseLabel, (F + R) / 2 + QPoint(0, 4), base},    {AngleALabel, L + QPoint(14, -20), fore},
+        {AngleBLabel, R + QPoint(-60, -20), fore},        {AngleCLabel, T + QPoint(8, 4), angleC},
+        {C1Label, (L + F) / 2 + QPoint(0, -18), fore},    {C2Label, (F + R) / 2 + QPoint(0, -18), fore},
+        {HeightLabel, (T + F) / 2 + QPoint(6, 0), fore},  {LeftCornerLabel, L + QPoint(-14, 0), base},
+        {RightCornerLabel, R + QPoint(4, 0), base},       {FootLabel, F + QPoint(-4, 4), fore},
+        {RightAngleLabel, F + QPoint(6, -34), fore},
     };
     for (const auto& p : places) {
         QLabel* l = pLabel(p.i);
@@ -303,15 +314,14 @@ void frmTriangle::DrawGenericTriangle() {
         l->show();
     }
     FitPlacedLabels(Picture1);
-    if (solution.status == TriangleStatus::Solved)
+    if (Result.status == TriangleStatus::Solved)
         LabelA(HeightOutput)
-            ->setText(
-                TrimmedNumberText(std::sin(solution.parts.A * std::atan(1.0) / 45) * solution.parts.b, c.settings));
+            ->setText(DerivedShown(std::sin(Result.parts.A * std::atan(1.0) / 45) * Result.parts.b, c.settings));
 }
 
 void frmTriangle::DrawScaledTriangle() {
     ProgramContext& c = ctx();
-    if (InputCount != 3 || solution.status != TriangleStatus::Solved) {
+    if (InputCount != 3 || Result.status != TriangleStatus::Solved) {
         DrawGenericTriangle();
         return;
     }
@@ -324,12 +334,12 @@ void frmTriangle::DrawScaledTriangle() {
     Frame(DataPanel)->setTitle(QStringLiteral("Triangle Base"));
     for (int i = BaseA; i <= BaseC; ++i) Option1(i)->show();
     Picture1->setToolTip(QStringLiteral("Scale Triangle - [Esc] for Generic"));
-    for (int i = 1; i <= 13; ++i) pLabel(i)->hide();
+    for (int i = SideALabel; i <= RightAngleLabel; ++i) pLabel(i)->hide();
     const int base = Option1(BaseA)->isChecked() ? BaseA : Option1(BaseB)->isChecked() ? BaseB : BaseC;
     const ScaledFigure f =
-        tri::DrawScaledTriangle(*Picture1, solution.parts, base, Check1->isChecked(), ShowMedians == 1,
+        tri::DrawScaledTriangle(*Picture1, Result.parts, base, Check1->isChecked(), ShowMedians == 1,
                                 std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]), c.GraphPalette, c.QbColorTable);
-    if (f.drawn) LabelA(HeightOutput)->setText(TrimmedNumberText(f.height, c.settings));
+    if (f.drawn) LabelA(HeightOutput)->setText(DerivedShown(f.height, c.settings));
 }
 
 void frmTriangle::ToggleDrawing() {

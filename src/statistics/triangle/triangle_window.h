@@ -31,9 +31,9 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ------------------------------------------------------------------
-    TriangleCase Case;  // the parts as typed
+    TriangleCase Case;      // the parts as typed
+    TriangleResult Result;  // of the last solve
     int InputCount = 0;
-    TriangleSolution solution;         // of the last solve
     std::optional<double> ChosenRoot;  // the root picked, until the next solve takes it
     bool GenericShown = true;
     int ShowMedians = 0;
@@ -45,7 +45,22 @@ public:
     enum RootButton { FirstRoot = 1, SecondRoot };
     enum FileButton { OpenFile = 0, SaveFile };
     enum BaseSide { BaseA = 1, BaseB, BaseC };
-    static constexpr int HeightOutput = 1;  // LabelA
+    // The generic drawing's labels (pLabel), in the order of their names.
+    enum PictureLabel {
+        SideALabel = 1,
+        SideBLabel,
+        BaseLabel,
+        AngleALabel,
+        AngleBLabel,
+        AngleCLabel,
+        C1Label,
+        C2Label,
+        HeightLabel,
+        LeftCornerLabel,
+        RightCornerLabel,
+        FootLabel,
+        RightAngleLabel
+    };
 
     ControlArray<QLabel> LabelA, pLabel;
     ControlArray<QPushButton> Command, Command1;
@@ -55,9 +70,10 @@ public:
     PictureBox* Picture1 = nullptr;
 
     // ---- Procedures ---------------------------------------------------------------------
+    // Checks the parts and solves when exactly three are given (through recompute()).
     void CheckInputs();
+    // The panels as they stand without a solved triangle.
     void ClearResults();
-    void SolveTriangle();
     void Command_Click(int index);
     void Command1_Click(int index);
     void DrawGenericTriangle();
@@ -71,6 +87,7 @@ public:
 protected:
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

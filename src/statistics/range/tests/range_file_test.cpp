@@ -10,12 +10,11 @@ QStringList Lines(const QString& text) { return text.split(QStringLiteral("\r\n"
 }  // namespace
 
 TEST(RangeFile, WindowLayoutWithSamples) {
-    RangeFileData d;
+    RangeCase d;
     d.description = QStringLiteral("Speed, front");
-    d.significance = QStringLiteral("0.05");
-    d.capacity = 15;
-    d.values = {10, 20, 30, -4, 5.5, 6, 7};
-    d.values.resize(15, 0.0);
+    d.significance = 0.05;
+    d.values = {10.0, 20.0, 30.0, -4.0, 5.5, 6.0, 7.0};
+    d.values.resize(15);
     for (int k = 0; k < 10000; ++k) d.samples.push_back(10000 - k);
     CaseWriter w;
     WriteRangeFile(w, d);
@@ -39,15 +38,14 @@ TEST(RangeFile, WindowLayoutWithSamples) {
     const RangeFileRead back = ReadRangeFile(r);
     EXPECT_TRUE(back.complete);
     EXPECT_EQ(back.data.description, "Speed, front");  // a comma no longer shifts the fields
-    EXPECT_EQ(back.data.significance, "0.05");
+    EXPECT_EQ(back.data.significance, Quantity(0.05));
     EXPECT_EQ(back.data.values, d.values);
     EXPECT_EQ(back.data.samples, d.samples);
 }
 
 TEST(RangeFile, WithoutSamplesEndsAfterTheLastZone) {
-    RangeFileData d;
-    d.values.assign(15, 0.0);
-    d.values[0] = 1;
+    RangeCase d;
+    d.values[0] = 1.0;
     CaseWriter w;
     WriteRangeFile(w, d);
     EXPECT_TRUE(w.content().endsWith(QStringLiteral("-99.9999      ")));
@@ -63,11 +61,10 @@ TEST(RangeFile, HandOverWithCountAboveTheValues) {
     const RangeFileRead back = ReadRangeFile(r);
     EXPECT_FALSE(back.complete);
     EXPECT_EQ(back.valuesRead, 3);
-    EXPECT_EQ(back.data.capacity, 20);
-    EXPECT_EQ(back.data.significance, "0.05");
+    EXPECT_EQ(back.data.significance, Quantity(0.05));
     ASSERT_EQ(back.data.values.size(), 20u);
-    EXPECT_EQ(back.data.values[2], 29);
-    EXPECT_EQ(back.data.values[3], 0);
+    EXPECT_EQ(back.data.values[2], Quantity(29.0));
+    EXPECT_TRUE(back.data.values[3].blank());
     EXPECT_TRUE(back.data.samples.empty());
 }
 
@@ -87,8 +84,7 @@ TEST(RangeFile, MalformedFilesReadSafely) {
     for (const auto& c : cases) {
         CaseReader r(QString::fromLatin1(c.text));
         const RangeFileRead back = ReadRangeFile(r);
-        EXPECT_EQ(back.data.capacity, c.capacity) << c.text;
-        EXPECT_EQ(int(back.data.values.size()), back.data.capacity) << c.text;
+        EXPECT_EQ(int(back.data.values.size()), c.capacity) << c.text;
         EXPECT_EQ(back.data.samples.size(), c.samples) << c.text;
     }
 }

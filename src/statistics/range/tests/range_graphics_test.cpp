@@ -18,10 +18,15 @@ struct Graph {
     explicit Graph(int m) {
         if (m > 0) samples = *RunMonteCarlo({3, 20, 100, 5.773502691896258, m, 7}, nullptr, 1);
         Settings s = Settings::imperialDefaults();
-        const RangeResult r = ComputeRangeStatistics(values, QStringLiteral("0.05"), s);
-        const BootstrapResult b = ComputeBootstrapRange(samples, r.stats, s);
-        g = {samples,     values,     0.05,           r.stats.Mean,      r.stats.StdDev,    b.BootLower,
-             b.BootUpper, b.BootMean, b.BootVariance, r.stats.NormLower, r.stats.NormUpper, r.stats.NormMid};
+        RangeCase c;
+        c.significance = 0.05;
+        for (size_t i = 0; i < values.size(); ++i) c.values[i] = values[i];
+        c.samples = samples;
+        const RangeResult r = SolveRange(c, s);
+        const BootstrapResult& b = r.boot;
+        g = {samples,           values,         0.05,         r.stats.Mean,     r.stats.StdDev,
+             b.lower.or0(),     b.upper.or0(),  b.mean.or0(), b.variance.or0(), r.stats.NormLower,
+             r.stats.NormUpper, r.stats.NormMid};
     }
     RangeGraphLabels draw(DrawingRecorder& rec, int page) {
         const ProgramContext& c = ctx();

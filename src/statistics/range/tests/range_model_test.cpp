@@ -21,93 +21,108 @@ Settings FourPlaces() {
     return s;
 }
 
-std::vector<double> Slots(std::initializer_list<double> v) {
-    std::vector<double> s(v);
-    s.resize(15, 0.0);
-    return s;
+RangeCase Slots(std::initializer_list<double> v, Quantity significance = {}) {
+    RangeCase c;
+    c.significance = significance;
+    c.values.assign(v.begin(), v.end());
+    c.values.resize(15);
+    return c;
 }
+
+// The text a result label shows: blank for a blank result.
+QString Shown(const Quantity& q, ShowFormat format) { return q.given() ? format(q.or0(), FourPlaces()) : QString(); }
 
 }  // namespace
 
 TEST(RangeStatistics, TenTwentyThirtyAtFivePercent) {
-    const RangeResult r = ComputeRangeStatistics(Slots({10, 20, 30}), QStringLiteral("0.05"), FourPlaces());
-    const auto& D = r.Data;
-    EXPECT_EQ(D[1], " 3");
-    EXPECT_EQ(D[2], "20.0000");
-    EXPECT_EQ(D[3], "10.000000");
-    EXPECT_EQ(D[4], "5.773502");
-    EXPECT_EQ(D[5], "100.000000");
-    EXPECT_EQ(D[6], "100%");
-    EXPECT_EQ(D[0], "95%");
-    EXPECT_EQ(D[7], "3.1824");
-    EXPECT_EQ(D[8], "1.6261");
-    EXPECT_EQ(D[9], "38.3738");
-    EXPECT_EQ(D[10], "20.0000");
-    EXPECT_EQ(D[11], "&+ 18.373862");
-    EXPECT_EQ(D[12], ".102586");
-    EXPECT_EQ(D[13], "1949.572574");
-    EXPECT_EQ(D[14], "44.153964");
-    EXPECT_EQ(D[22], ".4003");
-    EXPECT_EQ(D[23], "39.5996");
-    EXPECT_EQ(D[24], "20.0000");
-    EXPECT_EQ(D[25], "&+ 19.5996");
-    EXPECT_EQ(D[26], "97.99%");
-    for (int i = FirstBootLabel; i <= LastBootLabel; ++i) EXPECT_TRUE(D[size_t(i)].isEmpty()) << i;
-    EXPECT_FALSE(r.significanceText);
+    const RangeResult r = SolveRange(Slots({10, 20, 30}, 0.05), FourPlaces());
+    EXPECT_EQ(r.status, SolveStatus::Solved);
+    const std::pair<QString, const char*> shown[] = {
+        {Shown(r.count, CountShown), " 3"},
+        {Shown(r.mean, PlacesShown), "20.0000"},
+        {Shown(r.stdDev, SixPlacesShown), "10.000000"},
+        {Shown(r.stdError, SixPlacesShown), "5.773502"},
+        {Shown(r.variance, SixPlacesShown), "100.000000"},
+        {Shown(r.spreadPercent, PercentShown), "100%"},
+        {Shown(r.confidence, PercentShown), "95%"},
+        {Shown(r.studentT, PlacesShown), "3.1824"},
+        {Shown(r.lowMean, PlacesShown), "1.6261"},
+        {Shown(r.highMean, PlacesShown), "38.3738"},
+        {Shown(r.meanInterval, SixPlacesIntervalShown), "&+ 18.373862"},
+        {Shown(r.chiSquared, SixPlacesShown), ".102586"},
+        {Shown(r.maxVariance, SixPlacesShown), "1949.572574"},
+        {Shown(r.maxStdDev, SixPlacesShown), "44.153964"},
+        {Shown(r.normLower, PlacesShown), ".4003"},
+        {Shown(r.normUpper, PlacesShown), "39.5996"},
+        {Shown(r.normMid, PlacesShown), "20.0000"},
+        {Shown(r.normHalfWidth, IntervalShown), "&+ 19.5996"},
+        {Shown(r.normPercent, PercentShown), "97.99%"},
+    };
+    for (const auto& [text, expected] : shown) EXPECT_EQ(text, expected);
+    EXPECT_FALSE(r.boot.valid);  // no samples held
+    EXPECT_TRUE(r.boot.lower.blank());
+    EXPECT_FALSE(r.significanceTaken);
     EXPECT_FALSE(r.blankInputs);
 }
 
 TEST(RangeStatistics, CountStopsAtTheFirstEmptySlotAndNegativesAreData) {
-    EXPECT_EQ(CountValues(Slots({12, 0, 15})), 1);
-    EXPECT_EQ(CountValues(Slots({-5, 3, -2})), 3);
-    std::vector<double> thirty(30, 7.0);
-    EXPECT_EQ(CountValues(std::span<const double>(thirty).first(15)), 15);
+    EXPECT_EQ(CountValues(Slots({12, 0, 15}).values), 1);
+    RangeCase gap = Slots({12, 15, 18});
+    gap.values[1] = Quantity();
+    EXPECT_EQ(CountValues(gap.values), 1);
+    EXPECT_EQ(CountValues(Slots({-5, 3, -2}).values), 3);
+    std::vector<Quantity> thirty(30, Quantity(7.0));
+    EXPECT_EQ(CountValues(std::span<const Quantity>(thirty).first(15)), 15);
     EXPECT_EQ(CountValues(thirty), 30);
 
-    const RangeResult neg = ComputeRangeStatistics(Slots({-10, -20, -30}), {}, FourPlaces());
-    EXPECT_EQ(neg.Data[2], "-20.0000");
-    EXPECT_EQ(neg.Data[6], "-100%");  // a negative mean gives a negative spread
+    const RangeResult neg = SolveRange(Slots({-10, -20, -30}), FourPlaces());
+    EXPECT_EQ(Shown(neg.mean, PlacesShown), "-20.0000");
+    EXPECT_EQ(Shown(neg.spreadPercent, PercentShown), "-100%");  // a negative mean gives a negative spread
 }
 
 TEST(RangeStatistics, SignificanceInput) {
     const struct {
-        const char* typed;
+        Quantity typed;
         const char* confidence;
         bool defaultPut;
-    } cases[] = {
-        {"", "95%", true}, {"abc", "95%", true}, {"-1", "95%", true}, {".1", "90%", false}, {"0.01", "99%", false}};
+    } cases[] = {{{}, "95%", true}, {-1.0, "95%", true}, {0.0, "95%", true}, {.1, "90%", false}, {.01, "99%", false}};
     for (const auto& c : cases) {
-        const RangeResult r = ComputeRangeStatistics(Slots({10, 20, 30}), QString::fromLatin1(c.typed), FourPlaces());
-        EXPECT_EQ(r.Data[0], c.confidence) << c.typed;
-        EXPECT_EQ(bool(r.significanceText), c.defaultPut) << c.typed;
+        const RangeResult r = SolveRange(Slots({10, 20, 30}, c.typed), FourPlaces());
+        EXPECT_EQ(Shown(r.confidence, PercentShown), c.confidence) << c.typed.or0();
+        EXPECT_EQ(bool(r.significanceTaken), c.defaultPut) << c.typed.or0();
         if (c.defaultPut) {
-            EXPECT_EQ(*r.significanceText, "0.05");
+            EXPECT_EQ(SignificanceShown(*r.significanceTaken, FourPlaces()), "0.05");
         }
     }
     // 1 or more: inputs and the summary blanked, the normal range still formed.
-    const RangeResult big = ComputeRangeStatistics(Slots({10, 20, 30}), QStringLiteral("1"), FourPlaces());
+    const RangeResult big = SolveRange(Slots({10, 20, 30}, 1.0), FourPlaces());
     EXPECT_TRUE(big.blankInputs);
-    for (int i = 0; i <= 21; ++i) EXPECT_TRUE(big.Data[size_t(i)].isEmpty()) << i;
-    EXPECT_EQ(big.Data[24], "20.0000");
+    for (const Quantity* q : {&big.count, &big.mean, &big.stdDev, &big.spreadPercent, &big.confidence, &big.studentT,
+                              &big.lowMean, &big.chiSquared, &big.maxStdDev})
+        EXPECT_TRUE(q->blank());
+    EXPECT_EQ(Shown(big.normMid, PlacesShown), "20.0000");
     EXPECT_EQ(big.stats.Mean, 20);
 }
 
 TEST(RangeStatistics, TooFewOrEqualValuesShowNoStaleNumbers) {
-    const RangeResult one = ComputeRangeStatistics(Slots({12, 0, 15}), {}, FourPlaces());
-    EXPECT_EQ(one.Data[1], " 1");
-    EXPECT_EQ(one.Data[2], "12.0000");
-    for (int i : {3, 4, 5, 8, 9, 11, 12, 13, 14, 22, 23, 24, 25, 26}) EXPECT_TRUE(one.Data[size_t(i)].isEmpty()) << i;
+    const RangeResult one = SolveRange(Slots({12, 0, 15}), FourPlaces());
+    EXPECT_EQ(Shown(one.count, CountShown), " 1");
+    EXPECT_EQ(Shown(one.mean, PlacesShown), "12.0000");
+    for (const Quantity* q : {&one.stdDev, &one.stdError, &one.variance, &one.lowMean, &one.highMean, &one.meanInterval,
+                              &one.chiSquared, &one.maxVariance, &one.maxStdDev, &one.normLower, &one.normUpper,
+                              &one.normMid, &one.normHalfWidth, &one.normPercent})
+        EXPECT_TRUE(q->blank());
     EXPECT_FALSE(one.stats.dispersionKnown);
 
-    const RangeResult none = ComputeRangeStatistics(Slots({}), {}, FourPlaces());
-    EXPECT_EQ(none.Data[1], " 0");
-    EXPECT_TRUE(none.Data[2].isEmpty());
+    const RangeResult none = SolveRange(Slots({}), FourPlaces());
+    EXPECT_EQ(Shown(none.count, CountShown), " 0");
+    EXPECT_TRUE(none.mean.blank());
 
-    const RangeResult same = ComputeRangeStatistics(Slots({5, 5, 5}), {}, FourPlaces());
-    EXPECT_EQ(same.Data[3], ".000000");
-    EXPECT_EQ(same.Data[11], "&+ 0");
-    EXPECT_EQ(same.Data[13], ".000000");
-    EXPECT_TRUE(same.Data[22].isEmpty());  // no normal range of zero width
+    const RangeResult same = SolveRange(Slots({5, 5, 5}), FourPlaces());
+    EXPECT_EQ(Shown(same.stdDev, SixPlacesShown), ".000000");
+    EXPECT_EQ(Shown(same.meanInterval, SixPlacesIntervalShown), "&+ 0");
+    EXPECT_EQ(Shown(same.maxVariance, SixPlacesShown), ".000000");
+    EXPECT_TRUE(same.normLower.blank());  // no normal range of zero width
     EXPECT_FALSE(same.stats.normalKnown);
 }
 
@@ -137,22 +152,29 @@ TEST(Bootstrap, RangeFromSamples) {
     st.NormLower = 1.5;
     st.NormUpper = 9.5;
     const std::vector<double> s = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};  // M 10: slots 1 and 9
-    const BootstrapResult b = ComputeBootstrapRange(s, st, FourPlaces());
+    const BootstrapResult b = ComputeBootstrapRange(s, st);
     ASSERT_TRUE(b.valid);
-    EXPECT_EQ(b.BootUpper, 10);
-    EXPECT_EQ(b.BootLower, 2);
-    EXPECT_EQ(b.BootMean, 5.5);
-    EXPECT_EQ(b.BootHalfWidth, 4);
-    EXPECT_EQ(b.Data[15], "2.0000");
-    EXPECT_EQ(b.Data[16], "10.0000");
-    EXPECT_EQ(b.Data[18], "&+ 4");
-    EXPECT_EQ(b.Data[20], "-.500000");  // NormLower - BootLower
-    EXPECT_EQ(b.Data[21], ".500000");   // BootUpper - NormUpper
-    EXPECT_FALSE(ComputeBootstrapRange(std::vector<double>{4.0}, st, FourPlaces()).valid);
+    EXPECT_EQ(b.upper.or0(), 10);
+    EXPECT_EQ(b.lower.or0(), 2);
+    EXPECT_EQ(b.mean.or0(), 5.5);
+    EXPECT_EQ(b.halfWidth.or0(), 4);
+    EXPECT_EQ(Shown(b.lower, PlacesShown), "2.0000");
+    EXPECT_EQ(Shown(b.upper, PlacesShown), "10.0000");
+    EXPECT_EQ(Shown(b.halfWidth, SixPlacesIntervalShown), "&+ 4");
+    EXPECT_EQ(Shown(b.lowerDifference, SixPlacesShown), "-.500000");  // NormLower - BootLower
+    EXPECT_EQ(Shown(b.upperDifference, SixPlacesShown), ".500000");   // BootUpper - NormUpper
+    EXPECT_FALSE(ComputeBootstrapRange(std::vector<double>{4.0}, st).valid);
+
+    // The solve reads the samples the case holds.
+    RangeCase held = Slots({10, 20, 30}, 0.2);
+    held.samples = s;
+    const RangeResult r = SolveRange(held, FourPlaces());
+    EXPECT_EQ(r.boot.upper.or0(), 10);
+    EXPECT_TRUE(r.boot.lowerDifference.given());
 }
 
 TEST(MonteCarlo, SeededRunIsSortedAndCentred) {
-    const RangeResult r = ComputeRangeStatistics(Slots({10, 20, 30}), QStringLiteral("0.05"), FourPlaces());
+    const RangeResult r = SolveRange(Slots({10, 20, 30}, 0.05), FourPlaces());
     MonteCarloInput in{r.stats.ValueCount, r.stats.Mean, r.stats.Variance, r.stats.StdError, 10000, 42};
     const auto a = RunMonteCarlo(in, nullptr, 1);
     ASSERT_TRUE(a);

@@ -55,9 +55,14 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
         {14, "44.153964"}, {22, ".4003"},  {23, "39.5996"},  {25, "&+ 19.5996"},   {26, "97.99%"}};
     for (const auto& [i, text] : shown) EXPECT_EQ(w->Data(i)->text(), text) << i;
 
-    // A 0 ends the data; a negative value is data.
+    // A 0 ends the data, and the window says the value after it is not counted; a
+    // negative value is data.
     type(*w, 2, QStringLiteral("0"));
     EXPECT_EQ(w->Data(1)->text(), " 1");
+    EXPECT_EQ(w->inputNote(2), "Empty: the values after it are not counted");
+    type(*w, 3, QString());
+    EXPECT_EQ(w->inputNote(2), "");
+    type(*w, 3, QStringLiteral("30"));
     type(*w, 2, QStringLiteral("-20"));
     EXPECT_EQ(w->Data(1)->text(), " 3");
     EXPECT_EQ(w->Data(2)->text(), "6.6666");
@@ -65,8 +70,8 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
     // A significance of 1 or more blanks the inputs and keeps the values.
     type(*w, 0, QStringLiteral("1"));
     for (int i = 1; i <= 3; ++i) EXPECT_TRUE(w->Label(i)->caption().isEmpty()) << i;
-    EXPECT_EQ(w->Values[0], 10);
-    EXPECT_EQ(w->Values[1], -20);
+    EXPECT_EQ(w->Case.values[0].or0(), 10);
+    EXPECT_EQ(w->Case.values[1].or0(), -20);
     EXPECT_TRUE(w->Data(2)->text().isEmpty());
 }
 
@@ -96,10 +101,10 @@ TEST_F(RangeWindowTest, KeypadEntriesReachTheValues) {
     w->Label_Click(1);
     for (int k : {1, 2}) w->CommandNP_Click(k);
     EXPECT_EQ(w->Label(1)->caption(), "12");
-    EXPECT_EQ(w->Values[0], 12);
+    EXPECT_EQ(w->Case.values[0].or0(), 12);
     w->Label_Click(2);
     w->CommandNP_Click(8);
-    EXPECT_EQ(w->Values[1], 8);
+    EXPECT_EQ(w->Case.values[1].or0(), 8);
     EXPECT_EQ(w->Data(1)->text(), " 2");
     EXPECT_EQ(w->Data(2)->text(), "10.0000");
 }
@@ -109,25 +114,26 @@ TEST_F(RangeWindowTest, MonteCarloRunOffTheWindowThread) {
     typeTenTwentyThirty(*w);
     EXPECT_FALSE(w->Command(5)->isEnabled());
     w->Command_Click(2);
-    EXPECT_TRUE(w->monteCarloRunning() || !w->Samples.empty());
+    EXPECT_TRUE(w->monteCarloRunning() || !w->Case.samples.empty());
     w->waitForMonteCarlo();
-    ASSERT_EQ(w->Samples.size(), 10000u);
-    EXPECT_TRUE(std::is_sorted(w->Samples.begin(), w->Samples.end(), std::greater<double>()));
-    EXPECT_EQ(w->boot.upperPosition, 250);
-    EXPECT_EQ(w->boot.lowerPosition, 9750);
+    ASSERT_EQ(w->Case.samples.size(), 10000u);
+    EXPECT_TRUE(std::is_sorted(w->Case.samples.begin(), w->Case.samples.end(), std::greater<double>()));
+    EXPECT_EQ(w->Result.boot.upperPosition, 250);
+    EXPECT_EQ(w->Result.boot.lowerPosition, 9750);
     // The samples' t deviate with two degrees of freedom has no variance: their mean
     // strays by more than 1.5 in about one run of eight, their median does not.
-    EXPECT_NEAR(w->Samples[5000], 20, 1.5);
-    EXPECT_NEAR(w->boot.BootMean, std::accumulate(w->Samples.begin(), w->Samples.end(), 0.0) / 10000, 1e-9);
-    EXPECT_EQ(w->Data(16)->text(), DecimalText(w->Samples[249], 4));
+    EXPECT_NEAR(w->Case.samples[5000], 20, 1.5);
+    EXPECT_NEAR(w->Result.boot.mean.or0(), std::accumulate(w->Case.samples.begin(), w->Case.samples.end(), 0.0) / 10000,
+                1e-9);
+    EXPECT_EQ(w->Data(16)->text(), DecimalText(w->Case.samples[249], 4));
     EXPECT_FALSE(w->Data(18)->text().isEmpty());
     EXPECT_TRUE(w->Command(5)->isEnabled());
 
     // Opening the editor on an input keeps the samples; a change discards them.
     w->Label_Click(2);
-    EXPECT_EQ(w->Samples.size(), 10000u);
+    EXPECT_EQ(w->Case.samples.size(), 10000u);
     type(*w, 2, QStringLiteral("21"));
-    EXPECT_TRUE(w->Samples.empty());
+    EXPECT_TRUE(w->Case.samples.empty());
     EXPECT_TRUE(w->Data(16)->text().isEmpty());
     EXPECT_FALSE(w->Command(6)->isEnabled());
 
@@ -136,7 +142,7 @@ TEST_F(RangeWindowTest, MonteCarloRunOffTheWindowThread) {
     w->waitForMonteCarlo();
     ASSERT_FALSE(w->Data(17)->text().isEmpty());
     w->Option1_Click(1);
-    EXPECT_TRUE(w->Samples.empty());
+    EXPECT_TRUE(w->Case.samples.empty());
     EXPECT_TRUE(w->Data(17)->text().isEmpty());
     EXPECT_FALSE(w->Command(5)->isEnabled());
 
@@ -146,13 +152,13 @@ TEST_F(RangeWindowTest, MonteCarloRunOffTheWindowThread) {
     type(*w, 3, QStringLiteral("31"));
     w->waitForMonteCarlo();
     EXPECT_FALSE(w->monteCarloRunning());
-    EXPECT_TRUE(w->Samples.empty());
+    EXPECT_TRUE(w->Case.samples.empty());
 
     // One value gives no samples.
     type(*w, 2, QString());
     w->Command_Click(2);
     w->waitForMonteCarlo();
-    EXPECT_TRUE(w->Samples.empty());
+    EXPECT_TRUE(w->Case.samples.empty());
 }
 
 TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
@@ -162,7 +168,7 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     w->Combo1->setEditText(QStringLiteral("Speed, front"));
     w->Command_Click(2);
     w->waitForMonteCarlo();
-    ASSERT_EQ(w->Samples.size(), 10000u);
+    ASSERT_EQ(w->Case.samples.size(), 10000u);
     chooser->answers.push_back(path(QStringLiteral("case.rmc")));
     w->Command_Click(4);
     const QStringList lines = QString::fromUtf8(readFile(QStringLiteral("case.rmc"))).split(QStringLiteral("\r\n"));
@@ -182,10 +188,10 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     EXPECT_EQ(back->Label(4)->caption(), "12.2500");
     back->Command1_Click(0);
     EXPECT_EQ(back->Label(4)->caption(), "12.25");
-    EXPECT_EQ(back->Values, w->Values);
-    ASSERT_EQ(back->Samples.size(), w->Samples.size());
-    for (size_t k = 0; k < w->Samples.size(); ++k)  // written with 15 significant digits
-        ASSERT_NEAR(back->Samples[k], w->Samples[k], 1e-13 * std::abs(w->Samples[k])) << k;
+    EXPECT_EQ(back->Case.values, w->Case.values);
+    ASSERT_EQ(back->Case.samples.size(), w->Case.samples.size());
+    for (size_t k = 0; k < w->Case.samples.size(); ++k)  // written with 15 significant digits
+        ASSERT_NEAR(back->Case.samples[k], w->Case.samples[k], 1e-13 * std::abs(w->Case.samples[k])) << k;
     EXPECT_TRUE(back->Command(5)->isEnabled());
     EXPECT_EQ(back->Data(16)->text(), w->Data(16)->text());
 
@@ -201,9 +207,9 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     auto* received = qobject_cast<frmRMC*>(r.receiver);
     ASSERT_TRUE(received);
     EXPECT_EQ(received->valueCapacity(), 20);
-    EXPECT_EQ(received->Values[1], 33.25);
+    EXPECT_EQ(received->Case.values[1].or0(), 33.25);
     EXPECT_EQ(received->Data(1)->text(), " 3");
-    EXPECT_TRUE(received->Samples.empty());
+    EXPECT_TRUE(received->Case.samples.empty());
     EXPECT_TRUE(received->caption().endsWith(QStringLiteral("PED.rmc")));
     received->close();
 }
@@ -217,16 +223,16 @@ TEST_F(RangeWindowTest, LastCaseWithSamplesComesBackOnTheNextWindow) {
         type(*w, 0, QStringLiteral(".1"));
         w->Command_Click(2);
         w->waitForMonteCarlo();
-        samples = w->Samples;
+        samples = w->Case.samples;
         w->close();
     }
     ASSERT_GT(QFileInfo(path(QStringLiteral("LastFile.rmc"))).size(), 0);
     auto back = open();
     EXPECT_EQ(back->Label(0)->caption(), "0.1");
     EXPECT_EQ(back->Data(1)->text(), " 3");
-    EXPECT_EQ(back->Samples.size(), samples.size());
+    EXPECT_EQ(back->Case.samples.size(), samples.size());
     EXPECT_TRUE(back->Command(5)->isEnabled());
-    EXPECT_EQ(back->boot.upperPosition, 500);
+    EXPECT_EQ(back->Result.boot.upperPosition, 500);
     EXPECT_FALSE(back->Data(15)->text().isEmpty());
 }
 

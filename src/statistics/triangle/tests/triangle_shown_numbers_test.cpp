@@ -59,6 +59,10 @@ TEST_F(TriangleShownNumbersTest, TypedPartsShowTheseTexts) {
          ".4489|Cos:   .8935|Tan:   .5023|Rad:   .4655|Deg:   50|Sin:   .766|Cos:   .6427|Tan:   1.1917|Rad:   "
          ".8726|Deg:  -23.3258|Sin:  -.3959|Cos:   .9182|Tan:  -.4312|Rad:  -.4071|Deg:   180|Sin:   0|Cos:  -1|Tan:   "
          "0|Rad:   3.1415| 2.3333| 1.6295|Obtuse Scalene Triangle||"},
+        // A root picked holds for one solve: clicking another input afterwards checks
+        // the parts again, and the still ambiguous parts ask for the root anew.
+        {{{1, "40"}, {4, "7"}, {5, "10"}, {-2, ""}, {2, ""}},
+         "||||||||||||||||||||||||||||||||||||||||||Triangle||10.432160304678/4.88872855770157"},
         {{{3, "100"}, {4, "12.5"}, {5, "8.25"}},
          "6.2968|36.8784|50.7791|5.3303|10.7981|2.7538|8.1886| 12.5|Deg:   49.7518|Sin:   .7632|Cos:   .646|Tan:   "
          "1.1813|Rad:   .8683| 8.25|Deg:   30.2481|Sin:   .5037|Cos:   .8638|Tan:   .5831|Rad:   .5279| 16.1284|Deg:   "

@@ -20,79 +20,104 @@ Settings FourPlaces() {
     return s;
 }
 
+// A case from the six parts in input order; 0 leaves a part blank.
+TriangleCase Parts(double A, double B, double C, double a, double b, double c) {
+    TriangleCase t;
+    const double v[] = {A, B, C, a, b, c};
+    for (size_t k = 0; k < PartFields.size(); ++k)
+        if (v[k] != 0) t.*PartFields[k] = v[k];
+    return t;
+}
+
+// The text an output shows: blank for a blank result.
+QString Shown(const Quantity& q, ShowFormat format) { return q.given() ? format(q.or0(), FourPlaces()) : QString(); }
+
 TEST(TriangleSolver, RightTriangleThreeFourFive) {
-    const TriangleSolution s = SolveTriangle({0, 0, 90, 3, 4, 0}, std::nullopt, FourPlaces());
+    const TriangleResult s = SolveTriangle(Parts(0, 0, 90, 3, 4, 0), FourPlaces());
     ASSERT_EQ(s.status, TriangleStatus::Solved);
-    const auto& L = s.LabelA;
-    EXPECT_EQ(L[20], " 5");
-    EXPECT_EQ(L[9], "Deg:   36.8698");
-    EXPECT_EQ(L[10], "Sin:   .6");
-    EXPECT_EQ(L[11], "Cos:   .8");
-    EXPECT_EQ(L[12], "Tan:   .75");
-    EXPECT_EQ(L[13], "Rad:   .6435");
-    EXPECT_EQ(L[15], "Deg:   53.1301");
-    EXPECT_EQ(L[21], "Deg:   90");
-    EXPECT_EQ(L[22], "Sin:  1");
-    EXPECT_EQ(L[23], "Cos:  0");
-    EXPECT_EQ(L[24], "Tan:  Infinity");
+    EXPECT_EQ(Shown(s.sideC, SideShown), " 5");
+    EXPECT_EQ(Shown(s.angleA, DegreesShown), "Deg:   36.8698");
+    EXPECT_EQ(Shown(s.angleA, SineShown), "Sin:   .6");
+    EXPECT_EQ(Shown(s.angleA, CosineShown), "Cos:   .8");
+    EXPECT_EQ(Shown(s.angleA, TangentShown), "Tan:   .75");
+    EXPECT_EQ(Shown(s.angleA, RadiansShown), "Rad:   .6435");
+    EXPECT_EQ(Shown(s.angleB, DegreesShown), "Deg:   53.1301");
+    EXPECT_EQ(Shown(s.angleC, DegreesShown), "Deg:   90");
+    EXPECT_EQ(Shown(s.angleC, SineShown), "Sin:  1");
+    EXPECT_EQ(Shown(s.angleC, CosineShown), "Cos:  0");
+    EXPECT_EQ(Shown(s.angleC, TangentShown), "Tan:  Infinity");
     EXPECT_EQ(s.kind, "Right Scalene Triangle");
-    const std::pair<int, const char*> derived[] = {{1, "2.4"},      {2, "12"},         {3, "6"},   {4, "1.8"},
-                                                   {5, "3.2"},      {6, "1"},          {7, "2.5"}, {41, " 1"},
-                                                   {42, " 1.3333"}, {36, "Deg:   180"}};
-    for (const auto& [i, text] : derived) EXPECT_EQ(L[size_t(i)], text) << i;
+    const std::pair<QString, const char*> derived[] = {{Shown(s.height, DerivedShown), "2.4"},
+                                                       {Shown(s.perimeter, DerivedShown), "12"},
+                                                       {Shown(s.area, DerivedShown), "6"},
+                                                       {Shown(s.C1, DerivedShown), "1.8"},
+                                                       {Shown(s.C2, DerivedShown), "3.2"},
+                                                       {Shown(s.inscribed, DerivedShown), "1"},
+                                                       {Shown(s.circumscribed, DerivedShown), "2.5"},
+                                                       {Shown(s.centroidX, SideShown), " 1"},
+                                                       {Shown(s.centroidY, SideShown), " 1.3333"},
+                                                       {Shown(s.angleSum, DegreesShown), "Deg:   180"}};
+    for (const auto& [text, expected] : derived) EXPECT_EQ(text, expected);
 }
 
 TEST(TriangleSolver, CasesAndKinds) {
     const Settings st = FourPlaces();
-    const TriangleSolution eq = SolveTriangle({0, 0, 0, 5, 5, 5}, std::nullopt, st);
+    const TriangleResult eq = SolveTriangle(Parts(0, 0, 0, 5, 5, 5), st);
     EXPECT_EQ(eq.kind, "Equilateral/Equiangular Triangle");
-    EXPECT_EQ(eq.LabelA[9], "Deg:   60");
-    const TriangleSolution snapped = SolveTriangle({89.995, 0, 0, 0, 10, 10}, std::nullopt, st);
+    EXPECT_EQ(Shown(eq.angleA, DegreesShown), "Deg:   60");
+    const TriangleResult snapped = SolveTriangle(Parts(89.995, 0, 0, 0, 10, 10), st);
     EXPECT_EQ(snapped.kind, "Right Isosceles Triangle");
-    EXPECT_EQ(snapped.LabelA[9], "Deg:   90");
-    EXPECT_EQ(snapped.LabelA[26], "Deg:   0");
-    EXPECT_EQ(snapped.LabelA[27], "Sin:  0");
-    EXPECT_EQ(snapped.LabelA[29], "Tan:  0");
-    const TriangleSolution asa = SolveTriangle({30, 60, 0, 0, 0, 10}, std::nullopt, st);
+    EXPECT_EQ(Shown(snapped.angleA, DegreesShown), "Deg:   90");
+    EXPECT_EQ(Shown(snapped.angleC1, DegreesShown), "Deg:   0");
+    EXPECT_EQ(Shown(snapped.angleC1, SineShown), "Sin:  0");
+    EXPECT_EQ(Shown(snapped.angleC1, TangentShown), "Tan:  0");
+    const TriangleResult asa = SolveTriangle(Parts(30, 60, 0, 0, 0, 10), st);
     ASSERT_EQ(asa.status, TriangleStatus::Solved);
     EXPECT_NEAR(asa.parts.a, 5, 1e-12);
     // One positive root: solved at once.
-    const TriangleSolution one = SolveTriangle({30, 0, 0, 5, 3, 0}, std::nullopt, st);
+    const TriangleResult one = SolveTriangle(Parts(30, 0, 0, 5, 3, 0), st);
     ASSERT_EQ(one.status, TriangleStatus::Solved);
     EXPECT_NEAR(one.parts.c, 7.3678, 1e-4);
 }
 
 TEST(TriangleSolver, AmbiguousCaseAsksForTheRoot) {
-    const TriangleSolution s = SolveTriangle({30, 0, 0, 3, 4, 0}, std::nullopt, FourPlaces());
+    const TriangleResult s = SolveTriangle(Parts(30, 0, 0, 3, 4, 0), FourPlaces());
     ASSERT_EQ(s.status, TriangleStatus::ChooseRoot);
     EXPECT_NEAR(s.Root1, 5.7002, 1e-4);
     EXPECT_NEAR(s.Root2, 1.2280, 1e-4);
-    const TriangleSolution picked = SolveTriangle({30, 0, 0, 3, 4, 0}, s.Root2, FourPlaces());
+    EXPECT_TRUE(s.sideC.blank());
+    const TriangleResult picked = SolveTriangle(Parts(30, 0, 0, 3, 4, 0), FourPlaces(), s.Root2);
     ASSERT_EQ(picked.status, TriangleStatus::Solved);
     EXPECT_DOUBLE_EQ(picked.parts.c, s.Root2);
+    EXPECT_DOUBLE_EQ(picked.sideC.or0(), s.Root2);
 }
 
 TEST(TriangleSolver, NoTriangleFromPartsThatAreNoSet) {
-    const TriangleParts none[] = {
-        {120, 0, 0, 3, 5, 0},                         // negative discriminant
-        {120, 0, 0, 4.5, 5, 0},                       // no positive root
-        {100, 0, 0, 5, 5, 0},   {0, 0, 0, 1, 2, 10},  // triangle inequality
-        {0, 0, 90, 5, 0, 4},                          // a leg not shorter than c
-        {100, 90, 0, 0, 0, 3},                        // no positive third angle
-        {30, 0, 0, -3, 4, 5},                         // a negative part
+    const TriangleCase none[] = {
+        Parts(120, 0, 0, 3, 5, 0),                              // negative discriminant
+        Parts(120, 0, 0, 4.5, 5, 0),                            // no positive root
+        Parts(100, 0, 0, 5, 5, 0),   Parts(0, 0, 0, 1, 2, 10),  // triangle inequality
+        Parts(0, 0, 90, 5, 0, 4),                               // a leg not shorter than c
+        Parts(100, 90, 0, 0, 0, 3),                             // no positive third angle
+        Parts(30, 0, 0, -3, 4, 5),                              // a negative part
     };
     for (const auto& p : none) {
-        const TriangleSolution s = SolveTriangle(p, std::nullopt, FourPlaces());
-        EXPECT_EQ(s.status, TriangleStatus::NoTriangle) << p.A << " " << p.a << " " << p.b << " " << p.c;
-        EXPECT_TRUE(s.LabelA[1].isEmpty());
+        const TriangleResult s = SolveTriangle(p, FourPlaces());
+        EXPECT_EQ(s.status, TriangleStatus::NoTriangle) << p.A.or0() << " " << p.a.or0() << " " << p.b.or0();
+        EXPECT_TRUE(s.height.blank());
+        EXPECT_TRUE(s.angleA.blank());
     }
 }
 
 TEST(TriangleSolver, InputCheck) {
-    EXPECT_EQ(CheckInputs({30, 60, 90, 0, 0, 0}).message, QStringLiteral("ERROR - 3 Angles"));
-    EXPECT_EQ(CheckInputs({30, 60, 0, 1, 1, 0}).message, QStringLiteral("ERROR - Too Many Inputs"));
-    EXPECT_EQ(CheckInputs({30, 0, 0, 1, 1, 0}).state, InputState::Solve);
-    EXPECT_FALSE(CheckInputs({30, 0, 0, 1, 0, 0}).message);
+    EXPECT_EQ(CheckInputs(Parts(30, 60, 90, 0, 0, 0)).message, QStringLiteral("ERROR - 3 Angles"));
+    EXPECT_EQ(CheckInputs(Parts(30, 60, 0, 1, 1, 0)).message, QStringLiteral("ERROR - Too Many Inputs"));
+    EXPECT_EQ(CheckInputs(Parts(30, 0, 0, 1, 1, 0)).state, InputState::Solve);
+    EXPECT_FALSE(CheckInputs(Parts(30, 0, 0, 1, 0, 0)).message);
+    // A given 0 is no part, as a blank one.
+    TriangleCase zero = Parts(30, 0, 0, 1, 1, 0);
+    zero.c = 0.0;
+    EXPECT_EQ(CheckInputs(zero).state, InputState::Solve);
 }
 
 TEST(TriangleFile, LayoutAndReadBack) {
