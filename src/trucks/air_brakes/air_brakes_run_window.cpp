@@ -13,6 +13,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
@@ -89,6 +90,27 @@ void frmScam5::buildResults(QWidget* parent) {
     GraphStrip = new QLabel(Picture1);
     GraphStrip->setWordWrap(true);
     GraphStrip->setAutoFillBackground(true);
+    GraphTable = new QWidget(Picture1);
+    GraphTable->setAutoFillBackground(true);
+    auto* table = new QGridLayout(GraphTable);
+    table->setContentsMargins(2, 0, 2, 0);
+    table->setVerticalSpacing(0);
+    ControlArray<QLabel>* tableHeads[] = {&LabelBK4, &LabelS4, &LabelD4, &LabelT4};
+    ControlArray<QLabel>* columns[] = {&LabelPB1, &LabelSP1, &LabelDP1, &LabelTP1};
+    for (int group = 0; group < GraphTableGroups; ++group)
+        for (int col = 0; col < GraphTableColumns; ++col)
+            table->addWidget(tableHeads[col]->add(group + 1, new QLabel(GraphTable)), 0,
+                             group * GraphTableColumns + col);
+    for (int slot = 1; slot <= GraphTableSlots; ++slot) {
+        const GraphTablePlace at = GraphSlotPlace(slot);
+        for (int col = 0; col < GraphTableColumns; ++col)
+            table->addWidget(columns[col]->add(slot, new QLabel(GraphTable)), at.row,
+                             at.group * GraphTableColumns + col);
+    }
+    // Room for the plot above and, on the lower panel, the strip and the table's
+    // thirteen rows.
+    const int spacing = GraphStrip->fontMetrics().lineSpacing();
+    Picture1->setMinimumHeight(std::max(420, (16 * spacing + 8) * 483 / (483 - 258)));
     connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
         FreehandDown(button, x, y);
         if (button == 2)
@@ -104,6 +126,17 @@ void frmScam5::buildResults(QWidget* parent) {
     ResultMessage->setWordWrap(true);
     ResultMessage->setFixedHeight(2 * ResultMessage->fontMetrics().lineSpacing());
     box->addWidget(ResultMessage);
+    // The initial-speed solve's panel: its passes and its last run, as the solve ended.
+    Picture2 = new QGroupBox(QStringLiteral("Initial Speed Solution"), frame);
+    auto* p2 = new QHBoxLayout(Picture2);
+    for (const auto& [slot, head] : {std::pair{SolvePasses, "Iterations:"}, std::pair{SolveSpeed, "Speed:"},
+                                     std::pair{SolveDistance, "Distance:"}}) {
+        p2->addWidget(new QLabel(QString::fromLatin1(head), Picture2));
+        p2->addWidget(SolvePanelValue.add(slot, new QLabel(Picture2)));
+    }
+    p2->addStretch();
+    Picture2->hide();
+    box->addWidget(Picture2);
 }
 
 RunOptions frmScam5::runOptions(bool withoutMatrix) const {
@@ -125,7 +158,9 @@ void frmScam5::hideAllPanels() {
 }
 
 void frmScam5::showInputPage() {
-    Frame(7)->hide();
+    Frame(ResultFrame)->hide();
+    Frame(AnalysisMenuFrame)->hide();
+    Frame(AnalysisReportFrame)->hide();
     ShowFinalValues = false;
     Case.gridPage = 0;
     ClearWheelOverrides(Case);
@@ -215,6 +250,10 @@ void frmScam5::ShowResultTables() {
         message += (message.isEmpty() ? QString() : QStringLiteral("\n")) +
                    QStringLiteral("The target distance was not met within 1e-6 ft: the best speed found is shown");
     ResultMessage->setText(message);
+    if (LastSolve && ShowFinalValues)
+        showSolvePanel(Picture2, *LastSolve);
+    else
+        Picture2->hide();
     if (!Results.prematureMessage.isEmpty()) PrematureStopNotice = false;
 }
 
@@ -323,8 +362,27 @@ void frmScam5::showGraphStrip() {
     if (!ActiveReplay->files.messages.isEmpty())
         text += QStringLiteral("\n") + ActiveReplay->files.messages.join(QStringLiteral("\n"));
     GraphStrip->setText(text);
-    GraphStrip->setGeometry(4, Picture1->height() - 3 * GraphStrip->fontMetrics().lineSpacing() - 4,
-                            Picture1->width() - 8, 3 * GraphStrip->fontMetrics().lineSpacing());
+    // The strip and the table lie on the lower panel, below the plot.
+    const int top = Picture1->height() * 258 / 483, lines = 3 * GraphStrip->fontMetrics().lineSpacing();
+    GraphStrip->setGeometry(4, top, Picture1->width() - 8, lines);
+    GraphTable->setGeometry(4, top + lines, Picture1->width() - 8, std::max(0, Picture1->height() - top - lines - 4));
+    showGraphTable();
+}
+
+void frmScam5::showGraphTable() {
+    if (!ActiveReplay) return;
+    const GraphWheelTable t = BuildGraphWheelTable(ActiveReplay->graph, ActiveReplay->sim.wheelCount());
+    const auto set = [](QLabel* l, const QString& text) {
+        if (l->text() != text) l->setText(text);
+    };
+    ControlArray<QLabel>* heads[] = {&LabelBK4, &LabelS4, &LabelD4, &LabelT4};
+    ControlArray<QLabel>* columns[] = {&LabelPB1, &LabelSP1, &LabelDP1, &LabelTP1};
+    for (int group = 0; group < GraphTableGroups; ++group)
+        for (int col = 0; col < GraphTableColumns; ++col)
+            set((*heads[col])(group + 1), t.heads[std::size_t(group)][std::size_t(col)]);
+    for (int slot = 1; slot <= GraphTableSlots; ++slot)
+        for (int col = 0; col < GraphTableColumns; ++col)
+            set((*columns[col])(slot), t.cells[std::size_t(slot)][std::size_t(col)]);
 }
 
 void frmScam5::HandleGraphClick(int code) {

@@ -216,6 +216,13 @@ void frmScam5::build() {
         ->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
     cmd.button(Option4, 9, QStringLiteral("Formulae"))
         ->setToolTip(QStringLiteral("Revised Brake Formulae from Program"));
+    ArticleButton = new QPushButton(QStringLiteral("&!"));
+    ArticleButton->setToolTip(
+        QStringLiteral("Pushrod Force Documentation (BrakeForceUpdatedArticle.pdf) on the "
+                       "Maker's Web Site"));
+    cmd.span(ArticleButton);
+    connect(ArticleButton, &QPushButton::clicked, this, [this] { ArticleCommand(); });
+    cmd.button(Option4, 8, QStringLiteral("FD Analysis"))->setToolTip(QStringLiteral("Finite Difference Analysis"));
     cmd.button(Option4, 1, QStringLiteral("SegRun (Next)"))
         ->setToolTip(QStringLiteral("For Segmented Runs Only: Sets New Initial and Final Speeds"));
     cmd.button(Option4, 10, QStringLiteral("Remove BAT"))
@@ -244,6 +251,11 @@ void frmScam5::build() {
     buildResults(this);
     right->addWidget(Frame(7));
     Frame(7)->hide();
+    buildAnalysis(this);
+    right->addWidget(Frame(AnalysisMenuFrame));
+    Frame(AnalysisMenuFrame)->hide();
+    right->addWidget(Frame(AnalysisReportFrame));
+    Frame(AnalysisReportFrame)->hide();
     right->addWidget(Picture1);
     Picture1->hide();
     right->addWidget(Frame(15));
@@ -543,8 +555,9 @@ void frmScam5::Form_Load() {
 void frmScam5::Form_Resize() {
     ProgramContext& c = ctx();
     Frame(9)->hide();
-    if (!Frame(7)->isHidden()) return;  // the result page stays until "Return"
-    if (Frame(15)->isHidden()) {
+    // The result page and the analysis report stay until "Return".
+    if (!Frame(ResultFrame)->isHidden() || !Frame(AnalysisReportFrame)->isHidden()) return;
+    if (Frame(MatrixFrame)->isHidden() && Frame(AnalysisMenuFrame)->isHidden()) {
         Frame(4)->show();
         Frame3->show();
     }
@@ -1020,6 +1033,9 @@ void frmScam5::Option4_Click(int index) {
         case 13:
             ComputeCommand(true);
             break;
+        case AnalysisButton:
+            ShowAnalysisMenu();
+            break;
         default:
             break;
     }
@@ -1029,6 +1045,7 @@ void frmScam5::Option4_Click(int index) {
 // ---- Matrix ----------------------------------------------------------------------------
 
 void frmScam5::ShowMatrixPanel(bool show) {
+    if (show) Frame(AnalysisMenuFrame)->hide();
     Frame(15)->setVisible(show);
     Frame(4)->setVisible(!show);
     Frame3->setVisible(!show);
@@ -1171,12 +1188,29 @@ std::vector<FormView> frmScam5::layoutViews() {
              enterInput(InitialSpeedInput, QStringLiteral("88"));
              Option4_Click(4);
          }},
+        {QStringLiteral("finite-difference menu"),
+         [this, vehicle] {
+             vehicle("1", "8");
+             enterInput(SurfaceRightInput, QStringLiteral(".6"));
+             enterInput(InitialSpeedInput, QStringLiteral("88"));
+             Option4_Click(AnalysisButton);
+             enterInput(FdRangePercent, QStringLiteral("10"));
+             Command_Click(AnalysisAutoFill);
+         }},
+        {QStringLiteral("finite-difference report"), [this] { Command_Click(AnalysisStart); }},
         {QStringLiteral("simulation graph"),
          [this, vehicle] {
              vehicle("1", "8");
              enterInput(InitialSpeedInput, QStringLiteral("88"));
              Option4_Click(3);
              for (int k = 0; k < 100000 && Runner->state() != AnimState::Finished; ++k) Runner->tick();
+         }},
+        {QStringLiteral("initial-speed solve"),
+         [this] {
+             HandleGraphClick(4);
+             Option8(2)->click();
+             enterInput(TargetDistanceInput, QStringLiteral("200"));
+             Option4_Click(ComputeButton);
          }},
     };
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "forms/form.h"
+#include "trucks/air_brakes/air_brake_analysis.h"
 #include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_results.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
@@ -33,6 +34,69 @@ class PictureBox;
 }  // namespace molvane
 
 namespace molvane::abk {
+
+// The command buttons (Option4), by index.
+enum CommandBarButton {
+    ForceChartButton = 0,
+    SegRunButton = 1,
+    InputDataButton = 2,
+    SimulationButton = 3,
+    ComputeButton = 4,
+    OpenButton = 5,
+    SaveButton = 6,
+    OutputButton = 7,
+    AnalysisButton = 8,
+    FormulaeButton = 9,
+    RemoveBatButton = 10,
+    MatrixButton = 11,
+    SimulationNoMatrixButton = 12,
+    ComputeNoMatrixButton = 13,
+    ClearMatrixButton = 14,
+    ClearRowsButton = 15,
+    ClearMarksButton = 16,
+    MatrixReturnButton = 17,
+    SetDefaultsButton = 18,
+};
+// The result page's buttons (Option5).
+enum ResultPageButton {
+    ResultReturn = 1,
+    ResultSimulation = 2,
+    ResultNextPage = 3,
+    ResultPreviousPage = 4,
+    ResultSimulationNoMatrix = 5
+};
+// The panels (Frame), by index.
+enum WindowFrame {
+    AnalysisMenuFrame = 0,
+    InputsFrame = 1,
+    SpringAirFrame = 2,
+    MatrixWheelsFrame = 3,
+    BrakeGridFrame = 4,
+    TerminationFrame = 5,
+    CommandFrame = 6,
+    ResultFrame = 7,
+    IncrementFrame = 8,
+    SetDefaultsFrame = 9,
+    AnalysisReportFrame = 14,
+    MatrixFrame = 15
+};
+// The analysis menu's and report's buttons (Command).
+enum AnalysisCommand {
+    AnalysisCancel = 0,
+    AnalysisStart = 1,
+    AnalysisReturn = 2,
+    AnalysisClearTable = 3,
+    AnalysisAutoFill = 4
+};
+// The value labels of the two solver panels: pass count, speed and distance.
+enum SolvePanelSlot {
+    SolvePasses = 1,
+    SolveSpeed,
+    SolveDistance,
+    AnalysisSolvePasses,
+    AnalysisSolveSpeed,
+    AnalysisSolveDistance
+};
 
 class frmScam5 : public Form {
     Q_OBJECT
@@ -70,12 +134,38 @@ public:
     // The graph of the replay and its strip of summary values.
     PictureBox* Picture1 = nullptr;
     QLabel* GraphStrip = nullptr;
+    // The wheel table on the graph's lower panel: per slot 1..48 the wheel (LabelPB1),
+    // speed (LabelSP1), distance (LabelDP1) and time (LabelTP1); the heads of groups
+    // 1..4 (LabelBK4, LabelS4, LabelD4, LabelT4).
+    QWidget* GraphTable = nullptr;
+    ControlArray<QLabel> LabelPB1, LabelSP1, LabelDP1, LabelTP1, LabelBK4, LabelS4, LabelD4, LabelT4;
     AnimationRunner* Runner = nullptr;
     ControlArray<QRadioButton> Option1, Option2, Option3, Option6, Option7, Option8, Option9, Option11, Option12,
         Option13, Option15;
     ControlArray<QPushButton> Option4, Command1;
     QPushButton* Command2 = nullptr;
     QRadioButton* Option10 = nullptr;
+    // The maker's online pushrod-force article ("&!" of the command bar). It is a
+    // control of its own: index 17 of the command buttons is the matrix panel's "Return".
+    QPushButton* ArticleButton = nullptr;
+    // The uncertainty analysis: the menu (Frame(0): heads Label1, row captions Label2,
+    // the cells Label(FdLeftMin..FdPressureMax, FdRightMin, FdRightMax, FdRangePercent),
+    // Frame5 with "Clear Table", the range and "AutoFill", Check1 "Send  data  to
+    // document", Command(AnalysisStart) and Command(AnalysisCancel)) and the report
+    // (Frame(14): the summary TDA0, the table AnalysisGrid of the label arrays TDA1 to
+    // TDA6, the page note, Command(AnalysisReturn), the solve panel Picture3).
+    ControlArray<QLabel> Label1, Label2, TDA0;
+    ControlArray<QPushButton> Command;
+    QGroupBox* Frame5 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    LabelGrid* AnalysisGrid = nullptr;
+    QLabel* AnalysisPageNote = nullptr;
+    BrakeAnalysis Analysis;  // the last analysis shown
+    // The solver panels: Picture2 (the initial-speed solve of "Compute") and Picture3
+    // (the analysis' solves), each with the pass count, the speed and the distance of
+    // the solve's last run.
+    QGroupBox *Picture2 = nullptr, *Picture3 = nullptr;
+    ControlArray<QLabel> SolvePanelValue;  // by SolvePanelSlot
 
     // ---- Procedures -----------------------------------------------------------------
     // Redraws the brake grid's page from the data after a brake-status refresh.
@@ -107,6 +197,15 @@ public:
     // time carried). "Remove BAT": the carried time dropped.
     void SegmentedRunCommand();
     void RemoveActivationTimeCommand();
+    // The uncertainty analysis: the menu ("FD Analysis"), its buttons, and the report.
+    void ShowAnalysisMenu();
+    void Command_Click(int index);  // Cancel, start, Return, Clear Table, AutoFill
+    void RunFiniteDifferenceAnalysis();
+    void ClearAnalysisReport();
+    // A report cell by its label array (0 the summary, 1 to 6 the table) and item.
+    QString TDA(int array, int item) const;
+    // "&!": the maker's online article on pushrod force, in the browser.
+    void ArticleCommand();
     // A replay: its own stepping object, graph and files.
     struct Replay {
         BrakeSimulation sim;
@@ -150,10 +249,15 @@ protected:
 private:
     void build();
     void buildResults(QWidget* parent);
+    void buildAnalysis(QWidget* parent);
+    void showAnalysis(const BrakeAnalysis& a);
+    void showSolvePanel(QGroupBox* panel, const SpeedSolve& solve);
+    void sendAnalysisRunPages(const BrakeSimulation& run);
     void showInputPage();
     void replayFrame();
     void finishReplay();
     void showGraphStrip();
+    void showGraphTable();
     void saveAndOpenReport(const QString& name, const QString& text);
     void hideAllPanels();
     RunOptions runOptions(bool withoutMatrix) const;
