@@ -5,73 +5,11 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
+#include "forms/form.h"
 
 namespace molvane::abk {
 
 namespace {
-
-// How a menu cell shows its kept value, and how a shown number is kept.
-enum class CellUnit { Friction, Speed, Length, Temperature, Pressure };
-
-std::optional<CellUnit> UnitOfCell(int index) {
-    switch (index) {
-        case FdRightMin:
-        case FdRightMax:
-        case FdLeftMin:
-        case FdLeftMax:
-            return CellUnit::Friction;
-        case FdSpeedMin:
-        case FdSpeedMax:
-            return CellUnit::Speed;
-        case FdDistanceMin:
-        case FdDistanceMax:
-            return CellUnit::Length;
-        case FdTemperatureMin:
-        case FdTemperatureMax:
-            return CellUnit::Temperature;
-        case FdPressureMin:
-        case FdPressureMax:
-            return CellUnit::Pressure;
-        default:
-            return std::nullopt;
-    }
-}
-
-double Shown(CellUnit u, double kept, const Settings& s) {
-    switch (u) {
-        case CellUnit::Speed:
-            return FmtSpeedPrimary(kept, s).display;
-        case CellUnit::Length:
-            return FmtLengthFt(kept, s).display;
-        case CellUnit::Temperature:
-            return FmtTemperature(kept, s).display;
-        case CellUnit::Pressure:
-            return FmtPressure(kept, s).display;
-        case CellUnit::Friction:
-            break;
-    }
-    return kept;
-}
-
-double Kept(CellUnit u, double shown, const Settings& s) {
-    switch (u) {
-        case CellUnit::Speed:
-            InSpeed(shown, s);
-            break;
-        case CellUnit::Length:
-            InLengthFt(shown, s);
-            break;
-        case CellUnit::Temperature:
-            InTemperature(shown, s);
-            break;
-        case CellUnit::Pressure:
-            InPressure(shown, s);
-            break;
-        case CellUnit::Friction:
-            break;
-    }
-    return shown;
-}
 
 // Table rows of each input's High and Low run.
 constexpr int HighRow[AnalysedInputs] = {1, 4, 6, 9, 11};
@@ -83,6 +21,30 @@ enum ReportColumn { VariableColumn = 1, ValueColumn, ResultColumn, DifferenceCol
 QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
 
 }  // namespace
+
+std::optional<InputUnit> AnalysisCellUnit(int index) {
+    switch (index) {
+        case FdRightMin:
+        case FdRightMax:
+        case FdLeftMin:
+        case FdLeftMax:
+            return InputUnit::None;
+        case FdSpeedMin:
+        case FdSpeedMax:
+            return InputUnit::Speed;
+        case FdDistanceMin:
+        case FdDistanceMax:
+            return InputUnit::Length;
+        case FdTemperatureMin:
+        case FdTemperatureMax:
+            return InputUnit::Temperature;
+        case FdPressureMin:
+        case FdPressureMax:
+            return InputUnit::Pressure;
+        default:
+            return std::nullopt;
+    }
+}
 
 AnalysisCellPair AnalysisCells(int input, bool computeForInitialSpeed) {
     switch (input) {
@@ -135,9 +97,9 @@ Quantity* AnalysisCellField(AirBrakeCase& c, int index) {
 
 QString AnalysisCellText(const AirBrakeCase& c, int index, const Settings& s) {
     const Quantity* q = AnalysisCellField(c, index);
-    const std::optional<CellUnit> u = UnitOfCell(index);
+    const std::optional<InputUnit> u = AnalysisCellUnit(index);
     if (!q || !u || q->blank()) return {};
-    return TrimmedNumberText(Shown(*u, q->or0(), s), s);
+    return TrimmedNumberText(ShownInUnit(*u, q->or0(), s), s);
 }
 
 Tolerances ReadAnalysisRange(const QString& rangeCaption, ToleranceReading reading) {
@@ -150,13 +112,13 @@ Tolerances ReadAnalysisRange(const QString& rangeCaption, ToleranceReading readi
 std::vector<AnalysisFillCell> AnalysisAutoFillCells(const AirBrakeCase& c, double step, const Settings& s) {
     std::vector<AnalysisFillCell> out;
     const auto row = [&](int minimum, int maximum, double kept) {
-        const CellUnit u = *UnitOfCell(minimum);
-        const double base = Shown(u, kept, s);
+        const InputUnit u = *AnalysisCellUnit(minimum);
+        const double base = ShownInUnit(u, kept, s);
         for (const auto& [index, factor] : {std::pair{minimum, 1 - step}, std::pair{maximum, 1 + step}}) {
             AnalysisFillCell cell;
             cell.index = index;
             cell.text = TrimmedNumberText(factor * base, s);
-            cell.value = Kept(u, Val(cell.text), s);
+            cell.value = KeptInUnit(u, Val(cell.text), s);
             out.push_back(cell);
         }
     };

@@ -20,6 +20,7 @@
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
 #include "core/settings.h"
+#include "forms/form.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
 
 namespace molvane::abk {
@@ -44,6 +45,9 @@ AnalysisCellPair AnalysisCells(int input, bool computeForInitialSpeed);
 // nullptr for an index that is no menu cell.
 Quantity* AnalysisCellField(AirBrakeCase& c, int index);
 const Quantity* AnalysisCellField(const AirBrakeCase& c, int index);
+// The unit a menu cell is typed and shown in (a friction as typed); nullopt for an
+// index that is no menu cell.
+std::optional<InputUnit> AnalysisCellUnit(int index);
 // The text a cell shows for its kept value ("" when blank).
 QString AnalysisCellText(const AirBrakeCase& c, int index, const Settings& s);
 

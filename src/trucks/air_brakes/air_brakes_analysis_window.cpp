@@ -35,6 +35,8 @@ void SetButtonColour(QPushButton* b, const QColor& c) {
     b->setAutoFillBackground(true);
 }
 
+// The summary's title item and the table's label arrays by what they hold.
+constexpr int SummaryTitle = 0, VariableArray = 1, DifferenceArray = 4;
 // The table's label arrays left to right on screen.
 constexpr int ScreenArrays[] = {1, 6, 2, 3, 4, 5};
 int ScreenColumnOf(int array) {
@@ -43,20 +45,19 @@ int ScreenColumnOf(int array) {
     return -1;
 }
 
-// Menu rows top to bottom: caption control, caption, tip, minimum and maximum cells, unit.
+// Menu rows top to bottom: caption control, caption, tip, minimum and maximum cells.
 struct MenuRow {
     int caption;
     const char *text, *tip;
     int minimum, maximum;
-    InputUnit unit;
 };
 const MenuRow MenuRows[] = {
-    {2, "Speed (I)", "Initial Speed Range", FdSpeedMin, FdSpeedMax, InputUnit::Speed},
-    {3, "Distance", "Distance Range", FdDistanceMin, FdDistanceMax, InputUnit::Length},
-    {1, "Left Surface (mu1) ", "Surface Friction Range", FdLeftMin, FdLeftMax, InputUnit::None},
-    {6, "Right Surface (mu2)", "Surface Friction Range", FdRightMin, FdRightMax, InputUnit::None},
-    {4, "Temperature", "Temperature Range", FdTemperatureMin, FdTemperatureMax, InputUnit::Temperature},
-    {5, "Air Pressure", "Air Pressure Range", FdPressureMin, FdPressureMax, InputUnit::Pressure},
+    {2, "Speed (I)", "Initial Speed Range", FdSpeedMin, FdSpeedMax},
+    {3, "Distance", "Distance Range", FdDistanceMin, FdDistanceMax},
+    {1, "Left Surface (mu1) ", "Surface Friction Range", FdLeftMin, FdLeftMax},
+    {6, "Right Surface (mu2)", "Surface Friction Range", FdRightMin, FdRightMax},
+    {4, "Temperature", "Temperature Range", FdTemperatureMin, FdTemperatureMax},
+    {5, "Air Pressure", "Air Pressure Range", FdPressureMin, FdPressureMax},
 };
 // Column heads of the menu (Label1) and the range head.
 constexpr int VariableHead = 4, MinimumHead = 5, MaximumHead = 6, RangeHead = 39;
@@ -86,7 +87,7 @@ void frmScam5::buildAnalysis(QWidget* parent) {
             auto* cell = Label.add(index, new ValueLabel(menu));
             cell->setToolTip(QString::fromLatin1(r.tip));
             grid->addWidget(cell, row, 1 + k);
-            cells.emplace_back(index, r.unit, AnalysisCellField(Case, index), InputField::Kind::Cell);
+            cells.emplace_back(index, *AnalysisCellUnit(index), AnalysisCellField(Case, index), InputField::Kind::Cell);
         }
         ++row;
     }
@@ -132,7 +133,7 @@ void frmScam5::buildAnalysis(QWidget* parent) {
         if (i == 1 || i == 3 || i == 5) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         summary->addWidget(l);
     }
-    TDA0(0)->setText(QStringLiteral("Finite Difference Analysis"));
+    TDA0(SummaryTitle)->setText(QStringLiteral("Finite Difference Analysis"));
     rbox->addLayout(summary);
     AnalysisGrid = new LabelGrid(AnalysisRows, 6, report);
     AnalysisGrid->setRowCount(AnalysisRows);
@@ -264,10 +265,10 @@ void frmScam5::showAnalysis(const BrakeAnalysis& a) {
     for (int array = 1; array <= 6; ++array)
         for (int r = 0; r < AnalysisRows; ++r)
             AnalysisGrid->setCell(r, ScreenColumnOf(array), a.table[std::size_t(array)][std::size_t(r)]);
-    SetLabelBold(AnalysisGrid->label(0, ScreenColumnOf(4)), true);
-    SetLabelBold(AnalysisGrid->label(14, ScreenColumnOf(1)), true);
-    SetLabelBold(AnalysisGrid->label(14, ScreenColumnOf(4)), true);
-    SetLabelBold(AnalysisGrid->label(15, ScreenColumnOf(4)), true);
+    SetLabelBold(AnalysisGrid->label(0, ScreenColumnOf(DifferenceArray)), true);
+    SetLabelBold(AnalysisGrid->label(14, ScreenColumnOf(VariableArray)), true);
+    SetLabelBold(AnalysisGrid->label(14, ScreenColumnOf(DifferenceArray)), true);
+    SetLabelBold(AnalysisGrid->label(15, ScreenColumnOf(DifferenceArray)), true);
 }
 
 void frmScam5::showSolvePanel(QGroupBox* panel, const SpeedSolve& solve) {

@@ -3,6 +3,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -47,8 +48,8 @@ constexpr const char* NoFrictionMessage = "Surface Friction must be greater than
 }  // namespace
 
 void frmScam5::buildResults(QWidget* parent) {
-    auto* frame =
-        Frame.add(7, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brakes  -  Initial Brake Temperature: 300 Degrees "
+    auto* frame = Frame.add(
+        ResultFrame, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brakes  -  Initial Brake Temperature: 300 Degrees "
                                                   "Fahrenheit"),
                                    parent));
     auto* box = new QVBoxLayout(frame);
@@ -74,14 +75,14 @@ void frmScam5::buildResults(QWidget* parent) {
         QStringLiteral("Axle-Side | ABS Disc = LtBlue / ABS CNV = Gray / CNV = Green / Failed = Red / Inop = Black"));
     box->addWidget(ResultGrid);
     auto* foot = new QHBoxLayout;
-    LabelD.add(14, new QLabel(QStringLiteral("Totals"), frame));
-    foot->addWidget(LabelD(14));
+    LabelD.add(TotalsCaption, new QLabel(QStringLiteral("Totals"), frame));
+    foot->addWidget(LabelD(TotalsCaption));
     Label19 = new QLabel(QStringLiteral("Page 1 of 1"), frame);
     foot->addWidget(Label19);
     static const char* const captions[] = {"", "Return", "Simulation", "Next Page", "Previous Page", "&!"};
     for (int i = 1; i <= 5; ++i)
         foot->addWidget(Option5.add(i, new QPushButton(QString::fromLatin1(captions[i]), frame)));
-    Option5(5)->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
+    Option5(ResultSimulationNoMatrix)->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
     Option5.onClick([this](int i) { Option5_Click(i); });
     foot->addStretch();
     box->addLayout(foot);
@@ -107,16 +108,28 @@ void frmScam5::buildResults(QWidget* parent) {
             table->addWidget(columns[col]->add(slot, new QLabel(GraphTable)), at.row,
                              at.group * GraphTableColumns + col);
     }
+    // Each column wide enough for its widest head and a value of a long stop, so a
+    // value that appears during the replay moves nothing.
+    const QFontMetrics fm = GraphTable->fontMetrics();
+    const int columnWidth[] = {
+        fm.horizontalAdvance(QStringLiteral("Brake")) + 6, fm.horizontalAdvance(QStringLiteral("%Brake 88")) + 6,
+        fm.horizontalAdvance(QStringLiteral("Distance 8")) + 6, fm.horizontalAdvance(QStringLiteral("888.88")) + 6};
+    for (int col = 0; col < GraphTableColumns; ++col) {
+        for (int group = 1; group <= GraphTableGroups; ++group)
+            (*tableHeads[col])(group)->setMinimumWidth(columnWidth[col]);
+        for (int slot = 1; slot <= GraphTableSlots; ++slot) (*columns[col])(slot)->setMinimumWidth(columnWidth[col]);
+    }
     // Room for the plot above and, on the lower panel, the strip and the table's
-    // thirteen rows.
+    // thirteen rows; as wide as the table.
     const int spacing = GraphStrip->fontMetrics().lineSpacing();
     Picture1->setMinimumHeight(std::max(420, (16 * spacing + 8) * 483 / (483 - 258)));
+    Picture1->setMinimumWidth(std::max(640, GraphTable->minimumSizeHint().width() + 8));
     connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
         FreehandDown(button, x, y);
         if (button == 2)
-            HandleGraphClick(2);
+            HandleGraphClick(GraphPauseOrReplay);
         else if (button != 1)
-            HandleGraphClick(4);
+            HandleGraphClick(GraphLeave);
     });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); });
@@ -166,7 +179,7 @@ void frmScam5::showInputPage() {
     ClearWheelOverrides(Case);
     Case.runFrictionLeft = Case.surfaceFrictionLeft.or0();
     Case.runFrictionRight = Case.surfaceFrictionRight.or0();
-    Frame(15)->hide();
+    Frame(MatrixFrame)->hide();
     Form_Resize();
     ShowWheelGrid();
 }
@@ -214,8 +227,8 @@ void frmScam5::ShowResultTables() {
     Results = BuildResultPage(Case, LastRun ? &*LastRun : nullptr, request, s);
     Case.gridPage = Results.gridPage;
     hideAllPanels();
-    Frame(7)->setTitle(Results.title);
-    Frame(7)->show();
+    Frame(ResultFrame)->setTitle(Results.title);
+    Frame(ResultFrame)->show();
     for (int n = 1; n <= RunLineValues + 1; ++n) LabelD(n)->setText(Results.runLine[std::size_t(n)]);
     for (int r = 1; r <= RowsPerPage; ++r) {
         const ResultRow& row = Results.rows[std::size_t(r)];
@@ -241,10 +254,10 @@ void frmScam5::ShowResultTables() {
     ResultGrid->setCell(RowsPerPage, ColBrakeForce, Results.totalBrakeForce);
     ResultGrid->setCell(RowsPerPage, ColBraking, Results.totalBraking);
     Label19->setText(Results.pageLabel);
-    Option5(3)->setEnabled(Results.nextEnabled);
-    Option5(4)->setEnabled(Results.previousEnabled);
-    Option5(3)->setVisible(Results.pageButtonsShown);
-    Option5(4)->setVisible(Results.pageButtonsShown);
+    Option5(ResultNextPage)->setEnabled(Results.nextEnabled);
+    Option5(ResultPreviousPage)->setEnabled(Results.previousEnabled);
+    Option5(ResultNextPage)->setVisible(Results.pageButtonsShown);
+    Option5(ResultPreviousPage)->setVisible(Results.pageButtonsShown);
     QString message = Results.prematureMessage;
     if (LastSolve && !LastSolve->met)
         message += (message.isEmpty() ? QString() : QStringLiteral("\n")) +
@@ -258,19 +271,19 @@ void frmScam5::ShowResultTables() {
 }
 
 void frmScam5::Option5_Click(int index) {
-    if (QPushButton* compute = Option4(4))
+    if (QPushButton* compute = Option4(ComputeButton))
         compute->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Speed")
                                                      : QStringLiteral("Compute for Distance"));
     PrematureStopNotice = false;
     switch (index) {
-        case 1:
+        case ResultReturn:
             showInputPage();
             break;
-        case 3:
+        case ResultNextPage:
             ++Case.gridPage;
             ShowResultTables();
             break;
-        case 4:
+        case ResultPreviousPage:
             --Case.gridPage;
             ShowResultTables();
             break;
@@ -306,7 +319,7 @@ void frmScam5::ShowSimulationGraph() {
     Runner->stop();
     ActiveReplay.reset();  // a replay given up leaves its files as they were
     hideAllPanels();
-    Frame(7)->hide();
+    Frame(ResultFrame)->hide();
     Picture1->show();
     Picture1->raise();
     Picture1->SetAutoRedraw(true);
@@ -319,8 +332,9 @@ void frmScam5::ShowSimulationGraph() {
     Replay& r = *ActiveReplay;
     r.graph.setup(*Picture1, r.sim, LastRun->state().runDistance, *LastRun, s, c.GraphPalette);
     r.writer = std::make_unique<BrakeOutputWriter>(
-        r.sim, c.ProgramFolder, c.ProgramTitle + QStringLiteral("  ") + Frame(1)->title() + QStringLiteral(" - "),
-        c.CaseFileName, QDateTime::currentDateTime(), s);
+        r.sim, c.ProgramFolder,
+        c.ProgramTitle + QStringLiteral("  ") + Frame(InputsFrame)->title() + QStringLiteral(" - "), c.CaseFileName,
+        QDateTime::currentDateTime(), s);
     r.observer.writer = r.writer.get();
     r.observer.graph = &r.graph;
     r.observer.picture = Picture1;
@@ -350,7 +364,7 @@ void frmScam5::finishReplay() {
     r.graph.finish(r.sim, ctx().settings);
     r.files = r.writer->finish(ctx().OutputFilesOn);
     Picture1->SetAutoRedraw(true);
-    Option4(7)->setEnabled(true);
+    Option4(OutputButton)->setEnabled(true);
 }
 
 void frmScam5::showGraphStrip() {
@@ -415,11 +429,11 @@ void frmScam5::HandleGraphClick(int code) {
 bool frmScam5::Form_KeyPress(int ascii) {
     if (Picture1 && !Picture1->isHidden()) {
         if (ascii == 27 || ascii == 17) {
-            HandleGraphClick(4);
+            HandleGraphClick(GraphLeave);
             return true;
         }
         if (ascii == 32) {
-            HandleGraphClick(2);
+            HandleGraphClick(GraphPauseOrReplay);
             return true;
         }
     }
@@ -447,7 +461,7 @@ void frmScam5::saveAndOpenReport(const QString& name, const QString& text) {
         c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
     const QSignalBlocker b(Check4);
     Check4->setChecked(false);
-    Option4(0)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
+    Option4(ForceChartButton)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
 }
 
 void frmScam5::ForceChartCommand() {
@@ -463,7 +477,7 @@ void frmScam5::ForceChartCommand() {
     } else {
         types = all;
         // No chamber stays selected in the chooser.
-        QButtonGroup* group = Option2(1)->group();
+        QButtonGroup* group = Option2(FirstChamberOption)->group();
         if (group) group->setExclusive(false);
         for (int i = 1; i <= 18; ++i) {
             const QSignalBlocker b(Option2(i));
@@ -504,7 +518,7 @@ void frmScam5::SegmentedRunCommand() {
         if (segment && w <= segment->wheelCount()) wh.brakeActivationTime += segment->wheelData(w).brakingTime;
         wh.brakingTime = 0;
     }
-    Option4(10)->setEnabled(true);
+    Option4(RemoveBatButton)->setEnabled(true);
     MessageLine->setText((saved.isEmpty()
                               ? QString()
                               : QStringLiteral("The finished segment was saved as ") + saved + QStringLiteral(". ")) +
@@ -518,7 +532,7 @@ void frmScam5::RemoveActivationTimeCommand() {
         Case.wheel(w).brakingTime = 0;
     }
     Case.segmentedRun = 0;
-    Option4(10)->setEnabled(false);
+    Option4(RemoveBatButton)->setEnabled(false);
 }
 
 }  // namespace molvane::abk

@@ -88,6 +88,33 @@ enum AnalysisCommand {
     AnalysisClearTable = 3,
     AnalysisAutoFill = 4
 };
+// The option buttons the code picks by name.
+enum WindowOption {
+    OldChartOption = 0,  // Option1: the chart
+    NewChartOption = 1,
+    ComputeForDistanceOption = 1,  // Option8: what is solved for
+    ComputeForSpeedOption = 2,
+    AbsAbsoluteOption = 0,  // Option12: the ABS adjustment "#" or "%"
+    AbsPercentOption = 1,
+    ColdStrokeOption = 1,  // Option9: the force shown
+    DynamicStrokeOption = 2,
+    FinalSpeedTermination = 1,  // Option3: the termination
+    TimeTermination = 2,
+    DistanceTermination = 3,
+    DefaultsYes = 1,  // Option7: the "Set Defaults" prompt
+    DefaultsNo = 2,
+    PreviousPageButton = 0,  // Command1: the brake grid's pages
+    NextPageButton = 1,
+    FirstChamberOption = 1,  // Option2: the chamber chooser, 1..18
+    LastChamberOption = 18,
+    FirstMatrixRowButton = 1,  // Option15: row 1's "PSI" (row k + 15 x column)
+    MaxPPopulateButton = 3,    // Option13 under the MaxP column
+    AbsTwoDecimalsOption = 2,  // Option11: the ABS precision, by its decimals (2..4)
+    ModulatorHead = 10,        // LabelISH over the M/X boxes
+};
+// HandleGraphClick's codes.
+inline constexpr int GraphPauseOrReplay = 2, GraphLeave = 4;
+
 // The value labels of the two solver panels: pass count, speed and distance.
 enum SolvePanelSlot {
     SolvePasses = 1,
@@ -125,7 +152,7 @@ public:
     ControlArray<QCheckBox> Check2, Check3, Check5, Check6, Check7, Check8, Check9, Check10, Check11;
     QCheckBox *Check0 = nullptr, *Check4 = nullptr;
     QGroupBox* Frame3 = nullptr;  // the chamber-type chooser
-    // The result page (Frame(7)): the run line under its headings, the wheel table
+    // The result page (Frame(ResultFrame)): the run line under its headings, the wheel table
     // (rows 1..12 and the totals row 13), the page label and the page commands.
     ControlArray<QLabel> LabelD;
     LabelGrid* ResultGrid = nullptr;
@@ -148,11 +175,11 @@ public:
     // The maker's online pushrod-force article ("&!" of the command bar). It is a
     // control of its own: index 17 of the command buttons is the matrix panel's "Return".
     QPushButton* ArticleButton = nullptr;
-    // The uncertainty analysis: the menu (Frame(0): heads Label1, row captions Label2,
+    // The uncertainty analysis: the menu (Frame(AnalysisMenuFrame): heads Label1, row captions Label2,
     // the cells Label(FdLeftMin..FdPressureMax, FdRightMin, FdRightMax, FdRangePercent),
     // Frame5 with "Clear Table", the range and "AutoFill", Check1 "Send  data  to
     // document", Command(AnalysisStart) and Command(AnalysisCancel)) and the report
-    // (Frame(14): the summary TDA0, the table AnalysisGrid of the label arrays TDA1 to
+    // (Frame(AnalysisReportFrame): the summary TDA0, the table AnalysisGrid of the label arrays TDA1 to
     // TDA6, the page note, Command(AnalysisReturn), the solve panel Picture3).
     ControlArray<QLabel> Label1, Label2, TDA0;
     ControlArray<QPushButton> Command;
