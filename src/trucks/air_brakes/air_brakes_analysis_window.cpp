@@ -271,12 +271,12 @@ void frmScam5::showAnalysis(const BrakeAnalysis& a) {
     SetLabelBold(AnalysisGrid->label(15, ScreenColumnOf(DifferenceArray)), true);
 }
 
-void frmScam5::showSolvePanel(QGroupBox* panel, const SpeedSolve& solve) {
+void frmScam5::showSolvePanel(QGroupBox* panel, int passes, double speed, double distance) {
     const Settings& s = ctx().settings;
     const int first = panel == Picture3 ? AnalysisSolvePasses : SolvePasses;
-    SolvePanelValue(first)->setText(QStringLiteral(" ") + QString::number(solve.passes));
-    SolvePanelValue(first + 1)->setText(TrimmedNumberText(FmtSpeedPrimary(solve.initialSpeed, s).display, s));
-    SolvePanelValue(first + 2)->setText(TrimmedNumberText(FmtLengthFt(solve.distance, s).display, s));
+    SolvePanelValue(first)->setText(QStringLiteral(" ") + QString::number(passes));
+    SolvePanelValue(first + 1)->setText(TrimmedNumberText(FmtSpeedPrimary(speed, s).display, s));
+    SolvePanelValue(first + 2)->setText(TrimmedNumberText(FmtLengthFt(distance, s).display, s));
     panel->show();
 }
 
@@ -311,7 +311,7 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
     c.yieldEvents();
     const bool send = Check1->isChecked();
     const auto seen = [this, send](const AnalysisRun& run) {
-        if (run.solve) showSolvePanel(Picture3, *run.solve);
+        if (run.solve) showSolvePanel(Picture3, run.solve->passes, run.solve->initialSpeed, run.solve->distance);
         // Document output only while the report is on show ("Return" during the runs
         // leaves the rest out).
         if (!send || !run.sim || Frame(AnalysisReportFrame)->isHidden()) return true;

@@ -25,6 +25,7 @@
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
 #include "forms/picture_box.h"
+#include "forms/slice_runner.h"
 #include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
@@ -139,8 +140,9 @@ void frmScam5::buildResults(QWidget* parent) {
     ResultMessage->setWordWrap(true);
     ResultMessage->setFixedHeight(2 * ResultMessage->fontMetrics().lineSpacing());
     box->addWidget(ResultMessage);
-    // The initial-speed solve's panel: its passes and its last run, as the solve ended.
-    Picture2 = new QGroupBox(QStringLiteral("Initial Speed Solution"), frame);
+    // The initial-speed solve's panel, shown while the solve runs: its passes and the
+    // speed and distance of its last run.
+    Picture2 = new QGroupBox(QStringLiteral("Computing"), parent);
     auto* p2 = new QHBoxLayout(Picture2);
     for (const auto& [slot, head] : {std::pair{SolvePasses, "Iterations:"}, std::pair{SolveSpeed, "Speed:"},
                                      std::pair{SolveDistance, "Distance:"}}) {
@@ -149,7 +151,7 @@ void frmScam5::buildResults(QWidget* parent) {
     }
     p2->addStretch();
     Picture2->hide();
-    box->addWidget(Picture2);
+    SolveRunner = new SliceRunner(this);
 }
 
 RunOptions frmScam5::runOptions(bool withoutMatrix) const {
@@ -184,7 +186,7 @@ void frmScam5::showInputPage() {
     ShowWheelGrid();
 }
 
-void frmScam5::ComputeCommand(bool withoutMatrix) {
+void frmScam5::ComputeCommand(bool withoutMatrix, std::function<void()> then) {
     if (withoutMatrix && !(Case.runFrictionLeft > 0)) {
         MessageLine->setText(QString::fromLatin1(NoFrictionMessage));
         return;
@@ -197,14 +199,58 @@ void frmScam5::ComputeCommand(bool withoutMatrix) {
     PrematureStopNotice = true;
     LastSolve.reset();
     if (Case.computeForInitialSpeed) {
-        LastSolve = SolveInitialSpeed(Case, chart(), Case.targetDistance.or0(), runOptions(withoutMatrix));
-        setBound(InitialSpeedInput, LastSolve->initialSpeed);
-        LastRun = RunSimulation(withoutMatrix);
-    } else if (Case.timeStep > 0) {
+        // The solve runs a pass at a time from the event loop, its panel showing each
+        // pass; what follows it runs when it ends.
+        for (int slot : {SolvePasses, SolveSpeed, SolveDistance}) SolvePanelValue(slot)->clear();
+        Picture2->show();
+        const QString caption = Option4(ComputeButton)->text();
+        Option4(ComputeButton)->setText(QStringLiteral("Computing"));
+        ActiveSolve =
+            std::make_unique<InitialSpeedSolver>(Case, chart(), Case.targetDistance.or0(), runOptions(withoutMatrix));
+        afterSolve_ = [this, withoutMatrix, caption, then = std::move(then)] {
+            LastSolve = ActiveSolve->result();
+            ActiveSolve.reset();
+            Option4(ComputeButton)->setText(caption);
+            Picture2->hide();
+            setBound(InitialSpeedInput, LastSolve->initialSpeed);
+            LastRun = RunSimulation(withoutMatrix);
+            if (!HoldResultTables) ShowResultTables();
+            if (then) then();
+        };
+        SolveRunner->start([this] { return SolvePass() ? SliceRunner::Next::More : SliceRunner::Next::Done; });
+        return;
+    }
+    if (Case.timeStep > 0) {
         LastRun = RunSimulation(withoutMatrix);
         setBound(TargetDistanceInput, LastRun->state().runDistance);
     }
     if (!HoldResultTables) ShowResultTables();
+    if (then) then();
+}
+
+bool frmScam5::SolvePass() {
+    if (!ActiveSolve) return false;
+    ActiveSolve->step();
+    showSolvePanel(Picture2, ActiveSolve->result().passes, ActiveSolve->lastSpeed(), ActiveSolve->lastDistance());
+    if (!ActiveSolve->done()) return true;
+    const std::function<void()> after = std::move(afterSolve_);
+    afterSolve_ = nullptr;
+    if (after) after();
+    return false;
+}
+
+void frmScam5::FinishSolve() {
+    if (!ActiveSolve) return;
+    SolveRunner->stop();
+    while (SolvePass()) {
+    }
+}
+
+void frmScam5::StopSolve() {
+    SolveRunner->stop();
+    ActiveSolve.reset();
+    afterSolve_ = nullptr;
+    Picture2->hide();
 }
 
 void frmScam5::InputDataCommand() {
@@ -263,10 +309,6 @@ void frmScam5::ShowResultTables() {
         message += (message.isEmpty() ? QString() : QStringLiteral("\n")) +
                    QStringLiteral("The target distance was not met within 1e-6 ft: the best speed found is shown");
     ResultMessage->setText(message);
-    if (LastSolve && ShowFinalValues)
-        showSolvePanel(Picture2, *LastSolve);
-    else
-        Picture2->hide();
     if (!Results.prematureMessage.isEmpty()) PrematureStopNotice = false;
 }
 
@@ -304,11 +346,13 @@ void frmScam5::SimulationCommand(bool withoutMatrix) {
         for (int w = 1; w <= Case.wheelCount; ++w) Case.wheel(w).wheelOverridePressure = 0;
     HoldResultTables = true;
     if (Case.computeForInitialSpeed) {
-        // The solve keeps the matrix out for "&!" as well.
-        ComputeCommand(withoutMatrix);
-    } else {
-        LastRun = RunSimulation(withoutMatrix);
+        // The solve keeps the matrix out for "&!" as well; the graph follows it.
+        ComputeCommand(withoutMatrix, [this] {
+            if (Case.timeStep > 0) ShowSimulationGraph();
+        });
+        return;
     }
+    LastRun = RunSimulation(withoutMatrix);
     if (Case.timeStep > 0) ShowSimulationGraph();
 }
 
@@ -504,6 +548,7 @@ void frmScam5::SegmentedRunCommand() {
         return;
     }
     ComputeCommand(false);
+    FinishSolve();
     std::optional<BrakeSimulation> segment = LastRun;
     showInputPage();
     ctx().CaseFileName.clear();

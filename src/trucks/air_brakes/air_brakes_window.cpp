@@ -153,6 +153,7 @@ void frmScam5::build() {
     setDragFactorOption(Option10, SurfaceLeftInput);
     in.options(Option8, {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
     Option8.onClick([this](int i) {
+        StopSolve();
         Case.computeForInitialSpeed = i == 2;
         Option4(ComputeButton)
             ->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Initial Speed")
@@ -262,6 +263,7 @@ void frmScam5::build() {
     Frame(AnalysisReportFrame)->hide();
     right->addWidget(Picture1);
     Picture1->hide();
+    right->addWidget(Picture2);
     right->addWidget(Frame(MatrixFrame));
     right->addStretch();
     Frame(MatrixFrame)->hide();
@@ -600,6 +602,7 @@ void frmScam5::readCase(CaseReader& reader) { ReadTrkFile(reader, Case); }
 void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler); }
 
 void frmScam5::caseLoaded() {
+    StopSolve();
     if (ActiveReplay || (Picture1 && !Picture1->isHidden())) HandleGraphClick(GraphLeave);
     Option4(OutputButton)->setEnabled(false);
     bool carried = false;
@@ -1217,13 +1220,15 @@ std::vector<FormView> frmScam5::layoutViews() {
              Option4_Click(SimulationButton);
              for (int k = 0; k < 100000 && Runner->state() != AnimState::Finished; ++k) Runner->tick();
          }},
-        {QStringLiteral("initial-speed solve"),
+        {QStringLiteral("initial-speed solve in progress"),
          [this] {
              HandleGraphClick(GraphLeave);
              Option8(ComputeForSpeedOption)->click();
              enterInput(TargetDistanceInput, QStringLiteral("200"));
              Option4_Click(ComputeButton);
+             SolvePass();
          }},
+        {QStringLiteral("initial-speed result"), [this] { FinishSolve(); }},
     };
 }
 

@@ -9,6 +9,7 @@
 // chart choice included), so two open air-brake windows never share a value.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,7 @@ class QRadioButton;
 namespace molvane {
 struct ModuleInfo;
 class AnimationRunner;
+class SliceRunner;
 class LabelGrid;
 class PictureBox;
 }  // namespace molvane
@@ -205,7 +207,16 @@ public:
     void Option5_Click(int index);   // the result page: "Return", "Simulation", pages, "&!"
     // "Compute" (and its "&!" without the matrix): a run, or the initial-speed solve,
     // then the result page with final values.
-    void ComputeCommand(bool withoutMatrix);
+    // In initial-speed mode the solve runs a pass at a time on SolveRunner, Picture2
+    // showing each pass, and `then` runs when it has ended; otherwise at once.
+    void ComputeCommand(bool withoutMatrix, std::function<void()> then = {});
+    // One pass of the solve in progress (false once it has ended and what follows it
+    // has run); the remaining passes at once; the solve given up.
+    bool SolvePass();
+    void FinishSolve();
+    void StopSolve();
+    std::unique_ptr<InitialSpeedSolver> ActiveSolve;
+    SliceRunner* SolveRunner = nullptr;
     void InputDataCommand();
     // "Simulation" (and its "&!"): a run, then its replay on the graph.
     void SimulationCommand(bool withoutMatrix);
@@ -278,7 +289,7 @@ private:
     void buildResults(QWidget* parent);
     void buildAnalysis(QWidget* parent);
     void showAnalysis(const BrakeAnalysis& a);
-    void showSolvePanel(QGroupBox* panel, const SpeedSolve& solve);
+    void showSolvePanel(QGroupBox* panel, int passes, double speed, double distance);
     void sendAnalysisRunPages(const BrakeSimulation& run);
     void showInputPage();
     void replayFrame();
@@ -298,6 +309,7 @@ private:
 
     std::array<QString, RowsPerPage * GridBlocks + 1> shown_{};  // what each grid cell shows
     int lockAllState_ = 0;
+    std::function<void()> afterSolve_;
     bool refreshing_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The air-brake window's stopping-simulation commands typed as a user types: the
 // two-axle stop computed and shown on the result page, the initial-speed solve, the
 // result pages and "Return", and the inputs left as they were.
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -11,6 +12,7 @@
 #include "forms/animation_runner.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"
+#include "forms/slice_runner.h"
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -117,6 +119,7 @@ TEST_F(AirBrakeRunWindowTest, InitialSpeedForADistance) {
     EXPECT_EQ(w->Option4(4)->text(), "Compute for Initial Speed");
     type(*w, TargetDistanceInput, "224.57");
     w->Option4_Click(4);
+    w->FinishSolve();
     ASSERT_TRUE(w->LastSolve);
     EXPECT_TRUE(w->LastSolve->met);
     EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
@@ -130,6 +133,7 @@ TEST_F(AirBrakeRunWindowTest, WithoutMatrixInSpeedModeLeavesTheMatrixOut) {
     w->Option8(2)->click();
     type(*w, TargetDistanceInput, "224.57");
     w->Option4_Click(13);
+    w->FinishSolve();
     ASSERT_TRUE(w->LastSolve);
     EXPECT_TRUE(w->LastSolve->met);
     EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
@@ -383,15 +387,36 @@ TEST_F(AirBrakeRunWindowTest, AnalysisWithoutANominalSpeedEndsSilently) {
 
 TEST_F(AirBrakeRunWindowTest, InitialSpeedSolvePanelAndTheArticleButton) {
     auto w = twoAxles();
-    w->Option8(2)->click();
+    w->Option8(ComputeForSpeedOption)->click();
     type(*w, TargetDistanceInput, "224.5715");
     w->Option4_Click(ComputeButton);
-    ASSERT_TRUE(w->LastSolve);
+    // The solve runs a pass at a time from the event loop, its panel showing each pass.
+    EXPECT_TRUE(w->SolveRunner->running());
     EXPECT_FALSE(w->Picture2->isHidden());
-    EXPECT_EQ(w->SolvePanelValue(SolvePasses)->text(), QStringLiteral(" ") + QString::number(w->LastSolve->passes));
-    EXPECT_NEAR(w->SolvePanelValue(SolveSpeed)->text().toDouble(), 88, 0.01);
+    EXPECT_TRUE(w->Frame(ResultFrame)->isHidden());
+    EXPECT_EQ(w->Option4(ComputeButton)->text(), "Computing");
+    EXPECT_EQ(w->SolvePanelValue(SolvePasses)->text(), "");
+    ASSERT_TRUE(w->SolvePass());
+    EXPECT_EQ(w->SolvePanelValue(SolvePasses)->text(), " 1");
+    EXPECT_EQ(w->SolvePanelValue(SolveSpeed)->text(), "88");
     EXPECT_NEAR(w->SolvePanelValue(SolveDistance)->text().toDouble(), 224.5715, 0.001);
+    ASSERT_TRUE(w->SolvePass());
+    EXPECT_EQ(w->SolvePanelValue(SolvePasses)->text(), " 2");
+    for (int k = 0; k < 1000 && w->ActiveSolve; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(w->ActiveSolve);
+    ASSERT_TRUE(w->LastSolve);
+    EXPECT_GT(w->LastSolve->passes, 2);
+    EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
+    EXPECT_TRUE(w->Picture2->isHidden());
+    EXPECT_FALSE(w->Frame(ResultFrame)->isHidden());
+    EXPECT_EQ(w->Option4(ComputeButton)->text(), "Compute for Initial Speed");
+    // A solve given up by a change of mode leaves nothing behind.
     w->Option5_Click(ResultReturn);
+    w->Option4_Click(ComputeButton);
+    w->Option8(ComputeForDistanceOption)->click();
+    EXPECT_FALSE(w->ActiveSolve);
+    EXPECT_FALSE(w->SolveRunner->running());
+    EXPECT_TRUE(w->Picture2->isHidden());
     // "&!" of the command bar: the article in the browser; index 17 stays the matrix panel's "Return".
     w->ArticleButton->click();
     ASSERT_EQ(launcher->urls.size(), 1u);
