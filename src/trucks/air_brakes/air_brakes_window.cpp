@@ -1097,6 +1097,8 @@ void frmScam5::showMatrixCaptions() {
 }
 
 void frmScam5::showMatrixRows() {
+    // The analysis runs without the matrix: it is offered only while row 1 is empty.
+    Option4(AnalysisButton)->setEnabled(!(Case.matrix[1].distance > 0));
     // Rows open one by one as distances are entered.
     for (int k = 1; k <= MatrixRows; ++k) {
         const bool open = k == 1 || Case.matrix[std::size_t(k - 1)].distance > 0;

@@ -383,6 +383,12 @@ TEST_F(AirBrakeRunWindowTest, AnalysisWithoutANominalSpeedEndsSilently) {
     EXPECT_TRUE(prompter->shown.empty());
     EXPECT_TRUE(w->Frame(AnalysisReportFrame)->isHidden());
     EXPECT_FALSE(w->Frame(InputsFrame)->isHidden());
+    // A distance in the matrix's first row takes the analysis off the command bar.
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "50");
+    EXPECT_FALSE(w->Option4(AnalysisButton)->isEnabled());
+    type(*w, MatrixDistanceBase + 1, " ");
+    EXPECT_TRUE(w->Option4(AnalysisButton)->isEnabled());
 }
 
 TEST_F(AirBrakeRunWindowTest, InitialSpeedSolvePanelAndTheArticleButton) {
