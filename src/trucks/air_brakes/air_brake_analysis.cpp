@@ -1,5 +1,6 @@
 #include "trucks/air_brakes/air_brake_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -136,14 +137,13 @@ void ApplyAnalysisAutoFill(AirBrakeCase& c, const std::vector<AnalysisFillCell>&
 }
 
 bool AnalysisMatchesAutoFill(const AirBrakeCase& c, double step, const Settings& s) {
-    const std::vector<AnalysisFillCell> cells = AnalysisAutoFillCells(c, step, s);
-    for (std::size_t i = 0; i + 1 < cells.size(); i += 2) {
-        AutoFillCells expected;
-        expected.minimumText = cells[i].text;
-        expected.maximumText = cells[i + 1].text;
-        if (!CellsMatchAutoFill(AnalysisCellText(c, cells[i].index, s), AnalysisCellText(c, cells[i + 1].index, s), {},
-                                expected, false))
-            return false;
+    // The kept values are compared, not their texts: a value kept in feet or psi and
+    // shown again in metres or bar may read one digit lower once cut, though it is the
+    // very value AutoFill (or the same number typed) keeps.
+    for (const AnalysisFillCell& cell : AnalysisAutoFillCells(c, step, s)) {
+        const Quantity* q = AnalysisCellField(c, cell.index);
+        if (!q || q->blank()) return false;
+        if (!(std::abs(q->or0() - cell.value) <= 1e-9 * std::max(1.0, std::abs(cell.value)))) return false;
     }
     return true;
 }

@@ -68,7 +68,7 @@ std::vector<AnalysisFillCell> AnalysisAutoFillCells(const AirBrakeCase& c, doubl
 // Writes those cells into the case.
 void ApplyAnalysisAutoFill(AirBrakeCase& c, const std::vector<AnalysisFillCell>& cells);
 // True when every one of those cells (the hidden speed or distance row included)
-// holds what AutoFill would write.
+// keeps what AutoFill would write (a blank cell never does).
 bool AnalysisMatchesAutoFill(const AirBrakeCase& c, double step, const Settings& s);
 // Blanks the menu cells (the range stays).
 void ClearAnalysisCells(AirBrakeCase& c);

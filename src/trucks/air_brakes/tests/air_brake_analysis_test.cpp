@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "trucks/air_brakes/tests/air_brake_cases.h"
 
 namespace molvane::abk {
@@ -52,6 +53,17 @@ TEST(AirBrakeAnalysis, AutoFillWritesAbsoluteCellsAndMatchesUntilACellIsRetyped)
     EXPECT_FALSE(AnalysisMatchesAutoFill(c, 0.2, s));
     c.fdTemperatureRange[0] = 250.0;
     EXPECT_FALSE(AnalysisMatchesAutoFill(c, 0.1, s));
+
+    // In metric units the kept values match AutoFill's though a value shown again may
+    // be cut a digit lower.
+    Settings metric = s;
+    for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::SpeedFps, opt::SpeedKph}}) {
+        metric.set(off, 0);
+        metric.set(on, 1);
+    }
+    AirBrakeCase m = c;
+    ApplyAnalysisAutoFill(m, AnalysisAutoFillCells(m, 0.1, metric));
+    EXPECT_TRUE(AnalysisMatchesAutoFill(m, 0.1, metric));
 
     ClearAnalysisCells(c);
     EXPECT_TRUE(c.fdSpeedRange[0].blank());
