@@ -151,6 +151,18 @@ TEST(AirBrakeAnalysis, SplitFrictionsAndTheInitialSpeedSolve) {
     EXPECT_GT(a.fd.uncertainty, 0);
 }
 
+TEST(AirBrakeAnalysis, TitleNamesTheAbsAdjustmentOnlyWithAbs) {
+    const Settings s = Imperial();
+    AirBrakeCase c = TwoAxles();
+    c.absPressureAdjust = 5.0;
+    EXPECT_EQ(AnalysisReportHeads(c, s).title, "ZUDU/Z-ERI V Air Brake - Finite Difference Analysis");
+    c.wheel(3).absOn = 1;
+    EXPECT_EQ(AnalysisReportHeads(c, s).title,
+              "ZUDU/Z-ERI V Air Brake - Finite Difference Analysis - ABS Pressure Adjustment:  5  PSI");
+    c.absAdjustAbsolute = false;
+    EXPECT_TRUE(AnalysisReportHeads(c, s).title.endsWith("ABS Pressure Adjustment:  5%"));
+}
+
 TEST(AirBrakeAnalysis, NoNominalSpeedMakesNoRunAndARefusedNominalEndsIt) {
     const Settings s = Imperial();
     AirBrakeCase c = TwoAxles();
