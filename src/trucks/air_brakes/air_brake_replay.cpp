@@ -311,4 +311,46 @@ void BrakeGraph::finish(const BrakeSimulation& sim, const Settings& s) {
     (void)s;
 }
 
+int GraphSlotOfWheel(int wheel, int wheelCount) {
+    if (wheelCount > 24) return wheel;
+    if (wheelCount > 12) return 2 * wheel - 1;
+    return 4 * wheel - 1;
+}
+
+GraphTablePlace GraphSlotPlace(int slot) {
+    const bool odd = slot % 2 != 0;
+    if (slot <= 24) return {odd ? 0 : 1, (slot + 1) / 2};
+    return {odd ? 2 : 3, (slot - 23) / 2};
+}
+
+GraphWheelTable BuildGraphWheelTable(const BrakeGraph& g, int wheelCount) {
+    GraphWheelTable t;
+    const bool shares = wheelCount < 25;
+    for (int group = 0; group < GraphTableGroups; ++group) {
+        if (shares && group % 2 != 0)
+            t.heads[std::size_t(group)] = {QString(), QStringLiteral("%Brake"), QStringLiteral("Eff"), QString()};
+        else
+            t.heads[std::size_t(group)] = {QStringLiteral("Brake"), QStringLiteral("Speed"), QStringLiteral("Distance"),
+                                           QStringLiteral("Time")};
+    }
+    const NumberFormat two{2};
+    const auto fixed = [](double v) { return FormatDecimalsAt(v, 2); };
+    for (int w = 1; w <= std::min(wheelCount, MaxWheels); ++w) {
+        const int k = GraphSlotOfWheel(w, wheelCount);
+        if (k < 1 || k > GraphTableSlots) continue;
+        auto& slot = t.cells[std::size_t(k)];
+        slot[0] = QString::number(w);
+        const GraphWheelMark& m = g.marks[std::size_t(w)];
+        if (!m.set) continue;
+        slot[1] = TrimmedNumberText(m.speed, two);
+        slot[2] = TrimmedNumberText(m.distance, two);
+        slot[3] = fixed(m.time);
+        if (shares && k + 1 <= GraphTableSlots) {
+            t.cells[std::size_t(k + 1)][1] = fixed(m.braking);
+            t.cells[std::size_t(k + 1)][2] = fixed(m.efficiency);
+        }
+    }
+    return t;
+}
+
 }  // namespace molvane::abk

@@ -111,6 +111,25 @@ private:
     std::array<bool, MaxWheels + 1> noForceMarked_{};
 };
 
+// The graph's wheel table: 48 slots in four groups of four columns (Brake, Speed,
+// Distance, Time), twelve rows a group. With 25 wheels or more wheel w sits in slot w;
+// with 13 to 24 in slot 2w - 1, with 12 or fewer in slot 4w - 1, and the even slot
+// beside it (groups 2 and 4, headed "%Brake" and "Eff") shows its braking share and
+// efficiency.
+inline constexpr int GraphTableSlots = 48, GraphTableGroups = 4, GraphTableRows = 12, GraphTableColumns = 4;
+int GraphSlotOfWheel(int wheel, int wheelCount);
+// Group (0..3) and row (1..12) of slot s.
+struct GraphTablePlace {
+    int group = 0, row = 1;
+};
+GraphTablePlace GraphSlotPlace(int slot);
+struct GraphWheelTable {
+    std::array<std::array<QString, GraphTableColumns>, GraphTableGroups> heads{};
+    std::array<std::array<QString, GraphTableColumns>, GraphTableSlots + 1> cells{};  // slot 1..48
+};
+// The table as the marks of `g` fill it (numbers at two decimals, no unit labels).
+GraphWheelTable BuildGraphWheelTable(const BrakeGraph& g, int wheelCount);
+
 }  // namespace molvane::abk
 
 namespace molvane::abk {

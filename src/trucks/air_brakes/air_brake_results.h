@@ -13,6 +13,8 @@
 namespace molvane::abk {
 
 inline constexpr int RunLineValues = 13, ResultColumns = 21;
+// LabelD index of the totals row's caption, after the run line's values.
+inline constexpr int TotalsCaption = RunLineValues + 1;
 
 // The headings of the run line (1..13) and of the wheel table's columns (0..20).
 extern const std::array<const char*, RunLineValues + 1> RunLineHeadings;

@@ -290,34 +290,45 @@ BrakeSimulation RunStoppingSimulation(const AirBrakeCase& inputs, const pushrod:
     return sim;
 }
 
+InitialSpeedSolver::InitialSpeedSolver(const AirBrakeCase& inputs, const pushrod::ChartTable& chart,
+                                       double targetDistance, RunOptions options)
+    : trial_(inputs), chart_(&chart), options_(options), target_(targetDistance), bestMiss_(INFINITY) {
+    // The first trial is the speed the data holds; then the middle of the bracket.
+    speed_ = inputs.initialSpeed.or0();
+}
+
+void InitialSpeedSolver::step() {
+    if (done_) return;
+    ++pass_;
+    trial_.initialSpeed = speed_;
+    const BrakeSimulation sim = RunStoppingSimulation(trial_, *chart_, options_);
+    const double distance = sim.state().runDistance;
+    const double miss = std::abs(distance - target_);
+    lastSpeed_ = speed_;
+    lastDistance_ = distance;
+    best_.passes = pass_;
+    if (!(miss >= bestMiss_)) {
+        bestMiss_ = miss;
+        best_.initialSpeed = speed_;
+        best_.distance = distance;
+    }
+    if (miss < SolverTolerance) {
+        best_.met = true;
+        best_.initialSpeed = speed_;
+        best_.distance = distance;
+        done_ = true;
+        return;
+    }
+    (distance > target_ ? high_ : low_) = speed_;
+    speed_ = high_ - (high_ - low_) / 2;
+    if (pass_ >= SolverPassLimit) done_ = true;
+}
+
 SpeedSolve SolveInitialSpeed(const AirBrakeCase& inputs, const pushrod::ChartTable& chart, double targetDistance,
                              RunOptions options) {
-    AirBrakeCase trial = inputs;
-    double high = 300.0, low = 1.0;
-    double speed = inputs.initialSpeed.or0();
-    SpeedSolve best;
-    double bestMiss = INFINITY;
-    for (int pass = 1; pass <= SolverPassLimit; ++pass) {
-        trial.initialSpeed = speed;
-        const BrakeSimulation sim = RunStoppingSimulation(trial, chart, options);
-        const double distance = sim.state().runDistance;
-        const double miss = std::abs(distance - targetDistance);
-        best.passes = pass;
-        if (!(miss >= bestMiss)) {
-            bestMiss = miss;
-            best.initialSpeed = speed;
-            best.distance = distance;
-        }
-        if (miss < SolverTolerance) {
-            best.met = true;
-            best.initialSpeed = speed;
-            best.distance = distance;
-            break;
-        }
-        (distance > targetDistance ? high : low) = speed;
-        speed = high - (high - low) / 2;
-    }
-    return best;
+    InitialSpeedSolver solver(inputs, chart, targetDistance, options);
+    while (!solver.done()) solver.step();
+    return solver.result();
 }
 
 }  // namespace molvane::abk

@@ -158,4 +158,29 @@ inline constexpr double SolverTolerance = 1e-6;
 SpeedSolve SolveInitialSpeed(const AirBrakeCase& inputs, const pushrod::ChartTable& chart, double targetDistance,
                              RunOptions options = {});
 
+// The same solve one pass (one whole run) at a time, for a window that shows its
+// progress between passes.
+class InitialSpeedSolver {
+public:
+    InitialSpeedSolver(const AirBrakeCase& inputs, const pushrod::ChartTable& chart, double targetDistance,
+                       RunOptions options = {});
+    bool done() const { return done_; }
+    // One pass: a run from the next trial speed; nothing once the solve has ended.
+    void step();
+    const SpeedSolve& result() const { return best_; }
+    // The speed and the stopping distance of the last pass.
+    double lastSpeed() const { return lastSpeed_; }
+    double lastDistance() const { return lastDistance_; }
+
+private:
+    AirBrakeCase trial_;
+    const pushrod::ChartTable* chart_;
+    RunOptions options_;
+    double target_ = 0, high_ = 300.0, low_ = 1.0, speed_ = 0, bestMiss_ = 0;
+    double lastSpeed_ = 0, lastDistance_ = 0;
+    int pass_ = 0;
+    bool done_ = false;
+    SpeedSolve best_;
+};
+
 }  // namespace molvane::abk

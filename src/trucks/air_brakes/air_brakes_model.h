@@ -30,8 +30,9 @@ inline constexpr int TargetDistanceInput = 0, SurfaceLeftInput = 1, TireDifferen
                      AbsAdjustInput = 50;
 // The finite-difference menu: right friction min/max 14, 15; left 24, 25; speed,
 // distance, temperature and air pressure min/max 26 to 33; the range percentage 34.
-inline constexpr int FdRightMin = 14, FdRightMax = 15, FdLeftMin = 24, FdLeftMax = 25, FdSpeedMin = 26,
-                     FdRangePercent = 34;
+inline constexpr int FdRightMin = 14, FdRightMax = 15, FdLeftMin = 24, FdLeftMax = 25, FdSpeedMin = 26, FdSpeedMax = 27,
+                     FdDistanceMin = 28, FdDistanceMax = 29, FdTemperatureMin = 30, FdTemperatureMax = 31,
+                     FdPressureMin = 32, FdPressureMax = 33, FdRangePercent = 34;
 // The matrix row cells: 100 + row distance, 200 + left friction, 300 + grade,
 // 400 + air pressure, 500 + right friction (rows 1..15); 600 the spring-brake air.
 inline constexpr int MatrixDistanceBase = 100, MatrixLeftBase = 200, MatrixGradeBase = 300, MatrixAirBase = 400,

@@ -3,6 +3,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -13,6 +14,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
@@ -23,6 +25,7 @@
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
 #include "forms/picture_box.h"
+#include "forms/slice_runner.h"
 #include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
@@ -46,8 +49,8 @@ constexpr const char* NoFrictionMessage = "Surface Friction must be greater than
 }  // namespace
 
 void frmScam5::buildResults(QWidget* parent) {
-    auto* frame =
-        Frame.add(7, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brakes  -  Initial Brake Temperature: 300 Degrees "
+    auto* frame = Frame.add(
+        ResultFrame, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brakes  -  Initial Brake Temperature: 300 Degrees "
                                                   "Fahrenheit"),
                                    parent));
     auto* box = new QVBoxLayout(frame);
@@ -73,14 +76,14 @@ void frmScam5::buildResults(QWidget* parent) {
         QStringLiteral("Axle-Side | ABS Disc = LtBlue / ABS CNV = Gray / CNV = Green / Failed = Red / Inop = Black"));
     box->addWidget(ResultGrid);
     auto* foot = new QHBoxLayout;
-    LabelD.add(14, new QLabel(QStringLiteral("Totals"), frame));
-    foot->addWidget(LabelD(14));
+    LabelD.add(TotalsCaption, new QLabel(QStringLiteral("Totals"), frame));
+    foot->addWidget(LabelD(TotalsCaption));
     Label19 = new QLabel(QStringLiteral("Page 1 of 1"), frame);
     foot->addWidget(Label19);
     static const char* const captions[] = {"", "Return", "Simulation", "Next Page", "Previous Page", "&!"};
     for (int i = 1; i <= 5; ++i)
         foot->addWidget(Option5.add(i, new QPushButton(QString::fromLatin1(captions[i]), frame)));
-    Option5(5)->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
+    Option5(ResultSimulationNoMatrix)->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
     Option5.onClick([this](int i) { Option5_Click(i); });
     foot->addStretch();
     box->addLayout(foot);
@@ -89,12 +92,45 @@ void frmScam5::buildResults(QWidget* parent) {
     GraphStrip = new QLabel(Picture1);
     GraphStrip->setWordWrap(true);
     GraphStrip->setAutoFillBackground(true);
+    GraphTable = new QWidget(Picture1);
+    GraphTable->setAutoFillBackground(true);
+    auto* table = new QGridLayout(GraphTable);
+    table->setContentsMargins(2, 0, 2, 0);
+    table->setVerticalSpacing(0);
+    ControlArray<QLabel>* tableHeads[] = {&LabelBK4, &LabelS4, &LabelD4, &LabelT4};
+    ControlArray<QLabel>* columns[] = {&LabelPB1, &LabelSP1, &LabelDP1, &LabelTP1};
+    for (int group = 0; group < GraphTableGroups; ++group)
+        for (int col = 0; col < GraphTableColumns; ++col)
+            table->addWidget(tableHeads[col]->add(group + 1, new QLabel(GraphTable)), 0,
+                             group * GraphTableColumns + col);
+    for (int slot = 1; slot <= GraphTableSlots; ++slot) {
+        const GraphTablePlace at = GraphSlotPlace(slot);
+        for (int col = 0; col < GraphTableColumns; ++col)
+            table->addWidget(columns[col]->add(slot, new QLabel(GraphTable)), at.row,
+                             at.group * GraphTableColumns + col);
+    }
+    // Each column wide enough for its widest head and a value of a long stop, so a
+    // value that appears during the replay moves nothing.
+    const QFontMetrics fm = GraphTable->fontMetrics();
+    const int columnWidth[] = {
+        fm.horizontalAdvance(QStringLiteral("Brake")) + 6, fm.horizontalAdvance(QStringLiteral("%Brake 88")) + 6,
+        fm.horizontalAdvance(QStringLiteral("Distance 8")) + 6, fm.horizontalAdvance(QStringLiteral("888.88")) + 6};
+    for (int col = 0; col < GraphTableColumns; ++col) {
+        for (int group = 1; group <= GraphTableGroups; ++group)
+            (*tableHeads[col])(group)->setMinimumWidth(columnWidth[col]);
+        for (int slot = 1; slot <= GraphTableSlots; ++slot) (*columns[col])(slot)->setMinimumWidth(columnWidth[col]);
+    }
+    // Room for the plot above and, on the lower panel, the strip and the table's
+    // thirteen rows; as wide as the table.
+    const int spacing = GraphStrip->fontMetrics().lineSpacing();
+    Picture1->setMinimumHeight(std::max(420, (16 * spacing + 8) * 483 / (483 - 258)));
+    Picture1->setMinimumWidth(std::max(640, GraphTable->minimumSizeHint().width() + 8));
     connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
         FreehandDown(button, x, y);
         if (button == 2)
-            HandleGraphClick(2);
+            HandleGraphClick(GraphPauseOrReplay);
         else if (button != 1)
-            HandleGraphClick(4);
+            HandleGraphClick(GraphLeave);
     });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int button, int, double x, double y) { FreehandMove(*Picture1, button, x, y); });
@@ -104,6 +140,18 @@ void frmScam5::buildResults(QWidget* parent) {
     ResultMessage->setWordWrap(true);
     ResultMessage->setFixedHeight(2 * ResultMessage->fontMetrics().lineSpacing());
     box->addWidget(ResultMessage);
+    // The initial-speed solve's panel, shown while the solve runs: its passes and the
+    // speed and distance of its last run.
+    Picture2 = new QGroupBox(QStringLiteral("Computing"), parent);
+    auto* p2 = new QHBoxLayout(Picture2);
+    for (const auto& [slot, head] : {std::pair{SolvePasses, "Iterations:"}, std::pair{SolveSpeed, "Speed:"},
+                                     std::pair{SolveDistance, "Distance:"}}) {
+        p2->addWidget(new QLabel(QString::fromLatin1(head), Picture2));
+        p2->addWidget(SolvePanelValue.add(slot, new QLabel(Picture2)));
+    }
+    p2->addStretch();
+    Picture2->hide();
+    SolveRunner = new SliceRunner(this);
 }
 
 RunOptions frmScam5::runOptions(bool withoutMatrix) const {
@@ -125,18 +173,20 @@ void frmScam5::hideAllPanels() {
 }
 
 void frmScam5::showInputPage() {
-    Frame(7)->hide();
+    Frame(ResultFrame)->hide();
+    Frame(AnalysisMenuFrame)->hide();
+    Frame(AnalysisReportFrame)->hide();
     ShowFinalValues = false;
     Case.gridPage = 0;
     ClearWheelOverrides(Case);
     Case.runFrictionLeft = Case.surfaceFrictionLeft.or0();
     Case.runFrictionRight = Case.surfaceFrictionRight.or0();
-    Frame(15)->hide();
+    Frame(MatrixFrame)->hide();
     Form_Resize();
     ShowWheelGrid();
 }
 
-void frmScam5::ComputeCommand(bool withoutMatrix) {
+void frmScam5::ComputeCommand(bool withoutMatrix, std::function<void()> then) {
     if (withoutMatrix && !(Case.runFrictionLeft > 0)) {
         MessageLine->setText(QString::fromLatin1(NoFrictionMessage));
         return;
@@ -149,14 +199,58 @@ void frmScam5::ComputeCommand(bool withoutMatrix) {
     PrematureStopNotice = true;
     LastSolve.reset();
     if (Case.computeForInitialSpeed) {
-        LastSolve = SolveInitialSpeed(Case, chart(), Case.targetDistance.or0(), runOptions(withoutMatrix));
-        setBound(InitialSpeedInput, LastSolve->initialSpeed);
-        LastRun = RunSimulation(withoutMatrix);
-    } else if (Case.timeStep > 0) {
+        // The solve runs a pass at a time from the event loop, its panel showing each
+        // pass; what follows it runs when it ends.
+        for (int slot : {SolvePasses, SolveSpeed, SolveDistance}) SolvePanelValue(slot)->clear();
+        Picture2->show();
+        const QString caption = Option4(ComputeButton)->text();
+        Option4(ComputeButton)->setText(QStringLiteral("Computing"));
+        ActiveSolve =
+            std::make_unique<InitialSpeedSolver>(Case, chart(), Case.targetDistance.or0(), runOptions(withoutMatrix));
+        afterSolve_ = [this, withoutMatrix, caption, then = std::move(then)] {
+            LastSolve = ActiveSolve->result();
+            ActiveSolve.reset();
+            Option4(ComputeButton)->setText(caption);
+            Picture2->hide();
+            setBound(InitialSpeedInput, LastSolve->initialSpeed);
+            LastRun = RunSimulation(withoutMatrix);
+            if (!HoldResultTables) ShowResultTables();
+            if (then) then();
+        };
+        SolveRunner->start([this] { return SolvePass() ? SliceRunner::Next::More : SliceRunner::Next::Done; });
+        return;
+    }
+    if (Case.timeStep > 0) {
         LastRun = RunSimulation(withoutMatrix);
         setBound(TargetDistanceInput, LastRun->state().runDistance);
     }
     if (!HoldResultTables) ShowResultTables();
+    if (then) then();
+}
+
+bool frmScam5::SolvePass() {
+    if (!ActiveSolve) return false;
+    ActiveSolve->step();
+    showSolvePanel(Picture2, ActiveSolve->result().passes, ActiveSolve->lastSpeed(), ActiveSolve->lastDistance());
+    if (!ActiveSolve->done()) return true;
+    const std::function<void()> after = std::move(afterSolve_);
+    afterSolve_ = nullptr;
+    if (after) after();
+    return false;
+}
+
+void frmScam5::FinishSolve() {
+    if (!ActiveSolve) return;
+    SolveRunner->stop();
+    while (SolvePass()) {
+    }
+}
+
+void frmScam5::StopSolve() {
+    SolveRunner->stop();
+    ActiveSolve.reset();
+    afterSolve_ = nullptr;
+    Picture2->hide();
 }
 
 void frmScam5::InputDataCommand() {
@@ -179,8 +273,8 @@ void frmScam5::ShowResultTables() {
     Results = BuildResultPage(Case, LastRun ? &*LastRun : nullptr, request, s);
     Case.gridPage = Results.gridPage;
     hideAllPanels();
-    Frame(7)->setTitle(Results.title);
-    Frame(7)->show();
+    Frame(ResultFrame)->setTitle(Results.title);
+    Frame(ResultFrame)->show();
     for (int n = 1; n <= RunLineValues + 1; ++n) LabelD(n)->setText(Results.runLine[std::size_t(n)]);
     for (int r = 1; r <= RowsPerPage; ++r) {
         const ResultRow& row = Results.rows[std::size_t(r)];
@@ -206,10 +300,10 @@ void frmScam5::ShowResultTables() {
     ResultGrid->setCell(RowsPerPage, ColBrakeForce, Results.totalBrakeForce);
     ResultGrid->setCell(RowsPerPage, ColBraking, Results.totalBraking);
     Label19->setText(Results.pageLabel);
-    Option5(3)->setEnabled(Results.nextEnabled);
-    Option5(4)->setEnabled(Results.previousEnabled);
-    Option5(3)->setVisible(Results.pageButtonsShown);
-    Option5(4)->setVisible(Results.pageButtonsShown);
+    Option5(ResultNextPage)->setEnabled(Results.nextEnabled);
+    Option5(ResultPreviousPage)->setEnabled(Results.previousEnabled);
+    Option5(ResultNextPage)->setVisible(Results.pageButtonsShown);
+    Option5(ResultPreviousPage)->setVisible(Results.pageButtonsShown);
     QString message = Results.prematureMessage;
     if (LastSolve && !LastSolve->met)
         message += (message.isEmpty() ? QString() : QStringLiteral("\n")) +
@@ -219,19 +313,19 @@ void frmScam5::ShowResultTables() {
 }
 
 void frmScam5::Option5_Click(int index) {
-    if (QPushButton* compute = Option4(4))
+    if (QPushButton* compute = Option4(ComputeButton))
         compute->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Speed")
                                                      : QStringLiteral("Compute for Distance"));
     PrematureStopNotice = false;
     switch (index) {
-        case 1:
+        case ResultReturn:
             showInputPage();
             break;
-        case 3:
+        case ResultNextPage:
             ++Case.gridPage;
             ShowResultTables();
             break;
-        case 4:
+        case ResultPreviousPage:
             --Case.gridPage;
             ShowResultTables();
             break;
@@ -252,11 +346,13 @@ void frmScam5::SimulationCommand(bool withoutMatrix) {
         for (int w = 1; w <= Case.wheelCount; ++w) Case.wheel(w).wheelOverridePressure = 0;
     HoldResultTables = true;
     if (Case.computeForInitialSpeed) {
-        // The solve keeps the matrix out for "&!" as well.
-        ComputeCommand(withoutMatrix);
-    } else {
-        LastRun = RunSimulation(withoutMatrix);
+        // The solve keeps the matrix out for "&!" as well; the graph follows it.
+        ComputeCommand(withoutMatrix, [this] {
+            if (Case.timeStep > 0) ShowSimulationGraph();
+        });
+        return;
     }
+    LastRun = RunSimulation(withoutMatrix);
     if (Case.timeStep > 0) ShowSimulationGraph();
 }
 
@@ -267,7 +363,7 @@ void frmScam5::ShowSimulationGraph() {
     Runner->stop();
     ActiveReplay.reset();  // a replay given up leaves its files as they were
     hideAllPanels();
-    Frame(7)->hide();
+    Frame(ResultFrame)->hide();
     Picture1->show();
     Picture1->raise();
     Picture1->SetAutoRedraw(true);
@@ -280,8 +376,9 @@ void frmScam5::ShowSimulationGraph() {
     Replay& r = *ActiveReplay;
     r.graph.setup(*Picture1, r.sim, LastRun->state().runDistance, *LastRun, s, c.GraphPalette);
     r.writer = std::make_unique<BrakeOutputWriter>(
-        r.sim, c.ProgramFolder, c.ProgramTitle + QStringLiteral("  ") + Frame(1)->title() + QStringLiteral(" - "),
-        c.CaseFileName, QDateTime::currentDateTime(), s);
+        r.sim, c.ProgramFolder,
+        c.ProgramTitle + QStringLiteral("  ") + Frame(InputsFrame)->title() + QStringLiteral(" - "), c.CaseFileName,
+        QDateTime::currentDateTime(), s);
     r.observer.writer = r.writer.get();
     r.observer.graph = &r.graph;
     r.observer.picture = Picture1;
@@ -311,7 +408,7 @@ void frmScam5::finishReplay() {
     r.graph.finish(r.sim, ctx().settings);
     r.files = r.writer->finish(ctx().OutputFilesOn);
     Picture1->SetAutoRedraw(true);
-    Option4(7)->setEnabled(true);
+    Option4(OutputButton)->setEnabled(true);
 }
 
 void frmScam5::showGraphStrip() {
@@ -323,8 +420,27 @@ void frmScam5::showGraphStrip() {
     if (!ActiveReplay->files.messages.isEmpty())
         text += QStringLiteral("\n") + ActiveReplay->files.messages.join(QStringLiteral("\n"));
     GraphStrip->setText(text);
-    GraphStrip->setGeometry(4, Picture1->height() - 3 * GraphStrip->fontMetrics().lineSpacing() - 4,
-                            Picture1->width() - 8, 3 * GraphStrip->fontMetrics().lineSpacing());
+    // The strip and the table lie on the lower panel, below the plot.
+    const int top = Picture1->height() * 258 / 483, lines = 3 * GraphStrip->fontMetrics().lineSpacing();
+    GraphStrip->setGeometry(4, top, Picture1->width() - 8, lines);
+    GraphTable->setGeometry(4, top + lines, Picture1->width() - 8, std::max(0, Picture1->height() - top - lines - 4));
+    showGraphTable();
+}
+
+void frmScam5::showGraphTable() {
+    if (!ActiveReplay) return;
+    const GraphWheelTable t = BuildGraphWheelTable(ActiveReplay->graph, ActiveReplay->sim.wheelCount());
+    const auto set = [](QLabel* l, const QString& text) {
+        if (l->text() != text) l->setText(text);
+    };
+    ControlArray<QLabel>* heads[] = {&LabelBK4, &LabelS4, &LabelD4, &LabelT4};
+    ControlArray<QLabel>* columns[] = {&LabelPB1, &LabelSP1, &LabelDP1, &LabelTP1};
+    for (int group = 0; group < GraphTableGroups; ++group)
+        for (int col = 0; col < GraphTableColumns; ++col)
+            set((*heads[col])(group + 1), t.heads[std::size_t(group)][std::size_t(col)]);
+    for (int slot = 1; slot <= GraphTableSlots; ++slot)
+        for (int col = 0; col < GraphTableColumns; ++col)
+            set((*columns[col])(slot), t.cells[std::size_t(slot)][std::size_t(col)]);
 }
 
 void frmScam5::HandleGraphClick(int code) {
@@ -357,11 +473,11 @@ void frmScam5::HandleGraphClick(int code) {
 bool frmScam5::Form_KeyPress(int ascii) {
     if (Picture1 && !Picture1->isHidden()) {
         if (ascii == 27 || ascii == 17) {
-            HandleGraphClick(4);
+            HandleGraphClick(GraphLeave);
             return true;
         }
         if (ascii == 32) {
-            HandleGraphClick(2);
+            HandleGraphClick(GraphPauseOrReplay);
             return true;
         }
     }
@@ -389,7 +505,7 @@ void frmScam5::saveAndOpenReport(const QString& name, const QString& text) {
         c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
     const QSignalBlocker b(Check4);
     Check4->setChecked(false);
-    Option4(0)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
+    Option4(ForceChartButton)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
 }
 
 void frmScam5::ForceChartCommand() {
@@ -405,7 +521,7 @@ void frmScam5::ForceChartCommand() {
     } else {
         types = all;
         // No chamber stays selected in the chooser.
-        QButtonGroup* group = Option2(1)->group();
+        QButtonGroup* group = Option2(FirstChamberOption)->group();
         if (group) group->setExclusive(false);
         for (int i = 1; i <= 18; ++i) {
             const QSignalBlocker b(Option2(i));
@@ -432,6 +548,7 @@ void frmScam5::SegmentedRunCommand() {
         return;
     }
     ComputeCommand(false);
+    FinishSolve();
     std::optional<BrakeSimulation> segment = LastRun;
     showInputPage();
     ctx().CaseFileName.clear();
@@ -446,7 +563,7 @@ void frmScam5::SegmentedRunCommand() {
         if (segment && w <= segment->wheelCount()) wh.brakeActivationTime += segment->wheelData(w).brakingTime;
         wh.brakingTime = 0;
     }
-    Option4(10)->setEnabled(true);
+    Option4(RemoveBatButton)->setEnabled(true);
     MessageLine->setText((saved.isEmpty()
                               ? QString()
                               : QStringLiteral("The finished segment was saved as ") + saved + QStringLiteral(". ")) +
@@ -460,7 +577,7 @@ void frmScam5::RemoveActivationTimeCommand() {
         Case.wheel(w).brakingTime = 0;
     }
     Case.segmentedRun = 0;
-    Option4(10)->setEnabled(false);
+    Option4(RemoveBatButton)->setEnabled(false);
 }
 
 }  // namespace molvane::abk

@@ -111,7 +111,7 @@ void frmScam5::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // ---- Main inputs: the binding table -----------------------------------------------
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brake"), this)));
+    GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brake"), this)));
     const auto absUnit = [this] { return Case.absAdjustAbsolute ? InputUnit::Pressure : InputUnit::None; };
     const struct {
         int i;
@@ -153,31 +153,34 @@ void frmScam5::build() {
     setDragFactorOption(Option10, SurfaceLeftInput);
     in.options(Option8, {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
     Option8.onClick([this](int i) {
+        StopSolve();
         Case.computeForInitialSpeed = i == 2;
-        Option4(4)->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Initial Speed")
-                                                        : QStringLiteral("Compute for Distance"));
-        Option4(1)->setEnabled(!Case.computeForInitialSpeed);
+        Option4(ComputeButton)
+            ->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Initial Speed")
+                                                  : QStringLiteral("Compute for Distance"));
+        Option4(SegRunButton)->setEnabled(!Case.computeForInitialSpeed);
         refresh();
     });
     in.options(Option12, {{0, QStringLiteral("#")}, {1, QStringLiteral("%")}});
-    Option12(0)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Absolute Value)"));
-    Option12(1)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Percent)"));
+    Option12(AbsAbsoluteOption)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Absolute Value)"));
+    Option12(AbsPercentOption)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Percent)"));
     Option12.onClick([this](int i) {
         Case.absAdjustAbsolute = i == 0;
         showInputsInUnits();
         recompute();
     });
-    in.button(Option4, 4, QStringLiteral("Compute for Distance"))
+    in.button(Option4, ComputeButton, QStringLiteral("Compute for Distance"))
         ->setToolTip(QStringLiteral("Compute for Final Values"));
-    in.button(Option4, 13, QStringLiteral("&!"))->setToolTip(QStringLiteral("Compute (without Matrix data)"));
+    in.button(Option4, ComputeNoMatrixButton, QStringLiteral("&!"))
+        ->setToolTip(QStringLiteral("Compute (without Matrix data)"));
     MessageLine = in.text({});
     MessageLine->setWordWrap(true);
     // Room for the longest message, so one appearing moves no input below it.
     MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputsFrame));
 
     // ---- Termination, increment, the "Set Defaults" prompt ------------------------------
-    GridBuilder term(Frame.add(5, new QGroupBox(QStringLiteral("Termination"), this)));
+    GridBuilder term(Frame.add(TerminationFrame, new QGroupBox(QStringLiteral("Termination"), this)));
     term.options(Option3,
                  {{1, QStringLiteral("Final Speed")}, {2, QStringLiteral("Time")}, {3, QStringLiteral("Dist")}});
     addInput(term, {TerminationTimeInput, InputUnit::None, &Case.terminationTimeTyped}, QStringLiteral("Time"),
@@ -191,13 +194,13 @@ void frmScam5::build() {
         if (i != 3) setBound(TerminationDistanceInput, Quantity());
         refresh();
     });
-    left->addWidget(Frame(5));
-    GridBuilder prompt(Frame.add(9, new QGroupBox(QStringLiteral("Set Defaults"), this)));
-    Frame(9)->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
+    left->addWidget(Frame(TerminationFrame));
+    GridBuilder prompt(Frame.add(SetDefaultsFrame, new QGroupBox(QStringLiteral("Set Defaults"), this)));
+    Frame(SetDefaultsFrame)->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
     prompt.options(Option7, {{1, QStringLiteral("Yes")}, {2, QStringLiteral("No")}});
     Option7.onClick([this](int i) { Option7_Click(i); });
-    left->addWidget(Frame(9));
-    GridBuilder inc(Frame.add(8, new QGroupBox(QStringLiteral("Computation Increment"), this)));
+    left->addWidget(Frame(SetDefaultsFrame));
+    GridBuilder inc(Frame.add(IncrementFrame, new QGroupBox(QStringLiteral("Computation Increment"), this)));
     inc.options(Option6, {{0, QStringLiteral("0.033 Sec ")},
                           {1, QStringLiteral("0.1 Sec ")},
                           {2, QStringLiteral("0.01 Sec")},
@@ -206,55 +209,70 @@ void frmScam5::build() {
         static const double steps[] = {0.033, 0.1, 0.01, 0.001};
         Case.timeStep = steps[std::clamp(i, 0, 3)];
     });
-    left->addWidget(Frame(8));
+    left->addWidget(Frame(IncrementFrame));
 
     // ---- Command bar -----------------------------------------------------------------
-    GridBuilder cmd(Frame.add(6, new QGroupBox(QString(), this)));
-    cmd.button(Option4, 5, QStringLiteral("Open .TRK File"));
-    cmd.button(Option4, 6, QStringLiteral("Save .TRK File"));
-    cmd.button(Option4, 0, QStringLiteral("Force Chart"))
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
+    cmd.button(Option4, OpenButton, QStringLiteral("Open .TRK File"));
+    cmd.button(Option4, SaveButton, QStringLiteral("Save .TRK File"));
+    cmd.button(Option4, ForceChartButton, QStringLiteral("Force Chart"))
         ->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));
-    cmd.button(Option4, 9, QStringLiteral("Formulae"))
+    cmd.button(Option4, FormulaeButton, QStringLiteral("Formulae"))
         ->setToolTip(QStringLiteral("Revised Brake Formulae from Program"));
-    cmd.button(Option4, 1, QStringLiteral("SegRun (Next)"))
+    ArticleButton = new QPushButton(QStringLiteral("&!"));
+    ArticleButton->setToolTip(
+        QStringLiteral("Pushrod Force Documentation (BrakeForceUpdatedArticle.pdf) on the "
+                       "Maker's Web Site"));
+    cmd.span(ArticleButton);
+    connect(ArticleButton, &QPushButton::clicked, this, [this] { ArticleCommand(); });
+    cmd.button(Option4, AnalysisButton, QStringLiteral("FD Analysis"))
+        ->setToolTip(QStringLiteral("Finite Difference Analysis"));
+    cmd.button(Option4, SegRunButton, QStringLiteral("SegRun (Next)"))
         ->setToolTip(QStringLiteral("For Segmented Runs Only: Sets New Initial and Final Speeds"));
-    cmd.button(Option4, 10, QStringLiteral("Remove BAT"))
+    cmd.button(Option4, RemoveBatButton, QStringLiteral("Remove BAT"))
         ->setToolTip(QStringLiteral("Permanently Remove Brake Activation Time (BAT) from Segmented Run"));
-    Option4(10)->setEnabled(false);
-    cmd.button(Option4, 2, QStringLiteral("Input Data"))
+    Option4(RemoveBatButton)->setEnabled(false);
+    cmd.button(Option4, InputDataButton, QStringLiteral("Input Data"))
         ->setToolTip(QStringLiteral("View Entered Data for all Wheels"));
-    cmd.button(Option4, 3, QStringLiteral("Simulation"))->setToolTip(QStringLiteral("Simulation"));
-    cmd.button(Option4, 12, QStringLiteral("&!"))->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
-    cmd.button(Option4, 7, QStringLiteral("Output"))
+    cmd.button(Option4, SimulationButton, QStringLiteral("Simulation"))->setToolTip(QStringLiteral("Simulation"));
+    cmd.button(Option4, SimulationNoMatrixButton, QStringLiteral("&!"))
+        ->setToolTip(QStringLiteral("Simulation (without Matrix data)"));
+    cmd.button(Option4, OutputButton, QStringLiteral("Output"))
         ->setToolTip(QStringLiteral("View Output File \"MOTrkBrkDataFile.out\" "));
-    Option4(7)->setEnabled(false);
-    cmd.button(Option4, 11, QStringLiteral("Matrix Empty"));
-    cmd.button(Option4, 18, QStringLiteral("Set Defaults"))
+    Option4(OutputButton)->setEnabled(false);
+    cmd.button(Option4, MatrixButton, QStringLiteral("Matrix Empty"));
+    cmd.button(Option4, SetDefaultsButton, QStringLiteral("Set Defaults"))
         ->setToolTip(QStringLiteral("Set Generic Defaults for Brake"));
     Option4.onClick([this](int i) { Option4_Click(i); });
     cmd.span(checkNP());
     cmd.span(frameNP());
-    left->addWidget(Frame(6));
+    left->addWidget(Frame(CommandFrame));
     left->addStretch();
 
     buildGrid(this);
-    right->addWidget(Frame(4));
+    right->addWidget(Frame(BrakeGridFrame));
     right->addWidget(Frame3);
     buildMatrix(this);
     buildResults(this);
-    right->addWidget(Frame(7));
-    Frame(7)->hide();
+    right->addWidget(Frame(ResultFrame));
+    Frame(ResultFrame)->hide();
+    buildAnalysis(this);
+    right->addWidget(Frame(AnalysisMenuFrame));
+    Frame(AnalysisMenuFrame)->hide();
+    right->addWidget(Frame(AnalysisReportFrame));
+    Frame(AnalysisReportFrame)->hide();
     right->addWidget(Picture1);
     Picture1->hide();
-    right->addWidget(Frame(15));
+    right->addWidget(Picture2);
+    right->addWidget(Frame(MatrixFrame));
     right->addStretch();
-    Frame(15)->hide();
-    Frame(9)->hide();
-    Frame(2)->hide();
+    Frame(MatrixFrame)->hide();
+    Frame(SetDefaultsFrame)->hide();
+    Frame(SpringAirFrame)->hide();
 }
 
 void frmScam5::buildGrid(QWidget* parent) {
-    auto* frame = Frame.add(4, new QGroupBox(QStringLiteral("Brake Status"), parent));
+    auto* frame = Frame.add(BrakeGridFrame, new QGroupBox(QStringLiteral("Brake Status"), parent));
     auto* box = new QVBoxLayout(frame);
     auto* top = new QHBoxLayout;
     Check0 = new QCheckBox(QStringLiteral("Enhanced ABS Computations"), frame);
@@ -311,9 +329,10 @@ void frmScam5::buildGrid(QWidget* parent) {
     head(col++, QStringLiteral("Type"), QStringLiteral("Chamber Type"));
     LabelISH.add(2, head(col, QStringLiteral("ABS/S"), QStringLiteral("Check for ABS / Sensor Location")));
     col += 2;
-    LabelISH.add(10, head(col, QStringLiteral("M/X"),
-                          QStringLiteral("Single ABS Control Modulator for Axle controls Pressure at both Chambers - "
-                                         "(Lower Pressure is Default / X = Cross-wired uses Higher Pressure)")));
+    LabelISH.add(ModulatorHead,
+                 head(col, QStringLiteral("M/X"),
+                      QStringLiteral("Single ABS Control Modulator for Axle controls Pressure at both Chambers - "
+                                     "(Lower Pressure is Default / X = Cross-wired uses Higher Pressure)")));
     col += 2;
     LabelISH.add(3, head(col, QStringLiteral("Air Disc"), QStringLiteral("Check for Air Disc / Lift (measured)")));
     col += 2;
@@ -408,9 +427,9 @@ void frmScam5::buildGrid(QWidget* parent) {
     Command1.add(0, new QPushButton(QStringLiteral("< Previous"), frame));
     Label6 = new QLabel(QStringLiteral("Page ? of ?"), frame);
     Command1.add(1, new QPushButton(QStringLiteral("Next >"), frame));
-    pages->addWidget(Command1(0));
+    pages->addWidget(Command1(PreviousPageButton));
     pages->addWidget(Label6);
-    pages->addWidget(Command1(1));
+    pages->addWidget(Command1(NextPageButton));
     pages->addStretch();
     Command1.onClick([this](int i) { Command1_Click(i); });
     box->addLayout(pages);
@@ -433,7 +452,8 @@ void frmScam5::buildGrid(QWidget* parent) {
 }
 
 void frmScam5::buildMatrix(QWidget* parent) {
-    auto* frame = Frame.add(15, new QGroupBox(QStringLiteral("Matrix - Red Columns are Mandatory Inputs"), parent));
+    auto* frame =
+        Frame.add(MatrixFrame, new QGroupBox(QStringLiteral("Matrix - Red Columns are Mandatory Inputs"), parent));
     auto* outer = new QHBoxLayout(frame);
     auto* rowsGrid = new QGridLayout;
     rowsGrid->setHorizontalSpacing(3);
@@ -481,7 +501,7 @@ void frmScam5::buildMatrix(QWidget* parent) {
 
     auto* side = new QVBoxLayout;
     auto* axles = new QGroupBox(QStringLiteral("Axle - Side"), frame);
-    Frame.add(3, axles);
+    Frame.add(MatrixWheelsFrame, axles);
     auto* boxes = new QGridLayout(axles);
     boxes->setVerticalSpacing(0);
     for (int w = 1; w <= MaxWheels; ++w) {
@@ -500,7 +520,7 @@ void frmScam5::buildMatrix(QWidget* parent) {
     Label26 = new QLabel(QStringLiteral("<--- Click 'PSI', 'Sen' or 'Lock' to Select"), frame);
     Label26->setWordWrap(true);
     side->addWidget(Label26);
-    auto* spring = Frame.add(2, new QGroupBox(QStringLiteral("Spring Brake Equivalent Air "), frame));
+    auto* spring = Frame.add(SpringAirFrame, new QGroupBox(QStringLiteral("Spring Brake Equivalent Air "), frame));
     GridBuilder sb(spring);
     Label27 = sb.text(QStringLiteral("Spring Brake Equivalent Air"));
     const InputRow air = sb.input(Label, SpringAirInput, QStringLiteral("Air"), {},
@@ -509,10 +529,10 @@ void frmScam5::buildMatrix(QWidget* parent) {
     side->addWidget(spring);
     auto* clear = new QGroupBox(frame);
     GridBuilder cb(clear);
-    cb.button(Option4, 14, QStringLiteral("Clear All Matrix Entries"));
-    cb.button(Option4, 15, QStringLiteral("Clear Sur/Grd/Air"));
-    cb.button(Option4, 16, QStringLiteral("Clear Psi/Sen/Lock/SB"));
-    cb.button(Option4, 17, QStringLiteral("Return"));
+    cb.button(Option4, ClearMatrixButton, QStringLiteral("Clear All Matrix Entries"));
+    cb.button(Option4, ClearRowsButton, QStringLiteral("Clear Sur/Grd/Air"));
+    cb.button(Option4, ClearMarksButton, QStringLiteral("Clear Psi/Sen/Lock/SB"));
+    cb.button(Option4, MatrixReturnButton, QStringLiteral("Return"));
     side->addWidget(clear);
     side->addStretch();
     outer->addLayout(side);
@@ -530,28 +550,31 @@ void frmScam5::Form_Load() {
         SyncTypedInputs(Case);
     }
     {
-        const QSignalBlocker b1(Option1(1)), b9(Option9(1)), b11(Option11(2)), b12(Option12(0)), b8(Option8(1));
-        Option1(Case.pushrodChartNew ? 1 : 0)->setChecked(true);
-        Option9(Case.coldStrokeDisplay ? 1 : 2)->setChecked(true);
+        const QSignalBlocker b1(Option1(NewChartOption)), b9(Option9(ColdStrokeOption)),
+            b11(Option11(AbsTwoDecimalsOption)), b12(Option12(AbsAbsoluteOption)),
+            b8(Option8(ComputeForDistanceOption));
+        Option1(Case.pushrodChartNew ? NewChartOption : OldChartOption)->setChecked(true);
+        Option9(Case.coldStrokeDisplay ? ColdStrokeOption : DynamicStrokeOption)->setChecked(true);
         Option11(std::clamp(Case.absPrecision, 2, 4))->setChecked(true);
-        Option12(Case.absAdjustAbsolute ? 0 : 1)->setChecked(true);
-        Option8(Case.computeForInitialSpeed ? 2 : 1)->setChecked(true);
+        Option12(Case.absAdjustAbsolute ? AbsAbsoluteOption : AbsPercentOption)->setChecked(true);
+        Option8(Case.computeForInitialSpeed ? ComputeForSpeedOption : ComputeForDistanceOption)->setChecked(true);
     }
     refresh();
 }
 
 void frmScam5::Form_Resize() {
     ProgramContext& c = ctx();
-    Frame(9)->hide();
-    if (!Frame(7)->isHidden()) return;  // the result page stays until "Return"
-    if (Frame(15)->isHidden()) {
-        Frame(4)->show();
+    Frame(SetDefaultsFrame)->hide();
+    // The result page and the analysis report stay until "Return".
+    if (!Frame(ResultFrame)->isHidden() || !Frame(AnalysisReportFrame)->isHidden()) return;
+    if (Frame(MatrixFrame)->isHidden() && Frame(AnalysisMenuFrame)->isHidden()) {
+        Frame(BrakeGridFrame)->show();
         Frame3->show();
     }
-    Frame(1)->show();
-    Frame(5)->show();
-    Frame(8)->show();
-    Frame(6)->show();
+    Frame(InputsFrame)->show();
+    Frame(TerminationFrame)->show();
+    Frame(IncrementFrame)->show();
+    Frame(CommandFrame)->show();
     // Distance and initial speed by what is solved for.
     const bool forSpeed = Case.computeForInitialSpeed;
     Label(TargetDistanceInput)->setVisible(forSpeed);
@@ -559,7 +582,7 @@ void frmScam5::Form_Resize() {
     Label(TerminationTimeInput)->setVisible(Case.terminationMode == 2);
     Label(TerminationDistanceInput)->setVisible(Case.terminationMode == 3);
     {
-        const QSignalBlocker b(Option3(1));
+        const QSignalBlocker b(Option3(FinalSpeedTermination));
         if (Option3(Case.terminationMode)) {
             const QSignalBlocker bt(Option3(Case.terminationMode));
             Option3(Case.terminationMode)->setChecked(true);
@@ -579,22 +602,24 @@ void frmScam5::readCase(CaseReader& reader) { ReadTrkFile(reader, Case); }
 void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler); }
 
 void frmScam5::caseLoaded() {
-    if (ActiveReplay || (Picture1 && !Picture1->isHidden())) HandleGraphClick(4);
-    Option4(7)->setEnabled(false);
+    StopSolve();
+    if (ActiveReplay || (Picture1 && !Picture1->isHidden())) HandleGraphClick(GraphLeave);
+    Option4(OutputButton)->setEnabled(false);
     bool carried = false;
     for (int w = 1; w <= Case.wheelCount; ++w) carried = carried || Case.wheel(w).brakeActivationTime > 0;
-    Option4(10)->setEnabled(carried);
-    Option4(1)->setEnabled(!Case.computeForInitialSpeed);
-    Frame(7)->hide();
+    Option4(RemoveBatButton)->setEnabled(carried);
+    Option4(SegRunButton)->setEnabled(!Case.computeForInitialSpeed);
+    Frame(ResultFrame)->hide();
     LastRun.reset();
     ShowFinalValues = false;
     ClearWheelOverrides(Case);
     {
-        const QSignalBlocker b0(Option1(0)), b1(Option1(1)), b8a(Option8(1)), b8b(Option8(2)), b12a(Option12(0)),
-            b12b(Option12(1));
-        Option1(Case.pushrodChartNew ? 1 : 0)->setChecked(true);
-        Option8(Case.computeForInitialSpeed ? 2 : 1)->setChecked(true);
-        Option12(Case.absAdjustAbsolute ? 0 : 1)->setChecked(true);
+        const QSignalBlocker b0(Option1(OldChartOption)), b1(Option1(NewChartOption)),
+            b8a(Option8(ComputeForDistanceOption)), b8b(Option8(ComputeForSpeedOption)),
+            b12a(Option12(AbsAbsoluteOption)), b12b(Option12(AbsPercentOption));
+        Option1(Case.pushrodChartNew ? NewChartOption : OldChartOption)->setChecked(true);
+        Option8(Case.computeForInitialSpeed ? ComputeForSpeedOption : ComputeForDistanceOption)->setChecked(true);
+        Option12(Case.absAdjustAbsolute ? AbsAbsoluteOption : AbsPercentOption)->setChecked(true);
     }
     ShowMatrixPanel(false);
     refresh();
@@ -660,8 +685,9 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
             Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)] = v;
             if (QCheckBox* b = Check9(Case.matrixWheel)) b->setToolTip(FmtPressure(v, s).text);
         }
-        if (Option4(11))
-            Option4(11)->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
+        if (Option4(MatrixButton))
+            Option4(MatrixButton)
+                ->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
         return;
     }
     StoreMainInput(Case, index);
@@ -726,12 +752,12 @@ void frmScam5::ShowWheelGrid() {
         Check0->setChecked(Case.enhancedAbs);
     }
     if (LabelISH(100 + MaxPBlock)) LabelISH(100 + MaxPBlock)->setVisible(Case.enhancedAbs);
-    Option13(3)->setVisible(Case.enhancedAbs);
+    Option13(MaxPPopulateButton)->setVisible(Case.enhancedAbs);
 
     Label6->setText(Status.pageCaption);
     const bool onePage = Status.lastGridPage == 0;
-    Command1(0)->setVisible(!onePage && Case.gridPage > 0);
-    Command1(1)->setVisible(!onePage && Case.gridPage < Status.lastGridPage);
+    Command1(PreviousPageButton)->setVisible(!onePage && Case.gridPage > 0);
+    Command1(NextPageButton)->setVisible(!onePage && Case.gridPage < Status.lastGridPage);
 
     const bool last = Case.gridPage == Status.lastGridPage;
     for (int k = 1; k <= 6; ++k) {
@@ -855,7 +881,7 @@ void frmScam5::ShowWheelGrid() {
         Check10(k)->setChecked(Case.singleModulator[std::size_t(a)] >= 1);
         Check11(k)->setChecked(Case.modulatorCrossWired[std::size_t(a)] >= 1);
     }
-    LabelISH(10)->setVisible(anyModulator);
+    LabelISH(ModulatorHead)->setVisible(anyModulator);
     refreshing_ = false;
 }
 
@@ -944,14 +970,14 @@ void frmScam5::Option13_Click(int index) {
 }
 
 void frmScam5::ShowSetDefaultsPrompt() {
-    Frame(9)->show();
-    const QSignalBlocker b1(Option7(1)), b2(Option7(2));
-    Option7(1)->setChecked(false);
-    Option7(2)->setChecked(false);
+    Frame(SetDefaultsFrame)->show();
+    const QSignalBlocker b1(Option7(DefaultsYes)), b2(Option7(DefaultsNo));
+    Option7(DefaultsYes)->setChecked(false);
+    Option7(DefaultsNo)->setChecked(false);
 }
 
 void frmScam5::Option7_Click(int index) {
-    Frame(9)->hide();
+    Frame(SetDefaultsFrame)->hide();
     if (index == 1) {
         ApplyDefaults(Case);
         ShowWheelGrid();
@@ -963,74 +989,79 @@ void frmScam5::Option7_Click(int index) {
 void frmScam5::Option4_Click(int index) {
     PrematureStopNotice = false;
     switch (index) {
-        case 5:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 6:
+        case SaveButton:
             saveCaseCommand();
             break;
-        case 11:
-            ShowMatrixPanel(Frame(15)->isHidden());
+        case MatrixButton:
+            ShowMatrixPanel(Frame(MatrixFrame)->isHidden());
             break;
-        case 14:
+        case ClearMatrixButton:
             ClearMatrixEntries(Case, 0);
             showMatrixCaptions();
             break;
-        case 15:
+        case ClearRowsButton:
             ClearMatrixEntries(Case, 15);
             showMatrixCaptions();
             break;
-        case 16:
+        case ClearMarksButton:
             ClearMatrixEntries(Case, 16);
             showMatrixCaptions();
             break;
-        case 17:
+        case MatrixReturnButton:
             ShowMatrixPanel(false);
             break;
-        case 18:
+        case SetDefaultsButton:
             ShowSetDefaultsPrompt();
             break;
-        case 2:
+        case InputDataButton:
             InputDataCommand();
             break;
-        case 3:
+        case SimulationButton:
             SimulationCommand(false);
             break;
-        case 12:
+        case SimulationNoMatrixButton:
             SimulationCommand(true);
             break;
-        case 7:
+        case OutputButton:
             OutputCommand();
             break;
-        case 0:
+        case ForceChartButton:
             ForceChartCommand();
             break;
-        case 1:
+        case SegRunButton:
             SegmentedRunCommand();
             break;
-        case 10:
+        case RemoveBatButton:
             RemoveActivationTimeCommand();
             break;
-        case 9:
+        case FormulaeButton:
             FormulaeCommand();
             break;
-        case 4:
+        case ComputeButton:
             ComputeCommand(false);
             break;
-        case 13:
+        case ComputeNoMatrixButton:
             ComputeCommand(true);
+            break;
+        case AnalysisButton:
+            ShowAnalysisMenu();
             break;
         default:
             break;
     }
-    if (index == 14 || index == 15 || index == 16) Option15_Click(Case.matrixRow >= 1 ? Case.matrixRow : 1);
+    if (index == ClearMatrixButton || index == ClearRowsButton || index == ClearMarksButton)
+        Option15_Click(Case.matrixRow >= 1 ? Case.matrixRow : FirstMatrixRowButton);
 }
 
 // ---- Matrix ----------------------------------------------------------------------------
 
 void frmScam5::ShowMatrixPanel(bool show) {
-    Frame(15)->setVisible(show);
-    Frame(4)->setVisible(!show);
+    if (show) Frame(AnalysisMenuFrame)->hide();
+    Frame(MatrixFrame)->setVisible(show);
+    Frame(BrakeGridFrame)->setVisible(!show);
     Frame3->setVisible(!show);
     if (show) {
         int rows = 0;
@@ -1038,7 +1069,7 @@ void frmScam5::ShowMatrixPanel(bool show) {
             if (Case.matrix[std::size_t(k)].distance > 0) rows = k;
         Case.matrixRowCount = rows;
         showMatrixCaptions();
-        Option15_Click(1);
+        Option15_Click(FirstMatrixRowButton);
         Label_Click(MatrixDistanceBase + 1);
     } else {
         Label_Click(SurfaceLeftInput);
@@ -1060,11 +1091,14 @@ void frmScam5::showMatrixCaptions() {
         set(MatrixAirBase, m.airPressure != 0 ? text(FmtPressure(m.airPressure, s)) : QString());
     }
     showMatrixRows();
-    if (Option4(11))
-        Option4(11)->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
+    if (Option4(MatrixButton))
+        Option4(MatrixButton)
+            ->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
 }
 
 void frmScam5::showMatrixRows() {
+    // The analysis runs without the matrix: it is offered only while row 1 is empty.
+    Option4(AnalysisButton)->setEnabled(!(Case.matrix[1].distance > 0));
     // Rows open one by one as distances are entered.
     for (int k = 1; k <= MatrixRows; ++k) {
         const bool open = k == 1 || Case.matrix[std::size_t(k - 1)].distance > 0;
@@ -1079,7 +1113,7 @@ void frmScam5::showMatrixRows() {
 void frmScam5::Option15_Click(int index) {
     if (index < 1 || index > 60) return;
     const Settings& s = ctx().settings;
-    Frame(2)->hide();
+    Frame(SpringAirFrame)->hide();
     Case.matrixColumn = (index - 1) / 15 + 1;
     Case.matrixRow = (index - 1) % 15 + 1;
     std::array<QString, MatrixRows + 1> captions{};
@@ -1133,10 +1167,10 @@ void frmScam5::Check9_Click(int w) {
         const double air = Case.springAir[std::size_t(Case.matrixRow)][std::size_t(w)];
         Label(SpringAirInput)->setCaption(TrimmedNumberText(FmtPressure(air, s).display, s));
         b->setToolTip(FmtPressure(air, s).text);
-        Frame(2)->show();
+        Frame(SpringAirFrame)->show();
     } else {
         Label(SpringAirInput)->setCaption({});
-        Frame(2)->hide();
+        Frame(SpringAirFrame)->hide();
     }
 }
 
@@ -1144,8 +1178,8 @@ void frmScam5::Check9_Click(int w) {
 
 std::vector<FormView> frmScam5::layoutViews() {
     const auto vehicle = [this](const char* steer, const char* trailer) {
-        if (!Picture1->isHidden()) HandleGraphClick(4);
-        Frame(7)->hide();
+        if (!Picture1->isHidden()) HandleGraphClick(GraphLeave);
+        Frame(ResultFrame)->hide();
         refresh();
         ShowMatrixPanel(false);
         enterInput(SteerAxlesInput, QString::fromLatin1(steer));
@@ -1154,14 +1188,14 @@ std::vector<FormView> frmScam5::layoutViews() {
         enterInput(SurfaceLeftInput, QStringLiteral(".7"));
         enterInput(TireDifferentialInput, QStringLiteral("100"));
         enterInput(AirPressureInput, QStringLiteral("100"));
-        Option7_Click(1);
+        Option7_Click(DefaultsYes);
     };
     return {
         {QStringLiteral("inputs and brake grid"), [vehicle] { vehicle("1", "1"); }},
         {QStringLiteral("grid, second page"),
          [this, vehicle] {
              vehicle("1", "8");
-             Command1_Click(1);
+             Command1_Click(NextPageButton);
          }},
         {QStringLiteral("set defaults prompt"), [this] { ShowSetDefaultsPrompt(); }},
         {QStringLiteral("matrix panel"), [this] { ShowMatrixPanel(true); }},
@@ -1169,15 +1203,34 @@ std::vector<FormView> frmScam5::layoutViews() {
          [this, vehicle] {
              vehicle("1", "8");
              enterInput(InitialSpeedInput, QStringLiteral("88"));
-             Option4_Click(4);
+             Option4_Click(ComputeButton);
          }},
+        {QStringLiteral("finite-difference menu"),
+         [this, vehicle] {
+             vehicle("1", "8");
+             enterInput(SurfaceRightInput, QStringLiteral(".6"));
+             enterInput(InitialSpeedInput, QStringLiteral("88"));
+             Option4_Click(AnalysisButton);
+             enterInput(FdRangePercent, QStringLiteral("10"));
+             Command_Click(AnalysisAutoFill);
+         }},
+        {QStringLiteral("finite-difference report"), [this] { Command_Click(AnalysisStart); }},
         {QStringLiteral("simulation graph"),
          [this, vehicle] {
              vehicle("1", "8");
              enterInput(InitialSpeedInput, QStringLiteral("88"));
-             Option4_Click(3);
+             Option4_Click(SimulationButton);
              for (int k = 0; k < 100000 && Runner->state() != AnimState::Finished; ++k) Runner->tick();
          }},
+        {QStringLiteral("initial-speed solve in progress"),
+         [this] {
+             HandleGraphClick(GraphLeave);
+             Option8(ComputeForSpeedOption)->click();
+             enterInput(TargetDistanceInput, QStringLiteral("200"));
+             Option4_Click(ComputeButton);
+             SolvePass();
+         }},
+        {QStringLiteral("initial-speed result"), [this] { FinishSolve(); }},
     };
 }
 

@@ -9,10 +9,12 @@
 // chart choice included), so two open air-brake windows never share a value.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "forms/form.h"
+#include "trucks/air_brakes/air_brake_analysis.h"
 #include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_results.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
@@ -28,11 +30,102 @@ class QRadioButton;
 namespace molvane {
 struct ModuleInfo;
 class AnimationRunner;
+class SliceRunner;
 class LabelGrid;
 class PictureBox;
 }  // namespace molvane
 
 namespace molvane::abk {
+
+// The command buttons (Option4), by index.
+enum CommandBarButton {
+    ForceChartButton = 0,
+    SegRunButton = 1,
+    InputDataButton = 2,
+    SimulationButton = 3,
+    ComputeButton = 4,
+    OpenButton = 5,
+    SaveButton = 6,
+    OutputButton = 7,
+    AnalysisButton = 8,
+    FormulaeButton = 9,
+    RemoveBatButton = 10,
+    MatrixButton = 11,
+    SimulationNoMatrixButton = 12,
+    ComputeNoMatrixButton = 13,
+    ClearMatrixButton = 14,
+    ClearRowsButton = 15,
+    ClearMarksButton = 16,
+    MatrixReturnButton = 17,
+    SetDefaultsButton = 18,
+};
+// The result page's buttons (Option5).
+enum ResultPageButton {
+    ResultReturn = 1,
+    ResultSimulation = 2,
+    ResultNextPage = 3,
+    ResultPreviousPage = 4,
+    ResultSimulationNoMatrix = 5
+};
+// The panels (Frame), by index.
+enum WindowFrame {
+    AnalysisMenuFrame = 0,
+    InputsFrame = 1,
+    SpringAirFrame = 2,
+    MatrixWheelsFrame = 3,
+    BrakeGridFrame = 4,
+    TerminationFrame = 5,
+    CommandFrame = 6,
+    ResultFrame = 7,
+    IncrementFrame = 8,
+    SetDefaultsFrame = 9,
+    AnalysisReportFrame = 14,
+    MatrixFrame = 15
+};
+// The analysis menu's and report's buttons (Command).
+enum AnalysisCommand {
+    AnalysisCancel = 0,
+    AnalysisStart = 1,
+    AnalysisReturn = 2,
+    AnalysisClearTable = 3,
+    AnalysisAutoFill = 4
+};
+// The option buttons the code picks by name.
+enum WindowOption {
+    OldChartOption = 0,  // Option1: the chart
+    NewChartOption = 1,
+    ComputeForDistanceOption = 1,  // Option8: what is solved for
+    ComputeForSpeedOption = 2,
+    AbsAbsoluteOption = 0,  // Option12: the ABS adjustment "#" or "%"
+    AbsPercentOption = 1,
+    ColdStrokeOption = 1,  // Option9: the force shown
+    DynamicStrokeOption = 2,
+    FinalSpeedTermination = 1,  // Option3: the termination
+    TimeTermination = 2,
+    DistanceTermination = 3,
+    DefaultsYes = 1,  // Option7: the "Set Defaults" prompt
+    DefaultsNo = 2,
+    PreviousPageButton = 0,  // Command1: the brake grid's pages
+    NextPageButton = 1,
+    FirstChamberOption = 1,  // Option2: the chamber chooser, 1..18
+    LastChamberOption = 18,
+    FirstMatrixRowButton = 1,  // Option15: row 1's "PSI" (row k + 15 x column)
+    MaxPPopulateButton = 3,    // Option13 under the MaxP column
+    AbsTwoDecimalsOption = 2,  // Option11: the ABS precision, by its decimals (2..4)
+    ModulatorHead = 10,        // LabelISH over the M/X boxes
+};
+// HandleGraphClick's codes.
+inline constexpr int GraphPauseOrReplay = 2, GraphLeave = 4;
+
+// The value labels of the two solver panels: pass count, speed and distance.
+enum SolvePanelSlot {
+    SolvePasses = 1,
+    SolveSpeed,
+    SolveDistance,
+    AnalysisSolvePasses,
+    AnalysisSolveSpeed,
+    AnalysisSolveDistance
+};
 
 class frmScam5 : public Form {
     Q_OBJECT
@@ -61,7 +154,7 @@ public:
     ControlArray<QCheckBox> Check2, Check3, Check5, Check6, Check7, Check8, Check9, Check10, Check11;
     QCheckBox *Check0 = nullptr, *Check4 = nullptr;
     QGroupBox* Frame3 = nullptr;  // the chamber-type chooser
-    // The result page (Frame(7)): the run line under its headings, the wheel table
+    // The result page (Frame(ResultFrame)): the run line under its headings, the wheel table
     // (rows 1..12 and the totals row 13), the page label and the page commands.
     ControlArray<QLabel> LabelD;
     LabelGrid* ResultGrid = nullptr;
@@ -70,12 +163,38 @@ public:
     // The graph of the replay and its strip of summary values.
     PictureBox* Picture1 = nullptr;
     QLabel* GraphStrip = nullptr;
+    // The wheel table on the graph's lower panel: per slot 1..48 the wheel (LabelPB1),
+    // speed (LabelSP1), distance (LabelDP1) and time (LabelTP1); the heads of groups
+    // 1..4 (LabelBK4, LabelS4, LabelD4, LabelT4).
+    QWidget* GraphTable = nullptr;
+    ControlArray<QLabel> LabelPB1, LabelSP1, LabelDP1, LabelTP1, LabelBK4, LabelS4, LabelD4, LabelT4;
     AnimationRunner* Runner = nullptr;
     ControlArray<QRadioButton> Option1, Option2, Option3, Option6, Option7, Option8, Option9, Option11, Option12,
         Option13, Option15;
     ControlArray<QPushButton> Option4, Command1;
     QPushButton* Command2 = nullptr;
     QRadioButton* Option10 = nullptr;
+    // The maker's online pushrod-force article ("&!" of the command bar). It is a
+    // control of its own: index 17 of the command buttons is the matrix panel's "Return".
+    QPushButton* ArticleButton = nullptr;
+    // The uncertainty analysis: the menu (Frame(AnalysisMenuFrame): heads Label1, row captions Label2,
+    // the cells Label(FdLeftMin..FdPressureMax, FdRightMin, FdRightMax, FdRangePercent),
+    // Frame5 with "Clear Table", the range and "AutoFill", Check1 "Send  data  to
+    // document", Command(AnalysisStart) and Command(AnalysisCancel)) and the report
+    // (Frame(AnalysisReportFrame): the summary TDA0, the table AnalysisGrid of the label arrays TDA1 to
+    // TDA6, the page note, Command(AnalysisReturn), the solve panel Picture3).
+    ControlArray<QLabel> Label1, Label2, TDA0;
+    ControlArray<QPushButton> Command;
+    QGroupBox* Frame5 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    LabelGrid* AnalysisGrid = nullptr;
+    QLabel* AnalysisPageNote = nullptr;
+    BrakeAnalysis Analysis;  // the last analysis shown
+    // The solver panels: Picture2 (the initial-speed solve of "Compute") and Picture3
+    // (the analysis' solves), each with the pass count, the speed and the distance of
+    // the solve's last run.
+    QGroupBox *Picture2 = nullptr, *Picture3 = nullptr;
+    ControlArray<QLabel> SolvePanelValue;  // by SolvePanelSlot
 
     // ---- Procedures -----------------------------------------------------------------
     // Redraws the brake grid's page from the data after a brake-status refresh.
@@ -88,7 +207,16 @@ public:
     void Option5_Click(int index);   // the result page: "Return", "Simulation", pages, "&!"
     // "Compute" (and its "&!" without the matrix): a run, or the initial-speed solve,
     // then the result page with final values.
-    void ComputeCommand(bool withoutMatrix);
+    // In initial-speed mode the solve runs a pass at a time on SolveRunner, Picture2
+    // showing each pass, and `then` runs when it has ended; otherwise at once.
+    void ComputeCommand(bool withoutMatrix, std::function<void()> then = {});
+    // One pass of the solve in progress (false once it has ended and what follows it
+    // has run); the remaining passes at once; the solve given up.
+    bool SolvePass();
+    void FinishSolve();
+    void StopSolve();
+    std::unique_ptr<InitialSpeedSolver> ActiveSolve;
+    SliceRunner* SolveRunner = nullptr;
     void InputDataCommand();
     // "Simulation" (and its "&!"): a run, then its replay on the graph.
     void SimulationCommand(bool withoutMatrix);
@@ -107,6 +235,15 @@ public:
     // time carried). "Remove BAT": the carried time dropped.
     void SegmentedRunCommand();
     void RemoveActivationTimeCommand();
+    // The uncertainty analysis: the menu ("FD Analysis"), its buttons, and the report.
+    void ShowAnalysisMenu();
+    void Command_Click(int index);  // Cancel, start, Return, Clear Table, AutoFill
+    void RunFiniteDifferenceAnalysis();
+    void ClearAnalysisReport();
+    // A report cell by its label array (0 the summary, 1 to 6 the table) and item.
+    QString TDA(int array, int item) const;
+    // "&!": the maker's online article on pushrod force, in the browser.
+    void ArticleCommand();
     // A replay: its own stepping object, graph and files.
     struct Replay {
         BrakeSimulation sim;
@@ -150,10 +287,15 @@ protected:
 private:
     void build();
     void buildResults(QWidget* parent);
+    void buildAnalysis(QWidget* parent);
+    void showAnalysis(const BrakeAnalysis& a);
+    void showSolvePanel(QGroupBox* panel, int passes, double speed, double distance);
+    void sendAnalysisRunPages(const BrakeSimulation& run);
     void showInputPage();
     void replayFrame();
     void finishReplay();
     void showGraphStrip();
+    void showGraphTable();
     void saveAndOpenReport(const QString& name, const QString& text);
     void hideAllPanels();
     RunOptions runOptions(bool withoutMatrix) const;
@@ -167,6 +309,7 @@ private:
 
     std::array<QString, RowsPerPage * GridBlocks + 1> shown_{};  // what each grid cell shows
     int lockAllState_ = 0;
+    std::function<void()> afterSolve_;
     bool refreshing_ = false;
 };
 

@@ -131,5 +131,25 @@ TEST(AirBrakeReplay, NoDistanceOrSpeedDrawsNoScale) {
     EXPECT_EQ(CountLines(r.pic.primitives(), p[10]), 0);
 }
 
+TEST(AirBrakeReplay, WheelTableSlots) {
+    const struct {
+        int wheel, count, slot, group, row;
+    } cases[] = {{1, 4, 3, 0, 2},    {3, 12, 11, 0, 6},  {2, 20, 3, 0, 2},
+                 {13, 24, 25, 2, 1}, {26, 30, 26, 3, 1}, {48, 48, 48, 3, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wheel);
+        EXPECT_EQ(GraphSlotOfWheel(c.wheel, c.count), c.slot);
+        EXPECT_EQ(GraphSlotPlace(c.slot).group, c.group);
+        EXPECT_EQ(GraphSlotPlace(c.slot).row, c.row);
+    }
+    // 25 wheels and more: every group is a Brake, Speed, Distance and Time group.
+    BrakeGraph g;
+    const GraphWheelTable many = BuildGraphWheelTable(g, 30);
+    EXPECT_EQ(many.heads[1][1], "Speed");
+    EXPECT_EQ(many.cells[30][0], "30");
+    EXPECT_EQ(many.cells[30][1], "");  // never braked: no values
+    EXPECT_EQ(BuildGraphWheelTable(g, 24).heads[3][2], "Eff");
+}
+
 }  // namespace
 }  // namespace molvane::abk

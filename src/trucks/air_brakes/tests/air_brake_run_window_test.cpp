@@ -1,6 +1,7 @@
 // The air-brake window's stopping-simulation commands typed as a user types: the
 // two-axle stop computed and shown on the result page, the initial-speed solve, the
 // result pages and "Return", and the inputs left as they were.
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -11,6 +12,8 @@
 #include "forms/animation_runner.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"
+#include "forms/slice_runner.h"
+#include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "trucks/air_brakes/air_brake_reports.h"
@@ -116,6 +119,7 @@ TEST_F(AirBrakeRunWindowTest, InitialSpeedForADistance) {
     EXPECT_EQ(w->Option4(4)->text(), "Compute for Initial Speed");
     type(*w, TargetDistanceInput, "224.57");
     w->Option4_Click(4);
+    w->FinishSolve();
     ASSERT_TRUE(w->LastSolve);
     EXPECT_TRUE(w->LastSolve->met);
     EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
@@ -129,6 +133,7 @@ TEST_F(AirBrakeRunWindowTest, WithoutMatrixInSpeedModeLeavesTheMatrixOut) {
     w->Option8(2)->click();
     type(*w, TargetDistanceInput, "224.57");
     w->Option4_Click(13);
+    w->FinishSolve();
     ASSERT_TRUE(w->LastSolve);
     EXPECT_TRUE(w->LastSolve->met);
     EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
@@ -185,6 +190,19 @@ TEST_F(AirBrakeRunWindowTest, SimulationReplaysTheRunAndWritesTheFiles) {
     for (const char* name : {"MOTrkBrkDataFile.out", "MOTrkBrkO.out", "MOTrkBrkC.csv", "MOTrkBrkS.asc"})
         EXPECT_FALSE(readFile(QString::fromLatin1(name)).isEmpty()) << name;
     EXPECT_TRUE(w->GraphStrip->text().contains("Average:"));
+    // The wheel table: four wheels sit in slots 3, 7, 11 and 15, each with its braking
+    // share and efficiency beside it.
+    EXPECT_EQ(w->LabelPB1(3)->text(), "1");
+    EXPECT_EQ(w->LabelPB1(15)->text(), "4");
+    EXPECT_EQ(w->LabelPB1(1)->text(), "");
+    EXPECT_EQ(w->LabelSP1(3)->text(), "0");
+    EXPECT_EQ(w->LabelDP1(3)->text(), "224.57");
+    EXPECT_TRUE(w->LabelTP1(3)->text().startsWith("5.1"));
+    EXPECT_EQ(w->LabelSP1(4)->text(), "18.49");
+    EXPECT_EQ(w->LabelDP1(4)->text(), "73.99");
+    EXPECT_EQ(w->LabelS4(2)->text(), "%Brake");
+    EXPECT_EQ(w->LabelD4(2)->text(), "Eff");
+    EXPECT_EQ(w->LabelD4(3)->text(), "Distance");
 
     // "Output" starts the word processor with the data file as its one argument.
     context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
@@ -264,6 +282,152 @@ TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
     EXPECT_DOUBLE_EQ(w->Case.wheel(1).brakeActivationTime, 0);
     EXPECT_DOUBLE_EQ(w->Case.segmentedRun, 0);
     EXPECT_FALSE(w->Option4(10)->isEnabled());
+}
+
+TEST_F(AirBrakeRunWindowTest, AnalysisWithOneBlankCellFinishesAndShowsItsTable) {
+    auto w = twoAxles();
+    w->Option4_Click(AnalysisButton);
+    EXPECT_FALSE(w->Frame(AnalysisMenuFrame)->isHidden());
+    EXPECT_TRUE(w->Frame(BrakeGridFrame)->isHidden());
+    // Equal frictions: one friction row; distance mode: the speed row.
+    EXPECT_EQ(w->Label2(1)->text(), "Surface (mu)");
+    EXPECT_TRUE(w->Label(FdRightMin)->isHidden());
+    EXPECT_TRUE(w->Label(FdDistanceMin)->isHidden());
+    EXPECT_FALSE(w->Label(FdSpeedMin)->isHidden());
+    EXPECT_EQ(w->Label(FdRangePercent)->caption(), "1-100");
+    type(*w, FdRangePercent, "10");
+    w->Command(AnalysisAutoFill)->click();
+    EXPECT_EQ(w->Label(FdSpeedMin)->caption(), "79.2");
+    EXPECT_EQ(w->Label(FdSpeedMax)->caption(), "96.8");
+    EXPECT_EQ(w->Label(FdLeftMax)->caption(), ".77");
+    EXPECT_EQ(w->Label(FdPressureMin)->caption(), "90");
+    EXPECT_DOUBLE_EQ(w->Case.fdSpeedRange[1].or0(), 96.8);
+    // One cell typed empty: the table no longer is AutoFill's, so the question comes.
+    type(*w, FdTemperatureMin, " ");
+    EXPECT_TRUE(w->Case.fdTemperatureRange[0].blank());
+    const AirBrakeCase before = w->Case;
+    prompter->answers.push_back(6);
+    w->Command(AnalysisStart)->click();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith("Menu Table Values Do Not Match AutoFill Values."));
+    EXPECT_FALSE(w->Frame(AnalysisReportFrame)->isHidden());
+    EXPECT_TRUE(w->Frame(InputsFrame)->isHidden());
+    EXPECT_EQ(w->Frame(AnalysisReportFrame)->title(), "ZUDU/Z-ERI V Air Brake - Finite Difference Analysis");
+    EXPECT_EQ(w->TDA(0, 3), "Distance");
+    EXPECT_TRUE(w->TDA(0, 4).startsWith("224.57"));
+    EXPECT_EQ(w->TDA(0, 5), "Uncertainty (+/-) =");
+    EXPECT_EQ(w->TDA(0, 6), w->TDA(5, 15));
+    EXPECT_EQ(w->TDA(1, 1), "High         Initial Speed");
+    EXPECT_EQ(w->TDA(6, 1), "88");
+    EXPECT_EQ(w->TDA(2, 1), "96.8");
+    EXPECT_FALSE(w->TDA(3, 1).isEmpty());
+    EXPECT_EQ(w->TDA(2, 9), "330");
+    EXPECT_FALSE(w->TDA(4, 9).isEmpty());
+    // The blank cell made no run.
+    EXPECT_EQ(w->TDA(1, 10), "Low          Start Temp");
+    EXPECT_EQ(w->TDA(2, 10), "");
+    EXPECT_EQ(w->TDA(3, 10), "");
+    EXPECT_EQ(w->TDA(1, 6), "");
+    EXPECT_EQ(w->Analysis.fd.rows.size(), 10u);
+    // The inputs are as they were.
+    EXPECT_EQ(w->Case.initialSpeed, before.initialSpeed);
+    EXPECT_EQ(w->Case.startTemperature, before.startTemperature);
+    EXPECT_EQ(w->Case.airPressure, before.airPressure);
+    EXPECT_EQ(w->Case.surfaceFrictionLeft, before.surfaceFrictionLeft);
+    EXPECT_EQ(w->Label(InitialSpeedInput)->caption(), "88");
+    EXPECT_FALSE(w->HoldResultTables);
+    w->Command(AnalysisReturn)->click();
+    EXPECT_TRUE(w->Frame(AnalysisReportFrame)->isHidden());
+    EXPECT_FALSE(w->Frame(InputsFrame)->isHidden());
+    EXPECT_FALSE(w->Frame(BrakeGridFrame)->isHidden());
+    // AutoFill with the same range asks nothing; a range of 0 never asks.
+    w->Option4_Click(AnalysisButton);
+    w->Command(AnalysisAutoFill)->click();
+    w->Command(AnalysisStart)->click();
+    type(*w, FdTemperatureMin, "100");
+    w->Command(AnalysisReturn)->click();
+    w->Option4_Click(AnalysisButton);
+    type(*w, FdRangePercent, "0");
+    w->Command(AnalysisStart)->click();
+    EXPECT_EQ(prompter->shown.size(), 1u);
+    EXPECT_FALSE(w->Frame(AnalysisReportFrame)->isHidden());
+}
+
+TEST_F(AirBrakeRunWindowTest, AnalysisSendsEveryRunsPagesThenTheReport) {
+    context().DocLink = QStringLiteral("PDF");
+    auto w = twoAxles();
+    QStringList pictured;
+    reportSession().captureActiveWindow = [&w, &pictured] {
+        pictured << (w->Frame(ResultFrame)->isHidden() ? QStringLiteral("report") : QStringLiteral("results"));
+        return w->grab().toImage();
+    };
+    w->Option4_Click(AnalysisButton);
+    type(*w, FdSpeedMin, "80");
+    type(*w, FdSpeedMax, "96");
+    type(*w, FdRangePercent, "0");
+    w->Check1->setChecked(true);
+    w->Command(AnalysisStart)->click();
+    EXPECT_EQ(pictured, (QStringList{"results", "results", "results", "report"}));
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_FALSE(w->Frame(AnalysisReportFrame)->isHidden());
+    EXPECT_EQ(reportSession().pdfPages, 4);
+    EXPECT_TRUE(EndPdfDocument());
+}
+
+TEST_F(AirBrakeRunWindowTest, AnalysisWithoutANominalSpeedEndsSilently) {
+    auto w = twoAxles();
+    type(*w, InitialSpeedInput, " ");
+    w->Option4_Click(AnalysisButton);
+    type(*w, FdRangePercent, "0");
+    w->Command(AnalysisStart)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_TRUE(w->Frame(AnalysisReportFrame)->isHidden());
+    EXPECT_FALSE(w->Frame(InputsFrame)->isHidden());
+    // A distance in the matrix's first row takes the analysis off the command bar.
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "50");
+    EXPECT_FALSE(w->Option4(AnalysisButton)->isEnabled());
+    type(*w, MatrixDistanceBase + 1, " ");
+    EXPECT_TRUE(w->Option4(AnalysisButton)->isEnabled());
+}
+
+TEST_F(AirBrakeRunWindowTest, InitialSpeedSolvePanelAndTheArticleButton) {
+    auto w = twoAxles();
+    w->Option8(ComputeForSpeedOption)->click();
+    type(*w, TargetDistanceInput, "224.5715");
+    w->Option4_Click(ComputeButton);
+    // The solve runs a pass at a time from the event loop, its panel showing each pass.
+    EXPECT_TRUE(w->SolveRunner->running());
+    EXPECT_FALSE(w->Picture2->isHidden());
+    EXPECT_TRUE(w->Frame(ResultFrame)->isHidden());
+    EXPECT_EQ(w->Option4(ComputeButton)->text(), "Computing");
+    EXPECT_EQ(w->SolvePanelValue(SolvePasses)->text(), "");
+    ASSERT_TRUE(w->SolvePass());
+    EXPECT_EQ(w->SolvePanelValue(SolvePasses)->text(), " 1");
+    EXPECT_EQ(w->SolvePanelValue(SolveSpeed)->text(), "88");
+    EXPECT_NEAR(w->SolvePanelValue(SolveDistance)->text().toDouble(), 224.5715, 0.001);
+    ASSERT_TRUE(w->SolvePass());
+    EXPECT_EQ(w->SolvePanelValue(SolvePasses)->text(), " 2");
+    for (int k = 0; k < 1000 && w->ActiveSolve; ++k) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(w->ActiveSolve);
+    ASSERT_TRUE(w->LastSolve);
+    EXPECT_GT(w->LastSolve->passes, 2);
+    EXPECT_NEAR(w->Case.initialSpeed.or0(), 88, 0.01);
+    EXPECT_TRUE(w->Picture2->isHidden());
+    EXPECT_FALSE(w->Frame(ResultFrame)->isHidden());
+    EXPECT_EQ(w->Option4(ComputeButton)->text(), "Compute for Initial Speed");
+    // A solve given up by a change of mode leaves nothing behind.
+    w->Option5_Click(ResultReturn);
+    w->Option4_Click(ComputeButton);
+    w->Option8(ComputeForDistanceOption)->click();
+    EXPECT_FALSE(w->ActiveSolve);
+    EXPECT_FALSE(w->SolveRunner->running());
+    EXPECT_TRUE(w->Picture2->isHidden());
+    // "&!" of the command bar: the article in the browser; index 17 stays the matrix panel's "Return".
+    w->ArticleButton->click();
+    ASSERT_EQ(launcher->urls.size(), 1u);
+    EXPECT_TRUE(launcher->urls[0].endsWith("/BrakeForceUpdatedArticle.pdf"));
+    EXPECT_EQ(w->Option4(MatrixReturnButton)->text(), "Return");
 }
 
 }  // namespace
