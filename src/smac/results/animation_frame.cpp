@@ -76,6 +76,27 @@ std::array<std::optional<Corner>, 2> DrawRestPositions(Surface& s, const FrameVi
     return points;
 }
 
+namespace {
+
+// One record's stretch of a wheel's traces (one, or four for a rear wheel with duals or
+// tandems), the view heading being the record's.
+void TraceWheel(Surface& s, const VehicleShape& shape, std::size_t wheel, double viewHeading, double scale, Corner from,
+                Corner to, Rgb colour) {
+    std::array<Corner, 4> d;
+    const int n = TraceOffsets(shape, wheel, viewHeading, scale, d);
+    for (std::size_t k = 0; k < std::size_t(n); ++k)
+        s.Line(from.x + d[k].x, from.y + d[k].y, to.x + d[k].x, to.y + d[k].y, colour);
+}
+
+double ViewHeadingOf(const AnimationRun& run, int n, std::size_t i, const ViewRotation& rotation) {
+    const PvaRow& r = run.row(n, i);
+    double x = r.x, y = r.y, heading = r.psi;
+    RotateToView(rotation, x, y, heading);
+    return heading;
+}
+
+}  // namespace
+
 void AnimationPainter::reset() {
     lastCg_ = {};
     lastWheels_ = {};
@@ -123,11 +144,14 @@ void AnimationPainter::traceRun(Surface& s, const AnimationRun& run, std::size_t
         const std::size_t vn = std::size_t(n);
         std::vector<std::array<Corner, 4>> wheels;
         std::vector<std::array<bool, 4>> slides;
+        std::vector<double> headings;
         wheels.reserve(upTo);
         slides.reserve(upTo);
+        headings.reserve(upTo);
         for (std::size_t i = 0; i < upTo; ++i)
             if (auto w = wheelsOf(run, n, i, v)) {
                 wheels.push_back(*w);
+                headings.push_back(ViewHeadingOf(run, n, i, v.rotation));
                 const SlamRow& row = *run.wheels(n, i);
                 slides.push_back(
                     {row.wheels[0].sliding, row.wheels[1].sliding, row.wheels[2].sliding, row.wheels[3].sliding});
@@ -140,7 +164,8 @@ void AnimationPainter::traceRun(Surface& s, const AnimationRun& run, std::size_t
                 for (std::size_t j = 0; j < 4; ++j)
                     for (std::size_t i = 1; i < wheels.size(); ++i)
                         if (slides[i][j] == sliding)
-                            s.Line(wheels[i - 1][j].x, wheels[i - 1][j].y, wheels[i][j].x, wheels[i][j].y, colour);
+                            TraceWheel(s, v.shapes[vn], j, headings[i], v.scale, wheels[i - 1][j], wheels[i][j],
+                                       colour);
             }
         s.SetDrawStyle(DrawStyle::Solid);
         lastWheels_[vn] = wheels.back();
@@ -171,8 +196,8 @@ void AnimationPainter::record(Surface& s, const AnimationRun& run, std::size_t i
                     // Rolling wheels leave dotted traces, sliding ones solid dark marks.
                     const bool sliding = w.wheels[j].sliding;
                     s.SetDrawStyle(sliding ? DrawStyle::Solid : DrawStyle::Dot);
-                    s.Line((*lastWheels_[vn])[j].x, (*lastWheels_[vn])[j].y, (*now)[j].x, (*now)[j].y,
-                           sliding ? v.colours.palette[1] : v.colours.standard[11]);
+                    TraceWheel(s, v.shapes[vn], j, heading, v.scale, (*lastWheels_[vn])[j], (*now)[j],
+                               sliding ? v.colours.palette[1] : v.colours.standard[11]);
                 }
                 s.SetDrawStyle(DrawStyle::Solid);
             }
