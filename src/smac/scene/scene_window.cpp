@@ -671,7 +671,7 @@ void frmSMAC::LeaveGraphicsView() {
 
 void frmSMAC::Option6_Click(int index) {
     State.DisplayInterval = std::clamp(index, 0, IntervalCount - 1);
-    if (State.InterfaceShiftX != 0 && State.InterfaceShiftY != 0) State.PositionRequest = true;
+    if (State.InterfaceShiftX != 0 && State.InterfaceShiftY != 0) State.PositionOnNextPass = true;
     if (RunAnimation) RunAnimation();
 }
 

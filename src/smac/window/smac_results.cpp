@@ -27,6 +27,7 @@
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
@@ -158,6 +159,9 @@ void frmSMAC::buildResultViews(QWidget* p) {
     Option12 = new QPushButton(QStringLiteral("Scale"), AnimationFrame);
     Option12->setToolTip(QStringLiteral("Initiates Scaling Interface Protocol to Match Bitmap"));
     a.span(Option12);
+    Option10 = new QPushButton(QStringLiteral("Position"), AnimationFrame);
+    Option10->setToolTip(QStringLiteral("Initiates Collision Interface Position Protocol"));
+    a.span(Option10);
     const std::pair<int, const char*> fit[] = {{rin::FitScale, "Scale"},    {rin::FitPanH, "Pan H"},
                                                {rin::FitShiftH, "Shift H"}, {rin::FitPanV, "Pan V"},
                                                {rin::FitShiftV, "Shift V"}, {rin::FitRotation, "Rotation"}};
@@ -169,6 +173,7 @@ void frmSMAC::buildResultViews(QWidget* p) {
     Option6.onClick([this](int i) { Option6_Click(i); });
     Command11.onClick([this](int i) { Command11_Click(i); });
     connect(Option12, &QPushButton::clicked, this, [this] { Option12_Click(); });
+    connect(Option10, &QPushButton::clicked, this, [this] { Option10_Click(); });
     connect(LeaveViews, &QPushButton::clicked, this, [this] { LeaveGraphicsView(); });
     connect(Picture2, &PictureBox::MouseDown, this,
             [this](int button, int, double x, double y) { Picture2_MouseDown(button, x, y); });
@@ -389,6 +394,10 @@ void frmSMAC::ShowGraphicsView() {
     State.GraphViewOn = State.SceneViewOn = State.RepeatMode = State.DemoMode = false;
     r.scaleRef = ScaleReference{};
     r.scaleClicks = 0;
+    r.bitmapPoints = {};
+    State.PositioningStarted = false;
+    State.PositioningStep = 0;
+    State.PositionClickAwaited = SmacWindowState::PositionClick::None;
     r.pictureSettings = c.settings;
     showResultView(true);
     c.yieldEvents();
@@ -469,8 +478,10 @@ void frmSMAC::PlayAnimation() {
             if (Check9(0) && Check9(0)->isChecked())
                 v.pictureSettings.CfgOpt[opt::LineWidth] = std::int16_t(p.repeatLineWidth());
         }
+        if (State.PositionOnNextPass) State.PositioningStarted = true;
+        State.PositionOnNextPass = false;
         ViewFit fit{State.AnimationScale, State.ViewCentreX, State.ViewCentreY};
-        if (State.AutoFit && !State.BackgroundBitmapOn &&
+        if (State.AutoFit && !State.BackgroundBitmapOn && !State.PositioningStarted &&
             FitAnimationScale(p.extents(), Picture2->ScaleWidth(), Picture2->ScaleHeight(), 600, fit)) {
             State.AnimationScale = fit.scale;
             State.ViewCentreX = fit.centreX;
@@ -478,15 +489,15 @@ void frmSMAC::PlayAnimation() {
         }
         v.scale = State.AnimationScale;
         const double W = Picture2->ScaleWidth(), H = Picture2->ScaleHeight();
-        if (State.PositionOnNextPass) {
-            State.PositioningStarted = true;
-            State.PositionOnNextPass = false;
+        if (State.PositioningStarted) {
+            // Placed by hand: the centre in picture units, moved by the interface shift
+            // on every pass (a repeat keeps it).
+            ++State.PositioningStep;
             v.ox = W / 2 - State.ViewCentreX - State.InterfaceShiftX;
             v.oy = H / 2 - State.ViewCentreY - State.InterfaceShiftY;
         } else {
-            const double k = State.PositioningStarted ? 1 : v.scale;
-            v.ox = W / 2 - k * State.ViewCentreX;
-            v.oy = H / 2 - k * State.ViewCentreY;
+            v.ox = W / 2 - v.scale * State.ViewCentreX;
+            v.oy = H / 2 - v.scale * State.ViewCentreY;
         }
         State.GraphOrigin = {v.ox, v.oy};
     };
@@ -624,11 +635,53 @@ bool frmSMAC::AnimationKey(int keyCode) {
 }
 
 void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
+    ProgramContext& c = ctx();
     ResultViews& r = *results_;
+    using Click = SmacWindowState::PositionClick;
     if (r.scaleClicks > 0) {
         // A point of the bitmap scaling protocol.
         r.bitmapPoints[std::size_t(r.scaleClicks - 1)] = {x, y};
         Option12_Click();
+        return;
+    }
+    // Until the second pass of the positioning a left click is taken as the interface.
+    const bool interfaceOpen = State.PositioningStep < 2 && !Case.LmTransferDeck;
+    if (State.PositionClickAwaited == Click::Target) {
+        if (button == 1) {
+            if (State.InterfacePoint[0] > 0 && State.InterfacePoint[1] > 0) {
+                // The shift that puts the interface on the target at the next pass.
+                State.InterfaceShiftX = State.InterfacePoint[0] - x;
+                State.InterfaceShiftY = State.InterfacePoint[1] - y;
+            } else {
+                // No interface clicked (a linear-momentum transfer, whose interface is the
+                // engine's origin): the origin goes to the target.
+                State.ViewCentreX = Picture2->ScaleWidth() / 2 - x;
+                State.ViewCentreY = Picture2->ScaleHeight() / 2 - y;
+                State.InterfaceShiftX = State.InterfaceShiftY = 0;
+            }
+            State.PositionClickAwaited = Click::None;
+            State.PositionOnNextPass = true;
+            // The animation starts again (or, running, restarts) placed on the target.
+            PlayAnimation();
+            return;
+        } else if (State.InterfaceShiftX != 0 && State.InterfaceShiftY != 0) {
+            State.PositionOnNextPass = true;
+        }
+    } else if (State.PositionClickAwaited == Click::Interface) {
+        // The interface clicked: the animation stops there and the target is asked for.
+        State.PositionClickAwaited = Click::None;
+        Option10_Click();
+        c.SketchX = std::int32_t(std::nearbyint(x));
+        c.SketchY = std::int32_t(std::nearbyint(y));
+        if (interfaceOpen) State.InterfacePoint = {x, y};
+        if (r.player) r.player->stop();
+        State.AnimationRunning = false;
+        c.AnimationState = AnimState::Finished;
+        return;
+    }
+    FreehandDown(button, x, y);
+    if (button == 1) {
+        if (interfaceOpen) State.InterfacePoint = {x, y};
         return;
     }
     if (button == 2) {
@@ -641,7 +694,39 @@ void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
         }
         return;
     }
-    if (button != 1) LeaveGraphicsView();
+    LeaveGraphicsView();
+}
+
+void frmSMAC::Option10_Click() {
+    ProgramContext& c = ctx();
+    using Click = SmacWindowState::PositionClick;
+    if (!c.prompter) return;
+    if (!State.PositioningStarted) {
+        const QString ask = QStringLiteral("Rotation and Scaling must be completed before Positioning!") +
+                            QStringLiteral("\r\r") +
+                            QStringLiteral("Initiate Molvane smacMO Collision Interface Position Protocol?");
+        if (c.prompter->message({c.ProgramTitle, ask, MsgIcon::Warning, MsgButtons::OkCancel, 0}) != answer::Ok) return;
+        // The view stays where it is shown: its centre in picture units, no fit.
+        State.ViewCentreX = Picture2->ScaleWidth() / 2 - results_->ox;
+        State.ViewCentreY = Picture2->ScaleHeight() / 2 - results_->oy;
+        State.AutoFit = false;
+        // A linear-momentum transfer knows its interface: the target is asked at once.
+        if (Case.LmTransferDeck) State.PositioningStarted = true;
+    }
+    if (!State.PositioningStarted && State.PositioningStep < 1 && !Case.LmTransferDeck) {
+        State.PositioningStep = 1;
+        State.PositioningStarted = true;
+        c.prompter->message({c.ProgramTitle,
+                             QStringLiteral("Left Click on [OK] then Left Click on CURRENT Collision Interface."),
+                             MsgIcon::None, MsgButtons::Ok, 0});
+        State.PositionClickAwaited = Click::Interface;
+        return;
+    }
+    c.prompter->message({c.ProgramTitle,
+                         QStringLiteral("Left Click on [OK] then Left Click on TARGET for the Collision Interface."),
+                         MsgIcon::None, MsgButtons::Ok, 0});
+    State.PositionClickAwaited = Click::Target;
+    State.PositioningStarted = true;
 }
 
 void frmSMAC::Option12_Click() {

@@ -493,6 +493,8 @@ void frmSMAC::Command_Click(int index) {
             State.AnimationScale = 1;
             State.ViewCentreX = State.ViewCentreY = 0;
             State.InterfaceShiftX = State.InterfaceShiftY = 0;
+            State.InterfacePoint = {};
+            State.PositionOnNextPass = false;
             State.ViewRotation = 0;
             State.GraphViewOn = false;
             ShowGraphicsView();

@@ -196,6 +196,7 @@ public:
     ControlArray<QLabel> Label29;         // 0..10 the animation's read-outs
     ControlArray<QPushButton> Command11;  // 1 "Load Project File", 2 "Save Project File"
     QPushButton* Option12 = nullptr;      // the bitmap scaling protocol
+    QPushButton* Option10 = nullptr;      // the collision-interface positioning protocol
     QPushButton* LeaveViews = nullptr;    // back to the cards
 
     // The results of the latest engine run as the views read them.
@@ -215,6 +216,10 @@ public:
     bool AnimationKey(int keyCode);
     void Command11_Click(int index);
     void Option12_Click();
+    // One step of the positioning: armed after a confirmation, it asks for a click on
+    // the current collision interface (none on a linear-momentum transfer), then for
+    // the target, and the next pass moves the drawing so the interface lands there.
+    void Option10_Click();
     void Picture2_MouseDown(int button, double x, double y);
     // Stops the player and the timed graph and hides the result and animation views.
     void closeResultViews();

@@ -163,5 +163,55 @@ TEST_F(SmacResultViewsTest, TypedFitIsSavedAndLoadedAsASasFile) {
     EXPECT_EQ(w->State.AnimationScale, 0.5);
 }
 
+TEST_F(SmacResultViewsTest, PositioningMovesTheInterfaceOntoTheTarget) {
+    w->Command_Click(cmd::Animation);
+    const std::array<double, 2> shown = w->State.GraphOrigin;
+    // Cancel leaves everything as it was.
+    prompter->answers = {answer::Cancel};
+    w->Option10->click();
+    EXPECT_FALSE(w->State.PositioningStarted);
+    EXPECT_EQ(w->State.PositionClickAwaited, SmacWindowState::PositionClick::None);
+    // Confirmed: the current interface, then the target.
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Option10->click();
+    ASSERT_EQ(prompter->shown.size(), 3u);
+    EXPECT_TRUE(prompter->shown[1].text.endsWith("Initiate Molvane smacMO Collision Interface Position Protocol?"));
+    EXPECT_EQ(prompter->shown[2].text, "Left Click on [OK] then Left Click on CURRENT Collision Interface.");
+    prompter->answers = {answer::Ok};
+    w->Picture2_MouseDown(1, 3000, 2000);
+    EXPECT_EQ(prompter->shown.back().text, "Left Click on [OK] then Left Click on TARGET for the Collision Interface.");
+    EXPECT_EQ(w->State.InterfacePoint, (std::array<double, 2>{3000, 2000}));
+    EXPECT_EQ(w->animationPlayer()->state(), AnimationPlayer::State::Stopped);
+    w->Picture2_MouseDown(1, 3500, 1800);
+    EXPECT_EQ(w->State.InterfaceShiftX, -500);
+    EXPECT_EQ(w->State.InterfaceShiftY, 200);
+    // The target restarts the animation, whose pass puts the interface there.
+    EXPECT_TRUE(w->State.AnimationRunning);
+    EXPECT_FALSE(w->State.PositionOnNextPass);
+    EXPECT_EQ(w->State.GraphOrigin, (std::array<double, 2>{shown[0] + 500, shown[1] - 200}));
+    // Later left clicks no longer take the interface (second pass on).
+    w->Option6(3)->click();
+    EXPECT_GE(w->State.PositioningStep, 2);
+    EXPECT_EQ(w->State.GraphOrigin, (std::array<double, 2>{shown[0] + 500, shown[1] - 200}));  // the shift again
+    w->Picture2_MouseDown(1, 100, 100);
+    EXPECT_EQ(w->State.InterfacePoint, (std::array<double, 2>{3000, 2000}));
+}
+
+TEST_F(SmacResultViewsTest, PositioningATransferDeckPutsItsOriginOnTheTarget) {
+    w->Case.LmTransferDeck = true;
+    w->Command_Click(cmd::Animation);
+    const double W = w->Picture2->ScaleWidth(), H = w->Picture2->ScaleHeight();
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Option10->click();
+    EXPECT_EQ(prompter->shown.back().text, "Left Click on [OK] then Left Click on TARGET for the Collision Interface.");
+    w->Picture2_MouseDown(1, 2000, 1500);
+    EXPECT_EQ(w->State.ViewCentreX, W / 2 - 2000);
+    EXPECT_EQ(w->State.ViewCentreY, H / 2 - 1500);
+    EXPECT_EQ(w->State.InterfaceShiftX, 0);
+    // The running animation starts again at its next record, placed on the target.
+    runner(1)->tick();
+    EXPECT_EQ(w->State.GraphOrigin, (std::array<double, 2>{2000, 1500}));
+}
+
 }  // namespace
 }  // namespace molvane::smac
