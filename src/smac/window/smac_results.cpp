@@ -124,6 +124,14 @@ void frmSMAC::buildResultViews(QWidget* p) {
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i <= 10; ++i) grid->addWidget(Label29.add(i, new QLabel(readouts)), i / 4, i % 4);
     a.span(readouts);
+    // The cursor read-outs: the point under the pointer while a protocol waits for a
+    // click, and its place on the background picture.
+    auto* cursorRow = new QWidget(AnimationFrame);
+    auto* cursorLayout = new QHBoxLayout(cursorRow);
+    cursorLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i : {1, 2}) cursorLayout->addWidget(Label31.add(i, new QLabel(cursorRow)));
+    for (int i : {1, 2}) cursorLayout->addWidget(Label32.add(i, new QLabel(cursorRow)));
+    a.span(cursorRow);
     static const char* const intervals[IntervalCount] = {
         "Vehicle Display Interval  (1/10 second)",
         "Vehicle Display Interval  (1/4 second)",
@@ -177,6 +185,8 @@ void frmSMAC::buildResultViews(QWidget* p) {
     connect(LeaveViews, &QPushButton::clicked, this, [this] { LeaveGraphicsView(); });
     connect(Picture2, &PictureBox::MouseDown, this,
             [this](int button, int, double x, double y) { Picture2_MouseDown(button, x, y); });
+    connect(Picture2, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { Picture2_MouseMove(button, x, y); });
     AnimationFrame->hide();
     LeaveViews->hide();
 
@@ -695,6 +705,24 @@ void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
         return;
     }
     LeaveGraphicsView();
+}
+
+void frmSMAC::Picture2_MouseMove(int button, double x, double y) {
+    const bool protocol =
+        State.PositionClickAwaited != SmacWindowState::PositionClick::None || results_->scaleClicks > 0;
+    if (protocol) {
+        Label31(1)->setText(QStringLiteral("X =") + NumberText(x));
+        Label31(2)->setText(QStringLiteral("Y =") + NumberText(y));
+    }
+    // The pan buttons give way to the point read-out while a protocol waits.
+    for (int i : {1, 2})
+        if (Command6(i)) Command6(i)->setVisible(!protocol);
+    if (State.BackgroundBitmapOn) {
+        // Picture units of 20 twips from the picture's middle: down is +X, right is +Y.
+        Label32(1)->setText(QStringLiteral("Cursor (X) =") + NumberText(std::floor((y - Picture2->Height() / 2) / 20)));
+        Label32(2)->setText(QStringLiteral("Cursor (Y) =") + NumberText(std::floor((x - Picture2->Width() / 2) / 20)));
+    }
+    FreehandMove(*Picture2, button, x, y);
 }
 
 void frmSMAC::Option10_Click() {

@@ -194,6 +194,8 @@ public:
     ControlArray<QRadioButton> Option6;   // 0..8 the display intervals
     ControlArray<QCheckBox> Check9;       // 0 "LW", 1/2 "aV", 3/4 "vV", 5/6 "cG", 7/8 "TT", 9 "RP", 10 "BP"
     ControlArray<QLabel> Label29;         // 0..10 the animation's read-outs
+    ControlArray<QLabel> Label31;         // 1 "X =", 2 "Y =": the point while a protocol waits
+    ControlArray<QLabel> Label32;         // 1 "Cursor (X) =", 2 "Cursor (Y) =" on a background picture
     ControlArray<QPushButton> Command11;  // 1 "Load Project File", 2 "Save Project File"
     QPushButton* Option12 = nullptr;      // the bitmap scaling protocol
     QPushButton* Option10 = nullptr;      // the collision-interface positioning protocol
@@ -221,6 +223,8 @@ public:
     // the target, and the next pass moves the drawing so the interface lands there.
     void Option10_Click();
     void Picture2_MouseDown(int button, double x, double y);
+    // The cursor read-outs and freehand marks on the animation.
+    void Picture2_MouseMove(int button, double x, double y);
     // Stops the player and the timed graph and hides the result and animation views.
     void closeResultViews();
     // The player of the running animation (null when none was started).

@@ -197,6 +197,42 @@ TEST_F(SmacResultViewsTest, PositioningMovesTheInterfaceOntoTheTarget) {
     EXPECT_EQ(w->State.InterfacePoint, (std::array<double, 2>{3000, 2000}));
 }
 
+TEST_F(SmacResultViewsTest, PointerReadoutsAndFreehandMarksOnTheAnimation) {
+    w->Command_Click(cmd::Animation);
+    PictureBox& pic = *w->Picture2;
+    const double W = pic.Width(), H = pic.Height();
+    // No protocol and no background picture: no read-out, the pan buttons shown.
+    w->Picture2_MouseMove(0, W / 2 + 200, H / 2 + 100);
+    EXPECT_TRUE(w->Label31(1)->text().isEmpty());
+    EXPECT_TRUE(w->Label32(1)->text().isEmpty());
+    EXPECT_FALSE(w->Command6(1)->isHidden());
+    // On a background picture: 20 twips a step from the middle, the next lower whole number.
+    w->State.BackgroundBitmapOn = true;
+    w->Picture2_MouseMove(0, W / 2 + 200, H / 2 + 100);
+    EXPECT_EQ(w->Label32(1)->text(), "Cursor (X) = 5");
+    EXPECT_EQ(w->Label32(2)->text(), "Cursor (Y) = 10");
+    w->Picture2_MouseMove(0, W / 2 + 200, H / 2 - 30);
+    EXPECT_EQ(w->Label32(1)->text(), "Cursor (X) =-2");
+    // While the scaling waits for a point: the point itself, the pan buttons hidden.
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Option12->click();
+    w->Picture2_MouseMove(0, 3000, 2000);
+    EXPECT_EQ(w->Label31(1)->text(), "X = 3000");
+    EXPECT_EQ(w->Label31(2)->text(), "Y = 2000");
+    EXPECT_TRUE(w->Command6(1)->isHidden());
+    EXPECT_TRUE(w->Command6(2)->isHidden());
+    // A left drag marks the picture's overlay.
+    w->State.BackgroundBitmapOn = false;
+    prompter->answers = {answer::Ok};
+    w->Option12_Click();  // the count runs on without a click
+    prompter->inputs = {QString()};
+    w->Option12_Click();
+    w->Picture2_MouseDown(1, 3000, 1500);
+    w->Picture2_MouseMove(1, 4000, 2500);
+    EXPECT_EQ(context().SketchX, 4000);
+    EXPECT_FALSE(pic.AutoRedraw());
+}
+
 TEST_F(SmacResultViewsTest, PositioningATransferDeckPutsItsOriginOnTheTarget) {
     w->Case.LmTransferDeck = true;
     w->Command_Click(cmd::Animation);
