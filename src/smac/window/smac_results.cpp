@@ -26,6 +26,7 @@
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -77,6 +78,7 @@ struct ResultViews {
     int scaleClicks = 0;
     AnimationPainter painter;
     bool readoutsDue = false;  // records were drawn since the read-outs were shown
+    bool styleDue = false;     // a replay began: its first clear colours the controls
     // The picture's own scheme: repeat mode may change background and line width for
     // this window only.
     Settings pictureSettings;
@@ -118,12 +120,35 @@ void frmSMAC::buildResultViews(QWidget* p) {
     Picture2 = new PictureBox(AnimationFrame);
     Picture2->setMinimumSize(420, 260);
     a.span(Picture2);
-    // The read-outs in three rows, the intervals and the boxes in a row each.
-    auto* readouts = new QWidget(AnimationFrame);
-    auto* grid = new QGridLayout(readouts);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i <= 10; ++i) grid->addWidget(Label29.add(i, new QLabel(readouts)), i / 4, i % 4);
-    a.span(readouts);
+    // The data strips: time, the vector velocities and accelerations above; the speeds
+    // and delta-V of both vehicles below.
+    static const char* const readoutTips[11] = {"Instantaneous Time",
+                                                "V1 Forward Velocity - Primary",
+                                                "V2 Forward Velocity - Primary",
+                                                "V1 Lateral Velocity - Primary",
+                                                "V2 Lateral Velocity - Primary",
+                                                "DeltaV1 - Primary",
+                                                "DeltaV2 - Primary",
+                                                "Instantaneous Vector Velocity of Vehicle 1  plus (Heading Angle)",
+                                                "Instantaneous Vector Velocity of Vehicle 2  plus (Heading Angle)",
+                                                "Instantaneous Acceleration Vehicle 1",
+                                                "Instantaneous Acceleration Vehicle 2"};
+    for (int strip : {1, 2}) {
+        auto* frame = Frame10.add(strip, new QWidget(AnimationFrame));
+        frame->setAutoFillBackground(true);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(0, 0, 0, 0);
+        const std::vector<int> labels =
+            strip == 1 ? std::vector<int>{0, 7, 8, 9, 10} : std::vector<int>{1, 3, 5, 2, 4, 6};
+        int k = 0;
+        for (int i : labels) {
+            auto* l = Label29.add(i, new QLabel(frame));
+            l->setToolTip(QString::fromLatin1(readoutTips[i]));
+            grid->addWidget(l, k / 3, k % 3);
+            ++k;
+        }
+        a.span(frame);
+    }
     // The cursor read-outs: the point under the pointer while a protocol waits for a
     // click, and its place on the background picture.
     auto* cursorRow = new QWidget(AnimationFrame);
@@ -143,21 +168,38 @@ void frmSMAC::buildResultViews(QWidget* p) {
         "Animation (Vehicles Only)",
         "Animation with Constant Zoom (Vehicles Only)"};
     static const char* const intervalCaptions[IntervalCount] = {".1", ".25", ".5", "1", "2", "C", "P", "A", "Z"};
-    auto* intervalRow = new QWidget(AnimationFrame);
-    auto* intervalLayout = new QHBoxLayout(intervalRow);
+    // The display intervals with the line-width box, then the drawing boxes.
+    Frame7 = new QWidget(AnimationFrame);
+    Frame7->setAutoFillBackground(true);
+    Frame7->setToolTip(QStringLiteral("Vehicle Display Interval  (Decrease >> Increase)"));
+    auto* intervalLayout = new QHBoxLayout(Frame7);
     intervalLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < IntervalCount; ++i) {
-        auto* o = Option6.add(i, new QRadioButton(QString::fromLatin1(intervalCaptions[i]), intervalRow));
+        auto* o = Option6.add(i, new QRadioButton(QString::fromLatin1(intervalCaptions[i]), Frame7));
         o->setToolTip(QString::fromLatin1(intervals[i]));
         intervalLayout->addWidget(o);
     }
-    a.span(intervalRow);
+    a.span(Frame7);
     static const char* const boxes[11] = {"LW", "aV", "aV", "vV", "vV", "cG", "cG", "TT", "TT", "RP", "BP"};
+    static const char* const boxTips[11] = {"Toggles Changing LineWidth",
+                                            "Check for Acceleration Vectors",
+                                            "Check for Acceleration Vectors",
+                                            "Check for Velocity Vectors",
+                                            "Check for Velocity Vectors",
+                                            "Toggles CG Trace",
+                                            "Toggles CG Trace",
+                                            "Toggles Tire Traces",
+                                            "Toggles Tire Traces",
+                                            "Toggles Rest Positions if Available",
+                                            "Toggles Bitmap if Available"};
     auto* boxRow = new QWidget(AnimationFrame);
     auto* boxLayout = new QHBoxLayout(boxRow);
     boxLayout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i <= 10; ++i)
-        boxLayout->addWidget(Check9.add(i, new QCheckBox(QString::fromLatin1(boxes[i]), boxRow)));
+    for (int i = 0; i <= 10; ++i) {
+        auto* box = Check9.add(i, new QCheckBox(QString::fromLatin1(boxes[i]), i == 0 ? Frame7 : boxRow));
+        box->setToolTip(QString::fromLatin1(boxTips[i]));
+        (i == 0 ? intervalLayout : boxLayout)->addWidget(box);
+    }
     a.span(boxRow);
     for (int i : {5, 6, 7, 8}) Check9(i)->setChecked(true);
     a.button(Command11, 1, QStringLiteral("Load Project File"))
@@ -436,12 +478,51 @@ void frmSMAC::ShowGraphicsView() {
             s.SetPicture(fitted);
         }
     }
+    ApplyOverlayVisibility();
     const int interval = std::clamp(int(State.DisplayInterval), 0, IntervalCount - 1);
     if (Option6(interval)) {
         const QSignalBlocker block(Option6(interval));
         Option6(interval)->setChecked(true);
     }
     Option6_Click(interval);
+}
+
+void frmSMAC::ApplyOverlayVisibility() {
+    const GraphColours& palette = ctx().GraphPalette;
+    const bool blocks = State.HideReadouts != 1, controls = State.HideAnimationControls != 1;
+    for (int i : {1, 2}) {
+        if (Label32(i)) {
+            Label32(i)->setVisible(blocks);
+            SetControlColours(Label32(i), palette[0], palette[1]);
+        }
+        if (Frame10(i)) {
+            Frame10(i)->setVisible(blocks);
+            SetControlColours(Frame10(i), palette[0], std::nullopt);
+        }
+    }
+    // The read-outs sit on their strip: no back colour of their own.
+    for (int i : Label29.indices()) SetControlColours(Label29(i), std::nullopt, palette[1]);
+    for (int i : Check9.indices()) Check9(i)->setVisible(controls);
+    // The protocols and the project file serve a background picture: they follow the
+    // controls only while one is shown.
+    if (Check9(10) && Check9(10)->isChecked() && State.BackgroundBitmapOn)
+        for (QWidget* w : {static_cast<QWidget*>(Option10), static_cast<QWidget*>(Option12),
+                           static_cast<QWidget*>(Command11(1)), static_cast<QWidget*>(Command11(2))})
+            if (w) w->setVisible(controls);
+    for (int i : {14, 15})
+        if (Command6(i)) Command6(i)->setVisible(controls);
+    if (Frame7) Frame7->setVisible(controls);
+}
+
+void frmSMAC::StyleAnimationView() {
+    const GraphColours& palette = ctx().GraphPalette;
+    ApplyOverlayVisibility();
+    Picture2->show();
+    SetControlColours(Frame7, palette[0], std::nullopt);
+    for (int i : Option6.indices()) SetControlColours(Option6(i), palette[0], palette[1]);
+    for (int i : Check9.indices()) SetControlColours(Check9(i), palette[0], palette[1]);
+    SetControlColours(Option10, palette[0], std::nullopt);
+    SetControlColours(Option12, palette[0], std::nullopt);
 }
 
 void frmSMAC::PlayAnimation() {
@@ -510,10 +591,16 @@ void frmSMAC::PlayAnimation() {
             v.oy = H / 2 - v.scale * State.ViewCentreY;
         }
         State.GraphOrigin = {v.ox, v.oy};
+        v.styleDue = true;
     };
     sink.clear = [this] {
         ResultViews& v = *results_;
         ApplyGraphicsScheme(*Picture2, v.pictureSettings, ctx().QbColorTable, ctx().GraphPalette);
+        if (v.styleDue) {
+            // The controls on the picture take the colours of this replay's background.
+            v.styleDue = false;
+            StyleAnimationView();
+        }
         Picture2->Cls();
         v.painter.reset();
         const FrameView view = animationView();

@@ -193,6 +193,8 @@ public:
     PictureBox* Picture2 = nullptr;       // the animation
     ControlArray<QRadioButton> Option6;   // 0..8 the display intervals
     ControlArray<QCheckBox> Check9;       // 0 "LW", 1/2 "aV", 3/4 "vV", 5/6 "cG", 7/8 "TT", 9 "RP", 10 "BP"
+    ControlArray<QWidget> Frame10;        // the data strips: 1 above the animation, 2 below
+    QWidget* Frame7 = nullptr;            // the display intervals and "LW"
     ControlArray<QLabel> Label29;         // 0..10 the animation's read-outs
     ControlArray<QLabel> Label31;         // 1 "X =", 2 "Y =": the point while a protocol waits
     ControlArray<QLabel> Label32;         // 1 "Cursor (X) =", 2 "Cursor (Y) =" on a background picture
@@ -214,6 +216,11 @@ public:
     // it runs: what the display-interval options, the view buttons and a right click on
     // the stopped picture call.
     void PlayAnimation();
+    // The "#" and "Ctrls" toggles (State.HideReadouts, State.HideAnimationControls) and
+    // the graph colours on the data strips and read-outs.
+    void ApplyOverlayVisibility();
+    // At each replay: the overlay, then the graph colours on the animation's controls.
+    void StyleAnimationView();
     // Space pauses and resumes; Right steps on, Left (and keypad minus, comma, minus) back.
     bool AnimationKey(int keyCode);
     void Command11_Click(int index);

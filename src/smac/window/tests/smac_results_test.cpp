@@ -233,6 +233,43 @@ TEST_F(SmacResultViewsTest, PointerReadoutsAndFreehandMarksOnTheAnimation) {
     EXPECT_FALSE(pic.AutoRedraw());
 }
 
+TEST_F(SmacResultViewsTest, DataBlocksAndControlsToggleAndTakeTheGraphColours) {
+    context().settings.CfgOpt[opt::BlueBackground] = 1;
+    w->Command_Click(cmd::Animation);
+    runner(1)->tick();
+    // Blue background: white text on blue strips, the boxes and intervals alike.
+    EXPECT_EQ(w->Check9(5)->styleSheet(), "background-color: rgb(0, 0, 128); color: rgb(255, 255, 255);");
+    EXPECT_EQ(w->Option6(3)->styleSheet(), w->Check9(5)->styleSheet());
+    EXPECT_EQ(w->Label29(0)->styleSheet(), "background-color: transparent; color: rgb(255, 255, 255);");
+    EXPECT_EQ(w->Frame10(2)->styleSheet(), "background-color: rgb(0, 0, 128);");
+    EXPECT_EQ(w->Option12->styleSheet(), w->Frame10(2)->styleSheet());
+    // "Ctrls" hides the boxes, the step buttons and the intervals; the protocols stay
+    // without a background picture.
+    w->Check11->click();
+    EXPECT_EQ(w->State.HideAnimationControls, 1);
+    runner(1)->tick();
+    EXPECT_TRUE(w->Check9(7)->isHidden());
+    EXPECT_TRUE(w->Frame7->isHidden());
+    EXPECT_TRUE(w->Command6(15)->isHidden());
+    EXPECT_FALSE(w->Option12->isHidden());
+    // With a background picture and "BP" ticked they follow the controls too.
+    w->State.BackgroundBitmapOn = true;
+    w->Check9(10)->setChecked(true);
+    w->ApplyOverlayVisibility();
+    EXPECT_TRUE(w->Option12->isHidden());
+    EXPECT_TRUE(w->Command11(2)->isHidden());
+    w->Check11->click();
+    runner(1)->tick();
+    EXPECT_FALSE(w->Check9(7)->isHidden());
+    EXPECT_FALSE(w->Option10->isHidden());
+    // "#" hides the data strips.
+    EXPECT_FALSE(w->Frame10(1)->isHidden());
+    w->Check4->click();
+    runner(1)->tick();
+    EXPECT_TRUE(w->Frame10(1)->isHidden());
+    EXPECT_TRUE(w->Label32(2)->isHidden());
+}
+
 TEST_F(SmacResultViewsTest, PositioningATransferDeckPutsItsOriginOnTheTarget) {
     w->Case.LmTransferDeck = true;
     w->Command_Click(cmd::Animation);
