@@ -15,6 +15,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -33,6 +34,7 @@
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "smac/deck/card_fields.h"
+#include "smac/deck/vehicle_display.h"
 #include "smac/results/animation_drawing.h"
 #include "smac/results/animation_frame.h"
 #include "smac/results/animation_player.h"
@@ -48,9 +50,11 @@ namespace {
 
 // The scratch picture of the background fitted into the animation picture.
 const QString AnimationBackgroundName = QStringLiteral("smacTemp.bmp");
-// The exemplar and SMAC views: twips per foot for each step of the zoom (the slider's
-// 178 in the window this follows).
-constexpr double ExemplarZoom = 178, TwipsPerFootPerZoom = 3.5;
+// The exemplar and SMAC views: twips per foot for each step of the zoom; the SMAC view
+// and a first view are drawn at 178. The slider's range for the vehicle views, with a
+// tick every 10.
+constexpr int ExemplarZoom = 178, SliderRange = 400, SliderTicks = 10;
+constexpr double TwipsPerFootPerZoom = 3.5;
 // The crush-file view and the damage profile: twips per foot.
 constexpr int CrushViewScale = 625;
 
@@ -92,6 +96,13 @@ void frmSMAC::buildResultViews(QWidget* p) {
     ResultPicture = new PictureBox(ResultFrame);
     ResultPicture->setMinimumSize(420, 260);
     g.span(ResultPicture);
+    // The graph's time limit in output intervals, or the exemplar's zoom.
+    Slider3 = new QSlider(Qt::Horizontal, ResultFrame);
+    Slider3->setRange(0, SliderRange);
+    Slider3->setTickInterval(SliderTicks);
+    Slider3->setTickPosition(QSlider::TicksBelow);
+    Slider3->setValue(ExemplarZoom);
+    g.span(Slider3);
     ResultReadout = g.text({});
     g.options(Option3, {{1, QStringLiteral("V1")}, {2, QStringLiteral("V2")}});
     g.options(
@@ -107,12 +118,19 @@ void frmSMAC::buildResultViews(QWidget* p) {
                         {graph::DeltaV, GraphCaption(graph::DeltaV)}});
     Check7 = new QCheckBox(QStringLiteral("Timed"), ResultFrame);
     g.span(Check7);
+    Check12 = new QCheckBox(ResultFrame);
+    Check12->setToolTip(QStringLiteral("Toggles Card 80/85 Damage"));
+    g.span(Check12);
     addInput(g, {rin::SliderLimit, InputUnit::None, &results_->sliderLimit, InputField::Kind::Typed},
              QStringLiteral("Time limit (intervals)"), QStringLiteral("The graph ends at this output interval"));
     Option3.onClick([this](int i) { Option3_Click(i); });
     Option4.onClick([this](int i) { Option4_Click(i); });
     Option5.onClick([this](int i) { Option5_Click(i); });
     connect(Check7, &QCheckBox::clicked, this, [this] { Check7_Click(); });
+    connect(Check12, &QCheckBox::clicked, this, [this] { Check12_Click(); });
+    // The code's own moves of the slider are made with its signals blocked.
+    connect(Slider3, &QSlider::valueChanged, this, [this](int v) { Slider3_Change(v); });
+    connect(Slider3, &QSlider::sliderReleased, this, [this] { Slider3_Click(); });
     ResultFrame->hide();
 
     AnimationFrame = new QGroupBox(QStringLiteral("smacMO Animation"), p);
@@ -258,6 +276,7 @@ AnimationPlayer* frmSMAC::animationPlayer() const { return results_ ? results_->
 bool frmSMAC::resultInputChanged(int index) {
     if (index < FirstResultInput || index > LastResultInput) return false;
     if (index == rin::SliderLimit) {
+        showSliderLimit();
         if (State.GraphViewOn) DrawResultGraphs();
         return true;
     }
@@ -321,6 +340,12 @@ void frmSMAC::DrawResultView() {
     State.GraphViewOn = true;
     State.SceneViewOn = State.AnimationViewOn = false;
     showResultView(false);
+    if (State.GraphType < 1) {
+        // The vehicle views zoom with the slider; the SMAC view and a first view at 178.
+        const QSignalBlocker block(Slider3);
+        Slider3->setRange(0, SliderRange);
+        if (State.GraphItem < 1 || State.DamageViewKind == 2) Slider3->setValue(ExemplarZoom);
+    }
     if (State.GraphItem < 1) State.GraphItem = 1;
     const int v = std::clamp(State.GraphItem, 1, 2);
     ShownVehicle = v;
@@ -336,7 +361,8 @@ void frmSMAC::DrawResultView() {
     if (kind == 1 || kind == 2) {
         // The vehicle as modelled, its damage profile over it in the SMAC view.
         VehicleShape shape = ShapeOf(Case, v);
-        const double f = TwipsPerFootPerZoom * ExemplarZoom / UnitsPerFoot;
+        const double twipsPerFoot = TwipsPerFootPerZoom * Slider3->value();
+        const double f = twipsPerFoot / UnitsPerFoot;
         AnimationColours colours{c.GraphPalette, c.QbColorTable, c.ShapeColor};
         std::vector<DamageRow> damage;
         if (kind == 2) {
@@ -345,6 +371,24 @@ void frmSMAC::DrawResultView() {
         }
         DrawAnimatedVehicle(s, shape, VehicleFrame{v, W / 2, H / 2, 0, 0, kind == 2 ? 1 : 0}, f, colours, damage,
                             Case.DeckValues[field::DELPSO], nullptr);
+        if (Check12->isChecked()) {
+            // The crush profile of the side the damage code names, over the vehicle.
+            State.CurrentVehicle = v;
+            State.DrawDamage = 1;
+            if (WriteVehicleDisplayFile() && State.DrawDamage) {
+                OutlineArgs o;
+                o.tag = outline_tag::LM;
+                o.vehicleFile = QDir(c.ProgramFolder).filePath(VehicleDisplayName);
+                o.heading = 90;
+                o.drawDamage = true;
+                o.scale = twipsPerFoot;
+                o.x = W / 2;
+                o.y = H / 2;
+                o.colour = vehicleColour;
+                o.vehicleNumber = v;
+                DrawVehicleOutline(o, &s);
+            }
+        }
         DrawCgMarker(s, W / 2, H / 2, W, H, v, c.ShapeColor, c.GraphPalette, c.QbColorTable);
         ResultReadout->setText(State.VehicleNames[std::size_t(v - 1)].isEmpty()
                                    ? QStringLiteral("Vehicle %1").arg(v)
@@ -430,7 +474,43 @@ void frmSMAC::Option5_Click(int index) {
                                 ? Quantity(std::nearbyint(results_->endTime[0] / dt))
                                 : Quantity();
     setBound(rin::SliderLimit, results_->sliderLimit);
+    showSliderLimit();
     if (!State.AnimationViewOn) DrawResultView();
+}
+
+void frmSMAC::Check12_Click() {
+    if (State.GraphViewOn && State.GraphType < 1) DrawResultView();
+}
+
+void frmSMAC::showSliderLimit() {
+    const Quantity& limit = results_->sliderLimit;
+    if (!limit.given() || !std::isfinite(limit.or0())) return;
+    const int n = int(std::clamp(std::nearbyint(limit.or0()), 0.0, 1e9));
+    const QSignalBlocker block(Slider3);
+    Slider3->setRange(0, std::max(SliderRange, n));
+    Slider3->setTickInterval(std::max(SliderTicks, int(std::nearbyint(n / 40.0))));
+    Slider3->setValue(n);
+}
+
+void frmSMAC::Slider3_Change(int value) {
+    if (!State.GraphViewOn) return;
+    if (State.GraphType >= 1) {
+        // Dragged: the graph to the slider's interval, from the datasets already read.
+        results_->sliderLimit = Quantity(value);
+        setBound(rin::SliderLimit, results_->sliderLimit);
+    }
+    DrawResultView();
+}
+
+void frmSMAC::Slider3_Click() {
+    if (State.GraphViewOn) {
+        if (State.GraphType < 1)
+            DrawResultView();
+        else
+            DrawResultGraphs();
+    } else if (State.AnimationViewOn) {
+        PlayAnimation();
+    }
 }
 
 void frmSMAC::Check7_Click() {

@@ -188,6 +188,10 @@ public:
     ControlArray<QRadioButton> Option4;   // 1 "Exemplar", 2 "SMAC", 3 (no caption), 4 "CRUSH"
     ControlArray<QRadioButton> Option5;   // 1..6 the graphs
     QCheckBox* Check7 = nullptr;          // "Timed"
+    QCheckBox* Check12 = nullptr;         // the card 80/85 damage over the vehicle views
+    // The graph's time limit in output intervals (with the typed limit), or the zoom of
+    // the exemplar view: 3.5 twips per foot a step.
+    QSlider* Slider3 = nullptr;
     QLabel* ResultReadout = nullptr;      // the result view's read-out line
     QGroupBox* AnimationFrame = nullptr;  // the animation view with its choices
     PictureBox* Picture2 = nullptr;       // the animation
@@ -210,6 +214,11 @@ public:
     void Option4_Click(int index);
     void Option5_Click(int index);
     void Check7_Click();
+    void Check12_Click();
+    // The slider moved: the graph to that interval, or the exemplar at that zoom.
+    void Slider3_Change(int value);
+    // The slider let go: the graph from a new read of the datasets, or the animation again.
+    void Slider3_Click();
     // The animation view: set up, background fitted ("smacTemp.bmp"), player started.
     void ShowGraphicsView();
     // Starts the player with the view's settings, or restarts it at its next record when
@@ -388,6 +397,7 @@ private:
     void showAnimationReadouts();
     FrameView animationView() const;
     void applyFit();
+    void showSliderLimit();
 
     std::unique_ptr<ResultViews> results_;
     ProcessStarter starter_ = RealProcessStarter();

@@ -7,6 +7,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
 #include <filesystem>
 #include <string>
 
@@ -82,6 +83,50 @@ TEST_F(SmacResultViewsTest, GraphicsShowsTheExemplarAndTheGraphsToTheTypedLimit)
     w->Option4(2)->click();
     EXPECT_EQ(w->State.GraphType, 0);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("DamageV2.DAT"))));
+}
+
+TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {
+    w->Command_Click(cmd::Graphics);
+    EXPECT_EQ(w->Slider3->value(), 178);  // the first view
+    auto inkAt = [&](double x, double y) {
+        return w->ResultPicture->PointColour(x, y) != std::optional<Rgb>(w->ResultPicture->BackColor());
+    };
+    // The front bumper line of the exemplar moves out as the zoom grows.
+    const double W = w->ResultPicture->ScaleWidth(), H = w->ResultPicture->ScaleHeight();
+    auto frontAt = [&] {
+        for (double x = W - 15; x > W / 2; x -= 15)
+            if (inkAt(x, H / 2 + 200)) return x;
+        return W / 2;
+    };
+    const double front178 = frontAt();
+    w->Slider3->setValue(120);
+    EXPECT_LT(frontAt(), front178 - 100);
+    // The SMAC view is drawn at 178 every time.
+    w->Option4(2)->click();
+    EXPECT_EQ(w->Slider3->value(), 178);
+    // A graph: the slider spans the run in output intervals; dragging limits the graph
+    // and shows in the typed limit, and the typed limit moves the slider.
+    w->Option5(graph::YawVelocity)->click();
+    EXPECT_EQ(w->Slider3->value(), 300);
+    EXPECT_EQ(w->Slider3->maximum(), 400);
+    w->Slider3->setValue(10);
+    EXPECT_EQ(w->Label(rin::SliderLimit)->caption().trimmed(), "10");
+    EXPECT_TRUE(w->ResultReadout->text().endsWith("Time = .11 seconds")) << w->ResultReadout->text().toStdString();
+    test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("20\r"));
+    EXPECT_EQ(w->Slider3->value(), 20);
+    test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("900\r"));
+    EXPECT_EQ(w->Slider3->maximum(), 900);
+    EXPECT_EQ(w->Slider3->value(), 900);
+}
+
+TEST_F(SmacResultViewsTest, CardDamageOverTheExemplar) {
+    w->Case.CdcCodes[0] = QStringLiteral("12FDEW3");  // the front
+    w->Command_Click(cmd::Graphics);
+    QFile::remove(path(QStringLiteral("Vdisplay.si5")));
+    w->Check12->click();
+    EXPECT_TRUE(w->Check12->isChecked());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Vdisplay.si5"))));
+    EXPECT_EQ(w->State.CurrentVehicle, 1);
 }
 
 TEST_F(SmacResultViewsTest, TimedGraphFollowsTheClock) {
