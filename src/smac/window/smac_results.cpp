@@ -48,6 +48,8 @@ namespace molvane::smac {
 
 namespace {
 
+// The graph colour of the picture's background.
+constexpr std::size_t GraphBackground = 0;
 // The scratch picture of the background fitted into the animation picture.
 const QString AnimationBackgroundName = QStringLiteral("smacTemp.bmp");
 // The exemplar and SMAC views: twips per foot for each step of the zoom; the SMAC view
@@ -108,8 +110,8 @@ void frmSMAC::buildResultViews(QWidget* p) {
     g.options(
         Option4,
         {{1, QStringLiteral("Exemplar")}, {2, QStringLiteral("SMAC")}, {3, QString()}, {4, QStringLiteral("CRUSH")}});
-    Option4(4)->setToolTip(QStringLiteral("Click to RESET vehicle file"));
-    Option4(3)->hide();
+    Option4(resultview::Crush)->setToolTip(QStringLiteral("Click to RESET vehicle file"));
+    Option4(resultview::HeldCrushFile)->hide();
     g.options(Option5, {{graph::Distance, GraphCaption(graph::Distance)},
                         {graph::Heading, GraphCaption(graph::Heading)},
                         {graph::Velocity, GraphCaption(graph::Velocity)},
@@ -172,8 +174,10 @@ void frmSMAC::buildResultViews(QWidget* p) {
     auto* cursorRow = new QWidget(AnimationFrame);
     auto* cursorLayout = new QHBoxLayout(cursorRow);
     cursorLayout->setContentsMargins(0, 0, 0, 0);
-    for (int i : {1, 2}) cursorLayout->addWidget(Label31.add(i, new QLabel(cursorRow)));
-    for (int i : {1, 2}) cursorLayout->addWidget(Label32.add(i, new QLabel(cursorRow)));
+    for (int i : {resultview::ReadoutX, resultview::ReadoutY})
+        cursorLayout->addWidget(Label31.add(i, new QLabel(cursorRow)));
+    for (int i : {resultview::ReadoutX, resultview::ReadoutY})
+        cursorLayout->addWidget(Label32.add(i, new QLabel(cursorRow)));
     a.span(cursorRow);
     static const char* const intervals[IntervalCount] = {
         "Vehicle Display Interval  (1/10 second)",
@@ -219,7 +223,7 @@ void frmSMAC::buildResultViews(QWidget* p) {
         (i == 0 ? intervalLayout : boxLayout)->addWidget(box);
     }
     a.span(boxRow);
-    for (int i : {5, 6, 7, 8}) Check9(i)->setChecked(true);
+    for (int n : {0, 1}) Check9(box::CgTrace + n)->setChecked(true), Check9(box::TyreTrace + n)->setChecked(true);
     a.button(Command11, 1, QStringLiteral("Load Project File"))
         ->setToolTip(QStringLiteral("Loads Saved Settings for the Project"));
     a.button(Command11, 2, QStringLiteral("Save Project File"))
@@ -544,7 +548,7 @@ void frmSMAC::ShowGraphicsView() {
         if (!source.isNull() && s.width() > 0 && s.height() > 0) {
             if (!(State.AnimationScale > 0)) State.AnimationScale = 1;
             QImage fitted(s.size(), QImage::Format_RGB32);
-            const Rgb back = c.GraphPalette[0];
+            const Rgb back = c.GraphPalette[GraphBackground];
             fitted.fill(QColor(back.r, back.g, back.b));
             const double k = std::min(double(s.height()) / source.height(), double(s.width()) / source.width());
             QPainter painter(&fitted);
@@ -585,11 +589,12 @@ void frmSMAC::ApplyOverlayVisibility() {
     for (int i : Check9.indices()) Check9(i)->setVisible(controls);
     // The protocols and the project file serve a background picture: they follow the
     // controls only while one is shown.
-    if (Check9(10) && Check9(10)->isChecked() && State.BackgroundBitmapOn)
+    if (Check9(box::Bitmap) && Check9(box::Bitmap)->isChecked() && State.BackgroundBitmapOn)
         for (QWidget* w : {static_cast<QWidget*>(Option10), static_cast<QWidget*>(Option12),
-                           static_cast<QWidget*>(Command11(1)), static_cast<QWidget*>(Command11(2))})
+                           static_cast<QWidget*>(Command11(resultview::LoadProject)),
+                           static_cast<QWidget*>(Command11(resultview::SaveProject))})
             if (w) w->setVisible(controls);
-    for (int i : {14, 15})
+    for (int i : {view::StepBack, view::StepOn})
         if (Command6(i)) Command6(i)->setVisible(controls);
     if (Frame7) Frame7->setVisible(controls);
 }
@@ -631,7 +636,7 @@ void frmSMAC::PlayAnimation() {
     ps.demo = State.DemoMode;
     ps.backgroundPicture = State.BackgroundBitmapOn;
     ps.rotation = State.ViewRotation;
-    if (Check9(9) && Check9(9)->isChecked()) {
+    if (Check9(box::RestPositions) && Check9(box::RestPositions)->isChecked()) {
         const SceneMarks marks = SceneMarksOf(Case);
         for (std::size_t n = 0; n < 2; ++n)
             if (marks.rest[n]) ps.restPoints[n] = std::array<double, 2>{(*marks.rest[n])[0], (*marks.rest[n])[1]};
@@ -646,7 +651,7 @@ void frmSMAC::PlayAnimation() {
             // Repeat mode's background and line width, for this picture only.
             if (p.flippedBackground())
                 v.pictureSettings.CfgOpt[opt::BlueBackground] = v.pictureSettings.CfgOpt[opt::BlueBackground] ? 0 : 1;
-            if (Check9(0) && Check9(0)->isChecked())
+            if (Check9(box::LineWidth) && Check9(box::LineWidth)->isChecked())
                 v.pictureSettings.CfgOpt[opt::LineWidth] = std::int16_t(p.repeatLineWidth());
         }
         if (State.PositionOnNextPass) State.PositioningStarted = true;
@@ -685,7 +690,7 @@ void frmSMAC::PlayAnimation() {
         v.painter.reset();
         const FrameView view = animationView();
         DrawViewGuides(*Picture2, view, Picture2->ScaleWidth(), Picture2->ScaleHeight());
-        if (Check9(9) && Check9(9)->isChecked()) DrawRestPositions(*Picture2, view);
+        if (Check9(box::RestPositions) && Check9(box::RestPositions)->isChecked()) DrawRestPositions(*Picture2, view);
         for (int i : Label29.indices()) Label29(i)->clear();
     };
     sink.record = [this](std::size_t i, bool frame) { drawAnimationRecord(i, frame); };
@@ -751,10 +756,10 @@ FrameView frmSMAC::animationView() const {
     v.lineWidth = r.pictureSettings.CfgOpt[opt::LineWidth];
     auto ticked = [this](int box) { return Check9(box) && Check9(box)->isChecked(); };
     for (int n = 0; n < 2; ++n) {
-        v.acceleration[std::size_t(n)] = ticked(1 + n);
-        v.velocity[std::size_t(n)] = ticked(3 + n);
-        v.cgTrace[std::size_t(n)] = ticked(5 + n);
-        v.tyreTrace[std::size_t(n)] = ticked(7 + n);
+        v.acceleration[std::size_t(n)] = ticked(box::AccelerationVector + n);
+        v.velocity[std::size_t(n)] = ticked(box::VelocityVector + n);
+        v.cgTrace[std::size_t(n)] = ticked(box::CgTrace + n);
+        v.tyreTrace[std::size_t(n)] = ticked(box::TyreTrace + n);
     }
     v.scene = SceneMarksOf(Case);
     return v;
@@ -825,10 +830,11 @@ void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
     const bool interfaceOpen = State.PositioningStep < 2 && !Case.LmTransferDeck;
     if (State.PositionClickAwaited == Click::Target) {
         if (button == 1) {
-            if (State.InterfacePoint[0] > 0 && State.InterfacePoint[1] > 0) {
+            const auto [interfaceX, interfaceY] = State.InterfacePoint;
+            if (interfaceX > 0 && interfaceY > 0) {
                 // The shift that puts the interface on the target at the next pass.
-                State.InterfaceShiftX = State.InterfacePoint[0] - x;
-                State.InterfaceShiftY = State.InterfacePoint[1] - y;
+                State.InterfaceShiftX = interfaceX - x;
+                State.InterfaceShiftY = interfaceY - y;
             } else {
                 // No interface clicked (a linear-momentum transfer, whose interface is the
                 // engine's origin): the origin goes to the target.
@@ -878,16 +884,18 @@ void frmSMAC::Picture2_MouseMove(int button, double x, double y) {
     const bool protocol =
         State.PositionClickAwaited != SmacWindowState::PositionClick::None || results_->scaleClicks > 0;
     if (protocol) {
-        Label31(1)->setText(QStringLiteral("X =") + NumberText(x));
-        Label31(2)->setText(QStringLiteral("Y =") + NumberText(y));
+        Label31(resultview::ReadoutX)->setText(QStringLiteral("X =") + NumberText(x));
+        Label31(resultview::ReadoutY)->setText(QStringLiteral("Y =") + NumberText(y));
     }
     // The pan buttons give way to the point read-out while a protocol waits.
-    for (int i : {1, 2})
+    for (int i : {view::PanUp, view::PanDown})
         if (Command6(i)) Command6(i)->setVisible(!protocol);
     if (State.BackgroundBitmapOn) {
         // Picture units of 20 twips from the picture's middle: down is +X, right is +Y.
-        Label32(1)->setText(QStringLiteral("Cursor (X) =") + NumberText(std::floor((y - Picture2->Height() / 2) / 20)));
-        Label32(2)->setText(QStringLiteral("Cursor (Y) =") + NumberText(std::floor((x - Picture2->Width() / 2) / 20)));
+        Label32(resultview::ReadoutX)
+            ->setText(QStringLiteral("Cursor (X) =") + NumberText(std::floor((y - Picture2->Height() / 2) / 20)));
+        Label32(resultview::ReadoutY)
+            ->setText(QStringLiteral("Cursor (Y) =") + NumberText(std::floor((x - Picture2->Width() / 2) / 20)));
     }
     FreehandMove(*Picture2, button, x, y);
 }

@@ -10,7 +10,7 @@
 // configured word processor.
 //
 // The card panels, the field editor and the scene, graph and animation views are
-// added to this class by their own parts: Label(n) is card field n (Label(0) the
+// added to this class by their own parts: Label(n) is card field n (n = 0: the
 // subtitle), Frame(n) card panel n, and the hooks below (ShowOptionalCardPanel,
 // showCardFields, the view commands) are where they come in.
 
@@ -53,6 +53,66 @@ inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4
 
 // The panel of the command bar (the card panels are 0 to 15).
 inline constexpr int CommandBarFrame = 99;
+// The subtitle's input (the card fields are 1 to 173).
+inline constexpr int SubtitleInput = 0;
+// The unit buttons (Command2).
+namespace unitbutton {
+inline constexpr int Input = 1, Output = 2;
+}
+// The card panels (Frame(n)) by what they hold.
+namespace panel {
+inline constexpr int RunStrip = 0, ProgramControl = 1, InitialConditions = 2, Dimensions = 3, Tires = 4,
+                     WheelTables = 5, Friction = 6, Collision = 7, Restitution = 8, DamageCards = 10,
+                     PositionCards = 14;
+}
+// "1 Vehicle" and "2 Vehicles" (Option2).
+namespace vehiclecount {
+inline constexpr int OneVehicle = 0, TwoVehicles = 1;
+}
+// The vehicle import and diagram buttons of the dimensions panel (Command3).
+namespace vehicleimport {
+inline constexpr int ToVehicle1 = 0, ToVehicle2 = 1, CallLite = 2, Cancel = 3, CallLiteInstalled = 4, CallFull = 5,
+                     Diagram1 = 6, Diagram2 = 7;
+}
+// The tyre stiffness calculator's buttons (Command7) and values (Label2).
+namespace calc {
+inline constexpr int Vehicle1 = 0, Vehicle2 = 1, Close = 2, Transfer = 4, StaticMargin = 5, Stiffness = 6;
+inline constexpr int AxleA = 71, AxleB = 72, Mass = 73;
+}  // namespace calc
+// The yaw-inertia calculator's buttons (Command5).
+namespace ymoi {
+inline constexpr int Open = 0, ToVehicle1 = 1, ToVehicle2 = 2, Close = 3, Refresh = 4;
+}
+// The exchange files' buttons (CommandAS): 1..6 the files.
+namespace exchange {
+inline constexpr int StartProgram = 0, Close = 7;
+}
+// The table window's buttons (Command1): table t opens with OpenTable + t - 1 and resets
+// with ResetTable + t - 1; its time lines (Label5) 1..3.
+namespace tablecmd {
+inline constexpr int Close = 0, OpenTable = 1, ResetTable = 5, PreviousPage = 10, NextPage = 11;
+inline constexpr int FirstTable = 1, ThirdTimeLine = 3;
+}  // namespace tablecmd
+// The animation's boxes (Check9): the vehicle-1 box of a pair, vehicle 2's the next.
+namespace box {
+inline constexpr int LineWidth = 0, AccelerationVector = 1, VelocityVector = 3, CgTrace = 5, TyreTrace = 7,
+                     RestPositions = 9, Bitmap = 10;
+}
+// The result views' vehicle choices (Option4), the project-file buttons (Command11) and
+// the pointer read-outs (Label31, Label32).
+namespace resultview {
+inline constexpr int Exemplar = 1, Smac = 2, HeldCrushFile = 3, Crush = 4;
+inline constexpr int LoadProject = 1, SaveProject = 2;
+inline constexpr int ReadoutX = 1, ReadoutY = 2;
+}  // namespace resultview
+// The scene and animation buttons (Command6), the scene's boxes that act as commands
+// (Check1, besides the table switches 1..4) and its axis labels (Label27).
+namespace view {
+inline constexpr int Cls = 0, PanUp = 1, PanDown = 2, PanLeft = 3, PanRight = 4, ZoomIn = 5, ZoomOut = 6, Faster = 7,
+                     Slower = 8, ZoomExtents = 9, Repeat = 10, Rotate = 11, Demo = 13, StepBack = 14, StepOn = 15;
+inline constexpr int Transfer = 5, Center = 6, Reset = 7;
+inline constexpr int PlusX = 0, PlusY = 1;
+}  // namespace view
 // The calculator's inputs: input CalculatorInput + i is its value i (0 the static
 // margin, 1..4 the stiffness of RF, LF, RR, LR).
 inline constexpr int CalculatorInput = 200;
