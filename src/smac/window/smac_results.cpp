@@ -41,6 +41,8 @@
 #include "smac/results/result_graphs.h"
 #include "smac/results/result_view.h"
 #include "smac/results/sas_file.h"
+#include "smac/window/animation_retrace.h"
+#include "smac/window/result_views.h"
 #include "smac/window/smac_window.h"
 #include "vehicles/outline/outline.h"
 
@@ -61,35 +63,6 @@ constexpr double TwipsPerFootPerZoom = 3.5;
 constexpr int CrushViewScale = 625;
 
 }  // namespace
-
-// What the result views keep between handlers: the datasets read once per scan, the
-// graph being replayed, the animation's run and player.
-struct ResultViews {
-    std::array<std::vector<PvaRow>, 2> pva;
-    std::array<PvaExtremes, 2> extremes;
-    std::array<double, 2> endTime{};
-    // The typed inputs (rin): the graph's time limit and the animation's fit.
-    Quantity sliderLimit;  // blank: the whole run
-    std::array<Quantity, 6> fit;
-    std::unique_ptr<ResultGraph> graph;
-    AnimationRunner* graphRunner = nullptr;
-    AnimationRunner* animationRunner = nullptr;
-    AnimationRun run;
-    std::unique_ptr<AnimationPlayer> player;
-    bool restartRequested = false;
-    // The picture mapping of the pass: origin and scale.
-    double ox = 0, oy = 0, scale = 1;
-    ScaleReference scaleRef;
-    std::array<Corner, 2> bitmapPoints{};
-    int scaleClicks = 0;
-    AnimationPainter painter;
-    bool readoutsDue = false;  // records were drawn since the read-outs were shown
-    bool styleDue = false;     // a replay began: its first clear colours the controls
-    // The picture's own scheme: repeat mode may change background and line width for
-    // this window only.
-    Settings pictureSettings;
-    std::mt19937 random{std::random_device{}()};
-};
 
 void frmSMAC::buildResultViews(QWidget* p) {
     results_ = std::make_unique<ResultViews>();
@@ -619,6 +592,7 @@ void frmSMAC::PlayAnimation() {
         r.restartRequested = true;
         return;
     }
+    r.keptTraces.forget();  // the run is read again
     const RunLoad load = LoadAnimationRun(c.ProgramFolder, Case.TwoVehicles, r.run);
     if (load != RunLoad::Ok) {
         const bool shown = State.AnimationViewOn;
@@ -768,9 +742,15 @@ FrameView frmSMAC::animationView() const {
 void frmSMAC::drawAnimationRecord(std::size_t i, bool frame, bool retrace) {
     ResultViews& r = *results_;
     const FrameView v = animationView();
-    if (retrace)
-        r.painter.traceRun(*Picture2, r.run, i, v);
-    else
+    if (retrace) {
+        // What the replay's clear drew before the traces: the background, its picture,
+        // the rest positions.
+        const Rgb back = Picture2->BackColor();
+        const std::uint64_t scene = std::uint64_t(Picture2->Picture().cacheKey()) * 31 +
+                                    (std::uint64_t(back.r) << 16 | std::uint64_t(back.g) << 8 | back.b) * 7 +
+                                    (Check9(box::RestPositions) && Check9(box::RestPositions)->isChecked() ? 1 : 0);
+        RetraceAnimation(*Picture2, r.keptTraces, r.painter, r.run, i, v, scene);
+    } else
         r.painter.record(*Picture2, r.run, i, frame, v, &r.scaleRef);
     r.readoutsDue = true;
 }

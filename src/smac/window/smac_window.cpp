@@ -37,6 +37,8 @@
 #include "smac/results/damage_file.h"
 #include "smac/results/dataset_export.h"
 #include "smac/results/datasets.h"
+#include "smac/results/result_graphs.h"
+#include "smac/window/result_views.h"
 
 namespace molvane::smac {
 

@@ -8,10 +8,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "core/file_lookup.h"
+#include "core/graph_scheme.h"
 #include "forms/animation_runner.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -21,6 +23,7 @@
 #include "smac/results/pva_file.h"
 #include "smac/results/result_graphs.h"
 #include "smac/results/sas_file.h"
+#include "smac/window/animation_retrace.h"
 #include "smac/window/smac_window.h"
 #include "smacmo/output.h"
 #include "support/key_typing.h"
@@ -28,6 +31,48 @@
 
 namespace molvane::smac {
 namespace {
+
+// Stepping back puts the kept picture of whole blocks of traces back and draws the rest:
+// the same pixels as drawing every trace again, whichever record it steps to.
+TEST(SmacAnimationRetraceTest, KeptTracesGiveTheSamePixelsAsATraceOfEveryRecord) {
+    AnimationRun run;
+    for (int v = 0; v < 2; ++v)
+        for (int i = 0; i < 700; ++i) {
+            const double t = i * 0.004, psi = (v ? 120 : 10) + 90 * t;
+            PvaRow r{t, v ? 30 - 12 * t : -30 + 15 * t, v ? -20 + 14 * t : 3 * t, psi, 40, 1, 20, 2, 1, 3};
+            run.pva[std::size_t(v)].push_back(r);
+            SlamRow w;
+            w.t = t;
+            w.phase = 0;
+            const double c = std::cos(psi / 57.3), sn = std::sin(psi / 57.3);
+            const double a[4][2] = {{4.5, 2.5}, {4.5, -2.5}, {-4.5, 2.5}, {-4.5, -2.5}};
+            for (int k = 0; k < 4; ++k)
+                w.wheels[std::size_t(k)] = {r.x + a[k][0] * c - a[k][1] * sn, r.y + a[k][0] * sn + a[k][1] * c,
+                                            (i / 50 + k) % 3 == 0};
+            run.slam[std::size_t(v)].push_back(w);
+        }
+    FrameView v;
+    v.ox = 6000, v.oy = 4500, v.scale = 3;
+    v.shapes[1].dual = 1, v.shapes[1].dualTires = true;
+    v.colours = {GraphPaletteFor(false, ctx().QbColorTable), ctx().QbColorTable, Rgb{}};
+    PictureBox kept, fresh;
+    kept.resize(800, 600);
+    fresh.resize(800, 600);
+    PictureSnapshot snapshot;
+    AnimationPainter a, b;
+    for (std::size_t upTo : {650u, 649u, 640u, 512u, 511u, 300u, 699u}) {
+        SCOPED_TRACE(upTo);
+        kept.Cls();
+        RetraceAnimation(kept, snapshot, a, run, upTo, v, 1);
+        fresh.Cls();
+        b.traceRun(fresh, run, upTo, v);
+        ASSERT_EQ(kept.Render(), fresh.Render());
+    }
+    // The traces differ from one step to the next: the comparison sees them.
+    fresh.Cls();
+    b.traceRun(fresh, run, 300, v);
+    EXPECT_NE(kept.Render(), fresh.Render());
+}
 
 class SmacResultViewsTest : public test::MolvaneTest {
 protected:
