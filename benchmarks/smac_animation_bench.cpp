@@ -1,7 +1,9 @@
 // One frame of the SMAC animation rasterised into a 1920 x 1080 offscreen picture: both
 // vehicles with wheels, damage profiles and motion vectors, over the CG and tyre traces
 // of a 2,000-record run (the picture a backward step redraws). Frames are paced on the
-// window's runner; each must stay under 8 ms.
+// window's runner; each must stay under 8 ms. The steps back after the first put the
+// kept picture of the whole blocks of traces back (BM_SmacAnimationFrame); the first
+// draws every trace (BM_SmacAnimationFrameAllTraces).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "smac/results/animation_frame.h"
+#include "smac/window/animation_retrace.h"
 
 namespace {
 
@@ -39,7 +42,7 @@ molvane::smac::AnimationRun BenchRun() {
     return run;
 }
 
-void BM_SmacAnimationFrame(benchmark::State& state) {
+void Frame(benchmark::State& state, bool keep) {
     using namespace molvane;
     using namespace molvane::smac;
     const AnimationRun run = BenchRun();
@@ -55,14 +58,19 @@ void BM_SmacAnimationFrame(benchmark::State& state) {
     v.acceleration = v.velocity = {true, true};
     const Settings settings = Settings::imperialDefaults();
     AnimationPainter painter;
+    PictureSnapshot kept;
     for (auto _ : state) {
         picture.Cls();
-        painter.traceRun(picture, run, run.records() - 1, v);
+        if (!keep) kept.forget();
+        RetraceAnimation(picture, kept, painter, run, run.records() - 1, v, 0);
         painter.record(picture, run, run.records() - 1, true, v, nullptr);
         benchmark::DoNotOptimize(RecordReadouts(run, run.records() - 1, v.rotation, settings));
         picture.DrawWaitingMarks();
     }
 }
+void BM_SmacAnimationFrame(benchmark::State& state) { Frame(state, true); }
+void BM_SmacAnimationFrameAllTraces(benchmark::State& state) { Frame(state, false); }
 BENCHMARK(BM_SmacAnimationFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SmacAnimationFrameAllTraces)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -136,7 +136,14 @@ struct SmacWindowState {
     bool SceneHomeView = true;
     int HideReadouts = 0, HideAnimationControls = 0;
     bool KeepAnimationPicture = false;
-    bool PositionRequest = false;
+    // The collision-interface positioning (Option10): the click on the animation it
+    // waits for, the interface point clicked (picture units; 0 when none) and the
+    // passes run since it was armed (PositioningStarted). From the second pass on a
+    // left click no longer moves the interface point.
+    enum class PositionClick { None, Interface, Target };
+    PositionClick PositionClickAwaited = PositionClick::None;
+    std::array<double, 2> InterfacePoint{};
+    int PositioningStep = 0;
 };
 
 struct SmacModel {

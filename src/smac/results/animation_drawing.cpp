@@ -91,6 +91,24 @@ double SteerAngleAt(const std::vector<WheelEntry>& table, double t, int wheel) {
     return value(table.back());
 }
 
+int TraceOffsets(const VehicleShape& v, std::size_t wheel, double viewHeading, double scale,
+                 std::array<Corner, 4>& offsets) {
+    if (wheel < 2 || (!v.dualTires && !v.tandemAxles)) {
+        offsets[0] = {};
+        return 1;
+    }
+    // Half the spacings at 50 units per foot (the spacings are in feet).
+    const double D = UnitsPerFoot / 2 * v.dual, T = UnitsPerFoot / 2 * v.tandem;
+    const double a = (viewHeading + 90) / AnimationDegPerRad;
+    const double s = Floor5(std::sin(a)), c = Floor5(std::cos(a));
+    const double d[4][2] = {{-T * s - D * c, -D * s + T * c},
+                            {T * s - D * c, -D * s - T * c},
+                            {-T * s + D * c, D * s + T * c},
+                            {T * s + D * c, D * s - T * c}};
+    for (std::size_t k = 0; k < 4; ++k) offsets[k] = {d[k][0] * scale, d[k][1] * scale};
+    return 4;
+}
+
 Corner VehiclePoint(double X, double Y, const HeadingFactors& h, double a, double b) {
     // The heading factors carry 4; the vehicle is drawn at 50/12 units per inch.
     constexpr double k = UnitsPerInch / 4;

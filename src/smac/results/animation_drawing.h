@@ -71,6 +71,12 @@ double SteerAngleAt(const std::vector<WheelEntry>& table, double t, int wheel);
 struct Corner {
     double x = 0, y = 0;
 };
+// Where a wheel's traces run, as offsets (picture units) from its path: one trace
+// through the wheel, or for a rear wheel (wheel 2 or 3, from 0) of a vehicle with dual
+// tyres or tandem axles four, half the dual spacing either side across the view
+// heading and half the tandem spacing either way along it. Returns how many.
+int TraceOffsets(const VehicleShape& v, std::size_t wheel, double viewHeading, double scale,
+                 std::array<Corner, 4>& offsets);
 // Where the vehicle's frame point (a forward, b to the right, in inches) is drawn for a
 // vehicle at (X, Y) picture units with the given view heading, at scale f.
 Corner VehiclePoint(double X, double Y, const HeadingFactors& h, double a, double b);

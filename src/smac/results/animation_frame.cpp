@@ -1,6 +1,7 @@
 #include "smac/results/animation_frame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/surface.h"
@@ -76,6 +77,27 @@ std::array<std::optional<Corner>, 2> DrawRestPositions(Surface& s, const FrameVi
     return points;
 }
 
+namespace {
+
+// One record's stretch of a wheel's traces (one, or four for a rear wheel with duals or
+// tandems), the view heading being the record's.
+void TraceWheel(Surface& s, const VehicleShape& shape, std::size_t wheel, double viewHeading, double scale, Corner from,
+                Corner to, Rgb colour) {
+    std::array<Corner, 4> d;
+    const int n = TraceOffsets(shape, wheel, viewHeading, scale, d);
+    for (std::size_t k = 0; k < std::size_t(n); ++k)
+        s.Line(from.x + d[k].x, from.y + d[k].y, to.x + d[k].x, to.y + d[k].y, colour);
+}
+
+double ViewHeadingOf(const AnimationRun& run, int n, std::size_t i, const ViewRotation& rotation) {
+    const PvaRow& r = run.row(n, i);
+    double x = r.x, y = r.y, heading = r.psi;
+    RotateToView(rotation, x, y, heading);
+    return heading;
+}
+
+}  // namespace
+
 void AnimationPainter::reset() {
     lastCg_ = {};
     lastWheels_ = {};
@@ -104,46 +126,58 @@ std::optional<std::array<Corner, 4>> AnimationPainter::wheelsOf(const AnimationR
 }
 
 void AnimationPainter::traceRun(Surface& s, const AnimationRun& run, std::size_t upTo, const FrameView& v) {
+    traceRange(s, run, 0, upTo, v);
+}
+
+void AnimationPainter::traceRange(Surface& s, const AnimationRun& run, std::size_t from, std::size_t upTo,
+                                  const FrameView& v) {
     reset();
     upTo = std::min(upTo, run.records());
     if (upTo == 0) return;
     const int vehicles = run.twoVehicles ? 2 : 1;
-    for (int n = 0; n < vehicles; ++n) {
-        const std::size_t vn = std::size_t(n);
-        Corner last = cgOf(run, n, 0, v);
-        for (std::size_t i = 1; i < upTo; ++i) {
-            const Corner p = cgOf(run, n, i, v);
-            if (v.cgTrace[vn]) s.Line(last.x, last.y, p.x, p.y, v.colours.palette[n == 1 ? 9 : 10]);
-            last = p;
-        }
-        lastCg_[vn] = last;
-    }
-    // The tyre traces wheel by wheel, all in one colour.
-    for (int n = 0; n < vehicles; ++n) {
-        const std::size_t vn = std::size_t(n);
-        std::vector<std::array<Corner, 4>> wheels;
-        std::vector<std::array<bool, 4>> slides;
-        wheels.reserve(upTo);
-        slides.reserve(upTo);
-        for (std::size_t i = 0; i < upTo; ++i)
-            if (auto w = wheelsOf(run, n, i, v)) {
-                wheels.push_back(*w);
-                const SlamRow& row = *run.wheels(n, i);
-                slides.push_back(
-                    {row.wheels[0].sliding, row.wheels[1].sliding, row.wheels[2].sliding, row.wheels[3].sliding});
+    // Segment i runs from record i - 1 to record i.
+    for (std::size_t b0 = std::max<std::size_t>(from, 1); b0 < upTo;) {
+        const std::size_t b1 = std::min(upTo, (b0 / TraceBlock + 1) * TraceBlock);
+        for (int n = 0; n < vehicles; ++n) {
+            if (!v.cgTrace[std::size_t(n)]) continue;
+            Corner last = cgOf(run, n, b0 - 1, v);
+            for (std::size_t i = b0; i < b1; ++i) {
+                const Corner p = cgOf(run, n, i, v);
+                s.Line(last.x, last.y, p.x, p.y, v.colours.palette[n == 1 ? 9 : 10]);
+                last = p;
             }
-        if (wheels.empty()) continue;
-        if (v.tyreTrace[vn])
+        }
+        // The tyre traces wheel by wheel, rolling (dotted) then sliding (solid).
+        for (int n = 0; n < vehicles; ++n) {
+            const std::size_t vn = std::size_t(n);
+            if (!v.tyreTrace[vn]) continue;
+            std::vector<std::array<Corner, 4>> wheels;
+            std::vector<std::array<bool, 4>> slides;
+            std::vector<double> headings;
+            for (std::size_t i = b0 - 1; i < b1; ++i)
+                if (auto w = wheelsOf(run, n, i, v)) {
+                    wheels.push_back(*w);
+                    headings.push_back(ViewHeadingOf(run, n, i, v.rotation));
+                    const SlamRow& row = *run.wheels(n, i);
+                    slides.push_back(
+                        {row.wheels[0].sliding, row.wheels[1].sliding, row.wheels[2].sliding, row.wheels[3].sliding});
+                }
             for (const bool sliding : {false, true}) {
                 s.SetDrawStyle(sliding ? DrawStyle::Solid : DrawStyle::Dot);
                 const Rgb colour = sliding ? v.colours.palette[1] : v.colours.standard[11];
                 for (std::size_t j = 0; j < 4; ++j)
                     for (std::size_t i = 1; i < wheels.size(); ++i)
                         if (slides[i][j] == sliding)
-                            s.Line(wheels[i - 1][j].x, wheels[i - 1][j].y, wheels[i][j].x, wheels[i][j].y, colour);
+                            TraceWheel(s, v.shapes[vn], j, headings[i], v.scale, wheels[i - 1][j], wheels[i][j],
+                                       colour);
             }
-        s.SetDrawStyle(DrawStyle::Solid);
-        lastWheels_[vn] = wheels.back();
+            s.SetDrawStyle(DrawStyle::Solid);
+        }
+        b0 = b1;
+    }
+    for (int n = 0; n < vehicles; ++n) {
+        lastCg_[std::size_t(n)] = cgOf(run, n, upTo - 1, v);
+        lastWheels_[std::size_t(n)] = wheelsOf(run, n, upTo - 1, v);
     }
 }
 
@@ -171,8 +205,8 @@ void AnimationPainter::record(Surface& s, const AnimationRun& run, std::size_t i
                     // Rolling wheels leave dotted traces, sliding ones solid dark marks.
                     const bool sliding = w.wheels[j].sliding;
                     s.SetDrawStyle(sliding ? DrawStyle::Solid : DrawStyle::Dot);
-                    s.Line((*lastWheels_[vn])[j].x, (*lastWheels_[vn])[j].y, (*now)[j].x, (*now)[j].y,
-                           sliding ? v.colours.palette[1] : v.colours.standard[11]);
+                    TraceWheel(s, v.shapes[vn], j, heading, v.scale, (*lastWheels_[vn])[j], (*now)[j],
+                               sliding ? v.colours.palette[1] : v.colours.standard[11]);
                 }
                 s.SetDrawStyle(DrawStyle::Solid);
             }
@@ -186,6 +220,48 @@ void AnimationPainter::record(Surface& s, const AnimationRun& run, std::size_t i
                           v.lineWidth);
         s.SetDrawWidth(v.lineWidth);
     }
+}
+
+namespace {
+
+// FNV-1a over the bits of numbers and flags.
+struct KeyHash {
+    std::uint64_t h = 1469598103934665603ULL;
+    void add(std::uint64_t v) {
+        for (int k = 0; k < 8; ++k, v >>= 8) h = (h ^ (v & 0xff)) * 1099511628211ULL;
+    }
+    void add(double d) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        add(bits);
+    }
+    void add(bool b) { add(std::uint64_t(b)); }
+    void add(Rgb c) { add(std::uint64_t(c.r) << 16 | std::uint64_t(c.g) << 8 | c.b); }
+};
+
+}  // namespace
+
+std::uint64_t TraceKey(const AnimationRun& run, const FrameView& v) {
+    KeyHash k;
+    k.add(std::uint64_t(reinterpret_cast<std::uintptr_t>(&run)));
+    k.add(std::uint64_t(run.records()));
+    for (double d : {v.ox, v.oy, v.scale, v.rotation.theta, v.delpso}) k.add(d);
+    for (const VehicleShape& sh : v.shapes) {
+        for (double d : {sh.dual, sh.tandem}) k.add(d);
+        k.add(sh.dualTires), k.add(sh.tandemAxles);
+    }
+    for (const Rgb& c : v.colours.palette) k.add(c);
+    for (const Rgb& c : v.colours.standard) k.add(c);
+    k.add(std::uint64_t(v.lineWidth));
+    for (std::size_t n = 0; n < 2; ++n) k.add(v.cgTrace[n]), k.add(v.tyreTrace[n]);
+    k.add(v.scene.boundary);
+    for (const Corner& e : v.scene.boundaryEnds) k.add(e.x), k.add(e.y);
+    for (const auto& r : v.scene.rest) {
+        k.add(r.has_value());
+        if (r)
+            for (double d : *r) k.add(d);
+    }
+    return k.h;
 }
 
 std::array<QString, 11> RecordReadouts(const AnimationRun& run, std::size_t i, const ViewRotation& rotation,

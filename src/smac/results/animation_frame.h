@@ -6,6 +6,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "core/settings.h"
@@ -48,11 +49,19 @@ std::array<std::optional<Corner>, 2> DrawRestPositions(Surface& s, const FrameVi
 
 class AnimationPainter {
 public:
+    // A retrace goes block by block of this many records, a colour at a time within a
+    // block: the picture after whole blocks is the same however it was reached.
+    static constexpr std::size_t TraceBlock = 128;
+
     // A new replay: the traces start again.
     void reset();
-    // The traces of records 0 to upTo - 1 at once, a colour at a time (what a silent
-    // replay up to a record draws); the next record() goes on from record upTo - 1.
+    // The traces of records 0 to upTo - 1 at once (what a silent replay up to a record
+    // draws); the next record() goes on from record upTo - 1.
     void traceRun(Surface& s, const AnimationRun& run, std::size_t upTo, const FrameView& v);
+    // The traces that records `from` to upTo - 1 add (the segments into them) to a
+    // picture that holds those of the records before; `from` is 0 or a whole number of
+    // blocks.
+    void traceRange(Surface& s, const AnimationRun& run, std::size_t from, std::size_t upTo, const FrameView& v);
     // Draws record `i`: its traces; in a frame both vehicles too.
     void record(Surface& s, const AnimationRun& run, std::size_t i, bool frame, const FrameView& v,
                 ScaleReference* reference);
@@ -64,6 +73,9 @@ private:
     std::array<std::optional<Corner>, 2> lastCg_;
     std::array<std::optional<std::array<Corner, 4>>, 2> lastWheels_;
 };
+
+// What a retrace draws depends on: the run, the view and its scene marks.
+std::uint64_t TraceKey(const AnimationRun& run, const FrameView& v);
 
 // The read-outs of record `i` in the view, formed only for the record on show (they
 // cost more than its traces).

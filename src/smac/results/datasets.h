@@ -13,6 +13,10 @@ struct DatasetEntry {
     QString file;     // "InputEcho.dat": found in the program folder whatever its letter case
 };
 inline constexpr int DatasetCount = 14;
+// The datasets the window picks by itself (their places in Datasets()).
+namespace dataset {
+inline constexpr int PosVelAcc = 2, SlamV1 = 9, SlamV2 = 10, Output = 11;
+}
 const std::array<DatasetEntry, DatasetCount>& Datasets();
 
 // The path of dataset `option` (0..13) in `folder` when the file is there and not

@@ -47,6 +47,9 @@ const QString CentreArrowButton = QStringLiteral("background-color: rgb(192, 255
 const QString TableOnColour = QStringLiteral("background-color: rgb(0, 255, 0);");
 const QString TableOffColour = QStringLiteral("background-color: rgb(192, 192, 192);");
 
+// The scene centre's places: its vertical and horizontal picture coordinate.
+constexpr std::size_t CentreV = 0, CentreH = 1;
+
 void Uncheck(QCheckBox* box) {
     if (!box) return;
     const QSignalBlocker block(box);
@@ -129,8 +132,8 @@ void frmSMAC::buildScene(QWidget* p) {
         b->addWidget(Check1.add(i, new QCheckBox(QString::fromLatin1(commands[i - 5]), bar)), 5, i - 2);
     Label27.add(0, new QLabel(QStringLiteral("+X"), bar));
     Label27.add(1, new QLabel(QStringLiteral("+Y"), bar));
-    b->addWidget(Label27(0), 6, 0);
-    b->addWidget(Label27(1), 6, 1);
+    b->addWidget(Label27(view::PlusX), 6, 0);
+    b->addWidget(Label27(view::PlusY), 6, 1);
     Slider2 = new QSlider(Qt::Horizontal, bar);
     Slider2->setRange(-10, 10);
     Slider2->setToolTip(QStringLiteral("Scene zoom"));
@@ -186,13 +189,13 @@ void frmSMAC::showTableSwitch(int n) {
 
 void frmSMAC::Check1_Click(int index) {
     ProgramContext& c = ctx();
-    if (index == 7 && !State.AnimationViewOn) {
+    if (index == view::Reset && !State.AnimationViewOn) {
         // "Reset" in the scene builds it anew from the cards (and centres it).
-        Uncheck(Check1(7));
+        Uncheck(Check1(view::Reset));
         Command_Click(cmd::Scene);
         return;
     }
-    if (State.AnimationViewOn && index >= 6) index = 6;  // in the animation Reset acts as Center
+    if (State.AnimationViewOn && index >= view::Center) index = view::Center;  // in the animation Reset acts as Center
     if (index >= 1 && index <= 4) {
         Case.table(index).tableOff = Check1(index)->isChecked();
         showTableSwitch(index);
@@ -200,9 +203,9 @@ void frmSMAC::Check1_Click(int index) {
         c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
         return;
     }
-    for (int i : {index, 6, 7}) Uncheck(Check1(i));
-    if (index == 5) transferScene();
-    if (index == 6) centreScene();
+    for (int i : {index, view::Center, view::Reset}) Uncheck(Check1(i));
+    if (index == view::Transfer) transferScene();
+    if (index == view::Center) centreScene();
     c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
 }
 
@@ -235,7 +238,7 @@ void frmSMAC::centreScene() {
     State.SlowMotion = 1;
     State.KeepAnimationPicture = false;
     State.InterfaceShiftX = State.InterfaceShiftY = 0;
-    for (int i = 1; i <= 4; ++i) Command6(i)->setStyleSheet(CentreArrowButton);
+    for (int i = view::PanUp; i <= view::PanRight; ++i) Command6(i)->setStyleSheet(CentreArrowButton);
     if (State.AnimationViewOn) {
         ShowGraphicsView();
     } else {
@@ -265,7 +268,7 @@ void frmSMAC::openScene() {
     LoadScenePositions();
     State.SceneViewOn = true;
     Check3->show();
-    Check1_Click(6);
+    Check1_Click(view::Center);
     ApplyScenePositionEdits();
     c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
 }
@@ -354,43 +357,43 @@ void frmSMAC::Check11_Click() {
 
 void frmSMAC::Command6_Click(int index) {
     ProgramContext& c = ctx();
-    double& centreV = State.SceneCentre[0];
-    double& centreH = State.SceneCentre[1];
+    double& centreV = State.SceneCentre[CentreV];
+    double& centreH = State.SceneCentre[CentreH];
     switch (index) {
-        case 0:
+        case view::Cls:
             // "Cls" clears the animation picture (the results side's), nothing else.
             return;
-        case 1:
+        case view::PanUp:
             centreV -= 500, State.ViewCentreY -= 250, State.SceneHomeView = false;
             break;
-        case 2:
+        case view::PanDown:
             centreV += 500, State.ViewCentreY += 250, State.SceneHomeView = false;
             break;
-        case 3:
+        case view::PanLeft:
             centreH -= 500, State.ViewCentreX += 250, State.SceneHomeView = false;
             break;
-        case 4:
+        case view::PanRight:
             centreH += 500, State.ViewCentreX -= 250, State.SceneHomeView = false;
             break;
-        case 5:
+        case view::ZoomIn:
             State.AnimationScale *= 1.025, State.SceneHomeView = false;
             break;
-        case 6:
+        case view::ZoomOut:
             State.AnimationScale /= 1.025, State.SceneHomeView = false;
             break;
-        case 7:
+        case view::Faster:
             State.SlowMotion = std::max(0.0, State.SlowMotion - 0.5);
             break;
-        case 8:
+        case view::Slower:
             State.SlowMotion += 0.5;
             break;
-        case 9:
+        case view::ZoomExtents:
             centreV = std::floor(Picture1->Height() / 2);
             centreH = std::floor(Picture1->Width() / 2);
             State.ViewCentreX = State.ViewCentreY = 0;
             State.SceneHomeView = true;
             break;
-        case 10:
+        case view::Repeat:
             c.AnimationState = AnimState::Running;
             if (State.RepeatMode || State.DemoMode) {
                 State.RepeatMode = State.DemoMode = false;
@@ -399,10 +402,10 @@ void frmSMAC::Command6_Click(int index) {
             }
             State.RepeatMode = true;
             break;
-        case 11:
+        case view::Rotate:
             rotateAnimation();
             return;
-        case 13:
+        case view::Demo:
             c.AnimationState = AnimState::Running;
             if (State.DemoMode) {
                 State.DemoMode = false;
@@ -417,10 +420,10 @@ void frmSMAC::Command6_Click(int index) {
     // The arrow that leads back towards the centred plan is yellow.
     const float homeV = float(std::floor(Picture1->Height() / 2)), homeH = float(std::floor(Picture1->Width() / 2));
     const float v = float(centreV), h = float(centreH);
-    Command6(1)->setStyleSheet(v > homeV ? LightYellowButton : LightGreenButton);
-    Command6(2)->setStyleSheet(v < homeV ? LightYellowButton : LightGreenButton);
-    Command6(3)->setStyleSheet(h > homeH ? LightYellowButton : LightGreenButton);
-    Command6(4)->setStyleSheet(h < homeH ? LightYellowButton : LightGreenButton);
+    Command6(view::PanUp)->setStyleSheet(v > homeV ? LightYellowButton : LightGreenButton);
+    Command6(view::PanDown)->setStyleSheet(v < homeV ? LightYellowButton : LightGreenButton);
+    Command6(view::PanLeft)->setStyleSheet(h > homeH ? LightYellowButton : LightGreenButton);
+    Command6(view::PanRight)->setStyleSheet(h < homeH ? LightYellowButton : LightGreenButton);
     redrawView();
 }
 
@@ -445,7 +448,7 @@ void frmSMAC::rotateAnimation() {
     double cut = *angle;
     FormatDecimals(cut, c.settings);
     State.ViewRotation = cut;
-    Command6(11)->setText(NumberText(cut).trimmed() + QChar(0x00B0));
+    Command6(view::Rotate)->setText(NumberText(cut).trimmed() + QChar(0x00B0));
     ShowGraphicsView();
 }
 
@@ -460,7 +463,7 @@ void frmSMAC::showSceneControls(bool plan) {
     for (int i : Command6.indices()) Command6(i)->setVisible(plan && i >= 1 && i <= 4);
     for (int i = 1; i <= ScenePositionBoxes; ++i) Text1(i)->setVisible(plan), Check5(i)->setVisible(plan);
     for (int i = 0; i <= 1; ++i) Label27(i)->setVisible(plan);
-    for (int i = 5; i <= 7; ++i) Check1(i)->setVisible(plan);
+    for (int i = view::Transfer; i <= view::Reset; ++i) Check1(i)->setVisible(plan);
     Check3->setVisible(plan);
     Check4->hide();
     Check11->hide();
@@ -487,8 +490,8 @@ void frmSMAC::DrawScenePlan() {
     in.positions = State.ScenePositions;
     in.scale = State.SceneScale;
     in.zoom = Scene.zoom;
-    in.centreH = State.SceneCentre[1];
-    in.centreV = State.SceneCentre[0];
+    in.centreH = State.SceneCentre[CentreH];
+    in.centreV = State.SceneCentre[CentreV];
     in.gridTicks = Scene.gridTicks;
     in.marker = Scene.marker;
     in.markerVehicle = Scene.markerVehicle;
@@ -543,8 +546,8 @@ void frmSMAC::Picture1_DragDrop(double px, double py) {
     if (!dragging_) return;
     dragging_ = false;
     const std::optional<std::array<int, 2>> members = LabelMembers(Scene.dragLabel);
-    const auto point =
-        DropScenePoint(px, py, {c.DragOffsetX, c.DragOffsetY}, State.SceneCentre[1], State.SceneCentre[0], Scene.zoom);
+    const auto point = DropScenePoint(px, py, {c.DragOffsetX, c.DragOffsetY}, State.SceneCentre[CentreH],
+                                      State.SceneCentre[CentreV], Scene.zoom);
     if (members && point) {
         State.ScenePositions[std::size_t((*members)[0])] = (*point)[0];
         State.ScenePositions[std::size_t((*members)[1])] = (*point)[1];
@@ -671,7 +674,7 @@ void frmSMAC::LeaveGraphicsView() {
 
 void frmSMAC::Option6_Click(int index) {
     State.DisplayInterval = std::clamp(index, 0, IntervalCount - 1);
-    if (State.InterfaceShiftX != 0 && State.InterfaceShiftY != 0) State.PositionRequest = true;
+    if (State.InterfaceShiftX != 0 && State.InterfaceShiftY != 0) State.PositionOnNextPass = true;
     if (RunAnimation) RunAnimation();
 }
 

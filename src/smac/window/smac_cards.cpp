@@ -74,14 +74,14 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     };
 
     // C(1): program control, with the two unit buttons and the deck-mode button.
-    GridBuilder c1(Frame.add(1, new QGroupBox(QStringLiteral("C(1) - Program Control"), p)));
+    GridBuilder c1(Frame.add(panel::ProgramControl, new QGroupBox(QStringLiteral("C(1) - Program Control"), p)));
     const char* control[] = {"Initial Simulation Time",     "Max. Simulation Time",     "Trajectory Phase  - Intvl",
                              "Collision Phase     - Intvl", "Separation Phase - Intvl", "Output Print Interval",
                              "Min. Linear Velocity",        "Min. Angular Velocity"};
     for (int i = 1; i <= 8; ++i) {
         const int second = 8 + i;  // TChange1, Tint1, ... beside the first column
         pair(c1, {i, 0, control[i - 1]});
-        auto* v = new ValueLabel(Frame(1));
+        auto* v = new ValueLabel(Frame(panel::ProgramControl));
         v->setObjectName(QStringLiteral("Label%1").arg(second));
         v->setToolTip(CardField(second).name);
         v->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -91,18 +91,20 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     c1.text(QStringLiteral("Input/Output Parameters"));
     // The deck carries no value beside "(In)" and "(Out)": the rows hold the unit buttons.
     for (int k : {1, 2}) {
-        c1.grid()->addWidget(new QLabel(k == 1 ? QStringLiteral("(In)") : QStringLiteral("(Out)"), Frame(1)), c1.row(),
-                             0);
-        c1.grid()->addWidget(Command2.add(k, new QPushButton(QStringLiteral("Default"), Frame(1))), c1.row(), 1);
+        c1.grid()->addWidget(
+            new QLabel(k == 1 ? QStringLiteral("(In)") : QStringLiteral("(Out)"), Frame(panel::ProgramControl)),
+            c1.row(), 0);
+        c1.grid()->addWidget(Command2.add(k, new QPushButton(QStringLiteral("Default"), Frame(panel::ProgramControl))),
+                             c1.row(), 1);
         c1.stretch();
     }
-    Command8 = new QPushButton(QStringLiteral("smacMO"), Frame(1));
+    Command8 = new QPushButton(QStringLiteral("smacMO"), Frame(panel::ProgramControl));
     c1.span(Command8);
     Command2.onClick([this](int i) { Command2_Click(i); });
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
 
     // C(2)/C(3): initial conditions.
-    GridBuilder c2(Frame.add(2, new QGroupBox(p)));
+    GridBuilder c2(Frame.add(panel::InitialConditions, new QGroupBox(p)));
     c2.options(Option2, {{0, QStringLiteral("1 Vehicle")}, {1, QStringLiteral("2 Vehicles")}});
     for (const PairRow& r :
          {PairRow{17, 23, "X - Coordinate"}, PairRow{18, 24, "Y - Coordinate"}, PairRow{19, 25, "PSI - Coordinate"},
@@ -115,7 +117,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
 
     // C(4)/C(5): dimensions and inertia, the derived lengths, the yaw inertia and the
     // import buttons.
-    GridBuilder c4(Frame.add(3, new QGroupBox(p)));
+    GridBuilder c4(Frame.add(panel::Dimensions, new QGroupBox(p)));
     for (const PairRow& r :
          {PairRow{29, 38, "CG to Front Axle"}, PairRow{30, 39, "CG to Rear Axle"}, PairRow{31, 40, "Track Width"},
           PairRow{32, 41, "Yaw Inertia Moment"}, PairRow{33, 42, "Mass (Weight)"},
@@ -124,32 +126,34 @@ void frmSMAC::buildCardPanels(QWidget* p) {
         pair(c4, r);
     const std::pair<int, const char*> derived[] = {{1, "Wheelbase"}, {2, "Overall Length"}};
     for (const auto& [k, caption] : derived) {
-        c4.grid()->addWidget(new QLabel(Latin(caption), Frame(3)), c4.row(), 0);
-        c4.grid()->addWidget(Label8.add(k, new QLabel(k == 1 ? "A1 + B1" : "XF1 + XR1", Frame(3))), c4.row(), 1);
-        c4.grid()->addWidget(Label8.add(k + 2, new QLabel(k == 1 ? "A2 + B2" : "XF2 + XR2", Frame(3))), c4.row(), 3);
+        c4.grid()->addWidget(new QLabel(Latin(caption), Frame(panel::Dimensions)), c4.row(), 0);
+        c4.grid()->addWidget(Label8.add(k, new QLabel(k == 1 ? "A1 + B1" : "XF1 + XR1", Frame(panel::Dimensions))),
+                             c4.row(), 1);
+        c4.grid()->addWidget(Label8.add(k + 2, new QLabel(k == 1 ? "A2 + B2" : "XF2 + XR2", Frame(panel::Dimensions))),
+                             c4.row(), 3);
         c4.stretch();
     }
     c4.button(Command5, 0, QStringLiteral("Yaw Inertia Moment"));
     const std::pair<int, const char*> imports[] = {{2, "DAZ"}, {4, " DAZ"}, {5, "  A   S "}, {0, "<"},
                                                    {1, ">"},   {3, "CNX"},  {6, "V 1"},      {7, "V 2"}};
-    auto* importRow = new QWidget(Frame(3));
+    auto* importRow = new QWidget(Frame(panel::Dimensions));
     auto* importLayout = new QHBoxLayout(importRow);
     importLayout->setContentsMargins(0, 0, 0, 0);
     for (const auto& [i, caption] : imports) importLayout->addWidget(Command3.add(i, new QPushButton(Latin(caption))));
     c4.span(importRow);
-    Command3(0)->setToolTip(QStringLiteral("Transfer ZezoVadur Lite data to Vehicle 1"));
-    Command3(1)->setToolTip(QStringLiteral("Transfer ZezoVadur Lite data to Vehicle 2"));
-    Command3(2)->setToolTip(QStringLiteral("Calls ZezoVadur Lite for Vehicle data"));
-    Command3(3)->setToolTip(QStringLiteral("Cancels ZezoVadur Lite Data Transfer"));
-    Command3(4)->setToolTip(QStringLiteral("Calls ZezoVadur Lite for Vehicle data"));
-    Command3(5)->setToolTip(QStringLiteral("Calls ZezoVadur for Vehicle data"));
-    Command3(6)->setToolTip(QStringLiteral("Vehicle 1 - Diagram"));
-    Command3(7)->setToolTip(QStringLiteral("Vehicle 2 - Diagram"));
+    Command3(vehicleimport::ToVehicle1)->setToolTip(QStringLiteral("Transfer ZezoVadur Lite data to Vehicle 1"));
+    Command3(vehicleimport::ToVehicle2)->setToolTip(QStringLiteral("Transfer ZezoVadur Lite data to Vehicle 2"));
+    Command3(vehicleimport::CallLite)->setToolTip(QStringLiteral("Calls ZezoVadur Lite for Vehicle data"));
+    Command3(vehicleimport::Cancel)->setToolTip(QStringLiteral("Cancels ZezoVadur Lite Data Transfer"));
+    Command3(vehicleimport::CallLiteInstalled)->setToolTip(QStringLiteral("Calls ZezoVadur Lite for Vehicle data"));
+    Command3(vehicleimport::CallFull)->setToolTip(QStringLiteral("Calls ZezoVadur for Vehicle data"));
+    Command3(vehicleimport::Diagram1)->setToolTip(QStringLiteral("Vehicle 1 - Diagram"));
+    Command3(vehicleimport::Diagram2)->setToolTip(QStringLiteral("Vehicle 2 - Diagram"));
     Command3.onClick([this](int i) { Command3_Click(i); });
     Command5.onClick([this](int i) { Command5_Click(i); });
 
     // C(6)/C(7): cornering stiffness and the calculator's buttons.
-    GridBuilder c6(Frame.add(4, new QGroupBox(p)));
+    GridBuilder c6(Frame.add(panel::Tires, new QGroupBox(p)));
     for (const PairRow& r :
          {PairRow{47, 51, "RF"}, PairRow{48, 52, "LF"}, PairRow{49, 53, "RR"}, PairRow{50, 54, "LR"}})
         pair(c6, r);
@@ -157,13 +161,13 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     c6.button(Command7, 1, QStringLiteral("V2"));
 
     // C(8/9), C(10/11): the tables' time fields, switches and open buttons.
-    GridBuilder c8(Frame.add(5, new QGroupBox(p)));
+    GridBuilder c8(Frame.add(panel::WheelTables, new QGroupBox(p)));
     for (int t = 1; t <= WheelTableCount; t += 2) {
         c8.text(t == 1 ? QStringLiteral("Wheel Forces") : QStringLiteral(" Steer Angles"));
         const char* rows[] = {"Initial", "Maximum", "Intvl / #"};
         for (int k = 0; k < 3; ++k) pair(c8, {BeginTimeField(t) + k, BeginTimeField(t + 1) + k, rows[k]});
         for (int n : {t, t + 1}) {
-            auto* row = new QWidget(Frame(5));
+            auto* row = new QWidget(Frame(panel::WheelTables));
             auto* l = new QHBoxLayout(row);
             l->setContentsMargins(0, 0, 0, 0);
             l->addWidget(Command1.add(n, new QPushButton(n % 2 ? QStringLiteral(" V 1") : QStringLiteral(" V 2"))));
@@ -192,12 +196,13 @@ void frmSMAC::buildCardPanels(QWidget* p) {
 
     // C(12): friction and boundary, the drag-factor pick-ups beside XMU1 and XMU2.
     GridBuilder c12(
-        Frame.add(6, new QGroupBox(QStringLiteral("C(12) - Friction and Boundary Properties - Zone 1 / Zone 2"), p)));
+        Frame.add(panel::Friction,
+                  new QGroupBox(QStringLiteral("C(12) - Friction and Boundary Properties - Zone 1 / Zone 2"), p)));
     pair(c12, {67, 69, "Boundary Pt (X)"});
     pair(c12, {68, 70, "Boundary Pt (Y)"});
     pair(c12, {71, 72, "Nominal Road Friction"});
     for (int i : {71, 72}) {
-        auto* o = Option8.add(i, new QRadioButton(Frame(6)));
+        auto* o = Option8.add(i, new QRadioButton(Frame(panel::Friction)));
         o->setAutoExclusive(false);
         o->setToolTip(DragOptionTip);
         c12.grid()->addWidget(o, c12.row() - 1, i == 71 ? 5 : 6);
@@ -206,7 +211,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     single(c12, 73, QStringLiteral("Vel Dep"));
 
     // C(13) and C(14): collision criteria and restitution.
-    GridBuilder c13(Frame.add(7, new QGroupBox(QStringLiteral("C(13) - Collision Properties"), p)));
+    GridBuilder c13(Frame.add(panel::Collision, new QGroupBox(QStringLiteral("C(13) - Collision Properties"), p)));
     const std::pair<int, const char*> criteria[] = {{74, "Radial Angular Intvl"},
                                                     {75, "Radial Depth Intvl"},
                                                     {76, "Max. Press. Error"},
@@ -216,7 +221,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
                                                     {80, "Inter-V Friction"}};
     for (const auto& [i, caption] : criteria) single(c13, i, Latin(caption));
     Label(field::ALAMB)->setToolTip(AlambTip);
-    GridBuilder c14(Frame.add(8, new QGroupBox(QStringLiteral("C(14) - Restitution"), p)));
+    GridBuilder c14(Frame.add(panel::Restitution, new QGroupBox(QStringLiteral("C(14) - Restitution"), p)));
     for (const PairRow& r : {PairRow{81, 84, "Restitution - C0"}, PairRow{82, 85, "Restitution - C1"},
                              PairRow{83, 86, "Restitution - C2"}})
         pair(c14, r);
@@ -237,7 +242,7 @@ void frmSMAC::buildOptionPages(QWidget* p) {
     rows(Frame241, field::FRadius1, QStringLiteral("24-1"));
 
     // Cards 80 and 85: the damage data of both vehicles and their damaged surfaces.
-    GridBuilder dmg(Frame.add(10, new QGroupBox(QStringLiteral("Optional Cards 80 && 85"), p)));
+    GridBuilder dmg(Frame.add(panel::DamageCards, new QGroupBox(QStringLiteral("Optional Cards 80 && 85"), p)));
     auto pairRow = [&](GridBuilder& g, int v1, int v2, const QString& caption) {
         g.input(Label, v1, caption, FieldUnitCaption(v1, Case.DeckUnits), CardField(v1).name, &FieldCaption,
                 &UnitLabel);
@@ -258,7 +263,7 @@ void frmSMAC::buildOptionPages(QWidget* p) {
     for (int k = 0; k < 6; ++k) pairRow(dmg, 90 + k, 99 + k, QStringLiteral("C%1").arg(k + 1));
     const char* sides[] = {"Front", "Rear", "Right", "Left"};
     for (int v = 0; v < 2; ++v) {
-        auto* surface = new QGroupBox(QStringLiteral("Surface"), Frame(10));
+        auto* surface = new QGroupBox(QStringLiteral("Surface"), Frame(panel::DamageCards));
         auto* l = new QHBoxLayout(surface);
         for (int s = 0; s < 4; ++s) {
             const int i = 4 * v + s + 1;
@@ -272,7 +277,7 @@ void frmSMAC::buildOptionPages(QWidget* p) {
     }
 
     // Cards 86 and 87: impact and rest positions.
-    GridBuilder pos(Frame.add(14, new QGroupBox(QStringLiteral("Optional Cards 86 && 87"), p)));
+    GridBuilder pos(Frame.add(panel::PositionCards, new QGroupBox(QStringLiteral("Optional Cards 86 && 87"), p)));
     const char* names[] = {"X", "Y", "PSI", "Aangle"};
     pos.text(QStringLiteral("C(86) Vehicle Impact Positions"));
     for (int k = 0; k < 4; ++k) pairRow(pos, 165 + k, 170 + k, Latin(names[k]));
@@ -380,11 +385,11 @@ void frmSMAC::Option2_Click(int index) {
     }
     SetCardFieldsByVehicleCount();
     ShowImportButtons();
-    Label_Click(1);
+    Label_Click(FirstField);
 }
 
 void frmSMAC::SetCardFieldsByVehicleCount() {
-    const bool v = Option2(1)->isChecked();
+    const bool v = Option2(vehiclecount::TwoVehicles)->isChecked();
     auto show = [v](QWidget* w) {
         if (w) w->setVisible(v);
     };
@@ -401,22 +406,26 @@ void frmSMAC::SetCardFieldsByVehicleCount() {
         show(Check2(n));
         show(Check13(n));
     }
-    show(Frame(7));
-    show(Frame(8));
+    show(Frame(panel::Collision));
+    show(Frame(panel::Restitution));
     const QString two[] = {QStringLiteral(" / C(3) V2"), QStringLiteral(" / C(5) V2"), QStringLiteral(" / C(7) V2")};
-    Frame(2)->setTitle(QStringLiteral("C(2) V1") + (v ? two[0] : QString()) + QStringLiteral(" - Initial Conditions"));
-    Frame(3)->setTitle(QStringLiteral("C(4) V1") + (v ? two[1] : QString()) +
-                       QStringLiteral(" - Dimensional and Inertial Properties"));
-    Frame(4)->setTitle(QStringLiteral("C(6) V1") + (v ? two[2] : QString()) + QStringLiteral(" - Tire Properties"));
-    Frame(5)->setTitle(v ? QStringLiteral("C(8/9) - Wheel Forces  /  C(10/11) - Steer Angles")
-                         : QStringLiteral("C(8) - Wheel Forces  /  C(10) - Steer Angles"));
+    Frame(panel::InitialConditions)
+        ->setTitle(QStringLiteral("C(2) V1") + (v ? two[0] : QString()) + QStringLiteral(" - Initial Conditions"));
+    Frame(panel::Dimensions)
+        ->setTitle(QStringLiteral("C(4) V1") + (v ? two[1] : QString()) +
+                   QStringLiteral(" - Dimensional and Inertial Properties"));
+    Frame(panel::Tires)
+        ->setTitle(QStringLiteral("C(6) V1") + (v ? two[2] : QString()) + QStringLiteral(" - Tire Properties"));
+    Frame(panel::WheelTables)
+        ->setTitle(v ? QStringLiteral("C(8/9) - Wheel Forces  /  C(10/11) - Steer Angles")
+                     : QStringLiteral("C(8) - Wheel Forces  /  C(10) - Steer Angles"));
 }
 
 // ---- The field editor -------------------------------------------------------------------------
 
 void frmSMAC::ShowCardField(int index, bool truncated) {
     if (index == SubtitleField) {
-        if (Label(0)) Label(0)->setCaption(Case.Subtitle);
+        if (Label(SubtitleInput)) Label(SubtitleInput)->setCaption(Case.Subtitle);
         return;
     }
     if (IsCdcField(index)) {
@@ -452,8 +461,8 @@ void frmSMAC::showDerivedLengths() {
 void frmSMAC::showUnitCaptions() {
     for (int i : UnitLabel.indices())
         if (QLabel* u = UnitLabel(i); u && i <= LastField) u->setText(FieldUnitCaption(i, Case.DeckUnits));
-    Command2(1)->setText(UnitSystemCaption(Case.DeckUnits));
-    Command2(2)->setText(UnitSystemCaption(Case.OutputUnits));
+    Command2(unitbutton::Input)->setText(UnitSystemCaption(Case.DeckUnits));
+    Command2(unitbutton::Output)->setText(UnitSystemCaption(Case.OutputUnits));
 }
 
 void frmSMAC::showTableBoxes() {
@@ -527,7 +536,7 @@ bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
     const int i = editLabelIndex();
     const bool walkKey = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up;
     if (walkKey && !tableWindowShown() && i >= SubtitleField && i <= LastField) {
-        const WalkState s{Case.TwoVehicles, Frame(10)->isVisibleTo(this)};
+        const WalkState s{Case.TwoVehicles, Frame(panel::DamageCards)->isVisibleTo(this)};
         Label_Click(keyCode == key::Up ? PreviousCardField(i, s) : NextCardField(i, s));
         return true;
     }
@@ -556,7 +565,8 @@ KeyWalk frmSMAC::keyWalk() const {
         for (int k = 0; k < 5; ++k) w.order.push_back(CalculatorInput + k);
         return w;
     }
-    w.order = CardFieldWalk({Case.TwoVehicles, Frame(10) && Frame(10)->isVisibleTo(this)});
+    w.order =
+        CardFieldWalk({Case.TwoVehicles, Frame(panel::DamageCards) && Frame(panel::DamageCards)->isVisibleTo(this)});
     return w;
 }
 
@@ -576,19 +586,19 @@ void frmSMAC::Command2_Click(int index) {
         showUnitCaptions();
         for (int i = FirstField; i <= LastField; ++i) ShowCardField(i, true);
         showDerivedLengths();
-        Label_Click(1);
+        Label_Click(FirstField);
     }
     // The output system always ends as ORIGINAL, whichever button was pressed.
     Case.OutputUnits = NextUnitSystem(DeckUnitSystem::Default);
     showUnitCaptions();
-    Label_Click(1);
+    Label_Click(FirstField);
 }
 
 void frmSMAC::Command8_Click() {
     State.DeckMode = 1;
     for (int n = 1; n <= WheelTableCount; ++n) Check2_Click(n);
     Command(cmd::DxfConverter)->hide();
-    Label_Click(1);
+    Label_Click(FirstField);
     showUnitCaptions();
 }
 
@@ -619,7 +629,7 @@ void frmSMAC::dragFactorDone(int index) {
 void frmSMAC::showStaticMargin(std::optional<double> fallback) {
     std::array<double, 4> s{};
     for (int k = 0; k < 4; ++k) s[std::size_t(k)] = Val(Label(CalculatorInput + 1 + k)->caption());
-    const double a = Val(Label2(71)->text()), b = Val(Label2(72)->text());
+    const double a = Val(Label2(calc::AxleA)->text()), b = Val(Label2(calc::AxleB)->text());
     const NumberFormat places = NumberFormat::From(ctx().settings);
     if (const auto sm = StaticMargin(s, a, b))
         Label(CalculatorInput)->setCaption(PlainNumberText(TruncatedShown(*sm, places)));
@@ -636,13 +646,14 @@ void frmSMAC::Command7_Click(int index) {
             TireCalcVehicle = index;
             Frame4->setTitle(QStringLiteral("Tire Stiffness Values  / Static Margin - ") +
                              (index == 0 ? QStringLiteral("V1") : QStringLiteral("V2")));
-            Command7(4)->setText(index == 0 ? QStringLiteral("Transfer to V1 Card 6")
-                                            : QStringLiteral("Transfer to V2 Card 7"));
+            Command7(calc::Transfer)
+                ->setText(index == 0 ? QStringLiteral("Transfer to V1 Card 6")
+                                     : QStringLiteral("Transfer to V2 Card 7"));
             for (int k = 0; k < 4; ++k)
                 Label(CalculatorInput + 1 + k)->setCaption(ShownText(Case, StiffnessField(index, k)));
-            Label2(71)->setText(ShownText(Case, AxleAField(index)));
-            Label2(72)->setText(ShownText(Case, AxleBField(index)));
-            Label2(73)->setText(ShownText(Case, MassField(index)));
+            Label2(calc::AxleA)->setText(ShownText(Case, AxleAField(index)));
+            Label2(calc::AxleB)->setText(ShownText(Case, AxleBField(index)));
+            Label2(calc::Mass)->setText(ShownText(Case, MassField(index)));
             Frame4->show();
             Label_Click(CalculatorInput + 1);
             showStaticMargin(0);
@@ -650,7 +661,7 @@ void frmSMAC::Command7_Click(int index) {
         }
         case 2:
             Frame4->hide();
-            Label_Click(1);
+            Label_Click(FirstField);
             return;
         case 3:
             Frame3->hide();
@@ -659,7 +670,7 @@ void frmSMAC::Command7_Click(int index) {
         case 4:
             // Each value goes through the field editor, as typed.
             for (int k = 0; k < 4; ++k) enterInput(StiffnessField(v, k), Label(CalculatorInput + 1 + k)->caption());
-            Label_Click(1);
+            Label_Click(FirstField);
             showStaticMargin(0);
             return;
         case 5:
@@ -667,8 +678,8 @@ void frmSMAC::Command7_Click(int index) {
             return;
         case 6: {
             const double sm = Val(Label(CalculatorInput)->caption());
-            const auto s = ComputeStiffness(sm, Val(Label2(71)->text()), Val(Label2(72)->text()),
-                                            Val(Label2(73)->text()), Case.DeckUnits);
+            const auto s = ComputeStiffness(sm, Val(Label2(calc::AxleA)->text()), Val(Label2(calc::AxleB)->text()),
+                                            Val(Label2(calc::Mass)->text()), Case.DeckUnits);
             const NumberFormat places = NumberFormat::From(ctx().settings);
             if (s)
                 for (int k = 0; k < 4; ++k)
@@ -713,7 +724,7 @@ void frmSMAC::Command5_Click(int index) {
             return;
         case 3:
             FrameYMOI->hide();
-            Label_Click(1);
+            Label_Click(FirstField);
             return;
         default:
             return;
@@ -724,12 +735,12 @@ void frmSMAC::Command5_Click(int index) {
 
 void frmSMAC::ShowImportButtons() {
     const bool installed = ExchangeProgramPath(ctx().VehicleProgramsFolder).has_value();
-    Command3(4)->setVisible(installed);
-    Command3(5)->setVisible(installed);
-    Command3(2)->setVisible(!installed);
+    Command3(vehicleimport::CallLiteInstalled)->setVisible(installed);
+    Command3(vehicleimport::CallFull)->setVisible(installed);
+    Command3(vehicleimport::CallLite)->setVisible(!installed);
     for (int i : {0, 1, 3}) Command3(i)->hide();
-    Command3(6)->show();
-    Command3(7)->setVisible(Case.TwoVehicles);
+    Command3(vehicleimport::Diagram1)->show();
+    Command3(vehicleimport::Diagram2)->setVisible(Case.TwoVehicles);
     Command(cmd::Options)->setEnabled(Case.TwoVehicles);
     if (!Case.TwoVehicles) {
         int page = 21;
@@ -739,9 +750,9 @@ void frmSMAC::ShowImportButtons() {
 
 void frmSMAC::ShowImportTargetButtons() {
     for (int i : {4, 5, 2, 6, 7}) Command3(i)->hide();
-    Command3(0)->show();
-    Command3(1)->setVisible(Case.TwoVehicles);
-    Command3(3)->show();
+    Command3(vehicleimport::ToVehicle1)->show();
+    Command3(vehicleimport::ToVehicle2)->setVisible(Case.TwoVehicles);
+    Command3(vehicleimport::Cancel)->show();
 }
 
 void frmSMAC::listExchangeFiles() {
@@ -794,7 +805,7 @@ void frmSMAC::Command3_Click(int index) {
         case 3:
             DatabaseImportPending = false;
             ShowImportButtons();
-            Label_Click(1);
+            Label_Click(FirstField);
             return;
         case 6:
         case 7:
@@ -806,7 +817,7 @@ void frmSMAC::Command3_Click(int index) {
             ShowImportButtons();
             importVehicle();
             DatabaseImportPending = false;
-            Label_Click(1);
+            Label_Click(FirstField);
             return;
         default:
             return;

@@ -15,6 +15,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -26,17 +27,22 @@
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
+#include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "smac/deck/card_fields.h"
+#include "smac/deck/vehicle_display.h"
 #include "smac/results/animation_drawing.h"
 #include "smac/results/animation_frame.h"
 #include "smac/results/animation_player.h"
 #include "smac/results/result_graphs.h"
 #include "smac/results/result_view.h"
 #include "smac/results/sas_file.h"
+#include "smac/window/animation_retrace.h"
+#include "smac/window/result_views.h"
 #include "smac/window/smac_window.h"
 #include "vehicles/outline/outline.h"
 
@@ -44,43 +50,19 @@ namespace molvane::smac {
 
 namespace {
 
+// The graph colour of the picture's background.
+constexpr std::size_t GraphBackground = 0;
 // The scratch picture of the background fitted into the animation picture.
 const QString AnimationBackgroundName = QStringLiteral("smacTemp.bmp");
-// The exemplar and SMAC views: twips per foot for each step of the zoom (the slider's
-// 178 in the window this follows).
-constexpr double ExemplarZoom = 178, TwipsPerFootPerZoom = 3.5;
+// The exemplar and SMAC views: twips per foot for each step of the zoom; the SMAC view
+// and a first view are drawn at 178. The slider's range for the vehicle views, with a
+// tick every 10.
+constexpr int ExemplarZoom = 178, SliderRange = 400, SliderTicks = 10;
+constexpr double TwipsPerFootPerZoom = 3.5;
 // The crush-file view and the damage profile: twips per foot.
 constexpr int CrushViewScale = 625;
 
 }  // namespace
-
-// What the result views keep between handlers: the datasets read once per scan, the
-// graph being replayed, the animation's run and player.
-struct ResultViews {
-    std::array<std::vector<PvaRow>, 2> pva;
-    std::array<PvaExtremes, 2> extremes;
-    std::array<double, 2> endTime{};
-    // The typed inputs (rin): the graph's time limit and the animation's fit.
-    Quantity sliderLimit;  // blank: the whole run
-    std::array<Quantity, 6> fit;
-    std::unique_ptr<ResultGraph> graph;
-    AnimationRunner* graphRunner = nullptr;
-    AnimationRunner* animationRunner = nullptr;
-    AnimationRun run;
-    std::unique_ptr<AnimationPlayer> player;
-    bool restartRequested = false;
-    // The picture mapping of the pass: origin and scale.
-    double ox = 0, oy = 0, scale = 1;
-    ScaleReference scaleRef;
-    std::array<Corner, 2> bitmapPoints{};
-    int scaleClicks = 0;
-    AnimationPainter painter;
-    bool readoutsDue = false;  // records were drawn since the read-outs were shown
-    // The picture's own scheme: repeat mode may change background and line width for
-    // this window only.
-    Settings pictureSettings;
-    std::mt19937 random{std::random_device{}()};
-};
 
 void frmSMAC::buildResultViews(QWidget* p) {
     results_ = std::make_unique<ResultViews>();
@@ -89,13 +71,20 @@ void frmSMAC::buildResultViews(QWidget* p) {
     ResultPicture = new PictureBox(ResultFrame);
     ResultPicture->setMinimumSize(420, 260);
     g.span(ResultPicture);
+    // The graph's time limit in output intervals, or the exemplar's zoom.
+    Slider3 = new QSlider(Qt::Horizontal, ResultFrame);
+    Slider3->setRange(0, SliderRange);
+    Slider3->setTickInterval(SliderTicks);
+    Slider3->setTickPosition(QSlider::TicksBelow);
+    Slider3->setValue(ExemplarZoom);
+    g.span(Slider3);
     ResultReadout = g.text({});
     g.options(Option3, {{1, QStringLiteral("V1")}, {2, QStringLiteral("V2")}});
     g.options(
         Option4,
         {{1, QStringLiteral("Exemplar")}, {2, QStringLiteral("SMAC")}, {3, QString()}, {4, QStringLiteral("CRUSH")}});
-    Option4(4)->setToolTip(QStringLiteral("Click to RESET vehicle file"));
-    Option4(3)->hide();
+    Option4(resultview::Crush)->setToolTip(QStringLiteral("Click to RESET vehicle file"));
+    Option4(resultview::HeldCrushFile)->hide();
     g.options(Option5, {{graph::Distance, GraphCaption(graph::Distance)},
                         {graph::Heading, GraphCaption(graph::Heading)},
                         {graph::Velocity, GraphCaption(graph::Velocity)},
@@ -104,12 +93,19 @@ void frmSMAC::buildResultViews(QWidget* p) {
                         {graph::DeltaV, GraphCaption(graph::DeltaV)}});
     Check7 = new QCheckBox(QStringLiteral("Timed"), ResultFrame);
     g.span(Check7);
+    Check12 = new QCheckBox(ResultFrame);
+    Check12->setToolTip(QStringLiteral("Toggles Card 80/85 Damage"));
+    g.span(Check12);
     addInput(g, {rin::SliderLimit, InputUnit::None, &results_->sliderLimit, InputField::Kind::Typed},
              QStringLiteral("Time limit (intervals)"), QStringLiteral("The graph ends at this output interval"));
     Option3.onClick([this](int i) { Option3_Click(i); });
     Option4.onClick([this](int i) { Option4_Click(i); });
     Option5.onClick([this](int i) { Option5_Click(i); });
     connect(Check7, &QCheckBox::clicked, this, [this] { Check7_Click(); });
+    connect(Check12, &QCheckBox::clicked, this, [this] { Check12_Click(); });
+    // The code's own moves of the slider are made with its signals blocked.
+    connect(Slider3, &QSlider::valueChanged, this, [this](int v) { Slider3_Change(v); });
+    connect(Slider3, &QSlider::sliderReleased, this, [this] { Slider3_Click(); });
     ResultFrame->hide();
 
     AnimationFrame = new QGroupBox(QStringLiteral("smacMO Animation"), p);
@@ -117,12 +113,45 @@ void frmSMAC::buildResultViews(QWidget* p) {
     Picture2 = new PictureBox(AnimationFrame);
     Picture2->setMinimumSize(420, 260);
     a.span(Picture2);
-    // The read-outs in three rows, the intervals and the boxes in a row each.
-    auto* readouts = new QWidget(AnimationFrame);
-    auto* grid = new QGridLayout(readouts);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i <= 10; ++i) grid->addWidget(Label29.add(i, new QLabel(readouts)), i / 4, i % 4);
-    a.span(readouts);
+    // The data strips: time, the vector velocities and accelerations above; the speeds
+    // and delta-V of both vehicles below.
+    static const char* const readoutTips[11] = {"Instantaneous Time",
+                                                "V1 Forward Velocity - Primary",
+                                                "V2 Forward Velocity - Primary",
+                                                "V1 Lateral Velocity - Primary",
+                                                "V2 Lateral Velocity - Primary",
+                                                "DeltaV1 - Primary",
+                                                "DeltaV2 - Primary",
+                                                "Instantaneous Vector Velocity of Vehicle 1  plus (Heading Angle)",
+                                                "Instantaneous Vector Velocity of Vehicle 2  plus (Heading Angle)",
+                                                "Instantaneous Acceleration Vehicle 1",
+                                                "Instantaneous Acceleration Vehicle 2"};
+    for (int strip : {1, 2}) {
+        auto* frame = Frame10.add(strip, new QWidget(AnimationFrame));
+        frame->setAutoFillBackground(true);
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(0, 0, 0, 0);
+        const std::vector<int> labels =
+            strip == 1 ? std::vector<int>{0, 7, 8, 9, 10} : std::vector<int>{1, 3, 5, 2, 4, 6};
+        int k = 0;
+        for (int i : labels) {
+            auto* l = Label29.add(i, new QLabel(frame));
+            l->setToolTip(QString::fromLatin1(readoutTips[i]));
+            grid->addWidget(l, k / 3, k % 3);
+            ++k;
+        }
+        a.span(frame);
+    }
+    // The cursor read-outs: the point under the pointer while a protocol waits for a
+    // click, and its place on the background picture.
+    auto* cursorRow = new QWidget(AnimationFrame);
+    auto* cursorLayout = new QHBoxLayout(cursorRow);
+    cursorLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i : {resultview::ReadoutX, resultview::ReadoutY})
+        cursorLayout->addWidget(Label31.add(i, new QLabel(cursorRow)));
+    for (int i : {resultview::ReadoutX, resultview::ReadoutY})
+        cursorLayout->addWidget(Label32.add(i, new QLabel(cursorRow)));
+    a.span(cursorRow);
     static const char* const intervals[IntervalCount] = {
         "Vehicle Display Interval  (1/10 second)",
         "Vehicle Display Interval  (1/4 second)",
@@ -134,23 +163,40 @@ void frmSMAC::buildResultViews(QWidget* p) {
         "Animation (Vehicles Only)",
         "Animation with Constant Zoom (Vehicles Only)"};
     static const char* const intervalCaptions[IntervalCount] = {".1", ".25", ".5", "1", "2", "C", "P", "A", "Z"};
-    auto* intervalRow = new QWidget(AnimationFrame);
-    auto* intervalLayout = new QHBoxLayout(intervalRow);
+    // The display intervals with the line-width box, then the drawing boxes.
+    Frame7 = new QWidget(AnimationFrame);
+    Frame7->setAutoFillBackground(true);
+    Frame7->setToolTip(QStringLiteral("Vehicle Display Interval  (Decrease >> Increase)"));
+    auto* intervalLayout = new QHBoxLayout(Frame7);
     intervalLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < IntervalCount; ++i) {
-        auto* o = Option6.add(i, new QRadioButton(QString::fromLatin1(intervalCaptions[i]), intervalRow));
+        auto* o = Option6.add(i, new QRadioButton(QString::fromLatin1(intervalCaptions[i]), Frame7));
         o->setToolTip(QString::fromLatin1(intervals[i]));
         intervalLayout->addWidget(o);
     }
-    a.span(intervalRow);
+    a.span(Frame7);
     static const char* const boxes[11] = {"LW", "aV", "aV", "vV", "vV", "cG", "cG", "TT", "TT", "RP", "BP"};
+    static const char* const boxTips[11] = {"Toggles Changing LineWidth",
+                                            "Check for Acceleration Vectors",
+                                            "Check for Acceleration Vectors",
+                                            "Check for Velocity Vectors",
+                                            "Check for Velocity Vectors",
+                                            "Toggles CG Trace",
+                                            "Toggles CG Trace",
+                                            "Toggles Tire Traces",
+                                            "Toggles Tire Traces",
+                                            "Toggles Rest Positions if Available",
+                                            "Toggles Bitmap if Available"};
     auto* boxRow = new QWidget(AnimationFrame);
     auto* boxLayout = new QHBoxLayout(boxRow);
     boxLayout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i <= 10; ++i)
-        boxLayout->addWidget(Check9.add(i, new QCheckBox(QString::fromLatin1(boxes[i]), boxRow)));
+    for (int i = 0; i <= 10; ++i) {
+        auto* box = Check9.add(i, new QCheckBox(QString::fromLatin1(boxes[i]), i == 0 ? Frame7 : boxRow));
+        box->setToolTip(QString::fromLatin1(boxTips[i]));
+        (i == 0 ? intervalLayout : boxLayout)->addWidget(box);
+    }
     a.span(boxRow);
-    for (int i : {5, 6, 7, 8}) Check9(i)->setChecked(true);
+    for (int n : {0, 1}) Check9(box::CgTrace + n)->setChecked(true), Check9(box::TyreTrace + n)->setChecked(true);
     a.button(Command11, 1, QStringLiteral("Load Project File"))
         ->setToolTip(QStringLiteral("Loads Saved Settings for the Project"));
     a.button(Command11, 2, QStringLiteral("Save Project File"))
@@ -158,6 +204,9 @@ void frmSMAC::buildResultViews(QWidget* p) {
     Option12 = new QPushButton(QStringLiteral("Scale"), AnimationFrame);
     Option12->setToolTip(QStringLiteral("Initiates Scaling Interface Protocol to Match Bitmap"));
     a.span(Option12);
+    Option10 = new QPushButton(QStringLiteral("Position"), AnimationFrame);
+    Option10->setToolTip(QStringLiteral("Initiates Collision Interface Position Protocol"));
+    a.span(Option10);
     const std::pair<int, const char*> fit[] = {{rin::FitScale, "Scale"},    {rin::FitPanH, "Pan H"},
                                                {rin::FitShiftH, "Shift H"}, {rin::FitPanV, "Pan V"},
                                                {rin::FitShiftV, "Shift V"}, {rin::FitRotation, "Rotation"}};
@@ -169,9 +218,12 @@ void frmSMAC::buildResultViews(QWidget* p) {
     Option6.onClick([this](int i) { Option6_Click(i); });
     Command11.onClick([this](int i) { Command11_Click(i); });
     connect(Option12, &QPushButton::clicked, this, [this] { Option12_Click(); });
+    connect(Option10, &QPushButton::clicked, this, [this] { Option10_Click(); });
     connect(LeaveViews, &QPushButton::clicked, this, [this] { LeaveGraphicsView(); });
     connect(Picture2, &PictureBox::MouseDown, this,
             [this](int button, int, double x, double y) { Picture2_MouseDown(button, x, y); });
+    connect(Picture2, &PictureBox::MouseMove, this,
+            [this](int button, int, double x, double y) { Picture2_MouseMove(button, x, y); });
     AnimationFrame->hide();
     LeaveViews->hide();
 
@@ -201,6 +253,7 @@ AnimationPlayer* frmSMAC::animationPlayer() const { return results_ ? results_->
 bool frmSMAC::resultInputChanged(int index) {
     if (index < FirstResultInput || index > LastResultInput) return false;
     if (index == rin::SliderLimit) {
+        showSliderLimit();
         if (State.GraphViewOn) DrawResultGraphs();
         return true;
     }
@@ -264,6 +317,12 @@ void frmSMAC::DrawResultView() {
     State.GraphViewOn = true;
     State.SceneViewOn = State.AnimationViewOn = false;
     showResultView(false);
+    if (State.GraphType < 1) {
+        // The vehicle views zoom with the slider; the SMAC view and a first view at 178.
+        const QSignalBlocker block(Slider3);
+        Slider3->setRange(0, SliderRange);
+        if (State.GraphItem < 1 || State.DamageViewKind == 2) Slider3->setValue(ExemplarZoom);
+    }
     if (State.GraphItem < 1) State.GraphItem = 1;
     const int v = std::clamp(State.GraphItem, 1, 2);
     ShownVehicle = v;
@@ -279,7 +338,8 @@ void frmSMAC::DrawResultView() {
     if (kind == 1 || kind == 2) {
         // The vehicle as modelled, its damage profile over it in the SMAC view.
         VehicleShape shape = ShapeOf(Case, v);
-        const double f = TwipsPerFootPerZoom * ExemplarZoom / UnitsPerFoot;
+        const double twipsPerFoot = TwipsPerFootPerZoom * Slider3->value();
+        const double f = twipsPerFoot / UnitsPerFoot;
         AnimationColours colours{c.GraphPalette, c.QbColorTable, c.ShapeColor};
         std::vector<DamageRow> damage;
         if (kind == 2) {
@@ -288,6 +348,24 @@ void frmSMAC::DrawResultView() {
         }
         DrawAnimatedVehicle(s, shape, VehicleFrame{v, W / 2, H / 2, 0, 0, kind == 2 ? 1 : 0}, f, colours, damage,
                             Case.DeckValues[field::DELPSO], nullptr);
+        if (Check12->isChecked()) {
+            // The crush profile of the side the damage code names, over the vehicle.
+            State.CurrentVehicle = v;
+            State.DrawDamage = 1;
+            if (WriteVehicleDisplayFile() && State.DrawDamage) {
+                OutlineArgs o;
+                o.tag = outline_tag::LM;
+                o.vehicleFile = QDir(c.ProgramFolder).filePath(VehicleDisplayName);
+                o.heading = 90;
+                o.drawDamage = true;
+                o.scale = twipsPerFoot;
+                o.x = W / 2;
+                o.y = H / 2;
+                o.colour = vehicleColour;
+                o.vehicleNumber = v;
+                DrawVehicleOutline(o, &s);
+            }
+        }
         DrawCgMarker(s, W / 2, H / 2, W, H, v, c.ShapeColor, c.GraphPalette, c.QbColorTable);
         ResultReadout->setText(State.VehicleNames[std::size_t(v - 1)].isEmpty()
                                    ? QStringLiteral("Vehicle %1").arg(v)
@@ -373,7 +451,43 @@ void frmSMAC::Option5_Click(int index) {
                                 ? Quantity(std::nearbyint(results_->endTime[0] / dt))
                                 : Quantity();
     setBound(rin::SliderLimit, results_->sliderLimit);
+    showSliderLimit();
     if (!State.AnimationViewOn) DrawResultView();
+}
+
+void frmSMAC::Check12_Click() {
+    if (State.GraphViewOn && State.GraphType < 1) DrawResultView();
+}
+
+void frmSMAC::showSliderLimit() {
+    const Quantity& limit = results_->sliderLimit;
+    if (!limit.given() || !std::isfinite(limit.or0())) return;
+    const int n = int(std::clamp(std::nearbyint(limit.or0()), 0.0, 1e9));
+    const QSignalBlocker block(Slider3);
+    Slider3->setRange(0, std::max(SliderRange, n));
+    Slider3->setTickInterval(std::max(SliderTicks, int(std::nearbyint(n / 40.0))));
+    Slider3->setValue(n);
+}
+
+void frmSMAC::Slider3_Change(int value) {
+    if (!State.GraphViewOn) return;
+    if (State.GraphType >= 1) {
+        // Dragged: the graph to the slider's interval, from the datasets already read.
+        results_->sliderLimit = Quantity(value);
+        setBound(rin::SliderLimit, results_->sliderLimit);
+    }
+    DrawResultView();
+}
+
+void frmSMAC::Slider3_Click() {
+    if (State.GraphViewOn) {
+        if (State.GraphType < 1)
+            DrawResultView();
+        else
+            DrawResultGraphs();
+    } else if (State.AnimationViewOn) {
+        PlayAnimation();
+    }
 }
 
 void frmSMAC::Check7_Click() {
@@ -389,6 +503,10 @@ void frmSMAC::ShowGraphicsView() {
     State.GraphViewOn = State.SceneViewOn = State.RepeatMode = State.DemoMode = false;
     r.scaleRef = ScaleReference{};
     r.scaleClicks = 0;
+    r.bitmapPoints = {};
+    State.PositioningStarted = false;
+    State.PositioningStep = 0;
+    State.PositionClickAwaited = SmacWindowState::PositionClick::None;
     r.pictureSettings = c.settings;
     showResultView(true);
     c.yieldEvents();
@@ -403,7 +521,7 @@ void frmSMAC::ShowGraphicsView() {
         if (!source.isNull() && s.width() > 0 && s.height() > 0) {
             if (!(State.AnimationScale > 0)) State.AnimationScale = 1;
             QImage fitted(s.size(), QImage::Format_RGB32);
-            const Rgb back = c.GraphPalette[0];
+            const Rgb back = c.GraphPalette[GraphBackground];
             fitted.fill(QColor(back.r, back.g, back.b));
             const double k = std::min(double(s.height()) / source.height(), double(s.width()) / source.width());
             QPainter painter(&fitted);
@@ -417,12 +535,52 @@ void frmSMAC::ShowGraphicsView() {
             s.SetPicture(fitted);
         }
     }
+    ApplyOverlayVisibility();
     const int interval = std::clamp(int(State.DisplayInterval), 0, IntervalCount - 1);
     if (Option6(interval)) {
         const QSignalBlocker block(Option6(interval));
         Option6(interval)->setChecked(true);
     }
     Option6_Click(interval);
+}
+
+void frmSMAC::ApplyOverlayVisibility() {
+    const GraphColours& palette = ctx().GraphPalette;
+    const bool blocks = State.HideReadouts != 1, controls = State.HideAnimationControls != 1;
+    for (int i : {1, 2}) {
+        if (Label32(i)) {
+            Label32(i)->setVisible(blocks);
+            SetControlColours(Label32(i), palette[0], palette[1]);
+        }
+        if (Frame10(i)) {
+            Frame10(i)->setVisible(blocks);
+            SetControlColours(Frame10(i), palette[0], std::nullopt);
+        }
+    }
+    // The read-outs sit on their strip: no back colour of their own.
+    for (int i : Label29.indices()) SetControlColours(Label29(i), std::nullopt, palette[1]);
+    for (int i : Check9.indices()) Check9(i)->setVisible(controls);
+    // The protocols and the project file serve a background picture: they follow the
+    // controls only while one is shown.
+    if (Check9(box::Bitmap) && Check9(box::Bitmap)->isChecked() && State.BackgroundBitmapOn)
+        for (QWidget* w : {static_cast<QWidget*>(Option10), static_cast<QWidget*>(Option12),
+                           static_cast<QWidget*>(Command11(resultview::LoadProject)),
+                           static_cast<QWidget*>(Command11(resultview::SaveProject))})
+            if (w) w->setVisible(controls);
+    for (int i : {view::StepBack, view::StepOn})
+        if (Command6(i)) Command6(i)->setVisible(controls);
+    if (Frame7) Frame7->setVisible(controls);
+}
+
+void frmSMAC::StyleAnimationView() {
+    const GraphColours& palette = ctx().GraphPalette;
+    ApplyOverlayVisibility();
+    Picture2->show();
+    SetControlColours(Frame7, palette[0], std::nullopt);
+    for (int i : Option6.indices()) SetControlColours(Option6(i), palette[0], palette[1]);
+    for (int i : Check9.indices()) SetControlColours(Check9(i), palette[0], palette[1]);
+    SetControlColours(Option10, palette[0], std::nullopt);
+    SetControlColours(Option12, palette[0], std::nullopt);
 }
 
 void frmSMAC::PlayAnimation() {
@@ -434,6 +592,7 @@ void frmSMAC::PlayAnimation() {
         r.restartRequested = true;
         return;
     }
+    r.keptTraces.forget();  // the run is read again
     const RunLoad load = LoadAnimationRun(c.ProgramFolder, Case.TwoVehicles, r.run);
     if (load != RunLoad::Ok) {
         const bool shown = State.AnimationViewOn;
@@ -451,7 +610,7 @@ void frmSMAC::PlayAnimation() {
     ps.demo = State.DemoMode;
     ps.backgroundPicture = State.BackgroundBitmapOn;
     ps.rotation = State.ViewRotation;
-    if (Check9(9) && Check9(9)->isChecked()) {
+    if (Check9(box::RestPositions) && Check9(box::RestPositions)->isChecked()) {
         const SceneMarks marks = SceneMarksOf(Case);
         for (std::size_t n = 0; n < 2; ++n)
             if (marks.rest[n]) ps.restPoints[n] = std::array<double, 2>{(*marks.rest[n])[0], (*marks.rest[n])[1]};
@@ -466,11 +625,13 @@ void frmSMAC::PlayAnimation() {
             // Repeat mode's background and line width, for this picture only.
             if (p.flippedBackground())
                 v.pictureSettings.CfgOpt[opt::BlueBackground] = v.pictureSettings.CfgOpt[opt::BlueBackground] ? 0 : 1;
-            if (Check9(0) && Check9(0)->isChecked())
+            if (Check9(box::LineWidth) && Check9(box::LineWidth)->isChecked())
                 v.pictureSettings.CfgOpt[opt::LineWidth] = std::int16_t(p.repeatLineWidth());
         }
+        if (State.PositionOnNextPass) State.PositioningStarted = true;
+        State.PositionOnNextPass = false;
         ViewFit fit{State.AnimationScale, State.ViewCentreX, State.ViewCentreY};
-        if (State.AutoFit && !State.BackgroundBitmapOn &&
+        if (State.AutoFit && !State.BackgroundBitmapOn && !State.PositioningStarted &&
             FitAnimationScale(p.extents(), Picture2->ScaleWidth(), Picture2->ScaleHeight(), 600, fit)) {
             State.AnimationScale = fit.scale;
             State.ViewCentreX = fit.centreX;
@@ -478,26 +639,32 @@ void frmSMAC::PlayAnimation() {
         }
         v.scale = State.AnimationScale;
         const double W = Picture2->ScaleWidth(), H = Picture2->ScaleHeight();
-        if (State.PositionOnNextPass) {
-            State.PositioningStarted = true;
-            State.PositionOnNextPass = false;
+        if (State.PositioningStarted) {
+            // Placed by hand: the centre in picture units, moved by the interface shift
+            // on every pass (a repeat keeps it).
+            ++State.PositioningStep;
             v.ox = W / 2 - State.ViewCentreX - State.InterfaceShiftX;
             v.oy = H / 2 - State.ViewCentreY - State.InterfaceShiftY;
         } else {
-            const double k = State.PositioningStarted ? 1 : v.scale;
-            v.ox = W / 2 - k * State.ViewCentreX;
-            v.oy = H / 2 - k * State.ViewCentreY;
+            v.ox = W / 2 - v.scale * State.ViewCentreX;
+            v.oy = H / 2 - v.scale * State.ViewCentreY;
         }
         State.GraphOrigin = {v.ox, v.oy};
+        v.styleDue = true;
     };
     sink.clear = [this] {
         ResultViews& v = *results_;
         ApplyGraphicsScheme(*Picture2, v.pictureSettings, ctx().QbColorTable, ctx().GraphPalette);
+        if (v.styleDue) {
+            // The controls on the picture take the colours of this replay's background.
+            v.styleDue = false;
+            StyleAnimationView();
+        }
         Picture2->Cls();
         v.painter.reset();
         const FrameView view = animationView();
         DrawViewGuides(*Picture2, view, Picture2->ScaleWidth(), Picture2->ScaleHeight());
-        if (Check9(9) && Check9(9)->isChecked()) DrawRestPositions(*Picture2, view);
+        if (Check9(box::RestPositions) && Check9(box::RestPositions)->isChecked()) DrawRestPositions(*Picture2, view);
         for (int i : Label29.indices()) Label29(i)->clear();
     };
     sink.record = [this](std::size_t i, bool frame) { drawAnimationRecord(i, frame); };
@@ -563,10 +730,10 @@ FrameView frmSMAC::animationView() const {
     v.lineWidth = r.pictureSettings.CfgOpt[opt::LineWidth];
     auto ticked = [this](int box) { return Check9(box) && Check9(box)->isChecked(); };
     for (int n = 0; n < 2; ++n) {
-        v.acceleration[std::size_t(n)] = ticked(1 + n);
-        v.velocity[std::size_t(n)] = ticked(3 + n);
-        v.cgTrace[std::size_t(n)] = ticked(5 + n);
-        v.tyreTrace[std::size_t(n)] = ticked(7 + n);
+        v.acceleration[std::size_t(n)] = ticked(box::AccelerationVector + n);
+        v.velocity[std::size_t(n)] = ticked(box::VelocityVector + n);
+        v.cgTrace[std::size_t(n)] = ticked(box::CgTrace + n);
+        v.tyreTrace[std::size_t(n)] = ticked(box::TyreTrace + n);
     }
     v.scene = SceneMarksOf(Case);
     return v;
@@ -575,9 +742,15 @@ FrameView frmSMAC::animationView() const {
 void frmSMAC::drawAnimationRecord(std::size_t i, bool frame, bool retrace) {
     ResultViews& r = *results_;
     const FrameView v = animationView();
-    if (retrace)
-        r.painter.traceRun(*Picture2, r.run, i, v);
-    else
+    if (retrace) {
+        // What the replay's clear drew before the traces: the background, its picture,
+        // the rest positions.
+        const Rgb back = Picture2->BackColor();
+        const std::uint64_t scene = std::uint64_t(Picture2->Picture().cacheKey()) * 31 +
+                                    (std::uint64_t(back.r) << 16 | std::uint64_t(back.g) << 8 | back.b) * 7 +
+                                    (Check9(box::RestPositions) && Check9(box::RestPositions)->isChecked() ? 1 : 0);
+        RetraceAnimation(*Picture2, r.keptTraces, r.painter, r.run, i, v, scene);
+    } else
         r.painter.record(*Picture2, r.run, i, frame, v, &r.scaleRef);
     r.readoutsDue = true;
 }
@@ -624,11 +797,54 @@ bool frmSMAC::AnimationKey(int keyCode) {
 }
 
 void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
+    ProgramContext& c = ctx();
     ResultViews& r = *results_;
+    using Click = SmacWindowState::PositionClick;
     if (r.scaleClicks > 0) {
         // A point of the bitmap scaling protocol.
         r.bitmapPoints[std::size_t(r.scaleClicks - 1)] = {x, y};
         Option12_Click();
+        return;
+    }
+    // Until the second pass of the positioning a left click is taken as the interface.
+    const bool interfaceOpen = State.PositioningStep < 2 && !Case.LmTransferDeck;
+    if (State.PositionClickAwaited == Click::Target) {
+        if (button == 1) {
+            const auto [interfaceX, interfaceY] = State.InterfacePoint;
+            if (interfaceX > 0 && interfaceY > 0) {
+                // The shift that puts the interface on the target at the next pass.
+                State.InterfaceShiftX = interfaceX - x;
+                State.InterfaceShiftY = interfaceY - y;
+            } else {
+                // No interface clicked (a linear-momentum transfer, whose interface is the
+                // engine's origin): the origin goes to the target.
+                State.ViewCentreX = Picture2->ScaleWidth() / 2 - x;
+                State.ViewCentreY = Picture2->ScaleHeight() / 2 - y;
+                State.InterfaceShiftX = State.InterfaceShiftY = 0;
+            }
+            State.PositionClickAwaited = Click::None;
+            State.PositionOnNextPass = true;
+            // The animation starts again (or, running, restarts) placed on the target.
+            PlayAnimation();
+            return;
+        } else if (State.InterfaceShiftX != 0 && State.InterfaceShiftY != 0) {
+            State.PositionOnNextPass = true;
+        }
+    } else if (State.PositionClickAwaited == Click::Interface) {
+        // The interface clicked: the animation stops there and the target is asked for.
+        State.PositionClickAwaited = Click::None;
+        Option10_Click();
+        c.SketchX = std::int32_t(std::nearbyint(x));
+        c.SketchY = std::int32_t(std::nearbyint(y));
+        if (interfaceOpen) State.InterfacePoint = {x, y};
+        if (r.player) r.player->stop();
+        State.AnimationRunning = false;
+        c.AnimationState = AnimState::Finished;
+        return;
+    }
+    FreehandDown(button, x, y);
+    if (button == 1) {
+        if (interfaceOpen) State.InterfacePoint = {x, y};
         return;
     }
     if (button == 2) {
@@ -641,7 +857,59 @@ void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
         }
         return;
     }
-    if (button != 1) LeaveGraphicsView();
+    LeaveGraphicsView();
+}
+
+void frmSMAC::Picture2_MouseMove(int button, double x, double y) {
+    const bool protocol =
+        State.PositionClickAwaited != SmacWindowState::PositionClick::None || results_->scaleClicks > 0;
+    if (protocol) {
+        Label31(resultview::ReadoutX)->setText(QStringLiteral("X =") + NumberText(x));
+        Label31(resultview::ReadoutY)->setText(QStringLiteral("Y =") + NumberText(y));
+    }
+    // The pan buttons give way to the point read-out while a protocol waits.
+    for (int i : {view::PanUp, view::PanDown})
+        if (Command6(i)) Command6(i)->setVisible(!protocol);
+    if (State.BackgroundBitmapOn) {
+        // Picture units of 20 twips from the picture's middle: down is +X, right is +Y.
+        Label32(resultview::ReadoutX)
+            ->setText(QStringLiteral("Cursor (X) =") + NumberText(std::floor((y - Picture2->Height() / 2) / 20)));
+        Label32(resultview::ReadoutY)
+            ->setText(QStringLiteral("Cursor (Y) =") + NumberText(std::floor((x - Picture2->Width() / 2) / 20)));
+    }
+    FreehandMove(*Picture2, button, x, y);
+}
+
+void frmSMAC::Option10_Click() {
+    ProgramContext& c = ctx();
+    using Click = SmacWindowState::PositionClick;
+    if (!c.prompter) return;
+    if (!State.PositioningStarted) {
+        const QString ask = QStringLiteral("Rotation and Scaling must be completed before Positioning!") +
+                            QStringLiteral("\r\r") +
+                            QStringLiteral("Initiate Molvane smacMO Collision Interface Position Protocol?");
+        if (c.prompter->message({c.ProgramTitle, ask, MsgIcon::Warning, MsgButtons::OkCancel, 0}) != answer::Ok) return;
+        // The view stays where it is shown: its centre in picture units, no fit.
+        State.ViewCentreX = Picture2->ScaleWidth() / 2 - results_->ox;
+        State.ViewCentreY = Picture2->ScaleHeight() / 2 - results_->oy;
+        State.AutoFit = false;
+        // A linear-momentum transfer knows its interface: the target is asked at once.
+        if (Case.LmTransferDeck) State.PositioningStarted = true;
+    }
+    if (!State.PositioningStarted && State.PositioningStep < 1 && !Case.LmTransferDeck) {
+        State.PositioningStep = 1;
+        State.PositioningStarted = true;
+        c.prompter->message({c.ProgramTitle,
+                             QStringLiteral("Left Click on [OK] then Left Click on CURRENT Collision Interface."),
+                             MsgIcon::None, MsgButtons::Ok, 0});
+        State.PositionClickAwaited = Click::Interface;
+        return;
+    }
+    c.prompter->message({c.ProgramTitle,
+                         QStringLiteral("Left Click on [OK] then Left Click on TARGET for the Collision Interface."),
+                         MsgIcon::None, MsgButtons::Ok, 0});
+    State.PositionClickAwaited = Click::Target;
+    State.PositioningStarted = true;
 }
 
 void frmSMAC::Option12_Click() {

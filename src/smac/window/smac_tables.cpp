@@ -56,10 +56,10 @@ void frmSMAC::buildTablePanels(QWidget* p) {
     l->addWidget(Command1.add(10, new QPushButton(QStringLiteral("Previous"))));
     l->addWidget(Command1.add(11, new QPushButton(QStringLiteral("Next"))));
     l->addWidget(Command1.add(0, new QPushButton(QStringLiteral("Close"))));
-    Command1(0)->setToolTip(QStringLiteral("Return to SMAC screen"));
+    Command1(tablecmd::Close)->setToolTip(QStringLiteral("Return to SMAC screen"));
     grid->addWidget(bottom, 2 + GroupRows, 0, 1, 1 + Groups * WheelColumns);
-    Command1(10)->hide();
-    Command1(11)->hide();
+    Command1(tablecmd::PreviousPage)->hide();
+    Command1(tablecmd::NextPage)->hide();
     Frame1->hide();
 
     Frame9 = new QGroupBox(QStringLiteral("Reset Data Arrays"), p);
@@ -135,10 +135,10 @@ void frmSMAC::layOutTablePage(bool opened) {
     for (int r = 1; r <= GroupRows; ++r) Label3(r)->setText(QString::number(p * WheelPageCells + r));
     WheelTableEntries = l.entries;
     WheelTableLastPage = l.lastPage;
-    Command1(10)->setVisible(l.lastPage == 1 && p == 1);
-    Command1(11)->setVisible(l.lastPage == 1 && p == 0);
+    Command1(tablecmd::PreviousPage)->setVisible(l.lastPage == 1 && p == 1);
+    Command1(tablecmd::NextPage)->setVisible(l.lastPage == 1 && p == 0);
     Label7->setText(l.pageCaption);
-    if (!l.thirdCaption.isEmpty()) Label5(3)->setText(l.thirdCaption);
+    if (!l.thirdCaption.isEmpty()) Label5(tablecmd::ThirdTimeLine)->setText(l.thirdCaption);
     for (int r = 1; r <= WheelPageCells; ++r) {
         const bool shown = l.shown[std::size_t(r)];
         ValueLabel* time = Label(TableCellInput(0, r));
@@ -158,7 +158,7 @@ void frmSMAC::layOutTablePage(bool opened) {
             Label(TableCellInput(k, r))->setCaption(cells[std::size_t(r)][std::size_t(k)]);
     if (l.rows == 0) {
         // A page without a row closes the window at once.
-        Command1_Click(0);
+        Command1_Click(tablecmd::Close);
         return;
     }
     for (int r = 1; r <= GroupRows; ++r) Label3(r)->setVisible(r <= l.rows);
@@ -205,7 +205,7 @@ void frmSMAC::closeTableWindow() {
         ShowCardField(BeginTimeField(n));
         ShowCardField(EndTimeField(n));
     }
-    Label_Click(1);
+    Label_Click(FirstField);
 }
 
 void frmSMAC::clearTableCells(int which) {

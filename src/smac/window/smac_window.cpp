@@ -37,12 +37,16 @@
 #include "smac/results/damage_file.h"
 #include "smac/results/dataset_export.h"
 #include "smac/results/datasets.h"
+#include "smac/results/result_graphs.h"
+#include "smac/window/result_views.h"
 
 namespace molvane::smac {
 
 namespace {
 
-constexpr int SubtitleInput = 0;
+constexpr int SecondVehicle = 2;
+// The damage profile is drawn in the standard colour light cyan.
+constexpr std::size_t LightCyan = 12;
 // An optional-card page the command bar can reach, else 0.
 constexpr int FirstOptionsPage = 2, LastOptionsPage = 5;
 // The page number by which a command closes every page.
@@ -96,13 +100,16 @@ void frmSMAC::build() {
     RunAnimation = [this] { PlayAnimation(); };
     auto* middle = new QVBoxLayout;
     root->insertLayout(1, middle);
-    for (QWidget* w : {Frame(0), Frame(CommandBarFrame), Frame(1), Frame(2), static_cast<QGroupBox*>(Frame1)})
+    for (QWidget* w : {Frame(panel::RunStrip), Frame(CommandBarFrame), Frame(panel::ProgramControl),
+                       Frame(panel::InitialConditions), static_cast<QGroupBox*>(Frame1)})
         left->addWidget(w);
     left->addStretch(1);
-    for (QWidget* w : {Frame(3), Frame(4), Frame(5), Frame9, FrameYMOI, FrameAS}) middle->addWidget(w);
-    middle->addStretch(1);
     for (QWidget* w :
-         {Frame(6), Frame(7), Frame(8), Frame24, Frame241, Frame(10), Frame(14), Frame4, Frame5, Frame2, Frame3})
+         {Frame(panel::Dimensions), Frame(panel::Tires), Frame(panel::WheelTables), Frame9, FrameYMOI, FrameAS})
+        middle->addWidget(w);
+    middle->addStretch(1);
+    for (QWidget* w : {Frame(panel::Friction), Frame(panel::Collision), Frame(panel::Restitution), Frame24, Frame241,
+                       Frame(panel::DamageCards), Frame(panel::PositionCards), Frame4, Frame5, Frame2, Frame3})
         right->addWidget(w);
     for (QWidget* w :
          {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame), static_cast<QWidget*>(LeaveViews)})
@@ -133,7 +140,7 @@ void frmSMAC::buildCommandBar(QWidget* p) {
     Command(cmd::DxfConverter)->hide();
 
     // The run strip: the run button, the background picture and the subtitle.
-    GridBuilder strip(Frame.add(0, new QGroupBox(p)));
+    GridBuilder strip(Frame.add(panel::RunStrip, new QGroupBox(p)));
     strip.button(Command, cmd::Run, RunCaption)->setToolTip(RunTip);
     strip.button(Command, cmd::Bitmap, QStringLiteral("Bitmap"));
     const InputRow subtitle =
@@ -163,9 +170,9 @@ void frmSMAC::buildResultPanels(QWidget* p) {
         auto* o = Option1.add(i, new QRadioButton(Datasets()[std::size_t(i)].caption, Frame3));
         data.span(o);
     }
-    Option1(9)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    Option1(10)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
-    Option1(11)->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    Option1(dataset::SlamV1)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    Option1(dataset::SlamV2)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128);"));
+    Option1(dataset::Output)->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     Command4 = new QPushButton(QStringLiteral("View"), Frame3);
     data.span(Command4);
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
@@ -198,30 +205,30 @@ std::vector<FormView> frmSMAC::layoutViews() {
         {QStringLiteral("one vehicle"),
          [this] {
              Command_Click(cmd::Close);
-             Option2(0)->click();
+             Option2(vehiclecount::OneVehicle)->click();
          }},
         {QStringLiteral("calculators"),
          [this] {
-             Option2(1)->click();
-             Command7_Click(1);
-             Command5_Click(0);
+             Option2(vehiclecount::TwoVehicles)->click();
+             Command7_Click(calc::Vehicle2);
+             Command5_Click(ymoi::Open);
          }},
-        {QStringLiteral("exchange files"), [this] { Command3_Click(5); }},
+        {QStringLiteral("exchange files"), [this] { Command3_Click(vehicleimport::CallFull); }},
         {QStringLiteral("wheel table"),
          [this] {
-             CommandAS_Click(7);
-             Command7_Click(2);
-             Command5_Click(3);
+             CommandAS_Click(exchange::Close);
+             Command7_Click(calc::Close);
+             Command5_Click(ymoi::Close);
              StoreCardField(Case, 56, 1.49);
              StoreCardField(Case, 57, .01);
-             Check2(1)->setChecked(true);
+             Check2(tablecmd::FirstTable)->setChecked(true);
              Case.table(1).timeInterval = true;
-             Command1_Click(1);
+             Command1_Click(tablecmd::OpenTable);
          }},
-        {QStringLiteral("wheel table page 2"), [this] { Command1_Click(11); }},
-        {QStringLiteral("back to the cards"), [this] { Command1_Click(0); }},
+        {QStringLiteral("wheel table page 2"), [this] { Command1_Click(tablecmd::NextPage); }},
+        {QStringLiteral("back to the cards"), [this] { Command1_Click(tablecmd::Close); }},
         {QStringLiteral("scene"), [this] { Command_Click(cmd::Scene); }},
-        {QStringLiteral("vehicle diagram"), [this] { DiagramButton_Click(2); }},
+        {QStringLiteral("vehicle diagram"), [this] { DiagramButton_Click(SecondVehicle); }},
         {QStringLiteral("scene mouse: label dropped"),
          [this] {
              Command_Click(cmd::Scene);
@@ -235,7 +242,7 @@ std::vector<FormView> frmSMAC::layoutViews() {
              State.DamageViewKind = 1;
              DrawResultView();
          }},
-        {QStringLiteral("result graph"), [this] { Option5_Click(1); }},
+        {QStringLiteral("result graph"), [this] { Option5_Click(graph::Distance); }},
         {QStringLiteral("animation view"),
          [this] {
              State.AnimationViewOn = true;
@@ -401,8 +408,8 @@ void frmSMAC::showCardFields(bool truncated) {
             o->setAutoExclusive(true);
         }
     }
-    if (Option2(0)) {
-        const QSignalBlocker one(Option2(0)), two(Option2(1));
+    if (Option2(vehiclecount::OneVehicle)) {
+        const QSignalBlocker one(Option2(vehiclecount::OneVehicle)), two(Option2(vehiclecount::TwoVehicles));
         Option2(Case.TwoVehicles ? 1 : 0)->setChecked(true);
         // The table window keeps the card panels put away.
         if (!tableWindowShown()) SetCardFieldsByVehicleCount();
@@ -493,6 +500,8 @@ void frmSMAC::Command_Click(int index) {
             State.AnimationScale = 1;
             State.ViewCentreX = State.ViewCentreY = 0;
             State.InterfaceShiftX = State.InterfaceShiftY = 0;
+            State.InterfacePoint = {};
+            State.PositionOnNextPass = false;
             State.ViewRotation = 0;
             State.GraphViewOn = false;
             ShowGraphicsView();
@@ -515,8 +524,9 @@ void frmSMAC::showOptionPageButtons() {
 }
 
 void frmSMAC::ShowOptionalCardPanel(int& page) {
-    for (QWidget* w : {static_cast<QWidget*>(Frame(10)), static_cast<QWidget*>(Frame(14)),
-                       static_cast<QWidget*>(Frame24), static_cast<QWidget*>(Frame241)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Frame(panel::DamageCards)), static_cast<QWidget*>(Frame(panel::PositionCards)),
+          static_cast<QWidget*>(Frame24), static_cast<QWidget*>(Frame241)})
         if (w) w->hide();
     if (page < 1 || page > 20) {
         State.OptionsPage = 0;
@@ -531,11 +541,11 @@ void frmSMAC::ShowOptionalCardPanel(int& page) {
             return;
         case 4:
             // The damage codes are chosen with the surface options, not typed.
-            Frame(10)->show();
+            Frame(panel::DamageCards)->show();
             if (TextS) TextS->hide();
             return;
         case 5:
-            Frame(14)->show();
+            Frame(panel::PositionCards)->show();
             return;
         default:
             page = 0;
@@ -630,7 +640,7 @@ void frmSMAC::run() {
         tell(files.message, int(MsgIcon::Error));
         return;
     }
-    if (Option1(2)) Option1(2)->setChecked(true);
+    if (Option1(dataset::PosVelAcc)) Option1(dataset::PosVelAcc)->setChecked(true);
     enginePath_ = EnginePath(c.InstallFolder, c.SmacEngineName);
     QPointer<frmSMAC> self(this);
     engine_ = starter_(EngineStart(enginePath_, c.ProgramFolder), [self](const ProcessResult& end) {
@@ -678,7 +688,7 @@ void frmSMAC::showDatasets() {
     Frame3->show();
     int page = NoOptionsPage;
     ShowOptionalCardPanel(page);
-    Option1(11)->setChecked(true);
+    Option1(dataset::Output)->setChecked(true);
 }
 
 void frmSMAC::Command4_Click() {
@@ -726,8 +736,9 @@ void frmSMAC::Damage(Surface& s) {
     if (v != 1 && v != 2) return;
     const ReadResult read = ReadRegularFile(FindFileNoCase(c.ProgramFolder, DamageDatasetName), MaxDeckBytes);
     const DamageProfiles profiles = read.ok() ? ReadDamageRows(read.bytes) : DamageProfiles{};
-    DrawDamageProfile(s, profiles[std::size_t(v - 1)], State.DamageViewScale, State.GraphOrigin[0],
-                      State.GraphOrigin[1], Case.CardValues[field::DELPSO], c.QbColorTable[12]);  // light cyan
+    const auto [originX, originY] = State.GraphOrigin;
+    DrawDamageProfile(s, profiles[std::size_t(v - 1)], State.DamageViewScale, originX, originY,
+                      Case.CardValues[field::DELPSO], c.QbColorTable[LightCyan]);
 }
 
 }  // namespace molvane::smac

@@ -10,7 +10,7 @@
 // configured word processor.
 //
 // The card panels, the field editor and the scene, graph and animation views are
-// added to this class by their own parts: Label(n) is card field n (Label(0) the
+// added to this class by their own parts: Label(n) is card field n (n = 0: the
 // subtitle), Frame(n) card panel n, and the hooks below (ShowOptionalCardPanel,
 // showCardFields, the view commands) are where they come in.
 
@@ -53,6 +53,66 @@ inline constexpr int Options = 0, Open = 1, Save = 2, CodesManual = 3, Close = 4
 
 // The panel of the command bar (the card panels are 0 to 15).
 inline constexpr int CommandBarFrame = 99;
+// The subtitle's input (the card fields are 1 to 173).
+inline constexpr int SubtitleInput = 0;
+// The unit buttons (Command2).
+namespace unitbutton {
+inline constexpr int Input = 1, Output = 2;
+}
+// The card panels (Frame(n)) by what they hold.
+namespace panel {
+inline constexpr int RunStrip = 0, ProgramControl = 1, InitialConditions = 2, Dimensions = 3, Tires = 4,
+                     WheelTables = 5, Friction = 6, Collision = 7, Restitution = 8, DamageCards = 10,
+                     PositionCards = 14;
+}
+// "1 Vehicle" and "2 Vehicles" (Option2).
+namespace vehiclecount {
+inline constexpr int OneVehicle = 0, TwoVehicles = 1;
+}
+// The vehicle import and diagram buttons of the dimensions panel (Command3).
+namespace vehicleimport {
+inline constexpr int ToVehicle1 = 0, ToVehicle2 = 1, CallLite = 2, Cancel = 3, CallLiteInstalled = 4, CallFull = 5,
+                     Diagram1 = 6, Diagram2 = 7;
+}
+// The tyre stiffness calculator's buttons (Command7) and values (Label2).
+namespace calc {
+inline constexpr int Vehicle1 = 0, Vehicle2 = 1, Close = 2, Transfer = 4, StaticMargin = 5, Stiffness = 6;
+inline constexpr int AxleA = 71, AxleB = 72, Mass = 73;
+}  // namespace calc
+// The yaw-inertia calculator's buttons (Command5).
+namespace ymoi {
+inline constexpr int Open = 0, ToVehicle1 = 1, ToVehicle2 = 2, Close = 3, Refresh = 4;
+}
+// The exchange files' buttons (CommandAS): 1..6 the files.
+namespace exchange {
+inline constexpr int StartProgram = 0, Close = 7;
+}
+// The table window's buttons (Command1): table t opens with OpenTable + t - 1 and resets
+// with ResetTable + t - 1; its time lines (Label5) 1..3.
+namespace tablecmd {
+inline constexpr int Close = 0, OpenTable = 1, ResetTable = 5, PreviousPage = 10, NextPage = 11;
+inline constexpr int FirstTable = 1, ThirdTimeLine = 3;
+}  // namespace tablecmd
+// The animation's boxes (Check9): the vehicle-1 box of a pair, vehicle 2's the next.
+namespace box {
+inline constexpr int LineWidth = 0, AccelerationVector = 1, VelocityVector = 3, CgTrace = 5, TyreTrace = 7,
+                     RestPositions = 9, Bitmap = 10;
+}
+// The result views' vehicle choices (Option4), the project-file buttons (Command11) and
+// the pointer read-outs (Label31, Label32).
+namespace resultview {
+inline constexpr int Exemplar = 1, Smac = 2, HeldCrushFile = 3, Crush = 4;
+inline constexpr int LoadProject = 1, SaveProject = 2;
+inline constexpr int ReadoutX = 1, ReadoutY = 2;
+}  // namespace resultview
+// The scene and animation buttons (Command6), the scene's boxes that act as commands
+// (Check1, besides the table switches 1..4) and its axis labels (Label27).
+namespace view {
+inline constexpr int Cls = 0, PanUp = 1, PanDown = 2, PanLeft = 3, PanRight = 4, ZoomIn = 5, ZoomOut = 6, Faster = 7,
+                     Slower = 8, ZoomExtents = 9, Repeat = 10, Rotate = 11, Demo = 13, StepBack = 14, StepOn = 15;
+inline constexpr int Transfer = 5, Center = 6, Reset = 7;
+inline constexpr int PlusX = 0, PlusY = 1;
+}  // namespace view
 // The calculator's inputs: input CalculatorInput + i is its value i (0 the static
 // margin, 1..4 the stiffness of RF, LF, RR, LR).
 inline constexpr int CalculatorInput = 200;
@@ -188,14 +248,23 @@ public:
     ControlArray<QRadioButton> Option4;   // 1 "Exemplar", 2 "SMAC", 3 (no caption), 4 "CRUSH"
     ControlArray<QRadioButton> Option5;   // 1..6 the graphs
     QCheckBox* Check7 = nullptr;          // "Timed"
+    QCheckBox* Check12 = nullptr;         // the card 80/85 damage over the vehicle views
+    // The graph's time limit in output intervals (with the typed limit), or the zoom of
+    // the exemplar view: 3.5 twips per foot a step.
+    QSlider* Slider3 = nullptr;
     QLabel* ResultReadout = nullptr;      // the result view's read-out line
     QGroupBox* AnimationFrame = nullptr;  // the animation view with its choices
     PictureBox* Picture2 = nullptr;       // the animation
     ControlArray<QRadioButton> Option6;   // 0..8 the display intervals
     ControlArray<QCheckBox> Check9;       // 0 "LW", 1/2 "aV", 3/4 "vV", 5/6 "cG", 7/8 "TT", 9 "RP", 10 "BP"
+    ControlArray<QWidget> Frame10;        // the data strips: 1 above the animation, 2 below
+    QWidget* Frame7 = nullptr;            // the display intervals and "LW"
     ControlArray<QLabel> Label29;         // 0..10 the animation's read-outs
+    ControlArray<QLabel> Label31;         // 1 "X =", 2 "Y =": the point while a protocol waits
+    ControlArray<QLabel> Label32;         // 1 "Cursor (X) =", 2 "Cursor (Y) =" on a background picture
     ControlArray<QPushButton> Command11;  // 1 "Load Project File", 2 "Save Project File"
     QPushButton* Option12 = nullptr;      // the bitmap scaling protocol
+    QPushButton* Option10 = nullptr;      // the collision-interface positioning protocol
     QPushButton* LeaveViews = nullptr;    // back to the cards
 
     // The results of the latest engine run as the views read them.
@@ -205,17 +274,33 @@ public:
     void Option4_Click(int index);
     void Option5_Click(int index);
     void Check7_Click();
+    void Check12_Click();
+    // The slider moved: the graph to that interval, or the exemplar at that zoom.
+    void Slider3_Change(int value);
+    // The slider let go: the graph from a new read of the datasets, or the animation again.
+    void Slider3_Click();
     // The animation view: set up, background fitted ("smacTemp.bmp"), player started.
     void ShowGraphicsView();
     // Starts the player with the view's settings, or restarts it at its next record when
     // it runs: what the display-interval options, the view buttons and a right click on
     // the stopped picture call.
     void PlayAnimation();
+    // The "#" and "Ctrls" toggles (State.HideReadouts, State.HideAnimationControls) and
+    // the graph colours on the data strips and read-outs.
+    void ApplyOverlayVisibility();
+    // At each replay: the overlay, then the graph colours on the animation's controls.
+    void StyleAnimationView();
     // Space pauses and resumes; Right steps on, Left (and keypad minus, comma, minus) back.
     bool AnimationKey(int keyCode);
     void Command11_Click(int index);
     void Option12_Click();
+    // One step of the positioning: armed after a confirmation, it asks for a click on
+    // the current collision interface (none on a linear-momentum transfer), then for
+    // the target, and the next pass moves the drawing so the interface lands there.
+    void Option10_Click();
     void Picture2_MouseDown(int button, double x, double y);
+    // The cursor read-outs and freehand marks on the animation.
+    void Picture2_MouseMove(int button, double x, double y);
     // Stops the player and the timed graph and hides the result and animation views.
     void closeResultViews();
     // The player of the running animation (null when none was started).
@@ -372,6 +457,7 @@ private:
     void showAnimationReadouts();
     FrameView animationView() const;
     void applyFit();
+    void showSliderLimit();
 
     std::unique_ptr<ResultViews> results_;
     ProcessStarter starter_ = RealProcessStarter();

@@ -189,6 +189,58 @@ TEST(SmacAnimationGeometryTest, FrictionBoundaryAndRestPositionsInFeet) {
     EXPECT_EQ(guides.primitives().size(), 2u);
 }
 
+// Each wheel leaves one trace; a rear wheel of a vehicle with duals or tandems four, the
+// same for a silent retrace as for a record drawn on its own.
+TEST(SmacAnimationGeometryTest, DualAndTandemRearWheelsLeaveFourTraces) {
+    AnimationRun run;
+    run.twoVehicles = false;
+    for (int i = 0; i < 2; ++i) {
+        run.pva[0].push_back({i * 0.1, 2.0 * i, 0, 0, 20, 0, 0, 0, 0, 0});  // heading 0: up the view
+        SlamRow w;
+        w.t = i * 0.1;
+        w.phase = 0;
+        for (int k = 0; k < 4; ++k) w.wheels[std::size_t(k)] = {2.0 * i + (k < 2 ? 4 : -4), k % 2 ? -3.0 : 3.0, false};
+        run.slam[0].push_back(w);
+    }
+    FrameView v;
+    v.ox = 5000, v.oy = 4000, v.scale = 2;
+    v.cgTrace = {false, false};
+    struct Case {
+        double dual, tandem;
+        // Across and along the view heading (-90: across is x, along is y), picture units.
+        std::vector<std::pair<double, double>> rearOffsets;
+    };
+    const Case cases[] = {
+        {0, 0, {{0, 0}}},
+        {1.5, 0, {{-75, 0}, {-75, 0}, {75, 0}, {75, 0}}},    // duals alone: two lines, +-D across
+        {0, 2, {{0, 100}, {0, -100}, {0, 100}, {0, -100}}},  // tandems alone: two lines, +-T along
+        {1.5, 2, {{-75, 100}, {-75, -100}, {75, 100}, {75, -100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dual * 10 + c.tandem);
+        v.shapes[0].dual = c.dual, v.shapes[0].tandem = c.tandem;
+        v.shapes[0].dualTires = c.dual > 0, v.shapes[0].tandemAxles = c.tandem > 0;
+        AnimationPainter painter;
+        DrawingRecorder one, retraced;
+        painter.record(one, run, 0, false, v, nullptr);
+        one.Forget();
+        painter.record(one, run, 1, false, v, nullptr);
+        painter.traceRun(retraced, run, 2, v);
+        const std::vector<Primitive> lines = one.Of(Primitive::Shape::Line);
+        ASSERT_EQ(lines.size(), 2 + 2 * c.rearOffsets.size());
+        EXPECT_EQ(retraced.Of(Primitive::Shape::Line).size(), lines.size());
+        // Wheel 3 (RR) at (-4, 3) ft, then (-2, 3): 100 units per foot on the picture.
+        const double x0 = 5000 + 100 * 3, y0 = 4000 + 100 * 4;
+        for (std::size_t k = 0; k < c.rearOffsets.size(); ++k) {
+            const Primitive& p = lines[2 + k];
+            EXPECT_NEAR(p.x1, x0 + c.rearOffsets[k].first, 1e-6);
+            EXPECT_NEAR(p.y1, y0 + c.rearOffsets[k].second, 1e-6);
+            EXPECT_NEAR(p.y2 - p.y1, -200, 1e-6);  // forward, up the picture
+            EXPECT_NEAR(p.x2, p.x1, 1e-6);
+        }
+    }
+}
+
 // ---- Result graphs ------------------------------------------------------------------------
 
 std::vector<PvaRow> Ramp(int n, double dt) {

@@ -7,10 +7,13 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSlider>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "core/file_lookup.h"
+#include "core/graph_scheme.h"
 #include "forms/animation_runner.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -20,6 +23,7 @@
 #include "smac/results/pva_file.h"
 #include "smac/results/result_graphs.h"
 #include "smac/results/sas_file.h"
+#include "smac/window/animation_retrace.h"
 #include "smac/window/smac_window.h"
 #include "smacmo/output.h"
 #include "support/key_typing.h"
@@ -27,6 +31,48 @@
 
 namespace molvane::smac {
 namespace {
+
+// Stepping back puts the kept picture of whole blocks of traces back and draws the rest:
+// the same pixels as drawing every trace again, whichever record it steps to.
+TEST(SmacAnimationRetraceTest, KeptTracesGiveTheSamePixelsAsATraceOfEveryRecord) {
+    AnimationRun run;
+    for (int v = 0; v < 2; ++v)
+        for (int i = 0; i < 700; ++i) {
+            const double t = i * 0.004, psi = (v ? 120 : 10) + 90 * t;
+            PvaRow r{t, v ? 30 - 12 * t : -30 + 15 * t, v ? -20 + 14 * t : 3 * t, psi, 40, 1, 20, 2, 1, 3};
+            run.pva[std::size_t(v)].push_back(r);
+            SlamRow w;
+            w.t = t;
+            w.phase = 0;
+            const double c = std::cos(psi / 57.3), sn = std::sin(psi / 57.3);
+            const double a[4][2] = {{4.5, 2.5}, {4.5, -2.5}, {-4.5, 2.5}, {-4.5, -2.5}};
+            for (int k = 0; k < 4; ++k)
+                w.wheels[std::size_t(k)] = {r.x + a[k][0] * c - a[k][1] * sn, r.y + a[k][0] * sn + a[k][1] * c,
+                                            (i / 50 + k) % 3 == 0};
+            run.slam[std::size_t(v)].push_back(w);
+        }
+    FrameView v;
+    v.ox = 6000, v.oy = 4500, v.scale = 3;
+    v.shapes[1].dual = 1, v.shapes[1].dualTires = true;
+    v.colours = {GraphPaletteFor(false, ctx().QbColorTable), ctx().QbColorTable, Rgb{}};
+    PictureBox kept, fresh;
+    kept.resize(800, 600);
+    fresh.resize(800, 600);
+    PictureSnapshot snapshot;
+    AnimationPainter a, b;
+    for (std::size_t upTo : {650u, 649u, 640u, 512u, 511u, 300u, 699u}) {
+        SCOPED_TRACE(upTo);
+        kept.Cls();
+        RetraceAnimation(kept, snapshot, a, run, upTo, v, 1);
+        fresh.Cls();
+        b.traceRun(fresh, run, upTo, v);
+        ASSERT_EQ(kept.Render(), fresh.Render());
+    }
+    // The traces differ from one step to the next: the comparison sees them.
+    fresh.Cls();
+    b.traceRun(fresh, run, 300, v);
+    EXPECT_NE(kept.Render(), fresh.Render());
+}
 
 class SmacResultViewsTest : public test::MolvaneTest {
 protected:
@@ -82,6 +128,50 @@ TEST_F(SmacResultViewsTest, GraphicsShowsTheExemplarAndTheGraphsToTheTypedLimit)
     w->Option4(2)->click();
     EXPECT_EQ(w->State.GraphType, 0);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("DamageV2.DAT"))));
+}
+
+TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {
+    w->Command_Click(cmd::Graphics);
+    EXPECT_EQ(w->Slider3->value(), 178);  // the first view
+    auto inkAt = [&](double x, double y) {
+        return w->ResultPicture->PointColour(x, y) != std::optional<Rgb>(w->ResultPicture->BackColor());
+    };
+    // The front bumper line of the exemplar moves out as the zoom grows.
+    const double W = w->ResultPicture->ScaleWidth(), H = w->ResultPicture->ScaleHeight();
+    auto frontAt = [&] {
+        for (double x = W - 15; x > W / 2; x -= 15)
+            if (inkAt(x, H / 2 + 200)) return x;
+        return W / 2;
+    };
+    const double front178 = frontAt();
+    w->Slider3->setValue(120);
+    EXPECT_LT(frontAt(), front178 - 100);
+    // The SMAC view is drawn at 178 every time.
+    w->Option4(2)->click();
+    EXPECT_EQ(w->Slider3->value(), 178);
+    // A graph: the slider spans the run in output intervals; dragging limits the graph
+    // and shows in the typed limit, and the typed limit moves the slider.
+    w->Option5(graph::YawVelocity)->click();
+    EXPECT_EQ(w->Slider3->value(), 300);
+    EXPECT_EQ(w->Slider3->maximum(), 400);
+    w->Slider3->setValue(10);
+    EXPECT_EQ(w->Label(rin::SliderLimit)->caption().trimmed(), "10");
+    EXPECT_TRUE(w->ResultReadout->text().endsWith("Time = .11 seconds")) << w->ResultReadout->text().toStdString();
+    test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("20\r"));
+    EXPECT_EQ(w->Slider3->value(), 20);
+    test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("900\r"));
+    EXPECT_EQ(w->Slider3->maximum(), 900);
+    EXPECT_EQ(w->Slider3->value(), 900);
+}
+
+TEST_F(SmacResultViewsTest, CardDamageOverTheExemplar) {
+    w->Case.CdcCodes[0] = QStringLiteral("12FDEW3");  // the front
+    w->Command_Click(cmd::Graphics);
+    QFile::remove(path(QStringLiteral("Vdisplay.si5")));
+    w->Check12->click();
+    EXPECT_TRUE(w->Check12->isChecked());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Vdisplay.si5"))));
+    EXPECT_EQ(w->State.CurrentVehicle, 1);
 }
 
 TEST_F(SmacResultViewsTest, TimedGraphFollowsTheClock) {
@@ -161,6 +251,129 @@ TEST_F(SmacResultViewsTest, TypedFitIsSavedAndLoadedAsASasFile) {
     w->Command11_Click(1);
     EXPECT_EQ(prompter->shown.back().text, NotSasMessage);
     EXPECT_EQ(w->State.AnimationScale, 0.5);
+}
+
+TEST_F(SmacResultViewsTest, PositioningMovesTheInterfaceOntoTheTarget) {
+    w->Command_Click(cmd::Animation);
+    const std::array<double, 2> shown = w->State.GraphOrigin;
+    // Cancel leaves everything as it was.
+    prompter->answers = {answer::Cancel};
+    w->Option10->click();
+    EXPECT_FALSE(w->State.PositioningStarted);
+    EXPECT_EQ(w->State.PositionClickAwaited, SmacWindowState::PositionClick::None);
+    // Confirmed: the current interface, then the target.
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Option10->click();
+    ASSERT_EQ(prompter->shown.size(), 3u);
+    EXPECT_TRUE(prompter->shown[1].text.endsWith("Initiate Molvane smacMO Collision Interface Position Protocol?"));
+    EXPECT_EQ(prompter->shown[2].text, "Left Click on [OK] then Left Click on CURRENT Collision Interface.");
+    prompter->answers = {answer::Ok};
+    w->Picture2_MouseDown(1, 3000, 2000);
+    EXPECT_EQ(prompter->shown.back().text, "Left Click on [OK] then Left Click on TARGET for the Collision Interface.");
+    EXPECT_EQ(w->State.InterfacePoint, (std::array<double, 2>{3000, 2000}));
+    EXPECT_EQ(w->animationPlayer()->state(), AnimationPlayer::State::Stopped);
+    w->Picture2_MouseDown(1, 3500, 1800);
+    EXPECT_EQ(w->State.InterfaceShiftX, -500);
+    EXPECT_EQ(w->State.InterfaceShiftY, 200);
+    // The target restarts the animation, whose pass puts the interface there.
+    EXPECT_TRUE(w->State.AnimationRunning);
+    EXPECT_FALSE(w->State.PositionOnNextPass);
+    EXPECT_EQ(w->State.GraphOrigin, (std::array<double, 2>{shown[0] + 500, shown[1] - 200}));
+    // Later left clicks no longer take the interface (second pass on).
+    w->Option6(3)->click();
+    EXPECT_GE(w->State.PositioningStep, 2);
+    EXPECT_EQ(w->State.GraphOrigin, (std::array<double, 2>{shown[0] + 500, shown[1] - 200}));  // the shift again
+    w->Picture2_MouseDown(1, 100, 100);
+    EXPECT_EQ(w->State.InterfacePoint, (std::array<double, 2>{3000, 2000}));
+}
+
+TEST_F(SmacResultViewsTest, PointerReadoutsAndFreehandMarksOnTheAnimation) {
+    w->Command_Click(cmd::Animation);
+    PictureBox& pic = *w->Picture2;
+    const double W = pic.Width(), H = pic.Height();
+    // No protocol and no background picture: no read-out, the pan buttons shown.
+    w->Picture2_MouseMove(0, W / 2 + 200, H / 2 + 100);
+    EXPECT_TRUE(w->Label31(1)->text().isEmpty());
+    EXPECT_TRUE(w->Label32(1)->text().isEmpty());
+    EXPECT_FALSE(w->Command6(1)->isHidden());
+    // On a background picture: 20 twips a step from the middle, the next lower whole number.
+    w->State.BackgroundBitmapOn = true;
+    w->Picture2_MouseMove(0, W / 2 + 200, H / 2 + 100);
+    EXPECT_EQ(w->Label32(1)->text(), "Cursor (X) = 5");
+    EXPECT_EQ(w->Label32(2)->text(), "Cursor (Y) = 10");
+    w->Picture2_MouseMove(0, W / 2 + 200, H / 2 - 30);
+    EXPECT_EQ(w->Label32(1)->text(), "Cursor (X) =-2");
+    // While the scaling waits for a point: the point itself, the pan buttons hidden.
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Option12->click();
+    w->Picture2_MouseMove(0, 3000, 2000);
+    EXPECT_EQ(w->Label31(1)->text(), "X = 3000");
+    EXPECT_EQ(w->Label31(2)->text(), "Y = 2000");
+    EXPECT_TRUE(w->Command6(1)->isHidden());
+    EXPECT_TRUE(w->Command6(2)->isHidden());
+    // A left drag marks the picture's overlay.
+    w->State.BackgroundBitmapOn = false;
+    prompter->answers = {answer::Ok};
+    w->Option12_Click();  // the count runs on without a click
+    prompter->inputs = {QString()};
+    w->Option12_Click();
+    w->Picture2_MouseDown(1, 3000, 1500);
+    w->Picture2_MouseMove(1, 4000, 2500);
+    EXPECT_EQ(context().SketchX, 4000);
+    EXPECT_FALSE(pic.AutoRedraw());
+}
+
+TEST_F(SmacResultViewsTest, DataBlocksAndControlsToggleAndTakeTheGraphColours) {
+    context().settings.CfgOpt[opt::BlueBackground] = 1;
+    w->Command_Click(cmd::Animation);
+    runner(1)->tick();
+    // Blue background: white text on blue strips, the boxes and intervals alike.
+    EXPECT_EQ(w->Check9(5)->styleSheet(), "background-color: rgb(0, 0, 128); color: rgb(255, 255, 255);");
+    EXPECT_EQ(w->Option6(3)->styleSheet(), w->Check9(5)->styleSheet());
+    EXPECT_EQ(w->Label29(0)->styleSheet(), "background-color: transparent; color: rgb(255, 255, 255);");
+    EXPECT_EQ(w->Frame10(2)->styleSheet(), "background-color: rgb(0, 0, 128);");
+    EXPECT_EQ(w->Option12->styleSheet(), w->Frame10(2)->styleSheet());
+    // "Ctrls" hides the boxes, the step buttons and the intervals; the protocols stay
+    // without a background picture.
+    w->Check11->click();
+    EXPECT_EQ(w->State.HideAnimationControls, 1);
+    runner(1)->tick();
+    EXPECT_TRUE(w->Check9(7)->isHidden());
+    EXPECT_TRUE(w->Frame7->isHidden());
+    EXPECT_TRUE(w->Command6(15)->isHidden());
+    EXPECT_FALSE(w->Option12->isHidden());
+    // With a background picture and "BP" ticked they follow the controls too.
+    w->State.BackgroundBitmapOn = true;
+    w->Check9(10)->setChecked(true);
+    w->ApplyOverlayVisibility();
+    EXPECT_TRUE(w->Option12->isHidden());
+    EXPECT_TRUE(w->Command11(2)->isHidden());
+    w->Check11->click();
+    runner(1)->tick();
+    EXPECT_FALSE(w->Check9(7)->isHidden());
+    EXPECT_FALSE(w->Option10->isHidden());
+    // "#" hides the data strips.
+    EXPECT_FALSE(w->Frame10(1)->isHidden());
+    w->Check4->click();
+    runner(1)->tick();
+    EXPECT_TRUE(w->Frame10(1)->isHidden());
+    EXPECT_TRUE(w->Label32(2)->isHidden());
+}
+
+TEST_F(SmacResultViewsTest, PositioningATransferDeckPutsItsOriginOnTheTarget) {
+    w->Case.LmTransferDeck = true;
+    w->Command_Click(cmd::Animation);
+    const double W = w->Picture2->ScaleWidth(), H = w->Picture2->ScaleHeight();
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Option10->click();
+    EXPECT_EQ(prompter->shown.back().text, "Left Click on [OK] then Left Click on TARGET for the Collision Interface.");
+    w->Picture2_MouseDown(1, 2000, 1500);
+    EXPECT_EQ(w->State.ViewCentreX, W / 2 - 2000);
+    EXPECT_EQ(w->State.ViewCentreY, H / 2 - 1500);
+    EXPECT_EQ(w->State.InterfaceShiftX, 0);
+    // The running animation starts again at its next record, placed on the target.
+    runner(1)->tick();
+    EXPECT_EQ(w->State.GraphOrigin, (std::array<double, 2>{2000, 1500}));
 }
 
 }  // namespace
