@@ -106,7 +106,8 @@ struct InputRowText {
     const char *caption, *tip, *valueTip;
     InputUnit unit;
 };
-// Inputs 1 to 11 top to bottom; the caption control of the reaction time is LabelX(0).
+// Inputs 1 to 11 top to bottom; the caption control of the reaction time is
+// LabelX(ReactionTimeCaption).
 const InputRowText InputRows[] = {
     {V1SpeedInput, &FollowingCase::speed1, "V1 Speed (I) ", "Following Vehicle Speed at Start of Deceleration",
      "Following Vehicle Speed at Start of Deceleration", InputUnit::Speed},
@@ -204,6 +205,8 @@ const struct {
 constexpr size_t TurnawayFirstRow = 6;
 
 const QColor DarkRed(192, 0, 0);
+// The standard colour the table's green cells take.
+constexpr size_t StandardGreen = 2;
 
 void SetInk(QLabel* l, const std::optional<QColor>& ink) {
     if (!l) return;
@@ -550,7 +553,7 @@ void frmTDcaF::showTablePage() {
             std::optional<QColor> ink;
             if (i < table.rows.size()) {
                 if (table.rows[i].colour[size_t(col)] == CellColour::DarkRed) ink = DarkRed;
-                if (table.rows[i].colour[size_t(col)] == CellColour::Green) ink = ToQColor(c.QbColorTable[2]);
+                if (table.rows[i].colour[size_t(col)] == CellColour::Green) ink = ToQColor(c.QbColorTable[StandardGreen]);
             }
             SetInk(l, ink);
         }

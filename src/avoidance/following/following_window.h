@@ -49,7 +49,7 @@ public:
     QGroupBox *Frame2 = nullptr, *Frame3 = nullptr;
     QLabel *Label4 = nullptr, *Labelsnr2 = nullptr, *Labelsar2 = nullptr, *Label48 = nullptr;
     QCheckBox* Check1 = nullptr;
-    LabelGrid* TableGrid = nullptr;  // the twelve columns of Frame(8)
+    LabelGrid* TableGrid = nullptr;  // the twelve columns of the table page
     PictureBox* Picture1 = nullptr;  // the graph
 
     // ---- Procedures -----------------------------------------------------------------
