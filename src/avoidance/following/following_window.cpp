@@ -553,7 +553,8 @@ void frmTDcaF::showTablePage() {
             std::optional<QColor> ink;
             if (i < table.rows.size()) {
                 if (table.rows[i].colour[size_t(col)] == CellColour::DarkRed) ink = DarkRed;
-                if (table.rows[i].colour[size_t(col)] == CellColour::Green) ink = ToQColor(c.QbColorTable[StandardGreen]);
+                if (table.rows[i].colour[size_t(col)] == CellColour::Green)
+                    ink = ToQColor(c.QbColorTable[StandardGreen]);
             }
             SetInk(l, ink);
         }

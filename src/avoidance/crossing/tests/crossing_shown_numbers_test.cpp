@@ -146,9 +146,12 @@ TEST_F(CrossingShownNumbersTest, TypedInputsAndRunsShowTheseTexts) {
          "90|~|40.0000|~.0000|.0000|100.0000|16.0000|6.0000|~|40.0000|~.0000|.0000|100.0000|16.0000|6.0000|| 8.01  "
          "seconds| 89  m| 40  K/H| 89  m| 40  K/H| 9.99  seconds| 111  m| 40  K/H| 111  m| 40  "
          "K/H|zones|handovers|18.038"},
+        // The speed re-displayed in two decimals is still run as typed, 40.123 (before
+        // the move the edit box laid over the cut text put 40.12 back into the value,
+        // and unit 1 entered at 89.3 ft and left at 111.33 ft).
         {"2 decimals", With({{2, "40.123"}, {Redisplay, ""}, {RunToEnd, ""}}),
-         "90|~|40.12|~.00|.00|100.00|16.00|6.00|~|40.00|~.00|.00|100.00|16.00|6.00|| 2.22  seconds| 89.3  ft| 40.12  "
-         "f/s| 89.04  ft| 40  f/s| 2.77  seconds| 111.33  ft| 40.12  f/s| 111  ft| 40  "
+         "90|~|40.12|~.00|.00|100.00|16.00|6.00|~|40.00|~.00|.00|100.00|16.00|6.00|| 2.22  seconds| 89.31  ft| 40.12  "
+         "f/s| 89.04  ft| 40  f/s| 2.77  seconds| 111.34  ft| 40.12  f/s| 111  ft| 40  "
          "f/s|zones|handovers|4.9900000000000002"},
         {"f/s", With({{AccelerationU2, ""}, {8, ".3"}, {10, "60"}, {11, "1"}, {RunToEnd, ""}}),
          "90|~|40.0000|~.0000|.0000|100.0000|16.0000|6.0000|.3|40.0000|60|1|100.0000|16.0000|6.0000|| 2.101  seconds| "
