@@ -17,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CaaRead read = ReadCaaFile(reader, c);
     Require(read.valuesRead >= 0 && read.valuesRead <= CaaValueCount, "no more values than the layout holds");
     if (!read.started) return 0;
+    // The factor's blank on disk is 0, so the marker is a factor like any other there.
     for (const CrossingUnitCase& u : c.unit)
         for (Quantity CrossingUnitCase::*f : UnitFields)
-            Require((u.*f).blank() || (std::isfinite((u.*f).or0()) && !IsBlankMarker((u.*f).or0())),
+            Require((u.*f).blank() || (std::isfinite((u.*f).or0()) &&
+                                       (f == &CrossingUnitCase::factor || !IsBlankMarker((u.*f).or0()))),
                     "a value read is finite and not the blank marker");
 
     CaseWriter w;
