@@ -274,8 +274,7 @@ void frmTDCAA::Label_Click(int i) {
     ManeuverWindow::Label_Click(i);
 }
 
-void frmTDCAA::inputChanged(int index, const QString& text, double value) {
-    ManeuverWindow::inputChanged(index, text, value);
+void frmTDCAA::inputChanged(int index, const QString&, double) {
     // Placing the edit box over an input copies its caption, which is no edit.
     if (!placingEditor()) ApplyInputChange(index);
 }

@@ -132,4 +132,93 @@ TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g) {
     return r;
 }
 
+TurningInputs InputsOf(const TurningCase& c) {
+    TurningInputs in{};
+    in[DistanceXInput] = c.distanceX.or0();
+    in[MuInput] = c.mu.or0();
+    in[TestGradeInput] = c.testGrade.or0();
+    in[SceneGradeInput] = c.sceneGrade.or0();
+    in[SpeedInput] = c.speed.or0();
+    in[ReactionTimeInput] = c.reactionTime.or0();
+    in[LateralAccelInput] = c.lateralAccel.or0();
+    in[LateralDistanceInput] = c.lateralDistance.or0();
+    in[BrakingInTurnInput] = c.brakingInTurn.or0();
+    return in;
+}
+
+namespace {
+
+Quantity Of(const std::optional<double>& v) { return v ? Quantity(*v) : Quantity(); }
+Quantity Finite(double v) { return std::isfinite(v) ? Quantity(v) : Quantity(); }
+
+void ArcRowsOf(ArcRows& rows, const TurningResults& r, const std::optional<double>& distanceX,
+               const std::optional<double>& chord, const std::optional<ArcManeuver>& m,
+               const std::optional<CriticalTurnaway>& critical) {
+    const auto plusReaction = [&r](const std::optional<double>& v) {
+        return v ? Finite(*v + r.reactionDistance) : Quantity();
+    };
+    rows.distanceX = plusReaction(distanceX);
+    rows.hypotenuse = plusReaction(chord);
+    rows.radius = Of(r.turnRadius);
+    if (m) {
+        rows.angle = m->angle;
+        rows.arcLength = m->arcLength;
+        rows.time = Of(m->time);
+    }
+    if (critical) {
+        rows.criticalDistance = Of(critical->distance);
+        rows.criticalTime = Of(critical->time);
+        rows.criticalSpeed = critical->speed;
+    }
+}
+
+void BrakedRowsOf(BrakedRows& rows, const std::optional<BrakedManeuver>& b) {
+    if (!b) return;
+    rows.distance = b->distance;
+    rows.time = b->time;
+    rows.endSpeed = b->endSpeed;
+}
+
+}  // namespace
+
+TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
+    TurningResult res;
+    TurningInputs& in = res.inputs;
+    in = InputsOf(c);
+    res.distanceXGiven = in[DistanceXInput] != 0;
+    const TurningResults& r = res.computed = ComputeBrakingVersusSteering(in, s.Gravity);
+    // The speed of the arc through Distance (X); none when that arc cannot be formed.
+    if (res.distanceXGiven) in[SpeedInput] = r.speed.value_or(0);
+    if (!r.gatePassed) return res;
+
+    TurningOutputs& o = res.shown;
+    const std::optional<double> V = r.speed;
+    const double Tr = in[ReactionTimeInput];
+    o.mu = Finite(in[MuInput]);
+    o.testGrade = Finite(in[TestGradeInput]);
+    o.levelFactor = Finite(r.levelFactor);
+    o.sceneGrade = Finite(in[SceneGradeInput]);
+    o.brakingInTurn = Finite(in[BrakingInTurnInput]);
+    o.dragFactor = Finite(r.dragFactor);
+    if (V) o.reactionDistance = Finite(*V * Tr);
+    o.stopDistance = Of(r.stopDistance);
+    if (V && r.stopDistance) o.totalDistance = Finite(*V * Tr + *r.stopDistance);
+    o.reactionTime = Tr;
+    o.stopTime = Of(r.stopTime);
+    if (r.stopTime) o.totalTime = Finite(*r.stopTime + Tr);
+    o.speed = Of(V);
+    o.lateralAccel = Finite(in[LateralAccelInput]);
+    o.lateralDistance = in[LateralDistanceInput];
+    if (!r.maneuverResultsValid) return res;
+
+    ArcRowsOf(o.turn, r, r.turnDistanceX, r.turnHypotenuse, r.turn, r.criticalTurn);
+    ArcRowsOf(o.laneChange, r, r.laneChangeDistanceX, r.laneChangeHypotenuse, r.laneChange, r.criticalLaneChange);
+    o.maxLateralTurn = Of(r.maxLateralTurn);
+    o.maxLateralLaneChange = Of(r.maxLateralLaneChange);
+    if (!r.brakingInTurn) return res;
+    BrakedRowsOf(o.brakedTurn, r.brakedTurn);
+    BrakedRowsOf(o.brakedLaneChange, r.brakedLaneChange);
+    return res;
+}
+
 }  // namespace molvane::cam

@@ -14,6 +14,10 @@
 #include <array>
 #include <optional>
 
+#include "core/quantity.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
+
 namespace molvane::cam {
 
 // The inputs by index, as the window's input labels.
@@ -103,5 +107,46 @@ std::optional<double> SpeedFromArc(double arcRadius, double Afy, double g);
 
 // The whole computation. Distance (X) non-zero takes the place of the speed.
 TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g);
+
+// What the user types, in internal units (a blank input reads as 0), and the
+// finite-difference menu: the Minimum and Maximum of the four varied quantities
+// (acceleration, speed, Distance (X), lateral distance) and the range percent.
+struct TurningCase {
+    Quantity distanceX, mu, testGrade, sceneGrade, speed, reactionTime, lateralAccel, lateralDistance, brakingInTurn;
+    std::array<Quantity, 8> limits{};
+    Quantity rangePercent;
+};
+// The case's inputs by index, as the computation and the pure parts read them.
+TurningInputs InputsOf(const TurningCase& c);
+
+// What the window shows of a computation, row by row: blank where a value cannot be
+// formed, and everything blank until Mu and the lateral distance are given (the
+// panels until the lateral distance and acceleration are above 0, the braked rows
+// without braking in the turn). The forward runs include the reaction distance.
+struct ArcRows {
+    Quantity distanceX, hypotenuse, angle, radius, arcLength, time, criticalDistance, criticalTime, criticalSpeed;
+};
+struct BrakedRows {
+    Quantity distance, time, endSpeed;
+};
+struct TurningOutputs {
+    Quantity mu, testGrade, levelFactor, sceneGrade, brakingInTurn, dragFactor;
+    Quantity reactionDistance, stopDistance, totalDistance, reactionTime, stopTime, totalTime;
+    Quantity speed, lateralAccel, lateralDistance;
+    ArcRows turn, laneChange;
+    Quantity maxLateralTurn, maxLateralLaneChange;
+    BrakedRows brakedTurn, brakedLaneChange;
+};
+
+struct TurningResult {
+    // The window shows whatever the inputs form.
+    SolveStatus status = SolveStatus::Solved;
+    // The inputs the computation read, the speed it used in place of a typed one.
+    TurningInputs inputs{};
+    bool distanceXGiven = false;
+    TurningResults computed;
+    TurningOutputs shown;
+};
+TurningResult SolveTurning(const TurningCase& c, const Settings& s);
 
 }  // namespace molvane::cam

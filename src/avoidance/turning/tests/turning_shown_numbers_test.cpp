@@ -203,25 +203,21 @@ TEST_F(TurningShownNumbersTest, TypedInputsShowTheseOutputs) {
          "seconds| 290.0352  f/s| 290.0352  f/s| 756.5649  ft| 803.2144  ft|| 334.0231  ft||| 3936.4916  ft| 18.6892  "
          "seconds| 421.2565  f/s| 421.2565  f/s|Turn: (500  ft)|Lane Change: (500  "
          "ft)|results||||.7|0|0|73.3333|1.5|.5|500||||||~|~|||"},
+        // Without Mu nothing is formed: the output table is empty (before the move the
+        // stop distance and time of the last computation stayed in it, and the hidden
+        // panels kept their last texts).
         {"f/s", Example({{MuInput, ""}}),
-         " 119.2939  ft||||||||||||||||| 3.2534  seconds||| 10.7375  ft||||||| 22.0289  ft| 198.7273  ft| 199.5351  "
-         "ft|15.4045  degrees| 334.0231  ft| 89.8054  ft| 1.2246  seconds| 44.7846  ft| 1.9934  seconds| 44.932  f/s| "
-         "44.932  f/s| 236.0519  ft| 236.1946  ft|21.7773  degrees| 334.0231  ft| 126.9575  ft| 1.7312  seconds| "
-         "94.4757  ft| 2.8953  seconds| 65.2607  f/s| 65.2607  f/s|Turn: (12  ft)|Lane Change: (12  "
+         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: (12  ft)|Lane Change: (12  "
          "ft)||||||0|0|73.3333|1.5|.5|12||||||~|~|||"},
         {"f/s", Example({{MuInput, "abc"}}),
-         " 119.2939  ft||||||||||||||||| 3.2534  seconds||| 10.7375  ft||||||| 22.0289  ft| 198.7273  ft| 199.5351  "
-         "ft|15.4045  degrees| 334.0231  ft| 89.8054  ft| 1.2246  seconds| 44.7846  ft| 1.9934  seconds| 44.932  f/s| "
-         "44.932  f/s| 236.0519  ft| 236.1946  ft|21.7773  degrees| 334.0231  ft| 126.9575  ft| 1.7312  seconds| "
-         "94.4757  ft| 2.8953  seconds| 65.2607  f/s| 65.2607  f/s|Turn: (12  ft)|Lane Change: (12  "
+         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: (12  ft)|Lane Change: (12  "
          "ft)|||||abc|0|0|73.3333|1.5|.5|12||||||~|~|||"},
+        // No lateral acceleration: no panels, and their hidden rows are empty (before the
+        // move they kept the last computation's texts).
         {"f/s", Example({{LateralAccelInput, "0"}}),
          " 119.2939  ft|.7|0|.7|0|0|.7| 22.54  f/s/s| 22.54  f/s/s| 109.9999  ft| 229.2939  ft| 1.5  seconds| 4.7534  "
-         "seconds| 73.3333  f/s| 73.3333  f/s|0| 12  ft| 3.2534  seconds||| 10.7375  ft||||||| 22.0289  ft| 198.7273  "
-         "ft| 199.5351  ft|15.4045  degrees| 334.0231  ft| 89.8054  ft| 1.2246  seconds| 44.7846  ft| 1.9934  seconds| "
-         "44.932  f/s| 44.932  f/s| 236.0519  ft| 236.1946  ft|21.7773  degrees| 334.0231  ft| 126.9575  ft| 1.7312  "
-         "seconds| 94.4757  ft| 2.8953  seconds| 65.2607  f/s| 65.2607  f/s|Turn: (12  ft)|Lane Change: (12  "
-         "ft)|||||.7|0|0|73.3333|1.5|0|12||||||~|~|||"},
+         "seconds| 73.3333  f/s| 73.3333  f/s|0| 12  ft| 3.2534  seconds|||||||||||||||||||||||||||||||Turn: (12  "
+         "ft)|Lane Change: (12  ft)|||||.7|0|0|73.3333|1.5|0|12||||||~|~|||"},
         {"f/s", Example({{SpeedInput, "1e300"}}),
          "|.7|0|.7|0|0|.7| 22.54  f/s/s| 22.54  f/s/s| 1.5E+300  ft|| 1.5  seconds|| 1E+300  f/s| 1E+300  f/s|.5| 12  "
          "ft|||||||||||||||||| 44.7846  ft| 1.9934  seconds| 44.932  f/s| 44.932  f/s||||||| 94.4757  ft| 2.8953  "
