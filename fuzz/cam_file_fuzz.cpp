@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& c : {r.criticalTurn, r.criticalLaneChange})
         Require(!c || (c->speed >= 0 && c->speed <= 500), "a critical speed lies within the search range");
     Require(r.gatePassed || solved.shown.speed.blank(), "nothing is shown before Mu and the lateral distance");
-    if (r.speed) in[SpeedInput] = *r.speed;
+    if (r.speed) in.speed = *r.speed;
     if (const auto c = CompareFormulae(in, r, size % 2 == 0, s))
         for (const ComparisonRow& row : c->rows)
             Require(row.distance >= 0 && row.distance <= c->largest, "every bar fits the common scale");
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         limits.maximum[size_t(k)] = hi ? NumberText(*hi) : QString();
     }
     UncertaintyChoice choice;
-    choice.distanceXEntered = in[DistanceXInput] != 0;
+    choice.distanceXEntered = in.distanceX != 0;
     choice.laneChange = size % 3 == 0;
     choice.author = Author(size % AuthorCount);
     const FdResult fd = RunTurningUncertainty(in, choice, limits, s);

@@ -33,8 +33,18 @@ enum Input : int {
     BrakingInTurnInput = 8,
 };
 inline constexpr int InputCount = 9;
-// Blank inputs are 0.
-using TurningInputs = std::array<double, InputCount>;
+// The inputs as the computation reads them, internal units; blank inputs are 0.
+struct TurningInputs {
+    double distanceX = 0, mu = 0, testGrade = 0, sceneGrade = 0, speed = 0, reactionTime = 0, lateralAccel = 0,
+           lateralDistance = 0, brakingInTurn = 0;
+};
+// The fields by the window's input index.
+inline constexpr double TurningInputs::*InputFields[InputCount] = {
+    &TurningInputs::distanceX,    &TurningInputs::mu,
+    &TurningInputs::testGrade,    &TurningInputs::sceneGrade,
+    &TurningInputs::speed,        &TurningInputs::reactionTime,
+    &TurningInputs::lateralAccel, &TurningInputs::lateralDistance,
+    &TurningInputs::brakingInTurn};
 
 // One arc manoeuvre at the lateral acceleration: empty when its arc cannot be formed.
 struct ArcManeuver {

@@ -498,7 +498,7 @@ void frmTDCam::showResultPanels() {
     Frame(ResultPanels)->setVisible(r.maneuverResultsValid && inputView);
     Frame(ResultPanels)->setEnabled(r.maneuverResultsValid);
     if (!r.maneuverResultsValid) return;
-    const QString L = FmtLengthFt(Result.inputs[LateralDistanceInput], s).text.trimmed();
+    const QString L = FmtLengthFt(Result.inputs.lateralDistance, s).text.trimmed();
     Frame2(TurnPanel)->setTitle(QStringLiteral("Turn: (") + L + QStringLiteral(")"));
     Frame2(LaneChangePanel)->setTitle(QStringLiteral("Lane Change: (") + L + QStringLiteral(")"));
     for (int f : {BrakedTurnPanel, BrakedLaneChangePanel}) Frame2(f)->setVisible(r.brakingInTurn);
@@ -577,7 +577,7 @@ void frmTDCam::CompareFormulae() {
     Frame(ComparisonPage)->setTitle(k.caption);
     // Every formula used the lateral acceleration cut to the shown decimals: the
     // computations after the comparison use it too.
-    Case.lateralAccel = Result.inputs[LateralAccelInput] = k.lateralAccelShown;
+    Case.lateralAccel = Result.inputs.lateralAccel = k.lateralAccelShown;
     for (const ComparisonRow& row : k.rows) {
         Label8(row.formulaLabel)->setText(row.formula);
         Label9(row.numbersLabel)->setText(row.withNumbers);
@@ -614,7 +614,7 @@ void frmTDCam::AutoFill() {
     if (t.rangeCaption) Label(RangePercentInput)->setCaption(*t.rangeCaption);
     storeBound(RangePercentInput, t.TolStep * 100);
     for (const LimitRow& r : LimitRows) {
-        const double nominal = Result.inputs[size_t(r.input)];
+        const double nominal = Result.inputs.*InputFields[r.input];
         const AutoFillCells cells = AutoFillRow(ShownInUnit(r.unit, nominal, s), nominal, t, s);
         // The cut values as plain number texts ("79.2", ".45"); a cell whose value
         // leaves the range of numbers stays blank.
@@ -634,7 +634,7 @@ bool frmTDCam::limitsMatchAutoFill(double tolStep) const {
     Tolerances t;
     t.TolStep = tolStep;
     for (const LimitRow& r : LimitRows) {
-        const double nominal = Result.inputs[size_t(r.input)];
+        const double nominal = Result.inputs.*InputFields[r.input];
         if (!CellsMatchAutoFill(Label(r.minCell)->caption(), Label(r.maxCell)->caption(), QString(),
                                 AutoFillRow(ShownInUnit(r.unit, nominal, s), nominal, t, s), false))
             return false;
