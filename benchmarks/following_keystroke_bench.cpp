@@ -35,15 +35,15 @@ void BM_FollowingKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state,
 
 void BM_FollowingGraphFrame(benchmark::State& state) {
     const Settings s = ctx().settings;
-    caf::FollowingValues v{};
-    v[caf::V1SpeedInput] = 88;
-    v[caf::V2SpeedInput] = 44;
-    v[caf::ReactionTimeInput] = 1.5;
-    v[caf::MinLateralInput] = 12;
-    v[caf::V1LateralInput] = 0.5;
-    v[caf::V1MaxDecelInput] = 0.7;
-    const caf::FollowingSolution sol = caf::SolveFollowing(v, s);
-    const caf::FollowingGraphProvider p(sol.values, sol.results, s);
+    caf::FollowingCase v;
+    v.speed1 = 88;
+    v.speed2 = 44;
+    v.reactionTime = 1.5;
+    v.minLateral = 12;
+    v.lateral1 = 0.5;
+    v.maxDecel1 = 0.7;
+    const caf::FollowingResult sol = caf::SolveFollowing(v, s);
+    const caf::FollowingGraphProvider p(v, sol.motion, s);
     DrawingRecorder pic(11715, 7515);
     GraphColours palette{};
     StandardColours qb{};

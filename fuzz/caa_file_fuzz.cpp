@@ -13,34 +13,37 @@ using fuzz::SameToFifteenDigits;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
-    CrossingCase c;
+    CrossingPathCase c;
     const CaaRead read = ReadCaaFile(reader, c);
     Require(read.valuesRead >= 0 && read.valuesRead <= CaaValueCount, "no more values than the layout holds");
     if (!read.started) return 0;
-    for (const CrossingUnit& u : c.unit)
-        for (double v : {u.DragFactor, u.InitialSpeed, u.FinalSpeed, u.ReactionTime, u.DistanceToOrigin, u.UnitLength,
-                         u.UnitWidth})
-            fuzz::RequireFinite(v, "a value read is finite");
+    // The factor's blank on disk is 0, so the marker is a factor like any other there.
+    for (const CrossingUnitCase& u : c.unit)
+        for (Quantity CrossingUnitCase::*f : UnitFields)
+            Require((u.*f).blank() || (std::isfinite((u.*f).or0()) &&
+                                       (f == &CrossingUnitCase::factor || !IsBlankMarker((u.*f).or0()))),
+                    "a value read is finite and not the blank marker");
 
     CaseWriter w;
     WriteCaaFile(w, c);
     CaseReader again(w.bytes());
-    CrossingCase back;
+    CrossingPathCase back;
     const CaaRead backRead = ReadCaaFile(again, back);
     Require(backRead.valuesRead == CaaValueCount, "a saved case reads back whole");
     for (std::size_t u = 0; u < UnitCount; ++u) {
-        Require(back.unit[u].UnitMotion == c.unit[u].UnitMotion, "the motion reads back");
-        Require(SameToFifteenDigits(back.unit[u].DistanceToOrigin, c.unit[u].DistanceToOrigin) &&
-                    SameToFifteenDigits(back.unit[u].InitialSpeed, c.unit[u].InitialSpeed),
-                "a saved case reads back");
+        Require(back.unit[u].motion == c.unit[u].motion, "the motion reads back");
+        for (Quantity CrossingUnitCase::*f : UnitFields)
+            Require(SameToFifteenDigits((back.unit[u].*f).optional(), (c.unit[u].*f).optional()),
+                    "a saved case reads back");
     }
     CaseWriter w2;
     WriteCaaFile(w2, back);
     Require(w2.bytes() == w.bytes(), "a case read back saves the same bytes");
 
-    if (CheckCrossingCase(c) != CrossingRefusal::None) return 0;
-    c.StepsPerSecond = 1000;
-    CrossingSimulation sim(c, 32.2);
+    CrossingCase run = RunCaseOf(c);
+    if (CheckCrossingCase(run) != CrossingRefusal::None) return 0;
+    run.StepsPerSecond = 1000;
+    CrossingSimulation sim(run, 32.2);
     fuzz::CountingSurface pic(11715, 7515);
     const CrossingFrame f = CrossingFrameFor(pic.ScaleWidth(), pic.ScaleHeight(), CrossingView::Large);
     CrossingDrawing drawing(pic, f, CrossingColoursFor(GraphColours{}, StandardColours{}));

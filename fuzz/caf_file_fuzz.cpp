@@ -14,30 +14,39 @@ using namespace molvane;
 using namespace molvane::caf;
 using fuzz::Require;
 
+namespace {
+
+constexpr Quantity FollowingCase::*Fields[] = {
+    &FollowingCase::timeInterval, &FollowingCase::speed1,       &FollowingCase::speed2,
+    &FollowingCase::rsavt,        &FollowingCase::dimension2,   &FollowingCase::minLateral,
+    &FollowingCase::reactionTime, &FollowingCase::safeDistance, &FollowingCase::accel1,
+    &FollowingCase::lateral1,     &FollowingCase::accel2,       &FollowingCase::maxDecel1};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
-    const CafRead read = ReadCafFile(reader);
-    if (!read.started) return 0;
-    FollowingValues v{};
-    for (int n = 0; n <= LastInput; ++n) {
-        const std::optional<double>& x = read.values[std::size_t(n)];
+    FollowingCase c;
+    if (!ReadCafFile(reader, c)) return 0;
+    for (Quantity FollowingCase::*f : Fields) {
+        const std::optional<double> x = (c.*f).optional();
         Require(!x || (std::isfinite(*x) && !IsBlankMarker(*x)), "a value read is finite and not the blank marker");
-        if (x) v[std::size_t(n)] = *x;
     }
     // A case written back reads back the same, to the digits a case file keeps.
     CaseWriter w;
-    WriteCafFile(w, read.values);
+    WriteCafFile(w, c);
     CaseReader again(w.bytes());
-    const CafRead back = ReadCafFile(again);
-    for (int n = 0; n <= LastInput; ++n)
-        Require(!read.present[std::size_t(n)] ||
-                    fuzz::SameToFifteenDigits(back.values[std::size_t(n)], read.values[std::size_t(n)]),
+    FollowingCase back;
+    Require(ReadCafFile(again, back), "a saved case reads back");
+    for (Quantity FollowingCase::*f : Fields)
+        Require(fuzz::SameToFifteenDigits((back.*f).optional(), (c.*f).optional()),
                 "a saved case reads back (to the 15 digits a case file keeps)");
 
     Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    const FollowingSolution sol = SolveFollowing(v, s);
+    KeepFactorSizes(c);
+    const FollowingResult sol = SolveFollowing(c, s);
     if (!sol.solved()) return 0;
-    Require(sol.results.SpeedMatchTime >= 0 && sol.results.SpeedMatchTime <= 50, "the speed match lies in its range");
+    Require(sol.motion.SpeedMatchTime >= 0 && sol.motion.SpeedMatchTime <= 50, "the speed match lies in its range");
     // The table grows with the event time over the interval (up to 32,766 rows) and
     // the graph's distance ticks with the distance (up to 100,000 a loop): more rows
     // and ticks run the same loops longer, at a cost that would keep the run from its
@@ -45,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // table may have (refused). The graph's marks (band_graph_fuzz.h) took most of an
     // input's time, drawn the same way for any case: one input in eight draws it, while
     // they are a few hundred (more run the same loops longer).
-    const double interval = sol.values[TimeIntervalInput];
-    const double rows = interval > 0 ? sol.results.EventTime / interval + 1 : 0;
+    const double interval = c.timeInterval.or0();
+    const double rows = interval > 0 ? sol.motion.EventTime / interval + 1 : 0;
     if (!(rows > 2 * TableRowsPerPage && rows <= MaxTableRows)) {
-        const TimeTable t = BuildTimeTable(sol.values, sol.results, TableMode::Visual, s);
+        const TimeTable t = BuildTimeTable(c, sol.motion, TableMode::Visual, s);
         Require(!t.usable || int(t.rows.size()) <= MaxTableRows, "the table keeps its row limit");
     }
-    const FollowingGraphProvider p(sol.values, sol.results, s);
+    const FollowingGraphProvider p(c, sol.motion, s);
     if (size % 8 != 0) return 0;
     if (!(fuzz::BandGraphMarks(p, s) <= 200)) return 0;
     fuzz::CountingSurface pic(9600, 7500);

@@ -42,13 +42,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteCamFile(w2, back.values);
     Require(w2.bytes() == w.bytes(), "a case read back saves the same bytes");
 
+    // The window's case read from the same bytes holds what the value list holds.
+    TurningCase tc;
+    CaseReader caseReader(fuzz::Bytes(data, size));
+    Require(ReadCamFile(caseReader, tc), "the case reader takes what the list reader takes");
+    const CamCase listed = CamCaseOf(tc);
+    for (int i = 0; i < InputCount; ++i)
+        Require(listed[size_t(i)] == read.values[size_t(i)], "the case holds the inputs read");
+
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    TurningInputs in{};
-    for (int i = 0; i < InputCount; ++i) in[size_t(i)] = read.values[size_t(i)].value_or(0);
-    const TurningResults r = ComputeBrakingVersusSteering(in, s.Gravity);
+    const TurningResult solved = SolveTurning(tc, s);
+    TurningInputs in = solved.inputs;
+    const TurningResults& r = solved.computed;
     for (const auto& c : {r.criticalTurn, r.criticalLaneChange})
         Require(!c || (c->speed >= 0 && c->speed <= 500), "a critical speed lies within the search range");
-    if (r.speed) in[SpeedInput] = *r.speed;
+    Require(r.gatePassed || solved.shown.speed.blank(), "nothing is shown before Mu and the lateral distance");
+    if (r.speed) in.speed = *r.speed;
     if (const auto c = CompareFormulae(in, r, size % 2 == 0, s))
         for (const ComparisonRow& row : c->rows)
             Require(row.distance >= 0 && row.distance <= c->largest, "every bar fits the common scale");
@@ -61,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         limits.maximum[size_t(k)] = hi ? NumberText(*hi) : QString();
     }
     UncertaintyChoice choice;
-    choice.distanceXEntered = in[DistanceXInput] != 0;
+    choice.distanceXEntered = in.distanceX != 0;
     choice.laneChange = size % 3 == 0;
     choice.author = Author(size % AuthorCount);
     const FdResult fd = RunTurningUncertainty(in, choice, limits, s);

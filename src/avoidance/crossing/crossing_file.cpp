@@ -4,35 +4,38 @@
 
 namespace molvane::caa {
 
-void WriteCaaFile(CaseWriter& w, const CrossingCase& c) {
+void WriteCaaFile(CaseWriter& w, const CrossingPathCase& c) {
     w.numberLine(DefaultFormatMarker);
-    for (const CrossingUnit& u : c.unit) {
-        w.number(double(u.UnitMotion));
-        for (double CrossingUnit::*v : CaaUnitFields) w.number(u.*v);
+    for (const CrossingUnitCase& u : c.unit) {
+        w.number(double(u.motion));
+        for (Quantity CrossingUnitCase::*f : UnitFields) {
+            const Quantity& q = u.*f;
+            w.number(q.given() ? q.or0() : f == &CrossingUnitCase::factor ? 0 : BlankMarker);
+        }
     }
-    w.number(c.InterceptAngle).endLine();
+    w.number(c.angle.or0()).endLine();
 }
 
-CaaRead ReadCaaFile(CaseReader& r, CrossingCase& c) {
+CaaRead ReadCaaFile(CaseReader& r, CrossingPathCase& c) {
     CaaRead out;
     if (!r.read(out.marker)) return out;
     out.started = true;
     double x = 0;
-    for (CrossingUnit& u : c.unit) {
+    for (CrossingUnitCase& u : c.unit) {
         if (!r.read(x)) return out;
         ++out.valuesRead;
         const bool whole = std::isfinite(x) && x >= -32768 && x <= 32767;
-        u.UnitMotion = whole ? std::int16_t(std::lround(x)) : std::int16_t(MotionNone);
-        for (double CrossingUnit::*v : CaaUnitFields) {
+        u.motion = whole ? std::int16_t(std::lround(x)) : std::int16_t(MotionNone);
+        for (Quantity CrossingUnitCase::*f : UnitFields) {
             if (!r.read(x)) return out;
             ++out.valuesRead;
-            const double blank = v == &CrossingUnit::DragFactor ? 0 : BlankMarker;
-            u.*v = std::isfinite(x) ? x : blank;
+            const bool blank = f == &CrossingUnitCase::factor ? x == 0 : IsBlankMarker(x);
+            u.*f = std::isfinite(x) && !blank ? Quantity(x) : Quantity();
         }
     }
     if (!r.read(x)) return out;
     ++out.valuesRead;
-    c.InterceptAngle = std::isfinite(x) ? x : 0;
+    c.angle = std::isfinite(x) ? x : 0;
     return out;
 }
 

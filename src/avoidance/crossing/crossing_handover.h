@@ -5,8 +5,8 @@
 //    angle, the total time the run's time;
 //  - "> TDMV": the two units to the two-unit window ("CAA2TDMxfer.tdm", marker
 //    2018), each unit's motion mapped onto that window's options.
-// Blank inputs go over as they are kept (a blank factor 0, the others the blank
-// marker). A receiver already open takes the file through its `receive` entry.
+// Each takes the case the run worked on (RunCaseOf), so a blank input goes over as the
+// 0 the run read. A receiver already open takes the file through its `receive` entry.
 
 #include "animation/stride/stride_model.h"
 #include "avoidance/crossing/crossing_model.h"

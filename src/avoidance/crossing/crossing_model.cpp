@@ -6,6 +6,36 @@
 
 namespace molvane::caa {
 
+CrossingCase RunCaseOf(const CrossingPathCase& c) {
+    CrossingCase r;
+    for (std::size_t u = 0; u < UnitCount; ++u) {
+        const CrossingUnitCase& in = c.unit[u];
+        CrossingUnit& out = r.unit[u];
+        out.UnitMotion = in.motion;
+        out.DragFactor = in.factor.or0();
+        out.InitialSpeed = in.speedInitial.or0();
+        out.FinalSpeed = in.speedFinal.or0();
+        out.ReactionTime = in.reactionTime.or0();
+        out.DistanceToOrigin = in.distance.or0();
+        out.UnitLength = in.length.or0();
+        out.UnitWidth = in.width.or0();
+    }
+    r.InterceptAngle = c.angle.or0();
+    r.StepsPerSecond = c.stepsPerSecond;
+    r.StopTime = c.stopTime.or0();
+    return r;
+}
+
+ZoneRows ZoneRowsOf(const ZoneValues& z) {
+    ZoneRows r;
+    r.time = z.time;
+    r.distance1 = z.distance[0];
+    r.speed1 = z.speed[0];
+    r.distance2 = z.distance[1];
+    r.speed2 = z.speed[1];
+    return r;
+}
+
 CrossingRefusal CheckCrossingCase(const CrossingCase& c) {
     const auto usable = [](double d) { return std::isfinite(d) && d > 0; };
     if (!usable(c.unit[0].DistanceToOrigin)) return CrossingRefusal::Unit1Distance;

@@ -22,6 +22,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/quantity.h"
+#include "core/solver_support.h"
+
 namespace molvane::caa {
 
 inline constexpr int UnitCount = 2;
@@ -34,8 +37,30 @@ enum MotionCode : std::int16_t {
     MotionConstantVelocity = 3,
 };
 
-// One unit, internal units (ft, ft/s, s, factor of g). A blank value holds the blank
-// marker -99.9999 (a blank factor 0), as the window keeps it.
+// What the user types for one unit, in internal units (ft, ft/s, s, factor of g),
+// and its motion. A new window shows 0 for every value but the factor.
+struct CrossingUnitCase {
+    std::int16_t motion = MotionNone;
+    Quantity factor;
+    Quantity speedInitial = Quantity(0.0), speedFinal = Quantity(0.0), reactionTime = Quantity(0.0);
+    Quantity distance = Quantity(0.0), length = Quantity(0.0), width = Quantity(0.0);
+};
+// A unit's values after its motion, in input order, which is also the case file's.
+inline constexpr Quantity CrossingUnitCase::*UnitFields[] = {
+    &CrossingUnitCase::factor,       &CrossingUnitCase::speedInitial, &CrossingUnitCase::speedFinal,
+    &CrossingUnitCase::reactionTime, &CrossingUnitCase::distance,     &CrossingUnitCase::length,
+    &CrossingUnitCase::width,
+};
+
+// The window's typed case: both units, the angle between the paths (degrees), the
+// run's increment and "Run to:" (0 or blank: no limit).
+struct CrossingPathCase {
+    std::array<CrossingUnitCase, UnitCount> unit{};  // [0] = unit 1, [1] = unit 2
+    Quantity angle, stopTime;
+    double stepsPerSecond = 1000;  // 1000, 10000 or 100000
+};
+
+// One unit of a run, internal units (ft, ft/s, s, factor of g).
 struct CrossingUnit {
     std::int16_t UnitMotion = MotionNone;
     double DragFactor = 0;
@@ -47,12 +72,16 @@ struct CrossingUnit {
     double UnitWidth = 0;
 };
 
+// The case a run works on.
 struct CrossingCase {
     std::array<CrossingUnit, UnitCount> unit{};  // [0] = unit 1, [1] = unit 2
     double InterceptAngle = 0;                   // degrees between the paths
     double StepsPerSecond = 1000;                // 1000, 10000 or 100000
     double StopTime = 0;                         // "Run to:"; 0 or less: no limit
 };
+
+// The run's case of a typed case: a blank value runs (and is handed over) as 0.
+CrossingCase RunCaseOf(const CrossingPathCase& c);
 
 // Drawing frame of the run, in drawing units of the 500 by 500 picture frame.
 inline constexpr double Unit1Start = 10;         // unit 1's path starts here
@@ -70,6 +99,20 @@ enum class PathState : std::int8_t { Unset, Reaction, Maneuver, Encroachment, Co
 struct ZoneValues {
     double time = 0;
     std::array<double, UnitCount> distance{}, speed{};
+};
+
+// The result rows of the entry into or the exit from the collision zone: blank until
+// the run reaches it.
+struct ZoneRows {
+    Quantity time, distance1, speed1, distance2, speed2;
+};
+ZoneRows ZoneRowsOf(const ZoneValues& z);
+
+// What a run shows: the zone's entry and exit as far as the run has come. The window
+// shows whatever the run reached ("N/A" for the rest).
+struct CrossingResult {
+    SolveStatus status = SolveStatus::Solved;
+    ZoneRows entry, exit;
 };
 
 // Why a case cannot run. A distance to the crossing of 0, below 0 or blank gives no

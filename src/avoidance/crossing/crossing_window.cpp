@@ -16,6 +16,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -39,6 +40,44 @@ constexpr qint64 SliceMilliseconds = 20;
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// The window's panels: Frame(i).
+enum Panel {
+    AnglePanel = 0,
+    ZonePanel = 4,
+    IncrementPanel = 5,
+    CounterPanel = 6,
+    LegendPanel = 9,
+    HintPanel = 10,
+};
+// Frame(UnitPanel + u) holds unit u's inputs, Frame(MotionPanel + u) its motion.
+constexpr int UnitPanel = 0, MotionPanel = 6;
+enum Command { AnimationCommand = 1, OpenCommand, SaveCommand, TwoUnitCommand, StrideCommand };
+enum Picture { InsetPicture = 0, LargePicture = 1 };
+// Option6: the run's increment.
+enum Increment { Millisecond = 1, TenthMillisecond, HundredthMillisecond };
+// Label20: the zone's rows, the entry's from EntryRows, the exit's from ExitRows.
+enum ZoneRow { EntryRows = 1, ExitRows = 6, ZoneRowCount = 5 };
+// Frame1: the counter panels of unit 1 and 2 on the large picture, then on the inset.
+constexpr int LargeCounters = 0, InsetCounters = 4;
+// Label4: three texts per counter panel, the large picture's first, the inset's from
+// InsetCounterTexts.
+constexpr int InsetCounterTexts = 12, CounterTexts = 3;
+// The characters of the keys that stop and pause a run.
+constexpr int Escape = 27, CtrlQ = 17, Space = 32;
+// The options of the three motion codes, by code.
+constexpr int MotionCodes = 3;
+
+// A unit's speed, distance or time re-displayed in the configured decimals (".0000",
+// "40.0000"); a value at or below -99 shows its number.
+template <InputUnit unit>
+QString FixedDecimals(double kept, const Settings& s) {
+    if (!(kept > -99)) return NumberText(kept).trimmed();
+    double shown = ShownInUnit(unit, kept, s);
+    return FormatDecimals(shown, s);
+}
+// The factor and the angle as their number (".7", "90").
+QString PlainNumber(double v, const Settings&) { return NumberText(v).trimmed(); }
+
 }  // namespace
 
 frmTDCAA::frmTDCAA(QWidget* parent) : ManeuverWindow(parent) {
@@ -56,41 +95,46 @@ void frmTDCAA::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // ---- Inputs ---------------------------------------------------------------------
-    GridBuilder angle(Frame.add(0, new QGroupBox(QStringLiteral("Intercept Angle"), this)));
+    GridBuilder angle(Frame.add(AnglePanel, new QGroupBox(QStringLiteral("Intercept Angle"), this)));
     Label3 = angle.text(QString::fromLatin1(AngleCaptionWide));
-    addInput(angle, {AngleInput, InputUnit::None, &Case.InterceptAngle, InputField::Kind::Kept},
-             QStringLiteral("Angle"), QStringLiteral("Intercept Angle of Paths of Units"));
+    InputField angleField{AngleInput, InputUnit::None, &Case.angle, InputField::Kind::Kept, PlainNumber};
+    addInput(angle, angleField, QStringLiteral("Angle"), QStringLiteral("Intercept Angle of Paths of Units"));
 
     for (int u = 1; u <= UnitCount; ++u) {
-        CrossingUnit& unit = Case.unit[std::size_t(u - 1)];
+        CrossingUnitCase& unit = Case.unit[std::size_t(u - 1)];
         auto* box = Frame.add(
-            u,
+            UnitPanel + u,
             new QGroupBox(u == 1 ? QStringLiteral("Collision Avoidance - Analysis") : QStringLiteral("Unit 2"), this));
         GridBuilder in(box);
-        GridBuilder motion(
-            in.frame(Frame, 6 + u, u == 1 ? QStringLiteral("Input - Unit 1") : QStringLiteral("Input - Unit 2")));
+        GridBuilder motion(in.frame(Frame, MotionPanel + u,
+                                    u == 1 ? QStringLiteral("Input - Unit 1") : QStringLiteral("Input - Unit 2")));
         auto* dec = Option1.add(u, new QRadioButton(QStringLiteral("Deceleration")));
         auto* acc = Option2.add(u, new QRadioButton(QStringLiteral("Acceleration")));
         auto* cv = Option3.add(u, new QRadioButton(QStringLiteral("Constant Velocity")));
         for (QRadioButton* o : {dec, acc, cv}) motion.span(o);
-        const auto kept = InputField::Kind::Kept;
+        // Stored when typed and shown again on a re-display; typing runs nothing.
+        const auto typed = InputField::Kind::Typed;
         const struct {
             int index;
             InputUnit unit;
-            double* value;
+            Quantity* field;
+            ShowFormat format;
             const char* caption;
         } rows[] = {
-            {FactorInput(u), InputUnit::None, &unit.DragFactor, "'g' Acc/Dec (factor)"},
-            {InitialSpeedInput(u), InputUnit::Speed, &unit.InitialSpeed,
+            {FactorInput(u), InputUnit::None, &unit.factor, PlainNumber, "'g' Acc/Dec (factor)"},
+            {InitialSpeedInput(u), InputUnit::Speed, &unit.speedInitial, FixedDecimals<InputUnit::Speed>,
              u == 1 ? "Speed (Initial) " : "Speed (Initial):"},
-            {FinalSpeedInput(u), InputUnit::Speed, &unit.FinalSpeed, u == 1 ? "Speed (Final)" : "Speed (Final):"},
-            {ReactionTimeInput(u), InputUnit::None, &unit.ReactionTime, "Reaction Time"},
-            {DistanceInput(u), InputUnit::Length, &unit.DistanceToOrigin, "Distance (0,0)"},
-            {LengthInput(u), InputUnit::Length, &unit.UnitLength, "Length (LOV)"},
-            {WidthInput(u), InputUnit::Length, &unit.UnitWidth, "Width (WOV)"},
+            {FinalSpeedInput(u), InputUnit::Speed, &unit.speedFinal, FixedDecimals<InputUnit::Speed>,
+             u == 1 ? "Speed (Final)" : "Speed (Final):"},
+            {ReactionTimeInput(u), InputUnit::None, &unit.reactionTime, FixedDecimals<InputUnit::None>,
+             "Reaction Time"},
+            {DistanceInput(u), InputUnit::Length, &unit.distance, FixedDecimals<InputUnit::Length>, "Distance (0,0)"},
+            {LengthInput(u), InputUnit::Length, &unit.length, FixedDecimals<InputUnit::Length>, "Length (LOV)"},
+            {WidthInput(u), InputUnit::Length, &unit.width, FixedDecimals<InputUnit::Length>, "Width (WOV)"},
         };
         for (const auto& r : rows) {
-            const InputRow row = addInput(in, {r.index, r.unit, r.value, kept}, QString::fromLatin1(r.caption));
+            const InputRow row =
+                addInput(in, {r.index, r.unit, r.field, typed, r.format}, QString::fromLatin1(r.caption));
             rows_[r.index] = {row.caption, row.unit};
             if (r.index == ReactionTimeInput(u)) row.unit->setText(QStringLiteral("sec"));
             if (r.index == FactorInput(u)) addPickUp(in, Option4, r.index);
@@ -100,51 +144,65 @@ void frmTDCAA::build() {
     Option1.onClick([this](int u) { Option_Click(u, MotionDeceleration); });
     Option2.onClick([this](int u) { Option_Click(u, MotionAcceleration); });
     Option3.onClick([this](int u) { Option_Click(u, MotionConstantVelocity); });
-    left->addWidget(Frame(0));
+    left->addWidget(Frame(AnglePanel));
     left->addStretch();
 
     // ---- Run settings, commands, results --------------------------------------------
-    GridBuilder step(Frame.add(5, new QGroupBox(QStringLiteral("Computation Increment"), this)));
-    step.options(Option6,
-                 {{1, QStringLiteral("0.001")}, {2, QStringLiteral("0.0001")}, {3, QStringLiteral("0.00001")}});
-    Option6(1)->setChecked(true);
-    right->addWidget(Frame(5));
+    GridBuilder step(Frame.add(IncrementPanel, new QGroupBox(QStringLiteral("Computation Increment"), this)));
+    step.options(Option6, {{Millisecond, QStringLiteral("0.001")},
+                           {TenthMillisecond, QStringLiteral("0.0001")},
+                           {HundredthMillisecond, QStringLiteral("0.00001")}});
+    Option6(Millisecond)->setChecked(true);
+    right->addWidget(Frame(IncrementPanel));
 
-    auto* counters = Frame.add(6, new QGroupBox(QStringLiteral("Counters"), this));
+    auto* counters = Frame.add(CounterPanel, new QGroupBox(QStringLiteral("Counters"), this));
     Check1 = new QCheckBox(QStringLiteral("Check to Engage"), counters);
     (new QVBoxLayout(counters))->addWidget(Check1);
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     right->addWidget(counters);
 
-    QGroupBox* commands = addCommandFrame(3, Command,
-                                          {{1, QStringLiteral("Animation")},
-                                           {2, QStringLiteral("Open .CAA File")},
-                                           {3, QStringLiteral("Save .CAA File")},
-                                           {4, QStringLiteral("> TDMV")},
-                                           {5, QStringLiteral("> Z-STRIDE")}});
+    // The command panel stands where the second unit's panel would follow the first.
+    constexpr int CommandPanel = UnitPanel + UnitCount + 1;
+    QGroupBox* commands = addCommandFrame(CommandPanel, Command,
+                                          {{AnimationCommand, QStringLiteral("Animation")},
+                                           {OpenCommand, QStringLiteral("Open .CAA File")},
+                                           {SaveCommand, QStringLiteral("Save .CAA File")},
+                                           {TwoUnitCommand, QStringLiteral("> TDMV")},
+                                           {StrideCommand, QStringLiteral("> Z-STRIDE")}});
     {
         GridBuilder runTo(commands);
-        const InputRow row = addInput(runTo, {StopTimeInput, InputUnit::None, &Case.StopTime, InputField::Kind::Kept},
+        const InputRow row = addInput(runTo, {StopTimeInput, InputUnit::None, &Case.stopTime, InputField::Kind::Kept},
                                       QStringLiteral("Run to:"), QStringLiteral("Stop Time"));
         row.unit->setText(QStringLiteral("sec"));
     }
-    Command(4)->setEnabled(false);
-    Command(5)->setEnabled(false);
+    Command(TwoUnitCommand)->setEnabled(false);
+    Command(StrideCommand)->setEnabled(false);
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(commands);
 
-    GridBuilder results(Frame.add(4, new QGroupBox(QStringLiteral("Red (Collision) Zones"), this)));
-    const char* const rowCaptions[] = {"Time:", "Distance (U1):", "Speed (U1):", "Distance (U2):", "Speed (U2):"};
-    for (int k = 1; k <= 5; ++k) {
-        QLabel* entry = results.output(Label20, k, QString::fromLatin1(rowCaptions[k - 1]));
-        QLabel* exit = results.output(Label20, k + 5, QStringLiteral("to"));
-        entry->setText(QStringLiteral("N/A"));
-        exit->setText(QStringLiteral("N/A"));
+    GridBuilder results(Frame.add(ZonePanel, new QGroupBox(QStringLiteral("Red (Collision) Zones"), this)));
+    const struct {
+        Quantity ZoneRows::*result;
+        ShowFormat format;
+        const char* caption;
+    } zoneRows[ZoneRowCount] = {{&ZoneRows::time, shows::Seconds, "Time:"},
+                                {&ZoneRows::distance1, shows::Length, "Distance (U1):"},
+                                {&ZoneRows::speed1, shows::SpeedPrimary, "Speed (U1):"},
+                                {&ZoneRows::distance2, shows::Length, "Distance (U2):"},
+                                {&ZoneRows::speed2, shows::SpeedPrimary, "Speed (U2):"}};
+    const QString notReached = QStringLiteral("N/A");
+    for (int k = 0; k < ZoneRowCount; ++k) {
+        QLabel* entry = results.output(Label20, EntryRows + k, QString::fromLatin1(zoneRows[k].caption));
+        QLabel* exit = results.output(Label20, ExitRows + k, QStringLiteral("to"));
+        bindOutput(Label20, EntryRows + k, &(Result.entry.*zoneRows[k].result), zoneRows[k].format, notReached);
+        bindOutput(Label20, ExitRows + k, &(Result.exit.*zoneRows[k].result), zoneRows[k].format, notReached);
+        entry->setText(notReached);
+        exit->setText(notReached);
     }
-    right->addWidget(Frame(4));
-    Frame(4)->hide();
+    right->addWidget(Frame(ZonePanel));
+    Frame(ZonePanel)->hide();
 
-    GridBuilder legend(Frame.add(9, new QGroupBox(QStringLiteral("Legend (Animation)"), this)));
+    GridBuilder legend(Frame.add(LegendPanel, new QGroupBox(QStringLiteral("Legend (Animation)"), this)));
     const struct {
         const char* caption;
         QColor colour;
@@ -154,13 +212,13 @@ void frmTDCAA::build() {
                    {"Path Encroachment:", QColor(0, 255, 255)},
                    {"Collision Zone:", QColor(255, 0, 0)}};
     for (const auto& s : samples) {
-        auto* line = new QFrame(Frame(9));
+        auto* line = new QFrame(Frame(LegendPanel));
         line->setFixedSize(40, 4);
         line->setAutoFillBackground(true);
         QPalette p = line->palette();
         p.setColor(QPalette::Window, s.colour);
         line->setPalette(p);
-        auto* row = new QWidget(Frame(9));
+        auto* row = new QWidget(Frame(LegendPanel));
         auto* rl = new QHBoxLayout(row);
         rl->setContentsMargins(0, 0, 0, 0);
         rl->addWidget(new QLabel(QString::fromLatin1(s.caption), row));
@@ -168,22 +226,22 @@ void frmTDCAA::build() {
         rl->addWidget(line);
         legend.span(row);
     }
-    right->addWidget(Frame(9));
+    right->addWidget(Frame(LegendPanel));
 
-    GridBuilder hint(Frame.add(10, new QGroupBox(QStringLiteral("Results"), this)));
+    GridBuilder hint(Frame.add(HintPanel, new QGroupBox(QStringLiteral("Results"), this)));
     hint.text(QStringLiteral("Click on Animation Bar (below) to display Results"))->setWordWrap(true);
-    right->addWidget(Frame(10));
+    right->addWidget(Frame(HintPanel));
     right->addStretch();
 
     // ---- Pictures --------------------------------------------------------------------
-    auto* inset = Picture1.add(0, new PictureBox(page()));
+    auto* inset = Picture1.add(InsetPicture, new PictureBox(page()));
     inset->setFixedSize(int(InsetWidth / TwipsPerPixel), int(InsetHeight / TwipsPerPixel));
     auto* column = new QVBoxLayout;
     column->addWidget(inset);
     column->addStretch();
     root->addLayout(column);
-    Picture1.add(1, new PictureBox(page()));
-    for (int p : {0, 1}) {
+    Picture1.add(LargePicture, new PictureBox(page()));
+    for (int p : {InsetPicture, LargePicture}) {
         PictureBox* pic = Picture1(p);
         pic->hide();
         connect(pic, &PictureBox::MouseDown, this,
@@ -191,20 +249,21 @@ void frmTDCAA::build() {
         connect(pic, &PictureBox::MouseMove, this,
                 [this, p](int b, int sh, double x, double y) { Picture_MouseMove(p, b, sh, x, y); });
         // Counter panels: unit 1 and unit 2 on each picture, three texts each.
-        for (int k = 0; k < 2; ++k) {
-            const int panel = p == 0 ? 4 + k : k;
+        for (int k = 0; k < UnitCount; ++k) {
+            const int panel = (p == InsetPicture ? InsetCounters : LargeCounters) + k;
             auto* f = Frame1.add(panel, new QFrame(pic));
             f->setAutoFillBackground(true);
             auto* fl = new QVBoxLayout(f);
             fl->setContentsMargins(2, 2, 2, 2);
             fl->setSpacing(0);
-            const int first = (p == 0 ? 12 : 0) + 3 * k;
-            for (int j = 0; j < 3; ++j) fl->addWidget(Label4.add(first + j, new QLabel(f)));
+            const int first = (p == InsetPicture ? InsetCounterTexts : 0) + CounterTexts * k;
+            for (int j = 0; j < CounterTexts; ++j) fl->addWidget(Label4.add(first + j, new QLabel(f)));
             f->hide();
         }
     }
 
-    setInputViewFrames({Frame(0), Frame(1), Frame(2), Frame(3), Frame(5), Frame(6), Frame(9)});
+    setInputViewFrames({Frame(AnglePanel), Frame(UnitPanel + 1), Frame(UnitPanel + 2), Frame(CommandPanel),
+                        Frame(IncrementPanel), Frame(CounterPanel), Frame(LegendPanel)});
 }
 
 // ---- Inputs -------------------------------------------------------------------------------
@@ -215,23 +274,21 @@ void frmTDCAA::Label_Click(int i) {
     ManeuverWindow::Label_Click(i);
 }
 
-void frmTDCAA::inputChanged(int index, const QString& text, double value) {
-    ManeuverWindow::inputChanged(index, text, value);
+void frmTDCAA::inputChanged(int index, const QString&, double) {
     // Placing the edit box over an input copies its caption, which is no edit.
     if (!placingEditor()) ApplyInputChange(index);
 }
 
 void frmTDCAA::ApplyInputChange(int) {
-    Case.InterceptAngle = Val(Label(AngleInput)->caption());
     ResetDisplay();
     DisplayMode = 0;
-    Command(4)->setEnabled(false);
-    Command(5)->setEnabled(false);
+    Command(TwoUnitCommand)->setEnabled(false);
+    Command(StrideCommand)->setEnabled(false);
 }
 
 void frmTDCAA::SetInputCaptions() {
     for (int u = 1; u <= UnitCount; ++u) {
-        std::int16_t& motion = Case.unit[std::size_t(u - 1)].UnitMotion;
+        std::int16_t& motion = Case.unit[std::size_t(u - 1)].motion;
         if (motion < 1) Option1(u)->setChecked(true);
         if (motion < 1) motion = MotionDeceleration;
         // A unit at constant velocity has no factor and no final speed.
@@ -246,33 +303,9 @@ void frmTDCAA::SetInputCaptions() {
     }
 }
 
-void frmTDCAA::showInputValues() {
-    Settings& s = ctx().settings;
-    for (int u = 1; u <= UnitCount; ++u) {
-        const CrossingUnit& unit = Case.unit[std::size_t(u - 1)];
-        if (unit.DragFactor != 0) Label(FactorInput(u))->setCaption(NumberText(unit.DragFactor).trimmed());
-        const struct {
-            int index;
-            double value;
-            InputUnit unit;
-        } shown[] = {{InitialSpeedInput(u), unit.InitialSpeed, InputUnit::Speed},
-                     {FinalSpeedInput(u), unit.FinalSpeed, InputUnit::Speed},
-                     {ReactionTimeInput(u), unit.ReactionTime, InputUnit::None},
-                     {DistanceInput(u), unit.DistanceToOrigin, InputUnit::Length},
-                     {LengthInput(u), unit.UnitLength, InputUnit::Length},
-                     {WidthInput(u), unit.UnitWidth, InputUnit::Length}};
-        // A value of -99 or less (the blank marker among them) keeps its caption.
-        for (const auto& v : shown) {
-            if (!(v.value > -99)) continue;
-            double d = ShownInUnit(v.unit, v.value, s);
-            Label(v.index)->setCaption(FormatDecimals(d, s));
-        }
-    }
-}
-
 void frmTDCAA::Option_Click(int u, std::int16_t motion) {
     if (u < 1 || u > UnitCount) return;
-    Case.unit[std::size_t(u - 1)].UnitMotion = motion;
+    Case.unit[std::size_t(u - 1)].motion = motion;
     ResetDisplay();
     if (ctx().ComputeReady) refresh();
     Label_Click(FactorInput(u));
@@ -294,31 +327,30 @@ bool frmTDCAA::pictureShown() const {
 void frmTDCAA::ResetDisplay() {
     // Hiding the pictures ends the run they show.
     endRun();
-    for (int p : {0, 1}) Picture1(p)->hide();
+    for (int p : {InsetPicture, LargePicture}) Picture1(p)->hide();
     ManeuverWindow::ShowInputView();
-    Frame(4)->hide();
+    Frame(ZonePanel)->hide();
 }
 
 void frmTDCAA::HideAllFrames() {
     ManeuverWindow::HideAllFrames();
-    Frame(4)->hide();
-    Frame(10)->hide();
+    Frame(ZonePanel)->hide();
+    Frame(HintPanel)->hide();
 }
 
 void frmTDCAA::Form_Resize() {
-    ApplyGraphicsScheme(*Picture1(0), ctx().settings, ctx().QbColorTable, ctx().GraphPalette);
-    ApplyGraphicsScheme(*Picture1(1), ctx().settings, ctx().QbColorTable, ctx().GraphPalette);
+    for (int p : {InsetPicture, LargePicture})
+        ApplyGraphicsScheme(*Picture1(p), ctx().settings, ctx().QbColorTable, ctx().GraphPalette);
     ResetDisplay();
     DisplayMode = 0;
-    Frame(10)->show();
+    Frame(HintPanel)->show();
     if (ctx().SuppressEvents) return;
     ProgramContext& c = ctx();
     c.ComputeReady = false;
     SetInputCaptions();
     showInputsInUnits();
-    showInputValues();
     c.ComputeReady = true;
-    endRedisplay(FactorInput(1));
+    endRedisplay(FirstUnitInput);
     // A factor handed back for this window is entered.
     ManeuverWindow::Form_Activate();
 }
@@ -329,23 +361,24 @@ void frmTDCAA::Form_Unload(bool&) { endRun(); }
 
 void frmTDCAA::Command_Click(int index) {
     switch (index) {
-        case 1:
-            for (int i = 1; i <= 10; ++i) Label20(i)->setText(QStringLiteral("N/A"));
+        case AnimationCommand:
+            Result = {};
+            showZones();
             DisplayMode = DisplayMode < 1 ? 1 : 0;
             RunCrossingSimulation();
             break;
-        case 2:
+        case OpenCommand:
             ResetDisplay();
             openCaseCommand();
             break;
-        case 3:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 4:
-            HandOverToTwoUnit(Case, RunTime);
+        case TwoUnitCommand:
+            HandOverToTwoUnit(RunCaseOf(Case), RunTime);
             break;
-        case 5:
-            HandOverToStride(Case, RunTime);
+        case StrideCommand:
+            HandOverToStride(RunCaseOf(Case), RunTime);
             break;
         default:
             break;
@@ -370,12 +403,16 @@ void frmTDCAA::RunCrossingSimulation() {
     // One run at a time: a new run supersedes the one in progress.
     endRun();
     ResetDisplay();
-    for (int k : {0, 1}) Frame1(k)->hide();
+    for (int k = 0; k < UnitCount; ++k) Frame1(LargeCounters + k)->hide();
     if (DisplayMode <= 0) {
-        Label_Click(FactorInput(1));
+        Label_Click(FirstUnitInput);
         return;
     }
-    const CrossingRefusal refusal = CheckCrossingCase(Case);
+    if (Option6(Millisecond)->isChecked()) Case.stepsPerSecond = 1000;
+    if (Option6(TenthMillisecond)->isChecked()) Case.stepsPerSecond = 10000;
+    if (Option6(HundredthMillisecond)->isChecked()) Case.stepsPerSecond = 100000;
+    const CrossingCase run = RunCaseOf(Case);
+    const CrossingRefusal refusal = CheckCrossingCase(run);
     if (refusal == CrossingRefusal::Unit1Distance || refusal == CrossingRefusal::Unit2Distance) {
         refuseRun(DistanceInput(refusal == CrossingRefusal::Unit1Distance ? 1 : 2));
         return;
@@ -384,24 +421,20 @@ void frmTDCAA::RunCrossingSimulation() {
     if (view == CrossingView::Large) {
         HideAllFrames();
         if (TextS) TextS->hide();
-        ActivePicture = 1;
+        ActivePicture = LargePicture;
     } else {
-        Label_Click(FactorInput(1));
-        ActivePicture = 0;
+        Label_Click(FirstUnitInput);
+        ActivePicture = InsetPicture;
     }
     drawing_ = preparePicture(view);
 
-    Case.InterceptAngle = Val(Label(AngleInput)->caption());
-    if (Option6(1)->isChecked()) Case.StepsPerSecond = 1000;
-    if (Option6(2)->isChecked()) Case.StepsPerSecond = 10000;
-    if (Option6(3)->isChecked()) Case.StepsPerSecond = 100000;
     StopRequested = 0;
-    sim_ = std::make_unique<CrossingSimulation>(Case, ctx().settings.Gravity);
+    sim_ = std::make_unique<CrossingSimulation>(run, ctx().settings.Gravity);
     counters_ = {};
     // The hand-overs carry a finished run's results: none while this one runs, even
     // when the run before it had finished.
-    Command(4)->setEnabled(false);
-    Command(5)->setEnabled(false);
+    Command(TwoUnitCommand)->setEnabled(false);
+    Command(StrideCommand)->setEnabled(false);
     runner_->start([this] { return runSlice(); });
 }
 
@@ -442,7 +475,8 @@ std::unique_ptr<CrossingDrawing> frmTDCAA::preparePicture(CrossingView view) {
 void frmTDCAA::refuseRun(int input) {
     // No drawing scale from such a distance: the run does not start, the results
     // stay "N/A" and editing goes to the distance.
-    for (int i = 1; i <= 10; ++i) Label20(i)->setText(QStringLiteral("N/A"));
+    Result = {};
+    showZones();
     DisplayMode = 0;
     Label_Click(input);
 }
@@ -457,13 +491,19 @@ SliceRunner::Next frmTDCAA::runSlice() {
             finishRun();
             return SliceRunner::Next::Done;
         }
-        if (sim_->n() == 1 && DisplayMode < 2) Frame(4)->show();
+        if (sim_->n() == 1 && DisplayMode < 2) Frame(ZonePanel)->show();
         drawing_->Step(*sim_);
         for (int u = 0; u < UnitCount; ++u)
             if (sim_->drawn(u))
                 counters_[std::size_t(u)] = {true, sim_->t(), sim_->unit(u).distance, sim_->unit(u).speed};
-        if (sim_->enteredThisStep()) writeZone(1, *sim_->entry());
-        if (sim_->exitedThisStep()) writeZone(6, *sim_->exit());
+        if (sim_->enteredThisStep()) {
+            Result.entry = ZoneRowsOf(*sim_->entry());
+            showZones();
+        }
+        if (sim_->exitedThisStep()) {
+            Result.exit = ZoneRowsOf(*sim_->exit());
+            showZones();
+        }
         if (k % 256 != 0) continue;
         // The picture draws its marks when shown; the slice's time counts their drawing,
         // so each turn of the event loop stays within the slice.
@@ -476,15 +516,7 @@ SliceRunner::Next frmTDCAA::runSlice() {
     return SliceRunner::Next::More;
 }
 
-void frmTDCAA::writeZone(int firstLabel, const ZoneValues& z) {
-    const Settings& s = ctx().settings;
-    double t = z.time;
-    Label20(firstLabel)->setText(FmtSeconds(t, s).text);
-    Label20(firstLabel + 1)->setText(FmtLengthFt(z.distance[0], s).text);
-    Label20(firstLabel + 2)->setText(FmtSpeedPrimary(z.speed[0], s).text);
-    Label20(firstLabel + 3)->setText(FmtLengthFt(z.distance[1], s).text);
-    Label20(firstLabel + 4)->setText(FmtSpeedPrimary(z.speed[1], s).text);
-}
+void frmTDCAA::showZones() { recompute(); }
 
 void frmTDCAA::writeCounters() {
     if (!Check1->isChecked()) return;
@@ -493,10 +525,10 @@ void frmTDCAA::writeCounters() {
         const Counter& c = counters_[std::size_t(u)];
         if (!c.drawn) continue;
         double t = c.t;
-        const QString texts[3] = {FmtSeconds(t, s).text, FmtLengthFt(c.distance, s).text,
-                                  FmtSpeedPrimary(c.speed, s).text};
-        for (int base : {0, 12})
-            for (int j = 0; j < 3; ++j) Label4(base + 3 * u + j)->setText(texts[j]);
+        const QString texts[CounterTexts] = {FmtSeconds(t, s).text, FmtLengthFt(c.distance, s).text,
+                                             FmtSpeedPrimary(c.speed, s).text};
+        for (int base : {0, InsetCounterTexts})
+            for (int j = 0; j < CounterTexts; ++j) Label4(base + CounterTexts * u + j)->setText(texts[j]);
     }
     // The panels take the size of their texts.
     placeCounters(ActivePicture);
@@ -504,12 +536,15 @@ void frmTDCAA::writeCounters() {
 
 void frmTDCAA::placeCounters(int picture) {
     PictureBox* pic = Picture1(picture);
-    const double kx = pic->width() / (picture == 0 ? InsetWidth : LargeWidth);
-    const double ky = pic->height() / (picture == 0 ? InsetHeight : LargeHeight);
+    const double kx = pic->width() / (picture == InsetPicture ? InsetWidth : LargeWidth);
+    const double ky = pic->height() / (picture == InsetPicture ? InsetHeight : LargeHeight);
     const struct {
         int panel;
         double x, y;
-    } places[] = {{4, 0, 0}, {5, 3060, 0}, {0, 120, 6600}, {1, 9300, 6600}};
+    } places[] = {{InsetCounters, 0, 0},
+                  {InsetCounters + 1, 3060, 0},
+                  {LargeCounters, 120, 6600},
+                  {LargeCounters + 1, 9300, 6600}};
     for (const auto& p : places) {
         QFrame* f = Frame1(p.panel);
         if (f->parentWidget() != pic) continue;
@@ -534,9 +569,9 @@ void frmTDCAA::finishRun() {
         FormatDecimals(t, ctx().settings);
         RunTime = t;
     }
-    if (DisplayMode < 2) Frame(4)->show();
-    Command(4)->setEnabled(true);
-    Command(5)->setEnabled(true);
+    if (DisplayMode < 2) Frame(ZonePanel)->show();
+    Command(TwoUnitCommand)->setEnabled(true);
+    Command(StrideCommand)->setEnabled(true);
     if (PictureBox* p = Picture1(ActivePicture)) p->update();
 }
 
@@ -544,7 +579,7 @@ void frmTDCAA::finishRun() {
 
 bool frmTDCAA::Form_KeyDown(int keyCode, int shift) {
     // Ctrl+Q, wherever the platform gives it no character.
-    if (keyCode == 'Q' && (shift & 2) && pictureShown()) return Form_KeyPress(17);
+    if (keyCode == 'Q' && (shift & 2) && pictureShown()) return Form_KeyPress(CtrlQ);
     if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up)
         return ManeuverWindow::Form_KeyDown(keyCode, shift);
     // Nothing walks while the run's picture is on show.
@@ -558,9 +593,9 @@ bool frmTDCAA::Form_KeyDown(int keyCode, int shift) {
         while (i > 0 && !shown(i));
     } else {
         // "Run to:" is reached only by a click.
-        if (i + 1 > WidthInput(2)) i = -1;
+        if (i + 1 > LastUnitInput) i = -1;
         do ++i;
-        while (i < WidthInput(2) && !shown(i));
+        while (i < LastUnitInput && !shown(i));
     }
     Label_Click(i);
     return true;
@@ -568,12 +603,12 @@ bool frmTDCAA::Form_KeyDown(int keyCode, int shift) {
 
 bool frmTDCAA::Form_KeyPress(int ascii) {
     if (!pictureShown()) return false;
-    if (ascii == 27 || ascii == 17) {
+    if (ascii == Escape || ascii == CtrlQ) {
         StopRequested = 1;
         Picture_MouseDown(ActivePicture, 4, 0, 0, 0);
         return true;
     }
-    if (ascii == 32) {
+    if (ascii == Space) {
         Paused = Paused > 0 ? 0 : 1;
         return true;
     }
@@ -595,43 +630,25 @@ void frmTDCAA::Picture_MouseMove(int index, int button, int, double x, double y)
 
 // ---- Case file ----------------------------------------------------------------------------------
 
-CrossingCase frmTDCAA::caseForFile() const {
-    CrossingCase c = Case;
-    for (int u = 1; u <= UnitCount; ++u)
-        for (int k = 0; k < 7; ++k)
-            if (Label(FactorInput(u) + k)->isBlank())
-                c.unit[std::size_t(u - 1)].*CaaUnitFields[k] = k == 0 ? 0 : BlankMarker;
-    return c;
-}
-
-void frmTDCAA::writeCase(CaseWriter& writer) { WriteCaaFile(writer, caseForFile()); }
+void frmTDCAA::writeCase(CaseWriter& writer) { WriteCaaFile(writer, Case); }
 
 void frmTDCAA::readCase(CaseReader& reader) {
     ProgramContext& c = ctx();
-    c.ComputeReady = false;
     const CaaRead read = ReadCaaFile(reader, Case);
-    c.ComputeReady = true;
     if (!read.started) return;
-    // A blank read empties its input (a factor of 0 too); the inputs the file did not
-    // reach stay as they were. Unit u's values follow its motion code in input order.
-    for (int u = 1; u <= UnitCount; ++u)
-        for (int k = 0; k < 7; ++k) {
-            if (read.valuesRead < 8 * (u - 1) + 2 + k) break;
-            const double v = Case.unit[std::size_t(u - 1)].*CaaUnitFields[k];
-            if (k == 0 ? v == 0 : IsBlankMarker(v)) Label(FactorInput(u) + k)->setCaption(QString());
-        }
-    if (read.valuesRead >= CaaValueCount) Label(AngleInput)->setCaption(NumberText(Case.InterceptAngle).trimmed());
+    // Each unit's motion code is the first of its values: the option of a code read
+    // is checked (its handler would take its own code; a file's code stands as read).
+    constexpr int ValuesPerUnit = 1 + int(std::size(UnitFields));
     for (int u = 1; u <= UnitCount; ++u) {
-        if (read.valuesRead < 8 * (u - 1) + 1) break;
-        const std::int16_t motion = Case.unit[std::size_t(u - 1)].UnitMotion;
-        ControlArray<QRadioButton>* options[] = {&Option1, &Option2, &Option3};
-        if (motion >= 1 && motion <= 3) {
+        if (read.valuesRead < ValuesPerUnit * (u - 1) + 1) break;
+        const std::int16_t motion = Case.unit[std::size_t(u - 1)].motion;
+        ControlArray<QRadioButton>* options[MotionCodes] = {&Option1, &Option2, &Option3};
+        if (motion >= MotionDeceleration && motion <= MotionCodes) {
             c.ComputeReady = false;
             (*options[motion - 1])(u)->setChecked(true);
             c.ComputeReady = true;
         }
-        // The option's handler took its code; a file's code stands as read.
-        Case.unit[std::size_t(u - 1)].UnitMotion = motion;
+        Case.unit[std::size_t(u - 1)].motion = motion;
     }
 }
 
@@ -645,8 +662,8 @@ std::vector<FormView> frmTDCAA::layoutViews() {
         start();
         const char* const typed[] = {"90", ".7", "44", "0",   "1.5", "100", "16", "6",
                                      ".7", "44", "0",  "1.5", "100", "16",  "6"};
-        for (int i = 0; i <= WidthInput(2); ++i) enterInput(i, QString::fromLatin1(typed[i]));
-        Label_Click(FactorInput(1));
+        for (int i = 0; i <= LastUnitInput; ++i) enterInput(i, QString::fromLatin1(typed[i]));
+        Label_Click(FirstUnitInput);
     };
     return {
         {QStringLiteral("inputs, empty"), start},
@@ -655,7 +672,7 @@ std::vector<FormView> frmTDCAA::layoutViews() {
          [this, withCase] {
              withCase();
              Check1->setChecked(true);
-             Command_Click(1);
+             Command_Click(AnimationCommand);
          }},
     };
 }

@@ -8,7 +8,8 @@
 // (Collision) Zones". A completed run enables "> TDMV" and "> Z-STRIDE"; every input
 // change disables them. ".caa" case files.
 //
-// Typing an input stores it and returns the window to its inputs; nothing reruns.
+// Typing an input stores it in the typed case and returns the window to its inputs;
+// nothing reruns.
 // A run steps in slices from the event loop, one run per window: a new run, an input
 // change, a re-display or closing the window ends the run in progress; Esc and
 // Ctrl+Q end it with its end work (the run time, the results panel, the hand-overs).
@@ -34,8 +35,9 @@ struct ModuleInfo;
 
 namespace molvane::caa {
 
-// The inputs: Label(0) the angle, Label(7u-6 .. 7u) unit u's factor, initial and final
-// speed, reaction time, distance, length and width, Label(15) "Run to:".
+// The inputs: the angle, then for unit u at 7u-6 .. 7u its factor, initial and final
+// speed, reaction time, distance, length and width (UnitFields in order), then "Run
+// to:".
 inline constexpr int AngleInput = 0;
 inline constexpr int StopTimeInput = 15;
 inline constexpr int FactorInput(int u) { return 7 * u - 6; }
@@ -45,6 +47,9 @@ inline constexpr int ReactionTimeInput(int u) { return 7 * u - 3; }
 inline constexpr int DistanceInput(int u) { return 7 * u - 2; }
 inline constexpr int LengthInput(int u) { return 7 * u - 1; }
 inline constexpr int WidthInput(int u) { return 7 * u; }
+// The first and last of the units' inputs, the range the keys walk.
+inline constexpr int FirstUnitInput = AngleInput + 1;  // unit 1's factor
+inline constexpr int LastUnitInput = WidthInput(UnitCount);
 
 class frmTDCAA : public ManeuverWindow {
     Q_OBJECT
@@ -55,7 +60,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data (internal units) ----------------------------------------------
-    CrossingCase Case;  // the units, InterceptAngle, StepsPerSecond, StopTime
+    CrossingPathCase Case;
+    CrossingResult Result;  // the zone of the run in progress or the last one
     double RunTime = 0;
     int DisplayMode = 0;    // 0 inputs, 1 run on the inset picture, 2 on the large one
     int StopRequested = 0;  // Esc or Ctrl+Q: the run ends after its current step
@@ -101,6 +107,8 @@ public:
     std::vector<FormView> layoutViews() override;
 
 protected:
+    // The run fills the result as it steps; the form writes the zone's rows from it.
+    SolveStatus solve() override { return Result.status; }
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
@@ -111,9 +119,8 @@ protected:
 
 private:
     void build();
-    void showInputValues();
-    // The case as the file keeps it: an input whose caption is empty is blank.
-    CrossingCase caseForFile() const;
+    // Shows the zone's rows of the result ("N/A" for a row the run has not reached).
+    void showZones();
     // Ends the run in progress: it takes no further step and does no end work.
     void endRun();
     // The run's end work: the run time, the results panel, the hand-overs enabled.
@@ -122,7 +129,6 @@ private:
     // drawing the run's steps go to.
     std::unique_ptr<CrossingDrawing> preparePicture(CrossingView view);
     SliceRunner::Next runSlice();
-    void writeZone(int firstLabel, const ZoneValues& z);
     void writeCounters();
     void placeCounters(int picture);
     // A run refused for a distance that gives no drawing scale.

@@ -1,28 +1,21 @@
 #include "avoidance/following/following_file.h"
 
-#include <cmath>
+#include "avoidance/maneuver_base/maneuver_file.h"
 
 namespace molvane::caf {
 
-void WriteCafFile(CaseWriter& w, const CaseInputs& inputs) {
-    w.numberLine(DefaultFormatMarker);
-    for (const std::optional<double>& v : inputs) w.number(v).zone();
+void WriteCafFile(CaseWriter& w, const FollowingCase& c) {
+    WriteManeuverFields(w, {&c.timeInterval, &c.speed1, &c.speed2, &c.rsavt, &c.dimension2, &c.minLateral,
+                            &c.reactionTime, &c.safeDistance, &c.accel1, &c.lateral1, &c.accel2, &c.maxDecel1});
 }
 
-CafRead ReadCafFile(CaseReader& r) {
-    CafRead out;
-    double marker = 0;
-    if (!r.read(marker)) return out;
-    out.started = true;
-    for (int n = 0; n <= LastInput; ++n) {
-        double x = 0;
-        if (!r.read(x)) break;
-        out.present[size_t(n)] = true;
-        // A value that is not a finite number is taken as blank rather than
-        // reaching the solver.
-        if (!IsBlankMarker(x) && std::isfinite(x)) out.values[size_t(n)] = x;
-    }
-    return out;
+bool ReadCafFile(CaseReader& r, FollowingCase& c) {
+    Quantity interval = c.timeInterval;
+    const int reached =
+        ReadManeuverFields(r, {&interval, &c.speed1, &c.speed2, &c.rsavt, &c.dimension2, &c.minLateral, &c.reactionTime,
+                               &c.safeDistance, &c.accel1, &c.lateral1, &c.accel2, &c.maxDecel1});
+    if (interval.given()) c.timeInterval = interval;
+    return reached >= 0;
 }
 
 }  // namespace molvane::caf

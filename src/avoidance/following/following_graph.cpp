@@ -5,18 +5,21 @@
 
 namespace molvane::caf {
 
-FollowingGraphProvider::FollowingGraphProvider(const FollowingValues& values, const FollowingResults& results,
-                                               const Settings& s)
-    : v_(values), r_(results), g_(s.Gravity), axis_(std::max(results.V1BrakeSpeedShown, values[V1SpeedInput])) {}
+FollowingGraphProvider::FollowingGraphProvider(const FollowingCase& c, const FollowingMotion& motion, const Settings& s)
+    : r_(motion),
+      speed1_(c.speed1.or0()),
+      lateral_(c.minLateral.or0()),
+      maxDecel_(std::abs(c.maxDecel1.or0())),
+      g_(s.Gravity),
+      axis_(std::max(motion.V1BrakeSpeedShown, speed1_)) {}
 
 BandState FollowingGraphProvider::stateAt(double t, bool reaction) const {
     BandState st;
     const double g = g_;
     if (reaction) {
         const double rest = t - r_.SpeedMatchTime;
-        st.v1ToGo =
-            v_[V1SpeedInput] * rest + g * r_.V1Accel * rest * rest / 2 + r_.V1MaxDecelDistance + r_.SafeDistance;
-        st.v1Speed = v_[V1SpeedInput] + g * r_.V1Accel * (r_.EventTime - t);
+        st.v1ToGo = speed1_ * rest + g * r_.V1Accel * rest * rest / 2 + r_.V1MaxDecelDistance + r_.SafeDistance;
+        st.v1Speed = speed1_ + g * r_.V1Accel * (r_.EventTime - t);
     } else {
         st.v1ToGo = r_.V1FinalSpeed * t + g * r_.V1MaxDecel * t * t / 2 + r_.SafeDistance;
         st.v1Speed = r_.V1BrakeStartSpeed - g * r_.V1MaxDecel * (r_.SpeedMatchTime - t);
@@ -28,7 +31,7 @@ BandState FollowingGraphProvider::stateAt(double t, bool reaction) const {
 
 LateralOffsets FollowingGraphProvider::lateralAt(double d) const {
     LateralOffsets o;
-    const double Ra = r_.ArcRadius, M = v_[MinLateralInput], Xt = r_.TurnDistX, Xl = r_.LaneChangeDistX;
+    const double Ra = r_.ArcRadius, M = lateral_, Xt = r_.TurnDistX, Xl = r_.LaneChangeDistX;
     o.turn = d > Xt ? std::optional<double>(0) : ArcOffset(Ra, Xt - d);
     if (d > Xl) {
         o.lane = 0;
@@ -76,9 +79,9 @@ BandTexts FollowingGraphProvider::fixedValues(const Settings& s) const {
     v[4] = BandPanelLength(r_.TurnDistX, s);
     v[2] = BandPanelNumber(r_.LaneChangeArcTime, s);
     v[5] = BandPanelLength(r_.LaneChangeDistX, s);
-    v[19] = BandPanelNumber(v_[V1MaxDecelInput], s);
+    v[19] = BandPanelNumber(maxDecel_, s);
     v[6] = BandPanelLength(r_.EventMaxDistance, s);
-    v[10] = BandPanelLength(v_[MinLateralInput], s);
+    v[10] = BandPanelLength(lateral_, s);
     v[14] = BandPanelSpeed(r_.V1BrakeStartSpeed, s);
     v[18] = BandPanelSpeed(r_.V2FinalSpeed, s);
     return v;

@@ -10,13 +10,13 @@ namespace molvane::caf {
 
 class FollowingGraphProvider : public BandGraphProvider {
 public:
-    FollowingGraphProvider(const FollowingValues& values, const FollowingResults& results, const Settings& s);
+    FollowingGraphProvider(const FollowingCase& c, const FollowingMotion& motion, const Settings& s);
 
     double duration() const override { return r_.EventTime; }
     double phaseSplit() const override { return r_.SpeedMatchTime; }
     double maxDistance() const override { return r_.EventMaxDistance; }
     double axisSpeed() const override { return axis_; }
-    double lateral() const override { return v_[MinLateralInput]; }
+    double lateral() const override { return lateral_; }
     double readoutSpeed() const override { return r_.V1BrakeStartSpeed; }
     BandState stateAt(double t, bool reaction) const override;
     LateralOffsets lateralAt(double d) const override;
@@ -27,8 +27,8 @@ public:
     std::array<QString, 6> letters() const override;
 
 private:
-    FollowingValues v_;
-    FollowingResults r_;
+    FollowingMotion r_;
+    double speed1_ = 0, lateral_ = 0, maxDecel_ = 0;
     double g_ = 32.2, axis_ = 0;
 };
 

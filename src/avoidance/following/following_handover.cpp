@@ -37,13 +37,13 @@ bool Hand(const char* receiverTag, const char* file, bool ProgramContext::*flag,
 
 }  // namespace
 
-std::vector<tdme::EventRecord> V1Events(const FollowingValues& v, const FollowingResults& r) {
+std::vector<tdme::EventRecord> V1Events(const FollowingCase& c, const FollowingMotion& r) {
     std::vector<tdme::EventRecord> events;
     const std::nullopt_t none = std::nullopt;
     if (r.ReactionTime > 0) {
         const std::int16_t mode = r.V1Accel > 0 ? 1 : r.V1Accel < 0 ? 2 : 3;
-        events.push_back(Event(mode, {std::abs(r.V1Accel), none, none, 100.0, none, r.ReactionTime, v[V1SpeedInput],
-                                      r.V1BrakeSpeedShown}));
+        events.push_back(Event(
+            mode, {std::abs(r.V1Accel), none, none, 100.0, none, r.ReactionTime, c.speed1.or0(), r.V1BrakeSpeed}));
     }
     events.push_back(
         Event(2, {r.V1MaxDecel, none, none, 100.0, r.V1MaxDecelDistance, none, r.V1BrakeStartSpeed, r.V1FinalSpeed}));
@@ -52,24 +52,24 @@ std::vector<tdme::EventRecord> V1Events(const FollowingValues& v, const Followin
     return events;
 }
 
-tcb::TcbHandOver V2Event(const FollowingValues& v, const FollowingResults& r) {
+tcb::TcbHandOver V2Event(const FollowingCase& c, const FollowingMotion& r) {
     tcb::TcbHandOver h;
     h.factor = r.V2Accel;
     h.distance = r.V2SpeedMatchDistance;
     h.time = r.EventTime;
-    h.initialSpeed = v[V2SpeedInput];
+    h.initialSpeed = c.speed2.or0();
     h.finalSpeed = r.V2FinalSpeed;
     return h;
 }
 
-bool HandOverFollowingV1(const FollowingValues& v, const FollowingResults& r) {
-    const std::vector<tdme::EventRecord> events = V1Events(v, r);
+bool HandOverFollowingV1(const FollowingCase& c, const FollowingMotion& r) {
+    const std::vector<tdme::EventRecord> events = V1Events(c, r);
     return Hand("TD3", V1TransferFile, &ProgramContext::TdcafToTdme,
                 [&events](CaseWriter& w) { tdme::MultipleEventsFile::write(w, events); });
 }
 
-bool HandOverFollowingV2(const FollowingValues& v, const FollowingResults& r) {
-    const tcb::TcbHandOver h = V2Event(v, r);
+bool HandOverFollowingV2(const FollowingCase& c, const FollowingMotion& r) {
+    const tcb::TcbHandOver h = V2Event(c, r);
     return Hand(tcb::ModuleTag, V2TransferFile, &ProgramContext::TdcafToTcb,
                 [&h](CaseWriter& w) { tcb::WriteTcbHandOver(w, h); });
 }

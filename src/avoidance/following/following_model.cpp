@@ -25,58 +25,40 @@ QString BareNumber(double v) { return NumberText(v).trimmed(); }
 
 QString NoSolutionText() { return QStringLiteral("No Solution Possible - Check V1/V2 Final Speeds & Accelerations"); }
 
-FollowingSolution SolveFollowing(const FollowingValues& inputs, const Settings& s) {
-    FollowingSolution sol;
-    FollowingValues& iv = sol.values;
-    iv = inputs;
-    iv[12] = iv[13] = 0;
-    iv[V1LateralInput] = std::abs(iv[V1LateralInput]);
-    iv[V1MaxDecelInput] = std::abs(iv[V1MaxDecelInput]);
-    FollowingResults& r = sol.results;
-    FollowingDisplay& d = sol.display;
+void KeepFactorSizes(FollowingCase& c) {
+    for (Quantity* f : {&c.lateral1, &c.maxDecel1})
+        if (f->given()) *f = std::abs(f->or0());
+}
+
+FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
+    FollowingResult res;
+    FollowingMotion& r = res.motion;
     const double g = s.Gravity;
-    const double V1 = iv[V1SpeedInput], V2 = iv[V2SpeedInput], y = iv[MinLateralInput], Tr = iv[ReactionTimeInput],
-                 Ds = iv[SafeDistanceInput], a1 = iv[V1AccelInput], fl = iv[V1LateralInput], a2 = iv[V2AccelInput],
-                 f = iv[V1MaxDecelInput];
-    const auto fail = [&]() -> FollowingSolution& {
+    const double V1 = c.speed1.or0(), V2 = c.speed2.or0(), y = c.minLateral.or0(), Tr = c.reactionTime.or0(),
+                 Ds = c.safeDistance.or0(), a1 = c.accel1.or0(), fl = std::abs(c.lateral1.or0()), a2 = c.accel2.or0(),
+                 f = std::abs(c.maxDecel1.or0());
+    const auto fail = [&]() -> FollowingResult& {
         r.SpeedMatchTime = 0;
-        d.showError = true;
-        d.commandsEnabled = false;
-        return sol;
-    };
-    const auto len = [&](double v) { return FmtLengthFt(v, s).text; };
-    const auto seconds = [&](double v) { return FmtSeconds(v, s).text; };
-    const auto timeText = [&](double v) {
-        FormatDecimals(v, s);
-        return NumberText(v) + QStringLiteral("  sec");
-    };
-    const auto speedPair = [&](int first, double v, bool darkRedBelowZero) {
-        d.Dataout[size_t(first)] = FmtSpeedPrimary(v, s).text;
-        d.Dataout[size_t(first + 1)] = FmtSpeedSecondary(v, s).text;
-        d.DataoutDarkRed[size_t(first)] = d.DataoutDarkRed[size_t(first + 1)] = darkRedBelowZero && v < 0;
-    };
-    const auto ratePair = [&](int first, double v) {
-        d.Dataout[size_t(first)] = FmtAccelPrimary(v, s).text;
-        d.Dataout[size_t(first + 1)] = FmtAccelSecondary(v, s).text;
+        res.noSolution = true;
+        return res;
     };
 
     // The Output frame.
-    speedPair(1, V1, false);
-    speedPair(3, V2, true);
-    speedPair(9, V1 - V2, false);
-    d.Dataout[13] = seconds(Tr);
-    d.Dataout[14] = len(Ds);
-    ratePair(15, a1);
-    ratePair(17, fl);
-    ratePair(19, a2);
-    ratePair(21, f);
+    res.speed1 = V1;
+    res.speed2 = V2;
+    res.closure = V1 - V2;
+    res.reactionTime = Tr;
+    res.safeDistance = Ds;
+    res.accel1 = a1;
+    res.lateral1 = fl;
+    res.accel2 = a2;
+    res.maxDecel1 = f;
 
-    // Panel captions.
+    // Panel titles.
     const QString L = FmtLengthFt(y, s).text.trimmed();
     const QString F = BareNumber(fl);
-    d.TurnFrameCaption = QStringLiteral("Turn: (V1(I) - ") + L + QStringLiteral(" @ ") + F + QStringLiteral(")");
-    d.LaneChangeFrameCaption =
-        QStringLiteral("Lane Cng: (V1(I) - ") + L + QStringLiteral(" @ ") + F + QStringLiteral(")");
+    res.turnTitle = QStringLiteral("Turn: (V1(I) - ") + L + QStringLiteral(" @ ") + F + QStringLiteral(")");
+    res.laneChangeTitle = QStringLiteral("Lane Cng: (V1(I) - ") + L + QStringLiteral(" @ ") + F + QStringLiteral(")");
 
     // Stop at the maximum deceleration; a deceleration of 0 has no stop.
     r.V1StopDistance = V1 * V1 / (2 * g * f);
@@ -86,9 +68,7 @@ FollowingSolution SolveFollowing(const FollowingValues& inputs, const Settings& 
 
     // Steering instead of braking, at the lateral factor.
     double turnAngle = 0, laneAngle = 0;
-    double maxLateralTurn = 0, maxLateralLane = 0;
-    const bool steering = fl > 0 && y > 0;
-    if (steering) {
+    if (fl > 0 && y > 0) {
         const double R = V1 * V1 / (g * fl);
         const std::optional<SteeringArcs> arcs = SolveSteeringArcs(y, R, V1);
         const double Rf = V1 * V1 / (g * f);
@@ -105,18 +85,16 @@ FollowingSolution SolveFollowing(const FollowingValues& inputs, const Settings& 
         r.LaneChangeArcTime = arcs->laneChangeArcTime;
         turnAngle = arcs->turnAngle;
         laneAngle = arcs->laneChangeAngle;
-        maxLateralTurn = MaxLateralTurn(r.MaxDecelRadius, Dss);
-        maxLateralLane = MaxLateralLaneChange(r.MaxDecelRadius, Dss);
+        const double maxLateralTurn = MaxLateralTurn(r.MaxDecelRadius, Dss);
+        const double maxLateralLane = MaxLateralLaneChange(r.MaxDecelRadius, Dss);
         if (!AllFinite({r.MaxDecelRadius, maxLateralTurn, maxLateralLane})) return fail();
-        d.Labela[12] = len(maxLateralTurn);
-        d.Labela[13] = len(maxLateralLane);
+        res.maxLateralTurn = maxLateralTurn;
+        res.maxLateralLaneChange = maxLateralLane;
     }
 
-    double fCut = f;
-    FormatDecimals(fCut, s);
     const QString Q = BareNumber(f);
-    d.StopFrameCaption = QStringLiteral("V1(Initial) from Stop Distance (Dss @ ") + Q + QStringLiteral(")");
-    d.Labelsnr2 = d.Labelsar2 = QStringLiteral("Critical Turnaway (") + Q + QStringLiteral(")");
+    res.stopTitle = QStringLiteral("V1(Initial) from Stop Distance (Dss @ ") + Q + QStringLiteral(")");
+    res.turnawayHead = QStringLiteral("Critical Turnaway (") + Q + QStringLiteral(")");
 
     // Critical turnaway: the whole factor f turns the vehicle. A search that cannot
     // meet its tolerance within its bounds leaves its rows empty.
@@ -125,17 +103,17 @@ FollowingSolution SolveFollowing(const FollowingValues& inputs, const Settings& 
         const TurnawayBounds bounds{0, 500, 1e-6, SearchPasses};
         const TurnawayResult turn = CriticalTurnawaySpeed(y, f, RadiusRule{f, 1}, g, Steering::Turn, bounds);
         const TurnawayResult lane = CriticalTurnawaySpeed(y, f, RadiusRule{f, 1}, g, Steering::LaneChange, bounds);
-        sol.turnawayFound = turn.found;
-        sol.laneTurnawayFound = lane.found;
-        sol.TurnawaySpeed = turn.speed;
-        sol.LaneTurnawaySpeed = lane.speed;
+        res.turnawayFound = turn.found;
+        res.laneTurnawayFound = lane.found;
+        res.TurnawaySpeed = turn.speed;
+        res.LaneTurnawaySpeed = lane.speed;
         dT = turn.speed * turn.speed / (2 * g * f);
         dL = lane.speed * lane.speed / (2 * g * f);
         tT = std::sqrt(dT / (g * f / 2));
         tL = std::sqrt(dL / (g * f / 2));
         if (!AllFinite({dT, dL, tT, tL})) return fail();
     } else {
-        sol.turnawayFound = sol.laneTurnawayFound = true;  // the rows show zeros
+        res.turnawayFound = res.laneTurnawayFound = true;  // the rows show zeros
     }
 
     // The speed match: the braking time t at which V1 has slowed to V2's speed.
@@ -191,66 +169,52 @@ FollowingSolution SolveFollowing(const FollowingValues& inputs, const Settings& 
             {r.V2FinalSpeed, r.V1FinalSpeed, r.V2SpeedMatchDistance, r.V1SpeedMatchDistance, r.EventMaxDistance}))
         return fail();
 
-    // Display.
-    auto& a = d.Labela;
-    a[1] = len(r.V2SpeedMatchDistance);
-    a[0] = len(r.V1SpeedMatchDistance);
-    speedPair(7, r.V2FinalSpeed, true);
-    if (Ds > 0) {
-        d.Labelsnr0 = QStringLiteral("V1 Dist@SpdM:");
-        d.Labelsnr0Tip = QStringLiteral("V1 Distance to Speed Match from Time Zero");
-        d.Labelsnr12 = QStringLiteral("V2 Dist@SpdM:");
-        d.Labelsnr12Tip = QStringLiteral("V2 Distance to Speed Match from Time Zero");
-    } else {
-        d.Labelsnr0 = QStringLiteral("V1 Dist@Contact:");
-        d.Labelsnr0Tip = QStringLiteral("V1 Distance to Contact fromm Time Zero");
-        d.Labelsnr12 = QStringLiteral("V2 Dist@Contact:");
-        d.Labelsnr12Tip = QStringLiteral("V2 Distance to Contact from Time Zero");
+    // The panels.
+    res.distance2AtMatch = r.V2SpeedMatchDistance;
+    res.distance1AtMatch = r.V1SpeedMatchDistance;
+    res.speed2Final = r.V2FinalSpeed;
+    res.matchHeads = true;
+    res.safeDistanceHeads = Ds > 0;
+    res.eventTime = r.EventTime;
+    res.stopDistance = Dss;
+    res.stopTime = r.V1StopTime;
+    const auto steering = [](SteeringRows& rows, double distX, double hyp, double angle, double radius, double arc,
+                             double time) {
+        rows.distanceX = distX;
+        rows.hypotenuse = hyp;
+        rows.angle = angle;
+        rows.radius = radius;
+        rows.distance = arc;
+        rows.time = time;
+    };
+    steering(res.turn, r.TurnDistX, r.TurnHypotenuse, turnAngle, r.ArcRadius, r.TurnArcLength, r.TurnArcTime);
+    steering(res.laneChange, r.LaneChangeDistX, r.LaneChangeHypotenuse, laneAngle, r.ArcRadius, r.LaneChangeArcLength,
+             r.LaneChangeArcTime);
+    if (res.turnawayFound) {
+        res.turn.turnawayDistance = dT;
+        res.turn.turnawayTime = tT;
+        res.turn.turnawaySpeed = res.TurnawaySpeed;
     }
-    d.Labelsnr11 = QStringLiteral("V2 Acc (") + QChar(0x00B1) + QStringLiteral(") Time:");
-    a[2] = timeText(r.EventTime);
-    a[3] = len(Dss);
-    a[4] = timeText(r.V1StopTime);
-    a[21] = len(r.TurnDistX);
-    a[22] = len(r.TurnHypotenuse);
-    a[23] = FmtDegrees(turnAngle, s).text;
-    a[24] = len(r.ArcRadius);
-    a[25] = len(r.TurnArcLength);
-    a[26] = seconds(r.TurnArcTime);
-    a[31] = len(r.LaneChangeDistX);
-    a[32] = len(r.LaneChangeHypotenuse);
-    a[33] = FmtDegrees(laneAngle, s).text;
-    a[34] = len(r.ArcRadius);
-    a[35] = len(r.LaneChangeArcLength);
-    a[36] = seconds(r.LaneChangeArcTime);
-    if (sol.turnawayFound) {
-        a[27] = len(dT);
-        a[28] = seconds(tT);
-        a[29] = FmtSpeedPrimary(sol.TurnawaySpeed, s).text;
-        a[30] = FmtSpeedSecondary(sol.TurnawaySpeed, s).text;
+    if (res.laneTurnawayFound) {
+        res.laneChange.turnawayDistance = dL;
+        res.laneChange.turnawayTime = tL;
+        res.laneChange.turnawaySpeed = res.LaneTurnawaySpeed;
     }
-    if (sol.laneTurnawayFound) {
-        a[37] = len(dL);
-        a[38] = seconds(tL);
-        a[39] = FmtSpeedPrimary(sol.LaneTurnawaySpeed, s).text;
-        a[40] = FmtSpeedSecondary(sol.LaneTurnawaySpeed, s).text;
-    }
-    a[5] = len(r.V1MaxDecelDistance);
-    a[6] = timeText(t);
-    a[10] = len(r.EventMaxDistance);
-    a[11] = timeText(r.EventTime);
-    a[9] = NumberText(fCut);
-    a[7] = FmtSpeedPrimary(r.V1BrakeSpeedShown, s).text;
-    a[8] = FmtSpeedPrimary(r.V2BrakeStartSpeed, s).text;
-    speedPair(5, r.V1FinalSpeed, false);
-    speedPair(11, V1b - (V2 + Tr * a2 * g), false);
-    d.commandsEnabled = true;
-    d.LabelaDarkRed[10] = d.LabelaDarkRed[11] = r.V2FinalSpeed < 0;
+    res.maxDecelDistance = r.V1MaxDecelDistance;
+    res.maxDecelTime = t;
+    res.eventMaxDistance = r.EventMaxDistance;
+    res.eventMaxTime = r.EventTime;
+    res.maxDecel = f;
+    res.speed1AtMaxDecel = r.V1BrakeSpeedShown;
+    res.speed2AtMaxDecel = r.V2BrakeStartSpeed;
+    res.speed1Final = r.V1FinalSpeed;
+    res.closureAtMaxDecel = V1b - (V2 + Tr * a2 * g);
 
     // The verdict.
     const bool physical = r.V1FinalSpeed >= 0 && r.V2FinalSpeed >= 0 && V2 <= V1b && r.V2FinalSpeed <= V1b;
     if (!physical) return fail();
-    return sol;
+    res.noSolution = false;
+    return res;
 }
 
 }  // namespace molvane::caf

@@ -4,19 +4,19 @@
 // V2's. The solver finds the stop distance, the turn and lane-change geometry that
 // would avoid V2 instead, the largest lateral offsets within the stop distance, the
 // critical turnaway speeds and the speed match with its distances, speeds and times.
-// No widgets: the window hands in its inputs and shows the texts that come back.
+// Pure: the typed case and settings in, named results out.
 //
 // Internal units: ft, ft/s, s, factors of g.
 
 #include <QtCore/QString>
-#include <array>
 
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 
 namespace molvane::caf {
 
-// The inputs by index, as the window's input labels.
+// The window's inputs Label(0..11).
 enum Input : int {
     TimeIntervalInput = 0,
     V1SpeedInput = 1,
@@ -32,11 +32,24 @@ enum Input : int {
     V1MaxDecelInput = 11,
 };
 inline constexpr int LastInput = 11;
-// Indices 0 to 13; 12 and 13 belong to no input and stay 0.
-using FollowingValues = std::array<double, 14>;
 
-// What a solving run keeps for the tables, the graph and the hand-overs.
-struct FollowingResults {
+// What the user types, in internal units; a blank input reads as 0.
+struct FollowingCase {
+    Quantity timeInterval;  // the tables' interval, s
+    Quantity speed1, speed2;
+    Quantity rsavt;       // the visual threshold, rad/s
+    Quantity dimension2;  // V2's height or width
+    Quantity minLateral, reactionTime, safeDistance;
+    Quantity accel1, lateral1, accel2, maxDecel1;  // factors of g
+};
+
+// The lateral factor and the maximum deceleration are kept by their size: a factor
+// typed negative is kept positive (the window applies it before each solve).
+void KeepFactorSizes(FollowingCase& c);
+
+// What a solving run keeps for the tables, the graph and the hand-overs; values a
+// failed run did not reach are 0.
+struct FollowingMotion {
     double ReactionTime = 0, SafeDistance = 0, V1Accel = 0, V2Accel = 0, V1MaxDecel = 0, V2Speed = 0;
     double V1BrakeSpeed = 0;       // V1 when the maximum deceleration begins
     double V1BrakeStartSpeed = 0;  // the same, read by the tables and the hand-over
@@ -52,36 +65,49 @@ struct FollowingResults {
     double MaxDecelRadius = 0;
 };
 
-// The texts a run shows; empty where the run did not reach.
-struct FollowingDisplay {
-    std::array<QString, 23> Dataout;  // 1..22
-    std::array<bool, 23> DataoutDarkRed{};
-    std::array<QString, 41> Labela;  // 0..40
-    std::array<bool, 41> LabelaDarkRed{};
-    QString Labelsnr0, Labelsnr0Tip, Labelsnr11, Labelsnr12, Labelsnr12Tip;
-    QString Labelsnr2, Labelsar2;  // the critical-turnaway heads
-    QString TurnFrameCaption, LaneChangeFrameCaption, StopFrameCaption;
-    bool showError = false;        // the "Error" panel
-    bool commandsEnabled = false;  // "Animation" and "Tables"
+// A steering panel ("Turn", "Lane Cng"): the combined arcs, then the critical
+// turnaway (blank when its search did not meet its tolerance).
+struct SteeringRows {
+    Quantity distanceX, hypotenuse, angle, radius, distance, time;
+    Quantity turnawayDistance, turnawayTime, turnawaySpeed;
 };
 
-struct FollowingSolution {
-    FollowingValues values{};  // the inputs as the solver read them (factors 9, 11 made positive)
-    FollowingResults results;  // values a failed run did not reach are 0
-    FollowingDisplay display;
+struct FollowingResult {
+    // The window shows whatever the run formed and leaves the rest blank.
+    SolveStatus status = SolveStatus::Solved;
+
+    // The output column (formed before anything can fail, but the final speeds and
+    // the closure at the maximum deceleration, which come with the speed match).
+    Quantity speed1, speed2, closure, speed1Final, speed2Final, closureAtMaxDecel;
+    Quantity reactionTime, safeDistance, accel1, lateral1, accel2, maxDecel1;
+    // The speed-match panels.
+    Quantity distance1AtMatch, distance2AtMatch, eventTime, stopDistance, stopTime, maxDecel;
+    Quantity maxDecelDistance, maxDecelTime, speed1AtMaxDecel, speed2AtMaxDecel, eventMaxDistance, eventMaxTime;
+    // "From Stop Distance (Dss)": formed only when the vehicle can steer (a lateral
+    // factor and distance).
+    Quantity maxLateralTurn, maxLateralLaneChange;
+    SteeringRows turn, laneChange;
+
+    // The panels' titles and heads; an empty one was not reached (the window keeps
+    // what it showed).
+    QString turnTitle, laneChangeTitle, stopTitle, turnawayHead;
+    bool matchHeads = false;         // the speed-match heads were reached
+    bool safeDistanceHeads = false;  // ... for a safe distance ("V1 Dist@SpdM:")
+
+    bool noSolution = true;  // the "Error" panel; "Animation" and "Tables" need false
+    FollowingMotion motion;
     // The critical turnaway searches met their tolerance (turn, lane change).
     bool turnawayFound = false, laneTurnawayFound = false;
     double TurnawaySpeed = 0, LaneTurnawaySpeed = 0;
-    bool solved() const { return !display.showError; }
+    bool solved() const { return !noSolution; }
 };
 
 // The bound on the passes of each search of the solver.
 inline constexpr int SearchPasses = 100;
 
-// The whole run on the inputs in internal units (blank inputs 0).
-FollowingSolution SolveFollowing(const FollowingValues& inputs, const Settings& s);
+FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s);
 
-// The captions the error panel shows.
+// The text the error panel shows.
 QString NoSolutionText();
 
 }  // namespace molvane::caf

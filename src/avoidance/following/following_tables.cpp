@@ -61,10 +61,10 @@ QString TablePageCaption(int page, int pageCount) {
     return QStringLiteral("Page ") + NumberText(page + 1) + QStringLiteral(" of ") + NumberText(pageCount);
 }
 
-TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& r, TableMode mode, const Settings& s) {
+TimeTable BuildTimeTable(const FollowingCase& c, const FollowingMotion& r, TableMode mode, const Settings& s) {
     TimeTable table;
     const double g = s.Gravity;
-    double interval = values[TimeIntervalInput];
+    double interval = c.timeInterval.or0();
     double T = r.SpeedMatchTime;
     table.maximumText = ShortCut(T, s);
     table.intervalText = ShortCut(interval, s);
@@ -133,8 +133,8 @@ TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& 
         table.listingHeads << QStringLiteral("Angle(rads)") << QStringLiteral("Rate Change");
     table.listingHeads << withUnit("V1-Dist(", lengthLabel) << withUnit("V2-Dist(", lengthLabel);
 
-    const double v1i = values[V1SpeedInput], y = values[MinLateralInput], W = values[V2DimensionInput],
-                 alat = values[V1LateralInput];
+    const double v1i = c.speed1.or0(), y = c.minLateral.or0(), W = c.dimension2.or0(),
+                 alat = std::abs(c.lateral1.or0());
     const double tr = r.ReactionTime, a1r = r.V1Accel, a2 = r.V2Accel, dmax = r.V1MaxDecel, v2i = r.V2Speed;
     const double v1r = r.V1BrakeStartSpeed, v2r = r.V2BrakeStartSpeed, vf = r.V2FinalSpeed;
     const auto speed = [&](double v) { return FmtSpeedPrimary(v, s).display; };
@@ -182,7 +182,7 @@ TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& 
             if (rate && std::isfinite(*rate)) {
                 double shownRate = *rate;
                 modeB = listB = FormatDecimals(shownRate, s);
-                colourB = shownRate >= values[RsavtInput] ? CellColour::DarkRed : CellColour::Green;
+                colourB = shownRate >= c.rsavt.or0() ? CellColour::DarkRed : CellColour::Green;
             }
         }
         const double d1Shown = length(d1), d2Shown = length(d2);

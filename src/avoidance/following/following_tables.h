@@ -49,8 +49,8 @@ struct TimeTable {
     int pageCount() const { return int((rows.size() + TableRowsPerPage - 1) / TableRowsPerPage); }
 };
 
-// The table of the solved case. `values` are the window's inputs (the interval at 0).
-TimeTable BuildTimeTable(const FollowingValues& values, const FollowingResults& r, TableMode mode, const Settings& s);
+// The table of the solved case at the case's interval.
+TimeTable BuildTimeTable(const FollowingCase& c, const FollowingMotion& r, TableMode mode, const Settings& s);
 
 // The five output files of a table: "TDcaFO.out" (every column) and for each vehicle
 // its positions, "TDcaF1C.csv"/"TDcaF1S.asc" and "TDcaF2C.csv"/"TDcaF2S.asc".

@@ -15,7 +15,10 @@
 #include "avoidance/following/following_handover.h"
 #include "core/case_file.h"
 #include "core/module_registry.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "core/table_output.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -32,62 +35,178 @@ namespace molvane::caf {
 
 namespace {
 
+// The window's panels: Frame(i), and the two speed-match panels Frame1(i).
+enum Panel {
+    TimePanel = 0,
+    InputPanel,
+    OutputPanel,
+    ResultPanels,
+    TurnPanel,
+    LaneChangePanel,
+    CommandPanel,
+    TablePanel = 8
+};
+enum MatchPanel { SpeedMatchPanel = 7, MaxDecelPanel = 8 };
+enum Command {
+    AnimationCommand = 0,
+    OpenCommand,
+    SaveCommand,
+    TablesCommand,
+    ReturnCommand,
+    PreviousPageCommand,
+    NextPageCommand,
+    ExecuteCommand,
+    CancelCommand,
+    V1HandOverCommand,
+    V2HandOverCommand
+};
+// Option1: the two columns the table shows by mode.
+enum TableOption { FClearOption = 0, VisualOption = 1 };
+// TDA0: the time table's range line.
+enum RangeText { RangeHead = 0, MinimumHead, MinimumText, MaximumHead, MaximumText, IntervalHead, IntervalText };
+// Labelsnr: the captions of the speed-match rows whose words follow the case.
+enum RowCaption { V1DistanceCaption = 0, EventTimeCaption = 11, V2DistanceCaption = 12 };
+// LabelX: the reaction time's caption.
+constexpr int ReactionTimeCaption = 0;
+// Labela: the speed-match rows, the lateral distances and the rows of each steering
+// panel from its first.
+enum ResultRow {
+    V1DistanceRow = 0,
+    V2DistanceRow,
+    EventTimeRow,
+    StopDistanceRow,
+    StopTimeRow,
+    MaxDecelDistanceRow,
+    MaxDecelTimeRow,
+    V1AtMaxDecelRow,
+    V2AtMaxDecelRow,
+    MaxDecelRow,
+    EventMaxDistanceRow,
+    EventMaxTimeRow,
+    MaxLateralTurnRow,
+    MaxLateralLaneChangeRow,
+    TurnRows = 21,
+    LaneChangeRows = 31
+};
+
+// A time in the shown decimals with "sec" (" 1.952  sec").
+QString SecondsText(double v, const Settings& s) {
+    FormatDecimals(v, s);
+    return NumberText(v) + QStringLiteral("  sec");
+}
+// A factor cut to the shown decimals (" .7").
+QString CutFactor(double v, const Settings& s) {
+    FormatDecimals(v, s);
+    return NumberText(v);
+}
+
 struct InputRowText {
-    int index;
+    Input index;
+    Quantity FollowingCase::*field;
     const char *caption, *tip, *valueTip;
     InputUnit unit;
 };
-// Inputs 1 to 11 top to bottom; the caption control of input 6 is LabelX(0).
+// Inputs 1 to 11 top to bottom; the caption control of the reaction time is
+// LabelX(ReactionTimeCaption).
 const InputRowText InputRows[] = {
-    {1, "V1 Speed (I) ", "Following Vehicle Speed at Start of Deceleration",
+    {V1SpeedInput, &FollowingCase::speed1, "V1 Speed (I) ", "Following Vehicle Speed at Start of Deceleration",
      "Following Vehicle Speed at Start of Deceleration", InputUnit::Speed},
-    {2, "V2 Speed (I)", "Leading Vehicle Speed at Start of V1 Deceleration",
+    {V2SpeedInput, &FollowingCase::speed2, "V2 Speed (I)", "Leading Vehicle Speed at Start of V1 Deceleration",
      "Leading Vehicle Speed at Start of V1 Deceleration", InputUnit::Speed},
-    {3, "RSAVT (Rads/Sec)", "Relative Subtended Angular Velocity Threshold in Radians per Second", "", InputUnit::None},
-    {4, "V2 Dimension", "Required - Height or Width Cue for Subtended Angular Rate Change Computation", "",
-     InputUnit::Length},
-    {5, "Min. Lat. Dist.", "Required - Minimum Lateral Distance to Avoid Collision", "", InputUnit::Length},
-    {6, "Reaction Time", "Reaction Time (Tr) before V1 Decelerates at Maximum", "Reaction Time before V1 Decelerates",
+    {RsavtInput, &FollowingCase::rsavt, "RSAVT (Rads/Sec)",
+     "Relative Subtended Angular Velocity Threshold in Radians per Second", "", InputUnit::None},
+    {V2DimensionInput, &FollowingCase::dimension2, "V2 Dimension",
+     "Required - Height or Width Cue for Subtended Angular Rate Change Computation", "", InputUnit::Length},
+    {MinLateralInput, &FollowingCase::minLateral, "Min. Lat. Dist.",
+     "Required - Minimum Lateral Distance to Avoid Collision", "", InputUnit::Length},
+    {ReactionTimeInput, &FollowingCase::reactionTime, "Reaction Time",
+     "Reaction Time (Tr) before V1 Decelerates at Maximum", "Reaction Time before V1 Decelerates", InputUnit::None},
+    {SafeDistanceInput, &FollowingCase::safeDistance, "Safe Distance",
+     "Final Separation Distance (Ds) between Vehicles at Speed Match", "", InputUnit::Length},
+    {V1AccelInput, &FollowingCase::accel1, "V1 Acceleration",
+     "Acceleration Factor (X-axis) Negative value if V2 Decelerating (+/-)", "", InputUnit::None},
+    {V1LateralInput, &FollowingCase::lateral1, "V1 Lat Acceleration", "Lateral (Y-axis) Acceleration Factor - Required",
+     "", InputUnit::None},
+    {V2AccelInput, &FollowingCase::accel2, "V2 Acceleration",
+     "Acceleration Factor (X-axis) Negative value if V2 Decelerating (+/-)", "", InputUnit::None},
+    {V1MaxDecelInput, &FollowingCase::maxDecel1, "V1 Max Decel (g)", "Maximum Available Deceleration (g)", "",
      InputUnit::None},
-    {7, "Safe Distance", "Final Separation Distance (Ds) between Vehicles at Speed Match", "", InputUnit::Length},
-    {8, "V1 Acceleration", "Acceleration Factor (X-axis) Negative value if V2 Decelerating (+/-)", "", InputUnit::None},
-    {9, "V1 Lat Acceleration", "Lateral (Y-axis) Acceleration Factor - Required", "", InputUnit::None},
-    {10, "V2 Acceleration", "Acceleration Factor (X-axis) Negative value if V2 Decelerating (+/-)", "",
-     InputUnit::None},
-    {11, "V1 Max Decel (g)", "Maximum Available Deceleration (g)", "", InputUnit::None},
 };
 
-InputUnit UnitOf(int n) {
-    if (n == V1SpeedInput || n == V2SpeedInput) return InputUnit::Speed;
-    if (n == V2DimensionInput || n == MinLateralInput || n == SafeDistanceInput) return InputUnit::Length;
-    return InputUnit::None;
-}
+using R = FollowingResult;
+// The Output frame, Dataout 1 to 22 top to bottom: a speed or rate in the primary
+// unit, then the secondary one; the two single rows show one value.
+enum class Column { Speed, Rate, Seconds, Length };
+const struct {
+    Quantity R::*result;
+    Column column;
+    const char* caption;
+} Outputs[] = {
+    {&R::speed1, Column::Speed, "Speed (V1):"},
+    {&R::speed2, Column::Speed, "Speed (V2):"},
+    {&R::speed1Final, Column::Speed, "Speed (V1 Final):"},
+    {&R::speed2Final, Column::Speed, "Speed (V2 Final):"},
+    {&R::closure, Column::Speed, "Speed (Closure I):"},
+    {&R::closureAtMaxDecel, Column::Speed, "Speed (Closure MD):"},
+    {&R::reactionTime, Column::Seconds, "Reaction Time:"},
+    {&R::safeDistance, Column::Length, "Safe Distance:"},
+    {&R::accel1, Column::Rate, "Rate - V1 (+/-):"},
+    {&R::lateral1, Column::Rate, "Rate - V1 Lateral:"},
+    {&R::accel2, Column::Rate, "Rate - V2 (+/-):"},
+    {&R::maxDecel1, Column::Rate, "Rate - Max Decel:"},
+};
+// The output rows shown dark red while their speed is below 0.
+constexpr int SpeedV2Out = 3, SpeedV2FinalOut = 7;
 
-const char* const OutputCaptions[23] = {"",
-                                        "Speed (V1):",
-                                        "",
-                                        "Speed (V2):",
-                                        "",
-                                        "Speed (V1 Final):",
-                                        "",
-                                        "Speed (V2 Final):",
-                                        "",
-                                        "Speed (Closure I):",
-                                        "",
-                                        "Speed (Closure MD):",
-                                        "",
-                                        "Reaction Time:",
-                                        "Safe Distance:",
-                                        "Rate - V1 (+/-):",
-                                        "",
-                                        "Rate - V1 Lateral:",
-                                        "",
-                                        "Rate - V2 (+/-):",
-                                        "",
-                                        "Rate - Max Decel:",
-                                        ""};
+// The speed-match panels' rows: the result, its format, the row's caption control
+// (Labelsnr) and caption.
+const struct {
+    ResultRow row;
+    Quantity R::*result;
+    ShowFormat format;
+    int caption;
+    const char* text;
+} MatchRows[] = {
+    {V1DistanceRow, &R::distance1AtMatch, shows::Length, V1DistanceCaption, "V1 Dist@Contact:"},
+    {V2DistanceRow, &R::distance2AtMatch, shows::Length, V2DistanceCaption, "V2 Dist@Contact:"},
+    {EventTimeRow, &R::eventTime, SecondsText, EventTimeCaption, "V2 Acc Time:"},
+    {StopDistanceRow, &R::stopDistance, shows::Length, 15, "V1 - Dss:"},
+    {StopTimeRow, &R::stopTime, SecondsText, 13, "V1 - Tss:"},
+    {MaxDecelRow, &R::maxDecel, CutFactor, 19, "V1 Maximum f:"},
+    {MaxDecelDistanceRow, &R::maxDecelDistance, shows::Length, 14, "V1 Max Dec Dist.:"},
+    {MaxDecelTimeRow, &R::maxDecelTime, SecondsText, 16, "V1 Max Dec Time:"},
+    {V1AtMaxDecelRow, &R::speed1AtMaxDecel, shows::SpeedPrimary, 17, "V1 @ V1 MaxD:"},
+    {V2AtMaxDecelRow, &R::speed2AtMaxDecel, shows::SpeedPrimary, 18, "V2 @ V1 MaxD:"},
+    {EventMaxDistanceRow, &R::eventMaxDistance, shows::Length, 20, "Event Max Dist:"},
+    {EventMaxTimeRow, &R::eventMaxTime, SecondsText, 21, "Event Max Time:"},
+};
+// The first six rows stand in the speed-match panel, the rest in the maximum
+// deceleration panel.
+constexpr size_t SpeedMatchRowCount = 6;
+
+// A steering panel's rows top to bottom; the critical turnaway's head stands before
+// its first row.
+const struct {
+    Quantity SteeringRows::*result;
+    ShowFormat format;
+    const char* caption;
+} SteeringRowTexts[] = {
+    {&SteeringRows::distanceX, shows::Length, "Distance(X):"},
+    {&SteeringRows::hypotenuse, shows::Length, "Hypotenuse:"},
+    {&SteeringRows::angle, shows::Degrees, "Angle:"},
+    {&SteeringRows::radius, shows::Length, "Radius:"},
+    {&SteeringRows::distance, shows::Length, "Distance:"},
+    {&SteeringRows::time, shows::Seconds, "Time:"},
+    {&SteeringRows::turnawayDistance, shows::Length, "Distance(X):"},
+    {&SteeringRows::turnawayTime, shows::Seconds, "Time:"},
+    {&SteeringRows::turnawaySpeed, shows::SpeedPrimary, "Speed:"},
+    {&SteeringRows::turnawaySpeed, shows::SpeedSecondary, "Speed:"},
+};
+constexpr size_t TurnawayFirstRow = 6;
 
 const QColor DarkRed(192, 0, 0);
+// The standard colour the table's green cells take.
+constexpr size_t StandardGreen = 2;
 
 void SetInk(QLabel* l, const std::optional<QColor>& ink) {
     if (!l) return;
@@ -97,6 +216,11 @@ void SetInk(QLabel* l, const std::optional<QColor>& ink) {
     else
         p = l->parentWidget() ? l->parentWidget()->palette() : QApplication::palette();
     l->setPalette(p);
+}
+
+// Dark red while `speed` is a speed below 0.
+std::optional<QColor> BackwardInk(const Quantity& speed) {
+    return speed.given() && speed.or0() < 0 ? std::optional<QColor>(DarkRed) : std::nullopt;
 }
 
 }  // namespace
@@ -113,11 +237,11 @@ void frmTDcaF::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // Inputs.
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Collision Avoidance - Follow"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Follow"), this)));
     for (const InputRowText& r : InputRows) {
-        const InputRow row = addInput(in, {r.index, r.unit, &InputValues[size_t(r.index)]},
-                                      QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
-        LabelX.add(r.index == 6 ? 0 : r.index, row.caption);
+        const InputRow row = addInput(in, {r.index, r.unit, &(Case.*r.field)}, QString::fromLatin1(r.caption),
+                                      QString::fromLatin1(r.tip));
+        LabelX.add(r.index == ReactionTimeInput ? ReactionTimeCaption : int(r.index), row.caption);
         if (*r.valueTip) row.value->setToolTip(QString::fromLatin1(r.valueTip));
         if (r.index == ReactionTimeInput) row.unit->setText(QStringLiteral("sec"));
         if (r.index == RsavtInput) row.unit->setText(QStringLiteral("rad/s"));
@@ -130,74 +254,84 @@ void frmTDcaF::build() {
             setDragFactorOption(pick, r.index);
         }
     }
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
     // The table request.
-    GridBuilder tf(Frame.add(0, new QGroupBox(QStringLiteral("Time"), this)));
-    addInput(tf, {TimeIntervalInput, InputUnit::None, &InputValues[0]}, QStringLiteral("Time Interval"))
+    GridBuilder tf(Frame.add(TimePanel, new QGroupBox(QStringLiteral("Time"), this)));
+    addInput(tf, {TimeIntervalInput, InputUnit::None, &Case.timeInterval}, QStringLiteral("Time Interval"))
         .unit->setText(QStringLiteral("seconds"));
-    tf.options(Option1, {{1, QStringLiteral("Visual")}, {0, QStringLiteral("f/Clear")}});
-    Option1(1)->setToolTip(QStringLiteral("Subtended Angle Rate Change in Radians/Second"));
-    Option1(0)->setToolTip(
-        QStringLiteral("f Required to Match Speeds at Contact / T/D to Decelerate at Maximum to "
-                       "Match Speeds at Contact"));
-    Option1(0)->setChecked(true);
+    tf.options(Option1, {{VisualOption, QStringLiteral("Visual")}, {FClearOption, QStringLiteral("f/Clear")}});
+    Option1(VisualOption)->setToolTip(QStringLiteral("Subtended Angle Rate Change in Radians/Second"));
+    Option1(FClearOption)
+        ->setToolTip(QStringLiteral("f Required to Match Speeds at Contact / T/D to Decelerate at Maximum to "
+                                    "Match Speeds at Contact"));
+    Option1(FClearOption)->setChecked(true);
     Check1 = new QCheckBox(QStringLiteral(" Send data to Document"));
     tf.span(Check1);
-    tf.button(Command, 7, QStringLiteral("Execute"));
-    tf.button(Command, 8, QStringLiteral("Cancel"));
-    left->addWidget(Frame(0));
-    Frame(0)->hide();
+    tf.button(Command, ExecuteCommand, QStringLiteral("Execute"));
+    tf.button(Command, CancelCommand, QStringLiteral("Cancel"));
+    left->addWidget(Frame(TimePanel));
+    Frame(TimePanel)->hide();
 
     // Output.
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    for (int i = 1; i <= 22; ++i) out.output(Dataout, i, QString::fromLatin1(OutputCaptions[i]));
-    left->addWidget(Frame(2));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
+    int value = 1;
+    for (const auto& o : Outputs) {
+        const QString caption = QString::fromLatin1(o.caption);
+        switch (o.column) {
+            case Column::Speed:
+                addOutput(out, Dataout, value++, &(Result.*o.result), shows::SpeedPrimary, caption);
+                addOutput(out, Dataout, value++, &(Result.*o.result), shows::SpeedSecondary);
+                break;
+            case Column::Rate:
+                addOutput(out, Dataout, value++, &(Result.*o.result), shows::AccelPrimary, caption);
+                addOutput(out, Dataout, value++, &(Result.*o.result), shows::AccelSecondary);
+                break;
+            case Column::Seconds:
+                addOutput(out, Dataout, value++, &(Result.*o.result), shows::Seconds, caption);
+                break;
+            case Column::Length:
+                addOutput(out, Dataout, value++, &(Result.*o.result), shows::Length, caption);
+                break;
+        }
+    }
+    left->addWidget(Frame(OutputPanel));
 
     // Result panels.
-    auto* results = Frame.add(3, new QGroupBox(this));
+    auto* results = Frame.add(ResultPanels, new QGroupBox(this));
     auto* rl = new QVBoxLayout(results);
     {
-        GridBuilder a(Frame1.add(7, new QGroupBox(results)));
-        const auto row = [&](GridBuilder& g, int value, int captionIndex, const char* text) {
-            g.output(Labela, value, QString::fromLatin1(text));
+        GridBuilder match(Frame1.add(SpeedMatchPanel, new QGroupBox(results)));
+        GridBuilder maxDecel(Frame1.add(MaxDecelPanel, new QGroupBox(results)));
+        for (size_t k = 0; k < std::size(MatchRows); ++k) {
+            const auto& m = MatchRows[k];
+            GridBuilder& g = k < SpeedMatchRowCount ? match : maxDecel;
+            addOutput(g, Labela, m.row, &(Result.*m.result), m.format, QString::fromLatin1(m.text));
             if (QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0))
-                if (auto* c = qobject_cast<QLabel*>(item->widget())) Labelsnr.add(captionIndex, c);
-        };
-        row(a, 0, 0, "V1 Dist@Contact:");
-        row(a, 1, 12, "V2 Dist@Contact:");
-        row(a, 2, 11, "V2 Acc Time:");
-        row(a, 3, 15, "V1 - Dss:");
-        row(a, 4, 13, "V1 - Tss:");
-        row(a, 9, 19, "V1 Maximum f:");
-        rl->addWidget(Frame1(7));
-        GridBuilder b(Frame1.add(8, new QGroupBox(results)));
-        row(b, 5, 14, "V1 Max Dec Dist.:");
-        row(b, 6, 16, "V1 Max Dec Time:");
-        row(b, 7, 17, "V1 @ V1 MaxD:");
-        row(b, 8, 18, "V2 @ V1 MaxD:");
-        row(b, 10, 20, "Event Max Dist:");
-        row(b, 11, 21, "Event Max Time:");
-        rl->addWidget(Frame1(8));
+                if (auto* c = qobject_cast<QLabel*>(item->widget())) Labelsnr.add(m.caption, c);
+        }
+        rl->addWidget(Frame1(SpeedMatchPanel));
+        rl->addWidget(Frame1(MaxDecelPanel));
     }
     Frame2 = new QGroupBox(QStringLiteral("From Stop Distance (Dss)"), results);
     {
         GridBuilder s(Frame2);
-        s.output(Labela, 12, QStringLiteral("Maximum Lateral Distance (Turn Only):"));
-        s.output(Labela, 13, QStringLiteral("Maximum Lateral Distance (Lane Change):"));
+        addOutput(s, Labela, MaxLateralTurnRow, &Result.maxLateralTurn, shows::Length,
+                  QStringLiteral("Maximum Lateral Distance (Turn Only):"));
+        addOutput(s, Labela, MaxLateralLaneChangeRow, &Result.maxLateralLaneChange, shows::Length,
+                  QStringLiteral("Maximum Lateral Distance (Lane Change):"));
     }
     rl->addWidget(Frame2);
-    const char* const rows[11] = {"",      "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
-                                  "Time:", "Distance(X):", "Time:",       "Speed:", "Speed:"};
-    for (int f : {4, 5}) {
+    for (const Panel f : {TurnPanel, LaneChangePanel}) {
+        const bool turn = f == TurnPanel;
+        SteeringRows& rows = turn ? Result.turn : Result.laneChange;
         GridBuilder p(Frame.add(f, new QGroupBox(results)));
         p.text(QStringLiteral("Combined Arcs"));
-        for (int i = 1; i <= 10; ++i) {
-            if (i == 7) {
-                QLabel* head = p.text(QString());
-                (f == 4 ? Labelsnr2 : Labelsar2) = head;
-            }
-            p.output(Labela, (f == 4 ? 20 : 30) + i, QString::fromLatin1(rows[i]));
+        for (size_t k = 0; k < std::size(SteeringRowTexts); ++k) {
+            if (k == TurnawayFirstRow) (turn ? Labelsnr2 : Labelsar2) = p.text(QString());
+            const auto& r = SteeringRowTexts[k];
+            addOutput(p, Labela, (turn ? TurnRows : LaneChangeRows) + int(k), &(rows.*r.result), r.format,
+                      QString::fromLatin1(r.caption));
         }
         rl->addWidget(Frame(f));
     }
@@ -214,27 +348,27 @@ void frmTDcaF::build() {
     Frame3->hide();
 
     // Commands.
-    GridBuilder cmd(Frame.add(6, new QGroupBox(this)));
-    cmd.button(Command, 0, QStringLiteral("Animation"));
-    cmd.button(Command, 1, QStringLiteral("Open .CAF File"));
-    cmd.button(Command, 2, QStringLiteral("Save .CAF File"));
-    cmd.button(Command, 3, QStringLiteral("Tables"));
-    cmd.button(Command, 9, QStringLiteral("V1 > TDME"));
-    cmd.button(Command, 10, QStringLiteral("V2 > OMNI"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
+    cmd.button(Command, AnimationCommand, QStringLiteral("Animation"));
+    cmd.button(Command, OpenCommand, QStringLiteral("Open .CAF File"));
+    cmd.button(Command, SaveCommand, QStringLiteral("Save .CAF File"));
+    cmd.button(Command, TablesCommand, QStringLiteral("Tables"));
+    cmd.button(Command, V1HandOverCommand, QStringLiteral("V1 > TDME"));
+    cmd.button(Command, V2HandOverCommand, QStringLiteral("V2 > OMNI"));
     checkNP()->setText(QStringLiteral("N"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(6));
+    right->addWidget(Frame(CommandPanel));
     right->addStretch();
 
     // The time-table page.
-    auto* page8 = Frame.add(8, new QGroupBox(this));
+    auto* page8 = Frame.add(TablePanel, new QGroupBox(this));
     {
         auto* tl = new QVBoxLayout(page8);
         auto* range = new QWidget(page8);
         auto* rg = new QHBoxLayout(range);
         rg->setContentsMargins(0, 0, 0, 0);
-        for (int i = 0; i <= 6; ++i) rg->addWidget(TDA0.add(i, new QLabel(range)));
+        for (int i = RangeHead; i <= IntervalText; ++i) rg->addWidget(TDA0.add(i, new QLabel(range)));
         rg->addStretch();
         tl->addWidget(range);
         TableGrid = new LabelGrid(TableRowsPerPage, TableColumns, page8);
@@ -245,9 +379,9 @@ void frmTDcaF::build() {
         Label48 = new QLabel(buttons);
         bl->addWidget(Label48);
         bl->addStretch();
-        bl->addWidget(Command.add(5, new QPushButton(QStringLiteral("Previous Page"), buttons)));
-        bl->addWidget(Command.add(6, new QPushButton(QStringLiteral("Next Page"), buttons)));
-        bl->addWidget(Command.add(4, new QPushButton(QStringLiteral("Return"), buttons)));
+        bl->addWidget(Command.add(PreviousPageCommand, new QPushButton(QStringLiteral("Previous Page"), buttons)));
+        bl->addWidget(Command.add(NextPageCommand, new QPushButton(QStringLiteral("Next Page"), buttons)));
+        bl->addWidget(Command.add(ReturnCommand, new QPushButton(QStringLiteral("Return"), buttons)));
         tl->addWidget(buttons);
     }
     root->addWidget(page8);
@@ -265,50 +399,43 @@ void frmTDcaF::build() {
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
 }
 
-// ---- Inputs and solver -----------------------------------------------------------------------
+// ---- Solve -------------------------------------------------------------------------------------
 
-void frmTDcaF::inputChanged(int index, const QString& text, double value) {
-    if (index < 0 || index > LastInput) return;
-    double v = text.isEmpty() ? 0 : value;
-    if (UnitOf(index) == InputUnit::Speed) InSpeed(v, ctx().settings);
-    if (UnitOf(index) == InputUnit::Length) InLengthFt(v, ctx().settings);
-    InputValues[size_t(index)] = v;
-    Recompute();
-}
-
-void frmTDcaF::Recompute() { SolveFollowing(); }
-
-void frmTDcaF::SolveFollowing() {
+SolveStatus frmTDcaF::solve() {
     const ProgramContext& c = ctx();
-    solution = caf::SolveFollowing(InputValues, c.settings);
-    // The solver's reading of the factors (their size) is what the window keeps.
-    InputValues = solution.values;
-    const FollowingDisplay& d = solution.display;
-    for (int i : Dataout.indices()) {
-        Dataout(i)->setText(d.Dataout[size_t(i)]);
-        SetInk(Dataout(i), d.DataoutDarkRed[size_t(i)] ? std::optional<QColor>(DarkRed) : std::nullopt);
+    KeepFactorSizes(Case);
+    Result = SolveFollowing(Case, c.settings);
+    // What is not a bound number: the inks, the heads and titles the run reached, the
+    // error panel and the commands that need a solved case.
+    SetInk(Dataout(SpeedV2Out), BackwardInk(Result.speed2));
+    SetInk(Dataout(SpeedV2Out + 1), BackwardInk(Result.speed2));
+    for (int i : {SpeedV2FinalOut, SpeedV2FinalOut + 1}) SetInk(Dataout(i), BackwardInk(Result.speed2Final));
+    for (int i : {EventMaxDistanceRow, EventMaxTimeRow}) SetInk(Labela(i), BackwardInk(Result.speed2Final));
+    if (Result.matchHeads) {
+        const bool safe = Result.safeDistanceHeads;
+        Labelsnr(V1DistanceCaption)
+            ->setText(safe ? QStringLiteral("V1 Dist@SpdM:") : QStringLiteral("V1 Dist@Contact:"));
+        Labelsnr(V1DistanceCaption)
+            ->setToolTip(safe ? QStringLiteral("V1 Distance to Speed Match from Time Zero")
+                              : QStringLiteral("V1 Distance to Contact fromm Time Zero"));
+        Labelsnr(V2DistanceCaption)
+            ->setText(safe ? QStringLiteral("V2 Dist@SpdM:") : QStringLiteral("V2 Dist@Contact:"));
+        Labelsnr(V2DistanceCaption)
+            ->setToolTip(safe ? QStringLiteral("V2 Distance to Speed Match from Time Zero")
+                              : QStringLiteral("V2 Distance to Contact from Time Zero"));
+        Labelsnr(EventTimeCaption)->setText(QStringLiteral("V2 Acc (") + QChar(0x00B1) + QStringLiteral(") Time:"));
     }
-    for (int i : Labela.indices()) {
-        Labela(i)->setText(d.Labela[size_t(i)]);
-        SetInk(Labela(i), d.LabelaDarkRed[size_t(i)] ? std::optional<QColor>(DarkRed) : std::nullopt);
+    if (!Result.stopTitle.isEmpty()) {
+        Labelsnr2->setText(Result.turnawayHead);
+        Labelsar2->setText(Result.turnawayHead);
+        Frame2->setTitle(Result.stopTitle);
     }
-    if (!d.Labelsnr0.isEmpty()) {
-        Labelsnr(0)->setText(d.Labelsnr0);
-        Labelsnr(0)->setToolTip(d.Labelsnr0Tip);
-        Labelsnr(12)->setText(d.Labelsnr12);
-        Labelsnr(12)->setToolTip(d.Labelsnr12Tip);
-        Labelsnr(11)->setText(d.Labelsnr11);
-    }
-    if (!d.Labelsnr2.isEmpty()) {
-        Labelsnr2->setText(d.Labelsnr2);
-        Labelsar2->setText(d.Labelsar2);
-        Frame2->setTitle(d.StopFrameCaption);
-    }
-    Frame(4)->setTitle(d.TurnFrameCaption);
-    Frame(5)->setTitle(d.LaneChangeFrameCaption);
-    Frame3->setVisible(d.showError && !Frame(8)->isVisible() && !graphShown());
-    Command(0)->setEnabled(d.commandsEnabled);
-    Command(3)->setEnabled(d.commandsEnabled);
+    Frame(TurnPanel)->setTitle(Result.turnTitle);
+    Frame(LaneChangePanel)->setTitle(Result.laneChangeTitle);
+    Frame3->setVisible(Result.noSolution && !Frame(TablePanel)->isVisible() && !graphShown());
+    Command(AnimationCommand)->setEnabled(Result.solved());
+    Command(TablesCommand)->setEnabled(Result.solved());
+    return Result.status;
 }
 
 // ---- Views -------------------------------------------------------------------------------------
@@ -316,16 +443,17 @@ void frmTDcaF::SolveFollowing() {
 bool frmTDcaF::graphShown() const { return Picture1 && Picture1->isVisible(); }
 
 void frmTDcaF::ShowInputFrames() {
-    for (int f : {1, 2, 3, 4, 5, 6}) Frame(f)->show();
-    Frame3->setVisible(solution.display.showError);
+    for (int f : {InputPanel, OutputPanel, ResultPanels, TurnPanel, LaneChangePanel, CommandPanel}) Frame(f)->show();
+    Frame3->setVisible(Result.noSolution);
     if (graph_) graph_->stop();
     Picture1->hide();
-    Frame(8)->hide();
+    Frame(TablePanel)->hide();
     for (int k : Option3.indices()) Option3(k)->setChecked(false);
 }
 
 void frmTDcaF::HideInputFrames() {
-    for (int f : {0, 1, 2, 3, 4, 5, 6}) Frame(f)->hide();
+    for (int f : {TimePanel, InputPanel, OutputPanel, ResultPanels, TurnPanel, LaneChangePanel, CommandPanel})
+        Frame(f)->hide();
     Frame3->hide();
     for (int k : Option3.indices()) Option3(k)->setChecked(false);
 }
@@ -334,11 +462,11 @@ void frmTDcaF::CloseGraphView() {
     if (graph_) graph_->stop();
     Picture1->hide();
     ShowInputFrames();
-    Label_Click(1);
-    SolveFollowing();
+    Label_Click(V1SpeedInput);
+    recompute();
 }
 
-KeyWalk frmTDcaF::keyWalk() const { return {1, LastInput, {}}; }
+KeyWalk frmTDcaF::keyWalk() const { return {V1SpeedInput, LastInput, {}}; }
 
 bool frmTDcaF::keysWalk() const { return !graphShown(); }
 
@@ -375,33 +503,35 @@ void frmTDcaF::DrawFollowingGraph() {
     Picture1->raise();
     Picture1->show();
     settleLayout();
-    graph_->start(std::make_shared<FollowingGraphProvider>(InputValues, solution.results, ctx().settings), &CursorMode);
+    graph_->start(std::make_shared<FollowingGraphProvider>(Case, Result.motion, ctx().settings), &CursorMode);
 }
 
 // ---- Tables ------------------------------------------------------------------------------------
 
-TableMode frmTDcaF::tableMode() const { return Option1(0)->isChecked() ? TableMode::FClear : TableMode::Visual; }
+TableMode frmTDcaF::tableMode() const {
+    return Option1(FClearOption)->isChecked() ? TableMode::FClear : TableMode::Visual;
+}
 
 void frmTDcaF::buildTablePage() {
-    for (int f : {1, 2, 3, 4, 5, 6}) Frame(f)->hide();
+    for (int f : {InputPanel, OutputPanel, ResultPanels, TurnPanel, LaneChangePanel, CommandPanel}) Frame(f)->hide();
     Frame3->hide();
     if (TextS) TextS->hide();
-    Frame(8)->show();
+    Frame(TablePanel)->show();
     showTablePage();
 }
 
 void frmTDcaF::showTablePage() {
-    TDA0(0)->setText(QStringLiteral("Time (Seconds)"));
-    TDA0(1)->setText(QStringLiteral("Minimum:"));
-    TDA0(2)->setText(QStringLiteral("0"));
-    TDA0(3)->setText(QStringLiteral("Maximum:"));
-    TDA0(4)->setText(table.maximumText);
-    TDA0(5)->setText(QStringLiteral("Interval:"));
-    TDA0(6)->setText(table.intervalText);
-    QFont bold = TDA0(1)->font();
+    TDA0(RangeHead)->setText(QStringLiteral("Time (Seconds)"));
+    TDA0(MinimumHead)->setText(QStringLiteral("Minimum:"));
+    TDA0(MinimumText)->setText(QStringLiteral("0"));
+    TDA0(MaximumHead)->setText(QStringLiteral("Maximum:"));
+    TDA0(MaximumText)->setText(table.maximumText);
+    TDA0(IntervalHead)->setText(QStringLiteral("Interval:"));
+    TDA0(IntervalText)->setText(table.intervalText);
+    QFont bold = TDA0(MinimumHead)->font();
     bold.setBold(true);
-    TDA0(1)->setFont(bold);
-    SetInk(TDA0(1), DarkRed);
+    TDA0(MinimumHead)->setFont(bold);
+    SetInk(TDA0(MinimumHead), DarkRed);
     QStringList heads;
     for (const QString& h : table.heads) heads << h;
     TableGrid->setHeadings(heads);
@@ -423,18 +553,19 @@ void frmTDcaF::showTablePage() {
             std::optional<QColor> ink;
             if (i < table.rows.size()) {
                 if (table.rows[i].colour[size_t(col)] == CellColour::DarkRed) ink = DarkRed;
-                if (table.rows[i].colour[size_t(col)] == CellColour::Green) ink = ToQColor(c.QbColorTable[2]);
+                if (table.rows[i].colour[size_t(col)] == CellColour::Green)
+                    ink = ToQColor(c.QbColorTable[StandardGreen]);
             }
             SetInk(l, ink);
         }
     }
     Label48->setText(TablePageCaption(TablePage, pages));
-    Command(5)->setEnabled(TablePage > 0);
-    Command(6)->setEnabled(TablePage + 1 < pages);
+    Command(PreviousPageCommand)->setEnabled(TablePage > 0);
+    Command(NextPageCommand)->setEnabled(TablePage + 1 < pages);
 }
 
 void frmTDcaF::BuildTimeTables() {
-    table = BuildTimeTable(InputValues, solution.results, tableMode(), ctx().settings);
+    table = BuildTimeTable(Case, Result.motion, tableMode(), ctx().settings);
     buildTablePage();
 }
 
@@ -442,47 +573,46 @@ void frmTDcaF::BuildTimeTables() {
 
 void frmTDcaF::Command_Click(int index) {
     ProgramContext& c = ctx();
-    if (index != 5 && index != 6) ShowInputFrames();
+    if (index != PreviousPageCommand && index != NextPageCommand) ShowInputFrames();
     switch (index) {
-        case 0:
-            if (solution.solved()) DrawFollowingGraph();
+        case AnimationCommand:
+            if (Result.solved()) DrawFollowingGraph();
             break;
-        case 1:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 2:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 3:
-            Frame(0)->show();
+        case TablesCommand:
+            Frame(TimePanel)->show();
             settleLayout();
-            Label_Click(0);
+            Label_Click(TimeIntervalInput);
             TablePage = 0;
             break;
-        case 4:
-        case 8:
-            Frame(0)->hide();
-            Frame(8)->hide();
-            Label_Click(1);
+        case ReturnCommand:
+        case CancelCommand:
+            Frame(TimePanel)->hide();
+            Frame(TablePanel)->hide();
+            Label_Click(V1SpeedInput);
             break;
-        case 5:
+        case PreviousPageCommand:
             if (TablePage > 0) --TablePage;
             showTablePage();
             break;
-        case 6:
+        case NextPageCommand:
             if (TablePage + 1 < table.pageCount()) ++TablePage;
             showTablePage();
             break;
-        case 7: {
+        case ExecuteCommand: {
             TablePage = 0;
-            const TimeTable t = solution.solved()
-                                    ? BuildTimeTable(InputValues, solution.results, tableMode(), c.settings)
-                                    : TimeTable{};
+            const TimeTable t =
+                Result.solved() ? BuildTimeTable(Case, Result.motion, tableMode(), c.settings) : TimeTable{};
             if (!t.usable) {
                 // No positive interval at the shown decimals (or no solved case): refused.
                 QApplication::beep();
-                Frame(0)->show();
-                Label_Click(0);
+                Frame(TimePanel)->show();
+                Label_Click(TimeIntervalInput);
                 return;
             }
             table = t;
@@ -492,7 +622,7 @@ void frmTDcaF::Command_Click(int index) {
                 activateWindow();
                 if (c.ReportAborted) {
                     Check1->setChecked(false);
-                    Frame(0)->show();
+                    Frame(TimePanel)->show();
                     return;
                 }
                 ImageHolder picture;
@@ -507,13 +637,13 @@ void frmTDcaF::Command_Click(int index) {
                 TablePage = 0;
             }
             buildTablePage();
-            Frame(0)->hide();
+            Frame(TimePanel)->hide();
             break;
         }
-        case 9:
+        case V1HandOverCommand:
             HandOverV1();
             break;
-        case 10:
+        case V2HandOverCommand:
             HandOverV2();
             break;
         default:
@@ -521,9 +651,9 @@ void frmTDcaF::Command_Click(int index) {
     }
 }
 
-bool frmTDcaF::HandOverV1() { return HandOverFollowingV1(InputValues, solution.results); }
+bool frmTDcaF::HandOverV1() { return HandOverFollowingV1(Case, Result.motion); }
 
-bool frmTDcaF::HandOverV2() { return HandOverFollowingV2(InputValues, solution.results); }
+bool frmTDcaF::HandOverV2() { return HandOverFollowingV2(Case, Result.motion); }
 
 // ---- Life cycle ----------------------------------------------------------------------------------
 
@@ -535,53 +665,24 @@ void frmTDcaF::Form_Resize() {
     ProgramContext& c = ctx();
     ShowInputFrames();
     if (c.SuppressEvents) return;
-    LabelX(0)->setText(QStringLiteral("Reaction Time"));
+    LabelX(ReactionTimeCaption)->setText(QStringLiteral("Reaction Time"));
     showInputsInUnits();
-    Frame(0)->hide();
-    SolveFollowing();
-    endRedisplay(1);
+    Frame(TimePanel)->hide();
+    recompute();
+    endRedisplay(V1SpeedInput);
 }
 
 // ---- Case file -----------------------------------------------------------------------------------
 
-void frmTDcaF::readCase(CaseReader& reader) {
-    const CafRead read = ReadCafFile(reader);
-    if (!read.started) return;
-    const ProgramContext& c = ctx();
-    for (int n = 0; n <= LastInput; ++n) {
-        if (!read.present[size_t(n)]) break;
-        ValueLabel* l = Label(n);
-        const std::optional<double>& v = read.values[size_t(n)];
-        if (!v) {
-            // A blank interval leaves the current one; any other blank input empties.
-            if (n >= 1) {
-                InputValues[size_t(n)] = 0;
-                if (l) l->setCaption(QString());
-            }
-            continue;
-        }
-        InputValues[size_t(n)] = *v;
-        double shown = *v;
-        if (UnitOf(n) == InputUnit::Speed) shown = FmtSpeedPrimary(*v, c.settings).display;
-        if (UnitOf(n) == InputUnit::Length) shown = FmtLengthFt(*v, c.settings).display;
-        if (l) l->setCaption(QString::number(shown, 'g', 15));
-    }
-}
+void frmTDcaF::readCase(CaseReader& reader) { ReadCafFile(reader, Case); }
 
-void frmTDcaF::writeCase(CaseWriter& writer) {
-    CaseInputs v{};
-    for (int n = 0; n <= LastInput; ++n) {
-        const ValueLabel* l = Label(n);
-        if (l && !l->isBlank()) v[size_t(n)] = InputValues[size_t(n)];
-    }
-    WriteCafFile(writer, v);
-}
+void frmTDcaF::writeCase(CaseWriter& writer) { WriteCafFile(writer, Case); }
 
 void frmTDcaF::caseLoaded() {
     Form::caseLoaded();
     showInputsInUnits();
-    SolveFollowing();
-    Label_Click(1);
+    recompute();
+    Label_Click(V1SpeedInput);
 }
 
 // ---- Views for the layout check ------------------------------------------------------------------
@@ -589,7 +690,7 @@ void frmTDcaF::caseLoaded() {
 std::vector<FormView> frmTDcaF::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(4);
+        Command_Click(ReturnCommand);
     };
     const auto withCase = [this, start] {
         start();
@@ -599,7 +700,7 @@ std::vector<FormView> frmTDcaF::layoutViews() {
         enterInput(ReactionTimeInput, QStringLiteral("1.5"));
         enterInput(V1LateralInput, QStringLiteral(".5"));
         enterInput(V1MaxDecelInput, QStringLiteral(".7"));
-        Label_Click(1);
+        Label_Click(V1SpeedInput);
     };
     return {
         {QStringLiteral("inputs, empty"), start},
@@ -612,17 +713,17 @@ std::vector<FormView> frmTDcaF::layoutViews() {
         {QStringLiteral("graph with its read-out grid"),
          [this, withCase] {
              withCase();
-             Command_Click(0);
+             Command_Click(AnimationCommand);
          }},
         {QStringLiteral("time request"),
          [this, withCase] {
              withCase();
-             Command_Click(3);
+             Command_Click(TablesCommand);
          }},
         {QStringLiteral("time table"),
          [this] {
              enterInput(TimeIntervalInput, QStringLiteral(".1"));
-             Command_Click(7);
+             Command_Click(ExecuteCommand);
          }},
     };
 }

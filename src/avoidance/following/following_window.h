@@ -1,6 +1,7 @@
 #pragma once
 // frmTDcaF: the following-manoeuvre window ("Collision Avoidance - Follow"). It binds
-// its twelve inputs to the following solver, shows the Output frame and the result
+// its twelve inputs to the fields of its typed case and its outputs to the solver's
+// named result, shows the Output frame and the result
 // panels (or the "Error" panel), builds the paged time tables and their output
 // files, draws the animated three-band graph, keeps ".caf" case files and hands V1's
 // motion to the multiple-events window and V2's to the omni window.
@@ -34,8 +35,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    FollowingValues InputValues{};  // internal units; a blank input holds 0
-    FollowingSolution solution;     // the last solve
+    FollowingCase Case;
+    FollowingResult Result;  // the last solve
     int CursorMode = 0;
     int TablePage = 0;
     TimeTable table;  // the last table built
@@ -48,12 +49,10 @@ public:
     QGroupBox *Frame2 = nullptr, *Frame3 = nullptr;
     QLabel *Label4 = nullptr, *Labelsnr2 = nullptr, *Labelsar2 = nullptr, *Label48 = nullptr;
     QCheckBox* Check1 = nullptr;
-    LabelGrid* TableGrid = nullptr;  // the twelve columns of Frame(8)
+    LabelGrid* TableGrid = nullptr;  // the twelve columns of the table page
     PictureBox* Picture1 = nullptr;  // the graph
 
     // ---- Procedures -----------------------------------------------------------------
-    void Recompute();
-    void SolveFollowing();
     void BuildTimeTables();
     void DrawFollowingGraph();
     void ShowInputFrames();
@@ -76,7 +75,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;

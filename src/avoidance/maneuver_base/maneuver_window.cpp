@@ -161,13 +161,6 @@ void ManeuverWindow::enterPickedFactor() {
     dragFactorDone(taken->targetIndex);
 }
 
-void ManeuverWindow::inputChanged(int index, const QString& text, double value) {
-    const InputField* f = inputField(index);
-    if (!f || !f->value) return;
-    *f->value = KeptInUnit(f->unit, text.isEmpty() ? 0 : value, ctx().settings);
-    ApplyInputChange();
-}
-
 // ---- Life cycle -------------------------------------------------------------------------------
 
 void ManeuverWindow::Form_Resize() {

@@ -92,7 +92,6 @@ protected:
     // on the first input, then a factor handed back for this window is entered.
     void Form_Resize() override;
     void Form_Activate() override;
-    void inputChanged(int index, const QString& text, double value) override;
     void caseLoaded() override;
     void dragFactorDone(int index) override;
     bool keysWalk() const override { return !diagramShown(); }

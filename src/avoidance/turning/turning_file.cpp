@@ -47,6 +47,34 @@ CamRead ReadCamFile(CaseReader& r) {
     return out;
 }
 
+std::array<Quantity*, CaseValueCount> CamFieldsOf(TurningCase& c) {
+    std::array<Quantity*, CaseValueCount> f = {&c.distanceX,    &c.mu,           &c.testGrade,    &c.sceneGrade,
+                                               &c.speed,        &c.reactionTime, &c.lateralAccel, &c.lateralDistance,
+                                               &c.brakingInTurn};
+    for (size_t k = 0; k < c.limits.size(); ++k) f[size_t(InputCount) + k] = &c.limits[k];
+    f[RangeInput] = &c.rangePercent;
+    return f;
+}
+
+CamCase CamCaseOf(const TurningCase& c) {
+    TurningCase copy = c;
+    CamCase out{};
+    const std::array<Quantity*, CaseValueCount> fields = CamFieldsOf(copy);
+    for (size_t i = 0; i < fields.size(); ++i) out[i] = fields[i]->optional();
+    return out;
+}
+
+void WriteCamFile(CaseWriter& w, const TurningCase& c) { WriteCamFile(w, CamCaseOf(c)); }
+
+bool ReadCamFile(CaseReader& r, TurningCase& c) {
+    const CamRead read = ReadCamFile(r);
+    if (!read.accepted) return false;
+    const std::array<Quantity*, CaseValueCount> fields = CamFieldsOf(c);
+    const int last = read.limitsRead ? CaseValueCount : InputCount;
+    for (int i = 0; i < last; ++i) *fields[size_t(i)] = read.values[size_t(i)];
+    return true;
+}
+
 double RangeOnLoad(std::optional<double> range) { return !range || *range > 100 ? 5 : *range; }
 
 SaveResult SaveCamFile(const QString& path, const CamCase& c) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <optional>
 
+#include "avoidance/turning/turning_model.h"
 #include "core/case_file.h"
 #include "core/file_io.h"
 #include "statistics/range/range_file.h"
@@ -36,6 +37,12 @@ inline constexpr std::array<int, CaseValueCount> CamFileOrder = {1, 2,  3,  8,  
 
 void WriteCamFile(CaseWriter& w, const CamCase& c);
 
+// The window's case as the file lists it: its fields by the window's index (the nine
+// inputs, the eight menu cells, the range percent), in the file order above.
+std::array<Quantity*, CaseValueCount> CamFieldsOf(TurningCase& c);
+CamCase CamCaseOf(const TurningCase& c);
+void WriteCamFile(CaseWriter& w, const TurningCase& c);
+
 struct CamRead {
     bool accepted = false;    // the marker was read and is one this reader knows
     bool limitsRead = false;  // the file went on after the inputs
@@ -44,6 +51,10 @@ struct CamRead {
 // A marker of 2001 or more belongs to no layout this window writes: such a file is
 // not accepted and changes nothing.
 CamRead ReadCamFile(CaseReader& r);
+// Reads into the case: the inputs always (blank where missing), the cells and range
+// when the file goes on (the range as RangeOnLoad leaves it). False when the file is
+// not accepted; the case is then as it was.
+bool ReadCamFile(CaseReader& r, TurningCase& c);
 
 // The range percent as a load leaves it: blank or above 100 becomes 5.
 double RangeOnLoad(std::optional<double> range);

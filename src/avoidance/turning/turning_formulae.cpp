@@ -146,7 +146,7 @@ std::optional<FormulaComparison> CompareFormulae(const TurningInputs& in, const 
                                                  const Settings& s) {
     const double g = s.Gravity;
     if (!r.speed || !r.turnDistanceX || !r.laneChangeDistanceX) return std::nullopt;
-    const double V = *r.speed, L = in[LateralDistanceInput], Tr = in[ReactionTimeInput];
+    const double V = *r.speed, L = in.lateralDistance, Tr = in.reactionTime;
     const double Le = halfLateral ? L / 2 : L;
     const bool imperial = s.on(opt::Imperial);
     const NumberFormat fmt = NumberFormat::From(s);
@@ -156,7 +156,7 @@ std::optional<FormulaComparison> CompareFormulae(const TurningInputs& in, const 
     if (Tr * V > 0) c.caption += QStringLiteral(" without Reaction Distance of") + FmtLengthFt(Tr * V, s).text;
 
     // Every formula below uses the lateral acceleration as shown.
-    double Afy = in[LateralAccelInput];
+    double Afy = in.lateralAccel;
     const std::optional<QString> afyText = FormulaNumberInPlace(Afy, fmt);
     c.lateralAccelShown = Afy;
     if (!(Afy > 0) || !(g > 0)) return std::nullopt;

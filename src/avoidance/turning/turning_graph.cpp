@@ -7,10 +7,10 @@ namespace molvane::cam {
 
 TurningGraphProvider::TurningGraphProvider(const TurningInputs& in, const TurningResults& r, double g) : r_(r), g_(g) {
     V_ = r.speed.value_or(0);
-    Tr_ = in[ReactionTimeInput];
+    Tr_ = in.reactionTime;
     Tb_ = r.stopTime.value_or(0);
-    L_ = in[LateralDistanceInput];
-    Afy_ = in[LateralAccelInput];
+    L_ = in.lateralDistance;
+    Afy_ = in.lateralAccel;
     f_ = r.dragFactor;
     stop_ = r.stopDistance.value_or(0);
     turnTime_ = r.turn && r.turn->time ? *r.turn->time : 0;
@@ -21,7 +21,7 @@ bool TurningGraphProvider::Drawable(const TurningInputs& in, const TurningResult
     if (!r.gatePassed || !r.speed || !(*r.speed > 0) || !r.stopDistance || !(*r.stopDistance > 0) || !r.stopTime ||
         !(*r.stopTime > 0))
         return false;
-    const double Tr = in[ReactionTimeInput];
+    const double Tr = in.reactionTime;
     return Tr >= 0 && std::isfinite(Tr + *r.stopTime) && std::isfinite(Tr * *r.speed + *r.stopDistance);
 }
 

@@ -71,19 +71,19 @@ std::optional<double> SpeedFromArc(double arcRadius, double Afy, double g) {
 
 TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g) {
     TurningResults r;
-    const double X = in[DistanceXInput], Mu = in[MuInput], Tr = in[ReactionTimeInput], Afy = in[LateralAccelInput],
-                 L = in[LateralDistanceInput], P = in[BrakingInTurnInput];
+    const double X = in.distanceX, Mu = in.mu, Tr = in.reactionTime, Afy = in.lateralAccel, L = in.lateralDistance,
+                 P = in.brakingInTurn;
 
     if (X != 0) {
         r.arcRadius = ArcRadiusFromDistance(X, L);
         if (r.arcRadius) r.speed = SpeedFromArc(*r.arcRadius, Afy, g);
     } else {
-        r.speed = FiniteValue(in[SpeedInput]);
+        r.speed = FiniteValue(in.speed);
     }
 
-    r.levelFactor = LevelFactorFromGrade(Mu, in[TestGradeInput]);
-    r.dragFactor = GradeDragFactor(r.levelFactor, in[SceneGradeInput], 100);
-    r.turnBrakeFactor = GradeDragFactor(r.levelFactor, in[SceneGradeInput], P);
+    r.levelFactor = LevelFactorFromGrade(Mu, in.testGrade);
+    r.dragFactor = GradeDragFactor(r.levelFactor, in.sceneGrade, 100);
+    r.turnBrakeFactor = GradeDragFactor(r.levelFactor, in.sceneGrade, P);
     const double f = r.dragFactor, fb = r.turnBrakeFactor;
 
     r.gatePassed = Mu != 0 && L != 0;
@@ -130,6 +130,95 @@ TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g) {
         r.frictionExceeded = Afy + Mu * P / 100 > Mu;
     }
     return r;
+}
+
+TurningInputs InputsOf(const TurningCase& c) {
+    TurningInputs in{};
+    in.distanceX = c.distanceX.or0();
+    in.mu = c.mu.or0();
+    in.testGrade = c.testGrade.or0();
+    in.sceneGrade = c.sceneGrade.or0();
+    in.speed = c.speed.or0();
+    in.reactionTime = c.reactionTime.or0();
+    in.lateralAccel = c.lateralAccel.or0();
+    in.lateralDistance = c.lateralDistance.or0();
+    in.brakingInTurn = c.brakingInTurn.or0();
+    return in;
+}
+
+namespace {
+
+Quantity Of(const std::optional<double>& v) { return v ? Quantity(*v) : Quantity(); }
+Quantity Finite(double v) { return std::isfinite(v) ? Quantity(v) : Quantity(); }
+
+void ArcRowsOf(ArcRows& rows, const TurningResults& r, const std::optional<double>& distanceX,
+               const std::optional<double>& chord, const std::optional<ArcManeuver>& m,
+               const std::optional<CriticalTurnaway>& critical) {
+    const auto plusReaction = [&r](const std::optional<double>& v) {
+        return v ? Finite(*v + r.reactionDistance) : Quantity();
+    };
+    rows.distanceX = plusReaction(distanceX);
+    rows.hypotenuse = plusReaction(chord);
+    rows.radius = Of(r.turnRadius);
+    if (m) {
+        rows.angle = m->angle;
+        rows.arcLength = m->arcLength;
+        rows.time = Of(m->time);
+    }
+    if (critical) {
+        rows.criticalDistance = Of(critical->distance);
+        rows.criticalTime = Of(critical->time);
+        rows.criticalSpeed = critical->speed;
+    }
+}
+
+void BrakedRowsOf(BrakedRows& rows, const std::optional<BrakedManeuver>& b) {
+    if (!b) return;
+    rows.distance = b->distance;
+    rows.time = b->time;
+    rows.endSpeed = b->endSpeed;
+}
+
+}  // namespace
+
+TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
+    TurningResult res;
+    TurningInputs& in = res.inputs;
+    in = InputsOf(c);
+    res.distanceXGiven = in.distanceX != 0;
+    const TurningResults& r = res.computed = ComputeBrakingVersusSteering(in, s.Gravity);
+    // The speed of the arc through Distance (X); none when that arc cannot be formed.
+    if (res.distanceXGiven) in.speed = r.speed.value_or(0);
+    if (!r.gatePassed) return res;
+
+    TurningOutputs& o = res.shown;
+    const std::optional<double> V = r.speed;
+    const double Tr = in.reactionTime;
+    o.mu = Finite(in.mu);
+    o.testGrade = Finite(in.testGrade);
+    o.levelFactor = Finite(r.levelFactor);
+    o.sceneGrade = Finite(in.sceneGrade);
+    o.brakingInTurn = Finite(in.brakingInTurn);
+    o.dragFactor = Finite(r.dragFactor);
+    if (V) o.reactionDistance = Finite(*V * Tr);
+    o.stopDistance = Of(r.stopDistance);
+    if (V && r.stopDistance) o.totalDistance = Finite(*V * Tr + *r.stopDistance);
+    o.reactionTime = Tr;
+    o.stopTime = Of(r.stopTime);
+    if (r.stopTime) o.totalTime = Finite(*r.stopTime + Tr);
+    o.speed = Of(V);
+    o.lateralAccel = Finite(in.lateralAccel);
+    o.lateralDistance = in.lateralDistance;
+    if (!r.maneuverResultsValid) return res;
+
+    ArcRowsOf(o.turn, r, r.turnDistanceX, r.turnHypotenuse, r.turn, r.criticalTurn);
+    ArcRowsOf(o.laneChange, r, r.laneChangeDistanceX, r.laneChangeHypotenuse, r.laneChange, r.criticalLaneChange);
+    o.maxLateralTurn = Of(r.maxLateralTurn);
+    o.maxLateralLaneChange = Of(r.maxLateralLaneChange);
+    if (!r.brakingInTurn) return res;
+    BrakedRowsOf(o.brakedTurn, r.brakedTurn);
+    BrakedRowsOf(o.brakedLaneChange, r.brakedLaneChange);
+    return res;
 }
 
 }  // namespace molvane::cam

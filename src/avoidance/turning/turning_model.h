@@ -14,6 +14,10 @@
 #include <array>
 #include <optional>
 
+#include "core/quantity.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
+
 namespace molvane::cam {
 
 // The inputs by index, as the window's input labels.
@@ -29,8 +33,18 @@ enum Input : int {
     BrakingInTurnInput = 8,
 };
 inline constexpr int InputCount = 9;
-// Blank inputs are 0.
-using TurningInputs = std::array<double, InputCount>;
+// The inputs as the computation reads them, internal units; blank inputs are 0.
+struct TurningInputs {
+    double distanceX = 0, mu = 0, testGrade = 0, sceneGrade = 0, speed = 0, reactionTime = 0, lateralAccel = 0,
+           lateralDistance = 0, brakingInTurn = 0;
+};
+// The fields by the window's input index.
+inline constexpr double TurningInputs::*InputFields[InputCount] = {
+    &TurningInputs::distanceX,    &TurningInputs::mu,
+    &TurningInputs::testGrade,    &TurningInputs::sceneGrade,
+    &TurningInputs::speed,        &TurningInputs::reactionTime,
+    &TurningInputs::lateralAccel, &TurningInputs::lateralDistance,
+    &TurningInputs::brakingInTurn};
 
 // One arc manoeuvre at the lateral acceleration: empty when its arc cannot be formed.
 struct ArcManeuver {
@@ -103,5 +117,46 @@ std::optional<double> SpeedFromArc(double arcRadius, double Afy, double g);
 
 // The whole computation. Distance (X) non-zero takes the place of the speed.
 TurningResults ComputeBrakingVersusSteering(const TurningInputs& in, double g);
+
+// What the user types, in internal units (a blank input reads as 0), and the
+// finite-difference menu: the Minimum and Maximum of the four varied quantities
+// (acceleration, speed, Distance (X), lateral distance) and the range percent.
+struct TurningCase {
+    Quantity distanceX, mu, testGrade, sceneGrade, speed, reactionTime, lateralAccel, lateralDistance, brakingInTurn;
+    std::array<Quantity, 8> limits{};
+    Quantity rangePercent;
+};
+// The case's inputs by index, as the computation and the pure parts read them.
+TurningInputs InputsOf(const TurningCase& c);
+
+// What the window shows of a computation, row by row: blank where a value cannot be
+// formed, and everything blank until Mu and the lateral distance are given (the
+// panels until the lateral distance and acceleration are above 0, the braked rows
+// without braking in the turn). The forward runs include the reaction distance.
+struct ArcRows {
+    Quantity distanceX, hypotenuse, angle, radius, arcLength, time, criticalDistance, criticalTime, criticalSpeed;
+};
+struct BrakedRows {
+    Quantity distance, time, endSpeed;
+};
+struct TurningOutputs {
+    Quantity mu, testGrade, levelFactor, sceneGrade, brakingInTurn, dragFactor;
+    Quantity reactionDistance, stopDistance, totalDistance, reactionTime, stopTime, totalTime;
+    Quantity speed, lateralAccel, lateralDistance;
+    ArcRows turn, laneChange;
+    Quantity maxLateralTurn, maxLateralLaneChange;
+    BrakedRows brakedTurn, brakedLaneChange;
+};
+
+struct TurningResult {
+    // The window shows whatever the inputs form.
+    SolveStatus status = SolveStatus::Solved;
+    // The inputs the computation read, the speed it used in place of a typed one.
+    TurningInputs inputs{};
+    bool distanceXGiven = false;
+    TurningResults computed;
+    TurningOutputs shown;
+};
+TurningResult SolveTurning(const TurningCase& c, const Settings& s);
 
 }  // namespace molvane::cam

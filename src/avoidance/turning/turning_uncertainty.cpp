@@ -32,10 +32,10 @@ FdResult RunTurningUncertainty(const TurningInputs& values, const UncertaintyCho
     };
 
     UncertaintyWork nominal;
-    nominal.speed = values[SpeedInput];
-    nominal.lateralAccel = values[LateralAccelInput];
-    nominal.lateralDistance = values[LateralDistanceInput];
-    nominal.distanceX = values[DistanceXInput];
+    nominal.speed = values.speed;
+    nominal.lateralAccel = values.lateralAccel;
+    nominal.lateralDistance = values.lateralDistance;
+    nominal.distanceX = values.distanceX;
     const double g = s.Gravity;
     const Settings* settings = &s;
     const FdEvaluator evaluate =

@@ -24,6 +24,7 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
 #include "forms/form_builder.h"
@@ -36,22 +37,59 @@ namespace molvane::cam {
 
 namespace {
 
+// The window's panels: Frame(i), and the result panels Frame2(i).
+enum Panel { ComparisonPage = 0, InputPanel, OutputPanel, ResultPanels, CommandPanel, MenuPanel, ReportPage };
+enum ResultPanel { StopReachPanel = 1, TurnPanel, LaneChangePanel, BrakedTurnPanel, BrakedLaneChangePanel };
+enum Command {
+    ReturnCommand = 0,
+    CompareCommand,
+    OpenCommand,
+    SaveCommand,
+    AnimationCommand,
+    MenuCommand,
+    CancelCommand,
+    ReportCommand,
+    MenuReturnCommand,
+    RangeCommand,
+    ClearTableCommand,
+    AutoFillCommand
+};
+constexpr int AutoCyclerCommand = 0;  // CommandTA
+// Option1: the report's manoeuvre.
+enum ManeuverOption { TurnOption = 0, LaneChangeOption = 1 };
+// Label2: the menu's row captions from the first.
+enum MenuRowCaption { SpeedRowCaption = 2, DistanceXRowCaption = 3 };
+
+// The inputs re-displayed as typed in the unit on show (".7", "73.3333").
+template <InputUnit unit>
+QString AsTyped(double kept, const Settings& s) {
+    return InputDisplayText(ShownInUnit(unit, kept, s));
+}
+QString PlainNumber(double v, const Settings&) { return NumberText(v).trimmed(); }
+
 struct InputText {
-    int index;
+    Input index;
+    Quantity TurningCase::*field;
     const char *caption, *unit, *tip;
     InputUnit kind;
+    ShowFormat format;
 };
 // Top to bottom: Distance (X) and the speed it replaces, then the rest.
 const InputText Inputs[] = {
-    {0, "Distance (X)", "", "Distance ahead at which the Lateral Distance is cleared", InputUnit::Length},
-    {4, "Speed (Initial) ", "", "", InputUnit::Speed},
-    {1, "Mu", "Surface", "Deceleration Factor", InputUnit::None},
-    {2, "Grade", "      Test", "", InputUnit::None},
-    {3, "Grade", "Scene", "", InputUnit::None},
-    {5, "Time (Tr)", "seconds", "", InputUnit::None},
-    {6, "Acceleration (Lat)", "g", "", InputUnit::None},
-    {7, "Lateral Distance", "", "", InputUnit::Length},
-    {8, "Braking in Turn", "%", "", InputUnit::None},
+    {DistanceXInput, &TurningCase::distanceX, "Distance (X)", "",
+     "Distance ahead at which the Lateral Distance is cleared", InputUnit::Length, AsTyped<InputUnit::Length>},
+    {SpeedInput, &TurningCase::speed, "Speed (Initial) ", "", "", InputUnit::Speed, AsTyped<InputUnit::Speed>},
+    {MuInput, &TurningCase::mu, "Mu", "Surface", "Deceleration Factor", InputUnit::None, AsTyped<InputUnit::None>},
+    {TestGradeInput, &TurningCase::testGrade, "Grade", "      Test", "", InputUnit::None, AsTyped<InputUnit::None>},
+    {SceneGradeInput, &TurningCase::sceneGrade, "Grade", "Scene", "", InputUnit::None, AsTyped<InputUnit::None>},
+    {ReactionTimeInput, &TurningCase::reactionTime, "Time (Tr)", "seconds", "", InputUnit::None,
+     AsTyped<InputUnit::None>},
+    {LateralAccelInput, &TurningCase::lateralAccel, "Acceleration (Lat)", "g", "", InputUnit::None,
+     AsTyped<InputUnit::None>},
+    {LateralDistanceInput, &TurningCase::lateralDistance, "Lateral Distance", "", "", InputUnit::Length,
+     AsTyped<InputUnit::Length>},
+    {BrakingInTurnInput, &TurningCase::brakingInTurn, "Braking in Turn", "%", "", InputUnit::None,
+     AsTyped<InputUnit::None>},
 };
 
 // The four quantities the report varies: the input, its Minimum and Maximum cells,
@@ -59,49 +97,80 @@ const InputText Inputs[] = {
 struct LimitRow {
     int input, minCell, maxCell;
     InputUnit unit;
+    ShowFormat format;
     const char* caption;
 };
-constexpr LimitRow LimitRows[4] = {
-    {LateralAccelInput, 9, 10, InputUnit::None, "Acceleration (Lat)"},
-    {SpeedInput, 11, 12, InputUnit::Speed, "Initial Speed"},
-    {DistanceXInput, 13, 14, InputUnit::Length, "Distance (X)"},
-    {LateralDistanceInput, 15, 16, InputUnit::Length, "Lateral Distance"},
+constexpr LimitRow LimitRows[UncertaintyInputCount] = {
+    {LateralAccelInput, FirstLimitInput, FirstLimitInput + 1, InputUnit::None, AsTyped<InputUnit::None>,
+     "Acceleration (Lat)"},
+    {SpeedInput, FirstLimitInput + 2, FirstLimitInput + 3, InputUnit::Speed, AsTyped<InputUnit::Speed>,
+     "Initial Speed"},
+    {DistanceXInput, FirstLimitInput + 4, FirstLimitInput + 5, InputUnit::Length, AsTyped<InputUnit::Length>,
+     "Distance (X)"},
+    {LateralDistanceInput, FirstLimitInput + 6, LastLimitInput, InputUnit::Length, AsTyped<InputUnit::Length>,
+     "Lateral Distance"},
 };
 
 // The range percent read as the menu reads it (no interval cell).
 constexpr ToleranceLimits RangeLimits{100, 200, false, false};
 
-// The output table in its order on the page: the label and the caption beside it.
-const std::pair<int, const char*> OutputRows[] = {
-    {1, "Mu (Surface):"},
-    {2, "Grade (Test):"},
-    {3, "f (Level):"},
-    {4, "Grade (Scene):"},
-    {5, "Brakes in Turn (%):"},
-    {6, "f (Drag):"},
-    {7, "Rate:"},
-    {8, "Rate:"},
-    {9, "Distance (Dr):"},
-    {0, "Distance (Stop):"},
-    {10, "Distance (Total):"},
-    {11, "Time (Tr):"},
-    {17, "Time (Stop):"},
-    {12, "Time (Total):"},
-    {13, "Speed (Initial):"},
-    {14, "Speed (Initial):"},
-    {15, "Lat. Acceleration:"},
-    {16, "Lat. Distance:"},
+using O = TurningOutputs;
+// The output table in its order on the page: the label, its result and format, and
+// the caption beside it.
+const struct {
+    int label;
+    Quantity O::*result;
+    ShowFormat format;
+    const char* caption;
+} OutputRows[] = {
+    {1, &O::mu, shows::Number, "Mu (Surface):"},
+    {2, &O::testGrade, shows::Number, "Grade (Test):"},
+    {3, &O::levelFactor, shows::Number, "f (Level):"},
+    {4, &O::sceneGrade, shows::Number, "Grade (Scene):"},
+    {5, &O::brakingInTurn, shows::Number, "Brakes in Turn (%):"},
+    {6, &O::dragFactor, shows::Number, "f (Drag):"},
+    {7, &O::dragFactor, shows::AccelPrimary, "Rate:"},
+    {8, &O::dragFactor, shows::AccelSecondary, "Rate:"},
+    {9, &O::reactionDistance, shows::Length, "Distance (Dr):"},
+    {0, &O::stopDistance, shows::Length, "Distance (Stop):"},
+    {10, &O::totalDistance, shows::Length, "Distance (Total):"},
+    {11, &O::reactionTime, shows::Seconds, "Time (Tr):"},
+    {17, &O::stopTime, shows::Seconds, "Time (Stop):"},
+    {12, &O::totalTime, shows::Seconds, "Time (Total):"},
+    {13, &O::speed, shows::SpeedPrimary, "Speed (Initial):"},
+    {14, &O::speed, shows::SpeedSecondary, "Speed (Initial):"},
+    {15, &O::lateralAccel, shows::Number, "Lat. Acceleration:"},
+    {16, &O::lateralDistance, shows::Length, "Lat. Distance:"},
 };
 
-// The report grid: the Variable rows of each quantity's High and Low evaluation.
-constexpr int HighRow[4] = {1, 4, 6, 9}, LowRow[4] = {2, 5, 7, 10};
+// A steering panel's rows from its first label (Labela), top to bottom.
+const struct {
+    Quantity ArcRows::*result;
+    ShowFormat format;
+    const char* caption;
+} ArcRowTexts[] = {
+    {&ArcRows::distanceX, shows::Length, "Distance(X):"},
+    {&ArcRows::hypotenuse, shows::Length, "Hypotenuse:"},
+    {&ArcRows::angle, shows::Degrees, "Angle:"},
+    {&ArcRows::radius, shows::Length, "Radius:"},
+    {&ArcRows::arcLength, shows::Length, "Distance:"},
+    {&ArcRows::time, shows::Seconds, "Time:"},
+    {&ArcRows::criticalDistance, shows::Length, "Distance(X):"},
+    {&ArcRows::criticalTime, shows::Seconds, "Time:"},
+    {&ArcRows::criticalSpeed, shows::SpeedPrimary, "Speed:"},
+    {&ArcRows::criticalSpeed, shows::SpeedSecondary, "Speed:"},
+};
+// Labela: the first rows of the turn and lane-change panels, the stop-distance reach,
+// and the braked panels' rows (turn, then lane change, in each pair).
+constexpr int TurnRows = 21, LaneChangeRows = 31, ArcHeadRow = 2, CriticalHeadRow = 6;
+constexpr int MaxLateralTurnRow = 9, MaxLateralLaneChangeRow = 2;
+constexpr int BrakedDistanceRow = 0, BrakedTimeRow = 3, BrakedSpeedRow = 5;
 
-QString Seconds(double v, const Settings& s) { return FmtSeconds(v, s).text; }
-
-template <class F>
-QString TextOf(const std::optional<double>& v, F format) {
-    return v && std::isfinite(*v) ? format(*v) : QString();
-}
+// The report grid: the Variable rows of each quantity's High and Low evaluation, the
+// rows of the averages, the sums and the root, and its summary lines (TDA0).
+constexpr int HighRow[UncertaintyInputCount] = {1, 4, 6, 9}, LowRow[UncertaintyInputCount] = {2, 5, 7, 10};
+constexpr int HeadRow = 0, AverageRow = 11, SumRow = 13, RootRow = 15, ReportRows = 15;
+enum SummaryLine { ReportTitle = 0, ManeuverLine, NominalHead = 3, NominalText, UncertaintyHead, UncertaintyText };
 
 // The unit label ("  ft", "  f/s") of a display routine's text.
 QString UnitLabel(const Shown& shown) {
@@ -112,7 +181,6 @@ QString UnitLabel(const Shown& shown) {
 }  // namespace
 
 frmTDCam::frmTDCam(QWidget* parent) : ManeuverWindow(parent) {
-    FdaLimits.fill(BlankMarker);
     setCaption(QStringLiteral("Turning Maneuvers"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
@@ -126,39 +194,39 @@ void frmTDCam::build() {
     const auto [root, left, right] = TwoColumns(this);
     buildInputs(this);
     buildResults(this);
-    left->addWidget(Frame(1));
-    left->addWidget(Frame(2));
-    right->addWidget(Frame(3));
-    right->addWidget(addCommandFrame(4, Command,
-                                     {{1, QStringLiteral("Compare Formulae*")},
-                                      {2, QStringLiteral("Open .CAM File")},
-                                      {3, QStringLiteral("Save .CAM File")},
-                                      {4, QStringLiteral("Animation")},
-                                      {5, QStringLiteral("Finite Difference Analysis")}}));
-    Command(1)->setToolTip(QStringLiteral("Compares the turn-away distances of six methods"));
+    left->addWidget(Frame(InputPanel));
+    left->addWidget(Frame(OutputPanel));
+    right->addWidget(Frame(ResultPanels));
+    right->addWidget(addCommandFrame(CommandPanel, Command,
+                                     {{CompareCommand, QStringLiteral("Compare Formulae*")},
+                                      {OpenCommand, QStringLiteral("Open .CAM File")},
+                                      {SaveCommand, QStringLiteral("Save .CAM File")},
+                                      {AnimationCommand, QStringLiteral("Animation")},
+                                      {MenuCommand, QStringLiteral("Finite Difference Analysis")}}));
+    Command(CompareCommand)->setToolTip(QStringLiteral("Compares the turn-away distances of six methods"));
     right->addStretch();
     buildMenu(this);
-    root->addWidget(Frame(5));
-    Frame(5)->hide();
+    root->addWidget(Frame(MenuPanel));
+    Frame(MenuPanel)->hide();
     buildReportPage(this);
-    root->addWidget(Frame(6));
-    Frame(6)->hide();
+    root->addWidget(Frame(ReportPage));
+    Frame(ReportPage)->hide();
     buildComparisonPage(this);
-    root->addWidget(Frame(0));
-    Frame(0)->hide();
+    root->addWidget(Frame(ComparisonPage));
+    Frame(ComparisonPage)->hide();
 
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
-    setInputViewFrames({Frame(1), Frame(2), Frame(3), Frame(4)});
+    setInputViewFrames({Frame(InputPanel), Frame(OutputPanel), Frame(ResultPanels), Frame(CommandPanel)});
     graph_ = std::make_unique<AvoidanceGraphView>(this, Picture1);
 }
 
 void frmTDCam::buildInputs(QWidget* parent) {
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Collision Avoidance - Turn"), parent)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Turn"), parent)));
     for (const InputText& r : Inputs) {
-        const InputRow row = addInput(in, {r.index, r.kind, &InputValues[size_t(r.index)]},
+        const InputRow row = addInput(in, {r.index, r.kind, &(Case.*r.field), InputField::Kind::Input, r.format},
                                       QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         if (*r.unit) row.unit->setText(QString::fromLatin1(r.unit));
         if (r.index == MuInput) row.caption->setToolTip(QStringLiteral("Required"));
@@ -168,52 +236,58 @@ void frmTDCam::buildInputs(QWidget* parent) {
 }
 
 void frmTDCam::buildResults(QWidget* parent) {
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), parent)));
-    for (const auto& [index, caption] : OutputRows) out.output(Dataout, index, QString::fromLatin1(caption));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), parent)));
+    for (const auto& o : OutputRows)
+        addOutput(out, Dataout, o.label, &(Result.shown.*o.result), o.format, QString::fromLatin1(o.caption));
     MessageLine = out.text(QString());
     MessageLine->setObjectName(QStringLiteral("MessageLine"));
     MessageLine->setWordWrap(true);
     MessageLine->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
 
-    auto* results = Frame.add(3, new QGroupBox(parent));
+    auto* results = Frame.add(ResultPanels, new QGroupBox(parent));
     // Turn beside lane change, the stop-distance reach across, the braked manoeuvres
     // beside each other.
     auto* rl = new QGridLayout(results);
-    const char* const rows[10] = {"Distance(X):", "Hypotenuse:",  "Angle:", "Radius:", "Distance:",
-                                  "Time:",        "Distance(X):", "Time:",  "Speed:",  "Speed:"};
-    for (int f : {2, 3}) {
+    for (const ResultPanel f : {TurnPanel, LaneChangePanel}) {
+        const bool turn = f == TurnPanel;
         GridBuilder p(Frame2.add(f, new QGroupBox(results)));
-        const int base = f == 2 ? 21 : 31;
-        for (int k = 0; k < 10; ++k) {
-            if (k == 2) p.text(f == 2 ? QStringLiteral("Arc") : QStringLiteral("Combined Arcs"));
-            if (k == 6) p.text(QStringLiteral("Critical Turnaway"));
-            p.output(Labela, base + k, QString::fromLatin1(rows[k]));
+        ArcRows& rows = turn ? Result.shown.turn : Result.shown.laneChange;
+        for (int k = 0; k < int(std::size(ArcRowTexts)); ++k) {
+            if (k == ArcHeadRow) p.text(turn ? QStringLiteral("Arc") : QStringLiteral("Combined Arcs"));
+            if (k == CriticalHeadRow) p.text(QStringLiteral("Critical Turnaway"));
+            addOutput(p, Labela, (turn ? TurnRows : LaneChangeRows) + k, &(rows.*ArcRowTexts[k].result),
+                      ArcRowTexts[k].format, QString::fromLatin1(ArcRowTexts[k].caption));
         }
-        rl->addWidget(Frame2(f), 0, f - 2);
+        rl->addWidget(Frame2(f), 0, turn ? 0 : 1);
     }
     {
-        GridBuilder p(Frame2.add(1, new QGroupBox(QStringLiteral("From Stop Distance (Dss)"), results)));
-        p.output(Labela, 9, QStringLiteral("Maximum Lateral Distance (Turn):"));
-        p.output(Labela, 2, QStringLiteral("Maximum Lateral Distance (Lane Change):"));
-        rl->addWidget(Frame2(1), 1, 0, 1, 2);
+        GridBuilder p(Frame2.add(StopReachPanel, new QGroupBox(QStringLiteral("From Stop Distance (Dss)"), results)));
+        addOutput(p, Labela, MaxLateralTurnRow, &Result.shown.maxLateralTurn, shows::Length,
+                  QStringLiteral("Maximum Lateral Distance (Turn):"));
+        addOutput(p, Labela, MaxLateralLaneChangeRow, &Result.shown.maxLateralLaneChange, shows::Length,
+                  QStringLiteral("Maximum Lateral Distance (Lane Change):"));
+        rl->addWidget(Frame2(StopReachPanel), 1, 0, 1, 2);
     }
-    for (int f : {4, 5}) {
+    for (const ResultPanel f : {BrakedTurnPanel, BrakedLaneChangePanel}) {
+        const bool turn = f == BrakedTurnPanel;
         GridBuilder p(Frame2.add(
-            f, new QGroupBox(f == 4 ? QStringLiteral("Braking (Turn)") : QStringLiteral("Braking (Lane Change)"),
-                             results)));
-        const int k = f == 4 ? 0 : 1;
-        p.output(Labela, k, QStringLiteral("Distance:"));
-        p.output(Labela, 3 + k, QStringLiteral("Time:"));
-        p.output(Labela, 5 + 2 * k, QStringLiteral("Speed:"));
-        p.output(Labela, 6 + 2 * k, QStringLiteral("Speed:"));
-        rl->addWidget(Frame2(f), 2, f - 4);
+            f,
+            new QGroupBox(turn ? QStringLiteral("Braking (Turn)") : QStringLiteral("Braking (Lane Change)"), results)));
+        BrakedRows& rows = turn ? Result.shown.brakedTurn : Result.shown.brakedLaneChange;
+        const int k = turn ? 0 : 1;
+        addOutput(p, Labela, BrakedDistanceRow + k, &rows.distance, shows::Length, QStringLiteral("Distance:"));
+        addOutput(p, Labela, BrakedTimeRow + k, &rows.time, shows::Seconds, QStringLiteral("Time:"));
+        addOutput(p, Labela, BrakedSpeedRow + 2 * k, &rows.endSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        addOutput(p, Labela, BrakedSpeedRow + 2 * k + 1, &rows.endSpeed, shows::SpeedSecondary,
+                  QStringLiteral("Speed:"));
+        rl->addWidget(Frame2(f), 2, k);
         Frame2(f)->hide();
     }
     results->hide();
 }
 
 void frmTDCam::buildMenu(QWidget* parent) {
-    auto* menu = Frame.add(5, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), parent));
+    auto* menu = Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), parent));
     auto* ml = new QVBoxLayout(menu);
     auto* cells = new QWidget(menu);
     auto* grid = new QGridLayout(cells);
@@ -226,7 +300,8 @@ void frmTDCam::buildMenu(QWidget* parent) {
             auto* v = Label.add(cell, new ValueLabel(cells));
             v->setObjectName(QStringLiteral("Label%1").arg(cell));
             grid->addWidget(v, row, cell == r.minCell ? 1 : 2);
-            addInputFields({{cell, r.unit, &FdaLimits[size_t(cell - FirstLimitInput)], InputField::Kind::Cell}});
+            addInputFields(
+                {{cell, r.unit, &Case.limits[size_t(cell - FirstLimitInput)], InputField::Kind::Cell, r.format}});
         }
         auto* unit = new QLabel(r.unit == InputUnit::None ? QStringLiteral("g") : QString(), cells);
         grid->addWidget(unit, row, 3);
@@ -237,37 +312,35 @@ void frmTDCam::buildMenu(QWidget* parent) {
 
     auto* fill = new QGroupBox(menu);
     GridBuilder f(fill);
-    const InputRow range = addInput(f, {RangePercentInput, InputUnit::None, &FdaLimits[8], InputField::Kind::Kept},
-                                    QStringLiteral("Range (+/-)"), QStringLiteral("1-100"));
+    const InputRow range =
+        addInput(f, {RangePercentInput, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept, PlainNumber},
+                 QStringLiteral("Range (+/-)"), QStringLiteral("1-100"));
     range.unit->setText(QStringLiteral("%"));
-    f.button(Command, 11, QStringLiteral("AutoFill"));
-    f.button(Command, 10, QStringLiteral("Clear Table"));
+    f.button(Command, AutoFillCommand, QStringLiteral("AutoFill"));
+    f.button(Command, ClearTableCommand, QStringLiteral("Clear Table"));
     ml->addWidget(fill);
 
     Frame3 = new QGroupBox(menu);
     GridBuilder m(Frame3);
-    m.options(Option1, {{0, QStringLiteral("Turn")}, {1, QStringLiteral("Lane Change")}});
-    Option1(0)->setChecked(true);
+    m.options(Option1, {{TurnOption, QStringLiteral("Turn")}, {LaneChangeOption, QStringLiteral("Lane Change")}});
+    Option1(TurnOption)->setChecked(true);
     ml->addWidget(Frame3);
     Frame4 = new QGroupBox(menu);
     GridBuilder a(Frame4);
-    a.options(Option2, {{1, AuthorOptionCaption(Author::VelbrinTrueArc)},
-                        {2, AuthorOptionCaption(Author::VelbrinParabolic)},
-                        {3, AuthorOptionCaption(Author::Daily)},
-                        {4, AuthorOptionCaption(Author::Limpert)},
-                        {5, AuthorOptionCaption(Author::Lofgren)},
-                        {6, AuthorOptionCaption(Author::Mitchell)}});
-    Option2(1)->setChecked(true);
+    // Option2: the methods numbered from 1 in table order.
+    for (int a0 = 0; a0 < AuthorCount; ++a0) a.options(Option2, {{a0 + 1, AuthorOptionCaption(Author(a0))}});
+    Option2(int(Author::VelbrinTrueArc) + 1)->setChecked(true);
     ml->addWidget(Frame4);
     GridBuilder c(new QWidget(menu));
-    c.button(Command, 6, QStringLiteral("Cancel"));
-    c.button(Command, 7, QStringLiteral("Finite Difference Analysis"));
+    c.button(Command, CancelCommand, QStringLiteral("Cancel"));
+    c.button(Command, ReportCommand, QStringLiteral("Finite Difference Analysis"));
     ml->addWidget(c.container());
     ml->addStretch();
 }
 
 void frmTDCam::buildReportPage(QWidget* parent) {
-    auto* page = Frame.add(6, new QGroupBox(QStringLiteral("Collision Avoidance (Turning Maneuvers)"), parent));
+    auto* page =
+        Frame.add(ReportPage, new QGroupBox(QStringLiteral("Collision Avoidance (Turning Maneuvers)"), parent));
     auto* pl = new QVBoxLayout(page);
     auto* summary = new QWidget(page);
     auto* sl = new QGridLayout(summary);
@@ -280,9 +353,9 @@ void frmTDCam::buildReportPage(QWidget* parent) {
         p.setColor(QPalette::WindowText, c);
         l->setPalette(p);
     };
-    sl->addWidget(TDA0.add(0, new QLabel(summary)), 0, 0, 1, 3);
-    TDA0(0)->setFont(bold);
-    for (int i = 1; i <= 6; ++i) {
+    sl->addWidget(TDA0.add(ReportTitle, new QLabel(summary)), 0, 0, 1, 3);
+    TDA0(ReportTitle)->setFont(bold);
+    for (int i = ManeuverLine; i <= UncertaintyText; ++i) {
         QLabel* l = TDA0.add(i, new QLabel(summary));
         sl->addWidget(l, 1, i - 1);
         if (i % 2 == 1) {
@@ -293,32 +366,32 @@ void frmTDCam::buildReportPage(QWidget* parent) {
     pl->addWidget(summary);
     auto* table = new QWidget(page);
     auto* tl = new QGridLayout(table);
-    ControlArray<QLabel>* columns[6] = {&TDA1, &TDA6, &TDA2, &TDA3, &TDA4, &TDA5};
-    for (int col = 0; col < 6; ++col)
-        for (int r = 0; r <= 15; ++r) {
+    ControlArray<QLabel>* columns[] = {&TDA1, &TDA6, &TDA2, &TDA3, &TDA4, &TDA5};
+    for (int col = 0; col < int(std::size(columns)); ++col)
+        for (int r = HeadRow; r <= ReportRows; ++r) {
             QLabel* l = columns[col]->add(r, new QLabel(table));
             l->setAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             // The blocks of rows stand apart.
-            tl->addWidget(l, r + (r >= 6) + (r >= 11), col);
-            if (r == 0) {
+            tl->addWidget(l, r + (r >= HighRow[FdDistanceX]) + (r >= AverageRow), col);
+            if (r == HeadRow) {
                 l->setFont(bold);
                 ink(l, darkBlue);
             }
         }
-    for (int r : {11, 13, 15}) (r == 11 ? TDA6 : TDA4)(r)->setFont(bold);
+    for (int r : {AverageRow, SumRow, RootRow}) (r == AverageRow ? TDA6 : TDA4)(r)->setFont(bold);
     pl->addWidget(table);
     auto* buttons = new QWidget(page);
     auto* bl = new QHBoxLayout(buttons);
     bl->setContentsMargins(0, 0, 0, 0);
-    bl->addWidget(CommandTA.add(0, new QPushButton(QStringLiteral("Auto~Cycler"), buttons)));
+    bl->addWidget(CommandTA.add(AutoCyclerCommand, new QPushButton(QStringLiteral("Auto~Cycler"), buttons)));
     bl->addStretch();
-    bl->addWidget(Command.add(8, new QPushButton(QStringLiteral("Return"), buttons)));
+    bl->addWidget(Command.add(MenuReturnCommand, new QPushButton(QStringLiteral("Return"), buttons)));
     pl->addWidget(buttons);
-    CommandTA(0)->hide();
+    CommandTA(AutoCyclerCommand)->hide();
 }
 
 void frmTDCam::buildComparisonPage(QWidget* parent) {
-    auto* page = Frame.add(0, new QGroupBox(ComparisonTitle(), parent));
+    auto* page = Frame.add(ComparisonPage, new QGroupBox(ComparisonTitle(), parent));
     auto* grid = new QGridLayout(page);
     int row = 0;
     for (int a = 0; a < AuthorCount; ++a) {
@@ -357,27 +430,19 @@ void frmTDCam::buildComparisonPage(QWidget* parent) {
     auto* buttons = new QWidget(page);
     auto* bl = new QHBoxLayout(buttons);
     bl->setContentsMargins(0, 0, 0, 0);
-    bl->addWidget(Command.add(0, new QPushButton(QStringLiteral("Return"), buttons)));
-    bl->addWidget(Command.add(9, new QPushButton(QStringLiteral("Range - Monte Carlo"), buttons)));
+    bl->addWidget(Command.add(ReturnCommand, new QPushButton(QStringLiteral("Return"), buttons)));
+    bl->addWidget(Command.add(RangeCommand, new QPushButton(QStringLiteral("Range - Monte Carlo"), buttons)));
     bl->addStretch();
     grid->addWidget(buttons, row, 0, 1, 5);
 }
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-void frmTDCam::inputChanged(int index, const QString& text, double value) {
-    if (index >= FirstLimitInput && index <= LastLimitInput && text.isEmpty()) {
-        // A cleared cell is blank, not 0, so it stays empty at the next re-display.
-        FdaLimits[size_t(index - FirstLimitInput)] = BlankMarker;
-        ApplyInputChange();
-        return;
-    }
-    ManeuverWindow::inputChanged(index, text, value);
+void frmTDCam::inputChanged(int index, const QString& text, double) {
     if (text != QStringLiteral("0") || (index != DistanceXInput && index != SpeedInput)) return;
     // Typing 0 into Distance (X) hands over to the speed, and back.
     const int other = index == DistanceXInput ? SpeedInput : DistanceXInput;
-    InputValues[size_t(index)] = 0;
-    Label(index)->setCaption(QString());
+    setBound(index, Quantity());
     Label(index)->setEnabled(false);
     Label(other)->setEnabled(true);
     Label_Click(other);
@@ -385,145 +450,64 @@ void frmTDCam::inputChanged(int index, const QString& text, double value) {
 
 void frmTDCam::ApplyInputChange() {
     if (!ctx().ComputeReady) return;
-    MuEntered = Val(Label(MuInput)->caption()) != 0 ? 2 : 0;
-    LateralEntered = Val(Label(LateralDistanceInput)->caption()) != 0 ? 2 : 0;
-    ComputeBrakingVersusSteering();
+    recompute();
 }
 
-void frmTDCam::ComputeBrakingVersusSteering() {
+void frmTDCam::ComputeBrakingVersusSteering() { recompute(); }
+
+SolveStatus frmTDCam::solve() {
     ProgramContext& c = ctx();
-    const Settings& s = c.settings;
-    TurningInputs in{};
-    for (int i = 0; i < InputCount; ++i) in[size_t(i)] = Label(i)->isBlank() ? 0 : InputValues[size_t(i)];
-    const bool xGiven = in[DistanceXInput] != 0;
+    MuEntered = Case.mu.or0() != 0 ? 2 : 0;
+    LateralEntered = Case.lateralDistance.or0() != 0 ? 2 : 0;
+    const bool xGiven = Case.distanceX.or0() != 0;
     const int edited = editLabelIndex();
     if (xGiven && (edited == DistanceXInput || edited == SpeedInput)) {
+        // Distance (X) gives the speed: the typed speed goes.
         const bool ready = c.ComputeReady;
         c.ComputeReady = false;
-        Label(SpeedInput)->setCaption(QString());
+        setBound(SpeedInput, Quantity());
         c.ComputeReady = ready;
     }
-    if (!xGiven) InputValues[SpeedInput] = in[SpeedInput];
 
     // Which of the two gives the approach: the menu follows it.
-    if (xGiven || in[SpeedInput] != 0) {
+    if (xGiven || Case.speed.or0() != 0) {
         DistanceXEntered = xGiven ? 1 : 0;
         Frame3->setVisible(!xGiven);
         Frame4->setVisible(!xGiven);
         Label(SpeedInput)->setEnabled(!xGiven);
-        for (int i : {11, 12}) Label(i)->setEnabled(!xGiven);
-        Label2(2)->setEnabled(!xGiven);
-        for (int i : {13, 14}) Label(i)->setEnabled(xGiven);
-        Label2(3)->setEnabled(xGiven);
+        for (int i : {LimitRows[FdSpeed].minCell, LimitRows[FdSpeed].maxCell}) Label(i)->setEnabled(!xGiven);
+        Label2(SpeedRowCaption)->setEnabled(!xGiven);
+        for (int i : {LimitRows[FdDistanceX].minCell, LimitRows[FdDistanceX].maxCell}) Label(i)->setEnabled(xGiven);
+        Label2(DistanceXRowCaption)->setEnabled(xGiven);
     }
 
-    results = cam::ComputeBrakingVersusSteering(in, s.Gravity);
-    // The speed of the arc through Distance (X); none when that arc cannot be formed.
-    if (xGiven) in[SpeedInput] = InputValues[SpeedInput] = results.speed.value_or(0);
-    computedInputs = in;
-    InputValues[10] = results.levelFactor;
-    InputValues[11] = results.dragFactor;
-    InputValues[13] = results.turnBrakeFactor;
-
-    showOutputs();
+    Result = SolveTurning(Case, c.settings);
     showResultPanels();
     warnOnFriction();
-}
-
-void frmTDCam::showOutputs() {
-    const Settings& s = ctx().settings;
-    const TurningInputs& in = computedInputs;
-    const TurningResults& r = results;
-    if (!r.gatePassed) {
-        for (int i = 1; i <= 16; ++i) Dataout(i)->clear();
-        return;
-    }
-    const auto number = [&s](double v) { return std::isfinite(v) ? TrimmedNumberText(v, s) : QString(); };
-    const auto length = [&s](double v) { return FmtLengthFt(v, s).text; };
-    const auto seconds = [&s](double v) { return Seconds(v, s); };
-    const std::optional<double> V = r.speed;
-    const double Tr = in[ReactionTimeInput];
-    Dataout(1)->setText(number(in[MuInput]));
-    Dataout(2)->setText(number(in[TestGradeInput]));
-    Dataout(3)->setText(number(r.levelFactor));
-    Dataout(4)->setText(number(in[SceneGradeInput]));
-    Dataout(5)->setText(number(in[BrakingInTurnInput]));
-    Dataout(6)->setText(number(r.dragFactor));
-    Dataout(7)->setText(std::isfinite(r.dragFactor) ? FmtAccelPrimary(r.dragFactor, s).text : QString());
-    Dataout(8)->setText(std::isfinite(r.dragFactor) ? FmtAccelSecondary(r.dragFactor, s).text : QString());
-    Dataout(9)->setText(TextOf(V ? std::optional<double>(*V * Tr) : std::nullopt, length));
-    Dataout(0)->setText(TextOf(r.stopDistance, length));
-    Dataout(10)->setText(
-        TextOf(V && r.stopDistance ? std::optional<double>(*V * Tr + *r.stopDistance) : std::nullopt, length));
-    Dataout(11)->setText(seconds(Tr));
-    Dataout(17)->setText(TextOf(r.stopTime, seconds));
-    Dataout(12)->setText(TextOf(r.stopTime ? std::optional<double>(*r.stopTime + Tr) : std::nullopt, seconds));
-    Dataout(13)->setText(TextOf(V, [&s](double v) { return FmtSpeedPrimary(v, s).text; }));
-    Dataout(14)->setText(TextOf(V, [&s](double v) { return FmtSpeedSecondary(v, s).text; }));
-    Dataout(15)->setText(number(in[LateralAccelInput]));
-    const Shown L = FmtLengthFt(in[LateralDistanceInput], s);
-    Dataout(16)->setText(L.text);
-    LateralDistanceText = TrimmedNumberText(L.display, s);
+    return Result.status;
 }
 
 void frmTDCam::showResultPanels() {
     const Settings& s = ctx().settings;
-    const TurningResults& r = results;
-    const bool inputView = !Frame(1)->isHidden();
+    const TurningResults& r = Result.computed;
+    const bool inputView = !Frame(InputPanel)->isHidden();
     if (!r.gatePassed) {
-        Frame(3)->setVisible(false);
+        Frame(ResultPanels)->setVisible(false);
         return;
     }
-    Frame(3)->setVisible(r.maneuverResultsValid && inputView);
-    Frame(3)->setEnabled(r.maneuverResultsValid);
+    Frame(ResultPanels)->setVisible(r.maneuverResultsValid && inputView);
+    Frame(ResultPanels)->setEnabled(r.maneuverResultsValid);
     if (!r.maneuverResultsValid) return;
-
-    const double reaction = r.reactionDistance;
-    const auto length = [&s](double v) { return FmtLengthFt(v, s).text; };
-    const auto plusReaction = [&](const std::optional<double>& v) {
-        return TextOf(v ? std::optional<double>(*v + reaction) : std::nullopt, length);
-    };
-    const auto seconds = [&s](double v) { return Seconds(v, s); };
-    const auto primary = [&s](double v) { return FmtSpeedPrimary(v, s).text; };
-    const auto secondary = [&s](double v) { return FmtSpeedSecondary(v, s).text; };
-    const auto arc = [&](int base, const std::optional<double>& distanceX, const std::optional<double>& chord,
-                         const std::optional<ArcManeuver>& m, const std::optional<CriticalTurnaway>& critical) {
-        Labela(base)->setText(plusReaction(distanceX));
-        Labela(base + 1)->setText(plusReaction(chord));
-        Labela(base + 2)->setText(m ? FmtDegrees(m->angle, s).text : QString());
-        Labela(base + 3)->setText(TextOf(r.turnRadius, length));
-        Labela(base + 4)->setText(m ? length(m->arcLength) : QString());
-        Labela(base + 5)->setText(m ? TextOf(m->time, seconds) : QString());
-        Labela(base + 6)->setText(critical ? TextOf(critical->distance, length) : QString());
-        Labela(base + 7)->setText(critical ? TextOf(critical->time, seconds) : QString());
-        Labela(base + 8)->setText(critical ? primary(critical->speed) : QString());
-        Labela(base + 9)->setText(critical ? secondary(critical->speed) : QString());
-    };
-    arc(21, r.turnDistanceX, r.turnHypotenuse, r.turn, r.criticalTurn);
-    arc(31, r.laneChangeDistanceX, r.laneChangeHypotenuse, r.laneChange, r.criticalLaneChange);
-    const QString L = FmtLengthFt(computedInputs[LateralDistanceInput], s).text.trimmed();
-    Frame2(2)->setTitle(QStringLiteral("Turn: (") + L + QStringLiteral(")"));
-    Frame2(3)->setTitle(QStringLiteral("Lane Change: (") + L + QStringLiteral(")"));
-    // Empty where the stop distance reaches beyond the arc: no lateral reach to show.
-    Labela(9)->setText(TextOf(r.maxLateralTurn, length));
-    Labela(2)->setText(TextOf(r.maxLateralLaneChange, length));
-
-    for (int f : {4, 5}) Frame2(f)->setVisible(r.brakingInTurn);
-    if (!r.brakingInTurn) return;
-    const auto braked = [&](int k, const std::optional<BrakedManeuver>& b) {
-        Labela(k)->setText(b ? length(b->distance) : QString());
-        Labela(3 + k)->setText(b ? seconds(b->time) : QString());
-        Labela(5 + 2 * k)->setText(b ? primary(b->endSpeed) : QString());
-        Labela(6 + 2 * k)->setText(b ? secondary(b->endSpeed) : QString());
-    };
-    braked(0, r.brakedTurn);
-    braked(1, r.brakedLaneChange);
+    const QString L = FmtLengthFt(Result.inputs.lateralDistance, s).text.trimmed();
+    Frame2(TurnPanel)->setTitle(QStringLiteral("Turn: (") + L + QStringLiteral(")"));
+    Frame2(LaneChangePanel)->setTitle(QStringLiteral("Lane Change: (") + L + QStringLiteral(")"));
+    for (int f : {BrakedTurnPanel, BrakedLaneChangePanel}) Frame2(f)->setVisible(r.brakingInTurn);
 }
 
 void frmTDCam::warnOnFriction() {
     // On the message line while the condition holds, after the results are on show: a
     // message box here would take the next keystroke of the number being typed.
-    const bool exceeded = results.gatePassed && results.frictionExceeded;
+    const bool exceeded = Result.computed.gatePassed && Result.computed.frictionExceeded;
     if (exceeded && !frictionExceeded_) ++frictionWarnings;
     frictionExceeded_ = exceeded;
     MessageLine->setText(exceeded ? QStringLiteral("Total friction required exceeds the available friction.")
@@ -543,12 +527,12 @@ void frmTDCam::ShowInputView() {
 
 void frmTDCam::HideAllFrames() {
     ManeuverWindow::HideAllFrames();
-    for (int f : {0, 5, 6}) Frame(f)->hide();
+    for (int f : {ComparisonPage, MenuPanel, ReportPage}) Frame(f)->hide();
 }
 
 void frmTDCam::CloseGraph() {
     ShowInputView();
-    Label_Click(1);
+    Label_Click(MuInput);
     ComputeBrakingVersusSteering();
 }
 
@@ -569,7 +553,7 @@ bool frmTDCam::Form_KeyDown(int keyCode, int shift) {
 }
 
 void frmTDCam::Option1_Click(int index) {
-    if (index == 0 || index == 1) ManeuverType = index;
+    if (index == TurnOption || index == LaneChangeOption) ManeuverType = index;
 }
 
 void frmTDCam::Option2_Click(int index) {
@@ -582,30 +566,30 @@ void frmTDCam::Option2_Click(int index) {
 
 void frmTDCam::CompareFormulae() {
     const Settings& s = ctx().settings;
-    comparison = cam::CompareFormulae(computedInputs, results, Check1->isChecked(), s);
+    comparison = cam::CompareFormulae(Result.inputs, Result.computed, Check1->isChecked(), s);
     if (!comparison) {
         // Nothing to compare (no lateral acceleration, no speed, a radius short of the
         // lateral distance): back to the inputs.
-        Command_Click(0);
+        Command_Click(ReturnCommand);
         return;
     }
     const FormulaComparison& k = *comparison;
-    Frame(0)->setTitle(k.caption);
-    InputValues[LateralAccelInput] = computedInputs[LateralAccelInput] = k.lateralAccelShown;
+    Frame(ComparisonPage)->setTitle(k.caption);
+    // Every formula used the lateral acceleration cut to the shown decimals: the
+    // computations after the comparison use it too.
+    Case.lateralAccel = Result.inputs.lateralAccel = k.lateralAccelShown;
     for (const ComparisonRow& row : k.rows) {
         Label8(row.formulaLabel)->setText(row.formula);
         Label9(row.numbersLabel)->setText(row.withNumbers);
         Label7(row.numbersLabel)->setText(row.distanceText);
         ProgressBar1(row.bar)->setValue(int(std::lround(row.distance / k.largest * 1000)));
     }
-    for (int a = 0; a < AuthorCount; ++a) ComparisonDistances[size_t(a + 1)] = k.turnDistancesShown[size_t(a)];
 }
 
 bool frmTDCam::RangeHandOver() {
     if (!comparison) return false;
-    std::array<double, 6> shown{};
-    for (int a = 0; a < AuthorCount; ++a) shown[size_t(a)] = ComparisonDistances[size_t(a + 1)];
-    const HandOverResult r = rmc::HandOverRange(RangeHandOverFileName(), TurnawayRangeHandOver(shown));
+    const HandOverResult r =
+        rmc::HandOverRange(RangeHandOverFileName(), TurnawayRangeHandOver(comparison->turnDistancesShown));
     if (!r.message.isEmpty()) {
         ProgramContext& c = ctx();
         if (c.prompter) c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
@@ -615,17 +599,11 @@ bool frmTDCam::RangeHandOver() {
 
 // ---- Finite-difference menu ----------------------------------------------------------------------
 
-void frmTDCam::setCell(int index, std::optional<double> value) {
-    FdaLimits[size_t(index - FirstLimitInput)] = value.value_or(BlankMarker);
-    const Settings& s = ctx().settings;
-    const InputField* f = inputField(index);
-    Label(index)->setCaption(value ? NumberText(ShownInUnit(f ? f->unit : InputUnit::None, *value, s)).trimmed()
-                                   : QString());
-}
+void frmTDCam::setCell(int index, const Quantity& value) { setBound(index, value); }
 
 void frmTDCam::ClearTable() {
     if (TextS) TextS->hide();
-    for (int i = FirstLimitInput; i <= LastLimitInput; ++i) setCell(i, std::nullopt);
+    for (int i = FirstLimitInput; i <= LastLimitInput; ++i) setCell(i, Quantity());
 }
 
 void frmTDCam::AutoFill() {
@@ -634,17 +612,17 @@ void frmTDCam::AutoFill() {
     const Tolerances t =
         ReadTolerances(Label(RangePercentInput)->caption(), QString(), ToleranceReading::AutoFill, RangeLimits);
     if (t.rangeCaption) Label(RangePercentInput)->setCaption(*t.rangeCaption);
-    FdaLimits[8] = t.TolStep * 100;
+    storeBound(RangePercentInput, t.TolStep * 100);
     for (const LimitRow& r : LimitRows) {
-        const double nominal = InputValues[size_t(r.input)];
+        const double nominal = Result.inputs.*InputFields[r.input];
         const AutoFillCells cells = AutoFillRow(ShownInUnit(r.unit, nominal, s), nominal, t, s);
         // The cut values as plain number texts ("79.2", ".45"); a cell whose value
         // leaves the range of numbers stays blank.
         const auto fill = [&](int cell, const QString& text, double internal) {
             const double shown = Val(text);
-            if (!std::isfinite(shown) || !std::isfinite(internal)) return setCell(cell, std::nullopt);
+            if (!std::isfinite(shown) || !std::isfinite(internal)) return setCell(cell, Quantity());
+            storeBound(cell, internal);
             Label(cell)->setCaption(NumberText(shown).trimmed());
-            FdaLimits[size_t(cell - FirstLimitInput)] = internal;
         };
         fill(r.minCell, cells.minimumText, cells.minimum);
         fill(r.maxCell, cells.maximumText, cells.maximum);
@@ -656,7 +634,7 @@ bool frmTDCam::limitsMatchAutoFill(double tolStep) const {
     Tolerances t;
     t.TolStep = tolStep;
     for (const LimitRow& r : LimitRows) {
-        const double nominal = InputValues[size_t(r.input)];
+        const double nominal = Result.inputs.*InputFields[r.input];
         if (!CellsMatchAutoFill(Label(r.minCell)->caption(), Label(r.maxCell)->caption(), QString(),
                                 AutoFillRow(ShownInUnit(r.unit, nominal, s), nominal, t, s), false))
             return false;
@@ -665,19 +643,19 @@ bool frmTDCam::limitsMatchAutoFill(double tolStep) const {
 }
 
 void frmTDCam::RunFiniteDifferenceReport() {
-    CommandTA(0)->show();
+    CommandTA(AutoCyclerCommand)->show();
     FiniteDiffShown = true;
     const Tolerances t =
         ReadTolerances(Label(RangePercentInput)->caption(), QString(), ToleranceReading::LeadingNumber, RangeLimits);
     if (t.rangeCaption) Label(RangePercentInput)->setCaption(*t.rangeCaption);
     if (AskAutoFillMismatch(!limitsMatchAutoFill(t.TolStep), t, false) && ConfirmAutoFillMismatch() != answer::Yes) {
         // Back to the menu, whichever page asked.
-        Frame(6)->hide();
-        Frame(5)->show();
+        Frame(ReportPage)->hide();
+        Frame(MenuPanel)->show();
         return;
     }
     HideAllFrames();
-    Frame(6)->show();
+    Frame(ReportPage)->show();
     if (TextS) TextS->hide();
     BuildFiniteDifferenceReport();
 }
@@ -688,16 +666,16 @@ void frmTDCam::BuildFiniteDifferenceReport() {
     for (ControlArray<QLabel>* column : cells)
         for (int i : column->indices()) (*column)(i)->clear();
 
-    TDA0(0)->setText(QStringLiteral("Finite Difference Analysis"));
-    TDA1(0)->setText(QString(16, QLatin1Char(' ')) + QStringLiteral("Variable"));
-    TDA6(0)->setText(QStringLiteral("Nominal"));
-    TDA2(0)->setText(QStringLiteral("Value"));
-    TDA3(0)->setText(QStringLiteral("Distance"));
-    TDA4(0)->setText(QStringLiteral("Difference"));
-    TDA5(0)->setText(QStringLiteral("Difference^2"));
-    TDA6(11)->setText(QStringLiteral("Average Squares:"));
-    TDA4(13)->setText(QStringLiteral("Sum of Squares:"));
-    TDA4(15)->setText(QStringLiteral("Square Root:"));
+    TDA0(ReportTitle)->setText(QStringLiteral("Finite Difference Analysis"));
+    TDA1(HeadRow)->setText(QString(16, QLatin1Char(' ')) + QStringLiteral("Variable"));
+    TDA6(HeadRow)->setText(QStringLiteral("Nominal"));
+    TDA2(HeadRow)->setText(QStringLiteral("Value"));
+    TDA3(HeadRow)->setText(QStringLiteral("Distance"));
+    TDA4(HeadRow)->setText(QStringLiteral("Difference"));
+    TDA5(HeadRow)->setText(QStringLiteral("Difference^2"));
+    TDA6(AverageRow)->setText(QStringLiteral("Average Squares:"));
+    TDA4(SumRow)->setText(QStringLiteral("Sum of Squares:"));
+    TDA4(RootRow)->setText(QStringLiteral("Square Root:"));
 
     UncertaintyChoice choice;
     choice.distanceXEntered = DistanceXEntered != 0;
@@ -708,15 +686,13 @@ void frmTDCam::BuildFiniteDifferenceReport() {
         limits.minimum[size_t(k)] = Label(LimitRows[k].minCell)->caption();
         limits.maximum[size_t(k)] = Label(LimitRows[k].maxCell)->caption();
     }
-    TurningInputs values{};
-    for (int i = 0; i < InputCount; ++i) values[size_t(i)] = InputValues[size_t(i)];
-    report = RunTurningUncertainty(values, choice, limits, s);
+    report = RunTurningUncertainty(Result.inputs, choice, limits, s);
 
     // Results, differences and squares are in the result's unit: shown with its label,
     // never converted again.
     const QString unit = UnitLabel(choice.distanceXEntered ? FmtSpeedPrimary(0, s) : FmtLengthFt(0, s));
     const auto shown = [&](double v) { return std::isfinite(v) ? ShowValue(v, s, unit).text : QString(); };
-    TDA0(1)->setText(UncertaintyManeuverCaption(choice));
+    TDA0(ManeuverLine)->setText(UncertaintyManeuverCaption(choice));
     for (int k = 0; k < UncertaintyInputCount; ++k) {
         const QString name = UncertaintyInputName(UncertaintyInput(k));
         TDA1(HighRow[k])->setText(QStringLiteral("High") + QString(9, QLatin1Char(' ')) + name);
@@ -739,90 +715,91 @@ void frmTDCam::BuildFiniteDifferenceReport() {
             TDA4(at)->setText(shown(row->difference));
             TDA5(at)->setText(shown(row->square));
         }
-        if (size_t(k) < report.inputs.size()) TDA2(11 + k)->setText(shown(report.inputs[size_t(k)].average));
+        if (size_t(k) < report.inputs.size()) TDA2(AverageRow + k)->setText(shown(report.inputs[size_t(k)].average));
     }
-    TDA0(3)->setText(UncertaintyAuthorLine(choice));
-    TDA0(5)->setText(QStringLiteral("Uncertainty (+/-) ="));
+    TDA0(NominalHead)->setText(UncertaintyAuthorLine(choice));
+    TDA0(UncertaintyHead)->setText(QStringLiteral("Uncertainty (+/-) ="));
     if (!report.nominalSolved) {
-        TDA0(4)->setText(FdFailedText());
-        TDA0(6)->setText(FdFailedText());
+        TDA0(NominalText)->setText(FdFailedText());
+        TDA0(UncertaintyText)->setText(FdFailedText());
         return;
     }
-    TDA5(13)->setText(shown(report.sum));
-    TDA5(15)->setText(shown(report.uncertainty));
-    TDA0(4)->setText(shown(report.nominal));
-    TDA0(6)->setText(shown(report.uncertainty));
+    TDA5(SumRow)->setText(shown(report.sum));
+    TDA5(RootRow)->setText(shown(report.uncertainty));
+    TDA0(NominalText)->setText(shown(report.nominal));
+    TDA0(UncertaintyText)->setText(shown(report.uncertainty));
 }
 
 void frmTDCam::CommandTA_Click(int index) {
-    if (index != 0) return;
+    if (index != AutoCyclerCommand) return;
     const int next = NextCycleOption(CycleOption2 <= 0 ? 1 : CycleOption2, AuthorCount, [](int) { return true; });
     if (next < 1) return;
     Option2(next)->setChecked(true);
     Option2_Click(next);
-    Command_Click(7);
+    Command_Click(ReportCommand);
 }
 
 // ---- Graph ---------------------------------------------------------------------------------------
 
 void frmTDCam::AnimateManeuverGraph() {
-    if (!TurningGraphProvider::Drawable(computedInputs, results)) {
+    if (!TurningGraphProvider::Drawable(Result.inputs, Result.computed)) {
         // No speed or no stop: nothing to play.
         QApplication::beep();
-        Label_Click(1);
+        Label_Click(MuInput);
         return;
     }
     CoverWithPicture();
-    graph_->start(std::make_shared<TurningGraphProvider>(computedInputs, results, ctx().settings.Gravity), &CursorMode);
+    graph_->start(std::make_shared<TurningGraphProvider>(Result.inputs, Result.computed, ctx().settings.Gravity),
+                  &CursorMode);
 }
 
 // ---- Commands ------------------------------------------------------------------------------------
 
 void frmTDCam::Command_Click(int index) {
     // The range hand-over leaves the comparison on show behind the range window.
-    if (index != 9) ShowInputView();
+    if (index != RangeCommand) ShowInputView();
     switch (index) {
-        case 0:
-            Frame(0)->hide();
+        case ReturnCommand:
+            Frame(ComparisonPage)->hide();
             ComputeBrakingVersusSteering();
-            Label_Click(1);
+            Label_Click(MuInput);
             break;
-        case 1:
-            for (int f = 1; f <= 5; ++f) Frame(f)->hide();
+        case CompareCommand:
+            for (int f = InputPanel; f <= MenuPanel; ++f) Frame(f)->hide();
             if (TextS) TextS->hide();
-            Frame(0)->show();
+            Frame(ComparisonPage)->show();
             CompareFormulae();
             break;
-        case 2:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 3:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 4:
+        case AnimationCommand:
             AnimateManeuverGraph();
             break;
-        case 5:
-            Frame(5)->show();
+        case MenuCommand:
+            Frame(MenuPanel)->show();
             break;
-        case 6:
-            Frame(5)->hide();
-            Label_Click(1);
+        case CancelCommand:
+            Frame(MenuPanel)->hide();
+            Label_Click(MuInput);
             break;
-        case 7:
+        case ReportCommand:
             RunFiniteDifferenceReport();
             break;
-        case 8:
-            Frame(5)->show();
-            Frame(6)->hide();
+        case MenuReturnCommand:
+            Frame(MenuPanel)->show();
+            Frame(ReportPage)->hide();
             break;
-        case 9:
+        case RangeCommand:
             RangeHandOver();
             break;
-        case 10:
+        case ClearTableCommand:
             ClearTable();
             break;
-        case 11:
+        case AutoFillCommand:
             AutoFill();
             break;
         default:
@@ -833,41 +810,19 @@ void frmTDCam::Command_Click(int index) {
 // ---- Life cycle ----------------------------------------------------------------------------------
 
 void frmTDCam::Form_Resize() {
-    for (int f : {0, 5, 6}) Frame(f)->hide();
+    for (int f : {ComparisonPage, MenuPanel, ReportPage}) Frame(f)->hide();
     ManeuverWindow::Form_Resize();
 }
 
 // ---- Case file -----------------------------------------------------------------------------------
 
 void frmTDCam::readCase(CaseReader& reader) {
-    const CamRead read = ReadCamFile(reader);
     // A marker this window does not write changes nothing.
-    if (!read.accepted) return;
-    const Settings& s = ctx().settings;
-    for (int i = 0; i < InputCount; ++i) {
-        const std::optional<double>& v = read.values[size_t(i)];
-        const InputField* f = inputField(i);
-        InputValues[size_t(i)] = v.value_or(0);
-        Label(i)->setCaption(v && f ? NumberText(ShownInUnit(f->unit, *v, s)).trimmed() : QString());
-    }
+    if (!ReadCamFile(reader, Case)) return;
     Label(DistanceXInput)->setEnabled(true);
-    if (!read.limitsRead) return;
-    for (int i = FirstLimitInput; i <= LastLimitInput; ++i) setCell(i, read.values[size_t(i)]);
-    const double range = read.values[RangeInput].value_or(5);
-    FdaLimits[8] = range;
-    Label(RangePercentInput)->setCaption(NumberText(range).trimmed());
 }
 
-void frmTDCam::writeCase(CaseWriter& writer) {
-    CamCase c{};
-    for (int i = 0; i < InputCount; ++i)
-        if (!Label(i)->isBlank()) c[size_t(i)] = InputValues[size_t(i)];
-    for (int i = FirstLimitInput; i <= RangePercentInput; ++i) {
-        const double v = FdaLimits[size_t(i - FirstLimitInput)];
-        if (!Label(i)->isBlank() && !IsBlankMarker(v)) c[size_t(i)] = v;
-    }
-    WriteCamFile(writer, c);
-}
+void frmTDCam::writeCase(CaseWriter& writer) { WriteCamFile(writer, Case); }
 
 void frmTDCam::caseLoaded() {
     showInputsInUnits();
@@ -879,14 +834,14 @@ void frmTDCam::caseLoaded() {
 std::vector<FormView> frmTDCam::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(6);
+        Command_Click(CancelCommand);
     };
     const auto withCase = [this, start] {
         start();
         const std::pair<int, const char*> typed[] = {{4, "73.3333"}, {1, ".7"}, {2, "0"},  {3, "0"},
                                                      {5, "1.5"},     {6, ".5"}, {7, "12"}, {8, "20"}};
         for (const auto& [i, text] : typed) enterInput(i, QString::fromLatin1(text));
-        Label_Click(1);
+        Label_Click(MuInput);
     };
     return {
         {QStringLiteral("inputs, empty"), start},
@@ -894,19 +849,19 @@ std::vector<FormView> frmTDCam::layoutViews() {
         {QStringLiteral("formula comparison"),
          [this, withCase] {
              withCase();
-             Command_Click(1);
+             Command_Click(CompareCommand);
          }},
         {QStringLiteral("finite-difference menu"),
          [this] {
-             Command_Click(0);
-             Command_Click(5);
-             Command_Click(11);
+             Command_Click(ReturnCommand);
+             Command_Click(MenuCommand);
+             Command_Click(AutoFillCommand);
          }},
-        {QStringLiteral("finite-difference report"), [this] { Command_Click(7); }},
+        {QStringLiteral("finite-difference report"), [this] { Command_Click(ReportCommand); }},
         {QStringLiteral("path graph"),
          [this] {
-             Command_Click(8);
-             Command_Click(4);
+             Command_Click(MenuReturnCommand);
+             Command_Click(AnimationCommand);
          }},
     };
 }

@@ -28,8 +28,8 @@ class AvoidanceGraphView;
 
 namespace molvane::cam {
 
-// The menu inputs: the Minimum and Maximum of the four varied quantities, then the
-// range percent.
+// The menu inputs: the Minimum and Maximum of the four varied quantities (the case's
+// limits in order), then the range percent.
 inline constexpr int FirstLimitInput = 9, LastLimitInput = 16, RangePercentInput = 17;
 
 class frmTDCam : public ManeuverWindow {
@@ -41,24 +41,15 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    // Inputs 0..8 in internal units (a blank input holds 0); 10 f (Level), 11 f (Drag),
-    // 13 the factor with the braking-in-turn share, as the last computation left them.
-    std::array<double, 14> InputValues{};
-    // Inputs 9..17 in internal units; the blank marker for a blank cell.
-    std::array<double, 9> FdaLimits{};
-    // The turn-away distances of the last comparison as shown (1..6).
-    std::array<double, 7> ComparisonDistances{};
+    TurningCase Case;
+    TurningResult Result;  // the last computation, with the speed it used
+    std::optional<FormulaComparison> comparison;
     int DistanceXEntered = 0, MuEntered = 0, LateralEntered = 0;
     int ManeuverType = 0;   // 0 turn, 1 lane change (the report's choice)
     int AuthorFormula = 1;  // 1..6 (the report's method)
     int CycleOption2 = 0;   // the method the Auto~Cycler stepped to last
     int CursorMode = 0;     // 1: the graph's read-out stands still (Ctrl)
     bool FiniteDiffShown = false;
-    QString LateralDistanceText;
-    // The last computation, on the inputs it read (the speed it used in input 4).
-    TurningInputs computedInputs{};
-    TurningResults results;
-    std::optional<FormulaComparison> comparison;
     FdResult report;
     // How often the friction warning began (it stays on the message line while the
     // condition holds).
@@ -106,6 +97,7 @@ public:
 protected:
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
@@ -120,13 +112,12 @@ private:
     void buildMenu(QWidget* parent);
     void buildReportPage(QWidget* parent);
     void buildComparisonPage(QWidget* parent);
-    void showOutputs();
     void showResultPanels();
     void warnOnFriction();
     // The Minimum and Maximum cells of the four varied quantities as AutoFill makes
     // them at the range read from input 17.
     bool limitsMatchAutoFill(double tolStep) const;
-    void setCell(int index, std::optional<double> value);
+    void setCell(int index, const Quantity& value);
 
     std::unique_ptr<AvoidanceGraphView> graph_;
     bool frictionExceeded_ = false;

@@ -71,7 +71,7 @@ TEST_F(CrossingWindowTest, NewWindowShowsZerosAndDecelerationAndTypingRunsNothin
     auto w = open();
     for (int u = 1; u <= 2; ++u) {
         EXPECT_TRUE(w->Option1(u)->isChecked());
-        EXPECT_EQ(w->Case.unit[std::size_t(u - 1)].UnitMotion, MotionDeceleration);
+        EXPECT_EQ(w->Case.unit[std::size_t(u - 1)].motion, MotionDeceleration);
         for (int i : {InitialSpeedInput(u), ReactionTimeInput(u), DistanceInput(u), WidthInput(u)})
             EXPECT_EQ(w->Label(i)->caption(), QStringLiteral(".0000")) << i;
         EXPECT_TRUE(w->Label(FactorInput(u))->caption().isEmpty());
@@ -81,7 +81,7 @@ TEST_F(CrossingWindowTest, NewWindowShowsZerosAndDecelerationAndTypingRunsNothin
     EXPECT_FALSE(w->Command(4)->isEnabled());
 
     test::TypeOver(*w, InitialSpeedInput(1), "60");
-    EXPECT_DOUBLE_EQ(w->Case.unit[0].InitialSpeed, 60);
+    EXPECT_DOUBLE_EQ(w->Case.unit[0].speedInitial.or0(), 60);
     EXPECT_FALSE(w->runInProgress());
     EXPECT_TRUE(w->Picture1(0)->isHidden());
 }
@@ -272,15 +272,41 @@ TEST_F(CrossingWindowTest, CaseFileRoundTripsWithBlanksAndAutoSave) {
     // Values over several lines load the same; a short file leaves the rest.
     writeFile("lines.caa", "2000\r\n1,.5\r\n30\r\n");
     ASSERT_TRUE(other->loadCase(path("lines.caa")));
-    EXPECT_DOUBLE_EQ(other->Case.unit[0].DragFactor, .5);
-    EXPECT_DOUBLE_EQ(other->Case.unit[0].InitialSpeed, 30);
-    EXPECT_DOUBLE_EQ(other->Case.unit[0].FinalSpeed, 60);
+    EXPECT_DOUBLE_EQ(other->Case.unit[0].factor.or0(), .5);
+    EXPECT_DOUBLE_EQ(other->Case.unit[0].speedInitial.or0(), 30);
+    EXPECT_DOUBLE_EQ(other->Case.unit[0].speedFinal.or0(), 60);
 
     // Closing with AutoSave writes "LastFile.caa"; a new window reads it back.
     other->close();
     auto again = open();
-    EXPECT_DOUBLE_EQ(again->Case.unit[0].InitialSpeed, 30);
-    EXPECT_DOUBLE_EQ(again->Case.unit[0].DragFactor, .5);
+    EXPECT_DOUBLE_EQ(again->Case.unit[0].speedInitial.or0(), 30);
+    EXPECT_DOUBLE_EQ(again->Case.unit[0].factor.or0(), .5);
+}
+
+// A blank read from a file runs, and goes over, as the 0 a blank typed runs with, never
+// as the blank marker (a length of -99.9999 ft).
+TEST_F(CrossingWindowTest, BlankReadFromAFileRunsAsABlankTyped) {
+    const auto zones = [](frmTDCAA& w) {
+        QStringList t;
+        for (int i = 1; i <= 10; ++i) t << w.Label20(i)->text();
+        return t.join(u'|');
+    };
+    auto typed = open();
+    typeCrossing(*typed);
+    type(*typed, {{LengthInput(2), ""}});
+    ASSERT_TRUE(typed->saveCase(path("blank.caa")));
+    EXPECT_TRUE(readFile("blank.caa").contains(" 100 -99.9999  6  90 "));
+    typed->Command(1)->click();
+    ASSERT_TRUE(finish(*typed));
+
+    auto loaded = open();
+    ASSERT_TRUE(loaded->loadCase(path("blank.caa")));
+    EXPECT_TRUE(loaded->Case.unit[1].length.blank());
+    loaded->Command(1)->click();
+    ASSERT_TRUE(finish(*loaded));
+    EXPECT_EQ(zones(*loaded), zones(*typed));
+    EXPECT_NE(loaded->Label20(1)->text(), QStringLiteral("N/A"));
+    EXPECT_EQ(RunCaseOf(loaded->Case).unit[1].UnitLength, 0);
 }
 
 // The factor calculator's factor comes back into unit 2's factor as typed, stored
@@ -295,7 +321,7 @@ TEST_F(CrossingWindowTest, PickedUpFactorIsEnteredIntoItsUnit) {
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Label(FactorInput(2))->caption(), QStringLiteral(".6"));
-    EXPECT_DOUBLE_EQ(w->Case.unit[1].DragFactor, 0.6);
+    EXPECT_DOUBLE_EQ(w->Case.unit[1].factor.or0(), 0.6);
     EXPECT_FALSE(w->Option4(FactorInput(2))->isChecked());
     EXPECT_FALSE(w->runInProgress());
     EXPECT_GE(*factorWindows, 1);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/shown_formats.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::caf {
@@ -16,41 +17,42 @@ Settings Fps() {
 }
 
 // V1 88, V2 44, Tr 1.5, f 0.7, no accelerations.
-FollowingValues Example() {
-    FollowingValues v{};
-    v[V1SpeedInput] = 88;
-    v[V2SpeedInput] = 44;
-    v[ReactionTimeInput] = 1.5;
-    v[V1MaxDecelInput] = 0.7;
-    return v;
+FollowingCase Example() {
+    FollowingCase c;
+    c.speed1 = 88;
+    c.speed2 = 44;
+    c.reactionTime = 1.5;
+    c.maxDecel1 = 0.7;
+    return c;
 }
 
+QString Len(const Quantity& q) { return shows::Length(q.or0(), Fps()); }
+
 TEST(FollowingModel, SpeedMatchOfTheWorkedExample) {
-    const FollowingSolution r = SolveFollowing(Example(), Fps());
+    const FollowingResult r = SolveFollowing(Example(), Fps());
     ASSERT_TRUE(r.solved());
-    const FollowingResults& x = r.results;
+    const FollowingMotion& x = r.motion;
     EXPECT_NEAR(x.SpeedMatchTime, 44 / 22.54, 1e-6);
     EXPECT_NEAR(x.V1FinalSpeed, 44, 1e-5);
     EXPECT_NEAR(x.V2FinalSpeed, 44, 1e-12);
     EXPECT_NEAR(x.EventTime, 1.5 + 44 / 22.54, 1e-6);
     EXPECT_NEAR(x.V1SpeedMatchDistance, 132 + 88 * 44 / 22.54 - 22.54 * std::pow(44 / 22.54, 2) / 2, 1e-4);
-    EXPECT_EQ(r.display.Labela[0], QStringLiteral(" 260.8376  ft"));
-    EXPECT_EQ(r.display.Labela[1], QStringLiteral(" 151.8917  ft"));
-    EXPECT_EQ(r.display.Labela[6], QStringLiteral(" 1.952  sec"));
-    EXPECT_EQ(r.display.Labela[2], QStringLiteral(" 3.452  sec"));
-    EXPECT_EQ(r.display.Dataout[5], QStringLiteral(" 44  f/s"));
-    EXPECT_EQ(r.display.Dataout[7], QStringLiteral(" 44  f/s"));
-    EXPECT_EQ(r.display.Labelsnr0, QStringLiteral("V1 Dist@Contact:"));
-    EXPECT_EQ(r.display.Labelsnr11, QStringLiteral("V2 Acc (") + QChar(0xB1) + QStringLiteral(") Time:"));
-    EXPECT_TRUE(r.display.commandsEnabled);
-    EXPECT_FALSE(r.display.showError);
+    EXPECT_EQ(Len(r.distance1AtMatch), QStringLiteral(" 260.8376  ft"));
+    EXPECT_EQ(Len(r.distance2AtMatch), QStringLiteral(" 151.8917  ft"));
+    EXPECT_NEAR(r.maxDecelTime.or0(), 44 / 22.54, 1e-6);
+    EXPECT_NEAR(r.eventTime.or0(), 1.5 + 44 / 22.54, 1e-6);
+    EXPECT_EQ(shows::SpeedPrimary(r.speed1Final.or0(), Fps()), QStringLiteral(" 44  f/s"));
+    EXPECT_EQ(shows::SpeedPrimary(r.speed2Final.or0(), Fps()), QStringLiteral(" 44  f/s"));
+    EXPECT_TRUE(r.matchHeads);
+    EXPECT_FALSE(r.safeDistanceHeads);
+    EXPECT_EQ(r.status, SolveStatus::Solved);
 }
 
 // The turn's forward run at lateral distances measured against the turning radius
 // R = V1^2 / (g fl), through the whole run.
 TEST(FollowingModel, LateralDistanceAgainstTheTurningRadius) {
-    FollowingValues v = Example();
-    v[V1LateralInput] = 0.5;
+    FollowingCase v = Example();
+    v.lateral1 = 0.5;
     const double R = 88.0 * 88 / (32.2 * 0.5);
     const struct {
         double yOverR;
@@ -58,80 +60,87 @@ TEST(FollowingModel, LateralDistanceAgainstTheTurningRadius) {
         double xOverR;
     } cases[] = {{1.2, true, -0.9798}, {1.5, false, 0}, {3, true, -1.7321}, {1, false, 0}};
     for (const auto& c : cases) {
-        v[MinLateralInput] = c.yOverR * R;
-        const FollowingSolution r = SolveFollowing(v, Fps());
+        v.minLateral = c.yOverR * R;
+        const FollowingResult r = SolveFollowing(v, Fps());
         EXPECT_EQ(r.solved(), c.solved) << c.yOverR;
         if (c.solved) {
-            EXPECT_NEAR(r.results.TurnDistX / R, c.xOverR, 5e-5) << c.yOverR;
+            EXPECT_NEAR(r.turn.distanceX.or0() / R, c.xOverR, 5e-5) << c.yOverR;
         }
         // A failed run leaves Animation and Tables off and no speed match.
         if (!c.solved) {
-            EXPECT_FALSE(r.display.commandsEnabled);
-            EXPECT_EQ(r.results.SpeedMatchTime, 0);
-            EXPECT_TRUE(r.display.Labela[0].isEmpty());
+            EXPECT_TRUE(r.noSolution);
+            EXPECT_EQ(r.motion.SpeedMatchTime, 0);
+            EXPECT_TRUE(r.distance1AtMatch.blank());
         }
     }
 }
 
 TEST(FollowingModel, CriticalTurnawaySpeeds) {
-    FollowingValues v = Example();
-    v[MinLateralInput] = 12;
-    v[V1LateralInput] = 0.5;
-    const FollowingSolution r = SolveFollowing(v, Fps());
+    FollowingCase v = Example();
+    v.minLateral = 12;
+    v.lateral1 = 0.5;
+    const FollowingResult r = SolveFollowing(v, Fps());
     ASSERT_TRUE(r.solved());
-    EXPECT_EQ(r.display.Labela[27], QStringLiteral(" 44.7846  ft"));
-    EXPECT_EQ(r.display.Labela[29].left(7), QStringLiteral(" 44.932"));
-    EXPECT_EQ(r.display.Labela[37], QStringLiteral(" 94.4757  ft"));
-    EXPECT_EQ(r.display.Labelsnr2, QStringLiteral("Critical Turnaway (.7)"));
-    EXPECT_EQ(r.display.TurnFrameCaption, QStringLiteral("Turn: (V1(I) - 12  ft @ .5)"));
+    EXPECT_EQ(Len(r.turn.turnawayDistance), QStringLiteral(" 44.7846  ft"));
+    EXPECT_NEAR(r.turn.turnawaySpeed.or0(), 44.932, 1e-3);
+    EXPECT_EQ(Len(r.laneChange.turnawayDistance), QStringLiteral(" 94.4757  ft"));
+    EXPECT_EQ(r.turnawayHead, QStringLiteral("Critical Turnaway (.7)"));
+    EXPECT_EQ(r.turnTitle, QStringLiteral("Turn: (V1(I) - 12  ft @ .5)"));
     // Beyond the search's reach the rows stay empty rather than show its edge.
-    v[MinLateralInput] = 5000;
-    v[V1LateralInput] = 0;
-    const FollowingSolution far = SolveFollowing(v, Fps());
+    v.minLateral = 5000;
+    v.lateral1 = 0;
+    const FollowingResult far = SolveFollowing(v, Fps());
     ASSERT_TRUE(far.solved());
     EXPECT_FALSE(far.turnawayFound);
-    EXPECT_TRUE(far.display.Labela[27].isEmpty());
-    EXPECT_TRUE(far.display.Labela[29].isEmpty());
+    EXPECT_TRUE(far.turn.turnawayDistance.blank());
+    EXPECT_TRUE(far.turn.turnawaySpeed.blank());
 }
 
 // Inputs that admit no event, and values that cannot be formed: the error panel, never
 // a crash, never a result that looks solved.
 TEST(FollowingModel, NoSolutionCases) {
-    const auto with = [](int index, double value) {
-        FollowingValues v = Example();
-        v[size_t(index)] = value;
+    const auto with = [](Quantity FollowingCase::*field, Quantity value) {
+        FollowingCase v = Example();
+        v.*field = value;
         return v;
     };
-    const FollowingValues cases[] = {
-        with(V1MaxDecelInput, 0),   // no stop
-        with(V2SpeedInput, 100),    // V2 faster than V1 at the start of braking
-        with(V2AccelInput, -0.5),   // V2 stops before the match
-        with(V1SpeedInput, 1e308),  // overflow
-        with(V1SpeedInput, 0),
+    const FollowingCase cases[] = {
+        with(&FollowingCase::maxDecel1, 0),   // no stop
+        with(&FollowingCase::maxDecel1, {}),  // blank: no stop either
+        with(&FollowingCase::speed2, 100),    // V2 faster than V1 at the start of braking
+        with(&FollowingCase::accel2, -0.5),   // V2 stops before the match
+        with(&FollowingCase::speed1, 1e308),  // overflow
+        with(&FollowingCase::speed1, 0),
     };
-    for (const FollowingValues& v : cases) {
-        const FollowingSolution r = SolveFollowing(v, Fps());
-        EXPECT_TRUE(r.display.showError);
-        EXPECT_FALSE(r.display.commandsEnabled);
+    for (const FollowingCase& v : cases) {
+        const FollowingResult r = SolveFollowing(v, Fps());
+        EXPECT_TRUE(r.noSolution);
+        EXPECT_FALSE(r.solved());
     }
     // A blank maximum deceleration shows the Output frame and the error panel only.
-    const FollowingSolution blank = SolveFollowing(with(V1MaxDecelInput, 0), Fps());
-    EXPECT_EQ(blank.display.Dataout[1], QStringLiteral(" 88  f/s"));
-    EXPECT_TRUE(blank.display.Labela[3].isEmpty());
-    // V2's speed below zero at the match is shown dark red.
-    const FollowingSolution stop = SolveFollowing(with(V2AccelInput, -0.5), Fps());
-    EXPECT_TRUE(stop.display.DataoutDarkRed[7]);
+    const FollowingResult blank = SolveFollowing(with(&FollowingCase::maxDecel1, {}), Fps());
+    EXPECT_EQ(blank.speed1.or0(), 88);
+    EXPECT_EQ(blank.maxDecel1.or0(), 0);
+    EXPECT_TRUE(blank.stopDistance.blank());
+    EXPECT_TRUE(blank.speed1Final.blank());
+    // V2's speed below zero at the match is formed (the window shows it dark red).
+    const FollowingResult stop = SolveFollowing(with(&FollowingCase::accel2, -0.5), Fps());
+    EXPECT_LT(stop.speed2Final.or0(), 0);
 }
 
 TEST(FollowingModel, SafeDistanceAndNegativeFactors) {
-    FollowingValues v = Example();
-    v[SafeDistanceInput] = 20;
-    v[V1MaxDecelInput] = -0.7;  // the size of the factor counts
-    const FollowingSolution r = SolveFollowing(v, Fps());
+    FollowingCase v = Example();
+    v.safeDistance = 20;
+    v.maxDecel1 = -0.7;  // the size of the factor counts
+    const FollowingResult r = SolveFollowing(v, Fps());
     ASSERT_TRUE(r.solved());
-    EXPECT_EQ(r.values[V1MaxDecelInput], 0.7);
-    EXPECT_EQ(r.display.Labelsnr0, QStringLiteral("V1 Dist@SpdM:"));
-    EXPECT_NEAR(r.results.EventMaxDistance, r.results.V1SpeedMatchDistance + 20, 1e-9);
+    EXPECT_EQ(r.maxDecel1.or0(), 0.7);
+    EXPECT_TRUE(r.safeDistanceHeads);
+    EXPECT_NEAR(r.motion.EventMaxDistance, r.motion.V1SpeedMatchDistance + 20, 1e-9);
+    // The window keeps the factors by their size.
+    KeepFactorSizes(v);
+    EXPECT_EQ(v.maxDecel1.or0(), 0.7);
+    EXPECT_EQ(v.accel1.blank(), true);
 }
 
 }  // namespace

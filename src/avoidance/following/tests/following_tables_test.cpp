@@ -14,23 +14,23 @@ Settings TableSettings(int decimals = 4) {
     return s;
 }
 
-FollowingValues TableCase(double interval) {
-    FollowingValues v{};
-    v[TimeIntervalInput] = interval;
-    v[V1SpeedInput] = 88;
-    v[V2SpeedInput] = 44;
-    v[ReactionTimeInput] = 1.5;
-    v[V1MaxDecelInput] = 0.7;
-    v[MinLateralInput] = 12;
-    v[V1LateralInput] = 0.5;
-    v[V2DimensionInput] = 5;
-    v[RsavtInput] = 0.005;
-    return v;
+FollowingCase TableCase(double interval) {
+    FollowingCase c;
+    c.timeInterval = interval;
+    c.speed1 = 88;
+    c.speed2 = 44;
+    c.reactionTime = 1.5;
+    c.maxDecel1 = 0.7;
+    c.minLateral = 12;
+    c.lateral1 = 0.5;
+    c.dimension2 = 5;
+    c.rsavt = 0.005;
+    return c;
 }
 
 // A solved case whose event ends at `eventTime`; only the row times matter here.
-FollowingResults EndingAt(double eventTime) {
-    FollowingResults r;
+FollowingMotion EndingAt(double eventTime) {
+    FollowingMotion r;
     r.EventTime = eventTime;
     r.SpeedMatchTime = eventTime;
     return r;
@@ -83,9 +83,10 @@ TEST(FollowingTables, RefusesIntervalsThatCutToNothing) {
 }
 
 TEST(FollowingTables, CellsOfTheWorkedExample) {
-    const FollowingSolution sol = SolveFollowing(TableCase(0.5), TableSettings());
+    const FollowingCase c = TableCase(0.5);
+    const FollowingResult sol = SolveFollowing(c, TableSettings());
     ASSERT_TRUE(sol.solved());
-    const TimeTable t = BuildTimeTable(sol.values, sol.results, TableMode::FClear, TableSettings());
+    const TimeTable t = BuildTimeTable(c, sol.motion, TableMode::FClear, TableSettings());
     ASSERT_FALSE(t.rows.empty());
     const TimeTableRow& first = t.rows.front();
     EXPECT_EQ(first.cells[0], QStringLiteral("0"));
@@ -96,7 +97,7 @@ TEST(FollowingTables, CellsOfTheWorkedExample) {
     EXPECT_EQ(t.heads[9], QStringLiteral("Vc @ G(.7)"));
     // The last row is the event itself: no gap and no time left.
     const TimeTableRow& last = t.rows.back();
-    EXPECT_NEAR(last.t, sol.results.EventTime, 1e-12);
+    EXPECT_NEAR(last.t, sol.motion.EventTime, 1e-12);
     EXPECT_EQ(last.cells[7], QStringLiteral(".0000"));
     // From the speed match on the listing holds the literal infinity of the old files.
     EXPECT_EQ(last.listing[8], QStringLiteral("1E#INF"));
@@ -104,8 +105,9 @@ TEST(FollowingTables, CellsOfTheWorkedExample) {
 }
 
 TEST(FollowingTables, VisualAngleAndItsRate) {
-    const FollowingSolution sol = SolveFollowing(TableCase(0.5), TableSettings());
-    const TimeTable t = BuildTimeTable(sol.values, sol.results, TableMode::Visual, TableSettings());
+    const FollowingCase c = TableCase(0.5);
+    const FollowingResult sol = SolveFollowing(c, TableSettings());
+    const TimeTable t = BuildTimeTable(c, sol.motion, TableMode::Visual, TableSettings());
     ASSERT_GE(t.rows.size(), 3u);
     // At time 0 both cells are blank, and the listing keeps their zones.
     EXPECT_TRUE(t.rows[0].cells[8].isEmpty());
@@ -124,8 +126,9 @@ TEST(FollowingTables, VisualAngleAndItsRate) {
 class FollowingOutputFilesTest : public test::MolvaneTest {};
 
 TEST_F(FollowingOutputFilesTest, FiveFilesInTheirLayouts) {
-    const FollowingSolution sol = SolveFollowing(TableCase(0.5), TableSettings());
-    const TimeTable t = BuildTimeTable(sol.values, sol.results, TableMode::FClear, TableSettings());
+    const FollowingCase c = TableCase(0.5);
+    const FollowingResult sol = SolveFollowing(c, TableSettings());
+    const TimeTable t = BuildTimeTable(c, sol.motion, TableMode::FClear, TableSettings());
     const TableOutputResult r = WriteFollowingOutputFiles(t, true, folder());
     EXPECT_EQ(r.written, (QStringList{"TDcaFO.out", "TDcaF1C.csv", "TDcaF1S.asc", "TDcaF2C.csv", "TDcaF2S.asc"}));
     const QString title = "Molvane Time-Distance Collision Avoidance Following";

@@ -152,7 +152,7 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
     test::TypeIntoInput(*w, 2, "30");
     test::TypeIntoInput(*w, 11, ".7");
     test::TypeIntoInput(*w, 7, "10");
-    ASSERT_TRUE(w->solution.solved());
+    ASSERT_TRUE(w->Result.solved());
     ASSERT_TRUE(w->HandOverV2());
     EXPECT_FALSE(context().TdcafToTcb);
     EXPECT_TRUE(context().PictureRefreshHold);
@@ -169,6 +169,21 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
     EXPECT_EQ(v1[1], " 2 \r");
     EXPECT_EQ(v1[2], " 2 \r");
     EXPECT_EQ(v1[11], " 3 \r");
+    // With a reaction and an acceleration the reaction's end speed goes over with every
+    // digit, the speed the braking starts from: 88 + 1.5 * .1234 * 32.2 f/s.
+    context().settings = test::ImperialFpsSettings();
+    context().settings.DecimalPlaces = 4;
+    auto f = open();
+    typeExample(*f);
+    test::TypeIntoInput(*f, 8, ".1234");
+    ASSERT_TRUE(f->Result.solved());
+    ASSERT_TRUE(f->HandOverV1());
+    const QList<QByteArray> events = readFile("CAFMV1Transfer.csv").split('\n');
+    ASSERT_GE(events.size(), 20);
+    EXPECT_EQ(events[1], " 2 \r");          // the reaction and the braking
+    EXPECT_EQ(events[2], " 1 \r");          // the reaction, accelerating
+    EXPECT_EQ(events[10], " 93.96022 \r");  // its final speed (93.9602 when cut)
+    EXPECT_EQ(events[18], " 93.96022 \r");  // the braking's initial speed
 }
 
 TEST_F(FollowingWindowTest, PickedUpDecelerationGoesIntoInputEleven) {
@@ -231,13 +246,13 @@ TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
     ASSERT_TRUE(w->graphShown());
     AvoidanceGraphView& g = *w->graph();
     ASSERT_TRUE(g.running());
-    const FollowingGraphProvider p(w->InputValues, w->solution.results, context().settings);
-    const double T = w->solution.results.EventTime;
+    const FollowingGraphProvider p(w->Case, w->Result.motion, context().settings);
+    const double T = w->Result.motion.EventTime;
     for (double at : {0.0, 1.0, 2.5}) {
         clock->seconds = at;
         g.runner().tick();
         const double toGo = T - at;
-        const BandState expected = p.stateAt(toGo, toGo >= w->solution.results.SpeedMatchTime);
+        const BandState expected = p.stateAt(toGo, toGo >= w->Result.motion.SpeedMatchTime);
         EXPECT_NEAR(g.graph().state.v1ToGo, expected.v1ToGo, 1e-9) << at;
         EXPECT_NEAR(g.graph().state.v2Speed, expected.v2Speed, 1e-9) << at;
     }

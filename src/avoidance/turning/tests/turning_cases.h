@@ -22,7 +22,7 @@ inline Settings Fps() {
 // Inputs from a list of (input, value); the rest blank.
 inline TurningInputs Inputs(std::initializer_list<std::pair<int, double>> values) {
     TurningInputs in{};
-    for (const auto& [i, v] : values) in[size_t(i)] = v;
+    for (const auto& [i, v] : values) in.*InputFields[i] = v;
     return in;
 }
 

@@ -93,7 +93,7 @@ TEST(TurningFormulae, MiddleOrdinateHalvesOnlyTheAuthorLaneRows) {
 
 TEST(TurningFormulae, ReactionDistanceInTheCaption) {
     TurningInputs in = Example();
-    in[ReactionTimeInput] = 1.5;
+    in.reactionTime = 1.5;
     const auto c = Compare(in, false);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->caption, ComparisonTitle() + QStringLiteral(" without Reaction Distance of 132  ft"));
@@ -156,7 +156,7 @@ TEST(TurningFormulae, UnformablePages) {
     };
     for (const auto& k : cases) {
         TurningInputs in = Example();
-        in[k.input] = k.value;
+        in.*InputFields[k.input] = k.value;
         EXPECT_FALSE(Compare(in, false)) << k.name;
     }
 }

@@ -83,21 +83,21 @@ TEST(TurningModel, BrakingInTurnAndTheFrictionCondition) {
 
     // Exactly at the surface friction there is no excess: 0.35 + 0.7 x 0.5 = 0.7.
     TurningInputs atLimit = Example(50);
-    atLimit[LateralAccelInput] = 0.35;
+    atLimit.lateralAccel = 0.35;
     EXPECT_FALSE(ComputeBrakingVersusSteering(atLimit, G).frictionExceeded);
 }
 
 TEST(TurningModel, SpeedFromDistanceX) {
     TurningInputs in = Example();
-    in[SpeedInput] = 0;
-    in[DistanceXInput] = 100;
+    in.speed = 0;
+    in.distanceX = 100;
     const TurningResults r = ComputeBrakingVersusSteering(in, G);
     EXPECT_NEAR(Cut4(Get(r.arcRadius)), 422.6666, 1e-9);
     EXPECT_NEAR(Cut4(Get(r.speed)), 82.4920, 1e-9);
     EXPECT_NEAR(Get(r.turnDistanceX), 100, 1e-9);
 
     // Distance (X) wins over a typed speed.
-    in[SpeedInput] = 10;
+    in.speed = 10;
     EXPECT_NEAR(Get(ComputeBrakingVersusSteering(in, G).speed), Get(r.speed), 1e-12);
 }
 
@@ -110,8 +110,8 @@ TEST(TurningModel, CriticalTurnawayAgainstItsClosedForm) {
     } cases[] = {{12, 0.7, true}, {3, 0.3, true}, {40, 1.1, true}, {2000, 0.7, false}};
     for (const auto& c : cases) {
         TurningInputs in = Example();
-        in[LateralDistanceInput] = c.L;
-        in[MuInput] = c.mu;
+        in.lateralDistance = c.L;
+        in.mu = c.mu;
         const TurningResults r = ComputeBrakingVersusSteering(in, G);
         ASSERT_TRUE(r.criticalTurn && r.criticalLaneChange) << c.L;
         if (c.below) {
@@ -129,13 +129,13 @@ TEST(TurningModel, CriticalTurnawayAgainstItsClosedForm) {
 // A stop distance beyond the turn radius leaves the maximum lateral distances empty.
 TEST(TurningModel, MaximumLateralDistanceEmptyBeyondTheRadius) {
     TurningInputs in = Example();
-    in[MuInput] = 0.1;  // stop distance 835 ft, radius 334 ft
+    in.mu = 0.1;  // stop distance 835 ft, radius 334 ft
     const TurningResults r = ComputeBrakingVersusSteering(in, G);
     ASSERT_TRUE(r.maneuverResultsValid);
     EXPECT_FALSE(r.maxLateralTurn);
     EXPECT_FALSE(r.maxLateralLaneChange);
 
-    in[MuInput] = 0.3;  // stop 278 ft: within the radius, beyond nothing for the lane change
+    in.mu = 0.3;  // stop 278 ft: within the radius, beyond nothing for the lane change
     const TurningResults within = ComputeBrakingVersusSteering(in, G);
     EXPECT_TRUE(within.maxLateralTurn);
     EXPECT_TRUE(within.maxLateralLaneChange);
@@ -146,7 +146,7 @@ TEST(TurningModel, MaximumLateralDistanceEmptyBeyondTheRadius) {
 TEST(TurningModel, FailedArcLeavesEmptyCellsAndLendsNothing) {
     TurningInputs in = Example();
     const double L = 12, Afy = 0.5;
-    in[SpeedInput] = std::sqrt(0.6 * L * G * Afy);  // path radius 0.6 L
+    in.speed = std::sqrt(0.6 * L * G * Afy);  // path radius 0.6 L
     const TurningResults r = ComputeBrakingVersusSteering(in, G);
     ASSERT_TRUE(r.maneuverResultsValid);
     EXPECT_FALSE(r.laneChange);
@@ -159,7 +159,7 @@ TEST(TurningModel, FailedArcLeavesEmptyCellsAndLendsNothing) {
 TEST(TurningModel, EdgeInputs) {
     const auto with = [](int index, double value) {
         TurningInputs in = Example(30);
-        in[index] = value;
+        in.*InputFields[index] = value;
         return ComputeBrakingVersusSteering(in, G);
     };
     {  // no lateral acceleration: stop distances only, no result panels
@@ -204,8 +204,8 @@ TEST(TurningModel, EdgeInputs) {
     }
     {  // Distance (X) with no lateral distance: no arc, no speed
         TurningInputs in = Example();
-        in[DistanceXInput] = 100;
-        in[LateralDistanceInput] = 0;
+        in.distanceX = 100;
+        in.lateralDistance = 0;
         const TurningResults r = ComputeBrakingVersusSteering(in, G);
         EXPECT_FALSE(r.arcRadius);
         EXPECT_FALSE(r.speed);
@@ -213,8 +213,8 @@ TEST(TurningModel, EdgeInputs) {
     }
     {  // a downhill steeper than the friction: no stop time and no critical turnaway
         TurningInputs in = Example();
-        in[MuInput] = 0.05;
-        in[SceneGradeInput] = -0.1;
+        in.mu = 0.05;
+        in.sceneGrade = -0.1;
         const TurningResults r = ComputeBrakingVersusSteering(in, G);
         EXPECT_LT(r.dragFactor, 0);
         EXPECT_FALSE(r.stopDistance);

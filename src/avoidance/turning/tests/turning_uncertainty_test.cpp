@@ -82,7 +82,7 @@ TEST(TurningUncertainty, MetricSquaresAreSquareMetres) {
 // varied, and neither manoeuvre nor method changes a number.
 TEST(TurningUncertainty, SpeedFromDistanceX) {
     TurningInputs in = Example();
-    in[DistanceXInput] = 100;
+    in.distanceX = 100;
     UncertaintyLimits limits = TenPercent();
     limits.minimum[FdDistanceX] = QStringLiteral("90");
     limits.maximum[FdDistanceX] = QStringLiteral("110");
@@ -114,7 +114,7 @@ TEST(TurningUncertainty, FailedEvaluations) {
 
     // A nominal that cannot be evaluated solves nothing else.
     TurningInputs noAfy = Example();
-    noAfy[LateralAccelInput] = 0;
+    noAfy.lateralAccel = 0;
     const FdResult none = RunTurningUncertainty(noAfy, DailyTurn, TenPercent(), Fps());
     EXPECT_FALSE(none.nominalSolved);
     EXPECT_TRUE(none.rows.empty());
@@ -126,7 +126,7 @@ TEST(TurningUncertainty, FailedEvaluations) {
 // Each method evaluated alone gives the comparison page's distance.
 TEST(TurningUncertainty, EvaluationsAgreeWithTheComparison) {
     TurningInputs in = Example();
-    in[LateralAccelInput] = 0.7;
+    in.lateralAccel = 0.7;
     const auto c = CompareFormulae(in, ComputeBrakingVersusSteering(in, 32.2), false, Fps());
     ASSERT_TRUE(c);
     for (const ComparisonRow& row : c->rows) {

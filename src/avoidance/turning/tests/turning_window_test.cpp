@@ -67,7 +67,7 @@ TEST_F(TurningWindowTest, TypedExampleShowsBrakingTurnAndLaneChange) {
     EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" 119.2939  ft"));
     EXPECT_EQ(w->Dataout(17)->text(), QStringLiteral(" 3.2534  seconds"));
     EXPECT_EQ(w->Frame2(2)->title(), QStringLiteral("Turn: (12  ft)"));
-    EXPECT_NEAR(*w->results.laneChangeDistanceX, 126.0520, 1e-4);
+    EXPECT_NEAR(*w->Result.computed.laneChangeDistanceX, 126.0520, 1e-4);
     EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_FALSE(w->Frame2(4)->isVisible());
     EXPECT_FALSE(warned(*w));
@@ -112,7 +112,7 @@ TEST_F(TurningWindowTest, DistanceXGivesTheSpeedAndZeroSwapsTheTwo) {
     auto w = open();
     typeExample(*w);
     molvane::test::TypeOver(*w, DistanceXInput, QStringLiteral("100"));
-    EXPECT_NEAR(*w->results.arcRadius, 422.6666, 1e-4);
+    EXPECT_NEAR(*w->Result.computed.arcRadius, 422.6666, 1e-4);
     EXPECT_EQ(w->Dataout(13)->text(), QStringLiteral(" 82.492  f/s"));
     EXPECT_EQ(w->Labela(21)->text(), QStringLiteral(" 223.738  ft"));  // 100 ft + the reaction distance
     EXPECT_TRUE(w->Label(SpeedInput)->caption().isEmpty());
@@ -192,7 +192,7 @@ TEST_F(TurningWindowTest, ComparisonByAuthorAndRangeHandOver) {
     // The six turn-away distances as shown go to the range window's file.
     ASSERT_TRUE(w->RangeHandOver());
     std::array<double, 6> shown{};
-    for (int a = 0; a < 6; ++a) shown[size_t(a)] = w->ComparisonDistances[size_t(a + 1)];
+    for (int a = 0; a < 6; ++a) shown[size_t(a)] = w->comparison->turnDistancesShown[size_t(a)];
     EXPECT_DOUBLE_EQ(shown[2], 90.7242);
     CaseWriter expected;
     WriteTurnawayRange(expected, shown);
@@ -383,7 +383,7 @@ TEST_F(TurningWindowTest, UnitChangeRedisplaysInputsAndLimits) {
     EXPECT_EQ(w->Label(15)->caption(), QStringLiteral("3.29184"));
     EXPECT_EQ(w->Label(RangePercentInput)->caption(), QStringLiteral("10"));
     EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" 36.3608  m"));
-    EXPECT_NEAR(w->InputValues[LateralDistanceInput], 12, 1e-12);
+    EXPECT_NEAR(w->Case.lateralDistance.or0(), 12, 1e-12);
 }
 
 // A number that overflows on its way into feet is refused like one too large to hold:
@@ -421,9 +421,9 @@ TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
     ASSERT_TRUE(w->graphShown());
     AvoidanceGraphView& g = *w->graph();
     ASSERT_TRUE(g.running());
-    const TurningGraphProvider p(w->computedInputs, w->results, 32.2);
+    const TurningGraphProvider p(w->Result.inputs, w->Result.computed, 32.2);
     // The run lasts the reaction and stopping time as computed, not as a caption.
-    EXPECT_DOUBLE_EQ(p.duration(), 1.5 + *w->results.stopTime);
+    EXPECT_DOUBLE_EQ(p.duration(), 1.5 + *w->Result.computed.stopTime);
     // The turn in light cyan, the lane change in light green.
     const BandPanels panels =
         BandPanelLayout(11715, 7515, p.letters(), context().GraphPalette, context().QbColorTable, true, p.style());
