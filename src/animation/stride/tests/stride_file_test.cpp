@@ -22,8 +22,8 @@ StrideCase SampleCase(int vehicles) {
         c.LaneOffset[v] = v == 1 ? 0 : -3.5;
     }
     c.PhaseFactor = {0, .7, .35};
-    c.Unit[1] = {100.0, 2.0, std::nullopt, std::nullopt};
-    c.Unit[2] = {std::nullopt, std::nullopt, 44.0, 0.0};
+    c.Unit[1] = {100.0, 2.0, Quantity(), Quantity()};
+    c.Unit[2] = {Quantity(), Quantity(), 44.0, 0.0};
     c.Prt = {0, 1.5, .75};
     c.TurnStartTime = {0, 1, 2.5, 3};
     c.TurnLateralFactor = {0, .5, .4, .3};
@@ -79,9 +79,9 @@ TEST(StrideFileTest, RoundTripIsByteForByte) {
         CaseReader r(first);
         ASSERT_TRUE(AnimationFile::read(r, loaded));
         EXPECT_EQ(loaded.VehicleCount, vehicles);
-        EXPECT_FALSE(loaded.Unit[1].initialSpeed.has_value());
+        EXPECT_TRUE(loaded.Unit[1].initialSpeed.blank());
         EXPECT_EQ(loaded.Unit[2].finalSpeed, 0.0);
-        EXPECT_FALSE(loaded.Unit[2].time.has_value());
+        EXPECT_TRUE(loaded.Unit[2].time.blank());
         EXPECT_TRUE(loaded.Vehicle2Swerve);
         EXPECT_EQ(loaded.CrushFile[3], "truck.crs");
         EXPECT_EQ(Bytes(loaded), first);
