@@ -46,7 +46,7 @@ void AnimationFile::write(CaseWriter& w, const StrideCase& c) {
             .number(c.NoseMarkDepth[v])
             .number(c.VehicleWidth[v].or0())
             .number(c.VehicleLength[v].or0())
-            .number(c.ApproachDirection[v].or0())
+            .number(c.ApproachDirection[v].valueOr(360))  // an empty angle is 0: 360 less it
             .number(c.LaneWidth[v].or0())
             .number(c.LaneOffset[v].or0())
             .endLine();

@@ -69,6 +69,11 @@ TEST(StrideFileTest, LayoutOfTwoVehicles) {
     EXPECT_EQ(lines[22], "True");
     const QStringList four = QString::fromUtf8(Bytes(SampleCase(4))).split("\r\n");
     EXPECT_EQ(four.size(), lines.size() + 2);  // vehicles 3 and 4 have no unit line
+    // An emptied angle is an angle of 0: the direction 360, as it was written before.
+    StrideCase emptied = SampleCase(2);
+    emptied.ApproachDirection[2].clear();
+    ASSERT_TRUE(lines[3].contains(QStringLiteral(" 300 ")));
+    EXPECT_EQ(QString::fromUtf8(Bytes(emptied)).split("\r\n")[3], QString(lines[3]).replace(" 300 ", " 360 "));
 }
 
 TEST(StrideFileTest, RoundTripIsByteForByte) {
