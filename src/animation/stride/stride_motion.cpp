@@ -81,6 +81,7 @@ ClockTick AdvanceClock(RunClock& c, double totalTime, bool autoTime) {
 
 UnitPhases SolveUnitPhases(const StrideCase& c, double gravity) {
     UnitPhases r;
+    r.status = SolveStatus::Solved;
     for (int u = 1; u <= 2; ++u) {
         const UnitInputs& in = c.Unit[u];
         UnitPhase& p = r.unit[u];
@@ -90,6 +91,7 @@ UnitPhases SolveUnitPhases(const StrideCase& c, double gravity) {
         p.finalSpeed = in.finalSpeed.or0();
         const std::int16_t mode = c.PhaseMode[u];
         if (mode != PhaseDeceleration && mode != PhaseAcceleration) continue;
+        if (!UnitInputCountRight(c, u)) r.status = SolveStatus::NotEnoughInputs;
 
         KinematicUnitInput k;
         k.motion = mode == PhaseDeceleration ? KinematicMotion::Deceleration : KinematicMotion::Acceleration;

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "animation/stride/stride_model.h"
+#include "core/solver_support.h"
 
 namespace molvane::zs {
 
@@ -43,6 +44,9 @@ struct UnitPhase {
     double distance = 0, time = 0, initialSpeed = 0, finalSpeed = 0;
 };
 struct UnitPhases {
+    // Solved when each unit that decelerates or accelerates has two of its four phase
+    // inputs given; the values are formed either way (the run moves by them).
+    SolveStatus status = SolveStatus::NotEnoughInputs;
     std::array<UnitPhase, 3> unit{};  // units 1 and 2
 };
 

@@ -589,13 +589,10 @@ void frmTDZSTRIDE::ShowAllInputs() {
 }
 
 SolveStatus frmTDZSTRIDE::solve() {
-    // Nothing is computed before a run: a keystroke only marks a unit whose count of
-    // inputs is not two.
+    // The window shows no results of its own: a keystroke marks a unit whose count of
+    // inputs is not two; the run solves again when it starts.
     MarkInputCount();
-    for (int u = 1; u <= 2; ++u)
-        if (Case.PhaseMode[u] != PhaseConstantVelocity && !UnitInputCountRight(Case, u))
-            return SolveStatus::NotEnoughInputs;
-    return SolveStatus::Solved;
+    return SolveUnitPhases(Case, ctx().settings.Gravity).status;
 }
 
 void frmTDZSTRIDE::MarkInputCount() {

@@ -29,6 +29,9 @@ TEST(StrideSolveTest, DecelerationFromDistanceAndTime) {
     EXPECT_NEAR(r.unit[1].finalSpeed, 27.46, 1e-9);
     EXPECT_NEAR(r.unit[1].time, 2, 1e-9);
     EXPECT_NEAR(r.unit[1].distance, 100, 1e-9);
+    // Unit 2 decelerates with no input: not solved, yet every value formed.
+    EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
+    EXPECT_EQ(r.unit[2].initialSpeed, 0);
     // The typed inputs stay as they were.
     EXPECT_TRUE(c.Unit[1].initialSpeed.blank());
 }
@@ -63,6 +66,7 @@ TEST(StrideSolveTest, ZeroFactorKeepsTypedTimeAndConstantVelocityIsNotSolved) {
     c.Unit[2].initialSpeed = 40;
     c.Unit[2].finalSpeed = 40;
     const UnitPhases r = SolveUnitPhases(c, G);
+    EXPECT_EQ(r.status, SolveStatus::Solved);  // a constant velocity needs no count
     EXPECT_NEAR(r.unit[1].initialSpeed, 50, 1e-9);
     EXPECT_NEAR(r.unit[1].time, 2, 1e-9);
     EXPECT_TRUE(std::isfinite(r.unit[1].finalSpeed));
